@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The program folder of the installation: every relative path the program uses (databases,
+// archives, templates, reports, drawings, PDF, RTF, export) resolves against it.
+namespace WorkingFolder {
+
+// ~/.local/share/zef
+QString defaultPath();
+// Creates the folder when missing and makes it the current directory; false when neither works.
+bool enter(const QString& path);
+
+} // namespace WorkingFolder

@@ -1,0 +1,44 @@
+#include "app/WorkingFolder.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/MessageBoxDialog.h"
+#include "ui/CMainFrame.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("KIRPOLANDA"));
+    QApplication::setApplicationName(QStringLiteral("ZEF"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEF_VERSION));
+    // Qt takes LC_NUMERIC from the environment; numbers in SQL, files and documents need ".".
+    std::setlocale(LC_NUMERIC, "C");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Air handling unit offers"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption workingFolder(
+        {QStringLiteral("w"), QStringLiteral("working-folder")},
+        QStringLiteral("Program folder with the databases and templates (default %1).")
+            .arg(WorkingFolder::defaultPath()),
+        QStringLiteral("folder"), WorkingFolder::defaultPath());
+    parser.addOption(workingFolder);
+    parser.process(app);
+
+    platform::installMessageBoxDialogs();
+    const QString folder = QDir(parser.value(workingFolder)).absolutePath();
+    if (!WorkingFolder::enter(folder)) {
+        platform::showMessage(QStringLiteral("Unable to use the working folder %1").arg(folder),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return 1;
+    }
+
+    CMainFrame frame;
+    frame.show();
+    return app.exec();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// Every message the program shows to the user goes through showMessage(). The window side
+// installs a handler that opens a message box; tests install a MessageCapture that records
+// the messages and answers them, so nothing blocks on a dialog.
+namespace platform {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct Message
+{
+    QString text;
+    QString caption;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+using MessageHandler = std::function<MessageAnswer(const Message&)>;
+
+// The caption defaults to the application's name ("ZEF").
+MessageAnswer showMessage(const QString& text, const QString& caption = QString(),
+                          MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None);
+
+// Installs the handler for the whole program and returns the previous one. With no handler a
+// message is written to the log and answered with its first button.
+MessageHandler setMessageHandler(MessageHandler handler);
+
+// The answer a dialog gives when the user accepts its first button.
+MessageAnswer firstButtonAnswer(MessageButtons buttons);
+
+// Records every message while it lives; answers come from the queue given to answerNext(),
+// then the first button. Captures nest: the innermost one receives the messages.
+class MessageCapture
+{
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    void answerNext(MessageAnswer answer) { m_answers.append(answer); }
+    const QList<Message>& messages() const { return m_messages; }
+    QStringList texts() const;
+    void clear() { m_messages.clear(); }
+
+private:
+    MessageHandler m_previous;
+    QList<Message> m_messages;
+    QList<MessageAnswer> m_answers;
+};
+
+} // namespace platform

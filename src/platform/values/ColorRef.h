@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// Colours written as Windows COLORREF numbers (0x00BBGGRR: 0x0000FF is red), as the stored
+// settings and the catalogue give them.
+inline QColor colorFromColorRef(quint32 colorRef)
+{
+    return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
+}
+
+inline quint32 colorRefFromColor(const QColor& color)
+{
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}

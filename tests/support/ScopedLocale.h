@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <clocale>
+#include <string>
+
+// Runs a test under a user locale: Qt's default locale and, where the machine has it, the C
+// library's numeric locale too. Both are restored afterwards.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char* name)
+        : m_previousQt(QLocale())
+        , m_previousNumeric(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        std::setlocale(LC_NUMERIC, (std::string(name) + ".UTF-8").c_str());
+    }
+    ~ScopedLocale()
+    {
+        QLocale::setDefault(m_previousQt);
+        std::setlocale(LC_NUMERIC, m_previousNumeric.c_str());
+    }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    QLocale m_previousQt;
+    std::string m_previousNumeric;
+};

@@ -44,7 +44,8 @@ qsizetype SkipBlanks(const QString& text)
 }
 
 // The system's currency formatter: accepts only digits, a leading "-" and one "." decimal
-// point; prints 2 decimals with the locale's separators. Empty when it refuses the text.
+// point; prints 2 decimals with the locale's separators and no leading zero. Empty when it
+// refuses the text.
 QString SystemCurrencyFormat(const QString& text)
 {
     bool ok = false;
@@ -57,7 +58,10 @@ QString SystemCurrencyFormat(const QString& text)
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     QString result = locale.toString(std::fabs(value), 'f', 2);
-    return value < 0 && result != locale.toString(0.0, 'f', 2) ? u'-' + result : result;
+    // the formatter is asked for no leading zero: 0.5 prints as ".50"
+    if (result.startsWith(u'0'))
+        result.remove(0, 1);
+    return value < 0 ? u'-' + result : result;
 }
 
 QString HandBuiltCurrencyFormat(QString text, bool negative)

@@ -47,6 +47,7 @@ TEST(NumberHelpers, FormatCurrencyInCommaLocales)
         EXPECT_EQ(FormatCurrency(Amount("1234567.25")), u"1.234.567,25") << name;
         EXPECT_EQ(FormatCurrency(Amount("1234567")), u"1.234.567,00") << name;
         EXPECT_EQ(FormatCurrency(Amount("1.2345")), u"1,2345") << name;
+        EXPECT_EQ(FormatCurrency(Amount("0.5")), u"0,50") << name;
     }
 }
 
@@ -55,7 +56,8 @@ TEST(NumberHelpers, FormatCurrencyInPointLocale)
     ScopedLocale locale("en_US");
     EXPECT_EQ(FormatCurrency(Amount("1234.5")), u"1,234.50");
     EXPECT_EQ(FormatCurrency(Amount("-1234567.256")), u"-1,234,567.26");
-    EXPECT_EQ(FormatCurrency(Amount("0")), u"0.00");
+    EXPECT_EQ(FormatCurrency(Amount("0.5")), u".50");
+    EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-.25");
 }
 
 TEST(NumberHelpers, CurrencyToDoubleReadsTheLocaleText)

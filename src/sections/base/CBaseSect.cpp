@@ -1,0 +1,786 @@
+#include "sections/base/CBaseSect.h"
+
+#include "app/CAccessoriADOAccessor.h"
+#include "app/NumberHelpers.h"
+#include "app/infoCfgSezione.h"
+#include "offer/COffer.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The chosen value's catalogue data that the choice carries for prices, times and texts.
+void TakeValueData(CAccessorioInfo& choice, const CValAccessorioInfo& value)
+{
+    choice.priceCode = value.priceCode;
+    choice.time = value.time;
+    choice.number = value.number;
+    choice.val1 = value.val1;
+}
+
+CValAccessorioInfo ValueRecordFromRow(const CAccessoriADOAccessor& row)
+{
+    CValAccessorioInfo value;
+    value.valueId = row.valueId;
+    value.kind = row.kind;
+    value.enables = row.enables;
+    value.disables = row.disables;
+    value.priceCode = row.priceCode;
+    value.type = row.kindType;
+    value.check = qint16(row.check.value_or(0));
+    value.time = row.time;
+    value.val1 = row.val1;
+    value.val2 = row.val2;
+    value.val3 = row.val3;
+    value.file = row.file;
+    value.val4 = row.val4;
+    return value;
+}
+
+} // namespace
+
+CBaseSect::CBaseSect() = default;
+
+CBaseSect::~CBaseSect() = default;
+
+int CBaseSect::SetCalcError(int textNumber)
+{
+    m_nCalcError = textNumber;
+    return m_nCalcError;
+}
+
+bool CBaseSect::IsCoilOrType6() const
+{
+    return m_nTypeCode == 6 || IsCoilTypeCode(m_nTypeCode, false);
+}
+
+// --- Accessories -------------------------------------------------------------------------------
+
+int CBaseSect::GetAccessoryValue(int kind) const
+{
+    const auto it = m_mapAccessories.constFind(kind);
+    return it == m_mapAccessories.constEnd() ? -1 : it->value;
+}
+
+bool CBaseSect::IsDefaultAccessoryValue(int kind) const
+{
+    const auto it = m_mapAccessories.constFind(kind);
+    return it != m_mapAccessories.constEnd() && it->value == it->defaultValue;
+}
+
+int CBaseSect::ReplaceAccessoryValue(int kind, int value)
+{
+    const auto it = m_mapAccessories.find(kind);
+    if (it == m_mapAccessories.end())
+        return -1;
+    it->value = value;
+    return 0;
+}
+
+void CBaseSect::SetStoredAccessoryValue(int kind, int value)
+{
+    CAccessorioInfo choice = m_mapAccessories.value(kind);
+    if (const auto it = m_mapAccessoryValues.constFind(value); it != m_mapAccessoryValues.constEnd())
+        TakeValueData(choice, *it);
+    choice.value = value;
+    m_mapAccessories.insert(kind, choice);
+    m_arrAccessoriesRead.append(kind);
+    OnAccessoryChanged(kind, value);
+}
+
+void CBaseSect::ApplyAccessoryValue(int kind, int value, bool notify)
+{
+    CAccessorioInfo choice = m_mapAccessories.value(kind);
+    TakeValueData(choice, m_mapAccessoryValues.value(value));
+    choice.value = value;
+    m_mapAccessories.insert(kind, choice);
+    if (notify)
+        OnAccessoryChanged(kind, value);
+}
+
+QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows)
+{
+    QList<AccessoryKindRow> kinds;
+    AccessoryKindRow* current = nullptr;
+    bool currentPrintAlways = false;
+
+    const auto storeChoice = [this](const AccessoryKindRow& kind, bool printAlways) {
+        CAccessorioInfo choice;
+        choice.value = kind.defaultValue;
+        choice.defaultValue = kind.defaultValue;
+        choice.printAlways = printAlways;
+        m_mapAccessories.insert(kind.kind, choice);
+    };
+
+    for (const CAccessoriADOAccessor& row : rows) {
+        if (row.sectionType != m_nTypeCode)
+            continue;
+        if (!current || current->kind != row.kind) {
+            if (current)
+                storeChoice(*current, currentPrintAlways);
+            AccessoryKindRow& kind = kinds.emplace_back();
+            kind.kind = row.kind;
+            kind.kindType = row.kindType;
+            kind.locked = row.locked;
+            current = &kind;
+            currentPrintAlways = false;
+        }
+        if (row.check)
+            (*row.check != 0 ? current->tickedValue : current->clearedValue) = row.valueId;
+        current->values.append(row.valueId);
+        m_mapAccessoryTexts.insert(row.valueId, row.textNumber);
+        m_mapAccessoryValues.insert(row.valueId, ValueRecordFromRow(row));
+        if (row.isDefault != 0) {
+            current->defaultValue = row.valueId;
+            current->defaultVal1 = TruncateToInt32(row.val1);
+            currentPrintAlways = row.printAlways;
+        }
+    }
+    if (current)
+        storeChoice(*current, currentPrintAlways);
+    return kinds;
+}
+
+int CBaseSect::GetAccessoryCount() const
+{
+    const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
+    if (!config)
+        throw std::out_of_range("no configuration for section type " + std::to_string(m_nTypeCode));
+    return config->NUMACC;
+}
+
+void CBaseSect::OnAccessoryChanged(int, int)
+{
+    if (m_pOffer && m_pOffer->m_bLoading)
+        return;
+    NotifySectionChanged();
+}
+
+// --- Base rules of the section itself ----------------------------------------------------------
+
+int CBaseSect::Run()
+{
+    Currency price;
+    ComputePrice(price);
+    return 1;
+}
+
+void CBaseSect::SetOnTop(bool onTop)
+{
+    m_bOnTop = onTop;
+}
+
+bool CBaseSect::HasGroupIndex() const
+{
+    return m_nGroupIndex != -1 && m_nGroupIndex != -2;
+}
+
+void CBaseSect::SetPosition(int position)
+{
+    m_nPosition = position;
+}
+
+int CBaseSect::GetSpecialFlags() const
+{
+    return 0;
+}
+
+double CBaseSect::GetAuxValue(double) const
+{
+    return 0.0;
+}
+
+double CBaseSect::GetWeight()
+{
+    return GetCasingWeight();
+}
+
+double CBaseSect::GetCasingWeight()
+{
+    return GetSheetMetalWeight();
+}
+
+void CBaseSect::DrawViewSymbol(CGXFanGraphControl*)
+{
+}
+
+double CBaseSect::GetFirstPartLength()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetSecondPartLength()
+{
+    return 0.0;
+}
+
+int CBaseSect::MapSide(int side)
+{
+    return side;
+}
+
+void CBaseSect::UpdateSymbolName(bool initialise)
+{
+    if (!initialise || m_nTypeCode == 0)
+        return;
+    const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
+    m_strSymbolBaseName = config ? config->FILEGEN.left(25) : QString();
+    m_strSymbolFileName = m_strSymbolBaseName;
+}
+
+void CBaseSect::AdjustPrice(Currency&)
+{
+}
+
+int CBaseSect::GetDrawingVariant() const
+{
+    return TruncateToInt32(m_dDrawingVariant);
+}
+
+void CBaseSect::GetExtraDescription(QString& text)
+{
+    text.clear();
+}
+
+void CBaseSect::GetTechnicalDescription(int, const QString&, QString&)
+{
+}
+
+void CBaseSect::ExpandValueCode(const QString&, int, QString& text)
+{
+    text = QStringLiteral(" ");
+}
+
+void CBaseSect::AddConnectionPoints()
+{
+}
+
+void CBaseSect::SetConnectionSide()
+{
+}
+
+double CBaseSect::GetSideExtra1()
+{
+    return m_pOffer ? 100.0 : 0.0;
+}
+
+double CBaseSect::GetSideExtra2()
+{
+    return 100.0;
+}
+
+bool CBaseSect::IsComplete()
+{
+    return m_bLoaded && m_bCalculated;
+}
+
+quint8 CBaseSect::GetStatusFlag() const
+{
+    return m_nStatusFlag;
+}
+
+void CBaseSect::SetStatusFlag(quint8 flag)
+{
+    m_nStatusFlag = flag;
+}
+
+double CBaseSect::GetPartHeight()
+{
+    return -1.0;
+}
+
+void CBaseSect::GetTableCondition(QString& text, const QString&)
+{
+    text = QStringLiteral("-1");
+}
+
+bool CBaseSect::CanChangeTo(bool)
+{
+    return true;
+}
+
+bool CBaseSect::NeedsPartition(bool)
+{
+    return false;
+}
+
+bool CBaseSect::HasDamperDimensions()
+{
+    return false;
+}
+
+void CBaseSect::GetCadFileName(QString& name)
+{
+    name = QString::number(m_nTypeCode) + QStringLiteral(".tcw");
+}
+
+double CBaseSect::GetDefault100()
+{
+    return 100.0;
+}
+
+int CBaseSect::GetDefaultOne()
+{
+    return 1;
+}
+
+double CBaseSect::GetDefault30()
+{
+    return 30.0;
+}
+
+double CBaseSect::GetMaxDimension(double)
+{
+    return 9999.0;
+}
+
+double CBaseSect::GetDrainPanOffset(double)
+{
+    return 0.0;
+}
+
+// The base builds drain pans only in drain-pan modes 1 and 2, which no section uses.
+void CBaseSect::BuildDrainPans(infoPannelliSezione&, double, CBaseSect*)
+{
+}
+
+double CBaseSect::GetDrainPanLength()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetStoredLength()
+{
+    return m_dLengthForDrainPans;
+}
+
+bool CBaseSect::HasAccessoryOption()
+{
+    return false;
+}
+
+double CBaseSect::GetDefault160(double)
+{
+    return 160.0;
+}
+
+int CBaseSect::GetDefaultTwo()
+{
+    return 2;
+}
+
+double CBaseSect::GetStoredDimension(const infoPannelliSezione*)
+{
+    return m_dStoredDimension;
+}
+
+double CBaseSect::AdjustDimension(double x, int)
+{
+    return x;
+}
+
+double CBaseSect::GetComponentDepth(CBaseSect*, int, const infoSerranda*)
+{
+    return 0.0;
+}
+
+bool CBaseSect::HasDamperActuator()
+{
+    return false;
+}
+
+int CBaseSect::GetNoIndex()
+{
+    return -1;
+}
+
+double CBaseSect::GetDefault15()
+{
+    return 15.0;
+}
+
+double CBaseSect::GetDefault150()
+{
+    return 150.0;
+}
+
+double CBaseSect::GetValueOrSecond(int, double x, int)
+{
+    return x;
+}
+
+CBaseSect* CBaseSect::AsMixingChamber()
+{
+    return m_nTypeCode == 8 ? this : nullptr;
+}
+
+void CBaseSect::ClearStoredValue()
+{
+    m_dClearableValue = 0.0;
+}
+
+void CBaseSect::GetDamperRect(std::array<double, 2>& values, int)
+{
+    values = {0.0, 0.0};
+}
+
+double CBaseSect::GetOptionalValueA()
+{
+    return m_pOffer && m_pOffer->m_bProductionMode ? m_dProductionValueA : 0.0;
+}
+
+double CBaseSect::GetOptionalValueB()
+{
+    return m_pOffer && m_pOffer->m_bProductionMode ? m_dProductionValueB : 0.0;
+}
+
+void CBaseSect::GetEmptyText(QString& text, double)
+{
+    text.clear();
+}
+
+double CBaseSect::GetDefault1870()
+{
+    return 1870.0;
+}
+
+double CBaseSect::GetTransportLength()
+{
+    return GetLength();
+}
+
+void CBaseSect::BuildProductionParts(infoPannelliSezione&)
+{
+    m_rcFrame.setCoords(0, 0, 0, 0);
+}
+
+int CBaseSect::GetExtraRows()
+{
+    return 0;
+}
+
+double CBaseSect::GetExtraWeightB()
+{
+    return 0.0;
+}
+
+bool CBaseSect::IsSingleCircuit()
+{
+    return false;
+}
+
+double CBaseSect::GetCircuitValue(int)
+{
+    return 0.0;
+}
+
+void CBaseSect::BuildPriceItems()
+{
+}
+
+void CBaseSect::ApplyAttenuation(std::array<double, 8>& spectrum)
+{
+    for (std::size_t band = 0; band < spectrum.size(); ++band)
+        spectrum[band] -= m_bands[band];
+}
+
+// --- Operations whose base rules are built with the features that own them ------------------
+// Until then each answers "nothing": the not-available value where the section conventions name
+// one (-1.0 for a length, a height or a pressure drop, -999.0 for a formula), otherwise zero,
+// false or an empty text.
+
+bool CBaseSect::IsModuleBreakAfter(double, int)
+{
+    return false;
+}
+
+void CBaseSect::GetTooltipText(QString& text)
+{
+    text.clear();
+}
+
+void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione&, double, int)
+{
+}
+
+void CBaseSect::AddCadObject(infoPannelliSezione&)
+{
+}
+
+double CBaseSect::GetSheetMetalWeight()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetSheetMass(double, int, double)
+{
+    return 0.0;
+}
+
+void CBaseSect::ComputePrice(Currency& total)
+{
+    total = Currency();
+    m_curTotalPrice = total;
+}
+
+int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
+{
+    return 0;
+}
+
+void CBaseSect::LoadMachineData(int)
+{
+}
+
+bool CBaseSect::LoadGridTemplate()
+{
+    return false;
+}
+
+void CBaseSect::ApplyGridCellCodes(CCoreGrid*)
+{
+}
+
+void CBaseSect::PrintDataGrid(CPrnGridView*)
+{
+}
+
+void CBaseSect::ExpandTextCode(const QString&, int, QString& text)
+{
+    text.clear();
+}
+
+void CBaseSect::GetPrintName(QString& name)
+{
+    name.clear();
+}
+
+void CBaseSect::FillGeneralDataGrid(CCoreGrid&)
+{
+}
+
+void CBaseSect::FillProductionGrid(CCoreGrid&)
+{
+}
+
+void CBaseSect::FillDetailGrid(CCoreGrid&)
+{
+}
+
+void CBaseSect::FillAccessoryGrid(CCoreGrid&)
+{
+}
+
+void CBaseSect::SelectDoorHardware()
+{
+}
+
+double CBaseSect::GetLength()
+{
+    return -1.0;
+}
+
+double CBaseSect::GetHeight()
+{
+    return -1.0;
+}
+
+double CBaseSect::GetPressureDrop()
+{
+    return -1.0;
+}
+
+double CBaseSect::GetTablePressureDrop(int)
+{
+    return -1.0;
+}
+
+bool CBaseSect::IsTypeEligible()
+{
+    return false;
+}
+
+double CBaseSect::GetFormulaVariable(const QString&)
+{
+    return -999.0;
+}
+
+double CBaseSect::EvaluateFormula(const QString&)
+{
+    return -999.0;
+}
+
+double CBaseSect::GetCasingArea()
+{
+    return 0.0;
+}
+
+double CBaseSect::ComputeSheetMetalArea()
+{
+    return 0.0;
+}
+
+QString CBaseSect::GetGridTemplateName()
+{
+    return QString();
+}
+
+double CBaseSect::GetOmegaWidth()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetMaxModuleLength()
+{
+    return 0.0;
+}
+
+void CBaseSect::AddFrameParts(infoPannelliSezione&)
+{
+}
+
+void CBaseSect::AddComponentBlock(infoPannelliSezione&, double, double)
+{
+}
+
+double CBaseSect::GetInnerHeight()
+{
+    return -1.0;
+}
+
+double CBaseSect::GetInnerWidth()
+{
+    return -1.0;
+}
+
+double CBaseSect::GetHeightMargin()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetWidthMargin()
+{
+    return 0.0;
+}
+
+void CBaseSect::AddDamperCutouts(QRect&, int)
+{
+}
+
+double CBaseSect::GetDrainPanWidth()
+{
+    return 0.0;
+}
+
+int CBaseSect::GetModuleKind()
+{
+    return 0;
+}
+
+int CBaseSect::AddPanelDivisions(infoPannelliSezione&, int, int)
+{
+    return 0;
+}
+
+double CBaseSect::GetComponentOffset(const infoPannelliSezione&)
+{
+    return 0.0;
+}
+
+double CBaseSect::GetProfileLength(const infoPannelliSezione&)
+{
+    return 0.0;
+}
+
+double CBaseSect::GetHalfLength()
+{
+    return -1.0;
+}
+
+void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,
+                                  const infoSerranda&, bool, infoPannelliSezione&, int)
+{
+}
+
+void CBaseSect::AddDimensionLines2(const std::array<double, 4>&, int, double, double,
+                                   const infoSerranda&, infoPannelliSezione&, int)
+{
+}
+
+void CBaseSect::AddDimensionLines3(const std::array<double, 4>&, int, double, double,
+                                   const infoSerranda&, infoPannelliSezione&, int)
+{
+}
+
+void CBaseSect::GetModuleRange(std::array<double, 4>&, int, int)
+{
+}
+
+void CBaseSect::BuildProductionGeometry(infoSerranda&, int, std::array<double, 4>&, int, bool)
+{
+}
+
+void CBaseSect::ComputeFrameProfiles(infoPannelliSezione&)
+{
+}
+
+bool CBaseSect::NeedsProfile()
+{
+    return false;
+}
+
+int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
+{
+    return 0;
+}
+
+int CBaseSect::GetNeighbourKind(int)
+{
+    return 0;
+}
+
+bool CBaseSect::AddWordSpecification(platform::word::Document*)
+{
+    return false;
+}
+
+Currency CBaseSect::ComputeSheetMetalPrice(int, double)
+{
+    return Currency();
+}
+
+double CBaseSect::ComputeWorkHours()
+{
+    return 0.0;
+}
+
+double CBaseSect::GetAccessoryWorkHours()
+{
+    return 0.0;
+}
+
+bool CBaseSect::DrawDoorSymbols(QPainter*, const std::array<double, 4>&, bool, bool)
+{
+    return false;
+}
+
+void CBaseSect::ShowDescriptionText(int, QTextDocument*)
+{
+}
+
+void CBaseSect::AddHinges()
+{
+}
+
+void CBaseSect::GetFaceSize(std::array<int, 2>& size)
+{
+    size = {0, 0};
+}
+
+void CBaseSect::SetAttenuation(double, bool)
+{
+}

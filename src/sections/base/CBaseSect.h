@@ -1,0 +1,344 @@
+#pragma once
+
+#include "app/CThreadJob.h"
+#include "app/infoSerranda.h"
+#include "controls/CEMF.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/values/Currency.h"
+#include "sections/base/CAccessorioInfo.h"
+#include "sections/base/CArrayPrezzi.h"
+#include "sections/base/CFormulaParser.h"
+#include "sections/base/CQuotaLamiera.h"
+#include "sections/base/CValAccessorioInfo.h"
+#include "sections/base/infoEl.h"
+#include "sections/base/priceInfo.h"
+#include "sections/base/tempi.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class COffer;
+class CPrnGridView;
+class CGXFanGraphControl;
+class QPainter;
+class QTextDocument;
+struct AccessoryKindRow;
+struct CAccessoriADOAccessor;
+struct infoPannelliSezione;
+namespace platform::word { class Document; }
+
+// The base of every section of an air handling unit. The offer creates sections by type code,
+// keeps them in unit order and destroys them with the unit; everything else borrows them and talks
+// to them through the virtual operations below, which each section kind replaces where it differs.
+//
+// The data members are public: the offer, the casing model, the views and the drawings read and
+// write them as the section's shared state. State with its own access rules is protected.
+class CBaseSect : public CThreadJob
+{
+public:
+    CBaseSect();
+    ~CBaseSect() override;
+
+    // --- Identity and place in the unit -------------------------------------------------------
+    int GetTypeCode() const { return m_nTypeCode; }
+    int GetPosition() const { return m_nPosition; }
+    QString& GetStatusText() { return m_strStatusText; }
+    const QString& GetStatusText() const { return m_strStatusText; }
+    int GetCalcError() const { return m_nCalcError; }
+    int SetCalcError(int textNumber);
+
+    // A section counts as a coil here when the casing model adds intermediate profiles.
+    bool IsCoilOrType6() const;
+
+    // --- Accessories ----------------------------------------------------------------------------
+    // Chosen value id of an accessory kind; -1 when the section has no choice for the kind.
+    int GetAccessoryValue(int kind) const;
+    bool IsDefaultAccessoryValue(int kind) const;
+    // Sets the chosen value of a kind the section has, keeping the rest of its record: 0. For a
+    // kind the section does not have: -1, nothing changes.
+    int ReplaceAccessoryValue(int kind, int value);
+    // A choice read back from the offers database: takes the value's catalogue data when the
+    // section knows the value, records the kind as read and tells the section.
+    void SetStoredAccessoryValue(int kind, int value);
+    // A choice made in the accessory grid: the value's catalogue data replace the record's (empty
+    // when the section does not know the value). The record is stored before the section is told,
+    // so OnAccessoryChanged already sees the new choice.
+    void ApplyAccessoryValue(int kind, int value, bool notify);
+    // Fills the value map, the value text map and one default choice per kind from the catalogue
+    // rows of this section's type (rows of other types are skipped), replacing earlier entries.
+    // Rows come in catalogue order; consecutive rows of one kind form that kind.
+    QList<AccessoryKindRow> LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows);
+
+    // --- Virtual operations -----------------------------------------------------------------------
+    int Run() override; // prices the section (a section is a job only by its base class)
+
+    virtual void SetOnTop(bool onTop);
+    virtual bool HasGroupIndex() const;
+    virtual bool IsModuleBreakAfter(double moduleLength, int count);
+    virtual void SetPosition(int position);
+    virtual void GetTooltipText(QString& text);
+    virtual int GetAccessoryCount() const;
+    virtual void OnAccessoryChanged(int kind, int value);
+    virtual int GetSpecialFlags() const;
+    virtual double GetAuxValue(double x) const;
+    virtual void AddSideAccessoryDrawings(infoPannelliSezione& module, double originX, int value);
+    virtual void AddCadObject(infoPannelliSezione& module);
+    virtual double GetWeight();
+    virtual double GetCasingWeight();
+    virtual double GetSheetMetalWeight();
+    virtual double GetSheetMass(double area, int material, double thickness);
+    virtual void DrawViewSymbol(CGXFanGraphControl* chart);
+    virtual void ComputePrice(Currency& total);
+    // Places the section in the row rectangle, draws it when asked and a painter is given, and
+    // answers the room it takes along the row.
+    virtual int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw);
+    virtual void LoadMachineData(int idModel);
+    virtual double GetFirstPartLength();
+    virtual double GetSecondPartLength();
+    virtual int MapSide(int side);
+    // With initialise the symbol's base name comes from the type's configuration; otherwise the
+    // symbol file name is composed from the accessory choices and the picture loaded.
+    virtual void UpdateSymbolName(bool initialise);
+    virtual void AdjustPrice(Currency& price);
+    virtual int GetDrawingVariant() const;
+    virtual bool LoadGridTemplate();
+    virtual void ApplyGridCellCodes(CCoreGrid* grid);
+    virtual void PrintDataGrid(CPrnGridView* view);
+    virtual void GetExtraDescription(QString& text);
+    virtual void ExpandTextCode(const QString& code, int start, QString& text);
+    virtual void GetTechnicalDescription(int start, const QString& cellText, QString& text);
+    virtual void ExpandValueCode(const QString& code, int start, QString& text);
+    virtual void GetPrintName(QString& name);
+    virtual void FillGeneralDataGrid(CCoreGrid& grid);
+    virtual void FillProductionGrid(CCoreGrid& grid);
+    virtual void FillDetailGrid(CCoreGrid& grid);
+    virtual void FillAccessoryGrid(CCoreGrid& grid);
+    virtual void SelectDoorHardware();
+    virtual void AddConnectionPoints();
+    virtual void SetConnectionSide();
+    virtual double GetLength();
+    virtual double GetSideExtra1();
+    virtual double GetSideExtra2();
+    virtual double GetHeight();
+    virtual bool IsComplete();
+    virtual quint8 GetStatusFlag() const;
+    virtual void SetStatusFlag(quint8 flag);
+    virtual double GetPressureDrop();
+    virtual double GetTablePressureDrop(int tableId);
+    virtual bool IsTypeEligible();
+    virtual double GetPartHeight();
+    virtual void GetTableCondition(QString& text, const QString& name);
+    virtual double GetFormulaVariable(const QString& name);
+    virtual double EvaluateFormula(const QString& text);
+    virtual double GetCasingArea();
+    virtual double ComputeSheetMetalArea();
+    virtual QString GetGridTemplateName();
+    // The section's own validity test; it may recompute itself (filters select their cells).
+    virtual bool CanChangeTo(bool flag);
+    virtual double GetOmegaWidth();
+    virtual double GetMaxModuleLength();
+    virtual bool NeedsPartition(bool flag);
+    virtual void AddFrameParts(infoPannelliSezione& module);
+    virtual bool HasDamperDimensions();
+    virtual void GetCadFileName(QString& name);
+    virtual void AddComponentBlock(infoPannelliSezione& module, double x, double y);
+    virtual double GetInnerHeight();
+    virtual double GetInnerWidth();
+    virtual double GetDefault100();
+    virtual int GetDefaultOne();
+    virtual double GetHeightMargin();
+    virtual double GetDefault30();
+    virtual double GetWidthMargin();
+    virtual double GetMaxDimension(double x);
+    virtual void AddDamperCutouts(QRect& rect, int level);
+    virtual double GetDrainPanOffset(double x);
+    virtual void BuildDrainPans(infoPannelliSezione& module, double length, CBaseSect* section);
+    virtual double GetDrainPanLength();
+    virtual double GetStoredLength();
+    virtual double GetDrainPanWidth();
+    virtual bool HasAccessoryOption();
+    virtual int GetModuleKind();
+    virtual double GetDefault160(double x); // louvre depth of the section's dampers
+    virtual int GetDefaultTwo();
+    virtual int AddPanelDivisions(infoPannelliSezione& module, int a, int b);
+    virtual double GetStoredDimension(const infoPannelliSezione* module);
+    virtual double GetComponentOffset(const infoPannelliSezione& module);
+    virtual double GetProfileLength(const infoPannelliSezione& module);
+    virtual double AdjustDimension(double x, int mode);
+    virtual double GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper);
+    virtual double GetHalfLength();
+    // When true the section's damper outlines carry an actuator box.
+    virtual bool HasDamperActuator();
+    virtual int GetNoIndex();
+    virtual double GetDefault15();
+    virtual double GetDefault150();
+    virtual void AddDimensionLines(const std::array<double, 4>& placement, int view, double a,
+                                   double b, const infoSerranda& damper, bool onTop,
+                                   infoPannelliSezione& module, int number);
+    virtual void AddDimensionLines2(const std::array<double, 4>& placement, int view, double a,
+                                    double b, const infoSerranda& damper,
+                                    infoPannelliSezione& module, int number);
+    virtual void AddDimensionLines3(const std::array<double, 4>& placement, int view, double a,
+                                    double b, const infoSerranda& damper,
+                                    infoPannelliSezione& module, int number);
+    virtual double GetValueOrSecond(int a, double x, int b);
+    // The section as a type-8 mixing chamber, or null.
+    virtual CBaseSect* AsMixingChamber();
+    virtual void ClearStoredValue();
+    virtual void GetDamperRect(std::array<double, 2>& values, int mode);
+    virtual void GetModuleRange(std::array<double, 4>& bounds, int mode, int group);
+    virtual void BuildProductionGeometry(infoSerranda& damper, int view,
+                                         std::array<double, 4>& placement, int mode, bool flag);
+    virtual double GetOptionalValueA();
+    virtual double GetOptionalValueB();
+    virtual void GetEmptyText(QString& text, double x);
+    virtual void ComputeFrameProfiles(infoPannelliSezione& module);
+    virtual bool NeedsProfile();
+    virtual double GetDefault1870();
+    virtual int GetMinPanelDifference(const infoPannelliSezione* module);
+    virtual int GetNeighbourKind(int level);
+    virtual double GetTransportLength();
+    virtual void BuildProductionParts(infoPannelliSezione& module);
+    virtual int GetExtraRows();
+    virtual bool AddWordSpecification(platform::word::Document* document);
+    virtual Currency ComputeSheetMetalPrice(int materialCode, double value);
+    virtual double ComputeWorkHours();
+    virtual double GetAccessoryWorkHours();
+    virtual double GetExtraWeightB();
+    virtual bool IsSingleCircuit();
+    virtual double GetCircuitValue(int circuit);
+    virtual bool DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect,
+                                 bool measure, bool noDraw);
+    virtual void ShowDescriptionText(int mode, QTextDocument* richText);
+    virtual void AddHinges();
+    virtual void BuildPriceItems();
+    virtual void GetFaceSize(std::array<int, 2>& size);
+    virtual void SetAttenuation(double id, bool add);
+    // Lowers an octave-band spectrum by the section's attenuation.
+    virtual void ApplyAttenuation(std::array<double, 8>& spectrum);
+
+    // --- Shared state ---------------------------------------------------------------------------
+    QList<infoEl> m_arrElements;            // bill-of-materials elements of the section
+
+    CEMF m_emfSymbol;
+    QString m_strSymbolBaseName;            // FILEGEN of the type
+    QString m_strSymbolFileName;            // last composed symbol file, without folder
+    QRect m_rcSymbol;                       // where the symbol was last drawn (hit tests)
+    qint32 m_nSymbolWidth = 0;              // symbol width, percent of the row height
+    qint32 m_nSymbolVariant = 0;
+    double m_dDrawingVariant = 0.0;
+    bool m_bOpeningDoor = true;             // may show the opening door symbol
+    bool m_bClosingDoor = true;             // may show the closing door symbol
+    bool m_bSidePorthole = false;           // side accessories drawn in the production drawing
+    bool m_bSideFitting = false;
+    bool m_bSideMicroSwitch = false;
+    bool m_bSideLight = false;
+
+    QString m_strLayoutFile;                // layout of the data sheet
+    CCoreGrid m_gridDataSheet;
+
+    Currency m_curTotalPrice;               // result of the last price computation
+    CArrayPrezzi<priceInfo> m_arrPrices;    // lines the kind builds itself
+    QList<priceInfo> m_arrAccessoryPrices;  // accessories, hinges, handles, sheet metal
+    double m_dAutoPrice = 0.0;              // price of the code "AUTO"
+
+    CFormulaParser m_parser;
+
+    QList<tempi> m_arrWorkCycles;           // work cycles of the kind
+    QList<tempi> m_arrComputedWorkCycles;   // cycles added for the sheet-metal pieces
+    double m_dWorkMinutes = 0.0;
+    QList<CQuotaLamiera> m_arrSheetMetal;
+    Currency m_curSheetMetalCost;
+    double m_dSheetMetalArea = 0.0;         // developed area of the pieces, m2
+
+    COffer* m_pOffer = nullptr;             // the owning offer, not owned
+    qint32 m_nIdSezOfferta = 0;             // key of the section's row in the offers database
+    bool m_bOnTop = false;                  // MTOP: upper row of a stacked unit
+    bool m_bDoubleUnit = false;             // DOUBLEUNIT: starts the part stacked on the other
+    bool m_bSplitMark = false;              // starts the unit's second part
+    bool m_bReturnSide = false;             // on the return air side of its fan
+    // Group of sections; for a split candidate (types 8, 22, 23) the split index it was inserted
+    // at. -1 none, -2 a split candidate that a later one replaced.
+    qint16 m_nGroupIndex = -1;
+    // Neighbour selected, moved and deleted with the section in the unit drawing: 2 the one
+    // before, 3 the one after, other values none.
+    qint32 m_nInspectionNeighbour = 0;
+    bool m_bDraggable = true;               // may be dragged in the unit drawing
+    bool m_bHasMenu = true;                 // may be deleted from the drawing's context menu
+    bool m_bSelectable = true;              // drawn and hit in the unit drawing
+
+    qint32 m_nNameText = -1;                // text number of the section's name
+    QString m_strName;                      // name in the interface language
+    QString m_strDescription;
+
+    bool m_bLoaded = false;                 // the catalogue data are loaded
+    bool m_bCalculated = true;              // the calculation is valid
+    qint32 m_nIdModelLoaded = -1;           // model of the last catalogue load
+    qint32 m_nCatalogueLength = 0;          // model-specific length from LUNGHEZZE
+    qint32 m_nIdPerdite = -1;               // the type's pressure-drop rule, cached
+    qint16 m_nStoredPressureDrop = 0;       // Pa, for the rule "the section's own value"
+
+    QMap<qint32, CAccessorioInfo> m_mapAccessories;         // choice per accessory kind
+    QHash<qint32, CValAccessorioInfo> m_mapAccessoryValues;  // catalogue data per value id
+    QHash<qint32, qint32> m_mapAccessoryTexts;               // text number per value id
+    QList<qint32> m_arrAccessoriesRead;                      // kinds in the order stored
+
+    double m_dLength = 0.0;                 // last length computed, mm
+    double m_dExtraLength = 0.0;            // added to the configured length
+    double m_dPlateExtraLength = 0.0;       // added to a plate recuperator's length
+    double m_dFixedLength = 0.0;            // used in production mode
+    double m_dFixedHeight = 0.0;            // used in production mode
+    double m_dLengthForDrainPans = 0.0;
+    double m_dStoredDimension = 0.0;
+    double m_dProfileLength = 0.0;
+    double m_dClearableValue = 0.0;
+    std::array<double, 8> m_bands{};        // attenuation per octave band, dB
+
+    std::array<infoSerranda, 4> m_dampers;  // the first is the section's own damper
+    double m_dDamperOutletExtension = 0.0;  // mm
+    double m_dDamperInletExtension = 0.0;
+    double m_dDamperTopExtension = 0.0;
+    qint32 m_nDamperFlange = 20;            // mm
+    qint32 m_nDamperLip = 15;
+    qint32 m_nDamperInset = 0;
+    QString m_strDamperLayer;               // empty: the layer "SERRANDE"
+    bool m_bDamperDownstream = false;
+    qint32 m_nDimensionLimit = 2500;
+
+    QRect m_rcFrame{QPoint(0, 0), QPoint(0, 0)};
+    // The section's extent as the casing model lays it out: start x, end x, 0 and the height
+    // (side elevation) or the width (plan) at its position plus the panel thickness.
+    std::array<double, 4> m_sideBounds{-1.0, -1.0, -1.0, -1.0};
+    std::array<double, 4> m_planBounds{-1.0, -1.0, -1.0, -1.0};
+    double m_dProductionValueA = 0.0;       // written by the production-data editor
+    double m_dProductionValueB = 0.0;
+    qint32 m_nDoorStart = -1;               // inspection door, -1 none
+    qint32 m_nDoorEnd = -1;
+    double m_dModuleStartX = 0.0;
+    double m_dDoorWidth = 0.0;
+    double m_dDoorHeight = 0.0;
+    bool m_bNarrowDoor = false;
+    qint32 m_nDoorSide = -1;                // reset by the casing model at each rebuild
+    bool m_bComputeComponentOffset = true;  // false: use the cached offset
+    double m_dComponentOffset = -1.0;
+    qint32 m_nDoorHandles = 0;
+    qint32 m_nHinges = 0;
+    QString m_strDoorHandleCode;
+    bool m_bHasDoorHandles = false;
+    bool m_bHasHinges = false;
+
+    QString m_strFilterDescription;         // filter values typed by the user
+    QString m_strFilterEnergyClass;
+    QString m_strFilterPocket;
+
+protected:
+    qint32 m_nTypeCode = 0;
+    qint32 m_nPosition = 0;                 // 1-based
+    QString m_strStatusText;                // shown in the title of the section's form
+    qint32 m_nCalcError = 0;                // text number of the calculation error, 0 none
+    quint8 m_nStatusFlag = 0;
+};

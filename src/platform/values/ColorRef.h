@@ -14,3 +14,15 @@ inline quint32 colorRefFromColor(const QColor& color)
 {
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
 }
+
+// The system colours the controls draw with, taken from the application palette.
+enum class SystemColor {
+    Window,          // background of text fields
+    WindowText,      // text on that background
+    ButtonFace,
+    ButtonShadow,
+    ButtonHighlight,
+    DarkShadow3D,
+};
+
+quint32 systemColorRef(SystemColor color);

@@ -1,0 +1,201 @@
+#include "controls/CFlatComboBox.h"
+
+#include "platform/values/ColorRef.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+constexpr int kHoverTimerMs = 10;
+
+int systemThumbWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+// one-pixel frame: top and left in one colour, bottom and right in the other
+void draw3dRect(QPainter& painter, const QRect& r, quint32 topLeft, quint32 bottomRight)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const QColor tl = colorFromColorRef(topLeft);
+    const QColor br = colorFromColorRef(bottomRight);
+    painter.fillRect(r.x(), r.y(), r.width() - 1, 1, tl);
+    painter.fillRect(r.x(), r.y(), 1, r.height() - 1, tl);
+    painter.fillRect(r.x() + r.width() - 1, r.y(), 1, r.height(), br);
+    painter.fillRect(r.x(), r.y() + r.height() - 1, r.width(), 1, br);
+}
+
+} // namespace
+
+int CFlatComboBox::s_nThumbWidth = -1;
+bool CFlatComboBox::s_bHover = false;
+
+CFlatComboBox::CFlatComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    if (s_nThumbWidth < 0)
+        s_nThumbWidth = systemThumbWidth();
+    UpdateColors();
+    m_crTopLeft = m_crButtonFace;
+    m_crBottomRight = m_crButtonFace;
+    setMouseTracking(true);
+}
+
+void CFlatComboBox::UpdateColors()
+{
+    m_crHilight = systemColorRef(SystemColor::ButtonHighlight);
+    m_crShadow = systemColorRef(SystemColor::ButtonShadow);
+    m_crDkShadow = systemColorRef(SystemColor::DarkShadow3D);
+    m_crButtonFace = systemColorRef(SystemColor::ButtonFace);
+    m_crBackground = systemColorRef(SystemColor::Window);
+}
+
+void CFlatComboBox::SetBkColor(quint32 colorRef)
+{
+    m_crBackground = colorRef;
+    m_bCustomBackground = true;
+}
+
+void CFlatComboBox::DrawCombo(int state, quint32 topLeft, quint32 bottomRight)
+{
+    m_nState = state;
+    m_crTopLeft = topLeft;
+    m_crBottomRight = bottomRight;
+    update();
+}
+
+void CFlatComboBox::PaintFrame(QPainter& painter) const
+{
+    QRect r = rect();
+    draw3dRect(painter, r, m_crTopLeft, m_crBottomRight);
+    r.adjust(1, 1, -1, -1);
+    const quint32 inner = !isEnabled() ? m_crHilight : (m_bDarkBorder ? m_crDkShadow : m_crButtonFace);
+    draw3dRect(painter, r, inner, inner);
+    r.adjust(1, 1, -1, -1);
+
+    if (m_bDarkBorder || m_bCustomBackground) {
+        QRect text = r;
+        text.setWidth(r.width() - s_nThumbWidth - 1);
+        draw3dRect(painter, text, m_crBackground, m_crBackground);
+        text.setWidth(text.width() + 1);
+        draw3dRect(painter, text, m_crBackground, m_crBackground);
+    }
+
+    QRect button = r;
+    button.setLeft(r.x() + r.width() - s_nThumbWidth);
+    draw3dRect(painter, button, m_crButtonFace, m_crButtonFace);
+    button.adjust(1, 1, -1, -1);
+    draw3dRect(painter, button, m_crButtonFace, m_crButtonFace);
+
+    if (!isEnabled())
+        return;
+    switch (m_nState) {
+    case Flat:
+        button.adjust(0, -1, 0, 1);
+        draw3dRect(painter, button, m_crHilight, m_crHilight);
+        button.adjust(-1, 0, 0, 0);
+        draw3dRect(painter, button, m_crHilight, m_crHilight);
+        break;
+    case Raised:
+        button.adjust(0, -1, 0, 1);
+        draw3dRect(painter, button, m_crHilight, m_crShadow);
+        break;
+    case Pressed:
+        button.adjust(0, -1, 0, 1);
+        button.translate(1, 1);
+        draw3dRect(painter, button, m_crShadow, m_crHilight);
+        break;
+    default:
+        break;
+    }
+}
+
+void CFlatComboBox::mouseMoveEvent(QMouseEvent* event)
+{
+    m_hoverTimer.start(kHoverTimerMs, this);
+    QComboBox::mouseMoveEvent(event);
+}
+
+void CFlatComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_bLBtnDown = true;
+    QComboBox::mousePressEvent(event);
+}
+
+void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_bLBtnDown = false;
+        update();
+    }
+    QComboBox::mouseReleaseEvent(event);
+}
+
+void CFlatComboBox::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_hoverTimer.timerId()) {
+        QComboBox::timerEvent(event);
+        return;
+    }
+    if (m_bLBtnDown) {
+        m_hoverTimer.stop();
+        if (s_bHover) {
+            DrawCombo(Pressed, m_crShadow, m_crHilight);
+            s_bHover = false;
+        }
+    } else if (rect().contains(mapFromGlobal(QCursor::pos()))) {
+        // The flag is shared: a box entered straight from another raised one stays flat
+        // until the pointer enters it again.
+        if (!s_bHover) {
+            s_bHover = true;
+            DrawCombo(Raised, m_crShadow, m_crHilight);
+        }
+    } else {
+        m_hoverTimer.stop();
+        if (s_bHover) {
+            DrawCombo(Flat, m_crButtonFace, m_crButtonFace);
+            s_bHover = false;
+        }
+    }
+}
+
+void CFlatComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    DrawCombo(Raised, systemColorRef(SystemColor::ButtonShadow),
+              systemColorRef(SystemColor::ButtonHighlight));
+}
+
+void CFlatComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    const quint32 face = systemColorRef(SystemColor::ButtonFace);
+    DrawCombo(Flat, face, face);
+}
+
+void CFlatComboBox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    QPainter painter(this);
+    PaintFrame(painter);
+}
+
+bool CFlatComboBox::event(QEvent* event)
+{
+    const bool handled = QComboBox::event(event);
+    if (m_systemColors.IsNews(*event))
+        OnSysColorChange();
+    return handled;
+}
+
+void CFlatComboBox::OnSysColorChange()
+{
+    s_nThumbWidth = systemThumbWidth();
+    UpdateColors();
+}

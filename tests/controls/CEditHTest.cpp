@@ -1,0 +1,160 @@
+#include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
+#include "platform/values/ColorRef.h"
+#include "support/ScopedPalette.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor pixelAt(QWidget& widget, int x, int y)
+{
+    return widget.grab().toImage().pixelColor(x, y);
+}
+
+struct NumberTyping
+{
+    bool allowDecimal;
+    const char* keys;
+    const char* expected;
+};
+
+class CEditHNumTyping : public testing::TestWithParam<NumberTyping>
+{
+};
+
+TEST_P(CEditHNumTyping, KeepsOnlyNumberCharacters)
+{
+    CEditHNum edit;
+    edit.m_bAllowDecimal = GetParam().allowDecimal;
+    QTest::keyClicks(&edit, QString::fromLatin1(GetParam().keys));
+    EXPECT_EQ(edit.text(), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CEditHNumTyping,
+    testing::Values(NumberTyping{true, "12,5", "12.5"},      // comma typed as point
+                    NumberTyping{false, "12,5", "125"},      // no fractions: comma dropped
+                    NumberTyping{false, "1.5", "15"},
+                    NumberTyping{true, "1.2.3", "1.2.3"},    // a second point is the form's business
+                    NumberTyping{false, "-1-2", "-1-2"},     // minus anywhere, also twice
+                    NumberTyping{true, "a1 b2+e3", "123"})); // letters, blanks and signs dropped
+
+TEST(CEditHNum, BackspaceAndCaretKeysWork)
+{
+    CEditHNum edit;
+    QTest::keyClicks(&edit, QStringLiteral("1234"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text(), u"23");
+}
+
+TEST(CEditHNum, ClipboardShortcutsDoNothingButPasteFromTheMenuWorks)
+{
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    CEditHNum edit;
+    edit.setText(QStringLiteral("123"));
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), u"123");
+    EXPECT_EQ(QApplication::clipboard()->text(), u"999");
+    edit.paste();
+    EXPECT_EQ(edit.text(), u"999");
+}
+
+TEST(CEditH, TypingStopsOnePastTheLimitBackspaceIncluded)
+{
+    CEditH edit;
+    edit.setText(QString(4999, u'x'));
+    QTest::keyClicks(&edit, QStringLiteral("abc"));
+    ASSERT_EQ(edit.text().size(), 5001);
+    EXPECT_TRUE(edit.text().endsWith(u"ab"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text().size(), 5001);
+    // Delete types no character and still works
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.text().size(), 5000);
+    // and pasting is not limited
+    edit.end(false);
+    edit.insert(QStringLiteral("pasted"));
+    EXPECT_EQ(edit.text().size(), 5006);
+}
+
+TEST(CEditH, EnterIsLeftToTheForm)
+{
+    CEditH edit;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&edit, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST(CEditH, FlatFrameInTheBorderColoursOnlyWithTheClientEdge)
+{
+    ScopedPalette palette;
+    CEditH edit;
+    edit.resize(120, 24);
+    const QColor border = colorFromColorRef(systemColorRef(SystemColor::DarkShadow3D));
+    const QColor disabledBorder = colorFromColorRef(systemColorRef(SystemColor::ButtonHighlight));
+    EXPECT_EQ(pixelAt(edit, 0, 0), border);
+    EXPECT_EQ(pixelAt(edit, 119, 23), border);
+    EXPECT_EQ(pixelAt(edit, 60, 0), border);
+
+    edit.setEnabled(false);
+    EXPECT_EQ(pixelAt(edit, 0, 0), disabledBorder);
+    EXPECT_EQ(pixelAt(edit, 60, 23), disabledBorder);
+
+    edit.setEnabled(true);
+    edit.SetBkColor(0x00FF00);
+    edit.setFrame(false);
+    EXPECT_EQ(pixelAt(edit, 0, 0), QColor(Qt::green));
+}
+
+TEST(CEditH, SystemColourChangeResetsAllButACustomBackground)
+{
+    QWidget form;
+    auto* textOnly = new CEditH(&form);
+    auto* custom = new CEditH(&form);
+    textOnly->SetTextColor(0x0000FF); // red
+    custom->SetTextColor(0x0000FF);
+    custom->SetBkColor(0xFF0000); // blue
+    EXPECT_EQ(textOnly->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(custom->palette().color(QPalette::Base), QColor(Qt::blue));
+
+    ScopedPalette palette;
+    EXPECT_EQ(textOnly->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    EXPECT_EQ(textOnly->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Light));
+    EXPECT_EQ(custom->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(custom->palette().color(QPalette::Base), QColor(Qt::blue));
+}
+
+TEST(CEditH, FocusByAnyMeansSelectsTheWholeText)
+{
+    QWidget form;
+    auto* first = new CEditH(&form);
+    auto* edit = new CEditH(&form);
+    edit->setText(QStringLiteral("air flow"));
+    first->setFocus();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(edit->selectedText(), u"air flow");
+}
+
+TEST(CEditH, KeepArrowCursorShowsNoTextCursor)
+{
+    QWidget form;
+    auto* edit = new CEditH(&form);
+    EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+    edit->KeepArrowCursor();
+    EXPECT_EQ(edit->cursor().shape(), form.cursor().shape());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// Property evaluations per second of the humid-air model, and whole humidifier calculations on it.
+// Run: build/release/benchmarks/humid_air_properties
+#include "physics/AtomiserDesign.h"
+#include "physics/CGas.h"
+#include "physics/HumidifierDuty.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr double P = 1.013;
+
+// The state sweeps -20 to 60 °C and 10 to 100 % so no call repeats the last one.
+template<typename Property>
+void Evaluate(benchmark::State& state, Property property)
+{
+    // through a base pointer, as the calculations hold their gas
+    const std::unique_ptr<const CGas> gas = std::make_unique<CGas>();
+    int i = 0;
+    for (auto _ : state) {
+        const double t = -20.0 + (i % 80);
+        const double rh = 10.0 + (i % 91);
+        benchmark::DoNotOptimize(property(*gas, t, rh));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void SaturationPressure(benchmark::State& state)
+{
+    Evaluate(state, [](const CGas& gas, double t, double) { return gas.GetSaturationPressure(t); });
+}
+
+void HumidityRatio(benchmark::State& state)
+{
+    Evaluate(state, [](const CGas& gas, double t, double rh) { return gas.GetHumidityRatio(t, rh, P); });
+}
+
+void EnthalpyFromRH(benchmark::State& state)
+{
+    Evaluate(state,
+             [](const CGas& gas, double t, double rh) { return gas.GetEnthalpyFromRH(t, rh, P); });
+}
+
+void Density(benchmark::State& state)
+{
+    Evaluate(state, [](const CGas& gas, double t, double rh) { return gas.GetDensity(t, rh, P); });
+}
+
+void DewPointFromEnthalpy(benchmark::State& state)
+{
+    Evaluate(state, [](const CGas& gas, double t, double rh) {
+        return gas.GetDewPointFromEnthalpy(t, gas.GetEnthalpyFromRH(t, rh, P), P);
+    });
+}
+
+void DewPointFromHumidity(benchmark::State& state)
+{
+    // humidity ratios from 0 to 24 g/kg
+    Evaluate(state, [](const CGas& gas, double t, double rh) {
+        return gas.GetDewPointFromHumidity(t / 4 + 5 + rh / 10, P);
+    });
+}
+
+void HumidifierEfficiencyMode(benchmark::State& state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        HumidifierDuty duty;
+        duty.tempin = 15.0 + (i % 20);
+        duty.umrel = 20.0 + (i % 40);
+        benchmark::DoNotOptimize(ComputeHumidifier(duty, false));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void HighPressureAtomiser(benchmark::State& state)
+{
+    HighPressureAtomiserInput in;
+    in.duty.tempin = 25;
+    in.duty.umrel = 30;
+    in.duty.tempout = 17.55;
+    in.duty.umrelout = 71.2;
+    in.duty.deltax = 3;
+    in.airFlow = 20000;
+    in.unitWidth = 2000;
+    in.unitHeight = 1800;
+    in.panelThickness = 50;
+    in.sectionLength = 1000;
+    for (auto _ : state) {
+        AtomiserDesign design;
+        double overlap = 0;
+        DesignHighPressureAtomiser(in, overlap, design);
+        benchmark::DoNotOptimize(design.progettoValido);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(SaturationPressure);
+BENCHMARK(HumidityRatio);
+BENCHMARK(EnthalpyFromRH);
+BENCHMARK(Density);
+BENCHMARK(DewPointFromEnthalpy);
+BENCHMARK(DewPointFromHumidity);
+BENCHMARK(HumidifierEfficiencyMode);
+BENCHMARK(HighPressureAtomiser);
+
+BENCHMARK_MAIN();

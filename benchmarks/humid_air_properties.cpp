@@ -79,17 +79,9 @@ void HumidifierEfficiencyMode(benchmark::State& state)
 
 void HighPressureAtomiser(benchmark::State& state)
 {
-    HighPressureAtomiserInput in;
-    in.duty.tempin = 25;
-    in.duty.umrel = 30;
-    in.duty.tempout = 17.55;
-    in.duty.umrelout = 71.2;
-    in.duty.deltax = 3;
-    in.airFlow = 20000;
-    in.unitWidth = 2000;
-    in.unitHeight = 1800;
-    in.panelThickness = 50;
-    in.sectionLength = 1000;
+    const HighPressureAtomiserInput in{
+        .duty = {.tempin = 25, .umrel = 30, .tempout = 17.55, .umrelout = 71.2, .deltax = 3},
+        .airFlow = 20000, .unitWidth = 2000, .unitHeight = 1800, .panelThickness = 50, .sectionLength = 1000};
     for (auto _ : state) {
         AtomiserDesign design;
         double overlap = 0;

@@ -1,6 +1,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CAccessoriADOAccessor.h"
+#include "app/CLanguage.h"
 #include "app/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
@@ -51,6 +52,12 @@ int CBaseSect::SetCalcError(int textNumber)
 {
     m_nCalcError = textNumber;
     return m_nCalcError;
+}
+
+void CBaseSect::SetNameText(int textNumber)
+{
+    m_nNameText = textNumber;
+    g_Language.GetText(textNumber, m_strName);
 }
 
 bool CBaseSect::IsCoilOrType6() const

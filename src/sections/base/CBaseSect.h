@@ -50,6 +50,8 @@ public:
     const QString& GetStatusText() const { return m_strStatusText; }
     int GetCalcError() const { return m_nCalcError; }
     int SetCalcError(int textNumber);
+    // Stores the text number of the section's name and the name in the interface language.
+    void SetNameText(int textNumber);
 
     // A section counts as a coil here when the casing model adds intermediate profiles.
     bool IsCoilOrType6() const;

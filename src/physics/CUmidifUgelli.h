@@ -1,0 +1,10 @@
+#pragma once
+
+#include "physics/CUmidificatore.h"
+
+// Spray-nozzle humidifier section.
+class CUmidifUgelli : public CUmidificatore
+{
+public:
+    CUmidifUgelli();
+};

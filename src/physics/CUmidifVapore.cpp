@@ -1,0 +1,8 @@
+#include "physics/CUmidifVapore.h"
+
+CUmidifVapore::CUmidifVapore()
+    : CUmidificatore(17)
+{
+    SetNameText(10360);
+    m_strLayoutFile = QStringLiteral("umidifvapore.ogl");
+}

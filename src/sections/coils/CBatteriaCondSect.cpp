@@ -1,0 +1,9 @@
+#include "sections/coils/CBatteriaCondSect.h"
+
+CBatteriaCondSect::CBatteriaCondSect()
+{
+    m_nTypeCode = 2;
+    SetNameText(10210);
+    m_strLayoutFile = QStringLiteral("BattRiscCondensaz.ogl");
+    UpdateSymbolName(true);
+}

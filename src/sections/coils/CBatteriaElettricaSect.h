@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sections/coils/CBatteriaSect.h"
+
+// Electric heater section.
+class CBatteriaElettricaSect : public CBatteriaSect
+{
+public:
+    CBatteriaElettricaSect();
+};

@@ -1,0 +1,10 @@
+#include "sections/fans/CVentMandata.h"
+
+CVentMandata::CVentMandata()
+    : CBaseSectGrid(21)
+{
+    SetNameText(10400);
+    m_strLayoutFile = QStringLiteral("ventilatore.ogl");
+    m_nSymbolWidth = 120;
+    UpdateSymbolName(true);
+}

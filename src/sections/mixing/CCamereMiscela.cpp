@@ -1,0 +1,57 @@
+#include "sections/mixing/CCamereMiscela.h"
+
+namespace {
+
+struct ChamberKind
+{
+    int typeCode;
+    int nameText;
+    const char16_t* layoutFile;
+};
+
+constexpr ChamberKind kChamberKinds[] = {
+    {6, 10250, u"CamereMiscela1.ogl"},
+    {7, 10260, u"CamereMiscela2.ogl"},
+    {8, 10270, u"CamereMiscela.ogl"},
+};
+
+std::unique_ptr<CCamereMiscela> MakeDamperSection(int typeCode, int nameText,
+                                                  CCamereMiscela* parent, int number)
+{
+    auto damper = std::make_unique<CCamereMiscela>(typeCode, false);
+    damper->SetNameText(nameText);
+    damper->m_pParentChamber = parent;
+    damper->m_nDamperNumber = number;
+    return damper;
+}
+
+} // namespace
+
+CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
+    : CBaseSectGrid(typeCode)
+{
+    for (const ChamberKind& kind : kChamberKinds) {
+        if (kind.typeCode == typeCode) {
+            SetNameText(kind.nameText);
+            m_strLayoutFile = QString::fromUtf16(kind.layoutFile);
+        }
+    }
+    if (typeCode == 8)
+        m_dampers[0].alignB = 3;
+
+    if (createDamperSections && typeCode == 7) {
+        m_pDamper2 = MakeDamperSection(27, 10260, this, 2);
+    } else if (createDamperSections && typeCode == 8) {
+        m_pDamper2 = MakeDamperSection(28, 10270, this, 2);
+        m_pDamper3 = MakeDamperSection(27, 10270, this, 3);
+        m_pDamper3->m_dampers[0].alignB = 3;
+    }
+    m_nSymbolWidth = 20;
+}
+
+// The second damper section goes before the third.
+CCamereMiscela::~CCamereMiscela()
+{
+    m_pDamper2.reset();
+    m_pDamper3.reset();
+}

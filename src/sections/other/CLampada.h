@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sections/base/CBaseSectGrid.h"
+
+// UV-lamp section.
+class CLampada : public CBaseSectGrid
+{
+public:
+    CLampada();
+};

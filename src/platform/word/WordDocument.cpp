@@ -1,0 +1,299 @@
+#include "platform/word/WordDocument.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace platform::word {
+
+namespace {
+
+const QString kMainPart = QStringLiteral("word/document.xml");
+const QString kWordNamespace =
+    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+const char kContentTypes[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="xml" ContentType="application/xml"/>
+<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>
+<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>
+</Types>
+)";
+
+const char kPackageRelationships[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>
+</Relationships>
+)";
+
+const char kDocumentRelationships[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>
+</Relationships>
+)";
+
+// The styles every paragraph document may use.
+const char kStyles[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial"/><w:sz w:val="20"/></w:rPr></w:rPrDefault>
+<w:pPrDefault><w:pPr><w:spacing w:after="80"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>
+<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:spacing w:before="240" w:after="120"/><w:outlineLvl w:val="0"/></w:pPr><w:rPr><w:b/><w:sz w:val="28"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Heading2"><w:name w:val="heading 2"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:spacing w:before="180" w:after="60"/><w:outlineLvl w:val="1"/></w:pPr><w:rPr><w:b/><w:sz w:val="24"/></w:rPr></w:style>
+<w:style w:type="table" w:default="1" w:styleId="TableNormal"><w:name w:val="Normal Table"/><w:tblPr><w:tblCellMar><w:left w:w="108" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr></w:style>
+<w:style w:type="table" w:styleId="TableGrid"><w:name w:val="Table Grid"/><w:basedOn w:val="TableNormal"/><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/><w:left w:val="single" w:sz="4" w:space="0" w:color="auto"/><w:bottom w:val="single" w:sz="4" w:space="0" w:color="auto"/><w:right w:val="single" w:sz="4" w:space="0" w:color="auto"/><w:insideH w:val="single" w:sz="4" w:space="0" w:color="auto"/><w:insideV w:val="single" w:sz="4" w:space="0" w:color="auto"/></w:tblBorders></w:tblPr></w:style>
+</w:styles>
+)";
+
+const char kBlankDocument[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body><w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="709" w:footer="709" w:gutter="0"/></w:sectPr></w:body></w:document>
+)";
+
+bool isWordElement(const QDomNode& node, const char* localName)
+{
+    return node.isElement() && node.namespaceURI() == kWordNamespace
+        && node.localName() == QLatin1String(localName);
+}
+
+QList<QDomElement> descendants(const QDomElement& root, const char* localName)
+{
+    QList<QDomElement> result;
+    const QDomNodeList nodes = root.elementsByTagNameNS(kWordNamespace, QString::fromLatin1(localName));
+    for (int i = 0; i < nodes.size(); ++i)
+        result.append(nodes.at(i).toElement());
+    return result;
+}
+
+// Text and breaks of a paragraph in document order.
+QString paragraphText(const QDomNode& node)
+{
+    QString text;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isWordElement(child, "t"))
+            text += child.toElement().text();
+        else if (isWordElement(child, "br"))
+            text += u'\n';
+        else if (child.isElement())
+            text += paragraphText(child);
+    }
+    return text;
+}
+
+// Replaces in one paragraph, treating its text runs as one text.
+int replaceInParagraph(const QDomElement& paragraph, const QString& text, const QString& replacement)
+{
+    const QList<QDomElement> texts = descendants(paragraph, "t");
+    QString whole;
+    QList<qsizetype> starts;
+    for (const QDomElement& t : texts) {
+        starts.append(whole.size());
+        whole += t.text();
+    }
+    int replaced = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = whole.indexOf(text, from);
+        if (at < 0)
+            break;
+        const qsizetype end = at + text.size();
+        for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+            const qsizetype nodeStart = starts[i];
+            QString nodeText = texts[i].text();
+            const qsizetype nodeEnd = nodeStart + nodeText.size();
+            if (nodeEnd <= at || nodeStart >= end)
+                continue;
+            const qsizetype cutFrom = std::max(at, nodeStart) - nodeStart;
+            const qsizetype cutTo = std::min(end, nodeEnd) - nodeStart;
+            nodeText.replace(cutFrom, cutTo - cutFrom, nodeStart <= at ? replacement : QString());
+            QDomElement t = texts[i];
+            while (t.hasChildNodes())
+                t.removeChild(t.firstChild());
+            t.appendChild(t.ownerDocument().createTextNode(nodeText));
+            t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        }
+        whole.replace(at, text.size(), replacement);
+        starts.clear();
+        qsizetype position = 0;
+        for (const QDomElement& t : texts) {
+            starts.append(position);
+            position += t.text().size();
+        }
+        from = at + replacement.size();
+        ++replaced;
+    }
+    return replaced;
+}
+
+bool readZip(QIODevice* device, QMap<QString, QByteArray>& parts, QString* error)
+{
+    QuaZip zip(device);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        if (error)
+            *error = QStringLiteral("not a .docx file");
+        return false;
+    }
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = QStringLiteral("unreadable entry %1").arg(zip.getCurrentFileName());
+            return false;
+        }
+        parts.insert(zip.getCurrentFileName(), entry.readAll());
+    }
+    return true;
+}
+
+} // namespace
+
+WordDocument WordDocument::createBlank()
+{
+    WordDocument document;
+    document.m_parts.insert(QStringLiteral("[Content_Types].xml"), kContentTypes);
+    document.m_parts.insert(QStringLiteral("_rels/.rels"), kPackageRelationships);
+    document.m_parts.insert(QStringLiteral("word/_rels/document.xml.rels"), kDocumentRelationships);
+    document.m_parts.insert(QStringLiteral("word/styles.xml"), kStyles);
+    document.m_document.setContent(QByteArray(kBlankDocument), true);
+    return document;
+}
+
+std::optional<WordDocument> WordDocument::open(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    WordDocument document;
+    if (!readZip(&file, document.m_parts, error))
+        return std::nullopt;
+    const QByteArray main = document.m_parts.take(kMainPart);
+    const auto parsed = document.m_document.setContent(main, true);
+    if (!parsed || document.body().isNull()) {
+        if (error)
+            *error = QStringLiteral("no document body");
+        return std::nullopt;
+    }
+    return document;
+}
+
+QDomElement WordDocument::body() const
+{
+    const QDomElement root = m_document.documentElement();
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (isWordElement(node, "body"))
+            return node.toElement();
+    }
+    return {};
+}
+
+int WordDocument::replaceAll(const QString& text, const QString& replacement)
+{
+    if (text.isEmpty())
+        return 0;
+    int replaced = 0;
+    for (const QDomElement& paragraph : descendants(body(), "p"))
+        replaced += replaceInParagraph(paragraph, text, replacement);
+    return replaced;
+}
+
+void WordDocument::appendParagraph(const QString& text, const QString& styleId)
+{
+    const auto element = [this](const char* name) {
+        return m_document.createElementNS(kWordNamespace, QStringLiteral("w:") + QLatin1String(name));
+    };
+    QDomElement paragraph = element("p");
+    if (!styleId.isEmpty()) {
+        QDomElement properties = element("pPr");
+        QDomElement style = element("pStyle");
+        style.setAttributeNS(kWordNamespace, QStringLiteral("w:val"), styleId);
+        properties.appendChild(style);
+        paragraph.appendChild(properties);
+    }
+    QDomElement run = element("r");
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            run.appendChild(element("br"));
+        QDomElement t = element("t");
+        t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        t.appendChild(m_document.createTextNode(lines[i]));
+        run.appendChild(t);
+    }
+    paragraph.appendChild(run);
+    QDomElement target = body();
+    const QDomNode last = target.lastChild();
+    if (isWordElement(last, "sectPr"))
+        target.insertBefore(paragraph, last);
+    else
+        target.appendChild(paragraph);
+}
+
+void WordDocument::append(const WordDocument& other)
+{
+    QDomElement target = body();
+    QDomNode sectionProperties = target.lastChild();
+    if (!isWordElement(sectionProperties, "sectPr"))
+        sectionProperties = QDomNode();
+    const QDomElement source = other.body();
+    for (QDomNode node = source.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!isWordElement(node, "p") && !isWordElement(node, "tbl"))
+            continue;
+        const QDomNode copy = m_document.importNode(node, true);
+        if (sectionProperties.isNull())
+            target.appendChild(copy);
+        else
+            target.insertBefore(copy, sectionProperties);
+    }
+}
+
+bool WordDocument::save(const QString& path, QString* error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // the zip is built in memory: QuaZip seeks, which QSaveFile's device allows only on some
+    // file systems
+    QBuffer buffer;
+    {
+        QuaZip zip(&buffer);
+        if (!zip.open(QuaZip::mdCreate)) {
+            if (error)
+                *error = QStringLiteral("cannot create the document archive");
+            return false;
+        }
+        QMap<QString, QByteArray> parts = m_parts;
+        parts.insert(kMainPart, m_document.toByteArray(-1));
+        for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+            QuaZipFile entry(&zip);
+            if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(it.key())) || entry.write(it.value()) != it.value().size()) {
+                if (error)
+                    *error = QStringLiteral("cannot write %1").arg(it.key());
+                return false;
+            }
+        }
+        zip.close();
+    }
+    if (file.write(buffer.data()) != buffer.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString WordDocument::plainText() const
+{
+    QStringList lines;
+    for (const QDomElement& paragraph : descendants(body(), "p"))
+        lines.append(paragraphText(paragraph));
+    return lines.join(u'\n');
+}
+
+} // namespace platform::word

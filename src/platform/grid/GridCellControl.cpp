@@ -1,0 +1,174 @@
+#include "platform/grid/GridCellControl.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// blank kept between a cell's frame and its text, in grid pixels
+constexpr double kTextMargin = 2.0;
+
+int alignmentFlags(const GridStyle& style)
+{
+    int flags = 0;
+    switch (style.horizontalAlignment.value_or(GridHAlign::Left)) {
+    case GridHAlign::Left: flags |= Qt::AlignLeft; break;
+    case GridHAlign::Center: flags |= Qt::AlignHCenter; break;
+    case GridHAlign::Right: flags |= Qt::AlignRight; break;
+    }
+    switch (style.verticalAlignment.value_or(GridVAlign::Center)) {
+    case GridVAlign::Top: flags |= Qt::AlignTop; break;
+    case GridVAlign::Center: flags |= Qt::AlignVCenter; break;
+    case GridVAlign::Bottom: flags |= Qt::AlignBottom; break;
+    }
+    if (style.wrapText.value_or(false))
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+QStringList choiceLines(const GridStyle& style)
+{
+    return style.choiceList.value_or(QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString tabbedColumn(const QString& line, int column)
+{
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    return column >= 0 && column < parts.size() ? parts[column] : QString();
+}
+
+} // namespace
+
+double GridDeviceScale(const QPaintDevice* device)
+{
+    return device ? device->logicalDpiX() / 96.0 : 1.0;
+}
+
+void GridCellControl::Draw(QPainter& painter, const QRectF& rect, int, int,
+                           const GridStyle& style) const
+{
+    const QString text = DisplayText(style);
+    if (text.isEmpty())
+        return;
+    const double margin = kTextMargin * GridDeviceScale(painter.device());
+    painter.save();
+    painter.setFont(QFont(style.font.ToQFont(), painter.device()));
+    painter.setPen(style.textColor.value_or(QColor(Qt::black)));
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(rect.adjusted(margin, 0, -margin, 0), alignmentFlags(style), text);
+    painter.restore();
+}
+
+bool GridCheckBoxControl::IsChecked(const GridStyle& style)
+{
+    return style.Value() == CheckedValue(style);
+}
+
+QString GridCheckBoxControl::CheckedValue(const GridStyle& style)
+{
+    return style.checkedValue.value_or(QStringLiteral("1"));
+}
+
+QString GridCheckBoxControl::UncheckedValue(const GridStyle& style)
+{
+    return style.uncheckedValue.value_or(QStringLiteral("0"));
+}
+
+void GridCheckBoxControl::Draw(QPainter& painter, const QRectF& rect, int, int,
+                               const GridStyle& style) const
+{
+    const double scale = GridDeviceScale(painter.device());
+    const double side = std::min({13.0 * scale, rect.width() - 2 * scale, rect.height() - 2 * scale});
+    if (side <= 0)
+        return;
+    QRectF box(0, 0, side, side);
+    switch (style.horizontalAlignment.value_or(GridHAlign::Center)) {
+    case GridHAlign::Left: box.moveLeft(rect.left() + kTextMargin * scale); break;
+    case GridHAlign::Center: box.moveLeft(rect.center().x() - side / 2); break;
+    case GridHAlign::Right: box.moveRight(rect.right() - kTextMargin * scale); break;
+    }
+    box.moveTop(rect.center().y() - side / 2);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = style.textColor.value_or(QColor(Qt::black));
+    painter.setPen(QPen(ink, scale));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    if (IsChecked(style)) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + side * 0.2, box.top() + side * 0.5);
+        tick.lineTo(box.left() + side * 0.42, box.top() + side * 0.75);
+        tick.lineTo(box.left() + side * 0.8, box.top() + side * 0.25);
+        painter.setPen(QPen(ink, 2 * scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    }
+    painter.restore();
+}
+
+QString GridComboBoxControl::DisplayText(const GridStyle& style) const
+{
+    if (!m_tabbed)
+        return style.Value();
+    const int index = ChoiceIndex(style, style.Value());
+    return index < 0 ? QString() : ChoiceTexts(style).value(index);
+}
+
+QStringList GridComboBoxControl::ChoiceTexts(const GridStyle& style) const
+{
+    QStringList lines = choiceLines(style);
+    if (m_tabbed) {
+        for (QString& line : lines)
+            line = tabbedColumn(line, style.choiceTextColumn.value_or(0));
+    }
+    return lines;
+}
+
+QString GridComboBoxControl::ChoiceValue(const GridStyle& style, int index) const
+{
+    return LineValue(style, choiceLines(style).value(index));
+}
+
+int GridComboBoxControl::ChoiceIndex(const GridStyle& style, const QString& value) const
+{
+    const QStringList lines = choiceLines(style);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (LineValue(style, lines[i]) == value)
+            return i;
+    }
+    return -1;
+}
+
+QString GridComboBoxControl::LineValue(const GridStyle& style, const QString& line) const
+{
+    return m_tabbed ? tabbedColumn(line, style.choiceKeyColumn.value_or(1)) : line;
+}
+
+void PaintGridCell(QPainter& painter, const QRectF& rect, int row, int col,
+                   const GridStyle& style, const GridCellControl& control)
+{
+    if (style.interior)
+        painter.fillRect(rect, *style.interior);
+    control.Draw(painter, rect, row, col, style);
+}
+
+void PaintGridCellBorders(QPainter& painter, const QRectF& rect, const GridStyle& style)
+{
+    const double scale = GridDeviceScale(painter.device());
+    const QLineF sides[] = {
+        {rect.topLeft(), rect.bottomLeft()}, {rect.topLeft(), rect.topRight()},
+        {rect.topRight(), rect.bottomRight()}, {rect.bottomLeft(), rect.bottomRight()}};
+    for (int side = 0; side < 4; ++side) {
+        const std::optional<GridBorder>& border = style.borders[size_t(side)];
+        if (!border || border->width <= 0)
+            continue;
+        painter.save();
+        QPen pen(border->color, border->width * scale);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(sides[side]);
+        painter.restore();
+    }
+}

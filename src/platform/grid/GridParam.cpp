@@ -1,0 +1,10 @@
+#include "platform/grid/GridParam.h"
+
+const GridStyle* GridParam::CellStyle(int row, int col) const
+{
+    if (row < 0 || row >= int(rows.size()))
+        return nullptr;
+    const auto& cells = rows[size_t(row)].cells;
+    const auto it = cells.find(col);
+    return it == cells.end() ? nullptr : &it->second;
+}

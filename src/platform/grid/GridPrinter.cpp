@@ -1,0 +1,258 @@
+#include "platform/grid/GridPrinter.h"
+
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridCore.h"
+
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+const QColor kGridLineColor(160, 160, 160);
+
+struct Band
+{
+    int index;   // row or column number
+    double from; // device pixels before scaling to the page's width
+    double size;
+};
+
+QList<Band> bands(const QList<int>& indexes, const std::function<int(int)>& size, double scale)
+{
+    QList<Band> result;
+    double at = 0;
+    for (int index : indexes) {
+        const double extent = size(index) * scale;
+        result.append({index, at, extent});
+        at += extent;
+    }
+    return result;
+}
+
+double extent(const QList<Band>& list)
+{
+    return list.isEmpty() ? 0.0 : list.last().from + list.last().size;
+}
+
+QList<int> visibleCols(const GridCore& grid, bool withHeader)
+{
+    QList<int> cols;
+    for (int col = withHeader ? 0 : 1; col <= grid.GetColCount(); ++col) {
+        if (!grid.IsColHidden(col))
+            cols.append(col);
+    }
+    return cols;
+}
+
+QList<int> visibleRows(const GridCore& grid, int first, int last)
+{
+    QList<int> rows;
+    for (int row = first; row <= last; ++row) {
+        if (!grid.IsRowHidden(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+double colsWidth(const GridCore& grid, bool withHeader)
+{
+    double width = 0;
+    for (int col : visibleCols(grid, withHeader))
+        width += grid.GetColWidth(col);
+    return width;
+}
+
+double rowsHeight(const GridCore& grid, int first, int last)
+{
+    double height = 0;
+    for (int row : visibleRows(grid, first, last))
+        height += grid.GetRowHeight(row);
+    return height;
+}
+
+// The cells of a block of rows and columns of one grid, painted from the painter's origin.
+void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowList,
+                const QList<int>& colList, const GridPrintSettings& settings, double scale)
+{
+    const QList<Band> rows = bands(rowList, [&](int r) { return grid.GetRowHeight(r); }, scale);
+    const QList<Band> cols = bands(colList, [&](int c) { return grid.GetColWidth(c); }, scale);
+    if (rows.isEmpty() || cols.isEmpty())
+        return;
+
+    QHash<QPair<int, int>, GridRange> covered;
+    for (const GridRange& range : grid.GetParam().coveredCells) {
+        for (int r = range.top; r <= range.bottom; ++r) {
+            for (int c = range.left; c <= range.right; ++c)
+                covered.insert({r, c}, range);
+        }
+    }
+
+    struct Painted
+    {
+        QRectF rect;
+        GridStyle style;
+    };
+    QList<Painted> painted;
+    QHash<QPair<int, int>, bool> done;
+    for (const Band& row : rows) {
+        for (const Band& col : cols) {
+            QRectF rect(col.from, row.from, col.size, row.size);
+            int styleRow = row.index;
+            int styleCol = col.index;
+            const auto cover = covered.constFind({row.index, col.index});
+            if (cover != covered.constEnd()) {
+                // a covered range is painted once, from its first cell on this page
+                if (done.contains({cover->top, cover->left}))
+                    continue;
+                done.insert({cover->top, cover->left}, true);
+                QRectF span;
+                for (const Band& r : rows) {
+                    for (const Band& c : cols) {
+                        if (cover->contains(r.index, c.index))
+                            span |= QRectF(c.from, r.from, c.size, r.size);
+                    }
+                }
+                rect = span;
+                styleRow = cover->top;
+                styleCol = cover->left;
+            }
+            const GridStyle style = grid.GetStyleRowCol(styleRow, styleCol);
+            PaintGridCell(painter, rect, styleRow, styleCol, style,
+                          grid.GetControl(style.control.value_or(GridControlEdit)));
+            painted.append({rect, style});
+        }
+    }
+
+    if (settings.horizontalLines || settings.verticalLines) {
+        painter.save();
+        painter.setPen(QPen(kGridLineColor, 0.5 * scale));
+        for (const Painted& cell : painted) {
+            const QRectF& r = cell.rect;
+            if (settings.horizontalLines) {
+                painter.drawLine(r.topLeft(), r.topRight());
+                painter.drawLine(r.bottomLeft(), r.bottomRight());
+            }
+            if (settings.verticalLines) {
+                painter.drawLine(r.topLeft(), r.bottomLeft());
+                painter.drawLine(r.topRight(), r.bottomRight());
+            }
+        }
+        painter.restore();
+    }
+    for (const Painted& cell : painted)
+        PaintGridCellBorders(painter, cell.rect, cell.style);
+    if (settings.frame) {
+        painter.save();
+        painter.setPen(QPen(Qt::black, scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0, 0, extent(cols), extent(rows)));
+        painter.restore();
+    }
+}
+
+} // namespace
+
+// Where a page's parts go, in pixels of the 96-dpi grid raster.
+struct GridPrinter::PageGeometry
+{
+    double scale;      // device pixels per grid pixel
+    double fit;        // shrinks a grid wider than the page to the page's width
+    double rowsHeight; // room for the grid's rows, in unshrunk grid pixels
+};
+
+GridPrinter::GridPrinter(const GridCore& grid)
+    : m_grid(grid)
+{
+}
+
+GridPrinter::PageGeometry GridPrinter::Geometry(const QPagedPaintDevice& device) const
+{
+    const GridPrintSettings& settings = m_grid.PrintSettings();
+    const QMargins& margins = settings.margins;
+    const double scale = GridDeviceScale(&device);
+    const double width = device.width() / scale - margins.left() - margins.right();
+    const double height = device.height() / scale - margins.top() - margins.bottom();
+    const double gridWidth = colsWidth(m_grid, settings.rowHeaders);
+    const double fit = gridWidth > width && gridWidth > 0 ? std::max(width, 1.0) / gridWidth : 1.0;
+    double rows = height / fit;
+    if (m_header)
+        rows -= rowsHeight(*m_header, 1, m_header->GetRowCount());
+    if (settings.colHeaders)
+        rows -= rowsHeight(m_grid, 0, 0);
+    return PageGeometry{scale, fit, rows};
+}
+
+QList<int> GridPrinter::PageFirstRows(const QPagedPaintDevice& device) const
+{
+    const double room = Geometry(device).rowsHeight;
+    const QList<int>& breaks = m_grid.GetRowBreaks();
+    QList<int> firstRows{1};
+    double used = 0;
+    for (int row = 1; row <= m_grid.GetRowCount(); ++row) {
+        const double height = m_grid.IsRowHidden(row) ? 0 : m_grid.GetRowHeight(row);
+        if (row > firstRows.last() && (breaks.contains(row) || used + height > room)) {
+            firstRows.append(row);
+            used = 0;
+        }
+        used += height;
+    }
+    firstRows.append(m_grid.GetRowCount() + 1);
+    return firstRows;
+}
+
+bool GridPrinter::Print(QPagedPaintDevice& device) const
+{
+    const QList<int> firstRows = PageFirstRows(device);
+    if (preparePage)
+        preparePage(0);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (qsizetype page = 0; page + 1 < firstRows.size(); ++page) {
+        if (page > 0) {
+            if (preparePage)
+                preparePage(int(page));
+            device.newPage();
+        }
+        PrintPage(painter, device, firstRows[page], firstRows[page + 1] - 1);
+    }
+    return painter.end();
+}
+
+void GridPrinter::PrintPage(QPainter& painter, const QPagedPaintDevice& device, int firstRow,
+                            int lastRow) const
+{
+    const GridPrintSettings& settings = m_grid.PrintSettings();
+    const PageGeometry geometry = Geometry(device);
+    const double scale = geometry.scale;
+
+    painter.save();
+    painter.translate(settings.margins.left() * scale, settings.margins.top() * scale);
+    painter.scale(geometry.fit, geometry.fit);
+    if (m_header) {
+        const int rows = m_header->GetRowCount();
+        paintBlock(painter, *m_header, visibleRows(*m_header, 1, rows),
+                   visibleCols(*m_header, false), m_header->PrintSettings(), scale);
+        painter.translate(0, rowsHeight(*m_header, 1, rows) * scale);
+    }
+    QList<int> rows = visibleRows(m_grid, firstRow, lastRow);
+    if (settings.colHeaders && !m_grid.IsRowHidden(0))
+        rows.prepend(0);
+    paintBlock(painter, m_grid, rows, visibleCols(m_grid, settings.rowHeaders), settings, scale);
+    painter.restore();
+}
+
+bool GridPrinter::PrintToPdf(const QString& path, QString* error) const
+{
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("ZEF"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (Print(writer))
+        return true;
+    if (error)
+        *error = QStringLiteral("Unable to write %1").arg(path);
+    return false;
+}

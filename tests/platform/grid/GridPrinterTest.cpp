@@ -1,0 +1,157 @@
+#include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridPrinter.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture cell of the kind the reports register: it records where it was asked to draw.
+class RecordingControl : public GridStaticControl
+{
+public:
+    void Draw(QPainter&, const QRectF& rect, int row, int col, const GridStyle&) const override
+    {
+        drawn.append({row, col, rect});
+    }
+    struct Call
+    {
+        int row;
+        int col;
+        QRectF rect;
+    };
+    mutable QList<Call> drawn;
+};
+
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF"))
+        return -1;
+    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
+
+// 100 rows of 20 pixels on A4 pages with 40-pixel margins top and bottom: 1123 - 80 = 1043
+// pixels of room, so 52 rows a page (51 beside the header row)
+class GridPrinterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid.SetRowCount(100);
+        grid.SetColCount(4);
+        for (int row = 1; row <= 100; ++row)
+            grid.SetValueRange(GridRange(row, 1), QString::number(row));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    }
+
+    QTemporaryDir dir;
+    CCoreGrid grid;
+    QPdfWriter writer{dir.filePath(QStringLiteral("layout.pdf"))};
+};
+
+TEST_F(GridPrinterTest, RowsFillPagesAndForcedBreaksStartNewOnes)
+{
+    GridPrinter printer(grid);
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 52, 101}));
+
+    grid.PrintSettings().colHeaders = false;
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 53, 101}));
+
+    grid.SetRowBreaks({10, 20});
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 10, 20, 72, 101}));
+
+    // hidden rows take no room
+    grid.SetRowBreaks({});
+    grid.HideRows(1, 50);
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 101}));
+}
+
+TEST_F(GridPrinterTest, PrintsToPdfPageByPage)
+{
+    auto picture = std::make_shared<RecordingControl>();
+    grid.RegisterControl(59144, picture);
+    GridStyle style;
+    style.control = 59144;
+    style.value = QStringLiteral("logo.bmp");
+    grid.SetStyleRange(GridRange(60, 2), style);
+    grid.SetCoveredCellsRowCol(60, 2, 61, 3);
+    grid.SetRowBreaks({40});
+
+    GridPrinter printer(grid);
+    QList<int> prepared;
+    printer.preparePage = [&prepared](int page) { prepared.append(page); };
+    const QString path = dir.filePath(QStringLiteral("grid.pdf"));
+    QString error;
+    ASSERT_TRUE(printer.PrintToPdf(path, &error)) << error.toStdString();
+
+    EXPECT_EQ(pdfPageCount(path), 3);
+    EXPECT_EQ(prepared, (QList<int>{0, 1, 2}));
+    // the covered picture is drawn once, over two rows and two columns
+    ASSERT_EQ(picture->drawn.size(), 1);
+    EXPECT_EQ(picture->drawn[0].row, 60);
+    EXPECT_EQ(picture->drawn[0].col, 2);
+    const double scale = 1200.0 / 96; // device pixels of the PDF per grid pixel
+    EXPECT_DOUBLE_EQ(picture->drawn[0].rect.width(), 2 * 64 * scale);
+    EXPECT_DOUBLE_EQ(picture->drawn[0].rect.height(), 2 * 20 * scale);
+}
+
+TEST_F(GridPrinterTest, WideGridsShrinkToThePageWidth)
+{
+    auto picture = std::make_shared<RecordingControl>();
+    grid.RegisterControl(59144, picture);
+    GridStyle style;
+    style.control = 59144;
+    grid.SetStyleRange(GridRange(1, 1, 100, 1), style);
+    grid.SetColWidth(1, 4, 500); // 2000 pixels on a 794-pixel page
+    grid.PrintSettings().rowHeaders = false;
+
+    GridPrinter printer(grid);
+    // shrunk to 754 / 2000, the page holds more rows
+    const QList<int> firstRows = printer.PageFirstRows(writer);
+    EXPECT_EQ(firstRows, (QList<int>{1, 101}));
+    ASSERT_TRUE(printer.Print(writer));
+    EXPECT_EQ(picture->drawn.size(), 100);
+}
+
+TEST_F(GridPrinterTest, AnEmptyGridPrintsOneEmptyPage)
+{
+    CCoreGrid empty;
+    GridPrinter printer(empty);
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 1}));
+    const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+    ASSERT_TRUE(printer.PrintToPdf(path));
+    EXPECT_EQ(pdfPageCount(path), 1);
+}
+
+TEST_F(GridPrinterTest, PageHeaderTakesRoomOnEveryPage)
+{
+    CCoreGrid header;
+    header.SetRowCount(3);
+    header.SetColCount(1);
+    header.SetValueRange(GridRange(1, 1), QStringLiteral("Firm"));
+    GridPrinter printer(grid);
+    printer.SetPageHeader(&header);
+    // 60 of the 1043 pixels go to the header: 49 rows and the header row
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 49, 97, 101}));
+}
+
+TEST_F(GridPrinterTest, UnwritableFileFails)
+{
+    GridPrinter printer(grid);
+    QString error;
+    EXPECT_FALSE(printer.PrintToPdf(dir.filePath(QStringLiteral("no/folder/x.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

@@ -579,8 +579,11 @@ void GridCore::StoreCellStyle(int row, int col, const GridStyle& style)
 
 void GridCore::RecordUndo(const GridRange& range)
 {
-    if (!m_param->undoEnabled)
+    // a step recorded before a change that was not recorded could take that change back too
+    if (!m_param->undoEnabled) {
+        m_undo.clear();
         return;
+    }
     std::vector<UndoCell> step;
     for (int row = range.top; row <= range.bottom; ++row) {
         for (int col = range.left; col <= range.right; ++col) {

@@ -86,7 +86,8 @@ public:
 
     bool IsReadOnly() const { return m_param->readOnly; }
     void SetReadOnly(bool readOnly) { m_param->readOnly = readOnly; }
-    // Undo records the program's and the user's changes of cells while it is switched on.
+    // Undo records the program's and the user's changes of cells while it is switched on; a
+    // change made while it is off forgets what was recorded before.
     bool IsUndoEnabled() const { return m_param->undoEnabled; }
     void SetUndoEnabled(bool enabled);
     bool CanUndo() const { return !m_undo.empty(); }

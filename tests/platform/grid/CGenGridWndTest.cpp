@@ -149,10 +149,8 @@ TEST(CGenGridWnd, SortMovesTextsOnlyFromTheFirstSortedRow)
     // the style stays with the position
     EXPECT_EQ(grid.Grid().GetStyleRowCol(2, 2).font.bold, true);
     EXPECT_FALSE(grid.Grid().GetStyleRowCol(4, 2).font.bold.has_value());
-    // sorting records no undo: undo takes back the change before it
-    ASSERT_TRUE(grid.Grid().Undo());
-    EXPECT_FALSE(grid.Grid().GetStyleRowCol(2, 2).font.bold.has_value());
-    EXPECT_EQ(column(grid.Grid(), 2), (QStringList{"Total", "a", "b", "c"}));
+    // sorting records no undo, and earlier undo steps no longer apply
+    EXPECT_FALSE(grid.Grid().CanUndo());
 }
 
 TEST(CGenGridWnd, OtherDoubleClicksDoNothing)

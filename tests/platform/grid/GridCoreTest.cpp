@@ -112,8 +112,8 @@ TEST_F(GridCoreTest, UndoRestoresChangesWhileSwitchedOn)
     EXPECT_EQ(grid.GetValueRowCol(1, 1), u"r1c1");
     EXPECT_EQ(grid.GetValueRowCol(1, 2), u"r1c2");
 
-    while (grid.Undo()) {
-    }
+    // a change made with undo off makes earlier steps unusable: they are forgotten
+    grid.SetValueRange(GridRange(3, 3), QStringLiteral("recorded"));
     grid.SetUndoEnabled(false);
     grid.SetValueRange(GridRange(3, 3), QStringLiteral("kept"));
     EXPECT_FALSE(grid.Undo());

@@ -1,0 +1,139 @@
+#include "controls/CWaitDialog.h"
+
+#include "platform/uikit/DialogUnits.h"
+#include "platform/uikit/MainWindow.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void enableMainWindow(bool enable)
+{
+    if (QMainWindow* main = platform::mainWindow())
+        main->setEnabled(enable);
+}
+
+QProgressBar* makeBar(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setTextVisible(false);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setGeometry(geometry);
+    return bar;
+}
+
+QLabel* makeLine(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    line->setGeometry(geometry);
+    return line;
+}
+
+} // namespace
+
+CWaitDialog::CWaitDialog(bool* continueFlag, const QString& caption, const QString& message)
+    : m_continue(continueFlag)
+{
+    enableMainWindow(false);
+
+    auto* window = new QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                            | Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(window->font());
+    window->setFixedSize(units.toPixels(0, 0, 197, 101).size());
+
+    auto* frame = new QFrame(window);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(units.toPixels(3, 2, 190, 80));
+    m_firstLine = makeLine(window, "firstLine", units.toPixels(12, 10, 168, 8));
+    m_firstBar = makeBar(window, "firstBar", units.toPixels(14, 27, 168, 10));
+    m_secondLine = makeLine(window, "secondLine", units.toPixels(12, 44, 168, 8));
+    m_secondBar = makeBar(window, "secondBar", units.toPixels(14, 57, 168, 10));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setGeometry(units.toPixels(72, 87, 50, 14));
+
+    // Cancel, Escape and the window's close button all reject the dialog.
+    QObject::connect(cancel, &QPushButton::clicked, window, &QDialog::reject);
+    QObject::connect(window, &QDialog::rejected, window, [this] { OnCancel(); });
+
+    window->setWindowTitle(caption.isNull() ? QStringLiteral("Working") : caption);
+    m_firstLine->setText(message.isNull() ? QStringLiteral("Click Cancel to cancel the operation")
+                                          : message);
+    m_window = window;
+    window->show();
+}
+
+CWaitDialog::~CWaitDialog()
+{
+    if (m_window) {
+        enableMainWindow(true);
+        closeWindow();
+    }
+}
+
+void CWaitDialog::SetMessageText(const QString& first, const QString& second)
+{
+    if (!m_window)
+        return;
+    if (!first.isNull())
+        m_firstLine->setText(first);
+    if (!second.isNull())
+        m_secondLine->setText(second);
+}
+
+void CWaitDialog::SetProgress(int first, int second)
+{
+    if (!m_window)
+        return;
+    if (first >= 0 && first <= 100)
+        m_firstBar->setValue(first);
+    m_secondBar->setValue(qBound(0, second, 100));
+}
+
+bool CWaitDialog::Pump()
+{
+    // A nested loop that ends as soon as the waiting events are handled. When the application
+    // is asked to quit meanwhile (or already was), the loop ends without the timer.
+    QEventLoop loop;
+    bool pumped = false;
+    QTimer::singleShot(0, &loop, [&loop, &pumped] {
+        if (loop.isRunning()) {
+            pumped = true;
+            loop.quit();
+        }
+    });
+    loop.exec();
+    return pumped;
+}
+
+void CWaitDialog::OnCancel()
+{
+    if (m_continue)
+        *m_continue = false;
+    if (m_window) {
+        enableMainWindow(true);
+        closeWindow();
+    }
+}
+
+void CWaitDialog::closeWindow()
+{
+    QDialog* window = m_window;
+    m_window.clear();
+    window->disconnect();
+    window->close();
+}

@@ -1,0 +1,101 @@
+#include "controls/CWaitDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class CWaitDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override { m_main.show(); }
+
+    template<typename T>
+    static T* child(const CWaitDialog& dialog, const char* name)
+    {
+        return dialog.window()->findChild<T*>(QLatin1String(name));
+    }
+
+    QMainWindow m_main;
+    bool m_continue = true;
+};
+
+TEST_F(CWaitDialogTest, ShowsDefaultsAndDisablesTheMainWindowWhileItLives)
+{
+    {
+        CWaitDialog dialog(&m_continue);
+        ASSERT_NE(dialog.window(), nullptr);
+        EXPECT_TRUE(dialog.window()->isVisible());
+        EXPECT_EQ(dialog.window()->windowTitle(), QStringLiteral("Working"));
+        EXPECT_EQ(child<QLabel>(dialog, "firstLine")->text(),
+                  QStringLiteral("Click Cancel to cancel the operation"));
+        EXPECT_FALSE(m_main.isEnabled());
+    }
+    EXPECT_TRUE(m_main.isEnabled());
+    EXPECT_TRUE(m_continue);
+}
+
+TEST_F(CWaitDialogTest, TextsAndProgress)
+{
+    CWaitDialog dialog(&m_continue, QStringLiteral("Export"), QStringLiteral("Offer 12"));
+    EXPECT_EQ(dialog.window()->windowTitle(), QStringLiteral("Export"));
+    dialog.SetMessageText(QString(), QStringLiteral("OFFERTE"));
+    EXPECT_EQ(child<QLabel>(dialog, "firstLine")->text(), QStringLiteral("Offer 12"));
+    EXPECT_EQ(child<QLabel>(dialog, "secondLine")->text(), QStringLiteral("OFFERTE"));
+
+    dialog.SetProgress(30, 40);
+    dialog.SetProgress(-1, 250);
+    EXPECT_EQ(child<QProgressBar>(dialog, "firstBar")->value(), 30);
+    EXPECT_EQ(child<QProgressBar>(dialog, "secondBar")->value(), 100);
+    dialog.SetProgress(101, -5);
+    EXPECT_EQ(child<QProgressBar>(dialog, "firstBar")->value(), 30);
+    EXPECT_EQ(child<QProgressBar>(dialog, "secondBar")->value(), 0);
+}
+
+TEST_F(CWaitDialogTest, CancelDuringTheWorkClearsTheFlagAndFreesTheMainWindow)
+{
+    CWaitDialog dialog(&m_continue);
+    auto* cancel = child<QPushButton>(dialog, "cancel");
+    QTimer::singleShot(0, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+
+    // the caller's work loop: a step, then the events
+    int steps = 0;
+    while (m_continue && steps < 100) {
+        ++steps;
+        ASSERT_TRUE(CWaitDialog::Pump());
+    }
+    EXPECT_FALSE(m_continue);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(dialog.window(), nullptr);
+    EXPECT_TRUE(m_main.isEnabled());
+
+    // the closed window takes no more texts
+    dialog.SetMessageText(QStringLiteral("late"), QStringLiteral("late"));
+    dialog.SetProgress(50, 50);
+}
+
+TEST_F(CWaitDialogTest, EscapeCancelsToo)
+{
+    CWaitDialog dialog(&m_continue);
+    QTest::keyClick(dialog.window(), Qt::Key_Escape);
+    EXPECT_FALSE(m_continue);
+    EXPECT_EQ(dialog.window(), nullptr);
+    EXPECT_TRUE(m_main.isEnabled());
+}
+
+TEST_F(CWaitDialogTest, PumpHandlesTheWaitingEvents)
+{
+    bool handled = false;
+    QTimer::singleShot(0, &m_main, [&handled] { handled = true; });
+    EXPECT_TRUE(CWaitDialog::Pump());
+    EXPECT_TRUE(handled);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "controls/CFlatComboBox.h"
 
+#include "platform/uikit/Draw3d.h"
 #include "platform/values/ColorRef.h"
 
 #include <QApplication>
@@ -17,17 +18,9 @@ int systemThumbWidth()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-// one-pixel frame: top and left in one colour, bottom and right in the other
 void draw3dRect(QPainter& painter, const QRect& r, quint32 topLeft, quint32 bottomRight)
 {
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    const QColor tl = colorFromColorRef(topLeft);
-    const QColor br = colorFromColorRef(bottomRight);
-    painter.fillRect(r.x(), r.y(), r.width() - 1, 1, tl);
-    painter.fillRect(r.x(), r.y(), 1, r.height() - 1, tl);
-    painter.fillRect(r.x() + r.width() - 1, r.y(), 1, r.height(), br);
-    painter.fillRect(r.x(), r.y() + r.height() - 1, r.width(), 1, br);
+    platform::draw3dRect(painter, r, colorFromColorRef(topLeft), colorFromColorRef(bottomRight));
 }
 
 } // namespace

@@ -15,6 +15,12 @@ inline quint32 colorRefFromColor(const QColor& color)
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
 }
 
+// The COLORREF of red, green and blue components (0 to 255 each).
+constexpr quint32 colorRefFromRgb(int red, int green, int blue)
+{
+    return quint32(red) | (quint32(green) << 8) | (quint32(blue) << 16);
+}
+
 // The system colours the controls draw with, taken from the application palette.
 enum class SystemColor {
     Window,          // background of text fields

@@ -750,7 +750,7 @@ int CBaseSect::GetNeighbourKind(int)
     return 0;
 }
 
-bool CBaseSect::AddWordSpecification(platform::word::Document*)
+bool CBaseSect::AddWordSpecification(platform::word::WordDocument*)
 {
     return false;
 }

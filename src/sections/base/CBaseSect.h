@@ -29,7 +29,7 @@ class QTextDocument;
 struct AccessoryKindRow;
 struct CAccessoriADOAccessor;
 struct infoPannelliSezione;
-namespace platform::word { class Document; }
+namespace platform::word { class WordDocument; }
 
 // The base of every section of an air handling unit. The offer creates sections by type code,
 // keeps them in unit order and destroys them with the unit; everything else borrows them and talks
@@ -206,7 +206,7 @@ public:
     virtual double GetTransportLength();
     virtual void BuildProductionParts(infoPannelliSezione& module);
     virtual int GetExtraRows();
-    virtual bool AddWordSpecification(platform::word::Document* document);
+    virtual bool AddWordSpecification(platform::word::WordDocument* document);
     virtual Currency ComputeSheetMetalPrice(int materialCode, double value);
     virtual double ComputeWorkHours();
     virtual double GetAccessoryWorkHours();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/CEMF.h"
 #include "app/CThreadJob.h"
 #include "app/infoSerranda.h"
-#include "controls/CEMF.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/Currency.h"
 #include "sections/base/CAccessorioInfo.h"

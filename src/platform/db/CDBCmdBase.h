@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/db/CRowset.h"
+#include "platform/db/DbConnectionSettings.h"
+
+#include <QString>
+#include <QVariantList>
+
+class CDataSource;
+struct DbError;
+
+// A session on one database: its own connection, through which statements, queries, inserts
+// and local transactions run. Every value reaches SQL as a bound parameter: "?" in the text,
+// the values in order in the list. Currency values bind as QVariant::fromValue(Currency).
+// PostgreSQL is strict about types: bind bool for BOOLEAN columns, numbers for number columns.
+//
+// Failures are shown (ReportComError) and the operation answers false or -1; the session stays
+// usable. On a session that was never opened every operation answers false or -1 and shows
+// nothing. Inside a transaction a failed statement undoes only itself, on every engine.
+class CDBCmdBase
+{
+public:
+    CDBCmdBase();
+    virtual ~CDBCmdBase();
+    CDBCmdBase(const CDBCmdBase&) = delete;
+    CDBCmdBase& operator=(const CDBCmdBase&) = delete;
+
+    // Opens the session on an opened data source; a session already open is closed first.
+    // A failure is shown (DumpOleDbErrors) and leaves the session as it was.
+    virtual bool Open(const CDataSource& dataSource);
+    bool isOpen() const { return m_bOpen; }
+    // Ends the session; an unfinished transaction is rolled back.
+    void close();
+    DbEngine engine() const { return m_engine; }
+
+    // Runs one statement that returns no rows. A DELETE or UPDATE that matches nothing is
+    // a success.
+    bool ExecuteSQL(const QString& sql, const QVariantList& values = {});
+
+    // Runs one INSERT and returns the key of the row that this insert created (never another
+    // session's newer row), in a transaction of its own (nested inside the caller's when one is
+    // open). -1 when the session is not open or anything fails; the insert is then undone and
+    // the user sees the error records, "ERR InsAndGetID" and the failing result code.
+    qint32 InsertAndGetNewId(const QString& insertSql, const QString& table,
+                             const QString& keyColumn, const QVariantList& values = {});
+
+    // Runs a query into m_command, which then stands on its first row (none for an empty
+    // result, which is still a success). The previous result is dropped first.
+    bool OpenQuery(const QString& sql, const QVariantList& values = {});
+    // Runs a query into a row set of the caller's.
+    bool query(const QString& sql, const QVariantList& values, CRowset& into);
+
+    // Local transactions, read-committed. They nest: an inner one commits into the outer one or
+    // rolls back only its own work. Failures are shown and answer false.
+    bool startTransaction();
+    bool commit();
+    bool abort();
+    int transactionDepth() const { return m_depth; }
+
+    // an identifier quoted for this session's database
+    QString quoteIdentifier(const QString& name) const;
+
+    // the result of the last OpenQuery
+    CRowset m_command;
+
+private:
+    friend class CUpdatableRowset;
+    struct Outcome;
+    // Runs one statement on the session's connection; rows go to `into` when given.
+    bool run(const QString& sql, const QVariantList& values, Outcome& outcome,
+             CRowset* into = nullptr, int hiddenColumns = 0);
+    // run() that shows a failure
+    bool runReported(const QString& sql, const QVariantList& values, CRowset* into = nullptr,
+                     int hiddenColumns = 0);
+    bool runControl(const QString& sql, DbError* error);
+    // opens a transaction level; ends the innermost one, committing or rolling it back
+    bool begin(DbError* error);
+    bool end(bool commit, DbError* error);
+    bool endReported(bool commit);
+    void failInsert(const DbError& error, bool inTransaction);
+
+    QString m_session;  // the Qt SQL connection's name
+    bool m_bOpen = false;
+    DbEngine m_engine = DbEngine::SQLite;
+    int m_depth = 0;
+};
+
+// A local transaction for the length of a scope: rolled back unless committed.
+class CLocalTransaction
+{
+public:
+    explicit CLocalTransaction(CDBCmdBase& session) : m_session(session), m_active(session.startTransaction()) {}
+    ~CLocalTransaction()
+    {
+        if (m_active)
+            m_session.abort();
+    }
+    CLocalTransaction(const CLocalTransaction&) = delete;
+    CLocalTransaction& operator=(const CLocalTransaction&) = delete;
+
+    bool started() const { return m_active; }
+    bool commit()
+    {
+        const bool ok = m_active && m_session.commit();
+        m_active = false;
+        return ok;
+    }
+
+private:
+    CDBCmdBase& m_session;
+    bool m_active;
+};

@@ -1,0 +1,155 @@
+#include "platform/db/CDataSource.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/ErrorReporting.h"
+#include "platform/db/ResultCodes.h"
+#include "platform/settings/Profile.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString driverName(DbEngine engine)
+{
+    return engine == DbEngine::PostgreSQL ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+}
+
+// Runs one statement of the connection's own set-up; the error when it fails.
+bool runSetup(QSqlDatabase& db, const QString& sql, const QVariantList& values, DbError* error,
+              bool* foundRow = nullptr)
+{
+    QSqlQuery query(db);
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        for (const QVariant& v : values)
+            query.addBindValue(v);
+        ok = ok && query.exec();
+    }
+    if (!ok) {
+        if (error)
+            *error = DbError::fromSqlError(query.lastError(), db.driverName());
+        return false;
+    }
+    if (foundRow)
+        *foundRow = query.next();
+    return true;
+}
+
+QString uniqueConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("zef-probe-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+QString CDataSource::filePath() const
+{
+    return QDir(m_settings.folder).filePath(m_name + QStringLiteral(".db"));
+}
+
+bool CDataSource::open(const QString& name, const DbConnectionSettings& settings, DbError* error)
+{
+    close();
+    const std::optional<DbEngine> engine = settings.engine();
+    if (!engine) {
+        if (error)
+            *error = DbError::failure(QStringLiteral("Unknown database provider \"%1\"").arg(settings.provider));
+        return false;
+    }
+    m_name = name;
+    m_engine = *engine;
+    m_settings = settings;
+    if (m_engine == DbEngine::SQLite && !QFileInfo(filePath()).isFile()) {
+        if (error)
+            *error = DbError::failure(QStringLiteral("Database file not found: %1").arg(filePath()));
+        return false;
+    }
+    // a probe session proves that the database opens and holds the schema
+    const QString probe = uniqueConnectionName();
+    const bool ok = connect(probe, error);
+    QSqlDatabase::removeDatabase(probe);
+    m_open = ok;
+    return ok;
+}
+
+void CDataSource::close()
+{
+    m_open = false;
+}
+
+bool CDataSource::connect(const QString& connectionName, DbError* error) const
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(m_engine), connectionName);
+        if (m_engine == DbEngine::SQLite) {
+            db.setDatabaseName(filePath());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        } else {
+            db.setHostName(m_settings.host);
+            db.setPort(m_settings.port);
+            db.setDatabaseName(m_settings.database);
+            db.setUserName(m_settings.user);
+            db.setPassword(m_settings.password);
+            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        }
+        ok = db.open();
+        if (!ok && error)
+            *error = DbError::fromSqlError(db.lastError(), db.driverName());
+        if (ok && m_engine == DbEngine::SQLite) {
+            // reading the catalogue fails on a file that is no database
+            ok = runSetup(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, error);
+        } else if (ok) {
+            bool found = false;
+            ok = runSetup(db, QStringLiteral("SET client_min_messages TO WARNING"), {}, error)
+                && runSetup(db,
+                            QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"),
+                            {m_name}, error, &found);
+            if (ok && !found) {
+                ok = false;
+                if (error)
+                    *error = DbError::failure(
+                        QStringLiteral("Database \"%1\" not found in %2 on %3")
+                            .arg(m_name, m_settings.database, m_settings.host));
+            }
+            const QString schema = db.driver()->escapeIdentifier(m_name, QSqlDriver::TableName);
+            ok = ok && runSetup(db, QStringLiteral("SET search_path TO ") + schema, {}, error);
+        }
+        if (!ok)
+            db.close();
+    }
+    if (!ok)
+        QSqlDatabase::removeDatabase(connectionName);
+    return ok;
+}
+
+bool OpenDatabase(const QString& name, CDataSource& target, const DbConnectionSettings& settings)
+{
+    DbError error;
+    if (target.open(name, settings, &error))
+        return true;
+    DumpOleDbErrors(hresult::E_FAIL, error);
+    return false;
+}
+
+bool OpenAccessDataSource(const QString& filePath, CDataSource& target, const QString& provider,
+                          const QString& password)
+{
+    Q_UNUSED(password)
+    const QFileInfo file(filePath);
+    DbConnectionSettings settings =
+        DbConnectionSettings::fromProfile(platform::profile(), file.path());
+    if (!provider.isEmpty())
+        settings.provider = provider;
+    return OpenDatabase(file.completeBaseName().toLower(), target, settings);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/DbConnectionSettings.h"
+
+#include <QString>
+
+struct DbError;
+
+// An opened data source: one of the program's databases, known to exist and to be readable.
+// Sessions (CDBCmdBase) open their own connections on it. The six databases are "macchine",
+// "offerte", "prezzi", "language", "glossario" and "template".
+class CDataSource
+{
+public:
+    // Opens database `name` where the settings say: SQLite: the file "<folder>/<name>.db", which
+    // must exist (nothing is created); PostgreSQL: the schema `name` of the server's database.
+    // False with the error when it cannot be opened; the object is then closed.
+    bool open(const QString& name, const DbConnectionSettings& settings, DbError* error = nullptr);
+    void close();
+    bool isOpen() const { return m_open; }
+
+    const QString& name() const { return m_name; }
+    DbEngine engine() const { return m_engine; }
+    const DbConnectionSettings& settings() const { return m_settings; }
+    // SQLite: the database file
+    QString filePath() const;
+
+    // Adds and opens a Qt SQL connection of that name on this data source, positioned on the
+    // database's schema. False with the error (the connection is then removed again).
+    bool connect(const QString& connectionName, DbError* error) const;
+
+private:
+    bool m_open = false;
+    QString m_name;
+    DbEngine m_engine = DbEngine::SQLite;
+    DbConnectionSettings m_settings;
+};
+
+// The one operation that opens "database <name>" for every part of the program: opens the
+// data source and shows the failure (DumpOleDbErrors) when it cannot.
+bool OpenDatabase(const QString& name, CDataSource& target, const DbConnectionSettings& settings);
+
+// Opens the data source of a database file named as the old program named it (".../macchine.mdb"
+// opens database "macchine" in that folder). An empty provider means the profile's
+// Options\Provider. The password protected the old database files; SQLite files and PostgreSQL
+// schemas carry none, so it is accepted and not checked. Failures are shown (DumpOleDbErrors).
+bool OpenAccessDataSource(const QString& filePath, CDataSource& target, const QString& provider,
+                          const QString& password);

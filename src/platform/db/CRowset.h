@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/values/Currency.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+// A column of a row set: by 1-based position, as the rows are read by position, or by name,
+// matched without regard to case (PostgreSQL gives unquoted names in lower case).
+class DbColumn
+{
+public:
+    DbColumn(int ordinal) : m_ordinal(ordinal) {}
+    DbColumn(const char* name) : m_name(QString::fromUtf8(name)) {}
+    DbColumn(const QString& name) : m_name(name) {}
+
+    int ordinal() const { return m_ordinal; }
+    const QString& name() const { return m_name; }
+    bool byName() const { return m_ordinal == 0 && !m_name.isEmpty(); }
+
+private:
+    int m_ordinal = 0;
+    QString m_name;
+};
+
+// The rows of one query. They are read whole when the query runs, so no statement stays open
+// on the database (a writer on another session never waits for a reader) and moving back to
+// the first row costs nothing. A row set stands on its current row until it moves past the last.
+//
+// The typed getters read the current row's column as their type and never fail: a NULL, a
+// missing column or no current row gives 0, an empty text, a zero amount or a null date. value()
+// gives the raw value: invalid when there is no such column or row, null for NULL.
+class CRowset
+{
+public:
+    // true once a query filled it, also when the query found no row
+    bool isOpen() const { return m_open; }
+    void close();
+
+    int rowCount() const { return int(m_rows.size()); }
+    int columnCount() const { return int(m_names.size()); }
+    // the name the database gives the column at a 1-based position; empty when there is none
+    QString columnName(int ordinal) const;
+    // 1-based position of the column of that name (any case); 0 when there is none
+    int ordinalOf(const QString& name) const;
+
+    // false when there is no current row (an empty result, or moved past the last row)
+    bool hasRow() const { return m_current >= 0 && m_current < rowCount(); }
+    // to the first row; false when there is none
+    bool moveFirst();
+    // to the next row; false after the last one
+    bool moveNext();
+
+    QVariant value(const DbColumn& column) const;
+    bool isNull(const DbColumn& column) const;
+    QString text(const DbColumn& column) const;
+    // whole numbers; a real value is rounded to the nearest whole number
+    qint32 toLong(const DbColumn& column) const;
+    qint16 toShort(const DbColumn& column) const;
+    double toDouble(const DbColumn& column) const;
+    // a money column, to the nearest ten-thousandth
+    Currency toCurrency(const DbColumn& column) const;
+    bool toBool(const DbColumn& column) const;
+    QDate toDate(const DbColumn& column) const;
+
+protected:
+    friend class CDBCmdBase;
+    // Takes the result of a query. Trailing hidden columns are kept in the rows but not shown
+    // to readers (an updatable row set keeps each row's key there).
+    void assign(QStringList names, std::vector<QVariantList> rows, int hiddenColumns = 0);
+    // index of a column in the stored row, -1 when there is none; hidden columns are only
+    // reached by their index
+    int indexOf(const DbColumn& column) const;
+    const QVariantList* currentRow() const { return hasRow() ? &m_rows[size_t(m_current)] : nullptr; }
+    QVariantList* currentRow() { return hasRow() ? &m_rows[size_t(m_current)] : nullptr; }
+    const QStringList& storedNames() const { return m_storedNames; }
+
+private:
+    bool m_open = false;
+    QStringList m_names;        // visible columns
+    QStringList m_storedNames;  // visible and hidden columns
+    std::vector<QVariantList> m_rows;
+    int m_current = -1;
+};

@@ -1,0 +1,107 @@
+#include "support/TestDatabases.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString environment(const char* name, const QString& fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString uniqueDatabaseName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("zef_test_%1_%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+DbConnectionSettings TestDatabases::serverSettings()
+{
+    DbConnectionSettings s;
+    s.provider = QStringLiteral("PostgreSQL");
+    s.host = environment("ZEF_TEST_PGHOST", QStringLiteral("/var/run/postgresql"));
+    s.port = environment("ZEF_TEST_PGPORT", QStringLiteral("5432")).toInt();
+    s.user = environment("ZEF_TEST_PGUSER", environment("USER", QStringLiteral("root")));
+    s.password = qEnvironmentVariable("ZEF_TEST_PGPASSWORD");
+    return s;
+}
+
+QString TestDatabases::engineName(DbEngine engine)
+{
+    return engine == DbEngine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+TestDatabases::TestDatabases(DbEngine engine)
+{
+    if (engine == DbEngine::SQLite) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_settings.provider = QStringLiteral("SQLite");
+        m_settings.folder = m_folder->path();
+        m_ready = m_folder->isValid();
+        if (!m_ready)
+            m_problem = QStringLiteral("No temporary folder for the test databases");
+        return;
+    }
+    m_settings = serverSettings();
+    const QString name = uniqueDatabaseName();
+    m_ready = runOnServer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + name);
+    if (m_ready)
+        m_settings.database = name;
+    else
+        m_problem = QStringLiteral("PostgreSQL test server not available at %1:%2 as %3 (./test.sh starts it): %4")
+                        .arg(m_settings.host)
+                        .arg(m_settings.port)
+                        .arg(m_settings.user, m_problem);
+}
+
+TestDatabases::~TestDatabases()
+{
+    if (engine() == DbEngine::PostgreSQL && m_ready)
+        runOnServer(QStringLiteral("postgres"),
+                    QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_settings.database));
+}
+
+bool TestDatabases::createDatabase(const QString& name)
+{
+    if (engine() == DbEngine::PostgreSQL)
+        return runOnServer(m_settings.database, QStringLiteral("CREATE SCHEMA ") + name);
+    QFile file(QDir(m_settings.folder).filePath(name + QStringLiteral(".db")));
+    return file.open(QIODevice::WriteOnly);
+}
+
+bool TestDatabases::runOnServer(const QString& database, const QString& sql)
+{
+    const QString connection = QStringLiteral("zef-test-server");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        db.setHostName(m_settings.host);
+        db.setPort(m_settings.port);
+        db.setUserName(m_settings.user);
+        db.setPassword(m_settings.password);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        if (!db.open()) {
+            m_problem = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            ok = query.exec(sql);
+            if (!ok)
+                m_problem = query.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}

@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +180,23 @@ TEST(CGenGridWnd, SortShowsItsProgressAndCanBeCancelled)
     grid.SortByColumn(2);
     EXPECT_EQ(indicator.texts, (QStringList{"Sorting ...", ""}));
     EXPECT_EQ(column(grid.Grid(), 2), (QStringList{"a", "b", "c"}));
+}
+
+TEST(CGenGridWnd, SortTextShowsInTheMainWindowsStatusBar)
+{
+    QMainWindow main;
+    auto* bar = new QStatusBar;
+    main.setStatusBar(bar);
+    auto* grid = new TestGrid;
+    main.setCentralWidget(grid);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QStringList shown;
+    QObject::connect(bar, &QStatusBar::messageChanged,
+                     [&shown](const QString& text) { shown.append(text); });
+    fill(grid->Grid(), {"b", "a"});
+    grid->SortByColumn(2);
+    EXPECT_EQ(shown, (QStringList{"Sorting ...", ""}));
 }
 
 TEST(CGenGridWnd, InitialUpdateSetsTheStandardFont)

@@ -6,6 +6,7 @@
 #include "platform/grid/widgets/GridFindDialog.h"
 #include "platform/grid/widgets/GridHeaderView.h"
 #include "platform/grid/widgets/GridItemDelegate.h"
+#include "platform/grid/widgets/GridStatusIndicator.h"
 #include "platform/messages/MessageBox.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ CGenGridWnd::~CGenGridWnd() = default;
 
 void CGenGridWnd::Setup()
 {
+    GridStatusIndicator::InstallDefault();
     setHorizontalHeader(new GridHeaderView(Qt::Horizontal, *m_grid, this));
     setVerticalHeader(new GridHeaderView(Qt::Vertical, *m_grid, this));
     setModel(m_grid);

@@ -122,7 +122,7 @@ public:
     // Replaces the text in every cell the user could edit; returns how many cells changed.
     int ReplaceAll(const QString& text, const QString& replacement, const GridFindOptions& options);
     // whether the user may change the cell
-    bool IsCellEditable(int row, int col) const;
+    virtual bool IsCellEditable(int row, int col) const;
 
     // Qt model
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

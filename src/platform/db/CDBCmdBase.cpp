@@ -133,7 +133,11 @@ bool CDBCmdBase::run(const QString& sql, const QVariantList& values, Outcome& ou
         if (!ok) {
             outcome.error = DbError::fromSqlError(query.lastError(), db.driverName());
         } else {
-            outcome.lastInsertId = query.lastInsertId();
+            // QPSQL answers lastInsertId() with "SELECT lastval()", which fails, and so spoils the
+            // transaction, on a connection that has not used a sequence yet; there the keys come
+            // from RETURNING instead
+            if (m_engine == DbEngine::SQLite)
+                outcome.lastInsertId = query.lastInsertId();
             outcome.rowsAffected = query.numRowsAffected();
             if (into) {
                 const QSqlRecord record = query.record();

@@ -183,6 +183,8 @@ bool GridQueryCore::WriteBack(const QVariantList& record, const GridWriteBack& t
     }
     const QString where = conditions.join(QStringLiteral(" AND "));
 
+    // look-up and write in one transaction, so two users cannot both insert a missing row
+    CLocalTransaction transaction(*m_session);
     // the row is looked for first: an UPDATE that finds nothing also succeeds
     CRowset existing;
     if (!m_session->query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(target.table, where),
@@ -191,7 +193,7 @@ bool GridQueryCore::WriteBack(const QVariantList& record, const GridWriteBack& t
     if (existing.toLong(1) > 0) {
         return m_session->ExecuteSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
                                          .arg(target.table, target.column, where),
-                                     QVariantList{value} + keys);
+                                     QVariantList{value} + keys) && transaction.commit();
     }
     QStringList columns;
     QVariantList values = keys;
@@ -206,7 +208,7 @@ bool GridQueryCore::WriteBack(const QVariantList& record, const GridWriteBack& t
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     return m_session->ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                      .arg(target.table, columns.join(QStringLiteral(", ")), marks),
-                                 values);
+                                 values) && transaction.commit();
 }
 
 void GridQueryCore::ShowRecords(bool newHeaders)

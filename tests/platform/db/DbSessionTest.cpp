@@ -394,3 +394,25 @@ TEST(DbDataSource, TheServerPasswordIsNeverShown)
 }
 
 } // namespace
+
+namespace {
+
+// A session that has inserted nothing yet runs a query and an update in one transaction.
+TEST_P(DbSessionTest, AQueryInsideATransactionLeavesItUsable)
+{
+    MessageCapture capture;
+    ASSERT_GT(insert(QStringLiteral("row")), 0);
+    CDBOfferte fresh;
+    ASSERT_TRUE(fresh.Open(source));
+    ASSERT_TRUE(fresh.startTransaction());
+    CRowset rows;
+    ASSERT_TRUE(fresh.query(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {7}, rows));
+    EXPECT_EQ(rows.toLong(1), 1);
+    EXPECT_TRUE(fresh.ExecuteSQL(QStringLiteral("UPDATE EXTRA_PREZZI SET DESCR = ? WHERE IDOFFERTA = ?"),
+                                 {QStringLiteral("changed"), 7}));
+    ASSERT_TRUE(fresh.commit());
+    EXPECT_EQ(descriptions(), QStringList{QStringLiteral("changed")});
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+} // namespace

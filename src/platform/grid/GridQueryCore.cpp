@@ -183,7 +183,7 @@ bool GridQueryCore::WriteBack(const QVariantList& record, const GridWriteBack& t
     }
     const QString where = conditions.join(QStringLiteral(" AND "));
 
-    // look-up and write in one transaction, so two users cannot both insert a missing row
+    // the look-up and the write commit together
     CLocalTransaction transaction(*m_session);
     // the row is looked for first: an UPDATE that finds nothing also succeeds
     CRowset existing;

@@ -5,6 +5,8 @@
 #include "app/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -150,6 +152,44 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
     if (current)
         storeChoice(*current, currentPrintAlways);
     return kinds;
+}
+
+QString CBaseSect::UnitAccessoryRowsQuery()
+{
+    return QStringLiteral(
+        "SELECT SEZIONE_ACCESSORI.IDAccessorio, SEZIONE_ACCESSORI.IDValAccessorio, "
+        "OFFERTA_SEZIONI.IDSezOfferta FROM OFFERTA_SEZIONI INNER JOIN SEZIONE_ACCESSORI "
+        "ON OFFERTA_SEZIONI.IDSezOfferta = SEZIONE_ACCESSORI.IDSezOfferta "
+        "WHERE OFFERTA_SEZIONI.IDOfferRighe = ? "
+        "ORDER BY OFFERTA_SEZIONI.IDSezOfferta, OFFERTA_SEZIONI.Posizione, "
+        "SEZIONE_ACCESSORI.IDSEZACCESSORIO");
+}
+
+bool CBaseSect::LoadFromOffer(CRowset& accessoryRows, int, int idSezOfferta)
+{
+    m_arrAccessoriesRead.clear();
+    while (accessoryRows.hasRow()
+           && accessoryRows.toLong(QStringLiteral("IDSezOfferta")) == idSezOfferta) {
+        SetStoredAccessoryValue(accessoryRows.toLong(QStringLiteral("IDAccessorio")),
+                                accessoryRows.toLong(QStringLiteral("IDValAccessorio")));
+        accessoryRows.moveNext();
+    }
+    return true;
+}
+
+bool CBaseSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int, CDBCmdBase& session)
+{
+    for (auto it = m_mapAccessories.cbegin(); it != m_mapAccessories.cend(); ++it) {
+        if (it->value == it->defaultValue)
+            continue;
+        if (!session.ExecuteSQL(QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,"
+                                               "IDSezOfferta,IDAccessorio,IDValAccessorio) "
+                                               "VALUES (?,?,?,?)"),
+                                {idOfferRighe, idSezOfferta, it.key(), it->value}))
+            return false;
+    }
+    m_nIdSezOfferta = idSezOfferta;
+    return true;
 }
 
 int CBaseSect::GetAccessoryCount() const

@@ -21,8 +21,10 @@
 #include <QString>
 #include <array>
 
+class CDBCmdBase;
 class COffer;
 class CPrnGridView;
+class CRowset;
 class CGXFanGraphControl;
 class QPainter;
 class QTextDocument;
@@ -74,6 +76,9 @@ public:
     // rows of this section's type (rows of other types are skipped), replacing earlier entries.
     // Rows come in catalogue order; consecutive rows of one kind form that kind.
     QList<AccessoryKindRow> LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows);
+    // The stored accessory rows of every section of a unit (one bound value: IDOfferRighe), in
+    // the order the sections read them: by section key, then in the order they were written.
+    static QString UnitAccessoryRowsQuery();
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
@@ -129,6 +134,15 @@ public:
     virtual bool IsComplete();
     virtual quint8 GetStatusFlag() const;
     virtual void SetStatusFlag(quint8 flag);
+    // Takes the section's stored accessory choices from the unit's accessory rows (the query
+    // UnitAccessoryRowsQuery), which stand on the section's first row: consumes the run of rows
+    // with the section's key and leaves the rows on the next section's first row. The kinds then
+    // read their own table.
+    virtual bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta);
+    // Writes one SEZIONE_ACCESSORI row per choice that differs from its kind's default, in
+    // ascending kind order; stops at the first failed insert. On success the key becomes the
+    // section's. The kinds then write their own table.
+    virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session);
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();

@@ -537,8 +537,7 @@ void CBaseSect::ApplyAttenuation(std::array<double, 8>& spectrum)
 
 // --- Operations whose base rules are built with the features that own them ------------------
 // Until then each answers "nothing": the not-available value where the section conventions name
-// one (-1.0 for a length, a height or a pressure drop, -999.0 for a formula), otherwise zero,
-// false or an empty text.
+// one (-1.0 for a length, a height or a pressure drop), otherwise zero, false or an empty text.
 
 bool CBaseSect::IsModuleBreakAfter(double, int)
 {
@@ -649,16 +648,6 @@ double CBaseSect::GetTablePressureDrop(int)
 bool CBaseSect::IsTypeEligible()
 {
     return false;
-}
-
-double CBaseSect::GetFormulaVariable(const QString&)
-{
-    return -999.0;
-}
-
-double CBaseSect::EvaluateFormula(const QString&)
-{
-    return -999.0;
 }
 
 double CBaseSect::GetCasingArea()

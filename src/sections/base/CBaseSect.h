@@ -58,6 +58,12 @@ public:
     // A section counts as a coil here when the casing model adds intermediate profiles.
     bool IsCoilOrType6() const;
 
+    // --- Place in the unit's rows and modules ---------------------------------------------------
+    bool IsAtRowStart() const;
+    bool IsAtSplitPosition() const;
+    bool IsFirstInModule();
+    bool IsLastInModule();
+
     // --- Accessories ----------------------------------------------------------------------------
     // Chosen value id of an accessory kind; -1 when the section has no choice for the kind.
     int GetAccessoryValue(int kind) const;
@@ -352,6 +358,9 @@ public:
     QString m_strFilterPocket;
 
 protected:
+    // The owning offer; an offer without a unit while the section has none.
+    const COffer& Offer() const;
+
     qint32 m_nTypeCode = 0;
     qint32 m_nPosition = 0;                 // 1-based
     QString m_strStatusText;                // shown in the title of the section's form

@@ -8,3 +8,15 @@ constexpr bool IsCoilTypeCode(int code, bool withElectric)
 {
     return (code >= 1 && code <= 4) || code == 29 || (withElectric && code == 5);
 }
+
+// Sections that treat the air: the coils, the electric heater and the humidifiers.
+constexpr bool IsTreatmentTypeCode(int code)
+{
+    return (code >= 1 && code <= 5) || (code >= 17 && code <= 19) || code == 29;
+}
+
+// Filter sections, the absolute filter (13) not among them.
+constexpr bool IsFilterTypeCode(int code)
+{
+    return (code >= 9 && code <= 12) || code == 14;
+}

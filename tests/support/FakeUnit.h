@@ -1,0 +1,110 @@
+#pragma once
+
+#include "offer/COffer.h"
+#include "sections/base/CBaseSectGrid.h"
+
+#include <QHash>
+#include <QList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// A section whose answers to its neighbours' questions the test sets.
+class FakeSection : public CBaseSectGrid
+{
+public:
+    explicit FakeSection(int typeCode, double length = 500.0) : CBaseSectGrid(typeCode)
+    {
+        m_dLength = length;
+    }
+
+    double GetLength() override { return m_dLength; }
+    bool IsTypeEligible() override
+    {
+        if (throwOnEligible)
+            throw std::out_of_range("no such section");
+        return eligible;
+    }
+    bool NeedsPartition(bool flag) override { return flag ? partitionedAtEnd : partitionedAtStart; }
+    int GetNeighbourKind(int level) override { return neighbourKinds.value(level, 0); }
+    void GetTableCondition(QString& text, const QString& name) override
+    {
+        if (conditions.contains(name))
+            text = conditions.value(name);
+        else
+            CBaseSectGrid::GetTableCondition(text, name);
+    }
+
+    bool eligible = true;
+    bool throwOnEligible = false;
+    bool partitionedAtStart = false;  // NeedsPartition(false)
+    bool partitionedAtEnd = false;    // NeedsPartition(true)
+    QHash<int, int> neighbourKinds;   // GetNeighbourKind by level
+    QHash<QString, QString> conditions;
+};
+
+// A one-part unit row: neighbours on the same level, no split. The unit values are members the
+// test sets; the geometry answers 1000 + the position asked, so a test sees which position
+// reached the offer.
+class FakeUnit : public COffer
+{
+public:
+    // Appends a section of that type and makes this unit its owner.
+    FakeSection& Add(int typeCode, double length = 500.0)
+    {
+        auto section = std::make_unique<FakeSection>(typeCode, length);
+        section->m_pOffer = this;
+        section->SetPosition(int(m_sections.size()) + 1);
+        m_sections.push_back(std::move(section));
+        return *m_sections.back();
+    }
+    FakeSection& At(int position) { return *m_sections.at(std::size_t(position - 1)); }
+    // Adds a junction record for the section at that 1-based position.
+    void MarkJunction(int position)
+    {
+        cip junction;
+        junction.index = position - 1;
+        m_arrJunctions.append(junction);
+    }
+
+    int GetSectionCount() const override { return int(m_sections.size()); }
+    CBaseSect* GetNextSection(int position, int n) const override { return Walk(position, n, +1); }
+    CBaseSect* GetPrevSection(int position, int n) const override { return Walk(position, n, -1); }
+    int GetLowerLastPos() const override { return lowerLastPos.value_or(GetSectionCount()); }
+    int GetFrontUpperLastPos() const override { return frontUpperLastPos; }
+    bool HasComponentOnlySection() const override { return componentOnly; }
+    double GetWidth(int position) const override { return 1000.0 + position; }
+    double GetHeight(int position) const override { return 2000.0 + position; }
+    double GetRowBaseWidth(int position) const override { return 3000.0 + position; }
+    double GetInnerHeight(int position) const override { return 4000.0 + position; }
+    double GetNetWidth(int position) const override { return 5000.0 + position; }
+    double GetNetHeight(int position) const override { return 6000.0 + position; }
+    int GetSectionPanelCount(const CBaseSect& section) const override
+    {
+        return 10 * section.GetPosition();
+    }
+
+    std::optional<int> lowerLastPos;  // the last position of the row when not set
+    int frontUpperLastPos = -1;
+    bool componentOnly = false;
+
+private:
+    // the n-th section on the same level in one direction; the section itself for n = 0
+    CBaseSect* Walk(int position, int n, int step) const
+    {
+        if (position < 1 || position > GetSectionCount())
+            return nullptr;
+        const bool level = m_sections[std::size_t(position - 1)]->m_bOnTop;
+        if (n == 0)
+            return m_sections[std::size_t(position - 1)].get();
+        int count = 0;
+        for (int i = position - 1 + step; i >= 0 && i < GetSectionCount(); i += step) {
+            if (m_sections[std::size_t(i)]->m_bOnTop == level && ++count == n)
+                return m_sections[std::size_t(i)].get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<FakeSection>> m_sections;
+};

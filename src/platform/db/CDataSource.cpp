@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -57,6 +58,30 @@ QString CDataSource::filePath() const
     return QDir(m_settings.folder).filePath(m_name + QStringLiteral(".db"));
 }
 
+bool CDataSource::create(const QString& name, const DbConnectionSettings& settings, DbError* error)
+{
+    const std::optional<DbEngine> engine = settings.engine();
+    if (engine == DbEngine::SQLite) {
+        // SQLite takes an empty file for a new database
+        QFile file(QDir(settings.folder).filePath(name + QStringLiteral(".db")));
+        if (!file.exists() && !(QDir().mkpath(settings.folder) && file.open(QIODevice::WriteOnly))) {
+            if (error)
+                *error = DbError::failure(QStringLiteral("Cannot create the database file %1").arg(file.fileName()));
+            return false;
+        }
+    } else if (engine == DbEngine::PostgreSQL) {
+        m_name = name;
+        m_engine = *engine;
+        m_settings = settings;
+        const QString connection = uniqueConnectionName();
+        const bool ok = connectAs(connection, error, true);
+        QSqlDatabase::removeDatabase(connection);
+        if (!ok)
+            return false;
+    }
+    return open(name, settings, error);
+}
+
 bool CDataSource::open(const QString& name, const DbConnectionSettings& settings, DbError* error)
 {
     close();
@@ -89,6 +114,11 @@ void CDataSource::close()
 
 bool CDataSource::connect(const QString& connectionName, DbError* error) const
 {
+    return connectAs(connectionName, error, false);
+}
+
+bool CDataSource::connectAs(const QString& connectionName, DbError* error, bool createSchema) const
+{
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName(m_engine), connectionName);
@@ -111,7 +141,10 @@ bool CDataSource::connect(const QString& connectionName, DbError* error) const
             ok = runSetup(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, error);
         } else if (ok) {
             bool found = false;
+            const QString schema = db.driver()->escapeIdentifier(m_name, QSqlDriver::TableName);
             ok = runSetup(db, QStringLiteral("SET client_min_messages TO WARNING"), {}, error)
+                && (!createSchema
+                    || runSetup(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema, {}, error))
                 && runSetup(db,
                             QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"),
                             {m_name}, error, &found);
@@ -122,7 +155,6 @@ bool CDataSource::connect(const QString& connectionName, DbError* error) const
                         QStringLiteral("Database \"%1\" not found in %2 on %3")
                             .arg(m_name, m_settings.database, m_settings.host));
             }
-            const QString schema = db.driver()->escapeIdentifier(m_name, QSqlDriver::TableName);
             ok = ok && runSetup(db, QStringLiteral("SET search_path TO ") + schema, {}, error);
         }
         if (!ok)

@@ -16,6 +16,9 @@ public:
     // must exist (nothing is created); PostgreSQL: the schema `name` of the server's database.
     // False with the error when it cannot be opened; the object is then closed.
     bool open(const QString& name, const DbConnectionSettings& settings, DbError* error = nullptr);
+    // Opens database `name`, creating it first when it does not exist: an empty SQLite file (and
+    // its folder), or the PostgreSQL schema (which needs the right to create schemas).
+    bool create(const QString& name, const DbConnectionSettings& settings, DbError* error = nullptr);
     void close();
     bool isOpen() const { return m_open; }
 
@@ -30,6 +33,8 @@ public:
     bool connect(const QString& connectionName, DbError* error) const;
 
 private:
+    bool connectAs(const QString& connectionName, DbError* error, bool createSchema) const;
+
     bool m_open = false;
     QString m_name;
     DbEngine m_engine = DbEngine::SQLite;

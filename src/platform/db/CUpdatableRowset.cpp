@@ -14,13 +14,16 @@ bool CUpdatableRowset::open(CDBCmdBase& session, const QString& table, const QSt
     m_table = table;
     m_key = keyColumn;
     // the key rides along as a last, hidden column
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(columns, keyColumn, table);
+    const bool keyed = !keyColumn.isEmpty();
+    QString sql = keyed ? QStringLiteral("SELECT %1, %2 FROM %3").arg(columns, keyColumn, table)
+                        : QStringLiteral("SELECT %1 FROM %2").arg(columns, table);
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
-    sql += QStringLiteral(" ORDER BY ") + keyColumn;
+    if (keyed)
+        sql += QStringLiteral(" ORDER BY ") + keyColumn;
     if (!session.isOpen())
         return false;
-    return session.runReported(sql, values, this, 1);
+    return session.runReported(sql, values, this, keyed ? 1 : 0);
 }
 
 bool CUpdatableRowset::setValue(const DbColumn& column, const QVariant& value)
@@ -63,7 +66,7 @@ bool CUpdatableRowset::update()
         ok = m_session->runReported(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(m_table, names.join(QStringLiteral(", ")), placeholders),
                                     values);
-    } else if (QVariantList* row = currentRow()) {
+    } else if (QVariantList* row = m_key.isEmpty() ? nullptr : currentRow()) {
         values.append(row->last());
         ok = m_session->runReported(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                         .arg(m_table, names.join(QStringLiteral(" = ?, ")), m_key),

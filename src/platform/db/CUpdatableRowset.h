@@ -10,7 +10,8 @@ class CDBCmdBase;
 // column by column and write it with update(), or start a row with addNew(), set its columns
 // and write it with update(). Each update() reaches the table at once, inside the session's
 // transaction when one is open. Rows are told apart by the table's key column, which need not
-// be among the columns read.
+// be among the columns read; a table without a key (opened with an empty key column) takes new
+// rows only.
 //
 // An append-only row set is one opened with a condition that matches nothing ("1 = 0"): it
 // knows the columns and takes new rows.

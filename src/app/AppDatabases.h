@@ -3,6 +3,10 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 
+namespace platform {
+class Profile;
+}
+
 // The application's databases, open for the whole run: the four data sources that start-up
 // opens, and one session per database.
 extern CDataSource g_DataSourceMacchine;
@@ -25,3 +29,12 @@ AppSessions& appSessions();
 
 // At exit: ends the sessions and closes the data sources.
 void CloseDatabases();
+
+// Where the profile places a database: the engine and server of Options\Provider and its
+// companions, and the folder Path\SharedMDBPathNew (default "./archivi/"), or Path\TemplatePath
+// (default "./TEMPLATE/") for the templates database.
+DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QString& database);
+
+// Creates the databases that are missing and upgrades the older ones, never replacing one that
+// exists. False after showing the first failure.
+bool PrepareDatabases(const platform::Profile& profile);

@@ -1,4 +1,6 @@
+#include "app/AppDatabases.h"
 #include "app/WorkingFolder.h"
+#include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/MessageBoxDialog.h"
 #include "ui/CMainFrame.h"
@@ -28,15 +30,24 @@ int main(int argc, char* argv[])
             .arg(WorkingFolder::defaultPath()),
         QStringLiteral("folder"), WorkingFolder::defaultPath());
     parser.addOption(workingFolder);
+    const QCommandLineOption prepareDatabases(
+        QStringLiteral("prepare-databases"),
+        QStringLiteral("Create the missing databases, upgrade older ones, and exit (no window; "
+                       "messages go to the standard error)."));
+    parser.addOption(prepareDatabases);
     parser.process(app);
 
-    platform::installMessageBoxDialogs();
+    const bool prepareOnly = parser.isSet(prepareDatabases);
+    if (!prepareOnly)
+        platform::installMessageBoxDialogs();
     const QString folder = QDir(parser.value(workingFolder)).absolutePath();
     if (!WorkingFolder::enter(folder)) {
         platform::showMessage(QStringLiteral("Unable to use the working folder %1").arg(folder),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 1;
     }
+    if (prepareOnly)
+        return PrepareDatabases(platform::profile()) ? 0 : 1;
 
     CMainFrame frame;
     frame.show();

@@ -1,5 +1,7 @@
 #include "support/TestDatabases.h"
 
+#include "platform/db/DatabaseSchema.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +80,15 @@ bool TestDatabases::createDatabase(const QString& name)
         return runOnServer(m_settings.database, QStringLiteral("CREATE SCHEMA ") + name);
     QFile file(QDir(m_settings.folder).filePath(name + QStringLiteral(".db")));
     return file.open(QIODevice::WriteOnly);
+}
+
+bool TestDatabases::prepareSampleDatabases()
+{
+    for (const QString& name : DatabaseSchema::databaseNames()) {
+        if (!DatabaseSchema::prepare(name, m_settings))
+            return false;
+    }
+    return true;
 }
 
 bool TestDatabases::runOnServer(const QString& database, const QString& sql)

@@ -27,6 +27,8 @@ public:
 
     // Creates the empty database `name` (an SQLite file, or a PostgreSQL schema).
     bool createDatabase(const QString& name);
+    // Builds the program's six databases with their sample content, as run.sh does.
+    bool prepareSampleDatabases();
 
     // The test server's settings, with no database chosen.
     static DbConnectionSettings serverSettings();

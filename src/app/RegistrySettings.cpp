@@ -74,3 +74,9 @@ QString DatabasePassword(const platform::Profile& profile, const QString& databa
         return profile.readText(kOptions, QStringLiteral("PrezziPassword"), QStringLiteral("h41ss2K"));
     return QString();
 }
+
+FanSelectAccount ReadFanSelectAccount(const platform::Profile& profile)
+{
+    return {profile.readText(kOptions, QStringLiteral("FanSelectUser"), QStringLiteral("QBRT70319")),
+            profile.readText(kOptions, QStringLiteral("FanSelectPassword"), QStringLiteral("73tuvo"))};
+}

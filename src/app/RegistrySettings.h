@@ -34,3 +34,13 @@ StartupSettings CompleteStartupSettings(platform::Profile& profile);
 // ("prezzi", Options\PrezziPassword) databases were opened with; empty for the others. They
 // default to the values the program always used.
 QString DatabasePassword(const platform::Profile& profile, const QString& database);
+
+// The account that requests to the second fan library carry: Options\FanSelectUser and
+// Options\FanSelectPassword, defaulting to the values the program always used. The password is
+// never logged or shown.
+struct FanSelectAccount
+{
+    QString userName;
+    QString password;
+};
+FanSelectAccount ReadFanSelectAccount(const platform::Profile& profile);

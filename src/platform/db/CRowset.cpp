@@ -47,6 +47,12 @@ bool CRowset::moveNext()
     return hasRow();
 }
 
+bool CRowset::moveTo(int index)
+{
+    m_current = index >= 0 && index < rowCount() ? index : rowCount();
+    return hasRow();
+}
+
 int CRowset::indexOf(const DbColumn& column) const
 {
     const int ordinal = column.byName() ? ordinalOf(column.name()) : column.ordinal();

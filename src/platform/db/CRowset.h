@@ -41,6 +41,8 @@ public:
 
     int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return int(m_names.size()); }
+    // the names the database gives the columns, in order
+    const QStringList& columnNames() const { return m_names; }
     // the name the database gives the column at a 1-based position; empty when there is none
     QString columnName(int ordinal) const;
     // 1-based position of the column of that name (any case); 0 when there is none
@@ -52,6 +54,10 @@ public:
     bool moveFirst();
     // to the next row; false after the last one
     bool moveNext();
+    // to the row of a 0-based index; false, with no current row, when there is none
+    bool moveTo(int index);
+    // 0-based index of the current row; rowCount() once moved past the last row
+    int position() const { return m_current; }
 
     QVariant value(const DbColumn& column) const;
     bool isNull(const DbColumn& column) const;

@@ -12,6 +12,8 @@ constexpr qint32 S_FALSE = 1;
 constexpr qint32 DB_S_ENDOFROWSET = 0x00040EC6;
 // a failure for which the database driver gives no number of its own
 constexpr qint32 E_FAIL = qint32(0x80004005u);
+// an argument that the operation cannot take (a criteria it cannot read)
+constexpr qint32 E_INVALIDARG = qint32(0x80070057u);
 constexpr qint32 E_OUTOFMEMORY = qint32(0x8007000Eu);
 constexpr qint32 STG_E_INVALIDPOINTER = qint32(0x80030009u);
 

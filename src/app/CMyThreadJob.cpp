@@ -1,0 +1,65 @@
+#include "app/CMyThreadJob.h"
+
+#include "app/RegistrySettings.h"
+#include "platform/fanlib/FanSelectLibrary.h"
+#include "platform/settings/Profile.h"
+
+namespace {
+
+// a text as the inside of a JSON string
+QString jsonText(QString text)
+{
+    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+}
+
+} // namespace
+
+CMyThreadJob::CMyThreadJob(Library library)
+    : m_library(library ? std::move(library) : Library(&FanSelectLibrary::Call))
+{
+}
+
+CMyThreadJob::~CMyThreadJob()
+{
+    // the run uses this object's members
+    WaitForEnd();
+}
+
+QString CMyThreadJob::WarmUpRequest(const QString& userName, const QString& password)
+{
+    const auto number = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    const std::pair<const char*, QString> pairs[] = {
+        {"cmd", QStringLiteral("search")},
+        {"cmd_param", QStringLiteral("0")},
+        {"language", QStringLiteral("DE")},
+        {"current_phase", number(3, 0)},
+        {"voltage", number(400, 0)},
+        {"nominal_frequency", number(50, 0)},
+        {"username", jsonText(userName)},
+        {"password", jsonText(password)},
+        {"product_range", QStringLiteral("BR_01")},
+        {"qv", number(250, 0)},
+        {"psf", number(50, 0)},
+        {"search_tolerance", QStringLiteral("10")},
+        {"air_density", number(1.204, 1)},
+        {"ambient_temperature", number(20, 0)},
+        {"motor_safety_margin", number(10, 0)},
+        {"motor_technology", QStringLiteral("EC")},
+        {"product_design", QStringLiteral("ER")},
+        {"installation_height_mm", QString::number(800)},
+        {"installation_width_mm", QString::number(1000)},
+    };
+    QStringList texts;
+    for (const auto& [key, value] : pairs)
+        texts.append(QStringLiteral("\"%1\" : \"%2\"").arg(QLatin1String(key), value));
+    return u'{' + texts.join(u',') + u'}';
+}
+
+int CMyThreadJob::Run()
+{
+    if (m_nSwitch != 1)
+        return 0;
+    const FanSelectAccount account = ReadFanSelectAccount(platform::profile());
+    m_library(WarmUpRequest(account.userName, account.password));
+    return 0;
+}

@@ -1,9 +1,10 @@
 // Arbitrary text as a catalogue formula: read by the parser alone and evaluated by a section in
-// a small unit (variables, conditions, neighbour tests, look-ups that fail). Neither may crash,
-// hang or read outside its text.
+// a small unit (variables, conditions, neighbour tests, look-ups that fail); and as the condition
+// of a table look-up. None may crash, hang or read outside its text.
 // Run: scripts/fuzz.sh formula_parser
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CFormulaParser.h"
+#include "sections/base/FormulaCondition.h"
 
 #include "support/FakeFormulaTables.h"
 #include "support/FakeUnit.h"
@@ -45,5 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parser.Calculation(text, errorPosition, message);
     fixture.owner->EvaluateFormula(text);
     fixture.tables.requests.clear();
+    TranslateCondition(text, [](const QString& name) -> std::optional<ConditionColumn> {
+        if (name.size() % 3 == 0)
+            return std::nullopt;
+        return ConditionColumn{name, ConditionColumn::Kind(name.size() % 3)};
+    });
     return 0;
 }

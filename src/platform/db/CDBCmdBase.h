@@ -29,6 +29,9 @@ public:
     // A failure is shown (DumpOleDbErrors) and leaves the session as it was.
     virtual bool Open(const CDataSource& dataSource);
     bool isOpen() const { return m_bOpen; }
+    // Names this opening of the session: a new name at every Open, empty while closed. Results
+    // kept per session compare it to know that they still come from the same database.
+    const QString& connectionName() const { return m_session; }
     // Ends the session; an unfinished transaction is rolled back.
     void close();
     DbEngine engine() const { return m_engine; }

@@ -14,9 +14,23 @@ int TableDescription::ordinalOf(const QString& column) const
     return 0;
 }
 
-QString TableDescription::sqlName() const
+namespace {
+
+QString SqlName(const QString& name, bool quoted)
 {
     return quoted ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+}
+
+} // namespace
+
+QString ColumnDescription::sqlName() const
+{
+    return SqlName(name, quoted);
+}
+
+QString TableDescription::sqlName() const
+{
+    return SqlName(name, quoted);
 }
 
 const SchemaDescription& SchemaDescription::program()

@@ -13,6 +13,9 @@ struct ColumnDescription
     QString name;
     QString type;         // as declared: "INTEGER", "VARCHAR(50)", "NUMERIC(19,4)", "AUTONUMBER" ...
     bool quoted = false;  // spelt in double quotes in every statement ("ORDER", "DEFAULT" ...)
+
+    // the name as statements write it: in double quotes when it is quoted
+    QString sqlName() const;
 };
 
 struct TableDescription

@@ -184,7 +184,11 @@ std::optional<SqlCondition> TranslateCondition(const QString& condition, const C
             const std::optional<QVariant> bound = ValueFor(*column, value);
             if (!bound)
                 return std::nullopt;
-            result.sql += column->sql + u' ' + op.text + QStringLiteral(" ?");
+            // texts compare without regard to case, as the catalogue databases always did
+            if (column->kind == ConditionColumn::Kind::Text)
+                result.sql += QStringLiteral("UPPER(%1) %2 UPPER(?)").arg(column->sql, op.text);
+            else
+                result.sql += column->sql + u' ' + op.text + QStringLiteral(" ?");
             result.values.append(*bound);
         } else {
             return std::nullopt;

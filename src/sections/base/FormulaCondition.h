@@ -16,7 +16,8 @@
 //   column     := name | [name] | "name"
 //
 // A bare number is a truth value, as the catalogue writes "-1" for "every row": 0 is false, any
-// other number true. Words are matched without regard to case; blanks separate tokens.
+// other number true. Words, and texts compared with text columns, are matched without regard to
+// case; blanks separate tokens.
 struct ConditionColumn
 {
     enum class Kind { Number, Text, Boolean };

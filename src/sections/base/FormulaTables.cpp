@@ -1,12 +1,15 @@
 #include "sections/base/FormulaTables.h"
 
+#include "sections/base/DatabaseFormulaTables.h"
+
 #include <utility>
 
 namespace {
 
 FormulaTables*& Installed()
 {
-    static FormulaTables* tables = nullptr;
+    static DatabaseFormulaTables databases;
+    static FormulaTables* tables = &databases;
     return tables;
 }
 

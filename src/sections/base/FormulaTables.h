@@ -35,7 +35,8 @@ public:
     virtual double SectionData(int type, double base, double height, int column) = 0;
 };
 
-// The tables the formulas read; null while none is installed (every look-up then fails).
+// The tables the formulas read: the application's databases unless others are installed; null
+// when none are (every look-up then fails).
 FormulaTables* CurrentFormulaTables();
 // Installs the tables and returns the previous ones.
 FormulaTables* SetFormulaTables(FormulaTables* tables);

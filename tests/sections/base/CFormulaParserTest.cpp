@@ -184,6 +184,7 @@ TEST(CFormulaParser, PriceLookupWithoutTextColumnKeepsAnEmptyText)
 
 TEST(CFormulaParser, LookupsFailWithoutTables)
 {
+    FormulaTables* previous = SetFormulaTables(nullptr);
     CFormulaParser parser;
     ExpectCases(parser, {
         {"DBTABLE(LUNGHEZZE;IDMacchina = 5;3)", -999},
@@ -192,6 +193,7 @@ TEST(CFormulaParser, LookupsFailWithoutTables)
         {"TMTABLE(PANN;600;3)", 0},
         {"GETSEZDATO(21;1200;900;2)", 0},
     });
+    SetFormulaTables(previous);
 }
 
 TEST(CFormulaParser, NeighbourTestsLookAtTheSectionsBesideTheOwner)

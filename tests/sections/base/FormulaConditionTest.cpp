@@ -28,16 +28,16 @@ TEST(FormulaCondition, ComparisonsBecomeBoundValues)
         {"idmacchina=5", "IDMACCHINA = ?", {qint64(5)}},
         {"IDMACCHINA >= -2.5", "IDMACCHINA >= ?", {-2.5}},
         {"IDMACCHINA <> '7'", "IDMACCHINA <> ?", {qint64(7)}},   // a number in quotes
-        {"CODICE = 'AT 12'", "CODICE = ?", {QStringLiteral("AT 12")}},
-        {"CODICE = 'it''s'", "CODICE = ?", {QStringLiteral("it's")}},
-        {"CODICE = ''", "CODICE = ?", {QString()}},
-        {"CODICE = 12", "CODICE = ?", {QStringLiteral("12")}},   // a text column takes the text
-        {"[PRICE LIST] < 'B'", "\"PRICE LIST\" < ?", {QStringLiteral("B")}},
-        {"\"Price List\" > 'B'", "\"PRICE LIST\" > ?", {QStringLiteral("B")}},
+        {"CODICE = 'AT 12'", "UPPER(CODICE) = UPPER(?)", {QStringLiteral("AT 12")}},
+        {"CODICE = 'it''s'", "UPPER(CODICE) = UPPER(?)", {QStringLiteral("it's")}},
+        {"CODICE = ''", "UPPER(CODICE) = UPPER(?)", {QString()}},
+        {"CODICE = 12", "UPPER(CODICE) = UPPER(?)", {QStringLiteral("12")}},   // a text column takes the text
+        {"[PRICE LIST] < 'B'", "UPPER(\"PRICE LIST\") < UPPER(?)", {QStringLiteral("B")}},
+        {"\"Price List\" > 'B'", "UPPER(\"PRICE LIST\") > UPPER(?)", {QStringLiteral("B")}},
         {"ATTIVO = -1", "ATTIVO = ?", {true}},
         {"ATTIVO = 0", "ATTIVO = ?", {false}},
         {"IDMACCHINA = 5 AND CODICE = 'X' or IDMACCHINA<=3",
-         "IDMACCHINA = ? AND CODICE = ? OR IDMACCHINA <= ?", {qint64(5), QStringLiteral("X"), qint64(3)}},
+         "IDMACCHINA = ? AND UPPER(CODICE) = UPPER(?) OR IDMACCHINA <= ?", {qint64(5), QStringLiteral("X"), qint64(3)}},
         {"-1", "1 = 1", {}},
         {" 0 ", "1 = 0", {}},
         {"-1 AND IDMACCHINA = 2", "1 = 1 AND IDMACCHINA = ?", {qint64(2)}},

@@ -3,10 +3,13 @@
 #include "platform/db/DatabaseSchema.h"
 #include "platform/settings/Profile.h"
 
+#include <QFileInfo>
+
 CDataSource g_DataSourceMacchine;
 CDataSource g_DataSourceOfferte;
 CDataSource g_DataSourcePrezzi;
 CDataSource g_DataSourceLanguage;
+CDataSource g_DataSourceTemplate;
 
 AppSessions& appSessions()
 {
@@ -22,7 +25,7 @@ void CloseDatabases()
                                 static_cast<CDBCmdBase*>(&s.m_dbLanguage), static_cast<CDBCmdBase*>(&s.m_dbGlossario)})
         session->close();
     for (CDataSource* source : {&g_DataSourceMacchine, &g_DataSourcePrezzi, &g_DataSourceOfferte,
-                                &g_DataSourceLanguage})
+                                &g_DataSourceLanguage, &g_DataSourceTemplate})
         source->close();
 }
 
@@ -42,4 +45,28 @@ bool PrepareDatabases(const platform::Profile& profile)
             return false;
     }
     return true;
+}
+
+DatabaseUpgrade UpgradeDatabases(const platform::Profile& profile)
+{
+    DatabaseUpgrade result = DatabaseUpgrade::Done;
+    for (const QString& database : DatabaseSchema::databaseNames()) {
+        const DbConnectionSettings settings = DatabaseSettings(profile, database);
+        if (settings.engine() == DbEngine::SQLite
+            && !QFileInfo::exists(CDataSource::filePath(database, settings.folder)))
+            continue;
+        CDataSource source;
+        CDBCmdBase session;
+        if (!source.open(database, settings) || !session.Open(source)) {
+            result = DatabaseUpgrade::CannotRun;
+            continue;
+        }
+        // a database that is up to date is only read: users of a shared server need not have
+        // the right to change its tables
+        const QStringList scripts = DatabaseSchema::scripts(database);
+        if (!DatabaseSchema::pendingScripts(session, scripts).isEmpty()
+            && !DatabaseSchema::runScripts(session, scripts))
+            return DatabaseUpgrade::Failed;
+    }
+    return result;
 }

@@ -7,12 +7,13 @@ namespace platform {
 class Profile;
 }
 
-// The application's databases, open for the whole run: the four data sources that start-up
-// opens, and one session per database.
+// The application's databases, open for the whole run: the data sources that start-up opens
+// (the templates database only where it exists), and one session per database.
 extern CDataSource g_DataSourceMacchine;
 extern CDataSource g_DataSourceOfferte;
 extern CDataSource g_DataSourcePrezzi;
 extern CDataSource g_DataSourceLanguage;
+extern CDataSource g_DataSourceTemplate;
 
 struct AppSessions
 {
@@ -38,3 +39,14 @@ DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QS
 // Creates the databases that are missing and upgrades the older ones, never replacing one that
 // exists. False after showing the first failure.
 bool PrepareDatabases(const platform::Profile& profile);
+
+// What bringing the existing databases up to the program's schema came to.
+enum class DatabaseUpgrade {
+    Done,       // every database that exists is up to date
+    CannotRun,  // a database that exists could not be opened for it; the others were upgraded
+    Failed,     // a script failed (shown); its changes are undone
+};
+
+// Runs the scripts that each existing database lacks; creates no database (a missing one is left
+// to the code that opens it).
+DatabaseUpgrade UpgradeDatabases(const platform::Profile& profile);

@@ -3,11 +3,16 @@
 #include <QString>
 #include <optional>
 
+class CRowset;
+
 // One row of the accessory catalogue: an accessory value (ACCESSORI) offered by a section type
 // (ACCESSORI_PER_SEZIONE). Columns that may be NULL hold their "missing" meaning already (0 or an
 // empty text), except CHECK, whose absence the accessory grid tells apart from 0.
 struct CAccessoriADOAccessor
 {
+    // copies the current row of the accessories cache (its 20 columns by position)
+    void Bind(const CRowset& row);
+
     qint32 textNumber = 0;      // IDDESCR: text number of the value's name
     qint32 isDefault = 0;       // DEFAULT: non-zero for the kind's default value
     qint32 kind = 0;            // IDACCESSORIO

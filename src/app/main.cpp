@@ -1,4 +1,5 @@
 #include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
 #include "app/WorkingFolder.h"
 #include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
@@ -49,7 +50,17 @@ int main(int argc, char* argv[])
     if (prepareOnly)
         return PrepareDatabases(platform::profile()) ? 0 : 1;
 
-    CMainFrame frame;
-    frame.show();
-    return app.exec();
+    // a failed start-up has shown its message
+    if (!theApp.InitInstance()) {
+        theApp.ExitInstance();
+        return 1;
+    }
+    int result = 0;
+    {
+        CMainFrame frame;
+        frame.show();
+        result = app.exec();
+    }
+    theApp.ExitInstance();
+    return result;
 }

@@ -55,7 +55,12 @@ QString uniqueConnectionName()
 
 QString CDataSource::filePath() const
 {
-    return QDir(m_settings.folder).filePath(m_name + QStringLiteral(".db"));
+    return filePath(m_name, m_settings.folder);
+}
+
+QString CDataSource::filePath(const QString& name, const QString& folder)
+{
+    return QDir(folder).filePath(name + QStringLiteral(".db"));
 }
 
 bool CDataSource::create(const QString& name, const DbConnectionSettings& settings, DbError* error)
@@ -63,7 +68,7 @@ bool CDataSource::create(const QString& name, const DbConnectionSettings& settin
     const std::optional<DbEngine> engine = settings.engine();
     if (engine == DbEngine::SQLite) {
         // SQLite takes an empty file for a new database
-        QFile file(QDir(settings.folder).filePath(name + QStringLiteral(".db")));
+        QFile file(filePath(name, settings.folder));
         if (!file.exists() && !(QDir().mkpath(settings.folder) && file.open(QIODevice::WriteOnly))) {
             if (error)
                 *error = DbError::failure(QStringLiteral("Cannot create the database file %1").arg(file.fileName()));

@@ -27,6 +27,8 @@ public:
     const DbConnectionSettings& settings() const { return m_settings; }
     // SQLite: the database file
     QString filePath() const;
+    // SQLite: the file of database `name` in a folder
+    static QString filePath(const QString& name, const QString& folder);
 
     // Adds and opens a Qt SQL connection of that name on this data source, positioned on the
     // database's schema. False with the error (the connection is then removed again).

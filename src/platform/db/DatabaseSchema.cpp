@@ -104,20 +104,27 @@ QStringList scripts(const QString& database)
     return paths;
 }
 
+QStringList pendingScripts(CDBCmdBase& session, const QStringList& scriptPaths)
+{
+    const QSet<QString> done = scriptsRun(session);
+    QStringList pending;
+    for (const QString& path : scriptPaths) {
+        if (!done.contains(QFileInfo(path).fileName()))
+            pending.append(path);
+    }
+    return pending;
+}
+
 bool runScripts(CDBCmdBase& session, const QStringList& scriptPaths)
 {
     if (!session.isOpen() || !ensureScriptsTable(session))
         return false;
-    const QSet<QString> done = scriptsRun(session);
-    bool ran = false;
-    for (const QString& path : scriptPaths) {
-        if (done.contains(QFileInfo(path).fileName()))
-            continue;
+    const QStringList pending = pendingScripts(session, scriptPaths);
+    for (const QString& path : pending) {
         if (!runScript(session, path))
             return false;
-        ran = true;
     }
-    return !ran || session.engine() != DbEngine::PostgreSQL || restartIdentityCounters(session);
+    return pending.isEmpty() || session.engine() != DbEngine::PostgreSQL || restartIdentityCounters(session);
 }
 
 int version(CDBCmdBase& session)

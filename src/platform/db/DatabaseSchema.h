@@ -25,6 +25,10 @@ QStringList scripts(const QString& database);
 // the scripts before it stay, and the failure has been shown.
 bool runScripts(CDBCmdBase& session, const QStringList& scriptPaths);
 
+// The given scripts that the session's database has not run yet, in their order. Reading needs no
+// right to change the database.
+QStringList pendingScripts(CDBCmdBase& session, const QStringList& scriptPaths);
+
 // The highest script number the session's database has run (0 when none has).
 int version(CDBCmdBase& session);
 

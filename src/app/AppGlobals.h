@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// Values that start-up fills from the settings and the rest of the program reads.
+extern QString g_DrawingsPath;   // Path\DisegniPath: folder of the section drawings
+extern QString g_LanguageName;   // Options\Language: the interface language
+extern QString g_UserName;       // Options\UserName
+extern QString g_UserEMail;      // Options\UserEMail
+
+// printing and drawing scale switches
+extern bool g_bPrintScaledPrn;
+extern bool g_bDrawPrintScaled;
+extern bool g_bDrawScaled;
+
+// whether PDF and RTF documents can be written; the print dialogs offer only what is
+extern bool g_bPdfAvailable;
+extern bool g_bRtfAvailable;
+
+// sheet-metal material codes, index 0 to 6
+extern const std::array<QString, 7> g_MaterialCodes;

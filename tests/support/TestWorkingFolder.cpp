@@ -1,0 +1,57 @@
+#include "support/TestWorkingFolder.h"
+
+#include "app/AppDatabases.h"
+#include "platform/fanlib/ComefriLibrary.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "support/TestDatabases.h"
+
+#include <QDir>
+#include <QFile>
+
+TestWorkingFolder::TestWorkingFolder(DbEngine engine)
+    : m_engine(engine),
+      m_previousDirectory(QDir::currentPath()),
+      m_previousProfile(platform::profile().fileName())
+{
+    m_problem = setUp();
+    m_ready = m_problem.isEmpty();
+}
+
+QString TestWorkingFolder::setUp()
+{
+    if (!m_folder.isValid())
+        return (QStringLiteral("No temporary folder for the program folder"));
+    QDir::setCurrent(m_folder.path());
+    platform::useProfileFile(m_folder.filePath(QStringLiteral("ZEF.ini")));
+
+    const QString catalogue = QString::fromLatin1(ComefriLibrary::kCatalogueFile);
+    if (!QDir().mkdir(QStringLiteral("database"))
+        || !QFile::copy(QStringLiteral(ZEF_DATA_DIR "/database/") + catalogue, QStringLiteral("database/") + catalogue))
+        return (QStringLiteral("Cannot copy the fan library's data"));
+
+    if (m_engine == DbEngine::PostgreSQL) {
+        m_server = std::make_unique<TestDatabases>(m_engine);
+        if (!m_server->ready())
+            return (m_server->problem());
+        const DbConnectionSettings& server = m_server->settings();
+        platform::Profile& profile = platform::profile();
+        const QString options = QStringLiteral("Options");
+        profile.writeText(options, QStringLiteral("Provider"), server.provider);
+        profile.writeText(options, QStringLiteral("DbHost"), server.host);
+        profile.writeInt(options, QStringLiteral("DbPort"), server.port);
+        profile.writeText(options, QStringLiteral("DbName"), server.database);
+        profile.writeText(options, QStringLiteral("DbUser"), server.user);
+        profile.writeText(options, QStringLiteral("DbPassword"), server.password);
+    }
+    platform::MessageCapture capture;
+    if (!PrepareDatabases(platform::profile()))
+        return (QStringLiteral("Cannot prepare the sample databases: ") + capture.texts().join(u'\n'));
+    return QString();
+}
+
+TestWorkingFolder::~TestWorkingFolder()
+{
+    QDir::setCurrent(m_previousDirectory);
+    platform::useProfileFile(m_previousProfile);
+}

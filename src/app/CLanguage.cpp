@@ -4,6 +4,7 @@
 #include "platform/db/CDataSource.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
 CLanguage g_Language;
@@ -69,4 +70,14 @@ QString CLanguage::GetText(int textNumber, QString& text) const
 QString CLanguage::GetSecondText(int textNumber, QString& text) const
 {
     return lookup(textNumber, text, &Texts::second);
+}
+
+bool HasLanguageTable(CDBCmdBase& session, const QString& language)
+{
+    if (session.tableExists(language))
+        return true;
+    platform::showMessage(QStringLiteral("The language \"%1\" has no table of texts in the language database.")
+                              .arg(language),
+                          QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+class CDBCmdBase;
+
 // Texts by number in one language: the table named after the language in the language
 // database ("English", "Italiano", "Finnish", ... as LINGUAGGI lists them). The table is read
 // whole when it is opened, so a lookup costs one hash probe.
@@ -49,3 +51,8 @@ private:
 
 extern CLanguage g_Language;        // the interface language
 extern CLanguage g_PrintLanguage;   // the language of printed documents
+
+// Whether the language database of the session has the text table of that language (the name as
+// spelt). A language names a table: its name is checked so before it reaches a statement. When
+// there is no such table the user is told and the answer is false.
+bool HasLanguageTable(CDBCmdBase& session, const QString& language);

@@ -1,6 +1,7 @@
 #include "support/TestDatabases.h"
 
 #include "platform/db/DatabaseSchema.h"
+#include "platform/settings/Profile.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -42,6 +43,19 @@ DbConnectionSettings TestDatabases::serverSettings()
 QString TestDatabases::engineName(DbEngine engine)
 {
     return engine == DbEngine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+void TestDatabases::writeProfile(platform::Profile& profile) const
+{
+    const QString options = QStringLiteral("Options");
+    profile.writeText(options, QStringLiteral("Provider"), m_settings.provider);
+    profile.writeText(options, QStringLiteral("DbHost"), m_settings.host);
+    profile.writeInt(options, QStringLiteral("DbPort"), m_settings.port);
+    profile.writeText(options, QStringLiteral("DbName"), m_settings.database);
+    profile.writeText(options, QStringLiteral("DbUser"), m_settings.user);
+    profile.writeText(options, QStringLiteral("DbPassword"), m_settings.password);
+    if (!m_settings.folder.isEmpty())
+        profile.writeText(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), m_settings.folder + u'/');
 }
 
 TestDatabases::TestDatabases(DbEngine engine)

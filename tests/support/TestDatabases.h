@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace platform {
+class Profile;
+}
+
 // Databases of one test: a temporary folder of SQLite files, or a PostgreSQL database of its own
 // on the test server, dropped again when the object goes. The server is the one that ./test.sh
 // starts: ZEF_TEST_PGHOST (default the local socket folder /var/run/postgresql), ZEF_TEST_PGPORT,
@@ -29,6 +33,10 @@ public:
     bool createDatabase(const QString& name);
     // Builds the program's six databases with their sample content, as run.sh does.
     bool prepareSampleDatabases();
+
+    // Points the profile at these databases, as the program finds its own: Options\Provider
+    // and the server values, and Path\SharedMDBPathNew.
+    void writeProfile(platform::Profile& profile) const;
 
     // The test server's settings, with no database chosen.
     static DbConnectionSettings serverSettings();

@@ -92,6 +92,17 @@ QString CDBCmdBase::quoteIdentifier(const QString& name) const
     return db.driver() ? db.driver()->escapeIdentifier(name, QSqlDriver::FieldName) : name;
 }
 
+bool CDBCmdBase::tableExists(const QString& name)
+{
+    const QString sql = m_engine == DbEngine::PostgreSQL
+        ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                         "WHERE table_schema = current_schema() AND table_type = ? AND table_name = ?")
+        : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = ? AND name = ?");
+    const QString kind = m_engine == DbEngine::PostgreSQL ? QStringLiteral("BASE TABLE") : QStringLiteral("table");
+    CRowset rows;
+    return query(sql, {kind, name}, rows) && rows.toLong(1) > 0;
+}
+
 bool CDBCmdBase::runControl(const QString& sql, DbError* error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_session, false);

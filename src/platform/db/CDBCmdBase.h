@@ -62,6 +62,11 @@ public:
 
     // an identifier quoted for this session's database
     QString quoteIdentifier(const QString& name) const;
+    // Whether the database has a table of exactly that name, as the database keeps it (case
+    // counts; PostgreSQL keeps unquoted names in lower case). A name that comes from outside (a
+    // setting, a table's row) is checked so before it reaches a statement. A failure is shown
+    // and answers false.
+    bool tableExists(const QString& name);
 
     // the result of the last OpenQuery
     CRowset m_command;

@@ -416,3 +416,15 @@ TEST_P(DbSessionTest, AQueryInsideATransactionLeavesItUsable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_P(DbSessionTest, TableExistsTakesOnlyTheExactName)
+{
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("CREATE TABLE \"Mixed Case\" (ID INTEGER)")));
+    EXPECT_TRUE(session.tableExists(QStringLiteral("Mixed Case")));
+    for (const char* name : {"mixed case", "Mixed", "Mixed Case\" (ID INTEGER); --", "", "nothing"})
+        EXPECT_FALSE(session.tableExists(QString::fromUtf8(name))) << name;
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "app/widgets/CArLinguaggi.h"
+
+#include "app/AppDatabases.h"
+#include "app/CLanguage.h"
+#include "controls/CDAOCombo.h"
+#include "platform/grid/GridQueryCore.h"
+#include "platform/grid/widgets/GridQueryWnd.h"
+#include "platform/settings/Profile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QString kEnglish = QStringLiteral("English");
+const QString kFinnish = QStringLiteral("Finnish");
+
+// grid columns: group, number, then the English, Finnish and third texts
+constexpr int kGroupColumn = 1;
+constexpr int kNumberColumn = 2;
+constexpr int kFirstTextColumn = 3;
+
+} // namespace
+
+CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, QWidget* parent)
+    : QWidget(parent)
+    , m_texts(texts)
+    , m_languageName(languageName)
+    , m_label(new QLabel(this))
+    , m_language(new CDAOCombo(this))
+    , m_grid(new GridQueryWnd(this))
+    , m_find(new QPushButton(this))
+{
+    m_language->setEditable(true);
+    m_label->setBuddy(m_language);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_label, 0, 0);
+    layout->addWidget(m_language, 0, 1);
+    layout->addWidget(m_find, 0, 3);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(m_grid, 1, 0, 1, 4);
+    connect(m_find, &QPushButton::clicked, this, [this] { m_grid->ShowFindDialog(false); });
+    connect(&m_grid->Grid(), &GridCore::cellEdited, this, [this] { m_textsEdited = true; });
+}
+
+CArLinguaggi::~CArLinguaggi() = default;
+
+bool CArLinguaggi::OnInitDialog()
+{
+    if (!OpenDatabase(QStringLiteral("language"), m_dataSource,
+                      DatabaseSettings(platform::profile(), QStringLiteral("language")))
+        || !m_session.Open(m_dataSource) || !m_grid->QueryGrid().Open(m_dataSource)
+        || !OpenTranslations(m_languageName))
+        return false;
+    QString text;
+    m_find->setText(m_texts.GetText(24010, text));
+    m_label->setText(m_texts.GetText(24000, text));
+
+    m_language->OpenSession(&m_dataSource, 1, 2);
+    if (m_language->OpenQuery(QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG")))
+        m_language->FillFromRowset();
+    // the list's own search: the first language that begins with the setting
+    const QString setting = platform::profile().readText(QStringLiteral("Options"), QStringLiteral("Language"));
+    const int item = m_language->findText(setting, Qt::MatchStartsWith);
+    if (item >= 0)
+        m_language->setCurrentIndex(item);
+    connect(m_language, &CDAOCombo::currentIndexChanged, this, &CArLinguaggi::OnSelchangeLanguage);
+
+    m_grid->Initialize();
+    SetTextColumnWidths();
+    return true;
+}
+
+bool CArLinguaggi::OpenTranslations(const QString& language)
+{
+    const bool third = language != kEnglish && language != kFinnish;
+    // the language names its table: only an existing table reaches the statement
+    if (third && !HasLanguageTable(m_session, language))
+        return false;
+    const QString english = m_session.quoteIdentifier(kEnglish);
+    const QString finnish = m_session.quoteIdentifier(kFinnish);
+    const QString other = m_session.quoteIdentifier(language);
+    QString columns = QStringLiteral("%1.IDGRUPPO AS %2, %1.IDDESCR AS %3, %1.DESCR AS %1, %4.DESCR AS %4")
+                          .arg(english, m_session.quoteIdentifier(QStringLiteral("IDGRUPPO")),
+                               m_session.quoteIdentifier(QStringLiteral("IDDESCR")), finnish);
+    QString tables = QStringLiteral("%1 LEFT JOIN %2 ON %1.IDDESCR = %2.IDDESCR").arg(english, finnish);
+    if (third) {
+        columns += QStringLiteral(", %1.DESCR AS %1").arg(other);
+        tables += QStringLiteral(" LEFT JOIN %2 ON %1.IDDESCR = %2.IDDESCR").arg(english, other);
+    }
+    GridQueryCore& grid = m_grid->QueryGrid();
+    if (!grid.Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3.IDGRUPPO, %3.IDDESCR").arg(columns, tables, english)))
+        return false;
+
+    m_languageName = language;
+    m_textColumns = third ? 3 : 2;
+    const QStringList textTables{english, finnish, other};
+    for (int i = 0; i < m_textColumns; ++i) {
+        grid.SetWriteBack(kFirstTextColumn + i, {textTables[i], QStringLiteral("DESCR"),
+                                                 {{QStringLiteral("IDDESCR"), kNumberColumn}},
+                                                 {{QStringLiteral("IDGRUPPO"), kGroupColumn}}});
+    }
+    return true;
+}
+
+void CArLinguaggi::OnSelchangeLanguage()
+{
+    const QString language = m_language->GetCurText();
+    if (language.isEmpty() || !OpenTranslations(language))
+        return;
+    SetTextColumnWidths();
+    m_grid->Grid().Redraw();
+}
+
+void CArLinguaggi::SetTextColumnWidths()
+{
+    // the texts share the grid's width; never narrower than a few characters
+    const int width = std::max(m_grid->viewport()->width() / m_textColumns - 15, 40);
+    m_grid->Grid().SetColWidth(kFirstTextColumn, kFirstTextColumn + m_textColumns - 1, width);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class CArLinguaggi;
+class CLanguage;
+class QTabWidget;
+
+// The language editor's sheet ("Gestione archivi"): one page, the texts of the language
+// database side by side. The page writes every edit at once; when the sheet closes after edits,
+// the program's text tables read their texts again.
+class CArchiviSheet : public QDialog
+{
+    Q_OBJECT
+public:
+    // languageName: the interface language; language and printLanguage: the program's text
+    // tables, the first of which gives the sheet its texts
+    CArchiviSheet(const QString& languageName, CLanguage& language, CLanguage& printLanguage,
+                  QWidget* parent = nullptr);
+    ~CArchiviSheet() override;
+
+    // Opens the sheet, or answers Rejected at once when its page cannot show the texts (the
+    // failure has been shown).
+    int exec() override;
+    // the sheet's and the page's opening; false when the page cannot show the texts
+    bool OnInitDialog();
+    void done(int result) override;
+
+    CArLinguaggi& Page() { return *m_page; }
+
+private:
+    CLanguage& m_language;
+    CLanguage& m_printLanguage;
+    QTabWidget* m_tabs;
+    CArLinguaggi* m_page;
+};

@@ -1,0 +1,170 @@
+#include "app/CLanguage.h"
+#include "app/widgets/CArLinguaggi.h"
+#include "app/widgets/CArchiviSheet.h"
+#include "controls/CDAOCombo.h"
+#include "platform/db/DatabaseSchema.h"
+#include "platform/grid/GridQueryCore.h"
+#include "platform/grid/widgets/GridQueryWnd.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "support/TestDatabases.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::MessageCapture;
+
+namespace {
+
+// The language editor over the sample language database, found through a profile of its own.
+class CArchiviSheetTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        databases = std::make_unique<TestDatabases>(GetParam());
+        ZEF_REQUIRE_DATABASES(*databases);
+        ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("language"), databases->settings()));
+        platform::useProfileFile(profileFolder.filePath(QStringLiteral("ZEF.ini")));
+        databases->writeProfile(platform::profile());
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("language"), source, databases->settings()));
+        ASSERT_TRUE(session.Open(source));
+        ASSERT_TRUE(language.Open(QStringLiteral("English")));
+        ASSERT_TRUE(printLanguage.Open(QStringLiteral("Italiano")));
+    }
+
+    // the text of a number in a language's table
+    QString stored(const char* table, int number, const char* column = "DESCR")
+    {
+        CRowset rows;
+        EXPECT_TRUE(session.query(QStringLiteral("SELECT %1 FROM \"%2\" WHERE IDDESCR = ? ORDER BY IDDESCR")
+                                      .arg(QLatin1String(column), QLatin1String(table)),
+                                  {number}, rows));
+        return rows.hasRow() ? rows.text(1) : QStringLiteral("<no row>");
+    }
+
+    // the grid row that shows a text number
+    static int rowOf(GridQueryCore& grid, int number)
+    {
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            if (grid.GetFieldValue(row, 2).toInt() == number)
+                return row;
+        }
+        return 0;
+    }
+
+    static void choose(CArLinguaggi& page, const QString& language)
+    {
+        page.LanguageList().setCurrentIndex(page.LanguageList().findText(language));
+    }
+
+    std::unique_ptr<TestDatabases> databases;
+    QTemporaryDir profileFolder;
+    CDataSource source;
+    CDBLanguage session;
+    CLanguage language;
+    CLanguage printLanguage;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, CArchiviSheetTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
+
+TEST_P(CArchiviSheetTest, ShowsEnglishFinnishAndAThirdLanguage)
+{
+    CArchiviSheet sheet(QStringLiteral("English"), language, printLanguage);
+    ASSERT_TRUE(sheet.OnInitDialog());
+    EXPECT_EQ(sheet.windowTitle(), u"Archives");
+    CArLinguaggi& page = sheet.Page();
+    GridQueryCore& grid = page.Grid().QueryGrid();
+    CRowset count;
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM \"English\""), {}, count));
+
+    // English and Finnish only, every English number in group order
+    EXPECT_EQ(page.TextColumnCount(), 2);
+    EXPECT_EQ(page.LanguageList().GetCurText(), u"English");
+    ASSERT_EQ(grid.GetColCount(), 4);
+    EXPECT_EQ(grid.GetRowCount(), count.toLong(1));
+    const QStringList headers{QStringLiteral("IDGRUPPO"), QStringLiteral("IDDESCR"), QStringLiteral("English"),
+                              QStringLiteral("Finnish")};
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_EQ(grid.GetValueRowCol(0, col), headers[col - 1]);
+    EXPECT_LE(grid.GetFieldValue(1, 1).toInt(), grid.GetFieldValue(grid.GetRowCount(), 1).toInt());
+    const int water = rowOf(grid, 10230);
+    ASSERT_GT(water, 0);
+    EXPECT_EQ(grid.GetValueRowCol(water, 3), u"Water coil");
+
+    choose(page, QStringLiteral("Italiano"));
+    EXPECT_EQ(page.TextColumnCount(), 3);
+    ASSERT_EQ(grid.GetColCount(), 5);
+    EXPECT_EQ(grid.GetValueRowCol(0, 5), u"Italiano");
+    EXPECT_EQ(grid.GetValueRowCol(rowOf(grid, 10230), 5), u"Batteria ad acqua");
+
+    choose(page, QStringLiteral("Finnish"));
+    EXPECT_EQ(page.TextColumnCount(), 2);
+    EXPECT_EQ(grid.GetColCount(), 4);
+}
+
+TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
+{
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("DELETE FROM \"Italiano\" WHERE IDDESCR = ?"), {10230}));
+    ASSERT_TRUE(printLanguage.Reload());
+    CArchiviSheet sheet(QStringLiteral("Italiano"), language, printLanguage);
+    ASSERT_TRUE(sheet.OnInitDialog());
+    GridQueryCore& grid = sheet.Page().Grid().QueryGrid();
+    const int water = rowOf(grid, 10230);
+    ASSERT_GT(water, 0);
+    // the number the language lacks shows an empty text
+    EXPECT_EQ(grid.GetValueRowCol(water, 5), QString());
+
+    MessageCapture capture;
+    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 5), QStringLiteral("Batteria ad acqua calda"), Qt::EditRole));
+    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 3), QStringLiteral("Hot water coil"), Qt::EditRole));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(stored("Italiano", 10230), u"Batteria ad acqua calda");
+    EXPECT_EQ(stored("Italiano", 10230, "IDGRUPPO"), u"1");
+    EXPECT_EQ(stored("English", 10230), u"Hot water coil");
+    EXPECT_EQ(stored("Finnish", 10230), u"Water coil");
+
+    // group and number stay as they are
+    EXPECT_FALSE(grid.setData(grid.CellIndex(water, 1), QStringLiteral("7"), Qt::EditRole));
+    EXPECT_FALSE(grid.setData(grid.CellIndex(water, 2), QStringLiteral("7"), Qt::EditRole));
+    EXPECT_EQ(stored("English", 10230, "IDGRUPPO"), u"1");
+
+    // closing the sheet brings the program's texts up to date
+    sheet.reject();
+    QString out;
+    EXPECT_EQ(language.GetText(10230, out), u"Hot water coil");
+    EXPECT_EQ(printLanguage.GetText(10230, out), u"Batteria ad acqua calda");
+}
+
+TEST_P(CArchiviSheetTest, ALanguageWithoutATableIsRefused)
+{
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (?, ?)"),
+                                   {4, QStringLiteral("Deutsch\" ON 1 = 1 --")}));
+    CArchiviSheet sheet(QStringLiteral("Italiano"), language, printLanguage);
+    ASSERT_TRUE(sheet.OnInitDialog());
+    CArLinguaggi& page = sheet.Page();
+    {
+        MessageCapture capture;
+        choose(page, QStringLiteral("Deutsch\" ON 1 = 1 --"));
+        EXPECT_EQ(capture.messages().size(), 1);
+    }
+    // the grid keeps what it showed
+    EXPECT_EQ(page.LanguageName(), u"Italiano");
+    EXPECT_EQ(page.Grid().QueryGrid().GetValueRowCol(0, 5), u"Italiano");
+
+    // an empty selection changes nothing
+    page.LanguageList().setCurrentIndex(-1);
+    EXPECT_EQ(page.LanguageName(), u"Italiano");
+
+    // nor does the sheet open on such a language
+    MessageCapture capture;
+    CArchiviSheet other(QStringLiteral("Deutsch"), language, printLanguage);
+    EXPECT_EQ(other.exec(), QDialog::Rejected);
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 
 CArchiviSheet::CArchiviSheet(const QString& languageName, CLanguage& language, CLanguage& printLanguage,
                              QWidget* parent)
-    : QDialog(parent)
+    : platform::Dialog(parent)
     , m_language(language)
     , m_printLanguage(printLanguage)
     , m_tabs(new QTabWidget(this))
@@ -28,15 +28,6 @@ CArchiviSheet::CArchiviSheet(const QString& languageName, CLanguage& language, C
 
 CArchiviSheet::~CArchiviSheet() = default;
 
-int CArchiviSheet::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
 bool CArchiviSheet::OnInitDialog()
 {
     QString text;
@@ -53,5 +44,5 @@ void CArchiviSheet::done(int result)
         m_language.Reload();
         m_printLanguage.Reload();
     }
-    QDialog::done(result);
+    platform::Dialog::done(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/uikit/Dialog.h"
 
 class CArLinguaggi;
 class CLanguage;
@@ -9,7 +9,7 @@ class QTabWidget;
 // The language editor's sheet ("Gestione archivi"): one page, the texts of the language
 // database side by side. The page writes every edit at once; when the sheet closes after edits,
 // the program's text tables read their texts again.
-class CArchiviSheet : public QDialog
+class CArchiviSheet : public platform::Dialog
 {
     Q_OBJECT
 public:
@@ -19,11 +19,8 @@ public:
                   QWidget* parent = nullptr);
     ~CArchiviSheet() override;
 
-    // Opens the sheet, or answers Rejected at once when its page cannot show the texts (the
-    // failure has been shown).
-    int exec() override;
     // the sheet's and the page's opening; false when the page cannot show the texts
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void done(int result) override;
 
     CArLinguaggi& Page() { return *m_page; }

@@ -29,7 +29,7 @@ Field* makeField(QWidget* parent, const char* name)
 } // namespace
 
 CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
-    : QDialog(parent)
+    : platform::Dialog(parent)
     , m_targets(targets)
     , m_userName(makeField<CEditH>(this, "UserName"))
     , m_userEMail(makeField<CEditH>(this, "UserEMail"))
@@ -108,15 +108,6 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
 }
 
 CConfigDlg::~CConfigDlg() = default;
-
-int CConfigDlg::exec()
-{
-    if (!OnInitDialog()) {
-        setResult(Rejected);
-        return Rejected;
-    }
-    return QDialog::exec();
-}
 
 bool CConfigDlg::OnInitDialog()
 {
@@ -253,5 +244,5 @@ void CConfigDlg::accept()
     }
     options.Store(platform::profile(), m_targets);
     m_options = options;
-    QDialog::accept();
+    platform::Dialog::accept();
 }

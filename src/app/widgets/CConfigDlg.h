@@ -4,7 +4,7 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 
-#include <QDialog>
+#include "platform/uikit/Dialog.h"
 
 class CDAOCombo;
 class CEditH;
@@ -20,7 +20,7 @@ class BrowseEdit;
 // interface and print languages and a few switches. It reads the settings when it opens and
 // stores them on OK; Cancel stores nothing. Its language lists come from LINGUAGGI of the
 // language database, which the dialog opens for as long as it lives.
-class CConfigDlg : public QDialog
+class CConfigDlg : public platform::Dialog
 {
     Q_OBJECT
 public:
@@ -28,12 +28,9 @@ public:
     explicit CConfigDlg(ConfigTargets targets, QWidget* parent = nullptr);
     ~CConfigDlg() override;
 
-    // Opens the dialog, or answers Rejected at once when the language database cannot be opened
-    // (the failure has been shown).
-    int exec() override;
     // The opening steps: the settings, the language database, the lists and the texts; false
     // when the language database cannot be opened.
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     // OK: stores and closes, or shows why not and stays.
     void accept() override;
 

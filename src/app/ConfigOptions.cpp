@@ -17,14 +17,16 @@ const QString kRtfFolder = QStringLiteral("./RTF/");
 const QString kExportFolder = QStringLiteral("./EXPORT/");
 const QString kTemplateFolder = QStringLiteral("./TEMPLATE/");
 
-} // namespace
-
+// The folder as it is stored: with a trailing "/". An empty folder becomes its default: a lone
+// "/" would name the root of the file system.
 QString StoredFolder(const QString& folder, const QString& defaultFolder)
 {
     if (folder.isEmpty())
         return defaultFolder;
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
+
+} // namespace
 
 ConfigOptions ConfigOptions::Read(const platform::Profile& profile, const ConfigTargets& targets)
 {

@@ -57,6 +57,3 @@ struct ConfigOptions
     // both text tables open the chosen languages. Check the languages first (HasLanguageTable).
     void Store(platform::Profile& profile, ConfigTargets& targets) const;
 };
-
-// The folder as it is stored: with a trailing "/"; an empty folder becomes the default.
-QString StoredFolder(const QString& folder, const QString& defaultFolder);

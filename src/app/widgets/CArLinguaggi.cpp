@@ -34,6 +34,7 @@ CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, 
     , m_find(new QPushButton(this))
 {
     m_language->setEditable(true);
+    m_language->setInsertPolicy(QComboBox::NoInsert);
     m_label->setBuddy(m_language);
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label, 0, 0);

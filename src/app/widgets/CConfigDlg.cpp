@@ -54,8 +54,11 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
     , m_rightMargin(makeField<CEditH>(this, "RightMargin"))
     , m_pdfPrinter(makeField<CDAOCombo>(this, "PdfPrinter"))
 {
-    m_language->setEditable(true);
-    m_printLanguage->setEditable(true);
+    // a typed language is taken as typed, never added to the list
+    for (CDAOCombo* languages : {m_language, m_printLanguage}) {
+        languages->setEditable(true);
+        languages->setInsertPolicy(QComboBox::NoInsert);
+    }
     m_lowFrequencyFans->setText(QStringLiteral("Enable fan below frequecy 46 Hz"));
     // kept in the settings, but not offered
     m_skipDefaultValues->hide();

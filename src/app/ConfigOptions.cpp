@@ -1,6 +1,8 @@
 #include "app/ConfigOptions.h"
 
+#include "app/AppGlobals.h"
 #include "app/CLanguage.h"
+#include "app/CZEFApp.h"
 #include "platform/settings/Profile.h"
 
 namespace {
@@ -27,6 +29,11 @@ QString StoredFolder(const QString& folder, const QString& defaultFolder)
 }
 
 } // namespace
+
+ConfigTargets ConfigTargets::Program()
+{
+    return {g_UserName, g_UserEMail, g_LanguageName, theApp.m_nSkipDefaultValues, g_Language, g_PrintLanguage};
+}
 
 ConfigOptions ConfigOptions::Read(const platform::Profile& profile, const ConfigTargets& targets)
 {

@@ -18,6 +18,9 @@ struct ConfigTargets
     int& skipDefaultValues;    // the application's Options\"Skip defval on reports"
     CLanguage& language;       // g_Language
     CLanguage& printLanguage;  // g_PrintLanguage
+
+    // the program's own, as listed
+    static ConfigTargets Program();
 };
 
 // The settings of the options dialog as its fields show them. Folders are stored with a trailing

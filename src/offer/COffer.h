@@ -1,68 +1,524 @@
 #pragma once
 
+#include "app/CDib.h"
+#include "offer/RigheOffertaS.h"
 #include "offer/cip.h"
+#include "offer/cip1.h"
+#include "offer/przextra.h"
+#include "offer/przgloss.h"
+#include "physics/pnt.h"
+#include "platform/values/Currency.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/CQuotaLamiera.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
 
 class CBaseSect;
+class CFiltri;
+class CGiunzioneSect;
+class CIspezione;
+class CZEFDoc;
+class CasingModel;
+class GridCore;
 
-// The offer that owns a unit's sections. Stand-in: only what the section framework reads so far.
-// The unit queries answer as an offer with no unit loaded; they are virtual so that tests can
-// stand in a unit of their own until the offer builds its section row and geometry.
+// Drawing print settings of the loaded unit; process-wide, reset by every new offer and load.
+extern qint32 g_nZoomFactor;
+extern double g_dRatioYX;
+extern bool g_bPrintScaledPrn;
+extern bool g_bDrawXScaledPrn;
+
+// The offer held by the document while the program runs: the offer header, the list of its units
+// and the one loaded unit with its unit row and its ordered row of sections, which the offer owns.
+// Every section reaches its unit through the offer that created it.
+//
+// Parts of the unit: the sections before m_nSplitIndex form the return part (the members named
+// "Return", stored in the columns ending in "Rip"), the sections from it on the supply part (the
+// plain members); without a split every section belongs to the supply part. Positions are 1-based
+// (index + 1); an upper-level flag on each section (MTOP) makes the upper level of a two-level unit.
+//
+// The row and geometry queries that the section rules read are virtual so that tests can stand
+// in a unit of their own.
 class COffer
 {
 public:
-    virtual ~COffer() = default;
+    // Marks an ecodesign figure or a specific fan power that cannot be formed (a division by a
+    // fan efficiency, a total pressure or an air flow of 0); every comparison with it is false.
+    static constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+    // Builds the temporary bag filter of the ecodesign reference drops.
+    using ReferenceFilterFactory = std::function<std::unique_ptr<CFiltri>()>;
 
-    // set while a unit's sections are rebuilt from stored rows; sections then stay quiet
-    bool m_bLoading = false;
-    // set while the production-data editor works on the unit
-    bool m_bProductionMode = false;
+    COffer();
+    virtual ~COffer();
+    COffer(const COffer&) = delete;
+    COffer& operator=(const COffer&) = delete;
 
-    // --- Offer header and unit row ----------------------------------------------------------
-    qint32 m_nIdOffer = -1;         // IDOffer; -1 while the offer is not stored
-    qint32 m_nIdUnitRow = -1;       // IDOFFERRIGHE of the loaded unit; -1 none
-    qint32 m_nIdModel = -1;         // IDMacchina; -1 none
-    qint16 m_nExecution = 0;        // ESECUZIONE
-    qint16 m_nScrews = 0;           // Viteria: material code of the screws
-    qint32 m_nBaseType = 0;         // Basamento: 1 none, 3 a 250 mm frame, other a 150 mm frame
-    qint16 m_nInnerMaterial = 0;    // MatInterno
-    qint16 m_nOuterMaterial = 0;    // MatEsterno
-    qint16 m_nProfileSeries = 0;    // Serie: 1 40 mm profiles, 2 50 mm
-    bool m_bVertical = false;       // Verticale: the two parts stand one above the other
-    qint16 m_nSplitMarkPos = -1;    // POSSOVRAPPOSTA; -1 none
-    qint32 m_nUnitKind = 0;         // 1: the casing is divided into modules by the offer's rules
-    QList<cip> m_arrJunctions;      // the junction sections of the row, in row order
+    // In place: "\" and "/" become "-", the characters : * ? ' > < | are removed.
+    static void MakeValidFileName(QString& name);
 
-    // frame profile size in mm: 40 for series 1, 50 for series 2, else 0
-    int GetProfileSize() const { return m_nProfileSeries == 1 ? 40 : m_nProfileSeries == 2 ? 50 : 0; }
-    int GetFixedInt50(int = 0) const { return 50; }   // width of an omega profile
+    // --- New offer and new unit --------------------------------------------------------------
+    // Puts the offer into the state of a new unit (no unit loaded, no keys, no sections); a full
+    // reset also clears the header, the commercial terms, the unit list and the price lines.
+    void SetDefaults(bool fullReset);
+    void ResetCasingWorkValues();
+    void ResetAirDesignData(int unused = 0);
+    void ResetSummerDesignData(int unused = 0);
+    void ResetPriceTotal();
+    // The new-offer commands: a full reset, in template mode or not.
+    void StartNewOffer(bool templateMode);
+    // The new-unit commands: a new unit of the open offer, which the next save adds to it.
+    void StartNewUnit(bool templateMode);
+
+    // --- Catalogue values of the unit model ----------------------------------------------------
+    // Panel, fan and damper limits of m_nIdModel from MACCHINE; a NULL column or a missing row
+    // leaves the member as it was.
+    void LoadMachinePanelLimits();
+    // m_dPackingTime from MACCHINE; 0 without a row.
+    void LoadPackingTime();
+
+    // --- Section factory and the section row -----------------------------------------------------
+    // Creates the section of a type code at a 0-based index (-1 appends); null for the codes that
+    // create nothing (27, 28, 30, 31, outside 1..32). The sections after it keep their positions
+    // until the row is renumbered.
+    CBaseSect* CreateSection(int code, int index);
+    // 0-based index, -1 the last, -2 the first; null outside the row.
+    CBaseSect* GetSection(int index) const;
+    virtual int GetSectionCount() const;
+    // The n-th section before or after a 1-based position on the same level (the section itself
+    // for n = 0); null past either end and where the walk would leave the upper block of a split.
+    virtual CBaseSect* GetPrevSection(int position, int n) const;
+    virtual CBaseSect* GetNextSection(int position, int n) const;
+    // The fan that serves a position from before it on its level, past plenums and junctions.
+    CBaseSect* FindFanBefore(int position) const;
+    int GetSplitIndex() const;
+    int GetSplitIndexUpper() const;
+    // First and last 1-based positions of the row's quarters; -1 none.
+    virtual int GetFrontLowerFirstPos() const;
+    int GetFrontLowerLastPos() const;
+    int GetRearLowerFirstPos() const;
+    virtual int GetLowerLastPos() const;
+    virtual int GetFrontUpperFirstPos() const;
+    virtual int GetFrontUpperLastPos() const;
+    int GetRearUpperFirstPos() const;
+    virtual int GetRearUpperLastPos() const;
+    void RebuildJunctionInspectionLists();
+    // The two sections after a heat recovery section (past junctions) become its fixed companions.
+    void SetRecoveryFollowerAccessories(int index);
+    void ClearSections();
+    // Destroys the section at a 0-based index; std::out_of_range outside the row.
+    void DeleteSectionAt(int index);
+    bool UpdateAfterSectionRemoval(int removedIndex, bool act);
+    // Puts the section at a 0-based index of the row and hands back the section it replaces;
+    // outside the row nothing changes and the section given is handed back.
+    std::unique_ptr<CBaseSect> ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section);
+    void RenumberSections(bool clearTexts);
+    // Applies catalogue models to the unit (99 keeps a value); false, changing nothing, when the
+    // split index lies beyond the row.
+    bool ApplyUnitModel(int model, int returnModel, int splitIndex);
+
+    // --- Section kinds ------------------------------------------------------------------------------
+    static bool IsCoilSection(const CBaseSect* section, int withElectric);
+    static bool IsHeatingSection(const CBaseSect* section);
+    static bool IsTreatmentSection(const CBaseSect* section);
+    static bool IsHumidifierSection(const CBaseSect* section);
+    static bool IsFilterSection(const CBaseSect* section);
+    static bool IsPlenumKind(const CBaseSect* section);
+    bool NeedsDrainPan(const CBaseSect* section) const;
+
+    // --- Unit-wide queries ----------------------------------------------------------------------
+    int HasTreatmentKind(int kind);
+    // Plate or rotary exchanger, or exactly two run-around coils (counted in m_nRunAroundCoils).
+    bool HasHeatRecovery();
+    bool AreAllSectionsReady() const;
+    bool HasMixingOrRecoveryPart(int kind) const;
+    virtual bool HasComponentOnlySection() const;
+
+    // --- Geometry of the unit's parts --------------------------------------------------------------
+    // A value of the part that holds a 1-based position (99 the supply value, -1 and -2 the
+    // return value, after any exchange of the parts): 1 face velocity, 2 air flow, 3 inner height,
+    // 4 height, 5 width, 6 inner width, 7 part number.
+    double GetPartValue(int kind, int position) const;
+    double GetFaceVelocity(int position) const;
+    int GetAirFlow(int position) const;
+    virtual double GetInnerHeight(int position) const;
+    virtual double GetHeight(int position) const;
+    double GetHeightForSection(int position) const { return GetHeight(position); }
+    double GetHeightPlusPanel(int position) const;
+    virtual double GetNetHeight(int position) const;
+    // Widths by a row number compared with the split index alone.
+    virtual double GetWidth(int row) const;
+    double GetWidthForSection(int row) const { return GetWidth(row); }
+    double GetWidthPlusPanel(int row) const;
+    virtual double GetNetWidth(int row) const;
+    virtual double GetRowBaseWidth(int row) const;
+
+    // Panel thickness, mm: 50 for code 1, 100 for code 2, else 0.
+    int GetPanelThickness() const;
+    int GetPartPanelThickness(int, int) const { return GetPanelThickness(); }
+    // of a code, or of the unit's own code for -1
+    int PanelThicknessFromCode(double code) const;
+    // frame profile size, mm: 40 for series 1, 50 for series 2, else 0
+    int GetProfileSize() const;
+    int GetFrameProfileSize() const { return GetProfileSize(); }
+    // base frame height, mm: none 0, a 250 mm frame, else 150
+    int GetBaseFrameHeight() const;
+
+    // Stores and returns the unit length, mm (0 while the unit is being loaded).
+    double ComputeUnitLength();
+    // Stores and returns the unit height, mm; 0 without a model.
+    double ComputeUnitHeight();
+    // Length of one part, mm, with its transport modules; -1 when a section has no length.
+    double ComputePartLength(bool returnPart);
+    QString BuildUnitCode(int index) const;
+
+    // Fixed values that the section, production and drawing rules ask of the offer.
+    static QString GetSenderId() { return QStringLiteral("110"); }
+    static QString GetSecondSenderId() { return QStringLiteral("100"); }
     int GetFixedIntZero(int = 0) const { return 0; }  // the end allowance
+    int GetFixedInt50(int = 0) const { return 50; }   // width of an omega profile
+    double GetFixedReal50(int = 0, int = 0, int = 0, int = 0) const { return 50.0; }
+    double GetFixedReal50B() const { return 50.0; }
+    double GetFixedRealZero(int = 0) const { return 0.0; }
+    int GetFixedMode2() const { return 2; }
+    double GetFixedReal100() const { return 100.0; }  // the sections' profile default
 
-    // --- The unit's section row (1-based positions) -----------------------------------------
-    virtual int GetSectionCount() const { return 0; }
-    // the n-th section after or before the position on the same level; null past either end
-    // and across the split of a stacked unit
-    virtual CBaseSect* GetNextSection(int position, int n) const { return nullptr; }
-    virtual CBaseSect* GetPrevSection(int position, int n) const { return nullptr; }
-    // first and last positions of the row's quarters; -1 none
-    virtual int GetFrontLowerFirstPos() const { return 1; }
-    virtual int GetFrontUpperFirstPos() const { return -1; }
-    virtual int GetFrontUpperLastPos() const { return -1; }
-    virtual int GetLowerLastPos() const { return 0; }
-    virtual int GetRearUpperLastPos() const { return -1; }
-    // true when a coil is sold as a component only or a fan has accessory 298 at 828
-    virtual bool HasComponentOnlySection() const { return false; }
+    // --- Setters of the unit's parts ---------------------------------------------------------------
+    // Width from an outer width less the panel allowance; returns the allowance.
+    int SetWidthFromOuter(double outerWidth);
+    int SetReturnWidthFromOuter(double outerWidth);
+    void SetPartModelData(bool firstPart, const QString& modelCode, double faceVelocity,
+                          double height, double width, int modelNumber, qint16 innerHeight,
+                          qint16 innerWidth);
+    // 99 the supply part, -1 and -2 the return part
+    void SetAirFlow(int airFlow, int position);
+    // How far the upper sections before the split reach past the lower ones in the unit drawing.
+    double GetSplitDrawingOffset();
+    void ClearSectionsOnTop();
+    void RefreshDrawingInfo() {}
 
-    // --- Geometry of the part that holds a position, mm ---------------------------------------
-    virtual double GetWidth(int position) const { return 0.0; }
-    virtual double GetHeight(int position) const { return 0.0; }
-    virtual double GetRowBaseWidth(int position) const { return 0.0; }
-    virtual double GetInnerHeight(int position) const { return 0.0; }
-    virtual double GetNetWidth(int position) const { return 0.0; }
-    virtual double GetNetHeight(int position) const { return 0.0; }
+    // --- Casing, prices, texts and report cells -----------------------------------------------------
+    int GetTechnicalCompartmentLength() const;
+    // Sum of the section weights, with the casing items when asked; 0 without a model, while
+    // loading, or when a section has no weight.
+    double ComputeUnitWeight(bool withCasing);
+    double GetSheetThickness(int code, int kind) const;
+    double GetSheetDensityFactor(int material, double thickness) const;
+    QString GetPanelThicknessText() const;
+    bool HasPrice() const;
+    Currency GetUnitCostTotal() const { return m_curCostTotal; }
+    Currency GetMaterialPrice(int) const { return Currency(); }
+    // text of the print language
+    QString GetLanguageText(int, int textNumber, QString& text) const;
+    static QString GetEmptyText(int = 0) { return QString(); }
+    // One labelled row of a report grid: the label (at most 40 characters) in column 3, the value
+    // in column 18 for layout 2, else 13; bold cells get a bold 8-point font.
+    static void FormatGridCell(GridCore& grid, const QString& label, const QString& value,
+                               bool bold, int row, int layout);
+    // the same with the label as a text of the interface language
+    static void FormatGridLabelCell(GridCore& grid, int labelText, const QString& value, bool bold,
+                                    int row, int layout);
+    static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
+                                    int row, int layout);
 
-    // --- Casing model -------------------------------------------------------------------------
-    // panels of the six faces of every module that holds the section
-    virtual int GetSectionPanelCount(const CBaseSect& section) const { return 0; }
+    // --- Casing production model -----------------------------------------------------------------
+    // Panels of the six faces of every module that holds the section. Stand-in until the casing
+    // model divides the casing.
+    virtual int GetSectionPanelCount(const CBaseSect&) const { return 0; }
+    // The production model computes the casing panels (with the casing weight items) and the
+    // production data; without one these computations change nothing.
+    void SetCasingModel(std::unique_ptr<CasingModel> model);
+    void ComputeCasingPanels();
+    void BuildProductionData(bool flag);
+
+    // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
+    // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
+    double GetSupplyInternalPressureDrop();
+    double GetReturnInternalPressureDrop();
+    // Fills the ecodesign members and returns m_dSfpInt.
+    double ComputeEcodesignValues();
+    bool CheckEcodesignTier1();
+    bool CheckEcodesignTier2();
+    // Specific fan power, kW/(m3/s), plain or weighted.
+    double ComputeSpecificFanPower(int weighted);
+    void SetReferenceFilterFactory(ReferenceFilterFactory factory);
+
+    // --- Links and state flags ---------------------------------------------------------------------
+    CZEFDoc* m_pDoc = nullptr;          // the owning document, not owned
+    bool m_bTemplateMode = false;       // the unit is a unit template (templates database)
+    bool m_bLoading = false;            // the main frame rebuilds the unit's sections
+    bool m_bUnitReady = true;           // the rebuild is over; sections act on user changes
+    bool m_bProductionMode = false;     // the production views compute
+    bool m_bAllComplete = true;         // result of the last completeness check
+    bool m_bNewOffer = true;            // the next save writes a new offer
+    bool m_bNewUnit = true;             // the next save writes a new unit row
+    bool m_bVertical = false;           // Verticale: the two parts stand one above the other
+    bool m_bStacked = false;            // two levels without a split (heat wheel)
+    qint32 m_bSwapParts = 0;            // INVERTIMANDATA: the values of the two parts exchanged
+
+    // --- Offer header (OFFERTE) ----------------------------------------------------------------------
+    qint32 m_nIdOffer = -1;             // -1 while the offer is not stored
+    qint16 m_nYear = -1;
+    QDateTime m_dtOffer;
+    qint32 m_nIdCustomer = 0;
+    QString m_strProgrs;
+    qint16 m_nProgr = 0;
+    QString m_strOfferNumber;           // "%d-%s" of the year and PROGRS
+    QString m_strCustomer;
+    QString m_strLocality;
+    QString m_strCustomerRef;
+    QString m_strAttention;
+    QString m_strCopyTo;
+    std::array<QString, 5> m_strHeaderLines;
+    QString m_strHeaderCode;            // agency data of the header
+    qint16 m_nHeaderNumber1 = 0;
+    qint16 m_nHeaderNumber2 = 0;
+    QString m_strHeaderDescr;
+    double m_dOfferDiscount1 = 0.0;
+    double m_dOfferDiscount2 = 0.0;
+    double m_dOfferDiscount3 = 0.0;
+    bool m_bHeaderFlag = false;
+    bool m_bPrintPrice = true;
+    qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
+    qint16 m_nHeaderAux2 = -1;
+    // commercial terms, stored with the unit rows
+    QString m_strValidity;
+    QString m_strDelivery;
+    QString m_strPayment;
+    QString m_strWarranty;
+    QString m_strTransport;
+    QString m_strNotes;
+
+    // --- Units of the offer ------------------------------------------------------------------------
+    QList<RigheOffertaS> m_arrUnitRows; // in POSMACCHINA order
+    qint32 m_nIdUnitRow = -1;           // IDOFFERRIGHE of the loaded unit; -1 none
+
+    // --- Unit row of the loaded unit (OFFERTE_RIGHE) -----------------------------------------------
+    qint32 m_nIdModel = -1;             // IDMacchina; -1 none
+    QString m_strReference;
+    qint32 m_nIdCurrency = 11;
+    double m_dExchangeRate = 1.0;
+    qint32 m_nAirFlow = 0;              // supply part, m3/h
+    qint32 m_nModelNumber = 0;
+    QString m_strModelCode;
+    double m_dWidth = 0.0;              // outer sizes of the supply part, mm
+    double m_dHeight = 0.0;
+    qint16 m_nInnerHeight = 0;
+    qint16 m_nInnerWidth = 0;
+    double m_dUnitHeight = 0.0;         // AltezzaMacchina
+    qint32 m_nSplitIndex = -1;          // PosRipresa: first section of the supply part; -1 none
+    qint32 m_nIdReturnModel = -1;       // IDAhuRip
+    qint32 m_nReturnAirFlow = 0;
+    qint32 m_nReturnModelNumber = -12;
+    QString m_strReturnModelCode;
+    double m_dReturnWidth = 0.0;
+    double m_dReturnHeight = 0.0;
+    qint16 m_nReturnInnerHeight = 0;
+    qint16 m_nReturnInnerWidth = 0;
+    qint16 m_nInnerMaterial = 1;        // MatInterno: index of the sheet-material table
+    qint16 m_nOuterMaterial = 1;        // MatEsterno
+    qint16 m_nInsulation = 2;
+    qint16 m_nPanelThicknessCode = 2;   // SpessorePannelli: 1 50 mm panels, 2 100 mm
+    qint16 m_nConstruction = 0;         // Costruzione: not 0 adds a casing weight item
+    qint16 m_nScrews = 1;               // Viteria: the sheet rules' default material
+    qint16 m_nInfill = 1;
+    qint16 m_nProfileSeries = 2;        // Serie: 1 40 mm profiles, 2 50 mm
+    double m_dMultiplier = 1.0;
+    double m_dFaceVelocity = 0.0;       // supply part, m/s
+    qint16 m_nTechCompartment = 0;      // VanoTecnico
+    double m_dDiscount = 0.0;
+    qint16 m_nUnitCount = 1;            // NMACCHINE
+    qint32 m_nUnitPos = 1;              // POSMACCHINA
+    qint16 m_nExecution = 0;            // ESECUZIONE
+    qint32 m_nBaseType = 3;             // Basamento: 1 none, 3 a 250 mm frame, other 150 mm
+    qint32 m_nInspectionSide = 1;       // latoispezione
+    qint32 m_nConnectionSide = 1;       // latoattacchi
+    qint32 m_nAutoJunction = 0;
+    qint16 m_nDrainPanMaterial = 2;     // matBacinella
+    qint32 m_nPacking = 0;              // IMBALLAGGIO
+    double m_dDiscount1 = 0.0;
+    double m_dDiscount2 = 0.0;
+    double m_dMaxFaceVelocity = 2.5;    // VELMAXAIR, m/s
+    double m_dPreviousPrice = 0.0;      // PREZZOPREC, carried from load to save
+    qint16 m_nSplitMarkPos = -1;        // POSSOVRAPPOSTA: 1-based position of the split mark
+    qint16 m_nMonoblock = 0;
+    Currency m_curTransport;            // PRZTRASP
+
+    // --- Further values of the loaded unit -------------------------------------------------------------
+    double m_dReturnFaceVelocity = 0.0;
+    double m_dUnitLength = 0.0;
+    qint32 m_nMaxModuleLength = -1;     // longest transport module, mm
+    qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation
+    qint32 m_nSupplyPartLength = 0;
+    // running transport module of each part and the index after which the first module ends
+    // (-1 none), left by the part-length computation for the casing model
+    qint32 m_nReturnModuleLength = 0;
+    qint32 m_nSupplyModuleLength = 0;
+    qint32 m_nReturnModuleBreak = -1;
+    qint32 m_nSupplyModuleBreak = -1;
+    Currency m_curUnitPrice;            // the unit has a price when above zero
+    Currency m_curCostTotal;
+    Currency m_curDetailValue1;
+    Currency m_curDetailValue2;
+    Currency m_curDetailValue3;
+    double m_dUnitWeight = 0.0;
+    double m_dSectionsWeight = 0.0;
+    // casing weight items: 0-4 always count, 5-7 with a base frame, 8 with a construction code
+    QList<double> m_arrCasingWeights;
+    qint32 m_nSkinOptionA = 0;          // panel skins: 2 a 0.8 mm skin, other 0.6 mm
+    qint32 m_nSkinOptionB = 0;
+    double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
+    qint32 m_nDrawX = 0;                // horizontal position of the unit drawing
+    qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
+    std::array<double, 50> m_dSoundSpectrum{};
+    double m_dOfferTransportFactor = 0.0;
+
+    // --- Ecodesign figures of the loaded unit ------------------------------------------------------------
+    double m_dRecoveryEfficiency = 0.0; // thermal efficiency of the heat recovery, %
+    qint16 m_nRunAroundCoils = 0;
+    double m_dSfpLimitTier1 = 0.0;      // W/(m3/s)
+    double m_dSfpLimitTier2 = 0.0;
+    double m_dRecoveryDropSupply = 0.0; // Pa
+    double m_dRecoveryDropReturn = 0.0;
+    double m_dInternalDropSupply = 0.0; // reference filter drop plus heat-recovery drop, Pa
+    double m_dInternalDropReturn = 0.0;
+    double m_dFanEffSupply = 0.0;       // fan system efficiency
+    double m_dFanEffReturn = 0.0;
+    double m_dFanPowerSupply = 0.0;     // kW
+    double m_dFanPowerReturn = 0.0;
+    double m_dFanPressureSupply = 0.0;  // external pressure, Pa
+    double m_dFanPressureReturn = 0.0;
+    double m_dSfpSupply = 0.0;          // W/(m3/s)
+    double m_dSfpReturn = 0.0;
+    double m_dSfpInt = 0.0;             // -1: a supply fan alone without a reference filter
+
+    // --- Unit options of the size selection --------------------------------------------------------------
+    qint32 m_bThermalBreak = 0;
+    qint16 m_nDamperMaterial = 0;       // 1 to 5
+    double m_dSizingAirFlow = 0.0;
+    qint32 m_bTreatmentCalc = 1;
+    qint32 m_bSizeRecovery = 1;
+    qint32 m_bSizePostHeater = 1;
+
+    // --- Air-treatment design values -----------------------------------------------------------------------
+    double m_dSummerOutdoorTemp = 0.0;
+    double m_dSummerOutdoorRH = 0.0;
+    double m_dSummerOutdoorFlow = 0.0;
+    double m_dSummerRecircTemp = 0.0;
+    double m_dSummerRecircRH = 0.0;
+    double m_dSummerRecircFlow = 0.0;
+    double m_dWinterOutdoorTemp = 0.0;
+    double m_dWinterOutdoorRH = 0.0;
+    double m_dWinterOutdoorFlow = 0.0;
+    double m_dWinterRecircTemp = 0.0;
+    double m_dWinterRecircRH = 0.0;
+    double m_dWinterRecircFlow = 0.0;
+    QList<pnt> m_arrTreatmentSteps;
+    qint32 m_nTreatOptionA = 0;
+    qint32 m_nTreatOptionB = 0;
+    qint32 m_bCheckCoolingCoil = 0;
+    double m_dTreatSummerTemp = 0.0;
+    double m_dTreatSummerRH = 0.0;
+    double m_dTreatSummerFlow = 0.0;
+    double m_dTreatWinterTemp = 0.0;
+    double m_dTreatWinterRH = 0.0;
+    std::array<double, 20> m_dTreatmentValues{};
+
+    // --- Working values of the casing and section rules ------------------------------------------------------
+    double m_dAirPressure = 101325.0;   // Pa
+    qint32 m_nDrainPanSize1 = 800;      // mm
+    qint32 m_nDrainPanSize2 = 2300;     // longest drain pan in one piece
+    qint32 m_nDrainPanSize3 = 1500;
+    qint32 m_nDamperFrameDepth = 160;
+    double m_dBladeEndAllowance = 50.0;
+    double m_dBladePitch = 106.9;
+    double m_dBladeSize = 106.9;
+    qint32 m_nModuleSizeLimit = 2600;
+    double m_dModuleSizeLimit = 0.0;
+    qint32 m_nMaxModuleLengthNarrow = 2060;
+    qint32 m_nMaxModuleLengthWide = 2060;
+    double m_dDrainPanFanOffset = 120.0;
+    double m_dDamperRefLength = 700.0;
+    double m_dFrameRefLength = 200.0;
+    double m_dCasingFactorA = 2.0;
+    double m_dCasingFactorB = 3.0;
+    double m_dCasingPairA = 5.0;
+    double m_dCasingPairB = 5.0;
+    double m_dProductionFactor = 1.0;
+    // panel limits of the casing division, set when a unit model is applied
+    qint16 m_nDefaultDoorWidth = 0;     // 560 mm
+    qint16 m_nFullDoorLimit = 0;        // 1000 mm
+    double m_dMaxPanelLength = 0.0;     // 2400 mm
+    double m_dThirdPanelLimit = 0.0;    // 1960 mm
+    double m_dMaxPanelWidth = 0.0;      // 955 mm
+
+    // --- Machine limits of the model (MACCHINE) ------------------------------------------------------------
+    double m_dPanel1 = 0.0;
+    double m_dPanel2 = 0.0;
+    qint32 m_nFanMax = 0;
+    qint32 m_nFanMin = 0;
+    qint32 m_nFanMaxAT = 0;
+    qint32 m_nFanMinAT = 0;
+    qint32 m_nFanMaxZH = 0;
+    double m_dDamperVelocity = 4.65;
+    double m_dDamperPanel3 = 275.0;
+    double m_dDamperCut = 0.0;
+
+    // --- Sections of the loaded unit --------------------------------------------------------------------
+    bool m_bSplitSetByFactory = false;  // the factory fixed m_nSplitIndex for a new section
+    // 0-based first and last index of each quarter of the row (-1 none); set by RenumberSections
+    qint16 m_nFrontUpperFirst = -1;
+    qint16 m_nFrontUpperLast = -1;
+    qint16 m_nFrontLowerFirst = -1;
+    qint16 m_nFrontLowerLast = -1;
+    qint16 m_nRearUpperFirst = -1;
+    qint16 m_nRearUpperLast = -1;
+    qint16 m_nRearLowerFirst = -1;
+    qint16 m_nRearLowerLast = -1;
+    qint32 m_nUnitKind = 0;             // 1: the casing is divided into modules by the offer's rules
+    QList<QString> m_arrTexts;
+
+    // --- Price lines, junctions and inspections ----------------------------------------------------------
+    QList<cip1> m_arrPriceLines;
+    QList<przextra> m_arrExtraPrices;
+    QList<przgloss> m_arrGlossaryLines;
+    QList<cip> m_arrInspections;        // rebuilt from the row
+    QList<cip> m_arrJunctions;
+    // junctions and inspections of the row stored as the unit's extras; not owned
+    QList<CGiunzioneSect*> m_arrExtraJunctions;
+    QList<CIspezione*> m_arrExtraInspections;
+
+    // --- Pictures and documents -------------------------------------------------------------------------
+    CDib m_bmpSectOk;                   // marks of complete and incomplete sections
+    CDib m_bmpSectKo;
+    CDib m_bmpSectKoL;
+    QString m_strWordFolder;            // the unit's Word specification document
+    QString m_strWordFileName;
+    bool m_bParagraphOpened = false;
+
+    // --- Casing production model ----------------------------------------------------------------------
+    QList<infoPannelliSezione> m_arrSectionPanels;  // per section
+    QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
+    QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
+
+private:
+    double ReferenceFilterDrop(int bagLength, int firstSetting, int secondSetting);
+    // the section at a 0-based index; null outside the row
+    CBaseSect* At(int index) const;
+    // walks of GetPrevSection and GetNextSection
+    CBaseSect* WalkLevel(int position, int n, int step) const;
+    void ComputeLevelPositions();
+    // forgets a section that is about to be destroyed in the lists that point at it
+    void ForgetSection(const CBaseSect* section);
+    bool CheckEcodesignTier(int tier);
+
+    // the section row, in row order
+    std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
+    std::unique_ptr<CasingModel> m_pCasingModel;
+    ReferenceFilterFactory m_makeReferenceFilter;
 };

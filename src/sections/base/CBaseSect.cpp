@@ -90,6 +90,13 @@ int CBaseSect::ReplaceAccessoryValue(int kind, int value)
     return 0;
 }
 
+void CBaseSect::SetAccessoryValue(int kind, int value)
+{
+    CAccessorioInfo choice = m_mapAccessories.value(kind);
+    choice.value = value;
+    m_mapAccessories.insert(kind, choice);
+}
+
 void CBaseSect::SetStoredAccessoryValue(int kind, int value)
 {
     CAccessorioInfo choice = m_mapAccessories.value(kind);
@@ -463,6 +470,11 @@ double CBaseSect::GetValueOrSecond(int, double x, int)
 CBaseSect* CBaseSect::AsMixingChamber()
 {
     return m_nTypeCode == 8 ? this : nullptr;
+}
+
+QList<CBaseSect*> CBaseSect::GetDamperParts()
+{
+    return {};
 }
 
 void CBaseSect::ClearStoredValue()

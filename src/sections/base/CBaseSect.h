@@ -71,6 +71,9 @@ public:
     // Sets the chosen value of a kind the section has, keeping the rest of its record: 0. For a
     // kind the section does not have: -1, nothing changes.
     int ReplaceAccessoryValue(int kind, int value);
+    // Sets the chosen value of a kind, keeping the rest of its record; a kind the section does not
+    // have gets a new record with that value.
+    void SetAccessoryValue(int kind, int value);
     // A choice read back from the offers database: takes the value's catalogue data when the
     // section knows the value, records the kind as read and tells the section.
     void SetStoredAccessoryValue(int kind, int value);
@@ -210,6 +213,8 @@ public:
     virtual double GetValueOrSecond(int a, double x, int b);
     // The section as a type-8 mixing chamber, or null.
     virtual CBaseSect* AsMixingChamber();
+    // The damper parts the section holds outside the unit's row (none in the base).
+    virtual QList<CBaseSect*> GetDamperParts();
     virtual void ClearStoredValue();
     virtual void GetDamperRect(std::array<double, 2>& values, int mode);
     virtual void GetModuleRange(std::array<double, 4>& bounds, int mode, int group);

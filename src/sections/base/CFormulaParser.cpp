@@ -4,7 +4,6 @@
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/FormulaTables.h"
-#include "sections/base/SectionTypeCodes.h"
 
 #include <QStringList>
 #include <cmath>
@@ -99,19 +98,6 @@ bool IsDigit(QChar c)
 double Flag(bool value)
 {
     return value ? 1.0 : 0.0;
-}
-
-// Mixing chambers of type 6 count as plenums unless their accessory 250 puts them in front (661).
-bool IsPlenumKind(const CBaseSect& section)
-{
-    switch (section.GetTypeCode()) {
-    case 1: case 7: case 8: case 22: case 23: case 24:
-        return true;
-    case 6:
-        return section.GetAccessoryValue(250) != 661;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -401,22 +387,22 @@ private:
             return std::trunc(x);
         case Function::IsBatteria: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool coil = s && IsCoilTypeCode(s->GetTypeCode(), false);
+            const bool coil = COffer::IsCoilSection(s, 0);
             return Flag(x > 0.0 ? coil : !coil);
         }
         case Function::IsTrattamento: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool treatment = s && IsTreatmentTypeCode(s->GetTypeCode());
+            const bool treatment = COffer::IsTreatmentSection(s);
             return Flag(x < 0.0 ? !treatment : treatment);
         }
         case Function::IsFilter: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool filter = s && IsFilterTypeCode(s->GetTypeCode());
+            const bool filter = COffer::IsFilterSection(s);
             return Flag(x < 0.0 ? !filter : filter);
         }
         case Function::IsPlenum: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool plenum = s && IsPlenumKind(*s);
+            const bool plenum = COffer::IsPlenumKind(s);
             return Flag(x > 0.0 ? plenum : !plenum);
         }
         case Function::TipoSect: {

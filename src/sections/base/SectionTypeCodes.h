@@ -20,3 +20,15 @@ constexpr bool IsFilterTypeCode(int code)
 {
     return (code >= 9 && code <= 12) || code == 14;
 }
+
+// Sections that leave the air wet: the cooling coils and the humidifiers.
+constexpr bool IsWetTypeCode(int code)
+{
+    return code == 1 || code == 3 || (code >= 17 && code <= 19);
+}
+
+// Humidifier sections: steam, evaporative pack, spray nozzles.
+constexpr bool IsHumidifierTypeCode(int code)
+{
+    return code >= 17 && code <= 19;
+}

@@ -5,5 +5,6 @@ CBatteriaCondSect::CBatteriaCondSect()
     m_nTypeCode = 2;
     SetNameText(10210);
     m_strLayoutFile = QStringLiteral("BattRiscCondensaz.ogl");
+    CoilFunction = 1;
     UpdateSymbolName(true);
 }

@@ -5,5 +5,6 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     m_nTypeCode = 1;
     SetNameText(10200);
     m_strLayoutFile = QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl");
+    CoilFunction = 2;
     UpdateSymbolName(true);
 }

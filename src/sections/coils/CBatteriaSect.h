@@ -8,4 +8,15 @@ class CBatteriaSect : public CBaseSect
 {
 public:
     CBatteriaSect();
+
+    // Marks the coil as a post-heating coil when a cooling coil or a humidifier stands before it
+    // in its part, and as a second post-heating coil when an earlier heating coil is itself one.
+    void CheckUpstreamSections();
+    // Thermal efficiency of a run-around recovery coil, %; 0 for the other coils.
+    virtual double GetRecoveryEfficiency();
+
+    qint32 CoilFunction = 0;     // 1 heating, 2 cooling; a water coil gets its kind later
+    bool PostHeating = false;    // a heating coil after a cooling coil or a humidifier
+    bool UpstreamHeated = false; // an earlier heating coil is a post-heating coil
+    qint32 SOLOCOMPONENTE = 0;   // the coil is supplied loose, without casing
 };

@@ -8,3 +8,8 @@ CVentMandata::CVentMandata()
     m_nSymbolWidth = 120;
     UpdateSymbolName(true);
 }
+
+double CVentMandata::GetTotalAbsorbedPower() const
+{
+    return m_nFanCount * m_dFanInputPower;
+}

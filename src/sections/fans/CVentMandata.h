@@ -7,4 +7,15 @@ class CVentMandata : public CBaseSectGrid
 {
 public:
     CVentMandata();
+
+    // Electrical input power of the section: one fan's times the number of fans, kW.
+    double GetTotalAbsorbedPower() const;
+
+    bool m_bReturnFan = false;      // the section serves the return (extract) air
+    qint16 m_nFanCount = 1;         // fans of the fan array (ZWALL)
+    double m_dFanInputPower = 0.0;  // electrical input power of one fan, kW
+    double m_dTotalPressure = 0.0;  // Pa at which the fan was chosen
+    double m_dDynamicPressure = 0.0; // Pa
+    qint32 extrapress = 0;          // additional pressure entered by the user, Pa
+    double staticautile = 300.0;    // useful static pressure for the installation, Pa
 };

@@ -55,3 +55,13 @@ CCamereMiscela::~CCamereMiscela()
     m_pDamper2.reset();
     m_pDamper3.reset();
 }
+
+QList<CBaseSect*> CCamereMiscela::GetDamperParts()
+{
+    QList<CBaseSect*> parts;
+    for (CCamereMiscela* damper : {m_pDamper2.get(), m_pDamper3.get()}) {
+        if (damper)
+            parts.append(damper);
+    }
+    return parts;
+}

@@ -13,8 +13,11 @@ public:
     CCamereMiscela(int typeCode, bool createDamperSections);
     ~CCamereMiscela() override;
 
+    QList<CBaseSect*> GetDamperParts() override;
+
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
     qint32 m_nDamperNumber = 1;                   // 2 or 3 in a damper section
+    double m_dPortata = 0.0;                      // air flow through this object's damper, m3/h
 };

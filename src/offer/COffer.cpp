@@ -1,0 +1,347 @@
+// The offer object: construction, destruction, the new-offer defaults and the catalogue values
+// of the unit model.
+#include "offer/COffer.h"
+
+#include "app/AppDatabases.h"
+#include "app/CLanguage.h"
+#include "offer/CasingModel.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/other/CFiltriATasca.h"
+
+qint32 g_nZoomFactor = 100;
+double g_dRatioYX = 1.0;
+bool g_bPrintScaledPrn = true;
+bool g_bDrawXScaledPrn = false;
+
+namespace {
+
+constexpr int kCasingWeightItems = 11;
+
+QString InterfaceText(int textNumber)
+{
+    QString text;
+    g_Language.GetText(textNumber, text);
+    return text;
+}
+
+} // namespace
+
+COffer::COffer()
+    : m_makeReferenceFilter([] { return std::unique_ptr<CFiltri>(new CFiltriATasca); })
+{
+    ResetCasingWorkValues();
+    m_dSfpLimitTier1 = 0.0;
+    m_dSfpLimitTier2 = 0.0;
+    // Written for the installations that look for it; the program never reads it back.
+    platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("ECPL"), 0);
+    m_bSplitSetByFactory = false;
+    m_pDoc = nullptr;
+    m_bStacked = false;
+    m_arrCasingWeights.fill(0.0, kCasingWeightItems);
+    SetDefaults(true);
+    m_bmpSectOk.LoadFile(QStringLiteral("bmp/sectok.bmp"));
+    m_bmpSectKo.LoadFile(QStringLiteral("bmp/sectko.bmp"));
+    m_bmpSectKoL.LoadFile(QStringLiteral("bmp/sectkol.bmp"));
+    m_bHeaderFlag = false;
+}
+
+// The sections go first: their destructors may still ask the offer.
+COffer::~COffer()
+{
+    ClearSections();
+    m_arrExtraPrices.clear();
+    m_arrGlossaryLines.clear();
+}
+
+void COffer::MakeValidFileName(QString& name)
+{
+    name.replace(u'\\', u'-').replace(u'/', u'-');
+    for (const QChar c : {u':', u'*', u'?', u'\'', u'>', u'<', u'|'})
+        name.remove(c);
+}
+
+// --- New offer and new unit -------------------------------------------------------------------
+
+void COffer::SetDefaults(bool fullReset)
+{
+    ResetCasingWorkValues();
+    m_curTransport = Currency();
+    m_curDetailValue1 = Currency();
+    m_bSwapParts = 0;
+    m_bVertical = false;
+    m_bStacked = false;
+    m_bTemplateMode = false;
+    m_nSplitIndex = -1;
+    m_nSplitMarkPos = -1;
+    m_nUnitCount = 1;
+    m_nUnitPos = 1;
+    m_bNewUnit = true;
+    m_bAllComplete = true;
+    m_bUnitReady = true;
+    m_bLoading = false;
+    m_bProductionMode = false;
+    g_bPrintScaledPrn = true;
+    g_bDrawXScaledPrn = false;
+    g_dRatioYX = 1.0;
+    g_nZoomFactor = 100;
+    m_nIdModel = -1;
+    m_nIdReturnModel = -1;
+    m_nModelNumber = 0;
+    m_nAirFlow = 0;
+    m_nReturnAirFlow = 0;
+    m_nReturnModelNumber = -12;
+    m_strReturnModelCode.clear();
+    m_dWidth = 0.0;
+    m_dHeight = 0.0;
+    m_nInnerHeight = 0;
+    m_nInnerWidth = 0;
+    m_dReturnWidth = 0.0;
+    m_dReturnHeight = 0.0;
+    m_nReturnInnerHeight = 0;
+    m_nReturnInnerWidth = 0;
+    m_dFaceVelocity = 0.0;
+    m_dReturnFaceVelocity = 0.0;
+    m_dMaxFaceVelocity = 2.5;
+    m_dUnitLength = 0.0;
+    m_dUnitHeight = 0.0;
+    m_dPreviousPrice = 0.0;
+    m_dUnitWeight = 0.0;
+    m_dPanel1 = 0.0;
+    m_dPanel2 = 0.0;
+    m_nFanMax = 0;
+    m_nFanMaxZH = 0;
+    m_nMaxModuleLength = -1;
+    m_dtOffer = QDateTime::currentDateTime();
+    m_dMultiplier = 1.0;
+    m_dExchangeRate = 1.0;
+    m_nIdCustomer = 0;
+    m_nIdCurrency = 11;
+    m_dDiscount = 0.0;
+    m_dDiscount1 = 0.0;
+    m_dDiscount2 = 0.0;
+    m_arrJunctions.clear();
+    m_arrInspections.clear();
+    m_arrExtraJunctions.clear();
+    m_arrExtraInspections.clear();
+    m_arrTexts.clear();
+    m_nHeaderAux1 = 1;
+    m_nHeaderAux2 = -1;
+    m_nPacking = 0;
+    m_nIdOffer = -1;
+    m_nIdUnitRow = -1;
+    m_nInspectionSide = 1;
+    m_nConnectionSide = 1;
+    m_nAutoJunction = 0;
+    m_nDrainPanMaterial = 2;
+    m_nBaseType = 3;
+    m_curUnitPrice = Currency();
+    m_curDetailValue2 = Currency();
+    m_curDetailValue3 = Currency();
+    m_bPrintPrice = true;
+    ClearSections();
+    m_arrExtraPrices.clear();
+    m_arrGlossaryLines.clear();
+    ResetAirDesignData(0);
+    ResetAirDesignData(1);
+
+    // working values read by the section kinds, the reports and the casing model
+    m_nDrainPanSize1 = 800;
+    m_nDrainPanSize2 = 2300;
+    m_nDrainPanSize3 = 1500;
+    m_nDamperFrameDepth = 160;
+    m_nModuleSizeLimit = 2600;
+    m_nMaxModuleLengthNarrow = 2060;
+    m_nMaxModuleLengthWide = 2060;
+    m_dCasingPairA = 5.0;
+    m_dCasingPairB = 5.0;
+    m_dProductionFactor = 1.0;
+    m_dDamperRefLength = 700.0;
+    m_dSoundSpectrum.fill(0.0);
+    std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
+
+    if (!fullReset)
+        return;
+    m_nYear = -1;
+    m_strProgrs.clear();
+    m_strReference.clear();
+    m_strCustomer.clear();
+    m_strLocality.clear();
+    m_strCustomerRef.clear();
+    m_strAttention.clear();
+    m_strCopyTo.clear();
+    m_strNotes.clear();
+    for (QString& line : m_strHeaderLines)
+        line.clear();
+    m_strValidity = InterfaceText(25060);
+    m_strWarranty = InterfaceText(25070);
+    m_strTransport = InterfaceText(25080);
+    m_strDelivery = InterfaceText(25090);
+    m_strPayment = InterfaceText(25100);
+    m_nInnerMaterial = 1;
+    m_nOuterMaterial = 1;
+    m_nProfileSeries = 2;
+    m_nInsulation = 2;
+    m_nPanelThicknessCode = 2;
+    m_nConstruction = 0;
+    m_nScrews = 1;
+    m_nInfill = 1;
+    m_nTechCompartment = 0;
+    m_nMonoblock = 0;
+    m_nExecution = 0;
+    m_arrPriceLines.clear();
+    m_bHeaderFlag = false;
+    m_dOfferDiscount1 = 0.0;
+    m_dOfferDiscount2 = 0.0;
+    m_dOfferDiscount3 = 0.0;
+    m_arrUnitRows.clear();
+    m_bNewOffer = true;
+}
+
+void COffer::ResetCasingWorkValues()
+{
+    m_arrSectionPanels.clear();
+    m_dModuleSizeLimit = m_nModuleSizeLimit;
+    m_dAirPressure = 101325.0;
+    m_nPacking = 0;
+    m_dBladeEndAllowance = 50.0;
+    m_dBladePitch = 106.9;
+    m_dBladeSize = 106.9;
+    m_dCasingFactorA = 2.0;
+    m_dCasingFactorB = 3.0;
+    m_dCasingPairA = 1.5;
+    m_dCasingPairB = 1.5;
+    m_dDrainPanFanOffset = 120.0;
+    m_dDamperRefLength = 700.0;
+    m_dFrameRefLength = 200.0;
+    m_dProductionFactor = -1.0;
+    m_bStacked = false;
+}
+
+void COffer::ResetAirDesignData(int)
+{
+    m_arrTreatmentSteps.clear();
+    m_bTreatmentCalc = 1;
+    m_bSizeRecovery = 1;
+    m_bSizePostHeater = 1;
+    m_nTreatOptionA = 0;
+    m_nTreatOptionB = 0;
+    m_bCheckCoolingCoil = 0;
+    const double airFlow = GetAirFlow(99);
+    m_dWinterOutdoorTemp = -26.0;
+    m_dWinterOutdoorRH = 80.0;
+    m_dWinterOutdoorFlow = airFlow;
+    m_dWinterRecircTemp = 20.0;
+    m_dWinterRecircRH = 50.0;
+    m_dWinterRecircFlow = 0.0;
+    m_dSummerOutdoorTemp = 32.0;
+    m_dSummerOutdoorRH = 50.0;
+    m_dSummerOutdoorFlow = airFlow;
+    m_dSummerRecircTemp = 26.0;
+    m_dSummerRecircRH = 50.0;
+    m_dSummerRecircFlow = 0.0;
+    m_dTreatSummerTemp = 32.0;
+    m_dTreatSummerRH = 50.0;
+    m_dTreatSummerFlow = 0.0;
+    m_dTreatWinterTemp = -5.0;
+    m_dTreatWinterRH = 80.0;
+    m_dTreatmentValues.fill(0.0);
+    m_dTreatmentValues[15] = 45.0;
+    m_dTreatmentValues[16] = 45.0;
+    m_dTreatmentValues[19] = 5.0;
+}
+
+void COffer::ResetSummerDesignData(int)
+{
+    m_arrTreatmentSteps.clear();
+    m_bTreatmentCalc = 1;
+    m_dTreatSummerTemp = 32.0;
+    m_dTreatSummerRH = 50.0;
+    m_dTreatSummerFlow = 0.0;
+    m_dTreatWinterTemp = -5.0;
+    m_dTreatWinterRH = 80.0;
+    std::fill_n(m_dTreatmentValues.begin(), 5, 0.0);
+}
+
+void COffer::ResetPriceTotal()
+{
+    m_curUnitPrice = Currency();
+}
+
+void COffer::StartNewOffer(bool templateMode)
+{
+    SetDefaults(true);
+    m_bTemplateMode = templateMode;
+}
+
+void COffer::StartNewUnit(bool templateMode)
+{
+    const qint32 idOffer = m_nIdOffer;
+    SetDefaults(false);
+    m_nIdOffer = idOffer;
+    m_bNewOffer = false;
+    m_nIdUnitRow = -1;
+    m_bTemplateMode = templateMode;
+}
+
+// --- Catalogue values of the unit model -----------------------------------------------------
+
+void COffer::LoadMachinePanelLimits()
+{
+    CRowset row;
+    if (!appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, "
+                           "DIMTAGLIOSERR, VENTMAXAT, VENTMIN, VENTMINAT, VENTMAXZH FROM MACCHINE "
+                           "WHERE IDMACCHINA = ?"),
+            {m_nIdModel}, row)
+        || !row.hasRow())
+        return;
+    const auto take = [&row](int column, auto& member) {
+        if (row.isNull(column))
+            return;
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, double>)
+            member = row.toDouble(column);
+        else
+            member = row.toLong(column);
+    };
+    take(1, m_dPanel1);
+    take(2, m_dPanel2);
+    take(3, m_nFanMax);
+    take(4, m_dDamperVelocity);
+    take(5, m_dDamperPanel3);
+    take(6, m_dDamperCut);
+    take(7, m_nFanMaxAT);
+    take(8, m_nFanMin);
+    take(9, m_nFanMinAT);
+    take(10, m_nFanMaxZH);
+}
+
+void COffer::LoadPackingTime()
+{
+    m_dPackingTime = 0.0;
+    CRowset row;
+    if (appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT TEMPOIMBALLO FROM MACCHINE WHERE IDMACCHINA = ?"), {m_nIdModel},
+            row)
+        && row.hasRow())
+        m_dPackingTime = row.toDouble(1);
+}
+
+// --- Casing production model ------------------------------------------------------------------
+
+void COffer::SetCasingModel(std::unique_ptr<CasingModel> model)
+{
+    m_pCasingModel = std::move(model);
+}
+
+void COffer::ComputeCasingPanels()
+{
+    if (m_pCasingModel)
+        m_pCasingModel->ComputeCasingPanels(*this);
+}
+
+void COffer::BuildProductionData(bool flag)
+{
+    if (m_pCasingModel)
+        m_pCasingModel->BuildProductionData(*this, flag);
+}

@@ -1,0 +1,321 @@
+// Geometry of the unit's parts: part values, widths and heights, lengths, the unit code and the
+// setters of the parts.
+#include "offer/COffer.h"
+
+#include "app/NumberHelpers.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/other/CGiunzioneSect.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kJunction = 25;
+
+// two frame profiles, mm
+int TwoProfiles(int profileSeries)
+{
+    return profileSeries == 1 ? 80 : profileSeries == 2 ? 100 : 0;
+}
+
+} // namespace
+
+// --- Part values --------------------------------------------------------------------------------
+
+double COffer::GetPartValue(int kind, int position) const
+{
+    std::pair<double, double> values; // supply, return
+    switch (kind) {
+    case 1: values = {m_dFaceVelocity, m_dReturnFaceVelocity}; break;
+    case 2: values = {m_nAirFlow, m_nReturnAirFlow}; break;
+    case 3: values = {m_nInnerHeight, m_nReturnInnerHeight}; break;
+    case 4: values = {m_dHeight, m_dReturnHeight}; break;
+    case 5: values = {m_dWidth, m_dReturnWidth}; break;
+    case 6: values = {m_nInnerWidth, m_nReturnInnerWidth}; break;
+    case 7: values = {0.0, 1.0}; break;
+    default: return 0.0;
+    }
+    auto [supply, other] = values;
+    if (m_bSwapParts && (m_nSplitIndex != -1 || m_bStacked))
+        std::swap(supply, other);
+
+    const CBaseSect* reference = GetSection(m_nSplitIndex);
+    if (!reference)
+        return supply;
+    if (position == 99)
+        return supply;
+    if (position == -1 || position == -2)
+        return other;
+
+    const CBaseSect* section = At(position - 1);
+    const bool upper = section && section->m_bOnTop;
+    if (position > m_nSplitIndex)
+        return upper ? other : supply;
+    // before the split: a heat wheel or a split mixing chamber turns the levels round
+    const int code = reference->GetTypeCode();
+    const bool turned = code == 23 || code == 8;
+    if (upper)
+        return turned ? other : supply;
+    if (!turned || m_bVertical)
+        return other;
+    return supply;
+}
+
+double COffer::GetFaceVelocity(int position) const
+{
+    return GetPartValue(1, position);
+}
+
+int COffer::GetAirFlow(int position) const
+{
+    return TruncateToInt32(GetPartValue(2, position));
+}
+
+double COffer::GetInnerHeight(int position) const
+{
+    return GetPartValue(3, position);
+}
+
+double COffer::GetHeight(int position) const
+{
+    return GetPartValue(4, position);
+}
+
+double COffer::GetHeightPlusPanel(int position) const
+{
+    return GetHeight(position) + GetPanelThickness();
+}
+
+double COffer::GetNetHeight(int position) const
+{
+    return GetHeight(position) - TwoProfiles(m_nProfileSeries) + GetPanelThickness();
+}
+
+double COffer::GetWidth(int row) const
+{
+    return row < m_nSplitIndex ? m_dReturnWidth : m_dWidth;
+}
+
+double COffer::GetWidthPlusPanel(int row) const
+{
+    return GetWidth(row) + GetPanelThickness();
+}
+
+double COffer::GetNetWidth(int row) const
+{
+    return GetWidth(row) - TwoProfiles(m_nProfileSeries) + GetPanelThickness();
+}
+
+double COffer::GetRowBaseWidth(int row) const
+{
+    return row < m_nSplitIndex ? m_nReturnInnerWidth : m_nInnerWidth;
+}
+
+// --- Casing sizes -------------------------------------------------------------------------------
+
+int COffer::GetPanelThickness() const
+{
+    return PanelThicknessFromCode(m_nPanelThicknessCode);
+}
+
+int COffer::PanelThicknessFromCode(double code) const
+{
+    if (code == -1.0)
+        code = m_nPanelThicknessCode;
+    return code == 1.0 ? 50 : code == 2.0 ? 100 : 0;
+}
+
+int COffer::GetProfileSize() const
+{
+    return m_nProfileSeries == 1 ? 40 : m_nProfileSeries == 2 ? 50 : 0;
+}
+
+int COffer::GetBaseFrameHeight() const
+{
+    return m_nBaseType == 1 ? 0 : m_nBaseType == 3 ? 250 : 150;
+}
+
+// --- Lengths and height -------------------------------------------------------------------------
+
+// The running module length counts the transport module being filled; a junction ends it and
+// keeps its length. The break index is where the first module reaches the longest transport
+// module. Upper sections add to the upper sum only (the split section to both).
+double COffer::ComputePartLength(bool returnPart)
+{
+    const int split = m_nSplitIndex;
+    if (split == -1 && returnPart)
+        return 0.0;
+    const int from = split == -1 || returnPart ? 0 : split;
+    const int to = split == -1 || !returnPart ? GetSectionCount() : std::min(split, GetSectionCount());
+    qint32& running = returnPart ? m_nReturnModuleLength : m_nSupplyModuleLength;
+    qint32& breakIndex = returnPart ? m_nReturnModuleBreak : m_nSupplyModuleBreak;
+    running = 0;
+    breakIndex = -1;
+    bool junctionAtSplit = false;
+    double rowSum = 0.0;
+    double upperSum = 0.0;
+
+    for (int i = from; i < to; ++i) {
+        CBaseSect* section = At(i);
+        const int code = section->GetTypeCode();
+        const double length = section->GetLength();
+        if (length < 0.0)
+            return -1.0;
+        const bool isSplit = i == split;
+        if (section->m_bOnTop || isSplit)
+            upperSum += length;
+        double carried = section->m_bOnTop && !isSplit ? 0.0 : length;
+        if (code == 6 && carried > m_nMaxModuleLength)
+            carried = section->GetFirstPartLength();
+        running += TruncateToInt32(carried);
+
+        if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
+            junction->m_nModuleLength = qint16(running);
+            running = 0;
+            junction->m_bSplitJunction = junctionAtSplit;
+            junctionAtSplit = false;
+        }
+        if (returnPart) {
+            if (running >= m_nMaxModuleLength && breakIndex == -1)
+                breakIndex = i;
+            CBaseSect* next = At(i + 1);
+            if (i == split - 1 && next && breakIndex == -1
+                && running + next->GetSecondPartLength() >= m_nMaxModuleLength)
+                breakIndex = split;
+        } else if (running >= m_nMaxModuleLength && breakIndex == -1) {
+            breakIndex = i;
+            const CBaseSect* before = GetPrevSection(i, 1);
+            if (isSplit && before && before->GetTypeCode() == kJunction)
+                junctionAtSplit = true;
+        } else if (code == 6) {
+            const int placement = section->GetAccessoryValue(250);
+            if (placement == 62 || placement == 473) {
+                carried = section->GetLength();
+                if (breakIndex == -1)
+                    running = TruncateToInt32(section->GetSecondPartLength());
+            }
+        }
+        rowSum += carried;
+    }
+    return std::max(rowSum, upperSum);
+}
+
+// A part without a valid length counts as 0 with or without a split.
+double COffer::ComputeUnitLength()
+{
+    m_dUnitLength = 0.0;
+    if (m_bLoading)
+        return 0.0;
+    double length = 0.0;
+    if (m_nSplitIndex == -1) {
+        m_nReturnPartLength = 0;
+        m_nSupplyPartLength = 0;
+        length = std::max(ComputePartLength(false), 0.0);
+    } else {
+        m_nReturnPartLength = TruncateToInt32(ComputePartLength(true));
+        m_nSupplyPartLength = TruncateToInt32(ComputePartLength(false));
+        if (m_nReturnPartLength >= 0 && m_nSupplyPartLength >= 0)
+            length = m_bVertical ? std::max(m_nReturnPartLength, m_nSupplyPartLength)
+                                 : m_nReturnPartLength + m_nSupplyPartLength;
+    }
+    m_dUnitLength = length + TwoProfiles(m_nProfileSeries);
+    return m_dUnitLength;
+}
+
+double COffer::ComputeUnitHeight()
+{
+    if (m_nIdModel == -1)
+        return 0.0;
+    if ((m_nSplitIndex != -1 && m_bVertical) || m_bStacked) {
+        m_dUnitHeight = m_dReturnHeight + m_dHeight + 2 * GetPanelThickness();
+    } else {
+        m_dUnitHeight = std::max(m_dHeight, m_dReturnHeight);
+        for (const auto& section : m_arrSections)
+            m_dUnitHeight = std::max(m_dUnitHeight, section->GetHeight());
+    }
+    return m_dUnitHeight;
+}
+
+QString COffer::BuildUnitCode(int index) const
+{
+    QString prefix = QStringLiteral("KS-");
+    for (const auto& section : m_arrSections) {
+        switch (section->GetTypeCode()) {
+        case 29: prefix = QStringLiteral("KGS-"); break;
+        case 22: prefix = QStringLiteral("KLS-"); break;
+        case 23: prefix = QStringLiteral("KRS-"); break;
+        default: break;
+        }
+    }
+    return prefix + (index < m_nSplitIndex ? m_strReturnModelCode : m_strModelCode);
+}
+
+// --- Setters of the parts -----------------------------------------------------------------------
+
+// The allowance is the panel thickness: a code without one leaves the outer width.
+int COffer::SetWidthFromOuter(double outerWidth)
+{
+    const int allowance = GetPanelThickness();
+    m_dWidth = outerWidth - allowance;
+    return allowance;
+}
+
+int COffer::SetReturnWidthFromOuter(double outerWidth)
+{
+    const int allowance = GetPanelThickness();
+    m_dReturnWidth = outerWidth - allowance;
+    return allowance;
+}
+
+void COffer::SetPartModelData(bool firstPart, const QString& modelCode, double faceVelocity,
+                              double height, double width, int modelNumber, qint16 innerHeight,
+                              qint16 innerWidth)
+{
+    if (firstPart) {
+        m_strModelCode = modelCode;
+        m_dFaceVelocity = faceVelocity;
+        m_nModelNumber = modelNumber;
+        m_dHeight = height;
+        m_nInnerHeight = innerHeight;
+        m_dWidth = width;
+        m_nInnerWidth = innerWidth;
+    } else {
+        m_dReturnFaceVelocity = faceVelocity;
+    }
+    if (!firstPart || m_nSplitIndex != -1) {
+        m_strReturnModelCode = m_strModelCode;
+        m_nReturnModelNumber = m_nModelNumber;
+        m_dReturnWidth = m_dWidth;
+        m_dReturnHeight = m_dHeight;
+        m_nReturnInnerHeight = m_nInnerHeight;
+        m_nReturnInnerWidth = m_nInnerWidth;
+        m_nIdReturnModel = m_nIdModel;
+    }
+    LoadMachinePanelLimits();
+}
+
+void COffer::SetAirFlow(int airFlow, int position)
+{
+    if (position == 99)
+        m_nAirFlow = airFlow;
+    else if (position == -1 || position == -2)
+        m_nReturnAirFlow = airFlow;
+}
+
+double COffer::GetSplitDrawingOffset()
+{
+    double offset = 0.0;
+    for (int i = 0; i < std::min(m_nSplitIndex, GetSectionCount()); ++i) {
+        CBaseSect* section = At(i);
+        const int length = section->DrawSection(nullptr, m_nDrawX, 10, 0, 110, false);
+        offset += section->m_bOnTop ? length : -length;
+    }
+    return offset;
+}
+
+void COffer::ClearSectionsOnTop()
+{
+    for (const auto& section : m_arrSections)
+        section->m_bOnTop = false;
+}

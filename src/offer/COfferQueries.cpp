@@ -1,0 +1,156 @@
+// Offer queries for the casing, prices, texts and report cells.
+#include "offer/COffer.h"
+
+#include "app/CLanguage.h"
+#include "app/NumberHelpers.h"
+#include "platform/grid/GridCore.h"
+#include "sections/base/CBaseSect.h"
+
+namespace {
+
+constexpr int kJunction = 25;
+
+} // namespace
+
+// Mode 1 takes the whole unit; other modes the treatment sections from the split on that need
+// the compartment: cooling coils, steam and pack humidifiers always, heating coils next to
+// another treatment section. The compartment is at least 200 mm.
+int COffer::GetTechnicalCompartmentLength() const
+{
+    if (m_nTechCompartment == 0)
+        return 0;
+    if (m_nTechCompartment == 1)
+        return TruncateToInt32(m_dUnitLength);
+    const int count = GetSectionCount();
+    int length = 0;
+    for (int i = std::max(m_nSplitIndex, 0); i < count; ++i) {
+        CBaseSect* section = At(i);
+        bool counts = false;
+        switch (section->GetTypeCode()) {
+        case 1: case 3: case 17: case 18:
+            counts = true;
+            break;
+        case 2: case 4: case 5: {
+            const CBaseSect* previous = At(i == 0 ? count - 1 : i - 1);
+            const CBaseSect* next = At(i + 1);
+            if (next && next->GetTypeCode() == kJunction) {
+                next = At(i + 2);
+                if (next && next->GetTypeCode() == kJunction)
+                    next = At(i - 2);
+            }
+            counts = IsTreatmentSection(previous) || IsTreatmentSection(next);
+            break;
+        }
+        default:
+            break;
+        }
+        if (counts)
+            length = TruncateToInt32(length + section->GetLength());
+    }
+    return std::max(length, 200);
+}
+
+double COffer::ComputeUnitWeight(bool withCasing)
+{
+    m_dUnitWeight = 0.0;
+    if (m_nIdModel < 0 || m_bLoading)
+        return 0.0;
+    for (const auto& section : m_arrSections) {
+        const double weight = section->GetWeight();
+        if (weight < 0.0)
+            return 0.0;
+        m_dUnitWeight += weight;
+    }
+    m_dSectionsWeight = m_dUnitWeight;
+    if (!m_bProductionMode)
+        ComputeCasingPanels();
+    if (!withCasing)
+        return m_dUnitWeight;
+
+    const auto addItems = [this](int first, int last) {
+        for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
+            m_dUnitWeight += m_arrCasingWeights.at(i);
+    };
+    addItems(0, 4);
+    if (m_nBaseType != 1)
+        addItems(5, 7);
+    if (m_nConstruction != 0)
+        addItems(8, 8);
+    BuildProductionData(false);
+    return RoundToDecimals(m_dUnitWeight, 3);
+}
+
+double COffer::GetSheetThickness(int code, int kind) const
+{
+    if (kind == 4)
+        return 0.8;
+    const int effective = code == -1 && kind != -2 ? m_nScrews : code;
+    return effective == 2 ? 2.0 : 1.5;
+}
+
+// Material 2 is aluminium (2.7 kg per m2 and mm); the others are steel (7.2).
+double COffer::GetSheetDensityFactor(int material, double thickness) const
+{
+    if (thickness == -1.0) {
+        if (material == -1) {
+            material = m_nScrews;
+            thickness = material == 2 ? 2.0 : 1.5;
+        } else {
+            thickness = material == 2 ? 2.0 : 1.5;
+        }
+    } else if (thickness == -4.0) {
+        thickness = m_nSkinOptionA == 2 ? 0.8 : 0.6;
+    } else if (thickness == -5.0) {
+        thickness = m_nSkinOptionB == 2 ? 0.8 : 0.6;
+    }
+    if (material == -2)
+        material = m_nDrainPanMaterial;
+    else if (material == -1)
+        material = m_nScrews;
+    return thickness * (material == 2 ? 2.7 : 7.2);
+}
+
+QString COffer::GetPanelThicknessText() const
+{
+    return m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+}
+
+bool COffer::HasPrice() const
+{
+    return m_curUnitPrice > Currency();
+}
+
+QString COffer::GetLanguageText(int, int textNumber, QString& text) const
+{
+    g_PrintLanguage.GetText(textNumber, text);
+    return text;
+}
+
+void COffer::FormatGridCell(GridCore& grid, const QString& label, const QString& value, bool bold,
+                            int row, int layout)
+{
+    const int valueColumn = layout == 2 ? 18 : 13;
+    grid.SetValueRange(GridRange(row, 3), label.left(40));
+    grid.SetValueRange(GridRange(row, valueColumn), value);
+    if (!bold)
+        return;
+    GridStyle style;
+    style.font.bold = true;
+    style.font.size = 8.0;
+    grid.SetStyleRange(GridRange(row, 3), style);
+    grid.SetStyleRange(GridRange(row, valueColumn), style);
+}
+
+void COffer::FormatGridLabelCell(GridCore& grid, int labelText, const QString& value, bool bold,
+                                 int row, int layout)
+{
+    QString label;
+    g_Language.GetText(labelText, label);
+    FormatGridCell(grid, label, value, bold, row, layout);
+}
+
+void COffer::FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold, int row,
+                                 int layout)
+{
+    FormatGridLabelCell(grid, labelText, FormatNumber(value, 2), bold, row, layout);
+}

@@ -1,0 +1,629 @@
+// The section factory, the unit's row of sections and the queries over it.
+#include "offer/COffer.h"
+
+#include "app/NumberHelpers.h"
+#include "physics/CUmidifPacco.h"
+#include "physics/CUmidifUgelli.h"
+#include "physics/CUmidifVapore.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/mixing/CCamereMiscela.h"
+#include "sections/other/CFiltriACella.h"
+#include "sections/other/CFiltriACellaTasca.h"
+#include "sections/other/CFiltriATasca.h"
+#include "sections/other/CFiltriAssoluti.h"
+#include "sections/other/CFiltriCarboneAttivo.h"
+#include "sections/other/CFiltriRotativi.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "sections/other/CIspezione.h"
+#include "sections/other/CLampada.h"
+#include "sections/other/CMultizonaSect.h"
+#include "sections/other/CPlenum.h"
+#include "sections/other/CSilenziatore.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kFan = 21;
+constexpr int kJunction = 25;
+constexpr int kInspection = 26;
+
+int TypeOf(const CBaseSect* section)
+{
+    return section ? section->GetTypeCode() : 0;
+}
+
+// the heating coils of the air treatment: condenser, water and electric
+bool IsHeatingCoilCode(int code)
+{
+    return code == 2 || code == 4 || code == 5;
+}
+
+bool IsSplitCandidateCode(int code)
+{
+    return code == 8 || code == 22 || code == 23;
+}
+
+bool IsMixingOrRecoveryCode(int code)
+{
+    return code == 7 || code == 8 || code == 22 || code == 23;
+}
+
+std::unique_ptr<CBaseSect> MakeSection(int code)
+{
+    switch (code) {
+    case 1: return std::make_unique<CBatteriaEvapSect>();
+    case 2: return std::make_unique<CBatteriaCondSect>();
+    case 3:
+    case 4: return std::make_unique<CBatteriaSect>();
+    case 5: return std::make_unique<CBatteriaElettricaSect>();
+    case 6:
+    case 7:
+    case 8: return std::make_unique<CCamereMiscela>(code, true);
+    case 9: return std::make_unique<CFiltriCarboneAttivo>();
+    case 10: return std::make_unique<CFiltriACella>();
+    case 11: return std::make_unique<CFiltriATasca>();
+    case 12: return std::make_unique<CFiltriACellaTasca>();
+    case 13: return std::make_unique<CFiltriAssoluti>();
+    case 14: return std::make_unique<CFiltriRotativi>();
+    case 15: return std::make_unique<CMultizonaSect>();
+    case 16: {
+        auto empty = std::make_unique<CPlenum>();
+        empty->InitAsEmptySection();
+        return empty;
+    }
+    case 17: return std::make_unique<CUmidifVapore>();
+    case 18: return std::make_unique<CUmidifPacco>();
+    case 19: return std::make_unique<CUmidifUgelli>();
+    case 20: return std::make_unique<CSilenziatore>();
+    case 21: return std::make_unique<CVentMandata>();
+    case 22: return std::make_unique<CRecupStaticoSect>();
+    case 23: return std::make_unique<CRecupRotativoSect>();
+    case 24: return std::make_unique<CPlenum>();
+    case 25: return std::make_unique<CGiunzioneSect>();
+    case 26: return std::make_unique<CIspezione>();
+    case 29: return std::make_unique<CBatteriaRecuperoSect>();
+    case 32: return std::make_unique<CLampada>();
+    default: return nullptr; // the damper parts 27, 28 and 30, and unknown codes
+    }
+}
+
+void UpdatePair(qint16& first, qint16& last, int index)
+{
+    if (first == -1)
+        first = qint16(index);
+    last = qint16(index);
+}
+
+} // namespace
+
+// --- Factory ------------------------------------------------------------------------------------
+
+CBaseSect* COffer::CreateSection(int code, int index)
+{
+    const int count = GetSectionCount();
+    if (index < -1 || index > count)
+        throw std::out_of_range("no place " + std::to_string(index) + " in the section row");
+    const int at = index == -1 ? count : index;
+
+    qint16 splitCopy = -1;
+    if (code == 8) {
+        splitCopy = -2;
+        if (m_nSplitIndex == -1) {
+            m_nSplitIndex = at;
+            m_bSplitSetByFactory = true;
+            splitCopy = qint16(at);
+        }
+    } else if (code == 22 || code == 23) {
+        if (m_nSplitIndex == -1) {
+            m_nSplitIndex = at;
+            m_bSplitSetByFactory = true;
+        }
+        splitCopy = qint16(m_nSplitIndex);
+    }
+
+    std::unique_ptr<CBaseSect> section = MakeSection(code);
+    if (!section)
+        return nullptr;
+    if (IsSplitCandidateCode(code))
+        section->m_nGroupIndex = splitCopy;
+    section->m_pOffer = this;
+    section->SetPosition(at + 1);
+    return m_arrSections.insert(m_arrSections.begin() + at, std::move(section))->get();
+}
+
+// --- The row ------------------------------------------------------------------------------------
+
+CBaseSect* COffer::At(int index) const
+{
+    return index >= 0 && index < GetSectionCount() ? m_arrSections[std::size_t(index)].get() : nullptr;
+}
+
+CBaseSect* COffer::GetSection(int index) const
+{
+    if (index == -1)
+        index = GetSectionCount() - 1;
+    else if (index == -2)
+        index = 0;
+    return At(index);
+}
+
+int COffer::GetSectionCount() const
+{
+    return int(m_arrSections.size());
+}
+
+// The walk stops where it would leave the upper block of its part: backwards out of the rear
+// upper block, forwards out of the front upper block.
+CBaseSect* COffer::WalkLevel(int position, int n, int step) const
+{
+    const CBaseSect* start = At(position - 1);
+    if (!start)
+        return nullptr;
+    const bool upper = start->m_bOnTop;
+    int found = position - 1;
+    int matched = 0;
+    for (int j = position - 1 + step; j >= 0 && j < GetSectionCount() && matched < n; j += step) {
+        const bool leaves = step < 0 ? j < m_nRearUpperFirst && position > m_nSplitIndex
+                                     : j > m_nFrontUpperLast && position <= m_nSplitIndex;
+        if (upper && leaves)
+            return nullptr;
+        if (At(j)->m_bOnTop == upper) {
+            ++matched;
+            found = j;
+        }
+    }
+    return matched == n ? At(found) : nullptr;
+}
+
+CBaseSect* COffer::GetPrevSection(int position, int n) const
+{
+    return WalkLevel(position, n, -1);
+}
+
+CBaseSect* COffer::GetNextSection(int position, int n) const
+{
+    return WalkLevel(position, n, +1);
+}
+
+CBaseSect* COffer::FindFanBefore(int position) const
+{
+    const CBaseSect* start = At(position - 1);
+    if (!start)
+        return nullptr;
+    for (int j = position - 2; j >= 0; --j) {
+        CBaseSect* section = At(j);
+        const int code = section->GetTypeCode();
+        if (code == 16 || code == 24 || code == kJunction || section->m_bOnTop != start->m_bOnTop)
+            continue;
+        return code == kFan ? section : nullptr;
+    }
+    return nullptr;
+}
+
+int COffer::GetSplitIndex() const
+{
+    return m_nSplitIndex != -1 ? m_nSplitIndex : m_nFrontLowerLast;
+}
+
+int COffer::GetSplitIndexUpper() const
+{
+    return m_nSplitIndex != -1 ? m_nSplitIndex : m_nFrontUpperLast;
+}
+
+int COffer::GetFrontLowerFirstPos() const
+{
+    if (m_nSplitIndex == -1)
+        return 1;
+    return m_bVertical ? -1 : m_nFrontLowerFirst + 1;
+}
+
+int COffer::GetFrontLowerLastPos() const
+{
+    return m_nSplitIndex == -1 ? -1 : m_nFrontLowerLast + 1;
+}
+
+int COffer::GetRearLowerFirstPos() const
+{
+    return m_nSplitIndex == -1 ? -1 : m_nRearLowerFirst + 1;
+}
+
+int COffer::GetLowerLastPos() const
+{
+    return (m_nSplitIndex == -1 ? m_nFrontLowerLast : m_nRearLowerLast) + 1;
+}
+
+int COffer::GetFrontUpperFirstPos() const
+{
+    if (m_nSplitIndex == -1 && m_nFrontUpperFirst == -1)
+        return -1;
+    return m_nFrontUpperFirst + 1;
+}
+
+int COffer::GetFrontUpperLastPos() const
+{
+    return m_nSplitIndex == -1 ? -1 : m_nFrontUpperLast + 1;
+}
+
+int COffer::GetRearUpperFirstPos() const
+{
+    return m_nSplitIndex == -1 ? -1 : m_nRearUpperFirst + 1;
+}
+
+int COffer::GetRearUpperLastPos() const
+{
+    if (m_nSplitIndex == -1)
+        return -1;
+    return m_bVertical ? 1 : m_nRearUpperLast + 1;
+}
+
+void COffer::RebuildJunctionInspectionLists()
+{
+    m_arrInspections.clear();
+    m_arrInspections.squeeze();
+    m_arrJunctions.clear();
+    m_arrJunctions.squeeze();
+    RenumberSections(false);
+    const auto isExtra = [](const auto& extras, const CBaseSect* section) {
+        return std::any_of(extras.begin(), extras.end(),
+                           [section](const CBaseSect* extra) { return extra == section; });
+    };
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        CBaseSect* section = At(i);
+        cip entry;
+        entry.index = i;
+        if (section->GetTypeCode() == kInspection) {
+            entry.standard = !isExtra(m_arrExtraInspections, section);
+            m_arrInspections.append(entry);
+        } else if (section->GetTypeCode() == kJunction) {
+            entry.standard = !isExtra(m_arrExtraJunctions, section);
+            // the drawing rectangle with an exclusive right and bottom edge
+            const QRect& rect = section->m_rcSymbol;
+            entry.left = rect.x();
+            entry.top = rect.y();
+            entry.right = rect.x() + rect.width();
+            entry.bottom = rect.y() + rect.height();
+            if (i == GetSectionCount() - 1)
+                entry.right = entry.left + (entry.right - entry.left) / 3 * 2;
+            if (const auto* junction = dynamic_cast<const CGiunzioneSect*>(section)) {
+                entry.moduleLength = junction->m_nModuleLength;
+                entry.split = junction->m_bSplitJunction;
+            }
+            entry.length = TruncateToInt32(section->GetLength());
+            m_arrJunctions.append(entry);
+        } else {
+            continue;
+        }
+        // the user's own junctions and inspections may be moved and deleted
+        section->m_bDraggable = !entry.standard;
+        section->m_bHasMenu = !entry.standard;
+    }
+}
+
+void COffer::SetRecoveryFollowerAccessories(int index)
+{
+    CBaseSect* first = At(index + 1);
+    if (TypeOf(first) == kJunction)
+        first = At(index + 3);
+    CBaseSect* second = At(index + 2);
+    if (TypeOf(second) == kJunction)
+        second = At(index + 4);
+    for (CBaseSect* follower : {first, second}) {
+        if (!follower)
+            continue;
+        follower->m_bDraggable = false;
+        follower->m_bHasMenu = false;
+        follower->m_bSelectable = false;
+    }
+    if (first) {
+        first->SetOnTop(true);
+        first->SetAccessoryValue(227, 605);
+    }
+    if (second)
+        second->SetAccessoryValue(250, 662);
+}
+
+void COffer::ForgetSection(const CBaseSect* section)
+{
+    m_arrExtraJunctions.removeIf([section](const CGiunzioneSect* j) { return j == section; });
+    m_arrExtraInspections.removeIf([section](const CIspezione* i) { return i == section; });
+}
+
+void COffer::ClearSections()
+{
+    for (const auto& section : m_arrSections)
+        ForgetSection(section.get());
+    m_arrSections.clear();
+    m_arrModulePanels.clear();
+}
+
+void COffer::DeleteSectionAt(int index)
+{
+    if (!At(index))
+        throw std::out_of_range("no section at index " + std::to_string(index));
+    const auto it = m_arrSections.begin() + index;
+    const std::unique_ptr<CBaseSect> section = std::move(*it);
+    m_arrSections.erase(it);
+    m_arrSections.shrink_to_fit();
+    ForgetSection(section.get());
+}
+
+bool COffer::UpdateAfterSectionRemoval(int removedIndex, bool act)
+{
+    if (!act)
+        return true;
+    const bool splitRemoved = removedIndex == m_nSplitIndex;
+    if (splitRemoved) {
+        m_bVertical = false;
+        m_nSplitIndex = -1;
+    }
+    RenumberSections(false);
+    if (splitRemoved && m_nIdModel != -1)
+        ApplyUnitModel(m_nIdModel, m_nIdReturnModel, m_nSplitIndex);
+    return true;
+}
+
+std::unique_ptr<CBaseSect> COffer::ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section)
+{
+    if (!At(index))
+        return section;
+    section->SetPosition(index + 1);
+    std::swap(m_arrSections[std::size_t(index)], section);
+    return section;
+}
+
+void COffer::RenumberSections(bool clearTexts)
+{
+    m_nSplitIndex = -1;
+    if (clearTexts)
+        m_arrTexts.clear();
+    bool mixingChamberMet = false;
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        CBaseSect* section = At(i);
+        const int code = section->GetTypeCode();
+        section->SetPosition(i + 1);
+        mixingChamberMet = mixingChamberMet || code == 8;
+        bool startsSecondPart = section->m_bDoubleUnit;
+        if (m_nSplitMarkPos == -1)
+            startsSecondPart = startsSecondPart || (code == 8 && section->HasGroupIndex())
+                               || code == 22 || code == 23;
+        if (startsSecondPart) {
+            if (m_nSplitIndex != -1 && mixingChamberMet)
+                At(m_nSplitIndex)->m_nGroupIndex = -2;
+            m_nSplitIndex = i;
+            if (section->m_bDoubleUnit)
+                m_nSplitMarkPos = qint16(i + 1);
+        }
+        if (IsSplitCandidateCode(code)) {
+            for (CBaseSect* damper : section->GetDamperParts())
+                damper->SetPosition(i);
+        }
+    }
+    ComputeLevelPositions();
+}
+
+void COffer::ComputeLevelPositions()
+{
+    m_nFrontUpperFirst = m_nFrontUpperLast = m_nFrontLowerFirst = m_nFrontLowerLast = -1;
+    m_nRearUpperFirst = m_nRearUpperLast = m_nRearLowerFirst = m_nRearLowerLast = -1;
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        const bool front = m_nSplitIndex == -1 || i < m_nSplitIndex;
+        if (At(i)->m_bOnTop) {
+            if (front)
+                UpdatePair(m_nFrontUpperFirst, m_nFrontUpperLast, i);
+            else
+                UpdatePair(m_nRearUpperFirst, m_nRearUpperLast, i);
+        } else if (front) {
+            UpdatePair(m_nFrontLowerFirst, m_nFrontLowerLast, i);
+        } else {
+            m_nRearLowerLast = qint16(i);
+            if (m_nRearLowerFirst == -1 && i != m_nSplitIndex)
+                m_nRearLowerFirst = qint16(i);
+        }
+    }
+    if (m_nSplitIndex != -1 && m_nFrontUpperFirst > m_nFrontUpperLast)
+        std::swap(m_nFrontUpperFirst, m_nFrontUpperLast);
+}
+
+bool COffer::ApplyUnitModel(int model, int returnModel, int splitIndex)
+{
+    if (m_arrSections.empty())
+        return true;
+    const int split = splitIndex != 99 ? splitIndex : m_nSplitIndex;
+    if (split != -1 && split > GetSectionCount())
+        return false;
+    if (model != 99)
+        m_nIdModel = model;
+    if (returnModel != 99)
+        m_nIdReturnModel = returnModel;
+    m_nSplitIndex = split;
+    LoadPackingTime();
+
+    if (m_nSplitIndex == -1) {
+        for (const auto& section : m_arrSections)
+            section->LoadMachineData(m_nIdModel);
+    } else {
+        for (int i = 0; i < GetSectionCount(); ++i) {
+            CBaseSect* section = At(i);
+            const int code = section->GetTypeCode();
+            if (i < m_nSplitIndex && m_bSplitSetByFactory && code >= 1 && code <= 4)
+                section->ClearStoredValue();
+            if (m_nIdModel >= 0)
+                section->LoadMachineData(m_nIdModel);
+        }
+        m_bSplitSetByFactory = false;
+    }
+    m_nDefaultDoorWidth = 560;
+    m_nFullDoorLimit = 1000;
+    m_dMaxPanelLength = 2400.0;
+    m_dThirdPanelLimit = 1960.0;
+    m_dMaxPanelWidth = 955.0;
+    return true;
+}
+
+// --- Section kinds ------------------------------------------------------------------------------
+
+bool COffer::IsCoilSection(const CBaseSect* section, int withElectric)
+{
+    return section && IsCoilTypeCode(section->GetTypeCode(), withElectric == 1);
+}
+
+bool COffer::IsHeatingSection(const CBaseSect* section)
+{
+    const int code = TypeOf(section);
+    return IsHeatingCoilCode(code) || code == 29;
+}
+
+bool COffer::IsTreatmentSection(const CBaseSect* section)
+{
+    return section && IsTreatmentTypeCode(section->GetTypeCode());
+}
+
+bool COffer::IsHumidifierSection(const CBaseSect* section)
+{
+    return section && IsHumidifierTypeCode(section->GetTypeCode());
+}
+
+bool COffer::IsFilterSection(const CBaseSect* section)
+{
+    return section && IsFilterTypeCode(section->GetTypeCode());
+}
+
+// Mixing chambers of type 6 count as plenums unless their accessory 250 puts them in front (661).
+bool COffer::IsPlenumKind(const CBaseSect* section)
+{
+    switch (TypeOf(section)) {
+    case 1: case 7: case 8: case 22: case 23: case 24:
+        return true;
+    case 6:
+        return section->GetAccessoryValue(250) != 661;
+    default:
+        return false;
+    }
+}
+
+// A heating section needs a drain pan next to a wet section (cooling coil or humidifier) unless
+// a treatment section stands between it and the dry side. The first section of the row counts
+// as the previous one of the section at position 2.
+bool COffer::NeedsDrainPan(const CBaseSect* section) const
+{
+    const int code = TypeOf(section);
+    if (IsWetTypeCode(code) || code == 29)
+        return true;
+    if (!IsHeatingCoilCode(code))
+        return false;
+    const int p = section->GetPosition();
+    const CBaseSect* next = At(p);
+    const CBaseSect* previous = p >= 2 ? At(p - 2) : nullptr;
+    const bool wetBefore = IsWetTypeCode(TypeOf(previous));
+    const bool wetAfter = IsWetTypeCode(TypeOf(next));
+    return (!IsTreatmentSection(next) && wetBefore) || (!IsTreatmentSection(previous) && wetAfter)
+           || (wetBefore && wetAfter);
+}
+
+// --- Unit-wide queries --------------------------------------------------------------------------
+
+int COffer::HasTreatmentKind(int kind)
+{
+    if (kind == 6 && m_nSplitIndex == -1)
+        return 0;
+    for (int i = std::max(m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
+        CBaseSect* section = At(i);
+        const int code = section->GetTypeCode();
+        auto* coil = IsHeatingCoilCode(code) ? dynamic_cast<CBatteriaSect*>(section) : nullptr;
+        switch (kind) {
+        case 1:
+            if (code == 17)
+                return 2;
+            if (code == 18 || code == 19)
+                return 1;
+            break;
+        case 2:
+        case 3:
+            if (coil) {
+                coil->CheckUpstreamSections();
+                if (coil->PostHeating == (kind == 2))
+                    return 1;
+            }
+            break;
+        case 4:
+            if (code == 1 || code == 3)
+                return 1;
+            break;
+        case 5:
+            if (IsMixingOrRecoveryCode(code))
+                return 1;
+            break;
+        case 6:
+            if (code == 22)
+                return 1;
+            if (code == 23)
+                return 2;
+            break;
+        case 7:
+        case 8: {
+            auto* second = coil ? dynamic_cast<CBatteriaSect*>(At(i + 1)) : nullptr;
+            if (second && IsHeatingCoilCode(second->GetTypeCode())) {
+                coil->CheckUpstreamSections();
+                second->CheckUpstreamSections();
+                return second->UpstreamHeated ? 2 : 1;
+            }
+            break;
+        }
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+bool COffer::HasHeatRecovery()
+{
+    bool exchanger = false;
+    qint16 runAroundCoils = 0;
+    for (const auto& section : m_arrSections) {
+        const int code = section->GetTypeCode();
+        exchanger = exchanger || code == 22 || code == 23;
+        if (section->IsSingleCircuit())
+            ++runAroundCoils;
+    }
+    m_nRunAroundCoils = runAroundCoils;
+    return exchanger || runAroundCoils == 2;
+}
+
+bool COffer::AreAllSectionsReady() const
+{
+    return std::all_of(m_arrSections.begin(), m_arrSections.end(),
+                       [](const auto& section) { return section->IsComplete(); });
+}
+
+bool COffer::HasMixingOrRecoveryPart(int kind) const
+{
+    if (kind == 1)
+        return false;
+    for (int i = std::max(m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
+        if (IsMixingOrRecoveryCode(At(i)->GetTypeCode()))
+            return true;
+    }
+    return false;
+}
+
+bool COffer::HasComponentOnlySection() const
+{
+    return std::any_of(m_arrSections.begin(), m_arrSections.end(), [](const auto& section) {
+        if (section->GetTypeCode() == kFan)
+            return section->GetAccessoryValue(298) == 828;
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(section.get());
+        return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->SOLOCOMPONENTE != 0;
+    });
+}

@@ -218,10 +218,10 @@ void COffer::ResetCasingWorkValues()
     m_bStacked = false;
 }
 
+// The summer reset is the part of the design values that the air-treatment pages reset alone.
 void COffer::ResetAirDesignData(int)
 {
-    m_arrTreatmentSteps.clear();
-    m_bTreatmentCalc = 1;
+    ResetSummerDesignData();
     m_bSizeRecovery = 1;
     m_bSizePostHeater = 1;
     m_nTreatOptionA = 0;
@@ -240,11 +240,6 @@ void COffer::ResetAirDesignData(int)
     m_dSummerRecircTemp = 26.0;
     m_dSummerRecircRH = 50.0;
     m_dSummerRecircFlow = 0.0;
-    m_dTreatSummerTemp = 32.0;
-    m_dTreatSummerRH = 50.0;
-    m_dTreatSummerFlow = 0.0;
-    m_dTreatWinterTemp = -5.0;
-    m_dTreatWinterRH = 80.0;
     m_dTreatmentValues.fill(0.0);
     m_dTreatmentValues[15] = 45.0;
     m_dTreatmentValues[16] = 45.0;

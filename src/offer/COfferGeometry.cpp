@@ -170,10 +170,12 @@ double COffer::ComputePartLength(bool returnPart)
             carried = section->GetFirstPartLength();
         running += TruncateToInt32(carried);
 
-        if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
-            junction->m_nModuleLength = qint16(running);
+        if (code == kJunction) {
+            if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
+                junction->m_nModuleLength = qint16(running);
+                junction->m_bSplitJunction = junctionAtSplit;
+            }
             running = 0;
-            junction->m_bSplitJunction = junctionAtSplit;
             junctionAtSplit = false;
         }
         if (returnPart) {

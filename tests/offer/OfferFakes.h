@@ -1,0 +1,139 @@
+#pragma once
+
+#include "offer/COffer.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/mixing/CCamereMiscela.h"
+#include "sections/other/CFiltri.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <QList>
+#include <memory>
+#include <utility>
+
+// A section of a kind whose answers to the offer the test sets. Base is the section class the
+// offer tells the kind by (CBaseSect for kinds it tells by type code alone).
+template <typename Base>
+class Fake : public Base
+{
+public:
+    template <typename... Args>
+    explicit Fake(int typeCode, Args&&... args) : Base(std::forward<Args>(args)...)
+    {
+        this->m_nTypeCode = typeCode;
+    }
+    ~Fake() override
+    {
+        if (destroyed)
+            ++*destroyed;
+    }
+
+    double GetLength() override { return length; }
+    double GetHeight() override { return height; }
+    double GetWeight() override { return weight; }
+    bool IsComplete() override { return complete; }
+    bool IsSingleCircuit() override { return singleCircuit; }
+    double GetCircuitValue(int circuit) override
+    {
+        return circuit == 0 ? circuitDrops.first : circuit == 1 ? circuitDrops.second : -1.0;
+    }
+    double GetFirstPartLength() override { return firstPartLength; }
+    double GetSecondPartLength() override { return secondPartLength; }
+    void LoadMachineData(int model) override { loadedModels.append(model); }
+    void ClearStoredValue() override { ++storedValueClears; }
+    int DrawSection(QPainter*, int, int, int, int, bool) override { return drawnLength; }
+
+    double length = 500.0;
+    double height = 0.0;
+    double weight = 10.0;
+    bool complete = true;
+    bool singleCircuit = false;
+    std::pair<double, double> circuitDrops{0.0, 0.0}; // circuit 0 (supply), 1 (return)
+    double firstPartLength = 0.0;
+    double secondPartLength = 0.0;
+    int drawnLength = 0;
+    QList<int> loadedModels;
+    int storedValueClears = 0;
+    int* destroyed = nullptr;
+};
+
+using TestSection = Fake<CBaseSect>;
+using TestFan = Fake<CVentMandata>;
+using TestChamber = Fake<CCamereMiscela>;
+
+class TestCoil : public Fake<CBatteriaSect>
+{
+public:
+    TestCoil(int typeCode, int coilFunction) : Fake(typeCode) { CoilFunction = coilFunction; }
+    double GetRecoveryEfficiency() override { return recoveryEfficiency; }
+    double recoveryEfficiency = 0.0;
+};
+
+class TestExchanger : public Fake<CRecuperatoreSect>
+{
+public:
+    using Fake::Fake;
+    double GetThermalEfficiency() override { return efficiency; }
+    double GetSidePressureDrop(int side) override
+    {
+        return side == 2 ? sideDrops.first : side == 3 ? sideDrops.second : 100000.0;
+    }
+    double efficiency = 0.0;
+    std::pair<double, double> sideDrops{0.0, 0.0}; // side 2 (supply), 3 (return)
+};
+
+// The reference bag filter of the ecodesign figures, with the arrangement and drop the test
+// gives it; it records how the offer set it up.
+class TestReferenceFilter : public CFiltri
+{
+public:
+    struct Setup
+    {
+        int position = 0;
+        int bagLength = 0;
+        std::array<qint32, 2> settings{};
+        int model = 0;
+        bool owned = false;
+    };
+
+    TestReferenceFilter(double faceArea, double drop, QList<Setup>* log)
+        : CFiltri(11), m_faceArea(faceArea), m_drop(drop), m_log(log) {}
+    void LoadMachineData(int model) override { m_model = model; }
+    bool CanChangeTo(bool) override
+    {
+        m_dFaceArea = m_faceArea;
+        if (m_log)
+            m_log->append({GetPosition(), GetAccessoryValue(252), m_anReferenceSettings, m_model,
+                           m_pOffer != nullptr});
+        return true;
+    }
+    double GetPressureDrop() override { return m_drop; }
+
+private:
+    double m_faceArea;
+    double m_drop;
+    QList<Setup>* m_log;
+    int m_model = 0;
+};
+
+// Appends a section to the offer's row, as the factory would place it.
+template <typename T>
+T& Place(COffer& offer, std::unique_ptr<T> section)
+{
+    T& placed = *section;
+    const int index = offer.GetSectionCount();
+    offer.CreateSection(24, -1);
+    section->m_pOffer = &offer;
+    offer.ReplaceSectionAt(index, std::move(section));
+    return placed;
+}
+
+// Appends a section of a type code with a length, on the upper level when asked.
+inline TestSection& Add(COffer& offer, int typeCode, double length = 500.0, bool upper = false)
+{
+    TestSection& section = Place(offer, std::make_unique<TestSection>(typeCode));
+    section.length = length;
+    section.m_bOnTop = upper;
+    return section;
+}

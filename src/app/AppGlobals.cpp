@@ -8,6 +8,9 @@ QString g_UserEMail;
 bool g_bPrintScaledPrn = false;
 bool g_bDrawPrintScaled = false;
 bool g_bDrawScaled = false;
+qint32 g_nZoomFactor = 100;
+double g_dRatioYX = 1.0;
+bool g_bDrawXScaledPrn = false;
 
 bool g_bPdfAvailable = false;
 bool g_bRtfAvailable = false;

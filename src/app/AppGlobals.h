@@ -13,6 +13,10 @@ extern QString g_UserEMail;      // Options\UserEMail
 extern bool g_bPrintScaledPrn;
 extern bool g_bDrawPrintScaled;
 extern bool g_bDrawScaled;
+// drawing print settings of the loaded unit, set by every new offer and unit load
+extern qint32 g_nZoomFactor;
+extern double g_dRatioYX;
+extern bool g_bDrawXScaledPrn;
 
 // whether PDF and RTF documents can be written; the print dialogs offer only what is
 extern bool g_bPdfAvailable;

@@ -3,16 +3,12 @@
 #include "offer/COffer.h"
 
 #include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "offer/CasingModel.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
-
-qint32 g_nZoomFactor = 100;
-double g_dRatioYX = 1.0;
-bool g_bPrintScaledPrn = true;
-bool g_bDrawXScaledPrn = false;
 
 namespace {
 

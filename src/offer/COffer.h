@@ -28,12 +28,6 @@ class CZEFDoc;
 class CasingModel;
 class GridCore;
 
-// Drawing print settings of the loaded unit; process-wide, reset by every new offer and load.
-extern qint32 g_nZoomFactor;
-extern double g_dRatioYX;
-extern bool g_bPrintScaledPrn;
-extern bool g_bDrawXScaledPrn;
-
 // The offer held by the document while the program runs: the offer header, the list of its units
 // and the one loaded unit with its unit row and its ordered row of sections, which the offer owns.
 // Every section reaches its unit through the offer that created it.

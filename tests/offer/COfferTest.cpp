@@ -2,6 +2,7 @@
 #include "offer/OfferFakes.h"
 
 #include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "platform/settings/Profile.h"
 #include "sections/other/CGiunzioneSect.h"

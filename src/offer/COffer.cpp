@@ -10,6 +10,8 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCasingWeightItems = 11;
@@ -287,24 +289,24 @@ void COffer::LoadMachinePanelLimits()
             {m_nIdModel}, row)
         || !row.hasRow())
         return;
-    const auto take = [&row](int column, auto& member) {
-        if (row.isNull(column))
-            return;
-        if constexpr (std::is_same_v<std::remove_reference_t<decltype(member)>, double>)
+    const auto takeReal = [&row](int column, double& member) {
+        if (!row.isNull(column))
             member = row.toDouble(column);
-        else
+    };
+    const auto takeWhole = [&row](int column, qint32& member) {
+        if (!row.isNull(column))
             member = row.toLong(column);
     };
-    take(1, m_dPanel1);
-    take(2, m_dPanel2);
-    take(3, m_nFanMax);
-    take(4, m_dDamperVelocity);
-    take(5, m_dDamperPanel3);
-    take(6, m_dDamperCut);
-    take(7, m_nFanMaxAT);
-    take(8, m_nFanMin);
-    take(9, m_nFanMinAT);
-    take(10, m_nFanMaxZH);
+    takeReal(1, m_dPanel1);
+    takeReal(2, m_dPanel2);
+    takeWhole(3, m_nFanMax);
+    takeReal(4, m_dDamperVelocity);
+    takeReal(5, m_dDamperPanel3);
+    takeReal(6, m_dDamperCut);
+    takeWhole(7, m_nFanMaxAT);
+    takeWhole(8, m_nFanMin);
+    takeWhole(9, m_nFanMinAT);
+    takeWhole(10, m_nFanMaxZH);
 }
 
 void COffer::LoadPackingTime()

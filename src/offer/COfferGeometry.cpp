@@ -4,14 +4,13 @@
 
 #include "app/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-constexpr int kJunction = 25;
 
 // two frame profiles, mm
 int TwoProfiles(int profileSeries)
@@ -170,7 +169,7 @@ double COffer::ComputePartLength(bool returnPart)
             carried = section->GetFirstPartLength();
         running += TruncateToInt32(carried);
 
-        if (code == kJunction) {
+        if (code == kJunctionType) {
             if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
                 junction->m_nModuleLength = qint16(running);
                 junction->m_bSplitJunction = junctionAtSplit;
@@ -188,7 +187,7 @@ double COffer::ComputePartLength(bool returnPart)
         } else if (running >= m_nMaxModuleLength && breakIndex == -1) {
             breakIndex = i;
             const CBaseSect* before = GetPrevSection(i, 1);
-            if (isSplit && before && before->GetTypeCode() == kJunction)
+            if (isSplit && before && before->GetTypeCode() == kJunctionType)
                 junctionAtSplit = true;
         } else if (code == 6) {
             const int placement = section->GetAccessoryValue(250);

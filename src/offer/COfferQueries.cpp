@@ -5,12 +5,9 @@
 #include "app/NumberHelpers.h"
 #include "platform/grid/GridCore.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 
-namespace {
-
-constexpr int kJunction = 25;
-
-} // namespace
+#include <algorithm>
 
 // Mode 1 takes the whole unit; other modes the treatment sections from the split on that need
 // the compartment: cooling coils, steam and pack humidifiers always, heating coils next to
@@ -33,9 +30,9 @@ int COffer::GetTechnicalCompartmentLength() const
         case 2: case 4: case 5: {
             const CBaseSect* previous = At(i == 0 ? count - 1 : i - 1);
             const CBaseSect* next = At(i + 1);
-            if (next && next->GetTypeCode() == kJunction) {
+            if (next && next->GetTypeCode() == kJunctionType) {
                 next = At(i + 2);
-                if (next && next->GetTypeCode() == kJunction)
+                if (next && next->GetTypeCode() == kJunctionType)
                     next = At(i - 2);
             }
             counts = IsTreatmentSection(previous) || IsTreatmentSection(next);

@@ -34,10 +34,6 @@
 
 namespace {
 
-constexpr int kFan = 21;
-constexpr int kJunction = 25;
-constexpr int kInspection = 26;
-
 int TypeOf(const CBaseSect* section)
 {
     return section ? section->GetTypeCode() : 0;
@@ -204,9 +200,9 @@ CBaseSect* COffer::FindFanBefore(int position) const
     for (int j = position - 2; j >= 0; --j) {
         CBaseSect* section = At(j);
         const int code = section->GetTypeCode();
-        if (code == 16 || code == 24 || code == kJunction || section->m_bOnTop != start->m_bOnTop)
+        if (code == 16 || code == 24 || code == kJunctionType || section->m_bOnTop != start->m_bOnTop)
             continue;
-        return code == kFan ? section : nullptr;
+        return code == kFanType ? section : nullptr;
     }
     return nullptr;
 }
@@ -282,10 +278,10 @@ void COffer::RebuildJunctionInspectionLists()
         CBaseSect* section = At(i);
         cip entry;
         entry.index = i;
-        if (section->GetTypeCode() == kInspection) {
+        if (section->GetTypeCode() == kInspectionType) {
             entry.standard = !isExtra(m_arrExtraInspections, section);
             m_arrInspections.append(entry);
-        } else if (section->GetTypeCode() == kJunction) {
+        } else if (section->GetTypeCode() == kJunctionType) {
             entry.standard = !isExtra(m_arrExtraJunctions, section);
             // the drawing rectangle with an exclusive right and bottom edge
             const QRect& rect = section->m_rcSymbol;
@@ -313,10 +309,10 @@ void COffer::RebuildJunctionInspectionLists()
 void COffer::SetRecoveryFollowerAccessories(int index)
 {
     CBaseSect* first = At(index + 1);
-    if (TypeOf(first) == kJunction)
+    if (TypeOf(first) == kJunctionType)
         first = At(index + 3);
     CBaseSect* second = At(index + 2);
-    if (TypeOf(second) == kJunction)
+    if (TypeOf(second) == kJunctionType)
         second = At(index + 4);
     for (CBaseSect* follower : {first, second}) {
         if (!follower)
@@ -621,7 +617,7 @@ bool COffer::HasMixingOrRecoveryPart(int kind) const
 bool COffer::HasComponentOnlySection() const
 {
     return std::any_of(m_arrSections.begin(), m_arrSections.end(), [](const auto& section) {
-        if (section->GetTypeCode() == kFan)
+        if (section->GetTypeCode() == kFanType)
             return section->GetAccessoryValue(298) == 828;
         const auto* coil = dynamic_cast<const CBatteriaSect*>(section.get());
         return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->SOLOCOMPONENTE != 0;

@@ -2,6 +2,11 @@
 
 // Groups of section type codes that several subsystems test by code alone.
 
+// Type codes that the rules name one by one.
+constexpr int kFanType = 21;
+constexpr int kJunctionType = 25;
+constexpr int kInspectionType = 26;
+
 // Coil sections: direct-expansion, condenser, the two water coils and the run-around recovery
 // coil; the electric heater (5) only when asked.
 constexpr bool IsCoilTypeCode(int code, bool withElectric)

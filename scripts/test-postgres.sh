@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Makes the local PostgreSQL server ready for the tests: starts its cluster when it is down
-# (creating one when there is none) and creates a login role for the user who runs the tests,
-# reached through the local socket without a password. Prints the settings for the tests as
-# "export" lines. The tests make their own databases and drop them again.
+# Makes a PostgreSQL server ready for the tests: a cluster of their own, "zeftest" on port 5439,
+# created when missing and started when down. It runs without fsync: its databases are
+# throw-away, and each test makes and drops one, which is then a matter of milliseconds.
+# The machine's other clusters are left alone. A login role for the user who runs the tests is
+# created, reached through the local socket without a password. Prints the settings for the
+# tests as "export" lines.
 # Usage: eval "$(scripts/test-postgres.sh)"
 set -euo pipefail
+
+cluster_name=zeftest
+port=5439
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi
@@ -18,11 +23,12 @@ if ! command -v pg_lsclusters >/dev/null; then
   exit 1
 fi
 
-cluster=$(pg_lsclusters --no-header | head -n 1 || true)
+cluster=$(pg_lsclusters --no-header | awk -v name="$cluster_name" '$2 == name' || true)
 if [ -z "$cluster" ]; then
   version=$(ls /usr/lib/postgresql | sort -V | tail -n 1)
-  as_root pg_createcluster "$version" main >&2
-  cluster=$(pg_lsclusters --no-header | head -n 1)
+  as_root pg_createcluster "$version" "$cluster_name" -p "$port" \
+    -o fsync=off -o synchronous_commit=off -o full_page_writes=off >&2
+  cluster=$(pg_lsclusters --no-header | awk -v name="$cluster_name" '$2 == name')
 fi
 read -r version name port status _ <<<"$cluster"
 if [ "$status" != "online" ]; then

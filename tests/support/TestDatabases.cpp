@@ -34,7 +34,7 @@ DbConnectionSettings TestDatabases::serverSettings()
     DbConnectionSettings s;
     s.provider = QStringLiteral("PostgreSQL");
     s.host = environment("ZEF_TEST_PGHOST", QStringLiteral("/var/run/postgresql"));
-    s.port = environment("ZEF_TEST_PGPORT", QStringLiteral("5432")).toInt();
+    s.port = environment("ZEF_TEST_PGPORT", QStringLiteral("5439")).toInt();
     s.user = environment("ZEF_TEST_PGUSER", environment("USER", QStringLiteral("root")));
     s.password = qEnvironmentVariable("ZEF_TEST_PGPASSWORD");
     return s;
@@ -71,7 +71,10 @@ TestDatabases::TestDatabases(DbEngine engine)
     }
     m_settings = serverSettings();
     const QString name = uniqueDatabaseName();
-    m_ready = runOnServer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + name);
+    // copying the template's files is far quicker than logging them for an empty database
+    m_ready = runOnServer(QStringLiteral("postgres"),
+                          QStringLiteral("CREATE DATABASE %1 STRATEGY FILE_COPY").arg(name))
+        || runOnServer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + name);
     if (m_ready)
         m_settings.database = name;
     else

@@ -12,7 +12,7 @@ class Profile;
 
 // Databases of one test: a temporary folder of SQLite files, or a PostgreSQL database of its own
 // on the test server, dropped again when the object goes. The server is the one that ./test.sh
-// starts: ZEF_TEST_PGHOST (default the local socket folder /var/run/postgresql), ZEF_TEST_PGPORT,
+// starts: ZEF_TEST_PGHOST (default the local socket folder /var/run/postgresql), ZEF_TEST_PGPORT (default 5439, the test cluster),
 // ZEF_TEST_PGUSER (default the login name) and ZEF_TEST_PGPASSWORD.
 class TestDatabases
 {

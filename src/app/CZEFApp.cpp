@@ -10,6 +10,7 @@
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/print/OutputFormats.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 
 #include <QDir>
@@ -380,4 +381,9 @@ bool CZEFApp::FindFilterFrame(qint16 depth)
         return false;
     m_pRsFilterFrames.MoveFirst();
     return !m_pRsFilterFrames.IsEOF();
+}
+
+bool CZEFApp::GetPrinterDevice(const QString& printerName, platform::print::PrinterDevice& device)
+{
+    return platform::print::findPrinterDevice(printerName, device);
 }

@@ -8,6 +8,9 @@
 
 namespace platform {
 class Profile;
+namespace print {
+struct PrinterDevice;
+}
 }
 
 // The application core. InitInstance brings it up in the current directory, which is the
@@ -53,6 +56,10 @@ public:
     bool FindFilterFrame(qint16 depth);
     // g_SheetMetalPrices from the price cache; a code that is not there keeps its price.
     void LoadSheetMetalPrices();
+
+    // The system's printer of that name with its default settings, for a print job to start
+    // from; false, leaving the device as it was, when there is no such printer.
+    static bool GetPrinterDevice(const QString& printerName, platform::print::PrinterDevice& device);
 
     CDBMacchine& m_dbMacchine;
     CDBOfferte& m_dbOfferte;

@@ -1,5 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "app/CZEFDoc.h"
 #include "app/WorkingFolder.h"
 #include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
@@ -57,8 +58,10 @@ int main(int argc, char* argv[])
     }
     int result = 0;
     {
-        CMainFrame frame;
-        frame.show();
+        CZEFDoc document;
+        document.OnNewDocument();
+        CMainFrame frame(document);
+        frame.showMaximized();
         result = app.exec();
     }
     theApp.ExitInstance();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 
 // Every message the program shows to the user goes through showMessage(). The window side
@@ -34,6 +35,18 @@ MessageHandler setMessageHandler(MessageHandler handler);
 
 // The answer a dialog gives when the user accepts its first button.
 MessageAnswer firstButtonAnswer(MessageButtons buttons);
+
+// Runs a command or event handler and shows what it throws as an error message: no exception may
+// leave a Qt event handler.
+template <typename Handler>
+void reportExceptions(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showMessage(QString::fromUtf8(e.what()), QString(), MessageButtons::Ok, MessageIcon::Error);
+    }
+}
 
 // Records every message while it lives; answers come from the queue given to answerNext(),
 // then the first button. Captures nest: the innermost one receives the messages.

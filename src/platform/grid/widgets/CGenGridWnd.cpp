@@ -23,18 +23,6 @@ namespace {
 // Sort keys are the first 12 characters of a cell's text, padded with blanks.
 constexpr int kSortKeyLength = 12;
 
-// What an event handler throws is reported: no exception may leave a Qt event handler.
-template <typename Handler>
-void reportExceptions(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        platform::showMessage(QString::fromUtf8(e.what()), QString(), platform::MessageButtons::Ok,
-                              platform::MessageIcon::Error);
-    }
-}
-
 } // namespace
 
 CGenGridWnd::CGenGridWnd(QWidget* parent)
@@ -76,7 +64,7 @@ void CGenGridWnd::Setup()
     connect(m_grid, &GridCore::geometryChanged, this, &CGenGridWnd::ApplyGeometry);
     connect(m_grid, &GridCore::cellEdited, this, [this](int row, int col) {
         if (!m_togglingCheckBox)
-            reportExceptions([&] { OnModifyCell(row, col); });
+            platform::reportExceptions([&] { OnModifyCell(row, col); });
     });
     connect(m_grid, &GridCore::currentCellChanged, this, [this](int row, int col) {
         const QModelIndex index = row < 1 ? QModelIndex() : m_grid->CellIndex(row, col);
@@ -107,7 +95,7 @@ void CGenGridWnd::Setup()
 
 void CGenGridWnd::Initialize()
 {
-    reportExceptions([this] { OnInitialUpdate(); });
+    platform::reportExceptions([this] { OnInitialUpdate(); });
 }
 
 void CGenGridWnd::OnInitialUpdate()
@@ -227,7 +215,7 @@ bool CGenGridWnd::TriggerAccelerator(const QKeyEvent& event)
             continue;
         const QList<QKeySequence> shortcuts = action->shortcuts();
         if (std::find(shortcuts.begin(), shortcuts.end(), pressed) != shortcuts.end()) {
-            reportExceptions([&] { action->trigger(); });
+            platform::reportExceptions([&] { action->trigger(); });
             return true;
         }
     }
@@ -297,7 +285,7 @@ void CGenGridWnd::keyPressEvent(QKeyEvent* event)
 {
     if (TriggerAccelerator(*event))
         return;
-    reportExceptions([&] {
+    platform::reportExceptions([&] {
         if (event->matches(QKeySequence::Find)) {
             ShowFindDialog(true);
         } else if (event->matches(QKeySequence::Undo)) {
@@ -328,7 +316,7 @@ void CGenGridWnd::mouseReleaseEvent(QMouseEvent* event)
         return;
     const int row = index.row() + 1;
     const int col = index.column() + 1;
-    reportExceptions([&] {
+    platform::reportExceptions([&] {
         if (OnLButtonClickedRowCol(row, col) || !m_grid->IsCellEditable(row, col))
             return;
         switch (m_grid->GetControlRowCol(row, col).Editor()) {
@@ -355,14 +343,14 @@ void CGenGridWnd::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     bool handled = true;
-    reportExceptions([&] { handled = OnLButtonDblClkRowCol(index.row() + 1, index.column() + 1); });
+    platform::reportExceptions([&] { handled = OnLButtonDblClkRowCol(index.row() + 1, index.column() + 1); });
     if (!handled)
         QTableView::mouseDoubleClickEvent(event);
 }
 
 void CGenGridWnd::OnHeaderDoubleClicked(Qt::Orientation orientation, int section)
 {
-    reportExceptions([&] {
+    platform::reportExceptions([&] {
         if (orientation == Qt::Horizontal)
             OnLButtonDblClkRowCol(0, section + 1);
         else
@@ -372,7 +360,7 @@ void CGenGridWnd::OnHeaderDoubleClicked(Qt::Orientation orientation, int section
 
 void CGenGridWnd::OnHeaderClicked(Qt::Orientation orientation, int section)
 {
-    reportExceptions([&] {
+    platform::reportExceptions([&] {
         if (orientation == Qt::Horizontal)
             OnLButtonClickedRowCol(0, section + 1);
         else

@@ -1,0 +1,19 @@
+#pragma once
+
+class COffer;
+class CPrnGridView;
+class CWaitDialog;
+
+// The report and price-detail printing of an offer, which the report code provides to the
+// document.
+class OfferPrinting
+{
+public:
+    virtual ~OfferPrinting() = default;
+
+    // Fills the report view with the report of the offer's current unit; mode 2 appends it to
+    // what the view holds, 0 (print) and 1 (preview) start a new report.
+    virtual void BuildReport(COffer& offer, CPrnGridView* view, int mode, CWaitDialog* wait) = 0;
+    // Previews (mode 1) or prints (any other mode) the price detail of the current unit.
+    virtual int ShowPriceDetail(COffer& offer, int mode) = 0;
+};

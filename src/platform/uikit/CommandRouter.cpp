@@ -1,0 +1,86 @@
+#include "platform/uikit/CommandRouter.h"
+
+#include "platform/messages/MessageBox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QWidget>
+
+namespace platform {
+
+CommandRouter::CommandRouter(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CommandRouter::updateCommands);
+}
+
+QAction* CommandRouter::addCommand(int id, const QKeySequence& keys, bool checkable)
+{
+    Command& command = m_commands[id];
+    if (!command.action) {
+        command.action = new QAction(m_window);
+        command.action->setShortcut(keys);
+        command.action->setCheckable(checkable);
+        m_window->addAction(command.action);
+        connect(command.action, &QAction::triggered, this, [this, id] { execute(id); });
+        updateCommand(id);
+    }
+    return command.action;
+}
+
+QAction* CommandRouter::action(int id) const
+{
+    const auto it = m_commands.constFind(id);
+    return it == m_commands.constEnd() ? nullptr : it->action;
+}
+
+void CommandRouter::setHandler(int id, Handler handler)
+{
+    m_commands[id].handler = std::move(handler);
+}
+
+void CommandRouter::setUpdateHandler(int id, UpdateHandler handler)
+{
+    m_commands[id].update = std::move(handler);
+}
+
+CommandState CommandRouter::state(int id) const
+{
+    CommandState state;
+    const auto it = m_commands.constFind(id);
+    state.enabled = it != m_commands.constEnd() && it->handler;
+    if (state.enabled && it->update)
+        reportExceptions([&] { it->update(state); });
+    return state;
+}
+
+bool CommandRouter::execute(int id)
+{
+    const bool enabled = state(id).enabled;
+    if (enabled)
+        reportExceptions(m_commands.value(id).handler);
+    updateCommand(id);
+    return enabled;
+}
+
+void CommandRouter::updateCommands()
+{
+    for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
+        updateCommand(it.key());
+    emit commandsUpdated();
+}
+
+void CommandRouter::updateCommand(int id) const
+{
+    QAction* command = action(id);
+    if (!command)
+        return;
+    const CommandState now = state(id);
+    command->setEnabled(now.enabled);
+    if (command->isCheckable())
+        command->setChecked(now.checked);
+}
+
+} // namespace platform

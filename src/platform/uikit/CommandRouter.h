@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/commands/CommandState.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace platform {
+
+// The commands of a main window by number. Each command has an action (its text, keys and
+// state in menus and toolbars), a handler that runs it and an update handler that says whether
+// it is enabled or checked. A command without a handler is disabled. The states are brought up
+// to date whenever the event loop goes idle, and once more before a command runs, so that no key
+// runs a command its update handler refuses. What a handler throws is shown to the user.
+class CommandRouter : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+    using UpdateHandler = std::function<void(CommandState&)>;
+
+    // The actions belong to the window, which takes their keys.
+    explicit CommandRouter(QWidget* window);
+
+    // The command's action, made on first use.
+    QAction* addCommand(int id, const QKeySequence& keys = QKeySequence(), bool checkable = false);
+    // null for a command that was never added
+    QAction* action(int id) const;
+    void setHandler(int id, Handler handler);
+    void setUpdateHandler(int id, UpdateHandler handler);
+
+    // What the command's update handler says now.
+    CommandState state(int id) const;
+    // Runs the command when its state allows it; false when it did not run.
+    bool execute(int id);
+
+public slots:
+    // Every action takes its command's state; commandsUpdated follows.
+    void updateCommands();
+
+signals:
+    void commandsUpdated();
+
+private:
+    struct Command
+    {
+        QAction* action = nullptr;
+        Handler handler;
+        UpdateHandler update;
+    };
+    // the command's action takes its state
+    void updateCommand(int id) const;
+
+    QWidget* m_window;
+    QHash<int, Command> m_commands;
+};
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/uikit/CommandRouter.h"
+
+#include "platform/messages/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QWidget>
+#include <stdexcept>
+
+using platform::CommandRouter;
+using platform::CommandState;
+
+TEST(CommandRouter, ACommandRunsOnlyWithAHandlerAndWhenItsUpdateHandlerAllows)
+{
+    QWidget window;
+    CommandRouter commands(&window);
+    QAction* action = commands.addCommand(1, QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(commands.action(1), action);
+    EXPECT_EQ(commands.addCommand(1), action);
+    EXPECT_EQ(commands.action(2), nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(window.actions().contains(action));
+
+    // no handler: disabled, and nothing runs
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(commands.execute(1));
+    EXPECT_FALSE(commands.execute(2));
+
+    int runs = 0;
+    bool allowed = false;
+    commands.setHandler(1, [&runs] { ++runs; });
+    commands.setUpdateHandler(1, [&allowed](CommandState& state) { state.Enable(allowed); });
+    commands.updateCommands();
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(commands.execute(1));
+
+    allowed = true;
+    QSignalSpy updated(&commands, &CommandRouter::commandsUpdated);
+    commands.updateCommands();
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(runs, 1);
+
+    // the action still shows enabled, but the update handler is asked again before it runs
+    allowed = false;
+    action->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(action->isEnabled());
+}
+
+TEST(CommandRouter, ACheckableCommandShowsTheStateItsUpdateHandlerGives)
+{
+    QWidget window;
+    CommandRouter commands(&window);
+    QAction* action = commands.addCommand(7, QKeySequence(), true);
+    bool on = true;
+    commands.setHandler(7, [&on] { on = !on; });
+    commands.setUpdateHandler(7, [&on](CommandState& state) { state.SetCheck(on); });
+    commands.updateCommands();
+    EXPECT_TRUE(action->isChecked());
+
+    action->trigger();
+    EXPECT_FALSE(on);
+    EXPECT_FALSE(action->isChecked());
+    action->trigger();
+    EXPECT_TRUE(action->isChecked());
+}
+
+TEST(CommandRouter, WhatAHandlerThrowsIsShown)
+{
+    QWidget window;
+    CommandRouter commands(&window);
+    commands.addCommand(3);
+    commands.setHandler(3, [] { throw std::out_of_range("no section at 9"); });
+    platform::MessageCapture messages;
+
+    EXPECT_TRUE(commands.execute(3));
+
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no section at 9")});
+}

@@ -46,13 +46,21 @@ void CommandRouter::setUpdateHandler(int id, UpdateHandler handler)
     m_commands[id].update = std::move(handler);
 }
 
-CommandState CommandRouter::state(int id) const
+CommandState CommandRouter::state(int id)
 {
     CommandState state;
-    const auto it = m_commands.constFind(id);
-    state.enabled = it != m_commands.constEnd() && it->handler;
-    if (state.enabled && it->update)
-        reportExceptions([&] { it->update(state); });
+    const auto it = m_commands.find(id);
+    state.enabled = it != m_commands.end() && it->handler && !it->updateFailed;
+    if (!state.enabled || !it->update)
+        return state;
+    try {
+        it->update(state);
+    } catch (const std::exception& e) {
+        // marked before the message shows: its event loop updates the commands again
+        it->updateFailed = true;
+        state.enabled = false;
+        showMessage(QString::fromUtf8(e.what()), QString(), MessageButtons::Ok, MessageIcon::Error);
+    }
     return state;
 }
 
@@ -72,7 +80,7 @@ void CommandRouter::updateCommands()
     emit commandsUpdated();
 }
 
-void CommandRouter::updateCommand(int id) const
+void CommandRouter::updateCommand(int id)
 {
     QAction* command = action(id);
     if (!command)

@@ -34,8 +34,9 @@ public:
     void setHandler(int id, Handler handler);
     void setUpdateHandler(int id, UpdateHandler handler);
 
-    // What the command's update handler says now.
-    CommandState state(int id) const;
+    // What the command's update handler says now. A command whose update handler throws stays
+    // disabled; what it threw is shown once.
+    CommandState state(int id);
     // Runs the command when its state allows it; false when it did not run.
     bool execute(int id);
 
@@ -52,9 +53,10 @@ private:
         QAction* action = nullptr;
         Handler handler;
         UpdateHandler update;
+        bool updateFailed = false;
     };
     // the command's action takes its state
-    void updateCommand(int id) const;
+    void updateCommand(int id);
 
     QWidget* m_window;
     QHash<int, Command> m_commands;

@@ -81,3 +81,22 @@ TEST(CommandRouter, WhatAHandlerThrowsIsShown)
 
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no section at 9")});
 }
+
+TEST(CommandRouter, ACommandWhoseUpdateHandlerThrowsStaysDisabledAndIsReportedOnce)
+{
+    QWidget window;
+    CommandRouter commands(&window);
+    QAction* action = commands.addCommand(4);
+    int runs = 0;
+    commands.setHandler(4, [&runs] { ++runs; });
+    commands.setUpdateHandler(4, [](CommandState&) { throw std::runtime_error("no offer"); });
+    platform::MessageCapture messages;
+
+    commands.updateCommands();
+    commands.updateCommands();
+    EXPECT_FALSE(commands.execute(4));
+
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no offer")});
+}

@@ -2,6 +2,23 @@
 
 #include "platform/db/CRowset.h"
 
+// The kind id after ORDER keeps the values of kinds that share an ORDER together: the grid takes
+// each run of rows of one kind as that kind's row.
+QString CAccessoriADOAccessor::CatalogueQuery()
+{
+    return QStringLiteral(
+        "SELECT ACCESSORI.IDACCESSORIO, ACCESSORI.IDVALACCESSORIO, ACCESSORI.\"DEFAULT\", "
+        "ACCESSORI.IDDESCR, ACCESSORI_PER_SEZIONE.IDSEZIONE, ACCESSORI_PER_SEZIONE.PRINTALWAYS, "
+        "ACCESSORI_PER_SEZIONE.TIPO, ACCESSORI.\"CHECK\", ACCESSORI_PER_SEZIONE.\"SELECT\", "
+        "ACCESSORI.ORDERACC, ABILITA, DISABILITA, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, "
+        "ACCESSORI.\"FILE\", VAL4 "
+        "FROM ACCESSORI_PER_SEZIONE INNER JOIN ACCESSORI "
+        "ON ACCESSORI_PER_SEZIONE.IDACCESSORIO = ACCESSORI.IDACCESSORIO "
+        "ORDER BY ACCESSORI_PER_SEZIONE.IDSEZIONE, ACCESSORI_PER_SEZIONE.TIPO, "
+        "ACCESSORI_PER_SEZIONE.\"ORDER\", ACCESSORI_PER_SEZIONE.IDACCESSORIO, ORDERACC, "
+        "ACCESSORI.IDVALACCESSORIO");
+}
+
 void CAccessoriADOAccessor::Bind(const CRowset& row)
 {
     kind = row.toLong(1);

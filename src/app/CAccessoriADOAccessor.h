@@ -10,6 +10,9 @@ class CRowset;
 // empty text), except CHECK, whose absence the accessory grid tells apart from 0.
 struct CAccessoriADOAccessor
 {
+    // The catalogue's accessory rows: by section type and, within a type, in the order its
+    // accessory grid lists the kinds and their values.
+    static QString CatalogueQuery();
     // copies the current row of the accessories cache (its 20 columns by position)
     void Bind(const CRowset& row);
 

@@ -220,16 +220,7 @@ void CZEFApp::LoadCatalogueCaches()
     ClearCatalogueTables();
     g_SectionConfig.clear();
 
-    if (!OpenCache(m_pRsAccessories, m_dbMacchine,
-                   QStringLiteral("SELECT ACCESSORI.IDACCESSORIO, ACCESSORI.IDVALACCESSORIO, ACCESSORI.\"DEFAULT\", "
-                                  "ACCESSORI.IDDESCR, ACCESSORI_PER_SEZIONE.IDSEZIONE, ACCESSORI_PER_SEZIONE.PRINTALWAYS, "
-                                  "ACCESSORI_PER_SEZIONE.TIPO, ACCESSORI.\"CHECK\", ACCESSORI_PER_SEZIONE.\"SELECT\", "
-                                  "ACCESSORI.ORDERACC, ABILITA, DISABILITA, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, "
-                                  "ACCESSORI.\"FILE\", VAL4 "
-                                  "FROM ACCESSORI_PER_SEZIONE INNER JOIN ACCESSORI "
-                                  "ON ACCESSORI_PER_SEZIONE.IDACCESSORIO = ACCESSORI.IDACCESSORIO "
-                                  "ORDER BY ACCESSORI_PER_SEZIONE.IDSEZIONE, ACCESSORI_PER_SEZIONE.TIPO, "
-                                  "ACCESSORI_PER_SEZIONE.\"ORDER\", ORDERACC, ACCESSORI.IDVALACCESSORIO"),
+    if (!OpenCache(m_pRsAccessories, m_dbMacchine, CAccessoriADOAccessor::CatalogueQuery(),
                    m_accAccessories)
         || !OpenCache(m_pRsPressureDrops, m_dbMacchine,
                       QStringLiteral("SELECT * FROM \"PERDITE DI CARICO\" ORDER BY IDSEZIONE"), m_accPressureDrops)

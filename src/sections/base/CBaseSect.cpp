@@ -5,6 +5,7 @@
 #include "app/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
+#include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
@@ -159,6 +160,16 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
     if (current)
         storeChoice(*current, currentPrintAlways);
     return kinds;
+}
+
+QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(CCachedRecordset& accessories)
+{
+    QList<CAccessoriADOAccessor> rows;
+    if (accessories.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nTypeCode)) >= 0) {
+        for (; !accessories.IsEOF(); accessories.MoveNext())
+            rows.emplace_back().Bind(accessories.Fields());
+    }
+    return LoadAccessoryCatalogue(rows);
 }
 
 QString CBaseSect::UnitAccessoryRowsQuery()

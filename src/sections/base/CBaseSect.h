@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 
+class CCachedRecordset;
 class CDBCmdBase;
 class COffer;
 class CPrnGridView;
@@ -85,6 +86,8 @@ public:
     // rows of this section's type (rows of other types are skipped), replacing earlier entries.
     // Rows come in catalogue order; consecutive rows of one kind form that kind.
     QList<AccessoryKindRow> LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows);
+    // The same from the application's accessory cache, which is left filtered on the type.
+    QList<AccessoryKindRow> LoadAccessoryCatalogue(CCachedRecordset& accessories);
     // The stored accessory rows of every section of a unit (one bound value: IDOfferRighe), in
     // the order the sections read them: by section key, then in the order they were written.
     static QString UnitAccessoryRowsQuery();

@@ -1,0 +1,110 @@
+#include "app/CAccessoriADOAccessor.h"
+#include "platform/db/CCachedRecordset.h"
+#include "platform/db/CDBSessions.h"
+#include "platform/db/CDataSource.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/CBaseSectGrid.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Sections fill their accessories from the sample catalogue's accessory cache, as the accessory
+// grid of their form does.
+class SampleCatalogue : public testing::Test
+{
+protected:
+    void Open(DbEngine engine)
+    {
+        databases = std::make_unique<TestDatabases>(engine);
+        ZEF_REQUIRE_DATABASES(*databases);
+        ASSERT_TRUE(databases->prepareSampleDatabases());
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("macchine"), source, databases->settings()));
+        ASSERT_TRUE(catalogue.Open(source));
+        ASSERT_TRUE(accessories.Open(catalogue, CAccessoriADOAccessor::CatalogueQuery()));
+    }
+
+    std::unique_ptr<TestDatabases> databases;
+    CDataSource source;
+    CDBMacchine catalogue;
+    CCachedRecordset accessories;
+};
+
+class SampleCatalogueAccessoriesTest : public SampleCatalogue, public testing::WithParamInterface<DbEngine>
+{
+protected:
+    void SetUp() override { Open(GetParam()); }
+};
+
+class SampleCatalogueAccessories : public SampleCatalogue
+{
+protected:
+    void SetUp() override { Open(DbEngine::SQLite); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SampleCatalogueAccessoriesTest,
+                         testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
+
+} // namespace
+
+// The cache's query runs on both engines; kinds that share an ORDER must not interleave.
+TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
+{
+    CBaseSectGrid chamber(6);
+    const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
+    ASSERT_EQ(kinds.size(), 2);
+    EXPECT_EQ(kinds[0].kind, 227);
+    EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607}));
+    EXPECT_EQ(kinds[0].defaultValue, 607);
+    EXPECT_EQ(kinds[1].kind, 250);
+    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662}));
+    EXPECT_EQ(kinds[1].defaultValue, 62);
+    EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
+    EXPECT_EQ(chamber.GetAccessoryValue(227), 607);
+    EXPECT_TRUE(chamber.IsDefaultAccessoryValue(250));
+    EXPECT_EQ(chamber.m_mapAccessoryTexts.value(662), 510662);
+    EXPECT_EQ(accessories.GetFilter(), "IDSEZIONE = 6");
+}
+
+TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
+{
+    CBaseSectGrid fan(21);
+    const QList<AccessoryKindRow> kinds = fan.LoadAccessoryCatalogue(accessories);
+    ASSERT_EQ(kinds.size(), 2);
+    EXPECT_EQ(kinds[0].kind, 298);
+    EXPECT_EQ(kinds[1].kind, 296);
+    EXPECT_EQ(kinds[1].kindType, 1);
+    EXPECT_EQ(kinds[1].tickedValue, 820);
+    EXPECT_EQ(kinds[1].clearedValue, 819);
+    EXPECT_TRUE(fan.m_mapAccessories[296].printAlways);
+    EXPECT_FALSE(fan.m_mapAccessories[298].printAlways);
+
+    EXPECT_EQ(fan.GetAccessoryValue(298), 829);
+    fan.ApplyAccessoryValue(298, 828, false);
+    EXPECT_EQ(fan.GetAccessoryValue(298), 828);
+    EXPECT_FALSE(fan.IsDefaultAccessoryValue(298));
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(828).disables, "296");
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(820).check, 1);
+    EXPECT_EQ(fan.ReplaceAccessoryValue(296, 820), 0);
+    EXPECT_EQ(fan.GetAccessoryValue(296), 820);
+    EXPECT_EQ(fan.GetAccessoryValue(250), -1) << "a chamber's kind is not the fan's";
+}
+
+TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessories)
+{
+    CBaseSectGrid humidifier(17);
+    const QList<AccessoryKindRow> kinds = humidifier.LoadAccessoryCatalogue(accessories);
+    ASSERT_EQ(kinds.size(), 1);
+    EXPECT_EQ(kinds[0].values, (QList<qint32>{209, 210, 306, 558, 606}));
+    EXPECT_EQ(humidifier.GetAccessoryValue(78), 209);
+
+    CBaseSectGrid lamp(32);
+    EXPECT_TRUE(lamp.LoadAccessoryCatalogue(accessories).isEmpty());
+    EXPECT_TRUE(lamp.m_mapAccessories.isEmpty());
+}

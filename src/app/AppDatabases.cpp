@@ -31,11 +31,15 @@ void CloseDatabases()
 
 DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QString& database)
 {
-    const QString path = QStringLiteral("Path");
     const QString folder = database == QLatin1String("template")
-        ? profile.readText(path, QStringLiteral("TemplatePath"), QStringLiteral("./TEMPLATE/"))
-        : profile.readText(path, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/"));
+        ? TemplatesFolder(profile)
+        : profile.readText(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/"));
     return DbConnectionSettings::fromProfile(profile, folder);
+}
+
+QString TemplatesFolder(const platform::Profile& profile)
+{
+    return profile.readText(QStringLiteral("Path"), QStringLiteral("TemplatePath"), QStringLiteral("./TEMPLATE/"));
 }
 
 bool PrepareDatabases(const platform::Profile& profile)

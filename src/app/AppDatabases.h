@@ -36,6 +36,9 @@ void CloseDatabases();
 // (default "./TEMPLATE/") for the templates database.
 DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QString& database);
 
+// The folder of the unit templates: Path\TemplatePath, default "./TEMPLATE/".
+QString TemplatesFolder(const platform::Profile& profile);
+
 // Creates the databases that are missing and upgrades the older ones, never replacing one that
 // exists. False after showing the first failure.
 bool PrepareDatabases(const platform::Profile& profile);

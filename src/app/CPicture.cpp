@@ -34,14 +34,6 @@ QSize deviceDpi(const QPaintDevice* device)
     return device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : screenDpi();
 }
 
-// Symbols are named as enhanced metafiles; ours are SVG files of the same base name.
-QString filePathFor(const QString& path)
-{
-    if (QFileInfo(path).suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
-        return path.left(path.size() - 3) + QStringLiteral("svg");
-    return path;
-}
-
 bool isSvg(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
@@ -50,6 +42,14 @@ bool isSvg(const QString& path)
 }
 
 } // namespace
+
+// Symbols are named as enhanced metafiles; ours are SVG files of the same base name.
+QString CPicture::FileFor(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
+        return path.left(path.size() - 3) + QStringLiteral("svg");
+    return path;
+}
 
 struct CPicture::Content
 {
@@ -71,7 +71,7 @@ CPicture::~CPicture() = default;
 
 bool CPicture::Load(const QString& path)
 {
-    QFile file(filePathFor(path));
+    QFile file(FileFor(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();

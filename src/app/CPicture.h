@@ -21,6 +21,10 @@ public:
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
 
+    // The file that a picture name stands for: "*.emf" names are the SVG files of the same base
+    // name, other names are themselves.
+    static QString FileFor(const QString& path);
+
     // False only when the file cannot be opened; the picture held so far then stays. A file
     // that opens but holds no readable picture gives true and leaves no picture.
     bool Load(const QString& path);

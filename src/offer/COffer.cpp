@@ -79,6 +79,7 @@ void COffer::SetDefaults(bool fullReset)
     m_bUnitReady = true;
     m_bLoading = false;
     m_bProductionMode = false;
+    m_bUnitLoadPending = false;
     g_bPrintScaledPrn = true;
     g_bDrawXScaledPrn = false;
     g_dRatioYX = 1.0;

@@ -21,12 +21,16 @@
 #include <vector>
 
 class CBaseSect;
+class CDBCmdBase;
+class CRowset;
 class CFiltri;
 class CGiunzioneSect;
 class CIspezione;
 class CZEFDoc;
 class CasingModel;
 class GridCore;
+class OfferViews;
+class ProgressIndicator;
 
 // The offer held by the document while the program runs: the offer header, the list of its units
 // and the one loaded unit with its unit row and its ordered row of sections, which the offer owns.
@@ -75,6 +79,52 @@ public:
     void LoadMachinePanelLimits();
     // m_dPackingTime from MACCHINE; 0 without a row.
     void LoadPackingTime();
+
+    // --- Offer tables: loading ---------------------------------------------------------------------
+    // Every statement of the offer goes to the templates database in template mode, else to the
+    // offers database. Loading destroys the unit's sections first; from then on the offer holds
+    // no unit that may be saved (unit key -1) until LoadUnitSections has rebuilt one whole.
+    CDBCmdBase& GetSession() const;
+    // The header, the unit list and one unit row (-1: the unit with the lowest place). The
+    // sections follow with LoadUnitSections.
+    bool LoadOffer(int idOffer, int idUnitRow);
+    bool LoadOfferHeader(int idOffer);
+    // An offer without units gives true and an empty list; a failure gives false and an empty list.
+    bool LoadUnitList(int idOffer);
+    // The unit row with its extra prices and glossary lines; on success m_nIdUnitRow is the key.
+    bool LoadUnit(int idUnitRow);
+    bool LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow);
+    // The loaded unit's section rows in their order (one bound value: the unit key).
+    static QString BuildSectionsQuery();
+    // Rebuilds the loaded unit's sections from the stored rows through the factory, each reading
+    // its catalogue data and its stored values, then the extra junctions and inspections. On
+    // failure the offer is left with no sections and no unit key.
+    bool LoadUnitSections(ProgressIndicator* progress = nullptr);
+    bool LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow);
+    // False while the offer holds a unit that was not loaded whole: saving it would overwrite
+    // stored rows with what is missing. A whole load, a new offer or a new unit ends that.
+    bool CanSaveUnit() const { return !m_bUnitLoadPending; }
+
+    // --- Offer tables: deleting and writing -----------------------------------------------------------
+    // Removes every row of a unit from every table of UnitTables(), all or nothing.
+    bool DeleteUnitRows(int idUnitRow);
+    // Deletes the loaded unit (m_nIdUnitRow at m_nUnitPos) in one transaction: its rows, the place
+    // of the later units moves up, and the offer row goes with the offer's last unit. Then the
+    // unit list is read again; the loaded unit stays in memory for the caller to replace.
+    bool DeleteUnit();
+    // Deletes the offer's units one by one; stops at the first that cannot be deleted, with one
+    // message, leaving no unit loaded.
+    bool DeleteOffer();
+    // The picture of a unit template in the templates folder ("Template<key>.emf").
+    static QString TemplatePicturePath(int idUnitRow);
+    // The commercial terms into the loaded unit's row; false when nothing was written.
+    bool SaveUnitTerms(CDBCmdBase& session);
+
+    // --- Views ------------------------------------------------------------------------------------------
+    // Where a unit load tells the windows about the sections; not owned, may be null.
+    void SetViews(OfferViews* views) { m_pViews = views; }
+    // A change that may call for a new fan selection: both values go to the document's views.
+    void UpdateViews(int beforeSplit, int sectionFlag);
 
     // --- Section factory and the section row -----------------------------------------------------
     // Creates the section of a type code at a 0-based index (-1 appends); null for the codes that
@@ -501,6 +551,11 @@ public:
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
 
 private:
+    // Before a load: the views drop their sections, the sections go, no unit key remains and
+    // saving waits for a whole load.
+    void DiscardUnit();
+    void ReadOfferHeader(const CRowset& row);
+    void ReadUnitRow(const CRowset& row);
     double ReferenceFilterDrop(int bagLength, int firstSetting, int secondSetting);
     // the section at a 0-based index; null outside the row
     CBaseSect* At(int index) const;
@@ -515,4 +570,6 @@ private:
     std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
     std::unique_ptr<CasingModel> m_pCasingModel;
     ReferenceFilterFactory m_makeReferenceFilter;
+    OfferViews* m_pViews = nullptr;
+    bool m_bUnitLoadPending = false;    // see CanSaveUnit
 };

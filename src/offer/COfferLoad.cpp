@@ -1,0 +1,349 @@
+// Loading an offer: its header, its unit list and one unit with its extras and its sections.
+#include "offer/COffer.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/NumberHelpers.h"
+#include "app/ProgressIndicator.h"
+#include "offer/OfferViews.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "sections/other/CIspezione.h"
+
+#include <algorithm>
+
+namespace {
+
+// The accessory rows of a unit are ordered by section key; a section's rows start at the first
+// row of its key, or where its key would be when it stored none. Skipped section rows (the child
+// rows of dampers) and sections that read no rows never leave the next section reading others.
+void MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta)
+{
+    for (bool more = accessoryRows.moveFirst();
+         more && accessoryRows.toLong(QStringLiteral("IDSezOfferta")) < idSezOfferta;
+         more = accessoryRows.moveNext()) {
+    }
+}
+
+// The unit's extra junctions or inspections, in the order they were stored: the sections of that
+// kind at the stored 1-based positions. A position outside the row, or of another kind of section,
+// gives none.
+template <typename Section>
+bool LoadExtraSections(const COffer& offer, CDBCmdBase& session, const QString& table, const QString& key,
+                       int idUnitRow, QList<Section*>& into)
+{
+    into.clear();
+    CRowset rows;
+    if (!session.query(QStringLiteral("SELECT POSIZIONE FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY %2").arg(table, key),
+                       {idUnitRow}, rows))
+        return false;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        const int position = rows.toShort(1);
+        if (position < 1 || position > offer.GetSectionCount())
+            continue;
+        if (auto* section = dynamic_cast<Section*>(offer.GetSection(position - 1)))
+            into.append(section);
+    }
+    return true;
+}
+
+} // namespace
+
+CDBCmdBase& COffer::GetSession() const
+{
+    AppSessions& sessions = appSessions();
+    return m_bTemplateMode ? static_cast<CDBCmdBase&>(sessions.m_dbTemplate) : sessions.m_dbOfferte;
+}
+
+void COffer::DiscardUnit()
+{
+    if (m_pViews)
+        m_pViews->DestroySectionViews();
+    ClearSections();
+    m_nIdUnitRow = -1;
+    m_bUnitLoadPending = true;
+}
+
+bool COffer::LoadOffer(int idOffer, int idUnitRow)
+{
+    g_bPrintScaledPrn = true;
+    g_bDrawXScaledPrn = false;
+    g_dRatioYX = 1.0;
+    g_nZoomFactor = 100;
+    m_curUnitPrice = Currency();
+    if (!LoadOfferHeader(idOffer))
+        return false;
+    // the header read is this offer's, whatever becomes of its units
+    m_nIdOffer = idOffer;
+    if (!LoadUnitList(idOffer) || m_arrUnitRows.isEmpty())
+        return false;
+    return LoadUnit(idUnitRow == -1 ? m_arrUnitRows.first().IDOFFERRIGHE : idUnitRow);
+}
+
+bool COffer::LoadOfferHeader(int idOffer)
+{
+    DiscardUnit();
+    CRowset row;
+    if (!GetSession().query(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}, row))
+        return false;
+    if (!row.hasRow()) {
+        platform::showMessage(QStringLiteral("Error loading unit..."));
+        return false;
+    }
+    ReadOfferHeader(row);
+    return true;
+}
+
+void COffer::ReadOfferHeader(const CRowset& row)
+{
+    if (!m_bTemplateMode) {
+        m_dtOffer = QDateTime(row.toDate(QStringLiteral("DataOfferta")), QTime(0, 0));
+        m_strCustomer = row.text(QStringLiteral("CLIENTE"));
+        m_strLocality = row.text(QStringLiteral("LOCALITA"));
+        m_strCustomerRef = row.text(QStringLiteral("RIFERIMENTO"));
+        m_strAttention = row.text(QStringLiteral("ATTENZIONE"));
+        m_strCopyTo = row.text(QStringLiteral("COPIA"));
+        m_nYear = row.toShort(QStringLiteral("ANNO"));
+        m_strProgrs = row.text(QStringLiteral("ProgrS"));
+        m_dOfferDiscount1 = row.toDouble(QStringLiteral("SCONTO1"));
+        m_dOfferDiscount2 = row.toDouble(QStringLiteral("SCONTO2"));
+        m_dOfferDiscount3 = row.toDouble(QStringLiteral("SCONTO3"));
+        for (int i = 0; i < int(m_strHeaderLines.size()); ++i)
+            m_strHeaderLines[size_t(i)] = row.text(QStringLiteral("RIGA%1").arg(i + 1));
+        m_bHeaderFlag = row.toShort(QStringLiteral("FLAGTESTATA")) != 0;
+        m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+    }
+    // an offer that came in through the transfer file: who sent it, from where
+    const bool imported = !row.isNull(QStringLiteral("CODICEIMPORT"));
+    m_strHeaderCode = imported ? row.text(QStringLiteral("CODICEIMPORT")) : QString();
+    m_nHeaderNumber1 = imported ? row.toShort(QStringLiteral("ANNOIMPORT")) : qint16(0);
+    m_nHeaderNumber2 = imported ? row.toShort(QStringLiteral("PROGRIMPORT")) : qint16(0);
+    m_strHeaderDescr = imported ? row.text(QStringLiteral("FILEIMPORT")) : QString();
+}
+
+bool COffer::LoadUnitList(int idOffer)
+{
+    m_arrUnitRows.clear();
+    CRowset rows;
+    if (!GetSession().query(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSMACCHINA FROM OFFERTE_RIGHE "
+                                           "WHERE IDOffer = ? ORDER BY POSMACCHINA, IDOFFERRIGHE"),
+                            {idOffer}, rows))
+        return false;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+        m_arrUnitRows.append({rows.toLong(1), rows.text(2), rows.toLong(3)});
+    return true;
+}
+
+bool COffer::LoadUnit(int idUnitRow)
+{
+    DiscardUnit();
+    CRowset row;
+    if (!GetSession().query(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idUnitRow}, row))
+        return false;
+    m_nSplitIndex = -1;
+    bool loaded = false;
+    if (!row.hasRow()) {
+        platform::showMessage(QStringLiteral("Problemi nel caricamento dell'offerta"));
+    } else {
+        ReadUnitRow(row);
+        m_bNewOffer = false;
+        loaded = m_bTemplateMode || LoadExtraPricesAndGlossary(GetSession(), idUnitRow);
+    }
+    LoadPackingTime();
+    LoadMachinePanelLimits();
+    if (loaded)
+        m_nIdUnitRow = idUnitRow;
+    return loaded;
+}
+
+void COffer::ReadUnitRow(const CRowset& row)
+{
+    const auto whole = [&row](const char* column) { return row.toLong(QString::fromLatin1(column)); };
+    const auto small = [&row](const char* column) { return row.toShort(QString::fromLatin1(column)); };
+    const auto real = [&row](const char* column) { return row.toDouble(QString::fromLatin1(column)); };
+    const auto text = [&row](const char* column) { return row.text(QString::fromLatin1(column)); };
+    const auto isNull = [&row](const char* column) { return row.isNull(QString::fromLatin1(column)); };
+
+    m_nIdModel = whole("IDMacchina");
+    m_nIdCurrency = whole("IDValuta");
+    m_dExchangeRate = real("cambio");
+    m_nAirFlow = whole("Portata");
+    m_nModelNumber = whole("NumeroMacchina");
+    m_strModelCode = text("sigla");
+    m_dWidth = real("Base");
+    m_dHeight = real("Altezza");
+    m_nInnerHeight = small("Alt1");
+    m_nInnerWidth = small("Base1");
+    m_dUnitHeight = real("AltezzaMacchina");
+    m_nIdReturnModel = whole("IDAhuRip");
+    m_nReturnAirFlow = whole("Portatarip");
+    m_nReturnModelNumber = whole("NumeroMacchinaRip");
+    m_strReturnModelCode = text("siglaRip");
+    m_dReturnWidth = real("Baserip");
+    m_dReturnHeight = real("AltezzaRip");
+    m_nReturnInnerHeight = qint16(TruncateToInt32(real("Alt1Rip")));
+    m_nReturnInnerWidth = qint16(TruncateToInt32(real("Base1Rip")));
+    m_bVertical = whole("Verticale") != 0;
+    g_nZoomFactor = small("Zoomfactor");
+    g_dRatioYX = real("Rappyx");
+    g_bPrintScaledPrn = small("PrintScaledPrn") != 0;
+    g_bDrawXScaledPrn = small("DrawXScaledPrn") != 0;
+    m_nInnerMaterial = small("MatInterno");
+    m_nOuterMaterial = small("MatEsterno");
+    m_nInsulation = small("Isolante");
+    m_nPanelThicknessCode = small("SpessorePannelli");
+    m_nConstruction = small("Costruzione");
+    m_nScrews = small("Viteria");
+    m_nInfill = small("Tamponamenti");
+    m_nProfileSeries = small("Serie");
+    m_dFaceVelocity = real("Velgas");
+    m_nTechCompartment = small("VanoTecnico");
+    m_dDiscount = real("Sconto");
+    m_nUnitCount = small("NMACCHINE");
+    m_nExecution = small("ESECUZIONE");
+    m_nBaseType = isNull("Basamento") ? 3 : small("Basamento");
+    if (isNull("latoispezione")) {
+        m_nInspectionSide = 1;
+        m_nConnectionSide = 1;
+    } else {
+        m_nInspectionSide = std::min<qint32>(small("latoispezione"), 1);
+        m_nConnectionSide = std::min<qint32>(small("latoattacchi"), 1);
+    }
+    m_nAutoJunction = isNull("AUTOGIUNZIONE") || small("AUTOGIUNZIONE") != 0 ? 1 : 0;
+    m_nDrainPanMaterial = isNull("matBacinella") || small("matBacinella") < 1 ? qint16(3) : small("matBacinella");
+    m_nPacking = small("IMBALLAGGIO");
+    m_dDiscount1 = real("SCONTO1");
+    m_dDiscount2 = real("SCONTO2");
+    m_dMaxFaceVelocity = real("VELMAXAIR");
+    m_dPreviousPrice = real("PREZZOPREC");
+    m_nSplitMarkPos = isNull("POSSOVRAPPOSTA") ? qint16(-1) : qint16(whole("POSSOVRAPPOSTA"));
+    m_nMonoblock = qint16(whole("MONOBLOCCO"));
+    m_curTransport = DoubleToCurrency(real("PRZTRASP"));
+    m_bSwapParts = TruncateToInt32(real("INVERTIMANDATA"));
+
+    // A unit template keeps the reference, the place and the terms of the offer it is opened in.
+    // The commercial terms belong to the offer: the first unit holds them.
+    if (!m_bTemplateMode) {
+        m_strReference = text("Riferimento");
+        const qint32 place = whole("POSMACCHINA");
+        m_nUnitPos = std::max<qint32>(place, 1);
+        if (place <= 1) {
+            m_strValidity = text("VALIDITA");
+            m_strDelivery = text("CONSEGNA");
+            m_strPayment = text("PAGAMENTO");
+            m_strWarranty = text("GARANZIA");
+            m_strNotes = text("NOTE");
+            m_strTransport = text("TRASPORTO");
+        }
+    }
+
+    const double returnInnerArea = double(m_nReturnInnerHeight) * m_nReturnInnerWidth;
+    if (returnInnerArea > 0.0)
+        m_dReturnFaceVelocity = m_nReturnAirFlow / (returnInnerArea / 1000000.0) / 3600.0;
+}
+
+bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)
+{
+    m_arrExtraPrices.clear();
+    CRowset rows;
+    if (!session.query(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ? ORDER BY ORDINE"),
+                       {idUnitRow}, rows))
+        return false;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+        m_arrExtraPrices.append({rows.text(1), rows.toCurrency(2)});
+
+    m_arrGlossaryLines.clear();
+    if (!session.query(QStringLiteral("SELECT DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM \"OFFERTE GLOSSARIO\" "
+                                      "WHERE IDSEZOFFERTA = ? ORDER BY IDGLOSSARIO"),
+                       {idUnitRow}, rows))
+        return false;
+    // glossary prices are whole currency units
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+        m_arrGlossaryLines.append({rows.text(1), Currency(rows.toLong(2), 0), rows.toShort(4), rows.toShort(5), rows.text(3)});
+    return true;
+}
+
+QString COffer::BuildSectionsQuery()
+{
+    return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP, DOUBLEUNIT "
+                          "FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY Posizione, IDSezOfferta");
+}
+
+bool COffer::LoadUnitSections(ProgressIndicator* progress)
+{
+    if (m_nIdUnitRow == -1)
+        return false;
+    CDBCmdBase& session = GetSession();
+    CRowset rows;
+    if (!session.query(BuildSectionsQuery(), {m_nIdUnitRow}, rows)) {
+        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        DiscardUnit();
+        return false;
+    }
+    CRowset accessoryRows;
+    if (!session.query(CBaseSect::UnitAccessoryRowsQuery(), {m_nIdUnitRow}, accessoryRows)) {
+        DiscardUnit();
+        return false;
+    }
+    if (progress)
+        progress->SetRangeAndStep(0, rows.rowCount(), 1);
+
+    m_bLoading = true;
+    m_bUnitReady = false;
+    m_bStacked = false;
+    bool whole = true;
+    for (bool more = rows.moveFirst(); more && whole; more = rows.moveNext()) {
+        if (rows.toShort(QStringLiteral("Crea")) != 0)
+            continue;
+        CBaseSect* section = CreateSection(rows.toLong(QStringLiteral("IDSezione")), -1);
+        if (!section)
+            continue;
+        if (m_pViews && !m_pViews->AddSectionView(*section)) {
+            whole = false;
+            break;
+        }
+        section->m_bOnTop = rows.toLong(QStringLiteral("MTOP")) != 0;
+        section->m_bDoubleUnit = rows.toShort(QStringLiteral("DOUBLEUNIT")) != 0;
+        if (section->m_bDoubleUnit)
+            m_nSplitMarkPos = qint16(section->GetPosition() + 1);
+        if (progress)
+            progress->SetText(section->m_strName);
+        const int index = GetSectionCount() - 1;
+        const qint32 model = index < m_nSplitIndex ? m_nIdReturnModel : m_nIdModel;
+        if (model > 0)
+            section->LoadMachineData(model);
+        const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
+        MoveToSectionRows(accessoryRows, idSezOfferta);
+        whole = section->LoadFromOffer(accessoryRows, m_nIdOffer, idSezOfferta);
+        if (section->m_bOnTop)
+            m_bStacked = true;
+        if (progress)
+            progress->StepIt();
+    }
+    if (whole) {
+        RebuildJunctionInspectionLists();
+        if (m_pViews)
+            m_pViews->UnitRebuilt();
+    }
+    m_bUnitReady = true;
+    m_bLoading = false;
+    if (!whole || !LoadExtraJunctionsAndInspections(session, m_nIdUnitRow)) {
+        DiscardUnit();
+        return false;
+    }
+    m_bUnitLoadPending = false;
+    return true;
+}
+
+bool COffer::LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow)
+{
+    if (!LoadExtraSections(*this, session, QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDGIUNZIONE"),
+                           idUnitRow, m_arrExtraJunctions)
+        || !LoadExtraSections(*this, session, QStringLiteral("EXTRA_ISPEZIONI"), QStringLiteral("IDISPEZIONE"),
+                              idUnitRow, m_arrExtraInspections))
+        return false;
+    RebuildJunctionInspectionLists();
+    return true;
+}

@@ -1,0 +1,113 @@
+// Deleting units and offers, and writing the unit's commercial terms.
+#include "offer/COffer.h"
+
+#include "app/AppDatabases.h"
+#include "app/CPicture.h"
+#include "app/CZEFDoc.h"
+#include "offer/UnitTables.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CUpdatableRowset.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int kTermWidth = 80;
+
+} // namespace
+
+bool COffer::DeleteUnitRows(int idUnitRow)
+{
+    CDBCmdBase& session = GetSession();
+    CLocalTransaction transaction(session);
+    if (!transaction.started())
+        return false;
+    // the unit row last, after everything that belongs to it
+    const QList<UnitTable>& tables = UnitTables();
+    for (auto table = tables.crbegin(); table != tables.crend(); ++table) {
+        if (!session.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table->sqlName(), table->unitColumn),
+                                {idUnitRow}))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool COffer::DeleteUnit()
+{
+    // a unit that was never stored has no rows, and the places of the stored units stay
+    if (m_nIdUnitRow == -1)
+        return false;
+    CDBCmdBase& session = GetSession();
+    CLocalTransaction transaction(session);
+    if (!transaction.started()) {
+        platform::showMessage(QStringLiteral("Error deleting unit"));
+        return false;
+    }
+    if (!DeleteUnitRows(m_nIdUnitRow)
+        || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
+                                              "WHERE POSMACCHINA >= ? AND IDOffer = ?"),
+                               {m_nUnitPos, m_nIdOffer}))
+        return false;
+    // the offer goes with its last unit; counted in the database, where another user may have
+    // added a unit since the list was read
+    CRowset units;
+    if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {m_nIdOffer}, units))
+        return false;
+    if (units.toLong(1) == 0
+        && !session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {m_nIdOffer}))
+        return false;
+    if (!transaction.commit())
+        return false;
+    // the picture goes only once the template's rows are gone for good
+    if (m_bTemplateMode)
+        QFile::remove(CPicture::FileFor(TemplatePicturePath(m_nIdUnitRow)));
+    LoadUnitList(m_nIdOffer);
+    return true;
+}
+
+bool COffer::DeleteOffer()
+{
+    while (!m_arrUnitRows.isEmpty()) {
+        const RigheOffertaS unit = m_arrUnitRows.first();
+        m_nIdUnitRow = unit.IDOFFERRIGHE;
+        m_nUnitPos = unit.POSMACCHINA;
+        if (!DeleteUnit()) {
+            DiscardUnit();
+            platform::showMessage(QStringLiteral("Error deleting offer"));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString COffer::TemplatePicturePath(int idUnitRow)
+{
+    return QDir(TemplatesFolder(platform::profile())).filePath(QStringLiteral("Template%1.emf").arg(idUnitRow));
+}
+
+bool COffer::SaveUnitTerms(CDBCmdBase& session)
+{
+    CUpdatableRowset row;
+    if (!row.open(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
+                  QStringLiteral("VALIDITA, RIFERIMENTO, CONSEGNA, PAGAMENTO, GARANZIA, TRASPORTO, NOTE"),
+                  QStringLiteral("IDOFFERRIGHE = ?"), {m_nIdUnitRow})
+        || !row.hasRow())
+        return false;
+    const std::pair<const char*, const QString*> terms[] = {
+        {"VALIDITA", &m_strValidity}, {"RIFERIMENTO", &m_strReference}, {"CONSEGNA", &m_strDelivery},
+        {"PAGAMENTO", &m_strPayment}, {"GARANZIA", &m_strWarranty},     {"TRASPORTO", &m_strTransport},
+    };
+    for (const auto& [column, value] : terms)
+        row.setValue(column, value->left(kTermWidth));
+    row.setValue("NOTE", m_strNotes);
+    return row.update();
+}
+
+void COffer::UpdateViews(int beforeSplit, int sectionFlag)
+{
+    if (m_pDoc)
+        m_pDoc->SendVentHint(beforeSplit != 0, sectionFlag != 0);
+}

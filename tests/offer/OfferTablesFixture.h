@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/AppDatabases.h"
+#include "offer/OfferViews.h"
+#include "platform/db/CDataSource.h"
+#include "platform/db/DatabaseSchema.h"
+#include "sections/base/CBaseSect.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+// Records what the offer tells its views; a view can be refused from a given section on.
+class RecordingViews : public OfferViews
+{
+public:
+    void DestroySectionViews() override { events.append(QStringLiteral("destroy")); }
+    bool AddSectionView(CBaseSect& section) override
+    {
+        events.append(QStringLiteral("view %1").arg(section.GetTypeCode()));
+        return ++views != refuseView;
+    }
+    void UnitRebuilt() override { events.append(QStringLiteral("rebuilt")); }
+
+    QStringList events;
+    int views = 0;
+    int refuseView = -1;  // 1-based count of the view that cannot be made
+};
+
+// The offers and templates databases of one test, opened as the application's sessions, with
+// helpers that write offer rows the way the offer tables hold them.
+class OfferTablesTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        databases = std::make_unique<TestDatabases>(GetParam());
+        ZEF_REQUIRE_DATABASES(*databases);
+        for (const QString name : {QStringLiteral("offerte"), QStringLiteral("template")})
+            ASSERT_TRUE(DatabaseSchema::prepare(name, databases->settings()));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, databases->settings()));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, databases->settings()));
+        ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+        ASSERT_TRUE(appSessions().m_dbTemplate.Open(g_DataSourceTemplate));
+    }
+    void TearDown() override { CloseDatabases(); }
+
+    CDBCmdBase& Offers() { return appSessions().m_dbOfferte; }
+
+    // An offer row with a year and a progressive text; other columns as given.
+    static qint32 AddOffer(CDBCmdBase& session, const QVariantMap& columns = {})
+    {
+        QVariantMap values{{QStringLiteral("ANNO"), 2024}, {QStringLiteral("ProgrS"), QStringLiteral("17")}};
+        values.insert(columns);
+        return Insert(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), values);
+    }
+
+    // A unit row of an offer at a place in it; other columns as given (NULL where not given).
+    static qint32 AddUnit(CDBCmdBase& session, qint32 offer, int place, const QVariantMap& columns = {})
+    {
+        QVariantMap values{{QStringLiteral("IDOffer"), offer},
+                           {QStringLiteral("POSMACCHINA"), place},
+                           {QStringLiteral("Riferimento"), QStringLiteral("AHU %1").arg(place)}};
+        values.insert(columns);
+        return Insert(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), values);
+    }
+
+    static qint32 AddSection(CDBCmdBase& session, qint32 unit, int type, int position, int crea = 0,
+                             int onTop = 0, int doubleUnit = 0)
+    {
+        return Insert(session, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+                      {{QStringLiteral("IDOfferRighe"), unit},
+                       {QStringLiteral("IDSezione"), type},
+                       {QStringLiteral("Posizione"), position},
+                       {QStringLiteral("Crea"), crea},
+                       {QStringLiteral("MTOP"), onTop},
+                       {QStringLiteral("DOUBLEUNIT"), doubleUnit}});
+    }
+
+    static void AddAccessory(CDBCmdBase& session, qint32 unit, qint32 section, int kind, int value)
+    {
+        Insert(session, QStringLiteral("SEZIONE_ACCESSORI"), QStringLiteral("IDSEZACCESSORIO"),
+               {{QStringLiteral("IDOfferRighe"), unit},
+                {QStringLiteral("IDSezOfferta"), section},
+                {QStringLiteral("IDAccessorio"), kind},
+                {QStringLiteral("IDValAccessorio"), value}});
+    }
+
+    // Inserts one row and answers its key; the values are bound.
+    static qint32 Insert(CDBCmdBase& session, const QString& table, const QString& key, const QVariantMap& values)
+    {
+        const QString sql = InsertSql(table, values);
+        const qint32 id = session.InsertAndGetNewId(sql, table, key, values.values());
+        EXPECT_NE(id, -1) << qPrintable(sql);
+        return id;
+    }
+    // the same into a table without a key
+    static void InsertRow(CDBCmdBase& session, const QString& table, const QVariantMap& values)
+    {
+        const QString sql = InsertSql(table, values);
+        EXPECT_TRUE(session.ExecuteSQL(sql, values.values())) << qPrintable(sql);
+    }
+    static QString InsertSql(const QString& table, const QVariantMap& values)
+    {
+        const QStringList marks(values.size(), QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, values.keys().join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    }
+
+    static int Count(CDBCmdBase& session, const QString& sql, const QVariantList& values)
+    {
+        CRowset rows;
+        EXPECT_TRUE(session.query(sql, values, rows)) << qPrintable(sql);
+        return rows.toLong(1);
+    }
+
+    std::unique_ptr<TestDatabases> databases;
+};
+
+inline std::string EngineTestName(const testing::TestParamInfo<DbEngine>& info)
+{
+    return TestDatabases::engineName(info.param).toStdString();
+}

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 using platform::MessageCapture;
 
@@ -324,7 +325,12 @@ protected:
         const QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
         ASSERT_TRUE(source.create(QStringLiteral("offerte"), DatabaseSettings(Settings(), QStringLiteral("offerte"))));
         ASSERT_TRUE(session.Open(source));
-        ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts.mid(0, scripts.size() - 1)));
+        // the database as it was before the script that adds agency 1
+        const auto agency = std::find_if(scripts.cbegin(), scripts.cend(), [](const QString& script) {
+            return script.endsWith(QLatin1String("-agency.sql"));
+        });
+        ASSERT_NE(agency, scripts.cend());
+        ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts.mid(0, int(agency - scripts.cbegin()))));
         ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("INSERT INTO OFFERTE (PROGR, CLIENTE) VALUES (7, 'kept')")));
         latest = QFileInfo(scripts.last()).fileName().section(u'-', 0, 0).toInt();
         ASSERT_LT(DatabaseSchema::version(session), latest);

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <limits>
@@ -29,6 +30,7 @@ class CIspezione;
 class CZEFDoc;
 class CasingModel;
 class GridCore;
+class OfferNumberPrompt;
 class OfferViews;
 class ProgressIndicator;
 
@@ -291,6 +293,39 @@ public:
     // Specific fan power, kW/(m3/s), plain or weighted.
     double ComputeSpecificFanPower(int weighted);
     void SetReferenceFilterFactory(ReferenceFilterFactory factory);
+
+    // --- Saving the offer -------------------------------------------------------------------------------
+    // A statement with the values it binds, in order.
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    // Writes the offer and its loaded unit as the save flags say: a new offer (m_bNewOffer; the
+    // prompt asks its number first), a new unit of the stored offer (m_bNewUnit), or the loaded
+    // unit in place of its stored version, whose rows all go. One transaction on the offers
+    // database (the templates database in template mode): true once committed; on a failure,
+    // which is shown, or a cancelled number nothing is stored and the offer keeps its keys,
+    // number and place.
+    bool SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress = nullptr);
+    // The insert of a new OFFERTE row; cuts m_dtOffer to its day first.
+    Statement BuildOfferInsert();
+    // The insert of the loaded unit's OFFERTE_RIGHE row.
+    Statement BuildUnitRowInsert() const;
+    // Writes the header columns into the stored OFFERTE row of m_nIdOffer; false, shown, when
+    // the row is not there or cannot be written.
+    bool UpdateOfferHeader(CDBCmdBase& session);
+    // One OFFERTA_SEZIONI row per section of the unit m_nIdUnitRow, each followed by the
+    // section's own rows; stops at the first failure.
+    bool SaveSections(CDBCmdBase& session, ProgressIndicator* progress);
+    // Replaces the unit's extra prices, glossary lines and extra junctions and inspections with
+    // those in memory; stops at the first failure.
+    bool SaveUnitExtras(CDBCmdBase& session, int idUnitRow);
+    // Whether every section of the unit is complete (each section's own check, both ways, and
+    // the readiness of all); the answer is also left in m_bAllComplete.
+    bool CheckSectionsComplete();
+    // The same checks; answers the readiness of all sections.
+    bool RecheckSectionsComplete();
 
     // --- Links and state flags ---------------------------------------------------------------------
     CZEFDoc* m_pDoc = nullptr;          // the owning document, not owned
@@ -565,6 +600,11 @@ private:
     // forgets a section that is about to be destroyed in the lists that point at it
     void ForgetSection(const CBaseSect* section);
     bool CheckEcodesignTier(int tier);
+    // the steps of SaveOffer inside its transaction; false once the failure is shown
+    bool WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
+    // Asks every section both ways whether it is complete and sets m_bAllComplete; answers
+    // whether all sections are ready after the last pass.
+    bool RunCompletenessPasses();
 
     // the section row, in row order
     std::vector<std::unique_ptr<CBaseSect>> m_arrSections;

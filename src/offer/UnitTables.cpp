@@ -33,3 +33,13 @@ const QList<UnitTable>& UnitTables()
     };
     return tables;
 }
+
+const QList<UnitTable>& UnitKeptTables()
+{
+    static const QList<UnitTable> tables{
+        {QStringLiteral("OFFERTE_ESECUTIVO"), QStringLiteral("IDOFFERRIGHE")},
+        {QStringLiteral("OFFERTE RIGHE - MODULI ESECUTIVO"), QStringLiteral("IDOFFERRIGHE")},
+        {QStringLiteral("OFFERTA_PANNELLI"), QStringLiteral("IDOFFERRIGHE")},
+    };
+    return tables;
+}

@@ -19,3 +19,7 @@ struct UnitTable
 // tables. Deleting a unit empties it from all of them; a section kind or a unit extra that
 // stores rows of its own adds its table here.
 const QList<UnitTable>& UnitTables();
+
+// Tables whose rows of a unit the offer save does not write (the production data): a save that
+// replaces the unit moves them to the unit's new key.
+const QList<UnitTable>& UnitKeptTables();

@@ -1,0 +1,364 @@
+// Saving an offer: its header, the loaded unit's row, terms, sections and extras, all in one
+// transaction; and the completeness check of the unit's sections.
+#include "offer/COffer.h"
+
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/NumberHelpers.h"
+#include "app/ProgressIndicator.h"
+#include "offer/OfferNumberPrompt.h"
+#include "offer/UnitTables.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CUpdatableRowset.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTextNotSaved = 97120;
+constexpr int kTextNoKey = 30000;
+constexpr int kProgrsWidth = 25;
+
+void ShowInterfaceText(int textNumber)
+{
+    QString text;
+    g_Language.GetText(textNumber, text);
+    platform::showMessage(text);
+}
+
+QVariant NullableDate(const QDateTime& date)
+{
+    return date.isValid() ? QVariant(date.date()) : QVariant(QMetaType::fromType<QDate>());
+}
+
+// "INSERT INTO table (a, b) VALUES (?, ?)" with the values in column order
+COffer::Statement InsertStatement(const QString& table, const QList<std::pair<const char*, QVariant>>& columns)
+{
+    COffer::Statement statement;
+    QStringList names;
+    for (const auto& [name, value] : columns) {
+        names.append(QString::fromLatin1(name));
+        statement.values.append(value);
+    }
+    statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(table, names.join(QStringLiteral(", ")),
+                             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return statement;
+}
+
+void Step(ProgressIndicator* progress)
+{
+    if (progress)
+        progress->StepIt();
+}
+
+} // namespace
+
+// --- The save ---------------------------------------------------------------------------------------
+
+bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
+{
+    if (!CanSaveUnit()) {
+        ShowInterfaceText(kTextNotSaved);
+        return false;
+    }
+    // what a failed save puts back, so that the next save starts from the stored offer
+    const qint32 idOffer = m_nIdOffer;
+    const qint32 idUnitRow = m_nIdUnitRow;
+    const qint32 unitPos = m_nUnitPos;
+    const qint16 year = m_nYear;
+    const QString progrs = m_strProgrs;
+    const QString offerNumber = m_strOfferNumber;
+    const QDateTime offerDate = m_dtOffer;
+    std::vector<qint32> sectionKeys;
+    for (const auto& section : m_arrSections)
+        sectionKeys.push_back(section->m_nIdSezOfferta);
+
+    if (m_bNewOffer) {
+        QString number;
+        if (!prompt.AskOfferNumber(number))
+            return false;
+        m_nYear = qint16(QDate::currentDate().year());
+        m_strProgrs = number.left(kProgrsWidth);
+        m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+    }
+    if (WriteOffer(GetSession(), progress)) {
+        m_bNewOffer = false;
+        LoadUnitList(m_nIdOffer);
+        return true;
+    }
+    m_nIdOffer = idOffer;
+    m_nIdUnitRow = idUnitRow;
+    m_nUnitPos = unitPos;
+    m_nYear = year;
+    m_strProgrs = progrs;
+    m_strOfferNumber = offerNumber;
+    m_dtOffer = offerDate;
+    for (std::size_t i = 0; i < m_arrSections.size(); ++i)
+        m_arrSections[i]->m_nIdSezOfferta = sectionKeys[i];
+    return false;
+}
+
+bool COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
+{
+    const auto notSaved = [] {
+        ShowInterfaceText(kTextNotSaved);
+        return false;
+    };
+    CLocalTransaction transaction(session);
+    if (!transaction.started())
+        return notSaved();
+
+    if (m_bNewOffer) {
+        const Statement offer = BuildOfferInsert();
+        Step(progress);
+        m_nIdOffer = session.InsertAndGetNewId(offer.sql, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
+                                               offer.values);
+        if (m_nIdOffer == -1) {
+            ShowInterfaceText(kTextNoKey);
+            return false;
+        }
+    }
+    if (!UpdateOfferHeader(session))
+        return false;
+
+    // the unit's place: a unit loaded without one takes the place of the stored unit it is
+    if (m_nUnitPos < 1) {
+        if (m_arrUnitRows.size() == 1)
+            m_nUnitPos = 1;
+        else if (m_arrUnitRows.size() > 1 && m_arrUnitRows.first().IDOFFERRIGHE == m_nIdUnitRow)
+            m_nUnitPos = m_arrUnitRows.first().POSMACCHINA;
+    }
+    // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
+    const qint32 previousUnit = m_bNewOffer || m_bNewUnit ? -1 : m_nIdUnitRow;
+    if (m_bNewOffer) {
+        m_nUnitPos = 1;
+    } else if (m_bNewUnit) {
+        // after the last unit as stored now, also when another user added one meanwhile
+        CRowset last;
+        if (!session.query(QStringLiteral("SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?"),
+                           {m_nIdOffer}, last))
+            return notSaved();
+        m_nUnitPos = last.toLong(1) + 1;
+    }
+
+    const Statement unit = BuildUnitRowInsert();
+    m_nIdUnitRow = session.InsertAndGetNewId(unit.sql, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
+                                             unit.values);
+    if (m_nIdUnitRow == -1) {
+        ShowInterfaceText(kTextNoKey);
+        return false;
+    }
+    if (previousUnit != -1) {
+        // the rows of later subsystems stay with the unit under its new key; every other row of
+        // its previous version goes
+        for (const UnitTable& table : UnitKeptTables()) {
+            if (!session.ExecuteSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table.sqlName(), table.unitColumn),
+                                    {m_nIdUnitRow, previousUnit}))
+                return notSaved();
+        }
+        if (!DeleteUnitRows(previousUnit))
+            return notSaved();
+    }
+    if (!SaveUnitTerms(session) || !SaveSections(session, progress) || !SaveUnitExtras(session, m_nIdUnitRow)
+        || !transaction.commit())
+        return notSaved();
+    return true;
+}
+
+COffer::Statement COffer::BuildOfferInsert()
+{
+    if (m_dtOffer.isValid())
+        m_dtOffer = QDateTime(m_dtOffer.date(), QTime(0, 0));
+    return InsertStatement(QStringLiteral("OFFERTE"), {{"DataOfferta", NullableDate(m_dtOffer)},
+                                                       {"IDCliente", m_nIdCustomer},
+                                                       {"ProgrS", m_strProgrs}});
+}
+
+COffer::Statement COffer::BuildUnitRowInsert() const
+{
+    return InsertStatement(QStringLiteral("OFFERTE_RIGHE"),
+                           {{"IDMacchina", m_nIdModel},
+                            {"IDOffer", m_nIdOffer},
+                            {"Riferimento", m_strReference.left(80)},
+                            {"IDValuta", m_nIdCurrency},
+                            {"cambio", m_dExchangeRate},
+                            {"Portata", m_nAirFlow},
+                            {"NumeroMacchina", m_nModelNumber},
+                            {"sigla", m_strModelCode.left(20)},
+                            {"Base", m_dWidth},
+                            {"Altezza", m_dHeight},
+                            {"Alt1", m_nInnerHeight},
+                            {"Base1", m_nInnerWidth},
+                            {"AltezzaMacchina", m_dUnitHeight},
+                            {"PosRipresa", m_nSplitIndex},
+                            {"IDAhuRip", m_nIdReturnModel},
+                            {"Portatarip", m_nReturnAirFlow},
+                            {"NumeroMacchinaRip", m_nReturnModelNumber},
+                            {"siglaRip", m_strReturnModelCode.left(20)},
+                            {"Baserip", m_dReturnWidth},
+                            {"AltezzaRip", m_dReturnHeight},
+                            {"Alt1Rip", m_nReturnInnerHeight},
+                            {"Base1Rip", m_nReturnInnerWidth},
+                            {"Verticale", m_bVertical ? 1 : 0},
+                            {"Zoomfactor", g_nZoomFactor},
+                            {"Rappyx", g_dRatioYX},
+                            {"PrintScaledPrn", g_bPrintScaledPrn ? 1 : 0},
+                            {"DrawXScaledPrn", g_bDrawXScaledPrn ? 1 : 0},
+                            {"MatInterno", m_nInnerMaterial},
+                            {"MatEsterno", m_nOuterMaterial},
+                            {"Isolante", m_nInsulation},
+                            {"SpessorePannelli", m_nPanelThicknessCode},
+                            {"Costruzione", m_nConstruction},
+                            {"Viteria", m_nScrews},
+                            {"Tamponamenti", m_nInfill},
+                            {"Serie", m_nProfileSeries},
+                            {"Moltiplicatore", m_dMultiplier},
+                            {"Velgas", m_dFaceVelocity},
+                            {"VanoTecnico", m_nTechCompartment},
+                            {"Sconto", m_dDiscount},
+                            {"NMACCHINE", m_nUnitCount},
+                            {"POSMACCHINA", m_nUnitPos},
+                            {"ESECUZIONE", m_nExecution},
+                            {"Basamento", m_nBaseType},
+                            {"latoispezione", m_nInspectionSide},
+                            {"latoattacchi", m_nConnectionSide},
+                            {"AUTOGIUNZIONE", m_nAutoJunction},
+                            {"matBacinella", m_nDrainPanMaterial},
+                            {"IMBALLAGGIO", m_nPacking},
+                            {"SCONTO1", m_dDiscount1},
+                            {"SCONTO2", m_dDiscount2},
+                            {"VELMAXAIR", m_dMaxFaceVelocity},
+                            {"PREZZOPREC", m_dPreviousPrice},
+                            {"POSSOVRAPPOSTA", m_nSplitMarkPos},
+                            {"MONOBLOCCO", m_nMonoblock},
+                            {"PRZTRASP", CurrencyToDouble(m_curTransport)},
+                            {"INVERTIMANDATA", m_bSwapParts}});
+}
+
+bool COffer::UpdateOfferHeader(CDBCmdBase& session)
+{
+    CUpdatableRowset row;
+    if (!row.open(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
+                  QStringLiteral("ANNO, CLIENTE, RIFERIMENTO, ATTENZIONE, OPER, COPIA, LOCALITA, SCONTO1, SCONTO2, "
+                                 "SCONTO3, RIGA1, RIGA2, RIGA3, RIGA4, RIGA5, FLAGTESTATA"),
+                  QStringLiteral("IDOFFER = ?"), {m_nIdOffer})
+        || !row.hasRow()) {
+        platform::showMessage(QStringLiteral("ERRORE DATABASE"));
+        ShowInterfaceText(kTextNotSaved);
+        return false;
+    }
+    row.setValue("ANNO", m_nYear);
+    row.setValue("CLIENTE", m_strCustomer.left(80));
+    row.setValue("RIFERIMENTO", m_strCustomerRef.left(80));
+    row.setValue("ATTENZIONE", m_strAttention.left(80));
+    row.setValue("COPIA", m_strCopyTo.left(80));
+    row.setValue("LOCALITA", m_strLocality.left(80));
+    row.setValue("OPER", g_UserName.left(50));
+    row.setValue("SCONTO1", m_dOfferDiscount1);
+    row.setValue("SCONTO2", m_dOfferDiscount2);
+    row.setValue("SCONTO3", m_dOfferDiscount3);
+    for (int i = 0; i < int(m_strHeaderLines.size()); ++i)
+        row.setValue(QStringLiteral("RIGA%1").arg(i + 1), m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255));
+    row.setValue("FLAGTESTATA", m_bHeaderFlag ? 1 : 0);
+    if (row.update())
+        return true;
+    ShowInterfaceText(kTextNotSaved);
+    return false;
+}
+
+bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
+{
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        CBaseSect& section = *m_arrSections[std::size_t(i)];
+        if (progress)
+            progress->SetText(section.m_strName);
+        Step(progress);
+        const Statement row = InsertStatement(QStringLiteral("OFFERTA_SEZIONI"),
+                                              {{"IDOfferRighe", m_nIdUnitRow},
+                                               {"IDSezione", section.GetTypeCode()},
+                                               {"Posizione", i},
+                                               {"Crea", 0},
+                                               {"MTOP", section.m_bOnTop ? 1 : 0},
+                                               {"DOUBLEUNIT", section.m_bDoubleUnit ? 1 : 0}});
+        const qint32 idSezOfferta = session.InsertAndGetNewId(row.sql, QStringLiteral("OFFERTA_SEZIONI"),
+                                                              QStringLiteral("IDSezOfferta"), row.values);
+        if (idSezOfferta == -1 || !section.SaveToOffer(m_nIdUnitRow, idSezOfferta, i, session))
+            return false;
+    }
+    return true;
+}
+
+bool COffer::SaveUnitExtras(CDBCmdBase& session, int idUnitRow)
+{
+    const auto replaceRows = [&](const QString& table, const QString& unitColumn, int count,
+                                 const QString& insert, const auto& valuesOf) {
+        if (!session.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, unitColumn), {idUnitRow}))
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (!session.ExecuteSQL(insert, valuesOf(i)))
+                return false;
+        }
+        return true;
+    };
+    // the extra junctions and inspections are stored by their 1-based place in the row
+    const auto placeOf = [this](const CBaseSect* section) {
+        const auto it = std::find_if(m_arrSections.begin(), m_arrSections.end(),
+                                     [section](const auto& s) { return s.get() == section; });
+        return int(it - m_arrSections.begin()) + 1;
+    };
+
+    return replaceRows(QStringLiteral("EXTRA_PREZZI"), QStringLiteral("IDOFFERTA"), int(m_arrExtraPrices.size()),
+                       QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
+                       [&](int i) {
+                           const przextra& line = m_arrExtraPrices[i];
+                           return QVariantList{line.DESCR.left(255), QVariant::fromValue(line.PREZZO), idUnitRow, i};
+                       })
+        && replaceRows(QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDSEZOFFERTA"),
+                       int(m_arrGlossaryLines.size()),
+                       QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, "
+                                      "NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
+                       [&](int i) {
+                           const przgloss& line = m_arrGlossaryLines[i];
+                           return QVariantList{idUnitRow, line.DESCR.left(255), QVariant::fromValue(line.PREZZO),
+                                               line.GLOSSARIO.left(255), line.SCONTO, line.NUMERO};
+                       })
+        && replaceRows(QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDOFFERRIGHE"), int(m_arrExtraJunctions.size()),
+                       QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                       [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraJunctions[i])}; })
+        && replaceRows(QStringLiteral("EXTRA_ISPEZIONI"), QStringLiteral("IDOFFERRIGHE"), int(m_arrExtraInspections.size()),
+                       QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                       [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraInspections[i])}; });
+}
+
+// --- Completeness of the unit's sections -----------------------------------------------------------
+
+bool COffer::RunCompletenessPasses()
+{
+    bool complete = true;
+    bool ready = true;
+    for (const bool flag : {true, false}) {
+        // every section is asked: the check may recompute it
+        for (const auto& section : m_arrSections) {
+            if (!section->CanChangeTo(flag))
+                complete = false;
+        }
+        ready = AreAllSectionsReady();
+        complete = complete && ready;
+    }
+    m_bAllComplete = complete;
+    return ready;
+}
+
+bool COffer::CheckSectionsComplete()
+{
+    RunCompletenessPasses();
+    return m_bAllComplete;
+}
+
+bool COffer::RecheckSectionsComplete()
+{
+    return RunCompletenessPasses();
+}

@@ -1,0 +1,742 @@
+#include "offer/COffer.h"
+#include "offer/OfferTablesFixture.h"
+
+#include "app/AppGlobals.h"
+#include "app/ProgressIndicator.h"
+#include "offer/OfferNumberPrompt.h"
+#include "offer/UnitTables.h"
+#include "platform/db/DatabaseSchema.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSectGrid.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "sections/other/CIspezione.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+using platform::MessageCapture;
+
+namespace {
+
+// Answers the number dialog as the test says, and counts the questions.
+class ScriptedPrompt : public OfferNumberPrompt
+{
+public:
+    explicit ScriptedPrompt(QString answer = QStringLiteral("17"), bool accept = true)
+        : m_answer(std::move(answer)), m_accept(accept)
+    {
+    }
+    bool AskOfferNumber(QString& number) override
+    {
+        ++asked;
+        shown = number;
+        if (m_accept)
+            number = m_answer;
+        return m_accept;
+    }
+
+    int asked = 0;
+    QString shown;
+
+private:
+    QString m_answer;
+    bool m_accept;
+};
+
+class CountingProgress : public ProgressIndicator
+{
+public:
+    bool SetRangeAndStep(int, int, int) override { return true; }
+    void SetStep(int) override {}
+    void StepIt() override { ++steps; }
+    void SetText(const QString& text) override { texts.append(text); }
+
+    int steps = 0;
+    QStringList texts;
+};
+
+// A section whose own save and completeness answers the test sets.
+class ScriptedSection : public CBaseSectGrid
+{
+public:
+    explicit ScriptedSection(int typeCode) : CBaseSectGrid(typeCode) {}
+
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override
+    {
+        if (failSave)
+            return false;
+        const bool saved = CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session);
+        if (afterSave)
+            afterSave();
+        return saved;
+    }
+    bool CanChangeTo(bool flag) override
+    {
+        asked.append(flag);
+        return flag ? forward : backward;
+    }
+    bool IsComplete() override { return complete; }
+
+    bool failSave = false;
+    std::function<void()> afterSave;
+    bool forward = true;
+    bool backward = true;
+    bool complete = true;
+    QList<bool> asked;
+};
+
+QList<int> TypesOf(const COffer& offer)
+{
+    QList<int> types;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        types.append(offer.GetSection(i)->GetTypeCode());
+    return types;
+}
+
+// Puts a scripted section of that type at the end of the offer's row.
+ScriptedSection& AddScripted(COffer& offer, int typeCode)
+{
+    offer.CreateSection(typeCode, -1);
+    auto section = std::make_unique<ScriptedSection>(typeCode);
+    section->m_pOffer = &offer;
+    ScriptedSection& added = *section;
+    offer.ReplaceSectionAt(offer.GetSectionCount() - 1, std::move(section));
+    return added;
+}
+
+class OfferSaveTest : public OfferTablesTest
+{
+protected:
+    // A new offer of one unit with sections, extras and a value in every stored member.
+    static void FillOffer(COffer& offer)
+    {
+        offer.m_dtOffer = QDateTime(QDate(2024, 3, 5), QTime(16, 45));
+        offer.m_strCustomer = QStringLiteral("Rossi & Figli's");
+        offer.m_strLocality = QStringLiteral("Milano");
+        offer.m_strCustomerRef = QStringLiteral("their ref");
+        offer.m_strAttention = QStringLiteral("Ing. Bianchi");
+        offer.m_strCopyTo = QStringLiteral("site office");
+        offer.m_dOfferDiscount1 = 5.5;
+        offer.m_dOfferDiscount2 = 2.25;
+        offer.m_dOfferDiscount3 = 1.125;
+        offer.m_strHeaderLines = {QStringLiteral("line 1"), QStringLiteral("line 2"), QString(),
+                                  QStringLiteral("line 4"), QStringLiteral("line 5")};
+        offer.m_bHeaderFlag = true;
+        offer.m_strValidity = QStringLiteral("30 days");
+        offer.m_strDelivery = QStringLiteral("8 weeks");
+        offer.m_strPayment = QStringLiteral("60 days");
+        offer.m_strWarranty = QStringLiteral("2 years");
+        offer.m_strTransport = QStringLiteral("ex works");
+        offer.m_strNotes = QStringLiteral("notes ").repeated(2000);
+
+        offer.m_nIdModel = -1;
+        offer.m_strReference = QStringLiteral("AHU 'roof'");
+        offer.m_nIdCurrency = 3;
+        offer.m_dExchangeRate = 1.0835;
+        offer.m_nAirFlow = 12500;
+        offer.m_nModelNumber = 14;
+        offer.m_strModelCode = QStringLiteral("ZX-14");
+        offer.m_dWidth = 1520.5;
+        offer.m_dHeight = 1310.25;
+        offer.m_nInnerHeight = 1210;
+        offer.m_nInnerWidth = 1420;
+        offer.m_dUnitHeight = 1460.0;
+        offer.m_nIdReturnModel = -1;
+        offer.m_nReturnAirFlow = 11000;
+        offer.m_nReturnModelNumber = 12;
+        offer.m_strReturnModelCode = QStringLiteral("ZX-12");
+        offer.m_dReturnWidth = 1320.0;
+        offer.m_dReturnHeight = 1110.0;
+        offer.m_nReturnInnerHeight = 1000;
+        offer.m_nReturnInnerWidth = 1200;
+        offer.m_bVertical = true;
+        offer.m_nInnerMaterial = 3;
+        offer.m_nOuterMaterial = 4;
+        offer.m_nInsulation = 5;
+        offer.m_nPanelThicknessCode = 1;
+        offer.m_nConstruction = 2;
+        offer.m_nScrews = 3;
+        offer.m_nInfill = 2;
+        offer.m_nProfileSeries = 1;
+        offer.m_dMultiplier = 1.3;
+        offer.m_dFaceVelocity = 2.27;
+        offer.m_nTechCompartment = 600;
+        offer.m_dDiscount = 7.5;
+        offer.m_nUnitCount = 2;
+        offer.m_nExecution = 1;
+        offer.m_nBaseType = 1;
+        offer.m_nInspectionSide = 0;
+        offer.m_nConnectionSide = 1;
+        offer.m_nAutoJunction = 0;
+        offer.m_nDrainPanMaterial = 2;
+        offer.m_nPacking = 1;
+        offer.m_dDiscount1 = 3.5;
+        offer.m_dDiscount2 = 1.5;
+        offer.m_dMaxFaceVelocity = 2.8;
+        offer.m_dPreviousPrice = 45210.75;
+        offer.m_nMonoblock = 1;
+        offer.m_curTransport = Currency(1250, 5000);
+        offer.m_bSwapParts = 1;
+        g_nZoomFactor = 80;
+        g_dRatioYX = 1.25;
+        g_bPrintScaledPrn = false;
+        g_bDrawXScaledPrn = true;
+
+        for (const int type : {25, 21, 10, 26})
+            offer.CreateSection(type, -1);
+        offer.RenumberSections(false);
+        offer.GetSection(1)->SetAccessoryValue(4, 41);
+        offer.GetSection(2)->m_bOnTop = true;
+        offer.m_arrExtraJunctions = {dynamic_cast<CGiunzioneSect*>(offer.GetSection(0))};
+        offer.m_arrExtraInspections = {dynamic_cast<CIspezione*>(offer.GetSection(3))};
+        offer.m_arrExtraPrices = {{QStringLiteral("crane"), Currency(850, 2500)},
+                                  {QStringLiteral("start-up"), Currency(300, 0)}};
+        offer.m_arrGlossaryLines = {{QStringLiteral("damper motor"), Currency(12, 5000), 10, 2, QStringLiteral("G-12")}};
+    }
+
+    // rows that hold the unit's key, in every table of the unit
+    int RowsOfUnit(CDBCmdBase& session, qint32 unit)
+    {
+        int rows = 0;
+        for (const UnitTable& table : UnitTables())
+            rows += Count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table.sqlName(), table.unitColumn),
+                          {unit});
+        return rows;
+    }
+
+    // Saves the offer as a new one and loads it back whole into `loaded`.
+    void SaveAndLoad(COffer& offer, COffer& loaded)
+    {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+        ASSERT_TRUE(loaded.LoadUnitSections());
+    }
+};
+
+} // namespace
+
+// --- Round trip ---------------------------------------------------------------------------------------
+
+TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
+{
+    COffer offer;
+    FillOffer(offer);
+    g_UserName = QStringLiteral("anna");
+    ScriptedPrompt prompt(QStringLiteral("A-17"));
+    CountingProgress progress;
+    MessageCapture capture;
+    ASSERT_TRUE(offer.SaveOffer(prompt, &progress));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_NE(offer.m_nIdOffer, -1);
+    EXPECT_FALSE(offer.m_bNewOffer);
+    EXPECT_TRUE(offer.m_bNewUnit) << "the save leaves the unit flag to the next choice";
+    EXPECT_EQ(offer.m_nYear, QDate::currentDate().year());
+    EXPECT_EQ(offer.m_strOfferNumber, QStringLiteral("%1-A-17").arg(QDate::currentDate().year()));
+    EXPECT_EQ(offer.m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "only the day is stored";
+    ASSERT_EQ(offer.m_arrUnitRows.size(), 1);
+    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, offer.m_nIdUnitRow);
+    EXPECT_EQ(offer.m_nUnitPos, 1);
+    EXPECT_EQ(progress.steps, 5) << "the offer row and each section";
+    EXPECT_EQ(progress.texts.size(), 4);
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        EXPECT_GT(offer.GetSection(i)->m_nIdSezOfferta, 0);
+
+    // the members the offer model writes but never reads back
+    CRowset stored;
+    ASSERT_TRUE(Offers().query(QStringLiteral("SELECT OPER, IDCliente, IDAGENZIA FROM OFFERTE WHERE IDOFFER = ?"),
+                               {offer.m_nIdOffer}, stored));
+    EXPECT_EQ(stored.text(1), u"anna");
+    EXPECT_EQ(stored.toLong(2), 0);
+    EXPECT_EQ(stored.toLong(3), 1);
+    ASSERT_TRUE(Offers().query(QStringLiteral("SELECT PosRipresa, Moltiplicatore, IDOffer FROM OFFERTE_RIGHE "
+                                              "WHERE IDOFFERRIGHE = ?"),
+                               {offer.m_nIdUnitRow}, stored));
+    EXPECT_EQ(stored.toLong(1), offer.m_nSplitIndex);
+    EXPECT_DOUBLE_EQ(stored.toDouble(2), 1.3);
+    EXPECT_EQ(stored.toLong(3), offer.m_nIdOffer);
+
+    g_nZoomFactor = 0;
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.m_nIdUnitRow, offer.m_nIdUnitRow);
+    EXPECT_EQ(loaded.m_dtOffer, offer.m_dtOffer);
+    EXPECT_EQ(loaded.m_nYear, offer.m_nYear);
+    EXPECT_EQ(loaded.m_strProgrs, u"A-17");
+    EXPECT_EQ(loaded.m_strOfferNumber, offer.m_strOfferNumber);
+    EXPECT_EQ(loaded.m_strCustomer, offer.m_strCustomer);
+    EXPECT_EQ(loaded.m_strLocality, offer.m_strLocality);
+    EXPECT_EQ(loaded.m_strCustomerRef, offer.m_strCustomerRef);
+    EXPECT_EQ(loaded.m_strAttention, offer.m_strAttention);
+    EXPECT_EQ(loaded.m_strCopyTo, offer.m_strCopyTo);
+    EXPECT_EQ(loaded.m_dOfferDiscount1, 5.5);
+    EXPECT_EQ(loaded.m_dOfferDiscount2, 2.25);
+    EXPECT_EQ(loaded.m_dOfferDiscount3, 1.125);
+    EXPECT_EQ(loaded.m_strHeaderLines, offer.m_strHeaderLines);
+    EXPECT_TRUE(loaded.m_bHeaderFlag);
+    EXPECT_EQ(loaded.m_strValidity, offer.m_strValidity);
+    EXPECT_EQ(loaded.m_strDelivery, offer.m_strDelivery);
+    EXPECT_EQ(loaded.m_strPayment, offer.m_strPayment);
+    EXPECT_EQ(loaded.m_strWarranty, offer.m_strWarranty);
+    EXPECT_EQ(loaded.m_strTransport, offer.m_strTransport);
+    EXPECT_EQ(loaded.m_strNotes, offer.m_strNotes) << "the notes are kept whole";
+
+    EXPECT_EQ(loaded.m_nIdModel, offer.m_nIdModel);
+    EXPECT_EQ(loaded.m_strReference, offer.m_strReference);
+    EXPECT_EQ(loaded.m_nIdCurrency, 3);
+    EXPECT_DOUBLE_EQ(loaded.m_dExchangeRate, 1.0835);
+    EXPECT_EQ(loaded.m_nAirFlow, 12500);
+    EXPECT_EQ(loaded.m_nModelNumber, 14);
+    EXPECT_EQ(loaded.m_strModelCode, u"ZX-14");
+    EXPECT_DOUBLE_EQ(loaded.m_dWidth, 1520.5);
+    EXPECT_DOUBLE_EQ(loaded.m_dHeight, 1310.25);
+    EXPECT_EQ(loaded.m_nInnerHeight, 1210);
+    EXPECT_EQ(loaded.m_nInnerWidth, 1420);
+    EXPECT_DOUBLE_EQ(loaded.m_dUnitHeight, 1460.0);
+    EXPECT_EQ(loaded.m_nIdReturnModel, -1);
+    EXPECT_EQ(loaded.m_nReturnAirFlow, 11000);
+    EXPECT_EQ(loaded.m_nReturnModelNumber, 12);
+    EXPECT_EQ(loaded.m_strReturnModelCode, u"ZX-12");
+    EXPECT_DOUBLE_EQ(loaded.m_dReturnWidth, 1320.0);
+    EXPECT_DOUBLE_EQ(loaded.m_dReturnHeight, 1110.0);
+    EXPECT_EQ(loaded.m_nReturnInnerHeight, 1000);
+    EXPECT_EQ(loaded.m_nReturnInnerWidth, 1200);
+    EXPECT_DOUBLE_EQ(loaded.m_dReturnFaceVelocity, 11000 / 1.2 / 3600.0);
+    EXPECT_TRUE(loaded.m_bVertical);
+    EXPECT_EQ(g_nZoomFactor, 80);
+    EXPECT_DOUBLE_EQ(g_dRatioYX, 1.25);
+    EXPECT_FALSE(g_bPrintScaledPrn);
+    EXPECT_TRUE(g_bDrawXScaledPrn);
+    EXPECT_EQ(loaded.m_nInnerMaterial, 3);
+    EXPECT_EQ(loaded.m_nOuterMaterial, 4);
+    EXPECT_EQ(loaded.m_nInsulation, 5);
+    EXPECT_EQ(loaded.m_nPanelThicknessCode, 1);
+    EXPECT_EQ(loaded.m_nConstruction, 2);
+    EXPECT_EQ(loaded.m_nScrews, 3);
+    EXPECT_EQ(loaded.m_nInfill, 2);
+    EXPECT_EQ(loaded.m_nProfileSeries, 1);
+    EXPECT_DOUBLE_EQ(loaded.m_dFaceVelocity, 2.27);
+    EXPECT_EQ(loaded.m_nTechCompartment, 600);
+    EXPECT_DOUBLE_EQ(loaded.m_dDiscount, 7.5);
+    EXPECT_EQ(loaded.m_nUnitCount, 2);
+    EXPECT_EQ(loaded.m_nUnitPos, 1);
+    EXPECT_EQ(loaded.m_nExecution, 1);
+    EXPECT_EQ(loaded.m_nBaseType, 1);
+    EXPECT_EQ(loaded.m_nInspectionSide, 0);
+    EXPECT_EQ(loaded.m_nConnectionSide, 1);
+    EXPECT_EQ(loaded.m_nAutoJunction, 0);
+    EXPECT_EQ(loaded.m_nDrainPanMaterial, 2);
+    EXPECT_EQ(loaded.m_nPacking, 1);
+    EXPECT_DOUBLE_EQ(loaded.m_dDiscount1, 3.5);
+    EXPECT_DOUBLE_EQ(loaded.m_dDiscount2, 1.5);
+    EXPECT_DOUBLE_EQ(loaded.m_dMaxFaceVelocity, 2.8);
+    EXPECT_DOUBLE_EQ(loaded.m_dPreviousPrice, 45210.75);
+    EXPECT_EQ(loaded.m_nMonoblock, 1);
+    EXPECT_EQ(loaded.m_curTransport, Currency(1250, 5000));
+    EXPECT_EQ(loaded.m_bSwapParts, 1);
+
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
+    EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(4), 41);
+    EXPECT_TRUE(loaded.GetSection(2)->m_bOnTop);
+    EXPECT_FALSE(loaded.GetSection(1)->m_bOnTop);
+    EXPECT_EQ(loaded.m_arrExtraJunctions, QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))});
+    EXPECT_EQ(loaded.m_arrExtraInspections, QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
+    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, u"crane");
+    EXPECT_EQ(loaded.m_arrExtraPrices[0].PREZZO, Currency(850, 2500));
+    EXPECT_EQ(loaded.m_arrExtraPrices[1].DESCR, u"start-up");
+    ASSERT_EQ(loaded.m_arrGlossaryLines.size(), 1);
+    const przgloss& glossary = loaded.m_arrGlossaryLines[0];
+    EXPECT_EQ(glossary.DESCR, u"damper motor");
+    EXPECT_EQ(glossary.PREZZO, Currency(12, 5000)) << "a glossary price keeps its cents";
+    EXPECT_EQ(glossary.SCONTO, 10);
+    EXPECT_EQ(glossary.NUMERO, 2);
+    EXPECT_EQ(glossary.GLOSSARIO, u"G-12");
+}
+
+TEST_P(OfferSaveTest, TextsAreCutToTheirColumns)
+{
+    COffer offer;
+    offer.m_strCustomer = QString(200, u'c');
+    offer.m_strHeaderLines[0] = QString(90, u'h');
+    offer.m_strReference = QString(100, u'r');
+    offer.m_strModelCode = QString(30, u'm');
+    offer.m_arrExtraPrices = {{QString(300, u'd'), Currency(1, 0)}};
+    ScriptedPrompt prompt(QString(40, u'7'));
+    MessageCapture capture;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(offer.m_strProgrs, QString(25, u'7')) << "the number as its column holds it";
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+    EXPECT_EQ(loaded.m_strProgrs, QString(25, u'7'));
+    EXPECT_EQ(loaded.m_strCustomer, QString(80, u'c'));
+    EXPECT_EQ(loaded.m_strHeaderLines[0], QString(50, u'h'));
+    EXPECT_EQ(loaded.m_strReference, QString(80, u'r'));
+    EXPECT_EQ(loaded.m_strModelCode, QString(20, u'm'));
+    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, QString(255, u'd'));
+}
+
+// --- Change the unit, add a unit ----------------------------------------------------------------------
+
+TEST_P(OfferSaveTest, SavingAChangedUnitLeavesNothingOfItsPreviousVersion)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 offerKey = offer.m_nIdOffer;
+    const qint32 previous = offer.m_nIdUnitRow;
+    // production data of the unit, which the save does not write
+    Insert(Offers(), QStringLiteral("OFFERTE_ESECUTIVO"), QStringLiteral("IDESECUTIVO"),
+           {{QStringLiteral("IDOFFERRIGHE"), previous}, {QStringLiteral("LENGTH"), 3200.0}});
+
+    offer.m_bNewUnit = false;
+    offer.DeleteSectionAt(2);
+    offer.m_strReference = QStringLiteral("changed");
+    offer.m_arrGlossaryLines.clear();
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(prompt.asked, 1) << "a stored offer keeps its number";
+    EXPECT_EQ(offer.m_nIdOffer, offerKey);
+    EXPECT_NE(offer.m_nIdUnitRow, previous);
+    EXPECT_EQ(RowsOfUnit(Offers(), previous), 0);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?"),
+                    {offer.m_nIdUnitRow}),
+              1)
+        << "the production rows follow the unit";
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 1);
+    ASSERT_EQ(offer.m_arrUnitRows.size(), 1);
+    EXPECT_EQ(offer.m_arrUnitRows[0].RIFERIMENTO, u"changed");
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 26}));
+    EXPECT_TRUE(loaded.m_arrGlossaryLines.isEmpty());
+    EXPECT_EQ(loaded.m_arrExtraPrices.size(), 2);
+}
+
+TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 first = offer.m_nIdUnitRow;
+    for (int unit = 2; unit <= 3; ++unit) {
+        offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+    }
+    const int rowsOfFirst = RowsOfUnit(Offers(), first);
+
+    offer.m_strReference = QStringLiteral("AHU 4");
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(offer.m_nUnitPos, 4);
+    ASSERT_EQ(offer.m_arrUnitRows.size(), 4);
+    EXPECT_EQ(offer.m_arrUnitRows[3].POSMACCHINA, 4);
+    EXPECT_EQ(offer.m_arrUnitRows[3].IDOFFERRIGHE, offer.m_nIdUnitRow);
+    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, first);
+    EXPECT_EQ(RowsOfUnit(Offers(), first), rowsOfFirst) << "the unit it started from is untouched";
+
+    // the terms belong to the offer: the first unit gives them
+    COffer loaded;
+    loaded.m_strValidity.clear();
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    EXPECT_EQ(loaded.m_nUnitPos, 4);
+    EXPECT_EQ(loaded.m_strReference, u"AHU 4");
+}
+
+TEST_P(OfferSaveTest, AUnitWithoutSectionsIsStoredWithItsRowAndExtras)
+{
+    COffer offer;
+    offer.m_arrExtraPrices = {{QStringLiteral("crane"), Currency(100, 0)}};
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), 0);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
+                    {offer.m_nIdUnitRow}),
+              1);
+}
+
+// --- Failures and cancelling ----------------------------------------------------------------------------
+
+TEST_P(OfferSaveTest, CancellingTheNumberWritesNothingAndChangesNothing)
+{
+    COffer offer;
+    offer.m_nYear = 1999;
+    offer.m_strProgrs = QStringLiteral("old");
+    offer.m_strOfferNumber = QStringLiteral("1999-old");
+    ScriptedPrompt prompt(QString(), false);
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(offer.m_nYear, 1999);
+    EXPECT_EQ(offer.m_strProgrs, u"old");
+    EXPECT_EQ(offer.m_strOfferNumber, u"1999-old");
+    EXPECT_TRUE(offer.m_bNewOffer);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
+    EXPECT_TRUE(capture.messages().isEmpty());
+}
+
+TEST_P(OfferSaveTest, AFailingSectionUndoesTheWholeSaveAndTheNextSaveWorks)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedSection& failing = AddScripted(offer, 20);
+    failing.failSave = true;
+    ScriptedPrompt prompt;
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    EXPECT_FALSE(capture.messages().isEmpty()) << "the failure is reported";
+    EXPECT_EQ(offer.m_nIdOffer, -1);
+    EXPECT_EQ(offer.m_nIdUnitRow, -1);
+    EXPECT_TRUE(offer.m_bNewOffer);
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        EXPECT_EQ(offer.GetSection(i)->m_nIdSezOfferta, 0) << "no section keeps a key that was undone";
+    for (const char* table : {"OFFERTE", "OFFERTE_RIGHE", "OFFERTA_SEZIONI", "SEZIONE_ACCESSORI", "EXTRA_PREZZI"})
+        EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table), {}), 0) << table;
+
+    failing.failSave = false;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(prompt.asked, 2);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), 5);
+}
+
+TEST_P(OfferSaveTest, AFailedChangeKeepsTheStoredUnitAndTheKeys)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedSection& failing = AddScripted(offer, 20);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 unit = offer.m_nIdUnitRow;
+    const int stored = RowsOfUnit(Offers(), unit);
+    const qint32 sectionKey = offer.GetSection(0)->m_nIdSezOfferta;
+
+    offer.m_bNewUnit = false;
+    offer.m_strReference = QStringLiteral("changed");
+    failing.failSave = true;
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    EXPECT_EQ(offer.m_nIdUnitRow, unit);
+    EXPECT_EQ(offer.m_nUnitPos, 1);
+    EXPECT_EQ(offer.GetSection(0)->m_nIdSezOfferta, sectionKey);
+    EXPECT_EQ(RowsOfUnit(Offers(), unit), stored);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+
+    // the next save replaces the stored unit, not a unit that never was
+    failing.failSave = false;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(RowsOfUnit(Offers(), unit), 0);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+}
+
+TEST_P(OfferSaveTest, AnOfferDeletedMeanwhileIsNotSavedInto)
+{
+    COffer offer;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {offer.m_nIdOffer}));
+    const int units = Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {});
+
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    EXPECT_EQ(capture.texts().value(0), u"ERRORE DATABASE");
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), units);
+}
+
+TEST_P(OfferSaveTest, AUnitNotLoadedWholeIsNotSaved)
+{
+    const qint32 offerKey = AddOffer(Offers());
+    AddUnit(Offers(), offerKey, 1);
+    COffer offer;
+    ASSERT_TRUE(offer.LoadOffer(offerKey, -1));  // its sections not rebuilt yet
+    offer.m_bNewUnit = false;
+    ScriptedPrompt prompt;
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    EXPECT_FALSE(capture.messages().isEmpty());
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+}
+
+TEST_P(OfferSaveTest, TemplateModeWritesOnlyTheTemplatesDatabase)
+{
+    COffer offer;
+    offer.m_bTemplateMode = true;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    CDBCmdBase& templates = appSessions().m_dbTemplate;
+    EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offer.m_nIdOffer}), 1);
+    EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"),
+                    {offer.m_nIdUnitRow}),
+              4);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 0);
+
+    offer.m_bNewUnit = false;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+}
+
+// --- Crash safety ---------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char kChildEnvironment[] = "ZEF_SAVE_CHILD_DATABASE";
+constexpr char kPausedMark[] = "zef-save-paused";
+
+} // namespace
+
+// The child side of the crash test (run only by it): changes the unit of the stored offer and
+// stops in the middle of its save, after some of the new rows are written, until it is killed.
+TEST(OfferSaveChild, DISABLED_SavesUntilKilled)
+{
+    const QStringList target = qEnvironmentVariable(kChildEnvironment).split(u'|');
+    ASSERT_EQ(target.size(), 3) << "run by the crash test only";
+    DbConnectionSettings settings;
+    if (target[0] == u"PostgreSQL") {
+        settings = TestDatabases::serverSettings();
+        settings.database = target[1];
+    } else {
+        settings.provider = QStringLiteral("SQLite");
+        settings.folder = target[1];
+    }
+    ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings));
+    ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+
+    COffer offer;
+    ASSERT_TRUE(offer.LoadOffer(target[2].toInt(), -1));
+    ASSERT_TRUE(offer.LoadUnitSections());
+    offer.m_bNewUnit = false;
+    offer.m_strReference = QStringLiteral("new version");
+    offer.CreateSection(21, -1);
+    ScriptedSection& pausing = AddScripted(offer, 20);
+    offer.CreateSection(10, -1);
+    pausing.afterSave = [] {
+        std::fputs(kPausedMark, stdout);
+        std::fputs("\n", stdout);
+        std::fflush(stdout);
+        // killed here; the bound keeps a forgotten child from living on
+        QThread::sleep(60);
+        std::_Exit(3);
+    };
+    ScriptedPrompt prompt;
+    offer.SaveOffer(prompt);
+}
+
+TEST_P(OfferSaveTest, AKilledSaveLeavesTheOldOfferWhole)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 unit = offer.m_nIdUnitRow;
+    const int rows = RowsOfUnit(Offers(), unit);
+    const int sections = Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {});
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const DbConnectionSettings& settings = databases->settings();
+    environment.insert(QString::fromLatin1(kChildEnvironment),
+                       QStringList{TestDatabases::engineName(GetParam()),
+                                   GetParam() == DbEngine::PostgreSQL ? settings.database : settings.folder,
+                                   QString::number(offer.m_nIdOffer)}
+                           .join(u'|'));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=OfferSaveChild.DISABLED_SavesUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray output;
+    while (!output.contains(kPausedMark) && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains(kPausedMark)) << output.constData() << child.readAllStandardError().constData();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.m_nIdUnitRow, unit);
+    EXPECT_EQ(loaded.m_strReference, offer.m_strReference);
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
+    EXPECT_EQ(RowsOfUnit(Offers(), unit), rows);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), sections);
+}
+
+// --- Completeness ----------------------------------------------------------------------------------------
+
+TEST(OfferSectionsComplete, EverySectionIsAskedBothWaysAndEveryNoCounts)
+{
+    struct Case
+    {
+        const char* name;
+        bool forward, backward, complete;
+        bool check, recheck;
+    };
+    const Case cases[] = {
+        {"all yes", true, true, true, true, true},
+        {"no forward", false, true, true, false, true},
+        {"no backward", true, false, true, false, true},
+        {"not ready", true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        COffer offer;
+        ScriptedSection& first = AddScripted(offer, 21);
+        ScriptedSection& second = AddScripted(offer, 10);
+        second.forward = c.forward;
+        second.backward = c.backward;
+        second.complete = c.complete;
+        EXPECT_EQ(offer.CheckSectionsComplete(), c.check) << c.name;
+        EXPECT_EQ(offer.m_bAllComplete, c.check) << c.name;
+        EXPECT_EQ(first.asked, (QList<bool>{true, false})) << c.name;
+        EXPECT_EQ(offer.RecheckSectionsComplete(), c.recheck) << c.name;
+        EXPECT_EQ(offer.m_bAllComplete, c.check) << c.name;
+    }
+}
+
+// --- The glossary price column ------------------------------------------------------------------------------
+
+TEST_P(OfferSaveTest, AnOlderDatabaseKeepsItsGlossaryLinesWhenPricesGetCents)
+{
+    // an offers database of the previous version, under a name of its own
+    ASSERT_TRUE(databases->createDatabase(QStringLiteral("glossario")));
+    CDataSource source;
+    ASSERT_TRUE(OpenDatabase(QStringLiteral("glossario"), source, databases->settings()));
+    CDBCmdBase session;
+    ASSERT_TRUE(session.Open(source));
+    QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
+    const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
+                                      [](const QString& path) { return path.endsWith(u"-glossary-price-cents.sql"); });
+    ASSERT_NE(upgrade, scripts.end());
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade)));
+    const qint32 line = Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
+                               {{QStringLiteral("IDSEZOFFERTA"), 7},
+                                {QStringLiteral("DESCR"), QStringLiteral("damper motor")},
+                                {QStringLiteral("PREZZO"), 12}});
+
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts));
+    CRowset rows;
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT IDGLOSSARIO, DESCR, PREZZO FROM \"OFFERTE GLOSSARIO\""), {}, rows));
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.toLong(1), line);
+    EXPECT_EQ(rows.text(2), u"damper motor");
+    EXPECT_EQ(rows.toCurrency(3), Currency(12, 0));
+    const qint32 next = Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
+                               {{QStringLiteral("IDSEZOFFERTA"), 7}, {QStringLiteral("PREZZO"), QVariant::fromValue(Currency(3, 2500))}});
+    EXPECT_GT(next, line) << "keys go on after the kept ones";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OfferSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineTestName);

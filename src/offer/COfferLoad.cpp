@@ -259,9 +259,8 @@ bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)
                                       "WHERE IDSEZOFFERTA = ? ORDER BY IDGLOSSARIO"),
                        {idUnitRow}, rows))
         return false;
-    // glossary prices are whole currency units
     for (bool more = rows.moveFirst(); more; more = rows.moveNext())
-        m_arrGlossaryLines.append({rows.text(1), Currency(rows.toLong(2), 0), rows.toShort(4), rows.toShort(5), rows.text(3)});
+        m_arrGlossaryLines.append({rows.text(1), rows.toCurrency(2), rows.toShort(4), rows.toShort(5), rows.text(3)});
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/db/CUpdatableRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "sections/other/CIspezione.h"
 
 #include <algorithm>
 

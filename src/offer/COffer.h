@@ -110,9 +110,10 @@ public:
     // --- Offer tables: deleting and writing -----------------------------------------------------------
     // Removes every row of a unit from every table of UnitTables(), all or nothing.
     bool DeleteUnitRows(int idUnitRow);
-    // Deletes the loaded unit (m_nIdUnitRow at m_nUnitPos) in one transaction: its rows, the place
-    // of the later units moves up, and the offer row goes with the offer's last unit. Then the
-    // unit list is read again; the loaded unit stays in memory for the caller to replace.
+    // Deletes the loaded unit (m_nIdUnitRow at m_nUnitPos) in one transaction: its rows in the
+    // tables of UnitTables() and UnitKeptTables(), the place of the later units moves up, and the
+    // offer row goes with the offer's last unit. Then the unit list is read again; the loaded
+    // unit stays in memory for the caller to replace.
     bool DeleteUnit();
     // Deletes the offer's units one by one; stops at the first that cannot be deleted, with one
     // message, leaving no unit loaded.

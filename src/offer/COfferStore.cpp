@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kTermWidth = 80;
 
+// The unit's rows in the tables of a list, from the last table to the first.
+bool DeleteRows(CDBCmdBase& session, const QList<UnitTable>& tables, int idUnitRow)
+{
+    for (auto table = tables.crbegin(); table != tables.crend(); ++table) {
+        if (!session.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table->sqlName(), table->unitColumn),
+                                {idUnitRow}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool COffer::DeleteUnitRows(int idUnitRow)
@@ -26,13 +37,7 @@ bool COffer::DeleteUnitRows(int idUnitRow)
     if (!transaction.started())
         return false;
     // the unit row last, after everything that belongs to it
-    const QList<UnitTable>& tables = UnitTables();
-    for (auto table = tables.crbegin(); table != tables.crend(); ++table) {
-        if (!session.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table->sqlName(), table->unitColumn),
-                                {idUnitRow}))
-            return false;
-    }
-    return transaction.commit();
+    return DeleteRows(session, UnitTables(), idUnitRow) && transaction.commit();
 }
 
 bool COffer::DeleteUnit()
@@ -46,7 +51,8 @@ bool COffer::DeleteUnit()
         platform::showMessage(QStringLiteral("Error deleting unit"));
         return false;
     }
-    if (!DeleteUnitRows(m_nIdUnitRow)
+    // the production data that a save keeps go with the unit itself
+    if (!DeleteRows(session, UnitKeptTables(), m_nIdUnitRow) || !DeleteUnitRows(m_nIdUnitRow)
         || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
                                               "WHERE POSMACCHINA >= ? AND IDOffer = ?"),
                                {m_nUnitPos, m_nIdOffer}))

@@ -39,30 +39,35 @@ protected:
         return Count(session, QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offer});
     }
 
-    // one row of the unit in every table of the list (the unit row itself is there already)
+    // every table that holds rows of a unit: those the save writes and those it keeps
+    static QList<UnitTable> AllUnitTables() { return UnitTables() + UnitKeptTables(); }
+
+    // one row of the unit in every table (the unit row itself is there already)
     void FillUnitTables(CDBCmdBase& session, qint32 unit)
     {
-        for (const UnitTable& table : UnitTables()) {
+        for (const UnitTable& table : AllUnitTables()) {
             if (table.name != QLatin1String("OFFERTE_RIGHE"))
                 InsertRow(session, table.sqlName(), {{table.unitColumn, unit}});
         }
     }
 
-    // rows of the unit per table of the list
-    QMap<QString, int> UnitRows(CDBCmdBase& session, qint32 unit)
+    // rows of the unit per table, leaving out one table when asked
+    QMap<QString, int> UnitRows(CDBCmdBase& session, qint32 unit, const QString& without = QString())
     {
         QMap<QString, int> counts;
-        for (const UnitTable& table : UnitTables())
-            counts.insert(table.name, Count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                         .arg(table.sqlName(), table.unitColumn),
-                                            {unit}));
+        for (const UnitTable& table : AllUnitTables()) {
+            if (table.name != without)
+                counts.insert(table.name, Count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                                             .arg(table.sqlName(), table.unitColumn),
+                                                {unit}));
+        }
         return counts;
     }
 
     static QMap<QString, int> EveryTable(int rows)
     {
         QMap<QString, int> counts;
-        for (const UnitTable& table : UnitTables())
+        for (const UnitTable& table : AllUnitTables())
             counts.insert(table.name, rows);
         return counts;
     }
@@ -88,7 +93,7 @@ TEST_P(OfferStoreTest, DeletingTheSecondOfFourUnitsMovesTheLaterOnesUp)
     EXPECT_EQ(loaded.m_arrUnitRows[1].POSMACCHINA, 2);
 }
 
-TEST_P(OfferStoreTest, NoRowOfADeletedUnitIsLeftInAnyTableOfTheList)
+TEST_P(OfferStoreTest, NoRowOfADeletedUnitIsLeftInAnyTable)
 {
     const qint32 offer = AddOffer(Offers());
     const qint32 unit = AddUnit(Offers(), offer, 1);
@@ -132,14 +137,7 @@ TEST_P(OfferStoreTest, AFailedDeleteChangesNothing)
     EXPECT_FALSE(capture.messages().isEmpty()) << "the database error is shown";
     QMap<QString, int> kept = EveryTable(1);
     kept.remove(QStringLiteral("SEZIONE_VENTILATORI"));
-    QMap<QString, int> rows;
-    for (const UnitTable& table : UnitTables()) {
-        if (table.name != QLatin1String("SEZIONE_VENTILATORI"))
-            rows.insert(table.name, Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                                        .arg(table.sqlName(), table.unitColumn),
-                                          {unit}));
-    }
-    EXPECT_EQ(rows, kept);
+    EXPECT_EQ(UnitRows(Offers(), unit, QStringLiteral("SEZIONE_VENTILATORI")), kept);
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{unit, 1}, {later, 2}}));
     EXPECT_EQ(loaded.m_arrUnitRows.size(), 2);
 }

@@ -1,0 +1,323 @@
+#include "offer/CSizeSelection.h"
+
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "sections/base/CBaseSect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kPlateRecoveryCode = 22;
+// a listed model this large or larger needs the thicker panels
+constexpr int kFirstThickPanelModel = 14;
+// models chosen before that a plate heat exchanger does not fit
+bool PlateExchangerForbids(int model)
+{
+    return model > 21 || model == 16;
+}
+
+} // namespace
+
+CSizeSelection::CSizeSelection(COffer& offer)
+    : m_offer(offer)
+{
+}
+
+double CSizeSelection::FlowToM3s(int flowM3h)
+{
+    return RoundToDecimals(flowM3h / 3600.0, 2);
+}
+
+int CSizeSelection::FlowToM3h(double flowM3s)
+{
+    return TruncateToInt32(RoundToDecimals(flowM3s * 3600.0, 0));
+}
+
+double CSizeSelection::FaceVelocity(double flowM3h, double innerHeight, double innerWidth)
+{
+    if (innerHeight <= 0.0 || innerWidth <= 0.0)
+        return std::numeric_limits<double>::infinity();
+    return flowM3h / (innerHeight / 1000.0 * innerWidth / 1000.0) / 3600.0;
+}
+
+QList<SizeSelectionModel> CSizeSelection::SelectModels(const QList<SizeSelectionModel>& catalogue,
+                                                       int flowM3h, double maxFaceVelocity,
+                                                       int* written)
+{
+    QList<SizeSelectionModel> list;
+    int taken = 0;
+    for (SizeSelectionModel model : catalogue) {
+        const double velocity = FaceVelocity(flowM3h, model.innerHeight, model.innerWidth);
+        if (!(velocity < kVelocityLimit))
+            continue;
+        ++taken;
+        model.faceVelocity = RoundToDecimals(velocity, 2);
+        list.append(model);
+        if (list.size() > kListLength)
+            list.removeFirst();
+        if (maxFaceVelocity - 0.2 > velocity && taken > kListLength - 1)
+            break;
+    }
+    if (written)
+        *written = taken;
+    return list;
+}
+
+std::optional<QList<SizeSelectionModel>> CSizeSelection::ReadCatalogue(CDBCmdBase& catalogue)
+{
+    // The inner sides are SMALLINT: their product is formed as INTEGER so that PostgreSQL does
+    // not overflow; the key orders models of the same face.
+    CRowset rows;
+    if (!catalogue.query(QStringLiteral("SELECT * FROM MACCHINE ORDER BY CAST(B1 AS INTEGER) * "
+                                        "CAST(H1 AS INTEGER), IDMACCHINA"),
+                         {}, rows))
+        return std::nullopt;
+    QList<SizeSelectionModel> models;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        SizeSelectionModel model;
+        model.key = rows.toLong(1);
+        model.number = rows.toShort(2);
+        model.code = rows.text(3);
+        // the list shows the outer sizes in whole millimetres, and the model is applied so
+        model.height = std::nearbyint(rows.toDouble(4));
+        model.width = std::nearbyint(rows.toDouble(5));
+        model.innerHeight = rows.toShort(8);
+        model.innerWidth = rows.toShort(9);
+        model.value15 = rows.toShort(15);
+        model.value16 = rows.toShort(16);
+        model.value17 = RoundToDecimals(rows.toDouble(17), 1);
+        model.value18 = RoundToDecimals(rows.toDouble(18), 1);
+        model.value19 = RoundToDecimals(rows.toDouble(19), 1);
+        models.append(model);
+    }
+    return models;
+}
+
+bool CSizeSelection::IsPartialDecimal(const QString& text)
+{
+    return text.endsWith(u'.') || text.endsWith(QStringLiteral(".0"));
+}
+
+bool CSizeSelection::HasTwoParts() const
+{
+    return m_offer.m_nSplitIndex != -1 || m_offer.m_bStacked;
+}
+
+const SizeSelectionModel* CSizeSelection::CheckedModel() const
+{
+    if (m_nCheckedRow < 1 || m_nCheckedRow > m_models.size())
+        return nullptr;
+    return &m_models[m_nCheckedRow - 1];
+}
+
+void CSizeSelection::Open()
+{
+    COffer& offer = m_offer;
+    offer.m_dSizingAirFlow = offer.GetAirFlow(99);
+    m_nSupplyFlow = offer.GetAirFlow(99);
+    m_nModelInnerWidth = offer.m_nSplitIndex > 99 ? offer.m_nReturnInnerWidth : offer.m_nInnerWidth;
+    m_nModelInnerHeight = qint16(TruncateToInt32(offer.GetInnerHeight(99)));
+
+    m_nReturnFlow = offer.GetAirFlow(-1);
+    if (m_nReturnFlow == 0 && offer.m_nSplitIndex != -1)
+        m_nReturnFlow = offer.GetAirFlow(99);
+    if (offer.m_nSplitIndex == -1 && !offer.m_bStacked)
+        m_nReturnFlow = m_nSupplyFlow;
+    if (offer.m_bSwapParts && HasTwoParts())
+        std::swap(m_nSupplyFlow, m_nReturnFlow);
+
+    m_dSupplyFlow = FlowToM3s(m_nSupplyFlow);
+    m_dReturnFlow = FlowToM3s(m_nReturnFlow);
+}
+
+bool CSizeSelection::FillModelList(CDBCmdBase& catalogue)
+{
+    if (m_nSupplyFlow == 0)
+        return true;
+    const std::optional<QList<SizeSelectionModel>> models = ReadCatalogue(catalogue);
+    if (!models)
+        return false;
+    m_models = SelectModels(*models, m_nSupplyFlow, m_offer.m_dMaxFaceVelocity);
+    m_offer.SetAirFlow(m_nSupplyFlow, 99);
+    m_nCheckedRow = std::min(m_nCheckedRow, int(m_models.size()));
+    return true;
+}
+
+void CSizeSelection::Select(CDBCmdBase& catalogue)
+{
+    if (m_nSupplyFlow == 0) {
+        m_models.clear();
+        m_nCheckedRow = 0;
+        return;
+    }
+    FillModelList(catalogue);
+    if (const SizeSelectionModel* model = CheckedModel()) {
+        m_nModelInnerHeight = model->innerHeight;
+        m_nModelInnerWidth = model->innerWidth;
+    }
+}
+
+void CSizeSelection::ShowUnitModel(CDBCmdBase& catalogue)
+{
+    if (m_offer.m_nIdModel == -1)
+        return;
+    FillModelList(catalogue);
+    for (int row = 1; row <= m_models.size(); ++row) {
+        if (m_models[row - 1].key == m_offer.m_nIdModel) {
+            m_nCheckedRow = row;
+            return;
+        }
+    }
+}
+
+bool CSizeSelection::CheckRow(int row)
+{
+    if (row < 1 || row > m_models.size())
+        return false;
+    m_nCheckedRow = row;
+    const SizeSelectionModel& model = m_models[row - 1];
+    m_nModelInnerHeight = model.innerHeight;
+    m_nModelInnerWidth = model.innerWidth;
+    return model.key >= kFirstThickPanelModel;
+}
+
+void CSizeSelection::ApplyPanelThickness(int panelThicknessCode, int& profileSeries)
+{
+    m_offer.m_nPanelThicknessCode = qint16(panelThicknessCode);
+    if (panelThicknessCode == 1 || panelThicknessCode == 2)
+        profileSeries = panelThicknessCode;
+    m_offer.m_nProfileSeries = qint16(profileSeries);
+}
+
+void CSizeSelection::SupplyFlowChanged(bool empty)
+{
+    m_dSupplyFlow = empty ? 0.0 : FlowToM3s(m_nSupplyFlow);
+    m_nReturnFlow = m_nSupplyFlow;
+    m_dReturnFlow = m_dSupplyFlow;
+    m_offer.m_dSummerOutdoorFlow = m_offer.m_dSummerRecircFlow > 0.0
+                                       ? m_nSupplyFlow - m_offer.m_dSummerRecircFlow
+                                       : m_nSupplyFlow;
+}
+
+void CSizeSelection::SupplyFlowLeft()
+{
+    m_dSupplyFlow = FlowToM3s(m_nSupplyFlow);
+}
+
+bool CSizeSelection::SupplyFlowM3sChanged(const QString& text)
+{
+    if (text.isEmpty()) {
+        m_nSupplyFlow = 0;
+        m_dSupplyFlow = 0.0;
+    } else if (IsPartialDecimal(text)) {
+        return false;
+    } else {
+        m_nSupplyFlow = FlowToM3h(m_dSupplyFlow);
+    }
+    // as a change of the m3/h flow, keeping the m3/s value being typed
+    const double typed = m_dSupplyFlow;
+    SupplyFlowChanged(text.isEmpty());
+    m_dSupplyFlow = typed;
+    m_dReturnFlow = typed;
+    return true;
+}
+
+void CSizeSelection::ReturnFlowChanged()
+{
+    m_dReturnFlow = HasTwoParts() ? FlowToM3s(m_nReturnFlow) : m_dSupplyFlow;
+}
+
+bool CSizeSelection::ReturnFlowM3sChanged(const QString& text)
+{
+    if (!HasTwoParts()) {
+        m_dReturnFlow = m_dSupplyFlow;
+        return false;
+    }
+    if (IsPartialDecimal(text))
+        return false;
+    m_nReturnFlow = FlowToM3h(m_dReturnFlow);
+    return true;
+}
+
+int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
+{
+    COffer& offer = m_offer;
+    int plateExchangers = 0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (offer.GetSection(i)->GetTypeCode() == kPlateRecoveryCode
+            && PlateExchangerForbids(m_nSelectedModel))
+            ++plateExchangers;
+    }
+
+    offer.m_nProfileSeries = qint16(options.profileSeries);
+    offer.m_nPanelThicknessCode = qint16(options.panelThicknessCode);
+    offer.m_nInsulation = qint16(options.insulation);
+    offer.m_nInnerMaterial = qint16(options.innerMaterial);
+    offer.m_nOuterMaterial = qint16(options.outerMaterial);
+    offer.m_nConstruction = qint16(options.construction);
+    offer.m_nTechCompartment = qint16(options.techCompartment);
+    offer.m_nScrews = qint16(options.screws);
+    offer.m_nExecution = qint16(options.execution);
+    offer.ResetPriceTotal();
+    offer.m_nBaseType = options.baseType;
+    offer.m_nInspectionSide = options.inspectionSide;
+    offer.m_nConnectionSide = options.connectionSide;
+    offer.m_nDrainPanMaterial = qint16(options.drainPanMaterial);
+    offer.m_nDamperMaterial = qint16(options.damperMaterial);
+    offer.m_nMonoblock = qint16(options.monoblock);
+
+    if (const SizeSelectionModel* model = CheckedModel()) {
+        m_nSelectedModel = model->key;
+        offer.m_nIdModel = model->key;
+        offer.SetPartModelData(true, model->code, model->faceVelocity, model->height, model->width,
+                               model->number, m_nModelInnerHeight, m_nModelInnerWidth);
+    } else {
+        m_nSelectedModel = -1;
+        offer.m_nIdModel = -1;
+    }
+
+    if (m_nReturnFlow != 0) {
+        const double height = offer.GetInnerHeight(99);
+        const double width = offer.m_nSplitIndex > 99 ? offer.m_nReturnInnerWidth : offer.m_nInnerWidth;
+        const double velocity = width <= 0.0 || height <= 0.0
+                                    ? 0.0
+                                    : RoundToDecimals(FaceVelocity(m_nReturnFlow, height, width), 2);
+        offer.SetPartModelData(false, QString(), velocity, 0, 0, 0, 0, 0);
+        offer.SetAirFlow(m_nReturnFlow, -1);
+    }
+    return plateExchangers;
+}
+
+void CSizeSelection::TreatmentPageActivated(COffer& offer)
+{
+    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
+    if (offer.HasMixingOrRecoveryPart(0)) {
+        offer.m_dSummerRecircFlow = offer.GetAirFlow(99) - offer.m_dSummerOutdoorFlow;
+        offer.m_dWinterRecircFlow = offer.GetAirFlow(99) - offer.m_dWinterOutdoorFlow;
+    } else {
+        offer.m_dSummerRecircFlow = offer.GetAirFlow(-1);
+        offer.m_dWinterRecircFlow = offer.GetAirFlow(-1);
+    }
+}
+
+void CSizeSelection::SummerOutdoorFlowChanged(COffer& offer)
+{
+    if (offer.m_nSplitIndex != -1)
+        return;
+    offer.m_dSummerRecircFlow = offer.GetAirFlow(99) - offer.m_dSummerOutdoorFlow;
+    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow;
+    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
+}
+
+void CSizeSelection::SummerRecircFlowChanged(COffer& offer)
+{
+    if (offer.m_nSplitIndex != -1)
+        return;
+    offer.m_dSummerOutdoorFlow = offer.GetAirFlow(99) - offer.m_dSummerRecircFlow;
+    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
+    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow;
+}

@@ -1,0 +1,440 @@
+#include "offer/widgets/CSelAHUDlgPage1.h"
+
+#include "app/CLanguage.h"
+#include "app/NumberHelpers.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditHNum.h"
+#include "controls/CLabel.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridRange.h"
+#include "platform/grid/GridStyle.h"
+#include "platform/messages/MessageBox.h"
+#include "ui/CGrid1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+QString InterfaceText(int textNumber)
+{
+    QString text;
+    return g_Language.GetText(textNumber, text);
+}
+
+// One list of the page: its control id, the id and text number of its label, and its items
+// (text number, or a fixed text where the number is 0, and the item's code).
+struct ListItem
+{
+    int textNumber;
+    const char* text;
+    int code;
+};
+
+struct ListSpec
+{
+    int id;
+    int labelId;
+    int labelText;
+    bool hidden;
+    QList<ListItem> items;
+};
+
+const QList<ListSpec>& PageLists()
+{
+    static const QList<ListSpec> lists{
+        {1020, 1021, 26080, false, {{26140, "", 1}, {26160, "", 3}, {26162, "", 7}}},
+        {1018, 1019, 26090, false, {{26140, "", 1}, {26160, "", 3}, {26162, "", 7}}},
+        {1043, 1045, 27580, false, {{27590, "", 0}, {27600, "", 1}}},
+        {1210, 1209, 26370, false, {{26350, "", 1}, {26360, "", 2}, {26365, "", 3}}},
+        {1220, 1219, 90520, false, {{26330, "", 0}, {26340, "", 1}, {26345, "", 2}}},
+        {1211, 1214, 26410, false, {{26380, "", 1}, {26390, "", 0}}},
+        {1212, 1213, 26420, false, {{26380, "", 1}, {26390, "", 0}}},
+        {1014, 1012, 26030, true, {{0, "40 mm", 1}, {0, "50 mm", 2}}},
+        {1015, 1013, 26060, true, {{0, "23 mm", 1}, {0, "43 mm", 2}}},
+        {1016, 1017, 26040, true, {{26130, "", 2}}},
+        {1022, 1023, 26050, true, {{26100, "", 0}, {26290, "", 6}, {26107, "", 2}}},
+        {1024, 1025, 26220, true, {{26260, "", 0}, {26300, "", 1}, {26310, "", 2}}},
+        {1038, 1039, 26085, true, {{26140, "", 1}, {26150, "", 2}, {26160, "", 3}}},
+        {1215, 1216, 26460, true, {{20030, "", 2}}},
+        {1217, 1218, 165840, true,
+         {{11635, "", 1}, {11645, "", 2}, {11647, "", 3}, {11648, "", 4}, {11649, "", 5}}},
+    };
+    return lists;
+}
+
+void FillList(CDAOCombo& list, const QList<ListItem>& items)
+{
+    list.clear();
+    for (const ListItem& item : items) {
+        list.addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text),
+                     item.code);
+    }
+}
+
+constexpr int kModelColumns = 16;
+
+QString Number(double value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+CSelAHUDlgPage1::CSelAHUDlgPage1(COffer& offer, CDBCmdBase& catalogue, QWidget* parent)
+    : QWidget(parent)
+    , m_offer(offer)
+    , m_catalogue(catalogue)
+    , m_selection(offer)
+    , m_gridModels(new CGrid1(this))
+{
+    CreateControls();
+}
+
+CSelAHUDlgPage1::~CSelAHUDlgPage1() = default;
+
+void CSelAHUDlgPage1::CreateControls()
+{
+    auto* layout = new QGridLayout(this);
+    const auto addLabel = [&](int id, int textNumber, int row, int col) {
+        auto* label = new CLabel(this);
+        if (textNumber != 0)
+            label->setText(InterfaceText(textNumber));
+        m_labels.insert(id, label);
+        layout->addWidget(label, row, col);
+        return label;
+    };
+    const auto addEdit = [&](int id, int row, int col) {
+        auto* edit = new CEditHNum(this);
+        m_edits.insert(id, edit);
+        layout->addWidget(edit, row, col);
+        return edit;
+    };
+
+    addLabel(1007, 26000, 0, 0);
+    addEdit(1009, 0, 1);
+    addEdit(1010, 0, 2);
+    addLabel(1027, 26270, 1, 0);
+    addEdit(1026, 1, 1);
+    addEdit(1028, 1, 2);
+    addLabel(1008, 26010, 2, 0);
+    addEdit(1011, 2, 1);
+    m_select = new QPushButton(InterfaceText(26020), this);
+    layout->addWidget(m_select, 2, 2);
+    connect(m_select, &QPushButton::clicked, this,
+            [this] { platform::reportExceptions([this] { OnSelect(); }); });
+    m_gridModels->setMinimumSize(440, 140);
+    layout->addWidget(m_gridModels, 3, 0, 1, 3);
+
+    int row = 4;
+    for (const ListSpec& spec : PageLists()) {
+        CLabel* label = addLabel(spec.labelId, spec.labelText, row, 0);
+        auto* list = new CDAOCombo(this);
+        m_lists.insert(spec.id, list);
+        layout->addWidget(list, row, 1, 1, 2);
+        label->setHidden(spec.hidden);
+        list->setHidden(spec.hidden);
+        ++row;
+    }
+    const auto addCheck = [&](int id, int textNumber, bool hidden) {
+        auto* check = new QCheckBox(InterfaceText(textNumber), this);
+        check->setHidden(hidden);
+        m_checks.insert(id, check);
+        layout->addWidget(check, row++, 0, 1, 3);
+    };
+    addCheck(1269, 167140, false);
+    addLabel(1048, 167180, row++, 0);
+    addCheck(1253, 90260, true);
+    addCheck(1099, 26450, true);
+    addLabel(1175, 0, row++, 0)->hide(); // no caption
+
+    connect(Edit(1009), &QLineEdit::textEdited, this,
+            [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowChange(text); }); });
+    connect(Edit(1009), &QLineEdit::editingFinished, this,
+            [this] { platform::reportExceptions([this] { OnSupplyFlowKillFocus(); }); });
+    connect(Edit(1010), &QLineEdit::textEdited, this,
+            [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowM3sChange(text); }); });
+    connect(Edit(1026), &QLineEdit::textEdited, this,
+            [this] { platform::reportExceptions([this] { OnReturnFlowChange(); }); });
+    connect(Edit(1028), &QLineEdit::textEdited, this,
+            [this](const QString& text) { platform::reportExceptions([&] { OnReturnFlowM3sChange(text); }); });
+    connect(List(1015), &QComboBox::activated, this,
+            [this] { platform::reportExceptions([this] { OnPanelThicknessChange(); }); });
+    connect(m_gridModels, &CGrid1::rowChecked, this,
+            [this](int checked) { platform::reportExceptions([&] { OnModelChecked(checked); }); });
+
+    // Enter moves to the next control instead of ending the sheet
+    auto* next = new QAction(this);
+    next->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    next->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QAction::triggered, this, [this] { OnNextControl(); });
+    addAction(next);
+    m_gridModels->SetAccelerators({next});
+}
+
+void CSelAHUDlgPage1::OnInitDialog()
+{
+    m_selection.Open();
+    Edit(1026)->setEnabled(true);
+    Edit(1028)->setEnabled(true);
+
+    ShowControls();
+    for (int id : {1010, 1011, 1028})
+        Edit(id)->m_bAllowDecimal = true;
+    m_labels.value(1175)->SetFontBold(true).SetTextColor(0x800000);
+
+    FillLists();
+    const QList<std::pair<int, int>> codes{
+        {1014, m_offer.m_nProfileSeries},  {1015, m_offer.m_nPanelThicknessCode},
+        {1016, m_offer.m_nInsulation},     {1020, m_offer.m_nInnerMaterial},
+        {1018, m_offer.m_nOuterMaterial},  {1022, m_offer.m_nConstruction},
+        {1024, m_offer.m_nTechCompartment}, {1038, m_offer.m_nScrews},
+        {1220, m_offer.m_nExecution},      {1210, m_offer.m_nBaseType},
+        {1211, m_offer.m_nInspectionSide}, {1212, m_offer.m_nConnectionSide},
+        {1215, m_offer.m_nDrainPanMaterial}, {1217, m_offer.m_nDamperMaterial},
+        {1043, m_offer.m_nMonoblock},
+    };
+    for (const auto& [id, code] : codes)
+        List(id)->SelectItemData(code);
+    const qint32 baseType = m_offer.m_nBaseType;
+
+    InitModelGrid();
+    m_selection.ShowUnitModel(m_catalogue);
+    FillModelGrid();
+
+    OnPanelThicknessChange();
+    m_offer.m_nBaseType = baseType;
+    List(1210)->SelectItemData(baseType);
+    ReadControls();
+}
+
+void CSelAHUDlgPage1::FillLists()
+{
+    for (const ListSpec& spec : PageLists())
+        FillList(*List(spec.id), spec.items);
+}
+
+void CSelAHUDlgPage1::InitModelGrid()
+{
+    GridCore& grid = m_gridModels->Grid();
+    m_gridModels->Initialize();
+    grid.SetColCount(kModelColumns);
+    grid.SetRowCount(0);
+    const int width = std::max(m_gridModels->viewport()->width(), m_gridModels->minimumWidth());
+    const int wide = int((width - 40) * 0.25);
+    grid.SetColWidth(1, 1, 40);
+    for (int col : {2, 3, 5, 6})
+        grid.SetColWidth(col, col, wide);
+    grid.SetColWidth(4, 4, 0);
+    grid.SetColWidth(7, kModelColumns, 0);
+    for (int col : {0, 4, 7, 10, 11, 12, 13, 15, 16})
+        grid.HideCols(col, col);
+    grid.SetReadOnly(true);
+    const QStringList headers{QStringLiteral("X"), InterfaceText(26180), QStringLiteral("v(m/s)"),
+                              QString(), QStringLiteral("H(mm)"), QStringLiteral("W(mm)")};
+    for (int col = 1; col <= headers.size(); ++col)
+        grid.SetValueRange(GridRange(0, col), headers[col - 1]);
+    m_gridModels->setFrameShape(QFrame::NoFrame);
+}
+
+// The list's rows as the page writes them: column 1 the check box, 2 the model code, 3 the face
+// velocity, 4 the key, 5 and 6 the outer height and width, 7 the model number, 8 and 9 the inner
+// face, 10 to 12, 15 and 16 the catalogue values carried along.
+void CSelAHUDlgPage1::FillModelGrid()
+{
+    GridCore& grid = m_gridModels->Grid();
+    const bool locked = grid.LockUpdate(true);
+    const QList<SizeSelectionModel>& models = m_selection.Models();
+    grid.SetRowCount(int(models.size()));
+    GridStyle checkBox;
+    checkBox.control = GridControlCheckBox;
+    GridStyle staticText;
+    staticText.control = GridControlStatic;
+    for (int row = 1; row <= models.size(); ++row) {
+        const SizeSelectionModel& model = models[row - 1];
+        grid.SetStyleRange(GridRange(row, 1), checkBox);
+        grid.SetStyleRange(GridRange(row, 2, row, 3), staticText);
+        const QStringList cells{
+            QString(),
+            model.code,
+            QString::asprintf("%.2f", model.faceVelocity),
+            QString::number(model.key),
+            QString::asprintf("%.0f", model.height),
+            QString::asprintf("%.0f", model.width),
+            QString::number(model.number),
+            QString::number(model.innerHeight),
+            QString::number(model.innerWidth),
+            QString::number(model.value15),
+            QString::number(model.value16),
+            QString::asprintf("%.1f", model.value17),
+            QString(),
+            QString(),
+            QString::asprintf("%.1f", model.value18),
+            QString::asprintf("%.1f", model.value19),
+        };
+        for (int col = 2; col <= kModelColumns; ++col)
+            grid.SetValueRange(GridRange(row, col), cells[col - 1]);
+    }
+    grid.LockUpdate(locked);
+    m_gridModels->SetCheckedRow(m_selection.CheckedRow());
+}
+
+void CSelAHUDlgPage1::ReadControls()
+{
+    m_selection.m_nSupplyFlow = StringToLong(Edit(1009)->text());
+    m_selection.m_dSupplyFlow = StringToDouble(Edit(1010)->text());
+    m_selection.m_nReturnFlow = StringToLong(Edit(1026)->text());
+    m_selection.m_dReturnFlow = StringToDouble(Edit(1028)->text());
+    m_offer.m_dMaxFaceVelocity = StringToDouble(Edit(1011)->text());
+    m_offer.m_bSwapParts = Check(1269)->isChecked();
+    m_offer.m_bThermalBreak = Check(1253)->isChecked();
+    m_offer.m_nAutoJunction = Check(1099)->isChecked();
+}
+
+// The edit the user is typing into keeps its text.
+void CSelAHUDlgPage1::ShowControls(const QWidget* typedInto)
+{
+    const auto show = [typedInto](CEditHNum* edit, const QString& text) {
+        if (edit != typedInto)
+            edit->setText(text);
+    };
+    show(Edit(1009), QString::number(m_selection.m_nSupplyFlow));
+    show(Edit(1010), Number(m_selection.m_dSupplyFlow));
+    show(Edit(1026), QString::number(m_selection.m_nReturnFlow));
+    show(Edit(1028), Number(m_selection.m_dReturnFlow));
+    show(Edit(1011), Number(m_offer.m_dMaxFaceVelocity));
+    Check(1269)->setChecked(m_offer.m_bSwapParts != 0);
+    Check(1253)->setChecked(m_offer.m_bThermalBreak != 0);
+    Check(1099)->setChecked(m_offer.m_nAutoJunction != 0);
+}
+
+SizeSelectionOptions CSelAHUDlgPage1::Options() const
+{
+    SizeSelectionOptions options;
+    options.profileSeries = List(1014)->GetCurItemData();
+    options.panelThicknessCode = List(1015)->GetCurItemData();
+    options.insulation = List(1016)->GetCurItemData();
+    options.innerMaterial = List(1020)->GetCurItemData();
+    options.outerMaterial = List(1018)->GetCurItemData();
+    options.construction = List(1022)->GetCurItemData();
+    options.techCompartment = List(1024)->GetCurItemData();
+    options.screws = List(1038)->GetCurItemData();
+    options.execution = List(1220)->GetCurItemData();
+    options.baseType = List(1210)->GetCurItemData();
+    options.inspectionSide = List(1211)->GetCurItemData();
+    options.connectionSide = List(1212)->GetCurItemData();
+    options.drainPanMaterial = List(1215)->GetCurItemData();
+    options.damperMaterial = List(1217)->GetCurItemData();
+    options.monoblock = List(1043)->GetCurItemData();
+    return options;
+}
+
+bool CSelAHUDlgPage1::ApplyToOffer()
+{
+    ReadControls();
+    const int plateExchangers = m_selection.ApplyToOffer(Options());
+    for (int i = 0; i < plateExchangers; ++i)
+        platform::showMessage(InterfaceText(30240));
+    if (plateExchangers > 0) {
+        emit cancelSheet();
+        return false;
+    }
+    return true;
+}
+
+bool CSelAHUDlgPage1::OnKillActive()
+{
+    if (!ApplyToOffer())
+        return false;
+    if (m_offer.m_nIdModel < 0) {
+        QString text;
+        platform::showMessage(g_PrintLanguage.GetText(1200050, text));
+        return false;
+    }
+    return true;
+}
+
+bool CSelAHUDlgPage1::OnApply()
+{
+    ReadControls();
+    m_offer.m_nInspectionSide = List(1211)->GetCurItemData();
+    m_offer.m_nConnectionSide = List(1212)->GetCurItemData();
+    if (m_gridModels->GetCheckedRow() == 0) {
+        platform::showMessage(InterfaceText(21450));
+        return false;
+    }
+    return ApplyToOffer();
+}
+
+void CSelAHUDlgPage1::OnSelect()
+{
+    ReadControls();
+    m_selection.Select(m_catalogue);
+    FillModelGrid();
+    ShowControls();
+}
+
+void CSelAHUDlgPage1::OnSupplyFlowChange(const QString& text)
+{
+    ReadControls();
+    m_selection.SupplyFlowChanged(text.isEmpty());
+    ShowControls(Edit(1009));
+}
+
+void CSelAHUDlgPage1::OnSupplyFlowKillFocus()
+{
+    m_selection.SupplyFlowLeft();
+    ShowControls();
+}
+
+void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)
+{
+    ReadControls();
+    if (!m_selection.SupplyFlowM3sChanged(text))
+        return;
+    ShowControls(Edit(1010));
+    if (text.isEmpty())
+        Edit(1010)->selectAll();
+}
+
+void CSelAHUDlgPage1::OnReturnFlowChange()
+{
+    ReadControls();
+    m_selection.ReturnFlowChanged();
+    ShowControls(Edit(1026));
+}
+
+void CSelAHUDlgPage1::OnReturnFlowM3sChange(const QString& text)
+{
+    ReadControls();
+    m_selection.ReturnFlowM3sChanged(text);
+    ShowControls(Edit(1028));
+}
+
+void CSelAHUDlgPage1::OnPanelThicknessChange()
+{
+    int profileSeries = List(1014)->GetCurItemData();
+    m_selection.ApplyPanelThickness(List(1015)->GetCurItemData(), profileSeries);
+    List(1014)->SelectItemData(profileSeries);
+    OnSelect();
+}
+
+void CSelAHUDlgPage1::OnModelChecked(int row)
+{
+    ReadControls();
+    if (m_selection.CheckRow(row)) {
+        List(1015)->SelectItemData(2);
+        OnPanelThicknessChange();
+    }
+    ShowControls();
+}
+
+void CSelAHUDlgPage1::OnNextControl()
+{
+    focusNextChild();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "offer/CSizeSelection.h"
+
+#include <QHash>
+#include <QWidget>
+
+class CDAOCombo;
+class CDBCmdBase;
+class CEditHNum;
+class CGrid1;
+class CLabel;
+class COffer;
+class QCheckBox;
+class QPushButton;
+
+// Page 1 of the size selection: the unit's air flows, the maximum face velocity, the list of
+// catalogue models around it and the casing options. Its controls carry the ids of the page's
+// form; the flows and the list are worked out by CSizeSelection.
+class CSelAHUDlgPage1 : public QWidget
+{
+    Q_OBJECT
+public:
+    CSelAHUDlgPage1(COffer& offer, CDBCmdBase& catalogue, QWidget* parent = nullptr);
+    ~CSelAHUDlgPage1() override;
+
+    void OnInitDialog();
+    // The page is left (another page, or OK while it is active): the apply pass; false keeps
+    // the page.
+    bool OnKillActive();
+    // OK: false keeps the sheet open.
+    bool OnApply();
+
+    // the key of the model chosen by the last apply pass; -1 none
+    int SelectedModel() const { return m_selection.m_nSelectedModel; }
+    CSizeSelection& Selection() { return m_selection; }
+
+    CEditHNum* Edit(int id) const { return m_edits.value(id); }
+    CDAOCombo* List(int id) const { return m_lists.value(id); }
+    QCheckBox* Check(int id) const { return m_checks.value(id); }
+    CGrid1& ModelGrid() const { return *m_gridModels; }
+    QPushButton& SelectButton() const { return *m_select; }
+
+signals:
+    // the plate heat-exchanger rule ends the sheet as cancelled
+    void cancelSheet();
+
+private:
+    void CreateControls();
+    void FillLists();
+    void InitModelGrid();
+    void FillModelGrid();
+    // dialog data exchange: the controls into the members and the offer's bound values, and back
+    void ReadControls();
+    void ShowControls(const QWidget* typedInto = nullptr);
+    SizeSelectionOptions Options() const;
+    // false when the plate heat-exchanger rule ended the sheet
+    bool ApplyToOffer();
+
+    void OnSelect();
+    void OnSupplyFlowChange(const QString& text);
+    void OnSupplyFlowKillFocus();
+    void OnSupplyFlowM3sChange(const QString& text);
+    void OnReturnFlowChange();
+    void OnReturnFlowM3sChange(const QString& text);
+    void OnPanelThicknessChange();
+    void OnModelChecked(int row);
+    void OnNextControl();
+
+    COffer& m_offer;
+    CDBCmdBase& m_catalogue;
+    CSizeSelection m_selection;
+    QHash<int, CEditHNum*> m_edits;
+    QHash<int, CDAOCombo*> m_lists;
+    QHash<int, QCheckBox*> m_checks;
+    QHash<int, CLabel*> m_labels;
+    CGrid1* m_gridModels;
+    QPushButton* m_select = nullptr;
+};

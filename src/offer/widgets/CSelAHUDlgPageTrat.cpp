@@ -1,0 +1,174 @@
+#include "offer/widgets/CSelAHUDlgPageTrat.h"
+
+#include "app/CLanguage.h"
+#include "app/NumberHelpers.h"
+#include "controls/CEditH.h"
+#include "controls/CLabel.h"
+#include "offer/COffer.h"
+#include "offer/CSizeSelection.h"
+#include "platform/messages/MessageBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <tuple>
+
+namespace {
+
+QString InterfaceText(int textNumber)
+{
+    QString text;
+    return g_Language.GetText(textNumber, text);
+}
+
+// The rows of the page: label id and caption, and the ids of the temperature, humidity and
+// flow edits.
+struct AirRow
+{
+    int labelId;
+    int caption;
+    int edits[3];
+};
+
+constexpr AirRow kAirRows[] = {
+    {1191, 21300, {1009, 1010, 1011}},
+    {1192, 21310, {1012, 1013, 1014}},
+    {1193, 21300, {1015, 1016, 1017}},
+    {1194, 21310, {1018, 1019, 1020}},
+};
+
+} // namespace
+
+CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
+    : QWidget(parent)
+    , m_offer(offer)
+{
+    auto* layout = new QGridLayout(this);
+    const auto addSeasonLabel = [&](int textNumber, quint32 color, int row) {
+        auto* label = new CLabel(this);
+        label->setText(InterfaceText(textNumber));
+        label->SetFontBold(true).SetTextColor(color);
+        layout->addWidget(label, row, 0, 1, 4);
+    };
+    int row = 0;
+    for (const AirRow& air : kAirRows) {
+        if (air.labelId == 1191)
+            addSeasonLabel(412180, 0x000080, row++);
+        else if (air.labelId == 1193)
+            addSeasonLabel(412190, 0x800000, row++);
+        auto* label = new CLabel(this);
+        label->setText(InterfaceText(air.caption));
+        layout->addWidget(label, row, 0);
+        for (int i = 0; i < 3; ++i) {
+            auto* edit = new CEditH(this);
+            m_edits.insert(air.edits[i], edit);
+            layout->addWidget(edit, row, i + 1);
+        }
+        ++row;
+    }
+    // the winter flows follow the summer ones
+    Edit(1017)->setEnabled(false);
+    Edit(1020)->setEnabled(false);
+    for (const auto& [id, textNumber, hidden] :
+         {std::tuple{1107, 412220, false}, std::tuple{1099, 412200, false}, std::tuple{1100, 412210, true}}) {
+        auto* check = new QCheckBox(InterfaceText(textNumber), this);
+        check->setHidden(hidden);
+        m_checks.insert(id, check);
+        layout->addWidget(check, row++, 0, 1, 4);
+    }
+
+    connect(Edit(1011), &QLineEdit::textEdited, this,
+            [this] { platform::reportExceptions([this] { OnSummerOutdoorFlowChange(); }); });
+    connect(Edit(1014), &QLineEdit::textEdited, this,
+            [this] { platform::reportExceptions([this] { OnSummerRecircFlowChange(); }); });
+
+    auto* next = new QAction(this);
+    next->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    next->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QAction::triggered, this, [this] { focusNextChild(); });
+    addAction(next);
+}
+
+double& CSelAHUDlgPageTrat::Value(int id) const
+{
+    COffer& o = m_offer;
+    switch (id) {
+    case 1009: return o.m_dSummerOutdoorTemp;
+    case 1010: return o.m_dSummerOutdoorRH;
+    case 1011: return o.m_dSummerOutdoorFlow;
+    case 1012: return o.m_dSummerRecircTemp;
+    case 1013: return o.m_dSummerRecircRH;
+    case 1014: return o.m_dSummerRecircFlow;
+    case 1015: return o.m_dWinterOutdoorTemp;
+    case 1016: return o.m_dWinterOutdoorRH;
+    case 1017: return o.m_dWinterOutdoorFlow;
+    case 1018: return o.m_dWinterRecircTemp;
+    case 1019: return o.m_dWinterRecircRH;
+    default: return o.m_dWinterRecircFlow;
+    }
+}
+
+void CSelAHUDlgPageTrat::ReadControls()
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        Value(it.key()) = StringToDouble(it.value()->text());
+    m_offer.m_bTreatmentCalc = Check(1107)->isChecked();
+    m_offer.m_bSizeRecovery = Check(1099)->isChecked();
+    m_offer.m_bSizePostHeater = Check(1100)->isChecked();
+}
+
+void CSelAHUDlgPageTrat::ShowControls(const QWidget* typedInto)
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (it.value() != typedInto)
+            it.value()->setText(QString::number(Value(it.key())));
+    }
+    Check(1107)->setChecked(m_offer.m_bTreatmentCalc != 0);
+    Check(1099)->setChecked(m_offer.m_bSizeRecovery != 0);
+    Check(1100)->setChecked(m_offer.m_bSizePostHeater != 0);
+}
+
+void CSelAHUDlgPageTrat::OnInitDialog()
+{
+    ShowControls();
+    if (!m_offer.HasMixingOrRecoveryPart(0)) {
+        for (int id : {1011, 1014, 1012, 1013, 1018, 1019})
+            Edit(id)->setEnabled(false);
+    }
+    if (m_offer.m_nSplitIndex != -1) {
+        m_offer.m_dSummerOutdoorFlow = m_offer.GetAirFlow(-1);
+        m_offer.m_dWinterOutdoorFlow = m_offer.GetAirFlow(-1);
+        Edit(1011)->setEnabled(false);
+        Edit(1014)->setEnabled(false);
+        ShowControls();
+    }
+}
+
+void CSelAHUDlgPageTrat::OnSetActive()
+{
+    CSizeSelection::TreatmentPageActivated(m_offer);
+    ShowControls();
+}
+
+void CSelAHUDlgPageTrat::OnKillActive()
+{
+    ReadControls();
+}
+
+void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()
+{
+    if (m_offer.m_nSplitIndex != -1)
+        return;
+    ReadControls();
+    CSizeSelection::SummerOutdoorFlowChanged(m_offer);
+    ShowControls(Edit(1011));
+}
+
+void CSelAHUDlgPageTrat::OnSummerRecircFlowChange()
+{
+    if (m_offer.m_nSplitIndex != -1)
+        return;
+    ReadControls();
+    CSizeSelection::SummerRecircFlowChanged(m_offer);
+    ShowControls(Edit(1014));
+}

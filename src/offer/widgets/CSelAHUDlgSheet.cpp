@@ -1,0 +1,116 @@
+#include "offer/widgets/CSelAHUDlgSheet.h"
+
+#include "app/CLanguage.h"
+#include "offer/SizeSelectionSnapshot.h"
+#include "offer/widgets/CSelAHUDlgPage1.h"
+#include "offer/widgets/CSelAHUDlgPageTrat.h"
+#include "platform/messages/MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString InterfaceText(int textNumber)
+{
+    QString text;
+    return g_Language.GetText(textNumber, text);
+}
+
+} // namespace
+
+CSelAHUDlgSheet::CSelAHUDlgSheet(const QString& caption, COffer& offer, CDBCmdBase& catalogue,
+                                 QWidget* parent, int firstPage)
+    : platform::Dialog(parent)
+    , m_offer(offer)
+    , m_tabs(new QTabWidget(this))
+    , m_page1(new CSelAHUDlgPage1(offer, catalogue, m_tabs))
+    , m_pageTrat(new CSelAHUDlgPageTrat(offer, m_tabs))
+    , m_nFirstPage(firstPage)
+{
+    setWindowTitle(caption);
+    m_tabs->addTab(m_page1, QString());
+    m_tabs->addTab(m_pageTrat, QStringLiteral("Trattamento aria"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this,
+            [this] { platform::reportExceptions([this] { OnOK(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &CSelAHUDlgSheet::reject);
+    connect(m_page1, &CSelAHUDlgPage1::cancelSheet, this, &CSelAHUDlgSheet::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { platform::reportExceptions([&] { OnTabChanged(index); }); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buttons);
+}
+
+CSelAHUDlgSheet::~CSelAHUDlgSheet() = default;
+
+bool CSelAHUDlgSheet::OnInitDialog()
+{
+    // everything the pages write from here on goes back when the sheet is cancelled
+    m_snapshot = std::make_unique<SizeSelectionSnapshot>(m_offer);
+    m_tabs->setTabText(0, InterfaceText(26200));
+    setWindowTitle(InterfaceText(26190));
+    m_cancel->setText(InterfaceText(26005));
+    m_page1->OnInitDialog();
+    if (m_nFirstPage == 1)
+        m_tabs->setCurrentIndex(1);
+    return true;
+}
+
+int CSelAHUDlgSheet::SelectedModel() const
+{
+    return m_page1->SelectedModel();
+}
+
+void CSelAHUDlgSheet::ActivatePage(int index)
+{
+    m_nActivePage = index;
+    if (index != 1)
+        return;
+    if (!m_bPageTratShown) {
+        m_bPageTratShown = true;
+        m_pageTrat->OnInitDialog();
+    }
+    m_pageTrat->OnSetActive();
+}
+
+bool CSelAHUDlgSheet::LeavePage(int index)
+{
+    if (index == 0)
+        return m_page1->OnKillActive();
+    m_pageTrat->OnKillActive();
+    return true;
+}
+
+void CSelAHUDlgSheet::OnTabChanged(int index)
+{
+    if (index == m_nActivePage)
+        return;
+    if (!LeavePage(m_nActivePage)) {
+        const QSignalBlocker blocker(m_tabs);
+        m_tabs->setCurrentIndex(m_nActivePage);
+        return;
+    }
+    ActivatePage(index);
+}
+
+void CSelAHUDlgSheet::OnOK()
+{
+    if (!LeavePage(m_nActivePage))
+        return;
+    if (m_page1->OnApply())
+        accept();
+}
+
+void CSelAHUDlgSheet::done(int result)
+{
+    if (result == Rejected && m_snapshot)
+        m_snapshot->Restore(m_offer);
+    m_snapshot.reset();
+    platform::Dialog::done(result);
+}

@@ -1,0 +1,287 @@
+#include "offer/widgets/CSelAHUDlgSheet.h"
+
+#include "app/AppDatabases.h"
+#include "app/CLanguage.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
+#include "offer/COffer.h"
+#include "offer/OfferFakes.h"
+#include "offer/SizeSelectionSnapshot.h"
+#include "offer/widgets/CSelAHUDlgPage1.h"
+#include "offer/widgets/CSelAHUDlgPageTrat.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "support/TestDatabases.h"
+#include "ui/CGrid1.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class SizeSelectionSheet : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(databases);
+        ASSERT_TRUE(databases.prepareSampleDatabases());
+        databases.writeProfile(platform::profile());
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("macchine"), source, databases.settings()));
+        ASSERT_TRUE(appSessions().m_dbMacchine.Open(source));
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English")));
+    }
+    void TearDown() override
+    {
+        g_Language = CLanguage();
+        g_PrintLanguage = CLanguage();
+        CloseDatabases();
+    }
+
+    static QString Text(int textNumber)
+    {
+        QString text;
+        return g_Language.GetText(textNumber, text);
+    }
+
+    // The sheet, opened and shown.
+    std::unique_ptr<CSelAHUDlgSheet> Open(COffer& offer)
+    {
+        auto sheet = std::make_unique<CSelAHUDlgSheet>(Text(27010), offer, appSessions().m_dbMacchine);
+        EXPECT_TRUE(sheet->OnInitDialog());
+        sheet->show();
+        return sheet;
+    }
+
+    static void Type(QLineEdit& edit, const QString& text)
+    {
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+
+    static void CheckRow(CSelAHUDlgSheet& sheet, int row)
+    {
+        CGrid1& grid = sheet.Page1().ModelGrid();
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    static QString Cell(CSelAHUDlgSheet& sheet, int row, int col)
+    {
+        return sheet.Page1().ModelGrid().Grid().GetValueRowCol(row, col);
+    }
+
+    TestDatabases databases{DbEngine::SQLite};
+    CDataSource source;
+    platform::MessageCapture messages;
+};
+
+// A unit sized before: model 5 at 5000 m3/h, with options, design air and a price.
+void SizeUnit(COffer& offer)
+{
+    offer.m_nAirFlow = 5000;
+    offer.m_nReturnAirFlow = 5000;
+    offer.m_nIdModel = 5;
+    offer.SetPartModelData(true, QStringLiteral("SAMPLE 05"), 2.57, 800, 1000, 5, 600, 900);
+    offer.m_nInnerMaterial = 7;
+    offer.m_nBaseType = 1;
+    offer.m_curUnitPrice = Currency(12500, 0);
+    offer.m_dSummerOutdoorTemp = 34.0;
+    offer.m_dSummerOutdoorFlow = 5000.0;
+    offer.m_dWinterOutdoorRH = 70.0;
+}
+
+} // namespace
+
+TEST_F(SizeSelectionSheet, WritesTheChosenModelOptionsAndDesignAir)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    EXPECT_EQ(sheet->windowTitle(), Text(26190));
+    EXPECT_EQ(page.ModelGrid().Grid().GetRowCount(), 0) << "a unit without a model opens empty";
+
+    Type(*page.Edit(1009), QStringLiteral("12000"));
+    EXPECT_EQ(page.Edit(1010)->text(), u"3.33");
+    EXPECT_EQ(page.Edit(1026)->text(), u"12000");
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    ASSERT_EQ(page.ModelGrid().Grid().GetRowCount(), 5);
+    EXPECT_EQ(Cell(*sheet, 1, 2), u"SAMPLE 09");
+    EXPECT_EQ(Cell(*sheet, 1, 3), u"3.37");
+    EXPECT_EQ(Cell(*sheet, 5, 4), u"13");
+    EXPECT_EQ(offer.m_nAirFlow, 12000) << "the list stores the supply flow";
+
+    CheckRow(*sheet, 2);
+    EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 2);
+    EXPECT_EQ(Cell(*sheet, 2, 1), u"1");
+    EXPECT_EQ(Cell(*sheet, 1, 1), u"0");
+    page.List(1020)->SelectItemData(3);
+
+    sheet->Tabs().setCurrentIndex(1);
+    EXPECT_EQ(sheet->Tabs().currentIndex(), 1);
+    EXPECT_EQ(offer.m_nIdModel, 10) << "leaving page 1 applies it";
+    CSelAHUDlgPageTrat& trat = sheet->PageTrat();
+    EXPECT_FALSE(trat.Edit(1011)->isEnabled()) << "no mixing part: the outdoor flow is fixed";
+    trat.Edit(1009)->setText(QStringLiteral("30.5"));
+    trat.Edit(1016)->setText(QStringLiteral("85"));
+
+    sheet->OnOK();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(sheet->SelectedModel(), 10);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(offer.m_nIdModel, 10);
+    EXPECT_EQ(offer.m_strModelCode, u"SAMPLE 10");
+    EXPECT_DOUBLE_EQ(offer.m_dFaceVelocity, 2.95);
+    EXPECT_EQ(offer.m_nInnerHeight, 870);
+    EXPECT_EQ(offer.m_nInnerWidth, 1300);
+    EXPECT_EQ(offer.m_nAirFlow, 12000);
+    EXPECT_EQ(offer.m_nReturnAirFlow, 12000);
+    EXPECT_EQ(offer.m_nInnerMaterial, 3);
+    EXPECT_EQ(offer.m_nPanelThicknessCode, 2);
+    EXPECT_DOUBLE_EQ(offer.m_dSummerOutdoorTemp, 30.5);
+    EXPECT_EQ(offer.m_dWinterOutdoorRH, 85.0);
+    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 12000.0);
+}
+
+TEST_F(SizeSelectionSheet, OpensOnTheUnitsModel)
+{
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    EXPECT_EQ(page.Edit(1009)->text(), u"5000");
+    EXPECT_EQ(page.Edit(1010)->text(), u"1.39");
+    EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 3);
+    EXPECT_EQ(Cell(*sheet, 3, 4), u"5");
+    EXPECT_EQ(page.List(1020)->GetCurItemData(), 7);
+    EXPECT_EQ(page.List(1210)->GetCurItemData(), 1);
+    EXPECT_EQ(offer.m_dSizingAirFlow, 5000.0);
+}
+
+TEST_F(SizeSelectionSheet, ThickPanelModelsRefillTheList)
+{
+    COffer offer;
+    offer.m_nPanelThicknessCode = 1;
+    offer.m_nProfileSeries = 1;
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    Type(*page.Edit(1009), QStringLiteral("30000"));
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(page.List(1015)->GetCurItemData(), 1);
+    CheckRow(*sheet, 2); // model 16
+    EXPECT_EQ(page.List(1015)->GetCurItemData(), 2);
+    EXPECT_EQ(page.List(1014)->GetCurItemData(), 2);
+    EXPECT_EQ(offer.m_nPanelThicknessCode, 2);
+    EXPECT_EQ(offer.m_nProfileSeries, 2);
+    EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 2);
+}
+
+TEST_F(SizeSelectionSheet, NeedsACheckedModel)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    sheet->OnOK();
+    EXPECT_NE(sheet->result(), QDialog::Accepted);
+    EXPECT_TRUE(sheet->isVisible());
+    QString printText;
+    EXPECT_EQ(messages.texts(), QStringList{g_PrintLanguage.GetText(1200050, printText)});
+
+    messages.clear();
+    sheet->Tabs().setCurrentIndex(1);
+    EXPECT_EQ(sheet->Tabs().currentIndex(), 0) << "page 1 cannot be left without a model";
+    EXPECT_EQ(messages.texts().size(), 1);
+
+    // a flow for which no model is under the velocity limit lists nothing
+    Type(*sheet->Page1().Edit(1009), QStringLiteral("90000"));
+    QTest::mouseClick(&sheet->Page1().SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet->Page1().ModelGrid().Grid().GetRowCount(), 0);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(SizeSelectionSheet, OkWithoutACheckedRowWhileTheDesignAirPageIsActive)
+{
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = Open(offer);
+    sheet->Tabs().setCurrentIndex(1);
+    ASSERT_EQ(sheet->Tabs().currentIndex(), 1);
+    sheet->Page1().ModelGrid().SetCheckedRow(0);
+    messages.clear();
+    sheet->OnOK();
+    EXPECT_NE(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(messages.texts(), QStringList{Text(21450)});
+}
+
+TEST_F(SizeSelectionSheet, PlateExchangersEndTheSheetCancelled)
+{
+    COffer offer;
+    SizeUnit(offer);
+    Add(offer, 22);
+    Add(offer, 22);
+    const SizeSelectionSnapshot before(offer);
+    auto sheet = Open(offer);
+    Type(*sheet->Page1().Edit(1009), QStringLiteral("30000"));
+    QTest::mouseClick(&sheet->Page1().SelectButton(), Qt::LeftButton);
+    CheckRow(*sheet, 2); // model 16
+    sheet->Tabs().setCurrentIndex(1);
+    EXPECT_EQ(offer.m_nIdModel, 16) << "the rule looks at the model of the previous pass";
+    EXPECT_TRUE(messages.texts().isEmpty());
+    sheet->Tabs().setCurrentIndex(0);
+    sheet->Tabs().setCurrentIndex(1);
+    EXPECT_EQ(messages.texts(), (QStringList{Text(30240), Text(30240)}));
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(before.Matches(offer));
+    EXPECT_EQ(offer.m_nIdModel, 5);
+    EXPECT_EQ(offer.m_nAirFlow, 5000);
+}
+
+// Cancel after each step of a session leaves the offer as it was.
+TEST_F(SizeSelectionSheet, CancelAtAnyPointChangesNothing)
+{
+    enum Step { Opened, FlowTyped, ListFilled, ModelChecked, OnDesignAir, DesignAirTyped, BackOnPage1 };
+    for (int last = Opened; last <= BackOnPage1; ++last) {
+        COffer offer;
+        SizeUnit(offer);
+        Add(offer, 8); // a mixing chamber: the design-air flows are editable
+        const SizeSelectionSnapshot before(offer);
+        auto sheet = Open(offer);
+        CSelAHUDlgPage1& page = sheet->Page1();
+        for (int step = FlowTyped; step <= last; ++step) {
+            switch (step) {
+            case FlowTyped: Type(*page.Edit(1010), QStringLiteral("3.5")); break;
+            case ListFilled: QTest::mouseClick(&page.SelectButton(), Qt::LeftButton); break;
+            case ModelChecked:
+                CheckRow(*sheet, 5);
+                page.List(1217)->SelectItemData(4);
+                page.Check(1269)->setChecked(true);
+                break;
+            case OnDesignAir: sheet->Tabs().setCurrentIndex(1); break;
+            case DesignAirTyped:
+                Type(*sheet->PageTrat().Edit(1011), QStringLiteral("3000"));
+                sheet->PageTrat().Edit(1012)->setText(QStringLiteral("22"));
+                break;
+            case BackOnPage1: sheet->Tabs().setCurrentIndex(0); break;
+            }
+        }
+        if (last >= OnDesignAir) {
+            EXPECT_EQ(offer.m_nIdModel, page.Selection().Models().value(4).key) << last;
+        }
+        QTest::mouseClick(&sheet->CancelButton(), Qt::LeftButton);
+        EXPECT_EQ(sheet->result(), QDialog::Rejected) << last;
+        EXPECT_TRUE(before.Matches(offer)) << "cancelled after step " << last;
+        EXPECT_EQ(offer.m_nIdModel, 5) << last;
+        EXPECT_EQ(offer.m_nAirFlow, 5000) << last;
+        EXPECT_EQ(offer.m_curUnitPrice, Currency(12500, 0)) << last;
+        EXPECT_EQ(offer.m_dSummerOutdoorFlow, 5000.0) << last;
+        EXPECT_EQ(offer.m_dSizingAirFlow, 0.0) << last;
+    }
+}

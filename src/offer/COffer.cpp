@@ -4,7 +4,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "offer/CasingModel.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
@@ -15,13 +15,6 @@
 namespace {
 
 constexpr int kCasingWeightItems = 11;
-
-QString InterfaceText(int textNumber)
-{
-    QString text;
-    g_Language.GetText(textNumber, text);
-    return text;
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "offer/widgets/CSelAHUDlgPage1.h"
 
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
@@ -20,12 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QString InterfaceText(int textNumber)
-{
-    QString text;
-    return g_Language.GetText(textNumber, text);
-}
 
 // One list of the page: its control id, the id and text number of its label, and its items
 // (text number, or a fixed text where the number is 0, and the item's code).

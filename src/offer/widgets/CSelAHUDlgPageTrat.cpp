@@ -1,6 +1,6 @@
 #include "offer/widgets/CSelAHUDlgPageTrat.h"
 
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
@@ -14,12 +14,6 @@
 #include <tuple>
 
 namespace {
-
-QString InterfaceText(int textNumber)
-{
-    QString text;
-    return g_Language.GetText(textNumber, text);
-}
 
 // The rows of the page: label id and caption, and the ids of the temperature, humidity and
 // flow edits.

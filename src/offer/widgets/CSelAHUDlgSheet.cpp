@@ -1,6 +1,6 @@
 #include "offer/widgets/CSelAHUDlgSheet.h"
 
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "offer/SizeSelectionSnapshot.h"
 #include "offer/widgets/CSelAHUDlgPage1.h"
 #include "offer/widgets/CSelAHUDlgPageTrat.h"
@@ -11,16 +11,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString InterfaceText(int textNumber)
-{
-    QString text;
-    return g_Language.GetText(textNumber, text);
-}
-
-} // namespace
 
 CSelAHUDlgSheet::CSelAHUDlgSheet(const QString& caption, COffer& offer, CDBCmdBase& catalogue,
                                  QWidget* parent, int firstPage)

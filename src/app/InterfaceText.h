@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/CLanguage.h"
+
+// The text of a number in the interface language.
+inline QString InterfaceText(int textNumber)
+{
+    QString text;
+    return g_Language.GetText(textNumber, text);
+}

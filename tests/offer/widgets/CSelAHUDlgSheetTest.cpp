@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -284,4 +285,19 @@ TEST_F(SizeSelectionSheet, CancelAtAnyPointChangesNothing)
         EXPECT_EQ(offer.m_dSummerOutdoorFlow, 5000.0) << last;
         EXPECT_EQ(offer.m_dSizingAirFlow, 0.0) << last;
     }
+}
+
+TEST_F(SizeSelectionSheet, EnterMovesToTheNextControl)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    QApplication::setActiveWindow(sheet.get());
+    CEditHNum* supply = sheet->Page1().Edit(1009);
+    supply->setFocus();
+    ASSERT_TRUE(supply->hasFocus());
+    QTest::keyClick(supply, Qt::Key_Return);
+    EXPECT_FALSE(supply->hasFocus());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_NE(sheet->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }

@@ -13,6 +13,7 @@ public:
     explicit GridQueryWnd(QWidget* parent = nullptr);
 
     GridQueryCore& QueryGrid() { return *m_query; }
+    const GridQueryCore& QueryGrid() const { return *m_query; }
 
 protected:
     bool OnLButtonDblClkRowCol(int row, int col) override;

@@ -1,0 +1,58 @@
+#include "offer/widgets/CDlgNumeroOfferta.h"
+
+#include "app/CLanguage.h"
+#include "controls/CEditH.h"
+#include "platform/uikit/DialogUnits.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
+    : platform::Dialog(parent)
+    , m_label(new QLabel(this))
+    , m_edit(new CEditH(this))
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(font());
+    setFixedSize(units.toPixels(0, 0, 186, 68).size());
+    m_edit->setFixedWidth(units.toPixels(0, 0, 40, 12).width());
+
+    auto* frame = new QGroupBox(this);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(m_label, 1);
+    row->addWidget(m_edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgNumeroOfferta::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgNumeroOfferta::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addWidget(buttons, 0, Qt::AlignHCenter);
+}
+
+bool CDlgNumeroOfferta::OnInitDialog()
+{
+    m_edit->setText(m_strNumber);
+    m_label->setText(g_Language.GetText(28010));
+    setWindowTitle(g_Language.GetText(12520));
+    m_edit->setFocus();
+    return true;
+}
+
+void CDlgNumeroOfferta::accept()
+{
+    m_strNumber = m_edit->text();
+    platform::Dialog::accept();
+}
+
+bool CDlgNumeroOfferta::AskOfferNumber(QString& number)
+{
+    m_strNumber = number;
+    if (exec() != Accepted)
+        return false;
+    number = m_strNumber;
+    return true;
+}

@@ -1,0 +1,290 @@
+#include "offer/widgets/CSelOfferDlg.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/CZEFDoc.h"
+#include "controls/CEditH.h"
+#include "offer/COffer.h"
+#include "offer/StoredOffers.h"
+#include "offer/widgets/CGXOfferWnd.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "ui/StartSheetFrame.h"
+
+#include <QDate>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_frame(frame)
+    , m_bTemplateMode(document.GetOffer() && document.GetOffer()->m_bTemplateMode)
+    , m_labelNumber(new QLabel(this))
+    , m_editNumber(new CEditH(this))
+    , m_labelSlash(new QLabel(QStringLiteral("/"), this))
+    , m_editYear(new CEditH(this))
+    , m_labelCustomer(new QLabel(this))
+    , m_editCustomer(new CEditH(this))
+    , m_gridOffers(new CGXOfferWnd(this))
+    , m_gridUnits(new CGXOfferWnd(this))
+    , m_btnCopy(new QPushButton(this))
+    , m_btnDelete(new QPushButton(this))
+{
+    const QDate today = QDate::currentDate();
+    m_nSearchYear = today.isValid() ? today.year() : -1;
+    m_editYear->setValidator(new QIntValidator(-1, 9999, m_editYear));
+    m_editYear->setText(QString::number(m_nSearchYear));
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(m_labelNumber);
+    search->addWidget(m_editNumber);
+    search->addWidget(m_labelSlash);
+    search->addWidget(m_editYear);
+    search->addSpacing(12);
+    search->addWidget(m_labelCustomer);
+    search->addWidget(m_editCustomer, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_btnCopy);
+    buttons->addWidget(m_btnDelete);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(search);
+    layout->addWidget(m_gridOffers, 3);
+    layout->addWidget(m_gridUnits, 2);
+    layout->addLayout(buttons);
+
+    const auto guarded = [this](void (CSelOfferDlg::*handler)()) {
+        return [this, handler] { platform::reportExceptions([&] { (this->*handler)(); }); };
+    };
+    connect(m_editNumber, &QLineEdit::textChanged, this, guarded(&CSelOfferDlg::OnNumberChange));
+    connect(m_editCustomer, &QLineEdit::textChanged, this, guarded(&CSelOfferDlg::OnCustomerChange));
+    connect(m_btnCopy, &QPushButton::clicked, this, guarded(&CSelOfferDlg::OnCopyUnit));
+    connect(m_btnDelete, &QPushButton::clicked, this, guarded(&CSelOfferDlg::OnDeleteProject));
+    for (CGXOfferWnd* list : {m_gridOffers, m_gridUnits}) {
+        connect(list, &CGXOfferWnd::cellClicked, this, guarded(&CSelOfferDlg::OnLButtonUp));
+        connect(list, &CGXOfferWnd::rowDoubleClicked, this, guarded(&CSelOfferDlg::OnLButtonDblClk));
+    }
+}
+
+CSelOfferDlg::~CSelOfferDlg() = default;
+
+OfferListQuery CSelOfferDlg::OfferQuery() const
+{
+    if (m_bTemplateMode)
+        return {QStringLiteral("SELECT IDOFFER, ANNO, CLIENTE FROM OFFERTE"), {}, {}, QStringLiteral("CLIENTE DESC, IDOFFER DESC")};
+    // a user name never set is an empty name, not NULL
+    const QString user = g_UserName.isNull() ? QStringLiteral("") : g_UserName;
+    return {QStringLiteral("SELECT IDOFFER, ANNO, PROGRS, CLIENTE, RIFERIMENTO, DATAOFFERTA FROM OFFERTE"),
+            {QStringLiteral("OPER = ?"), QStringLiteral("IDAGENZIA = 1")},
+            {user},
+            QStringLiteral("PROGRS DESC, IDOFFER DESC")};
+}
+
+OfferListQuery CSelOfferDlg::UnitQuery() const
+{
+    return {QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, SIGLA, PORTATA / 3600.0 AS PORTATA1 FROM OFFERTE_RIGHE"),
+            {QStringLiteral("IDOFFER = ?")},
+            {m_nSelectedOffer},
+            QStringLiteral("IDOFFERRIGHE")};
+}
+
+bool CSelOfferDlg::OnInitDialog()
+{
+    if (!OpenOfferList())
+        return false;
+    m_nSelectedOffer = -1;
+    m_nSelectedUnit = -1;
+    if (const int row = m_gridOffers->GetSelectedRow())
+        m_nSelectedOffer = m_gridOffers->GetRowKey(row);
+    const CDataSource& source = m_bTemplateMode ? g_DataSourceTemplate : g_DataSourceOfferte;
+    if (!m_gridUnits->OpenList(source, UnitQuery())) {
+        m_frame.CancelStartSheet();
+        return false;
+    }
+    LayoutUnitList();
+    const COffer* offer = m_document.GetOffer();
+    m_btnCopy->setVisible(offer && offer->m_nIdOffer != -1);
+    GetSelection();
+    SetTexts();
+    return true;
+}
+
+bool CSelOfferDlg::OpenOfferList()
+{
+    const CDataSource& source = m_bTemplateMode ? g_DataSourceTemplate : g_DataSourceOfferte;
+    if (!m_gridOffers->OpenList(source, OfferQuery())) {
+        m_frame.CancelStartSheet();
+        return false;
+    }
+    LayoutOfferList();
+    return true;
+}
+
+void CSelOfferDlg::LayoutOfferList()
+{
+    GridCore& grid = m_gridOffers->Grid();
+    grid.HideCols(1, 1);
+    grid.SetColWidth(2, 2, 40);
+    if (m_bTemplateMode) {
+        grid.SetColWidth(3, 3, 300);
+        m_gridOffers->SetHeaders({{2, g_Language.GetText(25110)}, {3, g_Language.GetText(28011)}});
+    } else {
+        grid.SetColWidth(3, 3, 150);
+        grid.SetColWidth(6, 6, 80);
+        // customer and reference share what the other columns leave
+        const int shared = std::max(0, (m_gridOffers->viewport()->width() - 282) / 2);
+        grid.SetColWidth(4, 5, shared);
+        m_gridOffers->SetHeaders(
+            {{2, g_Language.GetText(25110)}, {3, g_Language.GetText(28010)}, {4, g_Language.GetText(28020)}, {5, g_Language.GetText(27020)}, {6, g_Language.GetText(27160)}});
+    }
+    grid.Redraw();
+}
+
+void CSelOfferDlg::LayoutUnitList()
+{
+    GridCore& grid = m_gridUnits->Grid();
+    grid.HideCols(1, 1);
+    grid.SetColWidth(2, 2, 230);
+    grid.SetColWidth(3, 4, 150);
+    m_gridUnits->SetHeaders({{2, g_Language.GetText(27050)}, {3, g_Language.GetText(25112)}, {4, g_Language.GetText(25113)}});
+    grid.Redraw();
+}
+
+void CSelOfferDlg::SetTexts()
+{
+    setWindowTitle(g_Language.GetText(28000));
+    m_labelNumber->setText(g_Language.GetText(28010));
+    m_labelCustomer->setText(g_Language.GetText(27010));
+    m_btnCopy->setText(g_Language.GetText(90355));
+    m_btnDelete->setText(g_Language.GetText(12575));
+    if (m_bTemplateMode) {
+        for (QWidget* search : std::initializer_list<QWidget*>{m_labelNumber, m_editNumber, m_labelSlash, m_editYear,
+                                                                m_labelCustomer, m_editCustomer})
+            search->hide();
+    }
+}
+
+void CSelOfferDlg::UpdateData()
+{
+    m_strSearchNumber = m_editNumber->text();
+    bool valid = false;
+    const int year = m_editYear->text().toInt(&valid);
+    m_nSearchYear = valid ? year : -1;
+    m_strSearchCustomer = m_editCustomer->text();
+}
+
+void CSelOfferDlg::OnNumberChange()
+{
+    UpdateData();
+    m_gridOffers->FilterByNumber(m_nSearchYear, m_strSearchNumber);
+    m_gridUnits->Grid().Redraw();
+}
+
+void CSelOfferDlg::OnCustomerChange()
+{
+    UpdateData();
+    m_gridOffers->FilterByCustomer(m_strSearchCustomer);
+    m_gridUnits->Grid().Redraw();
+}
+
+bool CSelOfferDlg::GetSelection()
+{
+    m_nSelectedUnit = -1;
+    UpdateData();
+    if (!m_strSearchNumber.trimmed().isEmpty()) {
+        int row = 0;
+        if (!m_gridOffers->FindOffer(m_strSearchNumber, m_nSearchYear, &row))
+            return false;
+        m_nSelectedOffer = m_gridOffers->GetRowKey(row);
+        return true;
+    }
+    const int offerRow = m_gridOffers->GetSelectedRow();
+    if (offerRow == 0) {
+        m_nSelectedOffer = -1;
+        return false;
+    }
+    m_nSelectedOffer = m_gridOffers->GetRowKey(offerRow);
+    const int unitRow = m_gridUnits->GetSelectedRow();
+    if (unitRow == 0)
+        return false;
+    m_nSelectedUnit = m_gridUnits->GetRowKey(unitRow);
+    return true;
+}
+
+bool CSelOfferDlg::LoadSelection(COffer& offer) const
+{
+    return offer.LoadOffer(m_nSelectedOffer, m_bTemplateMode ? -1 : m_nSelectedUnit);
+}
+
+void CSelOfferDlg::OnLButtonUp()
+{
+    const int previous = m_nSelectedOffer;
+    GetSelection();
+    if (m_nSelectedOffer != previous)
+        ReloadUnitList();
+}
+
+bool CSelOfferDlg::ReloadUnitList()
+{
+    if (!m_gridUnits->SetQuery(UnitQuery())) {
+        m_frame.CancelStartSheet();
+        return false;
+    }
+    LayoutUnitList();
+    return true;
+}
+
+void CSelOfferDlg::OnLButtonDblClk()
+{
+    OnOK();
+}
+
+void CSelOfferDlg::OnOK()
+{
+    if (GetSelection())
+        m_frame.FinishStartSheet();
+}
+
+void CSelOfferDlg::OnCopyUnit()
+{
+    const int row = m_gridUnits->GetSelectedRow();
+    m_document.m_nCopyUnitKey = row != 0 ? m_gridUnits->GetRowKey(row) : -1;
+    if (m_document.m_nCopyUnitKey < 0) {
+        platform::showMessage(QStringLiteral("Selezionare una macchina"));
+        return;
+    }
+    COffer& offer = *m_document.GetOffer();
+    const qint32 copied = m_frame.CopyUnitIntoOffer(m_document.m_nCopyUnitKey);
+    m_document.m_nCopyUnitKey = -1;
+    if (copied == -1 || !PlaceCopiedUnit(offer, copied))
+        return;
+    m_frame.UpdateUnitBar();
+    m_frame.CancelStartSheet();
+}
+
+void CSelOfferDlg::OnDeleteProject()
+{
+    if (m_nSelectedOffer == -1)
+        return;
+    if (platform::showMessage(g_Language.GetText(25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return;
+    const qint32 deleted = m_nSelectedOffer;
+    if (!DeleteStoredOffer(deleted, m_bTemplateMode))
+        return;
+    // the open offer starts anew only when it was the offer deleted; any other keeps its key
+    const COffer* offer = m_document.GetOffer();
+    if (offer && offer->m_nIdOffer == deleted) {
+        m_frame.StartNewOffer();
+        m_frame.UpdateUnitBar();
+    }
+    // the units follow the offer that is now current
+    if (OpenOfferList())
+        OnLButtonUp();
+}

@@ -29,12 +29,6 @@ public:
     bool Reload();
 
     QString GetText(int textNumber, QString& text) const;
-    // the same without the out text
-    QString GetText(int textNumber) const
-    {
-        QString text;
-        return GetText(textNumber, text);
-    }
     // the same for the number's second text, which the Word specification reads
     QString GetSecondText(int textNumber, QString& text) const;
 

@@ -127,7 +127,7 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
 TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
-    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError)\\(\\s*(\\d+)"));
+    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText)\\(\\s*(\\d+)"));
     QDirIterator files(QStringLiteral(ZEF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

@@ -1,6 +1,6 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "platform/uikit/DialogUnits.h"
 
@@ -36,8 +36,8 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
 bool CDlgNumeroOfferta::OnInitDialog()
 {
     m_edit->setText(m_strNumber);
-    m_label->setText(g_Language.GetText(28010));
-    setWindowTitle(g_Language.GetText(12520));
+    m_label->setText(InterfaceText(28010));
+    setWindowTitle(InterfaceText(12520));
     m_edit->setFocus();
     return true;
 }

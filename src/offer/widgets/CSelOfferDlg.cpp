@@ -2,7 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/CZEFDoc.h"
 #include "controls/CEditH.h"
 #include "offer/COffer.h"
@@ -133,7 +133,7 @@ void CSelOfferDlg::LayoutOfferList()
     grid.SetColWidth(2, 2, 40);
     if (m_bTemplateMode) {
         grid.SetColWidth(3, 3, 300);
-        m_gridOffers->SetHeaders({{2, g_Language.GetText(25110)}, {3, g_Language.GetText(28011)}});
+        m_gridOffers->SetHeaders({{2, InterfaceText(25110)}, {3, InterfaceText(28011)}});
     } else {
         grid.SetColWidth(3, 3, 150);
         grid.SetColWidth(6, 6, 80);
@@ -141,7 +141,7 @@ void CSelOfferDlg::LayoutOfferList()
         const int shared = std::max(0, (m_gridOffers->viewport()->width() - 282) / 2);
         grid.SetColWidth(4, 5, shared);
         m_gridOffers->SetHeaders(
-            {{2, g_Language.GetText(25110)}, {3, g_Language.GetText(28010)}, {4, g_Language.GetText(28020)}, {5, g_Language.GetText(27020)}, {6, g_Language.GetText(27160)}});
+            {{2, InterfaceText(25110)}, {3, InterfaceText(28010)}, {4, InterfaceText(28020)}, {5, InterfaceText(27020)}, {6, InterfaceText(27160)}});
     }
     grid.Redraw();
 }
@@ -152,17 +152,17 @@ void CSelOfferDlg::LayoutUnitList()
     grid.HideCols(1, 1);
     grid.SetColWidth(2, 2, 230);
     grid.SetColWidth(3, 4, 150);
-    m_gridUnits->SetHeaders({{2, g_Language.GetText(27050)}, {3, g_Language.GetText(25112)}, {4, g_Language.GetText(25113)}});
+    m_gridUnits->SetHeaders({{2, InterfaceText(27050)}, {3, InterfaceText(25112)}, {4, InterfaceText(25113)}});
     grid.Redraw();
 }
 
 void CSelOfferDlg::SetTexts()
 {
-    setWindowTitle(g_Language.GetText(28000));
-    m_labelNumber->setText(g_Language.GetText(28010));
-    m_labelCustomer->setText(g_Language.GetText(27010));
-    m_btnCopy->setText(g_Language.GetText(90355));
-    m_btnDelete->setText(g_Language.GetText(12575));
+    setWindowTitle(InterfaceText(28000));
+    m_labelNumber->setText(InterfaceText(28010));
+    m_labelCustomer->setText(InterfaceText(27010));
+    m_btnCopy->setText(InterfaceText(90355));
+    m_btnDelete->setText(InterfaceText(12575));
     if (m_bTemplateMode) {
         for (QWidget* search : std::initializer_list<QWidget*>{m_labelNumber, m_editNumber, m_labelSlash, m_editYear,
                                                                 m_labelCustomer, m_editCustomer})
@@ -272,7 +272,7 @@ void CSelOfferDlg::OnDeleteProject()
 {
     if (m_nSelectedOffer == -1)
         return;
-    if (platform::showMessage(g_Language.GetText(25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+    if (platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
     const qint32 deleted = m_nSelectedOffer;

@@ -1,7 +1,7 @@
 #include "offer/widgets/CTemplateTree.h"
 
 #include "app/AppDatabases.h"
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "platform/db/CRowset.h"
 
 namespace {
@@ -26,8 +26,8 @@ CTemplateTree::CTemplateTree(QWidget* parent)
 void CTemplateTree::FillTree()
 {
     clear();
-    AddNode(nullptr, g_Language.GetText(166590), {TemplateTreeNode::Kind::StandardUnits});
-    QTreeWidgetItem* templates = AddNode(nullptr, g_Language.GetText(400080), {TemplateTreeNode::Kind::Templates});
+    AddNode(nullptr, InterfaceText(166590), {TemplateTreeNode::Kind::StandardUnits});
+    QTreeWidgetItem* templates = AddNode(nullptr, InterfaceText(400080), {TemplateTreeNode::Kind::Templates});
 
     CDBCmdBase& session = appSessions().m_dbTemplate;
     CRowset offers;

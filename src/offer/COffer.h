@@ -234,11 +234,16 @@ public:
     double GetFixedRealZero(int = 0) const { return 0.0; }
     int GetFixedMode2() const { return 2; }
     double GetFixedReal100() const { return 100.0; }  // the sections' profile default
+    bool GetFixedFlagZero() const { return false; }
 
     // --- Setters of the unit's parts ---------------------------------------------------------------
     // Width from an outer width less the panel allowance; returns the allowance.
     int SetWidthFromOuter(double outerWidth);
     int SetReturnWidthFromOuter(double outerWidth);
+    // Height from an outer height less the panel thickness (0 for a code other than 1 or 2);
+    // returns the thickness.
+    int SetHeightFromOuter(double outerHeight);
+    int SetReturnHeightFromOuter(double outerHeight);
     void SetPartModelData(bool firstPart, const QString& modelCode, double faceVelocity,
                           double height, double width, int modelNumber, qint16 innerHeight,
                           qint16 innerWidth);

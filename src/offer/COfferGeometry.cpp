@@ -269,6 +269,20 @@ int COffer::SetReturnWidthFromOuter(double outerWidth)
     return allowance;
 }
 
+int COffer::SetHeightFromOuter(double outerHeight)
+{
+    const int thickness = GetPanelThickness();
+    m_dHeight = outerHeight - thickness;
+    return thickness;
+}
+
+int COffer::SetReturnHeightFromOuter(double outerHeight)
+{
+    const int thickness = GetPanelThickness();
+    m_dReturnHeight = outerHeight - thickness;
+    return thickness;
+}
+
 void COffer::SetPartModelData(bool firstPart, const QString& modelCode, double faceVelocity,
                               double height, double width, int modelNumber, qint16 innerHeight,
                               qint16 innerWidth)

@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "app/CZEFDoc.h"
 #include "app/widgets/CAboutDlg.h"
+#include "offer/COffer.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/PrintSetupDialog.h"
@@ -164,6 +165,12 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::ViewStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
     commands.setUpdateHandler(CommandId::ViewStatusBar,
                               [this](platform::CommandState& state) { state.SetCheck(!m_statusBar->isHidden()); });
+
+    commands.setHandler(CommandId::OfferExport, [this] { OnOfferExport(); });
+    commands.setUpdateHandler(CommandId::OfferExport, [this](platform::CommandState& state) {
+        state.Enable(m_document.GetOffer()->m_nIdOffer != -1);
+    });
+    commands.setHandler(CommandId::OfferImport, [this] { OnOfferImport(); });
 
     commands.setUpdateHandler(CommandId::PriceCalculation,
                               [this](platform::CommandState& state) { m_document.OnUpdatePriceCalculation(state); });

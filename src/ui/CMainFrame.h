@@ -35,6 +35,11 @@ public:
     // The status bar prompt of a command.
     static QString GetMessageString(int command);
 
+    // The current offer to a transfer file in the export folder, named after the user and the
+    // offer's number; a transfer file to a new offer.
+    void OnOfferExport();
+    void OnOfferImport();
+
 private:
     void CreateMenuBar();
     void CreateStatusBar();

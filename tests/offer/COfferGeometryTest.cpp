@@ -363,7 +363,7 @@ TEST(COfferGeometry, FixedValues)
 
 // --- Setters of the parts ---------------------------------------------------------------------------
 
-TEST(COfferGeometry, WidthFromTheOuterWidth)
+TEST(COfferGeometry, WidthAndHeightFromTheOuterSizes)
 {
     const struct
     {
@@ -377,6 +377,10 @@ TEST(COfferGeometry, WidthFromTheOuterWidth)
         EXPECT_EQ(offer.m_dWidth, 1200.0 - c.allowance);
         EXPECT_EQ(offer.SetReturnWidthFromOuter(1000.0), c.allowance);
         EXPECT_EQ(offer.m_dReturnWidth, 1000.0 - c.allowance);
+        EXPECT_EQ(offer.SetHeightFromOuter(900.0), c.allowance);
+        EXPECT_EQ(offer.m_dHeight, 900.0 - c.allowance);
+        EXPECT_EQ(offer.SetReturnHeightFromOuter(800.0), c.allowance);
+        EXPECT_EQ(offer.m_dReturnHeight, 800.0 - c.allowance);
     }
 }
 

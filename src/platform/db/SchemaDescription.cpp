@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 int TableDescription::ordinalOf(const QString& column) const
 {
@@ -26,6 +27,14 @@ QString SqlName(const QString& name, bool quoted)
 QString ColumnDescription::sqlName() const
 {
     return SqlName(name, quoted);
+}
+
+int ColumnDescription::width() const
+{
+    static const QRegularExpression varchar(QStringLiteral("^VARCHAR\\((\\d+)\\)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = varchar.match(type.trimmed());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 QString TableDescription::sqlName() const

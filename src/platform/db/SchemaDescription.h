@@ -16,6 +16,8 @@ struct ColumnDescription
 
     // the name as statements write it: in double quotes when it is quoted
     QString sqlName() const;
+    // the most characters a VARCHAR(n) column holds; 0 for every other type
+    int width() const;
 };
 
 struct TableDescription

@@ -12,13 +12,33 @@ BrowseEdit::BrowseEdit(QWidget* parent)
 {
 }
 
-void BrowseEdit::EnableFolderBrowseButton()
+QAction* BrowseEdit::AddBrowseButton()
 {
     if (m_browse)
-        return;
+        return nullptr;
     m_browse = addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     m_browse->setToolTip(QStringLiteral("Browse"));
-    connect(m_browse, &QAction::triggered, this, &BrowseEdit::BrowseFolder);
+    return m_browse;
+}
+
+void BrowseEdit::EnableFolderBrowseButton()
+{
+    if (QAction* button = AddBrowseButton())
+        connect(button, &QAction::triggered, this, &BrowseEdit::BrowseFolder);
+}
+
+void BrowseEdit::EnableFileBrowseButton(const QString& filter)
+{
+    m_filter = filter;
+    if (QAction* button = AddBrowseButton())
+        connect(button, &QAction::triggered, this, &BrowseEdit::BrowseFile);
+}
+
+void BrowseEdit::BrowseFile()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), text(), m_filter);
+    if (!file.isEmpty())
+        setText(QDir::toNativeSeparators(file));
 }
 
 void BrowseEdit::BrowseFolder()

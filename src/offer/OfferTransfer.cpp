@@ -1,0 +1,324 @@
+#include "offer/OfferTransfer.h"
+
+#include "app/AppGlobals.h"
+#include "offer/COffer.h"
+#include "offer/UnitTables.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/SchemaDescription.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+const QString kOffersDatabase = QStringLiteral("offerte");
+const QString kOfferTable = QStringLiteral("OFFERTE");
+const QString kUnitTable = QStringLiteral("OFFERTE_RIGHE");
+const QString kSectionTable = QStringLiteral("OFFERTA_SEZIONI");
+
+bool Is(const QString& name, const QString& other)
+{
+    return name.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+const ColumnDescription& Column(const TableDescription& table, const QString& name)
+{
+    return table.columns[table.ordinalOf(name) - 1];
+}
+
+// the column at a 1-based position of a row's columns, as the offer table orders them
+struct RowValues
+{
+    const TableDescription& table;
+    QStringList columns;
+    QVariantList values;
+
+    QVariant at(int ordinal) const
+    {
+        return values.value(columns.indexOf(table.columns[ordinal - 1].name));
+    }
+    void set(int ordinal, const QVariant& value)
+    {
+        const QString& name = table.columns[ordinal - 1].name;
+        const qsizetype index = columns.indexOf(name);
+        if (index >= 0) {
+            values[index] = value;
+        } else {
+            columns.append(name);
+            values.append(value);
+        }
+    }
+};
+
+// a text cut to the width of the column at a 1-based position of the table
+QString Fitted(const TableDescription& table, int ordinal, const QString& text)
+{
+    const int width = table.columns[ordinal - 1].width();
+    return width > 0 ? text.left(width) : text;
+}
+
+} // namespace
+
+bool OfferTransfer::Report(const TransferProgress& progress)
+{
+    m_cancelled = m_progress && !m_progress(progress);
+    return !m_cancelled;
+}
+
+qint32 OfferTransfer::Fail(const QString& error)
+{
+    m_error = error;
+    return -1;
+}
+
+bool OfferTransfer::ReadTable(const TableDescription& table, const QString& column, qint32 key, TransferTable& into)
+{
+    QStringList names;
+    for (const ColumnDescription& c : table.columns)
+        names.append(c.sqlName());
+    // rows in key order; a table without a key in the order of all its values
+    const QString keyColumn = into.keyColumn();
+    const QString order = keyColumn.isEmpty() ? names.join(QLatin1String(", ")) : Column(table, keyColumn).sqlName();
+    CRowset rows;
+    if (!m_session.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                             .arg(names.join(QLatin1String(", ")), table.sqlName(), column, order),
+                         {key}, rows))
+        return false;
+    for (rows.moveFirst(); rows.hasRow(); rows.moveNext())
+        into.rows.append(into.rowFrom(rows));
+    return true;
+}
+
+std::optional<TransferFile> OfferTransfer::Export(qint32 offerId, qint32 unitKey)
+{
+    m_cancelled = false;
+    m_error.clear();
+    const SchemaDescription& schema = SchemaDescription::program();
+    TransferFile file;
+    file.senderId = COffer::GetSenderId();
+    file.version = platform::profile().readText(QStringLiteral("OPTIONS"), QStringLiteral("RELEASE"), QStringLiteral("N.A."));
+    file.user = g_UserName;
+    const TableDescription& offers = *schema.table(kOffersDatabase, kOfferTable);
+    file.offer = TransferTable::of(offers);
+    if (!ReadTable(offers, QStringLiteral("IDOFFER"), offerId, file.offer))
+        return std::nullopt;
+    if (file.offer.rows.size() != 1) {
+        Fail(QStringLiteral("The offer %1 is not stored").arg(offerId));
+        return std::nullopt;
+    }
+
+    QList<qint32> units{unitKey};
+    if (unitKey == -1) {
+        CRowset rows;
+        if (!m_session.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY IDOFFERRIGHE"),
+                             {offerId}, rows))
+            return std::nullopt;
+        units.clear();
+        for (rows.moveFirst(); rows.hasRow(); rows.moveNext())
+            units.append(rows.toLong(1));
+    }
+    const QList<UnitTable>& tables = UnitTables();
+    for (int u = 0; u < units.size(); ++u) {
+        TransferUnit unit{units[u], {}};
+        for (int t = 0; t < tables.size(); ++t) {
+            if (!Report({u + 1, int(units.size()), tables[t].name, t + 1, int(tables.size())}))
+                return std::nullopt;
+            // a table that this database does not have yet holds no rows
+            const TableDescription* table = schema.table(kOffersDatabase, tables[t].name);
+            if (!table)
+                continue;
+            TransferTable block = TransferTable::of(*table);
+            if (!ReadTable(*table, tables[t].unitColumn, unit.id, block))
+                return std::nullopt;
+            if (!block.rows.isEmpty())
+                unit.tables.append(block);
+        }
+        if (unit.tables.isEmpty() || unit.tables.first().table->name != kUnitTable) {
+            Fail(QStringLiteral("The unit %1 is not stored").arg(unit.id));
+            return std::nullopt;
+        }
+        file.units.append(unit);
+    }
+    return file;
+}
+
+bool OfferTransfer::ExportToFile(qint32 offerId, qint32 unitKey, const QString& path)
+{
+    const std::optional<TransferFile> file = Export(offerId, unitKey);
+    if (!file)
+        return false;
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(file->write()) >= 0 && out.commit())
+        return true;
+    Fail(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    return false;
+}
+
+qint32 OfferTransfer::ImportOffer(const TransferFile& file, const OfferImportNumbering& numbering)
+{
+    return Import(file, &numbering, -1);
+}
+
+qint32 OfferTransfer::ImportUnits(const TransferFile& file, qint32 offerId)
+{
+    return Import(file, nullptr, offerId);
+}
+
+qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumbering* numbering, qint32 offerId)
+{
+    m_cancelled = false;
+    m_error.clear();
+    // every unit begins with its one unit row, which gives the new key its other rows link to
+    QSet<qint32> fileUnits;
+    for (const TransferUnit& unit : file.units) {
+        int unitRows = 0;
+        for (const TransferTable& block : unit.tables)
+            unitRows += block.table->name == kUnitTable ? int(block.rows.size()) : 0;
+        if (unit.tables.isEmpty() || unit.tables.first().table->name != kUnitTable || unitRows != 1)
+            return Fail(QStringLiteral("The unit %1 of the file does not begin with its one unit row").arg(unit.id));
+        if (fileUnits.contains(unit.id))
+            return Fail(QStringLiteral("The unit %1 is in the file twice").arg(unit.id));
+        fileUnits.insert(unit.id);
+    }
+    if (!numbering && file.units.isEmpty())
+        return Fail(QStringLiteral("The file holds no unit"));
+
+    CLocalTransaction transaction(m_session);
+    if (!transaction.started())
+        return -1;
+    const auto insert = [this](const TableDescription& table, const QStringList& columns, const QVariantList& values) {
+        QStringList names;
+        for (const QString& column : columns)
+            names.append(Column(table, column).sqlName());
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table.sqlName(), names.join(QLatin1String(", ")),
+                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+        const QString key = TransferTable::of(table).keyColumn();
+        if (key.isEmpty())
+            return m_session.ExecuteSQL(sql, values) ? 0 : -1;
+        return m_session.InsertAndGetNewId(sql, table.sqlName(), Column(table, key).sqlName(), values);
+    };
+
+    QHash<qint64, qint32> offers;
+    QHash<qint64, qint32> units;
+    QHash<qint64, qint32> sections;
+    int nextPlace = 0;
+    if (numbering) {
+        // the offer keeps where it came from: the sender, its year and number there, the file
+        const TableDescription& table = *file.offer.table;
+        RowValues row{table, file.offer.columns, file.offer.rows.first().values};
+        const QString sender = file.user + u'-'
+            + platform::profile().readText(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"));
+        row.set(13, Fitted(table, 13, sender));
+        row.set(14, row.at(9));
+        row.set(15, row.at(10));
+        row.set(16, Fitted(table, 16, numbering->sourcePath));
+        offerId = insert(table, row.columns, row.values);
+        if (offerId == -1)
+            return -1;
+        offers.insert(file.offer.rows.first().id, offerId);
+    } else {
+        CRowset rows;
+        if (!m_session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offerId}, rows))
+            return -1;
+        if (rows.toLong(1) == 0)
+            return Fail(QStringLiteral("The offer %1 is not stored").arg(offerId));
+        if (!m_session.query(QStringLiteral("SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {offerId}, rows))
+            return -1;
+        nextPlace = rows.toLong(1) + 1;
+    }
+
+    qint32 firstUnit = -1;
+    for (int u = 0; u < file.units.size(); ++u) {
+        const TransferUnit& unit = file.units[u];
+        for (int t = 0; t < unit.tables.size(); ++t) {
+            const TransferTable& block = unit.tables[t];
+            const TableDescription& table = *block.table;
+            if (!Report({u + 1, int(file.units.size()), table.name, t + 1, int(unit.tables.size())}))
+                return -1;
+            QString unitColumn;
+            for (const UnitTable& listed : UnitTables()) {
+                if (Is(listed.name, table.name))
+                    unitColumn = listed.unitColumn;
+            }
+            const bool unitRow = table.name == kUnitTable;
+            for (const TransferTable::Row& source : block.rows) {
+                RowValues row{table, block.columns, source.values};
+                for (int i = 0; i < row.columns.size(); ++i) {
+                    const qint32 link = row.values[i].toInt();
+                    if (!block.isLink(i) || link == 0)
+                        continue;
+                    const QString& column = row.columns[i];
+                    const bool offerLink = unitRow && Is(column, QStringLiteral("IDOffer"));
+                    const QHash<qint64, qint32>* keys = offerLink        ? &offers
+                                                        : Is(column, unitColumn) ? &units
+                                                        : Is(column, QStringLiteral("IDSezOfferta")) ? &sections
+                                                                                                    : nullptr;
+                    if (offerLink && !numbering)
+                        row.values[i] = offerId;
+                    else if (link < 0 && keys && keys->contains(-qint64(link)))
+                        row.values[i] = keys->value(-qint64(link));
+                    else
+                        return Fail(QStringLiteral("%1 of a row of %2 links to a row that is not in the file")
+                                        .arg(column, table.name));
+                }
+                if (unitRow && !numbering)
+                    row.set(table.ordinalOf(QStringLiteral("POSMACCHINA")), nextPlace++);
+                for (const auto& memo : source.memos) {
+                    row.columns.append(memo.first);
+                    row.values.append(memo.second);
+                }
+                const qint32 key = insert(table, row.columns, row.values);
+                if (key == -1)
+                    return -1;
+                if (unitRow) {
+                    units.insert(unit.id, key);
+                    if (firstUnit == -1)
+                        firstUnit = key;
+                } else if (table.name == kSectionTable) {
+                    if (sections.contains(source.id))
+                        return Fail(QStringLiteral("The section %1 is in the file twice").arg(source.id));
+                    sections.insert(source.id, key);
+                }
+            }
+        }
+    }
+
+    if (numbering) {
+        const TableDescription& table = *file.offer.table;
+        if (!m_session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET PROGR = ?, IDAGENZIA = ?, OPER = ?, SERIEAG = ?, "
+                                                 "ProgrS = ? WHERE IDOFFER = ?"),
+                                  {numbering->progr, numbering->agency,
+                                   Fitted(table, table.ordinalOf(QStringLiteral("OPER")), g_UserName),
+                                   Fitted(table, table.ordinalOf(QStringLiteral("SERIEAG")), numbering->series),
+                                   Fitted(table, table.ordinalOf(QStringLiteral("ProgrS")), numbering->offerNumber),
+                                   offerId}))
+            return Fail(QStringLiteral("Operazione non riuscita. Errore N°%1").arg(0));
+    }
+    if (!transaction.commit())
+        return -1;
+    return numbering ? offerId : firstUnit;
+}
+
+qint32 OfferTransfer::CopyUnitIntoOffer(CDBCmdBase& offers, qint32 unitKey, qint32 offerId)
+{
+    OfferTransfer transfer(offers);
+    const std::optional<TransferFile> exported = transfer.Export(offerId, unitKey);
+    if (!exported) {
+        if (!transfer.error().isEmpty())
+            platform::showMessage(transfer.error());
+        return -1;
+    }
+    // through the file's own form, as the copy of a unit always went
+    QString problem;
+    const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &problem);
+    const qint32 key = file ? transfer.ImportUnits(*file, offerId) : -1;
+    if (!file)
+        platform::showMessage(problem);
+    else if (key == -1 && !transfer.error().isEmpty())
+        platform::showMessage(transfer.error());
+    return key;
+}

@@ -1,0 +1,66 @@
+#include "offer/widgets/CDlgImportOfferta.h"
+
+#include "app/CLanguage.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/uikit/BrowseEdit.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxNumber = 10000;
+constexpr int kNumberWidth = 25;  // ProgrS
+
+} // namespace
+
+CDlgImportOfferta::CDlgImportOfferta(CDBCmdBase& offers, QWidget* parent)
+    : platform::Dialog(parent)
+    , m_offers(offers)
+    , m_fileLabel(new QLabel(QStringLiteral("Offerta"), this))
+    , m_file(new platform::BrowseEdit(this))
+    , m_numberLabel(new QLabel(QStringLiteral("Numero offerta"), this))
+    , m_number(new QLineEdit(this))
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    m_file->setObjectName(QStringLiteral("File"));
+    m_file->EnableFileBrowseButton(QStringLiteral("Offer transfer file (*.txp)"));
+    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 60);
+    m_number->setObjectName(QStringLiteral("Number"));
+    m_number->setMaxLength(kNumberWidth);
+    auto* fields = new QFormLayout;
+    fields->addRow(m_fileLabel, m_file);
+    fields->addRow(m_numberLabel, m_number);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+}
+
+bool CDlgImportOfferta::OnInitDialog()
+{
+    // the next number of the year; an implausible largest one counts as none
+    CRowset rows;
+    if (m_offers.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {QDate::currentDate().year()}, rows)) {
+        const int largest = rows.toLong(1);
+        m_nProgr = (largest < 0 || largest > kMaxNumber ? 0 : largest) + 1;
+    }
+    QString text;
+    setWindowTitle(g_Language.GetText(60030, text));
+    m_fileLabel->setText(g_Language.GetText(60050, text));
+    m_numberLabel->setText(g_Language.GetText(28010, text));
+    return true;
+}
+
+void CDlgImportOfferta::accept()
+{
+    m_strFilePath = m_file->text().trimmed();
+    m_strProgrs = m_number->text();
+    platform::Dialog::accept();
+}

@@ -1,0 +1,102 @@
+// The offer transfer commands of the main window: the current offer to a transfer file, and a
+// transfer file to a new offer.
+#include "ui/CMainFrame.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/CZEFDoc.h"
+#include "controls/CWaitDialog.h"
+#include "offer/COffer.h"
+#include "offer/OfferTransfer.h"
+#include "offer/widgets/CDlgImportOfferta.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString InterfaceText(int number)
+{
+    QString text;
+    return g_Language.GetText(number, text);
+}
+
+// The wait dialog follows the operation: the unit, the table and both bars; false once cancelled.
+OfferTransfer::Progress FollowIn(CWaitDialog& wait, const bool& proceed, const QString& unitText)
+{
+    return [&wait, &proceed, unitText](const TransferProgress& progress) {
+        wait.SetMessageText(unitText.arg(progress.unit), progress.table);
+        wait.SetProgress(100 * (progress.unit - 1) / qMax(progress.units, 1),
+                         100 * (progress.block - 1) / qMax(progress.blocks, 1));
+        return CWaitDialog::Pump() && proceed;
+    };
+}
+
+} // namespace
+
+void CMainFrame::OnOfferExport()
+{
+    COffer& offer = *m_document.GetOffer();
+    QString name = g_UserName + offer.m_strOfferNumber + QStringLiteral(".txp");
+    COffer::MakeValidFileName(name);
+    const QString folder = platform::profile().readText(QStringLiteral("Path"), QStringLiteral("ExportPath"),
+                                                        QStringLiteral("./EXPORT/"));
+    const QString path = QDir(folder).absoluteFilePath(name);
+
+    bool proceed = true;
+    CWaitDialog wait(&proceed);
+    wait.SetMessageText(QStringLiteral("Exporting OFFERTE..."));
+    OfferTransfer transfer(appSessions().m_dbOfferte);
+    transfer.SetProgress(FollowIn(wait, proceed, QStringLiteral("[MACCHINA %1]")));
+    const bool written = QDir().mkpath(folder) && transfer.ExportToFile(offer.m_nIdOffer, -1, path);
+    wait.OnCancel();
+    if (transfer.cancelled())
+        return;
+    if (!written) {
+        platform::showMessage(InterfaceText(60000) + u'\n' + transfer.error());
+        return;
+    }
+    // the text names the file where it has "%s", or else its first "%"
+    QString done = InterfaceText(60020);
+    const qsizetype percent = done.indexOf(u'%');
+    if (!done.contains(QLatin1String("%s")) && percent >= 0)
+        done.replace(percent, 1, QStringLiteral("%s"));
+    platform::showMessage(done.replace(QLatin1String("%s"), QDir::toNativeSeparators(path)));
+}
+
+void CMainFrame::OnOfferImport()
+{
+    CDBCmdBase& offers = appSessions().m_dbOfferte;
+    CDlgImportOfferta dialog(offers, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QFile input(dialog.m_strFilePath);
+    TransferFile::ReadError error = TransferFile::ReadError::NotRecognised;
+    QString problem;
+    const std::optional<TransferFile> file =
+        input.open(QIODevice::ReadOnly) ? TransferFile::read(input.readAll(), &error, &problem) : std::nullopt;
+    if (!file) {
+        platform::showMessage(error == TransferFile::ReadError::Invalid
+                                  ? QStringLiteral("Not a valid file") + u'\n' + problem
+                                  : InterfaceText(60060));
+        return;
+    }
+
+    bool proceed = true;
+    CWaitDialog wait(&proceed, InterfaceText(60080));
+    wait.SetMessageText(QStringLiteral("Importing OFFERTE..."));
+    OfferTransfer transfer(offers);
+    transfer.SetProgress(FollowIn(wait, proceed, InterfaceText(60070).replace(QLatin1String("%d"), QLatin1String("%1"))));
+    const qint32 imported = transfer.ImportOffer(
+        *file, {dialog.m_nProgr, dialog.m_nIdAgenzia, dialog.m_strSerieAg, dialog.m_strProgrs,
+                QFileInfo(dialog.m_strFilePath).absoluteFilePath()});
+    wait.OnCancel();
+    if (imported != -1)
+        platform::showMessage(InterfaceText(60090));
+    else if (!transfer.error().isEmpty())
+        platform::showMessage(transfer.error());
+}

@@ -1,0 +1,375 @@
+#include "offer/OfferTransfer.h"
+
+#include "app/AppGlobals.h"
+#include "offer/UnitTables.h"
+#include "platform/db/CDBSessions.h"
+#include "platform/db/CDataSource.h"
+#include "platform/db/DatabaseSchema.h"
+#include "platform/db/SchemaDescription.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/Currency.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+namespace {
+
+using Values = QList<QPair<QString, QVariant>>;
+
+// The offers database of a sending installation and an empty one of a receiving installation
+// (the templates database has the same tables).
+class OfferTransferTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        databases = std::make_unique<TestDatabases>(GetParam());
+        ZEF_REQUIRE_DATABASES(*databases);
+        for (const QString name : {QStringLiteral("offerte"), QStringLiteral("template")})
+            ASSERT_TRUE(DatabaseSchema::prepare(name, databases->settings()));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), sourceData, databases->settings()));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("template"), targetData, databases->settings()));
+        ASSERT_TRUE(source.Open(sourceData));
+        ASSERT_TRUE(target.Open(targetData));
+        g_UserName = QStringLiteral("anna");
+    }
+
+    static qint32 Insert(CDBCmdBase& session, const QString& table, const QString& key, const Values& values)
+    {
+        QStringList names;
+        QVariantList bound;
+        for (const auto& value : values) {
+            names.append(value.first);
+            bound.append(value.second);
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
+        if (key.isEmpty()) {
+            EXPECT_TRUE(session.ExecuteSQL(sql, bound)) << qPrintable(sql);
+            return 0;
+        }
+        const qint32 id = session.InsertAndGetNewId(sql, table, key, bound);
+        EXPECT_NE(id, -1) << qPrintable(sql);
+        return id;
+    }
+
+    static qint32 AddOffer(CDBCmdBase& session, int progr)
+    {
+        return Insert(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
+                      {{QStringLiteral("DataOfferta"), QDate(2024, 3, 5)},
+                       {QStringLiteral("CLIENTE"), QStringLiteral("O'Brien")},
+                       {QStringLiteral("ANNO"), 2024},
+                       {QStringLiteral("PROGR"), progr},
+                       {QStringLiteral("ProgrS"), QStringLiteral("%1").arg(progr)},
+                       {QStringLiteral("SCONTO1"), 0.1 + 0.2}});
+    }
+
+    // A unit with a memo, two sections with accessories, a fan row and every kind of extra row.
+    static qint32 AddUnit(CDBCmdBase& session, qint32 offer, int place, qint32 key)
+    {
+        const qint32 unit = Insert(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
+                                   {{QStringLiteral("IDOFFERRIGHE"), key},
+                                    {QStringLiteral("IDOffer"), offer},
+                                    {QStringLiteral("POSMACCHINA"), place},
+                                    {QStringLiteral("Riferimento"), QStringLiteral("AHU'); DROP TABLE OFFERTE; --")},
+                                    {QStringLiteral("NOTE"), QStringLiteral("Line one\nit's 'quoted'\n''")},
+                                    {QStringLiteral("cambio"), 1.0 / 3.0},
+                                    {QStringLiteral("Portata"), 12000}});
+        for (int position = 0; position < 2; ++position) {
+            const qint32 section = Insert(session, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+                                          {{QStringLiteral("IDSezOfferta"), key * 10 + position},
+                                           {QStringLiteral("IDOfferRighe"), unit},
+                                           {QStringLiteral("IDSezione"), position == 0 ? 21 : 9},
+                                           {QStringLiteral("Posizione"), position},
+                                           {QStringLiteral("Crea"), 0},
+                                           {QStringLiteral("MTOP"), 0},
+                                           {QStringLiteral("DOUBLEUNIT"), 0}});
+            Insert(session, QStringLiteral("SEZIONE_ACCESSORI"), QStringLiteral("IDSEZACCESSORIO"),
+                   {{QStringLiteral("IDOfferRighe"), unit},
+                    {QStringLiteral("IDSezOfferta"), section},
+                    {QStringLiteral("IDAccessorio"), 250 + position},
+                    {QStringLiteral("IDValAccessorio"), 661}});
+            if (position == 0)
+                Insert(session, QStringLiteral("SEZIONE_VENTILATORI"), QStringLiteral("IDVENTILATORE"),
+                       {{QStringLiteral("IDOfferRighe"), unit},
+                        {QStringLiteral("IDSezOfferta"), section},
+                        {QStringLiteral("TESTO4"), QStringLiteral("fan, 'plug'")}});
+        }
+        Insert(session, QStringLiteral("EXTRA_PREZZI"), QString(),
+               {{QStringLiteral("DESCR"), QStringLiteral("Transport")},
+                {QStringLiteral("PREZZO"), QVariant::fromValue(Currency(12, 3456))},
+                {QStringLiteral("IDOFFERTA"), unit}});
+        Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
+               {{QStringLiteral("IDSEZOFFERTA"), unit}, {QStringLiteral("DESCR"), QStringLiteral("Glossary")}, {QStringLiteral("PREZZO"), 12}});
+        Insert(session, QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDGIUNZIONE"),
+               {{QStringLiteral("IDOFFERRIGHE"), unit}, {QStringLiteral("POSIZIONE"), 2}});
+        return unit;
+    }
+
+    // The unit's rows in every table, keys left out and links named by what they point to: the
+    // same text for a unit and its copy.
+    static QStringList Dump(CDBCmdBase& session, qint32 unit, bool withUnitRow = true)
+    {
+        const SchemaDescription& schema = SchemaDescription::program();
+        QHash<qint32, QString> sections;
+        CRowset rows;
+        EXPECT_TRUE(session.query(QStringLiteral("SELECT IDSezOfferta, Posizione FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"),
+                                  {unit}, rows));
+        for (rows.moveFirst(); rows.hasRow(); rows.moveNext())
+            sections.insert(rows.toLong(1), QStringLiteral("section at %1").arg(rows.toLong(2)));
+        QStringList dump;
+        for (const UnitTable& listed : UnitTables()) {
+            if (!withUnitRow && listed.name == QLatin1String("OFFERTE_RIGHE"))
+                continue;
+            const TableDescription& table = *schema.table(QStringLiteral("offerte"), listed.name);
+            const QString key = TransferTable::of(table).keyColumn();
+            EXPECT_TRUE(session.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                                          .arg(table.sqlName(), listed.unitColumn, key.isEmpty() ? QStringLiteral("1") : key),
+                                      {unit}, rows));
+            for (rows.moveFirst(); rows.hasRow(); rows.moveNext()) {
+                QStringList row{table.name};
+                for (int c = 1; c <= rows.columnCount(); ++c) {
+                    const QString name = table.columns[c - 1].name;
+                    // the unit's offer is the one its key was listed by
+                    if (name == key || (listed.name == QLatin1String("OFFERTE_RIGHE") && name == QLatin1String("IDOffer")))
+                        continue;
+                    QString value = rows.isNull(c) ? QStringLiteral("NULL") : rows.value(c).toString();
+                    if (name.compare(listed.unitColumn, Qt::CaseInsensitive) == 0)
+                        value = rows.toLong(c) == unit ? QStringLiteral("the unit") : QStringLiteral("another unit");
+                    else if (name.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0)
+                        value = sections.value(rows.toLong(c), QStringLiteral("another section"));
+                    else if (name == QLatin1String("PREZZO") && table.name == QLatin1String("EXTRA_PREZZI"))
+                        value = rows.toCurrency(c).toString();
+                    row.append(name + u'=' + value);
+                }
+                dump.append(row.join(u' '));
+            }
+        }
+        return dump;
+    }
+
+    static int Count(CDBCmdBase& session, const QString& table)
+    {
+        CRowset rows;
+        EXPECT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, rows));
+        return rows.toLong(1);
+    }
+
+    // rows of every table that the import may write
+    static int CountAll(CDBCmdBase& session)
+    {
+        int count = Count(session, QStringLiteral("OFFERTE"));
+        for (const UnitTable& table : UnitTables())
+            count += Count(session, table.sqlName());
+        return count;
+    }
+
+    static QList<qint32> Units(CDBCmdBase& session, qint32 offer)
+    {
+        CRowset rows;
+        EXPECT_TRUE(session.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
+                                  {offer}, rows));
+        QList<qint32> units;
+        for (rows.moveFirst(); rows.hasRow(); rows.moveNext())
+            units.append(rows.toLong(1));
+        return units;
+    }
+
+    std::unique_ptr<TestDatabases> databases;
+    CDataSource sourceData;
+    CDataSource targetData;
+    CDBOfferte source;
+    CDBOfferte target;
+};
+
+} // namespace
+
+TEST_P(OfferTransferTest, WritesTheSectionsBlockOfTheWorkedExample)
+{
+    const qint32 offer = AddOffer(source, 7);
+    Insert(source, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
+           {{QStringLiteral("IDOFFERRIGHE"), 57}, {QStringLiteral("IDOffer"), offer}, {QStringLiteral("POSMACCHINA"), 1}});
+    for (const auto& [key, type, position] : {std::tuple{301, 21, 1}, std::tuple{302, 9, 2}})
+        Insert(source, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+               {{QStringLiteral("IDSezOfferta"), key},
+                {QStringLiteral("IDOfferRighe"), 57},
+                {QStringLiteral("IDSezione"), type},
+                {QStringLiteral("Posizione"), position},
+                {QStringLiteral("Crea"), -1},
+                {QStringLiteral("MTOP"), 0},
+                {QStringLiteral("DOUBLEUNIT"), 0}});
+
+    OfferTransfer transfer(source);
+    const std::optional<TransferFile> file = transfer.Export(offer);
+    ASSERT_TRUE(file);
+    const QByteArray bytes = file->write();
+    ASSERT_GE(bytes.size(), 2);
+    EXPECT_EQ(bytes.left(2), QByteArray("[\0", 2));  // UTF-16LE without a byte-order mark
+    const QString text = QStringDecoder(QStringConverter::Utf16LE)(bytes);
+    EXPECT_TRUE(text.startsWith(QLatin1String("[ID = 110]\n[VERSION = ")));
+    EXPECT_TRUE(text.contains(QLatin1String("\n[USER = anna]\n[TABLE = OFFERTE]\n[IDFIELD = IDOFFER]\n1\n")));
+    EXPECT_TRUE(text.contains(QLatin1String("[MACCHINA = 57]\n[TABLE = OFFERTE_RIGHE]\n[IDFIELD = IDOFFERRIGHE]\n1\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n[TABLE = OFFERTA_SEZIONI]\n"
+                                             "[IDFIELD = IDSezOfferta]\n"
+                                             "2\n"
+                                             "[IDOfferRighe],[IDSezione],[Posizione],[Crea],[MTOP],[DOUBLEUNIT]\n"
+                                             "[IDVALUE = 301]\n"
+                                             "-57,21,1,-1,0,0\n"
+                                             "[IDVALUE = 302]\n"
+                                             "-57,9,2,-1,0,0\n")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(u'\r'));
+}
+
+TEST_P(OfferTransferTest, ExportThenImportGivesTheSameRowsWithNewKeys)
+{
+    const qint32 offer = AddOffer(source, 7);
+    const qint32 first = AddUnit(source, offer, 1, 57);
+    const qint32 second = AddUnit(source, offer, 2, 58);
+    OfferTransfer exporter(source);
+    const std::optional<TransferFile> exported = exporter.Export(offer);
+    ASSERT_TRUE(exported);
+    QString message;
+    const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &message);
+    ASSERT_TRUE(file) << qPrintable(message);
+
+    platform::profile().writeText(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"), QStringLiteral("P9"));
+    g_UserName = QStringLiteral("bruno");
+    OfferTransfer importer(target);
+    const qint32 imported = importer.ImportOffer(*file, {8, 1, QString(), QStringLiteral("O'8"), QStringLiteral("/in/anna.txp")});
+    platform::profile().remove(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"));
+    ASSERT_NE(imported, -1) << qPrintable(importer.error());
+
+    const QList<qint32> units = Units(target, imported);
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_FALSE(units.contains(first) || units.contains(second));
+    EXPECT_EQ(Dump(target, units[0]).join(u'\n').toStdString(), Dump(source, first).join(u'\n').toStdString());
+    EXPECT_EQ(Dump(target, units[1]).join(u'\n').toStdString(), Dump(source, second).join(u'\n').toStdString());
+    EXPECT_EQ(Dump(target, units[0]).size(), 9);
+
+    CRowset row;
+    ASSERT_TRUE(target.query(QStringLiteral("SELECT CLIENTE, SCONTO1, DataOfferta, CODICEIMPORT, ANNOIMPORT, PROGRIMPORT, "
+                                            "FILEIMPORT, PROGR, ProgrS, OPER, IDAGENZIA FROM OFFERTE WHERE IDOFFER = ?"),
+                             {imported}, row));
+    EXPECT_EQ(row.text(1), QStringLiteral("O'Brien"));
+    EXPECT_EQ(row.toDouble(2), 0.1 + 0.2);
+    EXPECT_EQ(row.toDate(3), QDate(2024, 3, 5));
+    EXPECT_EQ(row.text(4), QStringLiteral("anna-P9"));
+    EXPECT_EQ(row.toLong(5), 2024);
+    EXPECT_EQ(row.toLong(6), 7);
+    EXPECT_EQ(row.text(7), QStringLiteral("/in/anna.txp"));
+    EXPECT_EQ(row.toLong(8), 8);
+    EXPECT_EQ(row.text(9), QStringLiteral("O'8"));
+    EXPECT_EQ(row.text(10), QStringLiteral("bruno"));
+    EXPECT_EQ(row.toLong(11), 1);
+
+    // a second import is a second, independent offer
+    const qint32 again = importer.ImportOffer(*file, {9, 1, QString(), QStringLiteral("9"), QString()});
+    ASSERT_NE(again, -1);
+    EXPECT_NE(again, imported);
+    EXPECT_EQ(Dump(target, Units(target, again)[1]).join(u'\n').toStdString(), Dump(source, second).join(u'\n').toStdString());
+}
+
+TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
+{
+    const qint32 current = AddOffer(source, 7);
+    AddUnit(source, current, 1, 57);
+    AddUnit(source, current, 2, 58);
+    const qint32 other = AddOffer(source, 9);
+    const qint32 unit = AddUnit(source, other, 1, 90);
+    const int offers = Count(source, QStringLiteral("OFFERTE"));
+
+    platform::MessageCapture messages;
+    const qint32 copy = OfferTransfer::CopyUnitIntoOffer(source, unit, current);
+    ASSERT_NE(copy, -1) << qPrintable(messages.texts().join(u'\n'));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(Units(source, current).value(2), copy);
+    EXPECT_EQ(Dump(source, copy, false).join(u'\n').toStdString(), Dump(source, unit, false).join(u'\n').toStdString());
+    CRowset row;
+    ASSERT_TRUE(source.query(QStringLiteral("SELECT IDOffer, POSMACCHINA, Riferimento FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
+                             {copy}, row));
+    EXPECT_EQ(row.toLong(1), current);
+    EXPECT_EQ(row.toLong(2), 3);
+    EXPECT_EQ(row.text(3), QStringLiteral("AHU'); DROP TABLE OFFERTE; --"));
+    // the unit stays where it was, and no offer row is added or changed
+    EXPECT_EQ(Units(source, other), QList<qint32>{unit});
+    EXPECT_EQ(Count(source, QStringLiteral("OFFERTE")), offers);
+    ASSERT_TRUE(source.query(QStringLiteral("SELECT CODICEIMPORT FROM OFFERTE WHERE IDOFFER = ?"), {current}, row));
+    EXPECT_TRUE(row.isNull(1));
+
+    // a unit or an offer that is not stored copies nothing
+    EXPECT_EQ(OfferTransfer::CopyUnitIntoOffer(source, 4711, current), -1);
+    EXPECT_EQ(OfferTransfer::CopyUnitIntoOffer(source, unit, 4711), -1);
+    EXPECT_EQ(messages.texts().size(), 2);
+    EXPECT_EQ(Units(source, current).size(), 3);
+}
+
+TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
+{
+    const qint32 offer = AddOffer(source, 7);
+    AddUnit(source, offer, 1, 57);
+    AddUnit(source, offer, 2, 58);
+    OfferTransfer exporter(source);
+    const std::optional<TransferFile> exported = exporter.Export(offer);
+    ASSERT_TRUE(exported);
+
+    // the second unit's fan row links to a section the file does not hold
+    TransferFile broken = *exported;
+    TransferTable& fans = broken.units[1].tables[6];
+    ASSERT_EQ(fans.table->name, QStringLiteral("SEZIONE_VENTILATORI"));
+    fans.rows[0].values[1] = -999;
+    OfferTransfer importer(target);
+    EXPECT_EQ(importer.ImportOffer(broken, {}), -1);
+    EXPECT_TRUE(importer.error().contains(QLatin1String("IDSezOfferta"))) << qPrintable(importer.error());
+    EXPECT_EQ(CountAll(target), 0);
+
+    // a link that is not negated would point into the receiving database
+    broken = *exported;
+    broken.units[0].tables[1].rows[0].values[0] = 1;
+    EXPECT_EQ(importer.ImportOffer(broken, {}), -1);
+    EXPECT_EQ(CountAll(target), 0);
+
+    int blocks = 0;
+    importer.SetProgress([&blocks](const TransferProgress&) { return ++blocks < 9; });
+    EXPECT_EQ(importer.ImportOffer(*exported, {}), -1);
+    EXPECT_TRUE(importer.cancelled());
+    EXPECT_TRUE(importer.error().isEmpty());
+    EXPECT_EQ(CountAll(target), 0);
+}
+
+TEST_P(OfferTransferTest, ACancelledExportLeavesTheFileAsItWas)
+{
+    const qint32 offer = AddOffer(source, 7);
+    AddUnit(source, offer, 1, 57);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("anna2024-7.txp"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    OfferTransfer transfer(source);
+    transfer.SetProgress([](const TransferProgress& progress) { return progress.block < 3; });
+    EXPECT_FALSE(transfer.ExportToFile(offer, -1, path));
+    EXPECT_TRUE(transfer.cancelled());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    old.close();
+
+    transfer.SetProgress({});
+    ASSERT_TRUE(transfer.ExportToFile(offer, -1, path));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), transfer.Export(offer)->write());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OfferTransferTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });

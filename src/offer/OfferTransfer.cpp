@@ -29,20 +29,20 @@ const ColumnDescription& Column(const TableDescription& table, const QString& na
     return table.columns[table.ordinalOf(name) - 1];
 }
 
-// the column at a 1-based position of a row's columns, as the offer table orders them
+// A row's columns and values, to be read and set by column name.
 struct RowValues
 {
     const TableDescription& table;
     QStringList columns;
     QVariantList values;
 
-    QVariant at(int ordinal) const
+    QVariant at(const QString& column) const
     {
-        return values.value(columns.indexOf(table.columns[ordinal - 1].name));
+        return values.value(columns.indexOf(Column(table, column).name));
     }
-    void set(int ordinal, const QVariant& value)
+    void set(const QString& column, const QVariant& value)
     {
-        const QString& name = table.columns[ordinal - 1].name;
+        const QString& name = Column(table, column).name;
         const qsizetype index = columns.indexOf(name);
         if (index >= 0) {
             values[index] = value;
@@ -51,14 +51,13 @@ struct RowValues
             values.append(value);
         }
     }
+    // a text cut to the column's width
+    void setText(const QString& column, const QString& text)
+    {
+        const int width = Column(table, column).width();
+        set(column, width > 0 ? text.left(width) : text);
+    }
 };
-
-// a text cut to the width of the column at a 1-based position of the table
-QString Fitted(const TableDescription& table, int ordinal, const QString& text)
-{
-    const int width = table.columns[ordinal - 1].width();
-    return width > 0 ? text.left(width) : text;
-}
 
 } // namespace
 
@@ -202,7 +201,6 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
         return m_session.InsertAndGetNewId(sql, table.sqlName(), Column(table, key).sqlName(), values);
     };
 
-    QHash<qint64, qint32> offers;
     QHash<qint64, qint32> units;
     QHash<qint64, qint32> sections;
     int nextPlace = 0;
@@ -212,14 +210,13 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
         RowValues row{table, file.offer.columns, file.offer.rows.first().values};
         const QString sender = file.user + u'-'
             + platform::profile().readText(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"));
-        row.set(13, Fitted(table, 13, sender));
-        row.set(14, row.at(9));
-        row.set(15, row.at(10));
-        row.set(16, Fitted(table, 16, numbering->sourcePath));
+        row.setText(QStringLiteral("CODICEIMPORT"), sender);
+        row.set(QStringLiteral("ANNOIMPORT"), row.at(QStringLiteral("ANNO")));
+        row.set(QStringLiteral("PROGRIMPORT"), row.at(QStringLiteral("PROGR")));
+        row.setText(QStringLiteral("FILEIMPORT"), numbering->sourcePath);
         offerId = insert(table, row.columns, row.values);
         if (offerId == -1)
             return -1;
-        offers.insert(file.offer.rows.first().id, offerId);
     } else {
         CRowset rows;
         if (!m_session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offerId}, rows))
@@ -247,26 +244,24 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
             const bool unitRow = table.name == kUnitTable;
             for (const TransferTable::Row& source : block.rows) {
                 RowValues row{table, block.columns, source.values};
-                for (int i = 0; i < row.columns.size(); ++i) {
+                // every unit of the file belongs to the offer it arrives in
+                if (unitRow)
+                    row.set(QStringLiteral("IDOffer"), offerId);
+                if (unitRow && !numbering)
+                    row.set(QStringLiteral("POSMACCHINA"), nextPlace++);
+                for (int i = 0; i < block.columns.size(); ++i) {
                     const qint32 link = row.values[i].toInt();
-                    if (!block.isLink(i) || link == 0)
-                        continue;
                     const QString& column = row.columns[i];
-                    const bool offerLink = unitRow && Is(column, QStringLiteral("IDOffer"));
-                    const QHash<qint64, qint32>* keys = offerLink        ? &offers
-                                                        : Is(column, unitColumn) ? &units
+                    if (!block.isLink(i) || link == 0 || (unitRow && Is(column, QStringLiteral("IDOffer"))))
+                        continue;
+                    const QHash<qint64, qint32>* keys = Is(column, unitColumn)                     ? &units
                                                         : Is(column, QStringLiteral("IDSezOfferta")) ? &sections
                                                                                                     : nullptr;
-                    if (offerLink && !numbering)
-                        row.values[i] = offerId;
-                    else if (link < 0 && keys && keys->contains(-qint64(link)))
-                        row.values[i] = keys->value(-qint64(link));
-                    else
+                    if (link > 0 || !keys || !keys->contains(-qint64(link)))
                         return Fail(QStringLiteral("%1 of a row of %2 links to a row that is not in the file")
                                         .arg(column, table.name));
+                    row.values[i] = keys->value(-qint64(link));
                 }
-                if (unitRow && !numbering)
-                    row.set(table.ordinalOf(QStringLiteral("POSMACCHINA")), nextPlace++);
                 for (const auto& memo : source.memos) {
                     row.columns.append(memo.first);
                     row.values.append(memo.second);
@@ -288,14 +283,17 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
 
     if (numbering) {
-        const TableDescription& table = *file.offer.table;
-        if (!m_session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET PROGR = ?, IDAGENZIA = ?, OPER = ?, SERIEAG = ?, "
-                                                 "ProgrS = ? WHERE IDOFFER = ?"),
-                                  {numbering->progr, numbering->agency,
-                                   Fitted(table, table.ordinalOf(QStringLiteral("OPER")), g_UserName),
-                                   Fitted(table, table.ordinalOf(QStringLiteral("SERIEAG")), numbering->series),
-                                   Fitted(table, table.ordinalOf(QStringLiteral("ProgrS")), numbering->offerNumber),
-                                   offerId}))
+        // the offer's number and owner here
+        RowValues row{*file.offer.table, {}, {}};
+        row.set(QStringLiteral("PROGR"), numbering->progr);
+        row.set(QStringLiteral("IDAGENZIA"), numbering->agency);
+        row.setText(QStringLiteral("OPER"), g_UserName);
+        row.setText(QStringLiteral("SERIEAG"), numbering->series);
+        row.setText(QStringLiteral("ProgrS"), numbering->offerNumber);
+        row.values.append(offerId);
+        if (!m_session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET %1 = ? WHERE IDOFFER = ?")
+                                      .arg(row.columns.join(QLatin1String(" = ?, "))),
+                                  row.values))
             return Fail(QStringLiteral("Operazione non riuscita. Errore N°%1").arg(0));
     }
     if (!transaction.commit())

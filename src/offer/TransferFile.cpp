@@ -258,7 +258,8 @@ bool Reader::columnList(const TableDescription& table, TransferTable& into)
             return fail(QStringLiteral("a column list of names in square brackets expected"));
         const QString name = item.mid(1, item.size() - 2);
         const ColumnDescription* column = FindColumn(table, name);
-        if (!column || KindOf(*column) == Kind::RowKey)
+        // the row key is the receiving database's to give; long texts follow in memo blocks
+        if (!column || KindOf(*column) == Kind::RowKey || KindOf(*column) == Kind::LongText)
             return fail(QStringLiteral("\"%1\" is not a column of %2").arg(name.left(80), table.name));
         if (into.columns.contains(column->name))
             return fail(QStringLiteral("the column %1 is listed twice").arg(column->name));

@@ -206,6 +206,7 @@ TEST(TransferFile, RefusesHostileAndBrokenFiles)
         {"a column name carrying SQL", "[DESCR],[PREZZO]", "[DESCR) VALUES (1); DROP TABLE OFFERTE; --],[PREZZO]"},
         {"a column the table lacks", "[DESCR],[PREZZO]", "[DESCRIPTION],[PREZZO]"},
         {"the row key as a column", "[IDOfferRighe],[IDSezione]", "[IDSezOfferta],[IDSezione]"},
+        {"a long text in the column list", "[IDOffer],[Riferimento]", "[IDOffer],[NOTE]"},
         {"a column listed twice", "[DESCR],[PREZZO]", "[DESCR],[descr]"},
         {"a number carrying SQL", "-57,9,2,-1,0,0", "-57,9,2,-1,0,0); DELETE FROM OFFERTE; --"},
         {"SQL after a text", "'Transport',12.50000", "'Transport'); DROP TABLE OFFERTE; --',12.50000"},

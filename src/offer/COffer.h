@@ -263,6 +263,9 @@ public:
     double GetSheetDensityFactor(int material, double thickness) const;
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
+    // Appends the price line of the fixed article "A-G-247NW" (one piece, at the article's
+    // place) with its price from the price list; an article the list lacks gets no price.
+    void AddFixedArticlePriceLine();
     Currency GetUnitCostTotal() const { return m_curCostTotal; }
     Currency GetMaterialPrice(int) const { return Currency(); }
     // text of the print language
@@ -314,6 +317,11 @@ public:
     // which is shown, or a cancelled number nothing is stored and the offer keeps its keys,
     // number and place.
     bool SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress = nullptr);
+    // Saves the loaded unit as a unit template: the save above on the templates database, the
+    // offer then in template mode. A new template offer is numbered "TMP<n>", n following the
+    // largest number of the current year among the templates, and keeps n as its PROGR; the
+    // commercial terms are not written.
+    bool SaveUnitAsTemplate(ProgressIndicator* progress = nullptr);
     // The insert of a new OFFERTE row; cuts m_dtOffer to its day first.
     Statement BuildOfferInsert();
     // The insert of the loaded unit's OFFERTE_RIGHE row.

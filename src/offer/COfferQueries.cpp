@@ -2,6 +2,8 @@
 #include "offer/COffer.h"
 
 #include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "platform/db/ResultCodes.h"
 #include "app/NumberHelpers.h"
 #include "platform/grid/GridCore.h"
 #include "sections/base/CBaseSect.h"
@@ -110,6 +112,21 @@ double COffer::GetSheetDensityFactor(int material, double thickness) const
 QString COffer::GetPanelThicknessText() const
 {
     return m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+}
+
+void COffer::AddFixedArticlePriceLine()
+{
+    const QString code = QStringLiteral("A-G-247NW");
+    cip1 line;
+    g_Language.GetText(167220, line.m_strReference);
+    line.m_strCode = code;
+    line.m_nIdCurrency = m_nIdCurrency;
+    line.m_bNoPrice = theApp.m_pRsPrices.Seek(code) != hresult::S_OK;
+    if (!line.m_bNoPrice)
+        line.m_curPrice = theApp.m_accPrices.PREZZO;
+    line.m_nCount = 1;
+    line.m_nPosition = cip1::kArticlePosition;
+    m_arrPriceLines.append(line);
 }
 
 bool COffer::HasPrice() const

@@ -164,8 +164,9 @@ bool COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
         if (!DeleteUnitRows(previousUnit))
             return notSaved();
     }
-    if (!SaveUnitTerms(session) || !SaveSections(session, progress) || !SaveUnitExtras(session, m_nIdUnitRow)
-        || !transaction.commit())
+    // a template's terms are never read back
+    if ((!m_bTemplateMode && !SaveUnitTerms(session)) || !SaveSections(session, progress)
+        || !SaveUnitExtras(session, m_nIdUnitRow) || !transaction.commit())
         return notSaved();
     return true;
 }
@@ -174,9 +175,12 @@ COffer::Statement COffer::BuildOfferInsert()
 {
     if (m_dtOffer.isValid())
         m_dtOffer = QDateTime(m_dtOffer.date(), QTime(0, 0));
-    return InsertStatement(QStringLiteral("OFFERTE"), {{"DataOfferta", NullableDate(m_dtOffer)},
-                                                       {"IDCliente", m_nIdCustomer},
-                                                       {"ProgrS", m_strProgrs}});
+    QList<std::pair<const char*, QVariant>> columns{
+        {"DataOfferta", NullableDate(m_dtOffer)}, {"IDCliente", m_nIdCustomer}, {"ProgrS", m_strProgrs}};
+    // a template's number in its year, which the next template's number follows
+    if (m_bTemplateMode)
+        columns.append({"PROGR", m_nProgr});
+    return InsertStatement(QStringLiteral("OFFERTE"), columns);
 }
 
 COffer::Statement COffer::BuildUnitRowInsert() const

@@ -33,6 +33,7 @@ struct cip1
     QString m_strReference;             // the unit's reference; the article's description
     qint32 m_nPosition = 0;             // place of the unit in the offer (from 1), or kArticlePosition
     Currency m_curPrice;                // price of one unit, or of the article
+    bool m_bNoPrice = false;            // the price list has no price for the article
     qint32 m_nIdCurrency = 11;
     double m_dAirFlow = 0.0;            // supply air flow, m3/h, whole
     qint32 m_nCount = 0;                // identical units; 1 for the article

@@ -1,17 +1,13 @@
 #include "offer/OfferTransfer.h"
 
+#include "offer/OfferTablesFixture.h"
+
 #include "app/AppGlobals.h"
 #include "offer/UnitTables.h"
-#include "platform/db/CDBSessions.h"
-#include "platform/db/CDataSource.h"
-#include "platform/db/DatabaseSchema.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/Currency.h"
-#include "support/TestDatabases.h"
-
-#include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFile>
@@ -21,93 +17,56 @@
 
 namespace {
 
-using Values = QList<QPair<QString, QVariant>>;
-
 // The offers database of a sending installation and an empty one of a receiving installation
 // (the templates database has the same tables).
-class OfferTransferTest : public testing::TestWithParam<DbEngine>
+class OfferTransferTest : public OfferTablesTest
 {
 protected:
     void SetUp() override
     {
-        databases = std::make_unique<TestDatabases>(GetParam());
-        ZEF_REQUIRE_DATABASES(*databases);
-        for (const QString name : {QStringLiteral("offerte"), QStringLiteral("template")})
-            ASSERT_TRUE(DatabaseSchema::prepare(name, databases->settings()));
-        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), sourceData, databases->settings()));
-        ASSERT_TRUE(OpenDatabase(QStringLiteral("template"), targetData, databases->settings()));
-        ASSERT_TRUE(source.Open(sourceData));
-        ASSERT_TRUE(target.Open(targetData));
+        OfferTablesTest::SetUp();
         g_UserName = QStringLiteral("anna");
     }
 
-    static qint32 Insert(CDBCmdBase& session, const QString& table, const QString& key, const Values& values)
+    static qint32 AddSampleOffer(CDBCmdBase& session, int progr)
     {
-        QStringList names;
-        QVariantList bound;
-        for (const auto& value : values) {
-            names.append(value.first);
-            bound.append(value.second);
-        }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u','));
-        if (key.isEmpty()) {
-            EXPECT_TRUE(session.ExecuteSQL(sql, bound)) << qPrintable(sql);
-            return 0;
-        }
-        const qint32 id = session.InsertAndGetNewId(sql, table, key, bound);
-        EXPECT_NE(id, -1) << qPrintable(sql);
-        return id;
-    }
-
-    static qint32 AddOffer(CDBCmdBase& session, int progr)
-    {
-        return Insert(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
-                      {{QStringLiteral("DataOfferta"), QDate(2024, 3, 5)},
-                       {QStringLiteral("CLIENTE"), QStringLiteral("O'Brien")},
-                       {QStringLiteral("ANNO"), 2024},
-                       {QStringLiteral("PROGR"), progr},
-                       {QStringLiteral("ProgrS"), QStringLiteral("%1").arg(progr)},
-                       {QStringLiteral("SCONTO1"), 0.1 + 0.2}});
+        return AddOffer(session, {{QStringLiteral("DataOfferta"), QDate(2024, 3, 5)},
+                                  {QStringLiteral("CLIENTE"), QStringLiteral("O'Brien")},
+                                  {QStringLiteral("PROGR"), progr},
+                                  {QStringLiteral("ProgrS"), QString::number(progr)},
+                                  {QStringLiteral("SCONTO1"), 0.1 + 0.2}});
     }
 
     // A unit with a memo, two sections with accessories, a fan row and every kind of extra row.
-    static qint32 AddUnit(CDBCmdBase& session, qint32 offer, int place, qint32 key)
+    static qint32 AddSampleUnit(CDBCmdBase& session, qint32 offer, int place, qint32 key)
     {
-        const qint32 unit = Insert(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
-                                   {{QStringLiteral("IDOFFERRIGHE"), key},
-                                    {QStringLiteral("IDOffer"), offer},
-                                    {QStringLiteral("POSMACCHINA"), place},
-                                    {QStringLiteral("Riferimento"), QStringLiteral("AHU'); DROP TABLE OFFERTE; --")},
-                                    {QStringLiteral("NOTE"), QStringLiteral("Line one\nit's 'quoted'\n''")},
-                                    {QStringLiteral("cambio"), 1.0 / 3.0},
-                                    {QStringLiteral("Portata"), 12000}});
+        const qint32 unit = AddUnit(session, offer, place,
+                                    {{QStringLiteral("IDOFFERRIGHE"), key},
+                                     {QStringLiteral("Riferimento"), QStringLiteral("AHU'); DROP TABLE OFFERTE; --")},
+                                     {QStringLiteral("NOTE"), QStringLiteral("Line one\nit's 'quoted'\n''")},
+                                     {QStringLiteral("cambio"), 1.0 / 3.0},
+                                     {QStringLiteral("Portata"), 12000}});
         for (int position = 0; position < 2; ++position) {
             const qint32 section = Insert(session, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
                                           {{QStringLiteral("IDSezOfferta"), key * 10 + position},
                                            {QStringLiteral("IDOfferRighe"), unit},
                                            {QStringLiteral("IDSezione"), position == 0 ? 21 : 9},
-                                           {QStringLiteral("Posizione"), position},
-                                           {QStringLiteral("Crea"), 0},
-                                           {QStringLiteral("MTOP"), 0},
-                                           {QStringLiteral("DOUBLEUNIT"), 0}});
-            Insert(session, QStringLiteral("SEZIONE_ACCESSORI"), QStringLiteral("IDSEZACCESSORIO"),
-                   {{QStringLiteral("IDOfferRighe"), unit},
-                    {QStringLiteral("IDSezOfferta"), section},
-                    {QStringLiteral("IDAccessorio"), 250 + position},
-                    {QStringLiteral("IDValAccessorio"), 661}});
+                                           {QStringLiteral("Posizione"), position}});
+            AddAccessory(session, unit, section, 250 + position, 661);
             if (position == 0)
                 Insert(session, QStringLiteral("SEZIONE_VENTILATORI"), QStringLiteral("IDVENTILATORE"),
                        {{QStringLiteral("IDOfferRighe"), unit},
                         {QStringLiteral("IDSezOfferta"), section},
                         {QStringLiteral("TESTO4"), QStringLiteral("fan, 'plug'")}});
         }
-        Insert(session, QStringLiteral("EXTRA_PREZZI"), QString(),
-               {{QStringLiteral("DESCR"), QStringLiteral("Transport")},
-                {QStringLiteral("PREZZO"), QVariant::fromValue(Currency(12, 3456))},
-                {QStringLiteral("IDOFFERTA"), unit}});
+        InsertRow(session, QStringLiteral("EXTRA_PREZZI"),
+                  {{QStringLiteral("DESCR"), QStringLiteral("Transport")},
+                   {QStringLiteral("PREZZO"), QVariant::fromValue(Currency(12, 3456))},
+                   {QStringLiteral("IDOFFERTA"), unit}});
         Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
-               {{QStringLiteral("IDSEZOFFERTA"), unit}, {QStringLiteral("DESCR"), QStringLiteral("Glossary")}, {QStringLiteral("PREZZO"), 12}});
+               {{QStringLiteral("IDSEZOFFERTA"), unit},
+                {QStringLiteral("DESCR"), QStringLiteral("Glossary")},
+                {QStringLiteral("PREZZO"), QVariant::fromValue(Currency(12, 5000))}});
         Insert(session, QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDGIUNZIONE"),
                {{QStringLiteral("IDOFFERRIGHE"), unit}, {QStringLiteral("POSIZIONE"), 2}});
         return unit;
@@ -155,19 +114,17 @@ protected:
         return dump;
     }
 
-    static int Count(CDBCmdBase& session, const QString& table)
+    static int Rows(CDBCmdBase& session, const QString& table)
     {
-        CRowset rows;
-        EXPECT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, rows));
-        return rows.toLong(1);
+        return Count(session, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {});
     }
 
     // rows of every table that the import may write
     static int CountAll(CDBCmdBase& session)
     {
-        int count = Count(session, QStringLiteral("OFFERTE"));
+        int count = Rows(session, QStringLiteral("OFFERTE"));
         for (const UnitTable& table : UnitTables())
-            count += Count(session, table.sqlName());
+            count += Rows(session, table.sqlName());
         return count;
     }
 
@@ -182,20 +139,16 @@ protected:
         return units;
     }
 
-    std::unique_ptr<TestDatabases> databases;
-    CDataSource sourceData;
-    CDataSource targetData;
-    CDBOfferte source;
-    CDBOfferte target;
+    CDBCmdBase& source = appSessions().m_dbOfferte;
+    CDBCmdBase& target = appSessions().m_dbTemplate;
 };
 
 } // namespace
 
 TEST_P(OfferTransferTest, WritesTheSectionsBlockOfTheWorkedExample)
 {
-    const qint32 offer = AddOffer(source, 7);
-    Insert(source, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
-           {{QStringLiteral("IDOFFERRIGHE"), 57}, {QStringLiteral("IDOffer"), offer}, {QStringLiteral("POSMACCHINA"), 1}});
+    const qint32 offer = AddSampleOffer(source, 7);
+    AddUnit(source, offer, 1, {{QStringLiteral("IDOFFERRIGHE"), 57}});
     for (const auto& [key, type, position] : {std::tuple{301, 21, 1}, std::tuple{302, 9, 2}})
         Insert(source, QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
                {{QStringLiteral("IDSezOfferta"), key},
@@ -230,9 +183,9 @@ TEST_P(OfferTransferTest, WritesTheSectionsBlockOfTheWorkedExample)
 
 TEST_P(OfferTransferTest, ExportThenImportGivesTheSameRowsWithNewKeys)
 {
-    const qint32 offer = AddOffer(source, 7);
-    const qint32 first = AddUnit(source, offer, 1, 57);
-    const qint32 second = AddUnit(source, offer, 2, 58);
+    const qint32 offer = AddSampleOffer(source, 7);
+    const qint32 first = AddSampleUnit(source, offer, 1, 57);
+    const qint32 second = AddSampleUnit(source, offer, 2, 58);
     OfferTransfer exporter(source);
     const std::optional<TransferFile> exported = exporter.Export(offer);
     ASSERT_TRUE(exported);
@@ -279,12 +232,12 @@ TEST_P(OfferTransferTest, ExportThenImportGivesTheSameRowsWithNewKeys)
 
 TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
 {
-    const qint32 current = AddOffer(source, 7);
-    AddUnit(source, current, 1, 57);
-    AddUnit(source, current, 2, 58);
-    const qint32 other = AddOffer(source, 9);
-    const qint32 unit = AddUnit(source, other, 1, 90);
-    const int offers = Count(source, QStringLiteral("OFFERTE"));
+    const qint32 current = AddSampleOffer(source, 7);
+    AddSampleUnit(source, current, 1, 57);
+    AddSampleUnit(source, current, 2, 58);
+    const qint32 other = AddSampleOffer(source, 9);
+    const qint32 unit = AddSampleUnit(source, other, 1, 90);
+    const int offers = Rows(source, QStringLiteral("OFFERTE"));
 
     platform::MessageCapture messages;
     const qint32 copy = OfferTransfer::CopyUnitIntoOffer(source, unit, current);
@@ -300,7 +253,7 @@ TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
     EXPECT_EQ(row.text(3), QStringLiteral("AHU'); DROP TABLE OFFERTE; --"));
     // the unit stays where it was, and no offer row is added or changed
     EXPECT_EQ(Units(source, other), QList<qint32>{unit});
-    EXPECT_EQ(Count(source, QStringLiteral("OFFERTE")), offers);
+    EXPECT_EQ(Rows(source, QStringLiteral("OFFERTE")), offers);
     ASSERT_TRUE(source.query(QStringLiteral("SELECT CODICEIMPORT FROM OFFERTE WHERE IDOFFER = ?"), {current}, row));
     EXPECT_TRUE(row.isNull(1));
 
@@ -313,9 +266,9 @@ TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
 
 TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
 {
-    const qint32 offer = AddOffer(source, 7);
-    AddUnit(source, offer, 1, 57);
-    AddUnit(source, offer, 2, 58);
+    const qint32 offer = AddSampleOffer(source, 7);
+    AddSampleUnit(source, offer, 1, 57);
+    AddSampleUnit(source, offer, 2, 58);
     OfferTransfer exporter(source);
     const std::optional<TransferFile> exported = exporter.Export(offer);
     ASSERT_TRUE(exported);
@@ -346,8 +299,8 @@ TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
 
 TEST_P(OfferTransferTest, ACancelledExportLeavesTheFileAsItWas)
 {
-    const qint32 offer = AddOffer(source, 7);
-    AddUnit(source, offer, 1, 57);
+    const qint32 offer = AddSampleOffer(source, 7);
+    AddSampleUnit(source, offer, 1, 57);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("anna2024-7.txp"));
     QFile old(path);
@@ -370,6 +323,4 @@ TEST_P(OfferTransferTest, ACancelledExportLeavesTheFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferTransferTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
-                         [](const testing::TestParamInfo<DbEngine>& info) {
-                             return TestDatabases::engineName(info.param).toStdString();
-                         });
+                         EngineTestName);

@@ -3,8 +3,8 @@
 
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
-#include "platform/db/ResultCodes.h"
 #include "app/NumberHelpers.h"
+#include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"

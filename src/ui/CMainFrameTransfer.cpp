@@ -47,13 +47,15 @@ void CMainFrame::OnOfferExport()
                                                         QStringLiteral("./EXPORT/"));
     const QString path = QDir(folder).absoluteFilePath(name);
 
-    bool proceed = true;
-    CWaitDialog wait(&proceed);
-    wait.SetMessageText(QStringLiteral("Exporting OFFERTE..."));
     OfferTransfer transfer(appSessions().m_dbOfferte);
-    transfer.SetProgress(FollowIn(wait, proceed, QStringLiteral("[MACCHINA %1]")));
-    const bool written = QDir().mkpath(folder) && transfer.ExportToFile(offer.m_nIdOffer, -1, path);
-    wait.OnCancel();
+    bool written = false;
+    {
+        bool proceed = true;
+        CWaitDialog wait(&proceed);
+        wait.SetMessageText(QStringLiteral("Exporting OFFERTE..."));
+        transfer.SetProgress(FollowIn(wait, proceed, QStringLiteral("[MACCHINA %1]")));
+        written = QDir().mkpath(folder) && transfer.ExportToFile(offer.m_nIdOffer, -1, path);
+    }
     if (transfer.cancelled())
         return;
     if (!written) {
@@ -86,15 +88,16 @@ void CMainFrame::OnOfferImport()
         return;
     }
 
-    bool proceed = true;
-    CWaitDialog wait(&proceed, InterfaceText(60080));
-    wait.SetMessageText(QStringLiteral("Importing OFFERTE..."));
     OfferTransfer transfer(offers);
-    transfer.SetProgress(FollowIn(wait, proceed, InterfaceText(60070).replace(QLatin1String("%d"), QLatin1String("%1"))));
-    const qint32 imported = transfer.ImportOffer(
-        *file, {dialog.m_nProgr, dialog.m_nIdAgenzia, dialog.m_strSerieAg, dialog.m_strProgrs,
-                QFileInfo(dialog.m_strFilePath).absoluteFilePath()});
-    wait.OnCancel();
+    qint32 imported = -1;
+    {
+        bool proceed = true;
+        CWaitDialog wait(&proceed, InterfaceText(60080));
+        wait.SetMessageText(QStringLiteral("Importing OFFERTE..."));
+        transfer.SetProgress(FollowIn(wait, proceed, InterfaceText(60070).replace(QLatin1String("%d"), QLatin1String("%1"))));
+        imported = transfer.ImportOffer(*file, {dialog.m_nProgr, dialog.m_nIdAgenzia, dialog.m_strSerieAg,
+                                                dialog.m_strProgrs, QFileInfo(dialog.m_strFilePath).absoluteFilePath()});
+    }
     if (imported != -1)
         platform::showMessage(InterfaceText(60090));
     else if (!transfer.error().isEmpty())

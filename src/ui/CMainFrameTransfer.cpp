@@ -4,8 +4,8 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "app/CLanguage.h"
 #include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
 #include "controls/CWaitDialog.h"
 #include "offer/COffer.h"
 #include "offer/OfferTransfer.h"
@@ -18,12 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString InterfaceText(int number)
-{
-    QString text;
-    return g_Language.GetText(number, text);
-}
 
 // The wait dialog follows the operation: the unit, the table and both bars; false once cancelled.
 OfferTransfer::Progress FollowIn(CWaitDialog& wait, const bool& proceed, const QString& unitText)

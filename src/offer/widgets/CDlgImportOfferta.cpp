@@ -1,6 +1,6 @@
 #include "offer/widgets/CDlgImportOfferta.h"
 
-#include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/uikit/BrowseEdit.h"
 
@@ -51,10 +51,9 @@ bool CDlgImportOfferta::OnInitDialog()
         const int largest = rows.toLong(1);
         m_nProgr = (largest < 0 || largest > kMaxNumber ? 0 : largest) + 1;
     }
-    QString text;
-    setWindowTitle(g_Language.GetText(60030, text));
-    m_fileLabel->setText(g_Language.GetText(60050, text));
-    m_numberLabel->setText(g_Language.GetText(28010, text));
+    setWindowTitle(InterfaceText(60030));
+    m_fileLabel->setText(InterfaceText(60050));
+    m_numberLabel->setText(InterfaceText(28010));
     return true;
 }
 

@@ -75,6 +75,23 @@ TEST_F(WordDocumentTest, AppendsBodiesBeforeTheSectionPropertiesAndSaves)
     EXPECT_GT(xml.lastIndexOf("sectPr"), xml.lastIndexOf("no placeholder"));
 }
 
+TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
+{
+    // the text elements of a saved document already mark their blanks as kept
+    WordDocument written = WordDocument::createBlank();
+    written.appendParagraph(QStringLiteral("Unit [1] "));
+    ASSERT_TRUE(written.save(path("paragraph.docx")));
+    auto paragraph = WordDocument::open(path("paragraph.docx"));
+    ASSERT_TRUE(paragraph);
+    ASSERT_EQ(paragraph->replaceAll(QStringLiteral("[1]"), QStringLiteral(" AHU 1")), 1);
+    ASSERT_TRUE(paragraph->save(path("filled.docx")));
+
+    QString error;
+    auto reread = WordDocument::open(path("filled.docx"), &error);
+    ASSERT_TRUE(reread) << qPrintable(error);
+    EXPECT_EQ(reread->plainText(), u"Unit  AHU 1 ");
+}
+
 TEST_F(WordDocumentTest, RefusesWhatIsNotADocument)
 {
     QString error;

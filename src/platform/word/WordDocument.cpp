@@ -12,6 +12,7 @@ namespace {
 const QString kMainPart = QStringLiteral("word/document.xml");
 const QString kWordNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 
 const char kContentTypes[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
@@ -66,6 +67,13 @@ QList<QDomElement> descendants(const QDomElement& root, const char* localName)
     return result;
 }
 
+// Leading and trailing blanks of a text element are text, not layout. Set in the XML namespace,
+// so that an attribute read from the file is replaced, not written twice.
+void keepSpaces(QDomElement& t)
+{
+    t.setAttributeNS(kXmlNamespace, QStringLiteral("xml:space"), QStringLiteral("preserve"));
+}
+
 // Text and breaks of a paragraph in document order.
 QString paragraphText(const QDomNode& node)
 {
@@ -111,7 +119,7 @@ int replaceInParagraph(const QDomElement& paragraph, const QString& text, const 
             while (t.hasChildNodes())
                 t.removeChild(t.firstChild());
             t.appendChild(t.ownerDocument().createTextNode(nodeText));
-            t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            keepSpaces(t);
         }
         whole.replace(at, text.size(), replacement);
         starts.clear();
@@ -219,7 +227,7 @@ void WordDocument::appendParagraph(const QString& text, const QString& styleId)
         if (i > 0)
             run.appendChild(element("br"));
         QDomElement t = element("t");
-        t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        keepSpaces(t);
         t.appendChild(m_document.createTextNode(lines[i]));
         run.appendChild(t);
     }

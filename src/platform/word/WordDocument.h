@@ -11,7 +11,7 @@ namespace platform::word {
 // A word-processor document (.docx, WordprocessingML in a zip) as the offer documents use it:
 // paragraph documents are opened, their "[n]" placeholders replaced, and their content appended
 // to a target document, which is then saved. Appending copies paragraphs and tables only: the
-// paragraph documents use the styles of the blank document (see data/worddoc/README.md), so no
+// paragraph documents use the styles of the blank document (see data/README.md), so no
 // styles, numbering or relationships are merged.
 class WordDocument
 {

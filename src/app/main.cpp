@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "app/WorkingFolder.h"
+#include "controls/WaitDialogIndicator.h"
 #include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/MessageBoxDialog.h"
@@ -40,8 +41,10 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     const bool prepareOnly = parser.isSet(prepareDatabases);
-    if (!prepareOnly)
+    if (!prepareOnly) {
         platform::installMessageBoxDialogs();
+        WaitDialogIndicator::Install();
+    }
     const QString folder = QDir(parser.value(workingFolder)).absolutePath();
     if (!WorkingFolder::enter(folder)) {
         platform::showMessage(QStringLiteral("Unable to use the working folder %1").arg(folder),

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/WaitIndicator.h"
+
+class CWaitDialog;
+
+// The wait window of the model's long operations: a wait dialog with the operation's text on its
+// first line and its progress on the first bar.
+class WaitDialogIndicator : public WaitIndicator
+{
+public:
+    // Makes it the wait window of every long operation of the run.
+    static void Install();
+
+    explicit WaitDialogIndicator(const QString& text);
+    ~WaitDialogIndicator() override;
+
+    void SetProgress(int percent) override;
+    bool Continue() override;
+
+private:
+    bool m_continue = true;  // cleared by the dialog's Cancel
+    std::unique_ptr<CWaitDialog> m_dialog;
+};

@@ -12,9 +12,10 @@ cmake --build --preset release --target zef
 
 folder="${1:-$HOME/.local/share/zef}"
 mkdir -p "$folder"
-# what the program ships, without the database scripts (built into it) and their notes
+# what the program ships, without the database scripts (built into it), the sources of the
+# paragraph documents and the notes
 for item in data/*; do
-  case "$(basename "$item")" in sql|README.md) ;; *) cp -rn "$item" "$folder"/ ;; esac
+  case "$(basename "$item")" in sql|paragraph-sources|README.md) ;; *) cp -rn "$item" "$folder"/ ;; esac
 done
 # creates the databases on first run, upgrades older ones afterwards; never replaces one
 QT_QPA_PLATFORM=offscreen build/release/src/zef --working-folder "$folder" --prepare-databases

@@ -7,6 +7,7 @@
 #include "app/InterfaceText.h"
 #include "offer/CasingModel.h"
 #include "platform/settings/Profile.h"
+#include "platform/word/WordDocument.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 

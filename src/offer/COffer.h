@@ -33,6 +33,7 @@ class GridCore;
 class OfferNumberPrompt;
 class OfferViews;
 class ProgressIndicator;
+namespace platform::word { class WordDocument; }
 
 // The offer held by the document while the program runs: the offer header, the list of its units
 // and the one loaded unit with its unit row and its ordered row of sections, which the offer owns.
@@ -341,6 +342,43 @@ public:
     // The same checks; answers the readiness of all sections.
     bool RecheckSectionsComplete();
 
+    // --- Word specification of the unit --------------------------------------------------------------
+    // The specification is one document assembled from paragraph documents: the unit's opening
+    // (key 0), one per section (key = its type code) and the closing (key 1000). A paragraph is
+    // opened, its placeholders "[n]" filled, copied into the offer's held paragraph and closed
+    // (its file never changes); pasting appends the held paragraph to the specification.
+    //
+    // The specification document of the offer, named for the offer (mode 1) or for the current
+    // unit (mode 0), saved empty in the WordDoc folder; it replaces an earlier one. False, after
+    // the failure has been shown, when it cannot be saved there.
+    bool CreateWordDocument(int mode);
+    // Writes the current unit's specification at the end of the offer's specification document
+    // and saves it, with a wait window whose Cancel stops the sections. False when there is no
+    // document, or after a failure has been shown (the document is then closed).
+    bool ExportWordSpecification();
+    // Closes the specification document and tells the user where it lies; nothing when none is
+    // open.
+    void SaveWordDocument();
+
+    // Stands the specification rows on the first row of a key; false when it has none.
+    bool FilterWordSpecificationRows(int key);
+    // The paragraph document of a key from the WordDoc folder's print-language folder; null,
+    // with m_bParagraphOpened cleared, when the key has no row. A paragraph document that cannot
+    // be read throws std::runtime_error with the message for the user.
+    std::unique_ptr<platform::word::WordDocument> OpenSectionWordDocument(int key);
+    // Fills the placeholders of the rule rows from the current row on (rule 0 ends them) with the
+    // section's accessory texts; false when a rule needs a section and none is given.
+    bool FillWordSpecificationMarks(platform::word::WordDocument& document, const CBaseSect* section);
+    // Replaces every "[n]" of the document with the text (numbers written with "."). Always true.
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QVariant& text);
+    // Opens the paragraph of the key when no document is given, fills the unit placeholders,
+    // copies the paragraph and closes it.
+    void BuildWordSpecification(platform::word::WordDocument* document, int key);
+    // Holds a copy of a filled paragraph until the next paste.
+    void CopyWordParagraph(const platform::word::WordDocument& paragraph);
+    // Appends the held paragraph to the target; a paste without a new copy appends nothing.
+    void PasteAtDocumentEnd(platform::word::WordDocument& target);
+
     // --- Links and state flags ---------------------------------------------------------------------
     CZEFDoc* m_pDoc = nullptr;          // the owning document, not owned
     bool m_bTemplateMode = false;       // the unit is a unit template (templates database)
@@ -626,4 +664,7 @@ private:
     ReferenceFilterFactory m_makeReferenceFilter;
     OfferViews* m_pViews = nullptr;
     bool m_bUnitLoadPending = false;    // see CanSaveUnit
+    // the specification document being written, open from CreateWordDocument to SaveWordDocument
+    std::unique_ptr<platform::word::WordDocument> m_pWordDocument;
+    std::unique_ptr<platform::word::WordDocument> m_pWordClipboard;  // the held paragraph
 };

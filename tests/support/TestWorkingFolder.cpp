@@ -1,13 +1,32 @@
 #include "support/TestWorkingFolder.h"
 
 #include "app/AppDatabases.h"
-#include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "support/TestDatabases.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// a folder of data/ with everything in it, as run.sh copies it
+bool CopyDataFolder(const QString& name)
+{
+    const QDir source(QStringLiteral(ZEF_DATA_DIR "/") + name);
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(name).filePath(source.relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 TestWorkingFolder::TestWorkingFolder(DbEngine engine)
     : m_engine(engine),
@@ -25,10 +44,10 @@ QString TestWorkingFolder::setUp()
     QDir::setCurrent(m_folder.path());
     platform::useProfileFile(m_folder.filePath(QStringLiteral("ZEF.ini")));
 
-    const QString catalogue = QString::fromLatin1(ComefriLibrary::kCatalogueFile);
-    if (!QDir().mkdir(QStringLiteral("database"))
-        || !QFile::copy(QStringLiteral(ZEF_DATA_DIR "/database/") + catalogue, QStringLiteral("database/") + catalogue))
-        return (QStringLiteral("Cannot copy the fan library's data"));
+    for (const char* folder : {"database", "WordDoc"}) {
+        if (!CopyDataFolder(QString::fromLatin1(folder)))
+            return QStringLiteral("Cannot copy data/%1 into the program folder").arg(QString::fromLatin1(folder));
+    }
 
     if (m_engine == DbEngine::PostgreSQL) {
         m_server = std::make_unique<TestDatabases>(m_engine);

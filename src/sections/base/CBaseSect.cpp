@@ -8,6 +8,7 @@
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/word/WordDocument.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -802,9 +803,23 @@ int CBaseSect::GetNeighbourKind(int)
     return 0;
 }
 
-bool CBaseSect::AddWordSpecification(platform::word::WordDocument*)
+bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
 {
-    return false;
+    // 0 is the key of the unit's opening paragraph, not a section's
+    if (!m_pOffer || m_nTypeCode <= 0)
+        return false;
+    std::unique_ptr<platform::word::WordDocument> opened;
+    if (document) {
+        m_pOffer->FilterWordSpecificationRows(m_nTypeCode);
+    } else {
+        opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+        if (!opened)
+            return false;
+        document = opened.get();
+    }
+    m_pOffer->FillWordSpecificationMarks(*document, this);
+    m_pOffer->CopyWordParagraph(*document);
+    return true;
 }
 
 Currency CBaseSect::ComputeSheetMetalPrice(int, double)

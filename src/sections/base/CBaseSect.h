@@ -234,6 +234,9 @@ public:
     virtual double GetTransportLength();
     virtual void BuildProductionParts(infoPannelliSezione& module);
     virtual int GetExtraRows();
+    // The section's paragraph of the unit's Word specification filled with its accessory texts
+    // and copied for the offer to paste; false when its type has no paragraph. A kind with
+    // placeholders of its own opens the paragraph, fills them and passes the document here.
     virtual bool AddWordSpecification(platform::word::WordDocument* document);
     virtual Currency ComputeSheetMetalPrice(int materialCode, double value);
     virtual double ComputeWorkHours();

@@ -1,0 +1,587 @@
+#include "offer/COffer.h"
+#include "offer/OfferFakes.h"
+
+#include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "app/WaitIndicator.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/word/WordDocument.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "support/ParagraphDocuments.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <stdexcept>
+
+using platform::MessageCapture;
+using platform::word::WordDocument;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A program folder with the sample databases and paragraph documents, started as the program
+// starts (print language English).
+class WordSpecificationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        MessageCapture startup;
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(startup.texts().join(u'\n'));
+        ASSERT_EQ(g_PrintLanguage.Name(), u"English");
+    }
+    void TearDown() override
+    {
+        WaitIndicator::SetFactory(nullptr);
+        theApp.ExitInstance();
+    }
+
+    // A section of the unit with the sample catalogue's accessories and the values chosen.
+    CBaseSect* AddSection(int code, std::initializer_list<std::pair<int, int>> choices = {})
+    {
+        CBaseSect* section = offer.CreateSection(code, -1);
+        QList<CAccessoriADOAccessor> rows;
+        CCachedRecordset& accessories = theApp.m_pRsAccessories;
+        accessories.SetFilter(QString());
+        for (accessories.MoveFirst(); !accessories.IsEOF(); accessories.MoveNext())
+            rows.append(theApp.m_accAccessories);
+        section->LoadAccessoryCatalogue(rows);
+        for (const auto& [kind, value] : choices)
+            section->SetAccessoryValue(kind, value);
+        return section;
+    }
+
+    // A unit of the sample catalogue as loading it leaves it: options, sections, choices.
+    void MakeSampleUnit()
+    {
+        offer.m_strOfferNumber = QStringLiteral("2026-17");
+        offer.m_strCustomerRef = QStringLiteral("Order 4711");
+        offer.m_strReference = QStringLiteral("AHU 1 Offices");
+        offer.m_strModelCode = QStringLiteral("SAMPLE 05");
+        offer.m_nConstruction = 1;
+        offer.m_nTechCompartment = 2;
+        offer.m_nProfileSeries = 2;
+        offer.m_nInnerMaterial = 1;
+        offer.m_nOuterMaterial = 7;
+        offer.m_nPanelThicknessCode = 2;
+        offer.m_nInsulation = 2;
+        offer.m_nScrews = 2;
+        offer.m_nExecution = 1;
+        offer.m_nDrainPanMaterial = 3;
+        AddSection(6, {{250, 473}});
+        AddSection(10);
+        AddSection(11, {{252, 668}});
+        AddSection(1);
+        AddSection(5);
+        AddSection(21, {{296, 820}});
+        AddSection(24);
+    }
+
+    QString WordDocPath(const QString& name) const
+    {
+        return folder.filePath(QStringLiteral("WordDoc/") + name);
+    }
+
+    TestWorkingFolder folder;
+    COffer offer;
+};
+
+// the specification document's file, once written
+QString DocumentPath(const COffer& offer)
+{
+    return QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+}
+
+QString DocumentText(const COffer& offer)
+{
+    const std::optional<WordDocument> document = WordDocument::open(DocumentPath(offer));
+    return document ? document->plainText() : QString();
+}
+
+// --- The sample unit in both languages ---------------------------------------------------------
+
+struct LanguageCase
+{
+    const char* language;
+    QStringList texts;  // in document order
+    QString heading;    // the first paragraph, Heading 1
+    QString savedIn;
+};
+
+void PrintTo(const LanguageCase& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
+class SampleUnitSpecification : public WordSpecificationTest, public testing::WithParamInterface<LanguageCase>
+{
+protected:
+    // The sample unit's specification in the case's print language, as the unit print writes
+    // it; its path, or empty after a failure.
+    QString WriteSampleSpecification()
+    {
+        const LanguageCase& expected = GetParam();
+        if (!g_PrintLanguage.Open(QString::fromLatin1(expected.language)))
+            return {};
+        MakeSampleUnit();
+        MessageCapture capture;
+        if (!offer.CreateWordDocument(0) || !offer.ExportWordSpecification())
+            return {};
+        offer.SaveWordDocument();
+        EXPECT_EQ(offer.m_strWordFileName, u"2026-17 AHU 1 Offices.docx");
+        EXPECT_EQ(offer.m_strWordFolder, QDir(WordDocPath(QString())).absolutePath());
+        EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17 AHU 1 Offices.docx' %1 '%2'")
+                                                   .arg(expected.savedIn, offer.m_strWordFolder)));
+        return DocumentPath(offer);
+    }
+};
+
+TEST_P(SampleUnitSpecification, HoldsEveryParagraphFilledInOrder)
+{
+    const LanguageCase& expected = GetParam();
+    const QString path = WriteSampleSpecification();
+    ASSERT_FALSE(path.isEmpty());
+
+    const QString xml = QString::fromUtf8(ReadDocumentXml(path));
+    qsizetype at = 0;
+    for (const QString& text : expected.texts) {
+        const qsizetype found = xml.indexOf(text, at);
+        EXPECT_GE(found, 0) << "missing or out of order: " << qPrintable(text);
+        at = std::max(at, found);
+    }
+    EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))));
+    EXPECT_FALSE(xml.contains(u"diaphragm") || xml.contains(u"boccaglio")) << "820 means no diaphragm";
+}
+
+TEST_P(SampleUnitSpecification, AnOutsideReaderFindsTheTexts)
+{
+    // Debian's python3-docx belongs to Debian's interpreter, whatever else the PATH offers
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const LanguageCase& expected = GetParam();
+    const QString path = WriteSampleSpecification();
+    ASSERT_FALSE(path.isEmpty());
+
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    reader.setProcessEnvironment(environment);
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import sys\n"
+                                         "try:\n"
+                                         "    import docx\n"
+                                         "except ImportError:\n"
+                                         "    sys.exit(77)\n"
+                                         "for p in docx.Document(sys.argv[1]).paragraphs:\n"
+                                         "    print(p.style.name + '|' + p.text)\n"),
+                          path});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    if (reader.exitCode() == 77)
+        GTEST_SKIP() << "python3-docx is not installed";
+    ASSERT_EQ(reader.exitCode(), 0) << qPrintable(QString::fromUtf8(reader.readAllStandardError()));
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(read.startsWith(QStringLiteral("Heading 1|") + expected.heading)) << qPrintable(read);
+    for (const QString& text : expected.texts)
+        EXPECT_TRUE(read.contains(text)) << qPrintable(text);
+}
+
+TEST_P(SampleUnitSpecification, TheWordProcessorConvertsItToPdf)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString path = WriteSampleSpecification();
+    ASSERT_FALSE(path.isEmpty());
+
+    QTemporaryDir output;
+    QProcess convert;
+    convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + output.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), output.path(), path});
+    ASSERT_TRUE(convert.waitForFinished(180000));
+    QFile pdf(output.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << qPrintable(QString::fromUtf8(convert.readAllStandardError()));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SampleUnitSpecification,
+    testing::Values(
+        LanguageCase{"English",
+                     {u"Air handling unit AHU 1 Offices"_s, u"Unit code: KS-SAMPLE 05"_s,
+                      u"Customer reference: Order 4711"_s,
+                      u"Casing of special construction for indoor installation with technical compartment on the right."_s,
+                      u"Frame: aluminium profile frame, 50 mm series with thermal break."_s,
+                      u"Panels: double-skin panels 100 mm thick, insulated with mineral wool; inner sheet of galvanised steel; sheet of stainless steel AISI 316."_s,
+                      u"Fixing: stainless steel screws."_s,
+                      u"Drain pans of the wet sections: drain pan of stainless steel"_s,
+                      u"Chamber for mixing outdoor and recirculated air: outdoor air damper on the top."_s,
+                      u"Panel filter"_s, u"Bag filter cells, filter class M5, in a frame"_s,
+                      u"Direct-expansion cooling coil"_s, u"Electric heater"_s,
+                      u"Complete fan section: centrifugal fan"_s, u"Plenum"_s,
+                      u"The unit AHU 1 Offices (KS-SAMPLE 05) is assembled"_s},
+                     u"Air handling unit AHU 1 Offices"_s, u"saved in"_s},
+        LanguageCase{"Italiano",
+                     {u"Unità di trattamento aria AHU 1 Offices"_s, u"Codice unità: KS-SAMPLE 05"_s,
+                      u"Riferimento cliente: Order 4711"_s,
+                      u"Struttura di costruzione speciale per installazione interna con vano tecnico a destra."_s,
+                      u"Telaio: telaio in profilati di alluminio, serie 50 mm a taglio termico."_s,
+                      u"Pannelli: pannelli a doppia parete spessore 100 mm, isolamento in lana minerale; lamiera interna in acciaio zincato; lamiera in acciaio inox AISI 316."_s,
+                      u"Fissaggio: viteria inox."_s,
+                      u"Bacinelle delle sezioni umide: bacinella in acciaio inox"_s,
+                      u"Camera per la miscela di aria esterna e aria di ricircolo: serranda aria esterna superiore."_s,
+                      u"Filtro a celle"_s, u"Celle filtranti a tasche, classe di filtrazione M5, in un telaio"_s,
+                      u"Batteria di raffreddamento a espansione diretta"_s, u"Batteria elettrica"_s,
+                      u"Sezione ventilante completa: ventilatore centrifugo"_s, u"Plenum"_s,
+                      u"L'unità AHU 1 Offices (KS-SAMPLE 05) è montata"_s},
+                     u"Unità di trattamento aria AHU 1 Offices"_s, u"salvato in"_s}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
+
+// --- Unit placeholders ---------------------------------------------------------------------------
+
+struct UnitOptions
+{
+    const char* name;
+    qint16 construction, compartment, series, inner, outer, panels, insulation, screws, execution, drainPan;
+    const char16_t* expected;  // [2] to [15], "|" between
+};
+
+void PrintTo(const UnitOptions& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class UnitPlaceholders : public WordSpecificationTest, public testing::WithParamInterface<UnitOptions>
+{
+};
+
+TEST_P(UnitPlaceholders, TakeTheTextsOfTheUnitsOptions)
+{
+    const UnitOptions& options = GetParam();
+    offer.m_strReference = QStringLiteral("AHU 7");
+    offer.m_strModelCode = QStringLiteral("SAMPLE 02");
+    offer.m_nConstruction = options.construction;
+    offer.m_nTechCompartment = options.compartment;
+    offer.m_nProfileSeries = options.series;
+    offer.m_nInnerMaterial = options.inner;
+    offer.m_nOuterMaterial = options.outer;
+    offer.m_nPanelThicknessCode = options.panels;
+    offer.m_nInsulation = options.insulation;
+    offer.m_nScrews = options.screws;
+    offer.m_nExecution = options.execution;
+    offer.m_nDrainPanMaterial = options.drainPan;
+
+    WordDocument paragraph = WordDocument::createBlank();
+    QStringList placeholders;
+    for (int n = 1; n <= 15; ++n)
+        placeholders.append(QStringLiteral("[%1]").arg(n));
+    paragraph.appendParagraph(placeholders.join(u'|') + QStringLiteral("|[500]|[16]"));
+    offer.BuildWordSpecification(&paragraph, 0);
+
+    const QString filled = paragraph.plainText();
+    EXPECT_EQ(filled, QStringLiteral("AHU 7|") + QString::fromUtf16(options.expected) + QStringLiteral("|KS-SAMPLE 02|[16]"));
+    const QStringList texts = filled.split(u'|');
+    EXPECT_EQ(texts[5 - 1], texts[4 - 1]);
+    EXPECT_EQ(texts[7 - 1], texts[6 - 1]);
+    EXPECT_EQ(texts[8 - 1], texts[6 - 1]);
+
+    // the filled paragraph is held until it is pasted, once
+    WordDocument target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    offer.PasteAtDocumentEnd(target);
+    EXPECT_EQ(target.plainText(), filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UnitPlaceholders,
+    testing::Values(
+        UnitOptions{"NewOfferValues", 0, 0, 2, 1, 1, 2, 2, 1, 0, 2,
+                    u"Casing of standard construction||||aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
+                    u"aluminium profile frame, 50 mm series|inner sheet of galvanised steel|outer sheet of galvanised steel|"
+                    u"double-skin panels 100 mm thick|insulated with mineral wool|with thermal break|galvanised screws|"},
+        UnitOptions{"RoofBothSidesStainless316", 6, 3, 1, 7, 7, 1, 1, 3, 2, 1,
+                    u"Casing of special construction|for installation on a roof|with technical compartment on both sides|"
+                    u"with technical compartment on both sides|aluminium profile frame, 40 mm series|aluminium profile frame, 40 mm series|"
+                    u"aluminium profile frame, 40 mm series|sheet of stainless steel AISI 316|sheet of stainless steel AISI 316|"
+                    u"double-skin panels 50 mm thick|insulated with polyurethane foam||hidden screws|drain pan of galvanised steel"},
+        UnitOptions{"OutdoorLeftOtherMaterials", 3, 1, 2, 2, 5, 2, 2, 2, 1, 2,
+                    u"Casing of special construction|for outdoor installation|with technical compartment on the left|"
+                    u"with technical compartment on the left|aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
+                    u"aluminium profile frame, 50 mm series|inner sheet of aluminium|outer sheet of pre-painted steel|"
+                    u"double-skin panels 100 mm thick|insulated with mineral wool|with thermal break|stainless steel screws|"
+                    u"drain pan of aluminium"},
+        UnitOptions{"ValuesWithoutAText", 5, 4, 0, 6, 6, 0, 0, 4, 3, 3,
+                    u"Casing of special construction|||||||||||||"},
+        UnitOptions{"IndoorHygienicOtherExecution", 2, 0, 2, 3, 4, 2, 2, 1, 0, 3,
+                    u"Casing of special construction|for indoor installation, hygienic version|||"
+                    u"aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
+                    u"inner sheet of stainless steel|outer sheet of plastic-coated steel|double-skin panels 100 mm thick|"
+                    u"insulated with mineral wool|with thermal break|galvanised screws|"}),
+    [](const testing::TestParamInfo<UnitOptions>& info) { return std::string(info.param.name); });
+
+TEST_F(WordSpecificationTest, ThePlaceholderTextMayBeANumber)
+{
+    WordDocument paragraph = WordDocument::createBlank();
+    paragraph.appendParagraph(QStringLiteral("[317] m3/h, [318] Pa, [319] kW, [320]"));
+    for (const auto& [n, value] : {std::pair{317, QVariant(12500.0)}, std::pair{318, QVariant(0.1 + 0.2)},
+                                   std::pair{319, QVariant(7.5)}, std::pair{320, QVariant(3)}})
+        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, n, value));
+    EXPECT_EQ(paragraph.plainText(), u"12500 m3/h, 0.3 Pa, 7.5 kW, 3");
+}
+
+// --- Rule rows of a section ----------------------------------------------------------------------
+
+TEST_F(WordSpecificationTest, RuleRowsFillTheSectionsAccessoryTexts)
+{
+    CBaseSect* fan = AddSection(21);
+    const auto fill = [this](const CBaseSect* section) {
+        WordDocument paragraph = WordDocument::createBlank();
+        paragraph.appendParagraph(QStringLiteral("[1]|[2]|[3]"));
+        EXPECT_TRUE(offer.FilterWordSpecificationRows(21));
+        const bool filled = offer.FillWordSpecificationMarks(paragraph, section);
+        return std::pair{filled, paragraph.plainText()};
+    };
+
+    EXPECT_EQ(fill(fan), std::pair(true, u"Complete fan section|The fan inlet has a diaphragm for measuring the air flow.|[3]"_s));
+    fan->SetAccessoryValue(298, 828);
+    fan->SetAccessoryValue(296, 820);
+    EXPECT_EQ(fill(fan), std::pair(true, u"Fan supplied as a component, installed by others||[3]"_s))
+        << "rule 1 writes nothing for its none value";
+    fan->SetAccessoryValue(298, 999);
+    EXPECT_EQ(fill(fan), std::pair(true, u"||[3]"_s)) << "a value without a text";
+
+    TestSection other(21);  // a section without the kinds
+    EXPECT_EQ(fill(&other), std::pair(true, u"||[3]"_s));
+    EXPECT_EQ(fill(nullptr), std::pair(false, u"[1]|[2]|[3]"_s)) << "rules need a section";
+
+    // a type whose only row has rule 0 fills nothing
+    WordDocument paragraph = WordDocument::createBlank();
+    paragraph.appendParagraph(QStringLiteral("[1]"));
+    EXPECT_TRUE(offer.FilterWordSpecificationRows(10));
+    EXPECT_TRUE(offer.FillWordSpecificationMarks(paragraph, nullptr));
+    EXPECT_EQ(paragraph.plainText(), u"[1]");
+}
+
+TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOnDisk)
+{
+    QFile file(WordDocPath(QStringLiteral("English/Fan.docx")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    CBaseSect* fan = AddSection(21, {{298, 828}});
+    EXPECT_TRUE(fan->AddWordSpecification(nullptr));
+    EXPECT_TRUE(offer.m_bParagraphOpened);
+    WordDocument target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    EXPECT_EQ(target.plainText(),
+              u"Fan section\nFan supplied as a component, installed by others: centrifugal fan and motor on a common base "
+              u"frame on anti-vibration mounts, with a flexible connection to the casing. The fan inlet has a diaphragm for "
+              u"measuring the air flow.");
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+
+    // a kind that opened its paragraph itself hands it over filled with its own placeholders
+    std::unique_ptr<WordDocument> own = offer.OpenSectionWordDocument(21);
+    ASSERT_NE(own, nullptr);
+    own->appendParagraph(QStringLiteral("[85]"));
+    offer.ReplaceWordPlaceholder(*own, 85, QStringLiteral("Return fan"));
+    EXPECT_TRUE(fan->AddWordSpecification(own.get()));
+    target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    EXPECT_TRUE(target.plainText().startsWith(u"Fan section\nFan supplied as a component"));
+    EXPECT_TRUE(target.plainText().endsWith(u"\nReturn fan"));
+}
+
+TEST_F(WordSpecificationTest, WhatHasNoParagraphAddsNothing)
+{
+    EXPECT_EQ(offer.OpenSectionWordDocument(30), nullptr);
+    EXPECT_FALSE(offer.m_bParagraphOpened);
+    EXPECT_NE(offer.OpenSectionWordDocument(0), nullptr);
+    EXPECT_TRUE(offer.m_bParagraphOpened);
+
+    TestSection noParagraph(30);
+    noParagraph.m_pOffer = &offer;
+    EXPECT_FALSE(noParagraph.AddWordSpecification(nullptr));
+    EXPECT_FALSE(offer.m_bParagraphOpened);
+
+    // a water coil before its kind is chosen has no type code yet: not the unit's opening
+    CBaseSect* coil = offer.CreateSection(4, -1);
+    ASSERT_EQ(coil->GetTypeCode(), 0);
+    EXPECT_FALSE(coil->AddWordSpecification(nullptr));
+
+    WordDocument target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    EXPECT_EQ(target.plainText(), QString());
+}
+
+TEST_F(WordSpecificationTest, TheParagraphsComeFromTheWordDocFolderSetting)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("English")));
+    WordDocument paragraph = WordDocument::createBlank();
+    paragraph.appendParagraph(QStringLiteral("Our own opening for [1]"));
+    ASSERT_TRUE(paragraph.save(elsewhere.filePath(QStringLiteral("English/UnitOpening.docx"))));
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("WORDDOC"), elsewhere.path());
+
+    offer.m_strReference = QStringLiteral("AHU 3");
+    offer.BuildWordSpecification(nullptr, 0);
+    WordDocument target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    EXPECT_EQ(target.plainText(), u"Our own opening for AHU 3");
+}
+
+TEST_F(WordSpecificationTest, AParagraphDocumentThatCannotBeReadIsAnError)
+{
+    ASSERT_TRUE(QFile::remove(WordDocPath(QStringLiteral("English/Fan.docx"))));
+    try {
+        offer.OpenSectionWordDocument(21);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(u"English/Fan.docx cannot be opened")) << error.what();
+    }
+}
+
+// --- The whole specification -----------------------------------------------------------------------
+
+TEST_F(WordSpecificationTest, TheDocumentIsNamedForTheUnitOrTheOffer)
+{
+    MessageCapture capture;
+    MakeSampleUnit();
+    ASSERT_TRUE(offer.CreateWordDocument(1));
+    EXPECT_EQ(offer.m_strWordFileName, u"2026-17.docx");
+    EXPECT_TRUE(QFile::exists(DocumentPath(offer))) << "saved when created";
+
+    offer.m_strReference = QStringLiteral("AHU 2/B: roof");
+    ASSERT_TRUE(offer.CreateWordDocument(0));
+    EXPECT_EQ(offer.m_strWordFileName, u"2026-17 AHU 2-B roof.docx");
+
+    offer.m_strOfferNumber.clear();
+    offer.m_strReference.clear();
+    ASSERT_TRUE(offer.CreateWordDocument(0));
+    EXPECT_EQ(offer.m_strWordFileName, u"KS-SAMPLE 05.docx");
+    EXPECT_TRUE(capture.messages().isEmpty());
+}
+
+TEST_F(WordSpecificationTest, AFolderThatCannotTakeTheDocumentIsReported)
+{
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("WORDDOC"), blocker.fileName());
+
+    MessageCapture capture;
+    EXPECT_FALSE(offer.CreateWordDocument(0));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.messages()[0].text.startsWith(u"The Word document ")) << qPrintable(capture.messages()[0].text);
+    EXPECT_FALSE(offer.ExportWordSpecification());
+    offer.SaveWordDocument();
+    EXPECT_EQ(capture.messages().size(), 1) << "no document, nothing to report";
+}
+
+TEST_F(WordSpecificationTest, AFailedParagraphEndsTheExportWithItsMessage)
+{
+    MakeSampleUnit();
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Finnish")));  // no paragraph documents in Finnish
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(0));
+    EXPECT_FALSE(offer.ExportWordSpecification());
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.messages()[0].text.contains(u"Finnish/UnitOpening.docx cannot be opened"))
+        << qPrintable(capture.messages()[0].text);
+
+    // the document was closed: nothing more is written or reported as saved
+    EXPECT_FALSE(offer.ExportWordSpecification());
+    offer.SaveWordDocument();
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
+// Counts the steps of the export and cancels after a number of them.
+class CountingWait : public WaitIndicator
+{
+public:
+    CountingWait(QStringList& log, int steps) : m_log(log), m_steps(steps) {}
+    void SetProgress(int percent) override { m_log.append(QString::number(percent)); }
+    bool Continue() override { return --m_steps > 0; }
+
+private:
+    QStringList& m_log;
+    int m_steps;
+};
+
+TEST_F(WordSpecificationTest, CancelStopsTheSectionsButTheSpecificationIsClosedAndSaved)
+{
+    MakeSampleUnit();
+    QStringList log;
+    WaitIndicator::SetFactory([&log](const QString& text) {
+        log.append(text);
+        return std::make_unique<CountingWait>(log, 2);
+    });
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(0));
+    ASSERT_TRUE(offer.ExportWordSpecification());
+    EXPECT_EQ(log, QStringList({QStringLiteral("Writing the specification"), QStringLiteral("14"), QStringLiteral("28")}));
+
+    const QString text = DocumentText(offer);
+    EXPECT_TRUE(text.startsWith(u"Air handling unit AHU 1 Offices\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"\nMixing chamber\n"));
+    EXPECT_TRUE(text.contains(u"\nPanel filter\n"));
+    EXPECT_FALSE(text.contains(u"Bag filter"));
+    EXPECT_TRUE(text.contains(u"\nTesting and documents\n"));
+    EXPECT_TRUE(capture.messages().isEmpty());
+}
+
+TEST_F(WordSpecificationTest, TheCompleteOfferWritesEveryUnitIntoOneDocument)
+{
+    MakeSampleUnit();
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(1));
+    ASSERT_TRUE(offer.ExportWordSpecification());
+
+    offer.ClearSections();
+    offer.m_strReference = QStringLiteral("AHU 2 Labs");
+    AddSection(21);
+    ASSERT_TRUE(offer.ExportWordSpecification());
+    offer.SaveWordDocument();
+
+    const QString text = DocumentText(offer);
+    EXPECT_EQ(text.count(u"Air handling unit AHU 1 Offices"), 1);
+    EXPECT_EQ(text.count(u"Air handling unit AHU 2 Labs"), 1);
+    EXPECT_EQ(text.count(u"Customer reference: Order 4711"), 2);
+    EXPECT_EQ(text.count(u"\nFan section\n"), 2);
+    EXPECT_EQ(text.count(u"\nTesting and documents\n"), 2);
+    EXPECT_TRUE(text.indexOf(u"AHU 2 Labs") > text.indexOf(u"The unit AHU 1 Offices"));
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
+// --- The sample catalogue ---------------------------------------------------------------------------
+
+TEST_F(WordSpecificationTest, EverySectionTypeHasItsParagraphInBothLanguages)
+{
+    QList<int> codes{0, 1000, 29, 32};
+    for (int code = 1; code <= 26; ++code)
+        codes.append(code);
+    for (int code : codes) {
+        ASSERT_TRUE(offer.FilterWordSpecificationRows(code)) << code;
+        for (const char* language : {"English", "Italiano"}) {
+            const QString path = WordDocPath(QString::fromLatin1(language) + u'/' + theApp.m_accSpecification.DOCUMENTO);
+            EXPECT_TRUE(WordDocument::open(path).has_value()) << qPrintable(path);
+        }
+    }
+}
+
+} // namespace

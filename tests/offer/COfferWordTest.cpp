@@ -52,12 +52,7 @@ protected:
     CBaseSect* AddSection(int code, std::initializer_list<std::pair<int, int>> choices = {})
     {
         CBaseSect* section = offer.CreateSection(code, -1);
-        QList<CAccessoriADOAccessor> rows;
-        CCachedRecordset& accessories = theApp.m_pRsAccessories;
-        accessories.SetFilter(QString());
-        for (accessories.MoveFirst(); !accessories.IsEOF(); accessories.MoveNext())
-            rows.append(theApp.m_accAccessories);
-        section->LoadAccessoryCatalogue(rows);
+        section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         for (const auto& [kind, value] : choices)
             section->SetAccessoryValue(kind, value);
         return section;

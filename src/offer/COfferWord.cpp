@@ -3,6 +3,7 @@
 
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "app/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
@@ -95,8 +96,7 @@ bool COffer::ExportWordSpecification()
         return false;
     };
 
-    QString waitText;
-    const std::unique_ptr<WaitIndicator> wait = WaitIndicator::Show(g_Language.GetText(104000, waitText));
+    const std::unique_ptr<WaitIndicator> wait = WaitIndicator::Show(InterfaceText(104000));
     try {
         BuildWordSpecification(nullptr, 0);
         PasteAtDocumentEnd(document);

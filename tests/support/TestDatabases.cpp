@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,12 +20,15 @@ QString environment(const char* name, const QString& fallback)
     return value.isEmpty() ? fallback : value;
 }
 
+// The random part keeps a new process clear of databases that a killed test run left behind
+// under the same process id.
 QString uniqueDatabaseName()
 {
     static QAtomicInt counter;
-    return QStringLiteral("zef_test_%1_%2")
+    return QStringLiteral("zef_test_%1_%2_%3")
         .arg(QCoreApplication::applicationPid())
-        .arg(counter.fetchAndAddRelaxed(1));
+        .arg(counter.fetchAndAddRelaxed(1))
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ public:
     // The unit bar shows the open offer's units again.
     virtual void UpdateUnitBar() = 0;
     // The export and import commands, one unit at a time: copies a stored unit into the open
-    // offer through the transfer file. The new unit's key; -1 when the copy failed (shown).
+    // offer through the transfer file, in the open offer's database (the templates database in
+    // template mode). The new unit's key; -1 when the copy failed (shown).
     virtual qint32 CopyUnitIntoOffer(qint32 idUnitRow) = 0;
 };

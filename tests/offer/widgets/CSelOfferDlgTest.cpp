@@ -249,6 +249,7 @@ TEST_P(CSelOfferDlgTest, ACopiedUnitTakesTheNextPlaceOfTheOpenOffer)
     ASSERT_EQ(open.m_arrUnitRows.size(), 3);
     const RigheOffertaS copy = open.m_arrUnitRows.last();
     EXPECT_NE(copy.IDOFFERRIGHE, northUnits[0]);
+    EXPECT_EQ(copy.RIFERIMENTO, QStringLiteral("AHU 1"));  // the unit of north, through the transfer file
     EXPECT_EQ(copy.POSMACCHINA, 3);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
                     {copy.IDOFFERRIGHE}), 3);

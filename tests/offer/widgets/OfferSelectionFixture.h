@@ -4,10 +4,11 @@
 #include "app/AppGlobals.h"
 #include "app/CZEFDoc.h"
 #include "offer/COffer.h"
+#include "offer/OfferTransfer.h"
 #include "ui/StartSheetFrame.h"
 
-// Records what the pages ask of the frame. The copy stands in for the transfer file: it writes a
-// copy of the unit row into the open offer at the place an import gives it and answers its key.
+// Records what the pages ask of the frame; the copy goes through the transfer file, in the
+// database of the open offer.
 class RecordingFrame : public StartSheetFrame
 {
 public:
@@ -24,15 +25,8 @@ public:
     qint32 CopyUnitIntoOffer(qint32 idUnitRow) override
     {
         copiedUnits.append(idUnitRow);
-        CDBCmdBase& offers = appSessions().m_dbOfferte;
-        CRowset source;
-        if (!offers.query(QStringLiteral("SELECT RIFERIMENTO FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idUnitRow}, source)
-            || !source.hasRow())
-            return -1;
-        return offers.InsertAndGetNewId(
-            QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, POSMACCHINA, Riferimento) VALUES (?, ?, ?)"),
-            QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
-            {m_document.GetOffer()->m_nIdOffer, 1, source.text(1)});
+        COffer& offer = *m_document.GetOffer();
+        return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.m_nIdOffer);
     }
 
     int finished = 0;

@@ -10,9 +10,10 @@
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -127,12 +128,4 @@ void LoadOffer(benchmark::State& state)
 BENCHMARK(SaveOffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadOffer)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    // the database drivers need the application object
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZEF_QT_BENCHMARK_MAIN()

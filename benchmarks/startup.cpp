@@ -8,9 +8,10 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,12 +45,4 @@ void StartUp(benchmark::State& state)
 
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    // the database drivers need the application object
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZEF_QT_BENCHMARK_MAIN()

@@ -19,18 +19,3 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
                              : offer.DeleteOffer();
     return deleted && transaction.commit();
 }
-
-bool PlaceCopiedUnit(COffer& offer, qint32 idUnitRow)
-{
-    CDBCmdBase& session = offer.GetSession();
-    CRowset last;
-    if (!session.query(QStringLiteral("SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ? AND IDOFFERRIGHE <> ?"),
-                       {offer.m_nIdOffer, idUnitRow}, last))
-        return false;
-    // no other unit: the first place
-    const qint32 position = last.toLong(1) + 1;
-    if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = ? WHERE IDOFFERRIGHE = ?"),
-                            {position, idUnitRow}))
-        return false;
-    return offer.LoadUnitList(offer.m_nIdOffer);
-}

@@ -9,7 +9,3 @@ class COffer;
 // Deletes a stored offer with all its units, all or nothing: from the templates database in
 // template mode, else from the offers database. False when it could not (shown).
 bool DeleteStoredOffer(qint32 idOffer, bool templateMode);
-
-// A unit just copied into the open offer takes the place after the offer's other units; then the
-// offer's unit list is read again. False when the place could not be written (shown).
-bool PlaceCopiedUnit(COffer& offer, qint32 idUnitRow);

@@ -53,15 +53,7 @@ QString TestWorkingFolder::setUp()
         m_server = std::make_unique<TestDatabases>(m_engine);
         if (!m_server->ready())
             return (m_server->problem());
-        const DbConnectionSettings& server = m_server->settings();
-        platform::Profile& profile = platform::profile();
-        const QString options = QStringLiteral("Options");
-        profile.writeText(options, QStringLiteral("Provider"), server.provider);
-        profile.writeText(options, QStringLiteral("DbHost"), server.host);
-        profile.writeInt(options, QStringLiteral("DbPort"), server.port);
-        profile.writeText(options, QStringLiteral("DbName"), server.database);
-        profile.writeText(options, QStringLiteral("DbUser"), server.user);
-        profile.writeText(options, QStringLiteral("DbPassword"), server.password);
+        m_server->writeProfile(platform::profile());
     }
     platform::MessageCapture capture;
     if (!PrepareDatabases(platform::profile()))

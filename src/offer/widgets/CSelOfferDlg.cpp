@@ -262,7 +262,8 @@ void CSelOfferDlg::OnCopyUnit()
     COffer& offer = *m_document.GetOffer();
     const qint32 copied = m_frame.CopyUnitIntoOffer(m_document.m_nCopyUnitKey);
     m_document.m_nCopyUnitKey = -1;
-    if (copied == -1 || !PlaceCopiedUnit(offer, copied))
+    // the import has put the copy after the offer's other units
+    if (copied == -1 || !offer.LoadUnitList(offer.m_nIdOffer))
         return;
     m_frame.UpdateUnitBar();
     m_frame.CancelStartSheet();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev libquazip1-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-docx
+  fonts-liberation
   "$@"
 )
 

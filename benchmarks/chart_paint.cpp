@@ -1,0 +1,40 @@
+// One paint of the psychrometric chart at 800 × 600 with a treatment of six states.
+// Run: build/release/benchmarks/chart_paint
+#include "physics/CGXMollierControl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+void MollierChartPaint(benchmark::State& state)
+{
+    const QList<pnt> points{{-5, 80, true, false}, {10, 40, true, false}, {22, 35, true, false},
+                            {32, 45, false, false}, {14, 95, false, false}, {20, 60, false, false}};
+    CGXMollierControl chart;
+    chart.listaPunti = &points;
+    QImage image(800, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.DrawChart(painter, image.rect());
+    }
+}
+BENCHMARK(MollierChartPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Texts need the GUI application object; offscreen, so no display is needed.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

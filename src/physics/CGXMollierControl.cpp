@@ -3,7 +3,6 @@
 #include "app/NumberHelpers.h"
 #include "physics/ChartPainting.h"
 #include "physics/HumidifierDuty.h"
-#include "platform/grid/GridCore.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -21,13 +20,6 @@ const QColor kEnthalpy(218, 171, 165);
 const QColor kWinter(255, 0, 0);
 const QColor kSummer(0, 0, 255);
 
-// Points from a cell text may lie anywhere: coordinates far outside every page are held at a
-// distance the painter still clips quickly.
-int deviceUnits(double v)
-{
-    return TruncateToInt32(std::clamp(v, -1e6, 1e6));
-}
-
 QPen solidPen(const QColor& colour, double width)
 {
     QPen pen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -43,7 +35,7 @@ CGXMollierControl::CGXMollierControl()
 }
 
 CGXMollierControl::CGXMollierControl(GridCore* grid)
-    : m_grid(grid)
+    : ChartCellControl(grid)
     , m_scratch(kScratchPoints)
 {
 }
@@ -75,10 +67,7 @@ QString CGXMollierControl::StorePointsInCell()
     if (!listaPunti)
         return QString();
     const QString text = PointsToCellText(*listaPunti);
-    int row = 0;
-    int col = 0;
-    if (m_grid && m_grid->GetCurrentCell(row, col) && &m_grid->GetControlRowCol(row, col) == this)
-        m_grid->SetValueRange(GridRange(row, col), text);
+    StoreInCurrentCell(text);
     listaPunti = nullptr;
     return text;
 }
@@ -127,14 +116,14 @@ void CGXMollierControl::DrawInto(QPainter& painter, const QRect& rect, const QLi
 int CGXMollierControl::XTenths(double tenths) const
 {
     const double width = rettangolo.width() - margineSx - margineDx;
-    return deviceUnits(rettangolo.left() + margineSx + (tenths - 10 * tMin) / (10 * (tMax - tMin)) * width);
+    return ToDeviceUnits(rettangolo.left() + margineSx + (tenths - 10 * tMin) / (10 * (tMax - tMin)) * width);
 }
 
 int CGXMollierControl::Y(double v) const
 {
     const double height = rettangolo.height() - 2 * margineV;
     const double bottom = rettangolo.top() + rettangolo.height();
-    return deviceUnits(bottom - margineV - height * v / vMax);
+    return ToDeviceUnits(bottom - margineV - height * v / vMax);
 }
 
 double CGXMollierControl::SaturationHumidityRatio(double t, double fraction) const

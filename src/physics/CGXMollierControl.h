@@ -2,15 +2,13 @@
 
 #include "physics/CGas.h"
 #include "physics/pnt.h"
-#include "platform/grid/GridCellControl.h"
+#include "physics/ChartCellControl.h"
 
 #include <QList>
 #include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <vector>
-
-class GridCore;
 
 // The psychrometric (h-x) chart of moist air at 1.013 bar: dry-bulb temperature across, humidity
 // ratio up (scale on the right), with the saturation curve, curves of 10 % to 90 % relative
@@ -20,7 +18,7 @@ class GridCore;
 // It draws in two ways. In a window (MollierChartWidget) it draws the point list its owner
 // attaches to listaPunti. As a grid cell control (id kControlId) it draws the points that the
 // cell's value text carries; StorePointsInCell writes that text.
-class CGXMollierControl : public GridStaticControl
+class CGXMollierControl : public ChartCellControl
 {
 public:
     static constexpr int kControlId = 59149;
@@ -80,7 +78,6 @@ private:
     double SaturationHumidityRatio(double t, double fraction) const;
     double HumidityRatio(double t, double rh) const;
 
-    GridCore* m_grid = nullptr;
     CGas m_gas;
     // set before each drawing
     mutable QRect rettangolo;

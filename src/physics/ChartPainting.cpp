@@ -1,9 +1,11 @@
 #include "physics/ChartPainting.h"
 
+#include "app/NumberHelpers.h"
 #include "platform/grid/GridCellControl.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 QRect ScaleToGridPixels(QPainter& painter, const QRectF& deviceRect)
 {
@@ -14,6 +16,11 @@ QRect ScaleToGridPixels(QPainter& painter, const QRectF& deviceRect)
     const int top = int(deviceRect.top() / scale);
     return QRect(QPoint(left, top), QPoint(int(deviceRect.right() / scale) - 1,
                                            int(deviceRect.bottom() / scale) - 1));
+}
+
+int ToDeviceUnits(double v)
+{
+    return TruncateToInt32(std::clamp(v, -1e6, 1e6));
 }
 
 QFont ChartFont(const QPainter& painter, double points)

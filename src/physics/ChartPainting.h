@@ -15,6 +15,10 @@ class QString;
 // page has many device pixels to one), and returns deviceRect in those units, truncated.
 QRect ScaleToGridPixels(QPainter& painter, const QRectF& deviceRect);
 
+// A coordinate truncated to whole device units. Data from a cell text may lie anywhere: points
+// far outside every page are held at a distance the painter still clips quickly.
+int ToDeviceUnits(double v);
+
 // Arial (Liberation Sans where Arial is missing) of the given points, sized for the grid raster
 // on the painter's device.
 QFont ChartFont(const QPainter& painter, double points);

@@ -1,6 +1,7 @@
 #include "physics/CGXMollierControl.h"
 
 #include "platform/grid/GridCore.h"
+#include "support/ImageColours.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedLocale.h"
@@ -192,22 +193,16 @@ TEST(CGXMollierControlCell, EmptyTextShowsOnlyTheBackgroundAndZeroPointsTheBareC
         chart.Draw(painter, QRectF(0, 0, 400, 300), 1, 1, style);
         return image;
     };
-    const auto count = [](const QImage& image, const QColor& colour) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == colour;
-        return n;
-    };
     const QImage empty = drawCell(QString());
-    EXPECT_EQ(count(empty, background), 400 * 300);
+    EXPECT_EQ(CountPixelsOfColour(empty, background), 400 * 300);
 
     const QImage bare = drawCell(QStringLiteral("0;"));
-    EXPECT_GT(count(bare, Qt::black), 500);
-    EXPECT_EQ(count(bare, QColor(255, 0, 0)) + count(bare, QColor(0, 0, 255)), 0);
+    EXPECT_GT(CountPixelsOfColour(bare, Qt::black), 500);
+    EXPECT_EQ(CountPixelsOfColour(bare, QColor(255, 0, 0)), 0);
+    EXPECT_EQ(CountPixelsOfColour(bare, QColor(0, 0, 255)), 0);
 
     const QImage withPoints = drawCell(QStringLiteral("2;10.00;40.00;1;0;30.00;30.00;1;0;"));
-    EXPECT_GT(count(withPoints, QColor(255, 0, 0)), 100);
+    EXPECT_GT(CountPixelsOfColour(withPoints, QColor(255, 0, 0)), 100);
     SaveImageForReview(withPoints, QStringLiteral("mollier-cell-400x300"));
 }
 

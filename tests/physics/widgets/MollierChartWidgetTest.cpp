@@ -1,5 +1,6 @@
 #include "physics/widgets/MollierChartWidget.h"
 
+#include "support/ImageColours.h"
 #include "support/ReviewImages.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,6 @@
 #include <QImage>
 
 namespace {
-
-int CountColour(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    return n;
-}
 
 // The window draws the list its owner attaches, as it stands at each paint.
 TEST(MollierChartWidget, DrawsTheAttachedListOnEveryPaint)
@@ -29,14 +21,14 @@ TEST(MollierChartWidget, DrawsTheAttachedListOnEveryPaint)
     const QImage winter = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     SaveImageForReview(winter, QStringLiteral("mollier-widget-640x480"));
     EXPECT_EQ(winter.pixelColor(3, 240), QColor(Qt::white));
-    EXPECT_GT(CountColour(winter, QColor(255, 0, 0)), 100);
-    EXPECT_EQ(CountColour(winter, QColor(0, 0, 255)), 0);
+    EXPECT_GT(CountPixelsOfColour(winter, QColor(255, 0, 0)), 100);
+    EXPECT_EQ(CountPixelsOfColour(winter, QColor(0, 0, 255)), 0);
 
     for (pnt& point : points)
         point.inverno = false;
     const QImage summer = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(CountColour(summer, QColor(255, 0, 0)), 0);
-    EXPECT_GT(CountColour(summer, QColor(0, 0, 255)), 100);
+    EXPECT_EQ(CountPixelsOfColour(summer, QColor(255, 0, 0)), 0);
+    EXPECT_GT(CountPixelsOfColour(summer, QColor(0, 0, 255)), 100);
 }
 
 } // namespace

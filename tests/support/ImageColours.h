@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+// how many pixels of the image have exactly this colour
+inline int CountPixelsOfColour(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}

@@ -115,11 +115,39 @@ void WaterCoilCommand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A run-around pair with the loop flow and circuits chosen by the engine.
+void Pair(benchmark::State& state)
+{
+    const CoilEngine engine;
+    PairRatingInput in;
+    in[PairIn::GlycolPercentEvenKinds] = 30;
+    in[PairIn::GlycolFamily] = 2;
+    for (int coil = 1; coil <= 2; ++coil) {
+        const auto f = [&](PairIn::Offset field) -> double& { return in[PairRatingInput::coilField(coil, field)]; };
+        f(PairIn::CoilAirFlow) = 9000;
+        f(PairIn::CoilAirTemperature) = coil == 1 ? -5 : 22;
+        f(PairIn::CoilAirRelativeHumidity) = coil == 1 ? 80 : 40;
+        f(PairIn::CoilWidth) = 1200;
+        f(PairIn::CoilHeight) = 960;
+        f(PairIn::CoilRows) = 8;
+        f(PairIn::CoilFinPitch) = 2.5;
+        f(PairIn::CoilGeometry) = 94;
+        f(PairIn::CoilFinMaterial) = 1;
+        f(PairIn::CoilFinThickness) = 0.12;
+        f(PairIn::CoilTubeWall) = 0.4;
+    }
+    PairRatingResult out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.ratePair(in, out));
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(RatingDry);
 BENCHMARK(RatingWet12Rows);
 BENCHMARK(Design);
 BENCHMARK(WaterCoilCommand);
+BENCHMARK(Pair);
 
 BENCHMARK_MAIN();

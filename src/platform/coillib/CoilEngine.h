@@ -18,6 +18,11 @@ public:
     // every other code leaves all results 0 and the texts empty).
     int rate(const CoilRatingInput& in, CoilRatingResult& out) const;
 
+    // The two coils of a run-around pair (coil 1 in the outdoor air). 0, 41100, 41110 or 41120 =
+    // rated; 2008 = rated, the fluid pressure drop above the maximum even with a circuit per tube;
+    // -1 invalid input, -2 no convergence (every result 0).
+    int ratePair(const PairRatingInput& in, PairRatingResult& out) const;
+
     const CoilCatalogue& catalogue() const { return m_catalogue; }
 
 private:

@@ -53,3 +53,13 @@ int CoilLibrary::Rate(const coillib::CoilRatingInput& in, coillib::CoilRatingRes
     }
     return state->engine->rate(in, out);
 }
+
+int CoilLibrary::RatePair(const coillib::PairRatingInput& in, coillib::PairRatingResult& out)
+{
+    const std::shared_ptr<const LibraryState> state = g_state.load();
+    if (!state) {
+        out = coillib::PairRatingResult{};
+        return coillib::NotInitialised;
+    }
+    return state->engine->ratePair(in, out);
+}

@@ -16,4 +16,6 @@ public:
 
     // One coil; non-zero = rated. Before Initialise: 0 with error code 150.
     static int Rate(const coillib::CoilRatingInput& in, coillib::CoilRatingResult& out);
+    // The two coils of a run-around pair; 150 before Initialise.
+    static int RatePair(const coillib::PairRatingInput& in, coillib::PairRatingResult& out);
 };

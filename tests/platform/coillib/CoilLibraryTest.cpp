@@ -42,7 +42,9 @@ TEST(CoilLibraryDeathTest, RefusesToRateBeforeStartUp)
         {
             CoilRatingResult out;
             const int rated = CoilLibrary::Rate(HeatingCoil(), out);
-            std::exit(rated == 0 && out[CoilOut::ErrorCode] == double(NotInitialised) ? 0 : 1);
+            PairRatingResult pairOut;
+            const int pairCode = CoilLibrary::RatePair(PairRatingInput{}, pairOut);
+            std::exit(rated == 0 && out[CoilOut::ErrorCode] == double(NotInitialised) && pairCode == NotInitialised ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

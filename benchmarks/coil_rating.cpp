@@ -3,6 +3,7 @@
 // and the run-around pair.
 // Run: build/release/benchmarks/coil_rating
 #include "platform/coillib/CoilEngine.h"
+#include "platform/coillib/CoilFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,23 +120,7 @@ void WaterCoilCommand(benchmark::State& state)
 void Pair(benchmark::State& state)
 {
     const CoilEngine engine;
-    PairRatingInput in;
-    in[PairIn::GlycolPercentEvenKinds] = 30;
-    in[PairIn::GlycolFamily] = 2;
-    for (int coil = 1; coil <= 2; ++coil) {
-        const auto f = [&](PairIn::Offset field) -> double& { return in[PairRatingInput::coilField(coil, field)]; };
-        f(PairIn::CoilAirFlow) = 9000;
-        f(PairIn::CoilAirTemperature) = coil == 1 ? -5 : 22;
-        f(PairIn::CoilAirRelativeHumidity) = coil == 1 ? 80 : 40;
-        f(PairIn::CoilWidth) = 1200;
-        f(PairIn::CoilHeight) = 960;
-        f(PairIn::CoilRows) = 8;
-        f(PairIn::CoilFinPitch) = 2.5;
-        f(PairIn::CoilGeometry) = 94;
-        f(PairIn::CoilFinMaterial) = 1;
-        f(PairIn::CoilFinThickness) = 0.12;
-        f(PairIn::CoilTubeWall) = 0.4;
-    }
+    const PairRatingInput in = coiltest::RunAroundPair(8, 2.5, 2.2);
     PairRatingResult out;
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.ratePair(in, out));

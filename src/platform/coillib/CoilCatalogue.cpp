@@ -104,34 +104,41 @@ CoilCatalogue CoilCatalogue::builtIn()
     return c;
 }
 
+namespace {
+
+template <typename Record>
+const Record* byCode(const std::vector<Record>& table, int code)
+{
+    const auto it = std::find_if(table.begin(), table.end(), [code](const Record& r) { return r.code == code; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+} // namespace
+
 const GeometryData* CoilCatalogue::geometry(int code) const
 {
-    const auto it = std::find_if(geometries.begin(), geometries.end(), [code](const GeometryData& g) { return g.code == code; });
-    return it == geometries.end() ? nullptr : &*it;
+    return byCode(geometries, code);
 }
 
 const FinMaterialData* CoilCatalogue::fin(int code) const
 {
-    const auto it = std::find_if(fins.begin(), fins.end(), [code](const FinMaterialData& f) { return f.code == code; });
-    return it == fins.end() ? nullptr : &*it;
+    return byCode(fins, code);
 }
 
 const TubeMaterialData* CoilCatalogue::tube(int code) const
 {
-    const auto it = std::find_if(tubes.begin(), tubes.end(), [code](const TubeMaterialData& t) { return t.code == code; });
-    return it == tubes.end() ? nullptr : &*it;
+    return byCode(tubes, code);
 }
 
 const FrameMaterialData& CoilCatalogue::frame(int code) const
 {
-    const auto it = std::find_if(frames.begin(), frames.end(), [code](const FrameMaterialData& f) { return f.code == code; });
-    return it == frames.end() ? frames.front() : *it;
+    const FrameMaterialData* f = byCode(frames, code);
+    return f ? *f : frames.front();
 }
 
 const RefrigerantData* CoilCatalogue::refrigerant(int code) const
 {
-    const auto it = std::find_if(refrigerants.begin(), refrigerants.end(), [code](const RefrigerantData& r) { return r.code == code; });
-    return it == refrigerants.end() ? nullptr : &*it;
+    return byCode(refrigerants, code);
 }
 
 namespace {

@@ -25,11 +25,6 @@ constexpr double kSteamMolarMass = 18.015;
 constexpr double kWaterCpKJ = 4.2;
 constexpr double kBendLoss = 1.0;
 
-int roundHalfUp(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
 // The warnings of a rating; the most severe one is reported.
 struct Warnings
 {
@@ -169,7 +164,7 @@ int SingleCoil::circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, d
     const CoilRequest& r = m_request;
     const CoilLimits& limits = m_catalogue.limits;
     if (r.circuitMode == CircuitMode::Given) {
-        circuits = std::clamp(roundHalfUp(r.circuitsRequested), 1, tubesPerRow);
+        circuits = std::clamp(RoundHalfUp(r.circuitsRequested), 1, tubesPerRow);
         return NoError;
     }
     if (rater.velocity(massFlow, tubesPerRow) > limits.velocityMax || rater.velocity(massFlow, 1) < limits.velocityMin)
@@ -219,7 +214,7 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
         if (o.code == NoError && overMaximum() && circuits < tubesPerRow)
             o.code = rateAt(massFlow, ++circuits);
     } else if (r.circuitMode == CircuitMode::Given) {
-        circuits = std::clamp(roundHalfUp(r.circuitsRequested), 1, tubesPerRow);
+        circuits = std::clamp(RoundHalfUp(r.circuitsRequested), 1, tubesPerRow);
         o.code = rootFlow(rater, circuits, rating);
     } else {
         // flow at a provisional count, circuits at that flow, flow again at the chosen count
@@ -277,12 +272,12 @@ CoilOutcome SingleCoil::isothermalAtRows(int rows) const
     o.refrigerantFlow = std::fabs(o.heatToAir) / (enthalpyChange * 1000.0);
     const double tubeArea = std::numbers::pi * s.innerDiameter * s.innerDiameter / 4.0;
     if (r.circuitMode == CircuitMode::Given)
-        o.circuits = std::clamp(roundHalfUp(r.circuitsRequested), 1, s.tubesPerRow);
+        o.circuits = std::clamp(RoundHalfUp(r.circuitsRequested), 1, s.tubesPerRow);
     else if (r.fluid == TubeFluid::Steam)
         o.circuits = s.tubesPerRow;
     else {
         const double flux = r.kind == CoilKind::Evaporator ? m_catalogue.limits.massFluxEvaporator : m_catalogue.limits.massFluxCondenser;
-        o.circuits = std::clamp(roundHalfUp(o.refrigerantFlow / (flux * tubeArea)), 1, s.tubesPerRow);
+        o.circuits = std::clamp(RoundHalfUp(o.refrigerantFlow / (flux * tubeArea)), 1, s.tubesPerRow);
     }
     return o;
 }
@@ -404,18 +399,15 @@ void SingleCoil::fill(const CoilOutcome& o, CoilRatingResult& out, Warnings& war
     const CoilSurface& s = o.body->surface;
     const CoilRowModel& rows = o.body->rows;
     const CoilLimits& limits = m_catalogue.limits;
-    const AirState& in = r.inlet;
-    const AirState& air = o.march.out;
     const double q = std::fabs(o.heatToAir);
 
+    const AirOutletFigures airOut = o.body->airOutlet(m_air, o.march, o.heatToAir);
     out[CoilOut::CapacityKcalh] = q / 1000.0 * kKcalhPerKW;
-    out[CoilOut::OutletAirTemperature] = air.t;
-    out[CoilOut::OutletRelativeHumidity] = std::min(m_air.relativeHumidity(air.t, air.x), 100.0);
-    out[CoilOut::AirPressureDropPa] = rows.airPressureDrop(o.march);
-    const double condensate = std::max(r.dryAirFlow * (in.x - air.x), 0.0);
-    out[CoilOut::CondensateKgh] = condensate * 3600.0;
-    const double sensible = std::fabs(r.dryAirFlow * (m_air.enthalpy(in.t, air.x) - m_air.enthalpy(air.t, air.x)));
-    out[CoilOut::SensibleRatio] = o.march.wetRows == 0 || q <= 0.0 ? 1.0 : std::clamp(sensible / q, 0.0, 1.0);
+    out[CoilOut::OutletAirTemperature] = o.march.out.t;
+    out[CoilOut::OutletRelativeHumidity] = airOut.relativeHumidity;
+    out[CoilOut::AirPressureDropPa] = airOut.pressureDropPa;
+    out[CoilOut::CondensateKgh] = airOut.condensateKgh;
+    out[CoilOut::SensibleRatio] = airOut.sensibleRatio;
     const double ratedHeightMm = s.tubesPerRow * r.geometry->tubePitchMm;
     out[CoilOut::RatedHeight] = ratedHeightMm;
     out[CoilOut::RatedLength] = r.lengthMm;

@@ -106,11 +106,10 @@ bool PairRating::readCoil(int coil, PairCoilSpec& s) const
     if (!(s.finPitchMm >= limits.finPitchMin && s.finPitchMm <= limits.finPitchMax) || !(s.finThicknessMm > 0)
         || s.finThicknessMm >= s.finPitchMm - limits.finClearance || !(s.tubeWallMm > 0) || s.tubeWallMm > s.geometry->tubeOdMm / 4)
         return false;
-    const double rows = std::floor(field(PairIn::CoilRows) + 0.5);
-    if (!(rows >= 1 && rows <= limits.ratingRowsMax))
+    s.rows = RoundHalfUp(field(PairIn::CoilRows));
+    if (s.rows < 1 || s.rows > limits.ratingRowsMax)
         return false;
-    s.rows = int(rows);
-    s.circuitsGiven = int(std::floor(std::clamp(field(PairIn::CoilCircuits), 0.0, 1e6) + 0.5));
+    s.circuitsGiven = RoundHalfUp(std::clamp(field(PairIn::CoilCircuits), 0.0, 1e6));
     s.widthMm = field(PairIn::CoilWidth);
     s.heightMm = field(PairIn::CoilHeight);
     if (m_in[PairIn::SizesFollowUnit] == 1.0)
@@ -202,13 +201,11 @@ void PairRating::fillCoil(int coil, const CoilBody& b, const LiquidRating& r, do
     const int k = coil + 1;
     const PairCoilSpec& s = m_spec[coil];
     const CoilSurface& surface = b.surface;
-    const AirState& in = b.rows.inlet();
-    const AirState& air = r.march.out;
-    const double q = std::fabs(r.heatToAir);
+    const AirOutletFigures airOut = b.airOutlet(m_air, r.march, r.heatToAir);
     const auto set = [&](PairCoilOut::Offset f, double v) { out[PairRatingResult::coilField(k, f)] = v; };
     const auto setBlock = [&](PairGeometryOut::Offset f, double v) { out[PairRatingResult::geometryField(k, f)] = v; };
     set(PairCoilOut::CoilEfficiency, efficiency);
-    set(PairCoilOut::CoilCapacityKW, q / 1000.0);
+    set(PairCoilOut::CoilCapacityKW, std::fabs(r.heatToAir) / 1000.0);
     set(PairCoilOut::CoilRowsOut, surface.rows);
     set(PairCoilOut::CoilCircuitsOut, r.circuits);
     set(PairCoilOut::CoilFluidVelocity, r.velocity);
@@ -216,13 +213,12 @@ void PairRating::fillCoil(int coil, const CoilBody& b, const LiquidRating& r, do
     set(PairCoilOut::CoilFluidFlowLh, r.massFlow / m_liquid.at(m_referenceTemperature).density * 3.6e6);
     set(PairCoilOut::CoilFluidInletTemperature, fluidInlet);
     set(PairCoilOut::CoilFluidOutletTemperature, r.fluidOutlet);
-    set(PairCoilOut::CoilOutletAirTemperature, air.t);
-    set(PairCoilOut::CoilOutletRelativeHumidity, std::min(m_air.relativeHumidity(air.t, air.x), 100.0));
-    set(PairCoilOut::CoilAirPressureDropPa, b.rows.airPressureDrop(r.march));
-    set(PairCoilOut::CoilCondensateKgh, std::max(s.dryAirFlow * (in.x - air.x), 0.0) * 3600.0);
+    set(PairCoilOut::CoilOutletAirTemperature, r.march.out.t);
+    set(PairCoilOut::CoilOutletRelativeHumidity, airOut.relativeHumidity);
+    set(PairCoilOut::CoilAirPressureDropPa, airOut.pressureDropPa);
+    set(PairCoilOut::CoilCondensateKgh, airOut.condensateKgh);
     set(PairCoilOut::CoilSurface, surface.outerArea);
-    const double sensible = std::fabs(s.dryAirFlow * (m_air.enthalpy(in.t, air.x) - m_air.enthalpy(air.t, air.x)));
-    set(PairCoilOut::CoilSensibleRatio, r.march.wetRows == 0 || q <= 0 ? 1.0 : std::clamp(sensible / q, 0.0, 1.0));
+    set(PairCoilOut::CoilSensibleRatio, airOut.sensibleRatio);
 
     const ConnectionChoice connection = rater(b, s, fluidInlet).connection(r.massFlow);
     ProductInput product;

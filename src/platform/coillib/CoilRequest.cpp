@@ -23,17 +23,17 @@ constexpr CoilIn::Offset kReadFields[] = {
     CoilIn::GlycolPercentThirdKind, CoilIn::GlycolPercent, CoilIn::ExtraMargin, CoilIn::Safety, CoilIn::FluidCode, CoilIn::FrameCode, CoilIn::CondensingPressure, CoilIn::CondensingTemperature,
     CoilIn::EvaporatingTemperature, CoilIn::Subcooling, CoilIn::Superheat, CoilIn::CoilKindCode, CoilIn::FinMaterial, CoilIn::FinThickness, CoilIn::TubeWall, CoilIn::TubeMaterial, CoilIn::SteamFlag};
 
-int roundHalfUp(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
 bool isWhole(double v)
 {
     return v == std::floor(v) && std::fabs(v) < 1e6;
 }
 
 } // namespace
+
+int RoundHalfUp(double v)
+{
+    return int(std::floor(std::clamp(v, -1e9, 1e9) + 0.5));
+}
 
 bool CoilRequest::heating() const
 {
@@ -118,7 +118,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
 
     if (in[CoilIn::Rows] > 0.0) {
         r.duty = Duty::Rows;
-        r.rows = roundHalfUp(std::min(in[CoilIn::Rows], 1e3));
+        r.rows = RoundHalfUp(std::min(in[CoilIn::Rows], 1e3));
         if (r.rows < 1 || r.rows > limits.ratingRowsMax)
             return BadRows;
     } else if (in[CoilIn::TargetCapacityKW] > 0.0) {

@@ -61,6 +61,9 @@ struct CoilRequest
     double fluidReference() const;
 };
 
+// Counts sent as doubles: non-integer values round half up (7.5 -> 8).
+int RoundHalfUp(double v);
+
 // 0 and the request, or the error code of the first check that fails.
 int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const CoilRatingInput& in, CoilRequest& request);
 

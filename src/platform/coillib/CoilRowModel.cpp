@@ -93,6 +93,20 @@ void CoilRowModel::wetOutlet(RowResult& row, const AirState& air, double heatRem
     row.air = out;
 }
 
+// The wet row when it removes heat and more than the dry row would, and dries the air.
+CoilRowModel::RowResult CoilRowModel::wetOrDry(const RowResult& dry, const AirState& air, double fluidIn, double removed,
+                                                double wetEfficiency) const
+{
+    if (!(removed > 0.0) || !(-removed < dry.heatToAir))
+        return dry;
+    RowResult wet;
+    wet.wet = true;
+    wet.fluidIn = fluidIn;
+    wet.heatToAir = -removed;
+    wetOutlet(wet, air, removed, wetEfficiency);
+    return wet.air.x > air.x ? dry : wet;
+}
+
 CoilRowModel::RowResult CoilRowModel::liquidRow(const AirState& air, double fluidRate, double insideConductance,
                                                  double fluidOut) const
 {
@@ -132,17 +146,7 @@ CoilRowModel::RowResult CoilRowModel::liquidRow(const AirState& air, double flui
             break;
     }
     // the clamped entering temperature decides: the fluid balance of the row stays exact
-    removed = fluidRate * (fluidOut - fluidIn);
-    if (!(removed > 0.0) || !(-removed < dry.heatToAir))
-        return dry;
-    RowResult wet;
-    wet.wet = true;
-    wet.fluidIn = fluidIn;
-    wet.heatToAir = -removed;
-    wetOutlet(wet, air, removed, wetEfficiency);
-    if (wet.air.x > air.x)
-        return dry;
-    return wet;
+    return wetOrDry(dry, air, fluidIn, fluidRate * (fluidOut - fluidIn), wetEfficiency);
 }
 
 CoilRowModel::RowResult CoilRowModel::isothermalRow(const AirState& air, double fluidTemperature, double insideConductance) const
@@ -159,16 +163,7 @@ CoilRowModel::RowResult CoilRowModel::isothermalRow(const AirState& air, double 
     const double wetEfficiency = wetSurfaceEfficiency(0.5 * (air.t + fluidTemperature));
     const double uaStar = 1.0 / (m_cpAir / (wetEfficiency * m_outerConductance) + slope * (m_wallResistance + 1.0 / insideConductance));
     const double removed = -std::expm1(-uaStar / m_dryAirFlow) * m_dryAirFlow * (air.h - m_air.saturatedEnthalpy(fluidTemperature));
-    if (!(removed > 0.0) || !(-removed < dry.heatToAir))
-        return dry;
-    RowResult wet;
-    wet.wet = true;
-    wet.fluidIn = fluidTemperature;
-    wet.heatToAir = -removed;
-    wetOutlet(wet, air, removed, wetEfficiency);
-    if (wet.air.x > air.x)
-        return dry;
-    return wet;
+    return wetOrDry(dry, air, fluidTemperature, removed, wetEfficiency);
 }
 
 RowMarch CoilRowModel::marchLiquid(double fluidRate, double insideConductance, double fluidLeaving) const

@@ -54,6 +54,7 @@ private:
 
     RowResult liquidRow(const AirState& air, double fluidRate, double insideConductance, double fluidOut) const;
     RowResult isothermalRow(const AirState& air, double fluidTemperature, double insideConductance) const;
+    RowResult wetOrDry(const RowResult& dry, const AirState& air, double fluidIn, double removed, double wetEfficiency) const;
     // outlet of a wet row that removes `heatRemoved` from the air
     void wetOutlet(RowResult& row, const AirState& air, double heatRemoved, double wetSurfaceEfficiency) const;
     double wetSurfaceEfficiency(double surfaceTemperature) const;

@@ -1,5 +1,6 @@
 #include "platform/coillib/LiquidCoilRating.h"
 
+#include "platform/coillib/CoilRequest.h"
 #include "platform/coillib/RootFinding.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ int LiquidCoilRating::circuitsWithin(double massFlow, double maxPressureDropKPa,
 int LiquidCoilRating::circuitsForVelocity(double massFlow, double v) const
 {
     const double oneCircuit = velocity(massFlow, 1);
-    return std::clamp(int(std::floor(oneCircuit / v + 0.5)), 1, m_surface.tubesPerRow);
+    return std::clamp(RoundHalfUp(oneCircuit / v), 1, m_surface.tubesPerRow);
 }
 
 double LiquidCoilRating::insideConductance(double massFlow, int circuits, const LiquidProperties& p) const

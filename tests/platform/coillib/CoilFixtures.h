@@ -82,6 +82,34 @@ inline CoilRatingInput Condenser()
     return in;
 }
 
+// Two P40 coils of `rows` rows, 1200 x 960, at `velocity` m/s, ethylene glycol (30 % unless
+// told): outdoor air -5 °C/80 %, exhaust 22 °C/40 %.
+inline PairRatingInput RunAroundPair(int rows, double finPitch, double velocity, double glycolPercent = 30)
+{
+    PairRatingInput in;
+    if (glycolPercent > 0) {
+        in[PairIn::GlycolPercentEvenKinds] = glycolPercent;
+        in[PairIn::GlycolFamily] = 2;
+    }
+    for (int coil = 1; coil <= 2; ++coil) {
+        const auto f = [&](PairIn::Offset field) -> double& { return in[PairRatingInput::coilField(coil, field)]; };
+        f(PairIn::CoilAirFlow) = velocity * 1.2 * 0.96 * 3600;
+        f(PairIn::CoilAirTemperature) = coil == 1 ? -5 : 22;
+        f(PairIn::CoilAirRelativeHumidity) = coil == 1 ? 80 : 40;
+        f(PairIn::CoilWidth) = 1200;
+        f(PairIn::CoilHeight) = 960;
+        f(PairIn::CoilRows) = rows;
+        f(PairIn::CoilFinPitch) = finPitch;
+        f(PairIn::CoilGeometry) = 94;
+        f(PairIn::CoilFinMaterial) = 1;
+        f(PairIn::CoilFinThickness) = 0.12;
+        f(PairIn::CoilTubeMaterial) = 0;
+        f(PairIn::CoilTubeWall) = 0.4;
+        f(PairIn::CoilFrame) = 15;
+    }
+    return in;
+}
+
 inline double CapacityKW(const CoilRatingResult& out)
 {
     return out[CoilOut::CapacityKcalh] / 860.0;

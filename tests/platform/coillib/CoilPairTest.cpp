@@ -19,34 +19,6 @@ const CoilEngine& engine()
     return e;
 }
 
-// Two P40 coils of `rows` rows, 1200 x 960, at `velocity` m/s, ethylene glycol (30 % unless
-// told): outdoor air -5 °C/80 %, exhaust 22 °C/40 %.
-PairRatingInput pair(int rows, double finPitch, double velocity, double glycolPercent = 30)
-{
-    PairRatingInput in;
-    if (glycolPercent > 0) {
-        in[PairIn::GlycolPercentEvenKinds] = glycolPercent;
-        in[PairIn::GlycolFamily] = 2;
-    }
-    for (int coil = 1; coil <= 2; ++coil) {
-        const auto f = [&](PairIn::Offset field) -> double& { return in[PairRatingInput::coilField(coil, field)]; };
-        f(PairIn::CoilAirFlow) = velocity * 1.2 * 0.96 * 3600;
-        f(PairIn::CoilAirTemperature) = coil == 1 ? -5 : 22;
-        f(PairIn::CoilAirRelativeHumidity) = coil == 1 ? 80 : 40;
-        f(PairIn::CoilWidth) = 1200;
-        f(PairIn::CoilHeight) = 960;
-        f(PairIn::CoilRows) = rows;
-        f(PairIn::CoilFinPitch) = finPitch;
-        f(PairIn::CoilGeometry) = 94;
-        f(PairIn::CoilFinMaterial) = 1;
-        f(PairIn::CoilFinThickness) = 0.12;
-        f(PairIn::CoilTubeMaterial) = 0;
-        f(PairIn::CoilTubeWall) = 0.4;
-        f(PairIn::CoilFrame) = 15;
-    }
-    return in;
-}
-
 double coilValue(const PairRatingResult& out, int coil, PairCoilOut::Offset field)
 {
     return out[PairRatingResult::coilField(coil, field)];
@@ -68,7 +40,7 @@ Rated rated(const PairRatingInput& in)
 
 TEST(CoilPair, LoopBalancesAndEfficienciesLieBetweenZeroAndOne)
 {
-    const Rated r = rated(pair(8, 2.5, 2.2));
+    const Rated r = rated(RunAroundPair(8, 2.5, 2.2));
     EXPECT_EQ(r.code, PairFlowChosen);
     const double q1 = coilValue(r.out, 1, PairCoilOut::CoilCapacityKW);
     const double q2 = coilValue(r.out, 2, PairCoilOut::CoilCapacityKW);
@@ -93,13 +65,13 @@ TEST(CoilPair, LoopBalancesAndEfficienciesLieBetweenZeroAndOne)
 TEST(CoilPair, RunAroundEfficiencyInThePublishedRange)
 {
     // literature: run-around gross efficiency 40–65 %; ecodesign asks 68 %; water in the loop
-    const Rated shallow = rated(pair(8, 2.5, 2.2, 0));
+    const Rated shallow = rated(RunAroundPair(8, 2.5, 2.2, 0));
     EXPECT_GT(shallow.out[PairTailOut::PairEfficiency], 0.45);
     EXPECT_LT(shallow.out[PairTailOut::PairEfficiency], 0.60);
-    const Rated deep = rated(pair(12, 2.0, 1.8, 0));
+    const Rated deep = rated(RunAroundPair(12, 2.0, 1.8, 0));
     EXPECT_GT(deep.out[PairTailOut::PairEfficiency], 0.62);
     EXPECT_LT(deep.out[PairTailOut::PairEfficiency], 0.72);
-    PairRatingInput demanding = pair(8, 2.5, 2.2, 0);
+    PairRatingInput demanding = RunAroundPair(8, 2.5, 2.2, 0);
     demanding[PairIn::MinimumEfficiency] = 0.68;
     const Rated refused = rated(demanding);
     EXPECT_EQ(refused.code, PairBelowMinimumEfficiency);
@@ -108,22 +80,22 @@ TEST(CoilPair, RunAroundEfficiencyInThePublishedRange)
 
 TEST(CoilPair, EfficiencyRisesWithRowsAndFins)
 {
-    const double base = rated(pair(6, 2.5, 2.2)).out[PairTailOut::PairEfficiency];
-    PairRatingInput more = pair(6, 2.5, 2.2);
+    const double base = rated(RunAroundPair(6, 2.5, 2.2)).out[PairTailOut::PairEfficiency];
+    PairRatingInput more = RunAroundPair(6, 2.5, 2.2);
     more[PairRatingInput::coilField(1, PairIn::CoilRows)] = 8;
     EXPECT_GT(rated(more).out[PairTailOut::PairEfficiency], base);
-    more = pair(6, 2.5, 2.2);
+    more = RunAroundPair(6, 2.5, 2.2);
     more[PairRatingInput::coilField(2, PairIn::CoilRows)] = 8;
     EXPECT_GT(rated(more).out[PairTailOut::PairEfficiency], base);
-    EXPECT_GT(rated(pair(6, 2.0, 2.2)).out[PairTailOut::PairEfficiency], base);
+    EXPECT_GT(rated(RunAroundPair(6, 2.0, 2.2)).out[PairTailOut::PairEfficiency], base);
 }
 
 TEST(CoilPair, ChosenLoopFlowIsNearTheBest)
 {
-    const Rated chosen = rated(pair(8, 2.5, 2.2));
+    const Rated chosen = rated(RunAroundPair(8, 2.5, 2.2));
     const double flow = coilValue(chosen.out, 1, PairCoilOut::CoilFluidFlowLh);
     for (double factor : {0.7, 1.4}) {
-        PairRatingInput given = pair(8, 2.5, 2.2);
+        PairRatingInput given = RunAroundPair(8, 2.5, 2.2);
         given[PairIn::LoopFlowLh] = factor * flow;
         const Rated other = rated(given);
         EXPECT_EQ(other.code, PairCircuitsChosen);
@@ -133,7 +105,7 @@ TEST(CoilPair, ChosenLoopFlowIsNearTheBest)
 
 TEST(CoilPair, ReferenceEfficiencyIgnoresTheDesignAir)
 {
-    PairRatingInput in = pair(8, 2.5, 2.2);
+    PairRatingInput in = RunAroundPair(8, 2.5, 2.2);
     in[PairIn::LoopFlowLh] = 5000;
     const double reference = rated(in).out[PairTailOut::PairEfficiency];
     in[PairRatingInput::coilField(1, PairIn::CoilAirTemperature)] = -15;
@@ -146,7 +118,7 @@ TEST(CoilPair, DryBalancedPairFollowsTheLiquidCoupledClosedForm)
 {
     // both air streams dry and equal: 1/ε = 1/ε₁ + 1/ε₂ − 1 when loop and air rates are equal,
     // in general 1/ε = C_min/(ε₁ C₁) + C_min/(ε₂ C₂) − C_min/C_loop; each ε_k of the coil alone
-    PairRatingInput in = pair(6, 2.5, 2.0);
+    PairRatingInput in = RunAroundPair(6, 2.5, 2.0);
     in[PairIn::LoopFlowLh] = 3000;
     in[PairRatingInput::coilField(1, PairIn::CoilAirTemperature)] = 5;
     in[PairRatingInput::coilField(2, PairIn::CoilAirTemperature)] = 25;
@@ -182,7 +154,7 @@ TEST(CoilPair, DryBalancedPairFollowsTheLiquidCoupledClosedForm)
 
 TEST(CoilPair, SizesFollowTheUnit)
 {
-    PairRatingInput in = pair(8, 2.5, 2.2);
+    PairRatingInput in = RunAroundPair(8, 2.5, 2.2);
     in[PairIn::SizesFollowUnit] = 1;
     in[PairRatingInput::coilField(1, PairIn::CoilWidth)] = 1455;
     in[PairRatingInput::coilField(1, PairIn::CoilHeight)] = 1085;
@@ -209,16 +181,16 @@ TEST(CoilPair, SizesFollowTheUnit)
 
 TEST(CoilPair, InvalidInputAndTheCodesInTheirOrder)
 {
-    PairRatingInput bad = pair(8, 2.5, 2.2);
+    PairRatingInput bad = RunAroundPair(8, 2.5, 2.2);
     bad[PairRatingInput::coilField(2, PairIn::CoilGeometry)] = 13;
     PairRatingResult out;
     EXPECT_EQ(engine().ratePair(bad, out), PairInvalidInput);
     EXPECT_EQ(out[PairTailOut::PairEfficiency], 0.0);
-    bad = pair(8, 2.5, 2.2);
+    bad = RunAroundPair(8, 2.5, 2.2);
     bad[PairRatingInput::coilField(1, PairIn::CoilAirTemperature)] = std::nan("");
     EXPECT_EQ(engine().ratePair(bad, out), PairInvalidInput);
 
-    PairRatingInput given = pair(8, 2.5, 2.2);
+    PairRatingInput given = RunAroundPair(8, 2.5, 2.2);
     given[PairIn::LoopFlowLh] = 5000;
     given[PairRatingInput::coilField(1, PairIn::CoilCircuits)] = 12;
     given[PairRatingInput::coilField(2, PairIn::CoilCircuits)] = 12;

@@ -144,6 +144,8 @@ void COffer::SetDefaults(bool fullReset)
     m_nDrainPanSize3 = 1500;
     m_nDamperFrameDepth = 160;
     m_nModuleSizeLimit = 2600;
+    m_nMixingModuleRuleOff = 0;
+    m_dDamperCutoutHeight = 0.0;
     m_nMaxModuleLengthNarrow = 2060;
     m_nMaxModuleLengthWide = 2060;
     m_dCasingPairA = 5.0;

@@ -569,8 +569,10 @@ public:
     double m_dBladeEndAllowance = 50.0;
     double m_dBladePitch = 106.9;
     double m_dBladeSize = 106.9;
-    qint32 m_nModuleSizeLimit = 2600;
-    double m_dModuleSizeLimit = 0.0;
+    qint32 m_nModuleSizeLimit = 2600;   // recuperators fit one module up to this height, mm
+    double m_dModuleSizeLimit = 0.0;    // the same for a mixing chamber of a vertical unit
+    qint16 m_nMixingModuleRuleOff = 0;  // 1: a mixing chamber never takes a module of its own
+    double m_dDamperCutoutHeight = 0.0; // added to the cut-out of a top damper, mm
     qint32 m_nMaxModuleLengthNarrow = 2060;
     qint32 m_nMaxModuleLengthWide = 2060;
     double m_dDrainPanFanOffset = 120.0;

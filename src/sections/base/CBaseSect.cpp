@@ -211,12 +211,17 @@ bool CBaseSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int, CDBCmdBase&
     return true;
 }
 
-int CBaseSect::GetAccessoryCount() const
+const infoCfgSezione& CBaseSect::SectionConfig() const
 {
     const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
     if (!config)
         throw std::out_of_range("no configuration for section type " + std::to_string(m_nTypeCode));
-    return config->NUMACC;
+    return *config;
+}
+
+int CBaseSect::GetAccessoryCount() const
+{
+    return SectionConfig().NUMACC;
 }
 
 void CBaseSect::OnAccessoryChanged(int, int)
@@ -260,28 +265,8 @@ double CBaseSect::GetAuxValue(double) const
     return 0.0;
 }
 
-double CBaseSect::GetWeight()
-{
-    return GetCasingWeight();
-}
-
-double CBaseSect::GetCasingWeight()
-{
-    return GetSheetMetalWeight();
-}
-
 void CBaseSect::DrawViewSymbol(CGXFanGraphControl*)
 {
-}
-
-double CBaseSect::GetFirstPartLength()
-{
-    return 0.0;
-}
-
-double CBaseSect::GetSecondPartLength()
-{
-    return 0.0;
 }
 
 int CBaseSect::MapSide(int side)
@@ -329,16 +314,6 @@ void CBaseSect::SetConnectionSide()
 {
 }
 
-double CBaseSect::GetSideExtra1()
-{
-    return m_pOffer ? 100.0 : 0.0;
-}
-
-double CBaseSect::GetSideExtra2()
-{
-    return 100.0;
-}
-
 bool CBaseSect::IsComplete()
 {
     return m_bLoaded && m_bCalculated;
@@ -352,11 +327,6 @@ quint8 CBaseSect::GetStatusFlag() const
 void CBaseSect::SetStatusFlag(quint8 flag)
 {
     m_nStatusFlag = flag;
-}
-
-double CBaseSect::GetPartHeight()
-{
-    return -1.0;
 }
 
 void CBaseSect::GetTableCondition(QString& text, const QString&)
@@ -499,16 +469,6 @@ void CBaseSect::GetDamperRect(std::array<double, 2>& values, int)
     values = {0.0, 0.0};
 }
 
-double CBaseSect::GetOptionalValueA()
-{
-    return m_pOffer && m_pOffer->m_bProductionMode ? m_dProductionValueA : 0.0;
-}
-
-double CBaseSect::GetOptionalValueB()
-{
-    return m_pOffer && m_pOffer->m_bProductionMode ? m_dProductionValueB : 0.0;
-}
-
 void CBaseSect::GetEmptyText(QString& text, double)
 {
     text.clear();
@@ -517,11 +477,6 @@ void CBaseSect::GetEmptyText(QString& text, double)
 double CBaseSect::GetDefault1870()
 {
     return 1870.0;
-}
-
-double CBaseSect::GetTransportLength()
-{
-    return GetLength();
 }
 
 void CBaseSect::BuildProductionParts(infoPannelliSezione&)
@@ -551,12 +506,6 @@ double CBaseSect::GetCircuitValue(int)
 
 void CBaseSect::BuildPriceItems()
 {
-}
-
-void CBaseSect::ApplyAttenuation(std::array<double, 8>& spectrum)
-{
-    for (std::size_t band = 0; band < spectrum.size(); ++band)
-        spectrum[band] -= m_bands[band];
 }
 
 // --- Operations whose base rules are built with the features that own them ------------------
@@ -602,10 +551,6 @@ int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
     return 0;
 }
 
-void CBaseSect::LoadMachineData(int)
-{
-}
-
 bool CBaseSect::LoadGridTemplate()
 {
     return false;
@@ -649,36 +594,6 @@ void CBaseSect::SelectDoorHardware()
 {
 }
 
-double CBaseSect::GetLength()
-{
-    return -1.0;
-}
-
-double CBaseSect::GetHeight()
-{
-    return -1.0;
-}
-
-double CBaseSect::GetPressureDrop()
-{
-    return -1.0;
-}
-
-double CBaseSect::GetTablePressureDrop(int)
-{
-    return -1.0;
-}
-
-bool CBaseSect::IsTypeEligible()
-{
-    return false;
-}
-
-double CBaseSect::GetCasingArea()
-{
-    return 0.0;
-}
-
 double CBaseSect::ComputeSheetMetalArea()
 {
     return 0.0;
@@ -689,16 +604,6 @@ QString CBaseSect::GetGridTemplateName()
     return QString();
 }
 
-double CBaseSect::GetOmegaWidth()
-{
-    return 0.0;
-}
-
-double CBaseSect::GetMaxModuleLength()
-{
-    return 0.0;
-}
-
 void CBaseSect::AddFrameParts(infoPannelliSezione&)
 {
 }
@@ -707,38 +612,9 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione&, double, double)
 {
 }
 
-double CBaseSect::GetInnerHeight()
-{
-    return -1.0;
-}
-
-double CBaseSect::GetInnerWidth()
-{
-    return -1.0;
-}
-
-double CBaseSect::GetHeightMargin()
-{
-    return 0.0;
-}
-
-double CBaseSect::GetWidthMargin()
-{
-    return 0.0;
-}
-
-void CBaseSect::AddDamperCutouts(QRect&, int)
-{
-}
-
 double CBaseSect::GetDrainPanWidth()
 {
     return 0.0;
-}
-
-int CBaseSect::GetModuleKind()
-{
-    return 0;
 }
 
 int CBaseSect::AddPanelDivisions(infoPannelliSezione&, int, int)
@@ -754,11 +630,6 @@ double CBaseSect::GetComponentOffset(const infoPannelliSezione&)
 double CBaseSect::GetProfileLength(const infoPannelliSezione&)
 {
     return 0.0;
-}
-
-double CBaseSect::GetHalfLength()
-{
-    return -1.0;
 }
 
 void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,
@@ -850,11 +721,3 @@ void CBaseSect::AddHinges()
 {
 }
 
-void CBaseSect::GetFaceSize(std::array<int, 2>& size)
-{
-    size = {0, 0};
-}
-
-void CBaseSect::SetAttenuation(double, bool)
-{
-}

@@ -31,6 +31,7 @@ class QPainter;
 class QTextDocument;
 struct AccessoryKindRow;
 struct CAccessoriADOAccessor;
+struct infoCfgSezione;
 struct infoPannelliSezione;
 namespace platform::word { class WordDocument; }
 
@@ -62,8 +63,14 @@ public:
     // --- Place in the unit's rows and modules ---------------------------------------------------
     bool IsAtRowStart() const;
     bool IsAtSplitPosition() const;
+    bool IsAtUpperRowStart() const;
+    bool IsAtRowEnd() const;
     bool IsFirstInModule();
     bool IsLastInModule();
+    // the section both opens and closes its module
+    bool IsAloneInModule();
+    // Room in mm that the chosen accessories of a section take at the unit's end; 0 for null.
+    double GetAccessoryOffset(CBaseSect* section);
 
     // --- Accessories ----------------------------------------------------------------------------
     // Chosen value id of an accessory kind; -1 when the section has no choice for the kind.
@@ -250,7 +257,8 @@ public:
     virtual void AddHinges();
     virtual void BuildPriceItems();
     virtual void GetFaceSize(std::array<int, 2>& size);
-    virtual void SetAttenuation(double id, bool add);
+    // The bands of the attenuation row with that key: taken with add 0, else added to the bands.
+    virtual void SetAttenuation(double key, double add);
     // Lowers an octave-band spectrum by the section's attenuation.
     virtual void ApplyAttenuation(std::array<double, 8>& spectrum);
 
@@ -371,6 +379,8 @@ public:
 protected:
     // The owning offer; an offer without a unit while the section has none.
     const COffer& Offer() const;
+    // The configuration of the section's type; std::out_of_range when there is none.
+    const infoCfgSezione& SectionConfig() const;
 
     qint32 m_nTypeCode = 0;
     qint32 m_nPosition = 0;                 // 1-based

@@ -10,6 +10,8 @@ public:
     virtual double GetThermalEfficiency() { return 0.0; }
     // Pressure drop of an air side, Pa: 2 the supply side, 3 the return side.
     virtual double GetSidePressureDrop(int) { return -1.0; }
+    // an exchanger is never cut between transport modules
+    double GetMaxModuleLength() override { return 90000.0; }
 
 protected:
     CRecuperatoreSect() = default;

@@ -2,6 +2,8 @@
 
 #include "support/FakeFormulaTables.h"
 #include "support/FakeUnit.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SectionRow.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,18 @@ TEST(CBaseSectFormulas, BaseFrameLengthAddsFiftyMillimetresAtEachModuleEnd)
     FakeUnit single;
     FakeSection& alone = single.Add(24, 1234.0);
     EXPECT_EQ(alone.GetFormulaVariable(QStringLiteral("LBASAMENTO")), 1.33);
+}
+
+// The base length of a module's only section: 1050 mm less the 50 mm closing profile.
+TEST(CBaseSectFormulas, BaseFrameOfASectionAloneInItsModule)
+{
+    ScopedSectionConfig config;
+    config[10].LEN = 1050;
+    COffer offer;
+    BuildSectionRow(offer, {{10}});
+    CBaseSect& section = *offer.GetSection(0);
+    ASSERT_EQ(section.GetLength(), 1000.0);
+    EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("LBASAMENTO")), 1.10);
 }
 
 TEST(CBaseSectFormulas, VariablesAreWrittenWithAtMostFourDecimals)

@@ -1,31 +1,26 @@
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/ScopedSectionConfig.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Gives the tests a configuration of their own and puts the program's back afterwards.
+// Types 1 to 32 with accessory counts and symbols of their own.
 class SectionConfigTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_saved = g_SectionConfig;
-        g_SectionConfig.clear();
         for (int code = 1; code <= 32; ++code) {
-            infoCfgSezione record;
-            record.IDSEZIONE = code;
-            record.NUMACC = code + 100;
-            record.FILEGEN = QStringLiteral("sym%1").arg(code);
-            g_SectionConfig.append(record);
+            m_config[code].NUMACC = code + 100;
+            m_config[code].FILEGEN = QStringLiteral("sym%1").arg(code);
         }
     }
-    void TearDown() override { g_SectionConfig = m_saved; }
 
 private:
-    QList<infoCfgSezione> m_saved;
+    ScopedSectionConfig m_config;
 };
 
 } // namespace

@@ -231,6 +231,29 @@ TEST(CGXMollierControlCell, DrawsOnlyInsideItsCell)
     EXPECT_GT(inside, 1000);
 }
 
+// A printer page has 12.5 device pixels to a pixel of the grid: the chart keeps its layout.
+TEST(CGXMollierControlCell, PrintsAtThePageResolution)
+{
+    constexpr double kScale = 1200.0 / 96;
+    QImage page(int(160 * kScale), int(120 * kScale), QImage::Format_RGB32);
+    page.setDotsPerMeterX(47244); // 1200 dpi
+    page.setDotsPerMeterY(47244);
+    page.fill(Qt::white);
+    GridStyle style;
+    style.value = QStringLiteral("0;");
+    {
+        const CGXMollierControl chart(nullptr);
+        QPainter painter(&page);
+        chart.Draw(painter, QRectF(page.rect()), 1, 1, style);
+    }
+    // the bottom axis at 100 grid pixels down, one grid pixel thick, with blank under it
+    const int axis = int(100 * kScale);
+    for (int x : {int(50 * kScale), int(90 * kScale)}) {
+        EXPECT_EQ(page.pixelColor(x, axis + 5), QColor(Qt::black)) << x;
+        EXPECT_EQ(page.pixelColor(x, axis + 30), QColor(Qt::white)) << x;
+    }
+}
+
 // The curves against the textbook at 101.325 kPa (the chart works at 1.013 bar, 0.03 % apart).
 TEST(CGXMollierControlChart, CurvesMatchTextbookMoistAir)
 {

@@ -86,7 +86,8 @@ private:
     CoilOutcome atRows(int rows) const;
     CoilOutcome liquidAtRows(int rows) const;
     CoilOutcome isothermalAtRows(int rows) const;
-    int rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result) const;
+    // `result` holds the previous solution when `warm`: its flow starts a narrow bracket
+    int rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result, bool warm = false) const;
     int circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits, bool& dpAbove) const;
     int maxRows() const;
     bool meets(const CoilOutcome& o) const;
@@ -126,7 +127,7 @@ CoilOutcome SingleCoil::atRows(int rows) const
     return m_request.fluid == TubeFluid::Liquid ? liquidAtRows(rows) : isothermalAtRows(rows);
 }
 
-int SingleCoil::rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result) const
+int SingleCoil::rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result, bool warm) const
 {
     const double target = m_request.fluidOutletTarget;
     const double dryAir = m_request.dryAirFlow;
@@ -134,10 +135,22 @@ int SingleCoil::rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRati
         const std::optional<LiquidRating> r = rater.rate(std::exp(logFlow), circuits);
         return r ? r->fluidOutlet - target : std::numeric_limits<double>::quiet_NaN();
     };
-    double low = std::log(1e-3 * dryAir);
-    double high = std::log(10.0 * dryAir);
-    double fLow = outletError(low);
-    double fHigh = outletError(high);
+    double low = 0;
+    double high = 0;
+    double fLow = 0;
+    double fHigh = 0;
+    if (warm) {
+        low = std::log(result.massFlow) - 0.7;
+        high = low + 1.4;
+        fLow = outletError(low);
+        fHigh = outletError(high);
+    }
+    if (!warm || !std::isfinite(fLow) || !std::isfinite(fHigh) || ((fLow > 0) == (fHigh > 0) && fLow != 0.0 && fHigh != 0.0)) {
+        low = std::log(1e-3 * dryAir);
+        high = std::log(10.0 * dryAir);
+        fLow = outletError(low);
+        fHigh = outletError(high);
+    }
     for (int widen = 0; widen < 2 && std::isfinite(fLow) && std::isfinite(fHigh) && (fLow > 0) == (fHigh > 0); ++widen) {
         low -= std::numbers::ln10;
         high += std::numbers::ln10;
@@ -223,9 +236,9 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
         if (o.code == NoError)
             o.code = circuitsAtFlow(rater, tubesPerRow, rating.massFlow, circuits, o.pressureDropAboveMaximum);
         if (o.code == NoError && circuits != provisional)
-            o.code = rootFlow(rater, circuits, rating);
+            o.code = rootFlow(rater, circuits, rating, true);
         if (o.code == NoError && overMaximum() && circuits < tubesPerRow)
-            o.code = rootFlow(rater, ++circuits, rating);
+            o.code = rootFlow(rater, ++circuits, rating, true);
     }
     if (o.code != NoError)
         return o;

@@ -440,6 +440,35 @@ TEST(CoilRatingContract, OddRowRetryNeverLosesRows)
     EXPECT_EQ(rows, 8);
 }
 
+TEST(CoilRatingContract, EngineChosenCircuitsNeedAWorkableVelocity)
+{
+    // a trickle of water: even one circuit stays below 0.2 m/s
+    CoilRatingInput in = HeatingCoil();
+    in[CoilIn::AirInletTemperature] = 20;  // the water leaves far from freezing
+    in[CoilIn::Circuits] = 0;
+    in[CoilIn::FluidOutletTemperature] = 0;
+    in[CoilIn::FluidFlowLh] = 30;
+    CoilRatingResult out;
+    EXPECT_EQ(engine().rate(in, out), 0);
+    EXPECT_EQ(out[CoilOut::ErrorCode], NoCircuitFits);
+    // the same flow through given circuits is rated, with the low-velocity warning
+    in[CoilIn::Circuits] = 1;
+    out = rated(in);
+    EXPECT_EQ(out[CoilOut::WarningCode], VelocityLow);
+}
+
+TEST(CoilRatingContract, InletHumidityComesBackAsTheCollectorsCompute)
+{
+    CoilRatingInput in = CoolingCoil();
+    in[CoilIn::AirInletTemperature] = 25;
+    in[CoilIn::InletRelativeHumidity] = 0;
+    in[CoilIn::InletHumidityRatio] = 10;
+    EXPECT_NEAR(rated(in)[CoilOut::InletRelativeHumidityOut], 50.37, 0.01);
+    in[CoilIn::InletHumidityRatio] = 0;
+    in[CoilIn::InletWetBulb] = 20;
+    EXPECT_NEAR(rated(in)[CoilOut::InletRelativeHumidityOut], 63.44, 0.01);
+}
+
 TEST(CoilRatingContract, StackedCoilHeight)
 {
     CoilRatingInput in = HeatingCoil();

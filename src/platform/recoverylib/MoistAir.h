@@ -16,8 +16,9 @@ public:
 
     double pressure() const { return m_pressure; }
     double saturationHumidityRatio(double t) const;
-    // d x_sat/dt, g/(kg K), from the same saturation law
+    // d x_sat/dt, g/(kg K), from the same saturation law; the second form takes x_sat(t) known
     double saturationHumiditySlope(double t) const;
+    double saturationHumiditySlope(double t, double saturationHumidity) const;
     // exact inverse of the saturation law; far below any wall for dry air
     double dewPoint(double humidityRatio) const;
     double enthalpy(double t, double humidityRatio) const;

@@ -137,17 +137,16 @@ struct GridSide
 };
 
 // Heat into the wall from one side at wall temperature tw (sensible and condensing vapour, Lewis
-// number 1) and its derivative with tw.
-double wallHeat(const GridSide& side, const Strip& strip, double tw, double& slope)
+// number 1) and its derivative with tw; xs is the side's saturation humidity ratio at tw.
+double wallHeat(const GridSide& side, const Strip& strip, double tw, double xs, double& slope)
 {
-    const double xs = side.air->saturationHumidityRatio(tw);
     double heat = side.stripCapacity * side.transfer * (strip.t - tw);
     slope = -side.stripCapacity * side.transfer;
     if (strip.x > xs) {
         const double r = MoistAir::condensationHeat(tw);
         const double drive = side.stripFlow * side.transfer / 1000.0;
         heat += r * drive * (strip.x - xs);
-        slope += drive * (-0.54 * 4185.0 * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw));
+        slope += drive * (-0.54 * 4185.0 * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw, xs));
     }
     return heat;
 }
@@ -234,19 +233,30 @@ GridRun wetGrid(const GridSide& s, const GridSide& e, const AirStream& supply, c
     std::vector<Strip> exhaustStrips(cells, inlet(*e.air, exhaust));
     const double ws = s.stripCapacity * s.transfer;
     const double we = e.stripCapacity * e.transfer;
+    const bool samePressure = s.air->pressure() == e.air->pressure();
     for (int i = 0; i < cells && run.solved; ++i) {
         Strip& es = exhaustStrips[i];
         for (int j = 0; j < cells; ++j) {
             Strip& ss = supplyStrips[j];
             double tw = (ws * ss.t + we * es.t) / (ws + we);
+            double qs = ws * (ss.t - tw);
             if (tw < ss.dew || tw < es.dew) {
+                // the saturation humidity at the wall is shared when both sides run at one pressure
+                const auto saturation = [&](double t, double& exhaustSaturation) {
+                    const double x = s.air->saturationHumidityRatio(t);
+                    exhaustSaturation = samePressure ? x : e.air->saturationHumidityRatio(t);
+                    return x;
+                };
                 double low = std::min(ss.t, es.t);
                 double high = std::max(ss.t, es.t);
                 bool converged = false;
                 for (int k = 0; k < kWallIterations && !converged; ++k) {
+                    double xe = 0.0;
+                    const double xs = saturation(tw, xe);
                     double slopeS = 0.0;
                     double slopeE = 0.0;
-                    const double f = wallHeat(s, ss, tw, slopeS) + wallHeat(e, es, tw, slopeE);
+                    qs = wallHeat(s, ss, tw, xs, slopeS);
+                    const double f = qs + wallHeat(e, es, tw, xe, slopeE);
                     if (f > 0.0)
                         low = tw;
                     else
@@ -261,9 +271,10 @@ GridRun wetGrid(const GridSide& s, const GridSide& e, const AirStream& supply, c
                     run.solved = false;
                     break;
                 }
+                double unused = 0.0;
+                double xe = 0.0;
+                qs = wallHeat(s, ss, tw, saturation(tw, xe), unused);
             }
-            double unused = 0.0;
-            const double qs = tw >= ss.dew ? ws * (ss.t - tw) : wallHeat(s, ss, tw, unused);
             bool wetS = false;
             bool wetE = false;
             // the exhaust side takes exactly what the supply side gives: the cell conserves energy

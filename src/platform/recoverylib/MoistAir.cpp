@@ -134,6 +134,21 @@ bool MoistAir::saturateAdiabatically(double h, double humidityRatio, double t, S
     return false;
 }
 
+bool MoistAir::drainExcess(double& t, double& humidityRatio, double& h, double& drained) const
+{
+    drained = 0.0;
+    if (humidityRatio <= saturationHumidityRatio(t))
+        return true;
+    Saturated saturated;
+    if (!saturateAdiabatically(h, humidityRatio, t, saturated))
+        return false;
+    drained = saturated.drained;
+    h -= drained / 1000.0 * waterEnthalpy(saturated.temperature);
+    t = saturated.temperature;
+    humidityRatio = saturated.humidityRatio;
+    return true;
+}
+
 double MoistAir::vapourEnthalpy(double t)
 {
     return (kLatentKcal + kVapourHeatKcal * t) * kJoulePerKcal;

@@ -176,16 +176,11 @@ bool coolStrip(const GridSide& side, Strip& strip, double tw, double q, double& 
     }
     strip.t = air.temperature(strip.h, strip.x, guess);
     // the straight wet-surface line can end above the saturation curve: drain the fog
-    if (strip.x > air.saturationHumidityRatio(strip.t)) {
-        MoistAir::Saturated saturated;
-        if (!air.saturateAdiabatically(strip.h, strip.x, strip.t, saturated))
-            return false;
-        strip.h -= saturated.drained / 1000.0 * MoistAir::waterEnthalpy(saturated.temperature);
-        strip.t = saturated.temperature;
-        strip.x = saturated.humidityRatio;
-        condensate += side.stripFlow * saturated.drained / 1000.0;
-        wet = true;
-    }
+    double fog = 0.0;
+    if (!air.drainExcess(strip.t, strip.x, strip.h, fog))
+        return false;
+    condensate += side.stripFlow * fog / 1000.0;
+    wet = wet || fog > 0.0;
     if (wet)
         strip.dew = air.dewPoint(strip.x);
     return std::isfinite(strip.t);
@@ -207,15 +202,10 @@ bool mixStrips(const MoistAir& air, const std::vector<Strip>& strips, double str
     out.h = h / n;
     out.x = x / n;
     out.t = air.temperature(out.h, out.x, t / n);
-    if (out.x > air.saturationHumidityRatio(out.t)) {
-        MoistAir::Saturated saturated;
-        if (!air.saturateAdiabatically(out.h, out.x, out.t, saturated))
-            return false;
-        out.h -= saturated.drained / 1000.0 * MoistAir::waterEnthalpy(saturated.temperature);
-        out.t = saturated.temperature;
-        out.x = saturated.humidityRatio;
-        condensate += n * stripFlow * saturated.drained / 1000.0;
-    }
+    double drained = 0.0;
+    if (!air.drainExcess(out.t, out.x, out.h, drained))
+        return false;
+    condensate += n * stripFlow * drained / 1000.0;
     return std::isfinite(out.t) && std::isfinite(out.h);
 }
 
@@ -396,7 +386,6 @@ RecoveryRating computePlate(const PlateInput& input, double spacing)
 
     const AirStream& s = input.supply;
     const AirStream& e = input.exhaust;
-    const MoistAir supplyAir(s.pressure);
     RecoveryResult& r = rating.result;
     const double faceArea = g.side * input.packLength;
     const double standardDensity = standardAir.density(MoistAir::kStandardTemperature);
@@ -412,17 +401,7 @@ RecoveryRating computePlate(const PlateInput& input, double spacing)
     r.supplyOutletHumidity = design.run.supply.x;
     r.exhaustOutletTemperature = design.run.exhaust.t;
     r.exhaustOutletHumidity = design.run.exhaust.x;
-    const double difference = e.temperature - s.temperature;
-    r.temperatureRatio = std::fabs(difference) < 0.01 ? 100.0 * design.dryRatio
-                                                       : 100.0 * (r.supplyOutletTemperature - s.temperature) / difference;
-    const double humidityDifference = e.humidityRatio - s.humidityRatio;
-    r.humidityEfficiency = std::fabs(humidityDifference) < 0.01
-                               ? 0.0
-                               : 100.0 * (r.supplyOutletHumidity - s.humidityRatio) / humidityDifference;
-    r.totalPower = s.massFlow * (design.run.supply.h - supplyAir.enthalpy(s.temperature, s.humidityRatio));
-    r.latentPower = s.massFlow * (r.supplyOutletHumidity - s.humidityRatio) / 1000.0
-                    * MoistAir::vapourEnthalpy(r.supplyOutletTemperature);
-    r.sensiblePower = r.totalPower - r.latentPower;
+    completeStreamFigures(r, s, e, design.dryRatio);
     r.condensate = design.run.condensate;
     r.coldSurfaceTemperature = design.run.lowestWall;
     r.frostRisk = design.run.frost;

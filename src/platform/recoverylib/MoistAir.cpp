@@ -27,9 +27,15 @@ double MoistAir::saturationHumidityRatio(double t) const
 
 double MoistAir::saturationHumiditySlope(double t) const
 {
-    const double ps = m_gas.GetSaturationPressure(t);
-    const double dps = ps * kSatB * kSatC / ((t + kSatC) * (t + kSatC));
+    return saturationHumiditySlope(t, saturationHumidityRatio(t));
+}
+
+// x = 622 ps/(P - ps) gives ps back from x without a second exponential.
+double MoistAir::saturationHumiditySlope(double t, double saturationHumidity) const
+{
     const double total = 100.0 * m_pressure;
+    const double ps = total * saturationHumidity / (1000.0 * kMolarRatio + saturationHumidity);
+    const double dps = ps * kSatB * kSatC / ((t + kSatC) * (t + kSatC));
     return kMolarRatio * 1000.0 * total / ((total - ps) * (total - ps)) * dps;
 }
 
@@ -65,7 +71,7 @@ double MoistAir::temperature(double h, double humidityRatio, double guess) const
     for (int i = 0; i < 20; ++i) {
         const double step = (enthalpy(t, humidityRatio) - h) / slope;
         t -= step;
-        if (std::fabs(step) < 1e-10)
+        if (std::fabs(step) < 1e-8)
             break;
     }
     return t;
@@ -126,6 +132,21 @@ bool MoistAir::saturateAdiabatically(double h, double humidityRatio, double t, S
         guess = next;
     }
     return false;
+}
+
+bool MoistAir::drainExcess(double& t, double& humidityRatio, double& h, double& drained) const
+{
+    drained = 0.0;
+    if (humidityRatio <= saturationHumidityRatio(t))
+        return true;
+    Saturated saturated;
+    if (!saturateAdiabatically(h, humidityRatio, t, saturated))
+        return false;
+    drained = saturated.drained;
+    h -= drained / 1000.0 * waterEnthalpy(saturated.temperature);
+    t = saturated.temperature;
+    humidityRatio = saturated.humidityRatio;
+    return true;
 }
 
 double MoistAir::vapourEnthalpy(double t)

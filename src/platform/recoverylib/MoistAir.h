@@ -16,8 +16,9 @@ public:
 
     double pressure() const { return m_pressure; }
     double saturationHumidityRatio(double t) const;
-    // d x_sat/dt, g/(kg K), from the same saturation law
+    // d x_sat/dt, g/(kg K), from the same saturation law; the second form takes x_sat(t) known
     double saturationHumiditySlope(double t) const;
+    double saturationHumiditySlope(double t, double saturationHumidity) const;
     // exact inverse of the saturation law; far below any wall for dry air
     double dewPoint(double humidityRatio) const;
     double enthalpy(double t, double humidityRatio) const;
@@ -41,6 +42,9 @@ public:
         double drained = 0.0;    // g/kg
     };
     bool saturateAdiabatically(double h, double humidityRatio, double t, Saturated& out) const;
+    // Brings a supersaturated state (t, x, h) down to the saturation curve that way; drained (g/kg)
+    // is what left, 0 when nothing had to. false when the solver fails.
+    bool drainExcess(double& t, double& humidityRatio, double& h, double& drained) const;
 
     // J/kg: vapour at t, liquid water at t (0 °C liquid is the reference), heat released by
     // vapour condensing at t

@@ -137,17 +137,16 @@ struct GridSide
 };
 
 // Heat into the wall from one side at wall temperature tw (sensible and condensing vapour, Lewis
-// number 1) and its derivative with tw.
-double wallHeat(const GridSide& side, const Strip& strip, double tw, double& slope)
+// number 1) and its derivative with tw; xs is the side's saturation humidity ratio at tw.
+double wallHeat(const GridSide& side, const Strip& strip, double tw, double xs, double& slope)
 {
-    const double xs = side.air->saturationHumidityRatio(tw);
     double heat = side.stripCapacity * side.transfer * (strip.t - tw);
     slope = -side.stripCapacity * side.transfer;
     if (strip.x > xs) {
         const double r = MoistAir::condensationHeat(tw);
         const double drive = side.stripFlow * side.transfer / 1000.0;
         heat += r * drive * (strip.x - xs);
-        slope += drive * (-0.54 * 4185.0 * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw));
+        slope += drive * (-0.54 * 4185.0 * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw, xs));
     }
     return heat;
 }
@@ -177,16 +176,11 @@ bool coolStrip(const GridSide& side, Strip& strip, double tw, double q, double& 
     }
     strip.t = air.temperature(strip.h, strip.x, guess);
     // the straight wet-surface line can end above the saturation curve: drain the fog
-    if (strip.x > air.saturationHumidityRatio(strip.t)) {
-        MoistAir::Saturated saturated;
-        if (!air.saturateAdiabatically(strip.h, strip.x, strip.t, saturated))
-            return false;
-        strip.h -= saturated.drained / 1000.0 * MoistAir::waterEnthalpy(saturated.temperature);
-        strip.t = saturated.temperature;
-        strip.x = saturated.humidityRatio;
-        condensate += side.stripFlow * saturated.drained / 1000.0;
-        wet = true;
-    }
+    double fog = 0.0;
+    if (!air.drainExcess(strip.t, strip.x, strip.h, fog))
+        return false;
+    condensate += side.stripFlow * fog / 1000.0;
+    wet = wet || fog > 0.0;
     if (wet)
         strip.dew = air.dewPoint(strip.x);
     return std::isfinite(strip.t);
@@ -208,15 +202,10 @@ bool mixStrips(const MoistAir& air, const std::vector<Strip>& strips, double str
     out.h = h / n;
     out.x = x / n;
     out.t = air.temperature(out.h, out.x, t / n);
-    if (out.x > air.saturationHumidityRatio(out.t)) {
-        MoistAir::Saturated saturated;
-        if (!air.saturateAdiabatically(out.h, out.x, out.t, saturated))
-            return false;
-        out.h -= saturated.drained / 1000.0 * MoistAir::waterEnthalpy(saturated.temperature);
-        out.t = saturated.temperature;
-        out.x = saturated.humidityRatio;
-        condensate += n * stripFlow * saturated.drained / 1000.0;
-    }
+    double drained = 0.0;
+    if (!air.drainExcess(out.t, out.x, out.h, drained))
+        return false;
+    condensate += n * stripFlow * drained / 1000.0;
     return std::isfinite(out.t) && std::isfinite(out.h);
 }
 
@@ -234,19 +223,30 @@ GridRun wetGrid(const GridSide& s, const GridSide& e, const AirStream& supply, c
     std::vector<Strip> exhaustStrips(cells, inlet(*e.air, exhaust));
     const double ws = s.stripCapacity * s.transfer;
     const double we = e.stripCapacity * e.transfer;
+    const bool samePressure = s.air->pressure() == e.air->pressure();
     for (int i = 0; i < cells && run.solved; ++i) {
         Strip& es = exhaustStrips[i];
         for (int j = 0; j < cells; ++j) {
             Strip& ss = supplyStrips[j];
             double tw = (ws * ss.t + we * es.t) / (ws + we);
+            double qs = ws * (ss.t - tw);
             if (tw < ss.dew || tw < es.dew) {
+                // the saturation humidity at the wall is shared when both sides run at one pressure
+                const auto saturation = [&](double t, double& exhaustSaturation) {
+                    const double x = s.air->saturationHumidityRatio(t);
+                    exhaustSaturation = samePressure ? x : e.air->saturationHumidityRatio(t);
+                    return x;
+                };
                 double low = std::min(ss.t, es.t);
                 double high = std::max(ss.t, es.t);
                 bool converged = false;
                 for (int k = 0; k < kWallIterations && !converged; ++k) {
+                    double xe = 0.0;
+                    const double xs = saturation(tw, xe);
                     double slopeS = 0.0;
                     double slopeE = 0.0;
-                    const double f = wallHeat(s, ss, tw, slopeS) + wallHeat(e, es, tw, slopeE);
+                    qs = wallHeat(s, ss, tw, xs, slopeS);
+                    const double f = qs + wallHeat(e, es, tw, xe, slopeE);
                     if (f > 0.0)
                         low = tw;
                     else
@@ -261,9 +261,10 @@ GridRun wetGrid(const GridSide& s, const GridSide& e, const AirStream& supply, c
                     run.solved = false;
                     break;
                 }
+                double unused = 0.0;
+                double xe = 0.0;
+                qs = wallHeat(s, ss, tw, saturation(tw, xe), unused);
             }
-            double unused = 0.0;
-            const double qs = tw >= ss.dew ? ws * (ss.t - tw) : wallHeat(s, ss, tw, unused);
             bool wetS = false;
             bool wetE = false;
             // the exhaust side takes exactly what the supply side gives: the cell conserves energy
@@ -385,7 +386,6 @@ RecoveryRating computePlate(const PlateInput& input, double spacing)
 
     const AirStream& s = input.supply;
     const AirStream& e = input.exhaust;
-    const MoistAir supplyAir(s.pressure);
     RecoveryResult& r = rating.result;
     const double faceArea = g.side * input.packLength;
     const double standardDensity = standardAir.density(MoistAir::kStandardTemperature);
@@ -401,17 +401,7 @@ RecoveryRating computePlate(const PlateInput& input, double spacing)
     r.supplyOutletHumidity = design.run.supply.x;
     r.exhaustOutletTemperature = design.run.exhaust.t;
     r.exhaustOutletHumidity = design.run.exhaust.x;
-    const double difference = e.temperature - s.temperature;
-    r.temperatureRatio = std::fabs(difference) < 0.01 ? 100.0 * design.dryRatio
-                                                       : 100.0 * (r.supplyOutletTemperature - s.temperature) / difference;
-    const double humidityDifference = e.humidityRatio - s.humidityRatio;
-    r.humidityEfficiency = std::fabs(humidityDifference) < 0.01
-                               ? 0.0
-                               : 100.0 * (r.supplyOutletHumidity - s.humidityRatio) / humidityDifference;
-    r.totalPower = s.massFlow * (design.run.supply.h - supplyAir.enthalpy(s.temperature, s.humidityRatio));
-    r.latentPower = s.massFlow * (r.supplyOutletHumidity - s.humidityRatio) / 1000.0
-                    * MoistAir::vapourEnthalpy(r.supplyOutletTemperature);
-    r.sensiblePower = r.totalPower - r.latentPower;
+    completeStreamFigures(r, s, e, design.dryRatio);
     r.condensate = design.run.condensate;
     r.coldSurfaceTemperature = design.run.lowestWall;
     r.frostRisk = design.run.frost;

@@ -190,3 +190,20 @@ RecoveryRejection checkLimits(const RecoveryResult& result, const SelectionLimit
         return RecoveryRejection::EfficiencyBelowMinimum;
     return RecoveryRejection::None;
 }
+
+void completeStreamFigures(RecoveryResult& r, const AirStream& s, const AirStream& e, double dryRatio)
+{
+    const double difference = e.temperature - s.temperature;
+    r.temperatureRatio = std::fabs(difference) < 0.01 ? 100.0 * dryRatio
+                                                       : 100.0 * (r.supplyOutletTemperature - s.temperature) / difference;
+    const double humidityDifference = e.humidityRatio - s.humidityRatio;
+    r.humidityEfficiency = std::fabs(humidityDifference) < 0.01
+                               ? 0.0
+                               : 100.0 * (r.supplyOutletHumidity - s.humidityRatio) / humidityDifference;
+    const MoistAir air(s.pressure);
+    r.totalPower = s.massFlow * (air.enthalpy(r.supplyOutletTemperature, r.supplyOutletHumidity)
+                                 - air.enthalpy(s.temperature, s.humidityRatio));
+    r.latentPower = s.massFlow * (r.supplyOutletHumidity - s.humidityRatio) / 1000.0
+                    * MoistAir::vapourEnthalpy(r.supplyOutletTemperature);
+    r.sensiblePower = r.totalPower - r.latentPower;
+}

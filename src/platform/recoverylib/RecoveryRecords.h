@@ -213,5 +213,9 @@ struct RecoveryRating
     bool computed = false;
 };
 
+// From the outlet states already in the result: the supply's temperature ratio (the model's dry
+// ratio when the inlet temperatures are equal), its humidity efficiency and the signed powers.
+void completeStreamFigures(RecoveryResult& result, const AirStream& supply, const AirStream& exhaust, double dryRatio);
+
 // The acceptance rules both kinds share: the caller's limits (a value equal to its limit passes).
 RecoveryRejection checkLimits(const RecoveryResult& result, const SelectionLimits& limits);

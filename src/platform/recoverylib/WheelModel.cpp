@@ -234,14 +234,10 @@ bool moistOutlets(const WheelInput& input, double effectiveness, double supplyOu
     const double gained = s.massFlow * (supplyAir.enthalpy(supplyOutlet, out.supplyHumidity) - supplyIn);
     double exhaustOut = exhaustIn - gained / e.massFlow;
     out.exhaustTemperature = exhaustAir.temperature(exhaustOut, out.exhaustHumidity, exhaustGuess);
-    if (out.exhaustHumidity > exhaustAir.saturationHumidityRatio(out.exhaustTemperature)) {
-        MoistAir::Saturated saturated;
-        if (!exhaustAir.saturateAdiabatically(exhaustOut, out.exhaustHumidity, out.exhaustTemperature, saturated))
-            return false;
-        out.exhaustTemperature = saturated.temperature;
-        out.exhaustHumidity = saturated.humidityRatio;
-        out.condensate = e.massFlow * saturated.drained / 1000.0;
-    }
+    double drained = 0.0;
+    if (!exhaustAir.drainExcess(out.exhaustTemperature, out.exhaustHumidity, exhaustOut, drained))
+        return false;
+    out.condensate = e.massFlow * drained / 1000.0;
     return std::isfinite(out.exhaustTemperature);
 }
 
@@ -336,7 +332,6 @@ RecoveryRating computeWheel(const WheelInput& input)
     const SideFlow standardSupply = sideFlow(g, g.supplyArea, s.massFlow, standardAir, MoistAir::kStandardTemperature, 0.0);
     const SideFlow standardExhaust = sideFlow(g, g.exhaustArea, e.massFlow, standardAir, MoistAir::kStandardTemperature, 0.0);
     const double standardDensity = standardAir.density(MoistAir::kStandardTemperature);
-    const MoistAir supplyAir(s.pressure);
 
     RecoveryResult& r = rating.result;
     r.supplyFaceVelocity = s.massFlow / (standardDensity * g.supplyArea);
@@ -351,18 +346,7 @@ RecoveryRating computeWheel(const WheelInput& input)
     r.supplyOutletHumidity = outlets.supplyHumidity;
     r.exhaustOutletTemperature = outlets.exhaustTemperature;
     r.exhaustOutletHumidity = outlets.exhaustHumidity;
-    r.temperatureRatio = std::fabs(difference) < 0.01
-                             ? 100.0 * design.supplyRatio
-                             : 100.0 * (outlets.supplyTemperature - s.temperature) / difference;
-    const double humidityDifference = e.humidityRatio - s.humidityRatio;
-    r.humidityEfficiency = std::fabs(humidityDifference) < 0.01
-                               ? 0.0
-                               : 100.0 * (outlets.supplyHumidity - s.humidityRatio) / humidityDifference;
-    r.totalPower = s.massFlow * (supplyAir.enthalpy(outlets.supplyTemperature, outlets.supplyHumidity)
-                                 - supplyAir.enthalpy(s.temperature, s.humidityRatio));
-    r.latentPower = s.massFlow * (outlets.supplyHumidity - s.humidityRatio) / 1000.0
-                    * MoistAir::vapourEnthalpy(outlets.supplyTemperature);
-    r.sensiblePower = r.totalPower - r.latentPower;
+    completeStreamFigures(r, s, e, design.supplyRatio);
     r.condensate = outlets.condensate;
     const bool supplyCold = s.temperature <= e.temperature;
     r.coldSurfaceTemperature = supplyCold ? 0.5 * (s.temperature + outlets.exhaustTemperature)

@@ -60,6 +60,8 @@ int CMyThreadJob::Run()
     if (m_nSwitch != 1)
         return 0;
     const FanSelectAccount account = ReadFanSelectAccount(platform::profile());
+    // a user's search and its selects never have the warm-up's search between them
+    const FanSelectLibrary::Session session;
     m_library(WarmUpRequest(account.userName, account.password));
     return 0;
 }

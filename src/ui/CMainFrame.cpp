@@ -259,9 +259,10 @@ void CMainFrame::CyclePaneFocus(int step)
         if (pane->isVisible())
             panes.append(pane->widget());
     }
+    QWidget* focus = focusWidget();
     qsizetype current = 0;
     for (qsizetype i = 0; i < panes.size(); ++i) {
-        if (panes[i]->isAncestorOf(QApplication::focusWidget()) || panes[i] == QApplication::focusWidget())
+        if (panes[i] == focus || panes[i]->isAncestorOf(focus))
             current = i;
     }
     panes[(current + step + panes.size()) % panes.size()]->setFocus(Qt::ShortcutFocusReason);
@@ -276,6 +277,8 @@ void CMainFrame::OnOptions()
         return;
     m_document.UpdateAllViews(nullptr, 6);
     TranslateMenuBar();
+    OnUpdateFrameTitle();
+    UpdateUnitBar();
 }
 
 void CMainFrame::OnArchives()

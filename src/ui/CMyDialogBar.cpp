@@ -2,6 +2,7 @@
 
 #include "platform/uikit/DialogUnits.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -9,19 +10,21 @@ namespace {
 struct Place
 {
     CMyDialogBar::Control control;
-    int x, y, width, height;  // dialog units
+    int width;  // dialog units, at least; a longer text widens its label, never clipped
 };
 
-// the labels' places in the bar
+// the labels from left to right
 constexpr Place kPlaces[] = {
-    {CMyDialogBar::ModelCode, 2, 6, 98, 9},
-    {CMyDialogBar::AirFlow, 111, 6, 51, 9},
-    {CMyDialogBar::Dimensions, 170, 6, 131, 9},
-    {CMyDialogBar::HeaderText, 173, 6, 25, 9},
-    {CMyDialogBar::SpecificFanPower, 301, 6, 279, 9},
-    {CMyDialogBar::Weight, 600, 6, 29, 9},
+    {CMyDialogBar::ModelCode, 98},
+    {CMyDialogBar::AirFlow, 51},
+    {CMyDialogBar::Dimensions, 131},
+    {CMyDialogBar::SpecificFanPower, 0},
+    {CMyDialogBar::Weight, 29},
 };
-constexpr int kBarHeight = 22;  // dialog units
+// dialog units
+constexpr int kBarHeight = 22;
+constexpr int kMargin = 2;
+constexpr int kGap = 8;
 
 } // namespace
 
@@ -31,18 +34,22 @@ CMyDialogBar::CMyDialogBar(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     const platform::DialogUnits units(font());
-    QRect all;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(units.toPixels(kMargin, 0, 0, 0).left(), 0, 0, 0);
+    row->setSpacing(units.toPixels(kGap, 0, 0, 0).left());
     for (const Place& place : kPlaces) {
         auto* label = new QLabel(this);
         label->setFont(bold);
-        label->setGeometry(units.toPixels(place.x, place.y, place.width, place.height));
+        label->setMinimumWidth(units.toPixels(0, 0, place.width, 0).width());
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        row->addWidget(label);
         m_labels.insert(place.control, label);
-        all |= label->geometry();
     }
-    m_labels.value(HeaderText)->setText(QStringLiteral("0 kg"));
-    m_labels.value(HeaderText)->hide();
-    m_size = QSize(all.right() + 1, units.toPixels(0, 0, 0, kBarHeight).height());
-    setMinimumHeight(m_size.height());
+    row->addStretch(1);
+    auto* header = new QLabel(QStringLiteral("0 kg"), this);
+    header->hide();
+    m_labels.insert(HeaderText, header);
+    setFixedHeight(units.toPixels(0, 0, 0, kBarHeight).height());
 }
 
 void CMyDialogBar::SetText(Control control, const QString& text)
@@ -55,9 +62,4 @@ QString CMyDialogBar::Text(Control control) const
 {
     const QLabel* label = m_labels.value(control);
     return label ? label->text() : QString();
-}
-
-QSize CMyDialogBar::sizeHint() const
-{
-    return m_size;
 }

@@ -27,9 +27,6 @@ public:
     QString Text(Control control) const;
     QLabel* Label(Control control) const { return m_labels.value(control); }
 
-    QSize sizeHint() const override;
-
 private:
     QHash<int, QLabel*> m_labels;
-    QSize m_size;
 };

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +66,15 @@ protected:
     }
 
     QAction* Command(int id) const { return frame->Commands().action(id); }
+
+    // A picture of the window on the sample databases, in the temporary folder, for review.
+    void SaveScreenshot(const QString& name) const
+    {
+        frame->resize(1100, 700);
+        QApplication::processEvents();
+        const QString path = QDir::temp().filePath(QStringLiteral("zef-main-window-%1.png").arg(name));
+        EXPECT_TRUE(frame->grab().save(path)) << path.toStdString();
+    }
 
     // each menu's title, then its items, separators left out
     QList<QStringList> MenuTexts() const
@@ -144,6 +154,7 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     EXPECT_FALSE(g_UserName.isEmpty());
     EXPECT_EQ(status->paneText(2), g_UserName);
     EXPECT_EQ(CProgressBar::GetStatusBar(), status);
+    SaveScreenshot(QStringLiteral("English"));
 }
 
 TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
@@ -161,6 +172,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
         {"&?", "Informazioni su ZEF..."},
     };
     EXPECT_EQ(MenuTexts(), expected);
+    SaveScreenshot(QStringLiteral("Italiano"));
 }
 
 TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
@@ -331,6 +343,25 @@ TEST_F(MainWindowTest, TheBarsAndPanesOfTheWindow)
     // buttons whose commands come later stay disabled
     EXPECT_FALSE(Command(CommandId::NewUnit)->isEnabled());
     EXPECT_FALSE(Command(CommandId::ProductionView)->isEnabled());
+
+    // the edit keys go to the control that has the focus
+    EXPECT_EQ(Command(CommandId::EditCopy)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    EXPECT_EQ(Command(CommandId::EditUndo)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+
+    // F6 and Shift+F6 take the focus from pane to pane: the unit drawing, the palette, the
+    // section forms, the properties (the hidden panel tree is passed over)
+    frame->GetMainView()->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(frame->Commands().execute(CommandId::NextPane));
+        visited.append(frame->focusWidget());
+    }
+    EXPECT_EQ(visited, (QList<QWidget*>{frame->GetPalettePane()->widget(), frame->GetSectionFormPane()->widget(),
+                                        frame->GetPropertiesPane()->widget(), frame->GetMainView()}));
+    EXPECT_TRUE(frame->Commands().execute(CommandId::PreviousPane));
+    EXPECT_EQ(frame->focusWidget(), frame->GetPropertiesPane()->widget());
 }
 
 TEST_F(MainWindowTest, TheFinnishTipsAndPromptOnlyForTheTableNamedExactlyFinnish)
@@ -433,6 +464,8 @@ TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
     EXPECT_EQ(newOffer->text(), QStringLiteral("Nuova offerta"));
     EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("Nuova unità"));
     EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sezioni"));
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::ModelCode), QStringLiteral("Nessuna unità scelta"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("KIRPOLANDA - Unità di trattamento aria"));
     EXPECT_EQ(views.hints, QList<int>{6});
     document.RemoveView(&views);
 }
@@ -551,6 +584,7 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     frame->UpdateUnitBar();
     EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower),
               QStringLiteral("SFP = 1.80 kW/(m³/s) (weighted 1.68) kW/(m³/s)"));
+    SaveScreenshot(QStringLiteral("unit-bar"));
 
     // nothing is written while a unit loads
     offer.m_bLoading = true;

@@ -1,6 +1,7 @@
 #include "app/WorkingFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace WorkingFolder {
 
@@ -15,3 +16,9 @@ bool enter(const QString& path)
 }
 
 } // namespace WorkingFolder
+
+void CreateFolderIfMissing(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkdir(path);
+}

@@ -12,3 +12,7 @@ QString defaultPath();
 bool enter(const QString& path);
 
 } // namespace WorkingFolder
+
+// Creates the folder when nothing exists at the path (one level, as the fan charts' folder needs);
+// an existing folder or file is left alone.
+void CreateFolderIfMissing(const QString& path);

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/MessageBoxDialog.h"
 #include "ui/CMainFrame.h"
+#include "ui/CSplashWnd.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,8 +64,9 @@ int main(int argc, char* argv[])
     {
         CZEFDoc document;
         document.OnNewDocument();
+        CSplashWnd::EnableSplashScreen(true);
         CMainFrame frame(document);
-        frame.showMaximized();
+        frame.ActivateFrame();
         result = app.exec();
     }
     theApp.ExitInstance();

@@ -3,15 +3,24 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CZEFDoc.h"
+#include "app/ConfigOptions.h"
 #include "app/widgets/CAboutDlg.h"
+#include "app/widgets/CArchiviSheet.h"
+#include "app/widgets/CConfigDlg.h"
 #include "offer/COffer.h"
+#include "offer/OfferTransfer.h"
 #include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/DockPane.h"
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
+#include "platform/uikit/ToolBar.h"
+#include "ui/CSplashWnd.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -90,10 +99,24 @@ QString interfaceText(int number, const QString& fallback)
     return text.trimmed().isEmpty() ? fallback : text;
 }
 
-// Pane widths are those of these sample texts.
-const char* const kOfferPaneSample = "XXXXXXXXXXXXXXXXXXXXXX";
-const char* const kUserNamePaneSample = "00000000000000000000000000";
-const char* const kOfferNumberPaneSample = "XXXXXXXX";
+// the text numbers of the toolbar buttons' tips
+const QHash<int, int>& toolTipTexts()
+{
+    static const QHash<int, int> texts = {
+        {32772, 12680}, {32774, 12590}, {32775, 12510}, {32776, 12520}, {32777, 12500}, {32778, 12600},
+        {32780, 12690}, {32822, 12550}, {32823, 12540}, {32825, 12605}, {32827, 17825}, {32831, 12555},
+        {32832, 12553}, {32833, 12505}, {32842, 13440}, {32843, 13410}, {32844, 13430}, {32848, 13390},
+        {32849, 13380}, {32850, 13450}, {32852, 150020}, {32858, 13420}, {32859, 55020}, {32865, 55000},
+        {32866, 55030}, {32867, 55010}, {32875, 13400}, {57665, 240},
+    };
+    return texts;
+}
+
+bool isFinnish()
+{
+    // the table's own name, exactly
+    return g_Language.Name() == QLatin1String("Finnish");
+}
 
 } // namespace
 
@@ -101,20 +124,44 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     : QMainWindow(parent)
     , m_document(document)
     , m_commands(new platform::CommandRouter(this))
-    , m_pMainView(new CZEFView(document, this))
+    , m_pMainView(nullptr)
 {
+    CSplashWnd::ShowSplashScreen(nullptr);
+    CSplashWnd::HoldOnScreen(4000);
+
     resize(900, 580);
-    setCentralWidget(m_pMainView);
     CreateMenuBar();
+    CreateToolBars();
     CreateStatusBar();
+    CreateUnitBar();
+    CreatePanes();
+    m_pMainView = new CZEFView(m_document, this);
+    setCentralWidget(m_pMainView);
+    m_commands->setFirstTarget(m_pMainView);
     SetCommandHandlers();
     TranslateMenuBar();
     OnUpdateFrameTitle();
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);
     m_commands->updateCommands();
+    m_previousSectionChanged = SetSectionChangedHandler([this] { OnSectionChanged(); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    SetSectionChangedHandler(std::move(m_previousSectionChanged));
+    m_commands->setFirstTarget(nullptr);
+}
+
+void CMainFrame::ActivateFrame(Qt::WindowStates requested)
+{
+    if (!m_bActivated) {
+        m_bActivated = true;
+        showMaximized();
+        return;
+    }
+    setWindowState(requested);
+    show();
+}
 
 void CMainFrame::CreateMenuBar()
 {
@@ -136,20 +183,6 @@ void CMainFrame::CreateMenuBar()
     }
 }
 
-void CMainFrame::CreateStatusBar()
-{
-    m_statusBar = new platform::StatusBar(this);
-    setStatusBar(m_statusBar);
-    const QFontMetrics metrics(m_statusBar->font());
-    // a margin for the pane's frame
-    const auto width = [&metrics](const char* sample) {
-        return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 2 * metrics.averageCharWidth();
-    };
-    m_statusBar->addPane(width(kOfferPaneSample));
-    m_userNamePane = m_statusBar->addPane(width(kUserNamePaneSample));
-    m_statusBar->addPane(width(kOfferNumberPaneSample));
-}
-
 void CMainFrame::SetCommandHandlers()
 {
     platform::CommandRouter& commands = *m_commands;
@@ -162,6 +195,8 @@ void CMainFrame::SetCommandHandlers()
         setup.exec();
     });
     commands.setHandler(CommandId::Exit, [this] { close(); });
+    commands.setHandler(CommandId::Options, [this] { OnOptions(); });
+    commands.setHandler(CommandId::Archives, [this] { OnArchives(); });
     commands.setHandler(CommandId::ViewStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
     commands.setUpdateHandler(CommandId::ViewStatusBar,
                               [this](platform::CommandState& state) { state.SetCheck(!m_statusBar->isHidden()); });
@@ -178,6 +213,102 @@ void CMainFrame::SetCommandHandlers()
                               [this](platform::CommandState& state) { m_document.OnUpdatePrint(state); });
     commands.setUpdateHandler(CommandId::PrintPreview,
                               [this](platform::CommandState& state) { m_document.OnUpdatePrintPreview(state); });
+
+    commands.addCommand(CommandId::NextPane, QKeySequence(Qt::Key_F6));
+    commands.addCommand(CommandId::PreviousPane, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    commands.setHandler(CommandId::NextPane, [this] { CyclePaneFocus(1); });
+    commands.setHandler(CommandId::PreviousPane, [this] { CyclePaneFocus(-1); });
+    SetEditCommandHandlers();
+}
+
+void CMainFrame::SetEditCommandHandlers()
+{
+    // the focused control does the edit when it can; a control that takes the keys itself never
+    // lets them reach these commands
+    struct EditCommand
+    {
+        int id;
+        QList<QKeySequence> keys;
+        const char* slot;
+    };
+    const QList<EditCommand> editCommands{
+        {CommandId::EditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}, "copy()"},
+        {CommandId::EditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}, "cut()"},
+        {CommandId::EditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, "paste()"},
+        {CommandId::EditUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}, "undo()"},
+    };
+    for (const EditCommand& command : editCommands) {
+        m_commands->addCommand(command.id)->setShortcuts(command.keys);
+        const QByteArray slot(command.slot);
+        const QByteArray name = slot.left(slot.indexOf('('));
+        m_commands->setHandler(command.id, [name] {
+            if (QWidget* focus = QApplication::focusWidget())
+                QMetaObject::invokeMethod(focus, name.constData());
+        });
+        m_commands->setUpdateHandler(command.id, [slot](platform::CommandState& state) {
+            const QWidget* focus = QApplication::focusWidget();
+            state.Enable(focus && focus->metaObject()->indexOfMethod(slot.constData()) >= 0);
+        });
+    }
+}
+
+void CMainFrame::CyclePaneFocus(int step)
+{
+    QList<QWidget*> panes{m_pMainView};
+    for (platform::DockPane* pane : {m_palettePane, m_sectionFormPane, m_propertiesPane, m_panelTreePane}) {
+        if (pane->isVisible())
+            panes.append(pane->widget());
+    }
+    QWidget* focus = focusWidget();
+    qsizetype current = 0;
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        if (panes[i] == focus || panes[i]->isAncestorOf(focus))
+            current = i;
+    }
+    panes[(current + step + panes.size()) % panes.size()]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CMainFrame::OnOptions()
+{
+    const QString language = g_LanguageName;
+    CConfigDlg dialog(ConfigTargets::Program(), this);
+    dialog.exec();
+    if (g_LanguageName == language)
+        return;
+    m_document.UpdateAllViews(nullptr, 6);
+    TranslateMenuBar();
+    OnUpdateFrameTitle();
+    UpdateUnitBar();
+}
+
+void CMainFrame::OnArchives()
+{
+    CArchiviSheet sheet(g_LanguageName, g_Language, g_PrintLanguage, this);
+    sheet.exec();
+}
+
+void CMainFrame::OnSectionChanged()
+{
+    m_pMainView->update();
+}
+
+void CMainFrame::StartNewOffer()
+{
+    m_document.GetOffer()->StartNewOffer(false);
+    UpdateUnitBar();
+    m_pMainView->update();
+}
+
+qint32 CMainFrame::CopyUnitIntoOffer(qint32 idUnitRow)
+{
+    COffer& offer = *m_document.GetOffer();
+    return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.m_nIdOffer);
+}
+
+unsigned CMainFrame::InternalUseLevel()
+{
+    return static_cast<unsigned>(
+        platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0));
 }
 
 void CMainFrame::TranslateMenuBar()
@@ -195,6 +326,21 @@ void CMainFrame::TranslateMenuBar()
             }
         }
     }
+    TranslateToolBars();
+}
+
+void CMainFrame::TranslateToolBars()
+{
+    for (const platform::ToolBar* toolBar : {m_mainToolBar, m_drawingToolBar}) {
+        for (int i = 0; i < toolBar->GetCount(); ++i) {
+            const int command = toolBar->GetItemID(i);
+            QString tip;
+            if (command > 0 && GetToolbarButtonToolTipText(command, tip))
+                m_commands->action(command)->setToolTip(tip);
+        }
+    }
+    m_palettePane->setWindowTitle(interfaceText(40010, m_palettePane->windowTitle()));
+    m_panelTreePane->setWindowTitle(interfaceText(40011, m_panelTreePane->windowTitle()));
 }
 
 void CMainFrame::OnUpdateFrameTitle()
@@ -202,11 +348,24 @@ void CMainFrame::OnUpdateFrameTitle()
     setWindowTitle(QStringLiteral("KIRPOLANDA - ") + interfaceText(25010, QStringLiteral("ZEF")));
 }
 
+bool CMainFrame::GetToolbarButtonToolTipText(int command, QString& text)
+{
+    if (command == CommandId::About) {
+        text = isFinnish() ? QStringLiteral("Tietoa KIRPOLANDA-ohjelmasta") : QStringLiteral("About KIRPOLANDA - AHU");
+        return true;
+    }
+    const auto it = toolTipTexts().constFind(command);
+    if (it == toolTipTexts().constEnd())
+        return false;
+    g_Language.GetText(*it, text);
+    return true;
+}
+
 QString CMainFrame::GetMessageString(int command)
 {
     if (command != CommandId::About)
         return QString();
-    return g_Language.Name() == QLatin1String("Finnish")
+    return isFinnish()
         ? QStringLiteral("Näytä ohjelmatiedot, versionumero ja copyright")
         : QStringLiteral("Display program information, version number and copyright");
 }

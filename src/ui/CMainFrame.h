@@ -1,24 +1,38 @@
 #pragma once
 
+#include "sections/base/SectionChangedNotifier.h"
+
 #include <QList>
 #include <QMainWindow>
 
+class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
+class QComboBox;
 class QMenu;
 
 namespace platform {
 class CommandRouter;
+class DockPane;
 class StatusBar;
+class ToolBar;
 }
 
-// The program's main window: the menu bar, the status bar and the main view of the document.
-// Its commands go through its command router, whose update handlers keep menus and keys in step
-// with the document.
+// The program's main window: the menu bar, the main toolbar with the unit list, the drawing
+// toolbar, the unit data bar, the docking panes around the main view and the status bar. Its
+// commands go through its command router, whose update handlers keep menus, buttons and keys in
+// step with the document; the main view may claim a command first.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
+    // the toolbar resources
+    enum Toolbar { MainToolbar = 128, DrawingToolbar = 323 };
+    // The places of the main toolbar's buttons that the frame changes.
+    enum MainToolbarButton { UnitComboButton = 13, SpareButton = 15, PriceDetailButton = 16 };
+    // From this internal-use level on the price detail and the drawing toolbar are offered.
+    static constexpr unsigned kInternalUseLevel = 10;
+
     explicit CMainFrame(CZEFDoc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -26,25 +40,70 @@ public:
     CZEFView* GetMainView() const { return m_pMainView; }
     platform::CommandRouter& Commands() const { return *m_commands; }
     platform::StatusBar* GetStatusBar() const { return m_statusBar; }
+    platform::ToolBar* GetMainToolBar() const { return m_mainToolBar; }
+    platform::ToolBar* GetDrawingToolBar() const { return m_drawingToolBar; }
+    QComboBox* GetUnitCombo() const { return m_unitCombo; }
+    CMyDialogBar* GetUnitBar() const { return m_unitBar; }
+    platform::DockPane* GetSectionFormPane() const { return m_sectionFormPane; }
+    platform::DockPane* GetPalettePane() const { return m_palettePane; }
+    platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
+    platform::DockPane* GetPropertiesPane() const { return m_propertiesPane; }
 
-    // The menu titles, items and prompts in the interface language; a text the table lacks
-    // keeps the one the menu has.
+    // Shows the window: maximized the first time, whatever is asked; as asked afterwards.
+    void ActivateFrame(Qt::WindowStates requested = Qt::WindowNoState);
+
+    // The menu titles, items and prompts and the toolbar tips in the interface language; a menu
+    // text the table lacks keeps the one the menu has.
     void TranslateMenuBar();
     // The caption: the firm's name and the program's title in the interface language.
     void OnUpdateFrameTitle();
     // The status bar prompt of a command.
     static QString GetMessageString(int command);
+    // The tip of a toolbar button in the interface language; false for a command without one.
+    static bool GetToolbarButtonToolTipText(int command, QString& text);
+    // The kit rebuilds a toolbar: the main toolbar gets its unit list back; others change nothing.
+    void OnToolbarReset(int toolbar);
+
+    // The unit data bar and the unit list from the offer's current unit; nothing while the
+    // offer loads a unit.
+    void UpdateUnitBar();
+    // The letters of a unit's 1-based place in the offer: 1 is "A", 27 "AA", 53 "AAA".
+    static QString UnitLetters(int number);
+    // The user chose another unit of the list: after a question it is loaded.
+    void OnUnitComboSelChange(int entry);
+    // A section changed: the unit drawing shows it.
+    void OnSectionChanged();
+
+    // What the start sheet asks of the frame: a new offer in place of the open one; a stored
+    // unit copied into the open offer through the transfer file (the new unit's key, -1 when the
+    // copy failed, shown).
+    void StartNewOffer();
+    qint32 CopyUnitIntoOffer(qint32 idUnitRow);
+
+    // The options dialog; a changed interface language retranslates the windows.
+    void OnOptions();
+    void OnArchives();
 
     // The current offer to a transfer file in the export folder, named after the user and the
     // offer's number; a transfer file to a new offer.
     void OnOfferExport();
     void OnOfferImport();
 
+    // "Uso Interno" of the options, read as an unsigned number: a negative level counts as high.
+    static unsigned InternalUseLevel();
+
 private:
     void CreateMenuBar();
+    void CreateToolBars();
     void CreateStatusBar();
+    void CreateUnitBar();
+    void CreatePanes();
     void SetCommandHandlers();
+    void SetEditCommandHandlers();
     void UpdateStatusPanes();
+    void TranslateToolBars();
+    // F6 and Shift+F6: the focus to the next or previous pane
+    void CyclePaneFocus(int step);
 
     CZEFDoc& m_document;
     platform::CommandRouter* m_commands;
@@ -52,4 +111,15 @@ private:
     platform::StatusBar* m_statusBar = nullptr;
     QList<QMenu*> m_menus;
     int m_userNamePane = -1;
+    platform::ToolBar* m_mainToolBar = nullptr;
+    platform::ToolBar* m_drawingToolBar = nullptr;
+    QComboBox* m_unitCombo = nullptr;
+    CMyDialogBar* m_unitBar = nullptr;
+    platform::DockPane* m_unitBarPane = nullptr;
+    platform::DockPane* m_sectionFormPane = nullptr;
+    platform::DockPane* m_palettePane = nullptr;
+    platform::DockPane* m_panelTreePane = nullptr;
+    platform::DockPane* m_propertiesPane = nullptr;
+    bool m_bActivated = false;
+    SectionChangedHandler m_previousSectionChanged;
 };

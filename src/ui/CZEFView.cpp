@@ -21,3 +21,8 @@ void CZEFView::OnUpdate(DocumentView*, int, const UpdateHint*)
 {
     update();
 }
+
+bool CZEFView::OnCmdMsg(int, platform::CommandState*)
+{
+    return false;
+}

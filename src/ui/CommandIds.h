@@ -4,6 +4,7 @@
 namespace CommandId {
 
 constexpr int NewOffer = 32777;
+constexpr int NewUnit = 32833;
 constexpr int OpenOffer = 32775;
 constexpr int SaveOffer = 32776;
 constexpr int Archives = 32828;
@@ -14,6 +15,8 @@ constexpr int Exit = 57665;
 constexpr int SizeSelection = 32774;
 constexpr int PriceCalculation = 32778;
 constexpr int PrintCompleteOffer = 32831;
+constexpr int PreviewCompleteOffer = 32832;
+constexpr int PriceDetailPreview = 32825;
 constexpr int DeleteUnit = 32834;
 constexpr int DeleteOffer = 32882;
 constexpr int OfferExport = 32838;
@@ -22,5 +25,26 @@ constexpr int Options = 32773;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 constexpr int About = 57664;
+constexpr int UnitCombo = 106;
+// a button of the main toolbar's resource that the frame always removes
+constexpr int SpareToolbarButton = 32852;
+
+// the drawing toolbar
+constexpr int ProductionView = 32849;
+constexpr int RedrawFromEditor = 32848;
+constexpr int SaveDrawingAs = 32875;
+constexpr int ZoomOut = 32843;
+constexpr int ZoomIn = 32858;
+constexpr int DrawingPrintPreview = 32844;
+constexpr int RegenerateDrawing = 32842;
+constexpr int PanelList = 32850;
+
+// keys of the frame
+constexpr int NextPane = 57680;
+constexpr int PreviousPane = 57681;
+constexpr int EditCopy = 57634;
+constexpr int EditCut = 57635;
+constexpr int EditPaste = 57637;
+constexpr int EditUndo = 57643;
 
 } // namespace CommandId

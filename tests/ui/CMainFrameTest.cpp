@@ -1,6 +1,8 @@
 #include "ui/CMainFrame.h"
 
+#include "../offer/OfferFakes.h"
 #include "app/AppGlobals.h"
+#include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "app/widgets/CAboutDlg.h"
@@ -9,16 +11,26 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/DockPane.h"
 #include "platform/uikit/StatusBar.h"
+#include "platform/uikit/ToolBar.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -38,9 +50,10 @@ protected:
     }
 
     // false when start-up failed; the messages it showed are in startupMessages
-    bool Start(const QString& language)
+    bool Start(const QString& language, int internalUse = 0)
     {
         platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), language);
+        platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), internalUse);
         platform::MessageCapture capture;
         const bool started = theApp.InitInstance();
         startupMessages = capture.texts();
@@ -53,6 +66,15 @@ protected:
     }
 
     QAction* Command(int id) const { return frame->Commands().action(id); }
+
+    // A picture of the window on the sample databases, in the temporary folder, for review.
+    void SaveScreenshot(const QString& name) const
+    {
+        frame->resize(1100, 700);
+        QApplication::processEvents();
+        const QString path = QDir::temp().filePath(QStringLiteral("zef-main-window-%1.png").arg(name));
+        EXPECT_TRUE(frame->grab().save(path)) << path.toStdString();
+    }
 
     // each menu's title, then its items, separators left out
     QList<QStringList> MenuTexts() const
@@ -67,6 +89,15 @@ protected:
             menus.append(texts);
         }
         return menus;
+    }
+
+    // the commands of the main toolbar's buttons in order (0 a separator or the unit list)
+    QList<int> MainToolbarCommands() const
+    {
+        QList<int> commands;
+        for (int i = 0; i < frame->GetMainToolBar()->GetCount(); ++i)
+            commands.append(frame->GetMainToolBar()->GetItemID(i));
+        return commands;
     }
 
     TestWorkingFolder folder;
@@ -123,6 +154,7 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     EXPECT_FALSE(g_UserName.isEmpty());
     EXPECT_EQ(status->paneText(2), g_UserName);
     EXPECT_EQ(CProgressBar::GetStatusBar(), status);
+    SaveScreenshot(QStringLiteral("English"));
 }
 
 TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
@@ -140,6 +172,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
         {"&?", "Informazioni su ZEF..."},
     };
     EXPECT_EQ(MenuTexts(), expected);
+    SaveScreenshot(QStringLiteral("Italiano"));
 }
 
 TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
@@ -221,4 +254,391 @@ TEST_F(MainWindowTest, TheAboutCommandShowsTheReleaseOfTheRunningProgram)
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Rel. 5.00 26-09-2022 - Internal Release: " ZEF_VERSION " Date ")))
         << shown.toStdString();
     EXPECT_EQ(shown, CAboutDlg::ReleaseLine(QCoreApplication::applicationFilePath()));
+}
+
+TEST_F(MainWindowTest, TheToolbarsFollowTheInternalUseLevel)
+{
+    using namespace CommandId;
+    const QList<int> common{NewOffer, NewUnit, OpenOffer, SaveOffer, 0, SizeSelection, PriceCalculation, 0,
+                            PrintPreview, Print, PreviewCompleteOffer, PrintCompleteOffer, 0, 0, 0};
+    // -1 is read as an unsigned number: as high as it gets
+    const struct
+    {
+        int level;
+        bool internalUse;
+    } cases[] = {{0, false}, {9, false}, {10, true}, {-1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        if (frame) {
+            frame.reset();
+            theApp.ExitInstance();
+        }
+        ASSERT_TRUE(Start(QStringLiteral("English"), c.level));
+        const QList<int> expected = common + (c.internalUse ? QList<int>{PriceDetailPreview, About} : QList<int>{About});
+        EXPECT_EQ(MainToolbarCommands(), expected);
+
+        // the unit list is there from the first display, in the place of its command
+        QComboBox* units = frame->GetUnitCombo();
+        ASSERT_NE(units, nullptr);
+        EXPECT_EQ(frame->GetMainToolBar()->widgetForAction(frame->GetMainToolBar()->actions().at(13)), units);
+        EXPECT_TRUE(units->isVisible());
+        EXPECT_EQ(units->width(), 230);
+        EXPECT_GE(units->view()->minimumWidth(), 300);
+
+        // the drawing toolbar beside the main toolbar, or not docked at all
+        platform::ToolBar* drawing = frame->GetDrawingToolBar();
+        EXPECT_EQ(drawing->isVisible(), c.internalUse);
+        if (c.internalUse) {
+            EXPECT_EQ(frame->toolBarArea(drawing), Qt::TopToolBarArea);
+            EXPECT_FALSE(frame->toolBarBreak(drawing));
+            EXPECT_EQ(drawing->y(), frame->GetMainToolBar()->y());
+            EXPECT_GT(drawing->x(), frame->GetMainToolBar()->x());
+            EXPECT_EQ(drawing->windowTitle(), QStringLiteral("CAD bar"));
+        }
+    }
+
+    // a reset of another toolbar leaves the main toolbar as it is
+    QComboBox* units = frame->GetUnitCombo();
+    const QList<int> before = MainToolbarCommands();
+    frame->OnToolbarReset(CMainFrame::DrawingToolbar);
+    EXPECT_EQ(frame->GetUnitCombo(), units);
+    EXPECT_EQ(MainToolbarCommands(), before);
+}
+
+TEST_F(MainWindowTest, TheBarsAndPanesOfTheWindow)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    EXPECT_EQ(frame->GetMainToolBar()->windowTitle(), QStringLiteral("Toolbar"));
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::ModelCode), QStringLiteral("No unit chosen"));
+    EXPECT_TRUE(frame->GetUnitBar()->isVisible());
+    EXPECT_TRUE(frame->GetUnitBar()->Label(CMyDialogBar::Weight)->font().bold());
+
+    // where each pane docks; the panel tree waits hidden
+    const struct
+    {
+        platform::DockPane* pane;
+        Qt::DockWidgetArea area;
+        bool visible;
+    } panes[] = {{frame->GetSectionFormPane(), Qt::BottomDockWidgetArea, true},
+                 {frame->GetPalettePane(), Qt::LeftDockWidgetArea, true},
+                 {frame->GetPanelTreePane(), Qt::LeftDockWidgetArea, false},
+                 {frame->GetPropertiesPane(), Qt::RightDockWidgetArea, true}};
+    for (const auto& p : panes) {
+        EXPECT_EQ(frame->dockWidgetArea(p.pane), p.area) << p.pane->objectName().toStdString();
+        EXPECT_EQ(p.pane->isVisible(), p.visible) << p.pane->objectName().toStdString();
+        EXPECT_FALSE(p.pane->features() & QDockWidget::DockWidgetClosable) << p.pane->objectName().toStdString();
+    }
+    EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sections"));
+    EXPECT_EQ(frame->GetSectionFormPane()->allowedAreas(), Qt::BottomDockWidgetArea);
+    EXPECT_GE(frame->GetPropertiesPane()->width(), 250 * frame->logicalDpiX() / 96);
+
+    for (int pane = 0; pane < 4; ++pane)
+        EXPECT_FALSE(frame->GetStatusBar()->paneIcon(pane).isNull()) << pane;
+    EXPECT_FALSE(frame->GetSectionFormPane()->windowIcon().isNull());
+
+    // tips from the texts of the commands
+    EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("New unit"));
+    EXPECT_EQ(Command(CommandId::ZoomIn)->toolTip(), QStringLiteral("Zoom in"));
+    EXPECT_EQ(Command(CommandId::About)->toolTip(), QStringLiteral("About KIRPOLANDA - AHU"));
+    // buttons whose commands come later stay disabled
+    EXPECT_FALSE(Command(CommandId::NewUnit)->isEnabled());
+    EXPECT_FALSE(Command(CommandId::ProductionView)->isEnabled());
+
+    // the edit keys go to the control that has the focus
+    EXPECT_EQ(Command(CommandId::EditCopy)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+    EXPECT_EQ(Command(CommandId::EditUndo)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+
+    // F6 and Shift+F6 take the focus from pane to pane: the unit drawing, the palette, the
+    // section forms, the properties (the hidden panel tree is passed over)
+    frame->GetMainView()->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(frame->Commands().execute(CommandId::NextPane));
+        visited.append(frame->focusWidget());
+    }
+    EXPECT_EQ(visited, (QList<QWidget*>{frame->GetPalettePane()->widget(), frame->GetSectionFormPane()->widget(),
+                                        frame->GetPropertiesPane()->widget(), frame->GetMainView()}));
+    EXPECT_TRUE(frame->Commands().execute(CommandId::PreviousPane));
+    EXPECT_EQ(frame->focusWidget(), frame->GetPropertiesPane()->widget());
+}
+
+TEST_F(MainWindowTest, TheFinnishTipsAndPromptOnlyForTheTableNamedExactlyFinnish)
+{
+    ASSERT_TRUE(Start(QStringLiteral("Finnish")));
+    QString tip;
+    ASSERT_TRUE(CMainFrame::GetToolbarButtonToolTipText(CommandId::About, tip));
+    EXPECT_EQ(tip, QStringLiteral("Tietoa KIRPOLANDA-ohjelmasta"));
+    EXPECT_EQ(CMainFrame::GetMessageString(CommandId::About), QStringLiteral("Näytä ohjelmatiedot, versionumero ja copyright"));
+    EXPECT_EQ(Command(CommandId::About)->toolTip(), QStringLiteral("Tietoa KIRPOLANDA-ohjelmasta"));
+    ASSERT_TRUE(CMainFrame::GetToolbarButtonToolTipText(CommandId::ZoomIn, tip));
+    EXPECT_EQ(tip, QStringLiteral("Lähennä"));
+    EXPECT_FALSE(CMainFrame::GetToolbarButtonToolTipText(CommandId::Options, tip));
+
+    // the same table under another spelling (SQLite finds it whatever the case)
+    platform::MessageCapture messages;
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("finnish")));
+    ASSERT_TRUE(CMainFrame::GetToolbarButtonToolTipText(CommandId::About, tip));
+    EXPECT_EQ(tip, QStringLiteral("About KIRPOLANDA - AHU"));
+    EXPECT_EQ(CMainFrame::GetMessageString(CommandId::About),
+              QStringLiteral("Display program information, version number and copyright"));
+}
+
+TEST_F(MainWindowTest, TheFirstActivationMaximizesLaterOnesKeepTheRequestedState)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    frame->hide();
+    frame->ActivateFrame(Qt::WindowNoState);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    frame->ActivateFrame(Qt::WindowNoState);
+    EXPECT_FALSE(frame->windowState() & Qt::WindowMaximized);
+    frame->ActivateFrame(Qt::WindowMaximized);
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, TheCaptionStaysWhateverOfferIsOpenAndExportNeedsAStoredOffer)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    const QString caption = frame->windowTitle();
+    COffer& offer = *document.GetOffer();
+    EXPECT_FALSE(frame->Commands().state(CommandId::OfferExport).enabled);
+
+    offer.m_nIdOffer = 12;
+    offer.m_strOfferNumber = QStringLiteral("2026-7");
+    offer.m_strCustomer = QStringLiteral("Customer");
+    frame->UpdateUnitBar();
+    frame->OnUpdateFrameTitle();
+    EXPECT_EQ(frame->windowTitle(), caption);
+    EXPECT_TRUE(frame->Commands().state(CommandId::OfferExport).enabled);
+}
+
+namespace {
+
+// records the hints a view receives
+class HintRecorder : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
+    QList<int> hints;
+};
+
+// answers the options dialog once it is open: the fields named, set to the texts given
+void AnswerOptionsDialog(const QList<std::pair<const char*, QString>>& fields)
+{
+    QTimer::singleShot(0, [fields] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& [name, text] : fields) {
+            if (auto* combo = dialog->findChild<QComboBox*>(QLatin1String(name)))
+                combo->setEditText(text);
+            else if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name)))
+                edit->setText(text);
+            else
+                ADD_FAILURE() << name;
+        }
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    HintRecorder views;
+    document.AddView(&views);
+    QAction* newOffer = Command(CommandId::NewOffer);
+
+    // another firm: nothing is translated again
+    newOffer->setText(QStringLiteral("untouched"));
+    AnswerOptionsDialog({{"Firm", QStringLiteral("Another firm")}});
+    EXPECT_TRUE(frame->Commands().execute(CommandId::Options));
+    EXPECT_EQ(newOffer->text(), QStringLiteral("untouched"));
+    EXPECT_TRUE(views.hints.isEmpty());
+
+    AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}});
+    EXPECT_TRUE(frame->Commands().execute(CommandId::Options));
+    EXPECT_EQ(g_LanguageName, QStringLiteral("Italiano"));
+    EXPECT_EQ(newOffer->text(), QStringLiteral("Nuova offerta"));
+    EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("Nuova unità"));
+    EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sezioni"));
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::ModelCode), QStringLiteral("Nessuna unità scelta"));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("KIRPOLANDA - Unità di trattamento aria"));
+    EXPECT_EQ(views.hints, QList<int>{6});
+    document.RemoveView(&views);
+}
+
+TEST_F(MainWindowTest, ASectionChangeRepaintsTheUnitViewAndTheViewSeesCommandsFirst)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QApplication::processEvents();
+    frame->GetMainView()->installEventFilter(&counter);
+    NotifySectionChanged();
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+
+    // a window first in the routing takes the commands it claims, even those without a handler
+    struct Claimant : platform::CommandTarget
+    {
+        QList<int> ran;
+        bool OnCmdMsg(int id, platform::CommandState* state) override
+        {
+            if (id != CommandId::ZoomIn)
+                return false;
+            if (!state)
+                ran.append(id);
+            return true;
+        }
+    } view;
+    platform::CommandRouter& commands = frame->Commands();
+    commands.setFirstTarget(&view);
+    EXPECT_TRUE(commands.execute(CommandId::ZoomIn));
+    EXPECT_TRUE(commands.state(CommandId::ZoomIn).enabled);
+    EXPECT_EQ(view.ran, QList<int>{CommandId::ZoomIn});
+    EXPECT_FALSE(commands.execute(CommandId::ZoomOut));
+    commands.setFirstTarget(frame->GetMainView());
+}
+
+namespace {
+
+// A plate exchanger reaching past the casing by the length the test gives.
+class ExtendedPlate : public Fake<CRecupStaticoSect>
+{
+public:
+    ExtendedPlate() : Fake(22) {}
+    int GetExtensionLength(int) const override { return extension; }
+    int extension = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    COffer& offer = *document.GetOffer();
+    CMyDialogBar& bar = *frame->GetUnitBar();
+
+    // the air flow, m³/h, shown in m³/s up to 999 m³/s
+    const struct
+    {
+        int airFlow;
+        const char* shown;
+    } flows[] = {{36000, "10.00 m³/s"}, {3596400, "999.00 m³/s"}, {3596401, ""}, {1, "0.00 m³/s"}, {0, ""}};
+    for (const auto& f : flows) {
+        offer.m_nAirFlow = f.airFlow;
+        frame->UpdateUnitBar();
+        EXPECT_EQ(bar.Text(CMyDialogBar::AirFlow), QString::fromUtf8(f.shown)) << f.airFlow;
+    }
+
+    // no model: no code, dimensions, weight or fan power
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::ModelCode), QStringLiteral("No unit chosen"));
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QString());
+    EXPECT_EQ(bar.Text(CMyDialogBar::Weight), QString());
+
+    offer.m_nIdModel = 4;
+    offer.m_strModelCode = QStringLiteral("SAMPLE-12");
+    offer.m_dWidth = 1200.0;
+    offer.m_nPanelThicknessCode = 1;  // 50 mm
+    offer.m_dUnitLength = 3250.5;
+    offer.m_dUnitHeight = 1450.0;
+    offer.m_dUnitWeight = 845.6;
+    offer.m_nAirFlow = 3600;  // 1 m³/s
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::ModelCode), QStringLiteral("KS-SAMPLE-12"));
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250.5xW1250xH1450 mm"));
+    EXPECT_EQ(bar.Text(CMyDialogBar::Weight), QStringLiteral("846kg"));
+    EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower), QString()) << "no fan, no figure";
+
+    // a plate exchanger at the split: its extension joins the width
+    ExtendedPlate& plate = Place(offer, std::make_unique<ExtendedPlate>());
+    offer.m_nSplitIndex = 0;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250.5xW1250xH1450 mm"));
+    plate.extension = 120;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250.5xW1250+120 EXTxH1450 mm"));
+    EXPECT_EQ(bar.Text(CMyDialogBar::ModelCode), QStringLiteral("KLS-SAMPLE-12"));
+
+    // one fan of 1.8 kW moving 1 m³/s: 1.80 kW/(m³/s); weighted by its static share
+    // x = (600 - 100 / 2) / 600, 1.8 x 1.9518 e^(-0.707 x) = 1.68
+    TestFan& fan = Place(offer, std::make_unique<TestFan>(21));
+    fan.m_dTotalPressure = 600.0;
+    fan.m_dDynamicPressure = 100.0;
+    fan.m_nFanCount = 1;
+    fan.m_dFanInputPower = 1.8;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower), QStringLiteral("SFP = 1.80 kW/(m³/s)"));
+    Add(offer, 10);  // a filter
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower),
+              QStringLiteral("SFP = 1.80 kW/(m³/s) (weighted 1.68) kW/(m³/s)"));
+    SaveScreenshot(QStringLiteral("unit-bar"));
+
+    // nothing is written while a unit loads
+    offer.m_bLoading = true;
+    offer.m_nAirFlow = 7200;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::AirFlow), QStringLiteral("1.00 m³/s"));
+    offer.m_bLoading = false;
+}
+
+TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
+{
+    EXPECT_EQ(CMainFrame::UnitLetters(1), QStringLiteral("A"));
+    EXPECT_EQ(CMainFrame::UnitLetters(13), QStringLiteral("M"));
+    EXPECT_EQ(CMainFrame::UnitLetters(26), QStringLiteral("Z"));
+    EXPECT_EQ(CMainFrame::UnitLetters(27), QStringLiteral("AA"));
+    EXPECT_EQ(CMainFrame::UnitLetters(52), QStringLiteral("AZ"));
+    EXPECT_EQ(CMainFrame::UnitLetters(53), QStringLiteral("AAA"));
+
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    COffer& offer = *document.GetOffer();
+    offer.m_strOfferNumber = QStringLiteral("2026-7");
+    offer.m_arrUnitRows = {{11, QStringLiteral("Roof"), 1}, {12, QStringLiteral("Basement"), 27},
+                           {13, QStringLiteral("Hall"), 53}};
+    offer.m_nIdUnitRow = 12;
+    QComboBox& units = *frame->GetUnitCombo();
+    const auto entries = [&units] {
+        QStringList texts;
+        for (int i = 0; i < units.count(); ++i)
+            texts.append(units.itemText(i));
+        return texts;
+    };
+
+    frame->UpdateUnitBar();
+    EXPECT_EQ(entries(), (QStringList{"1:2026-7/A - Roof", "2:2026-7/AA - Basement", "3:2026-7/AAA - Hall"}));
+    EXPECT_EQ(units.currentIndex(), 1);
+    EXPECT_EQ(units.itemData(2).toInt(), 13);
+
+    offer.m_bTemplateMode = true;
+    offer.m_nIdUnitRow = -1;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(entries(), (QStringList{"TMP0 - Roof", "TMP1 - Basement", "TMP2 - Hall"}));
+    EXPECT_EQ(units.currentIndex(), -1);
+
+    // another unit chosen: asked first; No keeps the unit
+    offer.m_bTemplateMode = false;
+    offer.m_nIdUnitRow = 12;
+    frame->UpdateUnitBar();
+    platform::MessageCapture messages;
+    messages.answerNext(platform::MessageAnswer::No);
+    units.setCurrentIndex(2);
+    emit units.activated(2);
+    EXPECT_EQ(messages.texts(), QStringList{"Load the unit\n3:2026-7/AAA - Hall ?"});
+    EXPECT_EQ(offer.m_nIdUnitRow, 12);
+    // the unit already loaded: no question
+    emit units.activated(1);
+    EXPECT_EQ(messages.texts().size(), 1);
 }

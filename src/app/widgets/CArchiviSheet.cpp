@@ -1,6 +1,7 @@
 #include "app/widgets/CArchiviSheet.h"
 
 #include "app/CLanguage.h"
+#include "app/widgets/AppImages.h"
 #include "app/widgets/CArLinguaggi.h"
 
 #include <QDialogButtonBox>
@@ -34,6 +35,7 @@ bool CArchiviSheet::OnInitDialog()
     const QString title = m_language.GetText(12530, text);
     setWindowTitle(title);
     m_tabs->setTabText(0, title);
+    m_tabs->setTabIcon(0, AppImages::SmallImages().icon(9));
     return m_page->OnInitDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "offer/widgets/CSelAHUDlgSheet.h"
 
 #include "app/InterfaceText.h"
+#include "app/widgets/AppImages.h"
 #include "offer/SizeSelectionSnapshot.h"
 #include "offer/widgets/CSelAHUDlgPage1.h"
 #include "offer/widgets/CSelAHUDlgPageTrat.h"
@@ -44,6 +45,7 @@ bool CSelAHUDlgSheet::OnInitDialog()
     // everything the pages write from here on goes back when the sheet is cancelled
     m_snapshot = std::make_unique<SizeSelectionSnapshot>(m_offer);
     m_tabs->setTabText(0, InterfaceText(26200));
+    m_tabs->setTabIcon(0, AppImages::SmallImages().icon(10));
     setWindowTitle(InterfaceText(26190));
     m_cancel->setText(InterfaceText(26005));
     m_page1->OnInitDialog();

@@ -49,6 +49,8 @@ void CommandRouter::setUpdateHandler(int id, UpdateHandler handler)
 CommandState CommandRouter::state(int id)
 {
     CommandState state;
+    if (m_firstTarget && m_firstTarget->OnCmdMsg(id, &state))
+        return state;
     const auto it = m_commands.find(id);
     state.enabled = it != m_commands.end() && it->handler && !it->updateFailed;
     if (!state.enabled || !it->update)
@@ -66,8 +68,12 @@ CommandState CommandRouter::state(int id)
 
 bool CommandRouter::execute(int id)
 {
-    const bool enabled = state(id).enabled;
-    if (enabled)
+    CommandState claimed;
+    const bool byTarget = m_firstTarget && m_firstTarget->OnCmdMsg(id, &claimed);
+    const bool enabled = byTarget ? claimed.enabled : state(id).enabled;
+    if (enabled && byTarget)
+        reportExceptions([this, id] { m_firstTarget->OnCmdMsg(id, nullptr); });
+    else if (enabled)
         reportExceptions(m_commands.value(id).handler);
     updateCommand(id);
     return enabled;

@@ -12,9 +12,20 @@ class QWidget;
 
 namespace platform {
 
+// A window that may claim commands before the main window's own handlers see them.
+class CommandTarget
+{
+public:
+    virtual ~CommandTarget() = default;
+    // With a state: true when the target handles the command, the state filled by it. Without
+    // one: runs the command; true when it did.
+    virtual bool OnCmdMsg(int id, CommandState* state) = 0;
+};
+
 // The commands of a main window by number. Each command has an action (its text, keys and
 // state in menus and toolbars), a handler that runs it and an update handler that says whether
-// it is enabled or checked. A command without a handler is disabled. The states are brought up
+// it is enabled or checked. A command without a handler is disabled unless the first target
+// claims it. The states are brought up
 // to date whenever the event loop goes idle, and once more before a command runs, so that no key
 // runs a command its update handler refuses. What a handler throws is shown to the user.
 class CommandRouter : public QObject
@@ -33,6 +44,9 @@ public:
     QAction* action(int id) const;
     void setHandler(int id, Handler handler);
     void setUpdateHandler(int id, UpdateHandler handler);
+    // Asked first about every command; the router's own handler runs only for the commands it
+    // does not claim. Not owned; null none.
+    void setFirstTarget(CommandTarget* target) { m_firstTarget = target; }
 
     // What the command's update handler says now. A command whose update handler throws stays
     // disabled; what it threw is shown once.
@@ -59,6 +73,7 @@ private:
     void updateCommand(int id);
 
     QWidget* m_window;
+    CommandTarget* m_firstTarget = nullptr;
     QHash<int, Command> m_commands;
 };
 

@@ -1,13 +1,48 @@
 #include "platform/uikit/StatusBar.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace platform {
+
+namespace {
+
+const char* const kIconProperty = "paneIcon";
+constexpr int kIconSize = 16;
+
+// A pane: its text, after its image when it has one.
+class Pane : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setIcon(const QIcon& icon)
+    {
+        setProperty(kIconProperty, icon);
+        setIndent(icon.isNull() ? -1 : kIconSize + 4);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        const auto icon = property(kIconProperty).value<QIcon>();
+        if (icon.isNull())
+            return;
+        QPainter painter(this);
+        const QRect frame = frameRect().adjusted(frameWidth(), frameWidth(), 0, -frameWidth());
+        icon.paint(&painter, QRect(frame.left() + 1, frame.top() + (frame.height() - kIconSize) / 2,
+                                   kIconSize, kIconSize));
+    }
+};
+
+} // namespace
 
 StatusBar::StatusBar(QWidget* parent)
     : QStatusBar(parent)
 {
-    auto* prompt = new QLabel(this);
+    auto* prompt = new Pane(this);
     // a long prompt is cut, it never widens the window
     prompt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addWidget(prompt, 1);
@@ -16,7 +51,7 @@ StatusBar::StatusBar(QWidget* parent)
 
 int StatusBar::addPane(int width)
 {
-    auto* pane = new QLabel(this);
+    auto* pane = new Pane(this);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setFixedWidth(width);
     addPermanentWidget(pane);
@@ -45,6 +80,18 @@ void StatusBar::setPaneText(int pane, const QString& text)
 {
     if (QLabel* widget = paneWidget(pane))
         widget->setText(text);
+}
+
+void StatusBar::setPaneIcon(int pane, const QIcon& icon)
+{
+    if (QLabel* widget = paneWidget(pane))
+        static_cast<Pane*>(widget)->setIcon(icon);
+}
+
+QIcon StatusBar::paneIcon(int pane) const
+{
+    const QLabel* widget = paneWidget(pane);
+    return widget ? widget->property(kIconProperty).value<QIcon>() : QIcon();
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QStatusBar>
 
@@ -26,6 +27,9 @@ public:
     QRect paneRect(int pane) const;
     QString paneText(int pane) const;
     void setPaneText(int pane, const QString& text);
+    // A small image at the left of the pane, before its text; a null icon removes it.
+    void setPaneIcon(int pane, const QIcon& icon);
+    QIcon paneIcon(int pane) const;
 
 private:
     QList<QLabel*> m_panes;

@@ -8,3 +8,8 @@ CRecupStaticoSect::CRecupStaticoSect()
     m_strSymbolFileName = QStringLiteral("stat1.emf");
     m_nSymbolWidth = 130;
 }
+
+int CRecupStaticoSect::GetExtensionLength(int) const
+{
+    return 0;
+}

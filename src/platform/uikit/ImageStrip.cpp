@@ -1,0 +1,61 @@
+#include "platform/uikit/ImageStrip.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace platform {
+
+namespace {
+
+// brighter colours, the shape and its transparency unchanged
+QPixmap hotImage(const QImage& image)
+{
+    QImage hot = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < hot.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(hot.scanLine(y));
+        for (int x = 0; x < hot.width(); ++x) {
+            const QRgb lighter = QColor::fromRgba(line[x]).lighter(125).rgb();
+            line[x] = qRgba(qRed(lighter), qGreen(lighter), qBlue(lighter), qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(hot);
+}
+
+} // namespace
+
+ImageStrip::ImageStrip(const QString& svgPath, int imageSize)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid() || imageSize <= 0)
+        return;
+    const QSize size = renderer.defaultSize();
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage strip(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    renderer.render(&painter);
+    painter.end();
+    const int cell = qRound(imageSize * ratio);
+    for (int i = 0; i < size.width() / imageSize; ++i) {
+        QImage image = strip.copy(i * cell, 0, cell, cell);
+        image.setDevicePixelRatio(ratio);
+        m_images.append(image);
+    }
+}
+
+QIcon ImageStrip::icon(int index) const
+{
+    return index >= 0 && index < m_images.size() ? QIcon(QPixmap::fromImage(m_images[index])) : QIcon();
+}
+
+QIcon ImageStrip::iconWithHotImage(int index) const
+{
+    QIcon result = icon(index);
+    if (!result.isNull())
+        result.addPixmap(hotImage(m_images[index]), QIcon::Active);
+    return result;
+}
+
+} // namespace platform

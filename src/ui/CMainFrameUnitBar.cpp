@@ -1,0 +1,130 @@
+// The unit data bar and the unit list of the main toolbar.
+#include "ui/CMainFrame.h"
+
+#include "app/CLanguage.h"
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "ui/CMyDialogBar.h"
+#include "ui/CZEFView.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kSupplyPart = 99;       // the position that stands for the supply part
+constexpr int kPlateRecuperator = 22; // type code
+constexpr double kMaxAirFlowM3s = 999.0;
+
+QString AirFlowText(int airFlowM3h)
+{
+    const double m3s = airFlowM3h / 3600.0;
+    if (airFlowM3h < 1 || m3s > kMaxAirFlowM3s)
+        return QString();
+    return QString::number(m3s, 'f', 2) + QStringLiteral(" m³/s");
+}
+
+// "+<mm> EXT" when the split section is a plate recuperator reaching past the casing
+QString ExtensionText(const COffer& offer)
+{
+    const auto* plate = dynamic_cast<const CRecupStaticoSect*>(offer.GetSection(offer.m_nSplitIndex));
+    if (!plate || plate->GetTypeCode() != kPlateRecuperator || offer.m_nSplitIndex < 0)
+        return QString();
+    const int extension = plate->GetExtensionLength(-1);
+    return extension > 0 ? QStringLiteral("+%1 EXT").arg(extension) : QString();
+}
+
+QString DimensionsText(const COffer& offer)
+{
+    return QStringLiteral("L%1xW%2%3xH%4 mm")
+        .arg(FormatNumber(offer.m_dUnitLength, 1),
+             FormatNumber(offer.GetWidth(kSupplyPart) + offer.PanelThicknessFromCode(-1), 1),
+             ExtensionText(offer), FormatNumber(offer.m_dUnitHeight, 1));
+}
+
+QString TwoDecimals(double value)
+{
+    return QString::number(RoundToDecimals(value, 2), 'f', 2);
+}
+
+bool HasFilterSection(const COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (COffer::IsFilterSection(offer.GetSection(i)))
+            return true;
+    }
+    return false;
+}
+
+QString SpecificFanPowerText(COffer& offer)
+{
+    const double sfp = offer.ComputeSpecificFanPower(0);
+    if (!(sfp > 0))
+        return QString();
+    QString value;
+    if (HasFilterSection(offer)) {
+        QString label;
+        g_PrintLanguage.GetText(166146, label);
+        value = QStringLiteral("%1 kW/(m³/s) (%2 %3)")
+                    .arg(TwoDecimals(sfp), label, TwoDecimals(offer.ComputeSpecificFanPower(1)));
+    } else {
+        value = TwoDecimals(sfp);
+    }
+    return QStringLiteral("SFP = %1 kW/(m³/s)").arg(value);
+}
+
+} // namespace
+
+void CMainFrame::UpdateUnitBar()
+{
+    COffer& offer = *m_document.GetOffer();
+    if (offer.m_bLoading)
+        return;
+    m_unitBar->SetText(CMyDialogBar::AirFlow, AirFlowText(offer.GetAirFlow(kSupplyPart)));
+    m_unitBar->SetText(CMyDialogBar::ModelCode, offer.GetWidth(kSupplyPart) < 1 ? InterfaceText(15236)
+                                                                                : offer.BuildUnitCode(kSupplyPart));
+    const bool model = offer.m_nIdModel > 0;
+    m_unitBar->SetText(CMyDialogBar::Dimensions, model ? DimensionsText(offer) : QString());
+    m_unitBar->SetText(CMyDialogBar::Weight, model ? QString::number(offer.m_dUnitWeight, 'f', 0) + QStringLiteral("kg") : QString());
+    m_unitBar->SetText(CMyDialogBar::SpecificFanPower, model ? SpecificFanPowerText(offer) : QString());
+
+    const QSignalBlocker quiet(m_unitCombo);
+    m_unitCombo->clear();
+    for (qsizetype i = 0; i < offer.m_arrUnitRows.size(); ++i) {
+        const RigheOffertaS& unit = offer.m_arrUnitRows[i];
+        const QString text = offer.m_bTemplateMode
+            ? QStringLiteral("TMP%1 - %2").arg(i).arg(unit.RIFERIMENTO)
+            : QStringLiteral("%1:%2/%3 - %4")
+                  .arg(QString::number(i + 1), offer.m_strOfferNumber, UnitLetters(unit.POSMACCHINA), unit.RIFERIMENTO);
+        m_unitCombo->addItem(text, unit.IDOFFERRIGHE);
+    }
+    m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.m_nIdUnitRow));
+}
+
+QString CMainFrame::UnitLetters(int number)
+{
+    if (number <= 26)
+        return QString(QChar(u'A' + number - 1));
+    const int repeats = (number - 27) / 26 + 1;
+    return QString(repeats, u'A') + QChar(u'A' + number - 26 * repeats - 1);
+}
+
+void CMainFrame::OnUnitComboSelChange(int entry)
+{
+    COffer& offer = *m_document.GetOffer();
+    const qint32 idUnitRow = m_unitCombo->itemData(entry).toInt();
+    if (entry < 0 || idUnitRow == offer.m_nIdUnitRow)
+        return;
+    const QString question = InterfaceText(25120) + u'\n' + m_unitCombo->itemText(entry) + QStringLiteral(" ?");
+    if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return;
+    if (offer.LoadUnit(idUnitRow))
+        offer.LoadUnitSections();
+    UpdateUnitBar();
+    m_pMainView->update();
+}

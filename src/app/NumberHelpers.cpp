@@ -152,18 +152,19 @@ QString FormatNumber(double x, int maxDecimals)
 QString FormatCurrency(Currency amount)
 {
     const bool negative = amount < Currency();
-    const QString text = amount.toLocaleText();
+    // a locale whose decimal separator is neither "." nor "," (Arabic, Persian) is formatted by
+    // the system formatter from the plain text, which it reads
+    const QString point = QLocale().decimalPoint();
+    const bool pointOrComma = point == QLatin1String(".") || point == QLatin1String(",");
+    const QString text = pointOrComma ? amount.toLocaleText() : amount.toString();
     const QString formatted = SystemCurrencyFormat(text);
     return formatted.isEmpty() ? HandBuiltCurrencyFormat(text, negative) : formatted;
 }
 
 double CurrencyToDouble(Currency amount)
 {
-    QString text = amount.toLocaleText();
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
-    return StringToDouble(text);
+    // the plain text, whatever the locale's separators: the nearest double to the amount
+    return cnumbers::parseDouble(amount.toString());
 }
 
 Currency DoubleToCurrency(double x)

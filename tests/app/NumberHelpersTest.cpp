@@ -61,9 +61,24 @@ TEST(NumberHelpers, FormatCurrencyInPointLocale)
     EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-.25");
 }
 
+TEST(NumberHelpers, LocalesWithOtherDecimalSeparators)
+{
+    for (const char* name : {"ar_EG", "fa_IR"}) {
+        ScopedLocale locale(name);
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("1234.5678")), 1234.5678) << name;
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("-0.01")), -0.01) << name;
+        // two decimals after the locale's own separator, and no "." or "," of another locale
+        const QString point = QLocale().decimalPoint();
+        const QString text = FormatCurrency(Amount("1234.5"));
+        EXPECT_EQ(text.count(point), 1) << name << " " << text.toStdString();
+        EXPECT_EQ(text.section(point, 1).size(), 2) << name << " " << text.toStdString();
+        EXPECT_FALSE(text.contains(u'.') || text.contains(u',')) << name << " " << text.toStdString();
+    }
+}
+
 TEST(NumberHelpers, CurrencyToDoubleReadsTheLocaleText)
 {
-    for (const char* name : {"C", "de_DE", "it_IT"}) {
+    for (const char* name : {"C", "de_DE", "it_IT", "ar_EG", "fa_IR"}) {
         ScopedLocale locale(name);
         EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("1234.5678")), 1234.5678) << name;
         EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("-0.01")), -0.01) << name;

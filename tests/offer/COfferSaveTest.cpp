@@ -650,9 +650,9 @@ namespace {
 constexpr char kChildEnvironment[] = "ZEF_SAVE_CHILD_DATABASE";
 constexpr char kPausedMark[] = "zef-save-paused";
 
-// The test's databases as a child process finds them: the engine's name and the folder (SQLite)
-// or the database (PostgreSQL).
-DbConnectionSettings ChildSettings(const QString& engine, const QString& location)
+// Opens the offers and templates databases of the test as the application's sessions, found by
+// the engine's name and the folder (SQLite) or the database (PostgreSQL); false on a failure.
+bool OpenChildDatabases(const QString& engine, const QString& location)
 {
     DbConnectionSettings settings;
     if (engine == u"PostgreSQL") {
@@ -662,7 +662,9 @@ DbConnectionSettings ChildSettings(const QString& engine, const QString& locatio
         settings.provider = QStringLiteral("SQLite");
         settings.folder = location;
     }
-    return settings;
+    return OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings)
+        && OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, settings)
+        && appSessions().m_dbOfferte.Open(g_DataSourceOfferte) && appSessions().m_dbTemplate.Open(g_DataSourceTemplate);
 }
 
 // A child process of this test program running one disabled test, with the target in its
@@ -687,9 +689,7 @@ TEST(OfferSaveChild, DISABLED_SavesUntilKilled)
 {
     const QStringList target = qEnvironmentVariable(kChildEnvironment).split(u'|');
     ASSERT_EQ(target.size(), 3) << "run by the crash test only";
-    const DbConnectionSettings settings = ChildSettings(target[0], target[1]);
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings));
-    ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+    ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
 
     COffer offer;
     ASSERT_TRUE(offer.LoadOffer(target[2].toInt(), -1));
@@ -804,11 +804,7 @@ TEST(OfferSaveChild, DISABLED_NumbersUnitsAndTemplates)
 {
     const QStringList target = qEnvironmentVariable(kNumberingChild).split(u'|');
     ASSERT_EQ(target.size(), 4) << "run by the numbering test only";
-    const DbConnectionSettings settings = ChildSettings(target[0], target[1]);
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings));
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, settings));
-    ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
-    ASSERT_TRUE(appSessions().m_dbTemplate.Open(g_DataSourceTemplate));
+    ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
     const qint32 offerKey = target[2].toInt();
     const qint32 unit = target[3].toInt();
     ScriptedPrompt prompt;

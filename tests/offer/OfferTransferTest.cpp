@@ -115,6 +115,16 @@ protected:
         return dump;
     }
 
+    // the export of an offer of two sample units in the sending database
+    std::optional<TransferFile> ExportTwoUnits()
+    {
+        const qint32 offer = AddSampleOffer(source, 7);
+        AddSampleUnit(source, offer, 1, 57);
+        AddSampleUnit(source, offer, 2, 58);
+        OfferTransfer exporter(source);
+        return exporter.Export(offer);
+    }
+
     static int Rows(CDBCmdBase& session, const QString& table)
     {
         return Count(session, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {});
@@ -269,11 +279,7 @@ TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
 
 TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
 {
-    const qint32 offer = AddSampleOffer(source, 7);
-    AddSampleUnit(source, offer, 1, 57);
-    AddSampleUnit(source, offer, 2, 58);
-    OfferTransfer exporter(source);
-    const std::optional<TransferFile> exported = exporter.Export(offer);
+    const std::optional<TransferFile> exported = ExportTwoUnits();
     ASSERT_TRUE(exported);
 
     // the second unit's fan row links to a section the file does not hold
@@ -302,11 +308,7 @@ TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
 
 TEST_P(OfferTransferTest, RefusesRowsOfNoUnitAndLinksToAnotherUnitsSection)
 {
-    const qint32 offer = AddSampleOffer(source, 7);
-    AddSampleUnit(source, offer, 1, 57);
-    AddSampleUnit(source, offer, 2, 58);
-    OfferTransfer exporter(source);
-    const std::optional<TransferFile> exported = exporter.Export(offer);
+    const std::optional<TransferFile> exported = ExportTwoUnits();
     ASSERT_TRUE(exported);
     const auto block = [](TransferFile& file, int unit, const char* table) -> TransferTable& {
         for (TransferTable& candidate : file.units[unit].tables) {
@@ -355,11 +357,7 @@ TEST_P(OfferTransferTest, RefusesRowsOfNoUnitAndLinksToAnotherUnitsSection)
 
 TEST_P(OfferTransferTest, RefusesARealExportCutAtTheEndOfAnyLine)
 {
-    const qint32 offer = AddSampleOffer(source, 7);
-    AddSampleUnit(source, offer, 1, 57);
-    AddSampleUnit(source, offer, 2, 58);
-    OfferTransfer exporter(source);
-    const std::optional<TransferFile> exported = exporter.Export(offer);
+    const std::optional<TransferFile> exported = ExportTwoUnits();
     ASSERT_TRUE(exported);
     const QByteArray whole = exported->write();
     int cuts = 0;

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh postgresql
+scripts/test-locales.sh
 if settings=$(scripts/test-postgres.sh); then
   eval "$settings"
 else

@@ -1,6 +1,7 @@
 // Arbitrary bytes as an offer transfer file, read and imported into an offers database. None may
 // crash; an import that fails leaves every table as it was, and no import writes a table other
-// than the offer table and the tables that hold a unit's rows.
+// than the offer table and the tables that hold a unit's rows. Every row an import writes belongs
+// to a unit of the new offer, and a row that names a section names one of its own unit.
 // Run: scripts/fuzz.sh offer_import
 #include "offer/OfferTransfer.h"
 #include "offer/UnitTables.h"
@@ -46,6 +47,32 @@ struct Fixture
         return result;
     }
 
+    // rows of a unit's tables outside the offer's units, or naming a section of another unit
+    int strayRows(qint32 offer)
+    {
+        int stray = 0;
+        for (const UnitTable& listed : UnitTables()) {
+            const TableDescription* table = SchemaDescription::program().table(QStringLiteral("offerte"), listed.name);
+            if (!table || listed.name == QLatin1String("OFFERTE_RIGHE"))
+                continue;
+            QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 t WHERE t.%2 IS NULL OR t.%2 NOT IN "
+                                         "(SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?)")
+                              .arg(table->sqlName(), listed.unitColumn);
+            QVariantList values{offer};
+            if (table->ordinalOf(QStringLiteral("IDSezOfferta")) > 0 && listed.name != QLatin1String("OFFERTA_SEZIONI")
+                && listed.unitColumn.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) != 0) {
+                sql += QStringLiteral(" OR (t.IDSezOfferta <> 0 AND NOT EXISTS (SELECT 1 FROM OFFERTA_SEZIONI s "
+                                      "WHERE s.IDSezOfferta = t.IDSezOfferta AND s.IDOfferRighe = t.%1))")
+                           .arg(listed.unitColumn);
+            }
+            CRowset rows;
+            if (!session.query(sql, values, rows))
+                std::abort();
+            stray += rows.toLong(1);
+        }
+        return stray;
+    }
+
     static bool mayChange(const QString& table)
     {
         if (table == QLatin1String("OFFERTE"))
@@ -82,12 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const QList<int> before = fixture.counts();
     OfferTransfer transfer(fixture.session);
-    const bool imported = transfer.ImportOffer(*file, {}) != -1;
+    const qint32 offer = transfer.ImportOffer(*file, {});
+    const bool imported = offer != -1;
     const QList<int> after = fixture.counts();
     for (int i = 0; i < before.size(); ++i) {
         if (before[i] != after[i] && (!imported || !Fixture::mayChange(fixture.tables[i])))
             std::abort();
     }
+    if (imported && fixture.strayRows(offer) != 0)
+        std::abort();
     fixture.session.abort();
     return 0;
 }

@@ -39,8 +39,10 @@ bool CLanguage::load(QString name)
     }
     CDBCmdBase session;
     CRowset rows;
-    // the language name comes from the settings: it reaches SQL only as a quoted name
-    if (!session.Open(source) || !session.query(QStringLiteral("SELECT * FROM ") + session.quoteIdentifier(name), {}, rows))
+    // the language name comes from the settings: it reaches SQL only as the quoted name of a
+    // table that exists
+    if (!session.Open(source) || !HasLanguageTable(session, name)
+        || !session.query(QStringLiteral("SELECT * FROM ") + session.quoteIdentifier(name), {}, rows))
         return false;
     // IDDESCR, then the text and the second text, by position
     for (bool row = rows.moveFirst(); row; row = rows.moveNext())

@@ -11,22 +11,40 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr double kLirePerEuro = 1936.27;
+constexpr qint64 kLireCentsPerEuro = 193627;  // 1936.27 lire to the euro
 
 double powerOfTen(int n)
 {
     return n == 2 ? 100.0 : std::pow(10.0, n);
 }
 
-// Whole cents of x, cut toward zero. x × 100 is rounded to 6 decimals first, so that a
-// product that lands just below a whole cent (19.99 × 100 = 1998.9999…) is not cut a cent short.
+// Whole cents of x, cut toward zero, from the shortest decimal text that reads back as x: the
+// cut falls on the decimal value, never on a binary artefact of x or of x × 100. A text within a
+// millionth of a cent below a whole cent (19.989999999999998, what a product gives for 19.99)
+// counts as that cent. Beyond the range of a currency value the result stops at its end.
 qint64 CentsTowardZero(double x)
 {
-    const double cents = std::round(x * 100.0 * 1e6) / 1e6;
-    return qint64(std::trunc(cents));
+    constexpr double kLargestUnits = 9e14;
+    if (std::isnan(x))
+        return 0;
+    const double magnitude = std::min(std::fabs(x), kLargestUnits);
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    const std::string_view text(buffer, std::size_t(written.ptr - buffer));
+    const std::size_t point = text.find('.');
+    std::string fraction(point == std::string_view::npos ? std::string_view() : text.substr(point + 1));
+    fraction.resize(std::max<std::size_t>(fraction.size(), 9), '0');
+    qint64 cents = 0;
+    for (const char digit : text.substr(0, point))
+        cents = cents * 10 + (digit - '0');
+    cents = cents * 100 + (fraction[0] - '0') * 10 + (fraction[1] - '0');
+    if (fraction.compare(2, 6, "999999") == 0 && fraction[8] >= '5')
+        ++cents;
+    return x < 0 ? -cents : cents;
 }
 
 Currency CurrencyFromCents(qint64 cents)
@@ -103,16 +121,12 @@ double RoundToDecimals(double x, int decimals)
 {
     const int n = decimals < 0 ? 0 : decimals;
     const double a = std::fabs(x);
-    const QString t = cnumbers::formatFixed(a, n);
-    const qsizetype dot = t.indexOf(u'.');
-    double v = 0;
-    if (dot < 0) {
-        v = StringToLong(t);
-    } else {
-        const double fraction = double(t.mid(dot + 1).toLongLong()) / powerOfTen(n);
-        const double whole = TruncateToInt32(cnumbers::parseDouble(t) + 0.001 - fraction);
-        v = whole + fraction;
-    }
+    // no double has a digit beyond 1074 decimals; infinities and NaN have none to round
+    if (!std::isfinite(x) || n > 1074)
+        return x;
+    // the value of a's fixed-point text with n decimals, whole part and fraction together, so
+    // that neither a large whole part nor many decimals overflow an integer
+    double v = cnumbers::parseDouble(cnumbers::formatFixed(a, n));
     if (x < 0)
         return -v;
     const double scale = powerOfTen(n);
@@ -138,18 +152,19 @@ QString FormatNumber(double x, int maxDecimals)
 QString FormatCurrency(Currency amount)
 {
     const bool negative = amount < Currency();
-    const QString text = amount.toLocaleText();
+    // a locale whose decimal separator is neither "." nor "," (Arabic, Persian) is formatted by
+    // the system formatter from the plain text, which it reads
+    const QString point = QLocale().decimalPoint();
+    const bool pointOrComma = point == QLatin1String(".") || point == QLatin1String(",");
+    const QString text = pointOrComma ? amount.toLocaleText() : amount.toString();
     const QString formatted = SystemCurrencyFormat(text);
     return formatted.isEmpty() ? HandBuiltCurrencyFormat(text, negative) : formatted;
 }
 
 double CurrencyToDouble(Currency amount)
 {
-    QString text = amount.toLocaleText();
-    const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
-    return StringToDouble(text);
+    // the plain text, whatever the locale's separators: the nearest double to the amount
+    return cnumbers::parseDouble(amount.toString());
 }
 
 Currency DoubleToCurrency(double x)
@@ -164,12 +179,15 @@ Currency ScaleCurrency(double factor, Currency amount)
 
 Currency ConvertEuroLire(bool toLire, Currency amount)
 {
-    double v = CurrencyToDouble(amount);
-    v = toLire ? v * kLirePerEuro : v / kLirePerEuro;
-    const double r = RoundToDecimals(v, 2);
-    const double units = TruncateToInt32(r);
-    const double w = units + double(CentsTowardZero(r - units)) / 100.0;
-    return DoubleToCurrency(w);
+    // exact, in integers: cents = ten-thousandths × 193627 / 10000 to lire, ten-thousandths /
+    // 193627 to euros, rounded half away from zero; a double has no cents left at these sizes
+    const __int128 tenThousandths = amount.tenThousandths();
+    const __int128 numerator = toLire ? tenThousandths * kLireCentsPerEuro : tenThousandths;
+    const __int128 denominator = toLire ? Currency::kScale : kLireCentsPerEuro;
+    const __int128 magnitude = numerator < 0 ? -numerator : numerator;
+    const __int128 limit = std::numeric_limits<qint64>::max() / 100;
+    const __int128 cents = std::min((magnitude + denominator / 2) / denominator, limit);
+    return CurrencyFromCents(qint64(numerator < 0 ? -cents : cents));
 }
 
 double StringToDouble(const QString& text)

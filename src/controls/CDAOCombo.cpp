@@ -9,6 +9,7 @@
 #include "platform/values/ColorRef.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -106,9 +107,33 @@ QDateTime dateTimeOf(const QVariant& value)
 
 } // namespace
 
+namespace {
+
+// The one read session of the lists of a database, opened by the first list bound to it and
+// closed when the last such list goes; null when it cannot be opened (the failure is shown).
+std::shared_ptr<CDBCmdBase> SharedReadSession(const CDataSource& dataSource)
+{
+    static QHash<QString, std::weak_ptr<CDBCmdBase>> sessions;
+    const DbConnectionSettings& settings = dataSource.settings();
+    const QString key = QStringList{dataSource.name(), QString::number(int(dataSource.engine())), settings.folder,
+                                    settings.host, QString::number(settings.port), settings.database, settings.user}
+                            .join(QChar(0));
+    std::shared_ptr<CDBCmdBase> session = sessions.value(key).lock();
+    if (session)
+        return session;
+    session = std::make_shared<CDBCmdBase>();
+    if (!session->Open(dataSource))
+        return nullptr;
+    sessions.insert(key, session);
+    return session;
+}
+
+} // namespace
+
 struct CDAOCombo::Query
 {
     QString database;
+    CRowset rows;  // the rows of the last query
     // the kind each column of the last query's tables declares, by 0-based position; none for
     // an expression, which is told by its value
     QList<std::optional<ColumnKind>> kinds;
@@ -121,7 +146,6 @@ struct CDAOCombo::Query
 
 CDAOCombo::CDAOCombo(QWidget* parent)
     : CFlatComboBox(parent)
-    , m_session(std::make_unique<CDBCmdBase>())
     , m_query(std::make_unique<Query>())
 {
     m_bDarkBorder = true;
@@ -199,15 +223,17 @@ void CDAOCombo::OpenSession(const CDataSource* dataSource, int keyColumn, int te
     m_nKeyColumn = keyColumn;
     m_nTextColumn = textColumn;
     m_query->database = dataSource->name();
-    m_bBound = m_session->Open(*dataSource);
+    m_session = SharedReadSession(*dataSource);
+    m_bBound = m_session != nullptr;
 }
 
 bool CDAOCombo::OpenQuery(const QString& sql, const QVariantList& values)
 {
     m_query->kinds.clear();
-    if (!m_session->OpenQuery(sql, values))
+    m_query->rows.close();
+    if (!m_session || !m_session->query(sql, values, m_query->rows))
         return false;
-    const CRowset& rows = m_session->m_command;
+    const CRowset& rows = m_query->rows;
     const QStringList tables = tablesReadBy(sql);
     for (int ordinal = 1; ordinal <= rows.columnCount(); ++ordinal) {
         std::optional<ColumnKind> kind;
@@ -227,7 +253,7 @@ bool CDAOCombo::OpenQuery(const QString& sql, const QVariantList& values)
 void CDAOCombo::FillFromRowset(const QList<int>& columns, const QStringList& formats)
 {
     clear();
-    CRowset& rows = m_session->m_command;
+    CRowset& rows = m_query->rows;
     QList<int> read = columns.isEmpty() ? QList<int>{m_nTextColumn} : columns;
     read.append(m_nKeyColumn);
     const bool fits = std::all_of(read.cbegin(), read.cend(),
@@ -261,7 +287,7 @@ void CDAOCombo::FillFromRowset(const QList<int>& columns, const QStringList& for
 
 QString CDAOCombo::GetColumnText(int ordinal) const
 {
-    const CRowset& rows = m_session->m_command;
+    const CRowset& rows = m_query->rows;
     switch (m_query->kindOf(rows, ordinal)) {
     case ColumnKind::Int16:
     case ColumnKind::Int32:
@@ -288,7 +314,7 @@ QVariant CDAOCombo::GetSelectedValue(int ordinal)
     const qint32 key = GetCurItemData();
     if (key == -1)
         return kNoValue;
-    CRowset& rows = m_session->m_command;
+    CRowset& rows = m_query->rows;
     for (bool row = rows.moveFirst(); row; row = rows.moveNext()) {
         if (rows.toLong(m_nKeyColumn) != key)
             continue;

@@ -8,8 +8,9 @@
 class CDBCmdBase;
 class CDataSource;
 
-// The list box of the forms: filled from a query on a session of its own, one item per row
-// with the row's key as item data, or filled by the form itself with texts and item data.
+// The list box of the forms: filled from a query, one item per row with the row's key as item
+// data, or filled by the form itself with texts and item data. The lists bound to one data
+// source share one read session, so a form of many lists holds one connection, not one each.
 // Lookups by item data, by number or by text never fail.
 class CDAOCombo : public CFlatComboBox
 {
@@ -18,7 +19,8 @@ public:
     explicit CDAOCombo(QWidget* parent = nullptr);
     ~CDAOCombo() override;
 
-    // Binds the list to a database once: later calls change nothing. Columns are 1-based
+    // Binds the list to a database once: later calls change nothing. A data source closed or
+    // opened again elsewhere is a new one. Columns are 1-based
     // positions in the rows of the queries: the key becomes the item data, the text is shown.
     void OpenSession(const CDataSource* dataSource, int keyColumn = 1, int textColumn = 2);
     // Runs a query on the list's session; "?" in the text takes the values in order. The rows
@@ -57,6 +59,6 @@ private:
     bool m_bBound = false;
     int m_nKeyColumn = 1;
     int m_nTextColumn = 2;
-    std::unique_ptr<CDBCmdBase> m_session;
+    std::shared_ptr<CDBCmdBase> m_session;  // shared by the lists of its data source
     std::unique_ptr<Query> m_query;
 };

@@ -135,6 +135,8 @@ public:
     // create nothing (27, 28, 30, 31, outside 1..32). The sections after it keep their positions
     // until the row is renumbered.
     CBaseSect* CreateSection(int code, int index);
+    // Whether a stored section of that type code is built again when its unit is loaded.
+    static bool CanRecreateSection(int code);
     // 0-based index, -1 the last, -2 the first; null outside the row.
     CBaseSect* GetSection(int index) const;
     virtual int GetSectionCount() const;
@@ -316,12 +318,13 @@ public:
     // unit in place of its stored version, whose rows all go. One transaction on the offers
     // database (the templates database in template mode): true once committed; on a failure,
     // which is shown, or a cancelled number nothing is stored and the offer keeps its keys,
-    // number and place.
+    // number and place. A unit that another user saved again or deleted since it was loaded is
+    // not written over: the user is asked whether to save it as a new unit of the offer.
     bool SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress = nullptr);
     // Saves the loaded unit as a unit template: the save above on the templates database, the
     // offer then in template mode. A new template offer is numbered "TMP<n>", n following the
-    // largest number of the current year among the templates, and keeps n as its PROGR; the
-    // commercial terms are not written.
+    // largest number of the current year among the templates, taken inside the save's
+    // transaction, and keeps n as its PROGR; the commercial terms are not written.
     bool SaveUnitAsTemplate(ProgressIndicator* progress = nullptr);
     // The insert of a new OFFERTE row; cuts m_dtOffer to its day first.
     Statement BuildOfferInsert();
@@ -654,8 +657,13 @@ private:
     // forgets a section that is about to be destroyed in the lists that point at it
     void ForgetSection(const CBaseSect* section);
     bool CheckEcodesignTier(int tier);
-    // the steps of SaveOffer inside its transaction; false once the failure is shown
-    bool WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
+    // SaveOffer; a new template offer asks no prompt
+    bool Save(OfferNumberPrompt* prompt, ProgressIndicator* progress);
+    // the steps of SaveOffer inside its transaction; Failed once the failure is shown
+    enum class WriteOutcome { Written, Failed, StoredUnitGone };
+    WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
+    // a new template offer's number, after the largest of its year, under the year's lock
+    bool TakeTemplateNumber(CDBCmdBase& session);
     // Asks every section both ways whether it is complete and sets m_bAllComplete; answers
     // whether all sections are ready after the last pass.
     bool RunCompletenessPasses();

@@ -4,6 +4,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "app/ProgressIndicator.h"
 #include "offer/OfferNumberPrompt.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int kTextNotSaved = 97120;
 constexpr int kTextNoKey = 30000;
+constexpr int kTextSectionWithoutKind = 907000;
+constexpr int kTextUnitChangedElsewhere = 907001;
 constexpr int kProgrsWidth = 25;
 
 void ShowInterfaceText(int textNumber)
@@ -62,15 +65,30 @@ void Step(ProgressIndicator* progress)
 
 bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
 {
+    return Save(&prompt, progress);
+}
+
+bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
+{
     if (!CanSaveUnit()) {
         ShowInterfaceText(kTextNotSaved);
         return false;
+    }
+    // a section that the next load could not build again would vanish from the unit, and the
+    // extras stored by place would move onto its neighbours
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        const CBaseSect& section = *m_arrSections[std::size_t(i)];
+        if (!CanRecreateSection(section.GetTypeCode())) {
+            platform::showMessage(InterfaceText(kTextSectionWithoutKind).arg(section.m_strName).arg(i + 1));
+            return false;
+        }
     }
     // what a failed save puts back, so that the next save starts from the stored offer
     const qint32 idOffer = m_nIdOffer;
     const qint32 idUnitRow = m_nIdUnitRow;
     const qint32 unitPos = m_nUnitPos;
     const qint16 year = m_nYear;
+    const qint16 progr = m_nProgr;
     const QString progrs = m_strProgrs;
     const QString offerNumber = m_strOfferNumber;
     const QDateTime offerDate = m_dtOffer;
@@ -78,15 +96,27 @@ bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
     for (const auto& section : m_arrSections)
         sectionKeys.push_back(section->m_nIdSezOfferta);
 
-    if (m_bNewOffer) {
+    // a template's number is taken inside the save
+    if (m_bNewOffer && !m_bTemplateMode) {
         QString number;
-        if (!prompt.AskOfferNumber(number))
+        if (!prompt || !prompt->AskOfferNumber(number))
             return false;
         m_nYear = qint16(QDate::currentDate().year());
         m_strProgrs = number.left(kProgrsWidth);
         m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
     }
-    if (WriteOffer(GetSession(), progress)) {
+    WriteOutcome outcome = WriteOffer(GetSession(), progress);
+    if (outcome == WriteOutcome::StoredUnitGone) {
+        // nothing is written yet: the unit the user changed is still whole in memory
+        const platform::MessageAnswer answer = platform::showMessage(
+            InterfaceText(kTextUnitChangedElsewhere), QString(), platform::MessageButtons::YesNo,
+            platform::MessageIcon::Question);
+        if (answer == platform::MessageAnswer::Yes) {
+            m_bNewUnit = true;
+            outcome = WriteOffer(GetSession(), progress);
+        }
+    }
+    if (outcome == WriteOutcome::Written) {
         m_bNewOffer = false;
         LoadUnitList(m_nIdOffer);
         return true;
@@ -95,6 +125,7 @@ bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
     m_nIdUnitRow = idUnitRow;
     m_nUnitPos = unitPos;
     m_nYear = year;
+    m_nProgr = progr;
     m_strProgrs = progrs;
     m_strOfferNumber = offerNumber;
     m_dtOffer = offerDate;
@@ -103,41 +134,57 @@ bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
     return false;
 }
 
-bool COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
+COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
 {
     const auto notSaved = [] {
         ShowInterfaceText(kTextNotSaved);
-        return false;
+        return WriteOutcome::Failed;
     };
     CLocalTransaction transaction(session);
     if (!transaction.started())
         return notSaved();
 
     if (m_bNewOffer) {
+        if (m_bTemplateMode && !TakeTemplateNumber(session))
+            return notSaved();
         const Statement offer = BuildOfferInsert();
         Step(progress);
         m_nIdOffer = session.InsertAndGetNewId(offer.sql, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
                                                offer.values);
         if (m_nIdOffer == -1) {
             ShowInterfaceText(kTextNoKey);
-            return false;
+            return WriteOutcome::Failed;
         }
     }
+    // the header's update locks the offer's row until the commit: the unit places below are
+    // taken while no other save or import of this offer can take them
     if (!UpdateOfferHeader(session))
-        return false;
+        return WriteOutcome::Failed;
 
+    // a unit never stored is a new unit, whatever the command: it has no place of its own yet
+    const bool newUnit = m_bNewUnit || m_nIdUnitRow < 1;
+    // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
+    const qint32 previousUnit = m_bNewOffer || newUnit ? -1 : m_nIdUnitRow;
+    if (previousUnit != -1) {
+        // another user's save of this unit gave it a new key, a delete took it: writing over it
+        // would leave two versions of the unit, or bring a deleted one back
+        CRowset stored;
+        if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
+                           {previousUnit, m_nIdOffer}, stored))
+            return notSaved();
+        if (stored.toLong(1) == 0)
+            return WriteOutcome::StoredUnitGone;
+    }
     // the unit's place: a unit loaded without one takes the place of the stored unit it is
-    if (m_nUnitPos < 1) {
+    if (m_nUnitPos < 1 && !newUnit) {
         if (m_arrUnitRows.size() == 1)
             m_nUnitPos = 1;
         else if (m_arrUnitRows.size() > 1 && m_arrUnitRows.first().IDOFFERRIGHE == m_nIdUnitRow)
             m_nUnitPos = m_arrUnitRows.first().POSMACCHINA;
     }
-    // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
-    const qint32 previousUnit = m_bNewOffer || m_bNewUnit ? -1 : m_nIdUnitRow;
     if (m_bNewOffer) {
         m_nUnitPos = 1;
-    } else if (m_bNewUnit) {
+    } else if (newUnit) {
         // after the last unit as stored now, also when another user added one meanwhile
         CRowset last;
         if (!session.query(QStringLiteral("SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?"),
@@ -151,7 +198,7 @@ bool COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
                                              unit.values);
     if (m_nIdUnitRow == -1) {
         ShowInterfaceText(kTextNoKey);
-        return false;
+        return WriteOutcome::Failed;
     }
     if (previousUnit != -1) {
         // the rows of later subsystems stay with the unit under its new key; every other row of
@@ -168,7 +215,7 @@ bool COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
     if ((!m_bTemplateMode && !SaveUnitTerms(session)) || !SaveSections(session, progress)
         || !SaveUnitExtras(session, m_nIdUnitRow) || !transaction.commit())
         return notSaved();
-    return true;
+    return WriteOutcome::Written;
 }
 
 COffer::Statement COffer::BuildOfferInsert()

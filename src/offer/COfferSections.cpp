@@ -138,6 +138,11 @@ CBaseSect* COffer::CreateSection(int code, int index)
     return m_arrSections.insert(m_arrSections.begin() + at, std::move(section))->get();
 }
 
+bool COffer::CanRecreateSection(int code)
+{
+    return MakeSection(code) != nullptr;
+}
+
 // --- The row ------------------------------------------------------------------------------------
 
 CBaseSect* COffer::At(int index) const

@@ -1,40 +1,29 @@
 // Saving the loaded unit as a unit template.
 #include "offer/COffer.h"
 
-#include "offer/OfferNumberPrompt.h"
 #include "platform/db/CDBCmdBase.h"
 
 #include <QDate>
 
-namespace {
-
-// A template offer is not asked its number: it takes "TMP" and the number of the current year
-// after the largest one among the templates (1 when there is none, or when it cannot be read).
-class TemplateNumber : public OfferNumberPrompt
-{
-public:
-    TemplateNumber(COffer& offer, CDBCmdBase& templates) : m_offer(offer), m_templates(templates) {}
-
-    bool AskOfferNumber(QString& number) override
-    {
-        CRowset largest;
-        const bool read = m_templates.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"),
-                                            {QDate::currentDate().year()}, largest);
-        m_offer.m_nProgr = qint16(read && !largest.isNull(1) ? largest.toShort(1) + 1 : 1);
-        number = QStringLiteral("TMP%1").arg(m_offer.m_nProgr);
-        return true;
-    }
-
-private:
-    COffer& m_offer;
-    CDBCmdBase& m_templates;
-};
-
-} // namespace
-
 bool COffer::SaveUnitAsTemplate(ProgressIndicator* progress)
 {
     m_bTemplateMode = true;
-    TemplateNumber number(*this, GetSession());
-    return SaveOffer(number, progress);
+    return Save(nullptr, progress);
+}
+
+// A template offer is not asked its number: it takes "TMP" and the number of the current year
+// after the largest one among the templates (1 when there is none). The year's lock keeps two
+// users saving templates at once from taking one number.
+bool COffer::TakeTemplateNumber(CDBCmdBase& session)
+{
+    const int year = QDate::currentDate().year();
+    CRowset largest;
+    if (!session.lockUntilTransactionEnds(QStringLiteral("template numbers"), year)
+        || !session.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {year}, largest))
+        return false;
+    m_nYear = qint16(year);
+    m_nProgr = qint16(largest.isNull(1) ? 1 : largest.toShort(1) + 1);
+    m_strProgrs = QStringLiteral("TMP%1").arg(m_nProgr);
+    m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+    return true;
 }

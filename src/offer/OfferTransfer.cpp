@@ -218,8 +218,11 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
         if (offerId == -1)
             return -1;
     } else {
+        // locks the offer's row until the commit, as a save does: the places below are taken
+        // while no other save or import of this offer can take them
         CRowset rows;
-        if (!m_session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offerId}, rows))
+        if (!m_session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET IDOFFER = IDOFFER WHERE IDOFFER = ?"), {offerId})
+            || !m_session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offerId}, rows))
             return -1;
         if (rows.toLong(1) == 0)
             return Fail(QStringLiteral("The offer %1 is not stored").arg(offerId));
@@ -231,6 +234,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     qint32 firstUnit = -1;
     for (int u = 0; u < file.units.size(); ++u) {
         const TransferUnit& unit = file.units[u];
+        // a row may name only the sections of its own unit
+        sections.clear();
         for (int t = 0; t < unit.tables.size(); ++t) {
             const TransferTable& block = unit.tables[t];
             const TableDescription& table = *block.table;
@@ -242,7 +247,14 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                     unitColumn = listed.unitColumn;
             }
             const bool unitRow = table.name == kUnitTable;
+            // every other row of a unit block links to that unit
+            const qsizetype unitLink = unitRow ? -1 : block.columns.indexOf(Column(table, unitColumn).name);
+            if (!unitRow && unitLink < 0)
+                return Fail(QStringLiteral("The rows of %1 do not name their unit").arg(table.name));
             for (const TransferTable::Row& source : block.rows) {
+                if (!unitRow && (source.values[unitLink].isNull() || source.values[unitLink].toInt() != -unit.id))
+                    return Fail(QStringLiteral("A row of %1 does not belong to the unit %2 it arrives with")
+                                    .arg(table.name).arg(unit.id));
                 RowValues row{table, block.columns, source.values};
                 // every unit of the file belongs to the offer it arrives in
                 if (unitRow)

@@ -18,6 +18,11 @@ const QString kOffersDatabase = QStringLiteral("offerte");
 const QString kOfferTable = QStringLiteral("OFFERTE");
 const QString kNull = QStringLiteral("NULL");
 constexpr QChar kQuote = u'\'';
+// Files of this program announce on the version line, which older readers skip, that they end
+// with an "[END = <units>]" line after an empty one, where older readers stop: a file cut at a
+// line end then lacks it and is refused.
+const QString kEndMark = QStringLiteral(";END");
+const QString kEndTag = QStringLiteral("END");
 
 // How a column's values are written, by its declared type.
 enum class Kind { RowKey, Integer16, Integer32, Boolean, Real, Money, Date, LongText, Text };
@@ -181,6 +186,9 @@ bool Reader::read(TransferFile& file)
     if (!tag(QStringLiteral("ID"), file.senderId) || !tag(QStringLiteral("VERSION"), file.version)
         || !tag(QStringLiteral("USER"), file.user))
         return false;
+    const bool endMarked = file.version.endsWith(kEndMark);
+    if (endMarked)
+        file.version.chop(kEndMark.size());
     QString table;
     if (!tag(QStringLiteral("TABLE"), table) || !block(table, false, file.offer))
         return false;
@@ -201,6 +209,20 @@ bool Reader::read(TransferFile& file)
         } while (!atEnd() && peek().startsWith(QLatin1String("[TABLE")));
         file.units.append(unit);
     }
+    if (endMarked) {
+        QString units;
+        qint64 count = 0;
+        if (!take(line) || !line.isEmpty() || !tag(kEndTag, units) || !number(units, 0, std::numeric_limits<int>::max(), count))
+            return fail(QStringLiteral("the file is cut short: it lacks its end line"));
+        if (count != file.units.size())
+            return fail(QStringLiteral("the file ends after %1 of its %2 units").arg(file.units.size()).arg(count));
+        if (!atEnd())
+            return fail(QStringLiteral("text after the end line"));
+        return true;
+    }
+    // an older file has no end line: it must at least hold a unit
+    if (file.units.isEmpty())
+        return fail(QStringLiteral("the file holds no unit"));
     // empty lines may close the file; nothing may follow them
     while (!atEnd()) {
         if (!take(line))
@@ -376,6 +398,8 @@ bool Reader::value(const ColumnDescription& column, const QString& token, bool q
     case Kind::LongText:
         break;
     }
+    if (token.contains(QChar::Null))
+        return fail(QStringLiteral("the text for %1 holds a NUL character, which no database stores").arg(column.name));
     const int width = column.width();
     if (width > 0 && token.size() > width)
         return fail(QStringLiteral("the text for %1 is longer than %2 characters").arg(column.name).arg(width));
@@ -418,6 +442,8 @@ bool Reader::memo(const TableDescription& table, TransferTable::Row& row)
         part = line;
     }
     text += part.chopped(1);
+    if (text.contains(QChar::Null))
+        return fail(QStringLiteral("the long text %1 holds a NUL character, which no database stores").arg(column->name));
     // doubled apostrophes, as written; older files carry them single
     text.replace(QStringLiteral("''"), QStringLiteral("'"));
     row.memos.append({column->name, text});
@@ -545,13 +571,14 @@ bool TransferFile::isKnownSender(const QString& id)
 
 QByteArray TransferFile::write() const
 {
-    QString out = QStringLiteral("[ID = %1]\n[VERSION = %2]\n[USER = %3]\n").arg(senderId, version, user);
+    QString out = QStringLiteral("[ID = %1]\n[VERSION = %2%3]\n[USER = %4]\n").arg(senderId, version, kEndMark, user);
     WriteBlock(out, offer);
     for (const TransferUnit& unit : units) {
         out += QStringLiteral("[MACCHINA = %1]\n").arg(unit.id);
         for (const TransferTable& table : unit.tables)
             WriteBlock(out, table);
     }
+    out += QStringLiteral("\n[%1 = %2]\n").arg(kEndTag).arg(units.size());
     QStringEncoder encoder(QStringConverter::Utf16LE);
     return encoder(out);
 }

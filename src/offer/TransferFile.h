@@ -50,6 +50,10 @@ struct TransferUnit
 // file carries them: the links to the offer, the unit and the sections are negated keys of the
 // sending database.
 //
+// The version line of a file this program writes carries ";END" after the release, and the file
+// closes with an empty line and "[END = <units>]": such a file cut anywhere is refused. Older files
+// without that mark are read when they hold at least one unit.
+//
 // Values lines are read into typed values by the declared types of the schema (data/sql/tables.json):
 // only the offer table in the offer block, only the tables that hold a unit's rows in the unit
 // blocks, and only the columns those tables have. Nothing of a file's text ever becomes SQL.
@@ -60,7 +64,7 @@ public:
     static bool isKnownSender(const QString& id);
 
     QString senderId;
-    QString version;
+    QString version;  // the sender's release, without the end mark
     QString user;
     TransferTable offer;  // the one OFFERTE row
     QList<TransferUnit> units;

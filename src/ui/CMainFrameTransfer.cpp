@@ -41,7 +41,8 @@ void CMainFrame::OnOfferExport()
                                                         QStringLiteral("./EXPORT/"));
     const QString path = QDir(folder).absoluteFilePath(name);
 
-    OfferTransfer transfer(appSessions().m_dbOfferte);
+    // a template's key is a key of the templates database
+    OfferTransfer transfer(offer.GetSession());
     bool written = false;
     {
         bool proceed = true;

@@ -118,6 +118,20 @@ TEST_F(CLanguageTest, AFailedOpenAnswersAsClosedAndIsTriedAgain)
     EXPECT_EQ(english.GetText(10230, out), u"Water coil");
 }
 
+TEST_F(CLanguageTest, OnlyTheNameOfAnExistingTableReachesAStatement)
+{
+    // a name that looks quoted, or carries SQL, opens nothing
+    for (const char* name : {"\"English\"", "[English]", "English\"; --"}) {
+        CLanguage language;
+        MessageCapture capture;
+        EXPECT_FALSE(language.Open(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(language.IsOpen()) << name;
+        EXPECT_EQ(capture.messages().size(), 1) << name;
+    }
+    CLanguage english;
+    ASSERT_TRUE(english.Open(QStringLiteral("English")));
+}
+
 TEST_F(CLanguageTest, TheFinnishTableExists)
 {
     CLanguage finnish;

@@ -1,4 +1,5 @@
 #include "app/NumberHelpers.h"
+#include "platform/values/CNumbers.h"
 #include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +61,24 @@ TEST(NumberHelpers, FormatCurrencyInPointLocale)
     EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-.25");
 }
 
+TEST(NumberHelpers, LocalesWithOtherDecimalSeparators)
+{
+    for (const char* name : {"ar_EG", "fa_IR"}) {
+        ScopedLocale locale(name);
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("1234.5678")), 1234.5678) << name;
+        EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("-0.01")), -0.01) << name;
+        // two decimals after the locale's own separator, and no "." or "," of another locale
+        const QString point = QLocale().decimalPoint();
+        const QString text = FormatCurrency(Amount("1234.5"));
+        EXPECT_EQ(text.count(point), 1) << name << " " << text.toStdString();
+        EXPECT_EQ(text.section(point, 1).size(), 2) << name << " " << text.toStdString();
+        EXPECT_FALSE(text.contains(u'.') || text.contains(u',')) << name << " " << text.toStdString();
+    }
+}
+
 TEST(NumberHelpers, CurrencyToDoubleReadsTheLocaleText)
 {
-    for (const char* name : {"C", "de_DE", "it_IT"}) {
+    for (const char* name : {"C", "de_DE", "it_IT", "ar_EG", "fa_IR"}) {
         ScopedLocale locale(name);
         EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("1234.5678")), 1234.5678) << name;
         EXPECT_DOUBLE_EQ(CurrencyToDouble(Amount("-0.01")), -0.01) << name;
@@ -79,6 +95,41 @@ TEST(NumberHelpers, DoubleToCurrencyCutsToWholeCents)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoubleToCurrency(c.x), Amount(c.expected)) << c.x;
+}
+
+// Every amount of two decimals, up to 10^12, keeps its cents; the conversion to lire and back
+// rounds the exact product or quotient (computed here in integers) to the cent.
+TEST(NumberHelpers, LargeAmountsKeepTheirCents)
+{
+    const char* amounts[] = {"0.01", "19.99", "34662.72", "67108864.01", "67139837.82", "99999999.99",
+                             "2147483647.99", "2147483648.01", "123456789012.34", "999999999999.99",
+                             "1000000000000"};
+    for (const char* text : amounts) {
+        SCOPED_TRACE(text);
+        const double x = QByteArray(text).toDouble();
+        EXPECT_EQ(DoubleToCurrency(x), Amount(text));
+        EXPECT_EQ(DoubleToCurrency(-x), Currency::fromTenThousandths(-Amount(text).tenThousandths()));
+        // cents × 1936.27, rounded half up to whole cents (no amount here falls on a half)
+        const qint64 cents = Amount(text).tenThousandths() / 100;
+        const __int128 lireHundredths = (__int128(cents) * 193627 + 50) / 100;
+        if (lireHundredths * 100 < std::numeric_limits<qint64>::max())
+            EXPECT_EQ(ConvertEuroLire(true, Amount(text)), Currency::fromTenThousandths(qint64(lireHundredths) * 100));
+        const qint64 euroCents = qint64((__int128(cents) * 100 + 193627 / 2) / 193627);
+        EXPECT_EQ(ConvertEuroLire(false, Amount(text)), Currency::fromTenThousandths(euroCents * 100));
+    }
+}
+
+TEST(NumberHelpers, RoundingToManyDecimalsOrLargeNumbersKeepsTheValue)
+{
+    EXPECT_EQ(RoundToDecimals(3000000000.25, 1), 3000000000.2);
+    EXPECT_EQ(RoundToDecimals(-3000000000.26, 1), -3000000000.3);
+    EXPECT_EQ(RoundToDecimals(123456789012.345678, 2), 123456789012.35);
+    EXPECT_EQ(RoundToDecimals(1e300, 2), 1e300);
+    for (const int decimals : {17, 20, 25, 100, 400, 2000})
+        EXPECT_EQ(RoundToDecimals(0.1, decimals), 0.1) << decimals;
+    EXPECT_EQ(cnumbers::formatFixed(0.5, 120), QStringLiteral("0.5") + QString(119, u'0'));
+    EXPECT_EQ(cnumbers::formatFixed(-1e308, 2).size(), 309 + 4);
+    EXPECT_EQ(cnumbers::formatFixed(1.0, 1100).size(), 1102);
 }
 
 TEST(NumberHelpers, ScaleAndConvertCurrency)

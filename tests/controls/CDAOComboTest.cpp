@@ -9,6 +9,9 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +215,26 @@ TEST_P(CDAOComboEngines, DatesAndMoneyLookTheSameOnEveryEngine)
     // a money column is no text of the list
     EXPECT_EQ(texts(prices), QStringList{"Transport  "});
     EXPECT_EQ(prices.GetCurItemData(), 3);
+}
+
+TEST_P(CDAOComboEngines, TheListsOfADataSourceShareOneConnection)
+{
+    const qsizetype before = QSqlDatabase::connectionNames().size();
+    std::vector<std::unique_ptr<CDAOCombo>> lists;
+    for (int i = 0; i < 40; ++i) {
+        lists.push_back(std::make_unique<CDAOCombo>());
+        lists.back()->OpenSession(&catalogue);
+    }
+    EXPECT_LE(QSqlDatabase::connectionNames().size(), before + 1);
+    // each keeps the rows of its own query
+    ASSERT_TRUE(lists[0]->OpenQuery(QStringLiteral("SELECT IDMACCHINA, SIGLA FROM MACCHINE WHERE B1 >= ? ORDER BY SIGLA"), {1000}));
+    ASSERT_TRUE(lists[1]->OpenQuery(kModels));
+    lists[0]->FillFromRowset();
+    lists[1]->FillFromRowset();
+    EXPECT_EQ(texts(*lists[0]), (QStringList{"ZEF 20", "ZEF 30"}));
+    EXPECT_EQ(texts(*lists[1]), (QStringList{"ZEF 10", "ZEF 20", "ZEF 30"}));
+    lists.clear();
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
 }
 
 TEST_P(CDAOComboEngines, QueriesTakeBoundValues)

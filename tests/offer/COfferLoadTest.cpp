@@ -3,6 +3,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/ProgressIndicator.h"
+#include "offer/UnitTables.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
@@ -521,6 +522,31 @@ TEST_P(OfferLoadTest, ExtraJunctionsAndInspectionsAttachOnlyToTheirOwnSections)
     EXPECT_TRUE(loaded.GetSection(0)->m_bDraggable) << "the user's own junction";
     ASSERT_EQ(loaded.m_arrInspections.size(), 1);
     EXPECT_FALSE(loaded.m_arrInspections[0].standard);
+}
+
+TEST_P(OfferLoadTest, EveryColumnThatLinksARowToItsUnitIsIndexed)
+{
+    // in the offers and the templates database alike
+    for (CDBCmdBase* session : std::initializer_list<CDBCmdBase*>{&appSessions().m_dbOfferte, &appSessions().m_dbTemplate}) {
+        for (const UnitTable& table : UnitTables()) {
+            if (table.name == QLatin1String("OFFERTE_RIGHE"))
+                continue;
+            const QString sql = GetParam() == DbEngine::PostgreSQL
+                ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                 "AND lower(tablename) = lower(?) AND lower(indexdef) LIKE lower(?)")
+                : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                 "AND lower(tbl_name) = lower(?) AND sql LIKE ?");
+            EXPECT_EQ(Count(*session, sql, {table.name, QStringLiteral("%(") + table.unitColumn + u')'}), 1) << table.name.toStdString();
+        }
+        EXPECT_EQ(Count(*session,
+                        GetParam() == DbEngine::PostgreSQL
+                            ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                             "AND tablename = 'offerte_righe' AND indexdef LIKE '%(idoffer)'")
+                            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                             "AND tbl_name = 'OFFERTE_RIGHE' AND sql LIKE '%(IDOffer)'"),
+                        {}),
+                  1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferLoadTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -4,6 +4,7 @@
 #include "app/AppGlobals.h"
 #include "app/ProgressIndicator.h"
 #include "offer/OfferNumberPrompt.h"
+#include "offer/OfferTransfer.h"
 #include "offer/UnitTables.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using platform::MessageCapture;
 
@@ -205,6 +207,13 @@ protected:
             rows += Count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table.sqlName(), table.unitColumn),
                           {unit});
         return rows;
+    }
+
+    // where a child process finds the test's databases
+    QString Location() const
+    {
+        const DbConnectionSettings& settings = databases->settings();
+        return GetParam() == DbEngine::PostgreSQL ? settings.database : settings.folder;
     }
 
     // Saves the offer as a new one and loads it back whole into `loaded`.
@@ -453,6 +462,28 @@ TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
     EXPECT_EQ(loaded.m_strReference, u"AHU 4");
 }
 
+TEST_P(OfferSaveTest, ChangingAUnitNeverStoredSavesItAsANewUnit)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 first = offer.m_nIdUnitRow;
+    const int rowsOfFirst = RowsOfUnit(Offers(), first);
+
+    offer.StartNewUnit(false);
+    offer.m_bNewUnit = false;  // "change the current unit"
+    offer.m_strReference = QStringLiteral("AHU 2");
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_NE(offer.m_nIdUnitRow, first);
+    EXPECT_EQ(offer.m_nUnitPos, 2);
+    ASSERT_EQ(offer.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, first);
+    EXPECT_EQ(offer.m_arrUnitRows[0].POSMACCHINA, 1);
+    EXPECT_EQ(offer.m_arrUnitRows[1].POSMACCHINA, 2);
+    EXPECT_EQ(RowsOfUnit(Offers(), first), rowsOfFirst);
+}
+
 TEST_P(OfferSaveTest, AUnitWithoutSectionsIsStoredWithItsRowAndExtras)
 {
     COffer offer;
@@ -568,6 +599,30 @@ TEST_P(OfferSaveTest, AUnitNotLoadedWholeIsNotSaved)
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
 }
 
+TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)
+{
+    COffer offer;
+    FillOffer(offer);
+    // a water coil whose kind is not chosen yet, before the inspection that an extra row names
+    ASSERT_TRUE(offer.CreateSection(4, 3));
+    ASSERT_EQ(offer.GetSection(3)->GetTypeCode(), 0);
+    ScriptedPrompt prompt;
+    MessageCapture capture;
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_EQ(prompt.asked, 0) << "refused before anything is asked";
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), 0);
+
+    // without it the unit is stored, and its extra inspection stays on the inspection
+    offer.DeleteSectionAt(3);
+    COffer loaded;
+    SaveAndLoad(offer, loaded);
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
+    ASSERT_EQ(loaded.m_arrExtraInspections.size(), 1);
+    EXPECT_EQ(loaded.m_arrExtraInspections[0], loaded.GetSection(3));
+}
+
 TEST_P(OfferSaveTest, TemplateModeWritesOnlyTheTemplatesDatabase)
 {
     COffer offer;
@@ -595,6 +650,37 @@ namespace {
 constexpr char kChildEnvironment[] = "ZEF_SAVE_CHILD_DATABASE";
 constexpr char kPausedMark[] = "zef-save-paused";
 
+// Opens the offers and templates databases of the test as the application's sessions, found by
+// the engine's name and the folder (SQLite) or the database (PostgreSQL); false on a failure.
+bool OpenChildDatabases(const QString& engine, const QString& location)
+{
+    DbConnectionSettings settings;
+    if (engine == u"PostgreSQL") {
+        settings = TestDatabases::serverSettings();
+        settings.database = location;
+    } else {
+        settings.provider = QStringLiteral("SQLite");
+        settings.folder = location;
+    }
+    return OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings)
+        && OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, settings)
+        && appSessions().m_dbOfferte.Open(g_DataSourceOfferte) && appSessions().m_dbTemplate.Open(g_DataSourceTemplate);
+}
+
+// A child process of this test program running one disabled test, with the target in its
+// environment variable.
+std::unique_ptr<QProcess> StartChild(const char* variable, const QStringList& target, const char* test)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), target.join(u'|'));
+    child->setProcessEnvironment(environment);
+    child->setProcessChannelMode(QProcess::MergedChannels);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    return child;
+}
+
 } // namespace
 
 // The child side of the crash test (run only by it): changes the unit of the stored offer and
@@ -603,16 +689,7 @@ TEST(OfferSaveChild, DISABLED_SavesUntilKilled)
 {
     const QStringList target = qEnvironmentVariable(kChildEnvironment).split(u'|');
     ASSERT_EQ(target.size(), 3) << "run by the crash test only";
-    DbConnectionSettings settings;
-    if (target[0] == u"PostgreSQL") {
-        settings = TestDatabases::serverSettings();
-        settings.database = target[1];
-    } else {
-        settings.provider = QStringLiteral("SQLite");
-        settings.folder = target[1];
-    }
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings));
-    ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+    ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
 
     COffer offer;
     ASSERT_TRUE(offer.LoadOffer(target[2].toInt(), -1));
@@ -644,25 +721,16 @@ TEST_P(OfferSaveTest, AKilledSaveLeavesTheOldOfferWhole)
     const int rows = RowsOfUnit(Offers(), unit);
     const int sections = Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {});
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const DbConnectionSettings& settings = databases->settings();
-    environment.insert(QString::fromLatin1(kChildEnvironment),
-                       QStringList{TestDatabases::engineName(GetParam()),
-                                   GetParam() == DbEngine::PostgreSQL ? settings.database : settings.folder,
-                                   QString::number(offer.m_nIdOffer)}
-                           .join(u'|'));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=OfferSaveChild.DISABLED_SavesUntilKilled")});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    const std::unique_ptr<QProcess> child =
+        StartChild(kChildEnvironment, {TestDatabases::engineName(GetParam()), Location(), QString::number(offer.m_nIdOffer)},
+                   "OfferSaveChild.DISABLED_SavesUntilKilled");
+    ASSERT_TRUE(child->waitForStarted(10000));
     QByteArray output;
-    while (!output.contains(kPausedMark) && child.waitForReadyRead(30000))
-        output += child.readAllStandardOutput();
-    ASSERT_TRUE(output.contains(kPausedMark)) << output.constData() << child.readAllStandardError().constData();
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(10000));
+    while (!output.contains(kPausedMark) && child->waitForReadyRead(30000))
+        output += child->readAllStandardOutput();
+    ASSERT_TRUE(output.contains(kPausedMark)) << output.constData();
+    child->kill();
+    ASSERT_TRUE(child->waitForFinished(10000));
 
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
@@ -673,6 +741,120 @@ TEST_P(OfferSaveTest, AKilledSaveLeavesTheOldOfferWhole)
     EXPECT_EQ(RowsOfUnit(Offers(), unit), rows);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), sections);
+}
+
+// --- Several users -----------------------------------------------------------------------------------------
+
+TEST_P(OfferSaveTest, AUnitSavedOrDeletedMeanwhileByAnotherUserIsNotWrittenOver)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 unit = offer.m_nIdUnitRow;
+    COffer mine;
+    COffer theirs;
+    for (COffer* user : {&mine, &theirs}) {
+        ASSERT_TRUE(user->LoadOffer(offer.m_nIdOffer, -1));
+        ASSERT_TRUE(user->LoadUnitSections());
+        user->m_bNewUnit = false;
+    }
+    theirs.m_strReference = QStringLiteral("theirs");
+    ASSERT_TRUE(theirs.SaveOffer(prompt));
+
+    mine.m_strReference = QStringLiteral("mine");
+    MessageCapture capture;
+    capture.answerNext(platform::MessageAnswer::No);
+    EXPECT_FALSE(mine.SaveOffer(prompt));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_EQ(capture.messages()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(mine.m_nIdUnitRow, unit);
+    EXPECT_EQ(mine.m_strReference, u"mine");
+    EXPECT_EQ(TypesOf(mine), (QList<int>{25, 21, 10, 26}));
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE Riferimento = 'theirs'"), {}), 1);
+
+    // saved as a new unit, both versions are kept, each at its own place
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(mine.SaveOffer(prompt));
+    EXPECT_EQ(capture.messages().size(), 2);
+    ASSERT_EQ(mine.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(mine.m_arrUnitRows[0].RIFERIMENTO, u"theirs");
+    EXPECT_EQ(mine.m_arrUnitRows[1].RIFERIMENTO, u"mine");
+    EXPECT_EQ(mine.m_arrUnitRows[1].POSMACCHINA, 2);
+
+    // a unit another user deleted is not brought back unasked
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {mine.m_nIdUnitRow}));
+    mine.m_bNewUnit = false;
+    capture.answerNext(platform::MessageAnswer::No);
+    EXPECT_FALSE(mine.SaveOffer(prompt));
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+}
+
+namespace {
+
+constexpr char kNumberingChild[] = "ZEF_NUMBERING_CHILD";
+constexpr int kNumberingRounds = 12;
+
+} // namespace
+
+// The child side of the numbering test (run only by it): copies a unit into the offer, saves a
+// new unit of it and saves a template, round after round, while another child does the same.
+TEST(OfferSaveChild, DISABLED_NumbersUnitsAndTemplates)
+{
+    const QStringList target = qEnvironmentVariable(kNumberingChild).split(u'|');
+    ASSERT_EQ(target.size(), 4) << "run by the numbering test only";
+    ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
+    const qint32 offerKey = target[2].toInt();
+    const qint32 unit = target[3].toInt();
+    ScriptedPrompt prompt;
+    for (int round = 0; round < kNumberingRounds; ++round) {
+        ASSERT_NE(OfferTransfer::CopyUnitIntoOffer(appSessions().m_dbOfferte, unit, offerKey), -1);
+        COffer offer;
+        ASSERT_TRUE(offer.LoadOffer(offerKey, unit));
+        offer.StartNewUnit(false);
+        offer.CreateSection(21, -1);
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        COffer unitTemplate;
+        unitTemplate.StartNewOffer(true);
+        unitTemplate.CreateSection(21, -1);
+        ASSERT_TRUE(unitTemplate.SaveUnitAsTemplate());
+    }
+    CloseDatabases();
+}
+
+TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const QStringList target{TestDatabases::engineName(GetParam()), Location(), QString::number(offer.m_nIdOffer),
+                             QString::number(offer.m_nIdUnitRow)};
+    const std::unique_ptr<QProcess> children[] = {
+        StartChild(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates"),
+        StartChild(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates")};
+    for (const auto& child : children) {
+        ASSERT_TRUE(child->waitForFinished(300000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().constData();
+    }
+
+    CRowset rows;
+    ASSERT_TRUE(Offers().query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
+                               {offer.m_nIdOffer}, rows));
+    QList<int> places;
+    for (bool row = rows.moveFirst(); row; row = rows.moveNext())
+        places.append(rows.toLong(1));
+    QList<int> expected;
+    for (int place = 1; place <= 1 + 2 * 2 * kNumberingRounds; ++place)
+        expected.append(place);
+    EXPECT_EQ(places, expected);
+
+    ASSERT_TRUE(appSessions().m_dbTemplate.query(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT PROGR), MAX(PROGR) FROM OFFERTE"),
+                                                 {}, rows));
+    EXPECT_EQ(rows.toLong(1), 2 * kNumberingRounds);
+    EXPECT_EQ(rows.toLong(2), 2 * kNumberingRounds);
+    EXPECT_EQ(rows.toLong(3), 2 * kNumberingRounds);
 }
 
 // --- Completeness ----------------------------------------------------------------------------------------

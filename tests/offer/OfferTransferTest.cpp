@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -114,6 +115,16 @@ protected:
         return dump;
     }
 
+    // the export of an offer of two sample units in the sending database
+    std::optional<TransferFile> ExportTwoUnits()
+    {
+        const qint32 offer = AddSampleOffer(source, 7);
+        AddSampleUnit(source, offer, 1, 57);
+        AddSampleUnit(source, offer, 2, 58);
+        OfferTransfer exporter(source);
+        return exporter.Export(offer);
+    }
+
     static int Rows(CDBCmdBase& session, const QString& table)
     {
         return Count(session, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {});
@@ -176,7 +187,9 @@ TEST_P(OfferTransferTest, WritesTheSectionsBlockOfTheWorkedExample)
                                              "[IDVALUE = 301]\n"
                                              "-57,21,1,-1,0,0\n"
                                              "[IDVALUE = 302]\n"
-                                             "-57,9,2,-1,0,0\n")))
+                                             "-57,9,2,-1,0,0\n"
+                                             "\n"
+                                             "[END = 1]\n")))
         << qPrintable(text);
     EXPECT_FALSE(text.contains(u'\r'));
 }
@@ -266,11 +279,7 @@ TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
 
 TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
 {
-    const qint32 offer = AddSampleOffer(source, 7);
-    AddSampleUnit(source, offer, 1, 57);
-    AddSampleUnit(source, offer, 2, 58);
-    OfferTransfer exporter(source);
-    const std::optional<TransferFile> exported = exporter.Export(offer);
+    const std::optional<TransferFile> exported = ExportTwoUnits();
     ASSERT_TRUE(exported);
 
     // the second unit's fan row links to a section the file does not hold
@@ -295,6 +304,71 @@ TEST_P(OfferTransferTest, AFailedOrCancelledImportLeavesNothing)
     EXPECT_TRUE(importer.cancelled());
     EXPECT_TRUE(importer.error().isEmpty());
     EXPECT_EQ(CountAll(target), 0);
+}
+
+TEST_P(OfferTransferTest, RefusesRowsOfNoUnitAndLinksToAnotherUnitsSection)
+{
+    const std::optional<TransferFile> exported = ExportTwoUnits();
+    ASSERT_TRUE(exported);
+    const auto block = [](TransferFile& file, int unit, const char* table) -> TransferTable& {
+        for (TransferTable& candidate : file.units[unit].tables) {
+            if (candidate.table->name == QLatin1String(table))
+                return candidate;
+        }
+        ADD_FAILURE() << table;
+        return file.units[unit].tables[0];
+    };
+    const auto set = [](TransferTable& table, const char* column, const QVariant& value) {
+        table.rows[0].values[table.columns.indexOf(QLatin1String(column))] = value;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(TransferFile&)> change;
+    };
+    const Case cases[] = {
+        {"a section of unit 0", [&](TransferFile& f) { set(block(f, 1, "OFFERTA_SEZIONI"), "IDOfferRighe", 0); }},
+        {"a section of no unit", [&](TransferFile& f) { set(block(f, 1, "OFFERTA_SEZIONI"), "IDOfferRighe", QVariant()); }},
+        {"a section of the other unit", [&](TransferFile& f) { set(block(f, 1, "OFFERTA_SEZIONI"), "IDOfferRighe", -57); }},
+        {"an accessory of no unit", [&](TransferFile& f) { set(block(f, 0, "SEZIONE_ACCESSORI"), "IDOfferRighe", 0); }},
+        {"an accessory of the other unit's section",
+         [&](TransferFile& f) { set(block(f, 1, "SEZIONE_ACCESSORI"), "IDSezOfferta", -570); }},
+        {"a fan row of the other unit's section",
+         [&](TransferFile& f) { set(block(f, 1, "SEZIONE_VENTILATORI"), "IDSezOfferta", -570); }},
+        {"a price row without its unit column",
+         [&](TransferFile& f) {
+             TransferTable& prices = block(f, 0, "EXTRA_PREZZI");
+             const qsizetype link = prices.columns.indexOf(QStringLiteral("IDOFFERTA"));
+             prices.columns.removeAt(link);
+             prices.rows[0].values.removeAt(link);
+         }},
+    };
+    OfferTransfer importer(target);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferFile hostile = *exported;
+        c.change(hostile);
+        EXPECT_EQ(importer.ImportOffer(hostile, {}), -1);
+        EXPECT_FALSE(importer.error().isEmpty());
+        EXPECT_EQ(CountAll(target), 0);
+    }
+    EXPECT_NE(importer.ImportOffer(*exported, {}), -1) << qPrintable(importer.error());
+}
+
+TEST_P(OfferTransferTest, RefusesARealExportCutAtTheEndOfAnyLine)
+{
+    const std::optional<TransferFile> exported = ExportTwoUnits();
+    ASSERT_TRUE(exported);
+    const QByteArray whole = exported->write();
+    int cuts = 0;
+    for (qsizetype end = 0; end + 1 < whole.size(); end += 2) {
+        if (whole.at(end) != '\n' || whole.at(end + 1) != '\0' || end + 2 == whole.size())
+            continue;
+        ++cuts;
+        EXPECT_FALSE(TransferFile::read(whole.left(end + 2))) << "cut after the line ending at byte " << end;
+    }
+    EXPECT_GT(cuts, 40);
+    EXPECT_TRUE(TransferFile::read(whole));
 }
 
 TEST_P(OfferTransferTest, ACancelledExportLeavesTheFileAsItWas)

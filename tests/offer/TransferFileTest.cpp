@@ -14,10 +14,10 @@
 namespace {
 
 // A file as the export writes it: an offer, one unit with a memo, two sections and a price
-// line of a table without a key.
+// line of a table without a key, and the end line.
 const QString kSample = QStringLiteral(
     "[ID = 110]\n"
-    "[VERSION = 1]\n"
+    "[VERSION = 1;END]\n"
     "[USER = anna]\n"
     "[TABLE = OFFERTE]\n"
     "[IDFIELD = IDOFFER]\n"
@@ -47,8 +47,18 @@ const QString kSample = QStringLiteral(
     "1\n"
     "[DESCR],[PREZZO],[IDOFFERTA]\n"
     "[IDVALUE = 1]\n"
-    "'Transport',12.50000,-57\n");
+    "'Transport',12.50000,-57\n"
+    "\n"
+    "[END = 1]\n");
 
+// The same file as older programs write it: no end mark, no end line.
+QString OlderForm(const QString& file)
+{
+    QString older = file;
+    older.replace(QStringLiteral(";END]"), QStringLiteral("]"));
+    older.replace(QStringLiteral("\n[END = 1]\n"), QString());
+    return older;
+}
 QByteArray Utf16(const QString& text)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE);
@@ -176,7 +186,7 @@ TEST(TransferFile, ReadsFilesOfTheOldRules)
 {
     // 8-bit text with CR LF line ends, blanks around the id, reals with three decimals, the old
     // NULL date, and a memo whose apostrophes are not doubled
-    QString old = kSample;
+    QString old = OlderForm(kSample);
     old.replace(QStringLiteral("[ID = 110]"), QStringLiteral("[ID =  100 ]"));
     old.replace(QStringLiteral("#03-05-2024#,0.1,NULL"), QStringLiteral("#12-31-88#,2.500,0.0"));
     old.replace(QStringLiteral("it''s second'"), QStringLiteral("it's second'"));
@@ -227,13 +237,19 @@ TEST(TransferFile, RefusesHostileAndBrokenFiles)
         {"a key line for a table without key", "[TABLE = EXTRA_PREZZI]\n", "[TABLE = EXTRA_PREZZI]\n[IDFIELD = DESCR]\n"},
         {"a unit key that is no number", "[MACCHINA = 57]", "[MACCHINA = 57 OR 1=1]"},
         {"text after the blocks", "'Transport',12.50000,-57\n", "'Transport',12.50000,-57\n\nrubbish\n"},
+        {"text after the end line", "[END = 1]\n", "[END = 1]\nrubbish\n"},
+        {"an end line that counts another number of units", "[END = 1]", "[END = 2]"},
+        {"an end line without the empty line", "\n\n[END = 1]", "\n[END = 1]"},
         {"a line break inside a line", "-57,21,1,-1,0,0", "-57,21,1,\n-1,0,0"},
+        {"a NUL character in a text", "'AHU 1'", "'AHU<NUL>1'"},
+        {"a NUL character in a long text", "'first line\n", "'first<NUL>line\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString text = kSample;
         ASSERT_TRUE(text.contains(QString::fromUtf8(c.from)));
         text.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        text.replace(QStringLiteral("<NUL>"), QString(QChar::Null));
         TransferFile::ReadError error = TransferFile::ReadError::None;
         QString message;
         EXPECT_FALSE(Read(text, &error, &message));
@@ -256,16 +272,20 @@ TEST(TransferFile, RecognisesOnlyTheKnownSenders)
     EXPECT_EQ(error, TransferFile::ReadError::NotRecognised);
 }
 
-TEST(TransferFile, RefusesAFileCutAnywhereButBetweenBlocks)
+TEST(TransferFile, RefusesAFileCutAnywhere)
 {
     const QByteArray whole = Utf16(kSample);
-    for (qsizetype size = 0; size < whole.size(); ++size) {
-        // the format has no end mark: a cut right before a memo, table or unit line leaves a
-        // shorter file that is whole in itself
-        const QString rest = QStringDecoder(QStringConverter::Utf16LE)(whole.mid(size));
-        const bool boundary = size >= 2 && size % 2 == 0 && whole.at(size - 2) == '\n'
-            && (rest.startsWith(QLatin1String("[TABLE = OFFERTA")) || rest.startsWith(QLatin1String("[TABLE = EXTRA"))
-                || rest.startsWith(QLatin1String("[MACCHINA")) || rest.startsWith(QLatin1String("[MEMO")));
-        EXPECT_EQ(bool(TransferFile::read(whole.left(size))), boundary) << size;
-    }
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(TransferFile::read(whole.left(size))) << size;
+    EXPECT_TRUE(TransferFile::read(whole));
+}
+
+TEST(TransferFile, ReadsAnOlderFileOnlyWithAUnit)
+{
+    const QString older = OlderForm(kSample);
+    QString message;
+    ASSERT_TRUE(Read(older, nullptr, &message)) << qPrintable(message);
+    // cut before its first unit, an older file is no offer
+    EXPECT_FALSE(Read(older.left(older.indexOf(QLatin1String("[MACCHINA"))), nullptr, &message));
+    EXPECT_TRUE(message.contains(QLatin1String("no unit"))) << qPrintable(message);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <clocale>
 #include <string>
 
-// Runs a test under a user locale: Qt's default locale and, where the machine has it, the C
-// library's numeric locale too. Both are restored afterwards.
+// Runs a test under a user locale: Qt's default locale and the C library's numeric locale,
+// which the machine must have (the test fails otherwise). Both are restored afterwards.
 class ScopedLocale
 {
 public:
@@ -14,7 +16,9 @@ public:
         , m_previousNumeric(std::setlocale(LC_NUMERIC, nullptr))
     {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        std::setlocale(LC_NUMERIC, (std::string(name) + ".UTF-8").c_str());
+        // a missing locale would let the test pass without trying it
+        if (!std::setlocale(LC_NUMERIC, (std::string(name) + ".UTF-8").c_str()))
+            ADD_FAILURE() << "the locale " << name << ".UTF-8 is missing: scripts/test-locales.sh makes it";
     }
     ~ScopedLocale()
     {

@@ -86,10 +86,22 @@ void CDBCmdBase::close()
     m_session.clear();
 }
 
-QString CDBCmdBase::quoteIdentifier(const QString& name) const
+QString CDBCmdBase::quoteIdentifier(const QString& name)
 {
-    const QSqlDatabase db = QSqlDatabase::database(m_session, false);
-    return db.driver() ? db.driver()->escapeIdentifier(name, QSqlDriver::FieldName) : name;
+    // always quoted, embedded quotes doubled: a name that looks quoted already is still one name
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+bool CDBCmdBase::lockUntilTransactionEnds(const QString& name, qint32 key)
+{
+    if (m_depth == 0)
+        return false;
+    if (m_engine != DbEngine::PostgreSQL)
+        return true;
+    CRowset rows;
+    return query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(CAST(? AS TEXT)), CAST(? AS INTEGER))"), {name, key}, rows);
 }
 
 bool CDBCmdBase::tableExists(const QString& name)
@@ -171,12 +183,13 @@ bool CDBCmdBase::run(const QString& sql, const QVariantList& values, Outcome& ou
                 }
             }
         }
-    }
-    if (guard) {
-        if (!ok)
+        // undone while the query lives: a spoiled transaction refuses the query's own clean-up
+        // (the release of its prepared statement), which would then stay on the connection
+        if (guard && !ok)
             runControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kStatementSavepoint, nullptr);
-        runControl(QStringLiteral("RELEASE SAVEPOINT ") + kStatementSavepoint, nullptr);
     }
+    if (guard)
+        runControl(QStringLiteral("RELEASE SAVEPOINT ") + kStatementSavepoint, nullptr);
     return ok;
 }
 

@@ -59,9 +59,14 @@ public:
     bool commit();
     bool abort();
     int transactionDepth() const { return m_depth; }
+    // Inside a transaction: waits until no other session holds the lock of that name and key,
+    // then holds it until the transaction ends. Numbers taken from the largest one stored are
+    // taken under it, so two sessions never take the same. On SQLite the write transaction
+    // already holds the whole database.
+    bool lockUntilTransactionEnds(const QString& name, qint32 key);
 
-    // an identifier quoted for this session's database
-    QString quoteIdentifier(const QString& name) const;
+    // A name as one quoted identifier of SQLite and PostgreSQL, whatever it holds.
+    static QString quoteIdentifier(const QString& name);
     // Whether the database has a table of exactly that name, as the database keeps it (case
     // counts; PostgreSQL keeps unquoted names in lower case). A name that comes from outside (a
     // setting, a table's row) is checked so before it reaches a statement. A failure is shown

@@ -1,5 +1,6 @@
 #include "platform/values/CNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -8,10 +9,16 @@ namespace cnumbers {
 
 QString formatFixed(double x, int decimals)
 {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
-                                      decimals < 0 ? 0 : decimals);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    // every double is exact within 1074 decimals: further ones are zeros
+    constexpr int kExactDecimals = 1074;
+    const int exact = std::clamp(decimals, 0, kExactDecimals);
+    // the largest double has 309 whole digits, then a sign and a point
+    std::string buffer(std::size_t(320 + exact), '\0');
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, exact);
+    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    if (decimals > exact && std::isfinite(x))
+        text += QString(decimals - exact, u'0');
+    return text;
 }
 
 QString formatExact(double x)

@@ -427,4 +427,44 @@ TEST_P(DbSessionTest, TableExistsTakesOnlyTheExactName)
         EXPECT_FALSE(session.tableExists(QString::fromUtf8(name))) << name;
 }
 
+TEST_P(DbSessionTest, FailedStatementsInATransactionLeaveNoPreparedStatementBehind)
+{
+    if (GetParam() != DbEngine::PostgreSQL)
+        GTEST_SKIP() << "SQLite keeps no prepared statements on the connection";
+    const auto prepared = [this] {
+        CRowset rows;
+        EXPECT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"), {}, rows));
+        return rows.toLong(1);
+    };
+    const int before = prepared();
+    platform::MessageCapture capture;
+    ASSERT_TRUE(session.startTransaction());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(session.ExecuteSQL(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR) VALUES (?)"), {QVariant()}));
+    EXPECT_NE(insert(QStringLiteral("still usable")), -1);
+    ASSERT_TRUE(session.commit());
+    EXPECT_EQ(prepared(), before);
+    EXPECT_EQ(descriptions(), QStringList{QStringLiteral("still usable")});
+}
+
+TEST_P(DbSessionTest, AQuotedNameIsAlwaysOneNameWhateverItHolds)
+{
+    // names that look quoted already, or that carry SQL, each name one table and drop nothing
+    const QStringList names{QStringLiteral("\"EXTRA_PREZZI\""), QStringLiteral("[EXTRA_PREZZI]"),
+                            QStringLiteral("x\"; DROP TABLE EXTRA_PREZZI; --"),
+                            QStringLiteral("\"x\"); DROP TABLE EXTRA_PREZZI; --\""), QStringLiteral("a.b"),
+                            QStringLiteral("it's")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString quoted = CDBCmdBase::quoteIdentifier(name);
+        ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(quoted)));
+        EXPECT_TRUE(session.tableExists(name));
+        ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("INSERT INTO %1 (ID) VALUES (?)").arg(quoted), {7}));
+        CRowset rows;
+        ASSERT_TRUE(session.query(QStringLiteral("SELECT * FROM %1").arg(quoted), {}, rows));
+        EXPECT_EQ(rows.toLong(1), 7);
+        EXPECT_TRUE(session.tableExists(QStringLiteral("EXTRA_PREZZI")) || session.tableExists(QStringLiteral("extra_prezzi")));
+    }
+}
+
 } // namespace

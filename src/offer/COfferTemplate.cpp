@@ -2,7 +2,7 @@
 #include "offer/COffer.h"
 
 #include "offer/OfferNumberPrompt.h"
-#include "platform/db/CDBCmdBase.h"
+#include "offer/StoredOffers.h"
 
 #include <QDate>
 
@@ -17,10 +17,8 @@ public:
 
     bool AskOfferNumber(QString& number) override
     {
-        CRowset largest;
-        const bool read = m_templates.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"),
-                                            {QDate::currentDate().year()}, largest);
-        m_offer.m_nProgr = qint16(read && !largest.isNull(1) ? largest.toShort(1) + 1 : 1);
+        const std::optional<int> largest = LargestOfferNumber(m_templates, QDate::currentDate().year());
+        m_offer.m_nProgr = qint16(largest ? *largest + 1 : 1);
         number = QStringLiteral("TMP%1").arg(m_offer.m_nProgr);
         return true;
     }

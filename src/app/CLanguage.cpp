@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 
 CLanguage g_Language;
@@ -78,7 +79,7 @@ bool HasLanguageTable(CDBCmdBase& session, const QString& language)
 {
     if (session.tableExists(language))
         return true;
-    platform::showMessage(QStringLiteral("The language \"%1\" has no table of texts in the language database.")
+    platform::showMessage(platform::uiText(908042, QStringLiteral("The language \"%1\" has no table of texts in the language database."))
                               .arg(language),
                           QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return false;

@@ -3,12 +3,15 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
+#include "app/InterfaceLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/RegistrySettings.h"
 #include "app/infoCfgSezione.h"
 #include "platform/coillib/CoilLibrary.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/print/OutputFormats.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
@@ -97,6 +100,7 @@ bool CZEFApp::LoadStartupData()
     g_UserName = settings.userName;
     g_UserEMail = settings.userEMail;
     g_LanguageName = settings.languageName;
+    LoadQtTranslations(g_LanguageName);
     m_nSkipDefaultValues = settings.skipDefaultValues;
 
     // the database folder; one without a readable catalogue gives way to the default
@@ -137,6 +141,7 @@ bool CZEFApp::LoadStartupData()
     // both tables start on the interface language; printing reopens the print language
     g_Language.Open(g_LanguageName, -1);
     g_PrintLanguage.Open(g_LanguageName, -1);
+    platform::setTextLookup([](int textNumber) { return InterfaceText(textNumber); });
 
     if (!m_dbMacchine.Open(g_DataSourceMacchine) || !m_dbLanguage.Open(g_DataSourceLanguage)
         || !m_dbOfferte.Open(g_DataSourceOfferte) || !m_dbPrezzi.Open(g_DataSourcePrezzi))

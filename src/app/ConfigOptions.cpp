@@ -3,6 +3,8 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceLanguage.h"
+#include "app/RegistrySettings.h"
 #include "platform/settings/Profile.h"
 
 namespace {
@@ -12,7 +14,6 @@ const QString kPath = QStringLiteral("Path");
 
 // the folders' defaults, where an empty folder is stored as its default
 const QString kSharedDatabaseFolder = QStringLiteral("./archivi/");
-const QString kDrawingsFolder = QStringLiteral("./disegni/");
 const QString kReportFolder = QStringLiteral("./rpt/");
 const QString kPdfFolder = QStringLiteral("./PDF/");
 const QString kRtfFolder = QStringLiteral("./RTF/");
@@ -84,7 +85,7 @@ void ConfigOptions::Store(platform::Profile& profile, ConfigTargets& targets) co
     profile.writeText(kOptions, QStringLiteral("CELL"), mobile);
 
     profile.writeText(kPath, QStringLiteral("SharedMDBPathNew"), StoredFolder(sharedDatabasePath, kSharedDatabaseFolder));
-    profile.writeText(kPath, QStringLiteral("DisegniPath"), StoredFolder(drawingsPath, kDrawingsFolder));
+    profile.writeText(kPath, QStringLiteral("DisegniPath"), StoredFolder(drawingsPath, DefaultDrawingsFolder()));
     profile.writeText(kPath, QStringLiteral("ReportPath"), StoredFolder(reportPath, kReportFolder));
     profile.writeText(kPath, QStringLiteral("PDFPath"), StoredFolder(pdfPath, kPdfFolder));
     profile.writeText(kPath, QStringLiteral("RTFPATH"), StoredFolder(rtfPath, kRtfFolder));
@@ -102,6 +103,7 @@ void ConfigOptions::Store(platform::Profile& profile, ConfigTargets& targets) co
     // the text tables open from the folder just stored
     targets.languageName = languageName;
     targets.language.Open(languageName, -1);
+    LoadQtTranslations(languageName);
     profile.writeText(kOptions, QStringLiteral("Language"), languageName);
     profile.writeText(kOptions, QStringLiteral("StampaLang"), printLanguage);
     targets.printLanguage.Open(printLanguage, -1);

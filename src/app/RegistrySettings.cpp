@@ -41,6 +41,11 @@ void WriteVersionValues(platform::Profile& profile, const QString& installationF
     profile.writeText(kPath, QStringLiteral("Installation"), installationFolder);
 }
 
+QString DefaultDrawingsFolder()
+{
+    return QStringLiteral("./DWG/");
+}
+
 StartupSettings CompleteStartupSettings(platform::Profile& profile)
 {
     StartupSettings s;
@@ -51,7 +56,7 @@ StartupSettings CompleteStartupSettings(platform::Profile& profile)
         completeText(profile, kPath, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/"));
     s.reportPath = completeText(profile, kPath, QStringLiteral("ReportPath"), QStringLiteral("./rpt/"));
     s.drawingsPath =
-        completeText(profile, kPath, QStringLiteral("DisegniPath"), QStringLiteral("./disegni/"));
+        completeText(profile, kPath, QStringLiteral("DisegniPath"), DefaultDrawingsFolder());
     s.bmpPath = completeText(profile, kPath, QStringLiteral("BmpPath"), QStringLiteral("./bmp/"));
     completeText(profile, kOptions, QStringLiteral("UserName"), QStringLiteral("User"));
     s.userName = profile.readText(kOptions, QStringLiteral("UserName"));

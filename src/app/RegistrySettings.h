@@ -22,6 +22,10 @@ struct StartupSettings
     int skipDefaultValues = 0;   // Options\Skip defval on reports
 };
 
+// The drawings folder (Path\DisegniPath) when none is set: the "DWG" folder that start-up
+// creates in the working folder.
+QString DefaultDrawingsFolder();
+
 // "Settings" Version, ExeVer and DBVer, "OPTIONS" RELEASE and VERSION, and "Path" Installation
 // (the program folder).
 void WriteVersionValues(platform::Profile& profile, const QString& installationFolder);

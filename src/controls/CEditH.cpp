@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,15 @@ void CEditH::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     selectAll();
+    m_bSelectAllOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void CEditH::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // a drag that chose part of the text keeps its choice
+    if (std::exchange(m_bSelectAllOnRelease, false) && !hasSelectedText())
+        selectAll();
 }
 
 void CEditH::paintEvent(QPaintEvent* event)

@@ -32,6 +32,8 @@ protected:
     void SendCharToSelf(QChar c);
 
     void focusInEvent(QFocusEvent* event) override;
+    // the click that brought the focus would place the caret: the whole text stays chosen
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -41,6 +43,7 @@ private:
     void ApplyColors();
 
     bool m_bCustomColors = false;
+    bool m_bSelectAllOnRelease = false;
     quint32 m_crBorder = 0;
     quint32 m_crDisabledBorder = 0;
     qint16 m_nMaxLength = 5000;

@@ -4,14 +4,12 @@
 #include "platform/values/ColorRef.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
-
-constexpr int kHoverTimerMs = 10;
 
 int systemThumbWidth()
 {
@@ -26,7 +24,6 @@ void draw3dRect(QPainter& painter, const QRect& r, quint32 topLeft, quint32 bott
 } // namespace
 
 int CFlatComboBox::s_nThumbWidth = -1;
-bool CFlatComboBox::s_bHover = false;
 
 CFlatComboBox::CFlatComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -36,7 +33,6 @@ CFlatComboBox::CFlatComboBox(QWidget* parent)
     UpdateColors();
     m_crTopLeft = m_crButtonFace;
     m_crBottomRight = m_crButtonFace;
-    setMouseTracking(true);
 }
 
 void CFlatComboBox::UpdateColors()
@@ -108,16 +104,26 @@ void CFlatComboBox::PaintFrame(QPainter& painter) const
     }
 }
 
-void CFlatComboBox::mouseMoveEvent(QMouseEvent* event)
+void CFlatComboBox::enterEvent(QEnterEvent* event)
 {
-    m_hoverTimer.start(kHoverTimerMs, this);
-    QComboBox::mouseMoveEvent(event);
+    QComboBox::enterEvent(event);
+    if (!m_bLBtnDown)
+        DrawCombo(Raised, m_crShadow, m_crHilight);
+}
+
+void CFlatComboBox::leaveEvent(QEvent* event)
+{
+    QComboBox::leaveEvent(event);
+    if (!m_bLBtnDown)
+        DrawCombo(Flat, m_crButtonFace, m_crButtonFace);
 }
 
 void CFlatComboBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_bLBtnDown = true;
+        DrawCombo(Pressed, m_crShadow, m_crHilight);
+    }
     QComboBox::mousePressEvent(event);
 }
 
@@ -125,37 +131,12 @@ void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_bLBtnDown = false;
-        update();
+        if (rect().contains(event->position().toPoint()))
+            DrawCombo(Raised, m_crShadow, m_crHilight);
+        else
+            DrawCombo(Flat, m_crButtonFace, m_crButtonFace);
     }
     QComboBox::mouseReleaseEvent(event);
-}
-
-void CFlatComboBox::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_hoverTimer.timerId()) {
-        QComboBox::timerEvent(event);
-        return;
-    }
-    if (m_bLBtnDown) {
-        m_hoverTimer.stop();
-        if (s_bHover) {
-            DrawCombo(Pressed, m_crShadow, m_crHilight);
-            s_bHover = false;
-        }
-    } else if (rect().contains(mapFromGlobal(QCursor::pos()))) {
-        // The flag is shared: a box entered straight from another raised one stays flat
-        // until the pointer enters it again.
-        if (!s_bHover) {
-            s_bHover = true;
-            DrawCombo(Raised, m_crShadow, m_crHilight);
-        }
-    } else {
-        m_hoverTimer.stop();
-        if (s_bHover) {
-            DrawCombo(Flat, m_crButtonFace, m_crButtonFace);
-            s_bHover = false;
-        }
-    }
 }
 
 void CFlatComboBox::focusInEvent(QFocusEvent* event)

@@ -2,7 +2,6 @@
 
 #include "controls/SystemColorChange.h"
 
-#include <QBasicTimer>
 #include <QComboBox>
 
 // A drop-down list with a flat frame that comes alive under the mouse: flat at rest, raised
@@ -28,10 +27,10 @@ public:
     bool m_bDarkBorder = false;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +49,6 @@ private:
     quint32 m_crButtonFace = 0;
     quint32 m_crBackground = 0;
     bool m_bCustomBackground = false;
-    QBasicTimer m_hoverTimer;
     // the frame last asked for, drawn over the box at every repaint
     int m_nState = Flat;
     quint32 m_crTopLeft = 0;
@@ -58,6 +56,4 @@ private:
 
     // width of the drop-button area, a system metric
     static int s_nThumbWidth;
-    // some flat combo box is drawn raised under the mouse
-    static bool s_bHover;
 };

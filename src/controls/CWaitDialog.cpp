@@ -1,5 +1,6 @@
 #include "controls/CWaitDialog.h"
 
+#include "platform/messages/UiTexts.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/MainWindow.h"
 
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -21,23 +23,21 @@ void enableMainWindow(bool enable)
         main->setEnabled(enable);
 }
 
-QProgressBar* makeBar(QWidget* parent, const char* name, const QRect& geometry)
+QProgressBar* makeBar(QWidget* parent, const char* name)
 {
     auto* bar = new QProgressBar(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setTextVisible(false);
     bar->setRange(0, 100);
     bar->setValue(0);
-    bar->setGeometry(geometry);
     return bar;
 }
 
-QLabel* makeLine(QWidget* parent, const char* name, const QRect& geometry)
+QLabel* makeLine(QWidget* parent, const char* name)
 {
     auto* line = new QLabel(parent);
     line->setObjectName(QLatin1String(name));
     line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    line->setGeometry(geometry);
     return line;
 }
 
@@ -53,26 +53,34 @@ CWaitDialog::CWaitDialog(bool* continueFlag, const QString& caption, const QStri
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFont(QFont(QStringLiteral("Verdana"), 8));
     const platform::DialogUnits units(window->font());
-    window->setFixedSize(units.toPixels(0, 0, 197, 101).size());
 
     auto* frame = new QFrame(window);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(units.toPixels(3, 2, 190, 80));
-    m_firstLine = makeLine(window, "firstLine", units.toPixels(12, 10, 168, 8));
-    m_firstBar = makeBar(window, "firstBar", units.toPixels(14, 27, 168, 10));
-    m_secondLine = makeLine(window, "secondLine", units.toPixels(12, 44, 168, 8));
-    m_secondBar = makeBar(window, "secondBar", units.toPixels(14, 57, 168, 10));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
+    m_firstLine = makeLine(frame, "firstLine");
+    m_firstBar = makeBar(frame, "firstBar");
+    m_secondLine = makeLine(frame, "secondLine");
+    m_secondBar = makeBar(frame, "secondBar");
+    auto* lines = new QVBoxLayout(frame);
+    for (QWidget* part : std::initializer_list<QWidget*>{m_firstLine, m_firstBar, m_secondLine, m_secondBar})
+        lines->addWidget(part);
+    auto* cancel = new QPushButton(platform::uiText(26005, QStringLiteral("Cancel")), window);
     cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setGeometry(units.toPixels(72, 87, 50, 14));
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(frame);
+    layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    // at least as wide as the old fixed form, wider where a text needs it
+    for (QWidget* part : std::initializer_list<QWidget*>{m_firstLine, m_firstBar, m_secondLine, m_secondBar})
+        part->setMinimumWidth(units.toPixels(0, 0, 168, 0).width());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Cancel, Escape and the window's close button all reject the dialog.
     QObject::connect(cancel, &QPushButton::clicked, window, &QDialog::reject);
     QObject::connect(window, &QDialog::rejected, window, [this] { OnCancel(); });
 
-    window->setWindowTitle(caption.isNull() ? QStringLiteral("Working") : caption);
-    m_firstLine->setText(message.isNull() ? QStringLiteral("Click Cancel to cancel the operation")
-                                          : message);
+    window->setWindowTitle(caption.isNull() ? platform::uiText(908050, QStringLiteral("Working")) : caption);
+    m_firstLine->setText(message.isNull()
+                             ? platform::uiText(908051, QStringLiteral("Click Cancel to cancel the operation"))
+                             : message);
     m_window = window;
     window->show();
 }

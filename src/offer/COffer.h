@@ -92,6 +92,8 @@ public:
     // sections follow with LoadUnitSections.
     bool LoadOffer(int idOffer, int idUnitRow);
     bool LoadOfferHeader(int idOffer);
+    // true when the unit is stored under the offer; else says so
+    bool UnitBelongsToOffer(int idUnitRow, int idOffer) const;
     // An offer without units gives true and an empty list; a failure gives false and an empty list.
     bool LoadUnitList(int idOffer);
     // The unit row with its extra prices and glossary lines; on success m_nIdUnitRow is the key.

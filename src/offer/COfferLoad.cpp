@@ -3,6 +3,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "app/ProgressIndicator.h"
 #include "offer/OfferViews.h"
@@ -73,6 +74,10 @@ bool COffer::LoadOffer(int idOffer, int idUnitRow)
     g_dRatioYX = 1.0;
     g_nZoomFactor = 100;
     m_curUnitPrice = Currency();
+    // a unit of another offer would be saved under this offer's header: refuse it before
+    // anything is replaced
+    if (idUnitRow != -1 && !UnitBelongsToOffer(idUnitRow, idOffer))
+        return false;
     if (!LoadOfferHeader(idOffer))
         return false;
     // the header read is this offer's, whatever becomes of its units
@@ -80,6 +85,18 @@ bool COffer::LoadOffer(int idOffer, int idUnitRow)
     if (!LoadUnitList(idOffer) || m_arrUnitRows.isEmpty())
         return false;
     return LoadUnit(idUnitRow == -1 ? m_arrUnitRows.first().IDOFFERRIGHE : idUnitRow);
+}
+
+bool COffer::UnitBelongsToOffer(int idUnitRow, int idOffer) const
+{
+    CRowset row;
+    if (!GetSession().query(QStringLiteral("SELECT IDOFFER FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idUnitRow}, row))
+        return false;
+    if (row.hasRow() && row.toLong(1) == idOffer)
+        return true;
+    platform::showMessage(InterfaceText(908000), QString(), platform::MessageButtons::Ok,
+                          platform::MessageIcon::Warning);
+    return false;
 }
 
 bool COffer::LoadOfferHeader(int idOffer)

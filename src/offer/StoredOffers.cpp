@@ -19,3 +19,12 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
                              : offer.DeleteOffer();
     return deleted && transaction.commit();
 }
+
+std::optional<int> LargestOfferNumber(CDBCmdBase& session, int year)
+{
+    CRowset largest;
+    if (!session.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {year}, largest)
+        || !largest.hasRow() || largest.isNull(1))
+        return std::nullopt;
+    return int(largest.toLong(1));
+}

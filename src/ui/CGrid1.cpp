@@ -2,6 +2,9 @@
 
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
+#include "platform/messages/MessageBox.h"
+
+#include <QKeyEvent>
 
 CGrid1::CGrid1(QWidget* parent)
     : CGenGridWnd(parent)
@@ -29,4 +32,14 @@ bool CGrid1::OnLButtonClickedRowCol(int row, int col)
 void CGrid1::OnClickedButtonRowCol(int row, int col)
 {
     OnLButtonClickedRowCol(row, col);
+}
+
+void CGrid1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !currentIndex().isValid()) {
+        CGenGridWnd::keyPressEvent(event);
+        return;
+    }
+    const int row = currentIndex().row() + 1;
+    platform::reportExceptions([&] { OnLButtonClickedRowCol(row, 1); });
 }

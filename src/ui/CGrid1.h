@@ -24,6 +24,8 @@ protected:
     bool OnLButtonClickedRowCol(int row, int col) override;
     // the space key ticks a box as a click does
     void OnClickedButtonRowCol(int row, int col) override;
+    // the list is read-only but for its boxes: Space ticks the current row's box
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_nCheckedRow = 0;

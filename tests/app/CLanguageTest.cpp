@@ -1,4 +1,6 @@
 #include "app/CLanguage.h"
+#include "app/TranslationTexts.h"
+#include "platform/db/CRowset.h"
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "platform/messages/MessageBox.h"
@@ -138,6 +140,36 @@ TEST_F(CLanguageTest, TheFinnishTableExists)
     ASSERT_TRUE(finnish.Open(QStringLiteral("Finnish")));
     QString out;
     EXPECT_FALSE(finnish.GetText(10230, out).isEmpty());
+}
+
+TEST_F(CLanguageTest, TheEditorsTextsLineUpEveryLanguagesTextOfANumber)
+{
+    CDataSource source;
+    ASSERT_TRUE(OpenDatabase(QStringLiteral("language"), source, databases.settings()));
+    CDBLanguage session;
+    ASSERT_TRUE(session.Open(source));
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("DELETE FROM \"Italiano\" WHERE IDDESCR = 10240"), {}));
+    for (const auto& [third, columns] : {std::pair{"Finnish", 4}, std::pair{"Italiano", 5}}) {
+        const TranslationTexts texts = TranslationTexts::For(session, QString::fromLatin1(third));
+        EXPECT_EQ(texts.textColumns, columns - 2) << third;
+        EXPECT_EQ(texts.writeBacks.size(), columns - 2) << third;
+        CRowset rows;
+        ASSERT_TRUE(session.query(texts.statement, {}, rows)) << qPrintable(texts.statement);
+        ASSERT_EQ(rows.columnCount(), columns) << third;
+        QHash<int, QVariantList> byNumber;
+        for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+            QVariantList row;
+            for (int col = 1; col <= columns; ++col)
+                row.append(rows.isNull(col) ? QVariant() : QVariant(rows.text(col)));
+            byNumber.insert(rows.toLong(TranslationTexts::kNumberColumn), row);
+        }
+        ASSERT_TRUE(byNumber.contains(10230)) << third;
+        EXPECT_EQ(byNumber[10230][2].toString(), u"Water coil");
+        if (columns == 5) {
+            EXPECT_EQ(byNumber[10230][4].toString(), u"Batteria ad acqua");
+            EXPECT_TRUE(byNumber[10240][4].isNull()) << "a text the language lacks is empty";
+        }
+    }
 }
 
 } // namespace

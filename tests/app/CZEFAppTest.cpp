@@ -72,7 +72,7 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_EQ(g_Language.Name(), u"English");
     EXPECT_EQ(g_PrintLanguage.Name(), u"English");
     EXPECT_EQ(g_UserName, u"User");
-    EXPECT_EQ(g_DrawingsPath, u"./disegni/");
+    EXPECT_EQ(g_DrawingsPath, u"./DWG/");
     EXPECT_EQ(theApp.m_strReportPath, u"./rpt/");
     EXPECT_EQ(theApp.m_strBmpPath, u"./bmp/");
     EXPECT_TRUE(g_bDrawScaled);

@@ -36,7 +36,7 @@ TEST_F(RegistrySettingsTest, AFreshProfileIsCompletedWithTheDefaults)
     EXPECT_EQ(option("Skip defval on reports"), 0);
     EXPECT_EQ(text("Path", "SharedMDBPathNew"), u"./archivi/");
     EXPECT_EQ(text("Path", "ReportPath"), u"./rpt/");
-    EXPECT_EQ(text("Path", "DisegniPath"), u"./disegni/");
+    EXPECT_EQ(text("Path", "DisegniPath"), u"./DWG/");
     EXPECT_EQ(text("Path", "BmpPath"), u"./bmp/");
     EXPECT_EQ(text("Options", "UserName"), u"User");
     EXPECT_EQ(text("Options", "UserEMail"), u"");
@@ -53,7 +53,7 @@ TEST_F(RegistrySettingsTest, AFreshProfileIsCompletedWithTheDefaults)
 
     EXPECT_EQ(s.sharedDatabasePath, u"./archivi/");
     EXPECT_EQ(s.reportPath, u"./rpt/");
-    EXPECT_EQ(s.drawingsPath, u"./disegni/");
+    EXPECT_EQ(s.drawingsPath, u"./DWG/");
     EXPECT_EQ(s.bmpPath, u"./bmp/");
     EXPECT_EQ(s.userName, u"User");
     EXPECT_EQ(s.userEMail, u"");

@@ -123,11 +123,11 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
 }
 
 // Every text number that the program's code names, and every text number of the catalogue, has
-// an English and an Italian text.
+// an English, an Italian and a Finnish text.
 TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
-    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText)\\(\\s*(\\d+)"));
+    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|uiText)\\(\\s*(\\d+)"));
     QDirIterator files(QStringLiteral(ZEF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -143,13 +143,26 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
     QTemporaryDir profileFolder;
     platform::useProfileFile(profileFolder.filePath(QStringLiteral("ZEF.ini")));
     platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), databases.settings().folder);
-    for (const char* name : {"English", "Italiano"}) {
+    for (const char* name : {"English", "Italiano", "Finnish"}) {
         CLanguage language;
         ASSERT_TRUE(language.Open(QString::fromLatin1(name)));
         for (qint32 number : numbers) {
             QString out;
             EXPECT_FALSE(language.GetText(number, out).trimmed().isEmpty()) << name << " lacks text " << number;
         }
+    }
+
+    // the sample Finnish is a language of its own, not a copy of the English
+    CLanguage english;
+    CLanguage finnish;
+    ASSERT_TRUE(english.Open(QStringLiteral("English")));
+    ASSERT_TRUE(finnish.Open(QStringLiteral("Finnish")));
+    const QSet<qint32> sameWord{10355};  // "Plenum"
+    for (qint32 number : numbers) {
+        QString englishText;
+        QString finnishText;
+        if (!sameWord.contains(number))
+            EXPECT_NE(finnish.GetText(number, finnishText), english.GetText(number, englishText)) << "text " << number;
     }
 }
 

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NumberTyping{true, "12,5", "12.5"},      // comma typed as point
                     NumberTyping{false, "12,5", "125"},      // no fractions: comma dropped
                     NumberTyping{false, "1.5", "15"},
-                    NumberTyping{true, "1.2.3", "1.2.3"},    // a second point is the form's business
-                    NumberTyping{false, "-1-2", "-1-2"},     // minus anywhere, also twice
+                    NumberTyping{true, "1.2.3", "1.23"},     // one point only
+                    NumberTyping{false, "-1-2", "-12"},      // the minus leads, once
                     NumberTyping{true, "a1 b2+e3", "123"})); // letters, blanks and signs dropped
 
 TEST(CEditHNum, BackspaceAndCaretKeysWork)
@@ -132,6 +132,51 @@ TEST(CEditH, SystemColourChangeResetsAllButACustomBackground)
     EXPECT_EQ(textOnly->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Light));
     EXPECT_EQ(custom->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(custom->palette().color(QPalette::Base), QColor(Qt::blue));
+}
+
+TEST(CEditHNum, PastedTextKeepsTheNumberRules)
+{
+    CEditHNum edit;
+    edit.m_bAllowDecimal = true;
+    const struct
+    {
+        const char* clipboard;
+        const char* expected;
+    } cases[] = {{"12ab", "7"}, {"1,5", "1.5"}, {"-2.25", "-2.25"}, {"1.2.3", "7"}, {"5 000", "7"}};
+    for (const auto& c : cases) {
+        edit.setText(QStringLiteral("7"));
+        edit.selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        edit.paste();  // as the context menu's Paste does
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected)) << c.clipboard;
+    }
+    edit.m_bAllowDecimal = false;
+    edit.setText(QStringLiteral("7"));
+    edit.selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1.5"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), u"7") << "no fractions";
+}
+
+TEST(CEditHNum, AClickIntoTheFieldChoosesItsTextSoTypingReplacesIt)
+{
+    QWidget form;
+    auto* first = new CEditHNum(&form);
+    auto* flow = new CEditHNum(&form);
+    flow->move(0, 40);
+    flow->setText(QStringLiteral("0"));
+    first->setFocus();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(flow, Qt::LeftButton, {}, flow->rect().center());
+    ASSERT_TRUE(flow->hasFocus());
+    QTest::keyClicks(flow, QStringLiteral("5000"));
+    EXPECT_EQ(flow->text(), u"5000");
+
+    // a second click, the focus already there, places the caret
+    QTest::mouseClick(flow, Qt::LeftButton, {}, QPoint(flow->width() - 4, flow->height() / 2));
+    EXPECT_FALSE(flow->hasSelectedText());
 }
 
 TEST(CEditH, FocusByAnyMeansSelectsTheWholeText)

@@ -3,7 +3,8 @@
 #include "platform/values/ColorRef.h"
 #include "support/ScopedPalette.h"
 
-#include <QCursor>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,27 +93,29 @@ TEST_F(CFlatComboBoxTest, FocusRaisesAndLeavingFlattens)
     EXPECT_EQ(pixel(box, 0, 0), systemColor(SystemColor::ButtonFace));
 }
 
-TEST_F(CFlatComboBoxTest, RaisedWhileThePointerRestsOverItFlatOnceItLeaves)
+TEST_F(CFlatComboBoxTest, RaisedWhileThePointerIsOverItPressedWhileHeldFlatOnceItLeaves)
 {
     auto* box = addBox<CFlatComboBox>();
-    form.move(100, 100);
-    form.resize(300, 100);
+    auto* other = addBox<CFlatComboBox>();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPointF inside(kWidth / 2, kHeight / 2);
 
-    const QPoint inside(kWidth / 2, kHeight / 2);
-    QCursor::setPos(box->mapToGlobal(inside));
-    QMouseEvent move(QEvent::MouseMove, QPointF(inside), QPointF(box->mapToGlobal(inside)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QTest::qWait(50);
+    QEnterEvent enter(inside, box->mapToGlobal(inside), box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &enter);
     EXPECT_EQ(pixel(box, 0, 0), systemColor(SystemColor::ButtonShadow));
     EXPECT_EQ(pixel(box, kWidth - 1, kHeight - 1), systemColor(SystemColor::ButtonHighlight));
+    EXPECT_EQ(pixel(other, 0, 0), systemColor(SystemColor::ButtonFace)) << "each box has its own hover";
 
-    QCursor::setPos(box->mapToGlobal(QPoint(kWidth + 50, kHeight + 50)));
-    QTest::qWait(50);
+    // straight from one box into the other: the second comes alive at once
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    QEnterEvent enterOther(inside, other->mapToGlobal(inside), other->mapToGlobal(inside));
+    QApplication::sendEvent(other, &enterOther);
     EXPECT_EQ(pixel(box, 0, 0), systemColor(SystemColor::ButtonFace));
-    EXPECT_EQ(pixel(box, kWidth - 1, kHeight - 1), systemColor(SystemColor::ButtonFace));
+    EXPECT_EQ(pixel(other, 0, 0), systemColor(SystemColor::ButtonShadow));
+    QApplication::sendEvent(other, &leave);
+    EXPECT_EQ(pixel(other, kWidth - 1, kHeight - 1), systemColor(SystemColor::ButtonFace));
 }
 
 } // namespace

@@ -42,6 +42,24 @@ TEST_F(CWaitDialogTest, ShowsDefaultsAndDisablesTheMainWindowWhileItLives)
     EXPECT_TRUE(m_continue);
 }
 
+TEST_F(CWaitDialogTest, ALongTextWidensTheWindowAndEverythingStaysInsideIt)
+{
+    CWaitDialog dialog(&m_continue, QStringLiteral("Export"),
+                       QStringLiteral("Esportazione dell'offerta 2024-17 con le sue dodici macchine nel file di trasferimento"));
+    dialog.SetMessageText(QString(), QStringLiteral("OFFERTA_SEZIONI"));
+    QWidget& window = *dialog.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        if (!part->isVisible())
+            continue;
+        const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(window.rect().contains(inWindow)) << qPrintable(part->objectName());
+    }
+    QLabel& first = *child<QLabel>(dialog, "firstLine");
+    EXPECT_GE(first.width(), first.sizeHint().width()) << "the whole text is shown";
+    EXPECT_GE(child<QPushButton>(dialog, "cancel")->height(), child<QPushButton>(dialog, "cancel")->sizeHint().height());
+}
+
 TEST_F(CWaitDialogTest, TextsAndProgress)
 {
     CWaitDialog dialog(&m_continue, QStringLiteral("Export"), QStringLiteral("Offer 12"));

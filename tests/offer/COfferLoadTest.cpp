@@ -167,6 +167,32 @@ TEST_P(OfferLoadTest, MissingRowsLeaveNoUnitLoaded)
     EXPECT_TRUE(loaded.CanSaveUnit()) << "a new unit may be saved";
 }
 
+TEST_P(OfferLoadTest, AUnitOfAnotherOfferIsRefusedAndNothingIsReplaced)
+{
+    const qint32 first = AddOffer(Offers(), {{QStringLiteral("CLIENTE"), QStringLiteral("First")}});
+    const qint32 firstUnit = AddUnit(Offers(), first, 1);
+    const qint32 second = AddOffer(Offers(), {{QStringLiteral("CLIENTE"), QStringLiteral("Second")}});
+    const qint32 secondUnit = AddUnit(Offers(), second, 1);
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(first, firstUnit));
+
+    MessageCapture capture;
+    EXPECT_FALSE(loaded.LoadOffer(second, firstUnit));
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_EQ(loaded.m_nIdOffer, first);
+    EXPECT_EQ(loaded.m_nIdUnitRow, firstUnit);
+    EXPECT_EQ(loaded.m_strCustomer, u"First");
+
+    EXPECT_FALSE(loaded.LoadOffer(second, secondUnit + 100)) << "a unit that is nowhere";
+    EXPECT_EQ(capture.texts().size(), 2);
+    EXPECT_EQ(loaded.m_nIdOffer, first);
+
+    capture.clear();
+    ASSERT_TRUE(loaded.LoadOffer(second, secondUnit));
+    EXPECT_EQ(loaded.m_strCustomer, u"Second");
+    EXPECT_TRUE(capture.texts().isEmpty());
+}
+
 // --- The unit row -----------------------------------------------------------------------------------
 
 TEST_P(OfferLoadTest, TheUnitRowIsReadByItsRules)

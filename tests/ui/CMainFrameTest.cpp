@@ -120,13 +120,13 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     EXPECT_EQ(document.GetOffer()->m_pDoc, &document);
 
     const QList<QStringList> expected{
-        {"&File", "New offer", "Open offer", "Save offer", "Archives", "Print...", "Print preview",
-         "Print setup...", "Exit"},
-        {"&Unit", "Size selection", "Price calculation", "Print complete offer", "Delete unit",
-         "Delete offer", "Offer export", "Offer import"},
-        {"&Options", "Settings"},
-        {"&View", "Toolbar", "Status bar"},
-        {"&?", "About ZEF..."},
+        {"&File", "&New offer", "&Open offer", "Save offer", "A&rchives", "&Print...", "Print pre&view",
+         "Print se&tup...", "E&xit"},
+        {"&Unit", "&Size selection", "Price &calculation", "Print co&mplete offer", "Delete &unit",
+         "&Delete offer", "Offer e&xport", "Offer &import"},
+        {"&Options", "&Settings"},
+        {"&View", "&Toolbar", "&Status bar"},
+        {"&?", "&About ZEF..."},
     };
     EXPECT_EQ(MenuTexts(), expected);
     EXPECT_EQ(Command(CommandId::About)->statusTip(),
@@ -163,13 +163,13 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
 
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("KIRPOLANDA - Unità di trattamento aria"));
     const QList<QStringList> expected{
-        {"&File", "Nuova offerta", "Apri offerta", "Salva offerta", "Archivi", "Stampa...",
-         "Anteprima di stampa", "Imposta stampante...", "Esci"},
-        {"&Macchina", "Selezione grandezza", "Calcolo prezzo", "Stampa offerta completa",
-         "Elimina macchina", "Elimina offerta", "Esporta offerta", "Importa offerta"},
-        {"&Opzioni", "Configurazione"},
-        {"&Visualizza", "Barra degli strumenti", "Barra di stato"},
-        {"&?", "Informazioni su ZEF..."},
+        {"&File", "&Nuova offerta", "&Apri offerta", "Salva offerta", "A&rchivi", "&Stampa...",
+         "Antepri&ma di stampa", "Imposta s&tampante...", "&Esci"},
+        {"&Macchina", "&Selezione grandezza", "&Calcolo prezzo", "Stampa offerta c&ompleta",
+         "Elimina &macchina", "Elimina o&fferta", "Es&porta offerta", "&Importa offerta"},
+        {"&Opzioni", "Confi&gurazione"},
+        {"&Visualizza", "Barra degli st&rumenti", "Barra di st&ato"},
+        {"&?", "&Informazioni su ZEF..."},
     };
     EXPECT_EQ(MenuTexts(), expected);
     SaveScreenshot(QStringLiteral("Italiano"));

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
+#include "app/TranslationTexts.h"
 #include "controls/CDAOCombo.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/grid/widgets/GridQueryWnd.h"
@@ -10,19 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
-
-namespace {
-
-const QString kEnglish = QStringLiteral("English");
-const QString kFinnish = QStringLiteral("Finnish");
-
-// grid columns: group, number, then the English, Finnish and third texts
-constexpr int kGroupColumn = 1;
-constexpr int kNumberColumn = 2;
-constexpr int kFirstTextColumn = 3;
-
-} // namespace
 
 CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, QWidget* parent)
     : QWidget(parent)
@@ -76,33 +64,22 @@ bool CArLinguaggi::OnInitDialog()
 
 bool CArLinguaggi::OpenTranslations(const QString& language)
 {
-    const bool third = language != kEnglish && language != kFinnish;
     // the language names its table: only an existing table reaches the statement
+    const bool third = language != QStringLiteral("English") && language != QStringLiteral("Finnish");
     if (third && !HasLanguageTable(m_session, language))
         return false;
-    const QString english = m_session.quoteIdentifier(kEnglish);
-    const QString finnish = m_session.quoteIdentifier(kFinnish);
-    const QString other = m_session.quoteIdentifier(language);
-    QString columns = QStringLiteral("%1.IDGRUPPO AS %2, %1.IDDESCR AS %3, %1.DESCR AS %1, %4.DESCR AS %4")
-                          .arg(english, m_session.quoteIdentifier(QStringLiteral("IDGRUPPO")),
-                               m_session.quoteIdentifier(QStringLiteral("IDDESCR")), finnish);
-    QString tables = QStringLiteral("%1 LEFT JOIN %2 ON %1.IDDESCR = %2.IDDESCR").arg(english, finnish);
-    if (third) {
-        columns += QStringLiteral(", %1.DESCR AS %1").arg(other);
-        tables += QStringLiteral(" LEFT JOIN %2 ON %1.IDDESCR = %2.IDDESCR").arg(english, other);
-    }
+    const TranslationTexts texts = TranslationTexts::For(m_session, language);
     GridQueryCore& grid = m_grid->QueryGrid();
-    if (!grid.Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3.IDGRUPPO, %3.IDDESCR").arg(columns, tables, english)))
+    if (!grid.Query(texts.statement))
         return false;
 
     m_languageName = language;
-    m_textColumns = third ? 3 : 2;
-    const QStringList textTables{english, finnish, other};
-    for (int i = 0; i < m_textColumns; ++i) {
-        grid.SetWriteBack(kFirstTextColumn + i, {textTables[i], QStringLiteral("DESCR"),
-                                                 {{QStringLiteral("IDDESCR"), kNumberColumn}},
-                                                 {{QStringLiteral("IDGRUPPO"), kGroupColumn}}});
-    }
+    m_textColumns = texts.textColumns;
+    for (const auto& [col, target] : texts.writeBacks)
+        grid.SetWriteBack(col, target);
+    QString text;
+    grid.SetValueRange(GridRange(0, TranslationTexts::kGroupColumn), m_texts.GetText(908010, text));
+    grid.SetValueRange(GridRange(0, TranslationTexts::kNumberColumn), m_texts.GetText(908011, text));
     return true;
 }
 
@@ -117,7 +94,6 @@ void CArLinguaggi::OnSelchangeLanguage()
 
 void CArLinguaggi::SetTextColumnWidths()
 {
-    // the texts share the grid's width; never narrower than a few characters
-    const int width = std::max(m_grid->viewport()->width() / m_textColumns - 15, 40);
-    m_grid->Grid().SetColWidth(kFirstTextColumn, kFirstTextColumn + m_textColumns - 1, width);
+    // the texts share the grid's width
+    m_grid->SetStretchColumns(TranslationTexts::kFirstTextColumn, TranslationTexts::kFirstTextColumn + m_textColumns - 1);
 }

@@ -5,6 +5,7 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CEditH.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/BrowseEdit.h"
 
@@ -59,7 +60,7 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
         languages->setEditable(true);
         languages->setInsertPolicy(QComboBox::NoInsert);
     }
-    m_lowFrequencyFans->setText(QStringLiteral("Enable fan below frequecy 46 Hz"));
+    m_lowFrequencyFans->setText(platform::uiText(908041, QStringLiteral("Enable fans below 46 Hz")));
     // kept in the settings, but not offered
     m_skipDefaultValues->hide();
     m_pdfPrinter->hide();
@@ -203,7 +204,7 @@ bool CConfigDlg::ReadFields(ConfigOptions& o)
         bool whole = false;
         *margin = field->text().trimmed().toInt(&whole);
         if (!whole) {
-            platform::showMessage(QStringLiteral("Please enter an integer."), QString(), platform::MessageButtons::Ok,
+            platform::showMessage(platform::uiText(908040, QStringLiteral("Please enter an integer.")), QString(), platform::MessageButtons::Ok,
                                   platform::MessageIcon::Warning);
             field->setFocus();
             field->selectAll();
@@ -226,9 +227,9 @@ bool CConfigDlg::ReadFields(ConfigOptions& o)
     o.lowFrequencyFans = m_lowFrequencyFans->isChecked();
     o.skipDefaultValues = m_skipDefaultValues->isChecked();
     o.pdfPrinter = m_pdfPrinter->GetCurText();
-    // the working language as typed or chosen, the print language as chosen
+    // either language as typed or chosen: a typed one that has no table is refused below
     o.languageName = m_language->currentText();
-    o.printLanguage = m_printLanguage->GetCurText();
+    o.printLanguage = m_printLanguage->currentText();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "offer/widgets/CDlgImportOfferta.h"
 
 #include "app/InterfaceText.h"
-#include "platform/db/CDBCmdBase.h"
+#include "offer/StoredOffers.h"
 #include "platform/uikit/BrowseEdit.h"
 
 #include <QDate>
@@ -46,11 +46,8 @@ CDlgImportOfferta::CDlgImportOfferta(CDBCmdBase& offers, QWidget* parent)
 bool CDlgImportOfferta::OnInitDialog()
 {
     // the next number of the year; an implausible largest one counts as none
-    CRowset rows;
-    if (m_offers.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {QDate::currentDate().year()}, rows)) {
-        const int largest = rows.toLong(1);
-        m_nProgr = (largest < 0 || largest > kMaxNumber ? 0 : largest) + 1;
-    }
+    const int largest = LargestOfferNumber(m_offers, QDate::currentDate().year()).value_or(0);
+    m_nProgr = (largest < 0 || largest > kMaxNumber ? 0 : largest) + 1;
     setWindowTitle(InterfaceText(60030));
     m_fileLabel->setText(InterfaceText(60050));
     m_numberLabel->setText(InterfaceText(28010));

@@ -1,6 +1,5 @@
 #include "offer/widgets/CGXOfferWnd.h"
 
-#include "platform/db/PrefixMatch.h"
 #include "platform/grid/GridLongOperation.h"
 #include "platform/grid/GridQueryCore.h"
 
@@ -23,15 +22,13 @@ bool CGXOfferWnd::OpenList(const CDataSource& source, OfferListQuery query)
 bool CGXOfferWnd::SetQuery(OfferListQuery query)
 {
     const OfferListQuery previous = std::exchange(m_query, std::move(query));
-    const QString previousSearch = std::exchange(m_search, QString());
-    const QVariantList previousValues = std::exchange(m_searchValues, QVariantList());
+    const OfferListSearch previousSearch = std::exchange(m_search, OfferListSearch());
     if (RunQuery()) {
         InitGrid();
         return true;
     }
     m_query = previous;
     m_search = previousSearch;
-    m_searchValues = previousValues;
     return false;
 }
 
@@ -52,25 +49,14 @@ void CGXOfferWnd::InitGrid()
 
 void CGXOfferWnd::FilterByCustomer(const QString& text)
 {
-    if (m_bEmptyAtOpen)
-        return;
-    if (text.isEmpty())
-        SetSearch(QString(), {});
-    else
-        SetSearch(prefixmatch::Condition(QStringLiteral("CLIENTE")), {prefixmatch::Pattern(text)});
+    if (!m_bEmptyAtOpen)
+        SetSearch(offerlists::CustomerSearch(text));
 }
 
 void CGXOfferWnd::FilterByNumber(int year, const QString& number)
 {
-    if (m_bEmptyAtOpen)
-        return;
-    // blanks around a stored number are not part of it, as for FindOffer
-    const QString wanted = number.trimmed();
-    if (wanted.isEmpty())
-        SetSearch(QString(), {});
-    else
-        SetSearch(QStringLiteral("ANNO = ? AND ") + prefixmatch::Condition(QStringLiteral("TRIM(PROGRS)")),
-                  {year, prefixmatch::Pattern(wanted)});
+    if (!m_bEmptyAtOpen)
+        SetSearch(offerlists::NumberSearch(year, number));
 }
 
 bool CGXOfferWnd::FindOffer(const QString& number, int year, int* foundRow) const
@@ -126,10 +112,9 @@ bool CGXOfferWnd::OnLButtonDblClkRowCol(int row, int col)
     return true;
 }
 
-void CGXOfferWnd::SetSearch(QString condition, QVariantList values)
+void CGXOfferWnd::SetSearch(OfferListSearch search)
 {
-    m_search = std::move(condition);
-    m_searchValues = std::move(values);
+    m_search = std::move(search);
     GridLongOperation waiting;
     if (RunQuery())
         ShowFirstRow();
@@ -137,17 +122,8 @@ void CGXOfferWnd::SetSearch(QString condition, QVariantList values)
 
 bool CGXOfferWnd::RunQuery()
 {
-    QStringList conditions = m_query.conditions;
-    QVariantList values = m_query.values;
-    if (!m_search.isEmpty()) {
-        conditions << m_search;
-        values << m_searchValues;
-    }
-    QString sql = m_query.select;
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    if (!m_query.orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + m_query.orderBy;
+    QVariantList values;
+    const QString sql = m_query.Statement(m_search.condition, m_search.values, values);
     if (!QueryGrid().Query(sql, values))
         return false;
     SetHeaders(m_headers);

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "offer/OfferLists.h"
 #include "platform/grid/widgets/GridQueryWnd.h"
 
 #include <QMap>
-#include <QStringList>
-#include <QVariantList>
 
 class CDataSource;
-
-// The statement of a list: its select, its conditions (joined by AND, with their bound values
-// in order) and its order.
-struct OfferListQuery
-{
-    QString select;
-    QStringList conditions;
-    QVariantList values;
-    QString orderBy;
-};
 
 // A read-only list of stored offers or units, bound to a query. A click on a cell and a double
 // click on a data row are passed to the page that holds it. The offer list can be narrowed by
@@ -62,13 +51,12 @@ protected:
     bool OnLButtonDblClkRowCol(int row, int col) override;
 
 private:
-    void SetSearch(QString condition, QVariantList values);
+    void SetSearch(OfferListSearch search);
     bool RunQuery();
     void ShowFirstRow();
 
     OfferListQuery m_query;
-    QString m_search;
-    QVariantList m_searchValues;
+    OfferListSearch m_search;
     QMap<int, QString> m_headers;
     bool m_bEmptyAtOpen = false;
 };

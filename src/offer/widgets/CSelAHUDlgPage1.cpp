@@ -5,6 +5,7 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
+#include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
@@ -13,9 +14,9 @@
 #include "platform/messages/MessageBox.h"
 #include "ui/CGrid1.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
@@ -72,6 +73,8 @@ void FillList(CDAOCombo& list, const QList<ListItem>& items)
 }
 
 constexpr int kModelColumns = 16;
+// label, m3/h edit and unit, m3/s edit and unit
+constexpr int kLayoutColumns = 5;
 
 QString Number(double value)
 {
@@ -110,27 +113,41 @@ void CSelAHUDlgPage1::CreateControls()
         return edit;
     };
 
+    const auto addUnit = [&](const QString& unit, int row, int col) {
+        layout->addWidget(new QLabel(unit, this), row, col);
+    };
+    const QString perHour = QStringLiteral("m³/h");
+    const QString perSecond = QStringLiteral("m³/s");
     addLabel(1007, 26000, 0, 0);
     addEdit(1009, 0, 1);
-    addEdit(1010, 0, 2);
+    addUnit(perHour, 0, 2);
+    addEdit(1010, 0, 3);
+    addUnit(perSecond, 0, 4);
     addLabel(1027, 26270, 1, 0);
     addEdit(1026, 1, 1);
-    addEdit(1028, 1, 2);
+    addUnit(perHour, 1, 2);
+    addEdit(1028, 1, 3);
+    addUnit(perSecond, 1, 4);
     addLabel(1008, 26010, 2, 0);
     addEdit(1011, 2, 1);
+    addUnit(QStringLiteral("m/s"), 2, 2);
     m_select = new QPushButton(InterfaceText(26020), this);
-    layout->addWidget(m_select, 2, 2);
+    layout->addWidget(m_select, 2, 3, 1, 2);
     connect(m_select, &QPushButton::clicked, this,
             [this] { platform::reportExceptions([this] { OnSelect(); }); });
     m_gridModels->setMinimumSize(440, 140);
-    layout->addWidget(m_gridModels, 3, 0, 1, 3);
+    layout->addWidget(m_gridModels, 3, 0, 1, kLayoutColumns);
+    // the model list takes the height the page has to spare, the edits the width
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
 
     int row = 4;
     for (const ListSpec& spec : PageLists()) {
         CLabel* label = addLabel(spec.labelId, spec.labelText, row, 0);
         auto* list = new CDAOCombo(this);
         m_lists.insert(spec.id, list);
-        layout->addWidget(list, row, 1, 1, 2);
+        layout->addWidget(list, row, 1, 1, kLayoutColumns - 1);
         label->setHidden(spec.hidden);
         list->setHidden(spec.hidden);
         ++row;
@@ -139,7 +156,7 @@ void CSelAHUDlgPage1::CreateControls()
         auto* check = new QCheckBox(InterfaceText(textNumber), this);
         check->setHidden(hidden);
         m_checks.insert(id, check);
-        layout->addWidget(check, row++, 0, 1, 3);
+        layout->addWidget(check, row++, 0, 1, kLayoutColumns);
     };
     addCheck(1269, 167140, false);
     addLabel(1048, 167180, row++, 0);
@@ -163,12 +180,7 @@ void CSelAHUDlgPage1::CreateControls()
             [this](int checked) { platform::reportExceptions([&] { OnModelChecked(checked); }); });
 
     // Enter moves to the next control instead of ending the sheet
-    auto* next = new QAction(this);
-    next->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    next->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(next, &QAction::triggered, this, [this] { OnNextControl(); });
-    addAction(next);
-    m_gridModels->SetAccelerators({next});
+    m_gridModels->SetAccelerators({AddFormEnterKey(*this, [this] { OnNextControl(); })});
 }
 
 void CSelAHUDlgPage1::OnInitDialog()
@@ -431,4 +443,10 @@ void CSelAHUDlgPage1::OnModelChecked(int row)
 void CSelAHUDlgPage1::OnNextControl()
 {
     focusNextChild();
+}
+
+void CSelAHUDlgPage1::FocusSupplyFlow()
+{
+    Edit(1009)->setFocus();
+    Edit(1009)->selectAll();
 }

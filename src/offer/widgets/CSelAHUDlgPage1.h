@@ -25,6 +25,8 @@ public:
     ~CSelAHUDlgPage1() override;
 
     void OnInitDialog();
+    // where the user starts: the supply flow, its text chosen
+    void FocusSupplyFlow();
     // The page is left (another page, or OK while it is active): the apply pass; false keeps
     // the page.
     bool OnKillActive();

@@ -4,13 +4,14 @@
 #include "app/NumberHelpers.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
+#include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "offer/CSizeSelection.h"
 #include "platform/messages/MessageBox.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <tuple>
 
 namespace {
@@ -38,13 +39,19 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
     , m_offer(offer)
 {
     auto* layout = new QGridLayout(this);
+    // what the three columns of edits hold
+    const QStringList units{QStringLiteral("°C"), InterfaceText(908022), QStringLiteral("m³/h")};
+    for (int i = 0; i < 3; ++i) {
+        layout->addWidget(new QLabel(units[i], this), 0, i + 1, Qt::AlignCenter);
+        layout->setColumnStretch(i + 1, 1);
+    }
     const auto addSeasonLabel = [&](int textNumber, quint32 color, int row) {
         auto* label = new CLabel(this);
         label->setText(InterfaceText(textNumber));
         label->SetFontBold(true).SetTextColor(color);
         layout->addWidget(label, row, 0, 1, 4);
     };
-    int row = 0;
+    int row = 1;
     for (const AirRow& air : kAirRows) {
         if (air.labelId == 1191)
             addSeasonLabel(412180, 0x000080, row++);
@@ -70,17 +77,15 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
         m_checks.insert(id, check);
         layout->addWidget(check, row++, 0, 1, 4);
     }
+    // the rows keep their height; what the page has to spare stays below them
+    layout->setRowStretch(row, 1);
 
     connect(Edit(1011), &QLineEdit::textEdited, this,
             [this] { platform::reportExceptions([this] { OnSummerOutdoorFlowChange(); }); });
     connect(Edit(1014), &QLineEdit::textEdited, this,
             [this] { platform::reportExceptions([this] { OnSummerRecircFlowChange(); }); });
 
-    auto* next = new QAction(this);
-    next->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    next->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(next, &QAction::triggered, this, [this] { focusNextChild(); });
-    addAction(next);
+    AddFormEnterKey(*this, [this] { focusNextChild(); });
 }
 
 double& CSelAHUDlgPageTrat::Value(int id) const

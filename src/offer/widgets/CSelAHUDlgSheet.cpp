@@ -24,7 +24,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(const QString& caption, COffer& offer, CDBCmdBa
 {
     setWindowTitle(caption);
     m_tabs->addTab(m_page1, QString());
-    m_tabs->addTab(m_pageTrat, QStringLiteral("Trattamento aria"));
+    m_tabs->addTab(m_pageTrat, InterfaceText(908020));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_cancel = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this,
@@ -51,6 +51,8 @@ bool CSelAHUDlgSheet::OnInitDialog()
     m_page1->OnInitDialog();
     if (m_nFirstPage == 1)
         m_tabs->setCurrentIndex(1);
+    else
+        m_page1->FocusSupplyFlow();
     return true;
 }
 

@@ -2,13 +2,14 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "app/InterfaceLanguage.h"
 #include "app/InterfaceText.h"
 #include "app/CZEFDoc.h"
 #include "controls/CEditH.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
 #include "offer/widgets/CGXOfferWnd.h"
-#include "platform/grid/GridCore.h"
+#include "platform/grid/GridQueryCore.h"
 #include "platform/messages/MessageBox.h"
 #include "ui/StartSheetFrame.h"
 
@@ -18,7 +19,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* parent)
     : QWidget(parent)
@@ -70,28 +70,20 @@ CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* p
         connect(list, &CGXOfferWnd::cellClicked, this, guarded(&CSelOfferDlg::OnLButtonUp));
         connect(list, &CGXOfferWnd::rowDoubleClicked, this, guarded(&CSelOfferDlg::OnLButtonDblClk));
     }
+    // keys move the current row as well as clicks do
+    connect(&m_gridOffers->Grid(), &GridCore::currentCellChanged, this, guarded(&CSelOfferDlg::FollowCurrentOffer));
 }
 
 CSelOfferDlg::~CSelOfferDlg() = default;
 
 OfferListQuery CSelOfferDlg::OfferQuery() const
 {
-    if (m_bTemplateMode)
-        return {QStringLiteral("SELECT IDOFFER, ANNO, CLIENTE FROM OFFERTE"), {}, {}, QStringLiteral("CLIENTE DESC, IDOFFER DESC")};
-    // a user name never set is an empty name, not NULL
-    const QString user = g_UserName.isNull() ? QStringLiteral("") : g_UserName;
-    return {QStringLiteral("SELECT IDOFFER, ANNO, PROGRS, CLIENTE, RIFERIMENTO, DATAOFFERTA FROM OFFERTE"),
-            {QStringLiteral("OPER = ?"), QStringLiteral("IDAGENZIA = 1")},
-            {user},
-            QStringLiteral("PROGRS DESC, IDOFFER DESC")};
+    return offerlists::Offers(m_bTemplateMode, g_UserName);
 }
 
 OfferListQuery CSelOfferDlg::UnitQuery() const
 {
-    return {QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, SIGLA, PORTATA / 3600.0 AS PORTATA1 FROM OFFERTE_RIGHE"),
-            {QStringLiteral("IDOFFER = ?")},
-            {m_nSelectedOffer},
-            QStringLiteral("IDOFFERRIGHE")};
+    return offerlists::UnitsOf(m_nSelectedOffer);
 }
 
 bool CSelOfferDlg::OnInitDialog()
@@ -108,6 +100,7 @@ bool CSelOfferDlg::OnInitDialog()
         return false;
     }
     LayoutUnitList();
+    m_bUnitListOpen = true;
     const COffer* offer = m_document.GetOffer();
     m_btnCopy->setVisible(offer && offer->m_nIdOffer != -1);
     GetSelection();
@@ -138,8 +131,8 @@ void CSelOfferDlg::LayoutOfferList()
         grid.SetColWidth(3, 3, 150);
         grid.SetColWidth(6, 6, 80);
         // customer and reference share what the other columns leave
-        const int shared = std::max(0, (m_gridOffers->viewport()->width() - 282) / 2);
-        grid.SetColWidth(4, 5, shared);
+        m_gridOffers->SetStretchColumns(4, 5);
+        m_gridOffers->QueryGrid().SetColumnText(6, GridQueryCore::ShortDate(InterfaceLocale(g_LanguageName)));
         m_gridOffers->SetHeaders(
             {{2, InterfaceText(25110)}, {3, InterfaceText(28010)}, {4, InterfaceText(28020)}, {5, InterfaceText(27020)}, {6, InterfaceText(27160)}});
     }
@@ -152,6 +145,7 @@ void CSelOfferDlg::LayoutUnitList()
     grid.HideCols(1, 1);
     grid.SetColWidth(2, 2, 230);
     grid.SetColWidth(3, 4, 150);
+    m_gridUnits->QueryGrid().SetColumnText(4, GridQueryCore::FixedDecimals(InterfaceLocale(g_LanguageName), 2));
     m_gridUnits->SetHeaders({{2, InterfaceText(27050)}, {3, InterfaceText(25112)}, {4, InterfaceText(25113)}});
     grid.Redraw();
 }
@@ -183,14 +177,14 @@ void CSelOfferDlg::OnNumberChange()
 {
     UpdateData();
     m_gridOffers->FilterByNumber(m_nSearchYear, m_strSearchNumber);
-    m_gridUnits->Grid().Redraw();
+    FollowCurrentOffer();
 }
 
 void CSelOfferDlg::OnCustomerChange()
 {
     UpdateData();
     m_gridOffers->FilterByCustomer(m_strSearchCustomer);
-    m_gridUnits->Grid().Redraw();
+    FollowCurrentOffer();
 }
 
 bool CSelOfferDlg::GetSelection()
@@ -230,6 +224,20 @@ void CSelOfferDlg::OnLButtonUp()
         ReloadUnitList();
 }
 
+void CSelOfferDlg::FollowCurrentOffer()
+{
+    if (!m_bUnitListOpen)
+        return;
+    const int row = m_gridOffers->GetSelectedRow();
+    const qint32 current = row != 0 ? m_gridOffers->GetRowKey(row) : -1;
+    if (current == m_nSelectedOffer)
+        return;
+    m_nSelectedOffer = current;
+    m_nSelectedUnit = -1;
+    if (ReloadUnitList() && m_gridUnits->GetRowCount() != 0)
+        m_nSelectedUnit = m_gridUnits->GetRowKey(1);
+}
+
 bool CSelOfferDlg::ReloadUnitList()
 {
     if (!m_gridUnits->SetQuery(UnitQuery())) {
@@ -256,7 +264,7 @@ void CSelOfferDlg::OnCopyUnit()
     const int row = m_gridUnits->GetSelectedRow();
     m_document.m_nCopyUnitKey = row != 0 ? m_gridUnits->GetRowKey(row) : -1;
     if (m_document.m_nCopyUnitKey < 0) {
-        platform::showMessage(QStringLiteral("Selezionare una macchina"));
+        platform::showMessage(InterfaceText(908043));
         return;
     }
     COffer& offer = *m_document.GetOffer();

@@ -62,6 +62,8 @@ private:
     OfferListQuery UnitQuery() const;
     bool OpenOfferList();
     bool ReloadUnitList();
+    // the unit list shows the units of the offer list's current row
+    void FollowCurrentOffer();
     void LayoutOfferList();
     void LayoutUnitList();
     void SetTexts();
@@ -69,6 +71,7 @@ private:
     CZEFDoc& m_document;
     StartSheetFrame& m_frame;
     const bool m_bTemplateMode;
+    bool m_bUnitListOpen = false;
     QLabel* m_labelNumber;
     CEditH* m_editNumber;
     QLabel* m_labelSlash;

@@ -2,7 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
-#include "platform/db/CRowset.h"
+#include "offer/TemplateOffers.h"
 
 namespace {
 
@@ -29,24 +29,10 @@ void CTemplateTree::FillTree()
     AddNode(nullptr, InterfaceText(166590), {TemplateTreeNode::Kind::StandardUnits});
     QTreeWidgetItem* templates = AddNode(nullptr, InterfaceText(400080), {TemplateTreeNode::Kind::Templates});
 
-    CDBCmdBase& session = appSessions().m_dbTemplate;
-    CRowset offers;
-    if (session.query(QStringLiteral("SELECT IDOFFER, CLIENTE FROM OFFERTE ORDER BY CLIENTE, IDOFFER"), {}, offers)) {
-        for (bool more = offers.moveFirst(); more; more = offers.moveNext()) {
-            const qint32 idOffer = offers.toLong(1);
-            QTreeWidgetItem* offer =
-                AddNode(templates, offers.text(2), {TemplateTreeNode::Kind::TemplateOffer, idOffer});
-            CRowset units;
-            if (!session.query(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSRIPRESA FROM OFFERTE_RIGHE "
-                                              "WHERE IDOFFER = ? ORDER BY RIFERIMENTO, IDOFFERRIGHE"),
-                               {idOffer}, units))
-                continue;
-            for (bool unit = units.moveFirst(); unit; unit = units.moveNext()) {
-                // a template stored without a split has none
-                const qint32 split = units.isNull(3) ? -1 : units.toLong(3);
-                AddNode(offer, units.text(2), {TemplateTreeNode::Kind::Template, idOffer, units.toLong(1), split});
-            }
-        }
+    for (const TemplateOfferEntry& entry : ReadTemplateOffers(appSessions().m_dbTemplate)) {
+        QTreeWidgetItem* offer = AddNode(templates, entry.offer.text, entry.offer.node);
+        for (const TemplateEntry& unit : entry.templates)
+            AddNode(offer, unit.text, unit.node);
     }
     expandAll();
     setCurrentItem(topLevelItem(0));

@@ -5,6 +5,9 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/CNumbers.h"
 
+#include <QDate>
+#include <QDateTime>
+
 namespace {
 
 QString valueText(const QVariant& value)
@@ -140,6 +143,31 @@ int GridQueryCore::FindRecord(const RecordTest& test, int fromRow) const
     return 0;
 }
 
+GridQueryCore::ValueText GridQueryCore::FixedDecimals(const QLocale& locale, int decimals)
+{
+    return [locale, decimals](const QVariant& value) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? locale.toString(number, 'f', decimals) : value.toString();
+    };
+}
+
+GridQueryCore::ValueText GridQueryCore::ShortDate(const QLocale& locale)
+{
+    return [locale](const QVariant& value) {
+        QDate date = value.toDate();
+        if (!date.isValid())
+            date = value.toDateTime().date();
+        return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : value.toString();
+    };
+}
+
+void GridQueryCore::SetColumnText(int col, ValueText text)
+{
+    m_columnText.insert(col, std::move(text));
+    ShowRecords(false);
+}
+
 void GridQueryCore::SetWriteBack(int col, GridWriteBack target)
 {
     m_writeBack.insert(col, std::move(target));
@@ -237,8 +265,12 @@ void GridQueryCore::ShowRecords(bool newHeaders)
     }
     for (size_t row = 0; row < m_shown.size(); ++row) {
         const QVariantList& record = m_records[m_shown[row]];
-        for (int col = 1; col <= m_names.size(); ++col)
-            param->rows[row + 1].cells[col].value = valueText(record[col - 1]);
+        for (int col = 1; col <= m_names.size(); ++col) {
+            const QVariant& value = record[col - 1];
+            const auto shown = m_columnText.constFind(col);
+            param->rows[row + 1].cells[col].value =
+                shown == m_columnText.cend() || value.isNull() ? valueText(value) : (*shown)(value);
+        }
     }
     SetParam(std::move(param));
     if (hadCurrent)

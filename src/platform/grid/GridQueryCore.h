@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridCore.h"
 
+#include <QLocale>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -34,6 +35,13 @@ class GridQueryCore : public GridCore
 public:
     // a test on the values of one row, in the order of the query's columns
     using RecordTest = std::function<bool(const QVariantList& record)>;
+    // the text a column shows for a value read (never for NULL, which shows empty)
+    using ValueText = std::function<QString(const QVariant& value)>;
+
+    // Numbers with a fixed count of decimals, dates (a date or an ISO date text) in the short
+    // format, each in the locale's way.
+    static ValueText FixedDecimals(const QLocale& locale, int decimals);
+    static ValueText ShortDate(const QLocale& locale);
 
     explicit GridQueryCore(QObject* parent = nullptr);
     ~GridQueryCore() override;
@@ -58,6 +66,10 @@ public:
     // the first shown row from fromRow on that passes, 0 when none
     int FindRecord(const RecordTest& test, int fromRow = 1) const;
 
+    // How a column shows its values, by what they mean; columns without one show numbers in
+    // full and every other value as its text.
+    void SetColumnText(int col, ValueText text);
+
     void SetWriteBack(int col, GridWriteBack target);
     bool IsCellEditable(int row, int col) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -74,4 +86,5 @@ private:
     std::vector<size_t> m_shown; // the record of each grid row
     RecordTest m_filter;
     QHash<int, GridWriteBack> m_writeBack;
+    QHash<int, ValueText> m_columnText;
 };

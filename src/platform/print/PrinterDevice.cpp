@@ -7,7 +7,12 @@ namespace platform::print {
 
 void PrinterDevice::applyTo(QPrinter& printer) const
 {
-    printer.setPrinterName(printerName);
+    if (pdfFile.isEmpty()) {
+        printer.setPrinterName(printerName);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    }
     printer.setPageSize(pageSize);
     printer.setPageOrientation(orientation);
     printer.setDuplex(duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);

@@ -18,8 +18,10 @@ struct PrinterDevice
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool duplex = false;
     bool color = true;
+    // a PDF file that jobs are written to in place of a printer; empty for the printer
+    QString pdfFile;
 
-    // The printer of the job becomes this one, with these settings.
+    // The printer of the job becomes this one (or the PDF file), with these settings.
     void applyTo(QPrinter& printer) const;
 };
 

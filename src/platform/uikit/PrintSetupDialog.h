@@ -7,13 +7,14 @@
 #include <QPageSize>
 
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 
 namespace platform {
 
 // The print set-up: the printer, its paper size and the orientation that print jobs start from.
-// OK stores the choice in the device; Cancel leaves it alone. Without any printer the user is
-// told and the dialog does not open.
+// OK stores the choice in the device; Cancel leaves it alone. Besides the system's printers
+// (before them when there is none) it offers writing the jobs to a PDF file.
 class PrintSetupDialog : public Dialog
 {
     Q_OBJECT
@@ -32,10 +33,12 @@ protected:
 private:
     // the paper sizes of the chosen printer, the selected one kept where it can be
     void FillPageSizes(const QPageSize& selected);
+    bool PdfChosen() const;
 
     print::PrinterDevice& m_device;
     QComboBox* m_printer;
     QComboBox* m_pageSize;
+    QLineEdit* m_pdfFile;
     QRadioButton* m_portrait;
     QRadioButton* m_landscape;
 };

@@ -9,7 +9,9 @@
 #include "platform/settings/Profile.h"
 #include "support/TestDatabases.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::MessageCapture;
@@ -87,7 +89,7 @@ TEST_P(CArchiviSheetTest, ShowsEnglishFinnishAndAThirdLanguage)
     EXPECT_EQ(page.LanguageList().GetCurText(), u"English");
     ASSERT_EQ(grid.GetColCount(), 4);
     EXPECT_EQ(grid.GetRowCount(), count.toLong(1));
-    const QStringList headers{QStringLiteral("IDGRUPPO"), QStringLiteral("IDDESCR"), QStringLiteral("English"),
+    const QStringList headers{QStringLiteral("Group"), QStringLiteral("Text number"), QStringLiteral("English"),
                               QStringLiteral("Finnish")};
     for (int col = 1; col <= 4; ++col)
         EXPECT_EQ(grid.GetValueRowCol(0, col), headers[col - 1]);
@@ -105,6 +107,28 @@ TEST_P(CArchiviSheetTest, ShowsEnglishFinnishAndAThirdLanguage)
     choose(page, QStringLiteral("Finnish"));
     EXPECT_EQ(page.TextColumnCount(), 2);
     EXPECT_EQ(grid.GetColCount(), 4);
+}
+
+TEST_P(CArchiviSheetTest, TheTextColumnsShareTheShownGridsWidth)
+{
+    CArchiviSheet sheet(QStringLiteral("English"), language, printLanguage);
+    ASSERT_TRUE(sheet.OnInitDialog());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    CArLinguaggi& page = sheet.Page();
+    GridQueryWnd& grid = page.Grid();
+    for (const char* third : {"English", "Italiano"}) {
+        choose(page, QString::fromLatin1(third));
+        QApplication::processEvents();
+        const int first = 2;  // the first text column, 0-based
+        int right = 0;
+        for (int col = first; col < first + page.TextColumnCount(); ++col) {
+            EXPECT_GT(grid.columnWidth(col), 150) << third << " column " << col;
+            right = grid.columnViewportPosition(col) + grid.columnWidth(col);
+        }
+        EXPECT_LE(right, grid.viewport()->width()) << third << ": the last text is not behind a scroll bar";
+        EXPECT_GE(right, grid.viewport()->width() - 2) << third;
+    }
 }
 
 TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
@@ -126,7 +150,7 @@ TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
     EXPECT_EQ(stored("Italiano", 10230), u"Batteria ad acqua calda");
     EXPECT_EQ(stored("Italiano", 10230, "IDGRUPPO"), u"1");
     EXPECT_EQ(stored("English", 10230), u"Hot water coil");
-    EXPECT_EQ(stored("Finnish", 10230), u"Water coil");
+    EXPECT_EQ(stored("Finnish", 10230), u"Vesipatteri");
 
     // group and number stay as they are
     EXPECT_FALSE(grid.setData(grid.CellIndex(water, 1), QStringLiteral("7"), Qt::EditRole));

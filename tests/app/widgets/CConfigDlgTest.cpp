@@ -297,6 +297,9 @@ TEST_F(CConfigDlgTest, ALanguageWithoutATableCannotBeChosen)
     choose("Language", QStringLiteral("Italiano"));
     choose("PrintLanguage", QStringLiteral("Deutsch"));
     refused(QStringLiteral("Deutsch"));
+    choose("PrintLanguage", QStringLiteral("Italiano"));
+    field<CDAOCombo>("PrintLanguage").setEditText(QStringLiteral("Klingon"));  // typed, not chosen
+    refused(QStringLiteral("Klingon"));
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(languageName, u"English");
 

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -300,4 +301,62 @@ TEST_F(SizeSelectionSheet, EnterMovesToTheNextControl)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_NE(sheet->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(SizeSelectionSheet, OpensInTheSupplyFlowAndEnterPressesTheSelectButton)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    QApplication::setActiveWindow(sheet.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    CSelAHUDlgPage1& page = sheet->Page1();
+    EXPECT_TRUE(page.Edit(1009)->hasFocus());
+
+    QTest::keyClicks(page.Edit(1009), QStringLiteral("12000"));
+    page.SelectButton().setFocus();
+    QTest::keyClick(&page.SelectButton(), Qt::Key_Return);
+    EXPECT_GT(page.ModelGrid().Grid().GetRowCount(), 0) << "Enter pressed Select";
+    EXPECT_TRUE(page.SelectButton().hasFocus());
+    EXPECT_TRUE(sheet->isVisible());
+
+    // Space ticks the model of the current row in the read-only list
+    CGrid1& models = page.ModelGrid();
+    models.setFocus();
+    models.Grid().SetCurrentCell(2, 2);
+    QTest::keyClick(&models, Qt::Key_Space);
+    EXPECT_EQ(models.GetCheckedRow(), 2);
+    EXPECT_EQ(Cell(*sheet, 2, 1), u"1");
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(SizeSelectionSheet, PagesShowTheirTextsAndUnitsAndKeepTheEditsHeight)
+{
+    COffer offer;
+    SizeUnit(offer);  // a model, so that the second page can be reached
+    auto sheet = Open(offer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+    auto& tabs = *sheet->findChild<QTabWidget*>();
+    EXPECT_EQ(tabs.tabText(1), u"Air treatment");
+    for (int page = 0; page < 2; ++page) {
+        tabs.setCurrentIndex(page);
+        ASSERT_EQ(tabs.currentIndex(), page) << qPrintable(messages.texts().join(u'\n'));
+        sheet->resize(sheet->sizeHint().width(), sheet->sizeHint().height() + 300);
+        QApplication::processEvents();
+        QWidget& shown = *tabs.currentWidget();
+        for (QLineEdit* edit : shown.findChildren<QLineEdit*>()) {
+            if (edit->isVisible())
+                EXPECT_GE(edit->height(), edit->sizeHint().height()) << "page " << page;
+        }
+        for (QLabel* label : shown.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                EXPECT_LE(label->height(), 2 * label->sizeHint().height()) << qPrintable(label->text());
+        }
+        QStringList texts;
+        for (QLabel* label : shown.findChildren<QLabel*>())
+            texts.append(label->text());
+        const QStringList units = page == 0 ? QStringList{QStringLiteral("m³/h"), QStringLiteral("m³/s"), QStringLiteral("m/s")}
+                                            : QStringList{QStringLiteral("°C"), QStringLiteral("% RH"), QStringLiteral("m³/h")};
+        for (const QString& unit : units)
+            EXPECT_TRUE(texts.contains(unit)) << qPrintable(unit);
+    }
 }

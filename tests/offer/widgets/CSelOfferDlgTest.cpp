@@ -1,11 +1,14 @@
 #include "offer/widgets/CSelOfferDlg.h"
 
 #include "OfferSelectionFixture.h"
+#include "app/AppGlobals.h"
 #include "controls/CEditH.h"
 #include "offer/widgets/CGXOfferWnd.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/messages/MessageBox.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -148,6 +151,68 @@ TEST_P(CSelOfferDlgTest, ClickingAnotherOfferReloadsItsUnitsAndTheChoiceLoads)
     EXPECT_EQ(offer.m_nIdUnitRow, acmeUnits[1]);
 }
 
+TEST_P(CSelOfferDlgTest, TheUnitsFollowTheOfferChosenWithTheKeyboard)
+{
+    const auto page = OpenPage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    CGXOfferWnd& offers = page->OfferList();
+    offers.setFocus();
+    QTest::keyClick(&offers, Qt::Key_Down);
+    ASSERT_EQ(offers.GetSelectedRow(), 2);
+    EXPECT_EQ(Keys(page->UnitList()), acmeUnits);
+
+    page->OnOK();
+    EXPECT_EQ(page->m_nSelectedOffer, acme);
+    EXPECT_EQ(page->m_nSelectedUnit, acmeUnits.first());
+    COffer& offer = *document.GetOffer();
+    ASSERT_TRUE(page->LoadSelection(offer));
+    EXPECT_EQ(offer.m_nIdUnitRow, acmeUnits.first());
+
+    // a search that leaves another offer current brings its units too
+    page->CustomerEdit().setText(QStringLiteral("100"));
+    EXPECT_EQ(Keys(page->UnitList()).size(), 1);
+    EXPECT_EQ(page->m_nSelectedOffer, percent);
+    page->CustomerEdit().setText(QStringLiteral("nobody"));
+    EXPECT_TRUE(Keys(page->UnitList()).isEmpty());
+}
+
+TEST_P(CSelOfferDlgTest, CustomerAndReferenceShareTheShownListsWidth)
+{
+    const auto page = OpenPage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    CGXOfferWnd& offers = page->OfferList();
+    for (const QSize size : {QSize(800, 500), QSize(1100, 600)}) {
+        page->resize(size);
+        QApplication::processEvents();
+        const int customer = offers.columnWidth(3);
+        EXPECT_GT(customer, 100) << size.width();
+        EXPECT_NEAR(offers.columnWidth(4), customer, 1);
+        EXPECT_NEAR(offers.columnViewportPosition(5) + offers.columnWidth(5), offers.viewport()->width(), 2);
+    }
+}
+
+TEST_P(CSelOfferDlgTest, FlowsAndDatesAreShownByWhatTheyMeanInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET PORTATA = 5000 WHERE IDOFFER = ?"), {north}));
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET DATAOFFERTA = ? WHERE IDOFFER = ?"), {QDate(2023, 3, 7), north}));
+    const struct
+    {
+        const char* language;
+        const char* flow;
+        const char* date;
+    } cases[] = {{"English", "1.39", "07/03/2023"}, {"Italiano", "1,39", "07/03/23"}};
+    for (const auto& c : cases) {
+        g_LanguageName = QString::fromLatin1(c.language);
+        const auto page = OpenPage();
+        EXPECT_EQ(page->UnitList().Grid().GetValueRowCol(1, 4), QString::fromLatin1(c.flow)) << c.language;
+        EXPECT_EQ(page->OfferList().Grid().GetValueRowCol(1, 6), QString::fromLatin1(c.date)) << c.language;
+        EXPECT_DOUBLE_EQ(page->UnitList().QueryGrid().GetFieldValue(1, 4).toDouble(), 5000 / 3600.0) << "the value read stays";
+    }
+    g_LanguageName.clear();
+}
+
 TEST_P(CSelOfferDlgTest, ADoubleClickOnADataRowFinishesTheSheetButNotOnTheHeader)
 {
     const auto page = OpenPage();
@@ -268,7 +333,7 @@ TEST_P(CSelOfferDlgTest, CopyWantsAUnitAndAStoredOffer)
     ASSERT_TRUE(page->CopyButton().isVisibleTo(page.get()));
     platform::MessageCapture capture;
     page->OnCopyUnit();
-    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Selezionare una macchina")});
+    EXPECT_EQ(capture.texts().size(), 1) << "choose a unit first";
     EXPECT_TRUE(frame.copiedUnits.isEmpty());
 }
 

@@ -155,6 +155,27 @@ TEST(CGenGridWnd, SortMovesTextsOnlyFromTheFirstSortedRow)
     EXPECT_FALSE(grid.Grid().CanUndo());
 }
 
+TEST(CGenGridWnd, JoinedCellsAmongTheSortedRowsRefuseTheSort)
+{
+    TestGrid grid;
+    fill(grid.Grid(), {"Silencer", "44", "", "Mixing box"});
+    grid.Grid().SetCoveredCellsRowCol(2, 2, 3, 2);  // "44" over two rows
+    platform::MessageCapture capture;
+    grid.OnLButtonDblClkRowCol(0, 2);
+    EXPECT_EQ(column(grid.Grid(), 2), (QStringList{"Silencer", "44", "", "Mixing box"}));
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Rows with joined cells cannot be sorted.")});
+
+    // joined cells above the sorted rows stay where they are, and the rows below sort
+    capture.clear();
+    grid.SetFirstSortedRow(4);
+    grid.Grid().SetRowCount(6);
+    grid.Grid().SetValueRange(GridRange(5, 2), QStringLiteral("Fan"));
+    grid.Grid().SetValueRange(GridRange(6, 2), QStringLiteral("Coil"));
+    grid.OnLButtonDblClkRowCol(0, 2);
+    EXPECT_EQ(column(grid.Grid(), 2), (QStringList{"Silencer", "44", "", "Coil", "Fan", "Mixing box"}));
+    EXPECT_TRUE(capture.texts().isEmpty());
+}
+
 TEST(CGenGridWnd, OtherDoubleClicksDoNothing)
 {
     TestGrid grid;

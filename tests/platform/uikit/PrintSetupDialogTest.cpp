@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 
 using platform::print::PrinterDevice;
@@ -58,16 +60,34 @@ PrinterDevice Plotter()
 
 } // namespace
 
-TEST(PrintSetupDialog, WithoutPrintersTheUserIsToldAndNothingOpens)
+TEST(PrintSetupDialog, WithoutPrintersItOffersAPdfFile)
 {
     PrinterDevice device = Plotter();
     TestPrintSetup setup(device, {});
     platform::MessageCapture messages;
+    ASSERT_TRUE(setup.OnInitDialog());
+    QComboBox* printer = setup.Combo("printer");
+    EXPECT_EQ(printer->currentText(), u"PDF file");
+    auto* file = setup.findChild<QLineEdit*>(QStringLiteral("pdfFile"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->isEnabled());
+    EXPECT_GE(setup.Combo("pageSize")->count(), 2);
 
-    EXPECT_EQ(setup.exec(), QDialog::Rejected);
+    file->clear();
+    setup.accept();
+    EXPECT_EQ(messages.texts().size(), 1) << "a file name is needed";
+    EXPECT_NE(setup.result(), QDialog::Accepted);
 
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No printers are installed.")});
-    EXPECT_EQ(device.printerName, QStringLiteral("Plotter"));
+    file->setText(QStringLiteral("out/offer.pdf"));
+    setup.accept();
+    EXPECT_EQ(setup.result(), QDialog::Accepted);
+    EXPECT_EQ(device.pdfFile, u"out/offer.pdf");
+
+    // a job on the device writes that file
+    QPrinter job;
+    device.applyTo(job);
+    EXPECT_EQ(job.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(job.outputFileName(), u"out/offer.pdf");
 }
 
 TEST(PrintSetupDialog, OpensOnTheCurrentChoiceAndOkStoresTheNewOne)
@@ -116,7 +136,7 @@ TEST(PrintSetupDialog, APrinterThatWentAwayIsNotTaken)
     TestPrintSetup setup(device, {QStringLiteral("Office"), QStringLiteral("Plotter")});
     ASSERT_TRUE(setup.OnInitDialog());
     setup.Combo("printer")->addItem(QStringLiteral("Gone"));
-    setup.Combo("printer")->setCurrentIndex(2);
+    setup.Combo("printer")->setCurrentIndex(setup.Combo("printer")->findText(QStringLiteral("Gone")));
     platform::MessageCapture messages;
 
     setup.accept();

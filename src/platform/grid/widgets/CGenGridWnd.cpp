@@ -8,6 +8,7 @@
 #include "platform/grid/widgets/GridItemDelegate.h"
 #include "platform/grid/widgets/GridStatusIndicator.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -134,9 +135,17 @@ void CGenGridWnd::GetStyleRowCol(int, int, GridStyle&) const
 // case. The key of a row is the cell's text cut or padded with blanks to 12 characters, so
 // numbers sort by their characters (10 before 9) and rows whose texts differ only after the
 // 12th character keep no defined order. Only cell texts move: every other style attribute stays
-// with its row's position.
+// with its row's position. Joined cells among the sorted rows would show other rows' texts, and
+// hide their own: such a grid is not sorted.
 void CGenGridWnd::SortByColumn(int col)
 {
+    const int firstSorted = std::max(m_firstSortedRow, 1);
+    for (const GridRange& covered : m_grid->GetParam().coveredCells) {
+        if (covered.bottom >= firstSorted && covered.left >= 1) {
+            platform::showMessage(platform::uiText(908030, QStringLiteral("Rows with joined cells cannot be sorted.")));
+            return;
+        }
+    }
     GridLongOperation operation;
     operation.SetStatusText(QStringLiteral("Sorting ..."));
     GridCore& grid = *m_grid;
@@ -246,7 +255,10 @@ void CGenGridWnd::ApplyGeometry()
     verticalHeader()->setVisible(!grid.IsColHidden(0));
     verticalHeader()->setFixedWidth(grid.GetColWidth(0));
     for (int col = 1; col <= grid.GetColCount(); ++col) {
-        setColumnWidth(col - 1, grid.GetColWidth(col));
+        const bool stretch = col >= m_firstStretchCol && col <= m_lastStretchCol;
+        horizontalHeader()->setSectionResizeMode(col - 1, stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!stretch)
+            setColumnWidth(col - 1, grid.GetColWidth(col));
         setColumnHidden(col - 1, grid.IsColHidden(col));
     }
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
@@ -259,6 +271,26 @@ void CGenGridWnd::ApplyGeometry()
             setSpan(range.top - 1, range.left - 1, range.bottom - range.top + 1,
                     range.right - range.left + 1);
     }
+}
+
+void CGenGridWnd::MoveCurrentOutOfHiddenColumn()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !isColumnHidden(current.column()))
+        return;
+    for (int col = 0; col < model()->columnCount(); ++col) {
+        if (!isColumnHidden(col)) {
+            selectionModel()->setCurrentIndex(model()->index(current.row(), col), QItemSelectionModel::NoUpdate);
+            return;
+        }
+    }
+}
+
+void CGenGridWnd::SetStretchColumns(int first, int last)
+{
+    m_firstStretchCol = first;
+    m_lastStretchCol = last;
+    ApplyGeometry();
 }
 
 void CGenGridWnd::ToggleCheckBox(int row, int col)
@@ -286,6 +318,7 @@ void CGenGridWnd::keyPressEvent(QKeyEvent* event)
     if (TriggerAccelerator(*event))
         return;
     platform::reportExceptions([&] {
+        MoveCurrentOutOfHiddenColumn();
         if (event->matches(QKeySequence::Find)) {
             ShowFindDialog(true);
         } else if (event->matches(QKeySequence::Undo)) {

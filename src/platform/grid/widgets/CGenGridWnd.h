@@ -33,6 +33,10 @@ public:
     // Orders rows from the first sorted row to the last by the text of column col (see .cpp).
     void SortByColumn(int col);
 
+    // Grid columns first to last share what the other columns leave of the window's width,
+    // equally, as the window is laid out and resized; 0, 0 for none.
+    void SetStretchColumns(int first, int last);
+
     // The holder's accelerators: every key pressed in the grid or its cell editor is offered to
     // them first, and a key that triggers one goes no further. The actions stay the holder's.
     void SetAccelerators(const QList<QAction*>& accelerators);
@@ -70,6 +74,9 @@ private:
     void Setup();
     void ApplyGeometry();
     void ToggleCheckBox(int row, int col);
+    // the arrow keys move nowhere from a cell of a hidden column (a list's key): such a current
+    // cell moves to the first shown column of its row first
+    void MoveCurrentOutOfHiddenColumn();
     bool TriggerAccelerator(const QKeyEvent& event);
     void OnHeaderDoubleClicked(Qt::Orientation orientation, int section);
     void OnHeaderClicked(Qt::Orientation orientation, int section);
@@ -79,6 +86,8 @@ private:
     QList<QPointer<QAction>> m_accelerators;
     QPointer<GridFindDialog> m_findDialog;
     int m_firstSortedRow = 1;
+    int m_firstStretchCol = 0;
+    int m_lastStretchCol = 0;
     QPersistentModelIndex m_pressedIndex;
     bool m_togglingCheckBox = false;
 };

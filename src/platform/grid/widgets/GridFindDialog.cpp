@@ -3,6 +3,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -19,21 +20,21 @@ GridFindDialog::GridFindDialog(CGenGridWnd* grid)
     : QDialog(grid)
     , m_grid(grid)
     , m_findText(new QLineEdit(this))
-    , m_replaceLabel(new QLabel(QStringLiteral("Re&place with:"), this))
+    , m_replaceLabel(new QLabel(platform::uiText(908101, QStringLiteral("Re&place with:")), this))
     , m_replaceText(new QLineEdit(this))
-    , m_matchCase(new QCheckBox(QStringLiteral("Match &case"), this))
-    , m_wholeCell(new QCheckBox(QStringLiteral("Match &whole cell"), this))
-    , m_up(new QRadioButton(QStringLiteral("&Up"), this))
-    , m_findNext(new QPushButton(QStringLiteral("&Find Next"), this))
-    , m_replace(new QPushButton(QStringLiteral("&Replace"), this))
-    , m_replaceAll(new QPushButton(QStringLiteral("Replace &All"), this))
+    , m_matchCase(new QCheckBox(platform::uiText(908102, QStringLiteral("Match &case")), this))
+    , m_wholeCell(new QCheckBox(platform::uiText(908103, QStringLiteral("Match &whole cell")), this))
+    , m_up(new QRadioButton(platform::uiText(908104, QStringLiteral("&Up")), this))
+    , m_findNext(new QPushButton(platform::uiText(908105, QStringLiteral("&Find Next")), this))
+    , m_replace(new QPushButton(platform::uiText(908106, QStringLiteral("&Replace")), this))
+    , m_replaceAll(new QPushButton(platform::uiText(908107, QStringLiteral("Replace &All")), this))
 {
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto* findLabel = new QLabel(platform::uiText(908108, QStringLiteral("Fi&nd what:")), this);
     findLabel->setBuddy(m_findText);
     m_replaceLabel->setBuddy(m_replaceText);
 
-    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
-    auto* down = new QRadioButton(QStringLiteral("&Down"), direction);
+    auto* direction = new QGroupBox(platform::uiText(908109, QStringLiteral("Direction")), this);
+    auto* down = new QRadioButton(platform::uiText(908110, QStringLiteral("&Down")), direction);
     down->setChecked(true);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(m_up);
@@ -48,7 +49,7 @@ GridFindDialog::GridFindDialog(CGenGridWnd* grid)
     fields->addWidget(m_wholeCell, 3, 0, 1, 2);
     fields->addWidget(direction, 4, 0, 1, 2);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(platform::uiText(908111, QStringLiteral("Close")), this);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {m_findNext, m_replace, m_replaceAll, close})
         buttons->addWidget(button);
@@ -70,7 +71,7 @@ GridFindDialog::GridFindDialog(CGenGridWnd* grid)
 void GridFindDialog::SetFindOnly(bool findOnly)
 {
     m_findOnly = findOnly;
-    setWindowTitle(findOnly ? QStringLiteral("Find") : QStringLiteral("Replace"));
+    setWindowTitle(findOnly ? platform::uiText(908112, QStringLiteral("Find")) : platform::uiText(908113, QStringLiteral("Replace")));
     for (QWidget* widget : {static_cast<QWidget*>(m_replaceLabel), static_cast<QWidget*>(m_replaceText),
                             static_cast<QWidget*>(m_replace), static_cast<QWidget*>(m_replaceAll)})
         widget->setVisible(!findOnly);
@@ -141,7 +142,7 @@ int GridFindDialog::ReplaceAll()
 
 void GridFindDialog::ReportNotFound()
 {
-    platform::showMessage(QStringLiteral("Cannot find \"%1\"").arg(m_findText->text()),
+    platform::showMessage(platform::uiText(908114, QStringLiteral("Cannot find \"%1\"")).arg(m_findText->text()),
                           windowTitle(), platform::MessageButtons::Ok,
                           platform::MessageIcon::Information);
 }

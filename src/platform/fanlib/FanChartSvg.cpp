@@ -15,7 +15,7 @@ namespace {
 constexpr int kPoints = 40;
 constexpr double kMarginLeft = 70;
 constexpr double kMarginRight = 20;
-constexpr double kMarginTop = 40;
+constexpr double kMarginTop = 56;
 constexpr double kMarginBottom = 50;
 constexpr std::array<double, 5> kEfficiencyShares{0.75, 0.85, 0.95, 0.85, 0.75};
 
@@ -80,7 +80,7 @@ public:
         for (double pressure = 0; pressure <= m_maxY; pressure += stepY)
             text(left - 6, y(pressure) + 4, QString::number(pressure, 'f', 0), "end", 10);
         text((left + right) / 2, m_height - 12, QStringLiteral("flow (m3/h)"), "middle");
-        text(14, (top + bottom) / 2, QStringLiteral("static pressure (Pa)"), "start");
+        text(left, top - 10, QStringLiteral("static pressure (Pa)"), "start");
     }
 
     void point(double flow, double pressure)
@@ -163,7 +163,7 @@ QString FanChartSvg::write(const FanModel& model, const Chart& chart)
                       QString::number(duty->speedRpm, 'f', 0) + QStringLiteral(" rpm"), "start", 10);
         }
     }
-    plot.text(kMarginLeft, 24, chart.title + QStringLiteral(" - sample data"), "start", 14);
+    plot.text(kMarginLeft, 20, chart.title + QStringLiteral(" - sample data"), "start", 14);
     return plot.svg();
 }
 

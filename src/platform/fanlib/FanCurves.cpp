@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace fanlib {
@@ -186,18 +187,22 @@ FanCurveSet FanCurves::soundLines() const
     const FanModel& model = m_fan.model;
     const FanFamily& family = model.family();
     const auto levelAt = [&](double phi, double u) { return model.sound(model.pointAt(phi, u, kDensity)).outletA; };
-    double lowest = levelAt(family.phiMin, m_lowTipSpeed);
-    for (int i = 1; i <= kLineSamples; ++i)
-        lowest = std::min(lowest, levelAt(family.phiMin + i * (family.phiMax - family.phiMin) / kLineSamples, m_lowTipSpeed));
+    std::array<double, kLineSamples + 1> phis{}, topLevels{};
+    double lowest = std::numeric_limits<double>::max();
+    for (int i = 0; i <= kLineSamples; ++i) {
+        phis[std::size_t(i)] = family.phiMin + i * (family.phiMax - family.phiMin) / kLineSamples;
+        topLevels[std::size_t(i)] = levelAt(phis[std::size_t(i)], m_fan.maxTipSpeed);
+        lowest = std::min(lowest, levelAt(phis[std::size_t(i)], m_lowTipSpeed));
+    }
     const double firstLevel = 2.0 * std::floor(lowest / 2.0);
     FanCurveSet set;
     for (int k = 0; k < kSoundLines; ++k) {
         const double level = firstLevel + 2.0 * k;
         std::vector<std::optional<std::pair<double, double>>> samples;
-        for (int i = 0; i <= kLineSamples; ++i) {
-            const double phi = family.phiMin + i * (family.phiMax - family.phiMin) / kLineSamples;
+        for (std::size_t i = 0; i < phis.size(); ++i) {
+            const double phi = phis[i];
             // broadband sound rises with 50 lg u; one step more when the blade-pass band changes
-            double u = m_fan.maxTipSpeed * std::pow(10.0, (level - levelAt(phi, m_fan.maxTipSpeed)) / 50.0);
+            double u = m_fan.maxTipSpeed * std::pow(10.0, (level - topLevels[i]) / 50.0);
             u *= std::pow(10.0, (level - levelAt(phi, u)) / 50.0);
             if (std::abs(levelAt(phi, u) - level) > 0.01 || u < 0.9 * m_lowTipSpeed || u > 1.05 * m_fan.maxTipSpeed)
                 samples.emplace_back();

@@ -93,13 +93,13 @@ bool PairRating::readCoil(int coil, PairCoilSpec& s) const
 {
     const auto field = [&](PairIn::Offset f) { return m_in[PairRatingInput::coilField(coil, f)]; };
     const CoilLimits& limits = m_catalogue.limits;
-    const double geometry = field(PairIn::CoilGeometry);
-    s.geometry = geometry == 13.0 || geometry != std::floor(geometry) ? nullptr : m_catalogue.geometry(int(geometry));
-    s.fin = field(PairIn::CoilFinMaterial) == std::floor(field(PairIn::CoilFinMaterial)) ? m_catalogue.fin(int(field(PairIn::CoilFinMaterial))) : nullptr;
-    s.tube = field(PairIn::CoilTubeMaterial) == std::floor(field(PairIn::CoilTubeMaterial)) ? m_catalogue.tube(int(field(PairIn::CoilTubeMaterial))) : nullptr;
+    const int geometry = CodeOf(field(PairIn::CoilGeometry));
+    s.geometry = geometry == 13 ? nullptr : m_catalogue.geometry(geometry);
+    s.fin = m_catalogue.fin(CodeOf(field(PairIn::CoilFinMaterial)));
+    s.tube = m_catalogue.tube(CodeOf(field(PairIn::CoilTubeMaterial)));
     if (!s.geometry || !s.fin || !s.tube)
         return false;
-    s.frame = &m_catalogue.frame(int(std::clamp(field(PairIn::CoilFrame), -1e6, 1e6)));
+    s.frame = &m_catalogue.frame(CodeOf(field(PairIn::CoilFrame)));
     s.finPitchMm = field(PairIn::CoilFinPitch);
     s.finThicknessMm = field(PairIn::CoilFinThickness);
     s.tubeWallMm = field(PairIn::CoilTubeWall);

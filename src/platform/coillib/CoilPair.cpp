@@ -21,7 +21,7 @@ constexpr double kAirDensity = 1.204;
 constexpr double kReferenceCold = 5.0;   // ecodesign dry reference, °C
 constexpr double kReferenceWarm = 25.0;
 
-struct PairCoilSpec
+struct PairCoilData
 {
     const GeometryData* geometry = nullptr;
     const FinMaterialData* fin = nullptr;
@@ -66,11 +66,11 @@ private:
     {
         return in[PairIn::GlycolFamily] == 2.0 ? GlycolFamily::Ethylene : GlycolFamily::Propylene;
     }
-    bool readCoil(int coil, PairCoilSpec& spec) const;
-    std::unique_ptr<CoilBody> body(const PairCoilSpec& spec, const AirState& inlet, double dryAirFlow) const;
-    LiquidCoilRating rater(const CoilBody& b, const PairCoilSpec& spec, double fluidInlet) const
+    bool readCoil(int coil, PairCoilData& data) const;
+    std::unique_ptr<CoilBody> body(const PairCoilData& data, const AirState& inlet, double dryAirFlow) const;
+    LiquidCoilRating rater(const CoilBody& b, const PairCoilData& data, double fluidInlet) const
     {
-        return LiquidCoilRating(m_catalogue, b.rows, b.surface, *spec.geometry, m_liquid, fluidInlet);
+        return LiquidCoilRating(m_catalogue, b.rows, b.surface, *data.geometry, m_liquid, fluidInlet);
     }
     std::optional<LoopSolution> solveLoop(const CoilBody& one, const CoilBody& two, double massFlow) const;
     double closedFormEfficiency(double loopRate) const;
@@ -81,7 +81,7 @@ private:
     const CoilAir& m_air;
     const PairRatingInput& m_in;
     CoilLiquid m_liquid;
-    PairCoilSpec m_spec[2];
+    PairCoilData m_coils[2];
     std::unique_ptr<CoilBody> m_design[2];  // design air states
     std::unique_ptr<CoilBody> m_dry[2];     // dry 5 °C air at each coil's own flow
     int m_circuits[2] = {0, 0};
@@ -89,17 +89,17 @@ private:
     double m_referenceTemperature = 0.5 * (kReferenceCold + kReferenceWarm);
 };
 
-bool PairRating::readCoil(int coil, PairCoilSpec& s) const
+bool PairRating::readCoil(int coil, PairCoilData& s) const
 {
     const auto field = [&](PairIn::Offset f) { return m_in[PairRatingInput::coilField(coil, f)]; };
     const CoilLimits& limits = m_catalogue.limits;
-    const double geometry = field(PairIn::CoilGeometry);
-    s.geometry = geometry == 13.0 || geometry != std::floor(geometry) ? nullptr : m_catalogue.geometry(int(geometry));
-    s.fin = field(PairIn::CoilFinMaterial) == std::floor(field(PairIn::CoilFinMaterial)) ? m_catalogue.fin(int(field(PairIn::CoilFinMaterial))) : nullptr;
-    s.tube = field(PairIn::CoilTubeMaterial) == std::floor(field(PairIn::CoilTubeMaterial)) ? m_catalogue.tube(int(field(PairIn::CoilTubeMaterial))) : nullptr;
+    const int geometry = CodeOf(field(PairIn::CoilGeometry));
+    s.geometry = geometry == 13 ? nullptr : m_catalogue.geometry(geometry);
+    s.fin = m_catalogue.fin(CodeOf(field(PairIn::CoilFinMaterial)));
+    s.tube = m_catalogue.tube(CodeOf(field(PairIn::CoilTubeMaterial)));
     if (!s.geometry || !s.fin || !s.tube)
         return false;
-    s.frame = &m_catalogue.frame(int(std::clamp(field(PairIn::CoilFrame), -1e6, 1e6)));
+    s.frame = &m_catalogue.frame(CodeOf(field(PairIn::CoilFrame)));
     s.finPitchMm = field(PairIn::CoilFinPitch);
     s.finThicknessMm = field(PairIn::CoilFinThickness);
     s.tubeWallMm = field(PairIn::CoilTubeWall);
@@ -126,7 +126,7 @@ bool PairRating::readCoil(int coil, PairCoilSpec& s) const
     return s.dryAirFlow > 0;
 }
 
-std::unique_ptr<CoilBody> PairRating::body(const PairCoilSpec& s, const AirState& inlet, double dryAirFlow) const
+std::unique_ptr<CoilBody> PairRating::body(const PairCoilData& s, const AirState& inlet, double dryAirFlow) const
 {
     const CoilSurface surface = CoilSurface::build(*s.geometry, s.rows, s.widthMm, s.heightMm, s.finPitchMm, s.finThicknessMm,
                                                    s.tubeWallMm, s.fin->conductivity, s.tube->conductivity);
@@ -137,10 +137,10 @@ std::optional<LoopSolution> PairRating::solveLoop(const CoilBody& one, const Coi
 {
     LoopSolution solution;
     const auto around = [&](double hot) {
-        const std::optional<LiquidRating> first = rater(one, m_spec[0], hot).rate(massFlow, m_circuits[0]);
+        const std::optional<LiquidRating> first = rater(one, m_coils[0], hot).rate(massFlow, m_circuits[0]);
         if (!first)
             return std::numeric_limits<double>::quiet_NaN();
-        const std::optional<LiquidRating> second = rater(two, m_spec[1], first->fluidOutlet).rate(massFlow, m_circuits[1]);
+        const std::optional<LiquidRating> second = rater(two, m_coils[1], first->fluidOutlet).rate(massFlow, m_circuits[1]);
         if (!second)
             return std::numeric_limits<double>::quiet_NaN();
         solution.coil[0] = *first;
@@ -169,7 +169,7 @@ double PairRating::closedFormEfficiency(double loopRate) const
     const double airMin = std::min(m_dry[0]->rows.airRate(), m_dry[1]->rows.airRate());
     double sum = -airMin / loopRate;
     for (int k = 0; k < 2; ++k) {
-        const std::optional<LiquidRating> r = rater(*m_dry[k], m_spec[k], kReferenceWarm).rate(massFlow, m_circuits[k]);
+        const std::optional<LiquidRating> r = rater(*m_dry[k], m_coils[k], kReferenceWarm).rate(massFlow, m_circuits[k]);
         if (!r)
             return 0.0;
         const double coilMin = std::min(m_dry[k]->rows.airRate(), massFlow * r->meanCp);
@@ -181,7 +181,7 @@ double PairRating::closedFormEfficiency(double loopRate) const
 
 int PairRating::circuitsFor(int coil, double massFlow, bool& dpAbove) const
 {
-    const PairCoilSpec& s = m_spec[coil];
+    const PairCoilData& s = m_coils[coil];
     const int tubes = m_design[coil]->surface.tubesPerRow;
     if (s.circuitsGiven > 0)
         return std::min(s.circuitsGiven, tubes);
@@ -199,7 +199,7 @@ void PairRating::fillCoil(int coil, const CoilBody& b, const LiquidRating& r, do
                           PairRatingResult& out) const
 {
     const int k = coil + 1;
-    const PairCoilSpec& s = m_spec[coil];
+    const PairCoilData& s = m_coils[coil];
     const CoilSurface& surface = b.surface;
     const AirOutletFigures airOut = b.airOutlet(m_air, r.march, r.heatToAir);
     const auto set = [&](PairCoilOut::Offset f, double v) { out[PairRatingResult::coilField(k, f)] = v; };
@@ -255,14 +255,14 @@ int PairRating::run(PairRatingResult& out)
         return PairInvalidInput;
     const bool followUnit = m_in[PairIn::SizesFollowUnit] == 1.0;
     for (int k = 0; k < 2; ++k) {
-        if (!readCoil(k + 1, m_spec[k]))
+        if (!readCoil(k + 1, m_coils[k]))
             return PairInvalidInput;
     }
 
-    const double unitWidth[2] = {m_spec[0].widthMm, m_spec[1].widthMm};
+    const double unitWidth[2] = {m_coils[0].widthMm, m_coils[1].widthMm};
     double connectionOd[2] = {0, 0};
     for (int k = 0; k < 2; ++k)
-        connectionOd[k] = PipeConnection(m_catalogue, 0, 1, m_spec[k].geometry->smallestConnection).odMm;
+        connectionOd[k] = PipeConnection(m_catalogue, 0, 1, m_coils[k].geometry->smallestConnection).odMm;
 
     // the header allowance depends on the connection, the connection on the flow: two passes at most
     bool flowChosen = false;
@@ -272,7 +272,7 @@ int PairRating::run(PairRatingResult& out)
     double massFlow = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 0; k < 2; ++k) {
-            PairCoilSpec& s = m_spec[k];
+            PairCoilData& s = m_coils[k];
             if (followUnit)
                 s.widthMm = std::floor((unitWidth[k] - HeaderAllowance(connectionOd[k], s.geometry->tubePitchMm, s.geometry->tubeOdMm)) / 10.0) * 10.0;
             if (!(s.widthMm > 0))
@@ -320,13 +320,13 @@ int PairRating::run(PairRatingResult& out)
             for (int k = 0; k < 2; ++k)
                 m_circuits[k] = circuitsFor(k, massFlow, dpAbove);
         }
-        circuitsChosen = m_spec[0].circuitsGiven == 0 || m_spec[1].circuitsGiven == 0;
+        circuitsChosen = m_coils[0].circuitsGiven == 0 || m_coils[1].circuitsGiven == 0;
         design = solveLoop(*m_design[0], *m_design[1], massFlow);
         if (!design)
             return PairNoConvergence;
         bool same = true;
         for (int k = 0; k < 2; ++k) {
-            const double od = rater(*m_design[k], m_spec[k], m_referenceTemperature).connection(massFlow).odMm;
+            const double od = rater(*m_design[k], m_coils[k], m_referenceTemperature).connection(massFlow).odMm;
             same = same && od == connectionOd[k];
             connectionOd[k] = od;
         }
@@ -335,15 +335,15 @@ int PairRating::run(PairRatingResult& out)
     }
 
     // ecodesign reference: dry, both air mass flows those of coil 1, 5 and 25 °C
-    const auto reference1 = body(m_spec[0], m_air.state(kReferenceCold, 0), m_spec[0].dryAirFlow);
-    const auto reference2 = body(m_spec[1], m_air.state(kReferenceWarm, 0), m_spec[0].dryAirFlow);
+    const auto reference1 = body(m_coils[0], m_air.state(kReferenceCold, 0), m_coils[0].dryAirFlow);
+    const auto reference2 = body(m_coils[1], m_air.state(kReferenceWarm, 0), m_coils[0].dryAirFlow);
     const std::optional<LoopSolution> reference = solveLoop(*reference1, *reference2, massFlow);
     if (!reference)
         return PairNoConvergence;
     const double pairEfficiency = (reference->coil[0].march.out.t - kReferenceCold) / (kReferenceWarm - kReferenceCold);
 
-    const double t1 = m_spec[0].inlet.t;
-    const double t2 = m_spec[1].inlet.t;
+    const double t1 = m_coils[0].inlet.t;
+    const double t2 = m_coils[1].inlet.t;
     const bool spread = std::fabs(t2 - t1) >= 0.1;
     const double eta1 = spread ? (design->coil[0].march.out.t - t1) / (t2 - t1) : 0.0;
     const double eta2 = spread ? (t2 - design->coil[1].march.out.t) / (t2 - t1) : 0.0;
@@ -351,10 +351,10 @@ int PairRating::run(PairRatingResult& out)
     fillCoil(1, *m_design[1], design->coil[1], design->coil[0].fluidOutlet, eta2, out);
     out[PairTailOut::PairEfficiency] = pairEfficiency;
     if (followUnit) {
-        out[PairTailOut::Coil1FinnedWidth] = m_spec[0].widthMm;
-        out[PairTailOut::Coil1FinnedHeight] = m_design[0]->surface.tubesPerRow * m_spec[0].geometry->tubePitchMm;
-        out[PairTailOut::Coil2FinnedWidth] = m_spec[1].widthMm;
-        out[PairTailOut::Coil2FinnedHeight] = m_design[1]->surface.tubesPerRow * m_spec[1].geometry->tubePitchMm;
+        out[PairTailOut::Coil1FinnedWidth] = m_coils[0].widthMm;
+        out[PairTailOut::Coil1FinnedHeight] = m_design[0]->surface.tubesPerRow * m_coils[0].geometry->tubePitchMm;
+        out[PairTailOut::Coil2FinnedWidth] = m_coils[1].widthMm;
+        out[PairTailOut::Coil2FinnedHeight] = m_design[1]->surface.tubesPerRow * m_coils[1].geometry->tubePitchMm;
     }
     if (!std::all_of(out.values.begin(), out.values.end(), [](double v) { return std::isfinite(v); }))
         return PairNoConvergence;

@@ -23,12 +23,12 @@ constexpr CoilIn::Offset kReadFields[] = {
     CoilIn::GlycolPercentThirdKind, CoilIn::GlycolPercent, CoilIn::ExtraMargin, CoilIn::Safety, CoilIn::FluidCode, CoilIn::FrameCode, CoilIn::CondensingPressure, CoilIn::CondensingTemperature,
     CoilIn::EvaporatingTemperature, CoilIn::Subcooling, CoilIn::Superheat, CoilIn::CoilKindCode, CoilIn::FinMaterial, CoilIn::FinThickness, CoilIn::TubeWall, CoilIn::TubeMaterial, CoilIn::SteamFlag};
 
-bool isWhole(double v)
-{
-    return v == std::floor(v) && std::fabs(v) < 1e6;
-}
-
 } // namespace
+
+int CodeOf(double v)
+{
+    return v == std::floor(v) && std::fabs(v) < 1e6 ? int(v) : -1;
+}
 
 int RoundHalfUp(double v)
 {
@@ -90,7 +90,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
 
     if (in[CoilIn::Geometry] == 13.0)
         return GeometryNotAvailable;
-    r.geometry = isWhole(in[CoilIn::Geometry]) ? catalogue.geometry(int(in[CoilIn::Geometry])) : nullptr;
+    r.geometry = catalogue.geometry(CodeOf(in[CoilIn::Geometry]));
     if (!r.geometry)
         return UnknownGeometry;
     const GeometryData& g = *r.geometry;
@@ -104,17 +104,17 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
 
     r.finPitchMm = in[CoilIn::FinPitch];
     r.finThicknessMm = in[CoilIn::FinThickness];
-    r.fin = isWhole(in[CoilIn::FinMaterial]) ? catalogue.fin(int(in[CoilIn::FinMaterial])) : nullptr;
+    r.fin = catalogue.fin(CodeOf(in[CoilIn::FinMaterial]));
     if (!r.fin || !(r.finPitchMm >= limits.finPitchMin && r.finPitchMm <= limits.finPitchMax) || !(r.finThicknessMm > 0.0)
         || r.finThicknessMm >= r.finPitchMm - limits.finClearance)
         return BadFins;
     r.tubeWallMm = in[CoilIn::TubeWall];
     if (!(r.tubeWallMm > 0.0) || r.tubeWallMm > g.tubeOdMm / 4.0)
         return BadDimensions;
-    r.tube = isWhole(in[CoilIn::TubeMaterial]) ? catalogue.tube(int(in[CoilIn::TubeMaterial])) : nullptr;
+    r.tube = catalogue.tube(CodeOf(in[CoilIn::TubeMaterial]));
     if (!r.tube)
         return TubeNotAllowed;
-    r.frame = &catalogue.frame(in[CoilIn::FrameCode] == 0.0 ? 15 : int(std::clamp(in[CoilIn::FrameCode], -1e6, 1e6)));
+    r.frame = &catalogue.frame(in[CoilIn::FrameCode] == 0.0 ? 15 : CodeOf(in[CoilIn::FrameCode]));
 
     if (in[CoilIn::Rows] > 0.0) {
         r.duty = Duty::Rows;
@@ -160,7 +160,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
             return UnknownFluid;
         r.fluid = TubeFluid::Liquid;
     } else {
-        r.refrigerant = isWhole(fluidCode) ? catalogue.refrigerant(int(fluidCode)) : nullptr;
+        r.refrigerant = catalogue.refrigerant(CodeOf(fluidCode));
         if (!r.refrigerant || r.kind == CoilKind::Water)
             return UnknownFluid;
         r.fluid = TubeFluid::Refrigerant;

@@ -61,6 +61,9 @@ struct CoilRequest
     double fluidReference() const;
 };
 
+// A code sent as a double; -1 when it is not a whole number of a sensible size.
+int CodeOf(double v);
+
 // Counts sent as doubles: non-integer values round half up (7.5 -> 8).
 int RoundHalfUp(double v);
 

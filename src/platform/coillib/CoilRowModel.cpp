@@ -142,7 +142,7 @@ CoilRowModel::RowResult CoilRowModel::liquidRow(const AirState& air, double flui
         fluidIn = next;
         if (fluidOut - fluidIn > 1e-7)
             slope = (hsOut - m_air.saturatedEnthalpy(fluidIn)) / (fluidOut - fluidIn);
-        if (change < 1e-9)
+        if (change < 1e-7)
             break;
     }
     // the clamped entering temperature decides: the fluid balance of the row stays exact

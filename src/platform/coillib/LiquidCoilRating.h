@@ -32,7 +32,6 @@ public:
     std::optional<LiquidRating> rate(double massFlow, int circuits) const;
 
     double inletDensity() const { return m_inlet.density; }
-    double fluidInlet() const { return m_fluidInlet; }
     // velocity and pressure drop at the inlet properties (choice of circuits at a known flow)
     double velocity(double massFlow, int circuits) const { return velocity(massFlow, circuits, m_inlet); }
     double pressureDropKPa(double massFlow, int circuits) const { return pressureDropKPa(massFlow, circuits, m_inlet); }

@@ -189,6 +189,10 @@ TEST(CoilPair, InvalidInputAndTheCodesInTheirOrder)
     bad = RunAroundPair(8, 2.5, 2.2);
     bad[PairRatingInput::coilField(1, PairIn::CoilAirTemperature)] = std::nan("");
     EXPECT_EQ(engine().ratePair(bad, out), PairInvalidInput);
+    // codes far outside any integer
+    bad = RunAroundPair(8, 2.5, 2.2);
+    bad[PairRatingInput::coilField(1, PairIn::CoilGeometry)] = 1e300;
+    EXPECT_EQ(engine().ratePair(bad, out), PairInvalidInput);
 
     PairRatingInput given = RunAroundPair(8, 2.5, 2.2);
     given[PairIn::LoopFlowLh] = 5000;

@@ -364,7 +364,8 @@ TEST(CoilRatingContract, RefusedInputsLeaveEverythingEmpty)
                           Case{"NaN", CoilIn::FluidInletTemperature, nan, NotFinite}, Case{"15 rows", CoilIn::Rows, 15, BadRows},
                           Case{"glycol", CoilIn::GlycolPercent, 70, BadGlycol}, Case{"fluid", CoilIn::FluidCode, 33, UnknownFluid},
                           Case{"frozen", CoilIn::FluidInletTemperature, -2, FluidFreezing}, Case{"length", CoilIn::FinnedLength, 0, BadDimensions},
-                          Case{"hot copper", CoilIn::FluidInletTemperature, 150, TubeNotAllowed}}) {
+                          Case{"hot copper", CoilIn::FluidInletTemperature, 150, TubeNotAllowed},
+                          Case{"huge fin code", CoilIn::FinMaterial, 1e300, BadFins}, Case{"huge geometry", CoilIn::Geometry, -1e300, UnknownGeometry}}) {
         CoilRatingInput in = HeatingCoil();
         in[c.field] = c.value;
         CoilRatingResult out;

@@ -22,8 +22,12 @@ DbError DbError::fromSqlError(const QSqlError& error, const QString& driverName)
     // PostgreSQL's code is its SQL state, which may look like a number ("23505") but is none
     if (driverName == QLatin1String("QPSQL"))
         record.sqlState = native;
-    record.resultCode = numeric && record.sqlState.isEmpty() ? number : hresult::E_FAIL;
     QString text = error.databaseText().trimmed();
+    // SQLite's text for its code 0: the failure was the driver's, which says what it was
+    const bool sqliteSuccess = numeric && number == 0 && text == QLatin1String("not an error");
+    if (sqliteSuccess)
+        text.clear();
+    record.resultCode = numeric && !sqliteSuccess && record.sqlState.isEmpty() ? number : hresult::E_FAIL;
     // Qt appends the SQL state to PostgreSQL's text; the record carries it apart
     if (!native.isEmpty() && text.endsWith(QLatin1Char('(') + native + QLatin1Char(')')))
         text = text.chopped(native.size() + 2).trimmed();

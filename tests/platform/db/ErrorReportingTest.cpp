@@ -89,6 +89,14 @@ TEST(ErrorReporting, RecordsFromQtErrors)
     EXPECT_EQ(sqlite.records[0].description, u"NOT NULL constraint failed: t.n");
     EXPECT_TRUE(sqlite.records[0].sqlState.isEmpty());
 
+    // a failure of the driver itself, with SQLite's text for success beside it
+    const DbError driver = DbError::fromSqlError(
+        QSqlError(QStringLiteral("Parameter count mismatch"), QStringLiteral("not an error"), QSqlError::StatementError,
+                  QStringLiteral("0")),
+        QStringLiteral("QSQLITE"));
+    EXPECT_EQ(driver.records[0].description, u"Parameter count mismatch");
+    EXPECT_EQ(driver.resultCode(), hresult::E_FAIL);
+
     // PostgreSQL's code is an SQL state even when it is all digits; Qt's copy of it in the text goes
     const DbError postgres = DbError::fromSqlError(
         QSqlError(QStringLiteral("QPSQL: Unable to create query"),

@@ -99,6 +99,10 @@ TEST_F(CFlatComboBoxTest, RaisedWhileThePointerIsOverItPressedWhileHeldFlatOnceI
     auto* other = addBox<CFlatComboBox>();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // wherever the pointer happens to be, both boxes start with it outside
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    QApplication::sendEvent(other, &leave);
     const QPointF inside(kWidth / 2, kHeight / 2);
 
     QEnterEvent enter(inside, box->mapToGlobal(inside), box->mapToGlobal(inside));
@@ -108,7 +112,6 @@ TEST_F(CFlatComboBoxTest, RaisedWhileThePointerIsOverItPressedWhileHeldFlatOnceI
     EXPECT_EQ(pixel(other, 0, 0), systemColor(SystemColor::ButtonFace)) << "each box has its own hover";
 
     // straight from one box into the other: the second comes alive at once
-    QEvent leave(QEvent::Leave);
     QApplication::sendEvent(box, &leave);
     QEnterEvent enterOther(inside, other->mapToGlobal(inside), other->mapToGlobal(inside));
     QApplication::sendEvent(other, &enterOther);

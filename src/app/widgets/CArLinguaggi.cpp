@@ -8,9 +8,12 @@
 #include "platform/grid/widgets/GridQueryWnd.h"
 #include "platform/settings/Profile.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, QWidget* parent)
     : QWidget(parent)
@@ -94,6 +97,12 @@ void CArLinguaggi::OnSelchangeLanguage()
 
 void CArLinguaggi::SetTextColumnWidths()
 {
-    // the texts share the grid's width
+    // group and number as wide as their headers, the texts share the rest of the grid's width
+    GridCore& grid = m_grid->Grid();
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    for (int col : {TranslationTexts::kGroupColumn, TranslationTexts::kNumberColumn}) {
+        const int header = metrics.horizontalAdvance(grid.GetValueRowCol(0, col)) + 3 * metrics.averageCharWidth();
+        grid.SetColWidth(col, col, std::max(grid.GetColWidth(col), header));
+    }
     m_grid->SetStretchColumns(TranslationTexts::kFirstTextColumn, TranslationTexts::kFirstTextColumn + m_textColumns - 1);
 }

@@ -10,6 +10,7 @@
 #include "support/TestDatabases.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,10 @@ TEST_P(CArchiviSheetTest, TheTextColumnsShareTheShownGridsWidth)
             right = grid.columnViewportPosition(col) + grid.columnWidth(col);
         }
         EXPECT_LE(right, grid.viewport()->width()) << third << ": the last text is not behind a scroll bar";
+        for (int col : {0, 1}) {
+            const QString header = grid.model()->headerData(col, Qt::Horizontal).toString();
+            EXPECT_GE(grid.columnWidth(col), grid.horizontalHeader()->fontMetrics().horizontalAdvance(header)) << qPrintable(header);
+        }
         EXPECT_GE(right, grid.viewport()->width() - 2) << third;
     }
 }

@@ -1,6 +1,6 @@
 #include "physics/CGXFanGraphControl.h"
 
-#include "platform/grid/GridCore.h"
+#include "support/ChartCellGrid.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedLocale.h"
@@ -114,28 +114,24 @@ TEST(CGXFanGraphControlCurves, NewCurveDefaultsAndEmptyCurvesRefused)
 
 TEST(CGXFanGraphControlCell, AxesTravelThroughTheCellAndEmptyCellsShowTheirBackground)
 {
-    GridCore grid;
-    grid.SetRowCount(2);
-    grid.SetColCount(2);
-    auto chart = std::make_shared<CGXFanGraphControl>(&grid);
-    grid.RegisterControl(CGXFanGraphControl::kControlId, chart);
-    GridStyle chartCell;
-    chartCell.control = CGXFanGraphControl::kControlId;
-    grid.SetStyleRange(GridRange(1, 1), chartCell);
-    grid.SetCurrentCell(1, 1);
+    ChartCellGrid<CGXFanGraphControl> cell;
+    GridCore& grid = cell.grid;
+    const auto& chart = cell.chart;
+    grid.SetCurrentCell(cell.kRow, cell.kCol);
     chart->AddLine(Curve({{1000, 800}, {5000, 700}, {9000, 300}}, 0, 1450, 1));
 
     for (bool logarithmic : {false, true}) {
         chart->logaritmico = logarithmic;
         const QString text = chart->StoreLinesInCell();
-        EXPECT_EQ(grid.GetValueRowCol(1, 1), text);
+        EXPECT_EQ(grid.GetValueRowCol(cell.kRow, cell.kCol), text);
 
         // a cell drawing of that text draws with the axes it was written with
         const CGXFanGraphControl printed(nullptr);
         RecordingPaintDevice device(600, 400);
         {
             QPainter painter(&device);
-            printed.Draw(painter, QRectF(0, 0, 600, 400), 1, 1, grid.GetStyleRowCol(1, 1));
+            printed.Draw(painter, QRectF(0, 0, 600, 400), cell.kRow, cell.kCol,
+                         grid.GetStyleRowCol(cell.kRow, cell.kCol));
         }
         EXPECT_EQ(printed.logaritmico, logarithmic);
         // logarithmic axes count pressure in decades from 100 Pa, linear ones from 0

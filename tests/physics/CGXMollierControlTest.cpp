@@ -1,6 +1,6 @@
 #include "physics/CGXMollierControl.h"
 
-#include "platform/grid/GridCore.h"
+#include "support/ChartCellGrid.h"
 #include "support/ImageColours.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/ReviewImages.h"
@@ -156,14 +156,9 @@ TEST(CGXMollierControlCellText, ShortAndDamagedTexts)
 
 TEST(CGXMollierControlCellText, StoresTheListInTheCurrentChartCell)
 {
-    GridCore grid;
-    grid.SetRowCount(3);
-    grid.SetColCount(3);
-    auto chart = std::make_shared<CGXMollierControl>(&grid);
-    grid.RegisterControl(CGXMollierControl::kControlId, chart);
-    GridStyle chartCell;
-    chartCell.control = CGXMollierControl::kControlId;
-    grid.SetStyleRange(GridRange(2, 2), chartCell);
+    ChartCellGrid<CGXMollierControl> cell;
+    GridCore& grid = cell.grid;
+    const auto& chart = cell.chart;
     const QList<pnt> points{{-5, 80, true, false}, {22, 45.5, true, false}};
 
     EXPECT_EQ(chart->StorePointsInCell(), QString()) << "no list attached";
@@ -175,9 +170,9 @@ TEST(CGXMollierControlCellText, StoresTheListInTheCurrentChartCell)
     EXPECT_EQ(grid.GetValueRowCol(1, 1), QString());
 
     chart->listaPunti = &points;
-    grid.SetCurrentCell(2, 2);
+    grid.SetCurrentCell(cell.kRow, cell.kCol);
     const QString text = chart->StorePointsInCell();
-    EXPECT_EQ(grid.GetValueRowCol(2, 2), text);
+    EXPECT_EQ(grid.GetValueRowCol(cell.kRow, cell.kCol), text);
 }
 
 TEST(CGXMollierControlCell, EmptyTextShowsOnlyTheBackgroundAndZeroPointsTheBareChart)

@@ -3,7 +3,7 @@
 # other separators); does nothing when they are all there. Needs root or sudo to add one.
 set -euo pipefail
 
-wanted=(de_DE it_IT en_US ar_EG fa_IR)
+wanted=(de_DE it_IT fi_FI en_US ar_EG fa_IR)
 have=$(locale -a | tr '[:upper:]' '[:lower:]')
 missing=()
 for name in "${wanted[@]}"; do

@@ -376,9 +376,10 @@ TEST_F(MainWindowTest, TheFinnishTipsAndPromptOnlyForTheTableNamedExactlyFinnish
     EXPECT_EQ(tip, QStringLiteral("Lähennä"));
     EXPECT_FALSE(CMainFrame::GetToolbarButtonToolTipText(CommandId::Options, tip));
 
-    // the same table under another spelling (SQLite finds it whatever the case)
+    // another spelling of the name is no language table; another table gives its own tips
     platform::MessageCapture messages;
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("finnish")));
+    EXPECT_FALSE(g_Language.Open(QStringLiteral("finnish")));
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
     ASSERT_TRUE(CMainFrame::GetToolbarButtonToolTipText(CommandId::About, tip));
     EXPECT_EQ(tip, QStringLiteral("About KIRPOLANDA - AHU"));
     EXPECT_EQ(CMainFrame::GetMessageString(CommandId::About),
@@ -461,7 +462,7 @@ TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
     AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}});
     EXPECT_TRUE(frame->Commands().execute(CommandId::Options));
     EXPECT_EQ(g_LanguageName, QStringLiteral("Italiano"));
-    EXPECT_EQ(newOffer->text(), QStringLiteral("Nuova offerta"));
+    EXPECT_EQ(newOffer->text(), QStringLiteral("&Nuova offerta"));
     EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("Nuova unità"));
     EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sezioni"));
     EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::ModelCode), QStringLiteral("Nessuna unità scelta"));

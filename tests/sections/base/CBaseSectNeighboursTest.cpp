@@ -376,3 +376,21 @@ TEST_F(NeighbourKinds, PartitionedSectionWithoutRules)
         {"lower fan, no door", {{21}, {5}}, 1, 2, 1, fan(F, 0, -1)},
     });
 }
+
+// The formula function ISOMEGA asks the neighbours' rules: the next section's start (a joint,
+// 2) and the previous section's end (a joint, 2).
+TEST_F(NeighbourKinds, FormulasAskTheNeighboursRules)
+{
+    COffer offer;
+    BuildSectionRow<RuleSection>(offer, {{20}, {5}, {14}});
+    CBaseSect& owner = At(offer, 2);
+    const struct { const char* formula; double value; } cases[] = {
+        {"ISOMEGA(1)", 1}, {"ISOMEGA(-1)", 0}, {"ISOMEGA(0)", 2}, {"ISOMEGA(2)", 1}, {"ISOMEGA(-2)", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(owner.EvaluateFormula(QString::fromLatin1(c.formula)), c.value) << c.formula;
+    At(offer, 1).m_bCalculated = false;
+    EXPECT_EQ(owner.EvaluateFormula(QStringLiteral("ISOMEGA(0)")), 2) << "the previous section's own rule";
+    owner.m_bCalculated = false;
+    EXPECT_EQ(owner.EvaluateFormula(QStringLiteral("ISOMEGA(-2)")), 1) << "no joint before an incomplete section";
+}

@@ -4,6 +4,8 @@
 #include "sections/base/CBaseSect.h"
 
 #include <initializer_list>
+#include <memory>
+#include <type_traits>
 
 // One section of a test unit: its type code and its level.
 struct RowSection
@@ -12,12 +14,21 @@ struct RowSection
     bool onTop = false;
 };
 
-// Fills the offer with real section kinds, loaded, and lays the unit out as the offer does: the
-// split, the rows and the junction list; then each section stores its length.
-inline void BuildSectionRow(COffer& offer, std::initializer_list<RowSection> row)
+// Fills the offer with sections, loaded, and lays the unit out as the offer does: the split, the
+// rows and the junction list; then each section stores its length. The sections are the real
+// kinds of the type codes, or test sections of the class given, made from the type code.
+template <class Section = void>
+void BuildSectionRow(COffer& offer, std::initializer_list<RowSection> row)
 {
     for (const RowSection& entry : row) {
         CBaseSect* section = offer.CreateSection(entry.type, -1);
+        if constexpr (!std::is_void_v<Section>) {
+            auto own = std::make_unique<Section>(entry.type);
+            own->m_pOffer = &offer;
+            own->m_nGroupIndex = section->m_nGroupIndex;  // the split candidate's mark
+            section = own.get();
+            offer.ReplaceSectionAt(offer.GetSectionCount() - 1, std::move(own));
+        }
         section->m_bLoaded = true;
         section->SetOnTop(entry.onTop);
     }

@@ -69,6 +69,23 @@ qint32 CCachedRecordset::SetFilter(const QString& criteria)
     return hresult::S_OK;
 }
 
+bool CCachedRecordset::visitRows(const QString& criteria, const std::function<void(const CRowset&)>& visit)
+{
+    if (!IsOpen())
+        return false;
+    const RecordCriteria wanted = RecordCriteria::parse(criteria, m_rows.columnNames());
+    if (!wanted.isValid())
+        return false;
+    const int current = m_rows.position();
+    for (int row = 0; row < m_rows.rowCount(); ++row) {
+        m_rows.moveTo(row);
+        if (wanted.matches(m_rows))
+            visit(m_rows);
+    }
+    m_rows.moveTo(current);
+    return true;
+}
+
 qint32 CCachedRecordset::moveToShown(int shownIndex)
 {
     m_current = qBound(0, shownIndex, GetRecordCount());

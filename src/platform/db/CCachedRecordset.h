@@ -3,6 +3,7 @@
 #include "platform/db/CRowset.h"
 
 #include <QHash>
+#include <QList>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,17 @@ public:
     // the rows the filter shows
     int GetRecordCount() const { return int(m_visible.size()); }
 
+    // The rows that meet the criteria, all rows in row order whatever the filter, each copied
+    // into a record of its own; filter, position and bound record stay as they were, so readers
+    // may nest. False, with no rows, when the criteria cannot be read or the recordset is not
+    // open.
+    template <class Record>
+    bool CopyRows(const QString& criteria, QList<Record>& rows)
+    {
+        rows.clear();
+        return visitRows(criteria, [&rows](const CRowset& row) { rows.emplace_back().Bind(row); });
+    }
+
     // Moves to the first row from the current one on that meets the criteria, past the last row
     // when none does. E_INVALIDARG when the criteria cannot be read: the position stays.
     qint32 Find(const QString& criteria);
@@ -62,6 +74,7 @@ public:
     const CRowset& Fields() const { return m_rows; }
 
 private:
+    bool visitRows(const QString& criteria, const std::function<void(const CRowset&)>& visit);
     qint32 moveToShown(int shownIndex);
     void bindCurrent();
     void showAll();

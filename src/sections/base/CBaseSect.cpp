@@ -627,11 +627,6 @@ double CBaseSect::GetComponentOffset(const infoPannelliSezione&)
     return 0.0;
 }
 
-double CBaseSect::GetProfileLength(const infoPannelliSezione&)
-{
-    return 0.0;
-}
-
 void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,
                                   const infoSerranda&, bool, infoPannelliSezione&, int)
 {
@@ -647,31 +642,12 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>&, int, double, do
 {
 }
 
-void CBaseSect::GetModuleRange(std::array<double, 4>&, int, int)
-{
-}
-
 void CBaseSect::BuildProductionGeometry(infoSerranda&, int, std::array<double, 4>&, int, bool)
 {
 }
 
 void CBaseSect::ComputeFrameProfiles(infoPannelliSezione&)
 {
-}
-
-bool CBaseSect::NeedsProfile()
-{
-    return false;
-}
-
-int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
-{
-    return 0;
-}
-
-int CBaseSect::GetNeighbourKind(int)
-{
-    return 0;
 }
 
 bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)

@@ -261,6 +261,11 @@ public:
     virtual void SetAttenuation(double key, double add);
     // Lowers an octave-band spectrum by the section's attenuation.
     virtual void ApplyAttenuation(std::array<double, 8>& spectrum);
+    // What the fan's form says of a fan section; a section that is no fan gives the neutral
+    // answers: not reversed ("Inverti ventilatore"), arrangement 0, supply side.
+    virtual bool IsFanReversed() const { return false; }
+    virtual int GetFanArrangement() const { return 0; }
+    virtual bool IsReturnFan() const { return false; }
 
     // --- Shared state ---------------------------------------------------------------------------
     QList<infoEl> m_arrElements;            // bill-of-materials elements of the section

@@ -31,7 +31,10 @@ bool InProductionMode(const COffer* offer)
 void CBaseSect::LoadMachineData(int idModel)
 {
     m_nCatalogueLength = 0;
-    const int column = SectionConfig().POSLEN;
+    // A water coil has no type code until its form gives it one, and the unit loads the model
+    // into every section before that: a type without configuration has no length of the model.
+    const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
+    const int column = config ? config->POSLEN : 0;
     // the first column is the model key: 0 and 1 both mean "no length of the model"
     if (column <= 1)
         return;

@@ -1,6 +1,10 @@
 // Where a section stands in its unit: row starts, the split and the modules of the casing.
 #include "sections/base/CBaseSect.h"
 
+#include "app/CZEFApp.h"
+#include "app/CatalogueRecords.h"
+#include "app/CatalogueTables.h"
+#include "app/NumberHelpers.h"
 #include "offer/COffer.h"
 
 namespace {
@@ -15,6 +19,13 @@ constexpr int kDamperTop = 662;
 bool IsJunction(const CBaseSect* section)
 {
     return section && section->GetTypeCode() == kJunction;
+}
+
+// the length the production-data editor fixed, else the stored one
+double WorkingLength(const CBaseSect& section)
+{
+    const bool production = section.m_pOffer && section.m_pOffer->m_bProductionMode;
+    return production ? section.m_dFixedLength : section.m_dLength;
 }
 
 } // namespace
@@ -241,4 +252,223 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
         const int left = rect.left() - 100;
         rect.setLeft(int(left - GetAccessoryOffset(this)) - 10);
     }
+}
+
+void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int group)
+{
+    const COffer& offer = Offer();
+    const auto boundsOf = [group](const CBaseSect& section) -> const std::array<double, 4>& {
+        return group == 1 ? section.m_sideBounds : section.m_planBounds;
+    };
+    bounds.fill(-1.0);
+    int start = 0;
+    if (offer.m_arrJunctions.isEmpty()) {
+        bounds = boundsOf(*offer.GetSection(0));
+    } else {
+        for (const cip& junction : offer.m_arrJunctions) {
+            if (junction.index < m_nPosition)
+                start = junction.index;
+        }
+    }
+    const int split = offer.m_nSplitIndex;
+    // the plate recuperator at the split starts a module of its own after it
+    if (split >= 0 && offer.GetSection(split)->GetTypeCode() == 22 && split + 1 < m_nPosition && start < split)
+        start = split + 1;
+
+    const CBaseSect& first = *offer.GetSection(start);
+    bounds[1] = boundsOf(first)[1];
+    bounds[2] = boundsOf(first)[2];
+    bounds[0] = 0.0;
+    bounds[3] = 0.0;
+    const bool afterJunction = IsJunction(&first);
+    double half;
+    if (afterJunction) {
+        half = offer.GetSection(start)->GetLength() / 2.0;
+        ++start;
+    } else {
+        half = offer.PanelThicknessFromCode(-1) / 2;
+    }
+    bounds[3] += half;
+    const int last = mode == 1 ? m_nPosition - 1 : m_nPosition - 2;
+    for (int i = start; i <= last; ++i) {
+        CBaseSect& section = *offer.GetSection(i);
+        std::array<double, 2> damper{};
+        section.GetDamperRect(damper, mode);
+        if (damper[0] > 0.0) {
+            bounds[0] = damper[0];
+            bounds[3] = afterJunction ? half : -1.0;
+        } else {
+            bounds[3] += section.GetLength();
+        }
+    }
+}
+
+// The panel left beside the section's door, which the door keeps as its start margin.
+int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
+{
+    const COffer& offer = Offer();
+    double length = WorkingLength(*this);
+    if (length == 0.0)
+        length = GetLength();
+    const int fullDoor = offer.m_nFullDoorLimit;
+    const int door = offer.m_nDefaultDoorWidth;
+    if (fullDoor >= length)
+        return 0;
+    if (fullDoor > GetStoredDimension(nullptr) && length > fullDoor + 50) {
+        CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
+        if (next && WorkingLength(*next) == 0.0 && next->GetLength() == 0.0)
+            next = offer.GetNextSection(m_nPosition, 2);
+        if (IsLastInModule() || IsJunction(next))
+            return TruncateToInt32(length - door - 50);
+        return TruncateToInt32(length - door - 100);
+    }
+    const double difference = length - door - 50;
+    if (IsFirstInModule() && GetNamedSetting(QStringLiteral("DIFFPANNELLOMINIMO")) > difference)
+        return 0;
+    return TruncateToInt32(difference);
+}
+
+namespace {
+
+// A position text of a profile rule: "=" makes it a formula of the section, anything else is
+// read as the integer it begins with.
+double RulePosition(CBaseSect& section, const QString& text)
+{
+    return text.startsWith(u'=') ? section.EvaluateFormula(text) : double(StringToLong(text));
+}
+
+constexpr int kJointFace = -5;
+constexpr int kConnectionSideFace = -2;
+
+} // namespace
+
+// Whether the profile rules of the section's type put a profile at its start (level 1) or its
+// end (level 2): 0 none, 1 a profile, 10 one on the connection side when that is not the
+// inspection side, 2 a joint with the neighbour.
+int CBaseSect::GetNeighbourKind(int level)
+{
+    const COffer& offer = Offer();
+    const int p = m_nPosition;
+    if (level == 2) {
+        CBaseSect* next = offer.GetNextSection(p, 1);
+        if (p == offer.GetSectionCount() || !next || IsJunction(next) || !next->IsComplete()
+            || (next->m_dLength == 0.0 && !offer.GetNextSection(p, 2)))
+            return 0;
+    } else if (level == 1 && p == 1) {
+        return 0;
+    }
+
+    // the rows are copied: the walk asks the previous section, which reads rows of its own
+    QList<CInfoOmegaADOAccessor> rules;
+    if (!theApp.m_pRsPanelDivisions.CopyRows(QStringLiteral("IDSEZIONE = %1").arg(m_nTypeCode), rules))
+        return 0;
+    const CBaseSect* before = offer.GetPrevSection(p, 1);
+    CBaseSect* previous = offer.GetPrevSection(p, 1);
+    if (previous && previous->m_dLength == 0.0)
+        previous = offer.GetPrevSection(p, 2);
+
+    for (const CInfoOmegaADOAccessor& rule : rules) {
+        if (rule.FACCIA > 5)
+            continue;
+        const double position = RulePosition(*this, rule.POSIZIONE);
+        const bool atStart = position == -1.0;
+        if (!(atStart && level == 1) && !(position == -2.0 && level == 2))
+            continue;
+        if (!rule.CONDIZIONE.isEmpty() && EvaluateFormula(rule.CONDIZIONE) == 0.0)
+            continue;
+        if (atStart && (!before || IsJunction(before)))
+            continue;
+        if (rule.FACCIA == kJointFace && atStart && previous && previous->GetNeighbourKind(2) != 2
+            && !IsJunction(previous))
+            return 2;
+        if (atStart) {
+            if (!previous || previous->GetNeighbourKind(2) != 0 || IsJunction(previous))
+                continue;
+            // a section of 50 mm or less is looked through to the one before it
+            if (previous->m_dLength <= 50.0) {
+                CBaseSect* twoBefore = offer.GetPrevSection(p, 2);
+                if (!twoBefore || twoBefore->GetNeighbourKind(2) == 0 || IsJunction(twoBefore))
+                    continue;
+            }
+        }
+        if (rule.FACCIA == kJointFace)
+            return 2;
+        if (rule.FACCIA == kConnectionSideFace && offer.m_nConnectionSide != offer.m_nInspectionSide)
+            return 10;
+        return 1;
+    }
+
+    if (!NeedsPartition(true) || level != 2)
+        return 0;
+    const bool againstTheRow = m_bOnTop != IsFanReversed();
+    const int arrangement = GetFanArrangement();
+    if (m_nTypeCode == kFan && arrangement != 2 && arrangement != 3 && againstTheRow)
+        return m_nDoorStart == 0 ? 1 : 0;
+    if (m_nDoorStart != -1 || m_nDoorEnd != -1)
+        return WorkingLength(*this) == m_nDoorEnd + 50 ? 1 : 0;
+    return 1;
+}
+
+// Whether a partitioned section needs a profile on the pressure side of the unit's fans.
+bool CBaseSect::NeedsProfile()
+{
+    if (!NeedsPartition(true))
+        return false;
+    const COffer& offer = Offer();
+    const int p = m_nPosition;
+    const bool top = m_bOnTop;
+    const int k = offer.m_nSplitIndex;
+    const int c = k >= 0 && offer.GetSection(k) ? offer.GetSection(k)->GetTypeCode() : 0;
+    const bool vertical = offer.m_bVertical;
+    bool d = top;
+    if (c == 22 || c == 8)
+        d = p > k ? top : !top;
+    if (vertical && p <= k)
+        d = true;
+
+    bool r = false;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        const CBaseSect& fan = *offer.GetSection(i);
+        if (fan.GetTypeCode() != kFan)
+            continue;
+        const int q = fan.GetPosition();
+        const bool reversed = fan.IsFanReversed();
+        const bool facing = (p < q && !reversed) || (p > q && reversed);
+        const bool facingReversed = (p < q && reversed) || (p > q && !reversed);
+        if (fan.IsReturnFan()) {
+            if (!d)
+                continue;
+            if (c == 22) {
+                if (!r)
+                    r = p > k ? facing : (!top ? !reversed : facing);
+                if (p < k) {
+                    if (p <= q && q <= k)
+                        r = reversed;
+                    if (p > q && q <= k)
+                        r = !reversed;
+                }
+            } else if (c == 23) {
+                r = facing;
+                if (vertical && p < k && p > q && q <= k)
+                    r = !reversed;
+            } else {
+                r = facingReversed;
+            }
+        } else {
+            if (d)
+                continue;
+            if (c == 22 || c == 8) {
+                if (!r)
+                    r = p <= k ? reversed : facingReversed;
+            } else {
+                r = facingReversed;
+            }
+        }
+    }
+    return r;
+}
+
+double CBaseSect::GetProfileLength(const infoPannelliSezione&)
+{
+    return NeedsProfile() ? m_dProfileLength : 0.0;
 }

@@ -172,3 +172,29 @@ TEST_F(CCachedRecordsetTest, AFailedQueryIsShownOnceAndLeavesItClosed)
 }
 
 } // namespace
+
+// Readers that copy rows leave the shared filter, position and bound record alone, so one may
+// copy rows in the middle of another's walk.
+TEST_F(CCachedRecordsetTest, CopiedRowsLeaveTheCursorWhereItWas)
+{
+    ASSERT_EQ(rs.SetFilter(QStringLiteral("ID > 1")), hresult::S_OK);
+    rs.MoveNext();
+    const int binds = record.binds;
+    QList<BlockRecord> rows;
+    ASSERT_TRUE(rs.CopyRows(QStringLiteral("NOME = 'porta'"), rows));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].id, 1) << "all rows, whatever the filter, in row order";
+    EXPECT_EQ(rows[1].id, 2);
+    EXPECT_EQ(rows[2].id, 5);
+    EXPECT_EQ(rs.GetFilter(), u"ID > 1");
+    EXPECT_EQ(record.id, 3);
+    EXPECT_EQ(record.binds, binds);
+    EXPECT_EQ(rs.Fields().toLong(1), 3);
+    rs.MoveNext();
+    EXPECT_EQ(record.id, 4);
+
+    EXPECT_FALSE(rs.CopyRows(QStringLiteral("NOSUCH = 1"), rows));
+    EXPECT_TRUE(rows.isEmpty());
+    CCachedRecordset closed;
+    EXPECT_FALSE(closed.CopyRows(QString(), rows));
+}

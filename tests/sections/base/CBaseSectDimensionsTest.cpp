@@ -288,6 +288,15 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
     }
 }
 
+// A water coil has no type code until its form is made, yet the unit loads the model into it.
+TEST(CBaseSectDimensions, SectionWithoutTypeLoadsNoModelLength)
+{
+    CBaseSectGrid coil(0);
+    coil.m_nCatalogueLength = 55;
+    EXPECT_NO_THROW(coil.LoadMachineData(3));
+    EXPECT_EQ(coil.m_nCatalogueLength, 0);
+}
+
 // The sample catalogue gives the fan and the recuperators the lengths of the model.
 TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
 {

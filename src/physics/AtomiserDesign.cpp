@@ -208,12 +208,17 @@ void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sov
     const double x2 = gas.GetHumidityRatio(duty.tempout, duty.umrelout, p);
     const double c0 = 2938425.0 / ((duty.tempout + 273.15) * 8313.6) * (duty.deltax * q / 1000.0)
                       / (x2 / 1000.0 * 1.6078 + 1.0);
+    // No water to evaporate (or an unknown duty) leaves nothing to size.
+    if (!(c0 > 0.0) || !std::isfinite(c0))
+        return;
     const double ma = c0 / duty.deltax * 1000.0;
 
     const double h1 = gas.GetEnthalpyFromRH(duty.tempin, duty.umrel, p);
     const double j = SprayEfficiency(gas, in, h1, c0, ma, v, length);
     const double efficiency = VelocityFactor(v) * (j >= 0.97 ? 0.95 : j - 0.03);
     const double sprayFlow = c0 / efficiency;
+    if (!(sprayFlow > 0.0) || !std::isfinite(sprayFlow))
+        return;
 
     const double columns =
         std::min(IntegerPart(std::max((w - 302.0) / 152.0, 1.0) + 1.0), double(kMaxRacks));
@@ -256,6 +261,11 @@ AtomisingHeadsResult SelectAtomisingHeads(double portata, int unitHeight,
     const double x = portata;
     design.nModuli230 = 0;
     design.nModuli60 = 0;
+    if (!(x >= 0.0)) {
+        design.nTeste = 0;
+        design.progettoValido = false;
+        return AtomisingHeadsResult::NoFlow;
+    }
     if (x > 500.0)
         return AtomisingHeadsResult::FlowAboveLimit;
 

@@ -51,8 +51,8 @@ struct AtomiserPump
 // the largest.
 const AtomiserPump& ChooseAtomiserPump(double sprayFlow);
 
-// Sizes the nozzle racks, circuits and pump. Clears the design first; on success fills the cells
-// of risultati named above and sets progettoValido. sovrCurve is the overlap of the circuit
+// Sizes the nozzle racks, circuits and pump. Clears the design first; no positive spray flow is no
+// design. On success fills the cells of risultati named above and sets progettoValido. sovrCurve is the overlap of the circuit
 // curves in %: 0 lets the design try 9 to 24 and leaves the last one tried.
 void DesignHighPressureAtomiser(const HighPressureAtomiserInput& input, double& sovrCurve,
                                 AtomiserDesign& design);
@@ -68,11 +68,12 @@ enum class AtomisingHeadsResult {
     Designed,
     FlowAboveLimit,     // more than 500 kg/h: nothing designed, the design flag left as it was
     NoHeadForHeight,    // no head serves the unit height: no design
+    NoFlow,             // a negative or unknown flow: no design
 };
 
 // Sizes the compressed-air atomiser for portata kg/h of water: 230 and 60 kg/h units and the heads
 // of the lowest catalogue height at or above unitHeight (rows in any order). Sets progettoValido
-// when designed and clears it when no head fits. Any result but Designed leaves the section
+// when designed and clears it when no head fits or the flow is negative or unknown. Any result but Designed leaves the section
 // incomplete (its status flag set).
 AtomisingHeadsResult SelectAtomisingHeads(double portata, int unitHeight,
                                           const QList<AtomiserHeadRow>& heads, AtomiserDesign& design);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -133,6 +134,22 @@ TEST(DesignHighPressureAtomiser, FaceVelocityReducesTheEfficiency)
     }
 }
 
+// No humidification, a drying duty or an unknown one gives no spray flow to size: no design,
+// never one with negative nozzle counts.
+TEST(DesignHighPressureAtomiser, NoPositiveSprayFlowIsNoDesign)
+{
+    for (double deltax : {0.0, -3.0, std::nan("")}) {
+        AtomiserDesign design;
+        design.progettoValido = true;
+        double overlap = 0;
+        HighPressureAtomiserInput in = Atomiser(1500, 1200, 10000, 1500, 4, 1);
+        in.duty.deltax = deltax;
+        DesignHighPressureAtomiser(in, overlap, design);
+        EXPECT_FALSE(design.progettoValido) << deltax;
+        EXPECT_TRUE(AllCellsUnset(design)) << deltax;
+    }
+}
+
 TEST(ChooseAtomiserPump, CapacityMustExceedTheSprayFlow)
 {
     struct Case { double flow; double nominal; double description; };
@@ -195,6 +212,22 @@ TEST(SelectAtomisingHeads, HeadsOfTheLowestServingHeight)
         EXPECT_EQ(SelectAtomisingHeads(c.flow, c.height, heads, design), AtomisingHeadsResult::Designed);
         EXPECT_EQ(design.portataTesta, c.capacity) << c.flow << " at " << c.height;
         EXPECT_EQ(design.nTeste, c.count) << c.flow << " at " << c.height;
+    }
+}
+
+// A negative or unknown water flow is no design, and no count is left negative.
+TEST(SelectAtomisingHeads, NegativeOrUnknownFlowIsNoDesign)
+{
+    for (double flow : {-0.5, -200.0, std::nan("")}) {
+        AtomiserDesign design;
+        design.progettoValido = true;
+        design.nTeste = 5;
+        EXPECT_EQ(SelectAtomisingHeads(flow, 1200, {{3000, 60.0}}, design), AtomisingHeadsResult::NoFlow)
+            << flow;
+        EXPECT_FALSE(design.progettoValido) << flow;
+        EXPECT_EQ(design.nModuli230, 0) << flow;
+        EXPECT_EQ(design.nModuli60, 0) << flow;
+        EXPECT_EQ(design.nTeste, 0) << flow;
     }
 }
 

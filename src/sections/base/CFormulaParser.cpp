@@ -5,7 +5,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/FormulaTables.h"
 
-#include <QStringList>
+#include <QList>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -85,9 +85,9 @@ int ArgumentCount(Function function)
 
 // A plain-number argument taken as a whole number: the number the text begins with, cut toward
 // zero; 0 when the text does not begin with one.
-int WholeNumber(const QString& text)
+int WholeNumber(QStringView text)
 {
-    return TruncateToInt32(StringToDouble(text));
+    return TruncateToInt32(StringToDouble(text.toString()));
 }
 
 bool IsDigit(QChar c)
@@ -102,16 +102,16 @@ double Flag(bool value)
 
 } // namespace
 
-// One evaluation of one text: the text with its terminator, the position of the current token
-// and the token. A parser evaluates an argument with a new parser, so nested evaluations have
-// their own state and message.
+// One evaluation of one text: a view of the text, the position of the current token and the
+// token. A parser evaluates an argument with a new parser, so nested evaluations have their own
+// state and message; they read their argument in place, as a deep nesting of calls would
+// otherwise hold a copy of it at every level.
 class FormulaEvaluation
 {
 public:
-    FormulaEvaluation(CFormulaParser& parser, const QString& formula)
+    FormulaEvaluation(CFormulaParser& parser, QStringView formula)
         : m_parser(parser), m_text(formula.trimmed())
     {
-        m_text.append(kTerminator);
     }
 
     double Run(int& errorPosition, QString& message)
@@ -273,7 +273,7 @@ private:
             ++end;
         m_position = int(end);
         NextToken();
-        return StringToDouble(m_text.mid(start, end - start));
+        return StringToDouble(m_text.mid(start, end - start).toString());
     }
 
     bool NameMatches(std::string_view name) const
@@ -289,15 +289,14 @@ private:
     // The ";"-separated arguments of a call whose "(" is the current token, the last one taking
     // the rest up to the call's ")"; reading goes on after that ")". Parentheses inside an
     // argument nest. Fewer arguments than asked leave the rest empty.
-    QStringList Arguments(int count)
+    QList<QStringView> Arguments(int count)
     {
-        QStringList arguments;
-        const QChar* text = m_text.constData(); // ends with the terminator
-        qsizetype start = m_position;           // just after the "("
+        QList<QStringView> arguments;
+        qsizetype start = m_position;   // just after the "("
         qsizetype index = start;
         int depth = 0;
         for (;; ++index) {
-            const QChar c = text[index];
+            const QChar c = At(index);
             if (c == kTerminator || (c == u')' && depth == 0))
                 break;
             if (c == u'(') {
@@ -311,7 +310,7 @@ private:
         }
         arguments.append(m_text.mid(start, index - start));
         while (arguments.size() < count)
-            arguments.append(QString());
+            arguments.append(QStringView());
         // a missing ")" leaves reading at the terminator
         m_position = At(index) == u')' ? int(index) + 1 : int(index);
         NextToken();
@@ -319,14 +318,14 @@ private:
     }
 
     // An expression argument, read by a parser of its own for the same section.
-    double Evaluate(const QString& text) const
+    double Evaluate(QStringView text) const
     {
         CFormulaParser nested;
         nested.SetOwner(m_parser.GetOwner());
         nested.m_nDepth = m_parser.m_nDepth;
         int errorPosition = 0;
         QString message;
-        return nested.Calculation(text, errorPosition, message);
+        return nested.Evaluate(text, errorPosition, message);
     }
 
     double Call(Function function)
@@ -334,28 +333,29 @@ private:
         const int count = ArgumentCount(function);
         if (count == 0)
             return Call(function, Factor());
-        const QStringList args = Arguments(count);
+        const QList<QStringView> args = Arguments(count);
         switch (function) {
         case Function::If:
-            return Evaluate(args[0]) != 0.0 ? StringToDouble(args[1]) : StringToDouble(args[2]);
+            return StringToDouble((Evaluate(args[0]) != 0.0 ? args[1] : args[2]).toString());
         case Function::Max: {
             const double x = Evaluate(args[0]);
             const double y = Evaluate(args[1]);
             return x >= y ? x : y;
         }
         case Function::DbTable:
-            return CatalogueLookup(args[0].trimmed(), args[1], WholeNumber(args[2]));
+            return CatalogueLookup(args[0].trimmed().toString(), args[1].toString(), WholeNumber(args[2]));
         case Function::PrTable:
-            return PriceLookup(args[0].trimmed(), args[1], WholeNumber(args[2]), WholeNumber(args[3]));
+            return PriceLookup(args[0].trimmed().toString(), args[1].toString(), WholeNumber(args[2]),
+                               WholeNumber(args[3]));
         case Function::TmTable: {
             FormulaTables* tables = CurrentFormulaTables();
             const double size = Evaluate(args[1]);
-            return tables ? tables->ComponentTime(args[0], size, WholeNumber(args[2])) : 0.0;
+            return tables ? tables->ComponentTime(args[0].toString(), size, WholeNumber(args[2])) : 0.0;
         }
         case Function::GetSezDato: {
             FormulaTables* tables = CurrentFormulaTables();
-            return tables ? tables->SectionData(WholeNumber(args[0]), StringToDouble(args[1]),
-                                                StringToDouble(args[2]), WholeNumber(args[3]))
+            return tables ? tables->SectionData(WholeNumber(args[0]), StringToDouble(args[1].toString()),
+                                                StringToDouble(args[2].toString()), WholeNumber(args[3]))
                           : 0.0;
         }
         default:
@@ -505,12 +505,17 @@ private:
     }
 
     CFormulaParser& m_parser;
-    QString m_text;      // trimmed, with the terminator appended
+    QStringView m_text;  // trimmed; the terminator is read past its end
     int m_position = 0;  // 1-based index of the current token
     QChar m_token;
 };
 
 double CFormulaParser::Calculation(const QString& formula, int& errorPosition, QString& message)
+{
+    return Evaluate(formula, errorPosition, message);
+}
+
+double CFormulaParser::Evaluate(QStringView formula, int& errorPosition, QString& message)
 {
     m_strMessage.clear();
     FormulaEvaluation evaluation(*this, formula);

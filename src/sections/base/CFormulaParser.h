@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class CBaseSect;
 
@@ -27,6 +28,8 @@ public:
 
 private:
     friend class FormulaEvaluation;
+
+    double Evaluate(QStringView formula, int& errorPosition, QString& message);
 
     CBaseSect* m_pOwner = nullptr;
     QString m_strMessage;   // warning of the last evaluation

@@ -5,9 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cmath>
+#include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
+
+// The address space the process holds now (VmSize).
+rlim_t VirtualMemoryBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toULongLong() * 1024;
+    }
+    return 0;
+}
 
 struct Case
 {
@@ -404,6 +421,30 @@ TEST(CFormulaParser, DeepNestingStopsReadingInsteadOfExhaustingTheStack)
     // arguments are read by parsers of their own, whose errors are not reported
     EXPECT_EQ(parser.Calculation(nested(2000, "IF(", ";1;2)"), position, message), 1.0);
     EXPECT_EQ(parser.Calculation(nested(2000, "MAX(", ";1)"), position, message), 1.0);
+}
+
+// Each nested call reads its arguments in place: 190 levels around a 256 k-character argument
+// (half a megabyte) run in a 128 MB address-space budget, where a copy at every level needs 380 MB.
+// A failed nested evaluation counts 0, so MAX(...;-1) would end at 0 instead of 1.
+TEST(CFormulaParser, NestedCallsDoNotCopyTheirArguments)
+{
+    const int depth = 190;
+    const QString formula = QStringLiteral("MAX(").repeated(depth) + u'1'
+                            + QStringLiteral("+0").repeated(128 * 1024)
+                            + QStringLiteral(";-1)").repeated(depth);
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = VirtualMemoryBytes() + 128ul * 1024 * 1024;
+            setrlimit(RLIMIT_AS, &limit);
+            CFormulaParser parser;
+            int position = -1;
+            QString message;
+            const double value = parser.Calculation(formula, position, message);
+            std::_Exit(value == 1.0 && position == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(CFormulaParser, GlobalParserWorksWithoutOwner)

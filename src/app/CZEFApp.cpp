@@ -277,16 +277,9 @@ void CZEFApp::LoadSessionTables()
         platform::showMessage(g_PrintLanguage.GetText(1200030, text));
     }
 
-    // one-row tables
-    if (m_dbPrezzi.query(QStringLiteral("SELECT * FROM SCONTI"), {}, rows)) {
-        for (int column = 1; column <= int(g_Discounts.size()); ++column)
-            g_Discounts[size_t(column - 1)] = rows.toDouble(column);
-    }
+    LoadOneRowPriceTable(QStringLiteral("SCONTI"), g_Discounts);
     LoadSheetMetalPrices();
-    if (m_dbPrezzi.query(QStringLiteral("SELECT * FROM TEMPI_FISSI"), {}, rows)) {
-        for (int column = 1; column <= int(g_FixedTimes.size()); ++column)
-            g_FixedTimes[size_t(column - 1)] = rows.toDouble(column);
-    }
+    LoadOneRowPriceTable(QStringLiteral("TEMPI_FISSI"), g_FixedTimes);
 
     constexpr int kMaxSectionTypes = 41;
     if (m_dbMacchine.query(QStringLiteral("SELECT IDSEZIONE,NUMACC, IDPERDITE, LEN, FILEGEN, POSLEN FROM SEZIONI "
@@ -302,6 +295,26 @@ void CZEFApp::LoadSessionTables()
             config.POSLEN = rows.toLong(6);
             g_SectionConfig.append(config);
         }
+    }
+}
+
+void CZEFApp::LoadOneRowPriceTable(const QString& table, std::span<double> values)
+{
+    // ordered by every column, so that a table holding more than its one row reads the same on
+    // every engine and at every start
+    QStringList order;
+    for (size_t column = 1; column <= values.size(); ++column)
+        order.append(QString::number(column));
+    CRowset rows;
+    if (!m_dbPrezzi.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order.join(u',')), {}, rows))
+        return;
+    const bool hasRow = rows.moveFirst();
+    for (size_t column = 1; column <= values.size(); ++column)
+        values[column - 1] = hasRow ? rows.toDouble(int(column)) : 0.0;
+    if (rows.rowCount() != 1) {
+        QString text;
+        g_PrintLanguage.GetText(rows.rowCount() == 0 ? 907100 : 907101, text);
+        platform::showMessage(text.arg(table).arg(rows.rowCount()));
     }
 }
 

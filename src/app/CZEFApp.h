@@ -6,6 +6,8 @@
 #include "app/CatalogueRecords.h"
 #include "platform/db/CCachedRecordset.h"
 
+#include <span>
+
 namespace platform {
 class Profile;
 namespace print {
@@ -112,6 +114,8 @@ private:
     // loading (its failure has been shown), tables read through the sessions never do.
     void LoadCatalogueCaches();
     void LoadSessionTables();
+    // The values of a price table that holds one row, the row checked.
+    void LoadOneRowPriceTable(const QString& table, std::span<double> values);
     void CloseCaches();
 };
 

@@ -260,6 +260,28 @@ TEST_F(StartupTest, AFailingCacheQueryIsReportedOnceAndStartUpGoesOn)
     EXPECT_EQ(GetNamedSetting(QStringLiteral("VAT")), 22.0);
 }
 
+// The discounts and fixed times are one-row tables: a second row is reported and the first in the
+// order of the values is used, whatever order the rows were stored in; an empty table is reported
+// and gives zeros.
+TEST_P(StartupOnEngines, OneRowTablesAreCheckedForTheirRow)
+{
+    ASSERT_TRUE(Execute(QStringLiteral("prezzi"), QStringLiteral("DELETE FROM SCONTI")));
+    ASSERT_TRUE(Execute(QStringLiteral("prezzi"),
+                        QStringLiteral("INSERT INTO TEMPI_FISSI (T1, T2, T3, T4, T5, T6, T7, T8, T9, T10) "
+                                       "VALUES (-1, 2, 3, 4, 5, 6, 7, 8, 9, 10)")));
+    g_Discounts.fill(5.0);
+    MessageCapture capture;
+    ASSERT_TRUE(theApp.InitInstance());
+    EXPECT_EQ(capture.texts(),
+              QStringList({QStringLiteral("The price table \"SCONTI\" holds 0 rows instead of one. Its "
+                                          "values are taken as zero."),
+                           QStringLiteral("The price table \"TEMPI_FISSI\" holds 2 rows instead of one. "
+                                          "Only the row of the lowest values is used.")}));
+    EXPECT_EQ(g_Discounts, decltype(g_Discounts){});
+    EXPECT_EQ(g_FixedTimes[0], -1.0);
+    EXPECT_EQ(g_FixedTimes[9], 10.0);
+}
+
 TEST_F(StartupTest, AStartAfterAFailedOneLoadsEverythingOnce)
 {
     ASSERT_TRUE(QFile::rename(QStringLiteral("archivi/language.db"), QStringLiteral("language.db")));

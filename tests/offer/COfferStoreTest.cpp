@@ -298,8 +298,9 @@ TEST(UnitTables, EveryListedTableHoldsTheUnitKeyAndEverySectionTableIsListed)
     }
     EXPECT_EQ(listed.mid(0, 2), (QStringList{QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("OFFERTA_SEZIONI")}));
     for (const QString& table : schema.tables(QStringLiteral("offerte"))) {
-        if (table.startsWith(QLatin1String("SEZIONE_")) || table.startsWith(QLatin1String("EXTRA_")))
+        if (table.startsWith(QLatin1String("SEZIONE_")) || table.startsWith(QLatin1String("EXTRA_"))) {
             EXPECT_TRUE(listed.contains(table)) << qPrintable(table);
+        }
     }
 }
 

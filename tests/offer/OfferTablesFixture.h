@@ -39,7 +39,7 @@ protected:
     {
         databases = std::make_unique<TestDatabases>(GetParam());
         ZEF_REQUIRE_DATABASES(*databases);
-        for (const QString name : {QStringLiteral("offerte"), QStringLiteral("template")})
+        for (const QString& name : {QStringLiteral("offerte"), QStringLiteral("template")})
             ASSERT_TRUE(DatabaseSchema::prepare(name, databases->settings()));
         ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, databases->settings()));
         ASSERT_TRUE(OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, databases->settings()));

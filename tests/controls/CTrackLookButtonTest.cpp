@@ -49,6 +49,17 @@ protected:
 
     QRgb color(QPalette::ColorRole role) const { return m_button->palette().color(role).rgb(); }
 
+    // A red picture of the given size loaded as the button's only one.
+    void loadRedPicture(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(kRed);
+        const QString path = m_folder.filePath(QStringLiteral("red.png"));
+        ASSERT_TRUE(picture.save(path));
+        ASSERT_TRUE(m_button->LoadBitmaps(path));
+    }
+
+    QTemporaryDir m_folder;
     QWidget m_window;
     QLineEdit* m_other = new QLineEdit;
     CTrackLookButton* m_button = new CTrackLookButton;
@@ -159,12 +170,7 @@ TEST_F(CTrackLookButtonTest, CentredPictureIsCutEvenlyOrCentred)
 
 TEST_F(CTrackLookButtonTest, TheSizeHintHoldsPictureCaptionAndMargins)
 {
-    QImage picture(16, 20, QImage::Format_RGB32);
-    picture.fill(kRed);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("save.png"));
-    ASSERT_TRUE(picture.save(path));
-    ASSERT_TRUE(m_button->LoadBitmaps(path));
+    loadRedPicture(16, 20);
     m_button->setText(QStringLiteral("Save"));
     const QSize caption = m_button->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Save"));
 
@@ -181,12 +187,7 @@ TEST_F(CTrackLookButtonTest, TheSizeHintHoldsPictureCaptionAndMargins)
 
 TEST_F(CTrackLookButtonTest, WithoutADisabledPictureTheNormalOneIsGreyed)
 {
-    QImage picture(30, 10, QImage::Format_RGB32);
-    picture.fill(kRed);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bold.png"));
-    ASSERT_TRUE(picture.save(path));
-    ASSERT_TRUE(m_button->LoadBitmaps(path));
+    loadRedPicture(30, 10);
     m_button->SetNoMargin(true);
     m_button->setFixedSize(32, 12);
     EXPECT_EQ(pixel(5, 5), kRed);

@@ -1,32 +1,32 @@
 #include "controls/CDateEdit.h"
 
-#include <QDate>
-
-namespace {
-
-const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
-
-} // namespace
+#include <QKeyEvent>
 
 CDateEdit::CDateEdit(QWidget* parent)
-    : CMaskEdit(parent)
+    : QDateEdit(parent)
 {
-    m_bUseMask = true;
-    m_bIsDate = true;
-    m_strMask = QStringLiteral("00/00/0000");
-    m_strPrompt = QStringLiteral("__/__/____");
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The lowest date stands for "no date"; a blank special text shows it as an empty field.
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(minimumDate());
 }
 
 void CDateEdit::SetDate(const QDate& date)
 {
-    const QString shown = date.isValid() ? date.toString(kDateFormat) : QString();
-    m_strShadow = shown;
-    m_strRestore = shown;
-    setText(shown);
+    setDate(date.isValid() ? date : minimumDate());
 }
 
 QDate CDateEdit::GetDate() const
 {
-    // day and month may come with one digit when the text was pasted
-    return QDate::fromString(text().trimmed(), QStringLiteral("d/M/yyyy"));
+    return date() == minimumDate() ? QDate() : date();
+}
+
+void CDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    // An empty field has no sections to type over: typing starts from today, at the day.
+    if (!GetDate().isValid() && !isReadOnly() && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9) {
+        setDate(QDate::currentDate());
+        setSelectedSection(DaySection);
+    }
+    QDateEdit::keyPressEvent(event);
 }

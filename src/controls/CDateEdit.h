@@ -1,11 +1,10 @@
 #pragma once
 
-#include "controls/CMaskEdit.h"
+#include <QDateEdit>
 
-class QDate;
-
-// A date typed over the mask "00/00/0000": day, month and year, whatever the user's locale.
-class CDateEdit : public CMaskEdit
+// A date shown and typed as day/month/year, whatever the user's locale. The field may also hold
+// no date: it then shows nothing.
+class CDateEdit : public QDateEdit
 {
     Q_OBJECT
 public:
@@ -13,6 +12,9 @@ public:
 
     // An invalid date empties the field.
     void SetDate(const QDate& date);
-    // An invalid date when the text is no complete date.
+    // An invalid date when the field holds none.
     QDate GetDate() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

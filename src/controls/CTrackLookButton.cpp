@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +65,24 @@ void CTrackLookButton::SetTextAlign(int align)
     update();
 }
 
+QSize CTrackLookButton::sizeHint() const
+{
+    // an empty caption still keeps a line's height, so a bare button stays clickable
+    const QSize caption = text().isEmpty()
+                              ? QSize(0, fontMetrics().height())
+                              : fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+    const QSize picture = m_normal.size();
+    const int gap = text().isEmpty() || picture.isEmpty() ? 0 : 5;
+    if (m_noMargin)
+        return picture.expandedTo(caption).grownBy(QMargins(1, 1, 1, 1));
+    QSize content;
+    if (m_textAlign == CaptionBelow || m_textAlign == CaptionAbove)
+        content = QSize(std::max(picture.width(), caption.width()), picture.height() + gap + caption.height());
+    else
+        content = QSize(picture.width() + gap + caption.width(), std::max(picture.height(), caption.height()));
+    return content.grownBy(QMargins(5, 2, 5, 2));
+}
+
 void CTrackLookButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -96,9 +118,16 @@ void CTrackLookButton::paintEvent(QPaintEvent*)
 
     const bool disabled = !isEnabled();
     const QPixmap* picture = (m_focused || m_hot) && !m_hotPicture.isNull() ? &m_hotPicture : &m_normal;
-    if (disabled)
+    QPixmap derivedDisabled;
+    if (disabled && m_disabledPicture.isNull() && !m_normal.isNull()) {
+        // without a disabled picture of its own the button greys its normal one
+        QStyleOption option;
+        option.initFrom(this);
+        derivedDisabled = style()->generatedIconPixmap(QIcon::Disabled, m_normal, &option);
+        picture = &derivedDisabled;
+    } else if (disabled) {
         picture = &m_disabledPicture;
-    else if (m_pressed)
+    } else if (m_pressed)
         item.translate(1, 1);
 
     QRect textRect = item;

@@ -26,6 +26,9 @@ public:
     void SetNoMargin(bool noMargin);
     void SetTextAlign(int align);
 
+    // Picture and caption side by side or stacked, as the layout places them, with the margins.
+    QSize sizeHint() const override;
+
 signals:
     void buttonEnter(CTrackLookButton* button);
     void buttonLeave(CTrackLookButton* button);

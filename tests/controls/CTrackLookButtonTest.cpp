@@ -49,6 +49,17 @@ protected:
 
     QRgb color(QPalette::ColorRole role) const { return m_button->palette().color(role).rgb(); }
 
+    // A red picture of the given size loaded as the button's only one.
+    void loadRedPicture(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(kRed);
+        const QString path = m_folder.filePath(QStringLiteral("red.png"));
+        ASSERT_TRUE(picture.save(path));
+        ASSERT_TRUE(m_button->LoadBitmaps(path));
+    }
+
+    QTemporaryDir m_folder;
     QWidget m_window;
     QLineEdit* m_other = new QLineEdit;
     CTrackLookButton* m_button = new CTrackLookButton;
@@ -155,6 +166,36 @@ TEST_F(CTrackLookButtonTest, CentredPictureIsCutEvenlyOrCentred)
     m_button->setEnabled(false);
     EXPECT_EQ(pixel(1, 5), kRed);
     EXPECT_EQ(pixel(2, 5), kGreen);
+}
+
+TEST_F(CTrackLookButtonTest, TheSizeHintHoldsPictureCaptionAndMargins)
+{
+    loadRedPicture(16, 20);
+    m_button->setText(QStringLiteral("Save"));
+    const QSize caption = m_button->fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Save"));
+
+    m_button->SetTextAlign(CTrackLookButton::PictureThenCaption);
+    EXPECT_EQ(m_button->sizeHint(), QSize(5 + 16 + 5 + caption.width() + 5, 2 + std::max(20, caption.height()) + 2));
+    m_button->SetTextAlign(CTrackLookButton::CaptionBelow);
+    EXPECT_EQ(m_button->sizeHint(), QSize(5 + std::max(16, caption.width()) + 5, 2 + 20 + 5 + caption.height() + 2));
+
+    // laid out at its hint, nothing of the caption is cut
+    m_button->SetTextAlign(CTrackLookButton::PictureThenCaption);
+    m_window.adjustSize();
+    EXPECT_GE(m_button->width(), m_button->sizeHint().width());
+}
+
+TEST_F(CTrackLookButtonTest, WithoutADisabledPictureTheNormalOneIsGreyed)
+{
+    loadRedPicture(30, 10);
+    m_button->SetNoMargin(true);
+    m_button->setFixedSize(32, 12);
+    EXPECT_EQ(pixel(5, 5), kRed);
+
+    m_button->setEnabled(false);
+    const QColor greyed = QColor::fromRgb(pixel(5, 5));
+    EXPECT_NE(greyed.rgb(), kRed);
+    EXPECT_NE(greyed.rgb(), color(QPalette::Button)); // a picture is still there
 }
 
 TEST_F(CTrackLookButtonTest, AFailedPictureLoadReportsFalse)

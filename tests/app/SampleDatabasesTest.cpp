@@ -129,7 +129,7 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
 TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
-    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|uiText)\\(\\s*(\\d+)"));
+    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|interfaceText|uiText)\\(\\s*(\\d+)"));
     QDirIterator files(QStringLiteral(ZEF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {

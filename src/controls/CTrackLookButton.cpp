@@ -30,11 +30,12 @@ bool CTrackLookButton::LoadBitmaps(const QString& normal, const QString& hot, co
         QPixmap picture;
         if (!picture.load(file))
             return false;
-        if (mode == QIcon::Normal)
-            setIconSize(picture.size());
         pictures.addPixmap(picture, mode);
         setIcon(pictures);
-        changeLayout();
+        if (mode == QIcon::Normal) {
+            setIconSize(picture.size());
+            changeLayout();
+        }
     }
     return true;
 }
@@ -70,16 +71,12 @@ QSize CTrackLookButton::sizeHint() const
     return QToolButton::sizeHint();
 }
 
-QSize CTrackLookButton::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void CTrackLookButton::initStyleOption(QStyleOptionToolButton* option) const
 {
     QToolButton::initStyleOption(option);
     if (option->toolButtonStyle != Qt::ToolButtonTextOnly && option->text.isEmpty())
         option->toolButtonStyle = Qt::ToolButtonIconOnly;
+    // the style puts the picture first; mirrored, the caption comes first
     if (option->toolButtonStyle == Qt::ToolButtonTextBesideIcon && m_textAlign == CaptionThenPicture)
         option->direction = option->direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
     if (hasFocus()) {

@@ -31,7 +31,6 @@ public:
     void SetTextAlign(int align);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 signals:
     void buttonEnter(CTrackLookButton* button);

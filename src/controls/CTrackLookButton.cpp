@@ -1,303 +1,153 @@
 #include "controls/CTrackLookButton.h"
 
-#include "platform/uikit/Draw3d.h"
+#include <QPixmap>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
-
-#include <algorithm>
-
-namespace {
-
-// Where a picture starts, in the picture and in the area, along one direction. A centred picture
-// larger than its area is cut evenly on both sides; a smaller one is centred in the area.
-struct Placement
-{
-    int source;
-    int dest;
-};
-
-Placement place(int areaStart, int areaSize, int pictureSize, bool centred)
-{
-    if (!centred)
-        return {0, areaStart};
-    const int excess = (pictureSize - areaSize) / 2;
-    if (excess > 0)
-        return {excess, areaStart};
-    return {0, areaStart - excess};
-}
-
-} // namespace
+#include <utility>
 
 CTrackLookButton::CTrackLookButton(QWidget* parent)
-    : QPushButton(parent)
+    : QToolButton(parent)
 {
-    setMouseTracking(true);
+    setAutoRaise(true);
+    setAttribute(Qt::WA_Hover);
+    // a click gives the focus, as on any push button of a dialog
+    setFocusPolicy(Qt::StrongFocus);
+    changeLayout();
 }
 
 bool CTrackLookButton::LoadBitmaps(const QString& normal, const QString& hot, const QString& disabled)
 {
-    m_normal = QPixmap();
-    m_hotPicture = QPixmap();
-    m_disabledPicture = QPixmap();
-    if (!m_normal.load(normal))
-        return false;
-    if (!hot.isEmpty() && !m_hotPicture.load(hot))
-        return false;
-    if (!disabled.isEmpty() && !m_disabledPicture.load(disabled))
-        return false;
-    update();
+    // without a disabled picture the style greys the normal one
+    const std::pair<QString, QIcon::Mode> files[] = {
+        {normal, QIcon::Normal}, {hot, QIcon::Active}, {disabled, QIcon::Disabled}};
+    QIcon pictures;
+    setIcon(pictures);
+    changeLayout();
+    for (const auto& [file, mode] : files) {
+        if (file.isEmpty() && mode != QIcon::Normal)
+            continue;
+        QPixmap picture;
+        if (!picture.load(file))
+            return false;
+        pictures.addPixmap(picture, mode);
+        setIcon(pictures);
+        if (mode == QIcon::Normal) {
+            setIconSize(picture.size());
+            changeLayout();
+        }
+    }
     return true;
 }
 
 void CTrackLookButton::SetNoMargin(bool noMargin)
 {
     m_noMargin = noMargin;
+    updateGeometry();
     update();
 }
 
 void CTrackLookButton::SetTextAlign(int align)
 {
     m_textAlign = align;
+    changeLayout();
     update();
+}
+
+void CTrackLookButton::changeLayout()
+{
+    if (icon().isNull())
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else if (m_textAlign == CaptionBelow || m_textAlign == CaptionAbove)
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    else
+        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 QSize CTrackLookButton::sizeHint() const
 {
-    // an empty caption still keeps a line's height, so a bare button stays clickable
-    const QSize caption = text().isEmpty()
-                              ? QSize(0, fontMetrics().height())
-                              : fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, text());
-    const QSize picture = m_normal.size();
-    const int gap = text().isEmpty() || picture.isEmpty() ? 0 : 5;
-    if (m_noMargin)
-        return picture.expandedTo(caption).grownBy(QMargins(1, 1, 1, 1));
-    QSize content;
-    if (m_textAlign == CaptionBelow || m_textAlign == CaptionAbove)
-        content = QSize(std::max(picture.width(), caption.width()), picture.height() + gap + caption.height());
+    if (m_noMargin && text().isEmpty() && !icon().isNull())
+        return iconSize().grownBy(QMargins(1, 1, 1, 1));
+    return QToolButton::sizeHint();
+}
+
+void CTrackLookButton::initStyleOption(QStyleOptionToolButton* option) const
+{
+    QToolButton::initStyleOption(option);
+    if (option->toolButtonStyle != Qt::ToolButtonTextOnly && option->text.isEmpty())
+        option->toolButtonStyle = Qt::ToolButtonIconOnly;
+    // the style puts the picture first; mirrored, the caption comes first
+    if (option->toolButtonStyle == Qt::ToolButtonTextBesideIcon && m_textAlign == CaptionThenPicture)
+        option->direction = option->direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+    if (hasFocus()) {
+        // the focused button looks as under the mouse, with its hot picture and a blue caption
+        option->state |= QStyle::State_MouseOver;
+        option->palette.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+    }
+}
+
+void CTrackLookButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const bool captionAbove = m_textAlign == CaptionAbove && option.toolButtonStyle == Qt::ToolButtonTextUnderIcon;
+    const bool bare = m_noMargin && option.toolButtonStyle == Qt::ToolButtonIconOnly;
+    if (!captionAbove && !bare) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // The style places a caption only below its picture and shrinks a picture larger than the
+    // button: it draws the frame here, and picture and caption are drawn as labels of their own.
+    QStylePainter painter(this);
+    QStyleOptionToolButton frame = option;
+    frame.text.clear();
+    frame.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, frame);
+    if (bare)
+        paintPictureCut(painter, option);
     else
-        content = QSize(picture.width() + gap + caption.width(), std::max(picture.height(), caption.height()));
-    return content.grownBy(QMargins(5, 2, 5, 2));
+        paintCaptionAbove(painter, option);
 }
 
-void CTrackLookButton::paintEvent(QPaintEvent*)
+// The picture at its own size in the middle of the button, cut evenly where it is larger.
+void CTrackLookButton::paintPictureCut(QStylePainter& painter, const QStyleOptionToolButton& option)
 {
-    QPainter painter(this);
-    const QPalette& colors = palette();
-    QRect item = rect();
-
-    int textFlags = Qt::TextSingleLine | Qt::TextShowMnemonic;
-    switch (m_textAlign) {
-    case CaptionBelow:
-        textFlags |= Qt::AlignBottom | Qt::AlignHCenter;
-        break;
-    case CaptionAbove:
-        textFlags |= Qt::AlignTop | Qt::AlignHCenter;
-        break;
-    default:
-        textFlags |= Qt::AlignVCenter | Qt::AlignLeft;
-        break;
-    }
-
-    switch (m_frame) {
-    case Frame::Flat:
-        platform::draw3dRect(painter, item, colors.color(QPalette::Button), colors.color(QPalette::Button));
-        break;
-    case Frame::Sunken:
-        platform::draw3dRect(painter, item, colors.color(QPalette::Dark), colors.color(QPalette::Light));
-        break;
-    case Frame::Raised:
-        platform::draw3dRect(painter, item, colors.color(QPalette::Light), colors.color(QPalette::Dark));
-        break;
-    }
-    if (!m_noMargin)
-        item.adjust(5, 2, -5, -2);
-
-    const bool disabled = !isEnabled();
-    const QPixmap* picture = (m_focused || m_hot) && !m_hotPicture.isNull() ? &m_hotPicture : &m_normal;
-    QPixmap derivedDisabled;
-    if (disabled && m_disabledPicture.isNull() && !m_normal.isNull()) {
-        // without a disabled picture of its own the button greys its normal one
-        QStyleOption option;
-        option.initFrom(this);
-        derivedDisabled = style()->generatedIconPixmap(QIcon::Disabled, m_normal, &option);
-        picture = &derivedDisabled;
-    } else if (disabled) {
-        picture = &m_disabledPicture;
-    } else if (m_pressed)
-        item.translate(1, 1);
-
-    QRect textRect = item;
-    if (!picture->isNull())
-        drawPicture(painter, *picture, item, textRect);
-
-    const QString caption = text();
-    if (disabled) {
-        painter.setPen(colors.color(QPalette::Light));
-        painter.drawText(textRect.translated(1, 1), textFlags, caption);
-        painter.setPen(colors.color(QPalette::Dark));
-        painter.drawText(textRect, textFlags, caption);
-    } else {
-        painter.setPen(m_focused ? QColor(0, 0, 255) : colors.color(QPalette::WindowText));
-        painter.drawText(textRect, textFlags, caption);
-    }
+    const QRect inside = option.rect.adjusted(1, 1, -1, -1);
+    QStyleOptionToolButton picture = option;
+    picture.rect = QStyle::alignedRect(option.direction, Qt::AlignCenter, option.iconSize, inside);
+    painter.setClipRect(inside);
+    painter.drawControl(QStyle::CE_ToolButtonLabel, picture);
 }
 
-void CTrackLookButton::drawPicture(QPainter& painter, const QPixmap& picture, QRect& item,
-                                   QRect& textRect) const
+void CTrackLookButton::paintCaptionAbove(QStylePainter& painter, const QStyleOptionToolButton& option)
 {
-    QRect area = item;
-    bool centreX = false;
-    bool centreY = false;
-    const QSize captionSize = fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, text());
-    if (m_noMargin) {
-        area.adjust(1, 1, -1, -1);
-        centreX = centreY = true;
-    } else {
-        switch (m_textAlign) {
-        case PictureThenCaption:
-            textRect.translate(picture.width() + 5, 0);
-            centreY = true;
-            break;
-        case CaptionBelow:
-            centreX = true;
-            break;
-        case CaptionAbove:
-            area.translate(0, captionSize.height() + 5);
-            centreX = true;
-            break;
-        default:
-            area.translate(captionSize.width() + 5, 0);
-            centreY = true;
-            break;
-        }
-    }
-    const Placement x = place(area.left(), area.width(), picture.width(), centreX);
-    const Placement y = place(area.top(), area.height(), picture.height(), centreY);
-    painter.drawPixmap(QPoint(x.dest, y.dest), picture, QRect(x.source, y.source, area.width(), area.height()));
-}
+    const int frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect content = option.rect.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    const int captionHeight = fontMetrics().height();
+    const int gap = 4;
+    const int top = content.top() + (content.height() - captionHeight - gap - option.iconSize.height()) / 2;
 
-void CTrackLookButton::enter(bool notify)
-{
-    m_tracking = true;
-    m_pressed = QApplication::mouseButtons().testFlag(Qt::LeftButton);
-    m_hot = true;
-    m_frame = m_pressed ? Frame::Sunken : Frame::Raised;
-    repaint();
-    if (notify)
-        emit buttonEnter(this);
-}
+    QStyleOptionToolButton caption = option;
+    caption.toolButtonStyle = Qt::ToolButtonTextOnly;
+    caption.icon = QIcon();
+    caption.rect = QRect(content.left(), top, content.width(), captionHeight);
+    painter.drawControl(QStyle::CE_ToolButtonLabel, caption);
 
-void CTrackLookButton::leave()
-{
-    m_frame = Frame::Flat;
-    m_pressed = false;
-    m_hot = false;
-    repaint();
-    emit buttonLeave(this);
-    m_tracking = false;
+    QStyleOptionToolButton picture = option;
+    picture.toolButtonStyle = Qt::ToolButtonIconOnly;
+    picture.text.clear();
+    picture.rect = QRect(content.left(), top + captionHeight + gap, content.width(), option.iconSize.height());
+    painter.drawControl(QStyle::CE_ToolButtonLabel, picture);
 }
 
 void CTrackLookButton::enterEvent(QEnterEvent* event)
 {
-    QPushButton::enterEvent(event);
-    if (!m_tracking)
-        enter(true);
+    QToolButton::enterEvent(event);
+    emit buttonEnter(this);
 }
 
 void CTrackLookButton::leaveEvent(QEvent* event)
 {
-    QPushButton::leaveEvent(event);
-    if (m_tracking)
-        leave();
-}
-
-void CTrackLookButton::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    const bool inside = rect().contains(event->position().toPoint());
-    if (!m_tracking) {
-        if (inside)
-            enter(true);
-    } else if (m_frame != Frame::Flat) {
-        if (!inside)
-            leave();
-    } else {
-        // Still over the button after a double click or a lost focus flattened it: the hover
-        // look comes back, but the parent heard of this entry already.
-        enter(false);
-    }
-}
-
-void CTrackLookButton::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QPushButton::mousePressEvent(event);
-        return;
-    }
-    m_pressed = true;
-    m_hot = false;
-    if (hasFocus()) {
-        m_frame = Frame::Sunken;
-        repaint();
-    } else {
-        setFocus(Qt::MouseFocusReason);
-    }
-}
-
-void CTrackLookButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QPushButton::mouseReleaseEvent(event);
-        return;
-    }
-    // A press that left the button ended there.
-    if (!rect().contains(event->position().toPoint()))
-        return;
-    m_pressed = false;
-    m_hot = true;
-    if (hasFocus()) {
-        m_frame = Frame::Raised;
-        repaint();
-    } else {
-        setFocus(Qt::MouseFocusReason);
-    }
-    emit clicked(false);
-}
-
-void CTrackLookButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QPushButton::mouseDoubleClickEvent(event);
-        return;
-    }
-    m_pressed = true;
-    if (hasFocus()) {
-        m_frame = Frame::Sunken;
-        repaint();
-        m_frame = Frame::Flat;
-    } else {
-        setFocus(Qt::MouseFocusReason);
-    }
-}
-
-void CTrackLookButton::focusInEvent(QFocusEvent* event)
-{
-    m_focused = true;
-    m_hot = true;
-    m_frame = m_pressed ? Frame::Sunken : Frame::Raised;
-    QPushButton::focusInEvent(event);
-    repaint();
-}
-
-void CTrackLookButton::focusOutEvent(QFocusEvent* event)
-{
-    m_frame = Frame::Flat;
-    m_focused = false;
-    m_hot = false;
-    QPushButton::focusOutEvent(event);
-    repaint();
+    QToolButton::leaveEvent(event);
+    emit buttonLeave(this);
 }

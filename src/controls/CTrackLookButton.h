@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QPixmap>
-#include <QPushButton>
+#include <QToolButton>
 
-// A push button with a picture and a caption that stays flat until the mouse comes over it:
-// raised under the mouse or with the focus, sunken while pressed. It tells its parent when the
-// mouse enters and leaves it; clicks come as the button's clicked() signal.
-class CTrackLookButton : public QPushButton
+class QStylePainter;
+
+// A picture button with a caption that stays flat until the mouse comes over it: raised under the
+// mouse or with the focus, sunken while pressed, drawn by the style. Under the mouse or with the
+// focus it shows its hot picture; disabled, its disabled picture or, without one, its normal
+// picture greyed by the style. It tells its parent when the mouse enters and leaves it; clicks
+// come as the button's clicked() signal.
+class CTrackLookButton : public QToolButton
 {
     Q_OBJECT
 public:
@@ -21,12 +24,12 @@ public:
     // loaded before stay.
     bool LoadBitmaps(const QString& normal, const QString& hot = QString(),
                      const QString& disabled = QString());
-    // Picture and caption use the whole button instead of a rectangle inset by 5 pixels left
-    // and right and 2 pixels top and bottom; the picture is centred.
+    // A button with a picture and no caption hugs its picture (one pixel of frame); the picture
+    // keeps its size, centred and cut evenly when the button is smaller. The description
+    // editor's formatting buttons are made so.
     void SetNoMargin(bool noMargin);
     void SetTextAlign(int align);
 
-    // Picture and caption side by side or stacked, as the layout places them, with the margins.
     QSize sizeHint() const override;
 
 signals:
@@ -34,32 +37,16 @@ signals:
     void buttonLeave(CTrackLookButton* button);
 
 protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    enum class Frame { Flat, Sunken, Raised };
+    void paintPictureCut(QStylePainter& painter, const QStyleOptionToolButton& option);
+    void paintCaptionAbove(QStylePainter& painter, const QStyleOptionToolButton& option);
+    void changeLayout();
 
-    // The look of a button under the mouse; notify says whether the parent hears of it.
-    void enter(bool notify);
-    void leave();
-    void drawPicture(QPainter& painter, const QPixmap& picture, QRect& item, QRect& textRect) const;
-
-    QPixmap m_normal;
-    QPixmap m_hotPicture;
-    QPixmap m_disabledPicture;
     bool m_noMargin = false;
-    bool m_hot = false;
     int m_textAlign = CaptionThenPicture;
-    bool m_focused = false;
-    bool m_pressed = false;
-    Frame m_frame = Frame::Flat;
-    bool m_tracking = false;
 };

@@ -341,6 +341,7 @@ void CMainFrame::TranslateToolBars()
     }
     m_palettePane->setWindowTitle(interfaceText(40010, m_palettePane->windowTitle()));
     m_panelTreePane->setWindowTitle(interfaceText(40011, m_panelTreePane->windowTitle()));
+    m_propertiesPane->setWindowTitle(interfaceText(909100, m_propertiesPane->windowTitle()));
 }
 
 void CMainFrame::OnUpdateFrameTitle()

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -127,7 +129,7 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
 TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
-    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|uiText)\\(\\s*(\\d+)"));
+    const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|interfaceText|uiText)\\(\\s*(\\d+)"));
     QDirIterator files(QStringLiteral(ZEF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -161,8 +163,27 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
     for (qint32 number : numbers) {
         QString englishText;
         QString finnishText;
-        if (!sameWord.contains(number))
+        if (!sameWord.contains(number)) {
             EXPECT_NE(finnish.GetText(number, finnishText), english.GetText(number, englishText)) << "text " << number;
+        }
+    }
+}
+
+// The specification's second texts are translated too: none is missing or still the English.
+TEST_F(SampleDatabasesTest, EverySecondTextHasItsOwnItalianAndFinnish)
+{
+    CDBCmdBase& texts = session("language");
+    EXPECT_FALSE(column(texts, QStringLiteral("SELECT IDDESCR FROM \"English\" WHERE DESCR2 <> ''")).isEmpty());
+    for (const char* name : {"Italiano", "Finnish"}) {
+        const QString sql = QStringLiteral("SELECT e.IDDESCR FROM \"English\" e LEFT JOIN \"%1\" t ON t.IDDESCR = e.IDDESCR "
+                                           "WHERE e.DESCR2 <> '' AND (t.DESCR2 IS NULL OR t.DESCR2 = '' OR t.DESCR2 = e.DESCR2)")
+                                .arg(QString::fromLatin1(name));
+        QList<qint32> untranslated = column(texts, sql).values();
+        std::sort(untranslated.begin(), untranslated.end());
+        QStringList numbers;
+        for (qint32 number : untranslated)
+            numbers << QString::number(number);
+        EXPECT_TRUE(untranslated.isEmpty()) << name << " lacks the second texts " << numbers.join(u' ').toStdString();
     }
 }
 

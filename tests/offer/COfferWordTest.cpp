@@ -105,7 +105,7 @@ QString DocumentText(const COffer& offer)
     return document ? document->plainText() : QString();
 }
 
-// --- The sample unit in both languages ---------------------------------------------------------
+// --- The sample unit in every language ---------------------------------------------------------
 
 struct LanguageCase
 {
@@ -157,7 +157,8 @@ TEST_P(SampleUnitSpecification, HoldsEveryParagraphFilledInOrder)
         at = std::max(at, found);
     }
     EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))));
-    EXPECT_FALSE(xml.contains(u"diaphragm") || xml.contains(u"boccaglio")) << "820 means no diaphragm";
+    EXPECT_FALSE(xml.contains(u"diaphragm") || xml.contains(u"boccaglio") || xml.contains(u"mittauskartio"))
+        << "820 means no diaphragm";
 }
 
 TEST_P(SampleUnitSpecification, AnOutsideReaderFindsTheTexts)
@@ -242,7 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Batteria di raffreddamento a espansione diretta"_s, u"Batteria elettrica"_s,
                       u"Sezione ventilante completa: ventilatore centrifugo"_s, u"Plenum"_s,
                       u"L'unità AHU 1 Offices (KS-SAMPLE 05) è montata"_s},
-                     u"Unità di trattamento aria AHU 1 Offices"_s, u"salvato in"_s}),
+                     u"Unità di trattamento aria AHU 1 Offices"_s, u"salvato in"_s},
+        LanguageCase{"Finnish",
+                     {u"Ilmankäsittelykone AHU 1 Offices"_s, u"Koneen koodi: KS-SAMPLE 05"_s,
+                      u"Asiakkaan viite: Order 4711"_s,
+                      u"Erikoisrakenteinen runko sisäasennukseen tekninen tila oikealla."_s,
+                      u"Kehys: alumiiniprofiilirunko, 50 mm sarja lämpökatkolla."_s,
+                      u"Paneelit: kaksoislevypaneelit, paksuus 100 mm, mineraalivillaeristys; sisälevy sinkittyä terästä; levy ruostumatonta terästä AISI 316."_s,
+                      u"Kiinnitys: ruostumattomat ruuvit."_s,
+                      u"Märkäosien kondenssivesialtaat: kondenssiallas ruostumatonta terästä"_s,
+                      u"Osa ulko- ja kierrätysilman sekoittamiseen: ulkoilmapelti päällä."_s,
+                      u"Levysuodatin"_s, u"Pussisuodatinkennot, suodatinluokka M5, tiivisteillä"_s,
+                      u"Suorahöyrystyspatteri"_s, u"Sähköpatteri"_s,
+                      u"Täydellinen puhallinosa: keskipakopuhallin"_s, u"Plenum"_s,
+                      u"Kone AHU 1 Offices (KS-SAMPLE 05) kootaan"_s},
+                     u"Ilmankäsittelykone AHU 1 Offices"_s, u"tallennettu kohteeseen"_s}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
 
 // --- Unit placeholders ---------------------------------------------------------------------------
@@ -491,7 +506,8 @@ TEST_F(WordSpecificationTest, AFolderThatCannotTakeTheDocumentIsReported)
 TEST_F(WordSpecificationTest, AFailedParagraphEndsTheExportWithItsMessage)
 {
     MakeSampleUnit();
-    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Finnish")));  // no paragraph documents in Finnish
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Finnish")));
+    ASSERT_TRUE(QDir(WordDocPath(QStringLiteral("Finnish"))).removeRecursively());
     MessageCapture capture;
     ASSERT_TRUE(offer.CreateWordDocument(0));
     EXPECT_FALSE(offer.ExportWordSpecification());
@@ -565,14 +581,14 @@ TEST_F(WordSpecificationTest, TheCompleteOfferWritesEveryUnitIntoOneDocument)
 
 // --- The sample catalogue ---------------------------------------------------------------------------
 
-TEST_F(WordSpecificationTest, EverySectionTypeHasItsParagraphInBothLanguages)
+TEST_F(WordSpecificationTest, EverySectionTypeHasItsParagraphInEveryLanguage)
 {
     QList<int> codes{0, 1000, 29, 32};
     for (int code = 1; code <= 26; ++code)
         codes.append(code);
     for (int code : codes) {
         ASSERT_TRUE(offer.FilterWordSpecificationRows(code)) << code;
-        for (const char* language : {"English", "Italiano"}) {
+        for (const char* language : {"English", "Italiano", "Finnish"}) {
             const QString path = WordDocPath(QString::fromLatin1(language) + u'/' + theApp.m_accSpecification.DOCUMENTO);
             EXPECT_TRUE(WordDocument::open(path).has_value()) << qPrintable(path);
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -38,11 +39,14 @@ QString CanonicalXml(const QByteArray& xml)
 TEST(ParagraphDocuments, TheShippedDocumentsAreThoseOfTheirSources)
 {
     const bool write = qEnvironmentVariableIsSet("ZEF_WRITE_PARAGRAPH_DOCUMENTS");
-    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+    const QDir sources(QStringLiteral(ZEF_DATA_DIR "/paragraph-sources"));
+    const QStringList sourceFiles = sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(sourceFiles, (QStringList{QStringLiteral("English.txt"), QStringLiteral("Finnish.txt"), QStringLiteral("Italiano.txt")}));
+    for (const QString& sourceFile : sourceFiles) {
+        const QString language = QFileInfo(sourceFile).completeBaseName();
         SCOPED_TRACE(language.toStdString());
         QString error;
-        const QList<ParagraphDocument> documents =
-            ReadParagraphSources(QStringLiteral(ZEF_DATA_DIR "/paragraph-sources/%1.txt").arg(language), &error);
+        const QList<ParagraphDocument> documents = ReadParagraphSources(sources.filePath(sourceFile), &error);
         ASSERT_FALSE(documents.isEmpty()) << qPrintable(error);
 
         const QDir shipped(QStringLiteral(ZEF_DATA_DIR "/WordDoc/") + language);

@@ -172,6 +172,11 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
         {"&?", "&Informazioni su ZEF..."},
     };
     EXPECT_EQ(MenuTexts(), expected);
+    const auto paneTitle = [this](const char* name) {
+        return frame->findChild<platform::DockPane*>(QString::fromLatin1(name))->windowTitle();
+    };
+    EXPECT_EQ(paneTitle("PalettePane"), QStringLiteral("Sezioni"));
+    EXPECT_EQ(paneTitle("PropertiesPane"), QStringLiteral("Proprietà"));
     SaveScreenshot(QStringLiteral("Italiano"));
 }
 

@@ -105,6 +105,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nFanMax = 0;
     m_nFanMaxZH = 0;
     m_nMaxModuleLength = -1;
+    m_nObjectCounter = -1;
     m_dtOffer = QDateTime::currentDateTime();
     m_dMultiplier = 1.0;
     m_dExchangeRate = 1.0;

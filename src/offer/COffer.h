@@ -295,6 +295,8 @@ public:
     void SetCasingModel(std::unique_ptr<CasingModel> model);
     void ComputeCasingPanels();
     void BuildProductionData(bool flag);
+    // The next group number for drawing objects produced together.
+    qint32 NextObjectGroup() { return ++m_nObjectCounter; }
 
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
@@ -643,6 +645,11 @@ public:
     QList<infoPannelliSezione> m_arrSectionPanels;  // per section
     QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
+    // Group number last given to drawing objects; -1 after the offer's defaults.
+    qint32 m_nObjectCounter = -1;
+    // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
+    // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
+    qint32 m_nHanding = 0;
 
 private:
     // Before a load: the views drop their sections, the sections go, no unit key remains and

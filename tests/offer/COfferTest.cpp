@@ -61,6 +61,7 @@ void ExpectNewUnit(const COffer& offer)
     EXPECT_EQ(offer.m_dBladePitch, 106.9);
     EXPECT_EQ(offer.m_dAirPressure, 101325.0);
     EXPECT_EQ(offer.m_dFrameRefLength, 200.0);
+    EXPECT_EQ(offer.m_nObjectCounter, -1);
     // air-treatment design values
     EXPECT_EQ(offer.m_dWinterOutdoorTemp, -26.0);
     EXPECT_EQ(offer.m_dWinterOutdoorRH, 80.0);
@@ -99,6 +100,7 @@ void UseTheOffer(COffer& offer)
     offer.m_arrPriceLines.append(cip1());
     offer.m_arrExtraPrices.append({QStringLiteral("extra"), Currency(10, 0)});
     offer.m_nDrainPanSize2 = 1;
+    offer.m_nObjectCounter = 12;
     offer.m_arrCasingWeights.fill(7.0);
     g_nZoomFactor = 50;
     Add(offer, 21);

@@ -36,12 +36,24 @@ public:
             CBaseSectGrid::GetTableCondition(text, name);
     }
 
+    int GetDefaultOne() override { return divisions; }
+    double GetWidthMargin() override
+    {
+        return widthMargin ? *widthMargin : CBaseSectGrid::GetWidthMargin();
+    }
+    bool ReservedH() override { return closeAtStart; }
+    bool ReservedI() override { return alwaysClose; }
+
     bool eligible = true;
     bool throwOnEligible = false;
     bool partitionedAtStart = false;  // NeedsPartition(false)
     bool partitionedAtEnd = false;    // NeedsPartition(true)
     QHash<int, int> neighbourKinds;   // GetNeighbourKind by level
     QHash<QString, QString> conditions;
+    int divisions = 1;                    // GetDefaultOne: a component block's divisions
+    std::optional<double> widthMargin;    // GetWidthMargin; the base rule when not set
+    bool closeAtStart = false;            // ReservedH
+    bool alwaysClose = false;             // ReservedI
 };
 
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the

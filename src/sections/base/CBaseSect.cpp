@@ -608,10 +608,6 @@ void CBaseSect::AddFrameParts(infoPannelliSezione&)
 {
 }
 
-void CBaseSect::AddComponentBlock(infoPannelliSezione&, double, double)
-{
-}
-
 double CBaseSect::GetDrainPanWidth()
 {
     return 0.0;
@@ -620,11 +616,6 @@ double CBaseSect::GetDrainPanWidth()
 int CBaseSect::AddPanelDivisions(infoPannelliSezione&, int, int)
 {
     return 0;
-}
-
-double CBaseSect::GetComponentOffset(const infoPannelliSezione&)
-{
-    return 0.0;
 }
 
 void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,

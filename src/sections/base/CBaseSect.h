@@ -10,7 +10,7 @@
 #include "sections/base/CFormulaParser.h"
 #include "sections/base/CQuotaLamiera.h"
 #include "sections/base/CValAccessorioInfo.h"
-#include "sections/base/infoEl.h"
+#include "production/infoEl.h"
 #include "sections/base/priceInfo.h"
 #include "sections/base/tempi.h"
 
@@ -180,7 +180,15 @@ public:
     virtual void AddFrameParts(infoPannelliSezione& module);
     virtual bool HasDamperDimensions();
     virtual void GetCadFileName(QString& name);
-    virtual void AddComponentBlock(infoPannelliSezione& module, double x, double y);
+    // Draws a component block from x over a length into the module's CAD objects: the block with
+    // a band above and below, its division lines and, in the plan, its hatch, and the partition
+    // lines that close the section around it; each of the two views takes a new group number.
+    // Nothing for a length of 0 or less.
+    virtual void AddComponentBlock(infoPannelliSezione& module, double x, double length);
+    // The block's closing lines stand at its start instead of its end.
+    virtual bool ReservedH();
+    // The block's closing lines are drawn whatever the next section is.
+    virtual bool ReservedI();
     virtual double GetInnerHeight();
     virtual double GetInnerWidth();
     virtual double GetDefault100();
@@ -201,6 +209,9 @@ public:
     virtual int GetDefaultTwo();
     virtual int AddPanelDivisions(infoPannelliSezione& module, int a, int b);
     virtual double GetStoredDimension(const infoPannelliSezione* module);
+    // x of a component inside the section, from the section's place in the module (the module's
+    // running length): 50 mm in, 50 more behind a neighbour's profile. Cached while
+    // m_bComputeComponentOffset is clear.
     virtual double GetComponentOffset(const infoPannelliSezione& module);
     virtual double GetProfileLength(const infoPannelliSezione& module);
     virtual double AdjustDimension(double x, int mode);

@@ -472,3 +472,15 @@ double CBaseSect::GetProfileLength(const infoPannelliSezione&)
 {
     return NeedsProfile() ? m_dProfileLength : 0.0;
 }
+
+double CBaseSect::GetComponentOffset(const infoPannelliSezione& module)
+{
+    constexpr double kProfileWidth = 50.0;
+    if (!m_bComputeComponentOffset)
+        return kProfileWidth + m_dComponentOffset;
+    double x = kProfileWidth + module.length;
+    if (!IsFirstInModule() && GetNeighbourKind(1) != 0)
+        x += kProfileWidth;
+    m_dComponentOffset = x - kProfileWidth;
+    return x;
+}

@@ -392,3 +392,28 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
     chamber.AddDamperCutouts(rect, 1);
     EXPECT_EQ(rect, downward);
 }
+
+// A component 50 mm inside the section at its place in the module (the module's running length),
+// 50 mm more behind the profile a neighbour asks for at the section's start; while the flag is
+// clear the cached offset answers.
+TEST(CBaseSectPosition, ComponentOffset)
+{
+    FakeUnit unit;
+    FakeSection& first = unit.Add(10);
+    FakeSection& second = unit.Add(3);
+    unit.Add(21);
+    infoPannelliSezione module;
+    module.length = 700.0;
+
+    first.neighbourKinds[1] = 1;
+    EXPECT_EQ(first.GetComponentOffset(module), 750.0);   // opens the module: no profile before it
+    EXPECT_EQ(second.GetComponentOffset(module), 750.0);
+    second.neighbourKinds[1] = 1;
+    EXPECT_EQ(second.GetComponentOffset(module), 800.0);
+    EXPECT_EQ(second.m_dComponentOffset, 750.0);
+
+    second.m_bComputeComponentOffset = false;
+    module.length = 0.0;
+    second.neighbourKinds[1] = 0;
+    EXPECT_EQ(second.GetComponentOffset(module), 800.0);
+}

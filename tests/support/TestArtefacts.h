@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+// Files that tests keep for people to look at after a run (pictures of what the production
+// geometry draws): the build tree's "test-artefacts" folder, created on demand.
+inline QString TestArtefactPath(const QString& fileName)
+{
+    const QString folder = QStringLiteral(ZEF_TEST_ARTEFACTS_DIR);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -240,4 +241,20 @@ TEST(SectionDataSheet, PrintingCountsTheExtraRowsBeforeAppendingWithPageBreaks)
     EXPECT_EQ(append.insertAt, 0) << "at the end of the report";
     EXPECT_TRUE(append.flow);
     EXPECT_EQ(append.pageRowsThen, 42);
+}
+
+TEST(SectionDataSheet, ShippedLayoutsAreReadable)
+{
+    const QDir folder(QStringLiteral(ZEF_DATA_DIR "/rpt"));
+    const QStringList names = folder.entryList({QStringLiteral("*.ogl")}, QDir::Files);
+    EXPECT_TRUE(names.contains(QStringLiteral("Giunzione.ogl")));
+    for (const QString& name : names) {
+        QString error;
+        EXPECT_TRUE(GridLayoutFile::Read(folder.filePath(name), &error)) << qPrintable(name + QStringLiteral(": ") + error);
+    }
+    // the price detail starts empty on the columns its rows write into (1, 3, 13, 18 and 40)
+    const std::unique_ptr<GridParam> dump = GridLayoutFile::Read(folder.filePath(QStringLiteral("emptydmp.ogl")));
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(dump->RowCount(), 0);
+    EXPECT_EQ(dump->ColCount(), 40);
 }

@@ -403,6 +403,11 @@ const GridCellControl& GridCore::GetControl(int id) const
     return it != m_controls.constEnd() ? **it : builtInControl(id);
 }
 
+std::shared_ptr<GridCellControl> GridCore::GetRegisteredControl(int id) const
+{
+    return m_controls.value(id);
+}
+
 const GridCellControl& GridCore::GetControlRowCol(int row, int col) const
 {
     return GetControl(GetStyleRowCol(row, col).control.value_or(GridControlEdit));

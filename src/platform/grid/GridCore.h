@@ -107,6 +107,9 @@ public:
     // built-in control of the same id.
     void RegisterControl(int id, std::shared_ptr<GridCellControl> control);
     const GridCellControl& GetControl(int id) const;
+    // The control object registered under the id, for the program to fill (a chart's curves);
+    // null when none is registered there.
+    std::shared_ptr<GridCellControl> GetRegisteredControl(int id) const;
     const GridCellControl& GetControlRowCol(int row, int col) const;
     // the text the cell shows (a drop-down list's text for its key, nothing for a check box)
     QString GetDisplayText(int row, int col) const;

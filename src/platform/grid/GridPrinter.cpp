@@ -4,6 +4,7 @@
 #include "platform/grid/GridCore.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -168,7 +169,7 @@ GridPrinter::GridPrinter(const GridCore& grid)
 {
 }
 
-GridPrinter::PageGeometry GridPrinter::Geometry(const QPagedPaintDevice& device) const
+GridPrinter::PageGeometry GridPrinter::Geometry(const QPaintDevice& device) const
 {
     const GridPrintSettings& settings = m_grid.PrintSettings();
     const QMargins& margins = settings.margins;
@@ -185,7 +186,7 @@ GridPrinter::PageGeometry GridPrinter::Geometry(const QPagedPaintDevice& device)
     return PageGeometry{scale, fit, rows};
 }
 
-QList<int> GridPrinter::PageFirstRows(const QPagedPaintDevice& device) const
+QList<int> GridPrinter::PageFirstRows(const QPaintDevice& device) const
 {
     const double room = Geometry(device).rowsHeight;
     const QList<int>& breaks = m_grid.GetRowBreaks();
@@ -222,7 +223,7 @@ bool GridPrinter::Print(QPagedPaintDevice& device) const
     return painter.end();
 }
 
-void GridPrinter::PrintPage(QPainter& painter, const QPagedPaintDevice& device, int firstRow,
+void GridPrinter::PrintPage(QPainter& painter, const QPaintDevice& device, int firstRow,
                             int lastRow) const
 {
     const GridPrintSettings& settings = m_grid.PrintSettings();
@@ -255,4 +256,21 @@ bool GridPrinter::PrintToPdf(const QString& path, QString* error) const
     if (error)
         *error = QStringLiteral("Unable to write %1").arg(path);
     return false;
+}
+
+QImage GridPrinter::PageImage(int page, int dpi) const
+{
+    constexpr double kInchesPerMetre = 1.0 / 0.0254;
+    QImage image(QPageSize(QPageSize::A4).sizePixels(dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi * kInchesPerMetre));
+    image.setDotsPerMeterY(qRound(dpi * kInchesPerMetre));
+    const QList<int> firstRows = PageFirstRows(image);
+    if (page < 0 || page + 1 >= firstRows.size())
+        return QImage();
+    image.fill(Qt::white);
+    if (preparePage)
+        preparePage(page);
+    QPainter painter(&image);
+    PrintPage(painter, image, firstRows[page], firstRows[page + 1] - 1);
+    return image;
 }

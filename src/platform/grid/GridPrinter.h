@@ -5,7 +5,9 @@
 #include <functional>
 
 class GridCore;
+class QImage;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 // Prints a grid on a printer or into a PDF file, with or without a window. Sizes of the grid are
@@ -27,18 +29,20 @@ public:
     std::function<void(int page)> preparePage;
 
     // The first row of every page, followed by the row after the last row.
-    QList<int> PageFirstRows(const QPagedPaintDevice& device) const;
+    QList<int> PageFirstRows(const QPaintDevice& device) const;
     // false when the device cannot be painted on
     bool Print(QPagedPaintDevice& device) const;
     // prints on A4 pages into a PDF file; error says why it failed
     bool PrintToPdf(const QString& path, QString* error = nullptr) const;
+    // One page (0-based) as it prints on white A4 paper at that resolution, for a preview; a
+    // null image when the grid has no such page.
+    QImage PageImage(int page, int dpi) const;
 
 private:
     struct PageGeometry;
 
-    PageGeometry Geometry(const QPagedPaintDevice& device) const;
-    void PrintPage(QPainter& painter, const QPagedPaintDevice& device, int firstRow,
-                   int lastRow) const;
+    PageGeometry Geometry(const QPaintDevice& device) const;
+    void PrintPage(QPainter& painter, const QPaintDevice& device, int firstRow, int lastRow) const;
 
     const GridCore& m_grid;
     const GridCore* m_header = nullptr;

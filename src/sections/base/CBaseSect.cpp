@@ -5,6 +5,7 @@
 #include "app/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
+#include "physics/CGXFanGraphControl.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
@@ -48,7 +49,12 @@ CValAccessorioInfo ValueRecordFromRow(const CAccessoriADOAccessor& row)
 
 } // namespace
 
-CBaseSect::CBaseSect() = default;
+CBaseSect::CBaseSect()
+{
+    // "/G" cells of the data sheet hand this chart to DrawViewSymbol, which fills its curves
+    m_gridDataSheet.RegisterControl(CGXFanGraphControl::kControlId,
+                                    std::make_shared<CGXFanGraphControl>(&m_gridDataSheet));
+}
 
 CBaseSect::~CBaseSect() = default;
 
@@ -292,20 +298,6 @@ int CBaseSect::GetDrawingVariant() const
     return TruncateToInt32(m_dDrawingVariant);
 }
 
-void CBaseSect::GetExtraDescription(QString& text)
-{
-    text.clear();
-}
-
-void CBaseSect::GetTechnicalDescription(int, const QString&, QString&)
-{
-}
-
-void CBaseSect::ExpandValueCode(const QString&, int, QString& text)
-{
-    text = QStringLiteral(" ");
-}
-
 void CBaseSect::AddConnectionPoints()
 {
 }
@@ -517,11 +509,6 @@ bool CBaseSect::IsModuleBreakAfter(double, int)
     return false;
 }
 
-void CBaseSect::GetTooltipText(QString& text)
-{
-    text.clear();
-}
-
 void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione&, double, int)
 {
 }
@@ -551,29 +538,6 @@ int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
     return 0;
 }
 
-bool CBaseSect::LoadGridTemplate()
-{
-    return false;
-}
-
-void CBaseSect::ApplyGridCellCodes(CCoreGrid*)
-{
-}
-
-void CBaseSect::PrintDataGrid(CPrnGridView*)
-{
-}
-
-void CBaseSect::ExpandTextCode(const QString&, int, QString& text)
-{
-    text.clear();
-}
-
-void CBaseSect::GetPrintName(QString& name)
-{
-    name.clear();
-}
-
 void CBaseSect::FillGeneralDataGrid(CCoreGrid&)
 {
 }
@@ -597,11 +561,6 @@ void CBaseSect::SelectDoorHardware()
 double CBaseSect::ComputeSheetMetalArea()
 {
     return 0.0;
-}
-
-QString CBaseSect::GetGridTemplateName()
-{
-    return QString();
 }
 
 void CBaseSect::AddFrameParts(infoPannelliSezione&)
@@ -678,10 +637,6 @@ double CBaseSect::GetAccessoryWorkHours()
 bool CBaseSect::DrawDoorSymbols(QPainter*, const std::array<double, 4>&, bool, bool)
 {
     return false;
-}
-
-void CBaseSect::ShowDescriptionText(int, QTextDocument*)
-{
 }
 
 void CBaseSect::AddHinges()

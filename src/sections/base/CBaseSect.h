@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QStringList>
 #include <QString>
 #include <array>
 
@@ -28,7 +29,7 @@ class CPrnGridView;
 class CRowset;
 class CGXFanGraphControl;
 class QPainter;
-class QTextDocument;
+class RichTextTarget;
 struct AccessoryKindRow;
 struct CAccessoriADOAccessor;
 struct infoCfgSezione;
@@ -99,6 +100,14 @@ public:
     // the order the sections read them: by section key, then in the order they were written.
     static QString UnitAccessoryRowsQuery();
 
+    // "/d" for an accessory kind: the print-language text of the chosen value, nothing for a
+    // default value not marked to print, "Err#3" without a choice, "#Err 02" for a value without
+    // text; numbers from 2000 up are texts (ExpandTextCode of the base).
+    void ExpandAccessoryCode(int start, const QString& cellText, QString& text);
+    void GetPrintNameText(QString& name);
+    // the number written after the two-letter cell code that starts at start
+    static int CellCodeNumber(int start, const QString& cellText);
+
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
 
@@ -106,6 +115,8 @@ public:
     virtual bool HasGroupIndex() const;
     virtual bool IsModuleBreakAfter(double moduleLength, int count);
     virtual void SetPosition(int position);
+    // The summary shown when the pointer rests on the section's symbol: name, dimensions,
+    // weight and pressure drop.
     virtual void GetTooltipText(QString& text);
     virtual int GetAccessoryCount() const;
     virtual void OnAccessoryChanged(int kind, int value);
@@ -131,13 +142,30 @@ public:
     virtual void UpdateSymbolName(bool initialise);
     virtual void AdjustPrice(Currency& price);
     virtual int GetDrawingVariant() const;
+    // Loads the data-sheet layout (m_strLayoutFile in the report folder Path\ReportPath) into
+    // m_gridDataSheet, pristine, with undo off; false when there is no name or the file cannot
+    // be read.
     virtual bool LoadGridTemplate();
+    // Fills the coded cells of the grid (null: the section's own data sheet). Codes, each taken
+    // at its first occurrence in a cell, in this order: "/i" and "/e" start and end a column
+    // whose values move up to close gaps; "/n" removes the row when all its coded values are
+    // empty; "/v", "/a" and "/d" become GetTechnicalDescription, ExpandValueCode and
+    // ExpandTextCode; "/t" becomes the printed name; "/b" shows the picture file named after
+    // it; "/G" shows the fan-curve chart, which DrawViewSymbol fills.
     virtual void ApplyGridCellCodes(CCoreGrid* grid);
+    // Appends the data sheet to the report, counting the section's extra rows on the page.
     virtual void PrintDataGrid(CPrnGridView* view);
-    virtual void GetExtraDescription(QString& text);
-    virtual void ExpandTextCode(const QString& code, int start, QString& text);
+    // Appends the section's further description texts to the list (the base: one empty text).
+    virtual void GetExtraDescription(QStringList& texts);
+    // The cell-code expansions of the data sheet. start is where the two-letter code begins in
+    // cellText; the number after the code is read as StringToLong reads it (0 when none).
+    // "/d": a print-language text by number, the position for 0.
+    virtual void ExpandTextCode(int start, const QString& cellText, QString& text);
+    // "/v": the kind's technical values; the base leaves the text empty.
     virtual void GetTechnicalDescription(int start, const QString& cellText, QString& text);
-    virtual void ExpandValueCode(const QString& code, int start, QString& text);
+    // "/a": the base gives one blank.
+    virtual void ExpandValueCode(int start, const QString& cellText, QString& text);
+    // The section's name in the print language.
     virtual void GetPrintName(QString& name);
     virtual void FillGeneralDataGrid(CCoreGrid& grid);
     virtual void FillProductionGrid(CCoreGrid& grid);
@@ -171,6 +199,7 @@ public:
     virtual double EvaluateFormula(const QString& text);
     virtual double GetCasingArea();
     virtual double ComputeSheetMetalArea();
+    // the data sheet's layout file name
     virtual QString GetGridTemplateName();
     // The section's own validity test; it may recompute itself (filters select their cells).
     virtual bool CanChangeTo(bool flag);
@@ -264,7 +293,8 @@ public:
     virtual double GetCircuitValue(int circuit);
     virtual bool DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect,
                                  bool measure, bool noDraw);
-    virtual void ShowDescriptionText(int mode, QTextDocument* richText);
+    // Shows the description (rich text) in the target, replacing what it held.
+    virtual void ShowDescriptionText(int mode, RichTextTarget& target);
     virtual void AddHinges();
     virtual void BuildPriceItems();
     virtual void GetFaceSize(std::array<int, 2>& size);

@@ -7,4 +7,7 @@ class CBaseSectGrid : public CBaseSect
 {
 public:
     explicit CBaseSectGrid(int typeCode);
+
+    // "/d" with a number below 2000 other than 0 names an accessory kind (ExpandAccessoryCode).
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
 };

@@ -1,0 +1,166 @@
+#include "sections/base/CBaseSect.h"
+
+#include "app/CZEFApp.h"
+#include "physics/CGXFanGraphControl.h"
+#include "platform/grid/GridLayoutFile.h"
+#include "reports/CPrnGridView.h"
+
+namespace {
+
+QString TrimmedRight(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+// The column whose values move up to close the gaps that empty values leave ("/i" to "/e").
+struct Compaction
+{
+    bool on = false;
+    int col = 0;
+    int targetRow = 0;
+};
+
+// What the codes of one row decide about it: marked by "/n", blank while every coded value is
+// empty.
+struct RowFlags
+{
+    bool marked = false;
+    bool blank = true;
+};
+
+// Removes the first occurrence of the code from the text; its index, or -1 when it is not there.
+qsizetype TakeCode(QString& text, QLatin1StringView code)
+{
+    const qsizetype at = text.indexOf(code);
+    if (at >= 0)
+        text.remove(at, code.size());
+    return at;
+}
+
+} // namespace
+
+bool CBaseSect::LoadGridTemplate()
+{
+    if (m_strLayoutFile.isEmpty())
+        return false;
+    // read afresh each time, so that every data sheet starts from the pristine layout
+    std::unique_ptr<GridParam> layout = GridLayoutFile::Read(theApp.m_strReportPath + m_strLayoutFile);
+    if (!layout)
+        return false;
+    layout->undoEnabled = false;
+    m_gridDataSheet.SetParam(std::move(layout));
+    return true;
+}
+
+void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
+{
+    CCoreGrid& grid = target ? *target : m_gridDataSheet;
+    grid.SetUndoEnabled(false);
+    const int cols = grid.GetColCount();
+    Compaction compaction;
+
+    // stores a code's expansion; with "/n" on the cell only an empty value leaves the row blank
+    const auto storeValue = [&grid](int row, int col, const QString& value, bool cellMarked,
+                                    bool trimLeft, RowFlags& flags) {
+        grid.SetValueRange(GridRange(row, col), value);
+        if (!cellMarked)
+            flags.blank = false;
+        else if (!(trimLeft ? value.trimmed() : value).isEmpty())
+            flags.blank = false;
+    };
+
+    const auto applyCell = [&](int row, int col, RowFlags& flags) {
+        QString text = grid.GetValueRowCol(row, col);
+        if (text.isEmpty())
+            return;
+        if (TakeCode(text, QLatin1StringView("/i")) >= 0)
+            compaction = Compaction{true, col, row};
+        if (TakeCode(text, QLatin1StringView("/e")) >= 0)
+            compaction.on = false;
+        const bool cellMarked = TakeCode(text, QLatin1StringView("/n")) >= 0;
+        flags.marked = flags.marked || cellMarked;
+        if (const qsizetype at = text.indexOf(QLatin1StringView("/v")); at >= 0) {
+            QString value;
+            GetTechnicalDescription(int(at), text, value);
+            storeValue(row, col, value, cellMarked, true, flags);
+        }
+        if (const qsizetype at = text.indexOf(QLatin1StringView("/a")); at >= 0) {
+            QString value;
+            ExpandValueCode(int(at), text, value);
+            storeValue(row, col, value, cellMarked, true, flags);
+        }
+        if (const qsizetype at = text.indexOf(QLatin1StringView("/d")); at >= 0) {
+            QString value;
+            ExpandTextCode(int(at), text, value);
+            storeValue(row, col, value, cellMarked, false, flags);
+            text.remove(at, 2);
+        }
+        if (text.contains(QLatin1StringView("/t"))) {
+            QString name;
+            GetPrintName(name);
+            grid.SetValueRange(GridRange(row, col), name);
+        }
+        if (const qsizetype at = text.indexOf(QLatin1StringView("/b")); at >= 0) {
+            GridStyle picture;
+            picture.control = CPrnGridView::kBitmapControlId;
+            picture.value = text.mid(at + 2);
+            grid.SetStyleRange(GridRange(row, col), picture);
+        }
+        if (text.contains(QLatin1StringView("/G"))) {
+            GridStyle chartCell;
+            chartCell.control = CGXFanGraphControl::kControlId;
+            grid.SetStyleRange(GridRange(row, col), chartCell);
+            const auto chart = std::dynamic_pointer_cast<CGXFanGraphControl>(
+                grid.GetRegisteredControl(CGXFanGraphControl::kControlId));
+            if (chart) {
+                // the chart stores its curves into the grid's current cell
+                grid.SetCurrentCell(row, col);
+                chart->RemoveAllLines();
+                DrawViewSymbol(chart.get());
+            }
+        }
+        if (compaction.on && col == compaction.col) {
+            const QString value = TrimmedRight(grid.GetValueRowCol(row, col));
+            if (!value.isEmpty()) {
+                grid.SetValueRange(GridRange(compaction.targetRow, col), value);
+                if (row != compaction.targetRow)
+                    grid.SetValueRange(GridRange(row, col), QStringLiteral(" "));
+                ++compaction.targetRow;
+            }
+        }
+    };
+
+    for (int row = 1; row <= grid.GetRowCount();) {
+        RowFlags flags;
+        for (int col = 1; col <= cols; ++col) {
+            // a covered block is visited once, at its first cell
+            if (const std::optional<GridRange> cover = grid.GetCoveredCellsRowCol(row, col)) {
+                if (cover->top == row && cover->left == col)
+                    applyCell(row, col, flags);
+                col = cover->right;
+                continue;
+            }
+            applyCell(row, col, flags);
+        }
+        if (flags.marked && flags.blank)
+            grid.RemoveRows(row, row); // the next row moves up into this number
+        else
+            ++row;
+    }
+}
+
+void CBaseSect::PrintDataGrid(CPrnGridView* view)
+{
+    if (!view)
+        return;
+    view->SetPageRows(view->GetPageRows() + GetExtraRows());
+    view->AppendGrid(m_gridDataSheet, true, 0, true);
+}
+
+QString CBaseSect::GetGridTemplateName()
+{
+    return m_strLayoutFile;
+}

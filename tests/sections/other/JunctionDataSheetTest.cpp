@@ -1,0 +1,130 @@
+#include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridPrinter.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "support/SampleLanguages.h"
+#include "support/TestArtefacts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+struct LanguageCase
+{
+    const char* language;
+    QList<QStringList> rows; // the filled data sheet, row by row
+};
+
+void PrintTo(const LanguageCase& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
+// The junction of a sample unit (filter, junction, fan) prints its data sheet from the shipped
+// layout, in the print language, and keeps the printed page as a PDF and a picture.
+class JunctionDataSheet : public testing::TestWithParam<LanguageCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+        previousReportPath = theApp.m_strReportPath;
+        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    }
+    void TearDown() override { theApp.m_strReportPath = previousReportPath; }
+
+    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(GetParam().language)};
+    QString previousReportPath;
+};
+
+QList<QStringList> Cells(const CCoreGrid& grid)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= grid.GetColCount(); ++col)
+            cells.append(grid.GetValueRowCol(row, col));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// the share of the picture's pixels inside rect that are not white
+double InkShare(const QImage& image, const QRect& rect)
+{
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return double(ink) / (rect.width() * rect.height());
+}
+
+} // namespace
+
+TEST_P(JunctionDataSheet, FillsAndPrintsTheSampleLayout)
+{
+    COffer unit;
+    unit.CreateSection(10, -1);
+    CBaseSect* junction = unit.CreateSection(25, -1);
+    unit.CreateSection(21, -1);
+    ASSERT_TRUE(dynamic_cast<CGiunzioneSect*>(junction));
+    ASSERT_EQ(junction->GetPosition(), 2);
+
+    ASSERT_TRUE(junction->LoadGridTemplate());
+    junction->ApplyGridCellCodes(nullptr);
+    const CCoreGrid& sheet = junction->m_gridDataSheet;
+    EXPECT_EQ(Cells(sheet), GetParam().rows);
+
+    const QString name = QStringLiteral("junction-data-sheet-%1").arg(QString::fromLatin1(GetParam().language));
+    GridPrinter printer(sheet);
+    const QString pdf = TestArtefactPath(name + QStringLiteral(".pdf"));
+    QString error;
+    ASSERT_TRUE(printer.PrintToPdf(pdf, &error)) << qPrintable(error);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+
+    const QImage page = printer.PageImage(0, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(printer.PageImage(1, 96).isNull()) << "one page";
+    ASSERT_TRUE(page.save(TestArtefactPath(name + QStringLiteral(".png"))));
+    // the title's rule runs under the 40-pixel margin and the 26-pixel title row, across
+    // 620 pixels of columns; below the last row the page stays white
+    double rule = 0.0;
+    for (int y = 62; y <= 70; ++y)
+        rule = std::max(rule, InkShare(page, QRect(40, y, 620, 1)));
+    EXPECT_GT(rule, 0.9);
+    EXPECT_GT(InkShare(page, QRect(40, 40, 620, 26)), 0.01) << "the title";
+    EXPECT_EQ(InkShare(page, QRect(0, 200, page.width(), page.height() - 200)), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintLanguages, JunctionDataSheet,
+    testing::Values(
+        LanguageCase{"English",
+                     {{"Junction", "", ""},
+                      {"Position in the unit", "2", ""},
+                      {"Construction", "Joint between two transport modules", ""},
+                      {"", "Frame profiles bolted together, gasket fitted on site", ""},
+                      {"", " ", ""},
+                      {"", " ", " "}}},
+        LanguageCase{"Italiano",
+                     {{"Giunzione", "", ""},
+                      {"Posizione nell'unità", "2", ""},
+                      {"Costruzione", "Giunzione tra due moduli di trasporto", ""},
+                      {"", "Profili del telaio imbullonati, guarnizione montata in cantiere", ""},
+                      {"", " ", ""},
+                      {"", " ", " "}}},
+        LanguageCase{"Finnish",
+                     {{"Liitososa", "", ""},
+                      {"Sijainti koneessa", "2", ""},
+                      {"Rakenne", "Liitos kahden kuljetusmoduulin välillä", ""},
+                      {"", "Runkoprofiilit pultataan yhteen, tiiviste asennetaan työmaalla", ""},
+                      {"", " ", ""},
+                      {"", " ", " "}}}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });

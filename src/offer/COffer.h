@@ -8,6 +8,7 @@
 #include "offer/przgloss.h"
 #include "physics/pnt.h"
 #include "platform/values/Currency.h"
+#include "production/TempiStrut.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CQuotaLamiera.h"
 
@@ -266,6 +267,10 @@ public:
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
+    // Cost of that much sheet: area m2, thickness mm (-1: 2 mm of aluminium, else 1.5 mm),
+    // material 1 to 5 (-1 the unit's Viteria material, -2 its drain-pan material) at the
+    // material's price per kilogram; std::out_of_range for any other material.
+    Currency GetSheetMetalCost(int material, double area, double thickness) const;
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
     // Appends the price line of the fixed article "A-G-247NW" (one piece, at the article's
@@ -297,6 +302,12 @@ public:
     void BuildProductionData(bool flag);
     // The next group number for drawing objects produced together.
     qint32 NextObjectGroup() { return ++m_nObjectCounter; }
+    // Appends to the section's sheet-metal pieces (the offer's own without a section) the
+    // catalogue's pieces of a section type (-1 the section's own) for the unit's model and for
+    // every model (99), in catalogue order, emptying the list first when asked. The extra filter
+    // is appended to the catalogue filter as it stands (" AND ..."). The catalogue cache stays
+    // filtered.
+    void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
@@ -650,6 +661,10 @@ public:
     // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
     // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
     qint32 m_nHanding = 0;
+    // structure component times; the eleventh is the drain pan
+    static constexpr int kStructureTimeCount = 14;
+    static constexpr int kDrainPanTimeIndex = 10;
+    QList<TempiStrut> m_arrStructureTimes = QList<TempiStrut>(kStructureTimeCount);
 
 private:
     // Before a load: the views drop their sections, the sections go, no unit key remains and

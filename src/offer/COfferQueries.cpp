@@ -2,14 +2,18 @@
 #include "offer/COffer.h"
 
 #include "app/CLanguage.h"
+#include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
 #include "app/NumberHelpers.h"
+#include "platform/db/CCachedRecordset.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 // Mode 1 takes the whole unit; other modes the treatment sections from the split on that need
 // the compartment: cooling coils, steam and pack humidifiers always, heating coils next to
@@ -167,4 +171,39 @@ void COffer::FormatGridValueCell(GridCore& grid, int labelText, double value, bo
                                  int layout)
 {
     FormatGridLabelCell(grid, labelText, FormatNumber(value, 2), bold, row, layout);
+}
+
+Currency COffer::GetSheetMetalCost(int material, double area, double thickness) const
+{
+    if (material == -1)
+        material = m_nScrews;
+    else if (material == -2)
+        material = m_nDrainPanMaterial;
+    if (thickness == -1.0)
+        thickness = material == kAluminiumSheet ? 2.0 : 1.5;
+    if (material < 1 || material > int(g_SheetMetalPrices.size()))
+        throw std::out_of_range("no sheet-metal price for material " + std::to_string(material));
+    return ScaleCurrency(SheetMassKg(area, material, thickness), g_SheetMetalPrices[size_t(material - 1)]);
+}
+
+void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter)
+{
+    if (type == -1 && section)
+        type = section->GetTypeCode();
+    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_arrSheetMetal;
+    if (empty)
+        pieces.clear();
+    CCachedRecordset& cache = theApp.m_pRsSheetMetal;
+    const QString filter =
+        QStringLiteral("(IDSEZIONE = %1 and idmacchina = %2) or (IDSEZIONE = %1 and idmacchina = 99)")
+            .arg(type)
+            .arg(m_nIdModel)
+        + extraFilter;
+    if (cache.SetFilter(filter) < 0)
+        return;
+    for (; !cache.IsEOF() && CQuotaLamiera::CatalogueSectionType(cache.Fields()) == type; cache.MoveNext()) {
+        CQuotaLamiera piece = CQuotaLamiera::ForCatalogue();
+        piece.ReadCatalogueRow(cache.Fields());
+        pieces.append(piece);
+    }
 }

@@ -116,7 +116,7 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
                   QStringLiteral("(IDSEZIONE = 21 AND IDMACCHINA = 99) OR (IDSEZIONE = 99 AND IDMACCHINA = 3) "
                                  "OR (IDSEZIONE = 21 AND IDMACCHINA = 3)")),
               hresult::S_OK);
-    EXPECT_EQ(theApp.m_pRsSheetMetal.GetRecordCount(), 1);
+    EXPECT_EQ(theApp.m_pRsSheetMetal.GetRecordCount(), 4);
     EXPECT_EQ(theApp.m_accSheetMetal.IDSEZIONE, 21);
     EXPECT_EQ(theApp.m_accSheetMetal.F[0], u"@BASE1@/2");
     EXPECT_EQ(theApp.m_accSheetMetal.MATERIALE, u"1");

@@ -517,16 +517,6 @@ void CBaseSect::AddCadObject(infoPannelliSezione&)
 {
 }
 
-double CBaseSect::GetSheetMetalWeight()
-{
-    return 0.0;
-}
-
-double CBaseSect::GetSheetMass(double, int, double)
-{
-    return 0.0;
-}
-
 void CBaseSect::ComputePrice(Currency& total)
 {
     total = Currency();
@@ -556,11 +546,6 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid&)
 
 void CBaseSect::SelectDoorHardware()
 {
-}
-
-double CBaseSect::ComputeSheetMetalArea()
-{
-    return 0.0;
 }
 
 void CBaseSect::AddFrameParts(infoPannelliSezione&)
@@ -617,21 +602,6 @@ bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
     m_pOffer->FillWordSpecificationMarks(*document, this);
     m_pOffer->CopyWordParagraph(*document);
     return true;
-}
-
-Currency CBaseSect::ComputeSheetMetalPrice(int, double)
-{
-    return Currency();
-}
-
-double CBaseSect::ComputeWorkHours()
-{
-    return 0.0;
-}
-
-double CBaseSect::GetAccessoryWorkHours()
-{
-    return 0.0;
 }
 
 bool CBaseSect::DrawDoorSymbols(QPainter*, const std::array<double, 4>&, bool, bool)

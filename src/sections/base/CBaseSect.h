@@ -107,6 +107,11 @@ public:
     void GetPrintNameText(QString& name);
     // the number written after the two-letter cell code that starts at start
     static int CellCodeNumber(int start, const QString& cellText);
+    // --- Sheet-metal pieces and work time -------------------------------------------------------
+    // Replaces the pieces with the catalogue's pieces (cached LAMIERATI) of a section type (-1 the
+    // section's own) for every model, of every type for the unit's model, and of the type for the
+    // unit's model, in catalogue order. A NULL text of a row keeps the text of the row before.
+    void LoadSheetMetalPieces(int type = -1);
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
@@ -198,6 +203,9 @@ public:
     virtual double GetFormulaVariable(const QString& name);
     virtual double EvaluateFormula(const QString& text);
     virtual double GetCasingArea();
+    // Develops every sheet-metal piece (values, developed size, quantity) and answers the area
+    // of the unpriced ones in m2, also kept in m_dSheetMetalArea; -999 after a formula whose
+    // "@PG" is not "@PG@" has been shown.
     virtual double ComputeSheetMetalArea();
     // the data sheet's layout file name
     virtual QString GetGridTemplateName();
@@ -285,7 +293,10 @@ public:
     // and copied for the offer to paste; false when its type has no paragraph. A kind with
     // placeholders of its own opens the paragraph, fills them and passes the document here.
     virtual bool AddWordSpecification(platform::word::WordDocument* document);
-    virtual Currency ComputeSheetMetalPrice(int materialCode, double value);
+    // Cost of the unpriced pieces at the offer's sheet prices, also kept in m_curSheetMetalCost;
+    // the invalid price (-1, -1) for a section without offer. The callers' material code and
+    // value are not read: each piece names its own material.
+    virtual Currency ComputeSheetMetalPrice(int materialCode = 0, double value = 0.0);
     virtual double ComputeWorkHours();
     virtual double GetAccessoryWorkHours();
     virtual double GetExtraWeightB();
@@ -423,6 +434,10 @@ public:
     QString m_strFilterPocket;
 
 protected:
+    static constexpr double kFormulaError = -999.0;
+    // Shows that a formula cannot be evaluated and answers kFormulaError.
+    static double ReportFormulaError(const QString& formula);
+
     // The owning offer; an offer without a unit while the section has none.
     const COffer& Offer() const;
     // The configuration of the section's type; std::out_of_range when there is none.

@@ -5,17 +5,11 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 
-namespace {
-
-constexpr double kFormulaError = -999.0;
-
-double FormulaError(const QString& formula)
+double CBaseSect::ReportFormulaError(const QString& formula)
 {
     platform::showMessage(QStringLiteral("Error evaluating variable in formula %1").arg(formula));
     return kFormulaError;
 }
-
-} // namespace
 
 double CBaseSect::GetFormulaVariable(const QString& name)
 {
@@ -98,7 +92,7 @@ double CBaseSect::EvaluateFormula(const QString& text)
     for (qsizetype at = formula.indexOf(u'@'); at >= 0; at = formula.indexOf(u'@')) {
         const qsizetype close = formula.indexOf(u'@', at + 1);
         if (close < 0)
-            return FormulaError(formula);
+            return ReportFormulaError(formula);
         const double value = GetFormulaVariable(formula.mid(at + 1, close - at - 1));
         formula.replace(at, close - at + 1, FormatNumber(value, 4));
     }
@@ -106,7 +100,7 @@ double CBaseSect::EvaluateFormula(const QString& text)
     for (qsizetype mark = formula.indexOf(u'?'); mark >= 0; ) {
         const qsizetype close = formula.indexOf(u'?', mark + 1);
         if (close < 0)
-            return FormulaError(formula);
+            return ReportFormulaError(formula);
         QString condition;
         GetTableCondition(condition, formula.mid(mark + 1, close - mark - 1));
         formula.replace(mark, close - mark + 1, condition);

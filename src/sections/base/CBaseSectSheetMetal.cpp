@@ -1,0 +1,222 @@
+// The section's sheet-metal pieces (loaded from the catalogue, developed, weighed and priced)
+// and its work time.
+#include "sections/base/CBaseSect.h"
+
+#include "app/CZEFApp.h"
+#include "app/CatalogueTables.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/db/CCachedRecordset.h"
+#include "sections/base/FormulaTables.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kEveryTypeOrModel = 99;
+// a longer unpriced piece is made of two halves
+constexpr double kLongestSheet = 2990.0;
+constexpr std::array<int, 4> kPieceWorkCycles{1, 2, 6, 7};
+constexpr int kDoorHandleTime = 7;  // index in g_FixedTimes
+constexpr int kHingeTime = 8;
+// above this unit width the drain pan is made of two
+constexpr double kWidestDrainPan = 2400.0;
+
+// Replaces every "@PG@" (twice the sheet thickness) in a formula; false when an "@PG" is not
+// the start of one.
+bool ReplaceFoldAllowance(QString& formula, double allowance)
+{
+    static const QString marker = QStringLiteral("@PG");
+    static const QString variable = QStringLiteral("@PG@");
+    const QString number = FormatNumber(allowance, 4);
+    for (qsizetype at = formula.indexOf(marker); at >= 0; at = formula.indexOf(marker, at)) {
+        if (formula.mid(at, variable.size()) != variable)
+            return false;
+        formula.replace(at, variable.size(), number);
+        at += number.size();
+    }
+    return true;
+}
+
+// how many of the values first to last (1-based) are not 0
+int NonZeroCount(const CQuotaLamiera& piece, int first, int last)
+{
+    int count = 0;
+    for (int n = first; n <= last; ++n)
+        count += piece.Value(n) != 0.0 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void CBaseSect::LoadSheetMetalPieces(int type)
+{
+    if (type == -1)
+        type = m_nTypeCode;
+    const int model = Offer().m_nIdModel;
+    m_arrSheetMetal.clear();
+    CCachedRecordset& cache = theApp.m_pRsSheetMetal;
+    const QString filter = QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = %3) OR "
+                                          "(IDSEZIONE = %3 AND IDMACCHINA = %2) OR "
+                                          "(IDSEZIONE = %1 AND IDMACCHINA = %2)")
+                               .arg(type)
+                               .arg(model)
+                               .arg(kEveryTypeOrModel);
+    if (cache.SetFilter(filter) < 0)
+        return;
+    CQuotaLamiera piece = CQuotaLamiera::ForCatalogue();
+    for (; !cache.IsEOF(); cache.MoveNext()) {
+        const int rowType = CQuotaLamiera::CatalogueSectionType(cache.Fields());
+        if (rowType != type && rowType != kEveryTypeOrModel)
+            break;
+        piece.ReadCatalogueRow(cache.Fields());
+        m_arrSheetMetal.append(piece);
+    }
+}
+
+double CBaseSect::ComputeSheetMetalArea()
+{
+    m_dSheetMetalArea = 0.0;
+    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+        const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
+        const double thickness =
+            piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
+        const double allowance = 2.0 * thickness;
+        piece.quantity = 0.0;
+        piece.values.resize(piece.formulas.size());
+        if (!piece.condition.isEmpty() && EvaluateFormula(piece.condition) == 0.0) {
+            piece.Value(15) = 0.0;
+            continue;
+        }
+        for (int i = 0; i < piece.formulas.size(); ++i) {
+            QString formula = piece.formulas.at(i);
+            if (formula.isEmpty()) {
+                piece.values[i] = 0.0;
+                continue;
+            }
+            if (!ReplaceFoldAllowance(formula, allowance))
+                return ReportFormulaError(formula);
+            piece.values[i] = EvaluateFormula(formula);
+        }
+        // each flange folded off the width or the length takes the fold allowance off it
+        const int widthFlanges = NonZeroCount(piece, 3, 6);
+        const int lengthFlanges = NonZeroCount(piece, 7, 10);
+        if (!piece.priceCode.isEmpty()) {
+            piece.quantity = piece.Value(15);
+            continue;
+        }
+        if (piece.Value(1) > kLongestSheet) {
+            piece.Value(1) *= 0.5;
+            piece.Value(15) *= 2.0;
+        }
+        piece.value3 = piece.Value(3) + piece.Value(1) + piece.Value(4) + piece.Value(5) + piece.Value(6)
+                       - widthFlanges * allowance;
+        piece.value4 = piece.Value(7) + piece.Value(2) + piece.Value(8) + piece.Value(9) + piece.Value(10)
+                       - lengthFlanges * allowance;
+        piece.quantity = piece.value4 * piece.value3 * piece.Value(15) / 1'000'000.0;
+        m_dSheetMetalArea += piece.quantity;
+    }
+    return m_dSheetMetalArea;
+}
+
+double CBaseSect::GetSheetMetalWeight()
+{
+    if (!m_bLoaded)
+        return 0.0;
+    double total = 0.0;
+    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+        if (piece.values.isEmpty() || piece.Value(15) == 0.0)
+            continue;
+        // a piece with a price code weighs what its price line gave it
+        if (piece.priceCode.isEmpty()) {
+            const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
+            const double thickness =
+                piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
+            if (material != 0)
+                piece.weight = SheetMassKg(piece.quantity, material, thickness);
+        }
+        total += piece.weight;
+    }
+    return total;
+}
+
+double CBaseSect::GetSheetMass(double area, int material, double thickness)
+{
+    return m_bLoaded ? SheetMassKg(area, material, thickness) : 0.0;
+}
+
+Currency CBaseSect::ComputeSheetMetalPrice(int, double)
+{
+    if (!m_pOffer)
+        return Currency(-1, -1);
+    m_curSheetMetalCost = Currency();
+    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+        if (!piece.priceCode.isEmpty() || piece.quantity == 0.0)
+            continue;
+        const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
+        piece.price = m_pOffer->GetSheetMetalCost(material, piece.quantity, piece.thickness);
+        m_curSheetMetalCost += piece.price;
+    }
+    return m_curSheetMetalCost;
+}
+
+double CBaseSect::ComputeWorkHours()
+{
+    if (!IsComplete())
+        return 0.0;
+    m_dWorkMinutes = 0.0;
+    for (tempi& cycle : m_arrWorkCycles) {
+        cycle.minutes = 0.0;
+        if (!cycle.condition.isEmpty() && EvaluateFormula(cycle.condition) == 0.0)
+            continue;
+        cycle.minutes = EvaluateFormula(cycle.timeFormula);
+        m_dWorkMinutes += cycle.minutes;
+    }
+
+    // the pieces' cycles carry the texts of the kind's last cycle; a kind without cycles gives
+    // them empty texts
+    m_arrComputedWorkCycles.clear();
+    const tempi last = m_arrWorkCycles.isEmpty() ? tempi() : m_arrWorkCycles.last();
+    FormulaTables* tables = CurrentFormulaTables();
+    for (const CQuotaLamiera& piece : m_arrSheetMetal) {
+        if (piece.values.isEmpty() || piece.Value(15) <= 0.0)
+            continue;
+        for (const int code : kPieceWorkCycles) {
+            const double perPiece =
+                tables ? tables->ComponentTime(piece.catalogueDescription, piece.Value(1), code) : 0.0;
+            tempi cycle = last;
+            cycle.cycleCode = code;
+            cycle.minutes = piece.Value(15) * perPiece;
+            m_arrComputedWorkCycles.append(cycle);
+            m_dWorkMinutes += cycle.minutes;
+        }
+    }
+
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories))
+        m_dWorkMinutes += choice.time;
+    return m_dWorkMinutes / 60.0;
+}
+
+double CBaseSect::GetAccessoryWorkHours()
+{
+    if (!IsComplete() || (m_mapAccessories.isEmpty() && !m_bHasDoorHandles && !m_bHasHinges))
+        return 0.0;
+    double total = 0.0;
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+        if (choice.time > 0.0)
+            total += choice.time;
+    }
+    if (m_bHasDoorHandles)
+        total += g_FixedTimes[kDoorHandleTime];
+    if (m_bHasHinges)
+        total += g_FixedTimes[kHingeTime];
+    const COffer& offer = Offer();
+    if (offer.m_nExecution == 1 || offer.m_nExecution == 2) {
+        if (offer.m_arrStructureTimes.size() <= COffer::kDrainPanTimeIndex)
+            throw std::out_of_range("the offer has no drain-pan time");
+        const double drainPan = offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time;
+        total += offer.GetWidth(m_nPosition) > kWidestDrainPan ? 2.0 * drainPan : drainPan;
+    }
+    return RoundToDecimals(total / 60.0, 2);
+}

@@ -807,6 +807,8 @@ namespace {
 
 constexpr char kNumberingChild[] = "ZEF_NUMBERING_CHILD";
 constexpr int kNumberingRounds = 12;
+constexpr char kImportChild[] = "ZEF_IMPORT_CHILD";
+constexpr int kImportRounds = 10;
 
 } // namespace
 
@@ -862,13 +864,6 @@ TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
     EXPECT_EQ(rows.toLong(2), 2 * kNumberingRounds);
     EXPECT_EQ(rows.toLong(3), 2 * kNumberingRounds);
 }
-
-namespace {
-
-constexpr char kImportChild[] = "ZEF_IMPORT_CHILD";
-constexpr int kImportRounds = 10;
-
-} // namespace
 
 // The child side of the import numbering test (run only by it): imports an offer's transfer
 // file round after round, while another child does the same.

@@ -222,11 +222,18 @@ TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
 
 TEST_F(WordDocumentTest, KeepsTheBlankBetweenTwoRuns)
 {
-    auto document = WordDocument::open(writeDocx(path("p.docx"), R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+    const QString xml = QStringLiteral(R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
 <w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Supply</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>fan</w:t></w:r><w:r><w:t xml:space="preserve">  </w:t></w:r></w:p>
-</w:body></w:document>)"));
-    ASSERT_TRUE(document);
-    EXPECT_EQ(document->plainText(), u"Supply fan  ");
+</w:body></w:document>)");
+    // a main part may also be written in UTF-16, with its byte order mark
+    QByteArray utf16("\xFF\xFE");
+    for (const char16_t unit : xml.toStdU16String())
+        utf16.append(char(unit & 0xFF)).append(char(unit >> 8));
+    for (const QByteArray& encoded : {xml.toUtf8(), utf16}) {
+        auto document = WordDocument::open(writeDocx(path("p.docx"), encoded));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->plainText(), u"Supply fan  ");
+    }
 }
 
 TEST_F(WordDocumentTest, RefusesWhatIsNotADocument)

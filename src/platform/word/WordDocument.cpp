@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <quazip/quazip.h>
@@ -255,7 +256,8 @@ bool WordDocument::setMainPart(const QByteArray& xml)
     static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^>]*[^/>])?>)(\\s+</w:t>)"));
     constexpr QChar kBlankMark(0xFDD0);
     m_rootNamespaces = rootNamespaces(xml);
-    QString text = QString::fromUtf8(xml);
+    const bool utf16 = xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF");
+    QString text = utf16 ? QStringDecoder(QStringDecoder::Utf16).decode(xml) : QString::fromUtf8(xml);
     text.replace(blankText, QStringLiteral("\\1") + kBlankMark + QStringLiteral("\\2"));
     if (!m_document.setContent(text, true))
         return false;

@@ -395,6 +395,8 @@ public:
     // Holds a copy of a filled paragraph until the next paste.
     void CopyWordParagraph(const platform::word::WordDocument& paragraph);
     // Appends the held paragraph to the target; a paste without a new copy appends nothing.
+    // Throws std::runtime_error, with the text for the user, for a paragraph document that names
+    // a part it does not hold; the target is left as it was.
     void PasteAtDocumentEnd(platform::word::WordDocument& target);
 
     // --- Links and state flags ---------------------------------------------------------------------

@@ -239,6 +239,9 @@ void COffer::PasteAtDocumentEnd(WordDocument& target)
 {
     if (!m_pWordClipboard)
         return;
-    target.append(*m_pWordClipboard);
-    m_pWordClipboard.reset();
+    const std::unique_ptr<WordDocument> paragraph = std::move(m_pWordClipboard);
+    QString missing;
+    if (!target.append(*paragraph, &missing))
+        throw std::runtime_error(
+            InterfaceText(909000).arg(QDir::toNativeSeparators(paragraph->path()), missing).toStdString());
 }

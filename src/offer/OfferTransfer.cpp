@@ -2,12 +2,14 @@
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "offer/StoredOffers.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
@@ -295,9 +297,13 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
 
     if (numbering) {
-        // the offer's number and owner here
+        // the offer's number and owner here; the number is taken last, so that the year's lock is
+        // held only for the rest of the transaction
+        const std::optional<int> progr = TakeNextOfferNumber(m_session, QDate::currentDate().year());
+        if (!progr)
+            return -1;
         RowValues row{*file.offer.table, {}, {}};
-        row.set(QStringLiteral("PROGR"), numbering->progr);
+        row.set(QStringLiteral("PROGR"), *progr);
         row.set(QStringLiteral("IDAGENZIA"), numbering->agency);
         row.setText(QStringLiteral("OPER"), g_UserName);
         row.setText(QStringLiteral("SERIEAG"), numbering->series);

@@ -9,10 +9,9 @@
 class CDBCmdBase;
 
 // What an imported offer gets of the receiving installation: the import dialog's values and the
-// file it came from.
+// file it came from. Its number within the current year (PROGR) is taken by the import itself.
 struct OfferImportNumbering
 {
-    int progr = 0;        // PROGR, the offer's number within its year
     qint32 agency = 1;    // IDAGENZIA
     QString series;       // SERIEAG
     QString offerNumber;  // ProgrS, the number as the user sees it
@@ -53,7 +52,8 @@ public:
     // file as it was.
     bool ExportToFile(qint32 offerId, qint32 unitKey, const QString& path);
 
-    // A new offer with the file's units; its key, or -1.
+    // A new offer with the file's units; its key, or -1. The offer's number within the current
+    // year (PROGR) is taken in the import's transaction (TakeNextOfferNumber).
     qint32 ImportOffer(const TransferFile& file, const OfferImportNumbering& numbering);
     // The file's units added to a stored offer, after its last unit; the key of the first new
     // unit, or -1. The file's offer row is not used.

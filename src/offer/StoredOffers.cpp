@@ -20,11 +20,13 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
     return deleted && transaction.commit();
 }
 
-std::optional<int> LargestOfferNumber(CDBCmdBase& session, int year)
+std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year)
 {
+    constexpr int kMaxNumber = 10000;
     CRowset largest;
-    if (!session.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {year}, largest)
-        || !largest.hasRow() || largest.isNull(1))
+    if (!session.lockUntilTransactionEnds(QStringLiteral("offer numbers"), year)
+        || !session.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {year}, largest))
         return std::nullopt;
-    return int(largest.toLong(1));
+    const int number = largest.hasRow() && !largest.isNull(1) ? int(largest.toLong(1)) : 0;
+    return (number < 0 || number > kMaxNumber ? 0 : number) + 1;
 }

@@ -12,6 +12,8 @@ class COffer;
 // template mode, else from the offers database. False when it could not (shown).
 bool DeleteStoredOffer(qint32 idOffer, bool templateMode);
 
-// The largest offer number (PROGR) of a year in the offers or templates database; none when the
-// year has no offer or the number cannot be read (shown).
-std::optional<int> LargestOfferNumber(CDBCmdBase& session, int year);
+// The number (PROGR) a new offer of the year gets: one after the year's largest, where a largest
+// number below 0 or above 10000 counts as none. Taken inside the caller's transaction under the
+// year's lock, held until the transaction ends, so that two users storing offers at once never
+// take one number. None when it cannot be read (shown) or no transaction is open.
+std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year);

@@ -68,7 +68,7 @@ void CMainFrame::OnOfferExport()
 void CMainFrame::OnOfferImport()
 {
     CDBCmdBase& offers = appSessions().m_dbOfferte;
-    CDlgImportOfferta dialog(offers, this);
+    CDlgImportOfferta dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QFile input(dialog.m_strFilePath);
@@ -90,7 +90,7 @@ void CMainFrame::OnOfferImport()
         CWaitDialog wait(&proceed, InterfaceText(60080));
         wait.SetMessageText(QStringLiteral("Importing OFFERTE..."));
         transfer.SetProgress(FollowIn(wait, proceed, InterfaceText(60070).replace(QLatin1String("%d"), QLatin1String("%1"))));
-        imported = transfer.ImportOffer(*file, {dialog.m_nProgr, dialog.m_nIdAgenzia, dialog.m_strSerieAg,
+        imported = transfer.ImportOffer(*file, {dialog.m_nIdAgenzia, dialog.m_strSerieAg,
                                                 dialog.m_strProgrs, QFileInfo(dialog.m_strFilePath).absoluteFilePath()});
     }
     if (imported != -1)

@@ -13,7 +13,9 @@
 #include "sections/other/CIspezione.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -681,6 +683,16 @@ std::unique_ptr<QProcess> StartChild(const char* variable, const QStringList& ta
     return child;
 }
 
+// Two children of one disabled test at once, both run to their end and passed.
+void RunTwoChildren(const char* variable, const QStringList& target, const char* test)
+{
+    const std::unique_ptr<QProcess> children[] = {StartChild(variable, target, test), StartChild(variable, target, test)};
+    for (const auto& child : children) {
+        ASSERT_TRUE(child->waitForFinished(300000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().constData();
+    }
+}
+
 } // namespace
 
 // The child side of the crash test (run only by it): changes the unit of the stored offer and
@@ -795,6 +807,8 @@ namespace {
 
 constexpr char kNumberingChild[] = "ZEF_NUMBERING_CHILD";
 constexpr int kNumberingRounds = 12;
+constexpr char kImportChild[] = "ZEF_IMPORT_CHILD";
+constexpr int kImportRounds = 10;
 
 } // namespace
 
@@ -831,13 +845,7 @@ TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
     ASSERT_TRUE(offer.SaveOffer(prompt));
     const QStringList target{TestDatabases::engineName(GetParam()), Location(), QString::number(offer.m_nIdOffer),
                              QString::number(offer.m_nIdUnitRow)};
-    const std::unique_ptr<QProcess> children[] = {
-        StartChild(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates"),
-        StartChild(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates")};
-    for (const auto& child : children) {
-        ASSERT_TRUE(child->waitForFinished(300000));
-        EXPECT_EQ(child->exitCode(), 0) << child->readAll().constData();
-    }
+    RunTwoChildren(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates");
 
     CRowset rows;
     ASSERT_TRUE(Offers().query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
@@ -855,6 +863,43 @@ TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
     EXPECT_EQ(rows.toLong(1), 2 * kNumberingRounds);
     EXPECT_EQ(rows.toLong(2), 2 * kNumberingRounds);
     EXPECT_EQ(rows.toLong(3), 2 * kNumberingRounds);
+}
+
+// The child side of the import numbering test (run only by it): imports an offer's transfer
+// file round after round, while another child does the same.
+TEST(OfferSaveChild, DISABLED_ImportsOffers)
+{
+    const QStringList target = qEnvironmentVariable(kImportChild).split(u'|');
+    ASSERT_EQ(target.size(), 3) << "run by the import numbering test only";
+    ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
+    QFile input(target[2]);
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const std::optional<TransferFile> file = TransferFile::read(input.readAll());
+    ASSERT_TRUE(file);
+    for (int round = 0; round < kImportRounds; ++round) {
+        OfferTransfer transfer(appSessions().m_dbOfferte);
+        ASSERT_NE(transfer.ImportOffer(*file, {}), -1) << qPrintable(transfer.error());
+    }
+    CloseDatabases();
+}
+
+TEST_P(OfferSaveTest, TwoProcessesImportingNeverTakeOneOfferNumber)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("offer.txp"));
+    ASSERT_TRUE(OfferTransfer(Offers()).ExportToFile(offer.m_nIdOffer, -1, path));
+    RunTwoChildren(kImportChild, {TestDatabases::engineName(GetParam()), Location(), path},
+                   "OfferSaveChild.DISABLED_ImportsOffers");
+
+    CRowset rows;
+    ASSERT_TRUE(Offers().query(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT PROGR) FROM OFFERTE WHERE IDOFFER <> ?"),
+                               {offer.m_nIdOffer}, rows));
+    EXPECT_EQ(rows.toLong(1), 2 * kImportRounds);
+    EXPECT_EQ(rows.toLong(2), 2 * kImportRounds);
 }
 
 // --- Completeness ----------------------------------------------------------------------------------------

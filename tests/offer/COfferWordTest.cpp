@@ -105,6 +105,58 @@ QString DocumentText(const COffer& offer)
     return document ? document->plainText() : QString();
 }
 
+struct OutsideRead
+{
+    bool available = false;  // python3 with python-docx
+    bool ok = false;
+    QString output;          // what the script printed, or its errors
+};
+
+// Runs a python-docx script on a .docx file: the script finds it opened as `document`.
+OutsideRead ReadWithPythonDocx(const QString& docx, const QString& script)
+{
+    // Debian's python3-docx belongs to Debian's interpreter, whatever else the PATH offers
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        return {};
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    reader.setProcessEnvironment(environment);
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import sys\n"
+                                         "try:\n"
+                                         "    import docx\n"
+                                         "except ImportError:\n"
+                                         "    sys.exit(77)\n"
+                                         "document = docx.Document(sys.argv[1])\n")
+                              + script,
+                          docx});
+    if (!reader.waitForFinished(60000))
+        return {true, false, QStringLiteral("python3 did not finish")};
+    if (reader.exitCode() == 77)
+        return {};
+    const bool ok = reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+    return {true, ok, QString::fromUtf8(ok ? reader.readAllStandardOutput() : reader.readAllStandardError())};
+}
+
+// The PDF that LibreOffice makes of a .docx file (empty when it made none); nullopt when
+// LibreOffice is not installed.
+std::optional<QByteArray> ConvertWithLibreOffice(const QString& docx)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        return std::nullopt;
+    QTemporaryDir output;
+    QProcess convert;
+    convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + output.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), output.path(), docx});
+    convert.waitForFinished(180000);
+    QFile pdf(output.filePath(QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf")));
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+
 // --- The sample unit in every language ---------------------------------------------------------
 
 struct LanguageCase
@@ -163,54 +215,27 @@ TEST_P(SampleUnitSpecification, HoldsEveryParagraphFilledInOrder)
 
 TEST_P(SampleUnitSpecification, AnOutsideReaderFindsTheTexts)
 {
-    // Debian's python3-docx belongs to Debian's interpreter, whatever else the PATH offers
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        GTEST_SKIP() << "python3 is not installed";
     const LanguageCase& expected = GetParam();
     const QString path = WriteSampleSpecification();
     ASSERT_FALSE(path.isEmpty());
-
-    QProcess reader;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
-    reader.setProcessEnvironment(environment);
-    reader.start(python, {QStringLiteral("-c"),
-                          QStringLiteral("import sys\n"
-                                         "try:\n"
-                                         "    import docx\n"
-                                         "except ImportError:\n"
-                                         "    sys.exit(77)\n"
-                                         "for p in docx.Document(sys.argv[1]).paragraphs:\n"
-                                         "    print(p.style.name + '|' + p.text)\n"),
-                          path});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    if (reader.exitCode() == 77)
+    const OutsideRead read = ReadWithPythonDocx(path, QStringLiteral("for p in document.paragraphs:\n"
+                                                                     "    print(p.style.name + '|' + p.text)\n"));
+    if (!read.available)
         GTEST_SKIP() << "python3-docx is not installed";
-    ASSERT_EQ(reader.exitCode(), 0) << qPrintable(QString::fromUtf8(reader.readAllStandardError()));
-    const QString read = QString::fromUtf8(reader.readAllStandardOutput());
-    EXPECT_TRUE(read.startsWith(QStringLiteral("Heading 1|") + expected.heading)) << qPrintable(read);
+    ASSERT_TRUE(read.ok) << qPrintable(read.output);
+    EXPECT_TRUE(read.output.startsWith(QStringLiteral("Heading 1|") + expected.heading)) << qPrintable(read.output);
     for (const QString& text : expected.texts)
-        EXPECT_TRUE(read.contains(text)) << qPrintable(text);
+        EXPECT_TRUE(read.output.contains(text)) << qPrintable(text);
 }
 
 TEST_P(SampleUnitSpecification, TheWordProcessorConvertsItToPdf)
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
     const QString path = WriteSampleSpecification();
     ASSERT_FALSE(path.isEmpty());
-
-    QTemporaryDir output;
-    QProcess convert;
-    convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + output.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                           QStringLiteral("--outdir"), output.path(), path});
-    ASSERT_TRUE(convert.waitForFinished(180000));
-    QFile pdf(output.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << qPrintable(QString::fromUtf8(convert.readAllStandardError()));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    const std::optional<QByteArray> pdf = ConvertWithLibreOffice(path);
+    if (!pdf)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -576,6 +601,66 @@ TEST_F(WordSpecificationTest, TheCompleteOfferWritesEveryUnitIntoOneDocument)
     EXPECT_EQ(text.count(u"\nFan section\n"), 2);
     EXPECT_EQ(text.count(u"\nTesting and documents\n"), 2);
     EXPECT_TRUE(text.indexOf(u"AHU 2 Labs") > text.indexOf(u"The unit AHU 1 Offices"));
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
+TEST_F(WordSpecificationTest, TextsThatLookLikePlaceholdersArePrintedAsTyped)
+{
+    MakeSampleUnit();
+    offer.m_strReference = QStringLiteral("AHU [500] / [3]");
+    offer.m_strCustomerRef = QStringLiteral("PO [999] [1]");
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(1));
+    ASSERT_TRUE(offer.ExportWordSpecification());
+
+    const QString text = DocumentText(offer);
+    EXPECT_TRUE(text.startsWith(u"Air handling unit AHU [500] / [3]\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains(u"Unit code: KS-SAMPLE 05")) << "the paragraph's own placeholder is filled";
+    EXPECT_TRUE(text.contains(u"Customer reference: PO [999] [1]"));
+    EXPECT_TRUE(text.contains(u"The unit AHU [500] / [3] (KS-SAMPLE 05) is assembled"));
+}
+
+TEST_F(WordSpecificationTest, APictureAndAStyleOfAParagraphDocumentComeAlong)
+{
+    ASSERT_TRUE(WritePictureParagraphDocument(WordDocPath(QStringLiteral("English/Fan.docx")),
+                                              QStringLiteral("Fan with its picture"), Qt::darkGreen));
+    MakeSampleUnit();
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(1));
+    ASSERT_TRUE(offer.ExportWordSpecification());
+    const QString path = DocumentPath(offer);
+    EXPECT_TRUE(DocumentText(offer).contains(u"\nFan with its picture\n"));
+
+    const OutsideRead read = ReadWithPythonDocx(
+        path, QStringLiteral("for shape in document.inline_shapes:\n"
+                             "    print('picture', document.part.related_parts[shape._inline.graphic.graphicData.pic.blipFill.blip.embed].blob[1:4].decode())\n"
+                             "for p in document.paragraphs:\n"
+                             "    if p.style.name == 'Remark':\n"
+                             "        print(p.style.name, p.style.base_style.name, p.text)\n"));
+    const std::optional<QByteArray> pdf = ConvertWithLibreOffice(path);
+    if (!read.available || !pdf)
+        GTEST_SKIP() << "python3-docx or LibreOffice is not installed";
+    ASSERT_TRUE(read.ok) << qPrintable(read.output);
+    EXPECT_EQ(read.output, u"picture PNG\nRemark Remark Base Fan with its picture\n");
+    EXPECT_TRUE(pdf->startsWith("%PDF"));
+}
+
+TEST_F(WordSpecificationTest, AParagraphDocumentThatLacksItsPictureIsRefused)
+{
+    ASSERT_TRUE(WritePictureParagraphDocument(WordDocPath(QStringLiteral("English/Fan.docx")),
+                                              QStringLiteral("Fan with its picture"), Qt::darkGreen, false));
+    MakeSampleUnit();
+    MessageCapture capture;
+    ASSERT_TRUE(offer.CreateWordDocument(0));
+    const QByteArray blank = ReadDocumentXml(DocumentPath(offer));
+    EXPECT_FALSE(offer.ExportWordSpecification());
+    ASSERT_EQ(capture.messages().size(), 1);
+    const QString& message = capture.messages()[0].text;
+    EXPECT_TRUE(message.startsWith(u"The paragraph document \"")) << qPrintable(message);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(QStringLiteral("English/Fan.docx\""))));
+    EXPECT_TRUE(message.contains(u"\"word/media/image1.png\""));
+    EXPECT_EQ(ReadDocumentXml(DocumentPath(offer)), blank) << "nothing of the unit is written";
+    offer.SaveWordDocument();
     EXPECT_EQ(capture.messages().size(), 1);
 }
 

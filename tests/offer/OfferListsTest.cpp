@@ -63,9 +63,12 @@ TEST_P(OfferListsTest, TheOffersOfAUserAreSearchedByCustomerOrByNumberOfTheYear)
     EXPECT_EQ(Keys(offerlists::UnitsOf(acme)), (QList<qint32>{second, first}));
     EXPECT_TRUE(Keys(offerlists::UnitsOf(north)).isEmpty());
 
-    EXPECT_EQ(LargestOfferNumber(Offers(), 2024), 99);
-    EXPECT_EQ(LargestOfferNumber(Offers(), 2023), 9);
-    EXPECT_EQ(LargestOfferNumber(Offers(), 1999), std::nullopt);
+    EXPECT_EQ(TakeNextOfferNumber(Offers(), 2024), std::nullopt) << "only inside a transaction";
+    CLocalTransaction transaction(Offers());
+    ASSERT_TRUE(transaction.started());
+    EXPECT_EQ(TakeNextOfferNumber(Offers(), 2024), 100);
+    EXPECT_EQ(TakeNextOfferNumber(Offers(), 2023), 10);
+    EXPECT_EQ(TakeNextOfferNumber(Offers(), 1999), 1);
 }
 
 TEST_P(OfferListsTest, TemplateOffersComeWithTheirTemplatesAndTheirSplits)

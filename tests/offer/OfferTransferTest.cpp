@@ -209,7 +209,7 @@ TEST_P(OfferTransferTest, ExportThenImportGivesTheSameRowsWithNewKeys)
     platform::profile().writeText(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"), QStringLiteral("P9"));
     g_UserName = QStringLiteral("bruno");
     OfferTransfer importer(target);
-    const qint32 imported = importer.ImportOffer(*file, {8, 1, QString(), QStringLiteral("O'8"), QStringLiteral("/in/anna.txp")});
+    const qint32 imported = importer.ImportOffer(*file, {1, QString(), QStringLiteral("O'8"), QStringLiteral("/in/anna.txp")});
     platform::profile().remove(QStringLiteral("SETTINGS"), QStringLiteral("VersionPrice"));
     ASSERT_NE(imported, -1) << qPrintable(importer.error());
 
@@ -231,16 +231,42 @@ TEST_P(OfferTransferTest, ExportThenImportGivesTheSameRowsWithNewKeys)
     EXPECT_EQ(row.toLong(5), 2024);
     EXPECT_EQ(row.toLong(6), 7);
     EXPECT_EQ(row.text(7), QStringLiteral("/in/anna.txp"));
-    EXPECT_EQ(row.toLong(8), 8);
+    EXPECT_EQ(row.toLong(8), 1) << "the first offer of the year here";
     EXPECT_EQ(row.text(9), QStringLiteral("O'8"));
     EXPECT_EQ(row.text(10), QStringLiteral("bruno"));
     EXPECT_EQ(row.toLong(11), 1);
 
     // a second import is a second, independent offer
-    const qint32 again = importer.ImportOffer(*file, {9, 1, QString(), QStringLiteral("9"), QString()});
+    const qint32 again = importer.ImportOffer(*file, {1, QString(), QStringLiteral("9"), QString()});
     ASSERT_NE(again, -1);
     EXPECT_NE(again, imported);
     EXPECT_EQ(Dump(target, Units(target, again)[1]).join(u'\n').toStdString(), Dump(source, second).join(u'\n').toStdString());
+}
+
+TEST_P(OfferTransferTest, TheImportedOfferTakesTheNextNumberOfTheYearWhenItIsStored)
+{
+    const qint32 offer = AddSampleOffer(source, 7);
+    AddSampleUnit(source, offer, 1, 57);
+    OfferTransfer exporter(source);
+    const std::optional<TransferFile> file = exporter.Export(offer);
+    ASSERT_TRUE(file);
+    const int year = QDate::currentDate().year();
+    const auto progrOf = [this](qint32 key) {
+        CRowset row;
+        EXPECT_TRUE(target.query(QStringLiteral("SELECT PROGR FROM OFFERTE WHERE IDOFFER = ?"), {key}, row));
+        return row.toLong(1);
+    };
+    OfferTransfer importer(target);
+    AddOffer(target, {{QStringLiteral("ANNO"), year}, {QStringLiteral("PROGR"), 41}});
+    AddOffer(target, {{QStringLiteral("ANNO"), year - 1}, {QStringLiteral("PROGR"), 90}});
+    // what another user stored after the import dialog was opened counts
+    const qint32 first = importer.ImportOffer(*file, {});
+    EXPECT_EQ(progrOf(first), 42);
+    AddOffer(target, {{QStringLiteral("ANNO"), year}, {QStringLiteral("PROGR"), 50}});
+    EXPECT_EQ(progrOf(importer.ImportOffer(*file, {})), 51);
+    // a number beyond any plausible one counts as none
+    AddOffer(target, {{QStringLiteral("ANNO"), year}, {QStringLiteral("PROGR"), 20000}});
+    EXPECT_EQ(progrOf(importer.ImportOffer(*file, {})), 1);
 }
 
 TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)

@@ -1,8 +1,14 @@
 #include "platform/word/WordDocument.h"
 
+#include "support/ParagraphDocuments.h"
+
 #include <gtest/gtest.h>
 
+#include <QDomDocument>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -48,6 +54,38 @@ TEST_F(WordDocumentTest, ReplacesPlaceholdersSplitOverRuns)
               u"Unit AHU-01 and AHU-01 again, [10] stays\ncell \nno placeholder");
 }
 
+TEST_F(WordDocumentTest, APlaceholderIsFilledOnceAndNeverInsideFilledText)
+{
+    WordDocument paragraph = WordDocument::createBlank();
+    paragraph.appendParagraph(QStringLiteral("Unit [1], code [500], [3]; customer [999]"));
+    paragraph.appendParagraph(QStringLiteral("[7[8]]"));
+    EXPECT_EQ(paragraph.replaceAll(QStringLiteral("[1]"), QStringLiteral("AHU [500] / [3]")), 1);
+    EXPECT_EQ(paragraph.replaceAll(QStringLiteral("[500]"), QStringLiteral("KS-05")), 1);
+    EXPECT_EQ(paragraph.replaceAll(QStringLiteral("[3]"), QStringLiteral("roof")), 1);
+    EXPECT_EQ(paragraph.replaceAll(QStringLiteral("[8]"), QString()), 1);
+    EXPECT_EQ(paragraph.replaceAll(QStringLiteral("[7]"), QStringLiteral("x")), 0) << "an emptied placeholder joins nothing";
+
+    // filled text stays filled in the document it is appended to
+    WordDocument target = WordDocument::createBlank();
+    ASSERT_TRUE(target.append(paragraph));
+    EXPECT_EQ(target.replaceAll(QStringLiteral("[999]"), QStringLiteral("Order [1]")), 1);
+    EXPECT_EQ(target.replaceAll(QStringLiteral("[1]"), QStringLiteral("again")), 0);
+    const QString filled = QStringLiteral("Unit AHU [500] / [3], code KS-05, roof; customer Order [1]\n[7]");
+    EXPECT_EQ(target.plainText(), filled);
+
+    // split over runs too
+    auto split = WordDocument::open(writeDocx(path("p.docx"), kSplitRuns));
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->replaceAll(QStringLiteral("[1]"), QStringLiteral("[1]")), 2);
+    EXPECT_EQ(split->replaceAll(QStringLiteral("[1]"), QStringLiteral("x")), 0);
+    EXPECT_TRUE(split->plainText().startsWith(u"Unit [1] and [1] again, [10] stays"));
+
+    // the mark is not written
+    ASSERT_TRUE(target.save(path("out.docx")));
+    EXPECT_FALSE(ReadDocumentXml(path("out.docx")).contains("x-zef"));
+    EXPECT_EQ(WordDocument::open(path("out.docx"))->plainText(), filled);
+}
+
 TEST_F(WordDocumentTest, AppendsBodiesBeforeTheSectionPropertiesAndSaves)
 {
     auto paragraph = WordDocument::open(writeDocx(path("p.docx"), kSplitRuns));
@@ -75,6 +113,96 @@ TEST_F(WordDocumentTest, AppendsBodiesBeforeTheSectionPropertiesAndSaves)
     EXPECT_GT(xml.lastIndexOf("sectPr"), xml.lastIndexOf("no placeholder"));
 }
 
+// Every relationship the main part names leads to a part of the package that has a content
+// type, or outside; the targets of the pictures in document order.
+QStringList CheckedPictureTargets(const QString& docx)
+{
+    const QString main = QString::fromUtf8(ReadDocumentXml(docx));
+    QDomDocument relationships;
+    EXPECT_TRUE(relationships.setContent(ReadDocxPart(docx, QStringLiteral("word/_rels/document.xml.rels"))));
+    const QString types = QString::fromUtf8(ReadDocxPart(docx, QStringLiteral("[Content_Types].xml")));
+    QStringList pictures;
+    const QRegularExpression named(QStringLiteral("r:(embed|id)=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& match : named.globalMatch(main)) {
+        QDomElement link = relationships.documentElement().firstChildElement();
+        while (!link.isNull() && link.attribute(QStringLiteral("Id")) != match.captured(2))
+            link = link.nextSiblingElement();
+        if (link.isNull()) {
+            ADD_FAILURE() << "no relationship " << qPrintable(match.captured(2));
+            continue;
+        }
+        if (link.attribute(QStringLiteral("TargetMode")) == u"External")
+            continue;
+        const QString part = QStringLiteral("word/") + link.attribute(QStringLiteral("Target"));
+        EXPECT_FALSE(ReadDocxPart(docx, part).isEmpty()) << qPrintable(part);
+        EXPECT_TRUE(types.contains(QStringLiteral("PartName=\"/%1\"").arg(part))
+                    || types.contains(QStringLiteral("Extension=\"%1\"").arg(part.section(u'.', -1))))
+            << "no content type for " << qPrintable(part);
+        if (match.captured(1) == u"embed")
+            pictures.append(part);
+    }
+    return pictures;
+}
+
+TEST_F(WordDocumentTest, AppendsPicturesLinksAndTheStylesTheBlankDocumentLacks)
+{
+    ASSERT_TRUE(WritePictureParagraphDocument(path("red.docx"), QStringLiteral("Red"), Qt::red));
+    ASSERT_TRUE(WritePictureParagraphDocument(path("blue.docx"), QStringLiteral("Blue"), Qt::blue));
+    const auto red = WordDocument::open(path("red.docx"));
+    const auto blue = WordDocument::open(path("blue.docx"));
+    ASSERT_TRUE(red && blue);
+    WordDocument target = WordDocument::createBlank();
+    for (const WordDocument* paragraph : {&*red, &*blue, &*red}) {
+        QString error;
+        ASSERT_TRUE(target.append(*paragraph, &error)) << qPrintable(error);
+    }
+    ASSERT_TRUE(target.save(path("out.docx")));
+    const QString out = path("out.docx");
+
+    // each picture is a part of its own, also where the documents named theirs alike
+    const QStringList pictures = CheckedPictureTargets(out);
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(QSet<QString>(pictures.cbegin(), pictures.cend()).size(), 3);
+    const QList<QColor> colours{Qt::red, Qt::blue, Qt::red};
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(QImage::fromData(ReadDocxPart(out, pictures[i])).pixelColor(0, 0), colours[i]) << i;
+
+    const QString relationships = QString::fromUtf8(ReadDocxPart(out, QStringLiteral("word/_rels/document.xml.rels")));
+    EXPECT_EQ(relationships.count(u"TargetMode=\"External\""), 1) << "one link, however often it is named";
+    EXPECT_TRUE(relationships.contains(u"https://example.com/sheet?a=1&amp;b=2"));
+
+    // the styles the blank document lacks come along once; its own stay as they are
+    const QString styles = QString::fromUtf8(ReadDocxPart(out, QStringLiteral("word/styles.xml")));
+    EXPECT_EQ(styles.count(u"w:styleId=\"Remark\""), 1);
+    EXPECT_EQ(styles.count(u"w:styleId=\"RemarkBase\""), 1);
+    EXPECT_EQ(styles.count(u"w:styleId=\"Normal\""), 1);
+    EXPECT_FALSE(styles.contains(u"w:val=\"40\""));
+
+    // a prefix named only in an attribute value is declared
+    QXmlStreamReader main(ReadDocumentXml(out));
+    ASSERT_TRUE(main.readNextStartElement());
+    QStringList prefixes;
+    for (const QXmlStreamNamespaceDeclaration& declaration : main.namespaceDeclarations())
+        prefixes.append(declaration.prefix().toString());
+    EXPECT_TRUE(prefixes.contains(u"wps")) << qPrintable(prefixes.join(u' '));
+    EXPECT_EQ(WordDocument::open(out)->plainText(), u"Red\n\nProduct sheet (shape) (picture)\nBlue\n\nProduct sheet (shape) (picture)\nRed\n\nProduct sheet (shape) (picture)");
+}
+
+TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesAPartItLacks)
+{
+    ASSERT_TRUE(WritePictureParagraphDocument(path("damaged.docx"), QStringLiteral("Damaged"), Qt::red, false));
+    const auto damaged = WordDocument::open(path("damaged.docx"));
+    ASSERT_TRUE(damaged);
+    WordDocument target = WordDocument::createBlank();
+    target.appendParagraph(QStringLiteral("Before"));
+    QString error;
+    EXPECT_FALSE(target.append(*damaged, &error));
+    EXPECT_EQ(error, u"word/media/image1.png");
+    EXPECT_EQ(target.plainText(), u"Before");
+    ASSERT_TRUE(target.save(path("out.docx")));
+    EXPECT_FALSE(ReadDocxPart(path("out.docx"), QStringLiteral("word/_rels/document.xml.rels")).contains("image"));
+}
+
 TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
 {
     // the text elements of a saved document already mark their blanks as kept
@@ -90,6 +218,22 @@ TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
     auto reread = WordDocument::open(path("filled.docx"), &error);
     ASSERT_TRUE(reread) << qPrintable(error);
     EXPECT_EQ(reread->plainText(), u"Unit  AHU 1 ");
+}
+
+TEST_F(WordDocumentTest, KeepsTheBlankBetweenTwoRuns)
+{
+    const QString xml = QStringLiteral(R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Supply</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>fan</w:t></w:r><w:r><w:t xml:space="preserve">  </w:t></w:r></w:p>
+</w:body></w:document>)");
+    // a main part may also be written in UTF-16, with its byte order mark
+    QByteArray utf16("\xFF\xFE");
+    for (const char16_t unit : xml.toStdU16String())
+        utf16.append(char(unit & 0xFF)).append(char(unit >> 8));
+    for (const QByteArray& encoded : {xml.toUtf8(), utf16}) {
+        auto document = WordDocument::open(writeDocx(path("p.docx"), encoded));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->plainText(), u"Supply fan  ");
+    }
 }
 
 TEST_F(WordDocumentTest, RefusesWhatIsNotADocument)

@@ -19,3 +19,13 @@ QList<ParagraphDocument> ReadParagraphSources(const QString& sourceFile, QString
 
 // The main part (word/document.xml) of a .docx file; empty when there is none.
 QByteArray ReadDocumentXml(const QString& docxPath);
+// One part of a .docx file; empty when there is none.
+QByteArray ReadDocxPart(const QString& docxPath, const QString& part);
+
+// A paragraph document as a word processor writes one with things of its own: a paragraph of
+// text in its style "Remark" (based on its "RemarkBase", neither in the blank document), a
+// picture (word/media/image1.png, a small PNG of the given colour), an outside link and a choice
+// that names a namespace only in an attribute value. Without the picture part when
+// holdsPicture is false, as a damaged document would be. False when it cannot be written.
+bool WritePictureParagraphDocument(const QString& path, const QString& text, Qt::GlobalColor colour,
+                                   bool holdsPicture = true);

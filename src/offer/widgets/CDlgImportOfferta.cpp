@@ -1,10 +1,8 @@
 #include "offer/widgets/CDlgImportOfferta.h"
 
 #include "app/InterfaceText.h"
-#include "offer/StoredOffers.h"
 #include "platform/uikit/BrowseEdit.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -13,14 +11,12 @@
 
 namespace {
 
-constexpr int kMaxNumber = 10000;
 constexpr int kNumberWidth = 25;  // ProgrS
 
 } // namespace
 
-CDlgImportOfferta::CDlgImportOfferta(CDBCmdBase& offers, QWidget* parent)
+CDlgImportOfferta::CDlgImportOfferta(QWidget* parent)
     : platform::Dialog(parent)
-    , m_offers(offers)
     , m_fileLabel(new QLabel(QStringLiteral("Offerta"), this))
     , m_file(new platform::BrowseEdit(this))
     , m_numberLabel(new QLabel(QStringLiteral("Numero offerta"), this))
@@ -45,9 +41,6 @@ CDlgImportOfferta::CDlgImportOfferta(CDBCmdBase& offers, QWidget* parent)
 
 bool CDlgImportOfferta::OnInitDialog()
 {
-    // the next number of the year; an implausible largest one counts as none
-    const int largest = LargestOfferNumber(m_offers, QDate::currentDate().year()).value_or(0);
-    m_nProgr = (largest < 0 || largest > kMaxNumber ? 0 : largest) + 1;
     setWindowTitle(InterfaceText(60030));
     m_fileLabel->setText(InterfaceText(60050));
     m_numberLabel->setText(InterfaceText(28010));

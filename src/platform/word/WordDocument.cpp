@@ -1,7 +1,13 @@
 #include "platform/word/WordDocument.h"
 
+#include "platform/word/PartCopier.h"
+
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -74,6 +80,14 @@ void keepSpaces(QDomElement& t)
     t.setAttributeNS(kXmlNamespace, QStringLiteral("xml:space"), QStringLiteral("preserve"));
 }
 
+void setText(QDomElement& t, const QString& text)
+{
+    while (t.hasChildNodes())
+        t.removeChild(t.firstChild());
+    t.appendChild(t.ownerDocument().createTextNode(text));
+    keepSpaces(t);
+}
+
 // Text and breaks of a paragraph in document order.
 QString paragraphText(const QDomNode& node)
 {
@@ -89,49 +103,95 @@ QString paragraphText(const QDomNode& node)
     return text;
 }
 
-// Replaces in one paragraph, treating its text runs as one text.
-int replaceInParagraph(const QDomElement& paragraph, const QString& text, const QString& replacement)
+// Filled text is marked while the document is in memory (save drops the mark): a later
+// replacement never looks into it, also after it has been appended to another document.
+const QString kFilledNamespace = QStringLiteral("urn:x-zef:word-filled");
+const QString kFilledAttribute = QStringLiteral("filled");
+
+bool isFilled(const QDomElement& t)
 {
-    const QList<QDomElement> texts = descendants(paragraph, "t");
+    return t.hasAttributeNS(kFilledNamespace, kFilledAttribute);
+}
+
+// Replaces one match within consecutive text elements (starts: where each begins in their
+// joined text): the first element keeps the text before the match, and the replacement and the
+// text after it follow in elements of their own in the same run, the replacement marked filled.
+// Later elements lose what the match covers of them. Matches are replaced from the last one, so
+// that the earlier ones still stand where they were found.
+void replaceMatch(const QList<QDomElement>& texts, const QList<qsizetype>& starts, qsizetype wholeSize,
+                  qsizetype at, qsizetype length, const QString& replacement)
+{
+    const qsizetype end = at + length;
+    for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+        const qsizetype nodeStart = starts[i];
+        const qsizetype nodeEnd = i + 1 < texts.size() ? starts[i + 1] : wholeSize;
+        if (nodeEnd <= at || nodeStart >= end)
+            continue;
+        QDomElement t = texts[i];
+        const QString nodeText = t.text();
+        const qsizetype cutFrom = std::max(at, nodeStart) - nodeStart;
+        const qsizetype cutTo = std::min(end, nodeEnd) - nodeStart;
+        if (nodeStart > at) {
+            setText(t, nodeText.mid(cutTo));
+            continue;
+        }
+        setText(t, nodeText.left(cutFrom));
+        QDomElement filled = t.cloneNode(false).toElement();
+        setText(filled, replacement);
+        filled.setAttributeNS(kFilledNamespace, QStringLiteral("zef:") + kFilledAttribute, QStringLiteral("1"));
+        t.parentNode().insertAfter(filled, t);
+        if (cutTo < nodeText.size()) {
+            QDomElement after = t.cloneNode(false).toElement();
+            setText(after, nodeText.mid(cutTo));
+            t.parentNode().insertAfter(after, filled);
+        }
+    }
+}
+
+// Replaces in consecutive text elements of a paragraph, treating them as one text.
+int replaceInTexts(const QList<QDomElement>& texts, const QString& text, const QString& replacement)
+{
     QString whole;
     QList<qsizetype> starts;
     for (const QDomElement& t : texts) {
         starts.append(whole.size());
         whole += t.text();
     }
+    QList<qsizetype> matches;
+    for (qsizetype at = whole.indexOf(text); at >= 0; at = whole.indexOf(text, at + text.size()))
+        matches.append(at);
+    for (auto match = matches.crbegin(); match != matches.crend(); ++match)
+        replaceMatch(texts, starts, whole.size(), *match, text.size(), replacement);
+    return int(matches.size());
+}
+
+// Replaces in one paragraph; filled text separates the stretches searched.
+int replaceInParagraph(const QDomElement& paragraph, const QString& text, const QString& replacement)
+{
     int replaced = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = whole.indexOf(text, from);
-        if (at < 0)
-            break;
-        const qsizetype end = at + text.size();
-        for (qsizetype i = texts.size() - 1; i >= 0; --i) {
-            const qsizetype nodeStart = starts[i];
-            QString nodeText = texts[i].text();
-            const qsizetype nodeEnd = nodeStart + nodeText.size();
-            if (nodeEnd <= at || nodeStart >= end)
-                continue;
-            const qsizetype cutFrom = std::max(at, nodeStart) - nodeStart;
-            const qsizetype cutTo = std::min(end, nodeEnd) - nodeStart;
-            nodeText.replace(cutFrom, cutTo - cutFrom, nodeStart <= at ? replacement : QString());
-            QDomElement t = texts[i];
-            while (t.hasChildNodes())
-                t.removeChild(t.firstChild());
-            t.appendChild(t.ownerDocument().createTextNode(nodeText));
-            keepSpaces(t);
+    QList<QDomElement> stretch;
+    for (const QDomElement& t : descendants(paragraph, "t")) {
+        if (!isFilled(t)) {
+            stretch.append(t);
+            continue;
         }
-        whole.replace(at, text.size(), replacement);
-        starts.clear();
-        qsizetype position = 0;
-        for (const QDomElement& t : texts) {
-            starts.append(position);
-            position += t.text().size();
-        }
-        from = at + replacement.size();
-        ++replaced;
+        replaced += replaceInTexts(stretch, text, replacement);
+        stretch.clear();
     }
-    return replaced;
+    return replaced + replaceInTexts(stretch, text, replacement);
+}
+
+// The namespaces the root element of a main part declares, as prefix and name: content copied
+// into another document may name them in attribute values (mc:Choice Requires="wps").
+QList<std::pair<QString, QString>> rootNamespaces(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    QList<std::pair<QString, QString>> namespaces;
+    if (reader.readNextStartElement()) {
+        for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
+            namespaces.append({declaration.prefix().toString(), declaration.namespaceUri().toString()});
+    }
+    return namespaces;
 }
 
 bool readZip(QIODevice* device, QMap<QString, QByteArray>& parts, QString* error)
@@ -163,7 +223,7 @@ WordDocument WordDocument::createBlank()
     document.m_parts.insert(QStringLiteral("_rels/.rels"), kPackageRelationships);
     document.m_parts.insert(QStringLiteral("word/_rels/document.xml.rels"), kDocumentRelationships);
     document.m_parts.insert(QStringLiteral("word/styles.xml"), kStyles);
-    document.m_document.setContent(QByteArray(kBlankDocument), true);
+    document.setMainPart(kBlankDocument);
     return document;
 }
 
@@ -176,16 +236,71 @@ std::optional<WordDocument> WordDocument::open(const QString& path, QString* err
         return std::nullopt;
     }
     WordDocument document;
+    document.m_path = path;
     if (!readZip(&file, document.m_parts, error))
         return std::nullopt;
     const QByteArray main = document.m_parts.take(kMainPart);
-    const auto parsed = document.m_document.setContent(main, true);
-    if (!parsed || document.body().isNull()) {
+    if (!document.setMainPart(main) || document.body().isNull()) {
         if (error)
             *error = QStringLiteral("no document body");
         return std::nullopt;
     }
     return document;
+}
+
+// QDom drops a text of white space only, which a word processor writes where a blank stands
+// between two runs of different formats: such a text is read with a mark in front (a
+// noncharacter, never part of a document's text) that is taken off after parsing.
+bool WordDocument::setMainPart(const QByteArray& xml)
+{
+    static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^>]*[^/>])?>)(\\s+</w:t>)"));
+    constexpr QChar kBlankMark(0xFDD0);
+    m_rootNamespaces = rootNamespaces(xml);
+    const bool utf16 = xml.startsWith("\xFF\xFE") || xml.startsWith("\xFE\xFF");
+    QString text = utf16 ? QStringDecoder(QStringDecoder::Utf16).decode(xml) : QString::fromUtf8(xml);
+    text.replace(blankText, QStringLiteral("\\1") + kBlankMark + QStringLiteral("\\2"));
+    if (!m_document.setContent(text, true))
+        return false;
+    for (const QDomElement& t : descendants(m_document.documentElement(), "t")) {
+        QDomText content = t.firstChild().toText();
+        if (!content.isNull() && content.data().startsWith(kBlankMark))
+            content.setData(content.data().mid(1));
+    }
+    return true;
+}
+
+// Written without the filled marks, the texts that filling split within a run joined again.
+QByteArray WordDocument::mainPart() const
+{
+    QDomDocument written = m_document.cloneNode(true).toDocument();
+    for (QDomElement t : descendants(written.documentElement(), "t")) {
+        t.removeAttributeNS(kFilledNamespace, kFilledAttribute);
+        if (t.parentNode().isNull())
+            continue;
+        QString text = t.text();
+        bool joined = false;
+        for (QDomNode next = t.nextSibling(); isWordElement(next, "t"); next = t.nextSibling()) {
+            text += next.toElement().text();
+            t.parentNode().removeChild(next);
+            joined = true;
+        }
+        if (joined)
+            setText(t, text);
+    }
+    return written.toByteArray(-1);
+}
+
+void WordDocument::declareNamespacesOf(const WordDocument& other)
+{
+    QDomElement root = m_document.documentElement();
+    for (const auto& declaration : other.m_rootNamespaces) {
+        const bool declared = std::any_of(m_rootNamespaces.cbegin(), m_rootNamespaces.cend(),
+                                          [&](const auto& own) { return own.first == declaration.first; });
+        if (declared || declaration.first.isEmpty())
+            continue;
+        root.setAttribute(QStringLiteral("xmlns:") + declaration.first, declaration.second);
+        m_rootNamespaces.append(declaration);
+    }
 }
 
 QDomElement WordDocument::body() const
@@ -240,22 +355,39 @@ void WordDocument::appendParagraph(const QString& text, const QString& styleId)
         target.appendChild(paragraph);
 }
 
-void WordDocument::append(const WordDocument& other)
+bool WordDocument::append(const WordDocument& other, QString* error)
 {
-    QDomElement target = body();
-    QDomNode sectionProperties = target.lastChild();
-    if (!isWordElement(sectionProperties, "sectPr"))
-        sectionProperties = QDomNode();
+    // the target's parts change only once everything the content needs has been found
+    QMap<QString, QByteArray> parts = m_parts;
+    PartCopier copier(parts, other.m_parts);
+    QList<QDomNode> copies;
     const QDomElement source = other.body();
     for (QDomNode node = source.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (!isWordElement(node, "p") && !isWordElement(node, "tbl"))
             continue;
         const QDomNode copy = m_document.importNode(node, true);
+        if (!copier.relink(copy.toElement())) {
+            if (error)
+                *error = copier.error();
+            return false;
+        }
+        copies.append(copy);
+    }
+    copier.finish();
+    m_parts = parts;
+    declareNamespacesOf(other);
+
+    QDomElement target = body();
+    QDomNode sectionProperties = target.lastChild();
+    if (!isWordElement(sectionProperties, "sectPr"))
+        sectionProperties = QDomNode();
+    for (const QDomNode& copy : copies) {
         if (sectionProperties.isNull())
             target.appendChild(copy);
         else
             target.insertBefore(copy, sectionProperties);
     }
+    return true;
 }
 
 bool WordDocument::save(const QString& path, QString* error) const
@@ -277,7 +409,7 @@ bool WordDocument::save(const QString& path, QString* error) const
             return false;
         }
         QMap<QString, QByteArray> parts = m_parts;
-        parts.insert(kMainPart, m_document.toByteArray(-1));
+        parts.insert(kMainPart, mainPart());
         for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
             QuaZipFile entry(&zip);
             if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(it.key())) || entry.write(it.value()) != it.value().size()) {

@@ -22,7 +22,8 @@ INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 909302, 'Size the heat recovery'),
     (2, 909303, 'Check the cooling coil'),
     (2, 909304, 'Leave the heat recovery out'),
-    (2, 909305, 'Do not size the post-heating coil');
+    (2, 909305, 'Do not size the post-heating coil'),
+    (2, 909306, 'Second heating coil outlet');
 
 INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 26430, '&Trattamento aria'),
@@ -45,7 +46,8 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 909302, 'Dimensiona recuperatore'),
     (2, 909303, 'Verifica batteria fredda'),
     (2, 909304, 'Escludi il recuperatore'),
-    (2, 909305, 'Non dimensionare la batteria di post');
+    (2, 909305, 'Non dimensionare la batteria di post'),
+    (2, 909306, 'Condizioni di uscita seconda batteria calda');
 
 INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 26430, '&Ilmankäsittely'),
@@ -68,4 +70,5 @@ INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 909302, 'Mitoita lämmöntalteenotto'),
     (2, 909303, 'Tarkista jäähdytyspatteri'),
     (2, 909304, 'Jätä lämmöntalteenotto pois'),
-    (2, 909305, 'Älä mitoita jälkilämmityspatteria');
+    (2, 909305, 'Älä mitoita jälkilämmityspatteria'),
+    (2, 909306, 'Toisen lämmityspatterin jälkeen');

@@ -23,7 +23,7 @@ CDlgTratPage1::CDlgTratPage1(COffer& offer, CZEFDoc& document, QWidget* parent)
     AddRow(21310, {{1024, "°C"}, {1025, "%"}, {1026, "m³/h"}});
     AddRow(21320, {{1018, "°C"}, {1019, "%"}, {1020, "m³/h"}}, true, kNavy);
     AddRow(21420, {{1011, "°C"}, {1014, "kW"}});
-    AddRow(0, {{1012, "°C"}, {1015, "kW"}});
+    AddRow(909306, {{1012, "°C"}, {1015, "kW"}});
     AddRow(21410, {{1029, "g/kg"}});
     AddRow(21360, {{1027, "°C"}, {1028, "kW"}});
     AddRow(21370, {{1030, "°C"}, {1031, "%"}}, true, kDarkRed);

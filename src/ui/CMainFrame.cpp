@@ -299,6 +299,12 @@ void CMainFrame::OnOptions()
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();
+    if (m_pTratSheet) {
+        // opened again in the new language; closing keeps what was typed
+        m_pTratSheet->close();
+        m_pTratSheet = nullptr;
+        OnAirTreatment();
+    }
 }
 
 void CMainFrame::OnArchives()

@@ -461,9 +461,12 @@ TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
     EXPECT_EQ(newOffer->text(), QStringLiteral("untouched"));
     EXPECT_TRUE(views.hints.isEmpty());
 
+    frame->OnAirTreatment();
     AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}});
     EXPECT_TRUE(frame->Commands().execute(CommandId::Options));
     EXPECT_EQ(g_LanguageName, QStringLiteral("Italiano"));
+    ASSERT_NE(frame->GetAirTreatmentSheet(), nullptr);
+    EXPECT_EQ(frame->GetAirTreatmentSheet()->windowTitle(), QStringLiteral("Trattamento aria"));
     EXPECT_EQ(newOffer->text(), QStringLiteral("&Nuova offerta"));
     EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("Nuova unità"));
     EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sezioni"));

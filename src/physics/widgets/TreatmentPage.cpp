@@ -10,6 +10,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +33,18 @@ TreatmentPage::TreatmentPage(COffer& offer, CZEFDoc& document, QWidget* parent)
     m_layout->setColumnStretch(0, 1);
     for (int column = 1; column < kColumns; column += 2)
         m_layout->setColumnStretch(column, 1);
-    AddFormEnterKey(*this, [this] { focusNextChild(); });
+    AddFormEnterKey(*this, [this] { FocusNextField(); });
+}
+
+void TreatmentPage::FocusNextField()
+{
+    // a bounded walk: the focus chain may hold nothing of the page that takes the focus
+    for (int step = 0; step < 100; ++step) {
+        focusNextChild();
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || (isAncestorOf(focus) && !qobject_cast<const QAbstractButton*>(focus)))
+            return;
+    }
 }
 
 void TreatmentPage::AddCell(QWidget* widget, int column, int columnSpan)

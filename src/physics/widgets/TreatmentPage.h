@@ -91,6 +91,9 @@ protected:
     bool m_bInitialised = false;
 
 private:
+    // Enter: the next edit of the page, round to the first. Buttons and boxes are left to Tab
+    // and the mouse, so that a run of Enter never lands on "Reset" and presses it.
+    void FocusNextField();
     void AddCell(QWidget* widget, int column, int columnSpan = 1);
 
     QGridLayout* m_layout;

@@ -299,16 +299,18 @@ TEST_F(AirTreatmentSheet, EnterMovesOnAndSkipsTheResults)
     Add(offer(), 21);
     Open();
     QApplication::setActiveWindow(sheet.get());
-    Winter(1021).setFocus();
+    Type(Winter(1021), QStringLiteral("-10"));
     // no recirculated air yet: its temperature and humidity wait
     const QList<int> order{1022, 1032, 1026};
     for (int next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), &Winter(next)) << next;
     }
+    // past the results, the disabled coil rows, the boxes and the buttons, round to the first
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), &Winter(1018)) << "the mixture is a result";
-    EXPECT_TRUE(sheet->isVisible()) << "Enter never closes the sheet";
+    EXPECT_EQ(QApplication::focusWidget(), &Winter(1021));
+    EXPECT_EQ(Winter(1021).text(), u"-10") << "no button was pressed on the way";
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 TEST_F(AirTreatmentSheet, ThePagesLayOutTheirRowsSideBySide)

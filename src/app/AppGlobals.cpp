@@ -11,6 +11,7 @@ bool g_bDrawScaled = false;
 qint32 g_nZoomFactor = 100;
 double g_dRatioYX = 1.0;
 bool g_bDrawXScaledPrn = false;
+bool g_bAggiornaVentilatori = true;
 
 bool g_bPdfAvailable = false;
 bool g_bRtfAvailable = false;

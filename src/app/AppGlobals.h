@@ -18,6 +18,10 @@ extern qint32 g_nZoomFactor;
 extern double g_dRatioYX;
 extern bool g_bDrawXScaledPrn;
 
+// While set, the fan views select their fans again when the unit is recomputed; cleared around
+// work that recomputes the unit many times over.
+extern bool g_bAggiornaVentilatori;
+
 // whether PDF and RTF documents can be written; the print dialogs offer only what is
 extern bool g_bPdfAvailable;
 extern bool g_bRtfAvailable;

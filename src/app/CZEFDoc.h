@@ -27,6 +27,10 @@ public:
         HintSectionAdded = 1,
         HintReportAboutToBeBuilt = 9,
         HintFanReselection = 1044,  // with a CVentHint
+        // the air treatment sheet: its values reset, its summer calculation, its values read
+        HintTreatmentReset = 1061,
+        HintSummerTreatment = 1063,
+        HintTreatmentRead = 1064,
     };
 
     CZEFDoc();

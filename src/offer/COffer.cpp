@@ -138,6 +138,7 @@ void COffer::SetDefaults(bool fullReset)
     m_arrGlossaryLines.clear();
     ResetAirDesignData(0);
     ResetAirDesignData(1);
+    m_bDesignRecovery = 0;
 
     // working values read by the section kinds, the reports and the casing model
     m_nDrainPanSize1 = 800;
@@ -214,7 +215,6 @@ void COffer::ResetCasingWorkValues()
     m_bStacked = false;
 }
 
-// The summer reset is the part of the design values that the air-treatment pages reset alone.
 void COffer::ResetAirDesignData(int)
 {
     ResetSummerDesignData();
@@ -237,21 +237,23 @@ void COffer::ResetAirDesignData(int)
     m_dSummerRecircRH = 50.0;
     m_dSummerRecircFlow = 0.0;
     m_dTreatmentValues.fill(0.0);
-    m_dTreatmentValues[15] = 45.0;
+    m_dTreatmentValues[CheckWaterInletTemp] = 45.0;
     m_dTreatmentValues[16] = 45.0;
-    m_dTreatmentValues[19] = 5.0;
+    m_dTreatmentValues[Humidification] = 5.0;
 }
 
 void COffer::ResetSummerDesignData(int)
 {
     m_arrTreatmentSteps.clear();
+    m_arrSectionPoints.clear();
     m_bTreatmentCalc = 1;
     m_dTreatSummerTemp = 32.0;
     m_dTreatSummerRH = 50.0;
     m_dTreatSummerFlow = 0.0;
     m_dTreatWinterTemp = -5.0;
     m_dTreatWinterRH = 80.0;
-    std::fill_n(m_dTreatmentValues.begin(), 5, 0.0);
+    // the winter mixture flow and the two air outlets
+    std::fill_n(m_dTreatmentValues.begin(), SummerOutletRH + 1, 0.0);
 }
 
 void COffer::ResetPriceTotal()

@@ -69,7 +69,11 @@ public:
     // reset also clears the header, the commercial terms, the unit list and the price lines.
     void SetDefaults(bool fullReset);
     void ResetCasingWorkValues();
+    // The whole treatment reset of a new unit and of the treatment sheet's "Reset" button: the
+    // design air, the coil outlets and the treatment flags (the recovery design flag stays).
     void ResetAirDesignData(int unused = 0);
+    // The reset that opens a winter calculation: the mixtures and air outlets that the coil
+    // calculations write, and both point lists.
     void ResetSummerDesignData(int unused = 0);
     void ResetPriceTotal();
     // The new-offer commands: a full reset, in template mode or not.
@@ -183,6 +187,18 @@ public:
     static bool IsFilterSection(const CBaseSect* section);
     static bool IsPlenumKind(const CBaseSect* section);
     bool NeedsDrainPan(const CBaseSect* section) const;
+
+    // --- Air treatment -------------------------------------------------------------------------
+    // The flow edited on the treatment pages; the other three follow so that outdoor plus
+    // recirculated air make the supply air flow, the same in winter and in summer.
+    enum class TreatmentFlow { WinterOutdoor, WinterRecirc, SummerOutdoor, SummerRecirc };
+    // Without a split the flows follow the edited one and true is returned; with a split the
+    // flows belong to the unit's parts and nothing changes.
+    bool BalanceTreatmentFlows(TreatmentFlow edited);
+    // The chart's states of the unit into m_arrTreatmentSteps, rebuilt each time: the states of
+    // every section in unit order, then, with recirculated winter air that a type-8 mixing
+    // chamber at the split mixes in or that the heat recovery leaves out, the two mixing lines.
+    void BuildTreatmentPoints();
 
     // --- Unit-wide queries ----------------------------------------------------------------------
     int HasTreatmentKind(int kind);
@@ -557,6 +573,41 @@ public:
     qint32 m_bSizePostHeater = 1;
 
     // --- Air-treatment design values -----------------------------------------------------------------------
+    // The treatment sheet's values and flags are these members:
+    //   winter outdoor, recirculated air      m_dWinterOutdoor..., m_dWinterRecirc...
+    //   summer outdoor, recirculated air      m_dSummerOutdoor..., m_dSummerRecirc...
+    //   summer mixture (coil inlet)           m_dTreatSummerTemp, m_dTreatSummerRH, m_dTreatSummerFlow
+    //   winter mixture (coil inlet)           m_dTreatWinterTemp, m_dTreatWinterRH, cell WinterMixtureFlow
+    //   the treatment data are in use         m_bTreatmentCalc
+    //   consider the heat recovery            m_bSizeRecovery
+    //   size the post-heating coil            m_bSizePostHeater
+    //   size the summer post-heating coil     m_nTreatOptionA
+    //   check the post-heating coil           m_nTreatOptionB
+    //   check the cooling coil                m_bCheckCoolingCoil
+    //   size the heat recovery                m_bDesignRecovery
+    // and the cells of m_dTreatmentValues below (temperatures °C, humidities %, powers kW).
+    enum TreatmentCell {
+        WinterMixtureFlow = 0,      // m3/h
+        WinterOutletTemp = 1,       // air leaving the unit, written by the coil calculations
+        WinterOutletRH = 2,
+        SummerOutletTemp = 3,
+        SummerOutletRH = 4,
+        HeatingCoilTemp = 5,        // outlet temperature wanted, or the coil's power
+        HeatingCoilPower = 6,
+        SecondHeatingTemp = 7,      // second heating coil of two in a row
+        SecondHeatingPower = 8,
+        CoolingCoilTemp = 9,
+        CoolingCoilPower = 10,
+        PostHeatingTemp = 11,
+        PostHeatingPower = 12,
+        SummerPostHeatingTemp = 13, // the second of two heating coils in a row, in summer
+        SummerPostHeatingPower = 14,
+        CheckWaterInletTemp = 15,   // water inlet and air outlet of the cooling-coil check
+        // cell 16 is 45 after a reset; no value of the treatment sheet
+        CheckAirOutletTemp = 17,
+        // cell 18 is no value of the treatment sheet
+        Humidification = 19,        // g/kg added by the humidifier
+    };
     double m_dSummerOutdoorTemp = 0.0;
     double m_dSummerOutdoorRH = 0.0;
     double m_dSummerOutdoorFlow = 0.0;
@@ -569,7 +620,7 @@ public:
     double m_dWinterRecircTemp = 0.0;
     double m_dWinterRecircRH = 0.0;
     double m_dWinterRecircFlow = 0.0;
-    QList<pnt> m_arrTreatmentSteps;
+    QList<pnt> m_arrTreatmentSteps;     // the states the treatment chart shows
     qint32 m_nTreatOptionA = 0;
     qint32 m_nTreatOptionB = 0;
     qint32 m_bCheckCoolingCoil = 0;
@@ -579,6 +630,9 @@ public:
     double m_dTreatWinterTemp = 0.0;
     double m_dTreatWinterRH = 0.0;
     std::array<double, 20> m_dTreatmentValues{};
+    qint32 m_bDesignRecovery = 0;
+    // scratch list of the section whose treatment states are being collected
+    QList<pnt> m_arrSectionPoints;
 
     // --- Working values of the casing and section rules ------------------------------------------------------
     double m_dAirPressure = 101325.0;   // Pa

@@ -306,18 +306,10 @@ void CSizeSelection::TreatmentPageActivated(COffer& offer)
 
 void CSizeSelection::SummerOutdoorFlowChanged(COffer& offer)
 {
-    if (offer.m_nSplitIndex != -1)
-        return;
-    offer.m_dSummerRecircFlow = offer.GetAirFlow(99) - offer.m_dSummerOutdoorFlow;
-    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow;
-    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
+    offer.BalanceTreatmentFlows(COffer::TreatmentFlow::SummerOutdoor);
 }
 
 void CSizeSelection::SummerRecircFlowChanged(COffer& offer)
 {
-    if (offer.m_nSplitIndex != -1)
-        return;
-    offer.m_dSummerOutdoorFlow = offer.GetAirFlow(99) - offer.m_dSummerRecircFlow;
-    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
-    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow;
+    offer.BalanceTreatmentFlows(COffer::TreatmentFlow::SummerRecirc);
 }

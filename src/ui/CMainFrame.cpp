@@ -9,6 +9,7 @@
 #include "app/widgets/CConfigDlg.h"
 #include "offer/COffer.h"
 #include "offer/OfferTransfer.h"
+#include "physics/widgets/CDlgTratSheet.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
@@ -66,7 +67,9 @@ const QList<Popup>& menuBarPopups()
           {DeleteOffer, 12575, "Elimina Offerta"},
           {0, 0, nullptr},
           {OfferExport, 12750, "Offer Export"},
-          {OfferImport, 12760, "Offer Inport"}}},
+          {OfferImport, 12760, "Offer Inport"},
+          {0, 0, nullptr},
+          {AirTreatment, 26430, "Trattamento aria"}}},
         {12650, "&Opzioni", {{Options, 12670, "Confi&gurazione"}}},
         {12610, "&Visualizza",
          {{ViewToolbar, 12620, "Barra degli st&rumenti"}, {ViewStatusBar, 12630, "Barra di st&ato"}}},
@@ -206,6 +209,7 @@ void CMainFrame::SetCommandHandlers()
         state.Enable(m_document.GetOffer()->m_nIdOffer != -1);
     });
     commands.setHandler(CommandId::OfferImport, [this] { OnOfferImport(); });
+    commands.setHandler(CommandId::AirTreatment, [this] { OnAirTreatment(); });
 
     commands.setUpdateHandler(CommandId::PriceCalculation,
                               [this](platform::CommandState& state) { m_document.OnUpdatePriceCalculation(state); });
@@ -219,6 +223,22 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::NextPane, [this] { CyclePaneFocus(1); });
     commands.setHandler(CommandId::PreviousPane, [this] { CyclePaneFocus(-1); });
     SetEditCommandHandlers();
+}
+
+CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const
+{
+    return m_pTratSheet;
+}
+
+void CMainFrame::OnAirTreatment()
+{
+    if (!m_pTratSheet) {
+        m_pTratSheet = new CDlgTratSheet(m_document, this);
+        m_pTratSheet->OnInitDialog();
+    }
+    m_pTratSheet->show();
+    m_pTratSheet->raise();
+    m_pTratSheet->activateWindow();
 }
 
 void CMainFrame::SetEditCommandHandlers()
@@ -279,6 +299,12 @@ void CMainFrame::OnOptions()
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();
+    if (m_pTratSheet) {
+        // opened again in the new language; closing keeps what was typed
+        m_pTratSheet->close();
+        m_pTratSheet = nullptr;
+        OnAirTreatment();
+    }
 }
 
 void CMainFrame::OnArchives()

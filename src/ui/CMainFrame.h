@@ -4,7 +4,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
+class CDlgTratSheet;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
@@ -89,6 +91,11 @@ public:
     void OnOfferExport();
     void OnOfferImport();
 
+    // The air treatment sheet beside the main window; one at a time: while it is open the
+    // command brings it to the front.
+    void OnAirTreatment();
+    CDlgTratSheet* GetAirTreatmentSheet() const;
+
     // "Uso Interno" of the options, read as an unsigned number: a negative level counts as high.
     static unsigned InternalUseLevel();
 
@@ -122,4 +129,5 @@ private:
     platform::DockPane* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;
+    QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
 };

@@ -21,6 +21,7 @@ constexpr int DeleteUnit = 32834;
 constexpr int DeleteOffer = 32882;
 constexpr int OfferExport = 32838;
 constexpr int OfferImport = 32839;
+constexpr int AirTreatment = 32853;
 constexpr int Options = 32773;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;

@@ -573,29 +573,6 @@ TEST(COfferKinds, DrainPans)
 
 namespace {
 
-// A unit row of coils and other sections; coil kinds: 'H' heating water coil (4), 'E' electric
-// heater (5), 'C' condenser (2), 'K' cooling water coil (3), 'D' direct expansion (1).
-void AddCoilRow(COffer& offer, const char* row)
-{
-    for (const char* c = row; *c; ++c) {
-        switch (*c) {
-        case 'H': Place(offer, std::make_unique<TestCoil>(4, 1)); break;
-        case 'E': Place(offer, std::make_unique<TestCoil>(5, 1)); break;
-        case 'C': Place(offer, std::make_unique<TestCoil>(2, 1)); break;
-        case 'K': Place(offer, std::make_unique<TestCoil>(3, 2)); break;
-        case 'D': Place(offer, std::make_unique<TestCoil>(1, 2)); break;
-        case 'S': Add(offer, 17); break;  // steam humidifier
-        case 'P': Add(offer, 18); break;  // pack humidifier
-        case 'M': Add(offer, 15); break;  // multizone
-        case 'X': Add(offer, 22); break;  // plate exchanger
-        case 'R': Add(offer, 23); break;  // rotary exchanger
-        case 'F': Add(offer, 21); break;  // fan
-        case 'G': Add(offer, 10); break;  // filter
-        case '8': Add(offer, 8); break;   // mixing chamber
-        }
-    }
-}
-
 TestCoil& CoilAt(COffer& offer, int index)
 {
     return dynamic_cast<TestCoil&>(*offer.GetSection(index));

@@ -117,6 +117,17 @@ private:
     int m_model = 0;
 };
 
+// A section that contributes the air states the test gives it to the treatment chart.
+class PointSection : public TestSection
+{
+public:
+    PointSection(int typeCode, QList<pnt> states) : TestSection(typeCode), m_states(std::move(states)) {}
+    void AddConnectionPoints() override { m_pOffer->m_arrSectionPoints.append(m_states); }
+
+private:
+    QList<pnt> m_states;
+};
+
 // Appends a section to the offer's row, as the factory would place it.
 template <typename T>
 T& Place(COffer& offer, std::unique_ptr<T> section)
@@ -136,4 +147,32 @@ inline TestSection& Add(COffer& offer, int typeCode, double length = 500.0, bool
     section.length = length;
     section.m_bOnTop = upper;
     return section;
+}
+
+inline PointSection& AddWithPoints(COffer& offer, int typeCode, QList<pnt> states)
+{
+    return Place(offer, std::make_unique<PointSection>(typeCode, std::move(states)));
+}
+
+// A unit row of coils and other sections; coil kinds: 'H' heating water coil (4), 'E' electric
+// heater (5), 'C' condenser (2), 'K' cooling water coil (3), 'D' direct expansion (1).
+inline void AddCoilRow(COffer& offer, const char* row)
+{
+    for (const char* c = row; *c; ++c) {
+        switch (*c) {
+        case 'H': Place(offer, std::make_unique<TestCoil>(4, 1)); break;
+        case 'E': Place(offer, std::make_unique<TestCoil>(5, 1)); break;
+        case 'C': Place(offer, std::make_unique<TestCoil>(2, 1)); break;
+        case 'K': Place(offer, std::make_unique<TestCoil>(3, 2)); break;
+        case 'D': Place(offer, std::make_unique<TestCoil>(1, 2)); break;
+        case 'S': Add(offer, 17); break;  // steam humidifier
+        case 'P': Add(offer, 18); break;  // pack humidifier
+        case 'M': Add(offer, 15); break;  // multizone
+        case 'X': Add(offer, 22); break;  // plate exchanger
+        case 'R': Add(offer, 23); break;  // rotary exchanger
+        case 'F': Add(offer, 21); break;  // fan
+        case 'G': Add(offer, 10); break;  // filter
+        case '8': Add(offer, 8); break;   // mixing chamber
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/widgets/CAboutDlg.h"
 #include "controls/CProgressBar.h"
 #include "offer/COffer.h"
+#include "physics/widgets/CDlgTratSheet.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
         {"&File", "&New offer", "&Open offer", "Save offer", "A&rchives", "&Print...", "Print pre&view",
          "Print se&tup...", "E&xit"},
         {"&Unit", "&Size selection", "Price &calculation", "Print co&mplete offer", "Delete &unit",
-         "&Delete offer", "Offer e&xport", "Offer &import"},
+         "&Delete offer", "Offer e&xport", "Offer &import", "&Air treatment"},
         {"&Options", "&Settings"},
         {"&View", "&Toolbar", "&Status bar"},
         {"&?", "&About ZEF..."},
@@ -166,7 +168,7 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
         {"&File", "&Nuova offerta", "&Apri offerta", "Salva offerta", "A&rchivi", "&Stampa...",
          "Antepri&ma di stampa", "Imposta s&tampante...", "&Esci"},
         {"&Macchina", "&Selezione grandezza", "&Calcolo prezzo", "Stampa offerta c&ompleta",
-         "Elimina &macchina", "Elimina o&fferta", "Es&porta offerta", "&Importa offerta"},
+         "Elimina &macchina", "Elimina o&fferta", "Es&porta offerta", "&Importa offerta", "&Trattamento aria"},
         {"&Opzioni", "Confi&gurazione"},
         {"&Visualizza", "Barra degli st&rumenti", "Barra di st&ato"},
         {"&?", "&Informazioni su ZEF..."},
@@ -464,9 +466,12 @@ TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
     EXPECT_EQ(newOffer->text(), QStringLiteral("untouched"));
     EXPECT_TRUE(views.hints.isEmpty());
 
+    frame->OnAirTreatment();
     AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}});
     EXPECT_TRUE(frame->Commands().execute(CommandId::Options));
     EXPECT_EQ(g_LanguageName, QStringLiteral("Italiano"));
+    ASSERT_NE(frame->GetAirTreatmentSheet(), nullptr);
+    EXPECT_EQ(frame->GetAirTreatmentSheet()->windowTitle(), QStringLiteral("Trattamento aria"));
     EXPECT_EQ(newOffer->text(), QStringLiteral("&Nuova offerta"));
     EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("Nuova unità"));
     EXPECT_EQ(frame->GetPalettePane()->windowTitle(), QStringLiteral("Sezioni"));
@@ -647,4 +652,31 @@ TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
     // the unit already loaded: no question
     emit units.activated(1);
     EXPECT_EQ(messages.texts().size(), 1);
+}
+
+TEST_F(MainWindowTest, TheAirTreatmentSheetOpensOnceBesideTheWindow)
+{
+    ASSERT_TRUE(Start(QStringLiteral("Italiano")));
+    QAction* command = Command(CommandId::AirTreatment);
+    ASSERT_NE(command, nullptr);
+    QAction* last = frame->menuBar()->actions().at(1)->menu()->actions().last();
+    EXPECT_EQ(last, command) << "the last item of the unit menu";
+
+    command->trigger();
+    QPointer<CDlgTratSheet> sheet = frame->GetAirTreatmentSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isModal());
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Trattamento aria"));
+    EXPECT_EQ(sheet->parentWidget(), frame.get());
+
+    command->trigger();
+    EXPECT_EQ(frame->GetAirTreatmentSheet(), sheet) << "one sheet at a time";
+
+    sheet->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheet, nullptr) << "the closed sheet deletes itself";
+    EXPECT_EQ(frame->GetAirTreatmentSheet(), nullptr);
+    command->trigger();
+    EXPECT_NE(frame->GetAirTreatmentSheet(), nullptr) << "and the command opens a new one";
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "offer/COffer.h"
+
+#include <QHash>
+#include <functional>
+#include <initializer_list>
+#include <QWidget>
+
+class CEditHNum;
+class CLabel;
+class CZEFDoc;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// What the winter and the summer page of the air treatment sheet share: edits and check boxes
+// bound to values and flags of the offer by their control ids, rows of air states with their
+// units, and the calculation that ends both pages' "Calculate" (the fan sections select again).
+// The pages keep no treatment data of their own: every value is the offer's.
+class TreatmentPage : public QWidget
+{
+    Q_OBJECT
+public:
+    TreatmentPage(COffer& offer, CZEFDoc& document, QWidget* parent);
+
+    // first showing, every showing, and leaving the page (the controls into the offer)
+    virtual void OnInitDialog() = 0;
+    virtual void OnSetActive() = 0;
+    void OnKillActive() { ReadControls(); }
+    bool IsInitialised() const { return m_bInitialised; }
+
+    CEditHNum* Edit(int id) const { return m_edits.value(id); }
+    QCheckBox* Check(int id) const { return m_checks.value(id); }
+    QPushButton* Button(int id) const { return m_buttons.value(id); }
+
+    // the controls into the offer (read-only fields are the offer's results and stay)
+    void ReadControls();
+    // the offer's values into the controls, except the one being typed into
+    void ShowControls(const QWidget* typedInto = nullptr);
+
+protected:
+    // What a check box stands for: an offer flag, ticked when it is set or, for the boxes that
+    // say the opposite, when it is clear.
+    struct Flag
+    {
+        qint32* flag;
+        bool tickedWhenClear;
+    };
+    virtual double& Value(int id) = 0;
+    virtual Flag CheckFlag(int id) = 0;
+
+    // The page's title in bold and its colour.
+    void AddTitle(int textNumber, quint32 colorRef);
+    // A row of edits under a caption (text 0: none), each edit followed by its unit. Read-only
+    // rows show the offer's results in bold in their colour and leave the Tab and Enter keys.
+    struct Field
+    {
+        int id;
+        const char* unit;
+    };
+    void AddRow(int textNumber, std::initializer_list<Field> fields, bool readOnly = false,
+                quint32 colorRef = 0);
+    QCheckBox* AddCheck(int id, int textNumber);
+    // the row of the "?", "Reset" and "Calculate" buttons, below everything
+    void AddButtons();
+    void SetEnabled(std::initializer_list<int> ids, bool enabled);
+    // edits with their units, and check boxes
+    void HideControls(std::initializer_list<int> ids);
+
+    // Typing into an edit runs the handler, with the controls read first and shown afterwards.
+    void OnEdited(int id, std::function<void()> handler);
+    // Typing the outlet temperature clears the power of the same coil, and the other way round.
+    void ClearOnEdit(int id, std::function<double&()> partner);
+    // Typing a flow balances the four flows (without a split). A number still being typed
+    // ("2.") waits; with emptyShowsZero an emptied field becomes a selected "0".
+    void BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool emptyShowsZero = false);
+    // after the flows changed
+    virtual void OnFlowsBalanced() {}
+
+    // "Calculate" is offered for a unit with a model and an air flow.
+    void EnableCalculation();
+    // the last steps of both calculations: the fan sections select again, then the controls
+    // show the offer's values
+    void ReselectFans();
+    void UpdateAllViews(int hint);
+
+    COffer& m_offer;
+    CZEFDoc& m_document;
+    bool m_bInitialised = false;
+
+private:
+    // Enter: the next edit of the page, round to the first. Buttons and boxes are left to Tab
+    // and the mouse, so that a run of Enter never lands on "Reset" and presses it.
+    void FocusNextField();
+    void AddCell(QWidget* widget, int column, int columnSpan = 1);
+
+    QGridLayout* m_layout;
+    int m_nRow = 0;
+    QHash<int, CEditHNum*> m_edits;
+    QHash<int, bool> m_readOnly;
+    QHash<int, QLabel*> m_units;
+    QHash<int, QCheckBox*> m_checks;
+    QHash<int, QPushButton*> m_buttons;
+};

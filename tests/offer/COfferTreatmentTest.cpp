@@ -1,0 +1,241 @@
+#include "offer/COffer.h"
+#include "offer/OfferFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool SameStates(const QList<pnt>& a, const QList<pnt>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].temp != b[i].temp || a[i].ur != b[i].ur || a[i].inverno != b[i].inverno
+            || a[i].nuovoTratto != b[i].nuovoTratto)
+            return false;
+    }
+    return true;
+}
+
+// Every value of the treatment sheet, by the name the sheet's documentation gives it.
+struct TreatmentValue
+{
+    const char* name;
+    std::function<double(const COffer&)> value;
+    double afterReset;
+};
+
+double Cell(const COffer& o, COffer::TreatmentCell cell)
+{
+    return o.m_dTreatmentValues[cell];
+}
+
+} // namespace
+
+TEST(COfferTreatment, ResetGivesTheTreatmentDefaults)
+{
+    COffer offer;
+    offer.m_nAirFlow = 5000;
+    offer.m_dTreatmentValues.fill(7.0);
+    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow = 1200.0;
+    offer.m_dTreatWinterTemp = offer.m_dTreatSummerTemp = offer.m_dTreatSummerFlow = 7.0;
+    offer.m_bSizeRecovery = offer.m_bSizePostHeater = 0;
+    offer.m_nTreatOptionA = offer.m_nTreatOptionB = offer.m_bCheckCoolingCoil = 1;
+    offer.m_bTreatmentCalc = 0;
+    offer.m_bDesignRecovery = 1;
+    offer.m_arrSectionPoints.append(pnt());
+    offer.m_arrTreatmentSteps.append(pnt());
+
+    offer.ResetAirDesignData();
+
+    const TreatmentValue values[] = {
+        {"tEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorTemp; }, -26.0},
+        {"urEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorRH; }, 80.0},
+        {"portataEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorFlow; }, 5000.0},
+        {"tRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircTemp; }, 20.0},
+        {"urRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircRH; }, 50.0},
+        {"portataRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircFlow; }, 0.0},
+        {"tEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorTemp; }, 32.0},
+        {"urEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorRH; }, 50.0},
+        {"portataEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorFlow; }, 5000.0},
+        {"tRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircTemp; }, 26.0},
+        {"urRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircRH; }, 50.0},
+        {"portataRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircFlow; }, 0.0},
+        {"tMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerTemp; }, 32.0},
+        {"urMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerRH; }, 50.0},
+        {"portataMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerFlow; }, 0.0},
+        {"tMiscelaInv", [](const COffer& o) { return o.m_dTreatWinterTemp; }, -5.0},
+        {"urMiscelaInv", [](const COffer& o) { return o.m_dTreatWinterRH; }, 80.0},
+        {"portataMiscelaInv", [](const COffer& o) { return Cell(o, COffer::WinterMixtureFlow); }, 0.0},
+        {"umidificazione", [](const COffer& o) { return Cell(o, COffer::Humidification); }, 5.0},
+        {"tUscitaInv", [](const COffer& o) { return Cell(o, COffer::WinterOutletTemp); }, 0.0},
+        {"urUscitaInv", [](const COffer& o) { return Cell(o, COffer::WinterOutletRH); }, 0.0},
+        {"tUscitaEst", [](const COffer& o) { return Cell(o, COffer::SummerOutletTemp); }, 0.0},
+        {"urUscitaEst", [](const COffer& o) { return Cell(o, COffer::SummerOutletRH); }, 0.0},
+        {"tBattCalda", [](const COffer& o) { return Cell(o, COffer::HeatingCoilTemp); }, 0.0},
+        {"kwBattCalda", [](const COffer& o) { return Cell(o, COffer::HeatingCoilPower); }, 0.0},
+        {"tBattCalda2", [](const COffer& o) { return Cell(o, COffer::SecondHeatingTemp); }, 0.0},
+        {"kwBattCalda2", [](const COffer& o) { return Cell(o, COffer::SecondHeatingPower); }, 0.0},
+        {"tBattFredda", [](const COffer& o) { return Cell(o, COffer::CoolingCoilTemp); }, 0.0},
+        {"kwBattFredda", [](const COffer& o) { return Cell(o, COffer::CoolingCoilPower); }, 0.0},
+        {"tPostRisc", [](const COffer& o) { return Cell(o, COffer::PostHeatingTemp); }, 0.0},
+        {"kwPostRisc", [](const COffer& o) { return Cell(o, COffer::PostHeatingPower); }, 0.0},
+        {"tPostRiscEst", [](const COffer& o) { return Cell(o, COffer::SummerPostHeatingTemp); }, 0.0},
+        {"kwPostRiscEst", [](const COffer& o) { return Cell(o, COffer::SummerPostHeatingPower); }, 0.0},
+        {"tAcquaIngresso", [](const COffer& o) { return Cell(o, COffer::CheckWaterInletTemp); }, 45.0},
+        {"tAriaUscita", [](const COffer& o) { return Cell(o, COffer::CheckAirOutletTemp); }, 0.0},
+        {"trattamentoAttivo", [](const COffer& o) { return o.m_bTreatmentCalc; }, 1},
+        {"consideraRecuperatore", [](const COffer& o) { return o.m_bSizeRecovery; }, 1},
+        {"dimensionaPost", [](const COffer& o) { return o.m_bSizePostHeater; }, 1},
+        {"dimensionaPostEst", [](const COffer& o) { return o.m_nTreatOptionA; }, 0},
+        {"verificaPost", [](const COffer& o) { return o.m_nTreatOptionB; }, 0},
+        {"verificaBattFredda", [](const COffer& o) { return o.m_bCheckCoolingCoil; }, 0},
+        {"dimensionaRecuperatore (kept)", [](const COffer& o) { return o.m_bDesignRecovery; }, 1},
+    };
+    for (const TreatmentValue& v : values)
+        EXPECT_EQ(v.value(offer), v.afterReset) << v.name;
+    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty());
+}
+
+// The reset before a winter calculation puts back what the coil calculations write and keeps
+// what the user asked for.
+TEST(COfferTreatment, WinterCalculationResetKeepsTheUsersValues)
+{
+    COffer offer;
+    offer.m_dTreatmentValues.fill(7.0);
+    offer.m_dTreatSummerTemp = offer.m_dTreatSummerRH = offer.m_dTreatSummerFlow = 7.0;
+    offer.m_dTreatWinterTemp = offer.m_dTreatWinterRH = 7.0;
+    offer.m_dWinterOutdoorTemp = -12.0;
+    offer.m_arrSectionPoints.append(pnt());
+    offer.m_arrTreatmentSteps.append(pnt());
+
+    offer.ResetSummerDesignData();
+
+    EXPECT_EQ(offer.m_dTreatSummerTemp, 32.0);
+    EXPECT_EQ(offer.m_dTreatSummerRH, 50.0);
+    EXPECT_EQ(offer.m_dTreatSummerFlow, 0.0);
+    EXPECT_EQ(offer.m_dTreatWinterTemp, -5.0);
+    EXPECT_EQ(offer.m_dTreatWinterRH, 80.0);
+    for (COffer::TreatmentCell cell : {COffer::WinterMixtureFlow, COffer::WinterOutletTemp, COffer::WinterOutletRH,
+                                       COffer::SummerOutletTemp, COffer::SummerOutletRH})
+        EXPECT_EQ(offer.m_dTreatmentValues[cell], 0.0) << cell;
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::HeatingCoilTemp], 7.0);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::Humidification], 7.0);
+    EXPECT_EQ(offer.m_dWinterOutdoorTemp, -12.0);
+    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty());
+    EXPECT_TRUE(offer.m_arrTreatmentSteps.isEmpty());
+}
+
+// Outdoor plus recirculated air make the unit's 5000 m3/h in both seasons, whichever flow was
+// typed.
+TEST(COfferTreatment, FlowsBalanceWithoutASplit)
+{
+    using Flow = COffer::TreatmentFlow;
+    const struct
+    {
+        Flow edited;
+        double typed;
+        double outdoor;
+        double recirculated;
+    } cases[] = {
+        {Flow::WinterOutdoor, 3000.0, 3000.0, 2000.0},
+        {Flow::WinterRecirc, 1500.0, 3500.0, 1500.0},
+        {Flow::SummerOutdoor, 5000.0, 5000.0, 0.0},
+        {Flow::SummerRecirc, 4000.0, 1000.0, 4000.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.edited));
+        COffer offer;
+        offer.m_nAirFlow = 5000;
+        offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow = 111.0;
+        offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow = 222.0;
+        switch (c.edited) {
+        case Flow::WinterOutdoor: offer.m_dWinterOutdoorFlow = c.typed; break;
+        case Flow::WinterRecirc: offer.m_dWinterRecircFlow = c.typed; break;
+        case Flow::SummerOutdoor: offer.m_dSummerOutdoorFlow = c.typed; break;
+        case Flow::SummerRecirc: offer.m_dSummerRecircFlow = c.typed; break;
+        }
+        EXPECT_TRUE(offer.BalanceTreatmentFlows(c.edited));
+        EXPECT_EQ(offer.m_dWinterOutdoorFlow, c.outdoor);
+        EXPECT_EQ(offer.m_dSummerOutdoorFlow, c.outdoor);
+        EXPECT_EQ(offer.m_dWinterRecircFlow, c.recirculated);
+        EXPECT_EQ(offer.m_dSummerRecircFlow, c.recirculated);
+    }
+
+    COffer split;
+    split.m_nAirFlow = 5000;
+    Add(split, 10);
+    Add(split, 21);
+    split.m_nSplitIndex = 1;
+    split.m_dWinterOutdoorFlow = 3000.0;
+    EXPECT_FALSE(split.BalanceTreatmentFlows(Flow::WinterOutdoor));
+    EXPECT_EQ(split.m_dSummerOutdoorFlow, 0.0);
+    EXPECT_EQ(split.m_dWinterRecircFlow, 0.0);
+}
+
+TEST(COfferTreatment, PointsOfTheSectionsInUnitOrder)
+{
+    COffer empty;
+    empty.BuildTreatmentPoints();
+    EXPECT_TRUE(empty.m_arrTreatmentSteps.isEmpty()) << "a unit without sections";
+
+    COffer offer;
+    const QList<pnt> heating{{-5.0, 80.0, true, false}, {22.0, 15.0, true, false}};
+    const QList<pnt> cooling{{32.0, 50.0, false, false}, {14.0, 95.0, false, false}};
+    AddWithPoints(offer, 4, heating);
+    Add(offer, 10);
+    AddWithPoints(offer, 3, cooling);
+    offer.m_dWinterRecircFlow = 0.0;
+    offer.m_bSizeRecovery = 0;
+    offer.BuildTreatmentPoints();
+    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + cooling))
+        << "without recirculated air no mixing line";
+
+    offer.BuildTreatmentPoints();
+    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + cooling)) << "rebuilt, never extended";
+}
+
+TEST(COfferTreatment, MixingLinesOfTheRecirculatedAir)
+{
+    const struct
+    {
+        const char* name;
+        int split;
+        int considerRecovery;
+        bool mixingLines;
+    } cases[] = {
+        {"the heat recovery left out", -1, 0, true},
+        {"the heat recovery considered", -1, 1, false},
+        {"a mixing chamber at the split", 1, 1, true},
+        {"another section at the split", 2, 1, false},
+        {"a split past the last section", 7, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        COffer offer;
+        const QList<pnt> coil{{-5.0, 80.0, true, false}, {20.0, 20.0, true, false}};
+        AddWithPoints(offer, 4, coil);
+        Add(offer, 8);
+        Add(offer, 21);
+        offer.m_nSplitIndex = c.split;
+        offer.m_bSizeRecovery = c.considerRecovery;
+        offer.m_dWinterRecircFlow = 2000.0;
+        offer.m_dWinterRecircTemp = 20.0;
+        offer.m_dWinterRecircRH = 50.0;
+        offer.m_dWinterOutdoorTemp = -26.0;
+        offer.m_dWinterOutdoorRH = 80.0;
+        offer.m_dSummerOutdoorTemp = 32.0;
+        offer.m_dSummerOutdoorRH = 45.0;
+        offer.m_dSummerRecircTemp = 26.0;
+        offer.m_dSummerRecircRH = 55.0;
+        offer.BuildTreatmentPoints();
+        const QList<pnt> mixing{{20.0, 50.0, true, true},
+                                {-26.0, 80.0, true, false},
+                                {32.0, 45.0, false, true},
+                                {26.0, 55.0, false, false}};
+        EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, c.mixingLines ? coil + mixing : coil));
+        EXPECT_TRUE(offer.m_arrSectionPoints.size() <= coil.size()) << "the mixing lines are the unit's";
+    }
+}

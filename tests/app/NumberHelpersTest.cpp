@@ -112,8 +112,9 @@ TEST(NumberHelpers, LargeAmountsKeepTheirCents)
         // cents × 1936.27, rounded half up to whole cents (no amount here falls on a half)
         const qint64 cents = Amount(text).tenThousandths() / 100;
         const __int128 lireHundredths = (__int128(cents) * 193627 + 50) / 100;
-        if (lireHundredths * 100 < std::numeric_limits<qint64>::max())
+        if (lireHundredths * 100 < std::numeric_limits<qint64>::max()) {
             EXPECT_EQ(ConvertEuroLire(true, Amount(text)), Currency::fromTenThousandths(qint64(lireHundredths) * 100));
+        }
         const qint64 euroCents = qint64((__int128(cents) * 100 + 193627 / 2) / 193627);
         EXPECT_EQ(ConvertEuroLire(false, Amount(text)), Currency::fromTenThousandths(euroCents * 100));
     }

@@ -344,12 +344,14 @@ TEST_F(SizeSelectionSheet, PagesShowTheirTextsAndUnitsAndKeepTheEditsHeight)
         QApplication::processEvents();
         QWidget& shown = *tabs.currentWidget();
         for (QLineEdit* edit : shown.findChildren<QLineEdit*>()) {
-            if (edit->isVisible())
+            if (edit->isVisible()) {
                 EXPECT_GE(edit->height(), edit->sizeHint().height()) << "page " << page;
+            }
         }
         for (QLabel* label : shown.findChildren<QLabel*>()) {
-            if (label->isVisible() && !label->text().isEmpty())
+            if (label->isVisible() && !label->text().isEmpty()) {
                 EXPECT_LE(label->height(), 2 * label->sizeHint().height()) << qPrintable(label->text());
+            }
         }
         QStringList texts;
         for (QLabel* label : shown.findChildren<QLabel*>())

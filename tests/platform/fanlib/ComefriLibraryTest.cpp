@@ -229,23 +229,26 @@ TEST_F(ComefriLibraryTest, ChartCurveSetsDrawForEveryModel)
                 continue;
             const double x = line.xTo * 0.8;
             const auto duty = model.solveDuty(x / 3600, line.at(x), 1.204);
-            if (duty)
+            if (duty) {
                 EXPECT_NEAR(100 * duty->staticEfficiency, line.value, 0.5);
+            }
         }
         // power lines: ascending ratings, the fitted points at their power, each starting on or
         // above the boundary (the last efficiency line), so the chart's backward stepping ends
         const FanCurve& boundary = efficiency.curves[8];
         for (std::size_t k = 0; k < 26; ++k) {
             const FanCurve& line = power.curves[k];
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_GT(line.value, power.curves[k - 1].value);
+            }
             if (line.xTo == 0)
                 continue;
             for (double share : {0.1, 0.5, 0.9}) {
                 const double x = line.xFrom + share * (line.xTo - line.xFrom);
                 const auto duty = model.solveDuty(x / 3600, line.at(x), 1.204);
-                if (duty)
+                if (duty) {
                     EXPECT_NEAR(duty->shaftPowerW / 1000 / line.value, 1, 0.03) << line.value;
+                }
                 EXPECT_GT(line.at(x), 0);
             }
             const double b = line.xFrom <= boundary.xTo ? boundary.at(line.xFrom) : 0.0;
@@ -258,8 +261,9 @@ TEST_F(ComefriLibraryTest, ChartCurveSetsDrawForEveryModel)
                 continue;
             for (double x : {line.xFrom, line.xTo}) {
                 const auto duty = model.solveDuty(x / 3600, line.at(x), 1.204);
-                if (duty)
+                if (duty) {
                     EXPECT_NEAR(model.sound(*duty).outletA, line.value, 0.5);
+                }
             }
         }
     }

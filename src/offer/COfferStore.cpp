@@ -6,7 +6,6 @@
 #include "app/CZEFDoc.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
-#include "platform/db/CUpdatableRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
@@ -96,20 +95,14 @@ QString COffer::TemplatePicturePath(int idUnitRow)
 
 bool COffer::SaveUnitTerms(CDBCmdBase& session)
 {
-    CUpdatableRowset row;
-    if (!row.open(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
-                  QStringLiteral("VALIDITA, RIFERIMENTO, CONSEGNA, PAGAMENTO, GARANZIA, TRASPORTO, NOTE"),
-                  QStringLiteral("IDOFFERRIGHE = ?"), {m_nIdUnitRow})
-        || !row.hasRow())
-        return false;
-    const std::pair<const char*, const QString*> terms[] = {
-        {"VALIDITA", &m_strValidity}, {"RIFERIMENTO", &m_strReference}, {"CONSEGNA", &m_strDelivery},
-        {"PAGAMENTO", &m_strPayment}, {"GARANZIA", &m_strWarranty},     {"TRASPORTO", &m_strTransport},
-    };
-    for (const auto& [column, value] : terms)
-        row.setValue(column, value->left(kTermWidth));
-    row.setValue("NOTE", m_strNotes);
-    return row.update();
+    return UpdateStoredRow(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), m_nIdUnitRow,
+                           {{"VALIDITA", m_strValidity.left(kTermWidth)},
+                            {"RIFERIMENTO", m_strReference.left(kTermWidth)},
+                            {"CONSEGNA", m_strDelivery.left(kTermWidth)},
+                            {"PAGAMENTO", m_strPayment.left(kTermWidth)},
+                            {"GARANZIA", m_strWarranty.left(kTermWidth)},
+                            {"TRASPORTO", m_strTransport.left(kTermWidth)},
+                            {"NOTE", m_strNotes}});
 }
 
 void COffer::UpdateViews(int beforeSplit, int sectionFlag)

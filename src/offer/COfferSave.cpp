@@ -170,11 +170,18 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         // another user's save of this unit gave it a new key, a delete took it: writing over it
         // would leave two versions of the unit, or bring a deleted one back
         CRowset stored;
-        if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
+        if (!session.query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
                            {previousUnit, m_nIdOffer}, stored))
             return notSaved();
-        if (stored.toLong(1) == 0)
+        if (!stored.hasRow())
             return WriteOutcome::StoredUnitGone;
+        // the unit keeps the place it has now: a delete by another user may have moved it up
+        if (!stored.isNull(1))
+            m_nUnitPos = stored.toLong(1);
+        // the stored version leaves its place before the new one takes it: no two rows ever hold it
+        if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = NULL WHERE IDOFFERRIGHE = ?"),
+                                {previousUnit}))
+            return notSaved();
     }
     // the unit's place: a unit loaded without one takes the place of the stored unit it is
     if (m_nUnitPos < 1 && !newUnit) {

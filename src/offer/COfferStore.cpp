@@ -50,11 +50,25 @@ bool COffer::DeleteUnit()
         platform::showMessage(QStringLiteral("Error deleting unit"));
         return false;
     }
+    // The offer's row stays locked until the commit, as a save and an import lock it: the places
+    // are read and moved while no one else moves them. The unit's place is the stored one.
+    CRowset place;
+    if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET IDOFFER = IDOFFER WHERE IDOFFER = ?"), {m_nIdOffer})
+        || !session.query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {m_nIdUnitRow},
+                          place))
+        return false;
     // the production data that a save keeps go with the unit itself
-    if (!DeleteRows(session, UnitKeptTables(), m_nIdUnitRow) || !DeleteUnitRows(m_nIdUnitRow)
-        || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
-                                              "WHERE POSMACCHINA >= ? AND IDOffer = ?"),
-                               {m_nUnitPos, m_nIdOffer}))
+    if (!DeleteRows(session, UnitKeptTables(), m_nIdUnitRow) || !DeleteUnitRows(m_nIdUnitRow))
+        return false;
+    // The units after it move up one place. A place is unique and checked row by row, so they
+    // first step aside to the negative places, then come back one place further up.
+    if (place.hasRow() && !place.isNull(1)
+        && (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = -POSMACCHINA "
+                                               "WHERE POSMACCHINA > ? AND IDOffer = ?"),
+                                {place.toLong(1), m_nIdOffer})
+            || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = -POSMACCHINA - 1 "
+                                                  "WHERE POSMACCHINA < ? AND IDOffer = ?"),
+                                   {-place.toLong(1), m_nIdOffer})))
         return false;
     // the offer goes with its last unit; counted in the database, where another user may have
     // added a unit since the list was read

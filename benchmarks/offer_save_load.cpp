@@ -42,6 +42,13 @@ public:
     }
 };
 
+// the time of one unit, beside the time of the whole offer
+void CountUnits(benchmark::State& state, int units)
+{
+    state.counters["unit"] =
+        benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 DbEngine EngineOf(const benchmark::State& state)
 {
     return state.range(0) == 1 ? DbEngine::PostgreSQL : DbEngine::SQLite;
@@ -130,8 +137,7 @@ void SaveOffer(benchmark::State& state)
         if (!SaveWholeOffer(offer, units))
             state.SkipWithError("the save failed");
     }
-    state.counters["unit"] = benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate
-                                                                   | benchmark::Counter::kInvert);
+    CountUnits(state, units);
 }
 
 void OpenOffer(benchmark::State& state)
@@ -152,8 +158,7 @@ void OpenOffer(benchmark::State& state)
         if (!OpenWholeOffer(offer, stored.m_nIdOffer))
             state.SkipWithError("the load failed");
     }
-    state.counters["unit"] = benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate
-                                                                   | benchmark::Counter::kInvert);
+    CountUnits(state, units);
 }
 
 // --- One unit of 20,000 ---------------------------------------------------------------------------------
@@ -478,8 +483,7 @@ void RawSqliteSave(benchmark::State& state)
         if (!save.saveOffer(db, units))
             state.SkipWithError("the save failed");
     }
-    state.counters["unit"] = benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate
-                                                                   | benchmark::Counter::kInvert);
+    CountUnits(state, units);
 }
 
 void RawSqliteOpen(benchmark::State& state)
@@ -501,8 +505,7 @@ void RawSqliteOpen(benchmark::State& state)
         if (!RawOpen(db, save.lastOffer()))
             state.SkipWithError("the read failed");
     }
-    state.counters["unit"] = benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate
-                                                                   | benchmark::Counter::kInvert);
+    CountUnits(state, units);
 }
 
 } // namespace

@@ -112,6 +112,18 @@ ScriptedSection& AddScripted(COffer& offer, int typeCode)
 class OfferSaveTest : public OfferTablesTest
 {
 protected:
+    // An offers database of an older version, under a name of its own: the scripts before the
+    // one whose name ends so have run.
+    bool OpenOlderDatabase(CDataSource& source, CDBCmdBase& session, QStringView lastScriptNotRun)
+    {
+        const QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
+        const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
+                                          [&](const QString& path) { return path.endsWith(lastScriptNotRun); });
+        return upgrade != scripts.end() && databases->createDatabase(QStringLiteral("glossario"))
+            && OpenDatabase(QStringLiteral("glossario"), source, databases->settings()) && session.Open(source)
+            && DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade));
+    }
+
     // A new offer of one unit with sections, extras and a value in every stored member.
     static void FillOffer(COffer& offer)
     {
@@ -918,16 +930,9 @@ TEST_P(OfferSaveTest, TheDatabaseRefusesASecondUnitAtOnePlaceAndASecondTemplateW
 
 TEST_P(OfferSaveTest, AnOlderDatabaseWithTwinPlacesAndNumbersIsNumberedAgainOnItsUpgrade)
 {
-    ASSERT_TRUE(databases->createDatabase(QStringLiteral("glossario")));
     CDataSource source;
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("glossario"), source, databases->settings()));
     CDBCmdBase session;
-    ASSERT_TRUE(session.Open(source));
-    QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
-    const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
-                                      [](const QString& path) { return path.endsWith(u"-unique-places-and-numbers.sql"); });
-    ASSERT_NE(upgrade, scripts.end());
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade)));
+    ASSERT_TRUE(OpenOlderDatabase(source, session, u"-unique-places-and-numbers.sql"));
     const auto offerNumbered = [&session](int progr, const QVariantMap& more = {}) {
         QVariantMap columns{{QStringLiteral("ANNO"), 2025}, {QStringLiteral("PROGR"), progr}};
         columns.insert(more);
@@ -943,7 +948,7 @@ TEST_P(OfferSaveTest, AnOlderDatabaseWithTwinPlacesAndNumbersIsNumberedAgainOnIt
     for (const int place : {1, 3})
         AddUnit(session, other, place);
 
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts));
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, DatabaseSchema::scripts(QStringLiteral("offerte"))));
     const auto column = [&session](const QString& sql, qint32 key) {
         CRowset rows;
         EXPECT_TRUE(session.query(sql, {key}, rows));
@@ -1000,23 +1005,15 @@ TEST(OfferSectionsComplete, EverySectionIsAskedBothWaysAndEveryNoCounts)
 
 TEST_P(OfferSaveTest, AnOlderDatabaseKeepsItsGlossaryLinesWhenPricesGetCents)
 {
-    // an offers database of the previous version, under a name of its own
-    ASSERT_TRUE(databases->createDatabase(QStringLiteral("glossario")));
     CDataSource source;
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("glossario"), source, databases->settings()));
     CDBCmdBase session;
-    ASSERT_TRUE(session.Open(source));
-    QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
-    const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
-                                      [](const QString& path) { return path.endsWith(u"-glossary-price-cents.sql"); });
-    ASSERT_NE(upgrade, scripts.end());
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade)));
+    ASSERT_TRUE(OpenOlderDatabase(source, session, u"-glossary-price-cents.sql"));
     const qint32 line = Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
                                {{QStringLiteral("IDSEZOFFERTA"), 7},
                                 {QStringLiteral("DESCR"), QStringLiteral("damper motor")},
                                 {QStringLiteral("PREZZO"), 12}});
 
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts));
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, DatabaseSchema::scripts(QStringLiteral("offerte"))));
     CRowset rows;
     ASSERT_TRUE(session.query(QStringLiteral("SELECT IDGLOSSARIO, DESCR, PREZZO FROM \"OFFERTE GLOSSARIO\""), {}, rows));
     ASSERT_EQ(rows.rowCount(), 1);

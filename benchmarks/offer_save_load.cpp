@@ -1,25 +1,36 @@
-// Saving and loading an offer of 20 units of 12 sections each, on an SQLite offers database in a
-// temporary folder. The save writes the whole offer (a new offer, then 19 new units); the load
-// opens the offer and rebuilds every one of its units in turn.
+// Saving and opening offers of 5, 20 and 80 units of 12 sections, and opening one unit of an
+// offers database of 20,000 units, on SQLite files and on PostgreSQL. Beside them a minimal
+// program on SQLite's own interface writes and reads the same rows in the same transactions at
+// the same durability, so that the ratio is measured in one run.
+// PostgreSQL is the test server (eval "$(scripts/test-postgres.sh)"); without one those runs are
+// skipped with their reason.
 // Run: build/release/benchmarks/offer_save_load
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "platform/db/DatabaseSchema.h"
+#include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
+#include "support/TestDatabases.h"
 
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
+
 namespace {
 
-constexpr int kUnits = 20;
 constexpr int kSectionTypes[] = {6, 9, 11, 21, 25, 10, 20, 16, 26, 12, 21, 32};
+constexpr int kExtraLines = 3;
+constexpr int kLargeDatabaseOffers = 1000;
+constexpr int kUnitsPerLargeOffer = 20;
 
 class FixedNumber : public OfferNumberPrompt
 {
@@ -31,28 +42,47 @@ public:
     }
 };
 
-// The offers database of the run, empty.
+// the time of one unit, beside the time of the whole offer
+void CountUnits(benchmark::State& state, int units)
+{
+    state.counters["unit"] =
+        benchmark::Counter(double(units), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+DbEngine EngineOf(const benchmark::State& state)
+{
+    return state.range(0) == 1 ? DbEngine::PostgreSQL : DbEngine::SQLite;
+}
+
+// The offers database of one run, empty, opened as the application's offers session.
 class OffersDatabase
 {
 public:
-    OffersDatabase()
+    explicit OffersDatabase(DbEngine engine) : m_databases(engine)
     {
-        platform::useProfileFile(m_folder.filePath(QStringLiteral("ZEF.ini")));
-        DbConnectionSettings settings;
-        settings.provider = QStringLiteral("SQLite");
-        settings.folder = m_folder.path();
-        m_ready = DatabaseSchema::prepare(QStringLiteral("offerte"), settings)
-            && OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings)
+        platform::useProfileFile(m_profileFolder.filePath(QStringLiteral("ZEF.ini")));
+        m_ready = m_databases.ready() && DatabaseSchema::prepare(QStringLiteral("offerte"), m_databases.settings())
+            && OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, m_databases.settings())
             && appSessions().m_dbOfferte.Open(g_DataSourceOfferte);
     }
     ~OffersDatabase() { CloseDatabases(); }
     OffersDatabase(const OffersDatabase&) = delete;
     OffersDatabase& operator=(const OffersDatabase&) = delete;
 
-    bool ready() const { return m_ready; }
+    // false, with the reason given to the benchmark, when the database cannot be made
+    bool ready(benchmark::State& state) const
+    {
+        if (!m_ready)
+            state.SkipWithError(m_databases.ready() ? "cannot prepare the offers database"
+                                                    : qPrintable(m_databases.problem()));
+        return m_ready;
+    }
+    // SQLite: the database file
+    QString filePath() const { return g_DataSourceOfferte.filePath(); }
 
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_profileFolder;
+    TestDatabases m_databases;
     bool m_ready = false;
 };
 
@@ -65,19 +95,19 @@ void FillUnit(COffer& offer)
             section->SetAccessoryValue(1, 100 + type);
     }
     offer.RenumberSections(false);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kExtraLines; ++i) {
         offer.m_arrExtraPrices.append({QStringLiteral("extra %1").arg(i), Currency(100 * i, 2500)});
         offer.m_arrGlossaryLines.append({QStringLiteral("line %1").arg(i), Currency(10 * i, 5000), 5, 1, QStringLiteral("G")});
     }
 }
 
-// Saves a new offer of kUnits units; false when a save fails.
-bool SaveWholeOffer(COffer& offer)
+// Saves a new offer of `units` units, each save its own transaction; false when a save fails.
+bool SaveWholeOffer(COffer& offer, int units)
 {
     FixedNumber number;
     offer.m_bNewOffer = true;
     offer.m_bNewUnit = true;
-    for (int unit = 1; unit <= kUnits; ++unit) {
+    for (int unit = 1; unit <= units; ++unit) {
         offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
         if (!offer.SaveOffer(number))
             return false;
@@ -85,47 +115,405 @@ bool SaveWholeOffer(COffer& offer)
     return true;
 }
 
+// Opens the offer and rebuilds each of its units in turn; false when a load fails.
+bool OpenWholeOffer(COffer& offer, qint32 idOffer)
+{
+    bool loaded = offer.LoadOffer(idOffer, -1) && offer.LoadUnitSections();
+    for (int unit = 1; loaded && unit < offer.m_arrUnitRows.size(); ++unit)
+        loaded = offer.LoadUnit(offer.m_arrUnitRows[unit].IDOFFERRIGHE) && offer.LoadUnitSections();
+    return loaded && offer.GetSectionCount() == int(std::size(kSectionTypes));
+}
+
 void SaveOffer(benchmark::State& state)
 {
-    OffersDatabase database;
+    const int units = int(state.range(1));
+    OffersDatabase database(EngineOf(state));
     platform::MessageCapture capture;
     COffer offer;
     FillUnit(offer);
-    if (!database.ready() || offer.GetSectionCount() != 12) {
-        state.SkipWithError("cannot prepare the offer");
+    if (!database.ready(state))
         return;
-    }
     for (auto _ : state) {
-        if (!SaveWholeOffer(offer))
+        if (!SaveWholeOffer(offer, units))
             state.SkipWithError("the save failed");
     }
-    state.counters["units"] = kUnits;
+    CountUnits(state, units);
 }
 
-void LoadOffer(benchmark::State& state)
+void OpenOffer(benchmark::State& state)
 {
-    OffersDatabase database;
+    const int units = int(state.range(1));
+    OffersDatabase database(EngineOf(state));
     platform::MessageCapture capture;
     COffer stored;
     FillUnit(stored);
-    if (!database.ready() || !SaveWholeOffer(stored)) {
-        state.SkipWithError("cannot prepare the offer");
+    if (!database.ready(state))
+        return;
+    if (!SaveWholeOffer(stored, units)) {
+        state.SkipWithError("cannot save the offer");
         return;
     }
     COffer offer;
     for (auto _ : state) {
-        bool loaded = offer.LoadOffer(stored.m_nIdOffer, -1) && offer.LoadUnitSections();
-        for (int unit = 1; loaded && unit < offer.m_arrUnitRows.size(); ++unit)
-            loaded = offer.LoadUnit(offer.m_arrUnitRows[unit].IDOFFERRIGHE) && offer.LoadUnitSections();
-        if (!loaded || offer.GetSectionCount() != 12)
+        if (!OpenWholeOffer(offer, stored.m_nIdOffer))
             state.SkipWithError("the load failed");
     }
-    state.counters["units"] = kUnits;
+    CountUnits(state, units);
+}
+
+// --- One unit of 20,000 ---------------------------------------------------------------------------------
+
+// "a, b, c" of a table's columns but its key, each as `expression` makes it of the column's name
+QString ColumnList(const TableDescription& table, const std::function<QString(const QString&)>& expression)
+{
+    QStringList names;
+    for (const ColumnDescription& column : table.columns) {
+        if (column.name.compare(table.key, Qt::CaseInsensitive) != 0)
+            names.append(expression(column.sqlName()));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString Itself(const QString& name)
+{
+    return name;
+}
+
+// The same column of another row, but the unit's link, which becomes `unit`.
+std::function<QString(const QString&)> CopiedColumn(const QString& row, const QString& unitColumn, const QString& unit)
+{
+    return [=](const QString& name) {
+        return name.compare(unitColumn, Qt::CaseInsensitive) == 0 ? unit : row + u'.' + name;
+    };
+}
+
+// Copies one stored offer of kUnitsPerLargeOffer units until the database holds
+// kLargeDatabaseOffers such offers, set by set, as a shared database grows over the years.
+// tu: a unit of the stored offer, nu: the unit at its place in a copy.
+bool FillLargeDatabase(CDBCmdBase& session, qint32 idOffer)
+{
+    const SchemaDescription& schema = SchemaDescription::program();
+    const auto table = [&schema](const char* name) {
+        return schema.table(QStringLiteral("offerte"), QString::fromLatin1(name));
+    };
+    const TableDescription* units = table("OFFERTE_RIGHE");
+    const TableDescription* prices = table("EXTRA_PREZZI");
+    const TableDescription* glossary = table("OFFERTE GLOSSARIO");
+    if (!units || !prices || !glossary)
+        return false;
+    const QString copiedUnits = QStringLiteral(
+        "FROM OFFERTE_RIGHE tu JOIN OFFERTE_RIGHE nu ON nu.POSMACCHINA = tu.POSMACCHINA AND nu.IDOffer <> tu.IDOffer ");
+    const auto copyUnitRows = [&](const TableDescription& rows, const QString& unitColumn) {
+        return session.ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 %4 JOIN %1 x ON x.%5 = tu.IDOFFERRIGHE "
+                                                 "WHERE tu.IDOffer = ?")
+                                      .arg(rows.sqlName(), ColumnList(rows, Itself),
+                                           ColumnList(rows, CopiedColumn(QStringLiteral("x"), unitColumn,
+                                                                         QStringLiteral("nu.IDOFFERRIGHE"))),
+                                           copiedUnits, unitColumn),
+                                  {idOffer});
+    };
+    CLocalTransaction transaction(session);
+    return transaction.started()
+        && session.ExecuteSQL(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                             "INSERT INTO OFFERTE (ANNO, CLIENTE, ProgrS, DataOfferta) "
+                                             "SELECT o.ANNO, o.CLIENTE, CAST(n.i AS VARCHAR(10)), o.DataOfferta "
+                                             "FROM n CROSS JOIN OFFERTE o WHERE o.IDOFFER = ?"),
+                              {kLargeDatabaseOffers, idOffer})
+        && session.ExecuteSQL(QStringLiteral("INSERT INTO OFFERTE_RIGHE (%1) SELECT %2 FROM OFFERTE o CROSS JOIN "
+                                             "OFFERTE_RIGHE t WHERE t.IDOffer = ? AND o.IDOFFER <> t.IDOffer")
+                                  .arg(ColumnList(*units, Itself),
+                                       ColumnList(*units, CopiedColumn(QStringLiteral("t"), QStringLiteral("IDOffer"),
+                                                                       QStringLiteral("o.IDOFFER")))),
+                              {idOffer})
+        && session.ExecuteSQL(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP, "
+                                             "DOUBLEUNIT) SELECT nu.IDOFFERRIGHE, ts.IDSezione, ts.Posizione, ts.Crea, "
+                                             "ts.MTOP, ts.DOUBLEUNIT ")
+                                  + copiedUnits
+                                  + QStringLiteral("JOIN OFFERTA_SEZIONI ts ON ts.IDOfferRighe = tu.IDOFFERRIGHE "
+                                                   "WHERE tu.IDOffer = ?"),
+                              {idOffer})
+        && session.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, IDAccessorio, "
+                                             "IDValAccessorio) SELECT nu.IDOFFERRIGHE, ns.IDSezOfferta, a.IDAccessorio, "
+                                             "a.IDValAccessorio ")
+                                  + copiedUnits
+                                  + QStringLiteral("JOIN OFFERTA_SEZIONI ts ON ts.IDOfferRighe = tu.IDOFFERRIGHE "
+                                                   "JOIN SEZIONE_ACCESSORI a ON a.IDSezOfferta = ts.IDSezOfferta "
+                                                   "JOIN OFFERTA_SEZIONI ns ON ns.IDOfferRighe = nu.IDOFFERRIGHE "
+                                                   "AND ns.Posizione = ts.Posizione WHERE tu.IDOffer = ?"),
+                              {idOffer})
+        && copyUnitRows(*prices, QStringLiteral("IDOFFERTA")) && copyUnitRows(*glossary, QStringLiteral("IDSEZOFFERTA"))
+        && transaction.commit()
+        // the planner's figures, which a server's automatic analysis keeps up to date
+        && session.ExecuteSQL(QStringLiteral("ANALYZE"));
+}
+
+void OpenOneUnitOfMany(benchmark::State& state)
+{
+    OffersDatabase database(EngineOf(state));
+    platform::MessageCapture capture;
+    COffer stored;
+    FillUnit(stored);
+    if (!database.ready(state))
+        return;
+    CDBCmdBase& session = appSessions().m_dbOfferte;
+    CRowset count;
+    if (!SaveWholeOffer(stored, kUnitsPerLargeOffer) || !FillLargeDatabase(session, stored.m_nIdOffer)
+        || !session.query(QStringLiteral("SELECT COUNT(*), MAX(IDOFFER) FROM OFFERTE_RIGHE"), {}, count)
+        || count.toLong(1) != kLargeDatabaseOffers * kUnitsPerLargeOffer) {
+        state.SkipWithError("cannot fill the large offers database");
+        return;
+    }
+    // a unit in the middle of an offer in the middle
+    CRowset middle;
+    if (!session.query(QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ? AND POSMACCHINA = ?"),
+                       {count.toLong(2) / 2, kUnitsPerLargeOffer / 2}, middle)
+        || !middle.hasRow()) {
+        state.SkipWithError("no unit in the middle");
+        return;
+    }
+    COffer offer;
+    for (auto _ : state) {
+        if (!offer.LoadOffer(middle.toLong(1), middle.toLong(2)) || !offer.LoadUnitSections()
+            || offer.GetSectionCount() != int(std::size(kSectionTypes)))
+            state.SkipWithError("the load failed");
+    }
+    state.counters["units"] = kLargeDatabaseOffers * kUnitsPerLargeOffer;
+}
+
+// --- The raw SQLite baseline ---------------------------------------------------------------------------
+
+// A connection on SQLite's own interface that keeps every statement it prepares, as a minimal
+// hand-written program would.
+class RawSqlite
+{
+public:
+    RawSqlite(const QString& path, const char* journalMode)
+    {
+        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(m_db, 5000);
+        m_ready = exec((QByteArray("PRAGMA journal_mode = ") + journalMode).constData())
+            && exec("PRAGMA synchronous = FULL");
+    }
+    ~RawSqlite()
+    {
+        for (auto& [sql, statement] : m_statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(m_db);
+    }
+    RawSqlite(const RawSqlite&) = delete;
+    RawSqlite& operator=(const RawSqlite&) = delete;
+
+    bool ready() const { return m_ready; }
+    bool exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Runs a statement with its values and reads every column of every row; the first column
+    // of the last row (of every row into `firstColumn`), or -1 on a failure.
+    qint64 run(const QString& sql, const QVariantList& values = {}, std::vector<qint64>* firstColumn = nullptr)
+    {
+        sqlite3_stmt*& statement = m_statements[sql];
+        if (!statement && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            return -1;
+        sqlite3_reset(statement);
+        for (int i = 0; i < values.size(); ++i)
+            bind(statement, i + 1, values[i]);
+        qint64 first = 0;
+        int step;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+            }
+            first = sqlite3_column_int64(statement, 0);
+            if (firstColumn)
+                firstColumn->push_back(first);
+        }
+        sqlite3_reset(statement);
+        return step == SQLITE_DONE ? first : -1;
+    }
+
+private:
+    static void bind(sqlite3_stmt* statement, int index, const QVariant& value)
+    {
+        if (value.isNull())
+            sqlite3_bind_null(statement, index);
+        else if (value.typeId() == QMetaType::Double)
+            sqlite3_bind_double(statement, index, value.toDouble());
+        else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Short
+                 || value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Bool)
+            sqlite3_bind_int64(statement, index, value.toLongLong());
+        else if (value.metaType() == QMetaType::fromType<Currency>())
+            sqlite3_bind_text(statement, index, value.value<Currency>().toString().toUtf8().constData(), -1,
+                              SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_text(statement, index, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+
+    sqlite3* m_db = nullptr;
+    bool m_ready = false;
+    std::map<QString, sqlite3_stmt*> m_statements;
+};
+
+// The rows that the program's save writes, in its transactions: per unit the header, the unit
+// row and its terms, one section row and one accessory row per section, the extra prices and
+// the glossary lines.
+class RawSave
+{
+public:
+    explicit RawSave(COffer& offer) : m_offer(offer)
+    {
+        m_offerInsert = offer.BuildOfferInsert();
+        m_unitInsert = offer.BuildUnitRowInsert();
+        const QStringList columns =
+            m_unitInsert.sql.section(u'(', 1, 1).section(u')', 0, 0).split(QStringLiteral(", "));
+        m_offerColumn = int(columns.indexOf(QStringLiteral("IDOffer")));
+        m_placeColumn = int(columns.indexOf(QStringLiteral("POSMACCHINA")));
+    }
+
+    bool saveOffer(RawSqlite& db, int units)
+    {
+        qint64 idOffer = -1;
+        for (int unit = 1; unit <= units; ++unit) {
+            if (!db.exec("BEGIN IMMEDIATE"))
+                return false;
+            if (unit == 1)
+                idOffer = db.run(m_offerInsert.sql + QStringLiteral(" RETURNING IDOFFER"), m_offerInsert.values);
+            const qint64 place = unit == 1 ? 1 : db.run(QStringLiteral("SELECT MAX(POSMACCHINA) + 1 FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {idOffer});
+            QVariantList unitValues = m_unitInsert.values;
+            unitValues[m_offerColumn] = idOffer;
+            unitValues[m_placeColumn] = place;
+            const qint64 idUnit = db.run(m_unitInsert.sql + QStringLiteral(" RETURNING IDOFFERRIGHE"), unitValues);
+            bool ok = idOffer > 0 && place > 0 && idUnit > 0
+                && db.run(QStringLiteral("UPDATE OFFERTE SET ANNO = ?, CLIENTE = ?, RIFERIMENTO = ?, ATTENZIONE = ?, OPER = ?, "
+                                         "COPIA = ?, LOCALITA = ?, SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ?, RIGA1 = ?, RIGA2 = ?, "
+                                         "RIGA3 = ?, RIGA4 = ?, RIGA5 = ?, FLAGTESTATA = ? WHERE IDOFFER = ?"),
+                          {2026, m_offer.m_strCustomer, QString(), QString(), QStringLiteral("User"), QString(), QString(),
+                           0.0, 0.0, 0.0, QString(), QString(), QString(), QString(), QString(), 0, idOffer}) != -1
+                && db.run(QStringLiteral("UPDATE OFFERTE_RIGHE SET VALIDITA = ?, RIFERIMENTO = ?, CONSEGNA = ?, "
+                                         "PAGAMENTO = ?, GARANZIA = ?, TRASPORTO = ?, NOTE = ? WHERE IDOFFERRIGHE = ?"),
+                          {QString(), QStringLiteral("AHU %1").arg(unit), QString(), QString(), QString(), QString(),
+                           QString(), idUnit}) != -1;
+            for (int i = 0; ok && i < int(std::size(kSectionTypes)); ++i) {
+                const qint64 idSection =
+                    db.run(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP, "
+                                          "DOUBLEUNIT) VALUES (?, ?, ?, ?, ?, ?) RETURNING IDSezOfferta"),
+                           {idUnit, kSectionTypes[i], i, 0, 0, 0});
+                ok = idSection > 0
+                    && db.run(QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe, IDSezOfferta, IDAccessorio, "
+                                             "IDValAccessorio) VALUES (?, ?, ?, ?)"),
+                              {idUnit, idSection, 1, 100 + kSectionTypes[i]}) != -1;
+            }
+            for (int i = 0; ok && i < kExtraLines; ++i) {
+                const przextra& price = m_offer.m_arrExtraPrices[i];
+                const przgloss& line = m_offer.m_arrGlossaryLines[i];
+                ok = db.run(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
+                            {price.DESCR, QVariant::fromValue(price.PREZZO), idUnit, i}) != -1
+                    && db.run(QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
+                                             "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
+                              {idUnit, line.DESCR, QVariant::fromValue(line.PREZZO), line.GLOSSARIO, line.SCONTO, line.NUMERO})
+                        != -1;
+            }
+            if (!ok || !db.exec("COMMIT")) {
+                db.exec("ROLLBACK");
+                return false;
+            }
+        }
+        m_lastOffer = idOffer;
+        return true;
+    }
+    qint64 lastOffer() const { return m_lastOffer; }
+
+private:
+    COffer& m_offer;
+    COffer::Statement m_offerInsert;
+    COffer::Statement m_unitInsert;
+    int m_offerColumn = -1;
+    int m_placeColumn = -1;
+    qint64 m_lastOffer = -1;
+};
+
+// The rows that opening an offer and each of its units reads: header, unit list, and per unit
+// its row, extras, sections, accessories, junctions and inspections.
+bool RawOpen(RawSqlite& db, qint64 idOffer)
+{
+    std::vector<qint64> units;
+    if (db.run(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}) == -1
+        || db.run(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSMACCHINA FROM OFFERTE_RIGHE "
+                                 "WHERE IDOffer = ? ORDER BY POSMACCHINA, IDOFFERRIGHE"),
+                  {idOffer}, &units)
+               == -1)
+        return false;
+    for (const qint64 unit : units) {
+        if (db.run(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {unit}) == -1
+            || db.run(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ? ORDER BY ORDINE"), {unit}) == -1
+            || db.run(QStringLiteral("SELECT DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM \"OFFERTE GLOSSARIO\" "
+                                     "WHERE IDSEZOFFERTA = ? ORDER BY IDGLOSSARIO"),
+                      {unit}) == -1
+            || db.run(COffer::BuildSectionsQuery(), {unit}) == -1 || db.run(CBaseSect::UnitAccessoryRowsQuery(), {unit}) == -1
+            || db.run(QStringLiteral("SELECT POSIZIONE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ? ORDER BY IDGIUNZIONE"), {unit}) == -1
+            || db.run(QStringLiteral("SELECT POSIZIONE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ? ORDER BY IDISPEZIONE"), {unit}) == -1)
+            return false;
+    }
+    return !units.empty();
+}
+
+const char* JournalOf(const benchmark::State& state)
+{
+    return state.range(0) == 1 ? "WAL" : "DELETE";
+}
+
+void RawSqliteSave(benchmark::State& state)
+{
+    const int units = int(state.range(1));
+    OffersDatabase database(DbEngine::SQLite);
+    COffer offer;
+    FillUnit(offer);
+    if (!database.ready(state))
+        return;
+    CloseDatabases();
+    RawSqlite db(database.filePath(), JournalOf(state));
+    RawSave save(offer);
+    if (!db.ready()) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    for (auto _ : state) {
+        if (!save.saveOffer(db, units))
+            state.SkipWithError("the save failed");
+    }
+    CountUnits(state, units);
+}
+
+void RawSqliteOpen(benchmark::State& state)
+{
+    const int units = int(state.range(1));
+    OffersDatabase database(DbEngine::SQLite);
+    COffer offer;
+    FillUnit(offer);
+    if (!database.ready(state))
+        return;
+    CloseDatabases();
+    RawSqlite db(database.filePath(), "WAL");
+    RawSave save(offer);
+    if (!db.ready() || !save.saveOffer(db, units)) {
+        state.SkipWithError("cannot save the offer");
+        return;
+    }
+    for (auto _ : state) {
+        if (!RawOpen(db, save.lastOffer()))
+            state.SkipWithError("the read failed");
+    }
+    CountUnits(state, units);
 }
 
 } // namespace
 
-BENCHMARK(SaveOffer)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadOffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOffer)->ArgNames({"postgres", "units"})->ArgsProduct({{0, 1}, {5, 20, 80}})->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOffer)->ArgNames({"postgres", "units"})->ArgsProduct({{0, 1}, {5, 20, 80}})->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOneUnitOfMany)->ArgNames({"postgres"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteSave)->ArgNames({"wal", "units"})->ArgsProduct({{0, 1}, {5, 20, 80}})->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteOpen)->ArgNames({"wal", "units"})->ArgsProduct({{1}, {5, 20, 80}})->Unit(benchmark::kMillisecond);
 
 ZEF_QT_BENCHMARK_MAIN()

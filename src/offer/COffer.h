@@ -364,11 +364,15 @@ public:
     // Writes the header columns into the stored OFFERTE row of m_nIdOffer; false, shown, when
     // the row is not there or cannot be written.
     bool UpdateOfferHeader(CDBCmdBase& session);
+    // Sets columns of the stored row of `key`; false when the row is not there or the statement
+    // fails (shown by the session).
+    static bool UpdateStoredRow(CDBCmdBase& session, const QString& table, const QString& keyColumn, qint32 key,
+                                const QList<std::pair<const char*, QVariant>>& columns);
     // One OFFERTA_SEZIONI row per section of the unit m_nIdUnitRow, each followed by the
     // section's own rows; stops at the first failure.
     bool SaveSections(CDBCmdBase& session, ProgressIndicator* progress);
-    // Replaces the unit's extra prices, glossary lines and extra junctions and inspections with
-    // those in memory; stops at the first failure.
+    // Writes the unit's extra prices, glossary lines and extra junctions and inspections under
+    // its key, new on every save, so there is nothing to replace; stops at the first failure.
     bool SaveUnitExtras(CDBCmdBase& session, int idUnitRow);
     // Whether every section of the unit is complete (each section's own check, both ways, and
     // the readiness of all); the answer is also left in m_bAllComplete.

@@ -28,26 +28,14 @@ void MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta)
     }
 }
 
-// The unit's extra junctions or inspections, in the order they were stored: the sections of that
-// kind at the stored 1-based positions. A position outside the row, or of another kind of section,
-// gives none.
+// The section at a stored 1-based position when it is of the kind the row was stored for; a
+// position outside the row, or of another kind of section, gives none.
 template <typename Section>
-bool LoadExtraSections(const COffer& offer, CDBCmdBase& session, const QString& table, const QString& key,
-                       int idUnitRow, QList<Section*>& into)
+Section* StoredExtraSection(const COffer& offer, int position)
 {
-    into.clear();
-    CRowset rows;
-    if (!session.query(QStringLiteral("SELECT POSIZIONE FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY %2").arg(table, key),
-                       {idUnitRow}, rows))
-        return false;
-    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
-        const int position = rows.toShort(1);
-        if (position < 1 || position > offer.GetSectionCount())
-            continue;
-        if (auto* section = dynamic_cast<Section*>(offer.GetSection(position - 1)))
-            into.append(section);
-    }
-    return true;
+    if (position < 1 || position > offer.GetSectionCount())
+        return nullptr;
+    return dynamic_cast<Section*>(offer.GetSection(position - 1));
 }
 
 } // namespace
@@ -263,21 +251,23 @@ void COffer::ReadUnitRow(const CRowset& row)
 
 bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)
 {
+    // both kinds of line in one statement: kind 1 the extra prices, kind 2 the glossary lines
+    constexpr int kExtraPrice = 1;
     m_arrExtraPrices.clear();
     CRowset rows;
-    if (!session.query(QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ? ORDER BY ORDINE"),
-                       {idUnitRow}, rows))
+    if (!session.query(QStringLiteral("SELECT 1 AS KIND, DESCR, PREZZO, NULL AS GLOSSARIO, NULL AS SCONTO, NULL AS NUMERO, "
+                                      "ORDINE AS LINEORDER FROM EXTRA_PREZZI WHERE IDOFFERTA = ? "
+                                      "UNION ALL SELECT 2, DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO, IDGLOSSARIO "
+                                      "FROM \"OFFERTE GLOSSARIO\" WHERE IDSEZOFFERTA = ? ORDER BY 1, 7"),
+                       {idUnitRow, idUnitRow}, rows))
         return false;
-    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
-        m_arrExtraPrices.append({rows.text(1), rows.toCurrency(2)});
-
     m_arrGlossaryLines.clear();
-    if (!session.query(QStringLiteral("SELECT DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM \"OFFERTE GLOSSARIO\" "
-                                      "WHERE IDSEZOFFERTA = ? ORDER BY IDGLOSSARIO"),
-                       {idUnitRow}, rows))
-        return false;
-    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
-        m_arrGlossaryLines.append({rows.text(1), rows.toCurrency(2), rows.toShort(4), rows.toShort(5), rows.text(3)});
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        if (rows.toShort(1) == kExtraPrice)
+            m_arrExtraPrices.append({rows.text(2), rows.toCurrency(3)});
+        else
+            m_arrGlossaryLines.append({rows.text(2), rows.toCurrency(3), rows.toShort(5), rows.toShort(6), rows.text(4)});
+    }
     return true;
 }
 
@@ -355,11 +345,25 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
 
 bool COffer::LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow)
 {
-    if (!LoadExtraSections(*this, session, QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDGIUNZIONE"),
-                           idUnitRow, m_arrExtraJunctions)
-        || !LoadExtraSections(*this, session, QStringLiteral("EXTRA_ISPEZIONI"), QStringLiteral("IDISPEZIONE"),
-                              idUnitRow, m_arrExtraInspections))
+    // both in one statement, each in the order it was stored: kind 1 the junctions, 2 the inspections
+    constexpr int kJunction = 1;
+    CRowset rows;
+    if (!session.query(QStringLiteral("SELECT 1 AS KIND, POSIZIONE, IDGIUNZIONE AS IDROW FROM EXTRA_GIUNZIONI "
+                                      "WHERE IDOFFERRIGHE = ? UNION ALL SELECT 2, POSIZIONE, IDISPEZIONE "
+                                      "FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ? ORDER BY 1, 3"),
+                       {idUnitRow, idUnitRow}, rows))
         return false;
+    m_arrExtraJunctions.clear();
+    m_arrExtraInspections.clear();
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        const int position = rows.toShort(2);
+        if (rows.toShort(1) == kJunction) {
+            if (auto* junction = StoredExtraSection<CGiunzioneSect>(*this, position))
+                m_arrExtraJunctions.append(junction);
+        } else if (auto* inspection = StoredExtraSection<CIspezione>(*this, position)) {
+            m_arrExtraInspections.append(inspection);
+        }
+    }
     RebuildJunctionInspectionLists();
     return true;
 }

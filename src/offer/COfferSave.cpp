@@ -10,7 +10,6 @@
 #include "offer/OfferNumberPrompt.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
-#include "platform/db/CUpdatableRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CGiunzioneSect.h"
@@ -143,6 +142,8 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     CLocalTransaction transaction(session);
     if (!transaction.started())
         return notSaved();
+    // every failure below abandons the whole save
+    const CDBCmdBase::AllOrNothing wholeSave(session);
 
     if (m_bNewOffer) {
         if (m_bTemplateMode && !TakeTemplateNumber(session))
@@ -169,11 +170,18 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         // another user's save of this unit gave it a new key, a delete took it: writing over it
         // would leave two versions of the unit, or bring a deleted one back
         CRowset stored;
-        if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
+        if (!session.query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
                            {previousUnit, m_nIdOffer}, stored))
             return notSaved();
-        if (stored.toLong(1) == 0)
+        if (!stored.hasRow())
             return WriteOutcome::StoredUnitGone;
+        // the unit keeps the place it has now: a delete by another user may have moved it up
+        if (!stored.isNull(1))
+            m_nUnitPos = stored.toLong(1);
+        // the stored version leaves its place before the new one takes it: no two rows ever hold it
+        if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = NULL WHERE IDOFFERRIGHE = ?"),
+                                {previousUnit}))
+            return notSaved();
     }
     // the unit's place: a unit loaded without one takes the place of the stored unit it is
     if (m_nUnitPos < 1 && !newUnit) {
@@ -293,33 +301,43 @@ COffer::Statement COffer::BuildUnitRowInsert() const
 
 bool COffer::UpdateOfferHeader(CDBCmdBase& session)
 {
-    CUpdatableRowset row;
-    if (!row.open(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
-                  QStringLiteral("ANNO, CLIENTE, RIFERIMENTO, ATTENZIONE, OPER, COPIA, LOCALITA, SCONTO1, SCONTO2, "
-                                 "SCONTO3, RIGA1, RIGA2, RIGA3, RIGA4, RIGA5, FLAGTESTATA"),
-                  QStringLiteral("IDOFFER = ?"), {m_nIdOffer})
-        || !row.hasRow()) {
-        platform::showMessage(QStringLiteral("ERRORE DATABASE"));
-        ShowInterfaceText(kTextNotSaved);
-        return false;
-    }
-    row.setValue("ANNO", m_nYear);
-    row.setValue("CLIENTE", m_strCustomer.left(80));
-    row.setValue("RIFERIMENTO", m_strCustomerRef.left(80));
-    row.setValue("ATTENZIONE", m_strAttention.left(80));
-    row.setValue("COPIA", m_strCopyTo.left(80));
-    row.setValue("LOCALITA", m_strLocality.left(80));
-    row.setValue("OPER", g_UserName.left(50));
-    row.setValue("SCONTO1", m_dOfferDiscount1);
-    row.setValue("SCONTO2", m_dOfferDiscount2);
-    row.setValue("SCONTO3", m_dOfferDiscount3);
-    for (int i = 0; i < int(m_strHeaderLines.size()); ++i)
-        row.setValue(QStringLiteral("RIGA%1").arg(i + 1), m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255));
-    row.setValue("FLAGTESTATA", m_bHeaderFlag ? 1 : 0);
-    if (row.update())
+    QList<std::pair<const char*, QVariant>> columns{{"ANNO", m_nYear},
+                                                    {"CLIENTE", m_strCustomer.left(80)},
+                                                    {"RIFERIMENTO", m_strCustomerRef.left(80)},
+                                                    {"ATTENZIONE", m_strAttention.left(80)},
+                                                    {"COPIA", m_strCopyTo.left(80)},
+                                                    {"LOCALITA", m_strLocality.left(80)},
+                                                    {"OPER", g_UserName.left(50)},
+                                                    {"SCONTO1", m_dOfferDiscount1},
+                                                    {"SCONTO2", m_dOfferDiscount2},
+                                                    {"SCONTO3", m_dOfferDiscount3},
+                                                    {"FLAGTESTATA", m_bHeaderFlag ? 1 : 0}};
+    static const char* const kLineColumns[] = {"RIGA1", "RIGA2", "RIGA3", "RIGA4", "RIGA5"};
+    for (int i = 0; i < int(std::size(kLineColumns)) && i < int(m_strHeaderLines.size()); ++i)
+        columns.append({kLineColumns[i], m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255)});
+    if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_nIdOffer, columns))
         return true;
+    platform::showMessage(QStringLiteral("ERRORE DATABASE"));
     ShowInterfaceText(kTextNotSaved);
     return false;
+}
+
+bool COffer::UpdateStoredRow(CDBCmdBase& session, const QString& table, const QString& keyColumn, qint32 key,
+                             const QList<std::pair<const char*, QVariant>>& columns)
+{
+    // one statement that also tells whether the row is there
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& [name, value] : columns) {
+        assignments.append(QString::fromLatin1(name) + QStringLiteral(" = ?"));
+        values.append(value);
+    }
+    values.append(key);
+    CRowset updated;
+    return session.query(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
+                             .arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
+                         values, updated)
+        && updated.hasRow();
 }
 
 bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
@@ -346,10 +364,8 @@ bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
 
 bool COffer::SaveUnitExtras(CDBCmdBase& session, int idUnitRow)
 {
-    const auto replaceRows = [&](const QString& table, const QString& unitColumn, int count,
-                                 const QString& insert, const auto& valuesOf) {
-        if (!session.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, unitColumn), {idUnitRow}))
-            return false;
+    // the unit row is new on every save: its key has no extra rows to replace yet
+    const auto insertRows = [&](int count, const QString& insert, const auto& valuesOf) {
         for (int i = 0; i < count; ++i) {
             if (!session.ExecuteSQL(insert, valuesOf(i)))
                 return false;
@@ -363,27 +379,26 @@ bool COffer::SaveUnitExtras(CDBCmdBase& session, int idUnitRow)
         return int(it - m_arrSections.begin()) + 1;
     };
 
-    return replaceRows(QStringLiteral("EXTRA_PREZZI"), QStringLiteral("IDOFFERTA"), int(m_arrExtraPrices.size()),
-                       QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
-                       [&](int i) {
-                           const przextra& line = m_arrExtraPrices[i];
-                           return QVariantList{line.DESCR.left(255), QVariant::fromValue(line.PREZZO), idUnitRow, i};
-                       })
-        && replaceRows(QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDSEZOFFERTA"),
-                       int(m_arrGlossaryLines.size()),
-                       QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, "
-                                      "NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
-                       [&](int i) {
-                           const przgloss& line = m_arrGlossaryLines[i];
-                           return QVariantList{idUnitRow, line.DESCR.left(255), QVariant::fromValue(line.PREZZO),
-                                               line.GLOSSARIO.left(255), line.SCONTO, line.NUMERO};
-                       })
-        && replaceRows(QStringLiteral("EXTRA_GIUNZIONI"), QStringLiteral("IDOFFERRIGHE"), int(m_arrExtraJunctions.size()),
-                       QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                       [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraJunctions[i])}; })
-        && replaceRows(QStringLiteral("EXTRA_ISPEZIONI"), QStringLiteral("IDOFFERRIGHE"), int(m_arrExtraInspections.size()),
-                       QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                       [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraInspections[i])}; });
+    return insertRows(int(m_arrExtraPrices.size()),
+                      QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
+                      [&](int i) {
+                          const przextra& line = m_arrExtraPrices[i];
+                          return QVariantList{line.DESCR.left(255), QVariant::fromValue(line.PREZZO), idUnitRow, i};
+                      })
+        && insertRows(int(m_arrGlossaryLines.size()),
+                      QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, "
+                                     "NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
+                      [&](int i) {
+                          const przgloss& line = m_arrGlossaryLines[i];
+                          return QVariantList{idUnitRow, line.DESCR.left(255), QVariant::fromValue(line.PREZZO),
+                                              line.GLOSSARIO.left(255), line.SCONTO, line.NUMERO};
+                      })
+        && insertRows(int(m_arrExtraJunctions.size()),
+                      QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraJunctions[i])}; })
+        && insertRows(int(m_arrExtraInspections.size()),
+                      QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
+                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraInspections[i])}; });
 }
 
 // --- Completeness of the unit's sections -----------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "app/CZEFDoc.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
-#include "platform/db/CUpdatableRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
@@ -51,11 +50,25 @@ bool COffer::DeleteUnit()
         platform::showMessage(QStringLiteral("Error deleting unit"));
         return false;
     }
+    // The offer's row stays locked until the commit, as a save and an import lock it: the places
+    // are read and moved while no one else moves them. The unit's place is the stored one.
+    CRowset place;
+    if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET IDOFFER = IDOFFER WHERE IDOFFER = ?"), {m_nIdOffer})
+        || !session.query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {m_nIdUnitRow},
+                          place))
+        return false;
     // the production data that a save keeps go with the unit itself
-    if (!DeleteRows(session, UnitKeptTables(), m_nIdUnitRow) || !DeleteUnitRows(m_nIdUnitRow)
-        || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 "
-                                              "WHERE POSMACCHINA >= ? AND IDOffer = ?"),
-                               {m_nUnitPos, m_nIdOffer}))
+    if (!DeleteRows(session, UnitKeptTables(), m_nIdUnitRow) || !DeleteUnitRows(m_nIdUnitRow))
+        return false;
+    // The units after it move up one place. A place is unique and checked row by row, so they
+    // first step aside to the negative places, then come back one place further up.
+    if (place.hasRow() && !place.isNull(1)
+        && (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = -POSMACCHINA "
+                                               "WHERE POSMACCHINA > ? AND IDOffer = ?"),
+                                {place.toLong(1), m_nIdOffer})
+            || !session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = -POSMACCHINA - 1 "
+                                                  "WHERE POSMACCHINA < ? AND IDOffer = ?"),
+                                   {-place.toLong(1), m_nIdOffer})))
         return false;
     // the offer goes with its last unit; counted in the database, where another user may have
     // added a unit since the list was read
@@ -96,20 +109,14 @@ QString COffer::TemplatePicturePath(int idUnitRow)
 
 bool COffer::SaveUnitTerms(CDBCmdBase& session)
 {
-    CUpdatableRowset row;
-    if (!row.open(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
-                  QStringLiteral("VALIDITA, RIFERIMENTO, CONSEGNA, PAGAMENTO, GARANZIA, TRASPORTO, NOTE"),
-                  QStringLiteral("IDOFFERRIGHE = ?"), {m_nIdUnitRow})
-        || !row.hasRow())
-        return false;
-    const std::pair<const char*, const QString*> terms[] = {
-        {"VALIDITA", &m_strValidity}, {"RIFERIMENTO", &m_strReference}, {"CONSEGNA", &m_strDelivery},
-        {"PAGAMENTO", &m_strPayment}, {"GARANZIA", &m_strWarranty},     {"TRASPORTO", &m_strTransport},
-    };
-    for (const auto& [column, value] : terms)
-        row.setValue(column, value->left(kTermWidth));
-    row.setValue("NOTE", m_strNotes);
-    return row.update();
+    return UpdateStoredRow(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), m_nIdUnitRow,
+                           {{"VALIDITA", m_strValidity.left(kTermWidth)},
+                            {"RIFERIMENTO", m_strReference.left(kTermWidth)},
+                            {"CONSEGNA", m_strDelivery.left(kTermWidth)},
+                            {"PAGAMENTO", m_strPayment.left(kTermWidth)},
+                            {"GARANZIA", m_strWarranty.left(kTermWidth)},
+                            {"TRASPORTO", m_strTransport.left(kTermWidth)},
+                            {"NOTE", m_strNotes}});
 }
 
 void COffer::UpdateViews(int beforeSplit, int sectionFlag)

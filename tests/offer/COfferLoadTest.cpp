@@ -324,6 +324,7 @@ TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
     };
     const qint32 offer = AddOffer(Offers());
     COffer loaded;
+    int place = 0;
     for (const Case& c : cases) {
         QVariantMap columns;
         const auto put = [&columns](const char* column, std::optional<int> value) {
@@ -334,7 +335,7 @@ TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
         put("latoattacchi", c.connectionSide);
         put("matBacinella", c.drainPan);
         put("AUTOGIUNZIONE", c.autoJunction);
-        const qint32 unit = AddUnit(Offers(), offer, 1, columns);
+        const qint32 unit = AddUnit(Offers(), offer, ++place, columns);
         ASSERT_TRUE(loaded.LoadUnit(unit));
         EXPECT_EQ(loaded.m_nInspectionSide, c.expectedInspection) << unit;
         EXPECT_EQ(loaded.m_nConnectionSide, c.expectedConnection) << unit;

@@ -114,6 +114,18 @@ ScriptedSection& AddScripted(COffer& offer, int typeCode)
 class OfferSaveTest : public OfferTablesTest
 {
 protected:
+    // An offers database of an older version, under a name of its own: the scripts before the
+    // one whose name ends so have run.
+    bool OpenOlderDatabase(CDataSource& source, CDBCmdBase& session, QStringView lastScriptNotRun)
+    {
+        const QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
+        const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
+                                          [&](const QString& path) { return path.endsWith(lastScriptNotRun); });
+        return upgrade != scripts.end() && databases->createDatabase(QStringLiteral("glossario"))
+            && OpenDatabase(QStringLiteral("glossario"), source, databases->settings()) && session.Open(source)
+            && DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade));
+    }
+
     // A new offer of one unit with sections, extras and a value in every stored member.
     static void FillOffer(COffer& offer)
     {
@@ -813,7 +825,8 @@ constexpr int kImportRounds = 10;
 } // namespace
 
 // The child side of the numbering test (run only by it): copies a unit into the offer, saves a
-// new unit of it and saves a template, round after round, while another child does the same.
+// new unit of it, changes that unit in place, deletes the copy and saves a template, round after
+// round, while another child does the same.
 TEST(OfferSaveChild, DISABLED_NumbersUnitsAndTemplates)
 {
     const QStringList target = qEnvironmentVariable(kNumberingChild).split(u'|');
@@ -823,12 +836,20 @@ TEST(OfferSaveChild, DISABLED_NumbersUnitsAndTemplates)
     const qint32 unit = target[3].toInt();
     ScriptedPrompt prompt;
     for (int round = 0; round < kNumberingRounds; ++round) {
-        ASSERT_NE(OfferTransfer::CopyUnitIntoOffer(appSessions().m_dbOfferte, unit, offerKey), -1);
+        const qint32 copy = OfferTransfer::CopyUnitIntoOffer(appSessions().m_dbOfferte, unit, offerKey);
+        ASSERT_NE(copy, -1);
         COffer offer;
         ASSERT_TRUE(offer.LoadOffer(offerKey, unit));
         offer.StartNewUnit(false);
         offer.CreateSection(21, -1);
         ASSERT_TRUE(offer.SaveOffer(prompt));
+        // changed in place, while the other child's deletes move the places after it
+        offer.m_bNewUnit = false;
+        offer.m_strReference = QStringLiteral("changed in round %1").arg(round);
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        COffer copied;
+        ASSERT_TRUE(copied.LoadOffer(offerKey, copy));
+        ASSERT_TRUE(copied.DeleteUnit());
         COffer unitTemplate;
         unitTemplate.StartNewOffer(true);
         unitTemplate.CreateSection(21, -1);
@@ -853,8 +874,9 @@ TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
     QList<int> places;
     for (bool row = rows.moveFirst(); row; row = rows.moveNext())
         places.append(rows.toLong(1));
+    // each round of each child leaves one unit more
     QList<int> expected;
-    for (int place = 1; place <= 1 + 2 * 2 * kNumberingRounds; ++place)
+    for (int place = 1; place <= 1 + 2 * kNumberingRounds; ++place)
         expected.append(place);
     EXPECT_EQ(places, expected);
 
@@ -902,6 +924,97 @@ TEST_P(OfferSaveTest, TwoProcessesImportingNeverTakeOneOfferNumber)
     EXPECT_EQ(rows.toLong(2), 2 * kImportRounds);
 }
 
+TEST_P(OfferSaveTest, AChangedUnitKeepsTheStoredPlaceAfterAnotherUserDeletedTheUnitBeforeIt)
+{
+    const qint32 offerKey = AddOffer(Offers());
+    const qint32 first = AddUnit(Offers(), offerKey, 1);
+    const qint32 second = AddUnit(Offers(), offerKey, 2);
+    AddUnit(Offers(), offerKey, 3);
+    COffer mine;
+    ASSERT_TRUE(mine.LoadOffer(offerKey, second));
+    ASSERT_TRUE(mine.LoadUnitSections());
+    mine.m_bNewUnit = false;
+    COffer theirs;
+    ASSERT_TRUE(theirs.LoadOffer(offerKey, first));
+    ASSERT_TRUE(theirs.DeleteUnit());
+
+    // loaded at place 2, stored now at place 1: the unit that is at 2 now keeps its place
+    mine.m_strReference = QStringLiteral("changed");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(mine.SaveOffer(prompt));
+    ASSERT_EQ(mine.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(mine.m_arrUnitRows[0].RIFERIMENTO, u"changed");
+    EXPECT_EQ(mine.m_arrUnitRows[0].POSMACCHINA, 1);
+    EXPECT_EQ(mine.m_arrUnitRows[1].RIFERIMENTO, u"AHU 3");
+    EXPECT_EQ(mine.m_arrUnitRows[1].POSMACCHINA, 2);
+    EXPECT_EQ(mine.m_nUnitPos, 1);
+}
+
+TEST_P(OfferSaveTest, TheDatabaseRefusesASecondUnitAtOnePlaceAndASecondTemplateWithOneNumber)
+{
+    const qint32 offerKey = AddOffer(Offers());
+    AddUnit(Offers(), offerKey, 1);
+    CDBCmdBase& templates = appSessions().m_dbTemplate;
+    AddOffer(templates, {{QStringLiteral("ANNO"), 2026}, {QStringLiteral("PROGR"), 3}});
+    const QVariantMap twinUnit{{QStringLiteral("IDOffer"), offerKey}, {QStringLiteral("POSMACCHINA"), 1}};
+    const QVariantMap twinNumber{{QStringLiteral("ANNO"), 2026}, {QStringLiteral("PROGR"), 3}};
+    MessageCapture capture;
+    EXPECT_EQ(Offers().InsertAndGetNewId(InsertSql(QStringLiteral("OFFERTE_RIGHE"), twinUnit), QStringLiteral("OFFERTE_RIGHE"),
+                                         QStringLiteral("IDOFFERRIGHE"), twinUnit.values()),
+              -1);
+    EXPECT_EQ(templates.InsertAndGetNewId(InsertSql(QStringLiteral("OFFERTE"), twinNumber), QStringLiteral("OFFERTE"),
+                                          QStringLiteral("IDOFFER"), twinNumber.values()),
+              -1);
+    EXPECT_TRUE(capture.texts().contains(QStringLiteral("ERR InsAndGetID")));
+    // an imported offer keeps the sender's year beside a number of this database's: not one of its own
+    EXPECT_NE(AddOffer(templates, {{QStringLiteral("ANNO"), 2026}, {QStringLiteral("PROGR"), 3},
+                                   {QStringLiteral("CODICEIMPORT"), QStringLiteral("anna-1")}}),
+              -1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+}
+
+TEST_P(OfferSaveTest, AnOlderDatabaseWithTwinPlacesAndNumbersIsNumberedAgainOnItsUpgrade)
+{
+    CDataSource source;
+    CDBCmdBase session;
+    ASSERT_TRUE(OpenOlderDatabase(source, session, u"-unique-places-and-numbers.sql"));
+    const auto offerNumbered = [&session](int progr, const QVariantMap& more = {}) {
+        QVariantMap columns{{QStringLiteral("ANNO"), 2025}, {QStringLiteral("PROGR"), progr}};
+        columns.insert(more);
+        return AddOffer(session, columns);
+    };
+    const qint32 twins = offerNumbered(4);
+    const qint32 twin = offerNumbered(4);
+    const qint32 other = offerNumbered(7);
+    const qint32 imported = offerNumbered(4, {{QStringLiteral("CODICEIMPORT"), QStringLiteral("anna-1")}});
+    const qint32 third = offerNumbered(4);
+    for (const int place : {1, 2, 2, 5})
+        AddUnit(session, twins, place);
+    for (const int place : {1, 3})
+        AddUnit(session, other, place);
+
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, DatabaseSchema::scripts(QStringLiteral("offerte"))));
+    const auto column = [&session](const QString& sql, qint32 key) {
+        CRowset rows;
+        EXPECT_TRUE(session.query(sql, {key}, rows));
+        QList<int> values;
+        for (bool row = rows.moveFirst(); row; row = rows.moveNext())
+            values.append(rows.toLong(1));
+        return values;
+    };
+    const QString places = QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY IDOFFERRIGHE");
+    // the order the offer always showed, without gaps; an offer without twins keeps its places
+    EXPECT_EQ(column(places, twins), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(column(places, other), (QList<int>{1, 3}));
+    // the first of a number keeps it; the others take the next free ones of the year in key order
+    const QString number = QStringLiteral("SELECT PROGR FROM OFFERTE WHERE IDOFFER = ?");
+    EXPECT_EQ(column(number, twins), QList<int>{4});
+    EXPECT_EQ(column(number, twin), QList<int>{8});
+    EXPECT_EQ(column(number, other), QList<int>{7});
+    EXPECT_EQ(column(number, imported), QList<int>{4});
+    EXPECT_EQ(column(number, third), QList<int>{9});
+}
+
 // --- Completeness ----------------------------------------------------------------------------------------
 
 TEST(OfferSectionsComplete, EverySectionIsAskedBothWaysAndEveryNoCounts)
@@ -937,23 +1050,15 @@ TEST(OfferSectionsComplete, EverySectionIsAskedBothWaysAndEveryNoCounts)
 
 TEST_P(OfferSaveTest, AnOlderDatabaseKeepsItsGlossaryLinesWhenPricesGetCents)
 {
-    // an offers database of the previous version, under a name of its own
-    ASSERT_TRUE(databases->createDatabase(QStringLiteral("glossario")));
     CDataSource source;
-    ASSERT_TRUE(OpenDatabase(QStringLiteral("glossario"), source, databases->settings()));
     CDBCmdBase session;
-    ASSERT_TRUE(session.Open(source));
-    QStringList scripts = DatabaseSchema::scripts(QStringLiteral("offerte"));
-    const auto upgrade = std::find_if(scripts.begin(), scripts.end(),
-                                      [](const QString& path) { return path.endsWith(u"-glossary-price-cents.sql"); });
-    ASSERT_NE(upgrade, scripts.end());
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, QStringList(scripts.begin(), upgrade)));
+    ASSERT_TRUE(OpenOlderDatabase(source, session, u"-glossary-price-cents.sql"));
     const qint32 line = Insert(session, QStringLiteral("\"OFFERTE GLOSSARIO\""), QStringLiteral("IDGLOSSARIO"),
                                {{QStringLiteral("IDSEZOFFERTA"), 7},
                                 {QStringLiteral("DESCR"), QStringLiteral("damper motor")},
                                 {QStringLiteral("PREZZO"), 12}});
 
-    ASSERT_TRUE(DatabaseSchema::runScripts(session, scripts));
+    ASSERT_TRUE(DatabaseSchema::runScripts(session, DatabaseSchema::scripts(QStringLiteral("offerte"))));
     CRowset rows;
     ASSERT_TRUE(session.query(QStringLiteral("SELECT IDGLOSSARIO, DESCR, PREZZO FROM \"OFFERTE GLOSSARIO\""), {}, rows));
     ASSERT_EQ(rows.rowCount(), 1);

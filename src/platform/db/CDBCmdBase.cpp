@@ -13,11 +13,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+#include <unordered_map>
+
 struct CDBCmdBase::Outcome
 {
     DbError error;
-    QVariant lastInsertId;
-    int rowsAffected = -1;
 };
 
 namespace {
@@ -43,7 +44,56 @@ QString savepointName(int depth)
     return QStringLiteral("zef_transaction_%1").arg(depth);
 }
 
+// The program runs a fixed set of statement texts; the bound keeps a caller that builds texts
+// without end from filling the server with prepared statements.
+constexpr std::size_t kMaxKeptStatements = 256;
+
+QSqlQuery newQuery(const QSqlDatabase& db, DbEngine engine)
+{
+    QSqlQuery query(db);
+    // forward-only reading fetches PostgreSQL rows one by one and leaves the rest of the result
+    // pending on the connection; there the whole result is fetched at once
+    query.setForwardOnly(engine == DbEngine::SQLite);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return query;
+}
+
+// whether a statement without values may change the schema
+bool mayChangeSchema(const QString& sql)
+{
+    const QString start = sql.trimmed().left(6);
+    return start.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0
+        && start.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0
+        && start.compare(QLatin1String("UPDATE"), Qt::CaseInsensitive) != 0
+        && start.compare(QLatin1String("DELETE"), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
+
+// The session's prepared statements by their text. Preparing costs more processor time than
+// running most of the program's statements, and on PostgreSQL two more round trips.
+struct CDBCmdBase::StatementCache
+{
+    struct Statement
+    {
+        QSqlQuery query;
+        qsizetype parameters;
+    };
+    std::unordered_map<QString, Statement> statements;
+
+    QSqlQuery* find(const QString& sql, qsizetype parameters)
+    {
+        const auto it = statements.find(sql);
+        return it != statements.end() && it->second.parameters == parameters ? &it->second.query : nullptr;
+    }
+    // takes over a prepared query; nullptr, leaving it with the caller, when the cache is full
+    QSqlQuery* keep(const QString& sql, QSqlQuery& query, qsizetype parameters)
+    {
+        if (statements.size() >= kMaxKeptStatements)
+            return nullptr;
+        return &statements.insert_or_assign(sql, Statement{std::move(query), parameters}).first->second.query;
+    }
+};
 
 CDBCmdBase::CDBCmdBase() = default;
 
@@ -68,6 +118,7 @@ bool CDBCmdBase::Open(const CDataSource& dataSource)
     close();
     m_session = name;
     m_engine = dataSource.engine();
+    m_statements = std::make_unique<StatementCache>();
     m_bOpen = true;
     return true;
 }
@@ -80,7 +131,11 @@ void CDBCmdBase::close()
     if (m_depth > 0)
         runControl(QStringLiteral("ROLLBACK"), nullptr);
     m_depth = 0;
+    m_realDepth = 0;
+    m_doomed = false;
     m_bOpen = false;
+    // the kept statements go before their connection
+    m_statements.reset();
     QSqlDatabase::database(m_session, false).close();
     QSqlDatabase::removeDatabase(m_session);
     m_session.clear();
@@ -131,58 +186,57 @@ bool CDBCmdBase::run(const QString& sql, const QVariantList& values, Outcome& ou
 {
     // PostgreSQL spoils a whole transaction on one failed statement; a savepoint around each
     // statement keeps the SQLite behaviour, where only the statement itself is undone.
-    const bool guard = m_depth > 0 && m_engine == DbEngine::PostgreSQL;
+    const bool guard = m_depth > 0 && m_engine == DbEngine::PostgreSQL && !m_allOrNothing;
     if (guard && !runControl(QStringLiteral("SAVEPOINT ") + kStatementSavepoint, &outcome.error))
         return false;
 
     QSqlDatabase db = QSqlDatabase::database(m_session, false);
     bool ok = false;
     {
-        QSqlQuery query(db);
-        // forward-only reading fetches PostgreSQL rows one by one and leaves the rest of the
-        // result pending on the connection; there the whole result is fetched at once
-        query.setForwardOnly(m_engine == DbEngine::SQLite);
-        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
         // PostgreSQL prepares only queries and changes of rows: other statements (CREATE, SET)
         // run as they are, which they can since they carry no values
-        if (values.isEmpty()) {
-            ok = query.exec(sql);
+        QSqlQuery* query = values.isEmpty() ? nullptr : m_statements->find(sql, values.size());
+        std::optional<QSqlQuery> unkept;
+        if (query) {
+            ok = true;
         } else {
-            ok = query.prepare(sql);
-            for (const QVariant& value : values)
-                query.addBindValue(bindable(value));
-            ok = ok && query.exec();
-        }
-        if (!ok) {
-            outcome.error = DbError::fromSqlError(query.lastError(), db.driverName());
-        } else {
-            // QPSQL answers lastInsertId() with "SELECT lastval()", which fails, and so spoils the
-            // transaction, on a connection that has not used a sequence yet; there the keys come
-            // from RETURNING instead
-            if (m_engine == DbEngine::SQLite)
-                outcome.lastInsertId = query.lastInsertId();
-            outcome.rowsAffected = query.numRowsAffected();
-            if (into) {
-                const QSqlRecord record = query.record();
-                QStringList names;
-                for (int i = 0; i < record.count(); ++i)
-                    names.append(record.fieldName(i));
-                std::vector<QVariantList> rows;
-                while (query.next()) {
-                    QVariantList row;
-                    row.reserve(record.count());
-                    for (int i = 0; i < record.count(); ++i)
-                        row.append(query.value(i));
-                    rows.push_back(std::move(row));
-                }
-                if (query.lastError().type() != QSqlError::NoError) {
-                    ok = false;
-                    outcome.error = DbError::fromSqlError(query.lastError(), db.driverName());
-                } else {
-                    into->assign(std::move(names), std::move(rows), hiddenColumns);
-                }
+            unkept = newQuery(db, m_engine);
+            query = &*unkept;
+            ok = values.isEmpty() ? query->exec(sql) : query->prepare(sql);
+            if (ok && !values.isEmpty()) {
+                if (QSqlQuery* kept = m_statements->keep(sql, *unkept, values.size()))
+                    query = kept;
             }
         }
+        if (ok && !values.isEmpty()) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                query->bindValue(int(i), bindable(values[i]));
+            ok = query->exec();
+        }
+        if (!ok) {
+            outcome.error = DbError::fromSqlError(query->lastError(), db.driverName());
+        } else if (into) {
+            const QSqlRecord record = query->record();
+            QStringList names;
+            for (int i = 0; i < record.count(); ++i)
+                names.append(record.fieldName(i));
+            std::vector<QVariantList> rows;
+            while (query->next()) {
+                QVariantList row;
+                row.reserve(record.count());
+                for (int i = 0; i < record.count(); ++i)
+                    row.append(query->value(i));
+                rows.push_back(std::move(row));
+            }
+            if (query->lastError().type() != QSqlError::NoError) {
+                ok = false;
+                outcome.error = DbError::fromSqlError(query->lastError(), db.driverName());
+            } else {
+                into->assign(std::move(names), std::move(rows), hiddenColumns);
+            }
+        }
+        // a kept statement lets go of its result and of any lock its reading holds
+        query->finish();
         // undone while the query lives: a spoiled transaction refuses the query's own clean-up
         // (the release of its prepared statement), which would then stay on the connection
         if (guard && !ok)
@@ -190,6 +244,12 @@ bool CDBCmdBase::run(const QString& sql, const QVariantList& values, Outcome& ou
     }
     if (guard)
         runControl(QStringLiteral("RELEASE SAVEPOINT ") + kStatementSavepoint, nullptr);
+    if (!ok && m_allOrNothing)
+        m_doomed = true;
+    // a kept statement knows its table's columns as they were (PostgreSQL its plan, the SQLite
+    // driver their count): a statement that may change a table drops them all
+    if (ok && values.isEmpty() && mayChangeSchema(sql))
+        m_statements->statements.clear();
     return ok;
 }
 
@@ -224,6 +284,10 @@ bool CDBCmdBase::query(const QString& sql, const QVariantList& values, CRowset& 
 
 bool CDBCmdBase::begin(DbError* error)
 {
+    if (m_depth > 0 && m_allOrNothing) {
+        ++m_depth;
+        return true;
+    }
     QString sql;
     if (m_depth > 0)
         sql = QStringLiteral("SAVEPOINT ") + savepointName(m_depth);
@@ -236,12 +300,26 @@ bool CDBCmdBase::begin(DbError* error)
     if (!runControl(sql, error))
         return false;
     ++m_depth;
+    m_realDepth = m_depth;
     return true;
 }
 
 bool CDBCmdBase::end(bool commit, DbError* error)
 {
+    if (m_depth > m_realDepth) {
+        // a level that only counts: its failure can only be undone with the whole transaction
+        if (!commit)
+            m_doomed = true;
+        --m_depth;
+        return true;
+    }
     bool ok = true;
+    if (commit && m_doomed) {
+        commit = false;
+        ok = false;
+        if (error)
+            *error = DbError::failure(QStringLiteral("A statement of the transaction failed: none of its work is kept"));
+    }
     if (m_depth > 1) {
         const QString savepoint = savepointName(m_depth - 1);
         if (commit)
@@ -252,11 +330,15 @@ bool CDBCmdBase::end(bool commit, DbError* error)
             ok = ok && undone;
         }
     } else {
-        ok = runControl(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), error);
+        const bool done = runControl(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), error);
+        ok = ok && done;
         if (commit && !ok)
             runControl(QStringLiteral("ROLLBACK"), nullptr);
     }
+    // whatever was doomed is undone now
+    m_doomed = false;
     --m_depth;
+    m_realDepth = m_depth;
     return ok;
 }
 
@@ -314,34 +396,15 @@ qint32 CDBCmdBase::InsertAndGetNewId(const QString& insertSql, const QString& ta
         failInsert(error, false);
         return -1;
     }
-
+    // the key of this very row, whatever other sessions insert meanwhile, in the same round trip
+    QString sql = insertSql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
     Outcome outcome;
     CRowset key;
-    if (m_engine == DbEngine::PostgreSQL) {
-        // the key of this very row, whatever other sessions insert meanwhile
-        QString sql = insertSql.trimmed();
-        while (sql.endsWith(QLatin1Char(';')))
-            sql.chop(1);
-        if (!run(sql + QStringLiteral(" RETURNING ") + keyColumn, values, outcome, &key)) {
-            failInsert(outcome.error, true);
-            return -1;
-        }
-    } else {
-        // SQLite's last rowid belongs to this connection's own last insert
-        if (!run(insertSql, values, outcome)) {
-            failInsert(outcome.error, true);
-            return -1;
-        }
-        if (outcome.rowsAffected != 1) {
-            failInsert(DbError::failure(QStringLiteral("The insert added no row to %1").arg(table)), true);
-            return -1;
-        }
-        Outcome select;
-        if (!run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(keyColumn, table),
-                 {outcome.lastInsertId}, select, &key)) {
-            failInsert(select.error, true);
-            return -1;
-        }
+    if (!run(sql + QStringLiteral(" RETURNING ") + keyColumn, values, outcome, &key)) {
+        failInsert(outcome.error, true);
+        return -1;
     }
     if (!key.hasRow() || key.isNull(1)) {
         failInsert(DbError::failure(QStringLiteral("The insert into %1 returned no key").arg(table)), true);
@@ -352,4 +415,17 @@ qint32 CDBCmdBase::InsertAndGetNewId(const QString& insertSql, const QString& ta
         return -1;
     }
     return key.toLong(1);
+}
+
+CDBCmdBase::AllOrNothing::AllOrNothing(CDBCmdBase& session)
+    : m_session(session), m_active(session.m_depth > 0 && !session.m_allOrNothing)
+{
+    if (m_active)
+        m_session.m_allOrNothing = true;
+}
+
+CDBCmdBase::AllOrNothing::~AllOrNothing()
+{
+    if (m_active)
+        m_session.m_allOrNothing = false;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 class CDataSource;
 struct DbError;
 
@@ -16,7 +18,14 @@ struct DbError;
 //
 // Failures are shown (ReportComError) and the operation answers false or -1; the session stays
 // usable. On a session that was never opened every operation answers false or -1 and shows
-// nothing. Inside a transaction a failed statement undoes only itself, on every engine.
+// nothing. Inside a transaction a failed statement undoes only itself, on every engine (but see
+// AllOrNothing).
+//
+// A statement with values is prepared once per session and kept, by its text, for the next run.
+// A statement that changes a table (one without values that is no SELECT, INSERT, UPDATE or
+// DELETE) drops the session's kept statements; another session on that database must be opened
+// again before it reads the changed table (the program changes tables only in its schema
+// scripts, before it opens its sessions).
 class CDBCmdBase
 {
 public:
@@ -65,6 +74,23 @@ public:
     // already holds the whole database.
     bool lockUntilTransactionEnds(const QString& name, qint32 key);
 
+    // Inside a transaction, for the length of a scope: the work is wanted whole or not at all, so
+    // a failed statement or a rolled-back inner transaction no longer undoes only itself (which
+    // costs PostgreSQL two more round trips for every statement) but dooms the transaction: its
+    // commit then rolls everything back and fails.
+    class AllOrNothing
+    {
+    public:
+        explicit AllOrNothing(CDBCmdBase& session);
+        ~AllOrNothing();
+        AllOrNothing(const AllOrNothing&) = delete;
+        AllOrNothing& operator=(const AllOrNothing&) = delete;
+
+    private:
+        CDBCmdBase& m_session;
+        bool m_active;
+    };
+
     // A name as one quoted identifier of SQLite and PostgreSQL, whatever it holds.
     static QString quoteIdentifier(const QString& name);
     // Whether the database has a table of exactly that name, as the database keeps it (case
@@ -79,6 +105,7 @@ public:
 private:
     friend class CUpdatableRowset;
     struct Outcome;
+    struct StatementCache;
     // Runs one statement on the session's connection; rows go to `into` when given.
     bool run(const QString& sql, const QVariantList& values, Outcome& outcome,
              CRowset* into = nullptr, int hiddenColumns = 0);
@@ -96,6 +123,13 @@ private:
     bool m_bOpen = false;
     DbEngine m_engine = DbEngine::SQLite;
     int m_depth = 0;
+    // levels up to this one are real transactions or savepoints; deeper ones, opened under
+    // AllOrNothing, only count
+    int m_realDepth = 0;
+    bool m_allOrNothing = false;
+    // under AllOrNothing, a statement or an inner transaction failed: the commit must not happen
+    bool m_doomed = false;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 // A local transaction for the length of a scope: rolled back unless committed.

@@ -45,6 +45,14 @@ bool runSetup(QSqlDatabase& db, const QString& sql, const QVariantList& values, 
     return true;
 }
 
+// The offers and the unit templates, which every save writes. The other databases are read far
+// more than written, may lie in a read-only folder, and open faster with the rollback journal
+// (the log's shared-memory file is made at every start).
+bool writtenByEverySave(const QString& database)
+{
+    return database == QLatin1String("offerte") || database == QLatin1String("template");
+}
+
 QString uniqueConnectionName()
 {
     static QAtomicInt counter;
@@ -107,6 +115,16 @@ bool CDataSource::open(const QString& name, const DbConnectionSettings& settings
     // a probe session proves that the database opens and holds the schema
     const QString probe = uniqueConnectionName();
     const bool ok = connect(probe, error);
+    if (ok && m_engine == DbEngine::SQLite && writtenByEverySave(m_name)) {
+        // A commit in write-ahead logging waits for one flush of the log, where the rollback
+        // journal waits for three or more (journal, database, journal removal): a save of a unit
+        // is several times faster at the same durability, and readers no longer wait for a
+        // writer. The mode stays with the file; one that cannot take it (a read-only folder)
+        // keeps its rollback journal.
+        QSqlDatabase db = QSqlDatabase::database(probe, false);
+        runSetup(db, QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr);
+        db.close();
+    }
     QSqlDatabase::removeDatabase(probe);
     m_open = ok;
     return ok;
@@ -142,8 +160,10 @@ bool CDataSource::connectAs(const QString& connectionName, DbError* error, bool 
         if (!ok && error)
             *error = DbError::fromSqlError(db.lastError(), db.driverName());
         if (ok && m_engine == DbEngine::SQLite) {
-            // reading the catalogue fails on a file that is no database
-            ok = runSetup(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, error);
+            // reading the catalogue fails on a file that is no database; a commit is on the disk
+            // before it returns, in either journal mode
+            ok = runSetup(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, error)
+                && runSetup(db, QStringLiteral("PRAGMA synchronous = FULL"), {}, error);
         } else if (ok) {
             bool found = false;
             const QString schema = db.driver()->escapeIdentifier(m_name, QSqlDriver::TableName);

@@ -7,6 +7,7 @@ void CRowset::close()
     m_open = false;
     m_names.clear();
     m_storedNames.clear();
+    m_ordinals.clear();
     m_rows.clear();
     m_current = -1;
 }
@@ -16,6 +17,7 @@ void CRowset::assign(QStringList names, std::vector<QVariantList> rows, int hidd
     m_open = true;
     m_storedNames = std::move(names);
     m_names = m_storedNames.mid(0, m_storedNames.size() - hiddenColumns);
+    m_ordinals.clear();
     m_rows = std::move(rows);
     m_current = 0;
 }
@@ -27,6 +29,16 @@ QString CRowset::columnName(int ordinal) const
 
 int CRowset::ordinalOf(const QString& name) const
 {
+    // a wide row read column by column (a unit row has some sixty) would compare names
+    // thousands of times: there the positions are looked up by the folded name
+    constexpr int kWideRow = 12;
+    if (m_names.size() >= kWideRow) {
+        if (m_ordinals.isEmpty()) {
+            for (int i = m_names.size() - 1; i >= 0; --i)
+                m_ordinals.insert(m_names[i].toCaseFolded(), i + 1);
+        }
+        return m_ordinals.value(name.toCaseFolded(), 0);
+    }
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
             return i + 1;

@@ -3,6 +3,7 @@
 #include "platform/values/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <vector>
@@ -87,6 +88,7 @@ private:
     bool m_open = false;
     QStringList m_names;        // visible columns
     QStringList m_storedNames;  // visible and hidden columns
+    mutable QHash<QString, int> m_ordinals;  // folded name: first 1-based position, once asked
     std::vector<QVariantList> m_rows;
     int m_current = -1;
 };

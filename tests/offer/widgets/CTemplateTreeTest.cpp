@@ -12,13 +12,13 @@ class CTemplateTreeTest : public OfferTablesTest
 protected:
     CDBCmdBase& Templates() { return appSessions().m_dbTemplate; }
 
-    // a template with the key and split given, as a template offer holds it
+    // a template with the key and split given, as a template offer holds it, its place its key
     void AddTemplate(qint32 offer, qint32 key, const QString& reference, const QVariant& split)
     {
         InsertRow(Templates(), QStringLiteral("OFFERTE_RIGHE"),
                   {{QStringLiteral("IDOFFERRIGHE"), key},
                    {QStringLiteral("IDOffer"), offer},
-                   {QStringLiteral("POSMACCHINA"), 1},
+                   {QStringLiteral("POSMACCHINA"), key},
                    {QStringLiteral("Riferimento"), reference},
                    {QStringLiteral("PosRipresa"), split}});
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFileInfo>
 
 using platform::MessageCapture;
@@ -436,15 +438,87 @@ TEST_P(DbSessionTest, FailedStatementsInATransactionLeaveNoPreparedStatementBehi
         EXPECT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"), {}, rows));
         return rows.toLong(1);
     };
-    const int before = prepared();
     platform::MessageCapture capture;
+    const auto failFiveTimes = [this] {
+        ASSERT_TRUE(session.startTransaction());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(session.ExecuteSQL(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR) VALUES (?)"), {QVariant()}));
+        EXPECT_NE(insert(QStringLiteral("still usable")), -1);
+        ASSERT_TRUE(session.commit());
+    };
+    const int before = prepared();
+    failFiveTimes();
+    // the session keeps one prepared statement per text, the failing one and the insert
+    const int kept = prepared();
+    EXPECT_LE(kept, before + 2);
+    failFiveTimes();
+    EXPECT_EQ(prepared(), kept);
+    EXPECT_EQ(descriptions(), (QStringList{QStringLiteral("still usable"), QStringLiteral("still usable")}));
+}
+
+TEST_P(DbSessionTest, AStatementKeptForItsTextTakesNewValuesEveryRun)
+{
+    for (int unit = 1; unit <= 3; ++unit)
+        ASSERT_NE(insert(QStringLiteral("line %1").arg(unit), unit), -1);
+    for (int unit = 3; unit >= 1; --unit) {
+        CRowset rows;
+        ASSERT_TRUE(session.query(QStringLiteral("SELECT DESCR FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {unit}, rows));
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(rows.text(1), QStringLiteral("line %1").arg(unit));
+    }
+    // a NULL after a value, and a value after a NULL
+    CRowset rows;
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {QVariant()}, rows));
+    EXPECT_EQ(rows.toLong(1), 0);
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {2}, rows));
+    EXPECT_EQ(rows.toLong(1), 1);
+    // a table changed after its statements were kept
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT * FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {2}, rows));
+    EXPECT_EQ(rows.ordinalOf(QStringLiteral("NOTA")), 0);
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("ALTER TABLE EXTRA_PREZZI ADD COLUMN NOTA VARCHAR(20)")));
+    ASSERT_TRUE(session.query(QStringLiteral("SELECT * FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {2}, rows));
+    EXPECT_GT(rows.ordinalOf(QStringLiteral("NOTA")), 0);
+}
+
+TEST_P(DbSessionTest, AllOrNothingKeepsNothingOnceAStatementOrAnInnerTransactionFailed)
+{
+    platform::MessageCapture capture;
+    // a failed statement (after which PostgreSQL refuses every other one), or an inner
+    // transaction rolled back
+    const std::function<void()> failures[] = {
+        [this] {
+            EXPECT_FALSE(session.ExecuteSQL(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR) VALUES (?)"), {QVariant()}));
+        },
+        [this] {
+            ASSERT_TRUE(session.startTransaction());
+            EXPECT_NE(insert(QStringLiteral("inner")), -1);
+            EXPECT_TRUE(session.abort());
+            EXPECT_NE(insert(QStringLiteral("after")), -1);
+        },
+    };
+    for (const auto& failure : failures) {
+        ASSERT_TRUE(session.startTransaction());
+        {
+            const CDBCmdBase::AllOrNothing whole(session);
+            EXPECT_NE(insert(QStringLiteral("first")), -1);
+            failure();
+        }
+        EXPECT_FALSE(session.commit());
+        EXPECT_EQ(session.transactionDepth(), 0);
+        EXPECT_TRUE(descriptions().isEmpty());
+    }
+
+    // the next transaction starts clean, and without a failure everything is kept
     ASSERT_TRUE(session.startTransaction());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(session.ExecuteSQL(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR) VALUES (?)"), {QVariant()}));
-    EXPECT_NE(insert(QStringLiteral("still usable")), -1);
-    ASSERT_TRUE(session.commit());
-    EXPECT_EQ(prepared(), before);
-    EXPECT_EQ(descriptions(), QStringList{QStringLiteral("still usable")});
+    {
+        const CDBCmdBase::AllOrNothing whole(session);
+        EXPECT_NE(insert(QStringLiteral("kept")), -1);
+        ASSERT_TRUE(session.startTransaction());
+        EXPECT_NE(insert(QStringLiteral("inner kept")), -1);
+        EXPECT_TRUE(session.commit());
+    }
+    EXPECT_TRUE(session.commit());
+    EXPECT_EQ(descriptions(), (QStringList{QStringLiteral("kept"), QStringLiteral("inner kept")}));
 }
 
 TEST_P(DbSessionTest, AQuotedNameIsAlwaysOneNameWhateverItHolds)

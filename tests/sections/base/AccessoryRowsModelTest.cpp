@@ -1,6 +1,6 @@
-#include "app/CAccessoriADOAccessor.h"
 #include "sections/base/AccessoryRowsModel.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/AccessoryCatalogueRow.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -25,13 +25,7 @@ public:
 
 CAccessoriADOAccessor Value(int kind, int value, bool isDefault = false)
 {
-    CAccessoriADOAccessor row;
-    row.sectionType = 21;
-    row.kind = kind;
-    row.valueId = value;
-    row.isDefault = isDefault ? -1 : 0;
-    row.textNumber = 500000 + value;
-    return row;
+    return AccessoryCatalogueRow(21, kind, value, isDefault);
 }
 
 // Kind 10 drives the others: 101 locks 12 and 14, 102 unlocks 12, 103's list starts with 0.

@@ -1,4 +1,3 @@
-#include "app/CAccessoriADOAccessor.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
@@ -7,6 +6,7 @@
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/widgets/CSectionGrid.h"
+#include "support/AccessoryCatalogueRow.h"
 #include "support/ReviewImages.h"
 #include "support/SampleLanguages.h"
 #include "support/TestArtefacts.h"
@@ -22,13 +22,7 @@ namespace {
 
 CAccessoriADOAccessor Value(int kind, int value, bool isDefault = false)
 {
-    CAccessoriADOAccessor row;
-    row.sectionType = 6;
-    row.kind = kind;
-    row.valueId = value;
-    row.isDefault = isDefault ? -1 : 0;
-    row.textNumber = 500000 + value;
-    return row;
+    return AccessoryCatalogueRow(6, kind, value, isDefault);
 }
 
 // kinds 1..count with two values each; the first value of kind 1 locks kind 2

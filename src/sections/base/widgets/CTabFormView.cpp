@@ -5,6 +5,9 @@
 #include "sections/base/widgets/SectionViewClasses.h"
 
 #include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTabBar>
 #include <QToolTip>
 
@@ -57,6 +60,25 @@ void CTabFormView::RemoveTab(int index)
 void CTabFormView::ActivateTab(int index)
 {
     setCurrentIndex(index);
+}
+
+void CTabFormView::SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent)
+{
+    const QImage strip(stripPath);
+    if (strip.isNull() || imageWidth <= 0)
+        return;
+    for (int tab = 0; tab < count() && (tab + 1) * imageWidth <= strip.width(); ++tab) {
+        QImage image = strip.copy(tab * imageWidth, 0, imageWidth, strip.height())
+                           .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if ((pixels[x] & RGB_MASK) == (transparent.rgb() & RGB_MASK))
+                    pixels[x] = 0;
+            }
+        }
+        setTabIcon(tab, QIcon(QPixmap::fromImage(image)));
+    }
 }
 
 bool CTabFormView::ToolTipForTab(int index, QString& text) const

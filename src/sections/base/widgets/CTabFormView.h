@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -15,6 +16,8 @@ class CTabFormView : public QTabWidget
     Q_OBJECT
 public:
     static constexpr int kMaxToolTipLength = 79;
+    // the tab images of the section views, green their transparent colour
+    static constexpr const char* kSectionTabImages = ":/images/section-tabs.svg";
 
     explicit CTabFormView(QWidget* parent = nullptr);
 
@@ -27,6 +30,9 @@ public:
     // nothing for an index without a tab
     void RemoveTab(int index);
     void ActivateTab(int index);
+    // Tab i shows image i of the strip of images imageWidth pixels wide; pixels of the
+    // transparent colour are left out. Nothing when the strip cannot be read.
+    void SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent);
     // The tool tip of a tab added with its text; false leaves the tip to the tab bar.
     bool ToolTipForTab(int index, QString& text) const;
 

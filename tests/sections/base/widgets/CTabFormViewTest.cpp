@@ -91,6 +91,7 @@ TEST_F(TabFormViewTest, ATabChangeSendsLeavingThenActivated)
 {
     view.AddView(QStringLiteral("Coil"), QStringLiteral("LoggingPageA"), nullptr, QStringLiteral("The coil"), false);
     view.AddView(QStringLiteral("Droplet eliminator"), QStringLiteral("LoggingPageB"), nullptr, QStringLiteral("The droplet eliminator"), false);
+    view.SetTabImages(QString::fromLatin1(CTabFormView::kSectionTabImages), 16, QColor(0, 255, 0));
     view.resize(360, 160);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -105,4 +106,21 @@ TEST_F(TabFormViewTest, ATabChangeSendsLeavingThenActivated)
     view.tabBar()->setFocus();
     QTest::keyClick(view.tabBar(), Qt::Key_Left);
     EXPECT_EQ(g_events, (QStringList{QStringLiteral("leaving B"), QStringLiteral("activated A")}));
+}
+
+TEST_F(TabFormViewTest, TabImagesLeaveTheirGreenOut)
+{
+    view.AddView(QStringLiteral("Coil"), QStringLiteral("LoggingPageA"), nullptr, QString(), false);
+    view.AddView(QStringLiteral("Droplets"), QStringLiteral("LoggingPageB"), nullptr, QString(), false);
+    view.SetTabImages(QStringLiteral(":/images/no-such-strip.svg"), 16, QColor(0, 255, 0));
+    EXPECT_TRUE(view.tabIcon(0).isNull());
+
+    view.SetTabImages(QString::fromLatin1(CTabFormView::kSectionTabImages), 16, QColor(0, 255, 0));
+    for (int tab : {0, 1}) {
+        const QImage image = view.tabIcon(tab).pixmap(16, 16).toImage();
+        ASSERT_EQ(image.size(), QSize(16, 16)) << tab;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the green corner, tab " << tab;
+    }
+    const QImage coil = view.tabIcon(0).pixmap(16, 16).toImage();
+    EXPECT_EQ(qAlpha(coil.pixel(8, 3)), 255) << "inside the coil's frame";
 }

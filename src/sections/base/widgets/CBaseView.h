@@ -2,6 +2,7 @@
 
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
+#include "sections/base/widgets/SectionViewMessage.h"
 
 #include <array>
 

@@ -150,6 +150,24 @@ TEST_F(SectionGridTest, ACheckBoxClickIsReportedWithColumnZero)
     EXPECT_EQ(seen[0].sectionValue, 901);
 }
 
+// From the keyboard: F2 opens the row's list, an arrow key chooses the next value.
+TEST_F(SectionGridTest, AValueIsChosenWithTheKeyboard)
+{
+    Load(3);
+    parent.resize(420, 200);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    grid.setFocus();
+    grid.setCurrentIndex(grid.Grid().CellIndex(3, 1));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid) << "the list opened";
+    QTest::keyClick(editor, Qt::Key_Down);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].row, 3);
+    EXPECT_EQ(seen[0].sectionValue, 31);
+}
+
 TEST_F(SectionGridTest, AHeaderDoubleClickDoesNotSort)
 {
     Load(3);

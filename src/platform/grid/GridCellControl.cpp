@@ -82,8 +82,10 @@ void GridCheckBoxControl::Draw(QPainter& painter, const QRectF& rect, int, int,
     const double side = std::min({13.0 * scale, rect.width() - 2 * scale, rect.height() - 2 * scale});
     if (side <= 0)
         return;
+    // a check box with a choice list shows that text as its label, the box at the left
+    const QString label = style.choiceList.value_or(QString()).trimmed();
     QRectF box(0, 0, side, side);
-    switch (style.horizontalAlignment.value_or(GridHAlign::Center)) {
+    switch (label.isEmpty() ? style.horizontalAlignment.value_or(GridHAlign::Center) : GridHAlign::Left) {
     case GridHAlign::Left: box.moveLeft(rect.left() + kTextMargin * scale); break;
     case GridHAlign::Center: box.moveLeft(rect.center().x() - side / 2); break;
     case GridHAlign::Right: box.moveRight(rect.right() - kTextMargin * scale); break;
@@ -106,6 +108,17 @@ void GridCheckBoxControl::Draw(QPainter& painter, const QRectF& rect, int, int,
         painter.drawPath(tick);
     }
     painter.restore();
+    if (!label.isEmpty()) {
+        GridStyle labelStyle = style;
+        labelStyle.horizontalAlignment = GridHAlign::Left;
+        painter.save();
+        painter.setFont(QFont(style.font.ToQFont(), painter.device()));
+        painter.setPen(ink);
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawText(rect.adjusted(box.right() - rect.left() + 2 * kTextMargin * scale, 0, 0, 0),
+                         alignmentFlags(labelStyle), label);
+        painter.restore();
+    }
 }
 
 QString GridComboBoxControl::DisplayText(const GridStyle& style) const

@@ -3,6 +3,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "support/AccessoryCatalogueRow.h"
 
 #include <gtest/gtest.h>
 
@@ -39,30 +40,19 @@ private:
     SectionChangedHandler m_previous;
 };
 
-CAccessoriADOAccessor Row(int sectionType, int kind, int value, bool isDefault = false)
-{
-    CAccessoriADOAccessor row;
-    row.sectionType = sectionType;
-    row.kind = kind;
-    row.valueId = value;
-    row.isDefault = isDefault ? -1 : 0;
-    row.textNumber = 500000 + value;
-    return row;
-}
-
 // Three kinds of type 21 between rows of types 20 and 22: kind 298 (default 827, printed
 // always), kind 52 without a default, and the check box kind 296 (820 ticked, 819 cleared).
 QList<CAccessoriADOAccessor> FanCatalogue()
 {
     QList<CAccessoriADOAccessor> rows;
-    rows.append(Row(20, 83, 200, true));
-    CAccessoriADOAccessor standard = Row(21, 298, 827, true);
+    rows.append(AccessoryCatalogueRow(20, 83, 200, true));
+    CAccessoriADOAccessor standard = AccessoryCatalogueRow(21, 298, 827, true);
     standard.printAlways = true;
     standard.priceCode = QStringLiteral("VSTD");
     standard.val1 = 2.9;
     standard.locked = 1;
     rows.append(standard);
-    CAccessoriADOAccessor only = Row(21, 298, 828);
+    CAccessoriADOAccessor only = AccessoryCatalogueRow(21, 298, 828);
     only.priceCode = QStringLiteral("VONLY");
     only.time = 45.0;
     only.val1 = 1.5;
@@ -73,17 +63,17 @@ QList<CAccessoriADOAccessor> FanCatalogue()
     only.enables = QStringLiteral("52;0");
     only.disables = QStringLiteral("296");
     rows.append(only);
-    rows.append(Row(21, 52, 149));
-    rows.append(Row(21, 52, 150));
-    CAccessoriADOAccessor cleared = Row(21, 296, 819, true);
+    rows.append(AccessoryCatalogueRow(21, 52, 149));
+    rows.append(AccessoryCatalogueRow(21, 52, 150));
+    CAccessoriADOAccessor cleared = AccessoryCatalogueRow(21, 296, 819, true);
     cleared.kindType = 1;
     cleared.check = 0;
     rows.append(cleared);
-    CAccessoriADOAccessor ticked = Row(21, 296, 820);
+    CAccessoriADOAccessor ticked = AccessoryCatalogueRow(21, 296, 820);
     ticked.kindType = 1;
     ticked.check = 1;
     rows.append(ticked);
-    rows.append(Row(22, 250, 662, true));
+    rows.append(AccessoryCatalogueRow(22, 250, 662, true));
     return rows;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls/CEditH.h"
+#include "controls/CLabel.h"
+#include "sections/base/widgets/SectionViewMessage.h"
+
+#include <array>
+
+class CBaseSect;
+class QWidget;
+
+// What every section form view has beside its window: the section it edits, seven numeric edits
+// and a title label that a concrete view places into its form, and the view messages as virtual
+// calls. A view inherits its window class first and CBaseView second.
+class CBaseView
+{
+public:
+    CBaseView();
+    virtual ~CBaseView();
+
+    // The title from the section's message: mode 1 the section's status text, any other mode the
+    // interface text of its calculation error. highlight draws it dark red and bold, else dark
+    // blue. A filter section's title keeps its text.
+    void UpdateTitleLabel(qint16 mode, bool highlight);
+    // "name length mm - weight kg" of the section into window; empty for no section.
+    static void FormatCaption(QWidget& window, CBaseSect* section);
+
+    // WM_INITIALUPDATE
+    virtual void OnInitialUpdate() {}
+    // UM_REFRESHGRID
+    virtual void OnRefreshGrid(qint16 mode, bool highlight) { UpdateTitleLabel(mode, highlight); }
+    // UM_GRIDVALUECHANGED
+    virtual void OnGridValueChanged(int, int) {}
+    // UM_TABPAGELEAVING and UM_TABPAGEACTIVATED
+    virtual void OnTabPageLeaving() {}
+    virtual void OnTabPageActivated() {}
+
+    qint32 m_nTypeCode = 0;
+    CBaseSect* m_pSect = nullptr; // borrowed from the offer
+    std::array<CEditH, 7> m_edits;
+    CLabel m_title;
+    bool m_bHighlighted = false;
+};

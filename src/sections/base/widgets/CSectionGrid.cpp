@@ -1,0 +1,190 @@
+#include "sections/base/widgets/CSectionGrid.h"
+
+#include "app/CZEFApp.h"
+#include "app/NumberHelpers.h"
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridRange.h"
+#include "sections/base/CBaseSect.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kFanTypeCode = 21;
+constexpr int kRowHeight = 20;
+constexpr int kHeaderHeight = 40;
+const QColor kTextColor(0, 64, 128);
+const QColor kLockedTextColor(192, 192, 192);
+
+} // namespace
+
+CSectionGrid::CSectionGrid(QWidget* parent) : CGenGridWnd(parent)
+{
+    connect(&m_rows, &AccessoryRowsModel::rowsReset, this, &CSectionGrid::FillRows);
+    connect(&m_rows, &AccessoryRowsModel::rowChanged, this, &CSectionGrid::ShowRow);
+}
+
+void CSectionGrid::SetupGrid(int valueColumnWidth)
+{
+    m_valueColumnWidth = valueColumnWidth;
+    GridCore& grid = Grid();
+    const bool wasLocked = grid.LockUpdate(true);
+    grid.SetColCount(SpareColumn);
+    grid.SetColWidth(ValueColumn, ValueColumn, valueColumnWidth);
+    grid.HideCols(0, 0);
+    grid.HideCols(KindColumn, SpareColumn);
+    Initialize();
+    grid.SetDefaultRowHeight(kRowHeight);
+    grid.SetRowHeight(0, 0, kHeaderHeight);
+
+    GridStyle header;
+    header.control = GridControlStatic;
+    header.font.face = QStringLiteral("Verdana");
+    header.font.size = 10;
+    header.font.bold = true;
+    header.textColor = Qt::white;
+    header.interior = QColor(128, 128, 128);
+    header.SetBorders(GridBorder{1, Qt::black});
+    if (CBaseSect* section = m_rows.Section())
+        header.value = section->m_strName;
+    grid.SetStyleRange(GridRange(0, ValueColumn), header);
+
+    LoadAccessoryRows();
+    grid.LockUpdate(wasLocked);
+    grid.Redraw();
+    FitWindow();
+}
+
+void CSectionGrid::LoadAccessoryRows()
+{
+    m_rows.LoadAccessoryRows(theApp.m_pRsAccessories);
+}
+
+void CSectionGrid::SetHeaderText(const QString& text)
+{
+    GridStyle header;
+    header.value = text;
+    Grid().SetStyleRange(GridRange(0, ValueColumn), header);
+}
+
+void CSectionGrid::OnInitialUpdate()
+{
+    GridStyle standard;
+    standard.font.face = QStringLiteral("Verdana");
+    standard.textColor = kTextColor;
+    standard.interior = Qt::white;
+    Grid().ChangeStandardStyle(standard);
+}
+
+QString CSectionGrid::CellTipText(int row, int col) const
+{
+    if (Grid().GetControlRowCol(row, col).Editor() == GridEditor::CheckBox)
+        return Grid().GetStyleRowCol(row, col).choiceList.value_or(QString()).trimmed();
+    return Grid().GetDisplayText(row, col);
+}
+
+bool CSectionGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return CGenGridWnd::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? CellTipText(index.row() + 1, index.column() + 1) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
+}
+
+bool CSectionGrid::OnLButtonDblClkRowCol(int, int)
+{
+    return true;
+}
+
+void CSectionGrid::OnClickedButtonRowCol(int row, int col)
+{
+    if (Grid().GetValueRowCol(row, KindTypeColumn) == u"1")
+        Choose(row, col == ValueColumn ? 0 : col);
+}
+
+void CSectionGrid::OnModifyCell(int row, int col)
+{
+    if (col == ValueColumn && Grid().GetValueRowCol(row, KindTypeColumn) != u"1")
+        Choose(row, col);
+}
+
+void CSectionGrid::Choose(int row, int reportedCol)
+{
+    const int value = StringToInt(Grid().GetValueRowCol(row, ValueColumn));
+    if (m_rows.ChooseValue(row, value))
+        emit gridValueChanged(row, reportedCol);
+    else
+        ShowRow(row);
+}
+
+void CSectionGrid::GetStyleRowCol(int row, int, GridStyle& style) const
+{
+    if (!m_rows.IsLoaded() || row < 1 || row > m_rows.GetRowCount() || !m_rows.GetRow(row).filled)
+        return;
+    style.font.bold = m_rows.IsRowChanged(row);
+    const bool locked = m_rows.GetRow(row).locked;
+    style.readOnly = locked;
+    style.textColor = locked ? kLockedTextColor : kTextColor;
+}
+
+void CSectionGrid::FillRows()
+{
+    GridCore& grid = Grid();
+    const bool wasLocked = grid.LockUpdate(true);
+    grid.SetRowCount(0);
+    grid.SetRowCount(m_rows.GetRowCount());
+    const bool fan = m_rows.Section() && m_rows.Section()->GetTypeCode() == kFanTypeCode;
+    for (int row = 1; row <= m_rows.GetRowCount(); ++row) {
+        const AccessoryRowsModel::Row& r = m_rows.GetRow(row);
+        if (!r.filled)
+            continue;
+        GridStyle value;
+        value.choiceList = m_rows.ChoiceList(row);
+        if (r.kind.kindType == 1) {
+            value.control = GridControlCheckBox;
+            value.checkedValue = QString::number(r.kind.tickedValue);
+            value.uncheckedValue = QString::number(r.kind.clearedValue);
+        } else {
+            value.control = GridControlTabbedComboBox;
+            value.choiceKeyColumn = 1;
+            value.choiceTextColumn = 0;
+        }
+        if (fan)
+            value.font.size = 7;
+        grid.SetStyleRange(GridRange(row, ValueColumn), value);
+        grid.SetValueRange(GridRange(row, KindColumn), QString::number(r.kind.kind));
+        grid.SetValueRange(GridRange(row, KindTypeColumn), QString::number(r.kind.kindType));
+        grid.SetValueRange(GridRange(row, Val1Column), QString::number(r.kind.defaultVal1));
+        ShowRow(row);
+    }
+    grid.LockUpdate(wasLocked);
+    grid.Redraw();
+    FitWindow();
+}
+
+void CSectionGrid::ShowRow(int row)
+{
+    if (row < 1 || row > Grid().GetRowCount() || !m_rows.GetRow(row).filled)
+        return;
+    const AccessoryRowsModel::Row& r = m_rows.GetRow(row);
+    Grid().SetValueRange(GridRange(row, ValueColumn), QString::number(r.value));
+    Grid().SetValueRange(GridRange(row, LockColumn), r.locked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CSectionGrid::FitWindow()
+{
+    const GridCore& grid = Grid();
+    int height = 4;
+    for (int row = 0; row <= grid.GetRowCount(); ++row)
+        height += grid.IsRowHidden(row) ? 0 : grid.GetRowHeight(row);
+    setFixedSize(m_valueColumnWidth + 1, qMin(height, kMaxHeight));
+    setVisible(grid.GetRowCount() > 0 && grid.GetColCount() > 0);
+}

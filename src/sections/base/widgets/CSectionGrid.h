@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/grid/widgets/CGenGridWnd.h"
+#include "sections/base/AccessoryRowsModel.h"
+
+class CBaseSect;
+
+// The accessory grid of a section form: one row per accessory kind, its value chosen from a
+// drop-down list or a check box. The rows' behaviour (locks, enable and disable lists, the
+// section's records) is the AccessoryRowsModel's; the grid shows it and passes the user's choices
+// on. Hidden columns keep the row's kind, kind type, lock flag and the default value's VAL1.
+class CSectionGrid : public CGenGridWnd
+{
+    Q_OBJECT
+public:
+    enum Column { ValueColumn = 1, KindColumn, KindTypeColumn, LockColumn, Val1Column, SpareColumn };
+    static constexpr int kMaxHeight = 304;
+
+    explicit CSectionGrid(QWidget* parent = nullptr);
+
+    AccessoryRowsModel& Rows() { return m_rows; }
+    const AccessoryRowsModel& Rows() const { return m_rows; }
+    // Borrowed; set before SetupGrid.
+    void SetSection(CBaseSect* section) { m_rows.SetSection(section); }
+    // the section kind's accessory count
+    void SetRowCount(int rows) { m_rows.SetRowCount(rows); }
+
+    // Lays the grid out with the value column width given and loads the rows.
+    void SetupGrid(int valueColumnWidth);
+    // the rows of the section's type from the application's accessory cache
+    void LoadAccessoryRows();
+    void LoadAccessoryValues() { m_rows.LoadAccessoryValues(); }
+    void ApplyRowValue(int row, bool notify) { m_rows.ApplyRowValue(row, notify); }
+    void FormatAllRows() { m_rows.FormatAllRows(); }
+    int SetAccessoryValue(int kind, int value) { return m_rows.SetAccessoryValue(kind, value); }
+    void LockAccessoryRow(int kind) { m_rows.LockAccessoryRow(kind); }
+    void UnlockAccessoryRow(int kind) { m_rows.UnlockAccessoryRow(kind); }
+    bool IsAccessoryRowFree(int kind) const { return m_rows.IsAccessoryRowFree(kind); }
+    void SetHeaderText(const QString& text);
+    // The tip of every cell: its text, also when the text fits the cell.
+    QString CellTipText(int row, int col) const;
+
+signals:
+    // UM_GRIDVALUECHANGED: the user chose a value; the section already holds it. col is 0 for a
+    // check box.
+    void gridValueChanged(int row, int col);
+
+protected:
+    void OnInitialUpdate() override;
+    // no sorting by a header
+    bool OnLButtonDblClkRowCol(int row, int col) override;
+    void OnClickedButtonRowCol(int row, int col) override;
+    void OnModifyCell(int row, int col) override;
+    void GetStyleRowCol(int row, int col, GridStyle& style) const override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void FillRows();
+    void ShowRow(int row);
+    void FitWindow();
+    void Choose(int row, int col);
+
+    AccessoryRowsModel m_rows;
+    int m_valueColumnWidth = 400;
+};

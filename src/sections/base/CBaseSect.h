@@ -108,6 +108,26 @@ public:
     // the number written after the two-letter cell code that starts at start
     static int CellCodeNumber(int start, const QString& cellText);
 
+    // --- Damper sizes ------------------------------------------------------------------------------
+    // Groups of the damper position codes (accessory value ids of the wall); -1 a code in no group.
+    static constexpr int kFrontDamperGroup = 2;
+    static constexpr int kSideDamperGroup = 3;
+    static constexpr int kTopDamperGroup = 4;
+    static int DamperGroup(int positionCode);
+    // Sets the first damper record of the damper object (this section or a linked damper part)
+    // to the standard damper of a wall of this section: spans, count, size 200 x 100 and its text.
+    // With offsetsOnly it keeps the sizes and places the dampers again. The call kind is 1 a plain
+    // damper, 2 one that takes the alternative size, 3 a top damper that is always standard, 4 the
+    // own damper of a three-damper chamber. std::out_of_range for an offsets-only call on a record
+    // without spans.
+    void ComputeDamperSizes(CBaseSect& damper, int positionCode, int damperOption, int callKind,
+                            double airFlow, bool offsetsOnly);
+    // Places damper number index of the record in its spans by the record's alignment codes; with
+    // deductFlange a damper against the far end of the second axis keeps this section's damper
+    // flange clear. std::out_of_range for an index outside an array it uses.
+    void ComputeDamperOffsets(infoSerranda& record, int group, int index, int extraOffset,
+                              bool deductFlange) const;
+
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
 

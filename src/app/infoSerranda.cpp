@@ -81,8 +81,9 @@ void infoSerranda::Parse(QString sizeText)
         sizePart = sizeText.mid(p1 + 1);
         separator = p2 - p1 - 1;
     }
-    sizeA = StringToInt(separator < 0 ? QString() : sizePart.left(separator));
-    sizeB = StringToInt(sizePart.mid(separator + 1));
+    // The text names the height before the width: the last number is the first axis.
+    sizeB = StringToInt(separator < 0 ? QString() : sizePart.left(separator));
+    sizeA = StringToInt(sizePart.mid(separator + 1));
     text = sizePart;
     alignA = 7;
     alignB = 8;

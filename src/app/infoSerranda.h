@@ -5,7 +5,8 @@
 
 // One damper size of a section wall: the size, how many dampers stand side by side, where each
 // sits within the free span of its wall and the air flow through it. Sizes reach the sections as
-// texts "N x A x B" (count, then the two sizes in mm; "x" or "X"; no count means 1).
+// texts "N x B x A" (count, then the second size and the first size in mm; "x" or "X"; no count
+// means 1).
 struct infoSerranda
 {
     double sizeA = 0;           // along the first axis of the wall (mm)
@@ -50,7 +51,7 @@ struct infoSerranda
     infoSerranda(const infoSerranda& other);
     infoSerranda& operator=(const infoSerranda& other);
 
-    // Fills sizeA, sizeB, count, text and the two alignment codes from "N x A x B".
+    // Fills sizeA, sizeB, count, text and the two alignment codes from "N x B x A".
     void Parse(QString sizeText);
 
 private:

@@ -316,6 +316,13 @@ public:
     void SetCasingModel(std::unique_ptr<CasingModel> model);
     void ComputeCasingPanels();
     void BuildProductionData(bool flag);
+    // Damper blades ("Aletta" blocks) over a length, centred, every blade pitch, alternate blades
+    // turned a quarter turn: in a row along x from (x, y) or in a column along y, appended to the
+    // module's drawing records. None when the length leaves no room past the blade allowance.
+    void AddBladesAlongX(double x, double y, qint16 view, int length, infoPannelliSezione& module,
+                         int position, int group, const QString& layer) const;
+    void AddBladesAlongY(double x, double y, qint16 view, int length, infoPannelliSezione& module,
+                         int position, int group, const QString& layer) const;
     // The next group number for drawing objects produced together.
     qint32 NextObjectGroup() { return ++m_nObjectCounter; }
     // Appends to the section's sheet-metal pieces (the offer's own without a section) the

@@ -147,7 +147,10 @@ bool COffer::CanRecreateSection(int code)
 
 CBaseSect* COffer::At(int index) const
 {
-    return index >= 0 && index < GetSectionCount() ? m_arrSections[std::size_t(index)].get() : nullptr;
+    // the row's own size: a unit that counts its sections otherwise holds none here
+    return index >= 0 && std::size_t(index) < m_arrSections.size()
+               ? m_arrSections[std::size_t(index)].get()
+               : nullptr;
 }
 
 CBaseSect* COffer::GetSection(int index) const

@@ -6,17 +6,18 @@ namespace {
 
 TEST(infoSerranda, ParsesSizeTexts)
 {
+    // the last number is sizeA, the one before it sizeB
     struct Case { const char* text; int count; double a; double b; const char* kept; };
     const Case cases[] = {
-        {"2x600x400", 2, 600, 400, "600x400"},
-        {"2 x 600 x 400", 2, 600, 400, " 600 x 400"},
-        {"600x400", 1, 600, 400, "600x400"},
-        {"600X400", 1, 600, 400, "600X400"},
-        {"2X600X400", 2, 600, 400, "600X400"},
-        {"750", 1, 0, 750, "750"},
-        {"2x600x400x9", 2, 600, 400, "600x400x9"},
+        {"2x600x400", 2, 400, 600, "600x400"},
+        {"2 x 600 x 400", 2, 400, 600, " 600 x 400"},
+        {"600x400", 1, 400, 600, "600x400"},
+        {"600X400", 1, 400, 600, "600X400"},
+        {"2X600X400", 2, 400, 600, "600X400"},
+        {"750", 1, 750, 0, "750"},
+        {"2x600x400x9", 2, 400, 600, "600x400x9"},
         // the first lower case "x" is the first separator wherever it stands
-        {"2X600x400", 1, 2, 400, "2X600x400"},
+        {"2X600x400", 1, 400, 2, "2X600x400"},
     };
     for (const Case& c : cases) {
         const infoSerranda record(QString::fromLatin1(c.text));
@@ -71,7 +72,7 @@ TEST(infoSerranda, CopiesLeaveTextDrawnRectangleAndOpeningBehind)
     EXPECT_EQ(target.text, u"200x100");
     EXPECT_EQ(target.drawX, 42);
     EXPECT_EQ(target.openingOnly, 0);
-    EXPECT_EQ(target.sizeA, 600);
+    EXPECT_EQ(target.sizeA, 400);
     EXPECT_EQ(target.offsetsA, (QList<double>{10, 20}));
 }
 

@@ -42,6 +42,10 @@ public:
         return widthMargin ? *widthMargin : CBaseSectGrid::GetWidthMargin();
     }
     bool ReservedH() override { return closeAtStart; }
+    double GetDefault160(double kind) override
+    {
+        return louvreDepth ? *louvreDepth : CBaseSectGrid::GetDefault160(kind);
+    }
     bool ReservedI() override { return alwaysClose; }
 
     bool eligible = true;
@@ -54,6 +58,7 @@ public:
     std::optional<double> widthMargin;    // GetWidthMargin; the base rule when not set
     bool closeAtStart = false;            // ReservedH
     bool alwaysClose = false;             // ReservedI
+    std::optional<double> louvreDepth;    // GetDefault160; the base rule when not set
 };
 
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the

@@ -113,6 +113,56 @@ public:
     // unit's model, in catalogue order. A NULL text of a row keeps the text of the row before.
     void LoadSheetMetalPieces(int type = -1);
 
+    // --- Damper sizes ------------------------------------------------------------------------------
+    // Groups of the damper position codes (accessory value ids of the wall); -1 a code in no group.
+    static constexpr int kFrontDamperGroup = 2;
+    static constexpr int kSideDamperGroup = 3;
+    static constexpr int kTopDamperGroup = 4;
+    static int DamperGroup(int positionCode);
+    // Sets the first damper record of the damper object (this section or a linked damper part)
+    // to the standard damper of a wall of this section: spans, count, size 200 x 100 and its text.
+    // With offsetsOnly it keeps the sizes and places the dampers again. The call kind is 1 a plain
+    // damper, 2 one that takes the alternative size, 3 a top damper that is always standard, 4 the
+    // own damper of a three-damper chamber. std::out_of_range for an offsets-only call on a record
+    // without spans.
+    void ComputeDamperSizes(CBaseSect& damper, int positionCode, int damperOption, int callKind,
+                            double airFlow, bool offsetsOnly);
+    // Places damper number index of the record in its spans by the record's alignment codes; with
+    // deductFlange a damper against the far end of the second axis keeps this section's damper
+    // flange clear. std::out_of_range for an index outside an array it uses.
+    void ComputeDamperOffsets(infoSerranda& record, int group, int index, int extraOffset,
+                              bool deductFlange) const;
+
+    // --- Damper strips ---------------------------------------------------------------------------
+    // Small figures of the damper drawings, appended to the module's CAD objects on the damper
+    // layer with the section's position; each call takes one new group number (none when the
+    // section has no unit).
+    //
+    // A louvre strip along x in one view: teeth of 21.21 mm on the edges y and y - height, from
+    // the section's louvre depth (GetDefault160 of louvreKind) - 30 mm before endX to endX, with
+    // its frame and two end bars.
+    void AddDamperStripRecords(qint16 view, double y, int height, infoPannelliSezione& module,
+                               double endX, int louvreKind);
+    // A louvre strip along y from startY, its edges at x and x - depth, in the plan views (4, 5),
+    // the end elevations (0, 2, side) or the side elevations (1, 3). It ends at the net height
+    // plus a frame profile, or at length when one is given or in the plan; a fan's strip is drawn
+    // in the first view only, at most its louvre depth long, and closed by a rectangle.
+    void AddDamperStripRecordPairs(double x, double startY, infoPannelliSezione& module,
+                                   double depth, double length, bool plan, bool side);
+    // A framed hatched strip from x - t to x and from y - length to y, t 20 mm or 40 mm from an
+    // air flow of 10000 m3/h at the section; in the view, and in view 3 too for view 1.
+    void AddHatchedStrip(qint16 view, double y, int length, infoPannelliSezione& module, double x);
+    // The same turned a quarter turn in the plan: from x - length to x and from y - t to y.
+    void AddHatchedStripPlan(qint16 view, double y, int length, infoPannelliSezione& module,
+                             double x);
+    // A hood 200 mm deep from x - 200 to x in front of a wall at x (side: at x - 200), with a
+    // slat every 200 mm: in the side elevations for view 1, as a rectangle in the plan for view
+    // 4, nothing in the other views.
+    void AddProjection200(qint16 view, double y, int length, infoPannelliSezione& module, double x,
+                          bool side);
+    // the layer of the section's damper drawings
+    QString DamperLayer() const;
+
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
 

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/COffer.h"
+#include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
 
 #include <algorithm>
@@ -11,54 +12,10 @@ namespace {
 
 constexpr qint16 kSideElevation = 1;
 constexpr qint16 kPlan = 4;
-constexpr qint32 kLine = 1;
-constexpr qint32 kRectangle = 2;
 // the block's divisions start this far inside it
 constexpr double kDivisionInset = 10.0;
 // the hatch stops this far short of the block's end
 constexpr double kHatchEndGap = 25.0;
-
-// Appends objects through the module's current CAD object, which keeps what other producers
-// left in the fields set here neither.
-class BlockObjects
-{
-public:
-    BlockObjects(CArrayCad& objects, qint16 sectionPos) : m_objects(objects), m_sectionPos(sectionPos) {}
-
-    void SetView(qint16 view, qint32 groupId)
-    {
-        m_view = view;
-        m_groupId = groupId;
-    }
-    // left x, width, lower and upper y
-    void Rectangle(double left, double width, double bottom, double top)
-    {
-        Append(kRectangle, left, width, bottom, top);
-    }
-    void Line(double xA, double yA, double xB, double yB) { Append(kLine, xA, xB, yA, yB); }
-
-private:
-    void Append(qint32 kind, double x1, double x2, double y1, double y2)
-    {
-        infoOggettiCad& object = m_objects.current;
-        object.view = m_view;
-        object.kind = kind;
-        object.x1 = x1;
-        object.x2 = x2;
-        object.y1 = y1;
-        object.y2 = y2;
-        object.pen = 0.0;
-        object.layer = QStringLiteral("int");
-        object.sectionPos = m_sectionPos;
-        object.groupId = m_groupId;
-        m_objects.AppendCurrent();
-    }
-
-    CArrayCad& m_objects;
-    qint16 m_sectionPos;
-    qint16 m_view = -1;
-    qint32 m_groupId = -1;
-};
 
 } // namespace
 
@@ -77,7 +34,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
     if (!(length > 0.0) || !m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    BlockObjects objects(module.cadObjects, qint16(m_nPosition));
+    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), QStringLiteral("int"));
     const int half = offer.PanelThicknessFromCode(-1) / 2;
     const double band = GetDefault30();
     const int divisions = std::max(1, GetDefaultOne());
@@ -94,7 +51,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
     // side elevation: the block between two bands, its division lines, the closing lines
     const double bottom = GetHeightMargin() + half;
     const double top = bottom + GetInnerHeight();
-    objects.SetView(kSideElevation, offer.NextObjectGroup());
+    objects.SetViews({kSideElevation}, offer.NextObjectGroup());
     objects.Rectangle(x, length, bottom, top);
     objects.Rectangle(x, length, bottom - band, bottom);
     objects.Rectangle(x, length, top, top + band);
@@ -111,7 +68,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
     const double margin = GetWidthMargin();
     const double near = offer.m_nHanding == 1 ? half + margin : half + width - margin - innerWidth;
     const double far = near + innerWidth;
-    objects.SetView(kPlan, offer.NextObjectGroup());
+    objects.SetViews({kPlan}, offer.NextObjectGroup());
     objects.Rectangle(x, length, near, far);
     objects.Rectangle(x, length, near - band, near);
     objects.Rectangle(x, length, far, far + band);

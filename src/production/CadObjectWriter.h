@@ -1,0 +1,61 @@
+#pragma once
+
+#include "production/CArrayCad.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// Appends the lines and rectangles of one producer to a module's CAD objects through the list's
+// current object, which keeps what other producers left in the fields set here neither. Each
+// object goes into every view set, one view after the other.
+class CadObjectWriter
+{
+public:
+    CadObjectWriter(CArrayCad& objects, qint16 sectionPos, QString layer)
+        : m_objects(objects), m_sectionPos(sectionPos), m_layer(std::move(layer))
+    {
+    }
+
+    void SetViews(QList<qint16> views, qint32 groupId)
+    {
+        m_views = std::move(views);
+        m_groupId = groupId;
+    }
+    void SetSectionPos(qint16 sectionPos) { m_sectionPos = sectionPos; }
+
+    // left x, width, lower and upper y
+    void Rectangle(double left, double width, double bottom, double top)
+    {
+        Append(kRectangle, left, width, bottom, top);
+    }
+    void Line(double xA, double yA, double xB, double yB) { Append(kLine, xA, xB, yA, yB); }
+
+private:
+    static constexpr qint32 kLine = 1;
+    static constexpr qint32 kRectangle = 2;
+
+    void Append(qint32 kind, double x1, double x2, double y1, double y2)
+    {
+        infoOggettiCad& object = m_objects.current;
+        for (const qint16 view : m_views) {
+            object.view = view;
+            object.kind = kind;
+            object.x1 = x1;
+            object.x2 = x2;
+            object.y1 = y1;
+            object.y2 = y2;
+            object.pen = 0.0;
+            object.layer = m_layer;
+            object.sectionPos = m_sectionPos;
+            object.groupId = m_groupId;
+            m_objects.AppendCurrent();
+        }
+    }
+
+    CArrayCad& m_objects;
+    qint16 m_sectionPos;
+    QString m_layer;
+    QList<qint16> m_views;
+    qint32 m_groupId = -1;
+};

@@ -15,28 +15,16 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
     if (m_nSplitIndex != -1)
         return false;
     const double airFlow = GetAirFlow(99);
-    switch (edited) {
-    case TreatmentFlow::WinterOutdoor:
-        m_dSummerOutdoorFlow = m_dWinterOutdoorFlow;
-        m_dSummerRecircFlow = airFlow - m_dSummerOutdoorFlow;
-        m_dWinterRecircFlow = m_dSummerRecircFlow;
-        break;
-    case TreatmentFlow::WinterRecirc:
-        m_dSummerRecircFlow = m_dWinterRecircFlow;
-        m_dSummerOutdoorFlow = airFlow - m_dSummerRecircFlow;
-        m_dWinterOutdoorFlow = m_dSummerOutdoorFlow;
-        break;
-    case TreatmentFlow::SummerOutdoor:
-        m_dWinterOutdoorFlow = m_dSummerOutdoorFlow;
-        m_dSummerRecircFlow = airFlow - m_dSummerOutdoorFlow;
-        m_dWinterRecircFlow = m_dSummerRecircFlow;
-        break;
-    case TreatmentFlow::SummerRecirc:
-        m_dWinterRecircFlow = m_dSummerRecircFlow;
-        m_dSummerOutdoorFlow = airFlow - m_dSummerRecircFlow;
-        m_dWinterOutdoorFlow = m_dSummerOutdoorFlow;
-        break;
-    }
+    // the edited flow holds for both seasons; its partner makes up the unit's flow
+    const double value = edited == TreatmentFlow::WinterOutdoor  ? m_dWinterOutdoorFlow
+                         : edited == TreatmentFlow::WinterRecirc   ? m_dWinterRecircFlow
+                         : edited == TreatmentFlow::SummerOutdoor  ? m_dSummerOutdoorFlow
+                                                                   : m_dSummerRecircFlow;
+    const bool outdoorEdited = edited == TreatmentFlow::WinterOutdoor || edited == TreatmentFlow::SummerOutdoor;
+    const double outdoor = outdoorEdited ? value : airFlow - value;
+    const double recirc = outdoorEdited ? airFlow - value : value;
+    m_dWinterOutdoorFlow = m_dSummerOutdoorFlow = outdoor;
+    m_dWinterRecircFlow = m_dSummerRecircFlow = recirc;
     return true;
 }
 

@@ -81,20 +81,24 @@ public:
     QHash<QString, double> variables;
 };
 
+// one field of every line
+template <typename T>
+QList<T> Column(const QList<priceInfo>& lines, T priceInfo::*field)
+{
+    QList<T> column;
+    for (const priceInfo& line : lines)
+        column.append(line.*field);
+    return column;
+}
+
 QStringList Codes(const QList<priceInfo>& lines)
 {
-    QStringList codes;
-    for (const priceInfo& line : lines)
-        codes.append(line.code);
-    return codes;
+    return Column(lines, &priceInfo::code);
 }
 
 QList<double> Quantities(const QList<priceInfo>& lines)
 {
-    QList<double> quantities;
-    for (const priceInfo& line : lines)
-        quantities.append(line.quantity);
-    return quantities;
+    return Column(lines, &priceInfo::quantity);
 }
 
 class SectionPricing : public testing::Test

@@ -2,8 +2,11 @@
 
 #include <QList>
 
-// The price lines a section kind builds for itself. Stand-in: a plain list for now.
+// The price lines a section kind builds for itself, with one further line of its own that the
+// kinds may use apart from the list.
 template <typename T>
 class CArrayPrezzi : public QList<T>
 {
+public:
+    T extraLine;
 };

@@ -289,10 +289,6 @@ void CBaseSect::UpdateSymbolName(bool initialise)
     m_strSymbolFileName = m_strSymbolBaseName;
 }
 
-void CBaseSect::AdjustPrice(Currency&)
-{
-}
-
 int CBaseSect::GetDrawingVariant() const
 {
     return TruncateToInt32(m_dDrawingVariant);
@@ -496,10 +492,6 @@ double CBaseSect::GetCircuitValue(int)
     return 0.0;
 }
 
-void CBaseSect::BuildPriceItems()
-{
-}
-
 // --- Operations whose base rules are built with the features that own them ------------------
 // Until then each answers "nothing": the not-available value where the section conventions name
 // one (-1.0 for a length, a height or a pressure drop), otherwise zero, false or an empty text.
@@ -515,12 +507,6 @@ void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione&, double, int)
 
 void CBaseSect::AddCadObject(infoPannelliSezione&)
 {
-}
-
-void CBaseSect::ComputePrice(Currency& total)
-{
-    total = Currency();
-    m_curTotalPrice = total;
 }
 
 int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
@@ -541,10 +527,6 @@ void CBaseSect::FillDetailGrid(CCoreGrid&)
 }
 
 void CBaseSect::FillAccessoryGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::SelectDoorHardware()
 {
 }
 
@@ -607,9 +589,5 @@ bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
 bool CBaseSect::DrawDoorSymbols(QPainter*, const std::array<double, 4>&, bool, bool)
 {
     return false;
-}
-
-void CBaseSect::AddHinges()
-{
 }
 

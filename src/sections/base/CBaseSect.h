@@ -184,6 +184,9 @@ public:
     virtual double GetSheetMetalWeight();
     virtual double GetSheetMass(double area, int material, double thickness);
     virtual void DrawViewSymbol(CGXFanGraphControl* chart);
+    // The section's price: its own lines, then the accessory lines (AddHinges), each at its
+    // price times its quantity cut to cents; 0 for an incomplete section, the invalid price
+    // (-1, -1) as soon as one line has no price. Also kept in m_curTotalPrice.
     virtual void ComputePrice(Currency& total);
     // Places the section in the row rectangle, draws it when asked and a painter is given, and
     // answers the room it takes along the row.
@@ -195,6 +198,7 @@ public:
     // With initialise the symbol's base name comes from the type's configuration; otherwise the
     // symbol file name is composed from the accessory choices and the picture loaded.
     virtual void UpdateSymbolName(bool initialise);
+    // A price read from the price table before a line takes it; the base keeps it.
     virtual void AdjustPrice(Currency& price);
     virtual int GetDrawingVariant() const;
     // Loads the data-sheet layout (m_strLayoutFile in the report folder Path\ReportPath) into
@@ -226,6 +230,8 @@ public:
     virtual void FillProductionGrid(CCoreGrid& grid);
     virtual void FillDetailGrid(CCoreGrid& grid);
     virtual void FillAccessoryGrid(CCoreGrid& grid);
+    // Handles, hinges and the handle's price code of the inspection door, from the height and
+    // the panel thickness of the unit's part from the split on.
     virtual void SelectDoorHardware();
     virtual void AddConnectionPoints();
     virtual void SetConnectionSide();
@@ -356,8 +362,15 @@ public:
                                  bool measure, bool noDraw);
     // Shows the description (rich text) in the target, replacing what it held.
     virtual void ShowDescriptionText(int mode, RichTextTarget& target);
+    // Rebuilds the accessory lines: the chosen accessories' codes, the priced sheet-metal pieces
+    // (which get their line's description, price and weight), the door handles and the hinges,
+    // then one line per formula accessory.
     virtual void AddHinges();
+    // The kind's own lines; the base has none.
     virtual void BuildPriceItems();
+    // Fills the lines of one list (the accessory lines, else the own lines) from the price table,
+    // line i from code i, as far as both reach.
+    void LookupPriceCodes(const QStringList& codes, bool accessoryLines);
     virtual void GetFaceSize(std::array<int, 2>& size);
     // The bands of the attenuation row with that key: taken with add 0, else added to the bands.
     virtual void SetAttenuation(double key, double add);

@@ -1,0 +1,192 @@
+// The section's price lines: the kind's own lines and the accessory lines (chosen accessories,
+// priced sheet-metal pieces, door handles and hinges), filled from the price table and totalled.
+#include "sections/base/CBaseSect.h"
+
+#include "app/CZEFApp.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/db/ResultCodes.h"
+
+namespace {
+
+const QString kNoArticle = QStringLiteral("-1");
+const QString kAutomaticPrice = QStringLiteral("AUTO");
+const QString kHingeCode = QStringLiteral("CERNIERA");
+// the price of a line whose code the price table does not know, and of a section with such a line
+constexpr Currency kNoPrice(-1, -1);
+
+bool IsFormulaCode(const QString& code)
+{
+    return code.startsWith(u'=');
+}
+
+Currency LineAmount(const priceInfo& line)
+{
+    return line.quantity == 1.0 ? line.price : ScaleCurrency(line.quantity, line.price);
+}
+
+// Total of the lines added to total; false at the first line without a price.
+bool AddLineAmounts(const QList<priceInfo>& lines, Currency& total)
+{
+    for (const priceInfo& line : lines) {
+        total += LineAmount(line);
+        if (line.price < Currency())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CBaseSect::AdjustPrice(Currency&)
+{
+}
+
+void CBaseSect::BuildPriceItems()
+{
+}
+
+void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
+{
+    QList<priceInfo>& lines = accessoryLines ? m_arrAccessoryPrices : m_arrPrices;
+    const qsizetype count = qMin(codes.size(), lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        priceInfo& line = lines[i];
+        const QString& code = codes.at(i);
+        line.code = code;
+        if (code == kNoArticle) {
+            line.price = Currency();
+            line.quantity = 0.0;
+            line.textFlag = -1;
+            line.descriptionText = -1;
+        } else if (code == kAutomaticPrice) {
+            line.price = DoubleToCurrency(m_dAutoPrice);
+        } else if (theApp.m_pRsPrices.Seek(code) != hresult::S_OK) {
+            line.price = kNoPrice;
+            line.description.clear();
+        } else {
+            const CPrezziAccessor& article = theApp.m_accPrices;
+            Currency price = article.PREZZO;
+            AdjustPrice(price);
+            line.price = price;
+            line.values = {article.VALOREA, article.VALOREB, article.VALOREC};
+            line.description = article.DESCRIZIONE;
+            if (article.IDDESCRDB < 1) {
+                line.textFlag = -1;
+                line.descriptionText = -1;
+            } else {
+                line.descriptionText = qint32(article.IDDESCRDB);
+            }
+        }
+    }
+}
+
+void CBaseSect::ComputePrice(Currency& total)
+{
+    total = Currency();
+    if (IsComplete()) {
+        AddHinges();
+        BuildPriceItems();
+        if (!AddLineAmounts(m_arrPrices, total) || !AddLineAmounts(m_arrAccessoryPrices, total))
+            total = kNoPrice;
+    }
+    m_curTotalPrice = total;
+}
+
+void CBaseSect::SelectDoorHardware()
+{
+    // 99: the unit's part from the split on, the whole unit when it has one part
+    const COffer& offer = Offer();
+    const double height = offer.GetHeight(99);
+    if (height <= 1000.0) {
+        m_nDoorHandles = 1;
+        m_nHinges = 2;
+    } else if (height <= 1600.0) {
+        m_nDoorHandles = 2;
+        m_nHinges = 2;
+    } else {
+        m_nDoorHandles = 3;
+        m_nHinges = 3;
+    }
+    if (offer.m_nPanelThicknessCode == 1)
+        m_strDoorHandleCode = QStringLiteral("MAN35");
+    else if (offer.m_nPanelThicknessCode == 2)
+        m_strDoorHandleCode = QStringLiteral("MAN50");
+}
+
+void CBaseSect::AddHinges()
+{
+    m_arrAccessoryPrices.clear();
+    if (m_mapAccessories.isEmpty() && !m_bHasDoorHandles && !m_bHasHinges && m_arrSheetMetal.isEmpty())
+        return;
+    if (m_bHasDoorHandles || m_bHasHinges)
+        SelectDoorHardware();
+
+    // The choice map is walked in ascending kind, the order in which the section saves it. A
+    // code with "=" further on is neither an article nor a formula: it gets no line.
+    QStringList codes;
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+        if (!choice.priceCode.isEmpty() && !choice.priceCode.contains(u'='))
+            codes.append(choice.priceCode);
+    }
+    const qsizetype firstPieceLine = codes.size();
+    bool anyPiece = false;
+    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+        if (piece.kind == 2)
+            continue;
+        // a condition that cannot be evaluated (-999) counts the piece in
+        piece.included = piece.condition.isEmpty() || EvaluateFormula(piece.condition) != 0.0;
+        if (!piece.included)
+            continue;
+        anyPiece = true;
+        if (IsFormulaCode(piece.priceCode)) {
+            QString code;
+            GetTableCondition(code, piece.priceCode.mid(1));
+            codes.append(code);
+        } else {
+            codes.append(piece.priceCode);
+        }
+    }
+    if (m_bHasDoorHandles)
+        codes.append(m_strDoorHandleCode);
+    if (m_bHasHinges)
+        codes.append(kHingeCode);
+
+    if (!codes.isEmpty()) {
+        m_arrAccessoryPrices.resize(codes.size());
+        LookupPriceCodes(codes, true);
+    }
+
+    if (anyPiece) {
+        qsizetype line = firstPieceLine;
+        for (CQuotaLamiera& piece : m_arrSheetMetal) {
+            if (piece.kind == 2 || !piece.included)
+                continue;
+            priceInfo& pieceLine = m_arrAccessoryPrices[line++];
+            pieceLine.quantity = piece.quantity;
+            piece.description = pieceLine.description;
+            piece.price = ScaleCurrency(piece.quantity, pieceLine.price);
+            piece.weight = pieceLine.values[0] > 0.0 ? piece.quantity * pieceLine.values[0] : 0.0;
+        }
+    }
+
+    qsizetype doorLine = m_arrAccessoryPrices.size() - 1;
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+        if (!IsFormulaCode(choice.priceCode))
+            continue;
+        priceInfo formulaLine;
+        // a formula error (-999) becomes the line's price, which leaves the section unpriced
+        formulaLine.price = DoubleToCurrency(EvaluateFormula(choice.priceCode));
+        formulaLine.description = m_strDescription;
+        // The value's further number stands for its quantity; no catalogue column fills it yet,
+        // so these lines count once.
+        const int number = m_mapAccessoryValues.value(choice.value).number;
+        formulaLine.quantity = number > 0 ? number : 1.0;
+        m_arrAccessoryPrices.append(formulaLine);
+    }
+
+    if (m_bHasHinges)
+        m_arrAccessoryPrices[doorLine--].quantity = m_nHinges;
+    if (m_bHasDoorHandles)
+        m_arrAccessoryPrices[doorLine].quantity = m_nDoorHandles;
+}

@@ -1,0 +1,129 @@
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/db/CCachedRecordset.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/ResultCodes.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/CBaseSectGrid.h"
+
+#include "support/SectionRow.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+// Sections of the sample catalogue priced by the program started on the sample databases. The
+// expected totals are added up here from the sample rows the test reads itself.
+
+namespace {
+
+class SampleCataloguePricing : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    // the texts of one column of a query on a database
+    static QStringList Column(CDBCmdBase& database, const QString& sql)
+    {
+        QStringList texts;
+        CRowset rows;
+        EXPECT_TRUE(database.query(sql, {}, rows)) << qPrintable(sql);
+        for (bool row = rows.moveFirst(); row; row = rows.moveNext())
+            texts.append(rows.text(1));
+        return texts;
+    }
+
+    struct Article
+    {
+        Currency price;
+        double kgEach = 0.0;
+    };
+    static Article SamplePrice(const QString& code)
+    {
+        CRowset rows;
+        EXPECT_TRUE(theApp.m_dbPrezzi.query(
+            QStringLiteral("SELECT PREZZO, VALOREA FROM PREZZI WHERE CODINTERNO = ?"), {code}, rows));
+        EXPECT_TRUE(rows.moveFirst()) << qPrintable(code);
+        return {Currency::fromString(rows.text(1)), rows.toDouble(2)};
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    COffer offer;
+};
+
+} // namespace
+
+// Every article code of the sample accessories and priced sheet-metal pieces, and the door
+// hardware, is in the price table; "-1" and formulas are no articles.
+TEST_F(SampleCataloguePricing, EveryArticleOfTheSampleCatalogueHasAPrice)
+{
+    QStringList codes = Column(theApp.m_dbMacchine, QStringLiteral("SELECT CODPREZZO FROM ACCESSORI"));
+    codes += Column(theApp.m_dbMacchine, QStringLiteral("SELECT CODPREZZO FROM LAMIERATI WHERE TIPO <> 2"));
+    codes += QStringList{"MAN35", "MAN50", "CERNIERA"};
+    int articles = 0;
+    for (const QString& code : std::as_const(codes)) {
+        if (code.isEmpty() || code == u"-1" || code.startsWith(u'='))
+            continue;
+        ++articles;
+        EXPECT_EQ(theApp.m_pRsPrices.Seek(code), hresult::S_OK) << qPrintable(code);
+    }
+    EXPECT_GE(articles, 9);
+    EXPECT_TRUE(codes.contains(u"-1"));
+    EXPECT_TRUE(std::any_of(codes.cbegin(), codes.cend(), [](const QString& c) { return c.startsWith(u'='); }));
+}
+
+// A fan and a bag filter of SAMPLE 03 (880 × 720 mm), each with a door: the fan with its inlet
+// diaphragm and four priced lifting lugs, the filter with its M5 bags priced by a formula of the
+// face area. A unit 720 mm high takes 1 handle and 2 hinges; its 100 mm panels the "MAN50" handle.
+TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
+{
+    offer.m_nIdModel = 3;
+    offer.m_dWidth = 880;
+    offer.m_dHeight = 720;
+    offer.m_nInnerWidth = 780;
+    offer.m_nInnerHeight = 520;
+    offer.m_nPanelThicknessCode = 2;
+    BuildSectionRow<CBaseSectGrid>(offer, {{21}, {11}});
+    CBaseSect& fan = *offer.GetSection(0);
+    CBaseSect& filter = *offer.GetSection(1);
+    for (CBaseSect* section : {&fan, &filter}) {
+        section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        section->LoadSheetMetalPieces();
+        section->ComputeSheetMetalArea();
+        section->m_bHasDoorHandles = section->m_bHasHinges = true;
+    }
+    fan.ApplyAccessoryValue(296, 819, false);
+    filter.ApplyAccessoryValue(252, 668, false);
+
+    const QStringList lugCount = Column(theApp.m_dbMacchine,
+                                        QStringLiteral("SELECT F15 FROM LAMIERATI WHERE CODPREZZO = 'GOLFARE'"));
+    ASSERT_EQ(lugCount, QStringList{"4"});
+    const Article lug = SamplePrice(QStringLiteral("GOLFARE"));
+    const Currency handle = SamplePrice(QStringLiteral("MAN50")).price;
+    const Currency hinge = SamplePrice(QStringLiteral("CERNIERA")).price;
+    const Currency door = handle + hinge * 2;
+
+    EXPECT_EQ(fan.Run(), 1);
+    EXPECT_EQ(fan.m_curTotalPrice, SamplePrice(QStringLiteral("DIAFRAMMA")).price + lug.price * 4 + door);
+    const CQuotaLamiera& lugs = fan.m_arrSheetMetal[2];
+    ASSERT_EQ(lugs.priceCode, u"GOLFARE");
+    EXPECT_EQ(lugs.price, lug.price * 4);
+    EXPECT_DOUBLE_EQ(lugs.weight, 4 * lug.kgEach);
+    EXPECT_GT(lugs.weight, 0.0);
+    EXPECT_EQ(lugs.description, u"Lifting lug (sample)");
+
+    // 0.88 m × 0.72 m = 0.6336 m² at 16 a square metre: 10.1376, cut to cents
+    EXPECT_EQ(Column(theApp.m_dbMacchine, QStringLiteral("SELECT CODPREZZO FROM ACCESSORI WHERE IDVALACCESSORIO = 668")),
+              QStringList{"=@BASE@*@ALT@/1000000*16"});
+    Currency total;
+    filter.ComputePrice(total);
+    EXPECT_EQ(total, Currency(10, 1300) + door);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}

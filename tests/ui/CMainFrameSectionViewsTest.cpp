@@ -12,6 +12,7 @@
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CEmptyView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMyDialogBar.h"
@@ -473,4 +474,38 @@ TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)
     EXPECT_TRUE(g_bAggiornaVentilatori);
     document.RemoveView(&watch);
     document.RemoveView(&recorder);
+}
+
+TEST_F(SectionViewsTest, TheCaptionOfAShownSectionIsInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* lengthWord;
+    } languages[] = {{"English", "Length"}, {"Italiano", "Lunghezza"}};
+    for (const auto& l : languages) {
+        const QString language = QString::fromLatin1(l.language);
+        if (language != QLatin1String("English")) {
+            frame.reset();
+            theApp.ExitInstance();
+            platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), language);
+            ASSERT_TRUE(theApp.InitInstance());
+            frame = std::make_unique<CMainFrame>(document);
+            frame->show();
+        }
+        Offer().ClearSections();
+        Offer().m_nIdModel = 4;
+        AddAll({10, 21, 24});
+        // the filter with its catalogue length, as its kind loads it
+        Offer().GetSection(0)->m_bLoaded = true;
+        frame->RecomputeUnit();
+        frame->OnShowSectionView(0);
+        ASSERT_GT(Offer().GetSection(0)->GetLength(), 0.0);
+        EXPECT_TRUE(Pane().windowTitle().contains(QStringLiteral(" %1 ").arg(QLatin1String(l.lengthWord))))
+            << Pane().windowTitle().toStdString();
+        // for people to look at: the window with the filter's place in the pane
+        frame->resize(1100, 700);
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->grab().save(TestArtefactPath(QStringLiteral("section-pane-%1.png").arg(language))));
+    }
 }

@@ -158,7 +158,7 @@ private:
     QWidget* NewSectionView(int typeCode) const;
     // Takes the view at an index out of the section views and destroys it; std::out_of_range
     // outside the list.
-    void DestroySectionView(int index);
+    void RemoveSectionViewAt(int index);
     void SetActiveView(QWidget* view);
 
     CZEFDoc& m_document;

@@ -119,7 +119,7 @@ void CMainFrame::OnShowSectionView(int index)
     m_sectionFormPane->SwitchPaneView(view, index);
 }
 
-void CMainFrame::DestroySectionView(int index)
+void CMainFrame::RemoveSectionViewAt(int index)
 {
     if (index < 0 || index >= m_arrSectionViews.size())
         throw std::out_of_range("no section view " + std::to_string(index));
@@ -146,7 +146,7 @@ int CMainFrame::OnDeleteSection(int index)
         return 0;
     const int type = offer.GetSection(index)->GetTypeCode();
     m_sectionFormPane->SwitchPaneView(nullptr, CWorkspaceBar::DefaultView);
-    DestroySectionView(index);
+    RemoveSectionViewAt(index);
     offer.DeleteSectionAt(index);
     int lastRemoved = index;
 
@@ -154,7 +154,7 @@ int CMainFrame::OnDeleteSection(int index)
         const int companion = offer.GetSection(index)->GetTypeCode() == kJunctionType ? index + 1 : index;
         const CBaseSect* section = offer.GetSection(companion);
         if (section && section->GetTypeCode() == kFanCompanionType) {
-            DestroySectionView(companion);
+            RemoveSectionViewAt(companion);
             offer.DeleteSectionAt(companion);
             lastRemoved = companion;
             if (m_arrSectionViews.isEmpty()) {
@@ -173,7 +173,7 @@ void CMainFrame::OnRemoveSectionViews()
 {
     m_sectionFormPane->SwitchPaneView(nullptr, CWorkspaceBar::DefaultView);
     while (!m_arrSectionViews.isEmpty())
-        DestroySectionView(int(m_arrSectionViews.size()) - 1);
+        RemoveSectionViewAt(int(m_arrSectionViews.size()) - 1);
 }
 
 void CMainFrame::SetActiveView(QWidget* view)

@@ -25,12 +25,17 @@ public:
     // Update hints the document sends itself.
     enum Hint {
         HintSectionAdded = 1,
+        HintWriteControls = 3,      // the section views write their controls into their sections
+        HintRecompute = 4,          // with a CHintObj: the section views recompute
+        HintSectionsLoaded = 5,
         HintReportAboutToBeBuilt = 9,
+        HintUnitRecomputed = 12,
         HintFanReselection = 1044,  // with a CVentHint
         // the air treatment sheet: its values reset, its summer calculation, its values read
         HintTreatmentReset = 1061,
         HintSummerTreatment = 1063,
         HintTreatmentRead = 1064,
+        HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
     };
 
     CZEFDoc();

@@ -167,6 +167,7 @@ public:
     void RebuildJunctionInspectionLists();
     // The two sections after a heat recovery section (past junctions) become its fixed companions.
     void SetRecoveryFollowerAccessories(int index);
+    // Destroys every section of the row; the views are told first, so none keeps a section.
     void ClearSections();
     // Destroys the section at a 0-based index; std::out_of_range outside the row.
     void DeleteSectionAt(int index);

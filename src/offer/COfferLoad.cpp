@@ -48,8 +48,6 @@ CDBCmdBase& COffer::GetSession() const
 
 void COffer::DiscardUnit()
 {
-    if (m_pViews)
-        m_pViews->DestroySectionViews();
     ClearSections();
     m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;

@@ -2,6 +2,7 @@
 #include "offer/COffer.h"
 
 #include "app/NumberHelpers.h"
+#include "offer/OfferViews.h"
 #include "physics/CUmidifPacco.h"
 #include "physics/CUmidifUgelli.h"
 #include "physics/CUmidifVapore.h"
@@ -345,6 +346,9 @@ void COffer::ForgetSection(const CBaseSect* section)
 
 void COffer::ClearSections()
 {
+    // no view may outlive its section
+    if (m_pViews)
+        m_pViews->DestroySectionViews();
     for (const auto& section : m_arrSections)
         ForgetSection(section.get());
     m_arrSections.clear();

@@ -18,6 +18,7 @@
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
 #include "ui/CSplashWnd.h"
+#include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
@@ -147,10 +148,15 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);
     m_commands->updateCommands();
     m_previousSectionChanged = SetSectionChangedHandler([this] { OnSectionChanged(); });
+    if (COffer* offer = m_document.GetOffer())
+        offer->SetViews(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    OnRemoveSectionViews();
+    if (COffer* offer = m_document.GetOffer())
+        offer->SetViews(nullptr);
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
     m_commands->setFirstTarget(nullptr);
 }
@@ -275,7 +281,9 @@ void CMainFrame::SetEditCommandHandlers()
 void CMainFrame::CyclePaneFocus(int step)
 {
     QList<QWidget*> panes{m_pMainView};
-    for (platform::DockPane* pane : {m_palettePane, m_sectionFormPane, m_propertiesPane, m_panelTreePane}) {
+    const std::initializer_list<platform::DockPane*> docked{m_palettePane, m_sectionFormPane, m_propertiesPane,
+                                                            m_panelTreePane};
+    for (platform::DockPane* pane : docked) {
         if (pane->isVisible())
             panes.append(pane->widget());
     }

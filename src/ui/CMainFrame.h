@@ -1,11 +1,14 @@
 #pragma once
 
+#include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "ui/CWorkspaceBar.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
+class CBaseSect;
 class CDlgTratSheet;
 class CMyDialogBar;
 class CZEFDoc;
@@ -24,7 +27,7 @@ class ToolBar;
 // toolbar, the unit data bar, the docking panes around the main view and the status bar. Its
 // commands go through its command router, whose update handlers keep menus, buttons and keys in
 // step with the document; the main view may claim a command first.
-class CMainFrame : public QMainWindow
+class CMainFrame : public QMainWindow, public OfferViews
 {
     Q_OBJECT
 public:
@@ -46,7 +49,7 @@ public:
     platform::ToolBar* GetDrawingToolBar() const { return m_drawingToolBar; }
     QComboBox* GetUnitCombo() const { return m_unitCombo; }
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
-    platform::DockPane* GetSectionFormPane() const { return m_sectionFormPane; }
+    CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
     platform::DockPane* GetPalettePane() const { return m_palettePane; }
     platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
     platform::DockPane* GetPropertiesPane() const { return m_propertiesPane; }
@@ -99,6 +102,46 @@ public:
     // "Uso Interno" of the options, read as an unsigned number: a negative level counts as high.
     static unsigned InternalUseLevel();
 
+    // --- Section form views ---------------------------------------------------------------------
+    // The class of a section type code's form view; empty for a code without a view.
+    static QString SectionViewClass(int typeCode);
+    // A form view for the section, given the section and its type code, at a place of the
+    // section views (-1 the end). False, with the place left empty, when the view cannot be
+    // made; std::out_of_range for a place outside the list.
+    bool CreateSectionView(int typeCode, CBaseSect* section, int position);
+    // The view of a section index in the section pane; 1002 the production data view; any
+    // other index, and a section without a view, the pane's default view.
+    void OnShowSectionView(int index);
+    // Deletes the section at an index with its view, and a fan's companion after it; 0 when no
+    // section stands there.
+    int OnDeleteSection(int index);
+    // Every section view goes; the pane shows its default view.
+    void OnRemoveSectionViews();
+    // the view of each section of the unit, in unit order; null where a view could not be made
+    const QList<QWidget*>& GetSectionViews() const { return m_arrSectionViews; }
+    // Where the production data view is shown; not owned.
+    void SetProductionDataView(QWidget* view) { m_pProductionDataView = view; }
+    // the view the frame made active last (the one the section pane switched to)
+    QWidget* GetActiveView() const { return m_pActiveView; }
+
+    // --- Unit recompute -------------------------------------------------------------------------
+    // The section views write their controls, the sections are renumbered and the model applied
+    // again, the views recompute (with a model and recompute on change), then the unit's length,
+    // height and bar; nothing while recompute is not allowed.
+    void RecomputeUnit();
+    void OnRecomputeUnit() { RecomputeUnit(); }
+    // A real-time grid view changed a value: the unit is recomputed when it follows changes.
+    void OnGridValueChanged();
+    bool IsRecomputeAllowed() const { return m_bRecomputeAllowed; }
+    void SetRecomputeAllowed(bool allowed) { m_bRecomputeAllowed = allowed; }
+    bool IsRecomputeOnChange() const { return m_bRecomputeOnChange; }
+    void SetRecomputeOnChange(bool onChange) { m_bRecomputeOnChange = onChange; }
+
+    // OfferViews: what the offer tells the frame while it clears or loads a unit.
+    void DestroySectionViews() override { OnRemoveSectionViews(); }
+    bool AddSectionView(CBaseSect& section) override;
+    void UnitRebuilt() override;
+
 private:
     void CreateMenuBar();
     void CreateToolBars();
@@ -111,6 +154,12 @@ private:
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
     void CyclePaneFocus(int step);
+    // a new section view of the type code's class, or its stand-in; null when none can be made
+    QWidget* NewSectionView(int typeCode) const;
+    // Takes the view at an index out of the section views and destroys it; std::out_of_range
+    // outside the list.
+    void RemoveSectionViewAt(int index);
+    void SetActiveView(QWidget* view);
 
     CZEFDoc& m_document;
     platform::CommandRouter* m_commands;
@@ -123,11 +172,16 @@ private:
     QComboBox* m_unitCombo = nullptr;
     CMyDialogBar* m_unitBar = nullptr;
     platform::DockPane* m_unitBarPane = nullptr;
-    platform::DockPane* m_sectionFormPane = nullptr;
+    CWorkspaceBar* m_sectionFormPane = nullptr;
     platform::DockPane* m_palettePane = nullptr;
     platform::DockPane* m_panelTreePane = nullptr;
     platform::DockPane* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
+    QList<QWidget*> m_arrSectionViews;
+    QPointer<QWidget> m_pProductionDataView;
+    QPointer<QWidget> m_pActiveView;
+    bool m_bRecomputeAllowed = true;
+    bool m_bRecomputeOnChange = true;
 };

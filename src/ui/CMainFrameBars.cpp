@@ -9,6 +9,7 @@
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CWorkspaceBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAbstractItemView>
@@ -132,8 +133,8 @@ void CMainFrame::CreatePanes()
     using platform::DockPane;
     m_panelTreePane = new DockPane(QStringLiteral("Panels"), QStringLiteral("PanelTreePane"), DockPane::Gripper, this);
     m_panelTreePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_sectionFormPane = new DockPane(QStringLiteral("KIRPOLANDA OY"), QStringLiteral("SectionFormPane"),
-                                     DockPane::Gripper, this);
+    m_sectionFormPane = new CWorkspaceBar(this);
+    connect(m_sectionFormPane, &CWorkspaceBar::viewActivated, this, &CMainFrame::SetActiveView);
     m_sectionFormPane->setAllowedAreas(Qt::BottomDockWidgetArea);
     m_sectionFormPane->setWindowIcon(AppImages::PaneImages().icon(0));
     m_palettePane = new DockPane(QStringLiteral("Sections"), QStringLiteral("PalettePane"), DockPane::Styles(), this);

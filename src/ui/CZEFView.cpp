@@ -17,6 +17,13 @@ CZEFView::~CZEFView()
     m_document.RemoveView(this);
 }
 
+void CZEFView::SetDrawingBand(int height, int top)
+{
+    m_state.bandHeight = height;
+    m_state.bandTop = top;
+    update();
+}
+
 void CZEFView::OnUpdate(DocumentView*, int, const UpdateHint*)
 {
     update();

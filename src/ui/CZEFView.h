@@ -18,6 +18,23 @@ public:
 
     CZEFDoc& GetDocument() const { return m_document; }
 
+    // Where the unit is drawn and what the mouse is doing over it.
+    struct DrawingState
+    {
+        int leftMargin = 30;
+        int bandTop = 0;
+        int bandHeight = 100;
+        int dropTarget = -1;
+        int lastDropTarget = -1;
+        bool dragging = false;
+    };
+
+    const DrawingState& GetDrawingState() const { return m_state; }
+    // The band the unit is drawn in, then repainted.
+    void SetDrawingBand(int height, int top);
+    // Back to the state of a new unit: the first band, no drag.
+    void ResetDrawingState() { m_state = DrawingState(); }
+
     // Every hint repaints the view.
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
     // The view sees the main window's commands first; it claims none of them yet.
@@ -25,4 +42,5 @@ public:
 
 private:
     CZEFDoc& m_document;
+    DrawingState m_state;
 };

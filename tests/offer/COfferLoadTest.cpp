@@ -438,8 +438,8 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
     const qint32 otherUnit = AddUnit(Offers(), offer, 2);
     AddAccessory(Offers(), otherUnit, AddSection(Offers(), otherUnit, 21, 0), 1, 99);
 
+    RecordingViews views;  // outlives the offer, which tells it when its sections go
     COffer loaded;
-    RecordingViews views;
     loaded.SetViews(&views);
     RecordingProgress progress;
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
@@ -479,8 +479,8 @@ TEST_P(OfferLoadTest, SwitchingUnitsReplacesTheSectionsAndTheExtras)
     const qint32 second = AddUnit(Offers(), offer, 2);
     AddSection(Offers(), second, 26, 0);
 
+    RecordingViews views;  // outlives the offer, which tells it when its sections go
     COffer loaded;
-    RecordingViews views;
     loaded.SetViews(&views);
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
@@ -506,8 +506,8 @@ TEST_P(OfferLoadTest, AUnitWhoseSectionsCannotAllBeRebuiltIsDropped)
     for (int position = 0; position < 3; ++position)
         AddSection(Offers(), unit, 21, position);
 
+    RecordingViews views;  // outlives the offer, which tells it when its sections go
     COffer loaded;
-    RecordingViews views;
     views.refuseView = 2;
     loaded.SetViews(&views);
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));

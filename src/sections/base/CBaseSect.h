@@ -22,6 +22,7 @@
 #include <QString>
 #include <array>
 
+class CBaseView;
 class CCachedRecordset;
 class CDBCmdBase;
 class COffer;
@@ -417,6 +418,7 @@ public:
     double m_dSheetMetalArea = 0.0;         // developed area of the pieces, m2
 
     COffer* m_pOffer = nullptr;             // the owning offer, not owned
+    CBaseView* m_pView = nullptr;           // the section's form view, set by the main window; not owned
     qint32 m_nIdSezOfferta = 0;             // key of the section's row in the offers database
     bool m_bOnTop = false;                  // MTOP: upper row of a stacked unit
     bool m_bDoubleUnit = false;             // DOUBLEUNIT: starts the part stacked on the other

@@ -4,6 +4,7 @@
 
 // Type codes that the rules name one by one.
 constexpr int kFanType = 21;
+constexpr int kFanCompanionType = 24; // the plenum that goes with a fan
 constexpr int kJunctionType = 25;
 constexpr int kInspectionType = 26;
 

@@ -34,6 +34,15 @@ public:
     // UM_TABPAGELEAVING and UM_TABPAGEACTIVATED
     virtual void OnTabPageLeaving() {}
     virtual void OnTabPageActivated() {}
+    // UM_PANEVIEWHIDDEN and UM_PANEVIEWSHOWN: the section pane hides the view or shows it; code
+    // is the index of the section shown, 1000 the pane's default view, 1002 the production views.
+    virtual void OnPaneViewHidden(int /*code*/) {}
+    virtual void OnPaneViewShown(int /*code*/) {}
+    // UM_WRITEPANECAPTION: the caption of the pane that shows the view.
+    virtual void WritePaneCaption(QWidget& pane) { FormatCaption(pane, m_pSect); }
+    // The controls from the section (false) or the section from the controls (true); false when
+    // a control holds a value the section refuses.
+    virtual bool UpdateData(bool /*saveAndValidate*/) { return true; }
 
     qint32 m_nTypeCode = 0;
     CBaseSect* m_pSect = nullptr; // borrowed from the offer

@@ -21,8 +21,13 @@ void Register(const QString& className, Factory factory)
 
 QWidget* Create(const QString& className, CZEFDoc* document)
 {
+    return IsRegistered(className) ? Factories().value(className)(document) : nullptr;
+}
+
+bool IsRegistered(const QString& className)
+{
     const auto it = Factories().constFind(className);
-    return it == Factories().constEnd() || !*it ? nullptr : (*it)(document);
+    return it != Factories().constEnd() && *it;
 }
 
 } // namespace SectionViewClasses

@@ -16,5 +16,7 @@ using Factory = std::function<QWidget*(CZEFDoc* document)>;
 void Register(const QString& className, Factory factory);
 // a new view of the class for the document; null for a class nobody registered
 QWidget* Create(const QString& className, CZEFDoc* document);
+// whether a class is registered (an empty factory counts as none)
+bool IsRegistered(const QString& className);
 
 } // namespace SectionViewClasses

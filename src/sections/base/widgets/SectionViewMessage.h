@@ -6,7 +6,10 @@
 enum SectionViewMessage : int {
     WM_INITIALUPDATE = 0x364,    // a new view runs its initial update
     UM_GRIDVALUECHANGED = 0x406, // an accessory grid row got a new value (row, column)
+    UM_PANEVIEWHIDDEN = 0x40A,   // the section pane hides the view (the code of the switch)
+    UM_PANEVIEWSHOWN = 0x40B,    // the section pane shows the view (the code of the switch)
     UM_REFRESHGRID = 0x411,      // refresh the title (mode, highlight)
+    UM_WRITEPANECAPTION = 0x419, // write the caption of the pane that shows the view
     UM_TABPAGELEAVING = 0x478,   // the page's tab is about to be left
     UM_TABPAGEACTIVATED = 0x479  // the page's tab has become the active one
 };

@@ -1,0 +1,226 @@
+// The section form views of the main window: one per section of the unit, in unit order, shown
+// in the section pane; and the recompute of the unit after changes.
+#include "ui/CMainFrame.h"
+
+#include "app/AppGlobals.h"
+#include "app/CHintObj.h"
+#include "app/CZEFDoc.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/base/widgets/CBaseView.h"
+#include "sections/base/widgets/CEmptyView.h"
+#include "sections/base/widgets/SectionViewClasses.h"
+#include "ui/CWorkspaceBar.h"
+#include "ui/CZEFView.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The view of filters, junctions, inspection sections and lamps; until a kind's own view is there
+// it stands in for it, since it edits any section's accessories.
+const QString kGridViewClass = QStringLiteral("CBaseGrid");
+// the value the recompute hint carries to the section views
+constexpr int kRecomputeHintValue = 1;
+
+} // namespace
+
+QString CMainFrame::SectionViewClass(int typeCode)
+{
+    switch (typeCode) {
+    case 1: return QStringLiteral("CBatteriaEvapView");
+    case 2: return QStringLiteral("CBatteriaCondView");
+    case 3: return QStringLiteral("CBatteriaTabView");
+    case 4: return QStringLiteral("CBatteriaBaseView");
+    case 5: return QStringLiteral("CBatteriaElettricaView");
+    case 6:
+    case 7:
+    case 8: return QStringLiteral("CCameraMiscelaView");
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 25:
+    case 26:
+    case 32: return kGridViewClass;
+    case 15: return QStringLiteral("CMultizonaTabView");
+    case 16:
+    case 24: return QStringLiteral("CPlenumView");
+    case 17:
+    case 18: return QStringLiteral("CUmidifVaporeView");
+    case 19: return QStringLiteral("CUmidificatoriView");
+    case 20: return QStringLiteral("CSilenziatoreView");
+    case 21: return QStringLiteral("CVentilView");
+    case 22:
+    case 23: return QStringLiteral("CRecupTabView");
+    case 29: return QStringLiteral("CBatteriaRecuperoView");
+    default: return QString();
+    }
+}
+
+QWidget* CMainFrame::NewSectionView(int typeCode) const
+{
+    const QString viewClass = SectionViewClass(typeCode);
+    if (SectionViewClasses::IsRegistered(viewClass))
+        return SectionViewClasses::Create(viewClass, &m_document);
+    if (SectionViewClasses::IsRegistered(kGridViewClass))
+        return SectionViewClasses::Create(kGridViewClass, &m_document);
+    // until the grid view is there too, a section's place shows an empty form with its caption
+    return new CEmptyView;
+}
+
+bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int position)
+{
+    if (position < -1 || position > m_arrSectionViews.size())
+        throw std::out_of_range("no place " + std::to_string(position) + " in the section views");
+    const qsizetype at = position == -1 ? m_arrSectionViews.size() : position;
+    // a section without a view keeps an empty place, so that every index stays its section's
+    m_arrSectionViews.insert(at, nullptr);
+    if (SectionViewClass(typeCode).isEmpty())
+        return false;
+    QWidget* window = NewSectionView(typeCode);
+    if (!window) {
+        platform::showMessage(QStringLiteral("Unable to create window"));
+        return false;
+    }
+    auto* view = dynamic_cast<CBaseView*>(window);
+    if (!view) {
+        delete window;
+        platform::showMessage(QStringLiteral("Unable to create view"));
+        return false;
+    }
+    window->hide();
+    window->setParent(m_sectionFormPane->ClientArea());
+    window->setObjectName(QStringLiteral("Grid"));
+    view->m_pSect = section;
+    view->m_nTypeCode = typeCode;
+    if (section)
+        section->m_pView = view;
+    if (auto* follower = dynamic_cast<DocumentView*>(window))
+        m_document.AddView(follower);
+    view->OnInitialUpdate();
+    m_arrSectionViews[at] = window;
+    m_document.GetOffer()->ResetPriceTotal();
+    return true;
+}
+
+void CMainFrame::OnShowSectionView(int index)
+{
+    QWidget* view = nullptr;
+    if (index >= 0 && index < m_arrSectionViews.size())
+        view = m_arrSectionViews[index];
+    else if (index == CWorkspaceBar::ProductionViews)
+        view = m_pProductionDataView;
+    m_sectionFormPane->SwitchPaneView(view, index);
+}
+
+void CMainFrame::RemoveSectionViewAt(int index)
+{
+    if (index < 0 || index >= m_arrSectionViews.size())
+        throw std::out_of_range("no section view " + std::to_string(index));
+    QWidget* window = m_arrSectionViews.takeAt(index);
+    if (!window)
+        return;
+    if (auto* follower = dynamic_cast<DocumentView*>(window))
+        m_document.RemoveView(follower);
+    auto* view = dynamic_cast<CBaseView*>(window);
+    if (view->m_pSect && view->m_pSect->m_pView == view)
+        view->m_pSect->m_pView = nullptr;
+    view->m_pSect = nullptr;
+    window->hide();
+    // later: the view may be the one whose handler asked for the deletion
+    window->deleteLater();
+}
+
+// The view goes before its section, and the pane lets go of it before that: no view is ever left
+// with a section that is gone.
+int CMainFrame::OnDeleteSection(int index)
+{
+    COffer& offer = *m_document.GetOffer();
+    if (index < 0 || index >= offer.GetSectionCount())
+        return 0;
+    const int type = offer.GetSection(index)->GetTypeCode();
+    m_sectionFormPane->SwitchPaneView(nullptr, CWorkspaceBar::DefaultView);
+    RemoveSectionViewAt(index);
+    offer.DeleteSectionAt(index);
+    int lastRemoved = index;
+
+    if (type == kFanType && index < offer.GetSectionCount()) {
+        const int companion = offer.GetSection(index)->GetTypeCode() == kJunctionType ? index + 1 : index;
+        const CBaseSect* section = offer.GetSection(companion);
+        if (section && section->GetTypeCode() == kFanCompanionType) {
+            RemoveSectionViewAt(companion);
+            offer.DeleteSectionAt(companion);
+            lastRemoved = companion;
+            if (m_arrSectionViews.isEmpty()) {
+                m_pMainView->ResetDrawingState();
+                OnRemoveSectionViews();
+                m_pMainView->update();
+            }
+        }
+    }
+    offer.UpdateAfterSectionRemoval(lastRemoved, true);
+    offer.ResetPriceTotal();
+    return 1;
+}
+
+void CMainFrame::OnRemoveSectionViews()
+{
+    m_sectionFormPane->SwitchPaneView(nullptr, CWorkspaceBar::DefaultView);
+    while (!m_arrSectionViews.isEmpty())
+        RemoveSectionViewAt(int(m_arrSectionViews.size()) - 1);
+}
+
+void CMainFrame::SetActiveView(QWidget* view)
+{
+    m_pActiveView = view;
+    // the keys go to the view's last control, as a form view takes them back when activated
+    if (isActiveWindow() && view->isEnabled())
+        (view->focusWidget() ? view->focusWidget() : view)->setFocus(Qt::OtherFocusReason);
+}
+
+bool CMainFrame::AddSectionView(CBaseSect& section)
+{
+    return CreateSectionView(section.GetTypeCode(), &section, -1);
+}
+
+void CMainFrame::UnitRebuilt()
+{
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintSectionsLoaded);
+    // the rebuilt fans keep the selections they were stored with
+    g_bAggiornaVentilatori = false;
+    RecomputeUnit();
+    g_bAggiornaVentilatori = true;
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintUnitLoaded);
+}
+
+void CMainFrame::RecomputeUnit()
+{
+    if (!m_bRecomputeAllowed)
+        return;
+    COffer& offer = *m_document.GetOffer();
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintWriteControls);
+    offer.RenumberSections(false);
+    const bool hasModel = offer.m_nIdModel != -1;
+    if (hasModel)
+        offer.ApplyUnitModel(offer.m_nIdModel, offer.m_nIdReturnModel, offer.m_nSplitIndex);
+    if (hasModel && m_bRecomputeOnChange) {
+        const CHintObj recompute(kRecomputeHintValue);
+        m_document.UpdateAllViews(nullptr, CZEFDoc::HintRecompute, &recompute);
+    }
+    offer.ComputeUnitLength();
+    offer.ComputeUnitHeight();
+    UpdateUnitBar();
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintUnitRecomputed);
+}
+
+void CMainFrame::OnGridValueChanged()
+{
+    if (m_bRecomputeOnChange)
+        RecomputeUnit();
+}

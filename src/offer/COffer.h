@@ -552,6 +552,10 @@ public:
     qint32 m_nSkinOptionB = 0;
     double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
     qint32 m_nDrawX = 0;                // horizontal position of the unit drawing
+    bool m_bUpperLevel = false;         // sections were moved on top of the unit in the drawing
+    bool m_bRightToLeft = false;        // the row being drawn runs right to left
+    qint32 m_nArrangement = 0;          // arrangement code of the size selection; 3: "P" doors
+    qint32 m_nVerticalCutPos = -1;      // 1-based position of the vertical cut; -1 none
     qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
     std::array<double, 50> m_dSoundSpectrum{};
     double m_dOfferTransportFactor = 0.0;

@@ -3,12 +3,27 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 // The main of a benchmark whose code opens databases: the drivers need the application object.
 #define ZEF_QT_BENCHMARK_MAIN()                                                                    \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         QCoreApplication app(argc, argv);                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
+
+// The main of a benchmark that paints: the GUI application object, offscreen unless the
+// environment names a platform, so no display is needed.
+#define ZEF_QT_GUI_BENCHMARK_MAIN()                                                                \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QGuiApplication app(argc, argv);                                                           \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \

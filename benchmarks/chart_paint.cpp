@@ -2,9 +2,10 @@
 // Run: build/release/benchmarks/chart_paint
 #include "physics/CGXMollierControl.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -27,14 +28,4 @@ BENCHMARK(MollierChartPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Texts need the GUI application object; offscreen, so no display is needed.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZEF_QT_GUI_BENCHMARK_MAIN()

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -47,6 +48,8 @@ namespace platform::word { class WordDocument; }
 //
 // The row and geometry queries that the section rules read are virtual so that tests can stand
 // in a unit of their own.
+class QPainter;
+
 class COffer
 {
 public:
@@ -274,6 +277,26 @@ public:
     void SetAirFlow(int airFlow, int position);
     // How far the upper sections before the split reach past the lower ones in the unit drawing.
     double GetSplitDrawingOffset();
+    // The side view of the unit: every section draws its symbol into the band's rectangle it is
+    // given, left to right, on two decks for a vertical unit, top-mounted sections above the row,
+    // with the status icons when asked. band: the row's left x, the top and the bottom; its right
+    // edge is not read. Without a painter it only measures. A picture being recorded is drawn 12
+    // pixels lower. Answers the drawing width, also kept with the drawing's other sizes, and the
+    // leftmost x; (0, 0) for a unit without sections.
+    std::pair<int, int> DrawUnit(QPainter* painter, const QRect& band, bool icons, bool recording = false);
+    // A report's unit picture in rect: the picture file (named as an ".emf", written as the SVG
+    // of that name) is recorded first when it does not exist, then fitted with the height divisor
+    // Rappyx, zoomed by Zoomfactor and centred. Answers (drawing width, 0); (0, 0) when the
+    // picture cannot be made. Clears the report-printing flag.
+    std::pair<int, int> DrawUnitPictureInRect(QPainter& painter, const QRect& rect, const QString& pictureFile);
+    // Where a unit picture of that size goes in an area: its height divided by Rappyx, fitted
+    // from the area's top-left corner, zoomed by Zoomfactor and centred where it is smaller.
+    // A Zoomfactor outside 1 to 100 becomes 100 and a Rappyx not above 0 becomes 1, also in the
+    // unit's stored values.
+    static QRect FitUnitPicture(const QSize& picture, const QRect& area);
+    // Records the unit's drawing in the band, without icons, as an SVG picture; false when the
+    // file cannot be written.
+    bool RecordUnitPicture(const QString& svgFile, const QRect& band);
     void ClearSectionsOnTop();
     void RefreshDrawingInfo() {}
 
@@ -553,6 +576,19 @@ public:
     qint32 m_nSkinOptionB = 0;
     double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
     qint32 m_nDrawX = 0;                // horizontal position of the unit drawing
+    bool m_bUpperLevel = false;         // sections were moved on top of the unit in the drawing
+    bool m_bRightToLeft = false;        // the row being drawn runs right to left
+    // written by DrawUnit
+    bool m_bReportPrinting = false;     // set by the report page before a unit picture
+    qint32 m_nDrawingWidth = 0;
+    qint32 m_nDrawingHeight = 0;
+    qint32 m_nSplitSectionWidth = 0;
+    qint32 m_nTallestSection = 0;
+    // left of the first section, right of the split section and of the one after it, left of the
+    // last section; the report places its unit picture by them
+    std::array<qint32, 4> m_anDrawingEdges{};
+    qint32 m_nArrangement = 0;          // arrangement code of the size selection; 3: "P" doors
+    qint32 m_nVerticalCutPos = -1;      // 1-based position of the vertical cut; -1 none
     qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
     std::array<double, 50> m_dSoundSpectrum{};
     double m_dOfferTransportFactor = 0.0;

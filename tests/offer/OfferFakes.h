@@ -42,7 +42,16 @@ public:
     double GetSecondPartLength() override { return secondPartLength; }
     void LoadMachineData(int model) override { loadedModels.append(model); }
     void ClearStoredValue() override { ++storedValueClears; }
-    int DrawSection(QPainter*, int, int, int, int, bool) override { return drawnLength; }
+    // Takes drawnLength along the row from the left edge given, or up to the right edge when
+    // only that is given, and remembers where it was painted.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override
+    {
+        const int start = left == 0 && right != 0 ? right - drawnLength : left;
+        this->m_rcSymbol = QRect(QPoint(start, top), QPoint(start + drawnLength, bottom));
+        if (painter && draw)
+            painted.append(this->m_rcSymbol);
+        return drawnLength;
+    }
 
     double length = 500.0;
     double height = 0.0;
@@ -53,6 +62,7 @@ public:
     double firstPartLength = 0.0;
     double secondPartLength = 0.0;
     int drawnLength = 0;
+    QList<QRect> painted;
     QList<int> loadedModels;
     int storedValueClears = 0;
     int* destroyed = nullptr;

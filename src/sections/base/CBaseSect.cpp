@@ -280,15 +280,6 @@ int CBaseSect::MapSide(int side)
     return side;
 }
 
-void CBaseSect::UpdateSymbolName(bool initialise)
-{
-    if (!initialise || m_nTypeCode == 0)
-        return;
-    const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
-    m_strSymbolBaseName = config ? config->FILEGEN.left(25) : QString();
-    m_strSymbolFileName = m_strSymbolBaseName;
-}
-
 int CBaseSect::GetDrawingVariant() const
 {
     return TruncateToInt32(m_dDrawingVariant);
@@ -501,17 +492,8 @@ bool CBaseSect::IsModuleBreakAfter(double, int)
     return false;
 }
 
-void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione&, double, int)
-{
-}
-
 void CBaseSect::AddCadObject(infoPannelliSezione&)
 {
-}
-
-int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
-{
-    return 0;
 }
 
 void CBaseSect::FillGeneralDataGrid(CCoreGrid&)
@@ -584,10 +566,5 @@ bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
     m_pOffer->FillWordSpecificationMarks(*document, this);
     m_pOffer->CopyWordParagraph(*document);
     return true;
-}
-
-bool CBaseSect::DrawDoorSymbols(QPainter*, const std::array<double, 4>&, bool, bool)
-{
-    return false;
 }
 

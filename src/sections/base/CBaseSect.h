@@ -359,8 +359,13 @@ public:
     virtual double GetExtraWeightB();
     virtual bool IsSingleCircuit();
     virtual double GetCircuitValue(int circuit);
+    // The opening door left of the section: whether the section wants one; drawn only with a
+    // painter, when neither measuring nor told not to draw. rect: left, top, right, bottom.
     virtual bool DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect,
                                  bool measure, bool noDraw);
+    // The closing door right of the section: whether the section wants one; drawn the same way,
+    // widening the drawing rectangle by the door.
+    virtual bool DrawClosingDoor(QPainter* painter, const std::array<double, 4>& rect, bool noDraw);
     // Shows the description (rich text) in the target, replacing what it held.
     virtual void ShowDescriptionText(int mode, RichTextTarget& target);
     // Rebuilds the accessory lines: the chosen accessories' codes, the priced sheet-metal pieces
@@ -382,6 +387,12 @@ public:
     virtual bool IsFanReversed() const { return false; }
     virtual int GetFanArrangement() const { return 0; }
     virtual bool IsReturnFan() const { return false; }
+    // The fan's drive extra length, mm; 0 for a section that is no fan.
+    virtual double GetExtraProfileLength() { return 0.0; }
+    // Whether a coil shows its inspection door symbols (its door option); true for the others.
+    virtual bool ShowsDoorSymbols() const { return true; }
+    // The first part of a mixing chamber; null for the other sections.
+    virtual CBaseSect* GetChamberFirstPart() const { return nullptr; }
 
     // --- Shared state ---------------------------------------------------------------------------
     QList<infoEl> m_arrElements;            // bill-of-materials elements of the section
@@ -391,7 +402,12 @@ public:
     QString m_strSymbolFileName;            // last composed symbol file, without folder
     QRect m_rcSymbol;                       // where the symbol was last drawn (hit tests)
     qint32 m_nSymbolWidth = 0;              // symbol width, percent of the row height
-    qint32 m_nSymbolVariant = 0;
+    qint32 m_nSymbolVariant = 0;           // 0, 11 or 12: cut off the symbol's bottom
+    qint32 m_nSymbolCrop = 0;              // cut off the symbol's left, always 0
+    std::array<QString, 10> m_strSymbolSuffixes; // from the FILE texts "name_n", slot n
+    double m_dDrawingOffset = 0.0;         // symbol raised above the row's top
+    bool m_bMirrored = false;              // drawn mirrored: the air flows right to left here
+    double m_dProductionY = 0.0;           // vertical origin in the production drawing
     double m_dDrawingVariant = 0.0;
     bool m_bOpeningDoor = true;             // may show the opening door symbol
     bool m_bClosingDoor = true;             // may show the closing door symbol

@@ -1,9 +1,11 @@
+#include "app/AppGlobals.h"
 #include "app/CAccessoriADOAccessor.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/ScopedSectionConfig.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +60,17 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
 {
     CBaseSectGrid chamber(6);
     const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 2);
+    ASSERT_EQ(kinds.size(), 4);
     EXPECT_EQ(kinds[0].kind, 227);
     EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607}));
     EXPECT_EQ(kinds[0].defaultValue, 607);
     EXPECT_EQ(kinds[1].kind, 250);
     EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662}));
     EXPECT_EQ(kinds[1].defaultValue, 62);
+    EXPECT_EQ(kinds[2].kind, 22);
+    EXPECT_EQ(kinds[2].values, (QList<qint32>{52, 53}));
+    EXPECT_EQ(kinds[3].kind, 23);
+    EXPECT_EQ(kinds[3].values, (QList<qint32>{54, 55}));
     EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
     EXPECT_EQ(chamber.GetAccessoryValue(227), 607);
     EXPECT_TRUE(chamber.IsDefaultAccessoryValue(250));
@@ -107,4 +113,28 @@ TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessori
     CBaseSectGrid lamp(32);
     EXPECT_TRUE(lamp.LoadAccessoryCatalogue(accessories).isEmpty());
     EXPECT_TRUE(lamp.m_mapAccessories.isEmpty());
+}
+
+// The chamber's front and top dampers name symbols of their own; the sample symbols have them.
+TEST_F(SampleCatalogueAccessories, ChamberSymbolNamesFromTheCatalogue)
+{
+    const QString savedPath = g_DrawingsPath;
+    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    ScopedSectionConfig config;
+    for (int type : {6, 7}) {
+        const QString base = QStringLiteral("SEZ%1").arg(type, 2, 10, QLatin1Char('0'));
+        config[type].FILEGEN = base;
+        CBaseSectGrid chamber(type);
+        chamber.LoadAccessoryCatalogue(accessories);
+        for (const auto& [value, suffix] : {std::pair{62, ""}, std::pair{661, "F"}, std::pair{662, "T"}}) {
+            chamber.ApplyAccessoryValue(250, value, false);
+            chamber.UpdateSymbolName(false);
+            EXPECT_EQ(chamber.m_strSymbolFileName, base + QLatin1String(suffix) + QStringLiteral(".emf"));
+            EXPECT_TRUE(chamber.m_emfSymbol.IsLoaded()) << qPrintable(chamber.m_strSymbolFileName);
+        }
+    }
+    CBaseSectGrid damperPart(27);
+    damperPart.LoadAccessoryCatalogue(accessories);
+    EXPECT_EQ(damperPart.GetAccessoryValue(39), 88);
+    g_DrawingsPath = savedPath;
 }

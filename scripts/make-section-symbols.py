@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Writes the section symbols of the unit drawing (data/DWG/*.svg), our own schematic pictures.
+
+The program asks for "NAME.emf" and reads "NAME.svg" (CPicture::FileFor). Every symbol is drawn
+in px; its proportions set the width a section takes in the unit drawing. A section symbol keeps
+its base frame in the bottom 12 px, which the drawing cuts off for the upper level and for the
+arrangements without feet.
+
+Run after changing a symbol: scripts/make-section-symbols.py
+"""
+import math
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "data" / "DWG"
+
+INK = "#1f3a5f"
+CASING = "#eef3f8"
+FRAME = "#55606b"
+HEIGHT = 200          # section symbols
+FEET = 12             # the base frame band at the bottom
+BODY = HEIGHT - FEET  # the casing above it
+
+
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n'
+            f'<g fill="none" stroke="{INK}" stroke-width="2" stroke-linejoin="round" '
+            f'stroke-linecap="round">\n{body}</g>\n</svg>\n')
+
+
+def casing(width, inner=""):
+    """A section: casing box, its base frame with two feet, and what it holds."""
+    return svg(width, HEIGHT,
+               f'<rect x="1" y="1" width="{width - 2}" height="{BODY - 2}" fill="{CASING}"/>\n'
+               f'<rect x="1" y="{BODY}" width="{width - 2}" height="5" fill="{FRAME}" stroke="none"/>\n'
+               f'<rect x="4" y="{BODY + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n'
+               f'<rect x="{width - 12}" y="{BODY + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n'
+               + inner)
+
+
+def coil(width, colour, label=""):
+    lines = "".join(f'<line x1="{x}" y1="22" x2="{x + 12}" y2="{BODY - 22}" stroke="{colour}"/>\n'
+                    for x in range(14, width - 24, 8))
+    text = (f'<text x="{width / 2}" y="16" font-family="sans-serif" font-size="12" fill="{INK}" '
+            f'stroke="none" text-anchor="middle">{label}</text>\n') if label else ""
+    return casing(width, f'<rect x="10" y="20" width="{width - 20}" height="{BODY - 40}"/>\n' + lines + text)
+
+
+def pleats(width, depth, x0):
+    pts = " ".join(f"{x0 + (depth if i % 2 else 0)},{20 + i * 12}" for i in range((BODY - 40) // 12 + 1))
+    return f'<polyline points="{pts}"/>\n'
+
+
+def bags(width, x0=16, count=5):
+    step = (BODY - 40) / count
+    out = f'<line x1="{x0}" y1="20" x2="{x0}" y2="{BODY - 20}" stroke-width="3"/>\n'
+    for i in range(count):
+        y = 20 + i * step
+        out += f'<path d="M{x0} {y:.1f} L{width - 18} {y + step / 2:.1f} L{x0} {y + step:.1f}"/>\n'
+    return out
+
+
+def damper_blades(x, y, w, h, horizontal):
+    out = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="white"/>\n'
+    if horizontal:
+        for yy in range(int(y) + 10, int(y + h) - 4, 14):
+            out += f'<line x1="{x + 3}" y1="{yy}" x2="{x + w - 3}" y2="{yy - 6}"/>\n'
+    else:
+        for xx in range(int(x) + 10, int(x + w) - 4, 14):
+            out += f'<line x1="{xx}" y1="{y + 3}" x2="{xx - 6}" y2="{y + h - 3}"/>\n'
+    return out
+
+
+def arrow(x1, y, x2):
+    head = 8 if x2 > x1 else -8
+    return (f'<line x1="{x1}" y1="{y}" x2="{x2}" y2="{y}" stroke="#2a7ab8"/>\n'
+            f'<path d="M{x2 - head} {y - 5} L{x2} {y} L{x2 - head} {y + 5}" stroke="#2a7ab8"/>\n')
+
+
+def fan(width, diaphragm=True, component_only=False):
+    cx, cy, r = width * 0.45, BODY * 0.55, BODY * 0.28
+    blades = "".join(
+        f'<line x1="{cx}" y1="{cy}" x2="{cx + r * 0.85 * math.cos(a):.1f}" '
+        f'y2="{cy + r * 0.85 * math.sin(a):.1f}"/>\n'
+        for a in (i * math.pi / 4 for i in range(8)))
+    inner = (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="white"/>\n' + blades
+             + f'<rect x="{width - 52}" y="{BODY - 64}" width="36" height="44" fill="{CASING}"/>\n'
+             f'<line x1="{cx}" y1="{cy}" x2="{width - 52}" y2="{BODY - 42}"/>\n')
+    if diaphragm:
+        inner += f'<path d="M{cx - r - 14} {cy - r} Q{cx - r} {cy} {cx - r - 14} {cy + r}"/>\n'
+    if component_only:
+        # a bare fan: no casing around it
+        return svg(width, HEIGHT, inner.replace(f'fill="{CASING}"', 'fill="white"'))
+    return casing(width, inner)
+
+
+def mixing(width, opening="", dampers=1):
+    inner = arrow(20, BODY / 2, width - 20)
+    if opening == "F":
+        inner += damper_blades(4, 30, 18, BODY - 60, True)
+    elif opening == "T":
+        inner += damper_blades(20, 4, width - 40, 18, False)
+    if dampers >= 2:
+        inner += f'<line x1="{width / 2}" y1="4" x2="{width / 2}" y2="40" stroke-dasharray="4 3"/>\n'
+    if dampers == 3:
+        inner += f'<line x1="8" y1="{BODY - 8}" x2="{width - 8}" y2="8" stroke-dasharray="6 4"/>\n'
+    return casing(width, inner)
+
+
+def label(width, text):
+    return (f'<text x="{width / 2}" y="{BODY - 16}" font-family="sans-serif" font-size="14" '
+            f'fill="{INK}" stroke="none" text-anchor="middle">{text}</text>\n')
+
+
+SECTIONS = {
+    "SEZ01": coil(70, "#2a7ab8", "DX"),
+    "SEZ02": coil(70, "#c0392b", "C"),
+    "SEZ03": coil(70, "#2a7ab8"),
+    "SEZ04": coil(70, "#c0392b"),
+    "SEZ05": casing(60, '<polyline points="20,24 40,40 20,56 40,72 20,88 40,104 20,120 40,136 20,152 40,168" stroke="#c0392b"/>\n'),
+    "SEZ06": mixing(100),
+    "SEZ06F": mixing(100, "F"),
+    "SEZ06T": mixing(100, "T"),
+    "SEZ07": mixing(120, dampers=2),
+    "SEZ07F": mixing(120, "F", 2),
+    "SEZ07T": mixing(120, "T", 2),
+    "SEZ08": mixing(150, dampers=3),
+    "SEZ09": casing(50, pleats(50, 14, 18)),
+    "SEZ10": casing(40, pleats(40, 8, 16)),
+    "SEZ11": casing(90, bags(90)),
+    "SEZ12": casing(100, pleats(100, 10, 12) + bags(100, 30)),
+    "SEZ13": casing(80, pleats(80, 30, 24) + label(80, "H")),
+    "SEZ14": casing(80, pleats(80, 24, 28) + label(80, "C")),
+    "SEZ15": casing(160, "".join(f'<line x1="10" y1="{y}" x2="150" y2="{y}" stroke-dasharray="6 4"/>\n' for y in (60, 120)) + arrow(20, 30, 140) + arrow(20, 90, 140) + arrow(20, 150, 140)),
+    "SEZ16": casing(80, arrow(16, BODY / 2, 64)),
+    "SEZ17": casing(120, '<line x1="60" y1="30" x2="60" y2="160" stroke-width="4"/>\n' + "".join(f'<circle cx="{68 + (i % 2) * 8}" cy="{40 + i * 12}" r="3"/>\n' for i in range(10))),
+    "SEZ18": casing(120, '<rect x="40" y="24" width="30" height="140" fill="white"/>\n' + "".join(f'<line x1="40" y1="{y}" x2="70" y2="{y + 14}"/>\n' for y in range(24, 160, 10))),
+    "SEZ19": casing(160, "".join(f'<path d="M40 {y} l30 -10 m-30 10 l30 0 m-30 0 l30 10"/>\n' for y in (50, 95, 140)) + '<line x1="36" y1="30" x2="36" y2="160" stroke-width="3"/>\n<rect x="110" y="24" width="12" height="140"/>\n'),
+    "SEZ20": casing(160, "".join(f'<rect x="{x}" y="16" width="22" height="{BODY - 32}" fill="white"/>\n' for x in (24, 68, 112))),
+    "SEZ21": fan(180),
+    "SEZ21_noDiaf": fan(180, diaphragm=False),
+    "SEZ21-only": fan(180, component_only=True),
+    "SEZ21_noDiaf-only": fan(180, diaphragm=False, component_only=True),
+    "SEZ22": casing(200, f'<path d="M10 10 L190 {BODY - 10} M10 {BODY - 10} L190 10"/>\n<rect x="60" y="40" width="80" height="{BODY - 80}" transform="rotate(45 100 {BODY / 2})" fill="white"/>\n'),
+    "SEZ23": casing(100, f'<ellipse cx="50" cy="{BODY / 2}" rx="14" ry="{BODY / 2 - 12}" fill="white"/>\n<line x1="50" y1="12" x2="50" y2="{BODY - 12}"/>\n<line x1="8" y1="{BODY / 2}" x2="92" y2="{BODY / 2}" stroke-dasharray="6 4"/>\n'),
+    "SEZ24": casing(80, f'<circle cx="40" cy="{BODY / 2}" r="18"/>\n'),
+    "SEZ25": casing(24, f'<line x1="12" y1="6" x2="12" y2="{BODY - 6}" stroke-dasharray="8 6"/>\n'),
+    "SEZ26": casing(60, f'<rect x="12" y="16" width="36" height="{BODY - 32}" fill="white"/>\n<circle cx="40" cy="{BODY / 2}" r="3"/>\n'),
+    "SEZ29": coil(70, "#27ae60"),
+    "SEZ32": casing(50, f'<rect x="20" y="20" width="10" height="{BODY - 40}" fill="#d6c8ff"/>\n' + "".join(f'<line x1="34" y1="{y}" x2="44" y2="{y - 6}" stroke="#8e44ad"/>\n' for y in range(40, 170, 24))),
+}
+
+
+def door(closing, p_style):
+    """An inspection door seen from the side: the leaf and its swing."""
+    w = 30
+    leaf_x = w - 4 if not closing else 4
+    swing = (f'<path d="M{leaf_x} 20 A{w - 8} {w - 8} 0 0 {0 if closing else 1} '
+             f'{leaf_x + (w - 8) * (1 if closing else -1)} 42" stroke-dasharray="3 3"/>\n')
+    body = (f'<line x1="{leaf_x}" y1="20" x2="{leaf_x}" y2="{BODY - 20}" stroke-width="4"/>\n' + swing
+            + f'<circle cx="{leaf_x + (6 if closing else -6)}" cy="{BODY / 2}" r="3"/>\n')
+    if p_style:
+        body += f'<rect x="2" y="{BODY - 12}" width="{w - 4}" height="8" fill="{FRAME}" stroke="none"/>\n'
+    return svg(w, HEIGHT, body)
+
+
+def side_damper(name_dx=None):
+    w, h = 46, 300
+    body = damper_blades(10, 10, w - 20, h - 20, True)
+    if name_dx is not None:
+        x = 4 if name_dx else w - 6
+        body += f'<path d="M{x} 10 L{x} {h - 10}" stroke-width="4"/>\n'
+    return svg(w, h, body)
+
+
+FIXED = {
+    "apre": door(False, False),
+    "apreP": door(False, True),
+    "chiude": door(True, False),
+    "chiudeP": door(True, True),
+    "salorizzontale": side_damper(),
+    "serrsupRecForoVertSx": side_damper(False),
+    "serrsupRecForoVertDx": side_damper(True),
+    "salverticale": svg(200, 46, damper_blades(10, 10, 180, 26, False)),
+    "serrsupRecForo": svg(200, 56, damper_blades(10, 20, 180, 26, False) + '<path d="M6 14 L100 4 L194 14" stroke-width="3"/>\n'),
+    "grigliap": svg(30, HEIGHT, '<rect x="4" y="10" width="22" height="180" fill="white"/>\n' + "".join(f'<line x1="6" y1="{y}" x2="24" y2="{y + 8}"/>\n' for y in range(16, 184, 10))),
+    "grigliaprot": svg(30, HEIGHT, '<rect x="4" y="10" width="22" height="180" fill="white"/>\n' + "".join(f'<path d="M6 {y} Q15 {y - 6} 24 {y + 6}"/>\n' for y in range(20, 184, 14))),
+    "giuntov": svg(16, HEIGHT, '<rect x="3" y="4" width="10" height="192" fill="#f4e6c8"/>\n' + "".join(f'<line x1="3" y1="{y}" x2="13" y2="{y + 8}"/>\n' for y in range(8, 190, 12))),
+    "giunto": svg(16, HEIGHT, '<rect x="3" y="4" width="10" height="192" fill="#f4e6c8"/>\n' + "".join(f'<line x1="3" y1="{y}" x2="13" y2="{y}"/>\n' for y in range(12, 190, 12))),
+    "vapore1000": svg(120, HEIGHT, '<line x1="60" y1="20" x2="60" y2="180" stroke-width="4"/>\n' + "".join(f'<path d="M{66 + (i % 2) * 6} {30 + i * 15} q10 -6 20 0 t20 0" stroke="#7f8c8d"/>\n' for i in range(10))),
+}
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    for name, text in {**SECTIONS, **FIXED}.items():
+        (OUT / f"{name}.svg").write_text(text)
+
+
+if __name__ == "__main__":
+    main()

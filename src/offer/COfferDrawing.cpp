@@ -1,0 +1,283 @@
+// The side view of the unit: the sections' symbols laid out in a row, on two decks or with
+// sections on top, and their status icons.
+#include "offer/COffer.h"
+
+#include "app/AppGlobals.h"
+#include "app/CEMF.h"
+#include "app/CPicture.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kRecordedPictureDrop = 12;
+constexpr int kIconHalfWidth = 6;
+// a former split candidate after the split counts 14 pixels less
+constexpr int kCandidateOverlap = 14;
+constexpr int kWidthMargin = 18;
+constexpr int kSvgReaderDpi = 90;
+
+bool IsFormerSplitCandidate(const CBaseSect& section)
+{
+    return section.m_nGroupIndex == -2;
+}
+
+} // namespace
+
+std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool icons, bool recording)
+{
+    const int count = GetSectionCount();
+    if (count == 0)
+        return {0, 0};
+    const int x0 = band.left();
+    int top = band.top();
+    const int bottom = band.bottom();
+    m_nSplitSectionWidth = 0;
+    m_nTallestSection = 0;
+    m_anDrawingEdges.fill(0);
+    m_nDrawingWidth = x0;
+
+    const int s = m_nSplitIndex;
+    const bool twoDecks = m_bVertical && s >= 0;
+    if (m_bVertical || recording)
+        top += kRecordedPictureDrop;
+    const int middle = int(top - (top - bottom) * 0.5);
+
+    // The upper deck runs right to left from the split section's right edge. Its sections are
+    // measured at the deck's height, as they are drawn: at the band's height they would come out
+    // wider and leave a gap before the split section.
+    int xr = x0;
+    int xl = x0;
+    if (twoDecks) {
+        for (int i = s; i >= 0; --i) {
+            const int w = At(i)->DrawSection(nullptr, xr, top, 0, i == s ? bottom : middle, false);
+            xr += w;
+            if (i == s)
+                xl += w;
+        }
+    }
+
+    const int base = GetSplitIndex();
+    const int upperSplit = GetSplitIndexUpper();
+    int before = 0;  // widths of the top-mounted sections up to the upper split index
+    int after = 0;   // and after it
+    int xs = 0;
+    int leftmost = x0;
+    std::vector<int> widths(std::size_t(count), 0);
+
+    const auto drawIcon = [&](CBaseSect& section, int x, int w, int iconTop, bool flagged) {
+        const CDib& bitmap = section.IsComplete() ? m_bmpSectOk
+                             : flagged && section.GetStatusFlag() ? m_bmpSectKoL
+                                                                 : m_bmpSectKo;
+        const int middleX = x + w / 2;
+        bitmap.Draw(*painter, QRect(QPoint(middleX - kIconHalfWidth, iconTop),
+                                    QPoint(middleX + kIconHalfWidth, iconTop + 13)), QRect());
+    };
+
+    for (int i = 0; i < count; ++i) {
+        CBaseSect& section = *At(i);
+        m_bRightToLeft = false;
+        int left = m_nDrawingWidth;
+        int rowTop = top;
+        int right = 0;
+        int rowBottom = bottom;
+        if (twoDecks && i < s) {
+            left = 0;
+            right = xr;
+            rowBottom = middle;
+            m_bRightToLeft = true;
+        } else if (twoDecks && i > s) {
+            left = xl;
+            rowTop = middle;
+        }
+        if (section.m_bOnTop) {
+            const CBaseSect* baseSection = base >= 0 ? At(base) : nullptr;
+            if (baseSection)
+                left = i <= base ? baseSection->m_rcSymbol.left() - before : baseSection->m_rcSymbol.right() + after;
+            right = 0;
+        }
+        section.m_bMirrored = m_bRightToLeft;
+
+        const bool paint = !(section.m_bOnTop && i <= upperSplit);
+        const int w = section.DrawSection(paint ? painter : nullptr, left, rowTop, right, rowBottom, paint);
+        widths[std::size_t(i)] = w;
+        const QRect& drawn = section.m_rcSymbol;
+        m_nTallestSection = std::max(m_nTallestSection, drawn.bottom() - drawn.top());
+        if (i == 0)
+            m_anDrawingEdges[0] = drawn.left();
+        if (i == s) {
+            m_anDrawingEdges[1] = drawn.right();
+            xs = xr;
+            m_nSplitSectionWidth = w;
+        }
+        if (i == s + 1)
+            m_anDrawingEdges[2] = drawn.right();
+        if (i == count - 1)
+            m_anDrawingEdges[3] = drawn.left();
+        leftmost = std::min(leftmost, drawn.left());
+
+        if (section.m_bOnTop) {
+            (i > upperSplit ? after : before) += w;
+        } else if (twoDecks) {
+            if (i <= s)
+                xr -= w;
+            else
+                xl += w;
+        } else {
+            m_nDrawingWidth += w;
+            xr += w;
+            if (IsFormerSplitCandidate(section)) {
+                if (i <= upperSplit) {
+                    before += w;
+                } else {
+                    after += w;
+                    const CBaseSect* twoBefore = GetPrevSection(i + 1, 2);
+                    if (twoBefore && twoBefore->GetPosition() > s + 1)
+                        after -= kCandidateOverlap;
+                }
+            }
+        }
+
+        if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != kJunctionType) {
+            const int x = twoDecks && i < s ? right - w : left;
+            const int offset = int(section.m_dDrawingOffset);
+            if (section.m_bOnTop)
+                drawIcon(section, x, w, drawn.top() - 16 - offset, true);
+            else if (!m_bStacked && !(twoDecks && i > s))
+                drawIcon(section, x, w, top - 16 - offset, true);
+            else
+                drawIcon(section, x, w, bottom + 3, true);
+        }
+    }
+
+    if (before > 0) {
+        // the top-mounted sections up to the upper split index, left to right
+        const auto overlapsSplit = [&](const CBaseSect& section) {
+            const CBaseSect* twoAfter = GetNextSection(section.GetPosition(), 2);
+            return section.GetPosition() < s && twoAfter && twoAfter->GetPosition() <= s;
+        };
+        for (int i = 0; i <= upperSplit && i < count; ++i) {
+            if (IsFormerSplitCandidate(*At(i)) && overlapsSplit(*At(i)))
+                before -= kCandidateOverlap;
+        }
+        const int baseX = s < 0 ? x0 : At(s)->m_rcSymbol.left();
+        int run = 0;
+        for (int i = 0; i <= upperSplit && i < count; ++i) {
+            CBaseSect& section = *At(i);
+            const bool candidate = IsFormerSplitCandidate(section);
+            if (!section.m_bOnTop && !candidate)
+                continue;
+            const int x = s < 0 ? baseX + run : widths[std::size_t(i)] + baseX - before + run;
+            int w;
+            if (candidate && !section.m_bOnTop) {
+                w = section.DrawSection(nullptr, x, top, 0, bottom, false);
+                if (overlapsSplit(section))
+                    w -= kCandidateOverlap;
+            } else {
+                w = section.DrawSection(painter, x, top, 0, bottom, true);
+                if (icons && painter && section.m_bSelectable && section.GetTypeCode() != kJunctionType)
+                    drawIcon(section, x, w, section.m_rcSymbol.top() - 16 - int(section.m_dDrawingOffset), false);
+            }
+            run += w;
+        }
+    }
+
+    const int m = std::max(xr, xl);
+    m_nDrawingWidth = std::max(after + kWidthMargin, m - m_nSplitSectionWidth - before - kWidthMargin)
+                      + std::max(before + kWidthMargin, xs) + m_nSplitSectionWidth;
+    m_nDrawingHeight = bottom - top;
+    return {m_nDrawingWidth, leftmost};
+}
+
+QRect COffer::FitUnitPicture(const QSize& picture, const QRect& area)
+{
+    if (g_nZoomFactor < 1 || g_nZoomFactor > 100)
+        g_nZoomFactor = 100;
+    if (g_dRatioYX <= 0.0)
+        g_dRatioYX = 1.0;
+    if (picture.isEmpty() || area.isEmpty())
+        return QRect(area.topLeft(), QSize(0, 0));
+    const double height = picture.height() / g_dRatioYX;
+    const double k = std::max(picture.width() / double(area.width()), height / area.height());
+    const double zoom = g_nZoomFactor / 100.0;
+    const int width = int(picture.width() / k * zoom);
+    const int zoomedHeight = int(height / k * zoom);
+    QRect placed(area.topLeft(), QSize(width, zoomedHeight));
+    if (width < area.width())
+        placed.translate((area.width() - width) / 2, 0);
+    if (zoomedHeight < area.height())
+        placed.translate(0, (area.height() - zoomedHeight) / 2);
+    return placed;
+}
+
+std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect& rect, const QString& pictureFile)
+{
+    ComputeUnitHeight();
+    QRect area = rect;
+    area.setBottom(area.bottom() - 10);
+    if (m_dUnitHeight != m_dHeight || m_nSplitIndex != -1)
+        area.setRight(area.right() - 30);
+
+    const bool scaled = g_bDrawScaled;
+    const bool fitToWidth = g_bDrawPrintScaled;
+    const bool printScaled = g_bPrintScaledPrn;
+    g_bDrawScaled = true;
+    g_bDrawPrintScaled = false;
+    g_bPrintScaledPrn = false;
+    const auto restore = [&] {
+        g_bDrawScaled = scaled;
+        g_bDrawPrintScaled = fitToWidth;
+        g_bPrintScaledPrn = printScaled;
+        m_bReportPrinting = false;
+    };
+
+    const QString file = CPicture::FileFor(pictureFile);
+    if (!QFileInfo::exists(file) && !RecordUnitPicture(file, QRect(QPoint(0, 15), QPoint(0, 50)))) {
+        restore();
+        return {0, 0};
+    }
+    CEMF picture;
+    if (!picture.Load(pictureFile)) {
+        restore();
+        return {0, 0};
+    }
+    const QRect placed = FitUnitPicture(QSize(picture.GetWidth(painter.device()), picture.GetHeight(painter.device())), area);
+    painter.save();
+    picture.Draw(painter, placed);
+    painter.restore();
+    restore();
+    return {m_nDrawingWidth, 0};
+}
+
+bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
+{
+    // The picture takes what the sections cover, measured first (the generator needs its size
+    // before the first stroke), with room beside them for the door symbols.
+    DrawUnit(nullptr, band, false, true);
+    QRect extent;
+    for (int i = 0; i < GetSectionCount(); ++i)
+        extent |= At(i)->m_rcSymbol.normalized();
+    const int doorRoom = (band.bottom() - band.top()) / 2;
+    extent.adjust(-doorRoom, -2, doorRoom, 2);
+    if (extent.isEmpty())
+        extent = QRect(0, 0, 1, 1);
+    QSvgGenerator generator;
+    generator.setFileName(svgFile);
+    // The generator writes the size in millimetres, which the SVG reader turns back into pixels
+    // at 90 to the inch: at that resolution the picture reads back at the size it was drawn.
+    generator.setResolution(kSvgReaderDpi);
+    generator.setSize(extent.size());
+    generator.setViewBox(extent);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    DrawUnit(&painter, band, false, true);
+    return painter.end();
+}

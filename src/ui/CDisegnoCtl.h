@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/CEMF.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class COffer;
+
+// The unit picture of the print options: the current unit rendered into "Disegno.emf" of the
+// working folder (written as "Disegno.svg") and shown fitted, zoomed and centred in a frame.
+class CDisegnoCtl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CDisegnoCtl(QWidget* parent = nullptr);
+    ~CDisegnoCtl() override;
+
+    // The offer whose loaded unit is drawn; not owned, may be null.
+    void SetOffer(COffer* offer) { m_pOffer = offer; }
+    // Renders the unit again, fitted to the width when the unit's "PrintScaledPrn" says so;
+    // a picture that cannot be written keeps the one shown.
+    void RenderUnitDrawing();
+    bool HasPicture() const { return m_picture != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    COffer* m_pOffer = nullptr;
+    std::unique_ptr<CEMF> m_picture;
+};

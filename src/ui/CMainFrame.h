@@ -10,6 +10,8 @@ class CDlgTratSheet;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
+class OfferInfoPrompt;
+class OfferNumberPrompt;
 class QComboBox;
 class QMenu;
 
@@ -99,6 +101,13 @@ public:
     // "Uso Interno" of the options, read as an unsigned number: a negative level counts as high.
     static unsigned InternalUseLevel();
 
+    // The save commands: the offer information sheet, then the offer saved, or the unit saved as
+    // a new template, with the progress on the status bar. True once saved.
+    bool OnSaveOffer();
+    bool OnSaveUnitAsTemplate();
+    // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
+    void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
+
 private:
     void CreateMenuBar();
     void CreateToolBars();
@@ -107,6 +116,8 @@ private:
     void CreatePanes();
     void SetCommandHandlers();
     void SetEditCommandHandlers();
+    void SetSaveCommandHandlers();
+    bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
@@ -130,4 +141,6 @@ private:
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
+    OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
+    OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
 };

@@ -68,6 +68,10 @@ void CMainFrame::SetSaveCommandHandlers()
     m_commands->addCommand(CommandId::SaveUnitAsTemplate);
     m_commands->setHandler(CommandId::SaveOffer, [this] { OnSaveOffer(); });
     m_commands->setHandler(CommandId::SaveUnitAsTemplate, [this] { OnSaveUnitAsTemplate(); });
+    // the keys of a unit of the offers database mean nothing in the templates database
+    m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {
+        state.Enable(m_document.GetOffer()->m_bTemplateMode);
+    });
 }
 
 void CMainFrame::SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number)

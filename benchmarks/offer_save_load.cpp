@@ -106,8 +106,8 @@ bool SaveWholeOffer(COffer& offer, int units)
 {
     FixedNumber number;
     offer.m_bNewOffer = true;
-    offer.m_bNewUnit = true;
     for (int unit = 1; unit <= units; ++unit) {
+        offer.m_bNewUnit = true;
         offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
         if (!offer.SaveOffer(number))
             return false;

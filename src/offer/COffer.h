@@ -115,7 +115,8 @@ public:
     bool LoadUnitSections(ProgressIndicator* progress = nullptr);
     bool LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow);
     // False while the offer holds a unit that was not loaded whole: saving it would overwrite
-    // stored rows with what is missing. A whole load, a new offer or a new unit ends that.
+    // stored rows with what is missing. A whole load, a new offer or a new unit ends that; a save
+    // rebuilds the sections of a unit that was opened without them and given none.
     bool CanSaveUnit() const { return !m_bUnitLoadPending; }
 
     // --- Offer tables: deleting and writing -----------------------------------------------------------
@@ -377,7 +378,8 @@ public:
     };
     // Writes the offer and its loaded unit as the save flags say: a new offer (m_bNewOffer; the
     // prompt asks its number first), a new unit of the stored offer (m_bNewUnit), or the loaded
-    // unit in place of its stored version, whose rows all go. One transaction on the offers
+    // unit in place of its stored version, whose rows all go. Once saved, as once loaded, the
+    // unit is the stored one: both flags are clear, so the next save changes it in place. One transaction on the offers
     // database (the templates database in template mode): true once committed; on a failure,
     // which is shown, or a cancelled number nothing is stored and the offer keeps its keys,
     // number and place. A unit that another user saved again or deleted since it was loaded is
@@ -486,6 +488,10 @@ public:
     double m_dOfferDiscount3 = 0.0;
     bool m_bHeaderFlag = false;
     bool m_bPrintPrice = true;
+    // print options of the unit report, set by the offer information sheet
+    bool m_bPrintUnitDrawing = true;
+    bool m_bPrintCadSheet = false;
+    bool m_bSaveCadFile = false;
     qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
     qint16 m_nHeaderAux2 = -1;
     // commercial terms, stored with the unit rows
@@ -787,6 +793,9 @@ private:
     bool CheckEcodesignTier(int tier);
     // SaveOffer; a new template offer asks no prompt
     bool Save(OfferNumberPrompt* prompt, ProgressIndicator* progress);
+    // A unit opened without its sections, and given none since, gets them from its stored rows
+    // before it is saved; false when it cannot.
+    bool CompletePendingLoad();
     // the steps of SaveOffer inside its transaction; Failed once the failure is shown
     enum class WriteOutcome { Written, Failed, StoredUnitGone };
     WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);

@@ -151,7 +151,9 @@ bool COffer::LoadUnit(int idUnitRow)
         platform::showMessage(QStringLiteral("Problemi nel caricamento dell'offerta"));
     } else {
         ReadUnitRow(row);
+        // a stored unit: saving it changes it where it stands
         m_bNewOffer = false;
+        m_bNewUnit = false;
         loaded = m_bTemplateMode || LoadExtraPricesAndGlossary(GetSession(), idUnitRow);
     }
     LoadPackingTime();

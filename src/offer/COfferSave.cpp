@@ -69,7 +69,7 @@ bool COffer::SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress)
 
 bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
 {
-    if (!CanSaveUnit()) {
+    if (!CanSaveUnit() && !CompletePendingLoad()) {
         ShowInterfaceText(kTextNotSaved);
         return false;
     }
@@ -116,7 +116,9 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         }
     }
     if (outcome == WriteOutcome::Written) {
+        // the unit in memory is the stored one now: the next save changes it where it stands
         m_bNewOffer = false;
+        m_bNewUnit = false;
         LoadUnitList(m_nIdOffer);
         return true;
     }
@@ -131,6 +133,12 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
     for (std::size_t i = 0; i < m_arrSections.size(); ++i)
         m_arrSections[i]->m_nIdSezOfferta = sectionKeys[i];
     return false;
+}
+
+bool COffer::CompletePendingLoad()
+{
+    // a unit read without its sections, to which nothing was added, is still whole in the database
+    return m_bUnitLoadPending && m_nIdUnitRow != -1 && GetSectionCount() == 0 && LoadUnitSections();
 }
 
 COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)

@@ -229,6 +229,7 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::NextPane, [this] { CyclePaneFocus(1); });
     commands.setHandler(CommandId::PreviousPane, [this] { CyclePaneFocus(-1); });
     SetEditCommandHandlers();
+    SetSaveCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

@@ -13,6 +13,8 @@ class CDlgTratSheet;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
+class OfferInfoPrompt;
+class OfferNumberPrompt;
 class QComboBox;
 class QMenu;
 
@@ -142,6 +144,13 @@ public:
     bool AddSectionView(CBaseSect& section) override;
     void UnitRebuilt() override;
 
+    // The save commands: the offer information sheet, then the offer saved, or the unit saved as
+    // a new template, with the progress on the status bar. True once saved.
+    bool OnSaveOffer();
+    bool OnSaveUnitAsTemplate();
+    // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
+    void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
+
 private:
     void CreateMenuBar();
     void CreateToolBars();
@@ -150,6 +159,8 @@ private:
     void CreatePanes();
     void SetCommandHandlers();
     void SetEditCommandHandlers();
+    void SetSaveCommandHandlers();
+    bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
@@ -184,4 +195,6 @@ private:
     QPointer<QWidget> m_pActiveView;
     bool m_bRecomputeAllowed = true;
     bool m_bRecomputeOnChange = true;
+    OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
+    OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
 };

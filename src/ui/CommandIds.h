@@ -7,6 +7,7 @@ constexpr int NewOffer = 32777;
 constexpr int NewUnit = 32833;
 constexpr int OpenOffer = 32775;
 constexpr int SaveOffer = 32776;
+constexpr int SaveUnitAsTemplate = 32859;
 constexpr int Archives = 32828;
 constexpr int Print = 32823;
 constexpr int PrintPreview = 32822;

@@ -258,7 +258,7 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
     EXPECT_TRUE(prompt.shown.isEmpty());
     EXPECT_NE(offer.m_nIdOffer, -1);
     EXPECT_FALSE(offer.m_bNewOffer);
-    EXPECT_TRUE(offer.m_bNewUnit) << "the save leaves the unit flag to the next choice";
+    EXPECT_FALSE(offer.m_bNewUnit) << "the unit saved is the stored one";
     EXPECT_EQ(offer.m_nYear, QDate::currentDate().year());
     EXPECT_EQ(offer.m_strOfferNumber, QStringLiteral("%1-A-17").arg(QDate::currentDate().year()));
     EXPECT_EQ(offer.m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "only the day is stored";
@@ -446,6 +446,44 @@ TEST_P(OfferSaveTest, SavingAChangedUnitLeavesNothingOfItsPreviousVersion)
     EXPECT_EQ(loaded.m_arrExtraPrices.size(), 2);
 }
 
+// The unit a save stored, or a load read whole, is the stored one: the next save changes it where
+// it stands, without the offer information sheet's choice in between too.
+TEST_P(OfferSaveTest, SavingAgainOrAfterAReopenChangesTheStoredUnitWhereItStands)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    const qint32 offerKey = offer.m_nIdOffer;
+    const auto units = [&] {
+        return Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {offerKey});
+    };
+    offer.m_strReference = QStringLiteral("saved twice");
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(units(), 1);
+    EXPECT_EQ(offer.m_nUnitPos, 1);
+
+    COffer reopened;
+    ASSERT_TRUE(reopened.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(reopened.LoadUnitSections());
+    reopened.m_strReference = QStringLiteral("changed after the reopen");
+    reopened.DeleteSectionAt(2);
+    MessageCapture capture;
+    ASSERT_TRUE(reopened.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_TRUE(capture.messages().isEmpty());
+    EXPECT_EQ(prompt.asked, 1) << "a stored offer keeps its number";
+    EXPECT_EQ(units(), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 1);
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.m_nIdUnitRow, reopened.m_nIdUnitRow);
+    EXPECT_EQ(loaded.m_strReference, u"changed after the reopen");
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 26}));
+    EXPECT_EQ(loaded.m_nUnitPos, 1);
+}
+
 TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
 {
     COffer offer;
@@ -454,11 +492,13 @@ TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
     ASSERT_TRUE(offer.SaveOffer(prompt));
     const qint32 first = offer.m_nIdUnitRow;
     for (int unit = 2; unit <= 3; ++unit) {
+        offer.m_bNewUnit = true;
         offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
         ASSERT_TRUE(offer.SaveOffer(prompt));
     }
     const int rowsOfFirst = RowsOfUnit(Offers(), first);
 
+    offer.m_bNewUnit = true;
     offer.m_strReference = QStringLiteral("AHU 4");
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(offer.m_nUnitPos, 4);
@@ -599,18 +639,47 @@ TEST_P(OfferSaveTest, AnOfferDeletedMeanwhileIsNotSavedInto)
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), units);
 }
 
-TEST_P(OfferSaveTest, AUnitNotLoadedWholeIsNotSaved)
+// A unit opened without its sections gets them from its stored rows when it is saved; one that
+// was given sections meanwhile, or whose load failed, is refused: its stored rows would be lost.
+TEST_P(OfferSaveTest, AUnitOpenedWithoutItsSectionsIsSavedWholeOrNotAtAll)
 {
-    const qint32 offerKey = AddOffer(Offers());
-    AddUnit(Offers(), offerKey, 1);
-    COffer offer;
-    ASSERT_TRUE(offer.LoadOffer(offerKey, -1));  // its sections not rebuilt yet
-    offer.m_bNewUnit = false;
+    COffer stored;
+    FillOffer(stored);
     ScriptedPrompt prompt;
+    ASSERT_TRUE(stored.SaveOffer(prompt));
+    const qint32 offerKey = stored.m_nIdOffer;
+    const auto unitRows = [&] { return Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}); };
+
+    COffer offer;
+    ASSERT_TRUE(offer.LoadOffer(offerKey, -1));  // its sections not rebuilt
+    ASSERT_EQ(offer.GetSectionCount(), 0);
+    offer.m_strReference = QStringLiteral("saved right after the open");
     MessageCapture capture;
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(TypesOf(offer), (QList<int>{25, 21, 10, 26}));
+    EXPECT_EQ(unitRows(), 1);
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.m_strReference, u"saved right after the open");
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
+
+    // a section added to the half-opened unit would take the place of the stored ones
+    ASSERT_TRUE(offer.LoadOffer(offerKey, -1));
+    offer.CreateSection(21, -1);
     EXPECT_FALSE(offer.SaveOffer(prompt));
-    EXPECT_FALSE(capture.messages().isEmpty());
-    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
+    // a unit whose sections could not be rebuilt is not written over its stored rows
+    RecordingViews views;
+    views.refuseView = 1;
+    offer.SetViews(&views);
+    ASSERT_TRUE(offer.LoadOffer(offerKey, -1));
+    EXPECT_FALSE(offer.SaveOffer(prompt));
+    offer.SetViews(nullptr);
+    EXPECT_EQ(capture.messages().size(), 2);
+    EXPECT_EQ(unitRows(), 1);
+    EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
+                    {QStringLiteral("saved right after the open")}),
+              1);
 }
 
 TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)

@@ -1,0 +1,119 @@
+// The save commands of the main window: the offer information sheet first, then the offer, or
+// the unit as a new template, saved with the progress on the status bar.
+#include "ui/CMainFrame.h"
+
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "controls/CProgressBar.h"
+#include "offer/COffer.h"
+#include "offer/OfferInfoChoices.h"
+#include "offer/OfferInfoPrompt.h"
+#include "offer/widgets/CDlgNumeroOfferta.h"
+#include "offer/widgets/CInfoOfferSheet.h"
+#include "platform/uikit/CommandRouter.h"
+#include "ui/CommandIds.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// the views write what their controls hold into the sections
+constexpr int kHintWriteControls = 3;
+
+// The save runs under the wait cursor; the number of a new offer is asked with the usual one.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+class NumberWithoutWaitCursor : public OfferNumberPrompt
+{
+public:
+    explicit NumberWithoutWaitCursor(OfferNumberPrompt& prompt) : m_prompt(prompt) {}
+    bool AskOfferNumber(QString& number) override
+    {
+        QGuiApplication::restoreOverrideCursor();
+        const bool accepted = m_prompt.AskOfferNumber(number);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        return accepted;
+    }
+
+private:
+    OfferNumberPrompt& m_prompt;
+};
+
+// the sheet itself, where no one answers in its place
+class InfoSheetPrompt : public OfferInfoPrompt
+{
+public:
+    explicit InfoSheetPrompt(QWidget* parent) : m_parent(parent) {}
+    bool AskOfferInfo(OfferInfoChoices& choices) override
+    {
+        CInfoOfferSheet sheet(InterfaceText(27000), choices, m_parent);
+        return sheet.exec() == QDialog::Accepted;
+    }
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace
+
+void CMainFrame::SetSaveCommandHandlers()
+{
+    m_commands->addCommand(CommandId::SaveUnitAsTemplate);
+    m_commands->setHandler(CommandId::SaveOffer, [this] { OnSaveOffer(); });
+    m_commands->setHandler(CommandId::SaveUnitAsTemplate, [this] { OnSaveUnitAsTemplate(); });
+    // the keys of a unit of the offers database mean nothing in the templates database
+    m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {
+        state.Enable(m_document.GetOffer()->m_bTemplateMode);
+    });
+}
+
+void CMainFrame::SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number)
+{
+    m_pInfoPrompt = info;
+    m_pNumberPrompt = number;
+}
+
+bool CMainFrame::OnSaveOffer()
+{
+    return SaveWithInfoSheet(false);
+}
+
+bool CMainFrame::OnSaveUnitAsTemplate()
+{
+    return SaveWithInfoSheet(true);
+}
+
+bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
+{
+    COffer& offer = *m_document.GetOffer();
+    OfferInfoChoices choices(offer, asTemplate ? OfferInfoChoices::Mode::SaveTemplate : OfferInfoChoices::Mode::Save);
+    InfoSheetPrompt sheet(this);
+    if (!(m_pInfoPrompt ? *m_pInfoPrompt : sheet).AskOfferInfo(choices))
+        return false;
+
+    bool saved = false;
+    {
+        const WaitCursor wait;
+        m_document.UpdateAllViews(nullptr, kHintWriteControls);
+        CProgressBar progress(m_statusBar, QString(), 40, 100);
+        progress.SetRangeAndStep(0, offer.GetSectionCount() + 1, 1);
+        if (asTemplate) {
+            saved = offer.SaveUnitAsTemplate(&progress);
+        } else {
+            CDlgNumeroOfferta numberDialog(this);
+            NumberWithoutWaitCursor number(m_pNumberPrompt ? *m_pNumberPrompt : numberDialog);
+            saved = offer.SaveOffer(number, &progress);
+        }
+        UpdateUnitBar();
+    }
+    OnUpdateFrameTitle();
+    UpdateStatusPanes();
+    return saved;
+}

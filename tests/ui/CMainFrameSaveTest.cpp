@@ -1,0 +1,143 @@
+#include "ui/CMainFrame.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "app/CZEFDoc.h"
+#include "app/DocumentView.h"
+#include "offer/COffer.h"
+#include "offer/OfferInfoChoices.h"
+#include "offer/OfferInfoPrompt.h"
+#include "offer/OfferNumberPrompt.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/uikit/CommandRouter.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+#include "ui/CommandIds.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <optional>
+
+namespace {
+
+// Answers the sheet as a user would: the customer typed, the choice made, OK; or Cancel.
+class ScriptedSheet : public OfferInfoPrompt
+{
+public:
+    bool AskOfferInfo(OfferInfoChoices& choices) override
+    {
+        modes.append(choices.mode());
+        offered.append(choices.saveChoice);
+        if (!accept)
+            return false;
+        choices.customer = customer;
+        if (choice)
+            choices.saveChoice = *choice;
+        choices.Apply();
+        return true;
+    }
+
+    bool accept = true;
+    QString customer = QStringLiteral("Rossi Impianti");
+    std::optional<OfferInfoChoices::SaveChoice> choice;
+    QList<OfferInfoChoices::Mode> modes;
+    QList<OfferInfoChoices::SaveChoice> offered;
+};
+
+class FixedNumber : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("42");
+        return true;
+    }
+};
+
+class RecordingView : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
+    QList<int> hints;
+};
+
+class MainWindowSaveTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance());
+        document.OnNewDocument();
+        document.AddView(&view);
+        frame = std::make_unique<CMainFrame>(document);
+        frame->SetSavePrompts(&sheet, &number);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    int Count(CDBCmdBase& session, const char* sql)
+    {
+        CRowset rows;
+        EXPECT_TRUE(session.query(QString::fromLatin1(sql), {}, rows));
+        return rows.toLong(1);
+    }
+
+    TestWorkingFolder folder{GetParam()};
+    CZEFDoc document;
+    RecordingView view;
+    ScriptedSheet sheet;
+    FixedNumber number;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
+{
+    platform::CommandRouter& commands = frame->Commands();
+    CDBCmdBase& offers = appSessions().m_dbOfferte;
+    document.GetOffer()->CreateSection(21, -1);
+
+    sheet.accept = false;
+    EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
+    EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE"), 0);
+    EXPECT_TRUE(view.hints.isEmpty()) << "a cancelled sheet changes nothing";
+
+    sheet.accept = true;
+    platform::MessageCapture capture;
+    EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
+    EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(sheet.modes, QList<OfferInfoChoices::Mode>(3, OfferInfoChoices::Mode::Save));
+    EXPECT_EQ(sheet.offered.last(), OfferInfoChoices::SaveChoice::ChangeUnit);
+    EXPECT_EQ(view.hints, (QList<int>{3, 3})) << "the views write their controls before each save";
+    EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE WHERE CLIENTE = 'Rossi Impianti' AND PROGRS = '42'"), 1);
+    EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+    EXPECT_EQ(frame->GetUnitCombo()->count(), 1);
+    EXPECT_EQ(frame->GetUnitCombo()->currentData().toInt(), document.GetOffer()->m_nIdUnitRow);
+
+    // a unit of the offers database is no template: its keys mean nothing among the templates
+    EXPECT_FALSE(commands.execute(CommandId::SaveUnitAsTemplate));
+    EXPECT_EQ(sheet.modes.size(), 3);
+
+    // a template unit is saved in the templates database only
+    document.GetOffer()->StartNewOffer(true);
+    document.GetOffer()->CreateSection(21, -1);
+    EXPECT_TRUE(commands.execute(CommandId::SaveUnitAsTemplate));
+    EXPECT_EQ(sheet.modes.last(), OfferInfoChoices::Mode::SaveTemplate);
+    EXPECT_EQ(Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+    EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MainWindowSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return info.param == DbEngine::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
+                         });
+
+} // namespace

@@ -58,12 +58,12 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
 {
     CBaseSectGrid chamber(6);
     const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 2);
+    ASSERT_EQ(kinds.size(), 4);
     EXPECT_EQ(kinds[0].kind, 227);
     EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607, 604}));
     EXPECT_EQ(kinds[0].defaultValue, 607);
     EXPECT_EQ(kinds[1].kind, 250);
-    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662}));
+    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662, 477}));
     EXPECT_EQ(kinds[1].defaultValue, 62);
     EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
     EXPECT_EQ(chamber.GetAccessoryValue(227), 607);

@@ -10,6 +10,7 @@
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
 
 #include <QAbstractButton>
@@ -146,10 +147,7 @@ void CBaseGrid::LayOutDialog132()
     const platform::DialogUnits units(font());
     setMinimumSize(units.toPixels(0, 0, 523, 261).size());
     const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
-        control.setParent(this);
-        control.setObjectName(QString::number(id));
-        control.setGeometry(units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
-        control.setHidden(!visible);
+        PlaceControl(*this, units, control, id, rect, visible);
     };
     const auto label = [&](int id, const char* italian, QRect rect, bool visible) {
         place(*new QLabel(QString::fromUtf8(italian)), id, rect, visible);
@@ -205,7 +203,7 @@ void CBaseGrid::LayOutDialog132()
 
 QWidget* CBaseGrid::Control(int id) const
 {
-    return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return FormControl(*this, id);
 }
 
 // The absolute filter counts here, unlike for the offer's filter test.

@@ -2,7 +2,6 @@
 #include "app/CZEFDoc.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
-#include "platform/grid/GridCore.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/CBaseGrid.h"
@@ -10,8 +9,9 @@
 #include "sections/other/CFiltri.h"
 #include "support/AccessoryCatalogueRow.h"
 #include "support/FakeUnit.h"
+#include "support/GridChoice.h"
 #include "support/ScopedSectionConfig.h"
-#include "support/SampleLanguages.h"
+#include "support/SampleEnglishTest.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -113,22 +113,14 @@ QList<CAccessoriADOAccessor> PlenumCatalogue()
 
 // The section forms without the application's catalogue: the tests give each section its
 // catalogue rows. Sections have a 500 mm type configuration; the texts are the sample English.
-class GridFormTest : public testing::Test
+class GridFormTest : public SampleEnglishTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        languages = new SampleLanguages(QStringLiteral("English"), QStringLiteral("English"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete languages;
-        languages = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(languages->ready()) << qPrintable(languages->problem());
+        SampleEnglishTest::SetUp();
+        if (HasFatalFailure())
+            return;
         platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0);
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
         document.OnNewDocument();
@@ -168,21 +160,11 @@ protected:
         return view;
     }
 
-    // the user's choice in the kind's row
-    static void Choose(CBaseGrid& view, int kind, int value)
-    {
-        const int row = view.Grid().Rows().FindKindRow(kind);
-        ASSERT_GT(row, 0) << "kind " << kind;
-        GridCore& cells = view.Grid().Grid();
-        const QModelIndex cell = cells.CellIndex(row, CSectionGrid::ValueColumn);
-        ASSERT_TRUE(cells.setData(cell, QString::number(value), Qt::EditRole))
-            << "kind " << kind << " value " << value;
-    }
+    static void Choose(CBaseGrid& view, int kind, int value) { ASSERT_TRUE(ChooseInGrid(view.Grid(), kind, value)); }
 
     static bool Shown(const CBaseGrid& view, int id) { return !view.Control(id)->isHidden(); }
     static QString Summary(const CBaseGrid& view) { return view.m_title.text(); }
 
-    static inline SampleLanguages* languages = nullptr;
     ScopedSectionConfig config;
     CZEFDoc document;
     HintRecorder recorder;

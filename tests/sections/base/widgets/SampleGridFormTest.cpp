@@ -2,12 +2,13 @@
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "offer/COffer.h"
-#include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
+#include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/other/CFiltri.h"
+#include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
@@ -66,13 +67,7 @@ protected:
         return view;
     }
 
-    static void Choose(CBaseGrid& view, int kind, int value)
-    {
-        const int row = view.Grid().Rows().FindKindRow(kind);
-        ASSERT_GT(row, 0) << "kind " << kind;
-        GridCore& cells = view.Grid().Grid();
-        ASSERT_TRUE(cells.setData(cells.CellIndex(row, CSectionGrid::ValueColumn), QString::number(value), Qt::EditRole));
-    }
+    static void Choose(CBaseGrid& view, int kind, int value) { ASSERT_TRUE(ChooseInGrid(view.Grid(), kind, value)); }
 
     // The form at its natural size, kept in the test artefacts and for review.
     static void Picture(QWidget& view, const QString& name)
@@ -149,7 +144,8 @@ class SampleGridFormPictures : public SampleGridForm, public testing::WithParamI
 
 } // namespace
 
-// A bag filter from the catalogue, the same filter with data typed by hand, and a plenum.
+// A bag filter from the catalogue, the same filter with data typed by hand, a plenum and a mixing
+// chamber page.
 TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
 {
     const QString language = QString::fromLatin1(GetParam().language);
@@ -178,6 +174,13 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     auto plenum = Open<CPlenumView>(24);
     Picture(*plenum, QStringLiteral("grid-form-plenum-%1").arg(language));
     EXPECT_GE(plenum->Grid().Rows().GetRowCount(), 4);
+
+    // the page of a three-damper chamber in its tabbed view
+    auto chamber = Open<CBaseGridRT>(8);
+    chamber->OnUpdate(nullptr, 5, nullptr);
+    EXPECT_EQ(chamber->m_pSect->GetAccessoryValue(41), 93);
+    EXPECT_GT(chamber->Grid().Rows().FindKindRow(263), 0);
+    Picture(*chamber, QStringLiteral("chamber-page-%1").arg(language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleGridFormPictures,

@@ -24,11 +24,11 @@ void AccessoryRowsModel::SetRowCount(int rows)
     emit rowsReset();
 }
 
-void AccessoryRowsModel::LoadAccessoryRows(CCachedRecordset& accessories)
+void AccessoryRowsModel::LoadAccessoryRows(CCachedRecordset& accessories, int catalogueType)
 {
     if (!m_loadEnabled || !m_section)
         return;
-    LoadAccessoryRows(m_section->LoadAccessoryCatalogue(accessories));
+    LoadAccessoryRows(m_section->LoadAccessoryCatalogue(accessories, catalogueType));
 }
 
 void AccessoryRowsModel::LoadAccessoryRows(const QList<AccessoryKindRow>& kinds)

@@ -38,8 +38,9 @@ public:
     bool IsLoaded() const { return m_loaded; }
     void SetLoadEnabled(bool enabled) { m_loadEnabled = enabled; }
 
-    // Fills the section's accessory maps from the catalogue and lays its kinds out as rows.
-    void LoadAccessoryRows(CCachedRecordset& accessories);
+    // Fills the section's accessory maps from the catalogue and lays its kinds out as rows; a
+    // catalogue type other than -1 takes the kinds of that type.
+    void LoadAccessoryRows(CCachedRecordset& accessories, int catalogueType = -1);
     void LoadAccessoryRows(const QList<AccessoryKindRow>& kinds);
     // Section to rows: every row whose kind holds a value of 0 or more shows it.
     void LoadAccessoryValues();

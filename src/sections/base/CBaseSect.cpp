@@ -126,8 +126,10 @@ void CBaseSect::ApplyAccessoryValue(int kind, int value, bool notify)
         OnAccessoryChanged(kind, value);
 }
 
-QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows)
+QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows,
+                                                          int catalogueType)
 {
+    const int type = catalogueType == -1 ? m_nTypeCode : catalogueType;
     QList<AccessoryKindRow> kinds;
     AccessoryKindRow* current = nullptr;
     bool currentPrintAlways = false;
@@ -141,7 +143,7 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
     };
 
     for (const CAccessoriADOAccessor& row : rows) {
-        if (row.sectionType != m_nTypeCode)
+        if (row.sectionType != type)
             continue;
         if (!current || current->kind != row.kind) {
             if (current)
@@ -169,14 +171,16 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
     return kinds;
 }
 
-QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(CCachedRecordset& accessories)
+QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(CCachedRecordset& accessories,
+                                                          int catalogueType)
 {
+    const int type = catalogueType == -1 ? m_nTypeCode : catalogueType;
     QList<CAccessoriADOAccessor> rows;
-    if (accessories.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(m_nTypeCode)) >= 0) {
+    if (accessories.SetFilter(QStringLiteral("IDSEZIONE = %1").arg(type)) >= 0) {
         for (; !accessories.IsEOF(); accessories.MoveNext())
             rows.emplace_back().Bind(accessories.Fields());
     }
-    return LoadAccessoryCatalogue(rows);
+    return LoadAccessoryCatalogue(rows, type);
 }
 
 QString CBaseSect::UnitAccessoryRowsQuery()

@@ -93,10 +93,13 @@ public:
     void ApplyAccessoryValue(int kind, int value, bool notify);
     // Fills the value map, the value text map and one default choice per kind from the catalogue
     // rows of this section's type (rows of other types are skipped), replacing earlier entries.
-    // Rows come in catalogue order; consecutive rows of one kind form that kind.
-    QList<AccessoryKindRow> LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows);
+    // Rows come in catalogue order; consecutive rows of one kind form that kind. A catalogue type
+    // other than -1 gives the section the kinds of that type as its own.
+    QList<AccessoryKindRow> LoadAccessoryCatalogue(const QList<CAccessoriADOAccessor>& rows,
+                                                   int catalogueType = -1);
     // The same from the application's accessory cache, which is left filtered on the type.
-    QList<AccessoryKindRow> LoadAccessoryCatalogue(CCachedRecordset& accessories);
+    QList<AccessoryKindRow> LoadAccessoryCatalogue(CCachedRecordset& accessories,
+                                                   int catalogueType = -1);
     // The stored accessory rows of every section of a unit (one bound value: IDOfferRighe), in
     // the order the sections read them: by section key, then in the order they were written.
     static QString UnitAccessoryRowsQuery();
@@ -456,6 +459,8 @@ public:
 
     bool m_bLoaded = false;                 // the catalogue data are loaded
     bool m_bCalculated = true;              // the calculation is valid
+    // A choice in the section's form changes the unit drawing: the views redraw (update hint 2).
+    bool m_bRedraw = false;
     qint32 m_nIdModelLoaded = -1;           // model of the last catalogue load
     qint32 m_nCatalogueLength = 0;          // model-specific length from LUNGHEZZE
     qint32 m_nIdPerdite = -1;               // the type's pressure-drop rule, cached
@@ -513,6 +518,10 @@ public:
     QString m_strFilterDescription;         // filter values typed by the user
     QString m_strFilterEnergyClass;
     QString m_strFilterPocket;
+    qint16 m_nFilterPressureDrop = 0;       // Pa, clean filter
+    qint16 m_nFilterFinalPressureDrop = 0;  // Pa
+    double m_dFilterPrice = 0.0;            // list price of one filter set
+    qint16 m_nFilterLength = 0;             // bag length, mm
 
 protected:
     static constexpr double kFormulaError = -999.0;

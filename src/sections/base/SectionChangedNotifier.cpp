@@ -10,6 +10,12 @@ SectionChangedHandler& Handler()
     return handler;
 }
 
+SectionChangedHandler& GridHandler()
+{
+    static SectionChangedHandler handler;
+    return handler;
+}
+
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
@@ -21,4 +27,15 @@ void NotifySectionChanged()
 {
     if (Handler())
         Handler()();
+}
+
+SectionChangedHandler SetGridValueChangedHandler(SectionChangedHandler handler)
+{
+    return std::exchange(GridHandler(), std::move(handler));
+}
+
+void NotifyGridValueChanged()
+{
+    if (GridHandler())
+        GridHandler()();
 }

@@ -10,3 +10,8 @@ using SectionChangedHandler = std::function<void()>;
 // Installs the handler and returns the previous one.
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler);
 void NotifySectionChanged();
+
+// A section grid that works in real time changed a value: the main window recomputes the unit
+// when its recompute-on-change switch is on. Installed and dropped like the handler above.
+SectionChangedHandler SetGridValueChangedHandler(SectionChangedHandler handler);
+void NotifyGridValueChanged();

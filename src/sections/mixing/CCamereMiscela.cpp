@@ -1,5 +1,7 @@
 #include "sections/mixing/CCamereMiscela.h"
 
+#include "offer/COffer.h"
+
 namespace {
 
 struct ChamberKind
@@ -64,4 +66,10 @@ QList<CBaseSect*> CCamereMiscela::GetDamperParts()
             parts.append(damper);
     }
     return parts;
+}
+
+void CCamereMiscela::SetUnitVertical(bool vertical)
+{
+    if (m_pOffer)
+        m_pOffer->m_bVertical = vertical;
 }

@@ -14,10 +14,15 @@ public:
     ~CCamereMiscela() override;
 
     QList<CBaseSect*> GetDamperParts() override;
+    // The unit's vertical execution: its two parts stand one above the other.
+    void SetUnitVertical(bool vertical);
 
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
     qint32 m_nDamperNumber = 1;                   // 2 or 3 in a damper section
     double m_dPortata = 0.0;                      // air flow through this object's damper, m3/h
+    // sizes of the first and the second damper, "count x first size x second size" (mm)
+    QString m_strDamperSizeText1;
+    QString m_strDamperSizeText2;
 };

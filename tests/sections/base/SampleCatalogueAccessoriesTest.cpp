@@ -62,10 +62,10 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
     const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
     ASSERT_EQ(kinds.size(), 4);
     EXPECT_EQ(kinds[0].kind, 227);
-    EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607}));
+    EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607, 604}));
     EXPECT_EQ(kinds[0].defaultValue, 607);
     EXPECT_EQ(kinds[1].kind, 250);
-    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662}));
+    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662, 477}));
     EXPECT_EQ(kinds[1].defaultValue, 62);
     EXPECT_EQ(kinds[2].kind, 22);
     EXPECT_EQ(kinds[2].values, (QList<qint32>{52, 53}));
@@ -82,12 +82,13 @@ TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
 {
     CBaseSectGrid fan(21);
     const QList<AccessoryKindRow> kinds = fan.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 2);
+    ASSERT_EQ(kinds.size(), 3);
     EXPECT_EQ(kinds[0].kind, 298);
-    EXPECT_EQ(kinds[1].kind, 296);
-    EXPECT_EQ(kinds[1].kindType, 1);
-    EXPECT_EQ(kinds[1].tickedValue, 820);
-    EXPECT_EQ(kinds[1].clearedValue, 819);
+    EXPECT_EQ(kinds[1].kind, 52) << "drop-down kinds before check boxes";
+    EXPECT_EQ(kinds[2].kind, 296);
+    EXPECT_EQ(kinds[2].kindType, 1);
+    EXPECT_EQ(kinds[2].tickedValue, 820);
+    EXPECT_EQ(kinds[2].clearedValue, 819);
     EXPECT_TRUE(fan.m_mapAccessories[296].printAlways);
     EXPECT_FALSE(fan.m_mapAccessories[298].printAlways);
 

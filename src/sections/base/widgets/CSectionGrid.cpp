@@ -57,9 +57,9 @@ void CSectionGrid::SetupGrid(int valueColumnWidth)
     FitWindow();
 }
 
-void CSectionGrid::LoadAccessoryRows()
+void CSectionGrid::LoadAccessoryRows(int catalogueType)
 {
-    m_rows.LoadAccessoryRows(theApp.m_pRsAccessories);
+    m_rows.LoadAccessoryRows(theApp.m_pRsAccessories, catalogueType);
 }
 
 void CSectionGrid::SetHeaderText(const QString& text)

@@ -27,8 +27,9 @@ public:
 
     // Lays the grid out with the value column width given and loads the rows.
     void SetupGrid(int valueColumnWidth);
-    // the rows of the section's type from the application's accessory cache
-    void LoadAccessoryRows();
+    // the rows of the section's type (-1) or of another type from the application's accessory
+    // cache
+    void LoadAccessoryRows(int catalogueType = -1);
     void LoadAccessoryValues() { m_rows.LoadAccessoryValues(); }
     void ApplyRowValue(int row, bool notify) { m_rows.ApplyRowValue(row, notify); }
     void FormatAllRows() { m_rows.FormatAllRows(); }

@@ -1,0 +1,489 @@
+#include "sections/base/widgets/CBaseGrid.h"
+
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "app/NumberHelpers.h"
+#include "controls/CEditH.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/uikit/DialogUnits.h"
+#include "platform/values/ColorRef.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/widgets/FormControls.h"
+#include "sections/other/CFiltri.h"
+
+#include <QAbstractButton>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kCatalogueCellModel = 2;
+constexpr int kReplacementBagLength = 668;
+constexpr int kShortBagDepth = 525;
+
+// The value of each model option that asks for the filter data typed by hand.
+constexpr std::initializer_list<int> kManualValues = {751, 752, 753, 845, 866, 868};
+// options whose choice decides between catalogue and typed filter data
+constexpr std::initializer_list<int> kModelOptions = {
+    CFiltri::CellModelOption,     CFiltri::BagModelOption, CFiltri::CellBagModelOption,
+    CFiltri::AbsoluteModelOption, CFiltri::CellSizeOption, CFiltri::CarbonModelOption};
+// options after which the unit is checked again
+constexpr std::initializer_list<int> kRecheckOptions = {
+    CFiltri::CellModelOption, CFiltri::BagModelOption,   CFiltri::CellBagModelOption, CFiltri::CellSizeOption,
+    CFiltri::BagLengthOption, CFiltri::CarbonSizeOption, CFiltri::CarbonModelOption};
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// These pairs of bag filter (option 6) and bag length (option 252) switch the length to 668.
+bool NeedsReplacementBagLength(int bagFilter, int bagLength)
+{
+    return ((bagFilter == 14 || bagFilter == 666) && (bagLength == 667 || bagLength == 842))
+           || (bagFilter == 15 && bagLength == 841) || (bagFilter == 840 && IsOneOf(bagLength, {667, 841, 842}));
+}
+
+constexpr int kLengthText = 90110;
+constexpr int kPocketsText = 90507;
+constexpr int kBagLengthText = 90508;
+constexpr int kPriceText = 90503;
+constexpr int kVariantText = 159990;
+const quint32 kTitleColor = colorRefFromRgb(128, 0, 0);
+
+// the manual data block without the two price controls
+constexpr std::initializer_list<int> kManualBlock = {
+    CBaseGrid::IDC_CALCULATE,       CBaseGrid::IDC_PRESSURE_DROP_CAPTION,
+    CBaseGrid::IDC_FINAL_PRESSURE_DROP_CAPTION, CBaseGrid::IDC_PRESSURE_DROP,
+    CBaseGrid::IDC_FINAL_PRESSURE_DROP, CBaseGrid::IDC_EFFICIENCY_CAPTION,
+    CBaseGrid::IDC_BAG_LENGTH_CAPTION, CBaseGrid::IDC_EFFICIENCY,
+    CBaseGrid::IDC_BAG_LENGTH,      CBaseGrid::IDC_ENERGY_CLASS,
+    CBaseGrid::IDC_ENERGY_CLASS_CAPTION, CBaseGrid::IDC_POCKETS_CAPTION,
+    CBaseGrid::IDC_POCKETS};
+constexpr std::initializer_list<int> kPriceControls = {CBaseGrid::IDC_PRICE_CAPTION, CBaseGrid::IDC_PRICE};
+
+// the seven edits of the view, in the order of CBaseView::m_edits
+enum Edit { PressureDrop, FinalPressureDrop, Price, Efficiency, BagLength, EnergyClass, Pockets };
+constexpr std::array<int, 7> kEditIds = {CBaseGrid::IDC_PRESSURE_DROP, CBaseGrid::IDC_FINAL_PRESSURE_DROP,
+                                         CBaseGrid::IDC_PRICE,         CBaseGrid::IDC_EFFICIENCY,
+                                         CBaseGrid::IDC_BAG_LENGTH,    CBaseGrid::IDC_ENERGY_CLASS,
+                                         CBaseGrid::IDC_POCKETS};
+constexpr int kMaxTextLength = 255; // the stored filter texts
+
+// Typed numbers that do not read as a whole number of the value's type leave the value as it
+// was: the user is still typing.
+void Exchange(CEditH& edit, qint16& value, bool save)
+{
+    if (!save) {
+        edit.setText(QString::number(value));
+        return;
+    }
+    bool ok = false;
+    const qint16 typed = edit.text().trimmed().toShort(&ok);
+    if (ok)
+        value = typed;
+}
+
+void Exchange(CEditH& edit, double& value, bool save)
+{
+    if (!save) {
+        edit.setText(QString::number(value, 'g', 15));
+        return;
+    }
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(edit.text().trimmed(), &ok);
+    if (ok)
+        value = typed;
+}
+
+void Exchange(CEditH& edit, QString& value, bool save)
+{
+    if (save)
+        value = edit.text();
+    else
+        edit.setText(value);
+}
+
+} // namespace
+
+CBaseGrid::CBaseGrid(CZEFDoc* document, int dialogId, QWidget* parent)
+    : QWidget(parent), m_pDocument(document), m_nDialogId(dialogId)
+{
+    if (dialogId == kDialogId)
+        LayOutDialog132();
+    for (CEditH& edit : m_edits) {
+        connect(&edit, &QLineEdit::textEdited, this,
+                [this] { platform::reportExceptions([this] { OnValueEditChanged(); }); });
+    }
+    connect(&m_grid, &CSectionGrid::gridValueChanged, this,
+            [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
+    if (auto* calculate = qobject_cast<QAbstractButton*>(Control(IDC_CALCULATE))) {
+        connect(calculate, &QAbstractButton::clicked, this,
+                [this] { platform::reportExceptions([this] { OnCalculate(); }); });
+    }
+    if (m_pDocument)
+        m_pDocument->AddView(this);
+}
+
+CBaseGrid::~CBaseGrid()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+// Positions in dialog units of the form's font, as the dialog template gives them.
+void CBaseGrid::LayOutDialog132()
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(font());
+    setMinimumSize(units.toPixels(0, 0, 523, 261).size());
+    const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
+        PlaceControl(*this, units, control, id, rect, visible);
+    };
+    const auto label = [&](int id, const char* italian, QRect rect, bool visible) {
+        place(*new QLabel(QString::fromUtf8(italian)), id, rect, visible);
+    };
+    const auto readOnly = [](CEditH& edit) -> CEditH& {
+        edit.setReadOnly(true);
+        edit.KeepArrowCursor();
+        edit.setAlignment(Qt::AlignCenter);
+        return edit;
+    };
+
+    place(m_grid, IDC_GRID, {7, 7, 273, 110}, true);
+    label(IDC_LENGTH_CAPTION, "Lunghezza sezione", {290, 9, 90, 8}, true);
+    place(readOnly(*new CEditH), IDC_LENGTH, {385, 7, 60, 12}, true);
+    auto* view = new QPushButton(QStringLiteral("View"));
+    view->setEnabled(false);
+    place(*view, IDC_VIEW, {452, 6, 60, 14}, false);
+    place(readOnly(*new CEditH), IDC_VARIANT, {290, 23, 222, 12}, false);
+    m_title.setWordWrap(true);
+    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_title, IDC_TITLE, {290, 38, 222, 105}, true);
+
+    // the manual filter data, one caption and edit a line
+    struct Line
+    {
+        int captionId;
+        const char* caption;
+        int edit;
+    };
+    const Line lines[] = {{IDC_PRESSURE_DROP_CAPTION, "Initial Pressure drop", PressureDrop},
+                          {IDC_FINAL_PRESSURE_DROP_CAPTION, "Final Pressure drop", FinalPressureDrop},
+                          {IDC_PRICE_CAPTION, "Total list price for one filter set", Price},
+                          {IDC_EFFICIENCY_CAPTION, "Efficiency", Efficiency},
+                          {IDC_BAG_LENGTH_CAPTION, "Bag length", BagLength},
+                          {IDC_ENERGY_CLASS_CAPTION, "Energy Classification", EnergyClass},
+                          {IDC_POCKETS_CAPTION, "Pocket amount", Pockets}};
+    int y = 147;
+    for (const Line& line : lines) {
+        label(line.captionId, line.caption, {290, y + 2, 150, 8}, false);
+        CEditH& edit = m_edits[std::size_t(line.edit)];
+        edit.setAlignment(Qt::AlignCenter);
+        place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
+        y += 14;
+    }
+    for (int whole : {PressureDrop, FinalPressureDrop, BagLength})
+        m_edits[std::size_t(whole)].setValidator(new QIntValidator(-32768, 32767, this));
+    m_edits[Price].setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), this));
+    for (int text : {Efficiency, EnergyClass, Pockets})
+        m_edits[std::size_t(text)].setMaxLength(kMaxTextLength);
+    place(*new QPushButton(QStringLiteral("Calcola")), IDC_CALCULATE, {452, 245, 60, 14}, false);
+}
+
+QWidget* CBaseGrid::Control(int id) const
+{
+    return FormControl(*this, id);
+}
+
+// The absolute filter counts here, unlike for the offer's filter test.
+CFiltri* CBaseGrid::Filter() const
+{
+    const int type = m_pSect ? m_pSect->GetTypeCode() : 0;
+    return type >= CFiltri::CarbonFilter && type <= CFiltri::RollFilter ? dynamic_cast<CFiltri*>(m_pSect) : nullptr;
+}
+
+void CBaseGrid::OnInitialUpdate()
+{
+    UpdateData(false);
+    const std::pair<int, int> captions[] = {
+        {IDC_LENGTH_CAPTION, kLengthText},     {IDC_PRESSURE_DROP_CAPTION, 90501},
+        {IDC_FINAL_PRESSURE_DROP_CAPTION, 90502}, {IDC_PRICE_CAPTION, kPriceText},
+        {IDC_EFFICIENCY_CAPTION, 90504},       {IDC_BAG_LENGTH_CAPTION, 90505},
+        {IDC_ENERGY_CLASS_CAPTION, 90506},     {IDC_POCKETS_CAPTION, kPocketsText},
+        {IDC_CALCULATE, 10450}};
+    for (const auto& [id, text] : captions) {
+        if (auto* caption = qobject_cast<QLabel*>(Control(id)))
+            caption->setText(InterfaceText(text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
+            button->setText(InterfaceText(text));
+    }
+    m_title.SetTextColor(kTitleColor).SetFontBold(true);
+
+    if (m_pSect)
+        m_grid.SetRowCount(m_pSect->GetAccessoryCount());
+    m_grid.SetSection(m_pSect);
+    m_grid.SetupGrid(kValueColumnWidth);
+    OnFirstActivate();
+    SetFilterCriteria();
+}
+
+void CBaseGrid::OnFirstActivate()
+{
+    m_bActivated = true;
+}
+
+void CBaseGrid::OnActivateView(bool activate)
+{
+    if (activate && !m_bActivated)
+        OnFirstActivate();
+}
+
+void CBaseGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    platform::reportExceptions([this] { OnActivateView(true); });
+}
+
+// The filter size value (the filter depth the selection asks for) and the second value are VAL3
+// and VAL4 of the option that gives the filter's size; a bag filter of the short classes takes
+// 525 mm bags.
+void CBaseGrid::SetFilterCriteria()
+{
+    CFiltri* filter = Filter();
+    if (!filter || filter->GetTypeCode() == CFiltri::AbsoluteFilter)
+        return;
+    filter->m_nDimcCriterion = 0;
+    const auto takeRecord = [filter](int kind) {
+        const CValAccessorioInfo record = filter->m_mapAccessoryValues.value(filter->GetAccessoryValue(kind));
+        filter->m_nDimcCriterion = TruncateToInt32(record.val3);
+        filter->m_nSubrangeCriterion = TruncateToInt32(record.val4);
+    };
+    switch (filter->GetTypeCode()) {
+    case CFiltri::CellFilter:
+        if (filter->GetAccessoryValue(CFiltri::CellModelOption) == kCatalogueCellModel)
+            takeRecord(CFiltri::CellSizeOption);
+        break;
+    case CFiltri::BagFilter: {
+        takeRecord(CFiltri::BagLengthOption);
+        const int bagFilter = filter->GetAccessoryValue(CFiltri::BagModelOption);
+        const int bagLength = filter->GetAccessoryValue(CFiltri::BagLengthOption);
+        if ((bagFilter == 16 && (bagLength == 668 || bagLength == 842)) || (bagFilter == 840 && bagLength == 668))
+            filter->m_nDimcCriterion = kShortBagDepth;
+        break;
+    }
+    case CFiltri::CarbonFilter:
+        takeRecord(CFiltri::CarbonSizeOption);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBaseGrid::UpdateData(bool save)
+{
+    if (!m_pSect)
+        return;
+    CBaseSect& s = *m_pSect;
+    if (!save) {
+        if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
+            length->setText(QString::number(std::trunc(s.GetLength()), 'f', 0));
+    }
+    Exchange(m_edits[PressureDrop], s.m_nFilterPressureDrop, save);
+    Exchange(m_edits[FinalPressureDrop], s.m_nFilterFinalPressureDrop, save);
+    Exchange(m_edits[Price], s.m_dFilterPrice, save);
+    Exchange(m_edits[Efficiency], s.m_strFilterDescription, save);
+    Exchange(m_edits[BagLength], s.m_nFilterLength, save);
+    Exchange(m_edits[EnergyClass], s.m_strFilterEnergyClass, save);
+    Exchange(m_edits[Pockets], s.m_strFilterPocket, save);
+    if (save)
+        m_grid.FormatAllRows();
+    else
+        m_grid.LoadAccessoryValues();
+}
+
+void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    if (!m_pSect)
+        return;
+    switch (hint) {
+    case HintSaveControls:
+        if (!m_bActivated)
+            OnFirstActivate();
+        m_grid.FormatAllRows();
+        break;
+    case HintRecompute:
+        UpdateData(false);
+        if (Filter())
+            ShowVariantLine();
+        UpdateFilterSummary();
+        break;
+    case HintSectionsLoaded:
+        if (Filter()) {
+            ShowVariantLine();
+            const auto value = [this](int kind) { return m_pSect->GetAccessoryValue(kind); };
+            ShowManualBlock(value(CFiltri::CellSizeOption) == 751 || value(CFiltri::BagModelOption) == 752
+                            || value(CFiltri::AbsoluteModelOption) == 753 || value(CFiltri::CellModelOption) == 845
+                            || value(CFiltri::CellBagModelOption) == 866 || value(CFiltri::CarbonModelOption) == 868);
+        } else if (QWidget* variant = Control(IDC_VARIANT)) {
+            variant->hide();
+        }
+        UpdateFilterSummary();
+        break;
+    case HintLoadValues:
+        m_grid.LoadAccessoryValues();
+        break;
+    case HintUnitRecomputed:
+        UpdateFilterSummary();
+        break;
+    default:
+        break;
+    }
+}
+
+void CBaseGrid::ShowVariantLine()
+{
+    CFiltri* filter = Filter();
+    auto* variant = qobject_cast<CEditH*>(Control(IDC_VARIANT));
+    if (!filter || !variant)
+        return;
+    variant->setText(InterfaceText(kVariantText) + filter->GetVariantText());
+    variant->show();
+}
+
+void CBaseGrid::ShowManualBlock(bool show)
+{
+    for (int id : kManualBlock) {
+        if (QWidget* control = Control(id))
+            control->setVisible(show);
+    }
+    const bool price = show
+                       && platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0)
+                              >= kPriceEntryLevel;
+    for (int id : kPriceControls) {
+        if (QWidget* control = Control(id))
+            control->setVisible(price);
+    }
+}
+
+void CBaseGrid::OnGridValueChanged(int row, int)
+{
+    if (!m_pSect)
+        return;
+    CBaseSect& s = *m_pSect;
+    if (s.m_bRedraw && m_pDocument)
+        m_pDocument->UpdateAllViews(this, HintRedraw);
+    COffer* offer = s.m_pOffer;
+    if (offer)
+        offer->ResetPriceTotal();
+    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
+    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+
+    if (Filter()) {
+        ShowVariantLine();
+        bool recalculate = true;
+        if (IsOneOf(kind, kModelOptions)) {
+            const bool manual = IsOneOf(value, kManualValues);
+            s.m_bCalculated = !manual;
+            ShowManualBlock(manual);
+            recalculate = !manual;
+        }
+        bool switched = false;
+        if ((kind == CFiltri::BagLengthOption || kind == CFiltri::BagModelOption)
+            && NeedsReplacementBagLength(s.GetAccessoryValue(CFiltri::BagModelOption),
+                                         s.GetAccessoryValue(CFiltri::BagLengthOption))) {
+            m_grid.SetAccessoryValue(CFiltri::BagLengthOption, kReplacementBagLength);
+            s.OnAccessoryChanged(CFiltri::BagLengthOption, kReplacementBagLength);
+            switched = true;
+        }
+        if (!switched && recalculate && offer && IsOneOf(kind, kRecheckOptions))
+            offer->CheckSectionsComplete();
+        UpdateFilterSummary();
+    } else if (QWidget* variant = Control(IDC_VARIANT)) {
+        variant->hide();
+    }
+    UpdateData(false);
+}
+
+void CBaseGrid::OnValueEditChanged()
+{
+    if (!m_pSect)
+        return;
+    m_pSect->m_bCalculated = false;
+    UpdateData(true);
+}
+
+void CBaseGrid::OnCalculate()
+{
+    if (!m_pSect)
+        return;
+    if (COffer* offer = m_pSect->m_pOffer)
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+    m_pSect->m_bCalculated = true;
+    UpdateFilterSummary();
+    NotifySectionChanged();
+}
+
+void CBaseGrid::UpdateFilterSummary()
+{
+    CFiltri* filter = Filter();
+    if (!filter)
+        return;
+    const int type = filter->GetTypeCode();
+    const auto value = [filter](int kind) { return filter->GetAccessoryValue(kind); };
+    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == 752)
+                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == 845)
+                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == 866)
+                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == 868);
+    QStringList lines;
+    for (const char* code : {"/v4", "/v2"}) {
+        QString description;
+        filter->GetTechnicalDescription(0, QString::fromLatin1(code), description);
+        lines.append(description);
+    }
+
+    const auto& stages = filter->m_aStage;
+    QString pockets = filter->m_strFilterPocket;
+    if (!manual) {
+        QStringList texts;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (stages[i].present)
+                texts.append(stages[i].pocketText);
+        }
+        pockets = texts.join(QStringLiteral("/ "));
+    }
+    lines.append(InterfaceText(kPocketsText) + u' ' + pockets);
+
+    QString bagLength;
+    if (manual) {
+        bagLength = QString::number(filter->m_nFilterLength);
+    } else if (stages[0].present) {
+        bagLength = QString::number(stages[0].bagLength);
+        if (filter->HasShortBags())
+            bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
+    }
+    lines.append(InterfaceText(kBagLengthText) + u' ' + bagLength);
+
+    QString price = InterfaceText(kPriceText);
+    if (manual) {
+        if (filter->m_dFilterPrice > 0)
+            price += u' ' + QString::number(filter->m_dFilterPrice, 'f', 2);
+    } else if (const Currency total = filter->GetPriceTotal(); total > Currency()) {
+        price += u' ' + FormatCurrency(total);
+    }
+    lines.append(price);
+
+    m_title.SetTextColor(kTitleColor).SetFontBold(false);
+    m_title.setText(lines.join(u'\n'));
+    m_title.show();
+}

@@ -1,0 +1,19 @@
+#include "sections/base/widgets/FormControls.h"
+
+#include "platform/uikit/DialogUnits.h"
+
+#include <QWidget>
+
+void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
+                  bool visible)
+{
+    control.setParent(&form);
+    control.setObjectName(QString::number(id));
+    control.setGeometry(units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
+    control.setHidden(!visible);
+}
+
+QWidget* FormControl(const QWidget& form, int id)
+{
+    return form.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}

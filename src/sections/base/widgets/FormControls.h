@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+class DialogUnits;
+}
+
+// The controls of a section form laid out as its dialog template gives them: each control is a
+// child of the form named by its control id.
+
+// Puts the control on the form at a rectangle in dialog units, shown or hidden.
+void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
+                  bool visible);
+// the form's control of that id, null when it has none
+QWidget* FormControl(const QWidget& form, int id);

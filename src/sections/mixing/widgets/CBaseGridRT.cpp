@@ -1,0 +1,256 @@
+#include "sections/mixing/widgets/CBaseGridRT.h"
+
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/DialogUnits.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/widgets/CTabFormView.h"
+#include "sections/base/widgets/FormControls.h"
+#include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberRules.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kThreeDamperChamber = 8;
+constexpr int kDamperPosition = 41;
+constexpr int kTopDamper = 93;
+constexpr int kFrontDamperOfVerticalUnit = 229;
+constexpr int kSecondDamperOption = 263;
+constexpr int kSecondDamperStandard = 716;
+
+// The page's grid for the chamber's rules: both writes go through the grid's rows.
+class PageGrid : public MixingChamberGrid
+{
+public:
+    PageGrid(CSectionGrid& grid, int changedKind) : m_grid(grid), m_changedKind(changedKind) {}
+    void Set(int kind, int value) override { m_grid.SetAccessoryValue(kind, value); }
+    void Force(int value) override { m_grid.SetAccessoryValue(m_changedKind, value); }
+
+private:
+    CSectionGrid& m_grid;
+    int m_changedKind;
+};
+
+} // namespace
+
+void CBaseGridRT::RegisterViewClass()
+{
+    SectionViewClasses::Register(QString::fromLatin1(kClassName),
+                                 [](CZEFDoc* document) { return new CBaseGridRT(document); });
+}
+
+CBaseGridRT::CBaseGridRT(CZEFDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
+{
+    LayOutDialog210();
+    connect(&m_airFlow, &QLineEdit::textEdited, this,
+            [this] { platform::reportExceptions([this] { OnAirFlowChanged(); }); });
+    connect(&m_grid, &CSectionGrid::gridValueChanged, this,
+            [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
+    connect(qobject_cast<QCheckBox*>(Control(IDC_VERTICAL)), &QCheckBox::clicked, this,
+            [this] { platform::reportExceptions([this] { OnVerticalExecution(); }); });
+    if (m_pDocument)
+        m_pDocument->AddView(this);
+}
+
+CBaseGridRT::~CBaseGridRT()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+void CBaseGridRT::LayOutDialog210()
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(font());
+    setMinimumSize(units.toPixels(0, 0, 420, 135).size());
+    const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
+        PlaceControl(*this, units, control, id, rect, visible);
+    };
+    place(m_grid, IDC_GRID, {7, 7, 273, 82}, true);
+    place(*new QLabel(QStringLiteral("Lunghezza sezione")), IDC_LENGTH_CAPTION, {290, 9, 62, 8}, true);
+    auto* length = new CEditH;
+    length->setReadOnly(true);
+    length->KeepArrowCursor();
+    length->setAlignment(Qt::AlignCenter);
+    place(*length, IDC_LENGTH, {354, 7, 60, 12}, true);
+    place(*new QLabel(QStringLiteral("Portata aria")), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
+    m_airFlow.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), this));
+    place(m_airFlow, IDC_AIR_FLOW, {354, 23, 60, 12}, true);
+    place(*new QCheckBox(QStringLiteral("Esecuzione verticale")), IDC_VERTICAL, {290, 41, 124, 10}, true);
+    m_title.setWordWrap(true);
+    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_title, IDC_TITLE, {290, 56, 124, 56}, true);
+    auto* view = new QPushButton(QStringLiteral("View"));
+    view->setEnabled(false);
+    place(*view, IDC_VIEW, {354, 116, 60, 14}, false);
+}
+
+QWidget* CBaseGridRT::Control(int id) const
+{
+    return FormControl(*this, id);
+}
+
+CCamereMiscela* CBaseGridRT::Chamber() const
+{
+    return dynamic_cast<CCamereMiscela*>(m_pSect);
+}
+
+void CBaseGridRT::UpdateData(bool save)
+{
+    if (!m_pSect)
+        return;
+    if (!save) {
+        if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
+            length->setText(QString::number(std::trunc(m_pSect->m_dLength), 'f', 0));
+    }
+    if (CCamereMiscela* chamber = Chamber()) {
+        if (save) {
+            bool ok = false;
+            const double typed = QLocale::c().toDouble(m_airFlow.text().trimmed(), &ok);
+            if (ok)
+                chamber->m_dPortata = typed;
+        } else {
+            m_airFlow.setText(QString::number(chamber->m_dPortata, 'g', 15));
+        }
+    }
+    if (save)
+        m_grid.FormatAllRows();
+    else
+        m_grid.LoadAccessoryValues();
+}
+
+void CBaseGridRT::OnAirFlowChanged()
+{
+    const QString text = m_airFlow.text();
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        UpdateData(true);
+}
+
+void CBaseGridRT::OnInitialUpdate()
+{
+    UpdateData(false);
+    if (m_pSect)
+        m_grid.SetRowCount(m_pSect->GetAccessoryCount());
+    m_grid.SetSection(m_pSect);
+    m_grid.SetupGrid(400);
+    m_bActivated = true;
+    Control(IDC_VERTICAL)->hide();
+
+    const CCamereMiscela* chamber = Chamber();
+    const CCamereMiscela* owner = chamber ? chamber->m_pParentChamber : nullptr;
+    if (chamber && chamber->GetTypeCode() == kThreeDamperChamber
+        && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == kThreeDamperChamber))) {
+        const bool vertical = chamber->m_pOffer && chamber->m_pOffer->m_bVertical;
+        if (!vertical)
+            m_grid.SetAccessoryValue(kDamperPosition, kTopDamper);
+        else if (owner)
+            m_grid.SetAccessoryValue(kDamperPosition, kFrontDamperOfVerticalUnit);
+    }
+
+    qobject_cast<QLabel*>(Control(IDC_LENGTH_CAPTION))->setText(InterfaceText(90110));
+    qobject_cast<QLabel*>(Control(IDC_AIR_FLOW_CAPTION))->setText(InterfaceText(15030));
+    qobject_cast<QCheckBox*>(Control(IDC_VERTICAL))->setText(InterfaceText(14875));
+}
+
+void CBaseGridRT::OnActivateView(bool activate)
+{
+    if (activate)
+        m_bActivated = true;
+}
+
+void CBaseGridRT::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    OnActivateView(true);
+}
+
+void CBaseGridRT::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    switch (hint) {
+    case 3:
+    case 9:
+    case 1045:
+        UpdateData(true);
+        break;
+    case 4:
+        UpdateData(false);
+        break;
+    case 5:
+        m_bNeedsRefresh = true;
+        UpdateData(false);
+        break;
+    case 10:
+        m_grid.LoadAccessoryValues();
+        break;
+    default:
+        break;
+    }
+}
+
+void CBaseGridRT::OnVerticalExecution()
+{
+    CCamereMiscela* chamber = Chamber();
+    if (!chamber)
+        return;
+    const bool vertical = qobject_cast<QCheckBox*>(Control(IDC_VERTICAL))->isChecked();
+    (chamber->m_pParentChamber ? chamber->m_pParentChamber : chamber)->SetUnitVertical(vertical);
+    if (chamber->GetTypeCode() == kThreeDamperChamber) {
+        QList<CSectionGrid*> grids{&m_grid};
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* tabs = qobject_cast<CTabFormView*>(w)) {
+                auto* linked = dynamic_cast<CBaseGridRT*>(tabs->GetTabView(kLinkedTab));
+                if (linked && linked != this)
+                    grids.append(&linked->Grid());
+                break;
+            }
+        }
+        for (CSectionGrid* grid : grids) {
+            grid->SetAccessoryValue(kDamperPosition, vertical ? kFrontDamperOfVerticalUnit : kTopDamper);
+            grid->SetAccessoryValue(kSecondDamperOption, kSecondDamperStandard);
+        }
+    }
+    if (chamber->m_pOffer)
+        chamber->m_pOffer->ResetPriceTotal();
+    NotifySectionChanged();
+}
+
+void CBaseGridRT::OnGridValueChanged(int row, int)
+{
+    if (!m_pSect)
+        return;
+    COffer* offer = m_pSect->m_pOffer;
+    if (offer)
+        offer->ResetPriceTotal();
+    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
+    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    if (CCamereMiscela* chamber = Chamber()) {
+        PageGrid grid(m_grid, kind);
+        MixingChamberUnit unit;
+        if (offer) {
+            unit.netWidth = offer->GetNetWidth(m_pSect->GetPosition());
+            unit.vertical = offer->m_bVertical;
+        }
+        ApplyMixingChamberRules(*chamber, kind, value, grid, unit);
+    }
+    m_pSect->OnAccessoryChanged(kind, value);
+    if (m_pSect->m_bRedraw) {
+        if (m_pDocument)
+            m_pDocument->UpdateAllViews(this, 2);
+        NotifySectionChanged();
+    }
+    NotifyGridValueChanged();
+    UpdateData(false);
+}

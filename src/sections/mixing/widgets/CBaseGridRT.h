@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/DocumentView.h"
+#include "sections/base/widgets/CBaseView.h"
+#include "sections/base/widgets/CSectionGrid.h"
+
+#include <QWidget>
+
+class CCamereMiscela;
+class CZEFDoc;
+
+// The page of a mixing chamber (types 6, 7 and 8) and of its damper parts in the chamber's
+// tabbed view: the accessory grid with the rules that tie the chamber's choices to one another,
+// the section length, the chamber's air flow and the unit's vertical execution. Made by class
+// name (SectionViewClasses); controls carry their dialog control id as object name.
+class CBaseGridRT : public QWidget, public CBaseView, public DocumentView
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kClassName = "CBaseGridRT";
+    static constexpr int kDialogId = 210;
+    enum ControlId {
+        IDC_GRID = 1004,
+        IDC_LENGTH = 1009,
+        IDC_AIR_FLOW = 1010,
+        IDC_LENGTH_CAPTION = 1082,
+        IDC_AIR_FLOW_CAPTION = 1083,
+        IDC_TITLE = 1149,
+        IDC_VIEW = 1157,
+        IDC_VERTICAL = 1163,
+    };
+    // the tab of the chamber's tabbed view whose page follows this one's vertical execution
+    static constexpr int kLinkedTab = 2;
+
+    // Makes the class known to SectionViewClasses under kClassName.
+    static void RegisterViewClass();
+
+    // The document may be null.
+    explicit CBaseGridRT(CZEFDoc* document, QWidget* parent = nullptr);
+    ~CBaseGridRT() override;
+
+    CSectionGrid& Grid() { return m_grid; }
+    QWidget* Control(int id) const;
+    bool IsActivated() const { return m_bActivated; }
+    bool NeedsRefresh() const { return m_bNeedsRefresh; }
+
+    void OnInitialUpdate() override;
+    // the user chose a value in row of the grid
+    void OnGridValueChanged(int row, int parameter) override;
+    void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
+    void OnActivateView(bool activate);
+    // Controls to section (save) or section to controls; the grid rows go with them.
+    void UpdateData(bool save);
+    // the vertical-execution check box was clicked
+    void OnVerticalExecution();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LayOutDialog210();
+    // the section as a mixing chamber, else null
+    CCamereMiscela* Chamber() const;
+    void OnAirFlowChanged();
+
+    CZEFDoc* m_pDocument;
+    bool m_bNeedsRefresh = false;
+    CEditH m_airFlow;
+    bool m_bActivated = false;
+    CSectionGrid m_grid;
+};

@@ -1,0 +1,527 @@
+#include "app/CVentHint.h"
+#include "app/CZEFDoc.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/widgets/CBaseGrid.h"
+#include "sections/base/widgets/CPlenumView.h"
+#include "sections/other/CFiltri.h"
+#include "support/AccessoryCatalogueRow.h"
+#include "support/FakeUnit.h"
+#include "support/GridChoice.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SampleEnglishTest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A filter whose variant, price and technical lines the test gives.
+class TestFilter : public CFiltri
+{
+public:
+    explicit TestFilter(int typeCode) : CFiltri(typeCode) {}
+
+    QString GetVariantText() override { return QStringLiteral(" V7 "); }
+    Currency GetPriceTotal() override { return price; }
+    void GetTechnicalDescription(int, const QString& code, QString& text) override
+    {
+        text = QStringLiteral("technical ") + code;
+    }
+
+    Currency price{-1, -1};
+};
+
+// A view of the document that keeps the hints it is given.
+class HintRecorder : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
+    {
+        hints.append(hint);
+        if (const auto* vent = dynamic_cast<const CVentHint*>(object))
+            ventFlags.append({vent->m_bBeforeSplit, vent->m_bSectionFlag});
+    }
+
+    QList<int> hints;
+    QList<std::pair<bool, bool>> ventFlags;
+};
+
+CAccessoriADOAccessor Value(int type, int kind, int value, bool isDefault = false, double val3 = 0, double val4 = 0)
+{
+    CAccessoriADOAccessor row = AccessoryCatalogueRow(type, kind, value, isDefault);
+    row.val3 = val3;
+    row.val4 = val4;
+    return row;
+}
+
+// The filter kinds' model and size options, with the values the rules name; the first value of
+// each kind is its default.
+QList<CAccessoriADOAccessor> FilterCatalogue(int type)
+{
+    QList<CAccessoriADOAccessor> rows;
+    const auto kind = [&](int k, std::initializer_list<int> values) {
+        bool first = true;
+        for (int v : values) {
+            rows.append(Value(type, k, v, first));
+            first = false;
+        }
+    };
+    switch (type) {
+    case 9:
+        rows.append(Value(9, 307, 863, true, 450, 1));
+        rows.append(Value(9, 307, 864, false, 600.7, 2.9));
+        kind(308, {867, 868});
+        break;
+    case 10:
+        kind(1, {2, 845, 3});
+        rows.append(Value(10, 251, 750, true, 48, 1));
+        rows.append(Value(10, 251, 751));
+        break;
+    case 11:
+        kind(6, {14, 15, 16, 666, 752, 840});
+        rows.append(Value(11, 252, 843, true, 500, 5));
+        rows.append(Value(11, 252, 668, false, 635, 6));
+        rows.append(Value(11, 252, 667, false, 635, 1));
+        rows.append(Value(11, 252, 841, false, 380, 2));
+        rows.append(Value(11, 252, 842, false, 600, 3));
+        break;
+    case 12:
+        kind(11, {865, 866});
+        break;
+    case 13:
+        kind(13, {777, 753});
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+QList<CAccessoriADOAccessor> PlenumCatalogue()
+{
+    return {Value(16, 161, 415, true), Value(16, 161, 416), Value(16, 162, 418, true), Value(16, 162, 419),
+            Value(16, 227, 607, true), Value(16, 227, 604),  Value(16, 232, 617, true), Value(16, 232, 616),
+            Value(16, 232, 618)};
+}
+
+// The section forms without the application's catalogue: the tests give each section its
+// catalogue rows. Sections have a 500 mm type configuration; the texts are the sample English.
+class GridFormTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0);
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
+        document.OnNewDocument();
+        document.AddView(&recorder);
+    }
+    void TearDown() override
+    {
+        document.RemoveView(&recorder);
+        SetSectionChangedHandler(previousHandler);
+    }
+
+    // A filter of the offer, not in its row, with its catalogue and the values given.
+    TestFilter& Filter(int type, std::initializer_list<std::pair<int, int>> values = {})
+    {
+        filter = std::make_unique<TestFilter>(type);
+        filter->m_pOffer = document.GetOffer();
+        filter->LoadAccessoryCatalogue(FilterCatalogue(type));
+        for (const auto& [kind, value] : values)
+            filter->ApplyAccessoryValue(kind, value, false);
+        return *filter;
+    }
+
+    // The form of the section after its initial update, its grid filled from the catalogue rows.
+    template <class View = CBaseGrid>
+    std::unique_ptr<View> Open(CBaseSect& section, const QList<CAccessoriADOAccessor>& rows, int rowsType = -1)
+    {
+        auto view = std::make_unique<View>(&document);
+        view->m_pSect = &section;
+        view->m_nTypeCode = section.GetTypeCode();
+        view->OnInitialUpdate();
+        QList<std::pair<int, int>> chosen;
+        for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+            chosen.append({it.key(), it->value});
+        view->Grid().Rows().LoadAccessoryRows(section.LoadAccessoryCatalogue(rows, rowsType));
+        for (const auto& [kind, value] : chosen)
+            view->Grid().SetAccessoryValue(kind, value);
+        return view;
+    }
+
+    static void Choose(CBaseGrid& view, int kind, int value) { ASSERT_TRUE(ChooseInGrid(view.Grid(), kind, value)); }
+
+    static bool Shown(const CBaseGrid& view, int id) { return !view.Control(id)->isHidden(); }
+    static QString Summary(const CBaseGrid& view) { return view.m_title.text(); }
+
+    ScopedSectionConfig config;
+    CZEFDoc document;
+    HintRecorder recorder;
+    std::unique_ptr<TestFilter> filter;
+    int sectionChanges = 0;
+    SectionChangedHandler previousHandler;
+};
+
+const QList<int> kManualBlock = {1286, 1280, 1084, 1018, 1081, 1086, 1087, 1021, 1026, 1027, 1088, 1291, 1290};
+
+} // namespace
+
+TEST_F(GridFormTest, TheFormIsDialog132WithItsControlsNamedByTheirIds)
+{
+    CBaseGrid view(&document);
+    const QList<int> visible = {1004, 1082, 1009, 1149};
+    const QList<int> hidden = {1010, 1286, 1157, 1280, 1018, 1084, 1081, 1085, 1020,
+                               1086, 1021, 1087, 1026, 1088, 1027, 1291, 1290};
+    for (int id : visible + hidden) {
+        ASSERT_NE(view.Control(id), nullptr) << id;
+        EXPECT_EQ(view.Control(id)->isHidden(), hidden.contains(id)) << id;
+    }
+    EXPECT_FALSE(view.Control(1157)->isEnabled());
+    EXPECT_EQ(view.Control(1149), &view.m_title);
+    EXPECT_EQ(view.Control(1018), &view.m_edits[0]);
+    EXPECT_EQ(view.Control(1290), &view.m_edits[6]);
+    EXPECT_EQ(qobject_cast<QLabel*>(view.Control(1082))->text(), u"Lunghezza sezione");
+    EXPECT_EQ(qobject_cast<QPushButton*>(view.Control(1286))->text(), u"Calcola");
+    EXPECT_EQ(view.Control(1004), &view.Grid());
+    // the title label is 222 x 105 dialog units beside the 273 units of the grid
+    EXPECT_GT(view.m_title.x(), view.Control(1004)->x() + view.Control(1004)->width());
+    EXPECT_GE(view.minimumWidth(), view.m_title.x() + view.m_title.width());
+}
+
+// A junction, an inspection or a UV lamp has no filter controls, whatever hint or choice comes.
+TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
+{
+    for (int type : {25, 26, 32}) {
+        FakeSection section(type, 150.9);
+        section.m_pOffer = document.GetOffer();
+        section.GetStatusText() = QStringLiteral("status");
+        const QList<CAccessoriADOAccessor> rows = {Value(type, 1, 845, true), Value(type, 1, 2)};
+        auto view = Open(section, rows);
+        view->m_title.setText(QStringLiteral("title"));
+        for (int hint : {4, 5, 12})
+            view->OnUpdate(nullptr, hint, nullptr);
+        Choose(*view, 1, 2);
+        Choose(*view, 1, 845);
+        EXPECT_TRUE(view->Control(1010)->isHidden()) << type;
+        for (int id : kManualBlock + QList<int>{1085, 1020})
+            EXPECT_TRUE(view->Control(id)->isHidden()) << type << " " << id;
+        EXPECT_EQ(Summary(*view), u"title") << type;
+        EXPECT_TRUE(section.m_bCalculated) << type;
+        EXPECT_EQ(section.GetAccessoryValue(1), 845) << type;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1009))->text(), u"150") << type;
+    }
+}
+
+// The block shows for the value that asks for typed filter data; the price only for internal use.
+TEST_F(GridFormTest, TheManualBlockAndItsPriceControls)
+{
+    struct Case
+    {
+        int internalUse;
+        bool price;
+    };
+    for (const Case c : {Case{0, false}, Case{9, false}, Case{10, true}, Case{12, true}}) {
+        platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), c.internalUse);
+        TestFilter& cell = Filter(10);
+        auto view = Open(cell, FilterCatalogue(10));
+        cell.ApplyAccessoryValue(1, 845, false);
+        view->OnUpdate(nullptr, 5, nullptr);
+        for (int id : kManualBlock)
+            EXPECT_TRUE(Shown(*view, id)) << c.internalUse << " " << id;
+        EXPECT_EQ(Shown(*view, 1085), c.price) << c.internalUse;
+        EXPECT_EQ(Shown(*view, 1020), c.price) << c.internalUse;
+        EXPECT_TRUE(Shown(*view, 1010));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1010))->text(), u"Variant: V7 ");
+
+        cell.ApplyAccessoryValue(1, 2, false);
+        view->OnUpdate(nullptr, 5, nullptr);
+        for (int id : kManualBlock + QList<int>{1085, 1020})
+            EXPECT_TRUE(view->Control(id)->isHidden()) << c.internalUse << " " << id;
+    }
+}
+
+// Hint 5 shows the block for each kind's value of typed data, and only for those.
+TEST_F(GridFormTest, LoadedSectionsShowTheBlockByTheirValues)
+{
+    struct Case
+    {
+        int type;
+        int kind;
+        int value;
+        bool shown;
+    };
+    for (const Case c : {Case{10, 251, 751, true}, Case{11, 6, 752, true}, Case{13, 13, 753, true},
+                         Case{10, 1, 845, true}, Case{12, 11, 866, true}, Case{9, 308, 868, true},
+                         Case{11, 6, 15, false}, Case{10, 251, 750, false}, Case{9, 308, 867, false}}) {
+        TestFilter& section = Filter(c.type);
+        auto view = Open(section, FilterCatalogue(c.type));
+        section.ApplyAccessoryValue(c.kind, c.value, false);
+        view->OnUpdate(nullptr, 5, nullptr);
+        EXPECT_EQ(Shown(*view, 1018), c.shown) << c.kind << " = " << c.value;
+    }
+}
+
+// Choosing typed data clears the calculated flag and shows the block; a catalogue value sets the
+// flag again. "Calcola" sets it, re-selects the fans and tells the main window.
+TEST_F(GridFormTest, ManualDataAndCalcola)
+{
+    TestFilter& bag = Filter(11);
+    bag.SetPosition(2);
+    bag.m_bOnTop = true;
+    document.GetOffer()->m_nSplitIndex = 3;
+    auto view = Open(bag, FilterCatalogue(11));
+
+    Choose(*view, 6, 752);
+    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_TRUE(Shown(*view, 1018));
+    EXPECT_EQ(sectionChanges, 1) << "the section was told of the choice";
+
+    Choose(*view, 6, 15);
+    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(view->Control(1018)->isHidden());
+
+    Choose(*view, 6, 752);
+    sectionChanges = 0;
+    recorder.hints.clear();
+    qobject_cast<QPushButton*>(view->Control(1286))->click();
+    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_EQ(sectionChanges, 1);
+    EXPECT_EQ(recorder.hints, QList<int>{1044});
+    ASSERT_EQ(recorder.ventFlags.size(), 1);
+    EXPECT_EQ(recorder.ventFlags[0], std::make_pair(true, true)) << "position 2 lies before the split index 3";
+}
+
+// Typing into the block's edits clears the calculated flag and stores what can be read.
+TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
+{
+    TestFilter& bag = Filter(11, {{6, 752}});
+    auto view = Open(bag, FilterCatalogue(11));
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+
+    struct Typed
+    {
+        int id;
+        const char* text;
+    };
+    for (const Typed t : {Typed{1018, "85"}, Typed{1081, "250"}, Typed{1020, "312.5"}, Typed{1021, "ePM1 60%"},
+                          Typed{1026, "635"}, Typed{1027, "A+"}, Typed{1290, "8"}}) {
+        bag.m_bCalculated = true;
+        auto* edit = qobject_cast<QLineEdit*>(view->Control(t.id));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(t.text));
+        EXPECT_FALSE(bag.m_bCalculated) << t.id;
+    }
+    EXPECT_EQ(bag.m_nFilterPressureDrop, 85);
+    EXPECT_EQ(bag.m_nFilterFinalPressureDrop, 250);
+    EXPECT_DOUBLE_EQ(bag.m_dFilterPrice, 312.5);
+    EXPECT_EQ(bag.m_strFilterDescription, u"ePM1 60%");
+    EXPECT_EQ(bag.m_nFilterLength, 635);
+    EXPECT_EQ(bag.m_strFilterEnergyClass, u"A+");
+    EXPECT_EQ(bag.m_strFilterPocket, u"8");
+
+    // letters are refused, and a number out of the 16-bit range never reaches the section
+    auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
+    drop->selectAll();
+    QTest::keyClicks(drop, QStringLiteral("4x0000"));
+    EXPECT_EQ(bag.m_nFilterPressureDrop, 4000);
+
+    // loading shows the section's values
+    bag.m_strFilterPocket = QStringLiteral("6/ 6");
+    bag.m_nFilterLength = 600;
+    bag.m_bCalculated = true;
+    view->UpdateData(false);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1026))->text(), u"600");
+    EXPECT_TRUE(bag.m_bCalculated) << "a value loaded into an edit is no user's edit";
+}
+
+// A bag filter of some classes cannot take some bag lengths: the choice becomes length 668.
+TEST_F(GridFormTest, ThePairRuleOfBagClassAndLength)
+{
+    struct Case
+    {
+        int bagFilter; // x, value(6)
+        int bagLength; // y, value(252)
+        bool switched;
+    };
+    const Case cases[] = {
+        {14, 667, true},   {14, 842, true},   {666, 667, true},  {666, 842, true},  {15, 841, true},
+        {840, 667, true},  {840, 841, true},  {840, 842, true},  {14, 841, false},  {15, 667, false},
+        {15, 842, false},  {16, 667, false},  {16, 841, false},  {666, 841, false}, {840, 843, false},
+    };
+    for (const Case& c : cases) {
+        // the user chooses the length, or the class
+        for (const bool lengthChosen : {true, false}) {
+            TestFilter& bag = Filter(11);
+            auto view = Open(bag, FilterCatalogue(11));
+            view->Grid().SetAccessoryValue(lengthChosen ? 6 : 252, lengthChosen ? c.bagFilter : c.bagLength);
+            sectionChanges = 0;
+            Choose(*view, lengthChosen ? 252 : 6, lengthChosen ? c.bagLength : c.bagFilter);
+            const int expected = c.switched ? 668 : c.bagLength;
+            EXPECT_EQ(bag.GetAccessoryValue(252), expected) << c.bagFilter << " x " << c.bagLength;
+            const int row = view->Grid().Rows().FindKindRow(252);
+            EXPECT_EQ(view->Grid().Rows().GetRow(row).value, expected) << c.bagFilter << " x " << c.bagLength;
+            EXPECT_EQ(sectionChanges, c.switched ? 2 : 1) << "the switch is told to the section too";
+        }
+    }
+}
+
+TEST_F(GridFormTest, TheFiveSummaryLines)
+{
+    TestFilter& bag = Filter(11, {{6, 16}, {252, 667}});
+    bag.m_aStage[0] = {true, QStringLiteral("8"), 635};
+    bag.m_aStage[1] = {false, QStringLiteral("9"), 600};
+    bag.m_aStage[2] = {true, QStringLiteral("6"), 0};
+    bag.price = Currency(1234, 5000);
+    auto view = Open(bag, FilterCatalogue(11));
+    ASSERT_TRUE(bag.HasShortBags());
+    view->OnUpdate(nullptr, 12, nullptr);
+    EXPECT_EQ(Summary(*view), QStringLiteral("technical /v4\ntechnical /v2\nPocket amount 8/ 6\nBag length 525\n"
+                                             "Total list price for one filter set %1")
+                                  .arg(FormatCurrency(Currency(1234, 5000))));
+
+    // long bags keep their length; without stages and without price lines the lines stay empty
+    bag.ApplyAccessoryValue(252, 842, false);
+    view->OnUpdate(nullptr, 12, nullptr);
+    EXPECT_TRUE(Summary(*view).contains(u"Bag length 635\n"));
+    bag.m_aStage = {};
+    bag.price = Currency(-1, -1);
+    view->OnUpdate(nullptr, 12, nullptr);
+    EXPECT_TRUE(Summary(*view).endsWith(u"Pocket amount \nBag length \nTotal list price for one filter set"));
+
+    // typed data
+    bag.ApplyAccessoryValue(6, 752, false);
+    bag.m_strFilterPocket = QStringLiteral("10");
+    bag.m_nFilterLength = 535;
+    bag.m_dFilterPrice = 99.5;
+    view->OnUpdate(nullptr, 12, nullptr);
+    EXPECT_TRUE(
+        Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
+}
+
+// The filter size and second value of the filter selection, from VAL3 and VAL4 of the option
+// that sizes the filter, at the initial update.
+TEST_F(GridFormTest, TheFilterSizeValuesAfterTheInitialUpdate)
+{
+    struct Case
+    {
+        int type;
+        std::initializer_list<std::pair<int, int>> values;
+        int size;
+        int second;
+    };
+    const Case cases[] = {
+        {10, {{1, 2}, {251, 750}}, 48, 1},
+        {10, {{1, 3}, {251, 750}}, 0, 77}, // not a catalogue cell: only the size is reset
+        {11, {{6, 14}, {252, 843}}, 500, 5},
+        {11, {{6, 16}, {252, 668}}, 525, 6},
+        {11, {{6, 16}, {252, 842}}, 525, 3},
+        {11, {{6, 16}, {252, 667}}, 635, 1},
+        {11, {{6, 840}, {252, 668}}, 525, 6},
+        {11, {{6, 840}, {252, 842}}, 600, 3},
+        {11, {{6, 15}, {252, 668}}, 635, 6},
+        {9, {{307, 864}}, 600, 2}, // truncated
+        {12, {}, 0, 77},
+        {13, {}, 66, 77},          // absolute filters keep theirs
+    };
+    for (const Case& c : cases) {
+        TestFilter& section = Filter(c.type, c.values);
+        section.m_nDimcCriterion = 66;
+        section.m_nSubrangeCriterion = 77;
+        CBaseGrid view(&document);
+        view.m_pSect = &section;
+        view.OnInitialUpdate();
+        EXPECT_EQ(section.m_nDimcCriterion, c.size) << "type " << c.type << " case " << (&c - cases);
+        EXPECT_EQ(section.m_nSubrangeCriterion, c.second) << "type " << c.type << " case " << (&c - cases);
+    }
+}
+
+namespace {
+
+// A plenum of type 16 at the end of a unit, behind the sections given; option 52 of each is the
+// fan option given.
+class PlenumRulesTest : public GridFormTest
+{
+protected:
+    static FakeSection& Plenum(FakeUnit& unit, std::initializer_list<int> before, int fanOption = 150)
+    {
+        for (int type : before)
+            unit.Add(type).SetAccessoryValue(52, fanOption);
+        return unit.Add(16);
+    }
+};
+
+} // namespace
+
+// The inlet option 232 keeps 616 only behind a fan whose option 52 is not 149, looking past a
+// junction or a plenum two places before; it keeps 618 only behind a fan with 149, looking past a
+// junction only.
+TEST_F(PlenumRulesTest, TheInletFollowsTheFanBefore)
+{
+    struct Case
+    {
+        std::initializer_list<int> before;
+        int fanOption;
+        int chosen;
+        int kept;
+    };
+    const Case cases[] = {
+        {{21, 26}, 150, 616, 616},     {{21, 26}, 149, 616, 617},     {{21, 26}, 149, 618, 618},
+        {{21, 26}, 150, 618, 617},     {{26}, 150, 616, 617},         {{26}, 149, 618, 617},
+        {{1, 26}, 150, 616, 617},      {{21, 25, 26}, 150, 616, 616}, {{21, 25, 26}, 149, 618, 618},
+        {{21, 24, 26}, 150, 616, 616}, {{21, 24, 26}, 149, 618, 617}, {{21, 26, 26}, 150, 616, 617},
+    };
+    for (const Case& c : cases) {
+        FakeUnit unit;
+        FakeSection& plenum = Plenum(unit, c.before, c.fanOption);
+        auto view = Open<CPlenumView>(plenum, PlenumCatalogue());
+        Choose(*view, 232, c.chosen);
+        EXPECT_EQ(plenum.GetAccessoryValue(232), c.kept) << "case " << (&c - cases);
+    }
+}
+
+TEST_F(PlenumRulesTest, TheDamperWithTheRecoveryFixesRows161And162)
+{
+    FakeUnit unit;
+    FakeSection& plenum = Plenum(unit, {21, 26});
+    auto view = Open<CPlenumView>(plenum, PlenumCatalogue());
+    Choose(*view, 161, 416);
+    Choose(*view, 162, 419);
+    Choose(*view, 227, 604);
+    EXPECT_EQ(plenum.GetAccessoryValue(161), 415);
+    EXPECT_EQ(plenum.GetAccessoryValue(162), 418);
+    EXPECT_FALSE(view->Grid().IsAccessoryRowFree(161));
+    EXPECT_FALSE(view->Grid().IsAccessoryRowFree(162));
+    Choose(*view, 227, 607);
+    EXPECT_TRUE(view->Grid().IsAccessoryRowFree(161));
+    EXPECT_TRUE(view->Grid().IsAccessoryRowFree(162));
+    Choose(*view, 161, 416);
+    EXPECT_EQ(plenum.GetAccessoryValue(161), 416);
+}
+
+// Hint 1069 from another view runs the plenum's rules.
+TEST_F(PlenumRulesTest, Hint1069RunsTheRules)
+{
+    FakeUnit unit;
+    FakeSection& plenum = Plenum(unit, {26});
+    auto view = Open<CPlenumView>(plenum, PlenumCatalogue());
+    plenum.ApplyAccessoryValue(232, 616, false);
+    view->OnUpdate(nullptr, CPlenumView::HintPlenumRules, nullptr);
+    EXPECT_EQ(plenum.GetAccessoryValue(232), 616) << "only a hint from a view counts";
+    view->OnUpdate(&recorder, CPlenumView::HintPlenumRules, nullptr);
+    EXPECT_EQ(plenum.GetAccessoryValue(232), 617);
+}

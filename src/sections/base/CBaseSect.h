@@ -162,6 +162,8 @@ public:
                           bool side);
     // the layer of the section's damper drawings
     QString DamperLayer() const;
+    // depth of the section's hatched strips: 20 mm, 40 mm from an air flow of 10000 m3/h
+    double HatchedStripDepth() const;
 
     // --- Damper outlines -------------------------------------------------------------------------
     // The outline of a damper (its body, the flange marks at its corners, its blades and, where
@@ -198,6 +200,15 @@ public:
     // elevations (views 1 and 3) or, with plan, in the plans (4 and 5).
     void AddStripRectangle(double x, double y1, infoPannelliSezione& module, double width,
                            double y2, bool plan);
+
+    // --- Damper add-ons --------------------------------------------------------------------------
+    // What stands in front of the holder's damper in a front wall at wallX, in the view: a second
+    // damper, a hatched strip, a 200 mm hood, a louvre and a line element, each where the holder
+    // asks for it. They are drawn at the wall when the damper is at the unit's inlet (or the
+    // section is a recuperator or a vertical unit's chamber) and again at the outlet end for the
+    // last section of a longer unit, where they lengthen the section's outlet extension in view 1.
+    void AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double wallX,
+                              double y1, double y2, qint16 view, bool inward, qint16 position);
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)

@@ -72,16 +72,16 @@ void DrawLouvreTeeth(CadObjectWriter& objects, double start, double end, double 
     }
 }
 
-double HatchedStripDepth(const COffer& offer, int position)
-{
-    return offer.GetAirFlow(position) < kWideStripAirFlow ? kNarrowStrip : kWideStrip;
-}
-
 } // namespace
 
 QString CBaseSect::DamperLayer() const
 {
     return m_strDamperLayer.isEmpty() ? QStringLiteral("SERRANDE") : m_strDamperLayer;
+}
+
+double CBaseSect::HatchedStripDepth() const
+{
+    return Offer().GetAirFlow(m_nPosition) < kWideStripAirFlow ? kNarrowStrip : kWideStrip;
 }
 
 void CBaseSect::AddDamperStripRecords(qint16 view, double y, int height,
@@ -146,7 +146,7 @@ void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliS
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const double t = HatchedStripDepth(offer, m_nPosition);
+    const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews(view == kSideElevation ? QList<qint16>{view, kOtherSideElevation}
                                             : QList<qint16>{view},
@@ -164,7 +164,7 @@ void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPanne
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const double t = HatchedStripDepth(offer, m_nPosition);
+    const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews({view}, offer.NextObjectGroup());
     const double left = x - length;

@@ -154,6 +154,7 @@ void COffer::SetDefaults(bool fullReset)
     m_dCasingPairB = 5.0;
     m_dProductionFactor = 1.0;
     m_dDamperRefLength = 700.0;
+    m_nSecondLayoutCode = 0;
     m_dSoundSpectrum.fill(0.0);
     std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
 

@@ -771,6 +771,9 @@ public:
     // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
     // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
     qint32 m_nHanding = 0;
+    // Second layout code of the unit, 0 or another value: with 0 the actuators of the damper
+    // outlines take their first places (see CBaseSect::AddFrontDamperRecord). 0 after the defaults.
+    qint32 m_nSecondLayoutCode = 0;
     // structure component times; the eleventh is the drain pan
     static constexpr int kStructureTimeCount = 14;
     static constexpr int kDrainPanTimeIndex = 10;

@@ -8,7 +8,8 @@
 
 // Appends the lines and rectangles of one producer to a module's CAD objects through the list's
 // current object, which keeps what other producers left in the fields set here neither. Each
-// object goes into every view set, one view after the other.
+// object goes into every view set, one view after the other. Objects are drawn solid and outside
+// the module's second pass unless the producer asks otherwise.
 class CadObjectWriter
 {
 public:
@@ -23,6 +24,10 @@ public:
         m_groupId = groupId;
     }
     void SetSectionPos(qint16 sectionPos) { m_sectionPos = sectionPos; }
+    // dashed: pen 2 at scale 0.2
+    void SetDashed(bool dashed) { m_dashed = dashed; }
+    // drawn again when the drawing redraws the module in its second pass
+    void SetPassFlag(bool passFlag) { m_passFlag = passFlag; }
 
     // left x, width, lower and upper y
     void Rectangle(double left, double width, double bottom, double top)
@@ -34,6 +39,8 @@ public:
 private:
     static constexpr qint32 kLine = 1;
     static constexpr qint32 kRectangle = 2;
+    static constexpr double kDashedPen = 2.0;
+    static constexpr double kDashedPenScale = 0.2;
 
     void Append(qint32 kind, double x1, double x2, double y1, double y2)
     {
@@ -45,7 +52,10 @@ private:
             object.x2 = x2;
             object.y1 = y1;
             object.y2 = y2;
-            object.pen = 0.0;
+            object.pen = m_dashed ? kDashedPen : 0.0;
+            if (m_dashed)
+                object.penScale = kDashedPenScale;
+            object.passFlag = m_passFlag ? 1 : 0;
             object.layer = m_layer;
             object.sectionPos = m_sectionPos;
             object.groupId = m_groupId;
@@ -58,4 +68,6 @@ private:
     QString m_layer;
     QList<qint16> m_views;
     qint32 m_groupId = -1;
+    bool m_dashed = false;
+    bool m_passFlag = false;
 };

@@ -47,6 +47,8 @@ public:
         return louvreDepth ? *louvreDepth : CBaseSectGrid::GetDefault160(kind);
     }
     bool ReservedI() override { return alwaysClose; }
+    bool HasDamperActuator() override { return actuator; }
+    int GetNoIndex() override { return noIndex; }
 
     bool eligible = true;
     bool throwOnEligible = false;
@@ -59,6 +61,8 @@ public:
     bool closeAtStart = false;            // ReservedH
     bool alwaysClose = false;             // ReservedI
     std::optional<double> louvreDepth;    // GetDefault160; the base rule when not set
+    bool actuator = false;                // HasDamperActuator
+    int noIndex = -1;                     // GetNoIndex
 };
 
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the

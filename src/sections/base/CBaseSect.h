@@ -166,6 +166,53 @@ public:
                           bool side);
     // the layer of the section's damper drawings
     QString DamperLayer() const;
+    // depth of the section's hatched strips: 20 mm, 40 mm from an air flow of 10000 m3/h
+    double HatchedStripDepth() const;
+
+    // --- Damper outlines -------------------------------------------------------------------------
+    // The outline of a damper (its body, the flange marks at its corners, its blades and, where
+    // HasDamperActuator answers true, the box of its actuator) in the views asked. Each call
+    // takes one new group number for its objects, on the damper layer; a position of -1 is the
+    // section's own. Dashed outlines stand for a damper inside the casing. The actuator's place
+    // follows GetNoIndex, the unit's second layout code and the alignment along the first axis
+    // (alignA) of the holder's damper, the section's own without a holder. Nothing without a unit.
+    //
+    // A damper in a front wall. Mode 1, the side elevations (views 1 and 3): the body (x, w, y1,
+    // y2) and its blades along y unless bladesFlag. Any other mode, the plan (view 4): the body
+    // from y1 over h, as deep as the unit's damper frame whatever w, blades in views 4 and 5
+    // (layer "0") only with bladesFlag, and the actuator above or below the body.
+    void AddFrontDamperRecord(infoPannelliSezione& module, double x, double w, double y1,
+                              double y2, int mode, double h, bool dashed, bool bladesFlag,
+                              qint16 position, CBaseSect* holder);
+    // A damper in a side wall, at the section's position: view 1 (drawn in view 1 on the near
+    // side of the unit, else in view 3) with its flange frame, view 4 with its blades along x
+    // unless verticalBlades, view 0 or 2 with its blades along y (layer "0", no group) only with
+    // verticalBlades. The near side follows the unit's handing and farSide.
+    void AddSideDamperRecord(infoPannelliSezione& module, double x, double w, double y1,
+                             double y2, int view, bool dashed, bool farSide, double bladeLength,
+                             bool verticalBlades);
+    // A damper in the top: view 1 (drawn in views 1 and 3) with its blades along x, view 0 or 2
+    // (drawn in both, marked for the module's second pass) or view 4 with its flange frame unless
+    // noFrame. A dashed top damper carries no position.
+    void AddTopDamperRecord(infoPannelliSezione& module, double x, double w, double y1, double y2,
+                            int view, bool noFrame, bool dashed, double bladeLength,
+                            qint16 position, CBaseSect* holder);
+    // A line at x from y - length to y in the view, with a point at each end.
+    void AddEdgeLineRecord(qint16 view, double y, int length, infoPannelliSezione& module,
+                           double x);
+    // A rectangle from x - width to x and from y1 to y2 with a point at each corner, in the side
+    // elevations (views 1 and 3) or, with plan, in the plans (4 and 5).
+    void AddStripRectangle(double x, double y1, infoPannelliSezione& module, double width,
+                           double y2, bool plan);
+
+    // --- Damper add-ons --------------------------------------------------------------------------
+    // What stands in front of the holder's damper in a front wall at wallX, in the view: a second
+    // damper, a hatched strip, a 200 mm hood, a louvre and a line element, each where the holder
+    // asks for it. They are drawn at the wall when the damper is at the unit's inlet (or the
+    // section is a recuperator or a vertical unit's chamber) and again at the outlet end for the
+    // last section of a longer unit, where they lengthen the section's outlet extension in view 1.
+    void AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double wallX,
+                              double y1, double y2, qint16 view, bool inward, qint16 position);
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/DamperCornerMarks.h"
 #include "sections/base/SectionTypeCodes.h"
 
 #include <algorithm>
@@ -71,45 +72,16 @@ void DrawLouvreTeeth(CadObjectWriter& objects, double start, double end, double 
     }
 }
 
-// The frame of a strip from x - t to x and from bottom to top: its long sides continued past both
-// ends by the flange, with lips turned inward.
-void DrawCornerMarks(CadObjectWriter& objects, double left, double right, double bottom,
-                     double top, double flange, double lip)
-{
-    objects.Line(left, top, left, top + flange);
-    objects.Line(left, top + flange, left + lip, top + flange);
-    objects.Line(right - lip, top + flange, right, top + flange);
-    objects.Line(right - lip, bottom - flange, right, bottom - flange);
-    objects.Line(left, bottom - flange, left + lip, bottom - flange);
-    objects.Line(left, bottom - flange, left, bottom);
-    objects.Line(right, bottom - flange, right, bottom);
-    objects.Line(right, top, right, top + flange);
-}
-
-// The same marks for a strip lying along x from left to right, between bottom and top.
-void DrawCornerMarksAlongX(CadObjectWriter& objects, double left, double right, double bottom,
-                           double top, double flange, double lip)
-{
-    objects.Line(right, bottom, right + flange, bottom);
-    objects.Line(right + flange, bottom, right + flange, bottom + lip);
-    objects.Line(right + flange, top - lip, right + flange, top);
-    objects.Line(left - flange, top - lip, left - flange, top);
-    objects.Line(left - flange, bottom, left - flange, bottom + lip);
-    objects.Line(left - flange, bottom, left, bottom);
-    objects.Line(left - flange, top, left, top);
-    objects.Line(right, top, right + flange, top);
-}
-
-double HatchedStripDepth(const COffer& offer, int position)
-{
-    return offer.GetAirFlow(position) < kWideStripAirFlow ? kNarrowStrip : kWideStrip;
-}
-
 } // namespace
 
 QString CBaseSect::DamperLayer() const
 {
     return m_strDamperLayer.isEmpty() ? QStringLiteral("SERRANDE") : m_strDamperLayer;
+}
+
+double CBaseSect::HatchedStripDepth() const
+{
+    return Offer().GetAirFlow(m_nPosition) < kWideStripAirFlow ? kNarrowStrip : kWideStrip;
 }
 
 void CBaseSect::AddDamperStripRecords(qint16 view, double y, int height,
@@ -174,14 +146,14 @@ void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliS
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const double t = HatchedStripDepth(offer, m_nPosition);
+    const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews(view == kSideElevation ? QList<qint16>{view, kOtherSideElevation}
                                             : QList<qint16>{view},
                      offer.NextObjectGroup());
     const double bottom = y - length;
     objects.Rectangle(x - t, t, bottom, y);
-    DrawCornerMarks(objects, x - t, x, bottom, y, m_nDamperFlange, m_nDamperLip);
+    DrawCornerMarksAlongY(objects, x - t, x, bottom, y, m_nDamperFlange, m_nDamperLip, m_nDamperLip);
     for (int k = 1; y - k * t > bottom; ++k)
         objects.Line(x - t, y - k * t, x, y - k * t + t);
 }
@@ -192,7 +164,7 @@ void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPanne
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const double t = HatchedStripDepth(offer, m_nPosition);
+    const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews({view}, offer.NextObjectGroup());
     const double left = x - length;

@@ -14,6 +14,8 @@ public:
     bool IsFanReversed() const override { return m_bReversed; }
     int GetFanArrangement() const override { return m_nArrangement; }
     bool IsReturnFan() const override { return m_bReturnFan; }
+    // the dampers of a fan section are motorised
+    bool HasDamperActuator() override { return true; }
 
     bool m_bReturnFan = false;      // the section serves the return (extract) air
     bool m_bReversed = false;       // "Inverti ventilatore": the fan blows against the row

@@ -1,7 +1,5 @@
-#include "production/infoPannelliSezione.h"
-#include "support/CadSvgPicture.h"
+#include "support/CadShapes.h"
 #include "support/FakeUnit.h"
-#include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,55 +7,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-// kind 1: x1 y1 x2 y2; kind 2: left, width, lower y, upper y
-struct Shape
-{
-    int kind;
-    std::array<double, 4> v;
-};
-
-QList<Shape> Shapes(const infoPannelliSezione& module, int view)
-{
-    QList<Shape> found;
-    for (const infoOggettiCad& o : module.cadObjects)
-        if (o.view == view)
-            found.append(o.kind == 2 ? Shape{2, {o.x1, o.x2, o.y1, o.y2}}
-                                     : Shape{o.kind, {o.x1, o.y1, o.x2, o.y2}});
-    return found;
-}
-
-Shape L(double x1, double y1, double x2, double y2) { return {1, {x1, y1, x2, y2}}; }
-Shape R(double left, double width, double bottom, double top) { return {2, {left, width, bottom, top}}; }
-
-void ExpectShapes(const QList<Shape>& actual, const QList<Shape>& expected, const char* label)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << label;
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].kind, expected[i].kind) << label << " #" << i;
-        for (int c = 0; c < 4; ++c)
-            EXPECT_NEAR(actual[i].v[c], expected[i].v[c], 1e-9) << label << " #" << i << " [" << c << "]";
-    }
-}
-
-QSet<int> Views(const infoPannelliSezione& module)
-{
-    QSet<int> views;
-    for (const infoOggettiCad& o : module.cadObjects)
-        views.insert(o.view);
-    return views;
-}
-
-void WritePicture(const infoPannelliSezione& module, int view, const char* name)
-{
-    const QString path = TestArtefactPath(QString::fromLatin1(name));
-    EXPECT_TRUE(CadSvgPicture::WriteModuleView(module, view, path));
-}
-
-} // namespace
 
 // End x 200 with a 160 mm louvre: the strip runs from 70 to 200, six teeth and one of 2.74 mm.
 TEST(CBaseSectDamperStrips, LouvreStripAlongX)
@@ -67,7 +16,7 @@ TEST(CBaseSectDamperStrips, LouvreStripAlongX)
     infoPannelliSezione module;
     section.AddDamperStripRecords(1, 500.0, 100, module, 200.0, 0);
 
-    const QList<Shape> shapes = Shapes(module, 1);
+    const QList<CadShape> shapes = Shapes(module, 1);
     ASSERT_EQ(shapes.size(), 6 * 3 + 2 + 2 + 2);
     ExpectShapes(shapes.mid(0, 6),
                  {L(70, 500, 91.21, 478.79), L(70, 400, 91.21, 421.21), L(91.21, 421.21, 91.21, 478.79),
@@ -86,7 +35,7 @@ TEST(CBaseSectDamperStrips, LouvreStripAlongX)
         EXPECT_EQ(o.sectionPos, 1);
         EXPECT_EQ(o.groupId, 0);
     }
-    WritePicture(module, 1, "damper-louvre-along-x.svg");
+    WritePicture(module, 1, QStringLiteral("damper-louvre-along-x.svg"));
 }
 
 // A louvre of 56.21 mm: one whole tooth and a rising one of 5 mm; the end x is truncated.
@@ -114,7 +63,7 @@ TEST(CBaseSectDamperStrips, LouvreStripAlongYInBothViews)
     infoPannelliSezione module;
     section.AddDamperStripRecordPairs(500.0, 100.0, module, 160.0, 130.0, false, false);
 
-    const QList<Shape> expected{
+    const QList<CadShape> expected{
         L(500, 100, 478.79, 121.21), L(340, 100, 361.21, 121.21), L(361.21, 121.21, 478.79, 121.21),
         L(361.21, 121.21, 352.42, 130), L(478.79, 121.21, 487.58, 130),
         L(502.5, 100, 502.5, 105), L(337.5, 100, 337.5, 105),
@@ -124,7 +73,7 @@ TEST(CBaseSectDamperStrips, LouvreStripAlongYInBothViews)
     EXPECT_EQ(module.cadObjects[0].view, 1);
     EXPECT_EQ(module.cadObjects[1].view, 3);  // each object in both views in turn
     EXPECT_EQ(Views(module), (QSet<int>{1, 3}));
-    WritePicture(module, 1, "damper-louvre-along-y.svg");
+    WritePicture(module, 1, QStringLiteral("damper-louvre-along-y.svg"));
 }
 
 TEST(CBaseSectDamperStrips, LouvreStripAlongYViewsAndEnd)
@@ -174,20 +123,20 @@ TEST(CBaseSectDamperStrips, HatchedStripDepthFollowsTheAirFlow)
     unit.m_nAirFlow = 9999;
     infoPannelliSezione module;
     section.AddHatchedStrip(1, 500.0, 100, module, 300.0);
-    const QList<Shape> expected{
+    const QList<CadShape> expected{
         R(280, 20, 400, 500),
         L(280, 500, 280, 520), L(280, 520, 295, 520), L(285, 520, 300, 520), L(285, 380, 300, 380),
         L(280, 380, 295, 380), L(280, 380, 280, 400), L(300, 380, 300, 400), L(300, 500, 300, 520),
         L(280, 480, 300, 500), L(280, 460, 300, 480), L(280, 440, 300, 460), L(280, 420, 300, 440)};
     ExpectShapes(Shapes(module, 1), expected, "20 mm in view 1");
     ExpectShapes(Shapes(module, 3), expected, "and again in view 3");
-    WritePicture(module, 1, "damper-hatched-strip.svg");
+    WritePicture(module, 1, QStringLiteral("damper-hatched-strip.svg"));
 
     unit.m_nAirFlow = 10000;
     infoPannelliSezione wide;
     section.AddHatchedStrip(4, 500.0, 100, wide, 300.0);
     EXPECT_EQ(Views(wide), QSet<int>{4});
-    const QList<Shape> shapes = Shapes(wide, 4);
+    const QList<CadShape> shapes = Shapes(wide, 4);
     ExpectShapes(shapes.mid(0, 1), {R(260, 40, 400, 500)}, "40 mm");
     ExpectShapes(shapes.mid(9), {L(260, 460, 300, 500), L(260, 420, 300, 460)}, "40 mm hatch");
 }
@@ -206,7 +155,7 @@ TEST(CBaseSectDamperStrips, HatchedStripInThePlan)
                   L(280, 480, 300, 500), L(260, 480, 280, 500), L(240, 480, 260, 500), L(220, 480, 240, 500)},
                  "plan");
     EXPECT_EQ(Views(module), QSet<int>{4});
-    WritePicture(module, 4, "damper-hatched-strip-plan.svg");
+    WritePicture(module, 4, QStringLiteral("damper-hatched-strip-plan.svg"));
 }
 
 TEST(CBaseSectDamperStrips, ProjectionHood)
@@ -221,11 +170,11 @@ TEST(CBaseSectDamperStrips, ProjectionHood)
 
     infoPannelliSezione hood;
     section.AddProjection200(1, 1000.0, 500, hood, 300.0, false);
-    const QList<Shape> expected{L(100, 800, 300, 1000), L(100, 500, 100, 800), L(100, 500, 300, 500),
+    const QList<CadShape> expected{L(100, 800, 300, 1000), L(100, 500, 100, 800), L(100, 500, 300, 500),
                                 L(100, 600, 290, 800)};
     ExpectShapes(Shapes(hood, 1), expected, "500 mm: one slat");
     ExpectShapes(Shapes(hood, 3), expected, "view 3");
-    WritePicture(hood, 1, "damper-projection-200.svg");
+    WritePicture(hood, 1, QStringLiteral("damper-projection-200.svg"));
 
     infoPannelliSezione otherSide;
     section.AddProjection200(1, 1000.0, 500, otherSide, 300.0, true);

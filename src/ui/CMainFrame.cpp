@@ -143,6 +143,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     setCentralWidget(m_pMainView);
     m_commands->setFirstTarget(m_pMainView);
     SetCommandHandlers();
+    RegisterSectionViewClasses();
     TranslateMenuBar();
     OnUpdateFrameTitle();
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);

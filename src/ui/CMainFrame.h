@@ -160,6 +160,8 @@ private:
     void SetCommandHandlers();
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
+    // the section form view classes that are built, by the names the section types ask for
+    static void RegisterSectionViewClasses();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();

@@ -9,8 +9,10 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CEmptyView.h"
+#include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -27,6 +29,12 @@ const QString kGridViewClass = QStringLiteral("CBaseGrid");
 constexpr int kRecomputeHintValue = 1;
 
 } // namespace
+
+void CMainFrame::RegisterSectionViewClasses()
+{
+    SectionViewClasses::RegisterClass<CBaseGrid>();
+    SectionViewClasses::RegisterClass<CPlenumView>();
+}
 
 QString CMainFrame::SectionViewClass(int typeCode)
 {

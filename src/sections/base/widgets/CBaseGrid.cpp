@@ -290,10 +290,10 @@ void CBaseGrid::SetFilterCriteria()
     }
 }
 
-void CBaseGrid::UpdateData(bool save)
+bool CBaseGrid::UpdateData(bool save)
 {
     if (!m_pSect)
-        return;
+        return true;
     CBaseSect& s = *m_pSect;
     if (!save) {
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
@@ -310,6 +310,7 @@ void CBaseGrid::UpdateData(bool save)
         m_grid.FormatAllRows();
     else
         m_grid.LoadAccessoryValues();
+    return true;
 }
 
 void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)

@@ -23,6 +23,7 @@ class CBaseGrid : public QWidget, public CBaseView, public DocumentView
 {
     Q_OBJECT
 public:
+    static constexpr const char* kClassName = "CBaseGrid";
     static constexpr int kDialogId = 132;
     // Control ids of dialog 132.
     enum ControlId {
@@ -79,7 +80,7 @@ public:
     // the frame made the view the active one (or another view)
     void OnActivateView(bool activate);
     // Controls to section (save) or section to controls; the grid rows go with them.
-    void UpdateData(bool save);
+    bool UpdateData(bool save) override;
     // "Calcola": the manual filter data are taken as the section's calculation.
     void OnCalculate();
     // The filter's five summary lines into the title label; nothing for other sections.

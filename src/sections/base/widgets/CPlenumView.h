@@ -10,6 +10,7 @@ class CPlenumView : public CBaseGrid
 {
     Q_OBJECT
 public:
+    static constexpr const char* kClassName = "CPlenumView";
     // the section type whose accessory rows both plenums show
     static constexpr int kRowsType = 16;
     // update hint: apply the plenum's rules again

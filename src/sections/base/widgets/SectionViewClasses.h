@@ -19,4 +19,11 @@ QWidget* Create(const QString& className, CZEFDoc* document);
 // whether a class is registered (an empty factory counts as none)
 bool IsRegistered(const QString& className);
 
+// registers a view class under its kClassName, made with the document alone
+template <class View>
+void RegisterClass()
+{
+    Register(QString::fromLatin1(View::kClassName), [](CZEFDoc* document) { return new View(document); });
+}
+
 } // namespace SectionViewClasses

@@ -48,8 +48,7 @@ private:
 
 void CBaseGridRT::RegisterViewClass()
 {
-    SectionViewClasses::Register(QString::fromLatin1(kClassName),
-                                 [](CZEFDoc* document) { return new CBaseGridRT(document); });
+    SectionViewClasses::RegisterClass<CBaseGridRT>();
 }
 
 CBaseGridRT::CBaseGridRT(CZEFDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
@@ -108,10 +107,10 @@ CCamereMiscela* CBaseGridRT::Chamber() const
     return dynamic_cast<CCamereMiscela*>(m_pSect);
 }
 
-void CBaseGridRT::UpdateData(bool save)
+bool CBaseGridRT::UpdateData(bool save)
 {
     if (!m_pSect)
-        return;
+        return true;
     if (!save) {
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
             length->setText(QString::number(std::trunc(m_pSect->m_dLength), 'f', 0));
@@ -130,6 +129,7 @@ void CBaseGridRT::UpdateData(bool save)
         m_grid.FormatAllRows();
     else
         m_grid.LoadAccessoryValues();
+    return true;
 }
 
 void CBaseGridRT::OnAirFlowChanged()

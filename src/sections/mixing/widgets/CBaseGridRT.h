@@ -50,7 +50,7 @@ public:
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
     void OnActivateView(bool activate);
     // Controls to section (save) or section to controls; the grid rows go with them.
-    void UpdateData(bool save);
+    bool UpdateData(bool save) override;
     // the vertical-execution check box was clicked
     void OnVerticalExecution();
 

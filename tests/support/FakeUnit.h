@@ -47,6 +47,11 @@ public:
         return louvreDepth ? *louvreDepth : CBaseSectGrid::GetDefault160(kind);
     }
     bool ReservedI() override { return alwaysClose; }
+    bool IsReturnFan() const override { return returnFan; }
+    void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
+    {
+        sideAccessoryCalls.append({originX, value});
+    }
 
     bool eligible = true;
     bool throwOnEligible = false;
@@ -59,6 +64,8 @@ public:
     bool closeAtStart = false;            // ReservedH
     bool alwaysClose = false;             // ReservedI
     std::optional<double> louvreDepth;    // GetDefault160; the base rule when not set
+    bool returnFan = false;               // IsReturnFan
+    QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the

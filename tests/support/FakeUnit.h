@@ -49,6 +49,11 @@ public:
     bool ReservedI() override { return alwaysClose; }
     bool HasDamperActuator() override { return actuator; }
     int GetNoIndex() override { return noIndex; }
+    bool IsReturnFan() const override { return returnFan; }
+    void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
+    {
+        sideAccessoryCalls.append({originX, value});
+    }
 
     bool eligible = true;
     bool throwOnEligible = false;
@@ -63,6 +68,8 @@ public:
     std::optional<double> louvreDepth;    // GetDefault160; the base rule when not set
     bool actuator = false;                // HasDamperActuator
     int noIndex = -1;                     // GetNoIndex
+    bool returnFan = false;               // IsReturnFan
+    QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the

@@ -491,11 +491,6 @@ double CBaseSect::GetCircuitValue(int)
 // Until then each answers "nothing": the not-available value where the section conventions name
 // one (-1.0 for a length, a height or a pressure drop), otherwise zero, false or an empty text.
 
-bool CBaseSect::IsModuleBreakAfter(double, int)
-{
-    return false;
-}
-
 void CBaseSect::AddCadObject(infoPannelliSezione&)
 {
 }
@@ -516,18 +511,9 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid&)
 {
 }
 
-void CBaseSect::AddFrameParts(infoPannelliSezione&)
-{
-}
-
 double CBaseSect::GetDrainPanWidth()
 {
     return 0.0;
-}
-
-int CBaseSect::AddPanelDivisions(infoPannelliSezione&, int, int)
-{
-    return 0;
 }
 
 void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,
@@ -546,10 +532,6 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>&, int, double, do
 }
 
 void CBaseSect::BuildProductionGeometry(infoSerranda&, int, std::array<double, 4>&, int, bool)
-{
-}
-
-void CBaseSect::ComputeFrameProfiles(infoPannelliSezione&)
 {
 }
 

@@ -35,6 +35,9 @@ struct AccessoryKindRow;
 struct CAccessoriADOAccessor;
 struct infoCfgSezione;
 struct infoPannelliSezione;
+struct infoPareteSezione;
+struct CInfoOmegaADOAccessor;
+struct svilPann;
 namespace platform::word { class WordDocument; }
 
 // The base of every section of an air handling unit. The offer creates sections by type code,
@@ -333,6 +336,20 @@ public:
     virtual bool ReservedH();
     // The block's closing lines are drawn whatever the next section is.
     virtual bool ReservedI();
+    // Hooks of the door and module rules, each with its base answer.
+    // The fan code of a fan's door panel (kind 1, or 2 for a flagged section): 0.
+    virtual int ReservedE(int kind);
+    // The door takes an inner frame: true.
+    virtual bool ReservedN();
+    // A section without partition still marks a door panel: false.
+    virtual bool ReservedO();
+    // Told of the door panel just marked on a face: nothing.
+    virtual void ReservedR(svilPann& panel, int face);
+    // No rule asks it yet: true, and no kind says otherwise.
+    bool ReservedT();
+    // The door may have a jamb before it, and after it: true.
+    virtual bool ReservedU();
+    virtual bool ReservedV();
     virtual double GetInnerHeight();
     virtual double GetInnerWidth();
     virtual double GetDefault100();
@@ -388,7 +405,18 @@ public:
     virtual double GetOptionalValueA();
     virtual double GetOptionalValueB();
     virtual void GetEmptyText(QString& text, double x);
+    // Adds the section's profiles to the faces of its module from the profile rules of its
+    // type, and the profiles around its inspection door. std::out_of_range for a rule's face
+    // that the module does not have.
     virtual void ComputeFrameProfiles(infoPannelliSezione& module);
+    // The four profiles of a joint with a neighbour: -2 the section's end, -1 its start, else
+    // that far into the section.
+    void AddNeighbourProfiles(infoPannelliSezione& module, int a);
+    // The horizontal profile at the door limit that a module taller than it carries.
+    void AddIntermediateProfile(infoPannelliSezione& module);
+    // Height of a vertical profile: the net height, cut to the door limit beside no mixing
+    // chamber or coil.
+    double GetProfileHeight();
     virtual bool NeedsProfile();
     virtual double GetDefault1870();
     virtual int GetMinPanelDifference(const infoPannelliSezione* module);
@@ -574,6 +602,19 @@ protected:
     static constexpr double kFormulaError = -999.0;
     // Shows that a formula cannot be evaluated and answers kFormulaError.
     static double ReportFormulaError(const QString& formula);
+
+    // A value text of a profile rule: "=" makes it a formula of the section, anything else is
+    // read as the integer it begins with.
+    double EvaluateRuleValue(const QString& text);
+    // The face list index of a rule's face code (-1 to -4 the side walls by the unit's
+    // inspection and connection sides).
+    int SideWallFace(int faceCode) const;
+
+    // The steps of ComputeFrameProfiles.
+    void AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOAccessor& rule);
+    void AddJointProfiles(infoPannelliSezione& module, int at);
+    infoPareteSezione& PartitionWall(infoPannelliSezione& module, double wallPosition);
+    void AddDoorProfiles(infoPannelliSezione& module);
 
     // The owning offer; an offer without a unit while the section has none.
     const COffer& Offer() const;

@@ -330,13 +330,6 @@ int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
 
 namespace {
 
-// A position text of a profile rule: "=" makes it a formula of the section, anything else is
-// read as the integer it begins with.
-double RulePosition(CBaseSect& section, const QString& text)
-{
-    return text.startsWith(u'=') ? section.EvaluateFormula(text) : double(StringToLong(text));
-}
-
 constexpr int kJointFace = -5;
 constexpr int kConnectionSideFace = -2;
 
@@ -370,7 +363,7 @@ int CBaseSect::GetNeighbourKind(int level)
     for (const CInfoOmegaADOAccessor& rule : rules) {
         if (rule.FACCIA > 5)
             continue;
-        const double position = RulePosition(*this, rule.POSIZIONE);
+        const double position = EvaluateRuleValue(rule.POSIZIONE);
         const bool atStart = position == -1.0;
         if (!(atStart && level == 1) && !(position == -2.0 && level == 2))
             continue;

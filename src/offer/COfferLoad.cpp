@@ -316,8 +316,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
             m_nSplitMarkPos = qint16(section->GetPosition() + 1);
         if (progress)
             progress->SetText(section->m_strName);
+        // a section of the return part takes the unit's model when the return part has none
         const int index = GetSectionCount() - 1;
-        const qint32 model = index < m_nSplitIndex ? m_nIdReturnModel : m_nIdModel;
+        const qint32 model = index < m_nSplitIndex && m_nIdReturnModel > 0 ? m_nIdReturnModel : m_nIdModel;
         if (model > 0)
             section->LoadMachineData(model);
         const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
@@ -330,6 +331,8 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     }
     if (whole) {
         RebuildJunctionInspectionLists();
+        // the recompute that follows the rebuild acts on a whole unit
+        m_bUnitReady = true;
         if (m_pViews)
             m_pViews->UnitRebuilt();
     }

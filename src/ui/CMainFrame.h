@@ -10,6 +10,7 @@
 
 class CBaseSect;
 class CDlgTratSheet;
+class CWaitDialog;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
@@ -76,6 +77,10 @@ public:
     void UpdateUnitBar();
     // The letters of a unit's 1-based place in the offer: 1 is "A", 27 "AA", 53 "AAA".
     static QString UnitLetters(int number);
+    // The sections of the offer's current unit with their views, recomputed; the wait dialog, when
+    // given, shows the offer and the progress. False when the unit could not be loaded (it is
+    // then dropped) and for a unit without sections.
+    bool LoadUnitSections(CWaitDialog* wait);
     // The user chose another unit of the list: after a question it is loaded.
     void OnUnitComboSelChange(int entry);
     // A section changed: the unit drawing shows it.
@@ -199,4 +204,5 @@ private:
     bool m_bRecomputeOnChange = true;
     OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
+    CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
 };

@@ -5,6 +5,9 @@
 #include "app/AppGlobals.h"
 #include "app/CHintObj.h"
 #include "app/CZEFDoc.h"
+#include "controls/CWaitDialog.h"
+
+#include <QDialog>
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
@@ -199,12 +202,21 @@ bool CMainFrame::AddSectionView(CBaseSect& section)
 
 void CMainFrame::UnitRebuilt()
 {
+    // each view was made before its section had its stored values
+    for (QWidget* window : std::as_const(m_arrSectionViews)) {
+        if (auto* view = dynamic_cast<CBaseView*>(window))
+            view->UpdateData(false);
+    }
+    if (m_pUnitLoadWait)
+        m_pUnitLoadWait->SetProgress(93, 0);
     m_document.UpdateAllViews(nullptr, CZEFDoc::HintSectionsLoaded);
     // the rebuilt fans keep the selections they were stored with
     g_bAggiornaVentilatori = false;
     RecomputeUnit();
     g_bAggiornaVentilatori = true;
     m_document.UpdateAllViews(nullptr, CZEFDoc::HintUnitLoaded);
+    if (m_pUnitLoadWait)
+        m_pUnitLoadWait->SetProgress(99, 0);
 }
 
 void CMainFrame::RecomputeUnit()

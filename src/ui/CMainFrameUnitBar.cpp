@@ -124,7 +124,8 @@ void CMainFrame::OnUnitComboSelChange(int entry)
         != platform::MessageAnswer::Yes)
         return;
     if (offer.LoadUnit(idUnitRow))
-        offer.LoadUnitSections();
-    UpdateUnitBar();
+        LoadUnitSections(nullptr);
+    else
+        UpdateUnitBar();
     m_pMainView->update();
 }

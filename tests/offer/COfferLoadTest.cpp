@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
+#include "support/ScopedSectionConfig.h"
 
 #include <optional>
 
@@ -549,6 +550,91 @@ TEST_P(OfferLoadTest, ExtraJunctionsAndInspectionsAttachOnlyToTheirOwnSections)
     EXPECT_TRUE(loaded.GetSection(0)->m_bDraggable) << "the user's own junction";
     ASSERT_EQ(loaded.m_arrInspections.size(), 1);
     EXPECT_FALSE(loaded.m_arrInspections[0].standard);
+}
+
+TEST_P(OfferLoadTest, TheViewsHearOfTheRebuiltUnitOnceItIsWhole)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1);
+    AddSection(Offers(), unit, 21, 0);
+
+    struct ReadinessViews : RecordingViews
+    {
+        const COffer* offer = nullptr;
+        bool readyWhenRebuilt = false;
+        void UnitRebuilt() override { readyWhenRebuilt = offer->m_bUnitReady; }
+    } views;
+    COffer loaded;
+    views.offer = &loaded;
+    loaded.SetViews(&views);
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    EXPECT_TRUE(views.readyWhenRebuilt) << "the recompute after the rebuild acts on the whole unit";
+}
+
+TEST_P(OfferLoadTest, AUnitWithoutSectionsLoadsNothingAndCanStillBeSaved)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1);
+
+    RecordingViews views;
+    COffer loaded;
+    loaded.SetViews(&views);
+    MessageCapture messages;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    EXPECT_TRUE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.GetSectionCount(), 0);
+    EXPECT_EQ(loaded.m_nIdUnitRow, unit);
+    EXPECT_TRUE(loaded.CanSaveUnit());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(OfferLoadTest, AUnitWhoseAccessoriesCannotBeReadIsNotLoaded)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1);
+    AddSection(Offers(), unit, 21, 0);
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_ACCESSORI"), {}));
+
+    RecordingViews views;
+    COffer loaded;
+    loaded.SetViews(&views);
+    MessageCapture messages;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    EXPECT_FALSE(loaded.LoadUnitSections()) << "sections without their stored choices would be saved wrong";
+    EXPECT_EQ(loaded.GetSectionCount(), 0);
+    EXPECT_EQ(views.views, 0);
+    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_FALSE(loaded.CanSaveUnit());
+}
+
+// Sections take the catalogue data of their part's model; a return part without a model has the
+// unit's.
+TEST_P(OfferLoadTest, RebuiltSectionsTakeTheUnitModelsCatalogueData)
+{
+    CDataSource catalogue;
+    ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("macchine"), databases->settings()));
+    ASSERT_TRUE(OpenDatabase(QStringLiteral("macchine"), catalogue, databases->settings()));
+    ASSERT_TRUE(appSessions().m_dbMacchine.Open(catalogue));
+    ASSERT_TRUE(appSessions().m_dbMacchine.ExecuteSQL(
+        QStringLiteral("INSERT INTO LUNGHEZZE (IDMacchina, LVENTILATORE) VALUES (?, ?)"), {9001, 1111}));
+    ScopedSectionConfig config;
+    config[21].POSLEN = 2;
+
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1,
+                                {{QStringLiteral("IDMacchina"), 9001}, {QStringLiteral("IDAhuRip"), 0}});
+    int position = 0;
+    for (const int type : {21, 22, 21})
+        AddSection(Offers(), unit, type, position++);
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(TypesOf(loaded), (QList<int>{21, 22, 21}));
+    EXPECT_EQ(loaded.m_nSplitIndex, 1);
+    EXPECT_EQ(loaded.GetSection(0)->m_nCatalogueLength, 1111) << "the return part";
+    EXPECT_EQ(loaded.GetSection(2)->m_nCatalogueLength, 1111) << "the supply part";
 }
 
 TEST_P(OfferLoadTest, EveryColumnThatLinksARowToItsUnitIsIndexed)

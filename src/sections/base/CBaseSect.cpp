@@ -514,22 +514,6 @@ int CBaseSect::DrawSection(QPainter*, int, int, int, int, bool)
     return 0;
 }
 
-void CBaseSect::FillGeneralDataGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillProductionGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillDetailGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillAccessoryGrid(CCoreGrid&)
-{
-}
-
 void CBaseSect::AddFrameParts(infoPannelliSezione&)
 {
 }

@@ -31,17 +31,6 @@ QString PriceText(Currency price)
     return QStringLiteral("€ ") + FormatCurrency(price);
 }
 
-// The same rule as the accessory lines use: only such a code gets a line of its own.
-bool OwnsPlainLine(const QString& priceCode)
-{
-    return !priceCode.isEmpty() && !priceCode.contains(u'=');
-}
-
-bool IsFormulaCode(const QString& priceCode)
-{
-    return priceCode.startsWith(u'=');
-}
-
 // Inserts a row after row and answers its number.
 int AppendRowAfter(CCoreGrid& grid, int& row)
 {
@@ -181,7 +170,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     // hinges, formulas
     qsizetype index = 0;
     for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
-        if (!OwnsPlainLine(choice.priceCode))
+        if (!IsArticlePriceCode(choice.priceCode))
             continue;
         if (choice.priceCode != QStringLiteral("-1"))
             writeChoice(choice, index);
@@ -195,7 +184,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     const qsizetype handleLine = m_bHasDoorHandles ? index : -1;
     index += (m_bHasHinges ? 1 : 0) + (m_bHasDoorHandles ? 1 : 0);
     for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
-        if (IsFormulaCode(choice.priceCode))
+        if (IsFormulaPriceCode(choice.priceCode))
             writeChoice(choice, index++);
     }
 

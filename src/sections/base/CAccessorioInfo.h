@@ -14,3 +14,16 @@ struct CAccessorioInfo
     qint32 number = -1;         // further number of the chosen value's record
     double val1 = 0.0;          // VAL1 of the chosen value
 };
+
+// A price code beginning with "=" is a formula that gives the accessory's price.
+inline bool IsFormulaPriceCode(const QString& priceCode)
+{
+    return priceCode.startsWith(u'=');
+}
+
+// Only such a code is an article with a price line of its own; a code with "=" further on is
+// neither an article nor a formula.
+inline bool IsArticlePriceCode(const QString& priceCode)
+{
+    return !priceCode.isEmpty() && !priceCode.contains(u'=');
+}

@@ -495,22 +495,6 @@ void CBaseSect::AddCadObject(infoPannelliSezione&)
 {
 }
 
-void CBaseSect::FillGeneralDataGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillProductionGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillDetailGrid(CCoreGrid&)
-{
-}
-
-void CBaseSect::FillAccessoryGrid(CCoreGrid&)
-{
-}
-
 double CBaseSect::GetDrainPanWidth()
 {
     return 0.0;

@@ -280,9 +280,17 @@ public:
     virtual void ExpandValueCode(int start, const QString& cellText, QString& text);
     // The section's name in the print language.
     virtual void GetPrintName(QString& name);
+    // The section's blocks of the price-detail dump, appended at the grid's end. General data:
+    // position and printed name, then length, size, weight, work hours and pressure drop, and
+    // an empty row.
     virtual void FillGeneralDataGrid(CCoreGrid& grid);
+    // Priced pieces, work time per cycle (accessories in cycle 7), total price and the
+    // attenuation bands, closed by an empty row.
     virtual void FillProductionGrid(CCoreGrid& grid);
+    // The kind's own rows; the base has none.
     virtual void FillDetailGrid(CCoreGrid& grid);
+    // One row per accessory price line: the chosen values that have a text, the formula
+    // accessories, the hinges and the door handles; std::out_of_range when a line is missing.
     virtual void FillAccessoryGrid(CCoreGrid& grid);
     // Handles, hinges and the handle's price code of the inspection door, from the height and
     // the panel thickness of the unit's part from the split on.

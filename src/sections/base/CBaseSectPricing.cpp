@@ -15,11 +15,6 @@ const QString kHingeCode = QStringLiteral("CERNIERA");
 // the price of a line whose code the price table does not know, and of a section with such a line
 constexpr Currency kNoPrice(-1, -1);
 
-bool IsFormulaCode(const QString& code)
-{
-    return code.startsWith(u'=');
-}
-
 Currency LineAmount(const priceInfo& line)
 {
     return line.quantity == 1.0 ? line.price : ScaleCurrency(line.quantity, line.price);
@@ -122,11 +117,10 @@ void CBaseSect::AddHinges()
     if (m_bHasDoorHandles || m_bHasHinges)
         SelectDoorHardware();
 
-    // The choice map is walked in ascending kind, the order in which the section saves it. A
-    // code with "=" further on is neither an article nor a formula: it gets no line.
+    // The choice map is walked in ascending kind, the order in which the section saves it.
     QStringList codes;
     for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
-        if (!choice.priceCode.isEmpty() && !choice.priceCode.contains(u'='))
+        if (IsArticlePriceCode(choice.priceCode))
             codes.append(choice.priceCode);
     }
     const qsizetype firstPieceLine = codes.size();
@@ -139,7 +133,7 @@ void CBaseSect::AddHinges()
         if (!piece.included)
             continue;
         anyPiece = true;
-        if (IsFormulaCode(piece.priceCode)) {
+        if (IsFormulaPriceCode(piece.priceCode)) {
             QString code;
             GetTableCondition(code, piece.priceCode.mid(1));
             codes.append(code);
@@ -172,7 +166,7 @@ void CBaseSect::AddHinges()
 
     qsizetype doorLine = m_arrAccessoryPrices.size() - 1;
     for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
-        if (!IsFormulaCode(choice.priceCode))
+        if (!IsFormulaPriceCode(choice.priceCode))
             continue;
         priceInfo formulaLine;
         // a formula error (-999) becomes the line's price, which leaves the section unpriced

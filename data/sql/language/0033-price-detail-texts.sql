@@ -1,0 +1,55 @@
+-- Texts of a section's blocks in a unit's price-detail dump: the general data, the work cycles
+-- (150040 + 10 x (cycle - 1)), the total price, the door hardware ("(V1)" is the count) and the
+-- attenuation bands.
+
+INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
+    (2, 69984, 'Length (mm)'),
+    (2, 69994, 'Width x height (mm)'),
+    (2, 70020, 'Weight (kg)'),
+    (2, 70050, 'Work time (h)'),
+    (2, 70060, 'Pressure drop (Pa)'),
+    (2, 70070, 'Door hinges: (V1) pcs'),
+    (2, 70080, 'Door handles: (V1) pcs'),
+    (2, 70090, 'Section total price'),
+    (2, 80260, 'Attenuation per octave band (dB)'),
+    (2, 150040, 'Cycle 1: cutting'),
+    (2, 150050, 'Cycle 2: bending'),
+    (2, 150060, 'Cycle 3: punching'),
+    (2, 150070, 'Cycle 4: welding'),
+    (2, 150080, 'Cycle 5: painting'),
+    (2, 150090, 'Cycle 6: assembly'),
+    (2, 150100, 'Cycle 7: finishing and accessories');
+INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
+    (2, 69984, 'Lunghezza (mm)'),
+    (2, 69994, 'Larghezza x altezza (mm)'),
+    (2, 70020, 'Peso (kg)'),
+    (2, 70050, 'Tempo di lavorazione (h)'),
+    (2, 70060, 'Perdita di carico (Pa)'),
+    (2, 70070, 'Cerniere porta: (V1) pz'),
+    (2, 70080, 'Maniglie porta: (V1) pz'),
+    (2, 70090, 'Prezzo totale sezione'),
+    (2, 80260, 'Attenuazione per banda d''ottava (dB)'),
+    (2, 150040, 'Ciclo 1: taglio'),
+    (2, 150050, 'Ciclo 2: piegatura'),
+    (2, 150060, 'Ciclo 3: punzonatura'),
+    (2, 150070, 'Ciclo 4: saldatura'),
+    (2, 150080, 'Ciclo 5: verniciatura'),
+    (2, 150090, 'Ciclo 6: assemblaggio'),
+    (2, 150100, 'Ciclo 7: finitura e accessori');
+INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
+    (2, 69984, 'Pituus (mm)'),
+    (2, 69994, 'Leveys x korkeus (mm)'),
+    (2, 70020, 'Paino (kg)'),
+    (2, 70050, 'Työaika (h)'),
+    (2, 70060, 'Painehäviö (Pa)'),
+    (2, 70070, 'Oven saranat: (V1) kpl'),
+    (2, 70080, 'Oven kahvat: (V1) kpl'),
+    (2, 70090, 'Osan kokonaishinta'),
+    (2, 80260, 'Vaimennus oktaavikaistoittain (dB)'),
+    (2, 150040, 'Työvaihe 1: leikkaus'),
+    (2, 150050, 'Työvaihe 2: särmäys'),
+    (2, 150060, 'Työvaihe 3: lävistys'),
+    (2, 150070, 'Työvaihe 4: hitsaus'),
+    (2, 150080, 'Työvaihe 5: maalaus'),
+    (2, 150090, 'Työvaihe 6: kokoonpano'),
+    (2, 150100, 'Työvaihe 7: viimeistely ja lisävarusteet');

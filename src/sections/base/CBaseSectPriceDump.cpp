@@ -1,0 +1,200 @@
+// The section's blocks of a unit's price-detail dump: general data, production (priced pieces,
+// work time per cycle, total price, attenuation bands) and the accessory price lines.
+#include "sections/base/CBaseSect.h"
+
+#include "app/CLanguage.h"
+#include "app/NumberHelpers.h"
+#include "offer/COffer.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Columns of the dump grid; the offer's row writers fill the label (3) and the value (13 in
+// layout 1, 18 in layout 2).
+constexpr int kPositionColumn = 1;
+constexpr int kLabelColumn = 3;
+constexpr int kDescriptionColumn = 40;
+constexpr int kGeneralLayout = 1;
+constexpr int kProductionLayout = 2;
+// the work cycle that takes the accessories' work time
+constexpr int kAccessoryCycle = 7;
+
+QString InterfaceText(int textNumber)
+{
+    QString text;
+    return g_Language.GetText(textNumber, text);
+}
+
+QString PriceText(Currency price)
+{
+    return QStringLiteral("€ ") + FormatCurrency(price);
+}
+
+// Inserts a row after row and answers its number.
+int AppendRowAfter(CCoreGrid& grid, int& row)
+{
+    grid.InsertRows(++row, 1);
+    return row;
+}
+
+} // namespace
+
+void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
+{
+    const int first = grid.GetRowCount() + 1;
+    grid.InsertRows(first, 7);
+
+    GridStyle positionStyle;
+    positionStyle.font.bold = true;
+    positionStyle.font.size = 9.0;
+    grid.SetValueRange(GridRange(first, kPositionColumn), QString::number(m_nPosition));
+    grid.SetStyleRange(GridRange(first, kPositionColumn), positionStyle);
+
+    QString name;
+    GetPrintNameText(name);
+    COffer::FormatGridCell(grid, name, m_bOnTop ? QStringLiteral("Top") : QString(), true, first,
+                           kGeneralLayout);
+    GridStyle titleStyle = positionStyle;
+    titleStyle.font.underline = true;
+    grid.SetStyleRange(GridRange(first, kLabelColumn), titleStyle);
+
+    COffer::FormatGridValueCell(grid, 69984, GetLength(), true, first + 1, kGeneralLayout);
+    // 99: the unit's part from the split on, the whole unit when it has one part
+    const QString size = QString::asprintf("%.1f x %.1f", Offer().GetWidthPlusPanel(99), GetHeight());
+    COffer::FormatGridLabelCell(grid, 69994, size, true, first + 2, kGeneralLayout);
+    COffer::FormatGridValueCell(grid, 70020, RoundToDecimals(GetWeight(), 2), true, first + 3,
+                                kGeneralLayout);
+    COffer::FormatGridValueCell(grid, 70050, m_dWorkMinutes / 60.0, true, first + 4, kGeneralLayout);
+    COffer::FormatGridValueCell(grid, 70060, GetPressureDrop(), true, first + 5, kGeneralLayout);
+}
+
+void CBaseSect::FillProductionGrid(CCoreGrid& grid)
+{
+    // every row goes in before this empty row, which closes the block
+    int row = grid.GetRowCount();
+    grid.InsertRows(row + 1, 1);
+
+    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal)) {
+        const double count = piece.Value(15);
+        if (count == 0.0)
+            continue;
+        if (!piece.priceCode.isEmpty()) {
+            if (!piece.included)
+                continue;
+            const QString value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
+                                      .arg(FormatCurrency(piece.price), QString::number(count, 'f', 2),
+                                           piece.priceCode, QString::number(piece.weight, 'f', 2));
+            COffer::FormatGridCell(grid, piece.description, value, false, AppendRowAfter(grid, row),
+                                   kProductionLayout);
+            continue;
+        }
+        // a piece costed by its sheet: its developed size, material and thickness
+        int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
+        if (material == -1)
+            material = Offer().m_nScrews;
+        const double thickness =
+            piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
+        const QString label = QStringLiteral("%1 %2x%3 mm")
+                                  .arg(piece.description, FormatNumber(piece.value3, 1),
+                                       FormatNumber(piece.value4, 1));
+        const QString value = QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
+                                                piece.quantity, material, thickness, piece.weight);
+        COffer::FormatGridCell(grid, label, value, false, AppendRowAfter(grid, row), kProductionLayout);
+    }
+
+    QList<double> cycleMinutes;
+    const auto addCycle = [&cycleMinutes](int cycle, double minutes) {
+        // a cycle without number has no row to land in
+        if (cycle < 1)
+            return;
+        if (cycleMinutes.size() < cycle)
+            cycleMinutes.resize(cycle);
+        cycleMinutes[cycle - 1] += minutes;
+    };
+    for (const QList<tempi>* cycles : {&m_arrWorkCycles, &m_arrComputedWorkCycles}) {
+        for (const tempi& cycle : *cycles) {
+            if (cycle.minutes > 0.0)
+                addCycle(cycle.cycleCode, cycle.minutes);
+        }
+    }
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories))
+        addCycle(kAccessoryCycle, choice.time);
+    for (qsizetype i = 0; i < cycleMinutes.size(); ++i) {
+        if (cycleMinutes[i] <= 0.0)
+            continue;
+        const int cycle = int(i) + 1;
+        COffer::FormatGridLabelCell(grid, 150040 + 10 * (cycle - 1),
+                                    QString::asprintf("CC:%d - %.2f min", cycle, cycleMinutes[i]), false,
+                                    AppendRowAfter(grid, row), kProductionLayout);
+    }
+
+    COffer::FormatGridLabelCell(grid, 70090, PriceText(m_curTotalPrice), true, AppendRowAfter(grid, row),
+                                kProductionLayout);
+
+    QString bandLabel;
+    g_PrintLanguage.GetText(80260, bandLabel);
+    QString bands;
+    for (const double band : m_bands)
+        bands += QString::asprintf("%.1f  ", band);
+    COffer::FormatGridCell(grid, bandLabel, bands, false, AppendRowAfter(grid, row), kProductionLayout);
+}
+
+void CBaseSect::FillDetailGrid(CCoreGrid&)
+{
+}
+
+void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
+{
+    if (m_arrAccessoryPrices.isEmpty() || m_mapAccessories.isEmpty())
+        return;
+    int row = grid.GetRowCount();
+    const auto line = [this](qsizetype index) -> const priceInfo& {
+        if (index < 0 || index >= m_arrAccessoryPrices.size())
+            throw std::out_of_range("no accessory price line " + std::to_string(index));
+        return m_arrAccessoryPrices[index];
+    };
+    const auto writeLine = [&grid, &row](const QString& label, const priceInfo& priceLine) {
+        const int at = AppendRowAfter(grid, row);
+        COffer::FormatGridCell(grid, label, PriceText(priceLine.price), false, at, kProductionLayout);
+        grid.SetValueRange(GridRange(at, kDescriptionColumn), priceLine.description);
+    };
+    // a choice's line gets a row when the chosen value has a text; the line is used up either way
+    const auto writeChoice = [&](const CAccessorioInfo& choice, qsizetype index) {
+        const auto text = m_mapAccessoryTexts.constFind(choice.value);
+        if (text != m_mapAccessoryTexts.cend())
+            writeLine(InterfaceText(*text), line(index));
+    };
+
+    // the lines come in the order the accessory lines are built: plain codes, pieces, handles,
+    // hinges, formulas
+    qsizetype index = 0;
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+        if (!IsArticlePriceCode(choice.priceCode))
+            continue;
+        if (choice.priceCode != QStringLiteral("-1"))
+            writeChoice(choice, index);
+        ++index;
+    }
+    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal)) {
+        if (piece.kind != 2 && piece.included)
+            ++index;
+    }
+    const qsizetype hingeLine = m_bHasHinges ? index + (m_bHasDoorHandles ? 1 : 0) : -1;
+    const qsizetype handleLine = m_bHasDoorHandles ? index : -1;
+    index += (m_bHasHinges ? 1 : 0) + (m_bHasDoorHandles ? 1 : 0);
+    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+        if (IsFormulaPriceCode(choice.priceCode))
+            writeChoice(choice, index++);
+    }
+
+    const auto writeDoorHardware = [&](int textNumber, int count, qsizetype lineIndex) {
+        QString label = InterfaceText(textNumber);
+        label.replace(QStringLiteral("(V1)"), FormatNumber(count, 0));
+        writeLine(label, line(lineIndex));
+    };
+    if (m_bHasHinges)
+        writeDoorHardware(70070, m_nHinges, hingeLine);
+    if (m_bHasDoorHandles)
+        writeDoorHardware(70080, m_nDoorHandles, handleLine);
+}

@@ -60,17 +60,19 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
 {
     CBaseSectGrid chamber(6);
     const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 4);
+    ASSERT_EQ(kinds.size(), 6);
     EXPECT_EQ(kinds[0].kind, 227);
     EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607, 604}));
     EXPECT_EQ(kinds[0].defaultValue, 607);
     EXPECT_EQ(kinds[1].kind, 250);
     EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662, 477}));
     EXPECT_EQ(kinds[1].defaultValue, 62);
-    EXPECT_EQ(kinds[2].kind, 22);
-    EXPECT_EQ(kinds[2].values, (QList<qint32>{52, 53}));
-    EXPECT_EQ(kinds[3].kind, 23);
-    EXPECT_EQ(kinds[3].values, (QList<qint32>{54, 55}));
+    EXPECT_EQ(kinds[2].kind, 20);
+    EXPECT_EQ(kinds[3].kind, 21);
+    EXPECT_EQ(kinds[4].kind, 22);
+    EXPECT_EQ(kinds[4].values, (QList<qint32>{56, 53}));
+    EXPECT_EQ(kinds[5].kind, 23);
+    EXPECT_EQ(kinds[5].values, (QList<qint32>{57, 55}));
     EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
     EXPECT_EQ(chamber.GetAccessoryValue(227), 607);
     EXPECT_TRUE(chamber.IsDefaultAccessoryValue(250));
@@ -136,6 +138,6 @@ TEST_F(SampleCatalogueAccessories, ChamberSymbolNamesFromTheCatalogue)
     }
     CBaseSectGrid damperPart(27);
     damperPart.LoadAccessoryCatalogue(accessories);
-    EXPECT_EQ(damperPart.GetAccessoryValue(39), 88);
+    EXPECT_EQ(damperPart.GetAccessoryValue(39), 90);
     g_DrawingsPath = savedPath;
 }

@@ -112,6 +112,8 @@ public:
     // --- Section form views ---------------------------------------------------------------------
     // The class of a section type code's form view; empty for a code without a view.
     static QString SectionViewClass(int typeCode);
+    // the section form view classes that are built, by the names the section types ask for
+    static void RegisterSectionViewClasses();
     // A form view for the section, given the section and its type code, at a place of the
     // section views (-1 the end). False, with the place left empty, when the view cannot be
     // made; std::out_of_range for a place outside the list.
@@ -165,8 +167,6 @@ private:
     void SetCommandHandlers();
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
-    // the section form view classes that are built, by the names the section types ask for
-    static void RegisterSectionViewClasses();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();

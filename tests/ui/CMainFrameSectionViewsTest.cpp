@@ -9,8 +9,10 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CEmptyView.h"
+#include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
@@ -80,6 +82,8 @@ protected:
         frame->show();
         for (const QString& name : kRecordedClasses)
             SectionViewClasses::Register(name, [this](CZEFDoc*) { return new RecordingView(log); });
+        // the stand-in cases start without the grid view the frame registers
+        SectionViewClasses::Register(QStringLiteral("CBaseGrid"), {});
     }
     void TearDown() override
     {
@@ -134,6 +138,15 @@ protected:
 };
 
 } // namespace
+
+TEST_F(SectionViewsTest, TheFrameMakesTheBuiltGridViewsForFiltersAndPlenums)
+{
+    CMainFrame::RegisterSectionViewClasses();
+    ASSERT_TRUE(Add(10));
+    ASSERT_TRUE(Add(16));
+    EXPECT_NE(dynamic_cast<CBaseGrid*>(frame->GetSectionViews()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<CPlenumView*>(frame->GetSectionViews()[1]), nullptr);
+}
 
 TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandIn)
 {

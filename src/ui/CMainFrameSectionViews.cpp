@@ -27,7 +27,7 @@ namespace {
 
 // The view of filters, junctions, inspection sections and lamps; until a kind's own view is there
 // it stands in for it, since it edits any section's accessories.
-const QString kGridViewClass = QStringLiteral("CBaseGrid");
+const QString kGridViewClass = QString::fromLatin1(CBaseGrid::kClassName);
 // the value the recompute hint carries to the section views
 constexpr int kRecomputeHintValue = 1;
 
@@ -61,7 +61,7 @@ QString CMainFrame::SectionViewClass(int typeCode)
     case 32: return kGridViewClass;
     case 15: return QStringLiteral("CMultizonaTabView");
     case 16:
-    case 24: return QStringLiteral("CPlenumView");
+    case 24: return QString::fromLatin1(CPlenumView::kClassName);
     case 17:
     case 18: return QStringLiteral("CUmidifVaporeView");
     case 19: return QStringLiteral("CUmidificatoriView");

@@ -10,6 +10,7 @@
 #include "sections/base/CFormulaParser.h"
 #include "sections/base/CQuotaLamiera.h"
 #include "sections/base/CValAccessorioInfo.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "production/infoEl.h"
 #include "sections/base/priceInfo.h"
 #include "sections/base/tempi.h"
@@ -54,6 +55,8 @@ public:
 
     // --- Identity and place in the unit -------------------------------------------------------
     int GetTypeCode() const { return m_nTypeCode; }
+    // a junction section closes a casing module; null is none
+    static bool IsJunction(const CBaseSect* section) { return section && section->m_nTypeCode == kJunctionType; }
     int GetPosition() const { return m_nPosition; }
     QString& GetStatusText() { return m_strStatusText; }
     const QString& GetStatusText() const { return m_strStatusText; }

@@ -8,6 +8,7 @@
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionTypeCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,10 +18,8 @@ namespace {
 constexpr int kMixingChamber6 = 6;
 constexpr int kMixingChamber8 = 8;
 constexpr int kSilencer = 20;
-constexpr int kFan = 21;
 constexpr int kPlateRecuperator = 22;
 constexpr int kPlenum = 24;
-constexpr int kJunction = 25;
 constexpr double kProfileWidth = 50.0;
 // a section this long closes its module before anything but a junction
 constexpr double kLongestInModule = 2280.0;
@@ -28,11 +27,6 @@ constexpr double kLongestInModule = 2280.0;
 constexpr int kJointFace = -5;
 // the mixing chamber's accessory that says where its dampers are
 constexpr int kDamperPlace = 250;
-
-bool IsJunction(const CBaseSect* section)
-{
-    return section && section->GetTypeCode() == kJunction;
-}
 
 // The face list index of a module face; a face the module does not have is an index error the
 // casing model reports.
@@ -97,7 +91,7 @@ void CBaseSect::AddNeighbourProfiles(infoPannelliSezione& module, int a)
             neighbour = offer.GetPrevSection(p, 1);
         if (!neighbour || IsJunction(neighbour))
             return;
-        if (neighbour->GetLength() == 0.0 && m_nTypeCode != kFan && a != -1)
+        if (neighbour->GetLength() == 0.0 && m_nTypeCode != kFanType && a != -1)
             return;
     }
     if (GetLength() <= kProfileWidth) {
@@ -156,13 +150,13 @@ CBaseSect* NextWithLength(const COffer& offer, int position)
 // The neighbour after the section lets a profile stand at the section's end.
 bool NextTakesEndProfile(CBaseSect* next)
 {
-    return next && next->IsComplete() && !IsJunction(next) && next->GetNeighbourKind(1) != 2;
+    return next && next->IsComplete() && !CBaseSect::IsJunction(next) && next->GetNeighbourKind(1) != 2;
 }
 
 // The neighbour before the section has a profile of its own at its end.
 bool PreviousHasEndProfile(CBaseSect* previous)
 {
-    return previous && !IsJunction(previous) && previous->GetNeighbourKind(2) != 0;
+    return previous && !CBaseSect::IsJunction(previous) && previous->GetNeighbourKind(2) != 0;
 }
 
 // The neighbour before the section leaves its end to this section.
@@ -480,7 +474,7 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
         if (!opening || panel.bDoor != 0 || (afterModuleStart && panel.posx < m_dModuleStartX))
             continue;
         panel.bDoor = m_bNarrowDoor ? 2 : 1;
-        if (m_nTypeCode == kFan)
+        if (m_nTypeCode == kFanType)
             panel.doorType = qint16(ReservedE(1));
         panel.nManiglie = qint16(m_nDoorHandles);
         ReservedR(panel, face);
@@ -495,7 +489,7 @@ int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
 {
     const COffer& offer = Offer();
     const int t = m_nTypeCode;
-    const bool carriesSideAccessories = (t >= 17 && t <= 19) || (t >= kFan && t <= 23)
+    const bool carriesSideAccessories = (t >= 17 && t <= 19) || (t >= kFanType && t <= 23)
                                         || COffer::IsFilterSection(this)
                                         || (t >= kMixingChamber6 && t <= kMixingChamber8) || t == 13;
     if (!NeedsPartition(false) && !carriesSideAccessories)
@@ -523,7 +517,7 @@ bool CBaseSect::IsModuleBreakAfter(double moduleLength, int count)
     if (nextType == kPlateRecuperator || (nextType == kMixingChamber8 && offer.m_bVertical))
         return true;
     if (moduleLength > offer.m_nMaxModuleLength) {
-        if (nextType == kFan && count > (next->IsReturnFan() ? 1 : 0))
+        if (nextType == kFanType && count > (next->IsReturnFan() ? 1 : 0))
             return true;
         if (nextType == kSilencer && count > 2)
             return true;

@@ -6,20 +6,14 @@
 #include "app/CatalogueTables.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "sections/base/SectionTypeCodes.h"
 
 namespace {
 
-constexpr int kFan = 21;
-constexpr int kJunction = 25;
 // the mixing chamber's accessory that says where its dampers are, and its values
 constexpr int kDamperPlace = 250;
 constexpr int kDamperFront = 661;
 constexpr int kDamperTop = 662;
-
-bool IsJunction(const CBaseSect* section)
-{
-    return section && section->GetTypeCode() == kJunction;
-}
 
 // the length the production-data editor fixed, else the stored one
 double WorkingLength(const CBaseSect& section)
@@ -50,7 +44,7 @@ bool CBaseSect::IsAtSplitPosition() const
     const int p = m_nPosition;
     if (p == offer.GetLowerLastPos() || (p == offer.GetRearUpperLastPos() && m_bOnTop))
         return true;
-    return m_nTypeCode == kFan
+    return m_nTypeCode == kFanType
            && (p == offer.GetLowerLastPos() - 1 || (p == offer.GetRearUpperLastPos() - 1 && m_bOnTop));
 }
 
@@ -95,7 +89,7 @@ bool CBaseSect::IsLastInModule()
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
-    const bool fan = m_nTypeCode == kFan;
+    const bool fan = m_nTypeCode == kFanType;
     bool emptyAfterFan = false;
     if (fan) {
         CBaseSect* after = offer.GetNextSection(p, 1);
@@ -143,7 +137,7 @@ bool CBaseSect::IsAloneInModule()
         }
     }
 
-    const bool atUnitEnd = p == count || (p == count - 1 && m_nTypeCode == kFan) || IsAtSplitPosition();
+    const bool atUnitEnd = p == count || (p == count - 1 && m_nTypeCode == kFanType) || IsAtSplitPosition();
     if (atUnitEnd
         && (p == offer.GetRearUpperFirstPos() || IsJunction(previous)
             || (!junctions.isEmpty() && p == junctions.last().index + 2)))
@@ -395,7 +389,7 @@ int CBaseSect::GetNeighbourKind(int level)
         return 0;
     const bool againstTheRow = m_bOnTop != IsFanReversed();
     const int arrangement = GetFanArrangement();
-    if (m_nTypeCode == kFan && arrangement != 2 && arrangement != 3 && againstTheRow)
+    if (m_nTypeCode == kFanType && arrangement != 2 && arrangement != 3 && againstTheRow)
         return m_nDoorStart == 0 ? 1 : 0;
     if (m_nDoorStart != -1 || m_nDoorEnd != -1)
         return WorkingLength(*this) == m_nDoorEnd + 50 ? 1 : 0;
@@ -422,7 +416,7 @@ bool CBaseSect::NeedsProfile()
     bool r = false;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         const CBaseSect& fan = *offer.GetSection(i);
-        if (fan.GetTypeCode() != kFan)
+        if (fan.GetTypeCode() != kFanType)
             continue;
         const int q = fan.GetPosition();
         const bool reversed = fan.IsFanReversed();

@@ -30,6 +30,10 @@ public:
         HintSectionsLoaded = 5,
         HintReportAboutToBeBuilt = 9,
         HintUnitRecomputed = 12,
+        // the sections moved while the production data were shown: the production views
+        // rebuild, then redraw
+        HintProductionRebuild = 20,
+        HintProductionRedraw = 21,
         HintFanReselection = 1044,  // with a CVentHint
         // the air treatment sheet: its values reset, its summer calculation, its values read
         HintTreatmentReset = 1061,

@@ -179,6 +179,10 @@ public:
     // Puts the section at a 0-based index of the row and hands back the section it replaces;
     // outside the row nothing changes and the section given is handed back.
     std::unique_ptr<CBaseSect> ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section);
+    // Moves the section at one 0-based index to another; the sections between move one place
+    // towards the first index and every moved section takes its new position. std::out_of_range
+    // for an index outside the row.
+    void MoveSectionAt(int from, int to);
     void RenumberSections(bool clearTexts);
     // Applies catalogue models to the unit (99 keeps a value); false, changing nothing, when the
     // split index lies beyond the row.
@@ -732,6 +736,7 @@ public:
 
     // --- Sections of the loaded unit --------------------------------------------------------------------
     bool m_bSplitSetByFactory = false;  // the factory fixed m_nSplitIndex for a new section
+    qint32 m_nSelectedIndex = -1;       // the section selected in the unit drawing; -1 none
     // 0-based first and last index of each quarter of the row (-1 none); set by RenumberSections
     qint16 m_nFrontUpperFirst = -1;
     qint16 m_nFrontUpperLast = -1;

@@ -353,6 +353,7 @@ void COffer::ClearSections()
         ForgetSection(section.get());
     m_arrSections.clear();
     m_arrModulePanels.clear();
+    m_nSelectedIndex = -1;
 }
 
 void COffer::DeleteSectionAt(int index)
@@ -388,6 +389,19 @@ std::unique_ptr<CBaseSect> COffer::ReplaceSectionAt(int index, std::unique_ptr<C
     section->SetPosition(index + 1);
     std::swap(m_arrSections[std::size_t(index)], section);
     return section;
+}
+
+void COffer::MoveSectionAt(int from, int to)
+{
+    if (!At(from) || !At(to))
+        throw std::out_of_range("no move from " + std::to_string(from) + " to " + std::to_string(to) + " in the section row");
+    const auto first = m_arrSections.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        At(i)->SetPosition(i + 1);
 }
 
 void COffer::RenumberSections(bool clearTexts)

@@ -133,6 +133,35 @@ public:
     // the view the frame made active last (the one the section pane switched to)
     QWidget* GetActiveView() const { return m_pActiveView; }
 
+    // --- Adding and moving sections -------------------------------------------------------------
+    // Position codes of OnAddSection: 0 appends, -2 puts the section first, 1 to 60000 at that
+    // index; kAfterSelection + a code the same with the bookkeeping of the user's own junctions
+    // and inspection sections (kAfterSelection alone is the palette's code).
+    static constexpr int kAfterSelection = 65000;
+    static constexpr int kFirstPlace = -2;
+    // wParam of a section the frame adds itself: the type code in the low word
+    static constexpr quint32 kOwnAddition = 0xFFFF0000;
+    // A section of the type code in wParam's low word at the place of the position code, with
+    // its view, placed after the offer's selected section by the rules of the unit (a fan
+    // brings its companion along), then the unit recomputed when it follows changes. Answers 1;
+    // std::out_of_range for a place outside the unit.
+    int OnAddSection(quint32 wParam, int lParam);
+    // Moves the section at source to destination together with its view, a fan with its
+    // companion; then the automatic junctions are placed again. Answers 1; std::invalid_argument
+    // for a source or destination outside the unit.
+    int OnMoveSection(int destination, int source);
+    // The section commands 31000 to 31040: the section of the command's type added as from the
+    // palette, without the bookkeeping; a command without a type does nothing.
+    void OnAddSectionCommand(int command);
+    // A junction at a 0-based index, without the placement after the selected section, with the
+    // unit's catalogue data; on top when asked or when the section it follows on its level is.
+    // Null when none could be made.
+    CBaseSect* InsertJunctionAt(int index, bool onTop);
+    // The automatic junctions of a unit whose sections are all complete removed and placed
+    // again: at the split, beside a former split candidate, around silencers and fans, and
+    // wherever a module grows longer than a module may be. The user's own junctions stay.
+    void ArrangeJunctions();
+
     // --- Unit recompute -------------------------------------------------------------------------
     // The section views write their controls, the sections are renumbered and the model applied
     // again, the views recompute (with a model and recompute on change), then the unit's length,
@@ -178,6 +207,9 @@ private:
     // outside the list.
     void RemoveSectionViewAt(int index);
     void SetActiveView(QWidget* view);
+    void SetSectionCommandHandlers();
+    // the section and its view from one index to another, the ones between shifted
+    void MoveSectionWithView(int from, int to);
 
     CZEFDoc& m_document;
     platform::CommandRouter* m_commands;

@@ -41,6 +41,10 @@ constexpr int DrawingPrintPreview = 32844;
 constexpr int RegenerateDrawing = 32842;
 constexpr int PanelList = 32850;
 
+// the section commands; no menu, toolbar or key carries them
+constexpr int AddSectionFirst = 31000;
+constexpr int AddSectionLast = 31040;
+
 // keys of the frame
 constexpr int NextPane = 57680;
 constexpr int PreviousPane = 57681;

@@ -320,6 +320,39 @@ TEST(COfferRow, DeleteAndReplace)
     EXPECT_EQ(offer.GetSectionCount(), 2);
 }
 
+TEST(COfferRow, AMovedSectionShiftsTheOnesBetweenAndAllArePositionedAgain)
+{
+    const struct
+    {
+        int from;
+        int to;
+        QList<int> types;
+    } cases[] = {
+        {1, 3, {10, 20, 26, 21, 32}},  // forwards: the ones between move back
+        {3, 0, {26, 10, 21, 20, 32}},  // backwards: the ones between move on
+        {2, 2, {10, 21, 20, 26, 32}},  // onto itself: nothing moves
+        {4, 3, {10, 21, 20, 32, 26}},  // the last one before its neighbour
+    };
+    for (const auto& c : cases) {
+        COffer offer;
+        for (const int code : {10, 21, 20, 26, 32})
+            Add(offer, code);
+        offer.MoveSectionAt(c.from, c.to);
+        QList<int> types;
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            types.append(offer.GetSection(i)->GetTypeCode());
+            EXPECT_EQ(offer.GetSection(i)->GetPosition(), i + 1) << c.from << "->" << c.to;
+        }
+        EXPECT_EQ(types, c.types) << c.from << "->" << c.to;
+    }
+    COffer offer;
+    Add(offer, 10);
+    Add(offer, 21);
+    EXPECT_THROW(offer.MoveSectionAt(0, 2), std::out_of_range);
+    EXPECT_THROW(offer.MoveSectionAt(-1, 0), std::out_of_range);
+    EXPECT_EQ(offer.GetSection(0)->GetTypeCode(), 10) << "a refused move changes nothing";
+}
+
 TEST(COfferRow, RemovingTheSplitSectionAppliesTheModelAgain)
 {
     COffer offer;

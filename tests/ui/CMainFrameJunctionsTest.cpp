@@ -1,0 +1,244 @@
+#include "ui/UnitFrameFixture.h"
+
+#include "app/AppGlobals.h"
+#include "sections/base/CBaseSectGrid.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/other/CGiunzioneSect.h"
+#include "ui/CMyDialogBar.h"
+
+namespace {
+
+// A section of a fixed length that never ends a module, and notes each module check that asks.
+class UnbreakableSection : public CBaseSectGrid
+{
+public:
+    UnbreakableSection(int typeCode, double length) : CBaseSectGrid(typeCode), m_length(length) { m_bLoaded = true; }
+    double GetLength() override { return m_length; }
+    bool IsModuleBreakAfter(double, int pass) override
+    {
+        passes.append(pass);
+        return false;
+    }
+
+    QList<int> passes;
+
+private:
+    double m_length;
+};
+
+class JunctionTest : public UnitFrameTest
+{
+protected:
+    // the unit of these type codes, every section complete, on the sample model 4
+    void BuildComplete(const QList<int>& codes)
+    {
+        Build(codes);
+        LoadAll();
+        Offer().m_nIdModel = 4;
+    }
+    // the user's own junction at an index, as the palette leaves it
+    void AddUsersJunction(int index)
+    {
+        frame->OnAddSection(CMainFrame::kOwnAddition | kJunctionType, CMainFrame::kAfterSelection + index);
+        Offer().GetSection(index)->LoadMachineData(4);
+    }
+    // where the automatic junctions stand, and that every junction is complete and has its view
+    QList<int> AutomaticJunctions()
+    {
+        Offer().RebuildJunctionInspectionLists();
+        QList<int> indexes;
+        for (const cip& junction : std::as_const(Offer().m_arrJunctions)) {
+            EXPECT_TRUE(Offer().GetSection(junction.index)->IsComplete()) << junction.index;
+            if (junction.standard)
+                indexes.append(junction.index);
+        }
+        ExpectViewsInStep();
+        return indexes;
+    }
+};
+
+} // namespace
+
+TEST_F(JunctionTest, TheJunctionsAroundSplitSilencersFansAndAFormerSplitCandidate)
+{
+    const struct
+    {
+        const char* what;
+        QList<int> unit;
+        int model;
+        QList<int> expected;
+    } cases[] = {
+        {"a plate recovery at the split: after it and after the last bottom section before it",
+         {10, 11, 22, 12, 13}, 4, {10, 11, 25, 22, 25, 12, 13}},
+        {"a rotary recovery at the split", {10, 23, 12}, 4, {10, 25, 23, 25, 12}},
+        {"a mixing chamber at the split, and the former candidate after it",
+         {10, 8, 11, 8, 12}, 4, {10, 25, 8, 25, 11, 8, 25, 12}},
+        {"a silencer", {10, 20, 11}, 4, {10, 25, 20, 25, 11}},
+        {"a silencer first: one before it too", {20, 11}, 4, {25, 20, 25, 11}},
+        {"fans of models up to 17 stand in the modules", {10, 21, 24, 11}, 17, {10, 21, 24, 11}},
+        {"a fan of model 18: around the fan", {10, 21, 24, 11}, 18, {10, 25, 21, 25, 24, 11}},
+        {"a fan at the unit's end: only before it", {10, 11, 21, 24}, 18, {10, 11, 25, 21, 24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildComplete(c.unit);
+        Offer().m_nIdModel = c.model;
+        frame->ArrangeJunctions();
+        EXPECT_EQ(Types(), c.expected);
+        const QList<int> placed = AutomaticJunctions();
+        EXPECT_EQ(placed.size(), c.expected.count(kJunctionType));
+    }
+}
+
+TEST_F(JunctionTest, AFormerSplitCandidateBeforeTheSplitGetsItsJunctionBeforeIt)
+{
+    // the chamber added first stands before the split it gave up to a recuperator
+    BuildComplete({10, 8, 11, 22, 12});
+    Offer().GetSection(1)->m_nGroupIndex = -2;
+    Offer().RenumberSections(false);
+    ASSERT_EQ(Offer().m_nSplitIndex, 3);
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 25, 8, 11, 25, 22, 25, 12}));
+}
+
+TEST_F(JunctionTest, TheUsersJunctionsStayAndBlockTheirSide)
+{
+    BuildComplete({10, 11, 20, 12});
+    AddUsersJunction(2);
+    CBaseSect* users = Offer().GetSection(2);
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 25, 20, 25, 12}));
+    EXPECT_EQ(Offer().GetSection(2), users);
+    EXPECT_EQ(AutomaticJunctions(), QList<int>{4});
+
+    // once more: the automatic junctions go and come back, the user's stays where it is
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 25, 20, 25, 12}));
+    EXPECT_EQ(Offer().GetSection(2), users);
+    EXPECT_EQ(AutomaticJunctions(), QList<int>{4});
+}
+
+TEST_F(JunctionTest, ArrangingTwiceLeavesTheSameJunctions)
+{
+    BuildComplete({10, 8, 11, 20, 12, 21, 24, 8, 13});
+    Offer().m_nIdModel = 18;
+    Offer().m_nMonoblock = 1;
+    frame->ArrangeJunctions();
+    const QList<int> once = Types();
+    const QList<int> onceAt = AutomaticJunctions();
+    // the split, the former candidate, the silencer and the fan have theirs
+    EXPECT_GE(onceAt.size(), 7);
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), once);
+    EXPECT_EQ(AutomaticJunctions(), onceAt);
+}
+
+TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
+{
+    // 200 + 700 + 800 + 600 mm before a fan of 1400 and its plenum of 600: too long for a
+    // module of 2060 mm; the module ends before the fan, as the section before it says
+    const struct
+    {
+        qint16 unitType;
+        qint32 moduleCheckOff;
+        QList<int> expected;
+    } cases[] = {
+        {1, 0, {10, 11, 12, 13, 25, 21, 24}},
+        {0, 0, {10, 11, 12, 13, 21, 24}},  // unit type 0: no module check
+        {1, 1, {10, 11, 12, 13, 21, 24}},  // "disable junctions"
+    };
+    for (const auto& c : cases) {
+        BuildComplete({10, 11, 12, 13, 21, 24});
+        Offer().m_nMonoblock = c.unitType;
+        Offer().m_nAutoJunction = c.moduleCheckOff;
+        frame->GetUnitBar()->SetText(CMyDialogBar::Dimensions, QString());
+        frame->ArrangeJunctions();
+        EXPECT_EQ(Types(), c.expected) << c.unitType << c.moduleCheckOff;
+        EXPECT_EQ(Offer().m_nMaxModuleLength, Offer().m_nMaxModuleLengthNarrow);
+        const bool checked = c.unitType != 0 && c.moduleCheckOff == 0;
+        EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).isEmpty(), !checked) << "the unit bar after a check";
+    }
+
+    // a unit wider than 2275 mm with its panels takes the wide units' module length
+    BuildComplete({10, 11, 12, 13, 21, 24});
+    Offer().m_nMonoblock = 1;
+    Offer().m_dWidth = 2200.0;
+    Offer().m_nMaxModuleLengthWide = 5000;
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_nMaxModuleLength, 5000);
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 12, 13, 21, 24})) << "one module is enough";
+}
+
+TEST_F(JunctionTest, ALongUnitWithoutBreakCandidatesStopsAfterTenPasses)
+{
+    Build({10, 11, 12});
+    for (int i = 0; i < 3; ++i) {
+        auto section = std::make_unique<UnbreakableSection>(10 + i, 1500.0);
+        section->m_pOffer = &Offer();
+        dynamic_cast<CBaseView*>(frame->GetSectionViews()[i])->m_pSect = section.get();
+        Offer().ReplaceSectionAt(i, std::move(section));
+    }
+    Offer().m_nIdModel = 4;
+    Offer().m_nMonoblock = 1;
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 12}));
+    const QList<int> tenPasses{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dynamic_cast<UnbreakableSection*>(Offer().GetSection(i))->passes, tenPasses) << i;
+}
+
+TEST_F(JunctionTest, AnIncompleteSectionStopsTheArrangementAndRestoresBothSwitches)
+{
+    // model 0: the split junctions get no catalogue data, stay incomplete and stop the check
+    BuildComplete({10, 11, 22, 12, 13});
+    Offer().m_nIdModel = 0;
+    Offer().m_nMonoblock = 1;
+    frame->SetRecomputeOnChange(true);
+    g_bAggiornaVentilatori = true;
+    frame->GetUnitBar()->SetText(CMyDialogBar::Dimensions, QStringLiteral("before"));
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 25, 22, 25, 12, 13})) << "the junctions placed so far stay";
+    EXPECT_TRUE(frame->IsRecomputeOnChange());
+    EXPECT_TRUE(g_bAggiornaVentilatori);
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions), QStringLiteral("before")) << "no unit bar";
+
+    // a unit with an incomplete section is left as it is
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 25, 22, 25, 12, 13}));
+    BuildComplete({10, 11, 22, 12});
+    Offer().GetSection(3)->m_bLoaded = false;
+    frame->SetRecomputeOnChange(false);
+    g_bAggiornaVentilatori = false;
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Types(), (QList<int>{10, 11, 22, 12}));
+    EXPECT_FALSE(frame->IsRecomputeOnChange());
+    EXPECT_FALSE(g_bAggiornaVentilatori);
+    g_bAggiornaVentilatori = true;
+}
+
+TEST_F(JunctionTest, AJunctionInsertedAtAnIndexKnowsItsModelAndItsRow)
+{
+    BuildComplete({10, 11, 12});
+    Offer().m_nSelectedIndex = 0;
+    CBaseSect* first = frame->InsertJunctionAt(0, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Offer().GetSection(0), first) << "index 0 is the first place, not the end";
+    EXPECT_TRUE(first->IsComplete());
+    EXPECT_EQ(first->m_nIdModelLoaded, 4);
+    EXPECT_FALSE(first->m_bOnTop);
+    EXPECT_EQ(Offer().m_nSelectedIndex, 0) << "no placement after the selection, and the selection back";
+    EXPECT_TRUE(frame->IsRecomputeOnChange());
+
+    // after a section on top it stands on top; asked on top at the end of the row, too
+    Offer().GetSection(2)->m_bOnTop = true;
+    Offer().GetSection(3)->m_bOnTop = true;
+    Offer().RenumberSections(false);
+    CBaseSect* upper = frame->InsertJunctionAt(3, false);
+    EXPECT_EQ(Offer().GetSection(3), upper);
+    EXPECT_TRUE(upper->m_bOnTop);
+    CBaseSect* last = frame->InsertJunctionAt(Offer().GetSectionCount(), true);
+    EXPECT_EQ(Offer().GetSection(-1), last);
+    EXPECT_TRUE(last->m_bOnTop);
+    Offer().RenumberSections(false);
+    ExpectViewsInStep();
+}

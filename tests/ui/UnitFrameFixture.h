@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/CZEFApp.h"
+#include "app/CZEFDoc.h"
+#include "offer/COffer.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/widgets/CBaseView.h"
+#include "sections/base/widgets/SectionViewClasses.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+#include "ui/CMainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main window on the sample databases with a unit whose sections the test lays out. Every
+// section shows the empty form: these tests look at the places of sections, not at their forms.
+class UnitFrameTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance());
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+        for (const char* viewClass : {"CBaseGrid", "CPlenumView"})
+            SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    // The unit of these type codes in this order, each section with its view, numbered.
+    void Build(const QList<int>& codes)
+    {
+        frame->OnRemoveSectionViews();
+        Offer().ClearSections();
+        // a new unit, whose first split candidate splits it
+        Offer().m_nSplitIndex = -1;
+        for (const int code : codes) {
+            CBaseSect* section = Offer().CreateSection(code, -1);
+            ASSERT_NE(section, nullptr) << code;
+            frame->CreateSectionView(code, section, -1);
+        }
+        Offer().RebuildJunctionInspectionLists();
+    }
+    // every section complete, as each kind is once it has read its catalogue data
+    void LoadAll()
+    {
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            Offer().GetSection(i)->m_bLoaded = true;
+    }
+
+    QList<int> Types() const
+    {
+        QList<int> types;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            types.append(Offer().GetSection(i)->GetTypeCode());
+        return types;
+    }
+    QList<CBaseSect*> Sections() const
+    {
+        QList<CBaseSect*> sections;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            sections.append(Offer().GetSection(i));
+        return sections;
+    }
+
+    // every view edits the section at its own index, which stands at its own position
+    void ExpectViewsInStep() const
+    {
+        const QList<QWidget*>& views = frame->GetSectionViews();
+        ASSERT_EQ(views.size(), Offer().GetSectionCount());
+        for (int i = 0; i < views.size(); ++i) {
+            const auto* view = dynamic_cast<CBaseView*>(views[i]);
+            ASSERT_NE(view, nullptr) << i;
+            EXPECT_EQ(view->m_pSect, Offer().GetSection(i)) << i;
+            EXPECT_EQ(Offer().GetSection(i)->GetPosition(), i + 1) << i;
+        }
+    }
+
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};

@@ -231,6 +231,7 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::PreviousPane, [this] { CyclePaneFocus(-1); });
     SetEditCommandHandlers();
     SetSaveCommandHandlers();
+    SetStartSheetCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

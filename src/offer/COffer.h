@@ -626,6 +626,7 @@ public:
     qint32 m_bThermalBreak = 0;
     qint16 m_nDamperMaterial = 0;       // 1 to 5
     double m_dSizingAirFlow = 0.0;
+    double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
     qint32 m_bTreatmentCalc = 1;
     qint32 m_bSizeRecovery = 1;
     qint32 m_bSizePostHeater = 1;

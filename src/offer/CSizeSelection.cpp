@@ -67,14 +67,15 @@ QList<SizeSelectionModel> CSizeSelection::SelectModels(const QList<SizeSelection
     return list;
 }
 
-std::optional<QList<SizeSelectionModel>> CSizeSelection::ReadCatalogue(CDBCmdBase& catalogue)
+std::optional<QList<SizeSelectionModel>> CSizeSelection::ReadCatalogue(CDBCmdBase& catalogue, ModelOrder order)
 {
     // The inner sides are SMALLINT: their product is formed as INTEGER so that PostgreSQL does
     // not overflow; the key orders models of the same face.
+    const QString sql = order == ModelOrder::Key
+        ? QStringLiteral("SELECT * FROM MACCHINE ORDER BY IDMACCHINA")
+        : QStringLiteral("SELECT * FROM MACCHINE ORDER BY CAST(B1 AS INTEGER) * CAST(H1 AS INTEGER), IDMACCHINA");
     CRowset rows;
-    if (!catalogue.query(QStringLiteral("SELECT * FROM MACCHINE ORDER BY CAST(B1 AS INTEGER) * "
-                                        "CAST(H1 AS INTEGER), IDMACCHINA"),
-                         {}, rows))
+    if (!catalogue.query(sql, {}, rows))
         return std::nullopt;
     QList<SizeSelectionModel> models;
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {

@@ -73,8 +73,12 @@ public:
     static QList<SizeSelectionModel> SelectModels(const QList<SizeSelectionModel>& catalogue,
                                                   int flowM3h, double maxFaceVelocity,
                                                   int* written = nullptr);
-    // The catalogue's models in order of growing inner face; none when it cannot be read.
-    static std::optional<QList<SizeSelectionModel>> ReadCatalogue(CDBCmdBase& catalogue);
+    // The order in which the catalogue's models are read.
+    enum class ModelOrder { FaceArea, Key };
+    // The catalogue's models in order of growing inner face (or of their key); none when it
+    // cannot be read.
+    static std::optional<QList<SizeSelectionModel>> ReadCatalogue(CDBCmdBase& catalogue,
+                                                                  ModelOrder order = ModelOrder::FaceArea);
     // An m3/s text that is still being typed ("2." or "2.0") converts nothing.
     static bool IsPartialDecimal(const QString& text);
 

@@ -40,6 +40,23 @@ void CDisegnoCtl::RenderUnitDrawing()
     update();
 }
 
+bool CDisegnoCtl::ShowPicture(const QString& path)
+{
+    auto picture = std::make_unique<CEMF>();
+    if (picture->Load(path))
+        m_picture = std::move(picture);
+    else
+        m_picture.reset();
+    update();
+    return m_picture != nullptr;
+}
+
+void CDisegnoCtl::ClearPicture()
+{
+    m_picture.reset();
+    update();
+}
+
 void CDisegnoCtl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

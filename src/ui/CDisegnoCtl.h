@@ -9,7 +9,8 @@
 class COffer;
 
 // The unit picture of the print options: the current unit rendered into "Disegno.emf" of the
-// working folder (written as "Disegno.svg") and shown fitted, zoomed and centred in a frame.
+// working folder (written as "Disegno.svg") and shown fitted, zoomed and centred in a frame; or
+// a stored unit picture, such as a unit template's.
 class CDisegnoCtl : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     // Renders the unit again, fitted to the width when the unit's "PrintScaledPrn" says so;
     // a picture that cannot be written keeps the one shown.
     void RenderUnitDrawing();
+    // Shows a picture file in place of the unit (an ".emf" name is read as its SVG); false, and
+    // the control empty, when it cannot be read.
+    bool ShowPicture(const QString& path);
+    void ClearPicture();
     bool HasPicture() const { return m_picture != nullptr; }
 
 protected:

@@ -232,6 +232,7 @@ void CMainFrame::SetCommandHandlers()
     SetEditCommandHandlers();
     SetSaveCommandHandlers();
     SetSectionCommandHandlers();
+    SetStartSheetCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

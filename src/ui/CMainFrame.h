@@ -92,6 +92,18 @@ public:
     void StartNewOffer();
     qint32 CopyUnitIntoOffer(qint32 idUnitRow);
 
+    // File > Open: the start sheet's open-offer page, then the chosen offer and unit loaded with
+    // the unit's sections.
+    void OnOpenOffer();
+    // The section palette's start button: the start sheet with all its pages; a new unit from a
+    // template gets the template's sections, a chosen offer is opened at its first unit.
+    void OnStartSheet();
+    // The offer's first unit with its sections; false, shown, when the offer cannot be loaded.
+    bool OnOpenOfferById(qint32 idOffer);
+    // The current unit's sections read from the templates database; they then belong to the
+    // offer being edited.
+    void OnReopenOffer();
+
     // The options dialog; a changed interface language retranslates the windows.
     void OnOptions();
     void OnArchives();
@@ -196,6 +208,9 @@ private:
     void SetCommandHandlers();
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
+    void SetStartSheetCommandHandlers();
+    // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
+    bool LoadOpenedUnit();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();

@@ -28,6 +28,8 @@ constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 constexpr int About = 57664;
 constexpr int UnitCombo = 106;
+// the section palette's start button: the start sheet with all its pages
+constexpr int StartSheet = 1184;
 // a button of the main toolbar's resource that the frame always removes
 constexpr int SpareToolbarButton = 32852;
 

@@ -28,4 +28,10 @@ const platform::ImageStrip& PaneImages()
     return images;
 }
 
+const platform::ImageStrip& StartPageImages()
+{
+    static const platform::ImageStrip images(QStringLiteral(":/images/start-pages.svg"), 32);
+    return images;
+}
+
 } // namespace AppImages

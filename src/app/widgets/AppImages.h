@@ -14,4 +14,7 @@ const platform::ImageStrip& DrawingToolbarImages();
 // the docking panes' window icons: 0 the section form and palette panes, 1 the unit data bar
 const platform::ImageStrip& PaneImages();
 
+// the start sheet's 32-pixel page images: 0 new offer, 1 new unit, 2 open offer
+const platform::ImageStrip& StartPageImages();
+
 } // namespace AppImages

@@ -1,0 +1,91 @@
+#include "ui/CMainFrame.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "controls/CWaitDialog.h"
+#include "offer/COffer.h"
+#include "offer/widgets/CSelOfferDlg.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "ui/CDlgStart.h"
+#include "ui/CZEFView.h"
+#include "ui/CommandIds.h"
+
+void CMainFrame::SetStartSheetCommandHandlers()
+{
+    m_commands->setHandler(CommandId::OpenOffer, [this] { OnOpenOffer(); });
+    m_commands->addCommand(CommandId::StartSheet);
+    m_commands->setHandler(CommandId::StartSheet, [this] { OnStartSheet(); });
+}
+
+bool CMainFrame::LoadOpenedUnit()
+{
+    bool continueFlag = true;
+    CWaitDialog wait(&continueFlag, QString(), InterfaceText(12700));
+    CWaitDialog::Pump();
+    const bool loaded = LoadUnitSections(&wait);
+    UpdateUnitBar();
+    m_pMainView->update();
+    return loaded;
+}
+
+void CMainFrame::OnOpenOffer()
+{
+    COffer& offer = *m_document.GetOffer();
+    offer.m_bTemplateMode = false;
+    CDlgStart sheet(InterfaceText(12510), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer,
+                    nullptr, 1);
+    if (sheet.exec() != QDialog::Accepted || sheet.Result() != CDlgStart::OfferChosen)
+        return;
+    m_pMainView->ResetDrawingState();
+    if (!sheet.OfferPage()->LoadSelection(offer)) {
+        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        return;
+    }
+    LoadOpenedUnit();
+}
+
+bool CMainFrame::OnOpenOfferById(qint32 idOffer)
+{
+    COffer& offer = *m_document.GetOffer();
+    if (!offer.LoadOffer(idOffer, -1)) {
+        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        return false;
+    }
+    LoadOpenedUnit();
+    return true;
+}
+
+void CMainFrame::OnReopenOffer()
+{
+    COffer& offer = *m_document.GetOffer();
+    offer.m_bTemplateMode = true;
+    LoadOpenedUnit();
+    // the sections now belong to the offer being edited and are saved with it
+    offer.m_bTemplateMode = false;
+}
+
+void CMainFrame::OnStartSheet()
+{
+    CDlgStart sheet(InterfaceText(28030), m_document, appSessions().m_dbMacchine, this, CDlgStart::AllPages,
+                    nullptr, 3);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    switch (sheet.Result()) {
+    case CDlgStart::UnitFromTemplate:
+        OnReopenOffer();
+        break;
+    case CDlgStart::OfferChosen:
+        m_pMainView->ResetDrawingState();
+        OnOpenOfferById(sheet.OfferPage()->m_nSelectedOffer);
+        break;
+    case CDlgStart::UnitPrepared:
+        // a new unit without sections: the views show its model
+        UpdateUnitBar();
+        m_pMainView->update();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,309 @@
+#include "ui/CDlgStart.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CDateEdit.h"
+#include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
+#include "offer/COffer.h"
+#include "offer/OfferTablesFixture.h"
+#include "offer/SizeSelectionSnapshot.h"
+#include "offer/widgets/CTemplateTree.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "support/TestWorkingFolder.h"
+#include "ui/CDisegnoCtl.h"
+#include "ui/CDlgStartPage2.h"
+#include "ui/CDlgStartPage3.h"
+#include "ui/CGrid1.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// the row writers of the offer tables
+struct Rows : OfferTablesTest
+{
+    using OfferTablesTest::AddOffer;
+    using OfferTablesTest::AddUnit;
+};
+
+// The start sheet on the sample databases, in English.
+class StartSheetTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance());
+        document.OnNewDocument();
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    // The sheet, opened and shown.
+    std::unique_ptr<CDlgStart> Open(int kind)
+    {
+        auto sheet = std::make_unique<CDlgStart>(QStringLiteral("Start"), document, appSessions().m_dbMacchine,
+                                                 nullptr, kind);
+        EXPECT_TRUE(sheet->OnInitDialog());
+        sheet->show();
+        return sheet;
+    }
+
+    // A unit template of a template offer, with a picture in the templates folder.
+    qint32 AddTemplate(int split)
+    {
+        CDBCmdBase& templates = appSessions().m_dbTemplate;
+        templateOffer = Rows::AddOffer(templates, {{QStringLiteral("CLIENTE"), QStringLiteral("School")}});
+        const qint32 unit = Rows::AddUnit(templates, templateOffer, 1,
+                                          {{QStringLiteral("PosRipresa"), split},
+                                           {QStringLiteral("Verticale"), true}});
+        QFile picture(COffer::TemplatePicturePath(unit).replace(QStringLiteral(".emf"), QStringLiteral(".svg")));
+        QDir().mkpath(QFileInfo(picture).path());
+        EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20"/></svg>)");
+        return unit;
+    }
+
+    static void Type(QLineEdit& edit, const QString& text)
+    {
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+
+    static void CheckRow(CGrid1& grid, int row)
+    {
+        const QRect cell = grid.visualRect(grid.model()->index(row - 1, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    static void Choose(CTemplateTree& tree, QTreeWidgetItem* item) { tree.setCurrentItem(item); }
+
+    // "Select" for a flow and the row ticked
+    static void ChooseModel(CDlgStartPage2& page, int flow, int row)
+    {
+        Type(*page.Edit(1009), QString::number(flow));
+        page.SelectButton().click();
+        CheckRow(page.ModelGrid(), row);
+    }
+
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    qint32 templateOffer = -1;
+    platform::MessageCapture messages;
+};
+
+} // namespace
+
+TEST_F(StartSheetTest, KindsShowTheirPagesUnderTheirTabTexts)
+{
+    const auto texts = [](const CDlgStart& sheet) {
+        QStringList list;
+        for (int i = 0; i < sheet.Navigation().count(); ++i)
+            list << sheet.Navigation().item(i)->text();
+        return list;
+    };
+    auto open = Open(CDlgStart::OpenOffer);
+    EXPECT_EQ(texts(*open), QStringList{QStringLiteral("Open offer")});  // text 12510 without its mnemonic
+    EXPECT_TRUE(open->OfferPage());
+    EXPECT_FALSE(open->NewUnitPage());
+    EXPECT_FALSE(open->NewOfferPage());
+
+    auto all = Open(CDlgStart::AllPages);
+    EXPECT_EQ(texts(*all), (QStringList{InterfaceText(27000), InterfaceText(27005), InterfaceText(28000)}));
+    EXPECT_EQ(all->ActivePage(), 0);
+    EXPECT_EQ(all->NewOfferPage()->DateEdit().GetDate(), QDate::currentDate());
+
+    Offer().m_bTemplateMode = true;
+    auto templates = Open(CDlgStart::AllPages);
+    EXPECT_EQ(texts(*templates).last(), InterfaceText(28001));
+}
+
+TEST_F(StartSheetTest, ModelsFromThirteenOnTakeTheThickerPanels)
+{
+    auto sheet = Open(CDlgStart::NewOfferAndUnit);
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    const GridCore& grid = page.ModelGrid().Grid();
+
+    EXPECT_EQ(page.Edit(1011)->text(), QStringLiteral("2.5"));  // the offer's maximum
+    ChooseModel(page, 10000, 2);  // model 9
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(page.List(1015)->GetCurText(), QStringLiteral("25 mm"));
+    EXPECT_EQ(page.List(1014)->GetCurItemData(), 1);
+    EXPECT_EQ(page.m_nFaceHeight, 810);
+    EXPECT_EQ(page.m_nFaceWidth, 1220);
+
+    ChooseModel(page, 20000, 1);  // model 13
+    EXPECT_EQ(grid.GetValueRowCol(1, 4), QStringLiteral("13"));
+    EXPECT_EQ(page.List(1015)->GetCurText(), QStringLiteral("45 mm"));
+    EXPECT_EQ(page.List(1014)->GetCurItemData(), 2);
+    EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 1);
+
+    // no flow: no list, no row
+    Type(*page.Edit(1009), QStringLiteral("0"));
+    page.SelectButton().click();
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(page.m_nCurrentRow, 0);
+}
+
+TEST_F(StartSheetTest, ATemplateChoiceShowsItsPictureAndItsSecondAirFlow)
+{
+    const qint32 unit = AddTemplate(2);
+    auto sheet = Open(CDlgStart::AllPages);
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    CTemplateTree& tree = page.TemplateTree();
+    QTreeWidgetItem* offerItem = tree.topLevelItem(1)->child(0);
+    ASSERT_TRUE(offerItem);
+    EXPECT_FALSE(page.Edit(1026)->isEnabled());
+
+    Type(*page.Edit(1009), QStringLiteral("8000"));
+    Choose(tree, offerItem->child(0));
+    EXPECT_EQ(page.m_nTemplateUnit, unit);
+    EXPECT_EQ(page.m_nTemplateSplit, 2);
+    EXPECT_TRUE(page.Preview().HasPicture());
+    EXPECT_TRUE(page.Edit(1026)->isEnabled());
+    EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("8000"));  // it was empty
+    // the air flow carries on into it
+    Type(*page.Edit(1009), QStringLiteral("9000"));
+    EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("9000"));
+
+    // the offer above it is no template
+    Choose(tree, offerItem);
+    EXPECT_EQ(page.m_nTemplateUnit, -1);
+    EXPECT_FALSE(page.Preview().HasPicture());
+    Choose(tree, tree.topLevelItem(0));
+    EXPECT_EQ(page.m_nTemplateUnit, -1);
+}
+
+TEST_F(StartSheetTest, OkWithoutAModelSaysSoAndStaysOpen)
+{
+    auto sheet = Open(CDlgStart::AllPages);
+    sheet->OkButton().click();
+    EXPECT_EQ(sheet->ActivePage(), 1);  // from the new offer on to the new unit
+    messages.clear();
+    sheet->OkButton().click();
+    EXPECT_EQ(messages.texts(), QStringList{InterfaceText(21450)});
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->Result(), CDlgStart::NoResult);
+}
+
+TEST_F(StartSheetTest, OkWithAModelPreparesTheUnitInANewOffer)
+{
+    Offer().m_arrUnitRows.append(RigheOffertaS());
+    Offer().m_strCopyTo = QStringLiteral("Sales office");
+    auto sheet = Open(CDlgStart::AllPages);
+    Type(*sheet->NewOfferPage()->Edit(1010), QStringLiteral("Acme Oy"));
+    Type(*sheet->NewOfferPage()->Edit(1014), QStringLiteral("30 days"));
+    sheet->NewOfferPage()->NotesEdit().setPlainText(QStringLiteral("Roof unit"));
+    sheet->OkButton().click();
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    Type(*page.Edit(1011), QStringLiteral("2.5"));
+    ChooseModel(page, 10000, 1);  // model 8 at 3.31 m/s
+    sheet->OkButton().click();
+
+    EXPECT_EQ(sheet->Result(), CDlgStart::UnitPrepared);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    const COffer& offer = Offer();
+    EXPECT_EQ(offer.m_nIdModel, 8);
+    EXPECT_EQ(offer.m_strModelCode, QStringLiteral("SAMPLE 08"));
+    EXPECT_EQ(offer.m_nModelNumber, 8);
+    EXPECT_DOUBLE_EQ(offer.m_dFaceVelocity, 3.31);
+    EXPECT_DOUBLE_EQ(offer.m_dHeight, 950.0);
+    EXPECT_DOUBLE_EQ(offer.m_dWidth, 1220.0);
+    EXPECT_EQ(offer.m_nInnerHeight, 750);
+    EXPECT_EQ(offer.m_nInnerWidth, 1120);
+    EXPECT_EQ(offer.m_nAirFlow, 10000);
+    EXPECT_EQ(offer.m_nReturnAirFlow, 0);
+    EXPECT_DOUBLE_EQ(offer.m_dMaxFaceVelocity, 2.5);
+    EXPECT_EQ(offer.m_nPanelThicknessCode, 1);
+    EXPECT_EQ(offer.m_nInnerMaterial, 1);
+    EXPECT_EQ(offer.m_nInsulation, 1);
+    EXPECT_EQ(offer.m_nIdUnitRow, -1);
+    EXPECT_TRUE(offer.m_bNewOffer);
+    EXPECT_TRUE(offer.m_arrUnitRows.isEmpty());
+    EXPECT_TRUE(offer.m_strCopyTo.isEmpty());
+    EXPECT_EQ(offer.m_strCustomer, QStringLiteral("Acme Oy"));
+    EXPECT_EQ(offer.m_strPayment, QStringLiteral("30 days"));
+    EXPECT_EQ(offer.m_strNotes, QStringLiteral("Roof unit"));
+    EXPECT_EQ(offer.m_dtOffer.date(), QDate::currentDate());
+}
+
+TEST_F(StartSheetTest, ATemplateGivesItsUnitAndTheSecondPartsFlow)
+{
+    const qint32 unit = AddTemplate(2);
+    auto sheet = Open(CDlgStart::AllPages);
+    Type(*sheet->NewOfferPage()->Edit(1010), QStringLiteral("Acme Oy"));
+    sheet->SetActivePage(1);
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    ChooseModel(page, 10000, 1);  // model 8: inner face 750 x 1120 mm
+    Choose(page.TemplateTree(), page.TemplateTree().topLevelItem(1)->child(0)->child(0));
+    Type(*page.Edit(1026), QStringLiteral("6048"));
+    sheet->OkButton().click();
+
+    EXPECT_EQ(sheet->Result(), CDlgStart::UnitFromTemplate);
+    const COffer& offer = Offer();
+    EXPECT_EQ(offer.m_nIdUnitRow, unit);
+    EXPECT_TRUE(offer.m_bVertical);
+    EXPECT_FALSE(offer.m_bTemplateMode);
+    EXPECT_TRUE(offer.m_bNewOffer);
+    EXPECT_EQ(offer.m_nIdOffer, -1);
+    // the header typed on the sheet, not the template offer's
+    EXPECT_EQ(offer.m_strCustomer, QStringLiteral("Acme Oy"));
+    EXPECT_EQ(offer.m_nIdModel, 8);
+    EXPECT_EQ(offer.m_nReturnAirFlow, 6048);
+    // 6048 m3/h = 1.68 m3/s through the inner face of the unit's row
+    const double face = offer.GetInnerHeight(99) * offer.GetRowBaseWidth(99) / 1e6;
+    ASSERT_GT(face, 0.0);
+    EXPECT_NEAR(offer.m_dReturnFaceVelocity, 1.68 / face, 1e-9);
+}
+
+TEST_F(StartSheetTest, CancelLeavesTheOfferAsItWas)
+{
+    Offer().m_strCustomer = QStringLiteral("Before");
+    Offer().m_dMaxFaceVelocity = 2.8;
+    Offer().SetAirFlow(4000, 99);
+    const SizeSelectionSnapshot before(Offer());
+    auto sheet = Open(CDlgStart::AllPages);
+    Type(*sheet->NewOfferPage()->Edit(1010), QStringLiteral("Typed"));
+    sheet->OkButton().click();
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    Type(*page.Edit(1011), QStringLiteral("3"));
+    ChooseModel(page, 20000, 1);  // model 13 chooses the thicker panels
+    ASSERT_EQ(page.List(1015)->GetCurItemData(), 2);
+    sheet->CancelButton().click();
+
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_TRUE(before.Matches(Offer()));
+    EXPECT_EQ(Offer().m_strCustomer, QStringLiteral("Before"));
+    EXPECT_DOUBLE_EQ(Offer().m_dMaxFaceVelocity, 2.8);
+    EXPECT_EQ(Offer().m_nAirFlow, 4000);
+}
+
+TEST_F(StartSheetTest, EnterMovesToTheNextField)
+{
+    auto sheet = Open(CDlgStart::AllPages);
+    CDlgStartPage3& page = *sheet->NewOfferPage();
+    page.Edit(1010)->setFocus();
+    QApplication::setActiveWindow(sheet.get());
+    QTest::keyClick(page.Edit(1010), Qt::Key_Return);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), page.Edit(1016));
+    EXPECT_EQ(sheet->ActivePage(), 0);
+}

@@ -8,3 +8,10 @@ inline QString InterfaceText(int textNumber)
     QString text;
     return g_Language.GetText(textNumber, text);
 }
+
+// The text of a number in the print language: data sheets, report pages and Word texts.
+inline QString PrintText(int textNumber)
+{
+    QString text;
+    return g_PrintLanguage.GetText(textNumber, text);
+}

@@ -20,13 +20,6 @@ using platform::word::WordDocument;
 
 namespace {
 
-// the text of a number in the print language; empty when the language has none
-QString PrintText(int textNumber)
-{
-    QString text;
-    return g_PrintLanguage.GetText(textNumber, text);
-}
-
 // The print-language text that a table gives a value; empty for a value it does not list.
 QString PrintTextOf(int value, std::initializer_list<std::pair<int, int>> textsByValue)
 {

@@ -6,3 +6,8 @@ CUmidifPacco::CUmidifPacco()
     SetNameText(10370);
     m_strLayoutFile = QStringLiteral("umidifpacco.ogl");
 }
+
+// The kind's own equipment has no price lines yet.
+void CUmidifPacco::BuildPriceItems()
+{
+}

@@ -7,4 +7,6 @@ class CUmidifPacco : public CUmidificatore
 {
 public:
     CUmidifPacco();
+
+    void BuildPriceItems() override;
 };

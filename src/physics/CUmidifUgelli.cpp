@@ -6,3 +6,8 @@ CUmidifUgelli::CUmidifUgelli()
     SetNameText(10380);
     m_strLayoutFile = QStringLiteral("UmidifUgelli.ogl");
 }
+
+// The kind's own equipment has no price lines yet.
+void CUmidifUgelli::BuildPriceItems()
+{
+}

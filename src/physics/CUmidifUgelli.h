@@ -7,4 +7,6 @@ class CUmidifUgelli : public CUmidificatore
 {
 public:
     CUmidifUgelli();
+
+    void BuildPriceItems() override;
 };

@@ -6,3 +6,8 @@ CUmidifVapore::CUmidifVapore()
     SetNameText(10360);
     m_strLayoutFile = QStringLiteral("umidifvapore.ogl");
 }
+
+// The kind's own equipment has no price lines yet.
+void CUmidifVapore::BuildPriceItems()
+{
+}

@@ -7,4 +7,6 @@ class CUmidifVapore : public CUmidificatore
 {
 public:
     CUmidifVapore();
+
+    void BuildPriceItems() override;
 };

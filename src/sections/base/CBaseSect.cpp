@@ -293,7 +293,7 @@ void CBaseSect::AddConnectionPoints()
 {
 }
 
-void CBaseSect::SetConnectionSide()
+void CBaseSect::SetConnectionSide(bool)
 {
 }
 

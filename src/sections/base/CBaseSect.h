@@ -299,7 +299,8 @@ public:
     // the panel thickness of the unit's part from the split on.
     virtual void SelectDoorHardware();
     virtual void AddConnectionPoints();
-    virtual void SetConnectionSide();
+    // Kinds reset what depends on the connection side; the base keeps everything.
+    virtual void SetConnectionSide(bool flag);
     virtual double GetLength();
     virtual double GetSideExtra1();
     virtual double GetSideExtra2();

@@ -1,6 +1,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "sections/base/RichTextTarget.h"
@@ -10,13 +11,6 @@ namespace {
 double PositiveOrZero(double value)
 {
     return value > 0.0 ? value : 0.0;
-}
-
-QString PrintText(int textNumber)
-{
-    QString text;
-    g_PrintLanguage.GetText(textNumber, text);
-    return text;
 }
 
 } // namespace

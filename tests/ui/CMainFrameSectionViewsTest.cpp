@@ -1,4 +1,4 @@
-#include "ui/CMainFrame.h"
+#include "ui/UnitFrameFixture.h"
 
 #include "app/AppGlobals.h"
 #include "app/CHintObj.h"
@@ -69,31 +69,25 @@ public:
 const QStringList kRecordedClasses{QStringLiteral("CVentilView"), QStringLiteral("CPlenumView")};
 
 // The main window on the sample databases, with the fan and plenum views recording.
-class SectionViewsTest : public testing::Test
+class SectionViewsTest : public UnitFrameTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-        ASSERT_TRUE(theApp.InitInstance());
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
+        UnitFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         frame->show();
         for (const QString& name : kRecordedClasses)
             SectionViewClasses::Register(name, [this](CZEFDoc*) { return new RecordingView(log); });
-        // the stand-in cases start without the grid view the frame registers
-        SectionViewClasses::Register(QStringLiteral("CBaseGrid"), {});
     }
     void TearDown() override
     {
         for (const QString& name : kRecordedClasses + QStringList{QStringLiteral("CBaseGrid")})
             SectionViewClasses::Register(name, {});
-        frame.reset();
-        theApp.ExitInstance();
+        UnitFrameTest::TearDown();
     }
 
-    COffer& Offer() const { return *document.GetOffer(); }
     CWorkspaceBar& Pane() const { return *frame->GetSectionFormPane(); }
 
     // a section of the type code at the end of the unit, with its view
@@ -106,14 +100,6 @@ protected:
     {
         for (const int code : codes)
             ASSERT_TRUE(Add(code)) << code;
-    }
-
-    QList<int> SectionTypes() const
-    {
-        QList<int> types;
-        for (int i = 0; i < Offer().GetSectionCount(); ++i)
-            types.append(Offer().GetSection(i)->GetTypeCode());
-        return types;
     }
 
     // every view edits the section at its own index, and that section knows it
@@ -131,9 +117,6 @@ protected:
 
     static void DeleteLaterViews() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    TestWorkingFolder folder;
-    CZEFDoc document;
-    std::unique_ptr<CMainFrame> frame;
     QStringList log;
 };
 
@@ -282,15 +265,15 @@ TEST_F(SectionViewsTest, DeletingAFanTakesItsCompanionAlong)
         AddAll(c.unit);
         frame->OnShowSectionView(c.deleted);
         EXPECT_EQ(frame->OnDeleteSection(c.deleted), 1);
-        EXPECT_EQ(SectionTypes(), c.left) << c.deleted;
+        EXPECT_EQ(Types(), c.left) << c.deleted;
         ExpectViewsInStepWithSections();
         EXPECT_EQ(Pane().GetShownView(), Pane().GetEmptyView());
     }
     // no section there: nothing happens
-    const QList<int> before = SectionTypes();
+    const QList<int> before = Types();
     for (const int index : {int(before.size()), 99, -1})
         EXPECT_EQ(frame->OnDeleteSection(index), 0) << index;
-    EXPECT_EQ(SectionTypes(), before);
+    EXPECT_EQ(Types(), before);
 }
 
 TEST_F(SectionViewsTest, DeletingTheOnlyFanAndCompanionResetsTheUnitDrawing)
@@ -372,7 +355,7 @@ TEST_F(SectionViewsTest, AViewThatCannotBeMadeLeavesItsPlaceEmpty)
 
     // deleting the fan without a view takes its empty place, and its companion with its place
     EXPECT_EQ(frame->OnDeleteSection(3), 1);
-    EXPECT_EQ(SectionTypes(), (QList<int>{10, 25, 26, 26}));
+    EXPECT_EQ(Types(), (QList<int>{10, 25, 26, 26}));
     ASSERT_EQ(frame->GetSectionViews().size(), 4);
     EXPECT_EQ(dynamic_cast<CBaseView*>(frame->GetSectionViews()[3])->m_pSect, Offer().GetSection(3));
     EXPECT_EQ(frame->OnDeleteSection(1), 1);

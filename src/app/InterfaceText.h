@@ -9,7 +9,8 @@ inline QString InterfaceText(int textNumber)
     return g_Language.GetText(textNumber, text);
 }
 
-// The text of a number in the print language: data sheets, report pages and Word texts.
+// The text of a number in the print language (data sheets, report pages, Word texts); empty when
+// the language lacks it.
 inline QString PrintText(int textNumber)
 {
     QString text;

@@ -1,7 +1,6 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
-#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "sections/base/RichTextTarget.h"
@@ -11,6 +10,14 @@ namespace {
 double PositiveOrZero(double value)
 {
     return value > 0.0 ? value : 0.0;
+}
+
+// one blank for a number the print language lacks
+QString PrintTextOrBlank(int textNumber)
+{
+    QString text;
+    g_PrintLanguage.GetText(textNumber, text);
+    return text;
 }
 
 } // namespace
@@ -40,7 +47,7 @@ void CBaseSect::GetTooltipText(QString& text)
 void CBaseSect::ExpandTextCode(int start, const QString& cellText, QString& text)
 {
     const int number = CellCodeNumber(start, cellText);
-    text = number != 0 ? PrintText(number) : QString::number(m_nPosition);
+    text = number != 0 ? PrintTextOrBlank(number) : QString::number(m_nPosition);
 }
 
 void CBaseSect::ExpandAccessoryCode(int start, const QString& cellText, QString& text)
@@ -62,7 +69,7 @@ void CBaseSect::ExpandAccessoryCode(int start, const QString& cellText, QString&
         return;
     }
     const auto textNumber = m_mapAccessoryTexts.constFind(value);
-    text = textNumber != m_mapAccessoryTexts.constEnd() ? PrintText(*textNumber)
+    text = textNumber != m_mapAccessoryTexts.constEnd() ? PrintTextOrBlank(*textNumber)
                                                          : QStringLiteral("#Err 02");
 }
 

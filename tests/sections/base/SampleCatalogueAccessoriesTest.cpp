@@ -109,9 +109,22 @@ TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessori
 {
     CBaseSectGrid humidifier(17);
     const QList<AccessoryKindRow> kinds = humidifier.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 1);
+    ASSERT_EQ(kinds.size(), 2);
     EXPECT_EQ(kinds[0].values, (QList<qint32>{209, 210, 306, 558, 606}));
     EXPECT_EQ(humidifier.GetAccessoryValue(78), 209);
+    EXPECT_EQ(kinds[1].kind, 80) << "the distributors' material";
+    // the pack's and the nozzles' kinds, each with one default
+    for (const auto& [type, expected] : {std::pair{18, QList<qint32>{118, 66, 68, 207, 247, 248}},
+                                         std::pair{19, QList<qint32>{204, 71, 73, 203}}}) {
+        CBaseSectGrid section(type);
+        QList<qint32> found;
+        for (const AccessoryKindRow& kind : section.LoadAccessoryCatalogue(accessories)) {
+            found.append(kind.kind);
+            EXPECT_EQ(section.GetAccessoryValue(kind.kind), kind.defaultValue) << kind.kind;
+            EXPECT_TRUE(kind.values.contains(kind.defaultValue)) << kind.kind;
+        }
+        EXPECT_EQ(found, expected) << type;
+    }
 
     CBaseSectGrid lamp(32);
     EXPECT_TRUE(lamp.LoadAccessoryCatalogue(accessories).isEmpty());

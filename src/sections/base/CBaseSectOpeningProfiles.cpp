@@ -26,17 +26,18 @@ constexpr double kTwinWallProfileX = 2175.0;
 // side profiles need this much room beside the opening
 constexpr double kSideRoom = 100.0;
 
-// An opening wider than a panel (a standard damper a little sooner) is split by a frame.
+// An opening this wide (a standard damper a little sooner) is split by a frame.
 bool IsWideOpening(double width, double sizeA, bool standard)
 {
     return width > 2480.0 || (standard && sizeA > 2350.0);
 }
 
-// Where the frame crosses a wide opening: at the wider of the two panel sizes when the rest
-// of the opening still takes a whole panel.
+// Where the frame crosses a wide opening: at 1870 mm when more than 1260 mm would be left
+// beyond 1565 mm, else at 1565 mm.
+constexpr double kLowWideFrame = 1565.0;
 double WideOpeningFrame(double width)
 {
-    return width - 1565.0 > 1260.0 ? 1870.0 : 1565.0;
+    return width - kLowWideFrame > 1260.0 ? 1870.0 : kLowWideFrame;
 }
 
 // The opening of a standard damper: a fixed opening in a low unit; elsewhere one profile more
@@ -73,7 +74,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
     const bool standard = damper.standardFlag != 0;
     const bool twin = damper.count == 2;
     CSortingArray& top = ModuleFace(module, kTopFace).omegas;
-    const qsizetype before = top.size();
+    const qsizetype profilesBefore = top.size();
 
     bool startProfile = false;
     const CBaseSect* previous = offer.GetPrevSection(p, 1);
@@ -97,7 +98,8 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
             const double x = start + length;
             if (standard)
                 length = StandardOpeningLength(length, height, damper.sizeB);
-            if (IsWideOpening(width, damper.sizeA, standard) && damper.count == 1 && !IsAloneInModule()) {
+            if (IsWideOpening(width, damper.sizeA, standard) && damper.count == 1
+                && !IsAloneInModule()) {
                 const double frame = WideOpeningFrame(width);
                 double alongModule = start + sectionLength;
                 for (int n = 1;; ++n) {
@@ -118,10 +120,13 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
                 AddProfile(module, kTopFace, width - damper.sizeA - 40.0, height - length, length,
                            false, true);
         }
-        // the recuperator's short opening gets its own end profile, like the one before it
-        if (m_nTypeCode == kPlateRecuperator && damper.sizeB < sectionLength / 2.0 && top.size() > before) {
+        // a recuperator's opening shorter than half the section gets one more profile: a copy of
+        // the last one, moved to the opening's end
+        if (m_nTypeCode == kPlateRecuperator && damper.sizeB < sectionLength / 2.0
+            && top.size() > profilesBefore) {
             infoOmega end = top.last();
-            end.positionX = start + damper.sizeB - kProfileWidth + (startProfile ? kProfileWidth : 0.0);
+            end.positionX
+                = start + damper.sizeB - kProfileWidth + (startProfile ? kProfileWidth : 0.0);
             top.append(end);
         }
     } else if (damper.sizeB < sectionLength / 2.0 || !IsJunction(offer.GetNextSection(p, 1))) {
@@ -170,8 +175,9 @@ bool CBaseSect::AddOpeningProfilesB(infoPannelliSezione& module, const CBaseSect
         if (IsWideOpening(damper.sizeA, damper.sizeA, standard)) {
             const double frame = WideOpeningFrame(width);
             AddProfile(module, wall, 0.0, y, frame, true, true);
-            AddProfile(module, wall, frame + kProfileWidth, y, width - frame - kProfileWidth, true, true);
-            AddProfile(module, wall, 1565.0, 0.0, height, false, false);
+            AddProfile(module, wall, frame + kProfileWidth, y, width - frame - kProfileWidth, true,
+                       true);
+            AddProfile(module, wall, kLowWideFrame, 0.0, height, false, false);
         } else {
             AddProfile(module, wall, 0.0, y, width, true, true);
         }

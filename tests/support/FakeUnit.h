@@ -50,6 +50,7 @@ public:
     bool HasDamperActuator() override { return actuator; }
     int GetNoIndex() override { return noIndex; }
     bool IsReturnFan() const override { return returnFan; }
+    double AdjustDimension(double x, int) override { return x + dimensionAdjustment; }
     void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
     {
         sideAccessoryCalls.append({originX, value});
@@ -69,6 +70,7 @@ public:
     bool actuator = false;                // HasDamperActuator
     int noIndex = -1;                     // GetNoIndex
     bool returnFan = false;               // IsReturnFan
+    double dimensionAdjustment = 0.0;     // added by AdjustDimension
     QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 

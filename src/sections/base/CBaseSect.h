@@ -429,6 +429,20 @@ public:
     // Height of a vertical profile: the net height, cut to the door limit beside no mixing
     // chamber or coil.
     double GetProfileHeight();
+    // Profiles around a damper opening of the holder's damper record, appended to one face of
+    // the module; each answers whether the record sizes an opening. A: an opening in the top, x
+    // offset from the module start. B: an opening in an end wall (face code 0) or in the top (4),
+    // on the unit's outlet wall for the last section. C: a side opening at an offset; D: a side
+    // opening centred in the section, raised by yOffset. Side 0 the inspection side's wall, 1 the
+    // wall opposite. std::out_of_range for a face the module does not have.
+    bool AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect& holder,
+                             infoSerranda damper, double xOffset);
+    bool AddOpeningProfilesB(infoPannelliSezione& module, const CBaseSect& holder,
+                             const infoSerranda& damper, int faceCode);
+    bool AddOpeningProfilesC(infoPannelliSezione& module, const CBaseSect& holder,
+                             infoSerranda damper, double xOffset, int side);
+    bool AddOpeningProfilesD(infoPannelliSezione& module, const CBaseSect& holder,
+                             infoSerranda damper, double xOffset, double yOffset, int side);
     virtual bool NeedsProfile();
     virtual double GetDefault1870();
     virtual int GetMinPanelDifference(const infoPannelliSezione* module);
@@ -621,6 +635,13 @@ protected:
     // The face list index of a rule's face code (-1 to -4 the side walls by the unit's
     // inspection and connection sides).
     int SideWallFace(int faceCode) const;
+
+    // The face of the module at that index in its face list; std::out_of_range past its end.
+    static infoPareteSezione& ModuleFace(infoPannelliSezione& module, int index);
+    // Appends a profile with the fields of a new one: no panels, no end position, type -1.
+    static void AddProfile(infoPannelliSezione& module, int face, double x, double y,
+                           double length, bool horizontal, bool divisionOnly = false,
+                           double endPosition = 0.0);
 
     // The steps of ComputeFrameProfiles.
     void AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOAccessor& rule);

@@ -28,24 +28,22 @@ constexpr int kJointFace = -5;
 // the mixing chamber's accessory that says where its dampers are
 constexpr int kDamperPlace = 250;
 
-// The face list index of a module face; a face the module does not have is an index error the
-// casing model reports.
-infoPareteSezione& Face(infoPannelliSezione& module, int index)
+} // namespace
+
+// A face the module does not have is an index error the casing model reports.
+infoPareteSezione& CBaseSect::ModuleFace(infoPannelliSezione& module, int index)
 {
     if (index < 0 || index >= module.faces.size())
         throw std::out_of_range("no such module face");
     return module.faces[index];
 }
 
-// A profile with the fields of a new one: no panels, no end position, profile type -1.
-void AddProfile(infoPannelliSezione& module, int face, double x, double y, double length,
-                bool horizontal, bool divisionOnly = false, double endPosition = 0.0)
+void CBaseSect::AddProfile(infoPannelliSezione& module, int face, double x, double y,
+                           double length, bool horizontal, bool divisionOnly, double endPosition)
 {
-    Face(module, face).AddOmega(x, y, length, horizontal, 0, -1, -1, divisionOnly, false, 0, 0,
-                                endPosition, -1);
+    ModuleFace(module, face).AddOmega(x, y, length, horizontal, 0, -1, -1, divisionOnly, false, 0,
+                                      0, endPosition, -1);
 }
-
-} // namespace
 
 double CBaseSect::EvaluateRuleValue(const QString& text)
 {
@@ -132,8 +130,8 @@ void CBaseSect::AddIntermediateProfile(infoPannelliSezione& module)
         length += next->GetLength();
     }
     const int face = offer.m_nInspectionSide == 1 ? 1 : 3;
-    Face(module, face).AddOmega(module.length, limit, length, true, 0, -1, -1, false, false, 0, 0,
-                                0.0, 0);
+    ModuleFace(module, face).AddOmega(module.length, limit, length, true, 0, -1, -1, false, false,
+                                      0, 0, 0.0, 0);
 }
 
 namespace {
@@ -467,7 +465,7 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
         return;
     const bool afterModuleStart = HasDamperDimensions();
     const int face = Offer().m_nInspectionSide == 1 ? 1 : 3;
-    QList<svilPann>& panels = Face(module, face).panels;
+    QList<svilPann>& panels = ModuleFace(module, face).panels;
     for (svilPann& panel : panels) {
         const bool opening = (panel.lucex == m_dDoorWidth && panel.lucey == m_dDoorHeight)
                              || (panel.lucex == m_dDoorHeight && panel.lucey == m_dDoorWidth);

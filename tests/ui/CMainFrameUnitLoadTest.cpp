@@ -121,6 +121,11 @@ TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
         lines.append(label->text());
     EXPECT_TRUE(lines.contains(QStringLiteral("Loading the sections of offer ") + Offer().m_strOfferNumber))
         << lines.join(u'|').toStdString();
+
+    // loaded again, the unit and its views are there once
+    ASSERT_TRUE(frame->LoadUnitSections(nullptr));
+    EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
+    EXPECT_EQ(frame->GetSectionViews().size(), 2);
 }
 
 TEST_P(UnitLoadTest, AnEmptyUnitLoadsNothingAndStaysSavable)

@@ -1,9 +1,9 @@
 // Loading a stored unit of 20 sections into the main window, offscreen: the unit row, the
 // sections with their catalogue data, stored values and accessories, a form view for each, the
-// recompute and the unit bar; the views of the unit loaded before are destroyed on the way, as
-// when the user switches units. On the sample databases in a program folder of SQLite files and,
-// with the test server (eval "$(scripts/test-postgres.sh)"), on PostgreSQL; without one that run
-// is skipped with its reason.
+// recompute and the unit bar, and the window laid out and painted; the views of the unit loaded
+// before are destroyed on the way, as when the user switches units. On the sample databases in
+// a program folder of SQLite files and, with the test server (eval "$(scripts/test-postgres.sh)"),
+// on PostgreSQL; without one that run is skipped with its reason.
 // Run: build/release/benchmarks/unit_load
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
@@ -65,7 +65,9 @@ void LoadInto(benchmark::State& state, CMainFrame& frame, COffer& offer, const p
         if (!offer.LoadUnit(unit) || !frame.LoadUnitSections(nullptr)
             || frame.GetSectionViews().size() != qsizetype(std::size(kSectionTypes)))
             state.SkipWithError("the load failed");
-        // the views of the unit before go, as the event loop would take them
+        // what the event loop does once the load returns: lay out and paint the window, and
+        // delete the views of the unit before
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (!capture.messages().isEmpty())

@@ -16,16 +16,19 @@
         return 0;                                                                                  \
     }
 
-// The main of a benchmark that paints: the GUI application object, offscreen unless the
-// environment names a platform, so no display is needed.
-#define ZEF_QT_GUI_BENCHMARK_MAIN()                                                                \
+// The main of a benchmark that paints (Application QGuiApplication) or makes windows
+// (QApplication, whose header the benchmark includes): offscreen unless the environment names a
+// platform, so no display is needed.
+#define ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(Application)                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        QGuiApplication app(argc, argv);                                                           \
+        Application app(argc, argv);                                                               \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
     }
+
+#define ZEF_QT_GUI_BENCHMARK_MAIN() ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QGuiApplication)

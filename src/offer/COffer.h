@@ -110,8 +110,9 @@ public:
     // The loaded unit's section rows in their order (one bound value: the unit key).
     static QString BuildSectionsQuery();
     // Rebuilds the loaded unit's sections from the stored rows through the factory, each reading
-    // its catalogue data and its stored values, then the extra junctions and inspections. On
-    // failure the offer is left with no sections and no unit key.
+    // its catalogue data and its stored values, then the extra junctions and inspections; the
+    // sections held before are replaced. On failure the offer is left with no sections and no
+    // unit key.
     bool LoadUnitSections(ProgressIndicator* progress = nullptr);
     bool LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow);
     // False while the offer holds a unit that was not loaded whole: saving it would overwrite

@@ -281,6 +281,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
 {
     if (m_nIdUnitRow == -1)
         return false;
+    // the stored rows are the whole unit: what an earlier load built goes, so nothing is loaded twice
+    ClearSections();
+    m_nSplitIndex = -1;
     CDBCmdBase& session = GetSession();
     CRowset rows;
     if (!session.query(BuildSectionsQuery(), {m_nIdUnitRow}, rows)) {

@@ -469,6 +469,31 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
     EXPECT_TRUE(loaded.m_bUnitReady);
 }
 
+TEST_P(OfferLoadTest, LoadingTheSectionsAgainReplacesThem)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1);
+    AddSection(Offers(), unit, 21, 0);
+    const qint32 filter = AddSection(Offers(), unit, 10, 1, 0, 0, 1);
+    AddAccessory(Offers(), unit, filter, 3, 33);
+    AddSection(Offers(), unit, 26, 2);
+
+    RecordingViews views;  // outlives the offer, which tells it when its sections go
+    COffer loaded;
+    loaded.SetViews(&views);
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    for (int load = 1; load <= 2; ++load) {
+        views.events.clear();
+        ASSERT_TRUE(loaded.LoadUnitSections()) << load;
+        EXPECT_EQ(TypesOf(loaded), (QList<int>{21, 10, 26})) << load;
+        EXPECT_EQ(views.events, (QStringList{"destroy", "view 21", "view 10", "view 26", "rebuilt"})) << load;
+        EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(3), 33) << load;
+        EXPECT_EQ(loaded.m_nSplitIndex, 1) << load;
+        EXPECT_EQ(loaded.m_nSplitMarkPos, 2) << load;
+        EXPECT_TRUE(loaded.CanSaveUnit()) << load;
+    }
+}
+
 TEST_P(OfferLoadTest, SwitchingUnitsReplacesTheSectionsAndTheExtras)
 {
     const qint32 offer = AddOffer(Offers());

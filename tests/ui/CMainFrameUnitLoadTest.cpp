@@ -121,6 +121,11 @@ TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
         lines.append(label->text());
     EXPECT_TRUE(lines.contains(QStringLiteral("Loading the sections of offer ") + Offer().m_strOfferNumber))
         << lines.join(u'|').toStdString();
+
+    // loaded again, the unit and its views are there once
+    ASSERT_TRUE(frame->LoadUnitSections(nullptr));
+    EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
+    EXPECT_EQ(frame->GetSectionViews().size(), 2);
 }
 
 TEST_P(UnitLoadTest, AnEmptyUnitLoadsNothingAndStaysSavable)
@@ -181,6 +186,32 @@ TEST_P(UnitLoadTest, ChoosingAnotherUnitLoadsItAfterAYes)
     EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
     EXPECT_EQ(frame->GetSectionViews().size(), 2);
     EXPECT_EQ(units.currentData().toInt(), second);
+}
+
+TEST_P(UnitLoadTest, ATemplateUnitLoadsFromTheTemplatesDatabase)
+{
+    COffer stored;
+    stored.StartNewOffer(true);
+    stored.m_strReference = QStringLiteral("roof unit");
+    stored.CreateSection(21, -1)->SetAccessoryValue(1, 121);
+    stored.CreateSection(24, -1);
+    stored.RenumberSections(false);
+    ASSERT_TRUE(stored.SaveUnitAsTemplate());
+
+    // the offers database holds another unit, in fresh databases under the same keys
+    const qint32 offer = Rows::AddOffer(Offers());
+    Rows::AddSection(Offers(), Rows::AddUnit(Offers(), offer, 1), 10, 0);
+
+    Offer().m_bTemplateMode = true;
+    ASSERT_TRUE(Offer().LoadOffer(stored.m_nIdOffer, -1));
+    MessageCapture messages;
+    ASSERT_TRUE(frame->LoadUnitSections(nullptr));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(SectionTypes(), (QList<int>{21, 24}));
+    EXPECT_EQ(Offer().GetSection(0)->GetAccessoryValue(1), 121);
+    EXPECT_EQ(frame->GetSectionViews().size(), 2);
+    EXPECT_TRUE(Offer().CanSaveUnit());
+    EXPECT_EQ(frame->GetUnitCombo()->currentText(), QStringLiteral("TMP0 - roof unit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitLoadTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -231,6 +231,7 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::PreviousPane, [this] { CyclePaneFocus(-1); });
     SetEditCommandHandlers();
     SetSaveCommandHandlers();
+    SetPriceCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

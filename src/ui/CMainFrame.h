@@ -157,6 +157,9 @@ public:
     bool OnSaveUnitAsTemplate();
     // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
     void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
+    // The price command: the grids write into the sections, then the unit price sheet; after
+    // OK the unit bar shows the price.
+    void OnPriceCalculation();
 
 private:
     void CreateMenuBar();
@@ -167,6 +170,7 @@ private:
     void SetCommandHandlers();
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
+    void SetPriceCommandHandlers();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();

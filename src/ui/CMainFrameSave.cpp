@@ -67,6 +67,11 @@ void CMainFrame::SetSaveCommandHandlers()
 {
     m_commands->addCommand(CommandId::SaveUnitAsTemplate);
     m_commands->setHandler(CommandId::SaveOffer, [this] { OnSaveOffer(); });
+    // a unit is saved once it has a price (the price command) or extra price lines
+    m_commands->setUpdateHandler(CommandId::SaveOffer, [this](platform::CommandState& state) {
+        const COffer& offer = *m_document.GetOffer();
+        state.Enable((offer.HasPrice() || !offer.m_arrExtraPrices.isEmpty()) && !offer.m_bProductionMode);
+    });
     m_commands->setHandler(CommandId::SaveUnitAsTemplate, [this] { OnSaveUnitAsTemplate(); });
     // the keys of a unit of the offers database mean nothing in the templates database
     m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {

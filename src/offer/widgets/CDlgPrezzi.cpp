@@ -17,11 +17,15 @@
 #include "sections/base/CBaseSect.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,6 +147,7 @@ CDlgPrezzi::CDlgPrezzi(CZEFDoc& document, QWidget* parent)
     prices->addWidget(euro(), 0, 2);
     prices->addWidget(caption(914800, nullptr), 1, 0);
     prices->addWidget(value(PreviousPrice), 1, 1);
+    prices->addWidget(euro(), 1, 2);
     prices->addWidget(caption(17060, nullptr), 2, 0);
     prices->addWidget(value(UnitPrice), 2, 1);
     prices->addWidget(value(CurrencyName), 2, 2, 1, 2);
@@ -223,24 +228,34 @@ void CDlgPrezzi::InitExtraPriceGrid()
         grid.SetValueRange(GridRange(row, 1), line.DESCR);
         grid.SetValueRange(GridRange(row, 2), FormatCurrency(line.PREZZO));
     }
+    // the lines need no numbers
+    grid.HideCols(0, 0);
     m_grid->Initialize();
     m_grid->setMinimumHeight(m_grid->fontMetrics().lineSpacing() * 8);
+    m_grid->setMinimumWidth(m_grid->fontMetrics().averageCharWidth() * 60);
+    m_grid->viewport()->installEventFilter(this);
     FitGridColumns();
 }
 
 void CDlgPrezzi::FitGridColumns()
 {
-    // the description takes 80 % of the width, the amount the rest less a margin
+    // the description takes 80 % of the width, the amount the rest less a margin, but never
+    // less than a large amount or its heading needs
     GridCore& grid = m_grid->Grid();
     const int width = m_grid->viewport()->width();
-    grid.SetColWidth(1, 1, width * 8 / 10);
-    grid.SetColWidth(2, 2, width - width * 8 / 10 - 10);
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    const int amountNeeds = 16 + std::max(metrics.horizontalAdvance(FormatCurrency(Currency(999999999, 0))),
+                                          metrics.horizontalAdvance(InterfaceText(17110)));
+    const int amount = std::max(width - width * 8 / 10 - 10, amountNeeds);
+    grid.SetColWidth(2, 2, amount);
+    grid.SetColWidth(1, 1, std::max(width - amount - 10, amount));
 }
 
-void CDlgPrezzi::resizeEvent(QResizeEvent* event)
+bool CDlgPrezzi::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    FitGridColumns();
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        FitGridColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CDlgPrezzi::ReadControls()

@@ -71,7 +71,8 @@ public:
     QPushButton& CalculateButton() const { return *m_calculate; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // the grid's columns follow its width
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetCaptions();

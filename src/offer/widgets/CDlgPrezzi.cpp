@@ -314,9 +314,10 @@ void CDlgPrezzi::ShowNotes()
         notes.append(InterfaceText(914805));
     QStringList names;
     for (const int index : m_offer.SectionsWithoutOwnPrice()) {
-        QString name;
-        m_offer.GetSection(index)->GetPrintNameText(name);
-        names.append(QStringLiteral("%1. %2").arg(index + 1).arg(name.trimmed()));
+        const CBaseSect& section = *m_offer.GetSection(index);
+        const QString name = section.m_strName.trimmed().isEmpty() ? QStringLiteral("%1").arg(section.GetTypeCode())
+                                                                    : section.m_strName.trimmed();
+        names.append(QStringLiteral("%1. %2").arg(index + 1).arg(name));
     }
     if (!names.isEmpty())
         notes.append(InterfaceText(914802) + u' ' + names.join(QStringLiteral(", ")));

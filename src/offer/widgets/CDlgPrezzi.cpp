@@ -14,9 +14,9 @@
 #include "platform/grid/GridRange.h"
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/uikit/WaitCursor.h"
 #include "sections/base/CBaseSect.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -50,15 +50,6 @@ public:
 
 private:
     QLabel& m_label;
-};
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 // An amount as the grid shows it (the locale's separators) or as typed with a decimal point;
@@ -283,7 +274,7 @@ void CDlgPrezzi::OnCalculatePrice()
 {
     ReadControls();
     {
-        const WaitCursor wait;
+        const platform::WaitCursor wait;
         StoreExtraPrices();
         LabelProgress progress(*m_values.value(Progress));
         m_offer.CreateDetailDump(&progress);

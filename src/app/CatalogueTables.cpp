@@ -16,6 +16,12 @@ double GetNamedSetting(const QString& name)
     return g_NamedSettings.value(name, -1.0);
 }
 
+double VatFactor()
+{
+    const double percent = GetNamedSetting(QStringLiteral("VAT"));
+    return percent > 0.0 ? percent / 100.0 : 0.0;
+}
+
 void ClearCatalogueTables()
 {
     g_SectionAttenuation = {};

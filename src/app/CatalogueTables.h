@@ -25,6 +25,9 @@ extern QHash<QString, double> g_NamedSettings;
 
 // The named value (the name as spelt, case counts); -1.0 when there is none.
 double GetNamedSetting(const QString& name);
+// The VAT as a factor of the amount (0.22). The catalogue holds "VAT" as a percentage (22.0),
+// as people write it; every VAT amount takes the factor from here. 0 without the value.
+double VatFactor();
 
 // Back to the content before start-up: every number 0, no named value.
 void ClearCatalogueTables();

@@ -130,6 +130,12 @@ void COffer::SetDefaults(bool fullReset)
     m_nDrainPanMaterial = 2;
     m_nBaseType = 3;
     m_curUnitPrice = Currency();
+    m_curListPrice = Currency();
+    m_curEuroPrice = Currency();
+    m_curTransportCost = Currency();
+    m_dPackingVolume = 0.0;
+    m_strCurrencyName.clear();
+    m_arrSectionsWithoutOwnPrice.clear();
     m_curDetailValue2 = Currency();
     m_curDetailValue3 = Currency();
     m_bPrintPrice = true;

@@ -337,6 +337,25 @@ public:
     static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
                                     int row, int layout);
 
+    // --- Unit price -----------------------------------------------------------------------------------
+    static constexpr qint32 kBaseCurrency = 11;          // VALUTE key of the euro
+    static constexpr Currency kInvalidPrice{-1, -1};     // an incomplete or unpriceable unit
+    // Prices the loaded unit: every section's price (S), the extra price lines and the
+    // technical compartment (X), the transport of the packing volume and the glossary lines (G),
+    // then the three cascaded discounts and the unit's currency. Sets the packing volume, the
+    // transport cost, the list price, the base-currency price and the unit price, and returns the
+    // unit price; kInvalidPrice when a section is incomplete or cannot be priced, or when a
+    // foreign currency has no exchange rate above zero. The progress shows each section's name.
+    // The report adds the price detail grid.
+    Currency CreateDetailDump(ProgressIndicator* progress = nullptr);
+    Currency GetEuroPrice() const { return m_curEuroPrice; }
+    // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
+    // the casing is divided into modules.
+    double GetPackingVolume();
+    // 0-based indexes of the sections of the last pricing whose own price lines do not exist
+    // yet (their accessories are priced); the price leaves them out and the sheet names them.
+    const QList<int>& SectionsWithoutOwnPrice() const { return m_arrSectionsWithoutOwnPrice; }
+
     // --- Casing production model -----------------------------------------------------------------
     // Panels of the six faces of every module that holds the section. Stand-in until the casing
     // model divides the casing.
@@ -561,6 +580,12 @@ public:
     qint16 m_nSplitMarkPos = -1;        // POSSOVRAPPOSTA: 1-based position of the split mark
     qint16 m_nMonoblock = 0;
     Currency m_curTransport;            // PRZTRASP
+    QString m_strCurrencyName;          // of m_nIdCurrency, as the currency list shows it
+    // results of the last pricing
+    double m_dPackingVolume = 0.0;      // m3
+    Currency m_curTransportCost;        // m_curTransport x m_dPackingVolume
+    Currency m_curListPrice;            // base currency, before the discounts
+    Currency m_curEuroPrice;            // base currency, after the discounts
 
     // --- Further values of the loaded unit -------------------------------------------------------------
     double m_dReturnFaceVelocity = 0.0;
@@ -821,6 +846,7 @@ private:
     ReferenceFilterFactory m_makeReferenceFilter;
     OfferViews* m_pViews = nullptr;
     bool m_bUnitLoadPending = false;    // see CanSaveUnit
+    QList<int> m_arrSectionsWithoutOwnPrice;
     // the specification document being written, open from CreateWordDocument to SaveWordDocument
     std::unique_ptr<platform::word::WordDocument> m_pWordDocument;
     std::unique_ptr<platform::word::WordDocument> m_pWordClipboard;  // the held paragraph

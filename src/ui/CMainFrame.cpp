@@ -233,6 +233,7 @@ void CMainFrame::SetCommandHandlers()
     SetSaveCommandHandlers();
     SetSectionCommandHandlers();
     SetStartSheetCommandHandlers();
+    SetPriceCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

@@ -198,6 +198,9 @@ public:
     bool OnSaveUnitAsTemplate();
     // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
     void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
+    // The price command: the grids write into the sections, then the unit price sheet; after
+    // OK the unit bar shows the price.
+    void OnPriceCalculation();
 
 private:
     void CreateMenuBar();
@@ -211,6 +214,7 @@ private:
     void SetStartSheetCommandHandlers();
     // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
     bool LoadOpenedUnit();
+    void SetPriceCommandHandlers();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();

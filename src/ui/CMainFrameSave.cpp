@@ -11,6 +11,7 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 #include "offer/widgets/CInfoOfferSheet.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/WaitCursor.h"
 #include "ui/CommandIds.h"
 
 #include <QGuiApplication>
@@ -21,15 +22,6 @@ namespace {
 constexpr int kHintWriteControls = 3;
 
 // The save runs under the wait cursor; the number of a new offer is asked with the usual one.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 class NumberWithoutWaitCursor : public OfferNumberPrompt
 {
 public:
@@ -67,6 +59,11 @@ void CMainFrame::SetSaveCommandHandlers()
 {
     m_commands->addCommand(CommandId::SaveUnitAsTemplate);
     m_commands->setHandler(CommandId::SaveOffer, [this] { OnSaveOffer(); });
+    // a unit is saved once it has a price (the price command) or extra price lines
+    m_commands->setUpdateHandler(CommandId::SaveOffer, [this](platform::CommandState& state) {
+        const COffer& offer = *m_document.GetOffer();
+        state.Enable((offer.HasPrice() || !offer.m_arrExtraPrices.isEmpty()) && !offer.m_bProductionMode);
+    });
     m_commands->setHandler(CommandId::SaveUnitAsTemplate, [this] { OnSaveUnitAsTemplate(); });
     // the keys of a unit of the offers database mean nothing in the templates database
     m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {
@@ -100,7 +97,7 @@ bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
 
     bool saved = false;
     {
-        const WaitCursor wait;
+        const platform::WaitCursor wait;
         m_document.UpdateAllViews(nullptr, kHintWriteControls);
         CProgressBar progress(m_statusBar, QString(), 40, 100);
         progress.SetRangeAndStep(0, offer.GetSectionCount() + 1, 1);

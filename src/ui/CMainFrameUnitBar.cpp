@@ -51,6 +51,17 @@ QString TwoDecimals(double value)
     return QString::number(RoundToDecimals(value, 2), 'f', 2);
 }
 
+// the unit price in its currency; empty without a price
+QString PriceText(const COffer& offer)
+{
+    if (!offer.HasPrice())
+        return QString();
+    const QString currency = offer.m_nIdCurrency == COffer::kBaseCurrency || offer.m_strCurrencyName.isEmpty()
+        ? QStringLiteral("€")
+        : offer.m_strCurrencyName;
+    return FormatCurrency(offer.m_curUnitPrice) + u' ' + currency;
+}
+
 bool HasFilterSection(const COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -91,6 +102,7 @@ void CMainFrame::UpdateUnitBar()
     m_unitBar->SetText(CMyDialogBar::Dimensions, model ? DimensionsText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::Weight, model ? QString::number(offer.m_dUnitWeight, 'f', 0) + QStringLiteral("kg") : QString());
     m_unitBar->SetText(CMyDialogBar::SpecificFanPower, model ? SpecificFanPowerText(offer) : QString());
+    m_unitBar->SetText(CMyDialogBar::Price, PriceText(offer));
 
     const QSignalBlocker quiet(m_unitCombo);
     m_unitCombo->clear();

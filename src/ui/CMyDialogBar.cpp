@@ -20,6 +20,7 @@ constexpr Place kPlaces[] = {
     {CMyDialogBar::Dimensions, 131},
     {CMyDialogBar::SpecificFanPower, 0},
     {CMyDialogBar::Weight, 29},
+    {CMyDialogBar::Price, 60},
 };
 // dialog units
 constexpr int kBarHeight = 22;

@@ -6,7 +6,7 @@
 class QLabel;
 
 // The unit data bar under the toolbars: the current unit's model code, air flow, dimensions,
-// specific fan power and weight in bold labels, which the unit summary writes.
+// specific fan power, weight and price in bold labels, which the unit summary writes.
 class CMyDialogBar : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
         Dimensions = 1160,
         SpecificFanPower = 1161,
         Weight = 1162,
+        Price = 1163,       // the unit price of the last price calculation
     };
 
     explicit CMyDialogBar(QWidget* parent = nullptr);

@@ -88,6 +88,7 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_EQ(GetNamedSetting(QStringLiteral("MAXLENMODULO2")), 2500.0);
     EXPECT_EQ(GetNamedSetting(QStringLiteral("vat")), -1.0);  // names are matched as spelt
     EXPECT_EQ(GetNamedSetting(QStringLiteral("NOTHING")), -1.0);
+    EXPECT_DOUBLE_EQ(VatFactor(), 0.22);  // the sample's 22 %
     EXPECT_EQ(g_SheetMetalPrices[0], Currency(2, 1000));     // LAMZN
     EXPECT_EQ(g_SheetMetalPrices[4], Currency(2, 9000));     // LAMPREV
     EXPECT_NE(g_Discounts, decltype(g_Discounts){});

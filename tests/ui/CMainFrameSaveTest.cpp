@@ -4,7 +4,10 @@
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "app/DocumentView.h"
+#include "app/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "offer/OfferFakes.h"
+#include "offer/widgets/CDlgPrezziSheet.h"
 #include "offer/OfferInfoChoices.h"
 #include "offer/OfferInfoPrompt.h"
 #include "offer/OfferNumberPrompt.h"
@@ -14,11 +17,15 @@
 #include "platform/uikit/CommandRouter.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CommandIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -55,6 +62,14 @@ public:
         number = QStringLiteral("42");
         return true;
     }
+};
+
+// a complete section of 2,500.00
+class PricedSection : public TestSection
+{
+public:
+    PricedSection() : TestSection(10) {}
+    void ComputePrice(Currency& total) override { total = Currency(2500, 0); }
 };
 
 class RecordingView : public DocumentView
@@ -103,6 +118,7 @@ TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
     platform::CommandRouter& commands = frame->Commands();
     CDBCmdBase& offers = appSessions().m_dbOfferte;
     document.GetOffer()->CreateSection(21, -1);
+    document.GetOffer()->m_arrExtraPrices.append({QStringLiteral("commissioning"), Currency(300, 0)});
 
     sheet.accept = false;
     EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
@@ -133,6 +149,38 @@ TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
     EXPECT_EQ(sheet.modes.last(), OfferInfoChoices::Mode::SaveTemplate);
     EXPECT_EQ(Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
     EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+}
+
+TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
+{
+    platform::CommandRouter& commands = frame->Commands();
+    COffer& offer = *document.GetOffer();
+    Place(offer, std::make_unique<PricedSection>());
+    EXPECT_FALSE(commands.execute(CommandId::SaveOffer)) << "no price yet";
+    EXPECT_TRUE(sheet.modes.isEmpty());
+
+    // the price command, then OK on the price sheet
+    QTimer::singleShot(0, [] {
+        auto* priceSheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(priceSheet, nullptr);
+        priceSheet->OkButton().click();
+    });
+    EXPECT_TRUE(commands.execute(CommandId::PriceCalculation));
+    EXPECT_EQ(offer.m_curUnitPrice, Currency(2500, 0));
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Price), FormatCurrency(Currency(2500, 0)) + QStringLiteral(" €"));
+    EXPECT_TRUE(view.hints.contains(1045)) << "the grids write into the sections first";
+    EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
+    EXPECT_EQ(Count(appSessions().m_dbOfferte, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+
+    // a unit without a price is saved for its extra price lines
+    offer.ResetPriceTotal();
+    EXPECT_FALSE(commands.execute(CommandId::SaveOffer));
+    offer.m_arrExtraPrices.append({QStringLiteral("freight"), Currency(80, 0)});
+    commands.updateCommands();
+    EXPECT_TRUE(commands.action(CommandId::SaveOffer)->isEnabled());
+    // never while the production data view computes
+    offer.m_bProductionMode = true;
+    EXPECT_FALSE(commands.execute(CommandId::SaveOffer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainWindowSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

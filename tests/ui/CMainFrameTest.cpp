@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
     platform::CommandRouter& commands = frame->Commands();
 
     // commands that nothing handles yet stay disabled, whatever the document says
-    for (const int command : {CommandId::PriceCalculation, CommandId::Print, CommandId::ViewToolbar})
+    for (const int command : {CommandId::Print, CommandId::ViewToolbar})
         EXPECT_FALSE(Command(command)->isEnabled()) << command;
 
     QList<int> ran;

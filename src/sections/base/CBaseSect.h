@@ -245,6 +245,9 @@ public:
     // price times its quantity cut to cents; 0 for an incomplete section, the invalid price
     // (-1, -1) as soon as one line has no price. Also kept in m_curTotalPrice.
     virtual void ComputePrice(Currency& total);
+    // False after a pricing that had no own lines of the kind to build yet: the price is then
+    // its accessory lines alone.
+    bool HasOwnPriceLines() const { return m_bHasOwnPriceLines; }
     // Places the section in the row rectangle, draws it when asked and a painter is given, and
     // answers the room it takes along the row.
     virtual int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw);
@@ -476,7 +479,8 @@ public:
     // (which get their line's description, price and weight), the door handles and the hinges,
     // then one line per formula accessory.
     virtual void AddHinges();
-    // The kind's own lines; the base has none.
+    // The kind's own lines; a kind whose lines are built overrides it, the base has none and
+    // says so.
     virtual void BuildPriceItems();
     // Fills the lines of one list (the accessory lines, else the own lines) from the price table,
     // line i from code i, as far as both reach.
@@ -527,6 +531,7 @@ public:
     CArrayPrezzi<priceInfo> m_arrPrices;    // lines the kind builds itself
     QList<priceInfo> m_arrAccessoryPrices;  // accessories, hinges, handles, sheet metal
     double m_dAutoPrice = 0.0;              // price of the code "AUTO"
+    bool m_bHasOwnPriceLines = true;
 
     CFormulaParser m_parser;
 

@@ -39,6 +39,7 @@ void CBaseSect::AdjustPrice(Currency&)
 
 void CBaseSect::BuildPriceItems()
 {
+    m_bHasOwnPriceLines = false;
 }
 
 void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
@@ -79,6 +80,7 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
 void CBaseSect::ComputePrice(Currency& total)
 {
     total = Currency();
+    m_bHasOwnPriceLines = true;
     if (IsComplete()) {
         AddHinges();
         BuildPriceItems();

@@ -1,0 +1,141 @@
+// The unit price: section prices, extra and glossary lines, transport, discounts and currency.
+// Money stays in Currency throughout; doubles only carry the packing volume and the exchange
+// rate, which are not money.
+#include "offer/COffer.h"
+
+#include "app/NumberHelpers.h"
+#include "app/ProgressIndicator.h"
+#include "sections/base/CBaseSect.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kCent = Currency::kScale / 100;
+
+// A whole-number division as the currency type does it: cut toward zero.
+Currency DividedBy(Currency amount, qint64 divisor)
+{
+    return Currency::fromTenThousandths(amount.tenThousandths() / divisor);
+}
+
+// The amount less a discount in percent (two decimals count), cut toward zero to cents.
+Currency Discounted(Currency amount, double percent)
+{
+    const __int128 keptHundredths = 10000 - std::llround(percent * 100.0);
+    const __int128 cents = __int128(amount.tenThousandths()) * keptHundredths / 10000 / kCent;
+    return Currency::fromTenThousandths(qint64(cents * kCent));
+}
+
+// The amount plus 0.45 rounded to whole units, half away from zero: a fraction of 0.05 or more
+// goes up to the next unit.
+Currency RoundedUpFromFiveCents(Currency amount)
+{
+    const qint64 t = amount.tenThousandths() + 4500;
+    const qint64 half = Currency::kScale / 2;
+    const qint64 units = t >= 0 ? (t + half) / Currency::kScale : -((-t + half) / Currency::kScale);
+    return Currency(units, 0);
+}
+
+// A price per m3 times a packing volume, cut toward zero to cents. The volume is a whole number
+// of litres (module sizes in whole hundreds of mm), so the product is exact.
+Currency TimesPackingVolume(Currency perCubicMetre, double cubicMetres)
+{
+    const __int128 litres = std::llround(cubicMetres * 1000.0);
+    const __int128 cents = __int128(perCubicMetre.tenThousandths()) * litres / 1000 / kCent;
+    return Currency::fromTenThousandths(qint64(cents * kCent));
+}
+
+// The next multiple of 100 strictly above v.
+double NextHundredAbove(double v)
+{
+    return 100.0 * (std::trunc(v / 100.0) + 1.0);
+}
+
+} // namespace
+
+double COffer::GetPackingVolume()
+{
+    const double profiles = 2.0 * GetProfileSize();
+    const double baseAllowance = m_nBaseType == 1 ? 0.0 : 150.0;
+    double total = 0.0;
+    for (infoPannelliSezione& module : m_arrModulePanels) {
+        module.packingVolume = NextHundredAbove(profiles + module.width)
+            * NextHundredAbove(profiles + module.length)
+            * NextHundredAbove(module.height + 100.0 + baseAllowance) / 1.0e9;
+        total += module.packingVolume;
+    }
+    return total;
+}
+
+Currency COffer::CreateDetailDump(ProgressIndicator* progress)
+{
+    ComputeUnitHeight();
+    // a stale flag must not price sections that are not complete: they would count 0
+    if (!m_bAllComplete || !AreAllSectionsReady())
+        return kInvalidPrice;
+    m_curUnitPrice = Currency();
+    m_curListPrice = Currency();
+    m_arrSectionsWithoutOwnPrice.clear();
+    if (m_arrSections.empty()) {
+        m_curEuroPrice = Currency();
+        return Currency();
+    }
+
+    Currency sections;
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        CBaseSect& section = *At(i);
+        if (progress) {
+            QString name;
+            section.GetPrintNameText(name);
+            progress->SetText(name);
+        }
+        Currency price;
+        section.ComputePrice(price);
+        if (price < Currency()) {
+            m_curUnitPrice = m_curListPrice = m_curEuroPrice = kInvalidPrice;
+            return kInvalidPrice;
+        }
+        if (!section.HasOwnPriceLines())
+            m_arrSectionsWithoutOwnPrice.append(i);
+        sections += price;
+    }
+
+    // the casing weight items are recomputed with the casing; the last one is kept
+    for (qsizetype i = 0; i + 1 < m_arrCasingWeights.size(); ++i)
+        m_arrCasingWeights[i] = 0.0;
+    ComputeUnitWeight(true);
+    m_dPackingVolume = GetPackingVolume();
+
+    // the technical compartment has no price of its own yet: the sheet says so
+    Currency extras;
+    for (const przextra& line : std::as_const(m_arrExtraPrices))
+        extras += line.PREZZO;
+
+    Currency glossary;
+    for (const przgloss& line : std::as_const(m_arrGlossaryLines))
+        glossary += (line.PREZZO - DividedBy(line.PREZZO, 100) * line.SCONTO) * line.NUMERO;
+
+    m_curTransportCost = TimesPackingVolume(m_curTransport, m_dPackingVolume);
+    Currency total = sections + extras + m_curTransportCost + glossary;
+    m_curListPrice = RoundedUpFromFiveCents(total);
+
+    for (double* discount : {&m_dDiscount, &m_dDiscount1, &m_dDiscount2}) {
+        if (*discount > 100.0)
+            *discount = 0.0;
+        total = Discounted(total, *discount);
+    }
+    m_curEuroPrice = RoundedUpFromFiveCents(total);
+
+    if (m_nIdCurrency == kBaseCurrency) {
+        m_curUnitPrice = m_curEuroPrice;
+    } else if (!(m_dExchangeRate > 0.0)) {
+        m_curUnitPrice = kInvalidPrice;
+    } else {
+        // to the nearest ten units of the unit's currency
+        const double hundreds = CurrencyToDouble(total) / m_dExchangeRate / 100.0;
+        const qint64 tenths = std::llround(RoundToDecimals(hundreds, 1) * 10.0);
+        m_curUnitPrice = Currency(tenths * 10, 0);
+    }
+    return m_curUnitPrice;
+}

@@ -1,0 +1,375 @@
+#include "offer/widgets/CDlgPrezzi.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "app/NumberHelpers.h"
+#include "app/ProgressIndicator.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditHNum.h"
+#include "controls/CLabel.h"
+#include "controls/CTrackLookButton.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridRange.h"
+#include "platform/grid/widgets/CGenGridWnd.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/WaitCursor.h"
+#include "sections/base/CBaseSect.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 kDarkBlue = 0x800000;   // COLORREF RGB(0, 0, 128)
+constexpr quint32 kRed = 0x0000FF;        // RGB(255, 0, 0)
+constexpr int kDescriptionLength = 255;   // EXTRA_PREZZI.DESCR
+constexpr int kPricesReady = 12;          // hint to the views: the price sheet has opened
+
+// The section names of the pricing show in a label as they are priced.
+class LabelProgress : public ProgressIndicator
+{
+public:
+    explicit LabelProgress(QLabel& label) : m_label(label) {}
+    bool SetRangeAndStep(int, int, int) override { return false; }
+    void SetStep(int) override {}
+    void StepIt() override {}
+    void SetText(const QString& text) override
+    {
+        m_label.setText(text);
+        m_label.repaint();
+    }
+
+private:
+    QLabel& m_label;
+};
+
+// An amount as the grid shows it (the locale's separators) or as typed with a decimal point;
+// 0 for an empty or unreadable text.
+Currency ReadAmountText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = QLocale().toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
+    return ok ? Currency::fromDouble(value) : Currency();
+}
+
+QString NumberText(double value, int decimals)
+{
+    return FormatNumber(RoundToDecimals(value, decimals), decimals);
+}
+
+} // namespace
+
+CDlgPrezzi::CDlgPrezzi(CZEFDoc& document, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+    , m_offer(*document.GetOffer())
+    , m_currency(new CDAOCombo(this))
+    , m_grid(new CGenGridWnd(this))
+    , m_gridTitle(new CLabel(this))
+    , m_addRow(new CTrackLookButton(this))
+    , m_deleteRow(new CTrackLookButton(this))
+    , m_calculate(new QPushButton(this))
+{
+    const auto caption = [this](int text, QWidget* buddy) {
+        auto* label = new QLabel(this);
+        label->setBuddy(buddy);
+        m_captions.insert(text, label);
+        return label;
+    };
+    const auto value = [this](Control id) {
+        auto* label = new CLabel(this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000.00")));
+        m_values.insert(id, label);
+        return label;
+    };
+    const auto edit = [this](Control id) {
+        auto* field = new CEditHNum(this);
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000.0000")));
+        m_edits.insert(id, field);
+        return field;
+    };
+    const auto euro = [this] { return new QLabel(QStringLiteral("€"), this); };
+
+    auto* terms = new QGridLayout;
+    terms->addWidget(caption(17020, m_currency), 0, 0);
+    terms->addWidget(m_currency, 0, 1, 1, 5);
+    terms->addWidget(caption(17090, nullptr), 1, 0);
+    terms->addWidget(edit(ExchangeRate), 1, 1);
+    m_captions.value(17090)->setBuddy(m_edits.value(ExchangeRate));
+    terms->addWidget(caption(17010, nullptr), 2, 0);
+    terms->addWidget(edit(Discount1), 2, 1);
+    m_captions.value(17010)->setBuddy(m_edits.value(Discount1));
+    terms->addWidget(new QLabel(QStringLiteral("+"), this), 2, 2);
+    terms->addWidget(edit(Discount2), 2, 3);
+    terms->addWidget(new QLabel(QStringLiteral("+"), this), 2, 4);
+    terms->addWidget(edit(Discount3), 2, 5);
+    terms->addWidget(caption(167115, nullptr), 3, 0);
+    terms->addWidget(edit(TransportPerM3), 3, 1);
+    m_captions.value(167115)->setBuddy(m_edits.value(TransportPerM3));
+    terms->addWidget(euro(), 3, 2);
+    terms->addWidget(caption(167110, nullptr), 4, 0);
+    terms->addWidget(value(PackingVolume), 4, 1);
+    terms->setColumnStretch(6, 1);
+
+    auto* rowButtons = new QVBoxLayout;
+    rowButtons->addWidget(m_addRow);
+    rowButtons->addWidget(m_deleteRow);
+    rowButtons->addStretch();
+    auto* extras = new QHBoxLayout;
+    extras->addWidget(m_grid, 1);
+    extras->addLayout(rowButtons);
+
+    auto* prices = new QGridLayout;
+    prices->addWidget(caption(90770, nullptr), 0, 0);
+    prices->addWidget(value(ListPrice), 0, 1);
+    prices->addWidget(euro(), 0, 2);
+    prices->addWidget(caption(914800, nullptr), 1, 0);
+    prices->addWidget(value(PreviousPrice), 1, 1);
+    prices->addWidget(euro(), 1, 2);
+    prices->addWidget(caption(17060, nullptr), 2, 0);
+    prices->addWidget(value(UnitPrice), 2, 1);
+    prices->addWidget(value(CurrencyName), 2, 2, 1, 2);
+    m_values.value(CurrencyName)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    prices->addWidget(caption(914801, nullptr), 3, 0);
+    prices->addWidget(value(EuroPrice), 3, 1);
+    prices->addWidget(euro(), 3, 2);
+    prices->setColumnStretch(3, 1);
+
+    auto* calculate = new QHBoxLayout;
+    calculate->addWidget(m_calculate);
+    calculate->addWidget(value(Progress), 1);
+    m_values.value(Progress)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(terms);
+    layout->addWidget(m_gridTitle);
+    layout->addLayout(extras, 1);
+    layout->addLayout(prices);
+    layout->addLayout(calculate);
+    CLabel* notes = value(Notes);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notes->setWordWrap(true);
+    layout->addWidget(notes);
+
+    m_calculate->setDefault(true);
+    connect(m_calculate, &QPushButton::clicked, this, [this] { platform::reportExceptions([this] { OnCalculatePrice(); }); });
+    connect(m_addRow, &CTrackLookButton::clicked, this, [this] { OnAddRow(); });
+    connect(m_deleteRow, &CTrackLookButton::clicked, this, [this] { OnDeleteRow(); });
+    connect(m_currency, &QComboBox::activated, this, [this] { platform::reportExceptions([this] { OnCurrencyChanged(); }); });
+}
+
+QLabel& CDlgPrezzi::Value(Control id) const
+{
+    return *m_values.value(id);
+}
+
+void CDlgPrezzi::OnInitDialog()
+{
+    InitExtraPriceGrid();
+    m_edits.value(ExchangeRate)->m_bAllowDecimal = true;
+    m_edits.value(Discount1)->m_bAllowDecimal = true;
+
+    m_currency->OpenSession(&g_DataSourceLanguage, 1, 2);
+    if (m_currency->OpenQuery(QStringLiteral("SELECT * FROM VALUTE")))
+        m_currency->FillFromRowset();
+
+    m_values.value(Progress)->SetTextColor(kDarkBlue).SetFontItalic(true);
+    m_gridTitle->SetFontName(QStringLiteral("Arial")).SetFontSize(14).SetFontBold(true).SetTextColor(kDarkBlue);
+    m_captions.value(17060)->setStyleSheet(QStringLiteral("font-weight: bold"));
+    m_values.value(UnitPrice)->SetTextColor(kRed).SetFontBold(true);
+    SetCaptions();
+    WriteControls();
+    OnCalculatePrice();
+    m_document.UpdateAllViews(nullptr, kPricesReady);
+}
+
+void CDlgPrezzi::SetCaptions()
+{
+    for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
+        it.value()->setText(InterfaceText(it.key()));
+    m_gridTitle->setText(InterfaceText(17030));
+    m_calculate->setText(InterfaceText(17070));
+    m_addRow->setText(InterfaceText(17050));
+    m_deleteRow->setText(InterfaceText(17040));
+}
+
+void CDlgPrezzi::InitExtraPriceGrid()
+{
+    GridCore& grid = m_grid->Grid();
+    grid.SetRowCount(0);
+    grid.SetColCount(2);
+    grid.SetValueRange(GridRange(0, 1), InterfaceText(17100));
+    grid.SetValueRange(GridRange(0, 2), InterfaceText(17110));
+    grid.SetRowCount(int(m_offer.m_arrExtraPrices.size()));
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        const przextra& line = m_offer.m_arrExtraPrices.at(row - 1);
+        grid.SetValueRange(GridRange(row, 1), line.DESCR);
+        grid.SetValueRange(GridRange(row, 2), FormatCurrency(line.PREZZO));
+    }
+    // the lines need no numbers
+    grid.HideCols(0, 0);
+    m_grid->Initialize();
+    m_grid->setMinimumHeight(m_grid->fontMetrics().lineSpacing() * 8);
+    m_grid->setMinimumWidth(m_grid->fontMetrics().averageCharWidth() * 60);
+    m_grid->viewport()->installEventFilter(this);
+    FitGridColumns();
+}
+
+void CDlgPrezzi::FitGridColumns()
+{
+    // the description takes 80 % of the width, the amount the rest less a margin, but never
+    // less than a large amount or its heading needs
+    GridCore& grid = m_grid->Grid();
+    const int width = m_grid->viewport()->width();
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    const int amountNeeds = 16 + std::max(metrics.horizontalAdvance(FormatCurrency(Currency(999999999, 0))),
+                                          metrics.horizontalAdvance(InterfaceText(17110)));
+    const int amount = std::max(width - width * 8 / 10 - 10, amountNeeds);
+    grid.SetColWidth(2, 2, amount);
+    grid.SetColWidth(1, 1, std::max(width - amount - 10, amount));
+}
+
+bool CDlgPrezzi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        FitGridColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CDlgPrezzi::ReadControls()
+{
+    m_offer.m_nIdCurrency = m_currency->GetCurItemData();
+    m_offer.m_strCurrencyName = m_currency->GetCurText();
+    m_offer.m_dExchangeRate = StringToDouble(m_edits.value(ExchangeRate)->text());
+    m_offer.m_dDiscount = StringToDouble(m_edits.value(Discount1)->text());
+    m_offer.m_dDiscount1 = StringToDouble(m_edits.value(Discount2)->text());
+    m_offer.m_dDiscount2 = StringToDouble(m_edits.value(Discount3)->text());
+    m_offer.m_curTransport = ReadAmountText(m_edits.value(TransportPerM3)->text());
+}
+
+void CDlgPrezzi::WriteControls()
+{
+    m_currency->SelectItemData(m_offer.m_nIdCurrency);
+    m_edits.value(ExchangeRate)->setText(NumberText(m_offer.m_dExchangeRate, 4));
+    m_edits.value(Discount1)->setText(NumberText(m_offer.m_dDiscount, 2));
+    m_edits.value(Discount2)->setText(NumberText(m_offer.m_dDiscount1, 2));
+    m_edits.value(Discount3)->setText(NumberText(m_offer.m_dDiscount2, 2));
+    m_edits.value(TransportPerM3)->setText(m_offer.m_curTransport.toString());
+}
+
+void CDlgPrezzi::OnCalculatePrice()
+{
+    ReadControls();
+    {
+        const platform::WaitCursor wait;
+        StoreExtraPrices();
+        LabelProgress progress(*m_values.value(Progress));
+        m_offer.CreateDetailDump(&progress);
+    }
+    ShowPrices();
+    m_values.value(Progress)->clear();
+    m_offer.m_nIdCurrency = m_currency->GetCurItemData();
+    WriteControls();
+}
+
+void CDlgPrezzi::ShowPrices()
+{
+    m_values.value(CurrencyName)->setText(m_currency->GetCurText());
+    m_values.value(UnitPrice)->setText(FormatCurrency(m_offer.m_curUnitPrice));
+    m_values.value(EuroPrice)->setText(FormatCurrency(m_offer.GetEuroPrice()));
+    m_values.value(ListPrice)->setText(FormatCurrency(m_offer.m_curListPrice));
+    m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.m_dPreviousPrice)));
+    m_values.value(PackingVolume)->setText(QString::number(m_offer.m_dPackingVolume, 'f', 1));
+    ShowNotes();
+}
+
+void CDlgPrezzi::ShowNotes()
+{
+    QStringList notes;
+    if (m_offer.GetEuroPrice() == COffer::kInvalidPrice)
+        notes.append(InterfaceText(914806));
+    else if (m_offer.m_curUnitPrice == COffer::kInvalidPrice)
+        notes.append(InterfaceText(914805));
+    QStringList names;
+    for (const int index : m_offer.SectionsWithoutOwnPrice()) {
+        const CBaseSect& section = *m_offer.GetSection(index);
+        const QString name = section.m_strName.trimmed().isEmpty() ? QStringLiteral("%1").arg(section.GetTypeCode())
+                                                                    : section.m_strName.trimmed();
+        names.append(QStringLiteral("%1. %2").arg(index + 1).arg(name));
+    }
+    if (!names.isEmpty())
+        notes.append(InterfaceText(914802) + u' ' + names.join(QStringLiteral(", ")));
+    if (m_offer.m_nTechCompartment != 0)
+        notes.append(InterfaceText(914803));
+    if (m_offer.GetSectionCount() > 0 && m_offer.m_arrModulePanels.isEmpty())
+        notes.append(InterfaceText(914804));
+    m_values.value(Notes)->setText(notes.join(u'\n'));
+}
+
+void CDlgPrezzi::StoreExtraPrices()
+{
+    m_grid->TransferCurrentCell();
+    GridCore& grid = m_grid->Grid();
+    m_offer.m_arrExtraPrices.clear();
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        przextra line;
+        line.DESCR = grid.GetValueRowCol(row, 1).left(kDescriptionLength);
+        line.PREZZO = ReadAmountText(grid.GetValueRowCol(row, 2));
+        m_offer.m_arrExtraPrices.append(line);
+        // what the unit holds now, so that an unreadable amount shows as 0
+        grid.SetValueRange(GridRange(row, 2), FormatCurrency(line.PREZZO));
+    }
+}
+
+void CDlgPrezzi::OnAddRow()
+{
+    GridCore& grid = m_grid->Grid();
+    grid.InsertRows(grid.GetRowCount() + 1, 1);
+    grid.SetCurrentCell(grid.GetRowCount(), 1);
+    m_grid->setFocus();
+}
+
+void CDlgPrezzi::OnDeleteRow()
+{
+    m_grid->TransferCurrentCell();
+    GridCore& grid = m_grid->Grid();
+    int row = 0;
+    int col = 0;
+    if (grid.GetCurrentCell(row, col) && row > 0)
+        grid.RemoveRows(row, row);
+}
+
+void CDlgPrezzi::OnCurrencyChanged()
+{
+    ReadControls();
+    const QVariant rate = m_currency->GetSelectedValue(3);
+    if (rate.typeId() == QMetaType::Double)
+        m_offer.m_dExchangeRate = rate.toDouble();
+    WriteControls();
+}
+
+void CDlgPrezzi::OnOK()
+{
+    ReadControls();
+    StoreExtraPrices();
+    m_offer.CreateDetailDump();
+}
+
+void CDlgPrezzi::OnCancel()
+{
+    StoreExtraPrices();
+    m_offer.CreateDetailDump();
+}

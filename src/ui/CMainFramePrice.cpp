@@ -1,0 +1,28 @@
+// The price command of the main window: the unit price sheet, after which the unit bar shows the
+// price; a unit with a price (or extra price lines) may be saved.
+#include "ui/CMainFrame.h"
+
+#include "app/CZEFDoc.h"
+#include "offer/widgets/CDlgPrezziSheet.h"
+#include "platform/uikit/CommandRouter.h"
+#include "ui/CommandIds.h"
+
+namespace {
+
+// the views write what their grids hold into the sections
+constexpr int kHintWriteGrids = 1045;
+
+} // namespace
+
+void CMainFrame::SetPriceCommandHandlers()
+{
+    m_commands->setHandler(CommandId::PriceCalculation, [this] { OnPriceCalculation(); });
+}
+
+void CMainFrame::OnPriceCalculation()
+{
+    m_document.UpdateAllViews(nullptr, kHintWriteGrids);
+    CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
+    if (sheet.exec() == QDialog::Accepted)
+        UpdateUnitBar();
+}

@@ -1,0 +1,219 @@
+#include "offer/widgets/CDlgPrezziSheet.h"
+
+#include "app/AppDatabases.h"
+#include "app/CLanguage.h"
+#include "app/CZEFDoc.h"
+#include "app/NumberHelpers.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditHNum.h"
+#include "controls/CTrackLookButton.h"
+#include "offer/COffer.h"
+#include "offer/OfferFakes.h"
+#include "offer/OfferNumberPrompt.h"
+#include "offer/widgets/CDlgPrezzi.h"
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridRange.h"
+#include "platform/grid/widgets/CGenGridWnd.h"
+#include "platform/settings/Profile.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class PricedSection : public TestSection
+{
+public:
+    explicit PricedSection(Currency price) : TestSection(10), m_price(price) {}
+    void ComputePrice(Currency& total) override { total = m_price; }
+
+private:
+    Currency m_price;
+};
+
+class FixedNumber : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("38");
+        return true;
+    }
+};
+
+class PriceSheetTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        databases = std::make_unique<TestDatabases>(GetParam());
+        ZEF_REQUIRE_DATABASES(*databases);
+        ASSERT_TRUE(databases->prepareSampleDatabases());
+        databases->writeProfile(platform::profile());
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("language"), g_DataSourceLanguage, databases->settings()));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, databases->settings()));
+        ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+        document.OnNewDocument();
+    }
+    void TearDown() override
+    {
+        g_Language = CLanguage();
+        CloseDatabases();
+    }
+
+    COffer& Offer() { return *document.GetOffer(); }
+
+    std::unique_ptr<CDlgPrezziSheet> Open()
+    {
+        auto sheet = std::make_unique<CDlgPrezziSheet>(QStringLiteral("Calcolo prezzi"), document);
+        EXPECT_TRUE(sheet->OnInitDialog());
+        sheet->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        return sheet;
+    }
+
+    // Types into a cell of the extra-price grid as a user does: the cell, F2, the text, Enter.
+    static void Type(CGenGridWnd& grid, int row, int col, const QString& text)
+    {
+        grid.setFocus();
+        grid.Grid().SetCurrentCell(row, col);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &grid) << "no cell editor opened";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    std::unique_ptr<TestDatabases> databases;
+    CZEFDoc document;
+};
+
+TEST_P(PriceSheetTest, ShowsTheUnitPriceReadably)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(12345, 6700)));
+    Offer().m_dDiscount = 10.0;
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+
+    EXPECT_EQ(sheet->windowTitle(), u"Price calculation");
+    EXPECT_EQ(sheet->Tabs().tabText(0), u"Price");
+    // 12,345.67 -> list 12,346; 10 %: 11,111.103 cut to 11,111.10, which goes up to 11,112
+    EXPECT_EQ(page.Value(CDlgPrezzi::ListPrice).text(), FormatCurrency(Currency(12346, 0)));
+    EXPECT_EQ(page.Value(CDlgPrezzi::UnitPrice).text(), FormatCurrency(Currency(11112, 0)));
+    EXPECT_EQ(page.Value(CDlgPrezzi::EuroPrice).text(), FormatCurrency(Currency(11112, 0)));
+    EXPECT_EQ(page.Value(CDlgPrezzi::CurrencyName).text(), u"Euro");
+    EXPECT_EQ(page.CurrencyCombo().count(), 4);
+    // the unpriced parts are named
+    EXPECT_TRUE(page.Value(CDlgPrezzi::Notes).text().contains(u"casing"));
+
+    // every shown field and caption gets the room its text asks for
+    for (QWidget* w : page.findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!w->isVisibleTo(&page) || !label || label->wordWrap())
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << qPrintable(label->text());
+    }
+    EXPECT_GE(page.Grid().height(), page.Grid().fontMetrics().lineSpacing() * 5);
+}
+
+TEST_P(PriceSheetTest, ACurrencyTakesItsRateAndRoundsToTens)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(10000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    page.CurrencyCombo().SelectItemData(12);
+    page.OnCurrencyChanged();
+    EXPECT_EQ(Offer().m_dExchangeRate, 0.92);
+    EXPECT_EQ(page.Edit(CDlgPrezzi::ExchangeRate).text(), u"0.92");
+    // not recomputed until asked
+    EXPECT_EQ(Offer().m_curUnitPrice, Currency(10000, 0));
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    // 10,000 / 0.92 / 100 = 108.695... -> 108.7 -> 10,870
+    EXPECT_EQ(Offer().m_curUnitPrice, Currency(10870, 0));
+    EXPECT_EQ(page.Value(CDlgPrezzi::CurrencyName).text(), u"US dollar (sample rate)");
+    EXPECT_EQ(Offer().m_strCurrencyName, u"US dollar (sample rate)");
+
+    // a rate of 0 prices nothing and says why
+    page.Edit(CDlgPrezzi::ExchangeRate).setText(QStringLiteral("0"));
+    page.OnCalculatePrice();
+    EXPECT_EQ(Offer().m_curUnitPrice, COffer::kInvalidPrice);
+    EXPECT_TRUE(page.Value(CDlgPrezzi::Notes).text().contains(u"exchange rate"));
+}
+
+TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
+{
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    CGenGridWnd& grid = page.Grid();
+    CTrackLookButton* add = nullptr;
+    for (CTrackLookButton* button : page.findChildren<CTrackLookButton*>()) {
+        if (button->text() == u"Add line")
+            add = button;
+    }
+    ASSERT_NE(add, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(grid.Grid().GetRowCount(), 3);
+    Type(grid, 1, 1, QStringLiteral("Commissioning"));
+    Type(grid, 1, 2, QStringLiteral("1250.5"));
+    Type(grid, 2, 1, QStringLiteral("Spare filters"));
+    Type(grid, 2, 2, QStringLiteral("99.99"));
+    Type(grid, 3, 1, QStringLiteral("to be removed"));
+    grid.Grid().SetCurrentCell(3, 1);
+    page.OnDeleteRow();
+    // the header current removes nothing
+    grid.Grid().SetCurrentCell(0, 1);
+    page.OnDeleteRow();
+    ASSERT_EQ(grid.Grid().GetRowCount(), 2);
+    QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+
+    ASSERT_EQ(Offer().m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
+    FixedNumber number;
+    ASSERT_TRUE(Offer().SaveOffer(number));
+
+    COffer reopened;
+    ASSERT_TRUE(reopened.LoadOffer(Offer().m_nIdOffer, -1));
+    ASSERT_EQ(reopened.m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(reopened.m_arrExtraPrices[0].DESCR, u"Commissioning");
+    EXPECT_EQ(reopened.m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
+    EXPECT_EQ(reopened.m_arrExtraPrices[1].DESCR, u"Spare filters");
+    EXPECT_EQ(reopened.m_arrExtraPrices[1].PREZZO, Currency(99, 9900));
+
+    // the sheet opened again shows them as stored; Cancel keeps a line edited meanwhile
+    ASSERT_TRUE(Offer().LoadOffer(reopened.m_nIdOffer, -1));
+    auto again = Open();
+    GridCore& cells = again->Page().Grid().Grid();
+    ASSERT_EQ(cells.GetRowCount(), 2);
+    EXPECT_EQ(cells.GetValueRowCol(2, 2), FormatCurrency(Currency(99, 9900)));
+    Type(again->Page().Grid(), 2, 2, QStringLiteral("120"));
+    QTest::mouseClick(&again->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(Offer().m_arrExtraPrices[1].PREZZO, Currency(120, 0));
+}
+
+TEST_P(PriceSheetTest, DiscountsAboveHundredAreStoredBackAsZero)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    page.Edit(CDlgPrezzi::Discount2).setText(QStringLiteral("150"));
+    page.OnCalculatePrice();
+    EXPECT_EQ(Offer().m_dDiscount1, 0.0);
+    EXPECT_EQ(page.Edit(CDlgPrezzi::Discount2).text(), u"0");
+    EXPECT_EQ(Offer().m_curUnitPrice, Currency(1000, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PriceSheetTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return info.param == DbEngine::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
+                         });
+
+} // namespace

@@ -305,5 +305,18 @@ TEST_F(StartSheetTest, EnterMovesToTheNextField)
     QTest::keyClick(page.Edit(1010), Qt::Key_Return);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), page.Edit(1016));
+    QTest::keyClick(page.Edit(1016), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.Edit(1011));
+    page.Edit(1022)->setFocus();
+    QTest::keyClick(page.Edit(1022), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), &page.NotesEdit());
     EXPECT_EQ(sheet->ActivePage(), 0);
+
+    // on the new-unit page from the air flow on to the maximum velocity
+    sheet->SetActivePage(1);
+    CDlgStartPage2& unit = *sheet->NewUnitPage();
+    EXPECT_EQ(QApplication::focusWidget(), unit.Edit(1009));
+    QTest::keyClick(unit.Edit(1009), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), unit.Edit(1011));
+    EXPECT_TRUE(sheet->isVisible());
 }

@@ -57,20 +57,13 @@ constexpr int kModelColumns = 17;
 constexpr int kThickPanels = 2;
 
 // One list of the page: its control id, its label (id and text number; none for 0) and its
-// items (text number, or a fixed text where the number is 0, and the item's code).
-struct ListItem
-{
-    int textNumber;
-    const char* text;
-    int code;
-};
-
+// items.
 struct ListSpec
 {
     int id;
     int labelId;
     int labelText;
-    QList<ListItem> items;
+    QList<CDAOCombo::Item> items;
 };
 
 const QList<ListSpec>& PageLists()
@@ -217,15 +210,8 @@ void CDlgStartPage2::OnInitDialog()
 
 void CDlgStartPage2::FillLists()
 {
-    for (const ListSpec& spec : PageLists()) {
-        CDAOCombo& list = *List(spec.id);
-        list.clear();
-        for (const ListItem& item : spec.items) {
-            list.addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text),
-                         item.code);
-        }
-        list.setCurrentIndex(0);
-    }
+    for (const ListSpec& spec : PageLists())
+        List(spec.id)->FillItems(spec.items);
 }
 
 void CDlgStartPage2::SetupModelGrid()

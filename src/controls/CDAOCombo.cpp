@@ -1,5 +1,6 @@
 #include "controls/CDAOCombo.h"
 
+#include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CDataSource.h"
@@ -334,4 +335,11 @@ QVariant CDAOCombo::GetSelectedValue(int ordinal)
         }
     }
     return kNoValue;
+}
+
+void CDAOCombo::FillItems(const QList<Item>& items)
+{
+    clear();
+    for (const Item& item : items)
+        addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text), item.code);
 }

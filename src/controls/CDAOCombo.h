@@ -36,6 +36,17 @@ public:
     // a text.
     QVariant GetSelectedValue(int ordinal);
 
+    // One item a form puts into the list itself: the number of its text in the interface
+    // language (0: the fixed text instead) and its item data.
+    struct Item
+    {
+        int textNumber;
+        const char* text;
+        int code;
+    };
+    // Empties the list and adds the items in their order; the first is selected.
+    void FillItems(const QList<Item>& items);
+
     // the selected item's text; empty when none is selected
     QString GetCurText() const;
     // the selected item's data; -1 when none is selected

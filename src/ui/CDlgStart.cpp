@@ -66,7 +66,10 @@ CDlgStart::CDlgStart(const QString& caption, CZEFDoc& document, CDBCmdBase& cata
     m_navigation->setGridSize(QSize(kNavigationWidth - 8, 72));
     m_navigation->setWordWrap(true);
     m_navigation->setFixedWidth(kNavigationWidth);
-    connect(m_navigation, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_navigation, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != ActivePage())
+            SetActivePage(row);
+    });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -121,8 +124,8 @@ int CDlgStart::ActivePage() const
 
 void CDlgStart::SetActivePage(int index)
 {
-    m_navigation->setCurrentRow(index);
     m_pages->setCurrentIndex(index);
+    m_navigation->setCurrentRow(index);
     // the focus goes to the page's first field
     QWidget* page = m_pages->currentWidget();
     for (QWidget* w = page ? page->nextInFocusChain() : nullptr; w && w != page; w = w->nextInFocusChain()) {

@@ -57,20 +57,13 @@ constexpr int kModelColumns = 17;
 constexpr int kThickPanels = 2;
 
 // One list of the page: its control id, its label (id and text number; none for 0) and its
-// items (text number, or a fixed text where the number is 0, and the item's code).
-struct ListItem
-{
-    int textNumber;
-    const char* text;
-    int code;
-};
-
+// items.
 struct ListSpec
 {
     int id;
     int labelId;
     int labelText;
-    QList<ListItem> items;
+    QList<CDAOCombo::Item> items;
 };
 
 const QList<ListSpec>& PageLists()
@@ -161,6 +154,12 @@ void CDlgStartPage2::CreateControls()
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
+    setTabOrder(Edit(AirFlow), Edit(MaxFaceVelocity));
+    setTabOrder(Edit(MaxFaceVelocity), Edit(SecondAirFlow));
+    setTabOrder(Edit(SecondAirFlow), m_select);
+    setTabOrder(m_select, m_gridModels);
+    setTabOrder(m_gridModels, m_tree);
+
     connect(m_select, &QPushButton::clicked, this,
             [this] { platform::reportExceptions([this] { FillModelGrid(); }); });
     connect(Edit(AirFlow), &QLineEdit::textChanged, this,
@@ -211,15 +210,8 @@ void CDlgStartPage2::OnInitDialog()
 
 void CDlgStartPage2::FillLists()
 {
-    for (const ListSpec& spec : PageLists()) {
-        CDAOCombo& list = *List(spec.id);
-        list.clear();
-        for (const ListItem& item : spec.items) {
-            list.addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text),
-                         item.code);
-        }
-        list.setCurrentIndex(0);
-    }
+    for (const ListSpec& spec : PageLists())
+        List(spec.id)->FillItems(spec.items);
 }
 
 void CDlgStartPage2::SetupModelGrid()
@@ -229,18 +221,36 @@ void CDlgStartPage2::SetupModelGrid()
     grid.SetColCount(kModelColumns);
     grid.SetRowCount(0);
     m_gridModels->setFrameShape(QFrame::NoFrame);
-    // the code and the velocity share the width; the columns after them stay out of sight
+    // the columns after the velocity stay out of sight
     m_gridModels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int width = std::max(m_gridModels->viewport()->width(), m_gridModels->minimumWidth()) - 40;
     grid.SetColWidth(ColCheck, ColCheck, 40);
-    grid.SetColWidth(ColCode, ColCode, width * 2 / 3);
-    grid.SetColWidth(ColVelocity, ColVelocity, width / 3);
+    FitModelColumns();
     for (int col : {0, 4, 5, 6, 7, 10, 11, 12, 13, 15, 16})
         grid.HideCols(col, col);
     grid.SetReadOnly(true);
     grid.SetValueRange(GridRange(0, ColCheck), QStringLiteral("X"));
     grid.SetValueRange(GridRange(0, ColCode), InterfaceText(26180));
     grid.SetValueRange(GridRange(0, ColVelocity), InterfaceText(26170));
+}
+
+void CDlgStartPage2::FitModelColumns()
+{
+    const int width = std::max(m_gridModels->viewport()->width(), m_gridModels->minimumWidth()) - 40;
+    GridCore& grid = m_gridModels->Grid();
+    grid.SetColWidth(ColCode, ColCode, width * 2 / 3);
+    grid.SetColWidth(ColVelocity, ColVelocity, width - width * 2 / 3);
+}
+
+void CDlgStartPage2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitModelColumns();
+}
+
+void CDlgStartPage2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitModelColumns();
 }
 
 void CDlgStartPage2::FillModelGrid()

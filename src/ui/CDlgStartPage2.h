@@ -55,8 +55,14 @@ public:
     qint16 m_nFaceWidth = 0;
     int m_nCurrentRow = 0;          // 1-based checked row of the model list; 0 none
 
+protected:
+    // the code and the velocity share the model list's width
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls();
+    void FitModelColumns();
     void FillLists();
     void SetupModelGrid();
     void ReadControls();

@@ -90,6 +90,18 @@ CDlgStartPage3::CDlgStartPage3(COffer& offer, QWidget* parent)
     layout->addWidget(project);
     layout->addWidget(terms, 1);
 
+    // the fields in the order they are shown
+    QWidget* previous = m_date;
+    for (const HeaderField& field : kProjectFields) {
+        setTabOrder(previous, m_edits.value(field.id));
+        previous = m_edits.value(field.id);
+    }
+    for (const HeaderField& field : kTermFields) {
+        setTabOrder(previous, m_edits.value(field.id));
+        previous = m_edits.value(field.id);
+    }
+    setTabOrder(previous, m_notes);
+
     // Enter moves to the next field
     AddFormEnterKey(*this, [this] { focusNextChild(); });
 }

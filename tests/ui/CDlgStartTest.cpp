@@ -1,6 +1,7 @@
 #include "ui/CDlgStart.h"
 
 #include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "app/InterfaceText.h"
@@ -11,25 +12,34 @@
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
 #include "offer/SizeSelectionSnapshot.h"
+#include "offer/widgets/CGXOfferWnd.h"
+#include "offer/widgets/CSelOfferDlg.h"
 #include "offer/widgets/CTemplateTree.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/uikit/CommandRouter.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CDisegnoCtl.h"
 #include "ui/CDlgStartPage2.h"
 #include "ui/CDlgStartPage3.h"
 #include "ui/CGrid1.h"
+#include "ui/CMainFrame.h"
+#include "ui/CommandIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -37,6 +47,7 @@ namespace {
 struct Rows : OfferTablesTest
 {
     using OfferTablesTest::AddOffer;
+    using OfferTablesTest::AddSection;
     using OfferTablesTest::AddUnit;
 };
 
@@ -108,6 +119,49 @@ protected:
     CZEFDoc document;
     qint32 templateOffer = -1;
     platform::MessageCapture messages;
+};
+
+// The same with the main window, whose commands show the sheet; the test answers the sheet.
+class StartSheetCommandTest : public StartSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        StartSheetTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        frame = std::make_unique<CMainFrame>(document);
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        StartSheetTest::TearDown();
+    }
+
+    // A stored unit of a filter and a fan under an offer of the user's; the unit's key.
+    static qint32 AddUnitWithSections(CDBCmdBase& session, qint32& offer)
+    {
+        offer = Rows::AddOffer(session, {{QStringLiteral("OPER"), g_UserName}, {QStringLiteral("CLIENTE"), QStringLiteral("Acme Oy")}});
+        const qint32 unit = Rows::AddUnit(session, offer, 1, {{QStringLiteral("IDMacchina"), 8}});
+        Rows::AddSection(session, unit, 10, 0);
+        Rows::AddSection(session, unit, 21, 1);
+        return unit;
+    }
+
+    // The next start sheet is answered by `act`, which ends it.
+    static void AnswerSheet(std::function<void(CDlgStart&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* sheet = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(sheet);
+            act(*sheet);
+            if (sheet->isVisible())
+                sheet->reject();
+        });
+    }
+
+    std::unique_ptr<CMainFrame> frame;
 };
 
 } // namespace
@@ -305,5 +359,70 @@ TEST_F(StartSheetTest, EnterMovesToTheNextField)
     QTest::keyClick(page.Edit(1010), Qt::Key_Return);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), page.Edit(1016));
+    QTest::keyClick(page.Edit(1016), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page.Edit(1011));
+    page.Edit(1022)->setFocus();
+    QTest::keyClick(page.Edit(1022), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), &page.NotesEdit());
     EXPECT_EQ(sheet->ActivePage(), 0);
+
+    // on the new-unit page from the air flow on to the maximum velocity
+    sheet->SetActivePage(1);
+    CDlgStartPage2& unit = *sheet->NewUnitPage();
+    EXPECT_EQ(QApplication::focusWidget(), unit.Edit(1009));
+    QTest::keyClick(unit.Edit(1009), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), unit.Edit(1011));
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(StartSheetCommandTest, OpenLoadsTheChosenUnitWithItsSections)
+{
+    qint32 offer = -1;
+    const qint32 unit = AddUnitWithSections(appSessions().m_dbOfferte, offer);
+    AnswerSheet([](CDlgStart& sheet) {
+        ASSERT_EQ(sheet.Kind(), CDlgStart::OpenOffer);
+        sheet.OfferPage()->UnitList().Grid().SetCurrentCell(1, 1);
+        sheet.OkButton().click();
+    });
+    ASSERT_TRUE(frame->Commands().execute(CommandId::OpenOffer));
+    EXPECT_EQ(Offer().m_nIdOffer, offer);
+    EXPECT_EQ(Offer().m_nIdUnitRow, unit);
+    EXPECT_EQ(Offer().GetSectionCount(), 2);
+    EXPECT_TRUE(Offer().CanSaveUnit());
+    EXPECT_EQ(frame->GetUnitCombo()->count(), 1);
+}
+
+TEST_F(StartSheetCommandTest, ACancelledOpenChangesNothing)
+{
+    qint32 offer = -1;
+    AddUnitWithSections(appSessions().m_dbOfferte, offer);
+    AnswerSheet([](CDlgStart& sheet) { sheet.CancelButton().click(); });
+    ASSERT_TRUE(frame->Commands().execute(CommandId::OpenOffer));
+    EXPECT_EQ(Offer().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+}
+
+TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
+{
+    qint32 templateOffer = -1;
+    const qint32 unit = AddUnitWithSections(appSessions().m_dbTemplate, templateOffer);
+    AnswerSheet([](CDlgStart& sheet) {
+        ASSERT_EQ(sheet.Kind(), CDlgStart::AllPages);
+        sheet.SetActivePage(1);
+        CDlgStartPage2& page = *sheet.NewUnitPage();
+        page.Edit(1009)->setText(QStringLiteral("10000"));
+        page.SelectButton().click();
+        CGrid1& grid = page.ModelGrid();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+        CTemplateTree& tree = page.TemplateTree();
+        tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
+        sheet.OkButton().click();
+    });
+    ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
+    EXPECT_EQ(Offer().m_nIdUnitRow, unit);
+    EXPECT_EQ(Offer().GetSectionCount(), 2);
+    EXPECT_FALSE(Offer().m_bTemplateMode);
+    EXPECT_TRUE(Offer().m_bNewOffer);
+    EXPECT_EQ(Offer().m_nIdModel, 8);
+    EXPECT_EQ(Offer().m_nAirFlow, 10000);
 }

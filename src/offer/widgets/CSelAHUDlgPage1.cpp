@@ -22,22 +22,14 @@
 
 namespace {
 
-// One list of the page: its control id, the id and text number of its label, and its items
-// (text number, or a fixed text where the number is 0, and the item's code).
-struct ListItem
-{
-    int textNumber;
-    const char* text;
-    int code;
-};
-
+// One list of the page: its control id, the id and text number of its label, and its items.
 struct ListSpec
 {
     int id;
     int labelId;
     int labelText;
     bool hidden;
-    QList<ListItem> items;
+    QList<CDAOCombo::Item> items;
 };
 
 const QList<ListSpec>& PageLists()
@@ -61,15 +53,6 @@ const QList<ListSpec>& PageLists()
          {{11635, "", 1}, {11645, "", 2}, {11647, "", 3}, {11648, "", 4}, {11649, "", 5}}},
     };
     return lists;
-}
-
-void FillList(CDAOCombo& list, const QList<ListItem>& items)
-{
-    list.clear();
-    for (const ListItem& item : items) {
-        list.addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text),
-                     item.code);
-    }
 }
 
 constexpr int kModelColumns = 16;
@@ -222,7 +205,7 @@ void CSelAHUDlgPage1::OnInitDialog()
 void CSelAHUDlgPage1::FillLists()
 {
     for (const ListSpec& spec : PageLists())
-        FillList(*List(spec.id), spec.items);
+        List(spec.id)->FillItems(spec.items);
 }
 
 void CSelAHUDlgPage1::InitModelGrid()

@@ -50,6 +50,8 @@ public:
     bool HasDamperActuator() override { return actuator; }
     int GetNoIndex() override { return noIndex; }
     bool IsReturnFan() const override { return returnFan; }
+    bool ReservedM() override { return frontPartition; }
+    double ReservedC() override { return stackEscapeWidth; }
     void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
     {
         sideAccessoryCalls.append({originX, value});
@@ -69,6 +71,8 @@ public:
     bool actuator = false;                // HasDamperActuator
     int noIndex = -1;                     // GetNoIndex
     bool returnFan = false;               // IsReturnFan
+    bool frontPartition = false;          // ReservedM
+    double stackEscapeWidth = 0.0;        // ReservedC
     QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 

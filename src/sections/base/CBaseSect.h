@@ -220,6 +220,20 @@ public:
     void AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double wallX,
                               double y1, double y2, qint16 view, bool inward, qint16 position);
 
+    // --- Dampers in the executive drawing ---------------------------------------------------------
+    // Draws the holder's damper in this section's front wall: in the side elevations and the plan,
+    // its face, frame and height dimensions in an end view, then its add-ons. On entry the holder's
+    // record holds the x of the section's far end (drawWidth) and the damper's lower y (drawY1); it
+    // takes back the side-elevation rectangle drawn (x, depth, y1, y2). An inward damper stands
+    // inside the casing and is drawn dashed. A position of -1 is the section's own.
+    // std::out_of_range for a position outside the unit or an offset the record lacks.
+    void BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
+                               bool inward, qint16 position);
+    // How far the plan of a damper right after the split of a stacked vertical unit moves beside
+    // the first part; 0 where it stays, as sections within the unit's height limit do (with
+    // heightLimitOnly that limit alone decides).
+    double StackedDamperShift(CBaseSect& holder, int position, bool heightLimitOnly);
+
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
 
@@ -361,6 +375,10 @@ public:
     // The door may have a jamb before it, and after it: true.
     virtual bool ReservedU();
     virtual bool ReservedV();
+    // A front damper closes the section with a partition line behind it: false.
+    virtual bool ReservedM();
+    // The least width plus panel at which a recuperator stays out of the stacked shift: 0.
+    virtual double ReservedC();
     virtual double GetInnerHeight();
     virtual double GetInnerWidth();
     virtual double GetDefault100();

@@ -233,6 +233,18 @@ public:
     // the first part; 0 where it stays, as sections within the unit's height limit do (with
     // heightLimitOnly that limit alone decides).
     double StackedDamperShift(CBaseSect& holder, int position, bool heightLimitOnly);
+    // The holder's dampers in a side wall of this section (far side: positions 473 and 474): each
+    // in the side elevation, across the wall in the plan by the unit's handing, and in the two end
+    // views, each with its add-ons. The record brings the damper's lower y (drawY1) and takes back
+    // the last damper drawn (x, x + width, y1, y2); with bladesFlag the damper is turned.
+    // std::out_of_range for an offset the record lacks.
+    void BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
+                              bool inward, bool farSide);
+    // What stands in front of a side damper whose rectangle in the view (0, 2 or 4) is x, w, y1,
+    // y2: drawn once, at the wall; in the end view that faces the unit's near side it lengthens
+    // the holder's outlet extension.
+    void AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x, double w,
+                             double y1, double y2, qint16 view, bool farSide, bool inward);
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)

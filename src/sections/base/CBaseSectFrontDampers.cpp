@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/DamperWallRules.h"
 #include "sections/base/FrontDamperWall.h"
@@ -191,9 +192,7 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
     COffer& offer = *m_pOffer;
     infoSerranda& record = holder.m_dampers[0];
     const qint16 at = position == -1 ? qint16(m_nPosition) : position;
-    const double d = offer.m_nDamperFrameDepth;
-    const double p = offer.GetFrameProfileSize();
-    const double halfPanel = offer.GetPanelThickness() / 2.0;
+    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const double halfInset = m_nDamperInset / 2.0;
     const double flange = m_nDamperFlange;
     const bool vertical = offer.m_bVertical;

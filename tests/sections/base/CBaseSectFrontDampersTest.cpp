@@ -2,6 +2,7 @@
 
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
+#include "support/SampleUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -469,16 +470,6 @@ TEST(CBaseSectFrontDampers, MissingOffsets)
         EXPECT_THROW(unit.Build(2), std::out_of_range) << stackCode;
     }
 }
-
-// A unit of 1400 x 1200 mm (net 1300 x 1100) for the pictures.
-class SampleUnit : public FakeUnit
-{
-public:
-    double GetWidth(int) const override { return 1400; }
-    double GetHeight(int) const override { return 1200; }
-    double GetNetWidth(int) const override { return 1300; }
-    double GetNetHeight(int) const override { return 1100; }
-};
 
 // Pictures of a three-section unit with an inlet damper in its first section and an outlet damper
 // in its last, each with every add-on; one module holds the three sections one after the other,

@@ -240,11 +240,21 @@ public:
     // std::out_of_range for an offset the record lacks.
     void BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
                               bool inward, bool farSide);
+    // The holder's dampers in the top of this section: a strip in the side elevation (stored back
+    // as x, x + length, y1, y2) at topY (-1: the module's top value, or the section's height when
+    // that is 0), the face in the end view and each damper in the plan, with their add-ons. The
+    // section's top extension is the damper depth, 0 for an inward damper or a plain opening.
+    void BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0, bool inward,
+                             double topY, int view, qint16 position);
     // What stands in front of a side damper whose rectangle in the view (0, 2 or 4) is x, w, y1,
     // y2: drawn once, at the wall; in the end view that faces the unit's near side it lengthens
     // the holder's outlet extension.
     void AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x, double w,
                              double y1, double y2, qint16 view, bool farSide, bool inward);
+    // What stands on a top damper: a second damper, a louvre and a line element, drawn once. In
+    // view 1 second is the end x of the side-elevation strip, in the end views the face's width.
+    void AddTopDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x,
+                            double second, double y1, double y2, qint16 view, bool inward);
 
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)

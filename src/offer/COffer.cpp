@@ -161,6 +161,13 @@ void COffer::SetDefaults(bool fullReset)
     m_dProductionFactor = 1.0;
     m_dDamperRefLength = 700.0;
     m_nSecondLayoutCode = 0;
+    m_dStackHeightLimit = 0.0;
+    m_nStackOffsetSwitch = 0;
+    m_dExtraStackOffset = 0.0;
+    m_bSecondUnitFaceShift = false;
+    m_bSecondUnitFaceShiftOff = false;
+    m_nSecondRowMarker = 0;
+    m_nSecondRowMarkerPos = -1;
     m_dSoundSpectrum.fill(0.0);
     std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
 

@@ -806,6 +806,21 @@ public:
     // Second layout code of the unit, 0 or another value: with 0 the actuators of the damper
     // outlines take their first places (see CBaseSect::AddFrontDamperRecord). 0 after the defaults.
     qint32 m_nSecondLayoutCode = 0;
+    // Front dampers of the executive drawing. A damper of the part right after the split of a
+    // stacked vertical unit moves beside the first part in the plan; sections up to the height
+    // limit stay (see CBaseSect::StackedDamperShift). The extra offset adds to the move when the
+    // switch is set and the second layout code is 0.
+    double m_dStackHeightLimit = 0.0;   // mm
+    qint16 m_nStackOffsetSwitch = 0;
+    double m_dExtraStackOffset = 0.0;   // mm
+    // The end-view faces move by the second part's net width + 100 when the unit's switch is on
+    // and the sections' own switch is off.
+    bool m_bSecondUnitFaceShift = false;
+    bool m_bSecondUnitFaceShiftOff = false;
+    // Second-row marker: a downstream damper at the split stands before its wall when the marker
+    // is set at a position before the damper's.
+    quint8 m_nSecondRowMarker = 0;
+    qint16 m_nSecondRowMarkerPos = -1;
     // structure component times; the eleventh is the drain pan
     static constexpr int kStructureTimeCount = 14;
     static constexpr int kDrainPanTimeIndex = 10;

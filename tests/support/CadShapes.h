@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <array>
+#include <optional>
 
 // The lines and rectangles a producer appended to a module, to compare with coordinates worked by
 // hand: a line as x1 y1 x2 y2, a rectangle as left, width, lower y, upper y.
@@ -48,6 +49,15 @@ inline void ExpectShapes(const QList<CadShape>& actual, const QList<CadShape>& e
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(actual[i].v[c], expected[i].v[c], 1e-9) << label << " #" << i << " [" << c << "]";
     }
+}
+
+// the first rectangle of a view
+inline std::optional<CadShape> FirstRectangle(const infoPannelliSezione& module, int view)
+{
+    for (const CadShape& shape : Shapes(module, view))
+        if (shape.kind == 2)
+            return shape;
+    return std::nullopt;
 }
 
 // the views that hold CAD objects

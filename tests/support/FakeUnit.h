@@ -51,6 +51,8 @@ public:
     int GetNoIndex() override { return noIndex; }
     bool IsReturnFan() const override { return returnFan; }
     double AdjustDimension(double x, int) override { return x + dimensionAdjustment; }
+    bool ReservedM() override { return frontPartition; }
+    double ReservedC() override { return stackEscapeWidth; }
     void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
     {
         sideAccessoryCalls.append({originX, value});
@@ -71,6 +73,8 @@ public:
     int noIndex = -1;                     // GetNoIndex
     bool returnFan = false;               // IsReturnFan
     double dimensionAdjustment = 0.0;     // added by AdjustDimension
+    bool frontPartition = false;          // ReservedM
+    double stackEscapeWidth = 0.0;        // ReservedC
     QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 

@@ -220,6 +220,42 @@ public:
     void AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double wallX,
                               double y1, double y2, qint16 view, bool inward, qint16 position);
 
+    // --- Dampers in the executive drawing ---------------------------------------------------------
+    // Draws the holder's damper in this section's front wall: in the side elevations and the plan,
+    // its face, frame and height dimensions in an end view, then its add-ons. On entry the holder's
+    // record holds the x of the section's far end (drawWidth) and the damper's lower y (drawY1); it
+    // takes back the side-elevation rectangle drawn (x, depth, y1, y2). An inward damper stands
+    // inside the casing and is drawn dashed. A position of -1 is the section's own.
+    // std::out_of_range for a position outside the unit or an offset the record lacks.
+    void BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
+                               bool inward, qint16 position);
+    // How far the plan of a damper right after the split of a stacked vertical unit moves beside
+    // the first part; 0 where it stays, as sections within the unit's height limit do (with
+    // heightLimitOnly that limit alone decides).
+    double StackedDamperShift(CBaseSect& holder, int position, bool heightLimitOnly);
+    // The holder's dampers in a side wall of this section (far side: positions 473 and 474): each
+    // in the side elevation, across the wall in the plan by the unit's handing, and in the two end
+    // views, each with its add-ons. The record brings the damper's lower y (drawY1) and takes back
+    // the last damper drawn (x, x + width, y1, y2); with bladesFlag the damper is turned.
+    // std::out_of_range for an offset the record lacks.
+    void BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
+                              bool inward, bool farSide);
+    // The holder's dampers in the top of this section: a strip in the side elevation (stored back
+    // as x, x + length, y1, y2) at topY (-1: the module's top value, or the section's height when
+    // that is 0), the face in the end view and each damper in the plan, with their add-ons. The
+    // section's top extension is the damper depth, 0 for an inward damper or a plain opening.
+    void BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0, bool inward,
+                             double topY, int view, qint16 position);
+    // What stands in front of a side damper whose rectangle in the view (0, 2 or 4) is x, w, y1,
+    // y2: drawn once, at the wall; in the end view that faces the unit's near side it lengthens
+    // the holder's outlet extension.
+    void AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x, double w,
+                             double y1, double y2, qint16 view, bool farSide, bool inward);
+    // What stands on a top damper: a second damper, a louvre and a line element, drawn once. In
+    // view 1 second is the end x of the side-elevation strip, in the end views the face's width.
+    void AddTopDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x,
+                            double second, double y1, double y2, qint16 view, bool inward);
+
     // --- Virtual operations -----------------------------------------------------------------------
     int Run() override; // prices the section (a section is a job only by its base class)
 
@@ -365,6 +401,10 @@ public:
     // The door may have a jamb before it, and after it: true.
     virtual bool ReservedU();
     virtual bool ReservedV();
+    // A front damper closes the section with a partition line behind it: false.
+    virtual bool ReservedM();
+    // The least width plus panel at which a recuperator stays out of the stacked shift: 0.
+    virtual double ReservedC();
     virtual double GetInnerHeight();
     virtual double GetInnerWidth();
     virtual double GetDefault100();

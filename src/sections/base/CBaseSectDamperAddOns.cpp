@@ -4,6 +4,7 @@
 
 #include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/DamperDepths.h"
 #include "sections/base/DamperWallRules.h"
 
 #include <cmath>
@@ -29,11 +30,7 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     COffer& offer = *m_pOffer;
     const infoSerranda& record = holder.m_dampers[0];
     // damper depth, frame profile, half a panel, hatched strip and louvre depths
-    const double d = offer.m_nDamperFrameDepth;
-    const double p = offer.GetFrameProfileSize();
-    const double halfPanel = offer.GetPanelThickness() / 2.0;
-    const double th = HatchedStripDepth();
-    const double lv = GetDefault160(0);
+    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const int length = int(std::abs(y2 - y1));
     const bool opening = IsPlainOpening(DamperRoutine::FrontAddOns, *this, holder);
     const bool vertical = offer.m_bVertical;

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/COffer.h"
+#include "sections/base/DamperOffsets.h"
 
 #include <QtGlobal>
 
@@ -47,9 +48,7 @@ constexpr double kPairNearEdge = 55.0;
 
 double& At(QList<double>& values, int index)
 {
-    if (index < 0 || index >= values.size())
-        throw std::out_of_range("damper index outside its array");
-    return values[index];
+    return DamperOffsetAt(values, index);
 }
 
 } // namespace

@@ -55,15 +55,6 @@ Drawn Draw(const AddOnCall& setup)
     return drawn;
 }
 
-// the first rectangle of a view
-std::optional<CadShape> FirstRectangle(const infoPannelliSezione& module, int view)
-{
-    for (const CadShape& shape : Shapes(module, view))
-        if (shape.kind == 2)
-            return shape;
-    return std::nullopt;
-}
-
 } // namespace
 
 // Where the first add-on's rectangle stands: the hatched strip's right edge at the inlet is X - d,

@@ -81,8 +81,9 @@ protected:
             const QRect inPage(w->mapTo(&page, QPoint(0, 0)), w->size());
             EXPECT_TRUE(page.rect().contains(inPage)) << name << ": " << qPrintable(w->objectName())
                                                       << qPrintable(w->property("text").toString());
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
                 EXPECT_GE(w->width(), w->sizeHint().width()) << name << ": " << qPrintable(w->property("text").toString());
+            }
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name << ": " << qPrintable(w->property("text").toString());
         }
     }
@@ -116,8 +117,9 @@ TEST_F(InfoOfferSheetTest, EveryModeShowsItsFieldsUnclippedAtTheSheetsOwnSize)
         // the documents with a print, the CAD output with a preview
         EXPECT_EQ(page.Check(1169).isVisibleTo(&page), mode == Mode::Print) << int(mode);
         EXPECT_EQ(page.Check(1173).isVisibleTo(&page), mode == Mode::Preview) << int(mode);
-        if (!save)
+        if (!save) {
             EXPECT_EQ(page.LanguageCombo().GetCurText(), u"English");
+        }
     }
 }
 

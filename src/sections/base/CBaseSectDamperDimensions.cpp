@@ -302,7 +302,6 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
         chain.y3 += shift;
         moveSecondSpan(shift);
     }
-    chain.view = kPlan;
     module.cadObjects.append(chain);
 }
 

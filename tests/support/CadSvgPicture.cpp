@@ -29,6 +29,7 @@ QColor LayerColour(const QString& layer)
         {QStringLiteral("int"), QColor(30, 30, 30)},
         {QStringLiteral("SERRANDE"), QColor(20, 90, 200)},
         {QStringLiteral("quote"), QColor(0, 130, 60)},
+        {QStringLiteral("QUOTE"), QColor(0, 130, 60)},
         {QStringLiteral("OMEGA"), QColor(200, 40, 40)},
         {QStringLiteral("PROFILIOMEGA"), QColor(200, 40, 40)},
         {QStringLiteral("QUOTEPANNELLI"), QColor(0, 130, 130)},

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,6 +54,7 @@ public:
     double AdjustDimension(double x, int) override { return x + dimensionAdjustment; }
     bool ReservedM() override { return frontPartition; }
     double ReservedC() override { return stackEscapeWidth; }
+    void GetDamperRect(std::array<double, 2>& values, int) override { values = damperRect; }
     void AddSideAccessoryDrawings(infoPannelliSezione&, double originX, int value) override
     {
         sideAccessoryCalls.append({originX, value});
@@ -75,6 +77,7 @@ public:
     double dimensionAdjustment = 0.0;     // added by AdjustDimension
     bool frontPartition = false;          // ReservedM
     double stackEscapeWidth = 0.0;        // ReservedC
+    std::array<double, 2> damperRect{};   // GetDamperRect: a first value above 0 ends a range
     QList<std::pair<double, int>> sideAccessoryCalls;  // AddSideAccessoryDrawings: origin, value
 };
 

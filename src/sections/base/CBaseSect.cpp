@@ -491,32 +491,9 @@ double CBaseSect::GetCircuitValue(int)
 // Until then each answers "nothing": the not-available value where the section conventions name
 // one (-1.0 for a length, a height or a pressure drop), otherwise zero, false or an empty text.
 
-void CBaseSect::AddCadObject(infoPannelliSezione&)
-{
-}
-
 double CBaseSect::GetDrainPanWidth()
 {
     return 0.0;
-}
-
-void CBaseSect::AddDimensionLines(const std::array<double, 4>&, int, double, double,
-                                  const infoSerranda&, bool, infoPannelliSezione&, int)
-{
-}
-
-void CBaseSect::AddDimensionLines2(const std::array<double, 4>&, int, double, double,
-                                   const infoSerranda&, infoPannelliSezione&, int)
-{
-}
-
-void CBaseSect::AddDimensionLines3(const std::array<double, 4>&, int, double, double,
-                                   const infoSerranda&, infoPannelliSezione&, int)
-{
-}
-
-void CBaseSect::BuildProductionGeometry(infoSerranda&, int, std::array<double, 4>&, int, bool)
-{
 }
 
 bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)

@@ -271,7 +271,10 @@ public:
     virtual int GetSpecialFlags() const;
     virtual double GetAuxValue(double x) const;
     virtual void AddSideAccessoryDrawings(infoPannelliSezione& module, double originX, int value);
-    virtual void AddCadObject(infoPannelliSezione& module);
+    // The height chain of the holder's damper at x less the damper depth and 100 mm, in the side
+    // elevation (view 1, with the damper's two heights on the layer given) or the plan.
+    virtual void AddCadObject(double x, int view, CBaseSect& holder, const QString& layer,
+                              infoPannelliSezione& module);
     virtual double GetWeight();
     virtual double GetCasingWeight();
     virtual double GetSheetMetalWeight();
@@ -438,15 +441,19 @@ public:
     virtual int GetNoIndex();
     virtual double GetDefault15();
     virtual double GetDefault150();
-    virtual void AddDimensionLines(const std::array<double, 4>& placement, int view, double a,
-                                   double b, const infoSerranda& damper, bool onTop,
-                                   infoPannelliSezione& module, int number);
-    virtual void AddDimensionLines2(const std::array<double, 4>& placement, int view, double a,
-                                    double b, const infoSerranda& damper,
-                                    infoPannelliSezione& module, int number);
-    virtual void AddDimensionLines3(const std::array<double, 4>& placement, int view, double a,
-                                    double b, const infoSerranda& damper,
-                                    infoPannelliSezione& module, int number);
+    // Dimensions of the holder's damper drawn in rect (x1, x2, y1, y2). A damper in a front or
+    // side wall: its chain before the wall (after it at the outlet end) in the side elevation
+    // (view 1) or across the unit in the plan (any other view), with the gaps beside it; secondRow
+    // moves the plan's chain beside the first part of a stacked unit.
+    virtual void AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
+                                   bool secondRow, infoPannelliSezione& module);
+    // A damper in the top: its length and the gap before or after it above the side elevation,
+    // or its chain across the plan.
+    virtual void AddDimensionLines2(const std::array<double, 4>& rect, int view, CBaseSect& holder,
+                                    infoPannelliSezione& module);
+    // The damper's heights in the end view 0, beside the unit on the inspection side.
+    virtual void AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect& holder,
+                                    infoPannelliSezione& module);
     virtual double GetValueOrSecond(int a, double x, int b);
     // The section as a type-8 mixing chamber, or null.
     virtual CBaseSect* AsMixingChamber();
@@ -455,8 +462,13 @@ public:
     virtual void ClearStoredValue();
     virtual void GetDamperRect(std::array<double, 2>& values, int mode);
     virtual void GetModuleRange(std::array<double, 4>& bounds, int mode, int group);
-    virtual void BuildProductionGeometry(infoSerranda& damper, int view,
-                                         std::array<double, 4>& placement, int mode, bool flag);
+    // The y extent of damper number index of the holder in the side elevation (view 1) or the plan
+    // (view 4), by its alignment: groups 1 and 3 a damper in the top or a side wall, 2 and 5 in a
+    // front wall. Fills rect's y1 and y2 (rect: x1, x2, y1, y2); in view 1 the holder's damper
+    // keeps rect as its drawn rectangle. Other groups and views leave rect as it is.
+    // std::out_of_range for an offset the record lacks.
+    virtual void BuildProductionGeometry(CBaseSect& holder, int view, std::array<double, 4>& rect,
+                                         int group, int index);
     virtual double GetOptionalValueA();
     virtual double GetOptionalValueB();
     virtual void GetEmptyText(QString& text, double x);

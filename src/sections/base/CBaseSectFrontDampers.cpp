@@ -29,8 +29,6 @@ constexpr int kRotaryRecuperator = 23;
 constexpr int kSecondDamperPart = 28;
 // the casing's outer edge in the end views and the plan, from the drawing's origin
 constexpr double kEdge = 50.0;
-// the second part of a stacked unit stands this far beside the first, beyond its profiles
-constexpr double kStackGap = 750.0;
 // the end-view faces of a second unit stand this far beyond the first unit's net width
 constexpr double kSecondUnitGap = 100.0;
 // an inward damper wider than the wall less this keeps clear of the profile by the flange
@@ -178,7 +176,7 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
             && (heightLimitOnly || offer.GetWidthPlusPanel(position) >= ReservedC()));
     if (stays)
         return 0.0;
-    double shift = offer.GetNetWidth(kSecondPart) + 2 * offer.GetFrameProfileSize() + kStackGap;
+    double shift = SecondPartPlanShift(offer);
     if (offer.m_nStackOffsetSwitch != 0 && offer.m_nSecondLayoutCode == 0)
         shift += offer.m_dExtraStackOffset;
     return shift;

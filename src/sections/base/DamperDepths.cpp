@@ -9,3 +9,10 @@ DamperDepths DamperDepthsOf(CBaseSect& section)
     return {double(offer.m_nDamperFrameDepth), double(offer.GetFrameProfileSize()),
             offer.GetPanelThickness() / 2.0, section.HatchedStripDepth(), section.GetDefault160(0)};
 }
+
+double SecondPartPlanShift(const COffer& offer)
+{
+    constexpr int kSecondPart = 99;
+    constexpr double kGap = 750.0;
+    return offer.GetNetWidth(kSecondPart) + 2 * offer.GetFrameProfileSize() + kGap;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 class CBaseSect;
+class COffer;
 
 // The depths the damper routines of the executive drawing lay out with, mm: the unit's damper
 // depth, frame profile and half panel, and the section's hatched strip and louvre.
@@ -15,3 +16,7 @@ struct DamperDepths
 
 // The depths for a section of a unit; the section must have its offer.
 DamperDepths DamperDepthsOf(CBaseSect& section);
+
+// How far the plan of a stacked unit's second part stands beside the first: its net width, two
+// frame profiles and 750 mm.
+double SecondPartPlanShift(const COffer& offer);

@@ -29,6 +29,8 @@ public:
     DbEngine engine() const { return m_engine; }
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
+    // Copies a folder of data/ into it, as run.sh does (the section symbols of "DWG", ...).
+    static bool copyDataFolder(const QString& name);
 
 private:
     // makes the folder; the problem, or an empty text

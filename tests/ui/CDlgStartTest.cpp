@@ -22,6 +22,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"
+#include "support/ReviewImages.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CDisegnoCtl.h"
 #include "ui/CDlgStartPage2.h"
@@ -289,6 +290,9 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
     EXPECT_GT(page.m_nTemplateSplit, 0);
     EXPECT_TRUE(page.Edit(1026)->isEnabled());
     EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("10000"));
+    page.SelectButton().click();
+    sheet->SetActivePage(1);
+    SaveImageForReview(sheet->grab().toImage(), QStringLiteral("start-sheet-sample-template-") + g_LanguageName);
     Choose(tree, samples->child(1));
     EXPECT_EQ(page.m_nTemplateSplit, -1);
 }

@@ -297,6 +297,23 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
     EXPECT_EQ(page.m_nTemplateSplit, -1);
 }
 
+TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    Offer().m_bTemplateMode = true;
+    auto sheet = Open(CDlgStart::OpenOffer);
+    const GridCore& offers = sheet->OfferPage()->OfferList().Grid();
+    ASSERT_EQ(offers.GetRowCount(), 1);
+    EXPECT_EQ(offers.GetValueRowCol(1, 3), QLatin1String(SampleTemplates::kOfferName));
+    const GridCore& units = sheet->OfferPage()->UnitList().Grid();
+    ASSERT_EQ(units.GetRowCount(), 3);
+    EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
+    EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
+    // 8000 m3/h
+    EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));
+    EXPECT_EQ(units.GetValueRowCol(3, 4), QStringLiteral("2.78"));
+}
+
 TEST_F(StartSheetTest, OkWithoutAModelSaysSoAndStaysOpen)
 {
     auto sheet = Open(CDlgStart::AllPages);

@@ -42,11 +42,14 @@ QString TemplatesFolder(const platform::Profile& profile)
     return profile.readText(QStringLiteral("Path"), QStringLiteral("TemplatePath"), QStringLiteral("./TEMPLATE/"));
 }
 
-bool PrepareDatabases(const platform::Profile& profile)
+bool PrepareDatabases(const platform::Profile& profile, QStringList* created)
 {
     for (const QString& database : DatabaseSchema::databaseNames()) {
-        if (!DatabaseSchema::prepare(database, DatabaseSettings(profile, database)))
+        bool isNew = false;
+        if (!DatabaseSchema::prepare(database, DatabaseSettings(profile, database), &isNew))
             return false;
+        if (isNew && created)
+            created->append(database);
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 
+#include <QStringList>
+
 namespace platform {
 class Profile;
 }
@@ -40,8 +42,9 @@ DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QS
 QString TemplatesFolder(const platform::Profile& profile);
 
 // Creates the databases that are missing and upgrades the older ones, never replacing one that
-// exists. False after showing the first failure.
-bool PrepareDatabases(const platform::Profile& profile);
+// exists. False after showing the first failure. created, when given, receives the names of the
+// databases that were new.
+bool PrepareDatabases(const platform::Profile& profile, QStringList* created = nullptr);
 
 // What bringing the existing databases up to the program's schema came to.
 enum class DatabaseUpgrade {

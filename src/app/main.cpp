@@ -3,6 +3,7 @@
 #include "app/CZEFDoc.h"
 #include "app/WorkingFolder.h"
 #include "controls/WaitDialogIndicator.h"
+#include "offer/SampleTemplates.h"
 #include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/MessageBoxDialog.h"
@@ -52,8 +53,18 @@ int main(int argc, char* argv[])
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 1;
     }
-    if (prepareOnly)
-        return PrepareDatabases(platform::profile()) ? 0 : 1;
+    if (prepareOnly) {
+        QStringList created;
+        if (!PrepareDatabases(platform::profile(), &created))
+            return 1;
+        if (!created.contains(QStringLiteral("template")))
+            return 0;
+        // a new templates database starts with the sample templates, which the program makes
+        // and draws as a user's
+        const bool added = theApp.InitInstance() && SampleTemplates::Add();
+        theApp.ExitInstance();
+        return added ? 0 : 1;
+    }
 
     // a failed start-up has shown its message
     if (!theApp.InitInstance()) {

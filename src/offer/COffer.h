@@ -303,6 +303,10 @@ public:
     // Records the unit's drawing in the band, without icons, as an SVG picture; false when the
     // file cannot be written.
     bool RecordUnitPicture(const QString& svgFile, const QRect& band);
+    // The picture of the loaded template unit, TemplatePicturePath of its key, written anew: the
+    // unit drawn without icons in a band 200 pixels high for a vertical unit, else 120. False
+    // when the file cannot be written.
+    bool WriteTemplatePicture();
     void ClearSectionsOnTop();
     void RefreshDrawingInfo() {}
 

@@ -10,10 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-// a folder of data/ with everything in it, as run.sh copies it
-bool CopyDataFolder(const QString& name)
+bool TestWorkingFolder::copyDataFolder(const QString& name)
 {
     const QDir source(QStringLiteral(ZEF_DATA_DIR "/") + name);
     QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -25,8 +22,6 @@ bool CopyDataFolder(const QString& name)
     }
     return true;
 }
-
-} // namespace
 
 TestWorkingFolder::TestWorkingFolder(DbEngine engine)
     : m_engine(engine),
@@ -45,7 +40,7 @@ QString TestWorkingFolder::setUp()
     platform::useProfileFile(m_folder.filePath(QStringLiteral("ZEF.ini")));
 
     for (const char* folder : {"database", "WordDoc"}) {
-        if (!CopyDataFolder(QString::fromLatin1(folder)))
+        if (!copyDataFolder(QString::fromLatin1(folder)))
             return QStringLiteral("Cannot copy data/%1 into the program folder").arg(QString::fromLatin1(folder));
     }
 

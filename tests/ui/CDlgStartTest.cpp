@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "app/CPicture.h"
 #include "app/CZEFApp.h"
 #include "app/CZEFDoc.h"
 #include "app/InterfaceText.h"
@@ -11,6 +12,7 @@
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
+#include "offer/SampleTemplates.h"
 #include "offer/SizeSelectionSnapshot.h"
 #include "offer/widgets/CGXOfferWnd.h"
 #include "offer/widgets/CSelOfferDlg.h"
@@ -19,6 +21,8 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
+#include "sections/base/CBaseSect.h"
+#include "support/ReviewImages.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CDisegnoCtl.h"
 #include "ui/CDlgStartPage2.h"
@@ -106,6 +110,17 @@ protected:
     }
 
     static void Choose(CTemplateTree& tree, QTreeWidgetItem* item) { tree.setCurrentItem(item); }
+
+    // The template offer of the sample templates in the tree's list of templates; null without.
+    static QTreeWidgetItem* SampleOffer(const CTemplateTree& tree)
+    {
+        QTreeWidgetItem* templates = tree.topLevelItem(1);
+        for (int i = 0; templates && i < templates->childCount(); ++i) {
+            if (templates->child(i)->text(0) == QLatin1String(SampleTemplates::kOfferName))
+                return templates->child(i);
+        }
+        return nullptr;
+    }
 
     // "Select" for a flow and the row ticked
     static void ChooseModel(CDlgStartPage2& page, int flow, int row)
@@ -244,6 +259,59 @@ TEST_F(StartSheetTest, ATemplateChoiceShowsItsPictureAndItsSecondAirFlow)
     EXPECT_FALSE(page.Preview().HasPicture());
     Choose(tree, tree.topLevelItem(0));
     EXPECT_EQ(page.m_nTemplateUnit, -1);
+}
+
+TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    ASSERT_TRUE(SampleTemplates::Add());
+    auto sheet = Open(CDlgStart::AllPages);
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    CTemplateTree& tree = page.TemplateTree();
+    QTreeWidgetItem* samples = SampleOffer(tree);
+    ASSERT_TRUE(samples);
+    QStringList names;
+    for (int i = 0; i < samples->childCount(); ++i)
+        names << samples->child(i)->text(0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Supply and return unit with rotary heat recovery (sample)"),
+                                  QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"),
+                                  QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)")}));
+
+    Type(*page.Edit(1009), QStringLiteral("10000"));
+    for (int i = 0; i < samples->childCount(); ++i) {
+        Choose(tree, samples->child(i));
+        EXPECT_EQ(page.m_nTemplateUnit, CTemplateTree::NodeOf(*samples->child(i)).idUnitRow) << i;
+        EXPECT_TRUE(page.Preview().HasPicture()) << i;
+        // the sections' symbols are in it: a drawing without them is a bare SVG of some 440 bytes
+        EXPECT_GT(QFileInfo(CPicture::FileFor(COffer::TemplatePicturePath(page.m_nTemplateUnit))).size(), 10000) << i;
+    }
+    // the recovery unit has a return part: its air flow is asked
+    Choose(tree, samples->child(0));
+    EXPECT_GT(page.m_nTemplateSplit, 0);
+    EXPECT_TRUE(page.Edit(1026)->isEnabled());
+    EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("10000"));
+    page.SelectButton().click();
+    sheet->SetActivePage(1);
+    SaveImageForReview(sheet->grab().toImage(), QStringLiteral("start-sheet-sample-template-") + g_LanguageName);
+    Choose(tree, samples->child(1));
+    EXPECT_EQ(page.m_nTemplateSplit, -1);
+}
+
+TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    Offer().m_bTemplateMode = true;
+    auto sheet = Open(CDlgStart::OpenOffer);
+    const GridCore& offers = sheet->OfferPage()->OfferList().Grid();
+    ASSERT_EQ(offers.GetRowCount(), 1);
+    EXPECT_EQ(offers.GetValueRowCol(1, 3), QLatin1String(SampleTemplates::kOfferName));
+    const GridCore& units = sheet->OfferPage()->UnitList().Grid();
+    ASSERT_EQ(units.GetRowCount(), 3);
+    EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
+    EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
+    // 8000 m3/h
+    EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));
+    EXPECT_EQ(units.GetValueRowCol(3, 4), QStringLiteral("2.78"));
 }
 
 TEST_F(StartSheetTest, OkWithoutAModelSaysSoAndStaysOpen)
@@ -425,4 +493,31 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
     EXPECT_TRUE(Offer().m_bNewOffer);
     EXPECT_EQ(Offer().m_nIdModel, 8);
     EXPECT_EQ(Offer().m_nAirFlow, 10000);
+}
+
+TEST_F(StartSheetCommandTest, ASampleTemplateGivesItsSectionsOnTheChosenModel)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    AnswerSheet([this](CDlgStart& sheet) {
+        sheet.SetActivePage(1);
+        CDlgStartPage2& page = *sheet.NewUnitPage();
+        Type(*page.Edit(1009), QStringLiteral("8000"));
+        page.SelectButton().click();
+        CheckRow(page.ModelGrid(), 2);
+        QTreeWidgetItem* samples = SampleOffer(page.TemplateTree());
+        ASSERT_TRUE(samples);
+        Choose(page.TemplateTree(), samples->child(1));  // filter, cooling coil, fan
+        sheet.OkButton().click();
+        EXPECT_EQ(sheet.Result(), CDlgStart::UnitFromTemplate);
+    });
+    ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
+    QList<int> types;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        types << Offer().GetSection(i)->GetTypeCode();
+    EXPECT_EQ(types, (QList<int>{10, 1, 21, 24}));
+    EXPECT_FALSE(Offer().m_bVertical);
+    EXPECT_FALSE(Offer().m_bTemplateMode);
+    EXPECT_TRUE(Offer().m_bNewOffer);
+    EXPECT_EQ(Offer().m_nAirFlow, 8000);
+    EXPECT_NE(Offer().m_nIdModel, -1);
 }

@@ -135,7 +135,7 @@ int version(CDBCmdBase& session)
     return rows.toLong(1);
 }
 
-bool prepare(const QString& name, const DbConnectionSettings& settings)
+bool prepare(const QString& name, const DbConnectionSettings& settings, bool* created)
 {
     CDataSource source;
     DbError error;
@@ -144,7 +144,12 @@ bool prepare(const QString& name, const DbConnectionSettings& settings)
         return false;
     }
     CDBCmdBase session;
-    return session.Open(source) && runScripts(session, scripts(name));
+    if (!session.Open(source))
+        return false;
+    if (created)
+        // PostgreSQL folds the unquoted name to lower case
+        *created = !session.tableExists(session.engine() == DbEngine::PostgreSQL ? kScriptsTable.toLower() : kScriptsTable);
+    return runScripts(session, scripts(name));
 }
 
 } // namespace DatabaseSchema

@@ -33,7 +33,8 @@ QStringList pendingScripts(CDBCmdBase& session, const QStringList& scriptPaths);
 int version(CDBCmdBase& session);
 
 // Creates database `name` where the settings say when it is missing and runs its pending scripts.
-// An existing database is never replaced. False after showing the failure.
-bool prepare(const QString& name, const DbConnectionSettings& settings);
+// An existing database is never replaced. False after showing the failure. created, when given,
+// tells whether the database was new: it had no record of scripts run.
+bool prepare(const QString& name, const DbConnectionSettings& settings, bool* created = nullptr);
 
 } // namespace DatabaseSchema

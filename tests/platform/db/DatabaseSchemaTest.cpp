@@ -162,16 +162,22 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
 
 TEST_P(DatabaseSchemaTest, ASecondRunChangesNothing)
 {
-    for (const QString& database : DatabaseSchema::databaseNames())
-        ASSERT_TRUE(DatabaseSchema::prepare(database, databases->settings()));
+    for (const QString& database : DatabaseSchema::databaseNames()) {
+        bool created = false;
+        ASSERT_TRUE(DatabaseSchema::prepare(database, databases->settings(), &created));
+        EXPECT_TRUE(created) << qPrintable(database);
+    }
     CDBCmdBase catalogue;
     ASSERT_TRUE(open(QStringLiteral("macchine"), catalogue));
     const QMap<QString, int> before = rowCounts(catalogue, QStringLiteral("macchine"));
     const int version = DatabaseSchema::version(catalogue);
 
     MessageCapture capture;
-    for (const QString& database : DatabaseSchema::databaseNames())
-        ASSERT_TRUE(DatabaseSchema::prepare(database, databases->settings()));
+    for (const QString& database : DatabaseSchema::databaseNames()) {
+        bool created = true;
+        ASSERT_TRUE(DatabaseSchema::prepare(database, databases->settings(), &created));
+        EXPECT_FALSE(created) << qPrintable(database);
+    }
     EXPECT_EQ(rowCounts(catalogue, QStringLiteral("macchine")), before);
     EXPECT_EQ(DatabaseSchema::version(catalogue), version);
     EXPECT_TRUE(capture.messages().isEmpty());
@@ -194,7 +200,9 @@ TEST_P(DatabaseSchemaTest, AnUpgradeFromThePreviousVersionKeepsEveryRow)
     ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOffer, Riferimento) VALUES (?, ?)"),
                                    {offer, QStringLiteral("AHU 1")}));
 
-    ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));
+    bool created = true;
+    ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings(), &created));
+    EXPECT_FALSE(created) << "an older database is upgraded, not new";
     EXPECT_EQ(DatabaseSchema::version(session), QFileInfo(scripts.last()).fileName().left(4).toInt());
     ASSERT_TRUE(session.OpenQuery(QStringLiteral("SELECT CLIENTE FROM OFFERTE WHERE IDOFFER = ?"), {offer}));
     EXPECT_EQ(session.m_command.text(1), u"Rossi & Figli");

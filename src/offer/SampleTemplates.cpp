@@ -1,0 +1,114 @@
+#include "offer/SampleTemplates.h"
+
+#include "app/AppDatabases.h"
+#include "offer/COffer.h"
+#include "offer/CSizeSelection.h"
+#include "offer/StartModelList.h"
+
+#include <initializer_list>
+
+namespace SampleTemplates {
+
+namespace {
+
+struct SampleUnit
+{
+    const char* reference;
+    int airFlow;        // supply, m3/h
+    int returnAirFlow;  // m3/h; 0 for a supply unit
+    bool vertical;      // return part above the supply part
+    std::initializer_list<int> sections;  // type codes in the row's order
+};
+
+// The model is the smallest that keeps the face velocity at the usual limit.
+constexpr double kMaxFaceVelocity = 2.5;
+
+const SampleUnit kUnits[] = {
+    // panel filter, direct-expansion cooling coil, fan with its plenum
+    {"Supply unit: filter, cooling coil, fan (sample)", 8000, 0, false, {10, 1, 21, 24}},
+    // mixing box, panel and bag filters, cooling coil, electric heater, fan with its plenum
+    {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+     12000,
+     0,
+     false,
+     {6, 10, 11, 1, 5, 21, 24}},
+    // return part above, drawn from the right: filter, fan with its plenum; the heat wheel spans
+    // both parts; supply part below: filter, heater, fan with its plenum
+    {"Supply and return unit with rotary heat recovery (sample)",
+     10000,
+     9000,
+     true,
+     {10, 21, 24, 23, 10, 5, 21, 24}},
+};
+
+const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, int airFlow,
+                                   QList<SizeSelectionModel>& listed)
+{
+    listed = StartModelList::SelectModels(catalogue, airFlow, kMaxFaceVelocity);
+    for (const SizeSelectionModel& model : listed) {
+        if (model.faceVelocity <= kMaxFaceVelocity)
+            return &model;
+    }
+    return listed.isEmpty() ? nullptr : &listed.last();
+}
+
+void SetModel(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
+{
+    offer.m_dMaxFaceVelocity = kMaxFaceVelocity;
+    offer.m_nIdModel = model.key;
+    offer.SetAirFlow(unit.airFlow, 99);
+    const qint16 panels = StartModelList::NeedsThickPanels(model.key) ? 2 : 1;
+    offer.m_nPanelThicknessCode = panels;
+    offer.m_nProfileSeries = panels;
+    offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
+                           model.innerHeight, model.innerWidth);
+    offer.m_dModelValue17 = model.value17;
+}
+
+void SetReturnPart(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
+{
+    if (unit.returnAirFlow == 0)
+        return;
+    const double velocity =
+        CSizeSelection::FaceVelocity(unit.returnAirFlow, offer.GetInnerHeight(99), offer.GetRowBaseWidth(99));
+    offer.SetPartModelData(false, model.code, velocity, model.height, model.width, model.number,
+                           model.innerHeight, model.innerWidth);
+    offer.SetAirFlow(unit.returnAirFlow, -2);
+}
+
+} // namespace
+
+bool Add()
+{
+    const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
+    if (!catalogue)
+        return false;
+    COffer offer;
+    offer.StartNewOffer(true);
+    offer.m_strCustomer = QString::fromLatin1(kOfferName);
+    offer.m_strNotes = QStringLiteral("Sample data of our own, for trying the program out.");
+    bool first = true;
+    for (const SampleUnit& unit : kUnits) {
+        if (!first)
+            offer.StartNewUnit(true);
+        first = false;
+        QList<SizeSelectionModel> listed;
+        const SizeSelectionModel* model = ModelFor(*catalogue, unit.airFlow, listed);
+        if (!model)
+            return false;
+        offer.m_strReference = QString::fromLatin1(unit.reference);
+        offer.m_bVertical = unit.vertical;
+        SetModel(offer, unit, *model);
+        for (const int code : unit.sections) {
+            if (!offer.CreateSection(code, -1))
+                return false;
+        }
+        offer.RenumberSections(false);
+        SetReturnPart(offer, unit, *model);
+        if (!offer.SaveUnitAsTemplate() || !offer.WriteTemplatePicture())
+            return false;
+    }
+    return true;
+}
+
+} // namespace SampleTemplates

@@ -230,3 +230,20 @@ TEST_F(CUmidifPaccoTest, ThePumpAddsAHorizontalProfileOnTheInspectionSide)
     EXPECT_EQ(pipe->positionX, 50.0 + 1000.0 + 200.0 + 60.0);
     EXPECT_EQ(pipe->length, 600.0);
 }
+
+// After a fan (no treatment section) the pack moves 20 mm further in, and past the frame profile
+// where the fan leaves one; the pump beside the casing takes 240 mm.
+TEST_F(CUmidifPaccoTest, AfterAnotherSectionThePackClearsItsProfileAndFlange)
+{
+    CUmidifPacco& pack = AddHumidifier<CUmidifPacco>(18, {21});
+    ASSERT_EQ(pack.GetPosition(), 2);
+    EXPECT_EQ(pack.GetSideExtra1(), 240.0);
+    infoPannelliSezione module;
+    module.length = 600.0;
+    pack.BuildProductionParts(module);
+    const QList<CadShape> side = Shapes(module, 1);
+    ASSERT_FALSE(side.isEmpty());
+    const double profile = pack.GetNeighbourKind(1) != 0 ? offer.GetFrameProfileSize() : 0.0;
+    EXPECT_EQ(side[0].v[0], 600.0 + 50.0 + profile + 20.0);
+    EXPECT_EQ(side[0].v[1], 100.0) << "the sample's default pack is 100 mm";
+}

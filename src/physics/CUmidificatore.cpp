@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "physics/HumidifierFormulas.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/word/WordDocument.h"
@@ -82,6 +83,29 @@ void CUmidificatore::LoadMachineData(int idModel)
     lungMaxLancia = TruncateToInt32(Offer().GetWidthForSection(m_nPosition) - 50.0);
     m_bLoaded = true;
     LoadSheetMetalPieces();
+}
+
+void CUmidificatore::TakePressureDropTable(int value)
+{
+    const auto record = m_mapAccessoryValues.constFind(value);
+    m_nIdPerdite = record == m_mapAccessoryValues.constEnd() ? 0 : TruncateToInt32(record->val1);
+}
+
+double CUmidificatore::SectionCasingSheetArea()
+{
+    return CasingSheetArea(Offer().GetWidthForSection(m_nPosition), GetLength());
+}
+
+double CUmidificatore::SeparatorSectionWeight(int materialClass, int sizeClass)
+{
+    const COffer& offer = Offer();
+    const int p = m_nPosition;
+    const int material = offer.m_nScrews;
+    const double casingSheet =
+        GetSheetMass(SectionCasingSheetArea(), material, offer.GetSheetThickness(material, 2));
+    return GetSheetMetalWeight() + casingSheet
+           + SeparatorWeight(materialClass, sizeClass, offer.GetInnerHeight(p), offer.GetPartValue(6, p),
+                             offer.GetRowBaseWidth(p));
 }
 
 void CUmidificatore::AddConnectionPoints()

@@ -76,5 +76,16 @@ public:
     bool stampaTrattamenti = false;  // "Stampa trattamenti": print this humidifier's treatment
 
 protected:
+    // --- Shared by the pack and the nozzles ------------------------------------------------------
+    // The section's pressure-drop row becomes the one that a chosen value's catalogue record
+    // names (VAL1); 0, no drop, for a value the section does not know.
+    void TakePressureDropTable(int value);
+    // The casing sheet under the section, m².
+    double SectionCasingSheetArea();
+    // kg: the sheet-metal pieces, the casing sheet under the section in the unit material and
+    // the droplet separator of those classes.
+    double SeparatorSectionWeight(int materialClass, int sizeClass);
+
+protected:
     explicit CUmidificatore(int typeCode);
 };

@@ -162,6 +162,14 @@ TEST(CUmidificatore, TheLanceLimitFollowsTheUnitWidthOncePerModel)
     EXPECT_EQ(humidifier.lungMaxLancia, 1950);
 }
 
+// The base's production step without a kind's own objects.
+class PlainHumidifier : public CUmidificatore
+{
+public:
+    PlainHumidifier() : CUmidificatore(18) {}
+    void BuildPriceItems() override {}
+};
+
 // The humidifier's 100 mm block stands at the section's end: 50 mm in from it when a coil follows,
 // 100 mm in otherwise; only on the module's first level.
 TEST(CUmidificatore, TheComponentBlockStandsAtTheSectionsEnd)
@@ -178,7 +186,11 @@ TEST(CUmidificatore, TheComponentBlockStandsAtTheSectionsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nextType << " " << c.slot);
         COffer offer;
-        CUmidificatore& humidifier = AddHumidifier(offer, 18);
+        AddHumidifier(offer, 18);
+        auto plain = std::make_unique<PlainHumidifier>();
+        plain->m_pOffer = &offer;
+        CUmidificatore& humidifier = *plain;
+        offer.ReplaceSectionAt(0, std::move(plain));
         if (c.nextType != 0)
             offer.CreateSection(c.nextType, -1);
         offer.RenumberSections(false);

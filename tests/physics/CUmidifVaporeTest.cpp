@@ -580,4 +580,28 @@ TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)
     }
 }
 
+// The shipped layout of the compressed-air atomiser filled from a design: labels, the accessory
+// choice and the design's values, the price row gone without the price detail.
+TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
+{
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    SteamUnit unit(558);
+    CUmidifVapore& section = *unit.section;
+    section.design.nTeste = 12;
+    section.design.portataTesta = 3.5;
+    section.design.nModuli60 = 1;
+    ASSERT_TRUE(section.LoadGridTemplate());
+    theApp.m_strReportPath = previousPath;
+    section.ApplyGridCellCodes(nullptr);
+    const CCoreGrid& grid = section.m_gridDataSheet;
+    QStringList rows;
+    for (int row = 2; row <= int(grid.GetRowCount()); ++row)
+        rows.append(grid.GetValueRowCol(row, 1) + QStringLiteral(" = ") + grid.GetValueRowCol(row, 2));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Water atomised, kg/h = 42.00"))) << qPrintable(rows.join(u'\n'));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Atomising units, kg/h = 60")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Atomising heads = 12")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Capacity of one head, kg/h = 3.50")));
+}
+
 } // namespace

@@ -27,6 +27,7 @@ COffer::COffer()
     m_dSfpLimitTier2 = 0.0;
     // Written for the installations that look for it; the program never reads it back.
     platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("ECPL"), 0);
+    m_bPriceDetail = platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("FF"), 0) > 2;
     m_bSplitSetByFactory = false;
     m_pDoc = nullptr;
     m_bStacked = false;

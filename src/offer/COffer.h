@@ -516,6 +516,7 @@ public:
     double m_dOfferDiscount3 = 0.0;
     bool m_bHeaderFlag = false;
     bool m_bPrintPrice = true;
+    bool m_bPriceDetail = false;        // texts show price details: Options\FF above 2
     // print options of the unit report, set by the offer information sheet
     bool m_bPrintUnitDrawing = true;
     bool m_bPrintCadSheet = false;
@@ -569,6 +570,7 @@ public:
     qint16 m_nTechCompartment = 0;      // VanoTecnico
     double m_dDiscount = 0.0;
     qint16 m_nUnitCount = 1;            // NMACCHINE
+    qint16 m_nProducerFlag = 0;         // the unit row supplies the producer's humidifier
     qint32 m_nUnitPos = 1;              // POSMACCHINA
     qint16 m_nExecution = 0;            // ESECUZIONE
     qint32 m_nBaseType = 3;             // Basamento: 1 none, 3 a 250 mm frame, other 150 mm

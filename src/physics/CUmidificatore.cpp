@@ -185,15 +185,10 @@ void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)
 
 bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document)
 {
-    if (!m_pOffer)
-        return false;
     std::unique_ptr<platform::word::WordDocument> opened;
-    if (!document) {
-        opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
-        if (!opened)
-            return false;
-        document = opened.get();
-    }
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
     const int material = m_pOffer->m_nScrews;
     const int variant = GetAccessoryValue(kVariantKind);
     const bool steamFlow = variant == kResistanceSteam || variant == kNetworkSteam;
@@ -207,4 +202,15 @@ bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document
                                              : QString());
     replace(182, steamFlow ? QStringLiteral("kg/h") : QString());
     return CBaseSectGrid::AddWordSpecification(document);
+}
+
+platform::word::WordDocument* CUmidificatore::WordDocumentFor(platform::word::WordDocument* document,
+                                                              std::unique_ptr<platform::word::WordDocument>& opened)
+{
+    if (!m_pOffer)
+        return nullptr;
+    if (document)
+        return document;
+    opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+    return opened.get();
 }

@@ -4,6 +4,7 @@
 #include "sections/base/CBaseSectGrid.h"
 
 #include <QString>
+#include <memory>
 
 // The base of the humidifier sections (steam and atomising, evaporative pack, spray nozzles): the
 // humidification duty with its calculation, the equipment choices of the atomising and steam
@@ -88,4 +89,8 @@ protected:
 
 protected:
     explicit CUmidificatore(int typeCode);
+
+    // The document given, else the kind's paragraph opened into `opened`; null when none opens.
+    platform::word::WordDocument* WordDocumentFor(platform::word::WordDocument* document,
+                                                  std::unique_ptr<platform::word::WordDocument>& opened);
 };

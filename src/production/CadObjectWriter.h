@@ -35,6 +35,8 @@ public:
         Append(kRectangle, left, width, bottom, top);
     }
     void Line(double xA, double yA, double xB, double yB) { Append(kLine, xA, xB, yA, yB); }
+    // an object of another kind, its fields as the kind reads them
+    void Object(qint32 kind, double x1, double x2, double y1, double y2) { Append(kind, x1, x2, y1, y2); }
 
 private:
     static constexpr qint32 kLine = 1;

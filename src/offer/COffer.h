@@ -303,6 +303,10 @@ public:
     // Records the unit's drawing in the band, without icons, as an SVG picture; false when the
     // file cannot be written.
     bool RecordUnitPicture(const QString& svgFile, const QRect& band);
+    // The unit-template picture of the loaded unit (TemplatePicturePath of m_nIdUnitRow), in
+    // place of an older one: the unit drawn without icons in a band 120 pixels high (200 for
+    // a vertical unit). False when the file cannot be written.
+    bool WriteTemplatePicture();
     void ClearSectionsOnTop();
     void RefreshDrawingInfo() {}
 

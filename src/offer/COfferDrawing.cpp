@@ -8,6 +8,8 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -280,4 +282,14 @@ bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
         return false;
     DrawUnit(&painter, band, false, true);
     return painter.end();
+}
+
+bool COffer::WriteTemplatePicture()
+{
+    const QString file = CPicture::FileFor(TemplatePicturePath(m_nIdUnitRow));
+    QFile::remove(file);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    ComputeUnitHeight();
+    const int bottom = m_bVertical ? 200 : 120;
+    return RecordUnitPicture(file, QRect(QPoint(0, 0), QPoint(0, bottom)));
 }

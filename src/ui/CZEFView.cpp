@@ -349,12 +349,6 @@ void CZEFView::mouseReleaseEvent(QMouseEvent* event)
     viewport()->update();
 }
 
-void CZEFView::contextMenuEvent(QContextMenuEvent* event)
-{
-    // the menu follows the right button's release, not the platform's menu request
-    event->accept();
-}
-
 void CZEFView::ShowContextMenu(const QPoint& point)
 {
     COffer& offer = Offer();

@@ -161,7 +161,6 @@ void CZEFView::ResetDrawingState()
 {
     m_state = DrawingState();
     m_pHoveredSection = nullptr;
-    m_pPressedSection = nullptr;
     viewport()->unsetCursor();
 }
 
@@ -275,8 +274,8 @@ void CZEFView::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     m_state.dragSource = -1;
     const int index = HitTest(point);
-    m_pPressedSection = SectionAt(Offer(), index);
-    if (m_pPressedSection && m_pPressedSection->m_bDraggable) {
+    const CBaseSect* pressed = SectionAt(Offer(), index);
+    if (pressed && pressed->m_bDraggable) {
         m_state.lastDropTarget = -1;
         m_dragImagePos = point - QPoint(0, kDragImageLift);
         m_state.dragSource = index;

@@ -111,7 +111,6 @@ private:
     CZEFDoc& m_document;
     UnitDrawingHost* m_pHost = nullptr;
     DrawingState m_state;
-    CBaseSect* m_pPressedSection = nullptr;
     CBaseSect* m_pHoveredSection = nullptr;
     QPoint m_dragImagePos;
 };

@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CIspezione.h"
+#include "support/PaintCounter.h"
 #include "ui/CZEFView.h"
 #include "ui/UnitDrawingHost.h"
 
@@ -492,15 +493,7 @@ TEST_F(UnitViewTest, OnlyTheDrawingHintsRepaintAndTheResetClearsTheDrag)
     EXPECT_EQ(View().GetDrawingState().bandHeight, 100);
     EXPECT_EQ(View().GetDrawingState().bandTop, 0);
 
-    struct PaintCounter : QObject
-    {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     QApplication::processEvents();
     Viewport()->installEventFilter(&counter);
     for (const int hint : {1, 2, 4, 3, 5, 7, 12}) {

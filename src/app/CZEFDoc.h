@@ -25,9 +25,11 @@ public:
     // Update hints the document sends itself.
     enum Hint {
         HintSectionAdded = 1,
+        HintSectionRedraw = 2,      // a section's accessory changed what its symbol shows
         HintWriteControls = 3,      // the section views write their controls into their sections
         HintRecompute = 4,          // with a CHintObj: the section views recompute
         HintSectionsLoaded = 5,
+        HintSectionDeleted = 7,     // the unit drawing deleted the selected section
         HintReportAboutToBeBuilt = 9,
         HintUnitRecomputed = 12,
         // the sections moved while the production data were shown: the production views

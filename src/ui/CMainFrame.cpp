@@ -140,6 +140,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateUnitBar();
     CreatePanes();
     m_pMainView = new CZEFView(m_document, this);
+    m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);
     m_commands->setFirstTarget(m_pMainView);
     SetCommandHandlers();

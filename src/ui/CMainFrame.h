@@ -3,6 +3,7 @@
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/UnitDrawingHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class ToolBar;
 // toolbar, the unit data bar, the docking panes around the main view and the status bar. Its
 // commands go through its command router, whose update handlers keep menus, buttons and keys in
 // step with the document; the main view may claim a command first.
-class CMainFrame : public QMainWindow, public OfferViews
+class CMainFrame : public QMainWindow, public OfferViews, public UnitDrawingHost
 {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ public:
     // The user chose another unit of the list: after a question it is loaded.
     void OnUnitComboSelChange(int entry);
     // A section changed: the unit drawing shows it.
-    void OnSectionChanged();
+    void OnSectionChanged() override;
 
     // What the start sheet asks of the frame: a new offer in place of the open one; a stored
     // unit copied into the open offer through the transfer file (the new unit's key, -1 when the
@@ -132,10 +133,10 @@ public:
     bool CreateSectionView(int typeCode, CBaseSect* section, int position);
     // The view of a section index in the section pane; 1002 the production data view; any
     // other index, and a section without a view, the pane's default view.
-    void OnShowSectionView(int index);
+    void OnShowSectionView(int index) override;
     // Deletes the section at an index with its view, and a fan's companion after it; 0 when no
     // section stands there.
-    int OnDeleteSection(int index);
+    int OnDeleteSection(int index) override;
     // Every section view goes; the pane shows its default view.
     void OnRemoveSectionViews();
     // the view of each section of the unit, in unit order; null where a view could not be made
@@ -161,7 +162,7 @@ public:
     // Moves the section at source to destination together with its view, a fan with its
     // companion; then the automatic junctions are placed again. Answers 1; std::invalid_argument
     // for a source or destination outside the unit.
-    int OnMoveSection(int destination, int source);
+    int OnMoveSection(int destination, int source) override;
     // The section commands 31000 to 31040: the section of the command's type added as from the
     // palette, without the bookkeeping; a command without a type does nothing.
     void OnAddSectionCommand(int command);
@@ -172,14 +173,14 @@ public:
     // The automatic junctions of a unit whose sections are all complete removed and placed
     // again: at the split, beside a former split candidate, around silencers and fans, and
     // wherever a module grows longer than a module may be. The user's own junctions stay.
-    void ArrangeJunctions();
+    void ArrangeJunctions() override;
 
     // --- Unit recompute -------------------------------------------------------------------------
     // The section views write their controls, the sections are renumbered and the model applied
     // again, the views recompute (with a model and recompute on change), then the unit's length,
     // height and bar; nothing while recompute is not allowed.
     void RecomputeUnit();
-    void OnRecomputeUnit() { RecomputeUnit(); }
+    void OnRecomputeUnit() override { RecomputeUnit(); }
     // A real-time grid view changed a value: the unit is recomputed when it follows changes.
     void OnGridValueChanged();
     bool IsRecomputeAllowed() const { return m_bRecomputeAllowed; }

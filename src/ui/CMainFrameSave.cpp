@@ -12,6 +12,7 @@
 #include "offer/widgets/CInfoOfferSheet.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/WaitCursor.h"
+#include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
 #include <QGuiApplication>
@@ -110,6 +111,9 @@ bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
         }
         UpdateUnitBar();
     }
+    // the template list shows the new template with its picture
+    if (asTemplate && saved)
+        m_pMainView->WriteTemplatePicture();
     OnUpdateFrameTitle();
     UpdateStatusPanes();
     return saved;

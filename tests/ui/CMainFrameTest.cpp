@@ -17,6 +17,7 @@
 #include "platform/uikit/ToolBar.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "support/PaintCounter.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMyDialogBar.h"
@@ -483,15 +484,7 @@ TEST_F(MainWindowTest, AChangedLanguageRetranslatesTheWindowOtherOptionsDoNot)
 TEST_F(MainWindowTest, ASectionChangeRepaintsTheUnitViewAndTheViewSeesCommandsFirst)
 {
     ASSERT_TRUE(Start(QStringLiteral("English")));
-    struct PaintCounter : QObject
-    {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     QApplication::processEvents();
     frame->GetMainView()->installEventFilter(&counter);
     NotifySectionChanged();

@@ -3,6 +3,7 @@
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspaceBar1.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -53,7 +54,7 @@ public:
     QComboBox* GetUnitCombo() const { return m_unitCombo; }
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
-    platform::DockPane* GetPalettePane() const { return m_palettePane; }
+    CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
     platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
     platform::DockPane* GetPropertiesPane() const { return m_propertiesPane; }
 
@@ -242,7 +243,7 @@ private:
     CMyDialogBar* m_unitBar = nullptr;
     platform::DockPane* m_unitBarPane = nullptr;
     CWorkspaceBar* m_sectionFormPane = nullptr;
-    platform::DockPane* m_palettePane = nullptr;
+    CWorkspaceBar1* m_palettePane = nullptr;
     platform::DockPane* m_panelTreePane = nullptr;
     platform::DockPane* m_propertiesPane = nullptr;
     bool m_bActivated = false;

@@ -10,6 +10,7 @@
 #include "platform/uikit/ToolBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspaceBar1.h"
 #include "ui/CommandIds.h"
 
 #include <QAbstractItemView>
@@ -137,7 +138,7 @@ void CMainFrame::CreatePanes()
     connect(m_sectionFormPane, &CWorkspaceBar::viewActivated, this, &CMainFrame::SetActiveView);
     m_sectionFormPane->setAllowedAreas(Qt::BottomDockWidgetArea);
     m_sectionFormPane->setWindowIcon(AppImages::PaneImages().icon(0));
-    m_palettePane = new DockPane(QStringLiteral("Sections"), QStringLiteral("PalettePane"), DockPane::Styles(), this);
+    m_palettePane = new CWorkspaceBar1(*this);
     m_palettePane->setWindowIcon(AppImages::PaneImages().icon(0));
     m_propertiesPane = new DockPane(QStringLiteral("Properties"), QStringLiteral("PropertiesPane"),
                                     DockPane::Gripper | DockPane::CanFloat | DockPane::CanClose, this);

@@ -4,6 +4,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
+#include "ui/CWorkspacePropsBar.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -56,7 +57,7 @@ public:
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
     CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
     platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
-    platform::DockPane* GetPropertiesPane() const { return m_propertiesPane; }
+    CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
     // Shows the window: maximized the first time, whatever is asked; as asked afterwards.
     void ActivateFrame(Qt::WindowStates requested = Qt::WindowNoState);
@@ -73,8 +74,8 @@ public:
     // The kit rebuilds a toolbar: the main toolbar gets its unit list back; others change nothing.
     void OnToolbarReset(int toolbar);
 
-    // The unit data bar and the unit list from the offer's current unit; nothing while the
-    // offer loads a unit.
+    // The unit data bar, the unit list and the unit property pane from the offer's current
+    // unit; nothing while the offer loads a unit.
     void UpdateUnitBar();
     // The letters of a unit's 1-based place in the offer: 1 is "A", 27 "AA", 53 "AAA".
     static QString UnitLetters(int number);
@@ -245,7 +246,7 @@ private:
     CWorkspaceBar* m_sectionFormPane = nullptr;
     CWorkspaceBar1* m_palettePane = nullptr;
     platform::DockPane* m_panelTreePane = nullptr;
-    platform::DockPane* m_propertiesPane = nullptr;
+    CWorkspacePropsBar* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself

@@ -11,6 +11,7 @@
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAbstractItemView>
@@ -140,9 +141,7 @@ void CMainFrame::CreatePanes()
     m_sectionFormPane->setWindowIcon(AppImages::PaneImages().icon(0));
     m_palettePane = new CWorkspaceBar1(*this);
     m_palettePane->setWindowIcon(AppImages::PaneImages().icon(0));
-    m_propertiesPane = new DockPane(QStringLiteral("Properties"), QStringLiteral("PropertiesPane"),
-                                    DockPane::Gripper | DockPane::CanFloat | DockPane::CanClose, this);
-    m_propertiesPane->RemoveCloseButton();
+    m_propertiesPane = new CWorkspacePropsBar(m_document, this);
 
     addDockWidget(Qt::LeftDockWidgetArea, m_panelTreePane);
     m_panelTreePane->hide();

@@ -2,6 +2,7 @@
 
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "ui/CFolderListBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
 #include "ui/CWorkspacePropsBar.h"
@@ -56,7 +57,7 @@ public:
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
     CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
-    platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
+    CFolderListBar* GetPanelTreePane() const { return m_panelTreePane; }
     CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
     // Shows the window: maximized the first time, whatever is asked; as asked afterwards.
@@ -245,7 +246,7 @@ private:
     platform::DockPane* m_unitBarPane = nullptr;
     CWorkspaceBar* m_sectionFormPane = nullptr;
     CWorkspaceBar1* m_palettePane = nullptr;
-    platform::DockPane* m_panelTreePane = nullptr;
+    CFolderListBar* m_panelTreePane = nullptr;
     CWorkspacePropsBar* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;

@@ -8,6 +8,7 @@
 #include "platform/uikit/ImageStrip.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "ui/CFolderListBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
@@ -132,9 +133,7 @@ void CMainFrame::CreateUnitBar()
 
 void CMainFrame::CreatePanes()
 {
-    using platform::DockPane;
-    m_panelTreePane = new DockPane(QStringLiteral("Panels"), QStringLiteral("PanelTreePane"), DockPane::Gripper, this);
-    m_panelTreePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_panelTreePane = new CFolderListBar(m_document, this);
     m_sectionFormPane = new CWorkspaceBar(this);
     connect(m_sectionFormPane, &CWorkspaceBar::viewActivated, this, &CMainFrame::SetActiveView);
     m_sectionFormPane->setAllowedAreas(Qt::BottomDockWidgetArea);

@@ -29,6 +29,7 @@ public:
         HintWriteControls = 3,      // the section views write their controls into their sections
         HintRecompute = 4,          // with a CHintObj: the section views recompute
         HintSectionsLoaded = 5,
+        HintLanguageChanged = 6,    // the interface language changed: the windows translate again
         HintSectionDeleted = 7,     // the unit drawing deleted the selected section
         HintReportAboutToBeBuilt = 9,
         HintUnitRecomputed = 12,

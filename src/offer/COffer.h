@@ -8,6 +8,7 @@
 #include "offer/przgloss.h"
 #include "physics/pnt.h"
 #include "platform/values/Currency.h"
+#include "production/PannelliDim.h"
 #include "production/TempiStrut.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CQuotaLamiera.h"
@@ -653,6 +654,10 @@ public:
     double m_dSfpSupply = 0.0;          // W/(m3/s)
     double m_dSfpReturn = 0.0;
     double m_dSfpInt = 0.0;             // -1: a supply fan alone without a reference filter
+    // minimum fan efficiencies of the two tiers, %, and the fan efficiency they were computed for
+    double m_dMinFanEffTier1 = 0.0;
+    double m_dMinFanEffTier2 = 0.0;
+    double m_dLastFanEff = 0.0;
 
     // --- Unit options of the size selection --------------------------------------------------------------
     qint32 m_bThermalBreak = 0;
@@ -803,6 +808,7 @@ public:
     // --- Casing production model ----------------------------------------------------------------------
     QList<infoPannelliSezione> m_arrSectionPanels;  // per section
     QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
+    QList<PannelliDim> m_arrPanels;                 // the casing's panels by number
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
     // Group number last given to drawing objects; -1 after the offer's defaults.
     qint32 m_nObjectCounter = -1;

@@ -353,6 +353,7 @@ void COffer::ClearSections()
         ForgetSection(section.get());
     m_arrSections.clear();
     m_arrModulePanels.clear();
+    m_arrPanels.clear();
     m_nSelectedIndex = -1;
 }
 

@@ -64,6 +64,7 @@ struct infoPannelliSezione
     quint8 sectionFlag = 0;     // of the module's opening section
     quint8 splitStart = 0;      // starts right after the split
     std::array<quint8, 2> labelFlags{};
+    quint8 listed = 1;          // the unit property pane shows the module
     // 0 a main module, 1 to 3 a companion built beside it. The section rules call it the repeat
     // count.
     qint32 slot = 0;

@@ -309,7 +309,7 @@ void CMainFrame::OnOptions()
     dialog.exec();
     if (g_LanguageName == language)
         return;
-    m_document.UpdateAllViews(nullptr, 6);
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintLanguageChanged);
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();

@@ -2,7 +2,10 @@
 
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "ui/CFolderListBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspaceBar1.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/UnitDrawingHost.h"
 
 #include <QList>
@@ -54,9 +57,9 @@ public:
     QComboBox* GetUnitCombo() const { return m_unitCombo; }
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
-    platform::DockPane* GetPalettePane() const { return m_palettePane; }
-    platform::DockPane* GetPanelTreePane() const { return m_panelTreePane; }
-    platform::DockPane* GetPropertiesPane() const { return m_propertiesPane; }
+    CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
+    CFolderListBar* GetPanelTreePane() const { return m_panelTreePane; }
+    CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
     // Shows the window: maximized the first time, whatever is asked; as asked afterwards.
     void ActivateFrame(Qt::WindowStates requested = Qt::WindowNoState);
@@ -73,8 +76,8 @@ public:
     // The kit rebuilds a toolbar: the main toolbar gets its unit list back; others change nothing.
     void OnToolbarReset(int toolbar);
 
-    // The unit data bar and the unit list from the offer's current unit; nothing while the
-    // offer loads a unit.
+    // The unit data bar, the unit list and the unit property pane from the offer's current
+    // unit; nothing while the offer loads a unit.
     void UpdateUnitBar();
     // The letters of a unit's 1-based place in the offer: 1 is "A", 27 "AA", 53 "AAA".
     static QString UnitLetters(int number);
@@ -243,9 +246,9 @@ private:
     CMyDialogBar* m_unitBar = nullptr;
     platform::DockPane* m_unitBarPane = nullptr;
     CWorkspaceBar* m_sectionFormPane = nullptr;
-    platform::DockPane* m_palettePane = nullptr;
-    platform::DockPane* m_panelTreePane = nullptr;
-    platform::DockPane* m_propertiesPane = nullptr;
+    CWorkspaceBar1* m_palettePane = nullptr;
+    CFolderListBar* m_panelTreePane = nullptr;
+    CWorkspacePropsBar* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     SectionChangedHandler m_previousSectionChanged;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself

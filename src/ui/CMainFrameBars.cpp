@@ -8,8 +8,11 @@
 #include "platform/uikit/ImageStrip.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "ui/CFolderListBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspaceBar1.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAbstractItemView>
@@ -130,18 +133,14 @@ void CMainFrame::CreateUnitBar()
 
 void CMainFrame::CreatePanes()
 {
-    using platform::DockPane;
-    m_panelTreePane = new DockPane(QStringLiteral("Panels"), QStringLiteral("PanelTreePane"), DockPane::Gripper, this);
-    m_panelTreePane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_panelTreePane = new CFolderListBar(m_document, this);
     m_sectionFormPane = new CWorkspaceBar(this);
     connect(m_sectionFormPane, &CWorkspaceBar::viewActivated, this, &CMainFrame::SetActiveView);
     m_sectionFormPane->setAllowedAreas(Qt::BottomDockWidgetArea);
     m_sectionFormPane->setWindowIcon(AppImages::PaneImages().icon(0));
-    m_palettePane = new DockPane(QStringLiteral("Sections"), QStringLiteral("PalettePane"), DockPane::Styles(), this);
+    m_palettePane = new CWorkspaceBar1(*this);
     m_palettePane->setWindowIcon(AppImages::PaneImages().icon(0));
-    m_propertiesPane = new DockPane(QStringLiteral("Properties"), QStringLiteral("PropertiesPane"),
-                                    DockPane::Gripper | DockPane::CanFloat | DockPane::CanClose, this);
-    m_propertiesPane->RemoveCloseButton();
+    m_propertiesPane = new CWorkspacePropsBar(m_document, this);
 
     addDockWidget(Qt::LeftDockWidgetArea, m_panelTreePane);
     m_panelTreePane->hide();

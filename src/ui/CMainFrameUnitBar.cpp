@@ -115,6 +115,7 @@ void CMainFrame::UpdateUnitBar()
         m_unitCombo->addItem(text, unit.IDOFFERRIGHE);
     }
     m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.m_nIdUnitRow));
+    m_propertiesPane->FillUnitProperties();
 }
 
 QString CMainFrame::UnitLetters(int number)

@@ -1,0 +1,127 @@
+#include "platform/uikit/PropertyList.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+
+namespace platform {
+
+namespace {
+
+constexpr int kCaptionColumn = 0;
+constexpr int kValueColumn = 1;
+constexpr int kEditableRole = Qt::UserRole;
+
+} // namespace
+
+PropertyList::PropertyList(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    setHeaderHidden(true);
+    header()->setSectionResizeMode(kCaptionColumn, QHeaderView::Interactive);
+    header()->setStretchLastSection(true);
+    setRootIsDecorated(true);
+    setAlternatingRowColors(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setUniformRowHeights(true);
+}
+
+int PropertyList::AddGroup(const QString& caption)
+{
+    auto* group = new QTreeWidgetItem(this, {caption});
+    group->setFirstColumnSpanned(true);
+    QFont bold = font();
+    bold.setBold(true);
+    group->setFont(kCaptionColumn, bold);
+    group->setBackground(kCaptionColumn, palette().button());
+    group->setFlags(Qt::ItemIsEnabled);
+    group->setExpanded(true);
+    return indexOfTopLevelItem(group);
+}
+
+void PropertyList::AddProperty(int group, const QString& caption, const QString& value, bool editable)
+{
+    QTreeWidgetItem* parent = topLevelItem(group);
+    if (!parent)
+        return;
+    auto* row = new QTreeWidgetItem(parent, {caption, value});
+    row->setData(kValueColumn, kEditableRole, editable);
+    row->setToolTip(kCaptionColumn, caption);
+    row->setToolTip(kValueColumn, value);
+}
+
+QString PropertyList::GetGroupCaption(int group) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    return item ? item->text(kCaptionColumn) : QString();
+}
+
+void PropertyList::SetGroupCaption(int group, const QString& caption)
+{
+    if (QTreeWidgetItem* item = topLevelItem(group))
+        item->setText(kCaptionColumn, caption);
+}
+
+bool PropertyList::IsGroupExpanded(int group) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    return item && item->isExpanded();
+}
+
+void PropertyList::SetGroupExpanded(int group, bool expanded)
+{
+    if (QTreeWidgetItem* item = topLevelItem(group))
+        item->setExpanded(expanded);
+}
+
+void PropertyList::RemoveGroupsFrom(int group)
+{
+    while (topLevelItemCount() > group && group >= 0)
+        delete takeTopLevelItem(topLevelItemCount() - 1);
+}
+
+int PropertyList::GetPropertyCount(int group) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    return item ? item->childCount() : 0;
+}
+
+QString PropertyList::GetPropertyCaption(int group, int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    const QTreeWidgetItem* child = item ? item->child(row) : nullptr;
+    return child ? child->text(kCaptionColumn) : QString();
+}
+
+QString PropertyList::GetPropertyValue(int group, int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    const QTreeWidgetItem* child = item ? item->child(row) : nullptr;
+    return child ? child->text(kValueColumn) : QString();
+}
+
+void PropertyList::SetPropertyValue(int group, int row, const QString& value)
+{
+    QTreeWidgetItem* item = topLevelItem(group);
+    if (QTreeWidgetItem* child = item ? item->child(row) : nullptr) {
+        child->setText(kValueColumn, value);
+        child->setToolTip(kValueColumn, value);
+    }
+}
+
+bool PropertyList::IsPropertyEditable(int group, int row) const
+{
+    const QTreeWidgetItem* item = topLevelItem(group);
+    const QTreeWidgetItem* child = item ? item->child(row) : nullptr;
+    return child && child->data(kValueColumn, kEditableRole).toBool();
+}
+
+void PropertyList::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    setColumnWidth(kCaptionColumn, viewport()->width() / 2);
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTreeWidget>
+
+namespace platform {
+
+// A list of named values in groups that fold open and shut, one row per value: the name on the
+// left, the value on the right. The values are for reading: nothing the user does changes them.
+class PropertyList : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit PropertyList(QWidget* parent = nullptr);
+
+    // A new, open group at the end; its index.
+    int AddGroup(const QString& caption);
+    // A row at the end of a group; editable marks a row the program would let the user change.
+    void AddProperty(int group, const QString& caption, const QString& value, bool editable = false);
+    int GetGroupCount() const { return topLevelItemCount(); }
+    QString GetGroupCaption(int group) const;
+    void SetGroupCaption(int group, const QString& caption);
+    bool IsGroupExpanded(int group) const;
+    void SetGroupExpanded(int group, bool expanded);
+    // Removes every group from the index on.
+    void RemoveGroupsFrom(int group);
+    int GetPropertyCount(int group) const;
+    QString GetPropertyCaption(int group, int row) const;
+    QString GetPropertyValue(int group, int row) const;
+    void SetPropertyValue(int group, int row, const QString& value);
+    bool IsPropertyEditable(int group, int row) const;
+
+protected:
+    // names and values share the width
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,239 @@
+#include "ui/CSelSectionView.h"
+
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "app/widgets/AppImages.h"
+#include "controls/CLabel.h"
+#include "controls/CTrackLookButton.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/ColorRef.h"
+#include "ui/CMainFrame.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Button = CSelSectionView::PaletteButton;
+using H = CSelSectionView::Heading;
+
+constexpr std::array<Button, 27> kPalette{{
+    {1092, 10, 10290, 293, 298, H::FiltersHeading, true},
+    {1093, 11, 10310, 205, 272, H::FiltersHeading, true},
+    {1083, 12, 10300, 206, 273, H::FiltersHeading, true},
+    {1084, 13, 10320, 156, 274, H::FiltersHeading, true},
+    {1145, 14, 10330, 207, 275, H::FiltersHeading, false},
+    {1146, 9, 10280, 208, 276, H::FiltersHeading, true},
+    {1081, 4, 10230, 217, 270, H::CoilsHeading, true},
+    {1147, 3, 10220, 216, 277, H::CoilsHeading, true},
+    {1085, 5, 10240, 214, 278, H::CoilsHeading, true},
+    {1086, 2, 10210, 215, 279, H::CoilsHeading, true},
+    {1148, 1, 10200, 218, 280, H::CoilsHeading, true},
+    {1080, 29, 10440, 247, 291, H::CoilsHeading, true},
+    {1088, 17, 10360, 168, 267, H::HumidifiersHeading, false},
+    {1151, 19, 10380, 169, 269, H::HumidifiersHeading, false},
+    {1152, 18, 10370, 170, 281, H::HumidifiersHeading, true},
+    {1089, 6, 10250, 227, 282, H::MixingChambersHeading, true},
+    {1153, 7, 10260, 232, 283, H::MixingChambersHeading, true},
+    {1090, 8, 10270, 225, 284, H::MixingChambersHeading, true},
+    {1097, 22, 10410, 223, 290, H::HeatRecoveryHeading, true},
+    {1159, 23, 10415, 224, 239, H::HeatRecoveryHeading, true},
+    {1094, 21, 10400, 219, 286, H::VariousHeading, true},
+    {1091, 15, 10340, 162, 303, H::VariousHeading, false},
+    {1155, 16, 10350, 222, 285, H::VariousHeading, true},
+    {1096, 20, 10390, 172, 288, H::VariousHeading, true},
+    {1095, 25, 10420, 234, 287, H::VariousHeading, true},
+    {1098, 26, 10430, 240, 289, H::VariousHeading, false},
+    {1099, 32, 10445, 312, 313, H::VariousHeading, false},
+}};
+
+// the headings from the top down, with the text of each caption
+struct HeadingText
+{
+    H heading;
+    int text;
+};
+constexpr HeadingText kHeadings[] = {
+    {H::MixingChambersHeading, 10040}, {H::FiltersHeading, 10010}, {H::CoilsHeading, 10020},
+    {H::HumidifiersHeading, 10030},    {H::HeatRecoveryHeading, 10050}, {H::VariousHeading, 10100},
+};
+constexpr int kTemplateButtonText = 26280;
+constexpr int kTemplateButtonImage = 4;
+
+constexpr quint32 kHeadingBackground = colorRefFromRgb(193, 193, 193);
+constexpr quint32 kHeadingText = colorRefFromRgb(0, 0, 128);
+
+// refusals of a heat recovery
+constexpr int kSplitSectionPresent = 30210;
+constexpr int kSecondPartPresent = 30230;
+constexpr int kModelWithoutPlate = 30240;
+// The plate exchanger fits the models up to this id, except kModelTooNarrow.
+constexpr int kLastPlateModel = 17;
+constexpr int kModelTooNarrow = 16;
+
+constexpr int kButtonSize = 38;  // a 32-pixel picture with its frame
+constexpr int kButtonsPerRow = 3;
+constexpr int kMargin = 2;
+
+QString ImagePath(int image)
+{
+    return QStringLiteral(":/images/palette/%1.svg").arg(image);
+}
+
+} // namespace
+
+std::span<const Button> CSelSectionView::PaletteTable()
+{
+    return kPalette;
+}
+
+const Button* CSelSectionView::FindButton(int id)
+{
+    const auto* it = std::find_if(kPalette.begin(), kPalette.end(), [id](const Button& row) { return row.id == id; });
+    return it != kPalette.end() ? it : nullptr;
+}
+
+QString CSelSectionView::ToolTipText(int id)
+{
+    const Button* row = FindButton(id);
+    return row ? InterfaceText(row->nameText).left(kMaxToolTipLength) : QString();
+}
+
+CSelSectionView::CSelSectionView(CMainFrame& frame, QWidget* parent)
+    : QWidget(parent)
+    , m_frame(frame)
+    , m_pTemplateButton(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("SectionPalette"));
+    for (const HeadingText& heading : kHeadings) {
+        auto* label = new CLabel(this);
+        label->setObjectName(QStringLiteral("Heading%1").arg(int(heading.heading)));
+        m_headings.insert(heading.heading, label);
+    }
+    for (const Button& row : kPalette) {
+        auto* button = new CTrackLookButton(this);
+        button->setObjectName(QStringLiteral("SectionButton%1").arg(row.id));
+        button->SetNoMargin(true);
+        button->setVisible(row.shown);
+        connect(button, &CTrackLookButton::clicked, this, [this, id = row.id] { OnSectionButton(id); });
+        m_buttons.insert(row.id, button);
+    }
+    // its command comes with the offer and unit commands
+    m_pTemplateButton->setObjectName(QStringLiteral("TemplateButton"));
+    m_pTemplateButton->hide();
+    m_frame.GetDocument().AddView(this);
+    LayOut();
+}
+
+CSelSectionView::~CSelSectionView()
+{
+    m_frame.GetDocument().RemoveView(this);
+}
+
+void CSelSectionView::OnInitialUpdate()
+{
+    m_bInitialized = true;
+    for (const Button& row : kPalette) {
+        CTrackLookButton* button = m_buttons.value(row.id);
+        const QString normal = ImagePath(row.normalImage);
+        button->LoadBitmaps(normal, ImagePath(row.hotImage), normal);
+        button->setVisible(row.shown);
+    }
+    for (CLabel* heading : std::as_const(m_headings))
+        heading->SetBkColor(kHeadingBackground).SetTextColor(kHeadingText).SetFontBold(true);
+    m_pTemplateButton->setIcon(AppImages::MainToolbarImages().icon(kTemplateButtonImage));
+    QFont font(QStringLiteral("Verdana"), 10, QFont::Black);
+    m_pTemplateButton->setFont(font);
+    QPalette palette = m_pTemplateButton->palette();
+    palette.setColor(QPalette::ButtonText, colorFromColorRef(kHeadingText));
+    m_pTemplateButton->setPalette(palette);
+    TranslateCaptions();
+    LayOut();
+}
+
+void CSelSectionView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    if (hint == CZEFDoc::HintLanguageChanged)
+        TranslateCaptions();
+}
+
+void CSelSectionView::TranslateCaptions()
+{
+    for (const HeadingText& heading : kHeadings)
+        m_headings.value(heading.heading)->setText(InterfaceText(heading.text));
+    m_pTemplateButton->setText(InterfaceText(kTemplateButtonText));
+    for (const Button& row : kPalette)
+        m_buttons.value(row.id)->setToolTip(ToolTipText(row.id));
+}
+
+void CSelSectionView::OnSectionButton(int id)
+{
+    const Button* row = FindButton(id);
+    if (!row)
+        return;
+    if (id == kPlateRecoveryButton || id == kRotaryRecoveryButton) {
+        if (const int refusal = HeatRecoveryRefusal(id)) {
+            platform::showMessage(InterfaceText(refusal));
+            return;
+        }
+    }
+    AddSection(row->type);
+}
+
+int CSelSectionView::HeatRecoveryRefusal(int id) const
+{
+    COffer* offer = m_frame.GetDocument().GetOffer();
+    if (!offer)
+        return 0;
+    offer->RenumberSections(false);
+    if (offer->m_nSplitIndex >= 0 && offer->GetSection(offer->m_nSplitIndex))
+        return kSplitSectionPresent;
+    if (offer->m_nSplitMarkPos != -1)
+        return kSecondPartPresent;
+    if (id == kPlateRecoveryButton && (offer->m_nIdModel > kLastPlateModel || offer->m_nIdModel == kModelTooNarrow))
+        return kModelWithoutPlate;
+    return 0;
+}
+
+void CSelSectionView::AddSection(int type)
+{
+    m_frame.OnAddSection(CMainFrame::kOwnAddition | quint32(type), CMainFrame::kAfterSelection);
+}
+
+void CSelSectionView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bInitialized)
+        LayOut();
+}
+
+// Each heading takes the whole width; the offered buttons of its kinds follow in rows of three.
+void CSelSectionView::LayOut()
+{
+    const int headingHeight = fontMetrics().height() + 4;
+    int y = 0;
+    for (const HeadingText& heading : kHeadings) {
+        m_headings.value(heading.heading)->setGeometry(0, y, width(), headingHeight);
+        y += headingHeight + kMargin;
+        int column = 0;
+        for (const Button& row : kPalette) {
+            CTrackLookButton* button = m_buttons.value(row.id);
+            if (row.heading != heading.heading || button->isHidden())
+                continue;
+            button->setGeometry(kMargin + column * (kButtonSize + kMargin), y, kButtonSize, kButtonSize);
+            if (++column == kButtonsPerRow) {
+                column = 0;
+                y += kButtonSize + kMargin;
+            }
+        }
+        if (column != 0)
+            y += kButtonSize + kMargin;
+        y += kMargin;
+    }
+    m_pTemplateButton->setGeometry(kMargin, y, width() - 2 * kMargin, headingHeight + 4);
+    setMinimumHeight(y);
+}

@@ -1,0 +1,147 @@
+#include "ui/UnitFrameFixture.h"
+
+#include "app/CLanguage.h"
+#include "platform/uikit/PropertyList.h"
+#include "support/TestArtefacts.h"
+#include "ui/CWorkspacePropsBar.h"
+
+namespace {
+
+class UnitPropertyPaneTest : public UnitFrameTest
+{
+protected:
+    platform::PropertyList& List() const { return *frame->GetPropertiesPane()->GetPropertyList(); }
+    void Fill() const { frame->GetPropertiesPane()->FillUnitProperties(); }
+
+    QStringList Captions(int group) const
+    {
+        QStringList captions;
+        for (int row = 0; row < List().GetPropertyCount(group); ++row)
+            captions.append(List().GetPropertyCaption(group, row));
+        return captions;
+    }
+    QString Value(int group, const QString& caption) const
+    {
+        const qsizetype row = Captions(group).indexOf(caption);
+        return row < 0 ? QStringLiteral("<none>") : List().GetPropertyValue(group, int(row));
+    }
+
+    static infoPannelliSezione Module(double length, bool listed = true, bool labelled = false)
+    {
+        infoPannelliSezione module;
+        module.length = length;
+        module.listed = listed ? 1 : 0;
+        module.labelFlags[1] = labelled ? 1 : 0;
+        return module;
+    }
+};
+
+constexpr int kEcodesign = CWorkspacePropsBar::EcodesignGroup;
+constexpr int kModules = CWorkspacePropsBar::ModuleGroup;
+
+} // namespace
+
+TEST_F(UnitPropertyPaneTest, BeforeTheFirstRefillOnlyTheCustomerGroupIsThere)
+{
+    ASSERT_EQ(List().GetGroupCount(), 1);
+    EXPECT_EQ(List().GetGroupCaption(0), QStringLiteral("Unit"));
+    EXPECT_EQ(Captions(0), QStringList{QStringLiteral("Customer")});
+    EXPECT_TRUE(List().GetPropertyValue(0, 0).isEmpty());
+
+    Offer().m_strCustomer = QStringLiteral("Aalto Ltd");
+    Build({});
+    Fill();
+    ASSERT_EQ(List().GetGroupCount(), 3);
+    EXPECT_EQ(List().GetGroupCaption(0), QStringLiteral("Offer"));
+    EXPECT_EQ(List().GetPropertyValue(0, 0), QStringLiteral("Aalto Ltd"));
+    EXPECT_FALSE(List().IsPropertyEditable(0, 0));
+}
+
+// EU 1253/2014, annex III: a unidirectional unit with its filter has SFPint limits of 250 and
+// 230 W/(m3/s) in the two tiers.
+TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
+{
+    Build({10, 21, 24});
+    LoadAll();
+    Offer().m_dLastFanEff = 55.0;
+    Offer().m_dMinFanEffTier1 = 48.25;
+    Offer().m_dMinFanEffTier2 = 52.5;
+    Fill();
+    EXPECT_EQ(Captions(kEcodesign),
+              (QStringList{"Type of ventilation unit", "SFPint limit, tier 1", "SFPint limit, tier 2", "SFPint",
+                           "Minimum fan efficiency, tier 1", "Minimum fan efficiency, tier 2", "Pressure drop F7",
+                           "PDint"}));
+    EXPECT_EQ(Value(kEcodesign, "Type of ventilation unit"), QStringLiteral("NRVU;UVU"));
+    EXPECT_EQ(Value(kEcodesign, "SFPint limit, tier 1"), QStringLiteral("250.00 W/(m³/s)"));
+    EXPECT_EQ(Value(kEcodesign, "SFPint limit, tier 2"), QStringLiteral("230.00 W/(m³/s)"));
+    // fans without a selection have no power: no internal SFP
+    EXPECT_EQ(Value(kEcodesign, "SFPint"), QStringLiteral("- W/(m³/s)"));
+    EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 1"), QStringLiteral("48.25 %"));
+    EXPECT_EQ(Value(kEcodesign, "PDint"), QStringLiteral("0.00 Pa"));
+    for (int row = 0; row < List().GetPropertyCount(kEcodesign); ++row)
+        EXPECT_EQ(List().IsPropertyEditable(kEcodesign, row), row == 1) << row;
+
+    // no fan efficiency computed: no minimum efficiencies
+    Offer().m_dLastFanEff = 0.0;
+    Fill();
+    EXPECT_FALSE(Captions(kEcodesign).contains(QStringLiteral("Minimum fan efficiency, tier 1")));
+    // the supply part alone with its parts exchanged takes the F5 reference filter
+    Offer().m_bSwapParts = 1;
+    Fill();
+    EXPECT_TRUE(Captions(kEcodesign).contains(QStringLiteral("Pressure drop F5")));
+}
+
+TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
+{
+    Build({10, 21, 24, 22, 10, 21, 24});
+    LoadAll();
+    Offer().m_dLastFanEff = 55.0;
+    Offer().m_dMinFanEffTier1 = 48.25;
+    Fill();
+    const QStringList captions = Captions(kEcodesign);
+    EXPECT_EQ(Value(kEcodesign, "Type of ventilation unit"), QStringLiteral("NRVU;BVU"));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Pressure drop M5")));
+    EXPECT_EQ(captions.last(), QStringLiteral("PDint-rip"));
+    EXPECT_FALSE(captions.contains(QStringLiteral("Minimum fan efficiency, tier 1")));
+
+    // for review: the pane in both languages
+    Offer().m_strCustomer = QStringLiteral("Aalto Ltd");
+    Offer().m_arrModulePanels = {Module(1200.0), Module(900.0, true, true)};
+    Fill();
+    List().resize(380, 420);
+    List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-en.png")));
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    Fill();
+    EXPECT_EQ(List().GetGroupCaption(kEcodesign), QStringLiteral("Ecodesign"));
+    EXPECT_EQ(Value(kEcodesign, "Tipo di unità di ventilazione"), QStringLiteral("UVNR;UVB"));
+    EXPECT_TRUE(Captions(kEcodesign).contains(QStringLiteral("Perdita di carico M5")));
+    List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-it.png")));
+}
+
+TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
+{
+    Build({});
+    Offer().m_nProfileSeries = 2;  // 50 mm profiles on either end
+    Offer().m_nTechCompartment = 1;
+    Offer().m_arrModulePanels = {Module(1200.0), Module(900.0, false), Module(600.5, true, true)};
+    Fill();
+    EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3 (VT)"}));
+    EXPECT_EQ(List().GetPropertyValue(kModules, 0), QStringLiteral("Length 1300 mm"));
+    EXPECT_EQ(List().GetPropertyValue(kModules, 1), QStringLiteral("Length (labelled) 700.5 mm"));
+
+    // the user shut the module group: a refill keeps it shut and the ecodesign group open
+    List().SetGroupExpanded(kModules, false);
+    Offer().m_nTechCompartment = 0;
+    Fill();
+    EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
+    EXPECT_FALSE(List().IsGroupExpanded(kModules));
+    EXPECT_TRUE(List().IsGroupExpanded(kEcodesign));
+
+    // an incomplete section leaves everything as it was
+    Build({10});
+    Offer().m_strCustomer = QStringLiteral("changed");
+    Offer().m_arrModulePanels = {Module(500.0)};
+    Fill();
+    EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
+    EXPECT_NE(List().GetPropertyValue(0, 0), QStringLiteral("changed"));
+}

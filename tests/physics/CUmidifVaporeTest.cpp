@@ -299,7 +299,7 @@ protected:
     SampleCatalogue catalogue;
 };
 
-// The lances' drop of the sample catalogue: 11.8 Pa at 2.3 m/s, 16.2 Pa at 2.7 m/s.
+// Table 1001 of the sample catalogue: 17.2 Pa at 2.3 m/s, 23.0 Pa at 2.7 m/s.
 TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
 {
     SteamUnit unit(209);
@@ -307,9 +307,9 @@ TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
     CUmidifVapore& section = *unit.section;
     section.m_nStoredPressureDrop = 7;
     unit.offer.m_dFaceVelocity = 2.3;
-    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 11.8, 1e-9);
+    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 17.2, 1e-9);
     unit.offer.m_dFaceVelocity = 2.5;
-    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + (11.8 + 16.2) / 2, 1e-9);
+    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + (17.2 + 23.0) / 2, 1e-9);
     section.SetAccessoryValue(kVariantKind, 606);
     EXPECT_EQ(section.GetPressureDrop(), -1.0);
 }
@@ -536,11 +536,11 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
 TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
 {
     const struct { int variant; int material; const char* first; const char* second; } cases[] = {
-        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Distributors of galvanised steel"},
-        {210, 215, "Steam humidifier with its own resistance steam generator", "Distributors of aluminium"},
-        {306, 216, "Producer's steam humidifier with distribution lances", "Distributors of stainless steel"},
-        {558, 217, "Compressed-air atomising humidifier", "Distributors of polypropylene"},
-        {606, -1, "High-pressure water atomising humidifier", "Distributors of "},
+        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Material: galvanised steel"},
+        {210, 215, "Steam humidifier with its own resistance steam generator", "Material: aluminium"},
+        {306, 216, "Producer's steam humidifier with distribution lances", "Material: stainless steel"},
+        {558, 217, "Compressed-air atomising humidifier", "Material: polypropylene"},
+        {606, -1, "High-pressure water atomising humidifier", "Material: "},
     };
     for (const auto& c : cases) {
         SteamUnit unit(c.variant);
@@ -553,7 +553,7 @@ TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
     SteamUnit none(-1);
     QStringList texts;
     none.section->GetExtraDescription(texts);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Distributors of ")}) << "no variant line";
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Material: ")}) << "no variant line";
 }
 
 TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)

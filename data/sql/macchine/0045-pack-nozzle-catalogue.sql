@@ -37,8 +37,9 @@ INSERT INTO "RAMPE UGELLI" (IDRAMPA, TIPO, NUMRAMPA, QUANTITA, NUMCOLLETTORE, PO
 
 -- Pressure drops in Pa at the face velocities of the table (a law of v^1.8): the droplet
 -- separators after the pack and the nozzles (1001 to 1005 the plate separators of size 1 to 5,
--- 1006 the blade separators), the spray chamber (1011), the packs by thickness value (1000 +
--- value: 308, 680, 309) and the nozzle racks by nozzle type (1000 + value: 545, 614, 546).
+-- 1001 also the steam humidifier's lances; 1006 the blade separators), the spray chamber (1011),
+-- the packs by thickness value (1000 + value: 308, 680, 309) and the nozzle racks by nozzle type
+-- (1000 + value: 545, 614, 546).
 INSERT INTO "PERDITE DI CARICO" (IDSEZIONE, P1, P2, P3, P4, P5, P6) VALUES
     (1001, 8.0, 12.2, 17.2, 23.0, 29.5, 36.6),
     (1002, 11.2, 17.1, 24.1, 32.2, 41.2, 51.3),

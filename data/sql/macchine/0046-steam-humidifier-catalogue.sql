@@ -81,10 +81,3 @@ INSERT INTO "TESTE ATOMIZZATRICI" (IDTESTA, ALTEZZA, PORTATATESTA, DESCRIZIONE) 
     (5, 1600, 4.5, 'Atomising head, units up to 1600 mm (sample)'),
     (6, 1800, 5.0, 'Atomising head, units up to 1800 mm (sample)'),
     (7, 2100, 6.0, 'Atomising head, units up to 2100 mm (sample)');
-
--- Pressure drop of the humidifier's lances and nozzles in the air stream, Pa at the table's face
--- velocities (a law of the square of the velocity). Also written by the pack and nozzle
--- humidifiers' catalogue: whichever script runs first adds the row.
-INSERT INTO "PERDITE DI CARICO" (IDSEZIONE, P1, P2, P3, P4, P5, P6)
-    SELECT 1001, 5.0, 8.0, 11.8, 16.2, 21.4, 27.2
-    WHERE NOT EXISTS (SELECT 1 FROM "PERDITE DI CARICO" WHERE IDSEZIONE = 1001);

@@ -536,11 +536,11 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
 TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
 {
     const struct { int variant; int material; const char* first; const char* second; } cases[] = {
-        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Distributors of galvanised steel"},
-        {210, 215, "Steam humidifier with its own resistance steam generator", "Distributors of aluminium"},
-        {306, 216, "Producer's steam humidifier with distribution lances", "Distributors of stainless steel"},
-        {558, 217, "Compressed-air atomising humidifier", "Distributors of polypropylene"},
-        {606, -1, "High-pressure water atomising humidifier", "Distributors of "},
+        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Material: galvanised steel"},
+        {210, 215, "Steam humidifier with its own resistance steam generator", "Material: aluminium"},
+        {306, 216, "Producer's steam humidifier with distribution lances", "Material: stainless steel"},
+        {558, 217, "Compressed-air atomising humidifier", "Material: polypropylene"},
+        {606, -1, "High-pressure water atomising humidifier", "Material: "},
     };
     for (const auto& c : cases) {
         SteamUnit unit(c.variant);
@@ -553,7 +553,7 @@ TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
     SteamUnit none(-1);
     QStringList texts;
     none.section->GetExtraDescription(texts);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Distributors of ")}) << "no variant line";
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Material: ")}) << "no variant line";
 }
 
 TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 #include "offer/COffer.h"
+#include "physics/widgets/CUmidifVaporeView.h"
+#include "physics/widgets/CUmidificatoriView.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -37,6 +39,8 @@ void CMainFrame::RegisterSectionViewClasses()
 {
     SectionViewClasses::RegisterClass<CBaseGrid>();
     SectionViewClasses::RegisterClass<CPlenumView>();
+    SectionViewClasses::RegisterClass<CUmidifVaporeView>();
+    SectionViewClasses::RegisterClass<CUmidificatoriView>();
 }
 
 QString CMainFrame::SectionViewClass(int typeCode)
@@ -63,8 +67,8 @@ QString CMainFrame::SectionViewClass(int typeCode)
     case 16:
     case 24: return QString::fromLatin1(CPlenumView::kClassName);
     case 17:
-    case 18: return QStringLiteral("CUmidifVaporeView");
-    case 19: return QStringLiteral("CUmidificatoriView");
+    case 18: return QString::fromLatin1(CUmidifVaporeView::kClassName);
+    case 19: return QString::fromLatin1(CUmidificatoriView::kClassName);
     case 20: return QStringLiteral("CSilenziatoreView");
     case 21: return QStringLiteral("CVentilView");
     case 22:

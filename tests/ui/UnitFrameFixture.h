@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(theApp.InitInstance());
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
-        for (const char* viewClass : {"CBaseGrid", "CPlenumView"})
+        for (const char* viewClass : {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

@@ -95,14 +95,7 @@ void Exchange(CEditH& edit, qint16& value, bool save)
 
 void Exchange(CEditH& edit, double& value, bool save)
 {
-    if (!save) {
-        edit.setText(QString::number(value, 'g', 15));
-        return;
-    }
-    bool ok = false;
-    const double typed = QLocale::c().toDouble(edit.text().trimmed(), &ok);
-    if (ok)
-        value = typed;
+    ExchangeNumber(edit, value, save);
 }
 
 void Exchange(CEditH& edit, QString& value, bool save)

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/DialogUnits.h"
 
+#include <QLineEdit>
+#include <QLocale>
 #include <QWidget>
 
 void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
@@ -16,4 +18,16 @@ void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& co
 QWidget* FormControl(const QWidget& form, int id)
 {
     return form.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void ExchangeNumber(QLineEdit& edit, double& value, bool save)
+{
+    if (!save) {
+        edit.setText(QString::number(value, 'g', 15));
+        return;
+    }
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(edit.text().trimmed(), &ok);
+    if (ok)
+        value = typed;
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "sections/base/widgets/CBaseGrid.h"
+
+#include <initializer_list>
+
+class CDAOCombo;
+class CUmidifVapore;
+class CUmidificatore;
+
+// The form of the steam and atomising humidifier (type 17) and of the evaporative pack (18) on
+// dialog 143: the accessory grid, the inlet and outlet states, and the steam controls that the
+// steam variant (row 1 of the grid, accessory kind 78) shows or hides. The view runs the
+// section's calculation and the atomiser designs; it never owns the section.
+class CUmidifVaporeView : public CBaseGrid
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kClassName = "CUmidifVaporeView";
+    static constexpr int kDialogId = 143;
+    // Control ids of dialog 143 beside the ones it shares with dialog 132.
+    enum ControlId {
+        IDC_STEAM_FLOW = 1032,
+        IDC_DX = 1033,
+        IDC_CONTROL_TYPE = 1014,
+        IDC_PRODUCER = 1015,
+        IDC_TEMP_IN = 1010,
+        IDC_HUMIDITY_IN = 1011,
+        IDC_TEMP_OUT = 1012,
+        IDC_HUMIDITY_OUT = 1013,
+        IDC_SELECTION = 1175,
+        IDC_STEAM_FLOW_CAPTION = 1195,
+        IDC_STEAM_FLOW_UNIT = 1196,
+        IDC_CONTROL_TYPE_CAPTION = 1197,
+        IDC_PRODUCER_CAPTION = 1198,
+        IDC_DX_CAPTION = 1199,
+        IDC_PRINT_TREATMENTS = 1211,
+        IDC_HUMIDITY_IN_UNIT = 1255,
+        IDC_HUMIDITY_OUT_UNIT = 1257,
+        IDC_TEMP_IN_UNIT = 1258,
+        IDC_TEMP_OUT_UNIT = 1259,
+        IDC_INLET_CAPTION = 1183,
+        IDC_OUTLET_CAPTION = 1184,
+        IDC_STEAM_CALCULATE = 1080,
+        IDC_RECALCULATE = 1081,
+    };
+
+    explicit CUmidifVaporeView(CZEFDoc* document, QWidget* parent = nullptr);
+
+    void OnInitialUpdate() override;
+    bool UpdateData(bool save) override;
+    void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
+    void OnGridValueChanged(int row, int parameter) override;
+    // The section pane shows the view: the steam variant's layout is applied again.
+    void OnPaneViewShown(int code) override;
+
+    // "Calcola": the section told of the change, then calculated from its efficiency.
+    void OnCalculate();
+    // "?": calculated again from the efficiency.
+    void OnRecalculate();
+    void OnControlTypeChosen();
+    void OnProducerChosen();
+
+    double m_dDx = 0.0;
+
+private:
+    void LayOutDialog143();
+    void FillLists();
+    CUmidificatore* Humidifier() const;
+    // the section as a steam and atomising humidifier, else null
+    CUmidifVapore* Steam() const;
+    void ShowControls(std::initializer_list<int> ids, bool show);
+    // the section's views told that it changed, with where it lies in the unit
+    void TellViews();
+    // the main window told of the change, the title refreshed and the price total reset
+    void AfterChange();
+    void ResetPriceTotal();
+    // "clear the steam flow": the flow of the form and of the texts
+    void ClearSteamFlow();
+    // The given-quantity calculation, and when it succeeds the design of the atomiser variant;
+    // a failure is shown and leaves the results as they were.
+    void DesignAtomiser(int variant);
+
+    CDAOCombo* m_controlType;
+    CDAOCombo* m_producer;
+};

@@ -1,85 +1,23 @@
-#include "ui/CMainFrame.h"
+#include "ui/SavingFrameFixture.h"
 
-#include "app/AppDatabases.h"
-#include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
-#include "app/DocumentView.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
-#include "offer/OfferInfoChoices.h"
-#include "offer/OfferInfoPrompt.h"
-#include "offer/OfferNumberPrompt.h"
-#include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
-#include "support/TestDatabases.h"
-#include "support/TestWorkingFolder.h"
 #include "ui/CommandIds.h"
-
-#include <gtest/gtest.h>
 
 #include <QComboBox>
 
 namespace {
 
-class AcceptingSheet : public OfferInfoPrompt
-{
-public:
-    bool AskOfferInfo(OfferInfoChoices& choices) override
-    {
-        choices.customer = QStringLiteral("Rossi Impianti");
-        choices.Apply();
-        return true;
-    }
-};
-
-class FixedNumber : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("7");
-        return true;
-    }
-};
-
-class RecordingView : public DocumentView
-{
-public:
-    void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
-    QList<int> hints;
-};
-
-class OfferCommandsTest : public testing::TestWithParam<DbEngine>
+class OfferCommandsTest : public SavingFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-        ASSERT_TRUE(theApp.InitInstance());
-        document.OnNewDocument();
-        document.AddView(&view);
-        frame = std::make_unique<CMainFrame>(document);
-        frame->SetSavePrompts(&sheet, &number);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        theApp.ExitInstance();
-    }
-
     COffer& Offer() const { return *document.GetOffer(); }
     bool Enabled(int command) { return frame->Commands().state(command).enabled; }
     bool Run(int command) { return frame->Commands().execute(command); }
 
-    int Count(const char* sql)
-    {
-        CRowset rows;
-        EXPECT_TRUE(appSessions().m_dbOfferte.query(QString::fromLatin1(sql), {}, rows));
-        return rows.toLong(1);
-    }
+    int Count(const char* sql) { return SavingFrameTest::Count(appSessions().m_dbOfferte, sql); }
 
     // a filter and a fan with its plenum, as the palette's commands add them, then a price
     void AddPricedSections()
@@ -88,13 +26,6 @@ protected:
             ASSERT_TRUE(Run(command)) << command;
         Offer().m_curUnitPrice = Currency(9800, 0);
     }
-
-    TestWorkingFolder folder{GetParam()};
-    CZEFDoc document;
-    RecordingView view;
-    AcceptingSheet sheet;
-    FixedNumber number;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
@@ -192,8 +123,6 @@ TEST_P(OfferCommandsTest, AFailedOpenSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferCommandsTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
-                         [](const testing::TestParamInfo<DbEngine>& info) {
-                             return info.param == DbEngine::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
-                         });
+                         EngineName);
 
 } // namespace

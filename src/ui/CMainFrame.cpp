@@ -234,6 +234,7 @@ void CMainFrame::SetCommandHandlers()
     SetSaveCommandHandlers();
     SetSectionCommandHandlers();
     SetStartSheetCommandHandlers();
+    SetOfferCommandHandlers();
     SetPriceCommandHandlers();
 }
 
@@ -334,9 +335,7 @@ void CMainFrame::OnSectionChanged()
 
 void CMainFrame::StartNewOffer()
 {
-    m_document.GetOffer()->StartNewOffer(false);
-    UpdateUnitBar();
-    m_pMainView->update();
+    OnNewOffer();
 }
 
 qint32 CMainFrame::CopyUnitIntoOffer(qint32 idUnitRow)

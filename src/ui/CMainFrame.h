@@ -96,6 +96,25 @@ public:
     void StartNewOffer();
     qint32 CopyUnitIntoOffer(qint32 idUnitRow);
 
+    // The new-offer and new-unit commands, also as unit templates: the section views go and the
+    // offer starts an empty unit; a new unit stays in the offer, and the next save adds it there.
+    void OnNewOffer();
+    void OnNewUnit();
+    void OnNewTemplateOffer();
+    void OnNewTemplateUnit();
+    // The start sheet's open-offer page on the unit templates; the chosen template's first unit
+    // is loaded in template mode.
+    void OnOpenTemplate();
+    // After a question: the current unit deleted, then a new unit of the offer, or a new offer
+    // when it was the last one (as templates in template mode).
+    void OnDeleteUnit();
+    // After a question: every unit of the offer deleted in stored order, then a new offer.
+    void OnDeleteOffer();
+    // The size wizard; the chosen model is applied.
+    void OnSizeSelection();
+    // The unit rebuilt on a catalogue model, recomputed, its junctions and fans placed again.
+    void ApplySelectedModel(int model);
+
     // File > Open: the start sheet's open-offer page, then the chosen offer and unit loaded with
     // the unit's sections.
     void OnOpenOffer();
@@ -216,6 +235,9 @@ private:
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
     void SetStartSheetCommandHandlers();
+    void SetOfferCommandHandlers();
+    // the unit drawing repainted and the unit bar written again
+    void ShowCurrentUnit();
     // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
     bool LoadOpenedUnit();
     void SetPriceCommandHandlers();

@@ -7,8 +7,10 @@
 #include "controls/CTrackLookButton.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
 #include "platform/values/ColorRef.h"
 #include "ui/CMainFrame.h"
+#include "ui/CommandIds.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -122,9 +124,10 @@ CSelSectionView::CSelSectionView(CMainFrame& frame, QWidget* parent)
         connect(button, &CTrackLookButton::clicked, this, [this, id = row.id] { OnSectionButton(id); });
         m_buttons.insert(row.id, button);
     }
-    // its command comes with the offer and unit commands
+    // the way to the start sheet's new-offer and new-unit pages
     m_pTemplateButton->setObjectName(QStringLiteral("TemplateButton"));
-    m_pTemplateButton->hide();
+    connect(m_pTemplateButton, &QPushButton::clicked, this,
+            [this] { m_frame.Commands().execute(CommandId::StartSheet); });
     m_frame.GetDocument().AddView(this);
     LayOut();
 }
@@ -234,6 +237,7 @@ void CSelSectionView::LayOut()
             y += kButtonSize + kMargin;
         y += kMargin;
     }
-    m_pTemplateButton->setGeometry(kMargin, y, width() - 2 * kMargin, headingHeight + 4);
-    setMinimumHeight(y);
+    const int buttonHeight = headingHeight + 4;
+    m_pTemplateButton->setGeometry(kMargin, y, width() - 2 * kMargin, buttonHeight);
+    setMinimumHeight(y + buttonHeight + kMargin);
 }

@@ -5,6 +5,9 @@ namespace CommandId {
 
 constexpr int NewOffer = 32777;
 constexpr int NewUnit = 32833;
+constexpr int NewTemplateOffer = 32865;
+constexpr int NewTemplateUnit = 32867;
+constexpr int OpenTemplate = 32866;
 constexpr int OpenOffer = 32775;
 constexpr int SaveOffer = 32776;
 constexpr int SaveUnitAsTemplate = 32859;

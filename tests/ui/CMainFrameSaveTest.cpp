@@ -1,68 +1,20 @@
-#include "ui/CMainFrame.h"
+#include "ui/SavingFrameFixture.h"
 
-#include "app/AppDatabases.h"
-#include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
-#include "app/DocumentView.h"
 #include "app/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
-#include "offer/OfferInfoChoices.h"
-#include "offer/OfferInfoPrompt.h"
-#include "offer/OfferNumberPrompt.h"
-#include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
-#include "support/TestDatabases.h"
-#include "support/TestWorkingFolder.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CommandIds.h"
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
-
-// Answers the sheet as a user would: the customer typed, the choice made, OK; or Cancel.
-class ScriptedSheet : public OfferInfoPrompt
-{
-public:
-    bool AskOfferInfo(OfferInfoChoices& choices) override
-    {
-        modes.append(choices.mode());
-        offered.append(choices.saveChoice);
-        if (!accept)
-            return false;
-        choices.customer = customer;
-        if (choice)
-            choices.saveChoice = *choice;
-        choices.Apply();
-        return true;
-    }
-
-    bool accept = true;
-    QString customer = QStringLiteral("Rossi Impianti");
-    std::optional<OfferInfoChoices::SaveChoice> choice;
-    QList<OfferInfoChoices::Mode> modes;
-    QList<OfferInfoChoices::SaveChoice> offered;
-};
-
-class FixedNumber : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("42");
-        return true;
-    }
-};
 
 // a complete section of 2,500.00
 class PricedSection : public TestSection
@@ -72,46 +24,7 @@ public:
     void ComputePrice(Currency& total) override { total = Currency(2500, 0); }
 };
 
-class RecordingView : public DocumentView
-{
-public:
-    void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
-    QList<int> hints;
-};
-
-class MainWindowSaveTest : public testing::TestWithParam<DbEngine>
-{
-protected:
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-        ASSERT_TRUE(theApp.InitInstance());
-        document.OnNewDocument();
-        document.AddView(&view);
-        frame = std::make_unique<CMainFrame>(document);
-        frame->SetSavePrompts(&sheet, &number);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        theApp.ExitInstance();
-    }
-
-    int Count(CDBCmdBase& session, const char* sql)
-    {
-        CRowset rows;
-        EXPECT_TRUE(session.query(QString::fromLatin1(sql), {}, rows));
-        return rows.toLong(1);
-    }
-
-    TestWorkingFolder folder{GetParam()};
-    CZEFDoc document;
-    RecordingView view;
-    ScriptedSheet sheet;
-    FixedNumber number;
-    std::unique_ptr<CMainFrame> frame;
-};
+using MainWindowSaveTest = SavingFrameTest;
 
 TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
 {
@@ -184,8 +97,6 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainWindowSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
-                         [](const testing::TestParamInfo<DbEngine>& info) {
-                             return info.param == DbEngine::PostgreSQL ? std::string("PostgreSQL") : std::string("SQLite");
-                         });
+                         EngineName);
 
 } // namespace

@@ -1,0 +1,188 @@
+// The offer and unit commands of the main window: new offer and new unit, also as unit
+// templates, open template, delete unit and delete offer, size selection.
+#include "ui/CMainFrame.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/CHintObj.h"
+#include "app/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/widgets/CSelAHUDlgSheet.h"
+#include "offer/widgets/CSelOfferDlg.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/WaitCursor.h"
+#include "ui/CDlgStart.h"
+#include "ui/CWorkspaceBar.h"
+#include "ui/CZEFView.h"
+#include "ui/CommandIds.h"
+
+#include <QComboBox>
+
+namespace {
+
+// ApplyUnitModel keeps the return model and the split where it is given this
+constexpr int kKeepValue = 99;
+// hint 4 carries what to recompute: 2 the whole unit after a new model
+constexpr int kRecomputeNewModel = 2;
+
+} // namespace
+
+void CMainFrame::SetOfferCommandHandlers()
+{
+    platform::CommandRouter& commands = *m_commands;
+    for (const int id : {CommandId::NewTemplateOffer, CommandId::NewTemplateUnit, CommandId::OpenTemplate})
+        commands.addCommand(id);
+    commands.setHandler(CommandId::NewOffer, [this] { OnNewOffer(); });
+    commands.setHandler(CommandId::NewUnit, [this] { OnNewUnit(); });
+    commands.setHandler(CommandId::NewTemplateOffer, [this] { OnNewTemplateOffer(); });
+    commands.setHandler(CommandId::NewTemplateUnit, [this] { OnNewTemplateUnit(); });
+    commands.setHandler(CommandId::OpenTemplate, [this] { OnOpenTemplate(); });
+    commands.setHandler(CommandId::DeleteUnit, [this] { OnDeleteUnit(); });
+    commands.setHandler(CommandId::DeleteOffer, [this] { OnDeleteOffer(); });
+    commands.setHandler(CommandId::SizeSelection, [this] { OnSizeSelection(); });
+
+    // a unit is added to a stored offer; a template is one unit of its own
+    commands.setUpdateHandler(CommandId::NewUnit, [this](platform::CommandState& state) {
+        const COffer& offer = *m_document.GetOffer();
+        state.Enable(offer.m_nIdOffer != -1 && !offer.m_bProductionMode && !offer.m_bTemplateMode);
+    });
+    commands.setUpdateHandler(CommandId::NewTemplateUnit, [this](platform::CommandState& state) {
+        state.Enable(m_document.GetOffer()->m_bTemplateMode);
+    });
+    const auto hasStoredUnits = [this](platform::CommandState& state) {
+        state.Enable(!m_document.GetOffer()->m_arrUnitRows.isEmpty());
+    };
+    commands.setUpdateHandler(CommandId::DeleteUnit, hasStoredUnits);
+    commands.setUpdateHandler(CommandId::DeleteOffer, hasStoredUnits);
+    // the wizard sizes the sections the unit has
+    commands.setUpdateHandler(CommandId::SizeSelection, [this](platform::CommandState& state) {
+        state.Enable(!m_arrSectionViews.isEmpty() && !m_document.GetOffer()->m_bProductionMode);
+    });
+}
+
+void CMainFrame::ShowCurrentUnit()
+{
+    m_pMainView->update();
+    UpdateUnitBar();
+}
+
+void CMainFrame::OnNewOffer()
+{
+    m_pMainView->ResetDrawingState();
+    OnRemoveSectionViews();
+    m_document.GetOffer()->StartNewOffer(false);
+    ShowCurrentUnit();
+}
+
+void CMainFrame::OnNewUnit()
+{
+    m_pMainView->ResetDrawingState();
+    OnRemoveSectionViews();
+    m_document.GetOffer()->StartNewUnit(false);
+    ShowCurrentUnit();
+}
+
+void CMainFrame::OnNewTemplateOffer()
+{
+    m_pMainView->ResetDrawingState();
+    OnRemoveSectionViews();
+    m_document.GetOffer()->StartNewOffer(true);
+    ShowCurrentUnit();
+}
+
+void CMainFrame::OnNewTemplateUnit()
+{
+    m_pMainView->ResetDrawingState();
+    OnRemoveSectionViews();
+    m_document.GetOffer()->StartNewUnit(true);
+    ShowCurrentUnit();
+}
+
+void CMainFrame::OnOpenTemplate()
+{
+    COffer& offer = *m_document.GetOffer();
+    // the sheet lists the templates while the offer is in template mode
+    offer.m_bTemplateMode = true;
+    CDlgStart sheet(QString(), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer, nullptr, 1);
+    if (sheet.exec() != QDialog::Accepted || sheet.Result() != CDlgStart::OfferChosen) {
+        offer.m_bTemplateMode = false;
+        return;
+    }
+    m_pMainView->ResetDrawingState();
+    if (!offer.LoadOffer(sheet.OfferPage()->m_nSelectedOffer, -1)) {
+        offer.m_bTemplateMode = false;
+        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        return;
+    }
+    LoadOpenedUnit();
+}
+
+void CMainFrame::OnDeleteUnit()
+{
+    COffer& offer = *m_document.GetOffer();
+    const QString question = InterfaceText(25130) + u'\n' + m_unitCombo->currentText() + QStringLiteral(" ?");
+    if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return;
+    // the printed report keeps the drawing of the unit that goes
+    m_pMainView->WriteDrawingBitmap();
+    const platform::WaitCursor wait;
+    // the offer removes a template's picture itself
+    offer.DeleteUnit();
+    const bool unitsLeft = !offer.m_arrUnitRows.isEmpty();
+    if (offer.m_bTemplateMode)
+        unitsLeft ? OnNewTemplateUnit() : OnNewTemplateOffer();
+    else
+        unitsLeft ? OnNewUnit() : OnNewOffer();
+}
+
+void CMainFrame::OnDeleteOffer()
+{
+    if (platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo,
+                              platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
+        return;
+    const platform::WaitCursor wait;
+    // the units go in stored order; the offer tells of a failure itself
+    m_document.GetOffer()->DeleteOffer();
+    OnNewOffer();
+}
+
+void CMainFrame::OnSizeSelection()
+{
+    COffer& offer = *m_document.GetOffer();
+    CSelAHUDlgSheet sheet(InterfaceText(27010), offer, appSessions().m_dbMacchine, this);
+    // on Cancel the sheet puts the offer back as it found it
+    if (sheet.exec() != QDialog::Accepted || sheet.SelectedModel() == -1)
+        return;
+    ApplySelectedModel(sheet.SelectedModel());
+}
+
+void CMainFrame::ApplySelectedModel(int model)
+{
+    COffer& offer = *m_document.GetOffer();
+    if (offer.m_bTemplateMode) {
+        // a template's sections come from the templates database before they are resized
+        OnReopenOffer();
+        UpdateUnitBar();
+    }
+    g_bAggiornaVentilatori = false;
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintWriteControls);
+    offer.ApplyUnitModel(model, kKeepValue, kKeepValue);
+    m_sectionFormPane->RefreshCaption();
+    offer.ComputeUnitLength();
+    offer.ComputeUnitHeight();
+    const CHintObj recompute(kRecomputeNewModel);
+    m_document.UpdateAllViews(nullptr, CZEFDoc::HintRecompute, &recompute);
+    ArrangeJunctions();
+    g_bAggiornaVentilatori = true;
+
+    // the fans re-select theirs on the new model: the return part first
+    if (offer.m_nSplitIndex != -1)
+        offer.UpdateViews(1, 0);
+    offer.UpdateViews(0, 1);
+    offer.m_bReportPrinting = false;
+    ShowCurrentUnit();
+}

@@ -1,0 +1,128 @@
+#include "ui/SavingFrameFixture.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "ui/CommandIds.h"
+
+#include <QComboBox>
+
+namespace {
+
+class OfferCommandsTest : public SavingFrameTest
+{
+protected:
+    COffer& Offer() const { return *document.GetOffer(); }
+    bool Enabled(int command) { return frame->Commands().state(command).enabled; }
+    bool Run(int command) { return frame->Commands().execute(command); }
+
+    int Count(const char* sql) { return SavingFrameTest::Count(appSessions().m_dbOfferte, sql); }
+
+    // a filter and a fan with its plenum, as the palette's commands add them, then a price
+    void AddPricedSections()
+    {
+        for (const int command : {31010, 31015})
+            ASSERT_TRUE(Run(command)) << command;
+        Offer().m_curUnitPrice = Currency(9800, 0);
+    }
+};
+
+TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
+{
+    platform::MessageCapture capture;
+    EXPECT_TRUE(Run(CommandId::NewOffer));
+    EXPECT_FALSE(Enabled(CommandId::NewUnit)) << "an offer that is not stored takes no second unit";
+    EXPECT_FALSE(Enabled(CommandId::SizeSelection)) << "the wizard sizes sections, and there are none";
+    EXPECT_FALSE(Enabled(CommandId::DeleteUnit));
+    EXPECT_FALSE(Enabled(CommandId::DeleteOffer));
+
+    for (const int command : {31010, 31015})
+        ASSERT_TRUE(Run(command)) << command;
+    EXPECT_TRUE(Enabled(CommandId::SizeSelection));
+    EXPECT_FALSE(Enabled(CommandId::SaveOffer)) << "no price yet";
+    view.hints.clear();
+    frame->ApplySelectedModel(4);
+    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_EQ(view.hints.value(0), 3) << "the views write their controls first";
+    EXPECT_TRUE(view.hints.contains(4));
+    EXPECT_GT(Offer().m_dUnitLength, 0.0);
+
+    Offer().m_curUnitPrice = Currency(9800, 0);
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 idOffer = Offer().m_nIdOffer;
+    ASSERT_NE(idOffer, -1);
+
+    // a new unit stays in the offer, and its save adds a unit row there
+    EXPECT_TRUE(Enabled(CommandId::NewUnit));
+    EXPECT_TRUE(Run(CommandId::NewUnit));
+    EXPECT_EQ(Offer().m_nIdOffer, idOffer);
+    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+    EXPECT_TRUE(frame->GetSectionViews().isEmpty());
+    AddPricedSections();
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 2);
+
+    // opened again at its first unit, which is deleted: a new unit of the same offer follows
+    ASSERT_TRUE(frame->OnOpenOfferById(idOffer));
+    const qint32 firstUnit = Offer().m_arrUnitRows.first().IDOFFERRIGHE;
+    EXPECT_EQ(Offer().m_nIdUnitRow, firstUnit);
+    EXPECT_GT(Offer().GetSectionCount(), 0);
+    const QString unitEntry = frame->GetUnitCombo()->currentText();
+    capture.answerNext(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(Run(CommandId::DeleteUnit));
+    EXPECT_TRUE(capture.texts().contains(InterfaceText(25130) + u'\n' + unitEntry + QStringLiteral(" ?")))
+        << qPrintable(capture.texts().join(u'|'));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+    EXPECT_EQ(Offer().m_nIdOffer, idOffer);
+    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
+    EXPECT_EQ(Offer().m_arrUnitRows.size(), 1);
+    EXPECT_TRUE(frame->GetSectionViews().isEmpty());
+
+    // No keeps the offer; Yes deletes its units, then an empty new offer
+    capture.answerNext(platform::MessageAnswer::No);
+    EXPECT_TRUE(Run(CommandId::DeleteOffer));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+    capture.answerNext(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(Run(CommandId::DeleteOffer));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE"), 0);
+    EXPECT_EQ(Offer().m_nIdOffer, -1);
+    EXPECT_TRUE(Offer().m_arrUnitRows.isEmpty());
+    EXPECT_FALSE(Enabled(CommandId::DeleteOffer));
+}
+
+TEST_P(OfferCommandsTest, DeletingTheLastUnitStartsANewOfferOfItsMode)
+{
+    platform::MessageCapture capture;
+    for (const bool templateMode : {false, true}) {
+        EXPECT_TRUE(Run(templateMode ? CommandId::NewTemplateOffer : CommandId::NewOffer));
+        EXPECT_EQ(Enabled(CommandId::NewTemplateUnit), templateMode);
+        AddPricedSections();
+        ASSERT_TRUE(Run(templateMode ? CommandId::SaveUnitAsTemplate : CommandId::SaveOffer)) << templateMode;
+        ASSERT_EQ(Offer().m_arrUnitRows.size(), 1) << templateMode;
+        capture.answerNext(platform::MessageAnswer::Yes);
+        EXPECT_TRUE(Run(CommandId::DeleteUnit));
+        EXPECT_EQ(Offer().m_nIdOffer, -1) << templateMode;
+        EXPECT_EQ(Offer().m_bTemplateMode, templateMode);
+        EXPECT_TRUE(Offer().m_bNewOffer);
+    }
+}
+
+TEST_P(OfferCommandsTest, AFailedOpenSaysSo)
+{
+    platform::MessageCapture capture;
+    AddPricedSections();
+    EXPECT_FALSE(frame->OnOpenOfferById(424242));
+    EXPECT_EQ(capture.texts().last(), QStringLiteral("Can't open selected offer"));
+    // the window goes on with a new offer
+    EXPECT_TRUE(Run(CommandId::NewOffer));
+    EXPECT_TRUE(frame->GetSectionViews().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OfferCommandsTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineName);
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "sections/base/widgets/CEmptyView.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -94,6 +95,9 @@ bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int positio
     if (position < -1 || position > m_arrSectionViews.size())
         throw std::out_of_range("no place " + std::to_string(position) + " in the section views");
     const qsizetype at = position == -1 ? m_arrSectionViews.size() : position;
+    // the factory makes a water coil without kind; its form gives it the kind of its code
+    if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && (typeCode == 3 || typeCode == 4))
+        coil->SetCoilType(typeCode);
     // a section without a view keeps an empty place, so that every index stays its section's
     m_arrSectionViews.insert(at, nullptr);
     if (SectionViewClass(typeCode).isEmpty())

@@ -34,11 +34,7 @@ TEST_F(SectionPaletteTest, EachOfferedButtonAddsASectionOfItsTypeAFanItsCompanio
             continue;
         Build({});
         Click(row.id);
-        // a water coil takes its type code (3 or 4) when its own form view is made
-        if (row.type == 3 || row.type == 4) {
-            EXPECT_EQ(Offer().GetSectionCount(), 1) << row.id;
-            continue;
-        }
+        // a water coil takes its kind (3 or 4) when its own form view is made
         const QList<int> expected = row.type == 21 ? QList<int>{21, 24} : QList<int>{row.type};
         EXPECT_EQ(Types(), expected) << row.id;
     }
@@ -47,6 +43,19 @@ TEST_F(SectionPaletteTest, EachOfferedButtonAddsASectionOfItsTypeAFanItsCompanio
     Offer().m_nSelectedIndex = 0;
     Click(1092);
     EXPECT_EQ(Types(), (QList<int>{10, 10, 5, 16}));
+}
+
+TEST_F(SectionPaletteTest, AWaterCoilAfterAFilterIsACoolingOrHeatingCoil)
+{
+    for (const int type : {3, 4}) {
+        Build({10});
+        for (const CSelSectionView::PaletteButton& row : CSelSectionView::PaletteTable()) {
+            if (row.type == type)
+                Click(row.id);
+        }
+        ASSERT_EQ(Types(), (QList<int>{10, type}));
+        EXPECT_EQ(Offer().GetSection(1)->m_nNameText, type == 3 ? 10220 : 10230);
+    }
 }
 
 TEST_F(SectionPaletteTest, HeatRecoveryIsRefusedWithTheReasonOrAdded)

@@ -10,6 +10,20 @@ CBatteriaSect::CBatteriaSect()
     m_nSymbolWidth = 60;
 }
 
+void CBatteriaSect::SetCoilType(int code)
+{
+    m_nTypeCode = code;
+    if (code == 4) {
+        SetNameText(10230);
+        m_strLayoutFile = QStringLiteral("bRiscaldamento.ogl");
+    } else if (code == 3) {
+        SetNameText(10220);
+        m_strLayoutFile = QStringLiteral("bRaffreddamento.ogl");
+    }
+    CoilFunction = code == 4 ? 1 : 2;
+    UpdateSymbolName(true);
+}
+
 // The scan covers the sections before the coil in its own part, nearest first.
 void CBatteriaSect::CheckUpstreamSections()
 {

@@ -9,6 +9,10 @@ class CBatteriaSect : public CBaseSect
 public:
     CBatteriaSect();
 
+    // Makes a coil without kind a cooling (3) or heating (4) water coil, with its name, layout
+    // and function.
+    void SetCoilType(int code);
+
     // Marks the coil as a post-heating coil when a cooling coil or a humidifier stands before it
     // in its part, and as a second post-heating coil when an earlier heating coil is itself one.
     void CheckUpstreamSections();

@@ -102,6 +102,8 @@ public:
     void OnNewUnit();
     void OnNewTemplateOffer();
     void OnNewTemplateUnit();
+    // the drawing reset, the section views removed, a new offer or unit begun and shown
+    void StartAfresh(bool newOffer, bool templateMode);
     // The start sheet's open-offer page on the unit templates; the chosen template's first unit
     // is loaded in template mode.
     void OnOpenTemplate();

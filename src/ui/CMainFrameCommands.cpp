@@ -68,36 +68,36 @@ void CMainFrame::ShowCurrentUnit()
     UpdateUnitBar();
 }
 
-void CMainFrame::OnNewOffer()
+void CMainFrame::StartAfresh(bool newOffer, bool templateMode)
 {
     m_pMainView->ResetDrawingState();
     OnRemoveSectionViews();
-    m_document.GetOffer()->StartNewOffer(false);
+    COffer& offer = *m_document.GetOffer();
+    if (newOffer)
+        offer.StartNewOffer(templateMode);
+    else
+        offer.StartNewUnit(templateMode);
     ShowCurrentUnit();
+}
+
+void CMainFrame::OnNewOffer()
+{
+    StartAfresh(true, false);
 }
 
 void CMainFrame::OnNewUnit()
 {
-    m_pMainView->ResetDrawingState();
-    OnRemoveSectionViews();
-    m_document.GetOffer()->StartNewUnit(false);
-    ShowCurrentUnit();
+    StartAfresh(false, false);
 }
 
 void CMainFrame::OnNewTemplateOffer()
 {
-    m_pMainView->ResetDrawingState();
-    OnRemoveSectionViews();
-    m_document.GetOffer()->StartNewOffer(true);
-    ShowCurrentUnit();
+    StartAfresh(true, true);
 }
 
 void CMainFrame::OnNewTemplateUnit()
 {
-    m_pMainView->ResetDrawingState();
-    OnRemoveSectionViews();
-    m_document.GetOffer()->StartNewUnit(true);
-    ShowCurrentUnit();
+    StartAfresh(false, true);
 }
 
 void CMainFrame::OnOpenTemplate()
@@ -131,11 +131,7 @@ void CMainFrame::OnDeleteUnit()
     const platform::WaitCursor wait;
     // the offer removes a template's picture itself
     offer.DeleteUnit();
-    const bool unitsLeft = !offer.m_arrUnitRows.isEmpty();
-    if (offer.m_bTemplateMode)
-        unitsLeft ? OnNewTemplateUnit() : OnNewTemplateOffer();
-    else
-        unitsLeft ? OnNewUnit() : OnNewOffer();
+    StartAfresh(offer.m_arrUnitRows.isEmpty(), offer.m_bTemplateMode);
 }
 
 void CMainFrame::OnDeleteOffer()

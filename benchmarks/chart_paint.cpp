@@ -1,6 +1,6 @@
 // One paint of the psychrometric chart at 800 × 600 with a treatment of six states.
 // Run: build/release/benchmarks/chart_paint
-#include "physics/CGXMollierControl.h"
+#include "charts/CGXMollierControl.h"
 
 #include "QtBenchmarkMain.h"
 

@@ -1,8 +1,8 @@
 // Property evaluations per second of the humid-air model, and whole humidifier calculations on it.
 // Run: build/release/benchmarks/humid_air_properties
-#include "physics/AtomiserDesign.h"
-#include "physics/CGas.h"
-#include "physics/HumidifierDuty.h"
+#include "sections/humidifiers/AtomiserDesign.h"
+#include "air/CGas.h"
+#include "sections/humidifiers/HumidifierDuty.h"
 
 #include <benchmark/benchmark.h>
 

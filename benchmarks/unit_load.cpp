@@ -6,7 +6,7 @@
 // on PostgreSQL; without one that run is skipped with its reason.
 // Run: build/release/benchmarks/unit_load
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "platform/messages/MessageBox.h"

@@ -1,8 +1,8 @@
 // Arbitrary text as the value of a chart cell, psychrometric and fan chart alike: read and drawn.
 // Neither may crash, hang, read outside its text or ask for unbounded memory.
 // Run: scripts/fuzz.sh chart_cell_text
-#include "physics/CGXFanGraphControl.h"
-#include "physics/CGXMollierControl.h"
+#include "charts/CGXFanGraphControl.h"
+#include "charts/CGXMollierControl.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "app/VocabularyTables.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 
 const std::array<PipeSize, 39> g_PipeSizes{{
     {u"18 mm", u"18"},      {u"22 mm", u"22"},      {u"28 mm", u"28"},    {u"35 mm", u"35"},

@@ -1,6 +1,6 @@
 #include "app/infoSerranda.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 
 namespace {
 

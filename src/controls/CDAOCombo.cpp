@@ -1,7 +1,7 @@
 #include "controls/CDAOCombo.h"
 
-#include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/messages/UiTexts.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CDataSource.h"
 #include "platform/db/SchemaDescription.h"
@@ -341,5 +341,6 @@ void CDAOCombo::FillItems(const QList<Item>& items)
 {
     clear();
     for (const Item& item : items)
-        addItem(item.textNumber ? InterfaceText(item.textNumber) : QString::fromLatin1(item.text), item.code);
+        addItem(item.textNumber ? platform::uiText(item.textNumber, QString::fromLatin1(item.text))
+                                 : QString::fromLatin1(item.text), item.code);
 }

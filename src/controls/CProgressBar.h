@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgressIndicator.h"
+#include "platform/messages/ProgressIndicator.h"
 
 #include <QObject>
 #include <QPointer>

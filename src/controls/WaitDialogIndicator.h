@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WaitIndicator.h"
+#include "platform/messages/WaitIndicator.h"
 
 class CWaitDialog;
 

@@ -6,7 +6,7 @@
 #include "offer/cip1.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
-#include "physics/pnt.h"
+#include "charts/pnt.h"
 #include "platform/values/Currency.h"
 #include "production/PannelliDim.h"
 #include "production/TempiStrut.h"

@@ -2,7 +2,7 @@
 // (SFPint), its limits of the 2016 and 2018 tiers, and the specific fan power of the unit bar.
 #include "offer/COffer.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/mixing/CCamereMiscela.h"

@@ -2,7 +2,7 @@
 // setters of the parts.
 #include "offer/COffer.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"

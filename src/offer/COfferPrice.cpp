@@ -3,8 +3,8 @@
 // rate, which are not money.
 #include "offer/COffer.h"
 
-#include "app/NumberHelpers.h"
-#include "app/ProgressIndicator.h"
+#include "platform/values/NumberHelpers.h"
+#include "platform/messages/ProgressIndicator.h"
 #include "sections/base/CBaseSect.h"
 
 #include <cmath>

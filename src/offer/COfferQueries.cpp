@@ -4,7 +4,7 @@
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"

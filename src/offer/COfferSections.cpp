@@ -1,11 +1,11 @@
 // The section factory, the unit's row of sections and the queries over it.
 #include "offer/COffer.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/OfferViews.h"
-#include "physics/CUmidifPacco.h"
-#include "physics/CUmidifUgelli.h"
-#include "physics/CUmidifVapore.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"

@@ -3,7 +3,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CPicture.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"

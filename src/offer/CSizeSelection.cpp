@@ -1,6 +1,6 @@
 #include "offer/CSizeSelection.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "sections/base/CBaseSect.h"

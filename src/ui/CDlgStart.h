@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/uikit/Dialog.h"
-#include "ui/StartSheetFrame.h"
+#include "offer/widgets/StartSheetFrame.h"
 
 class CDBCmdBase;
 class CDlgStartPage2;

@@ -1,7 +1,7 @@
 #include "ui/CDlgStartPage2.h"
 
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
@@ -15,7 +15,7 @@
 #include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
 #include "ui/CDisegnoCtl.h"
-#include "ui/CGrid1.h"
+#include "controls/CGrid1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

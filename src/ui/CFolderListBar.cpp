@@ -1,6 +1,6 @@
 #include "ui/CFolderListBar.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "ui/CFoldersTree.h"
 
 CFolderListBar::CFolderListBar(CZEFDoc& document, QWidget* parent)

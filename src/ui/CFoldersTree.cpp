@@ -1,7 +1,7 @@
 #include "ui/CFoldersTree.h"
 
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "app/widgets/AppImages.h"
 #include "offer/COffer.h"
 #include "ui/ModuleCaptions.h"

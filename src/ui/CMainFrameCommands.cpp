@@ -5,7 +5,7 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CHintObj.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/widgets/CSelAHUDlgSheet.h"

@@ -5,7 +5,7 @@
 #include "ui/CMainFrame.h"
 
 #include "app/AppGlobals.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"

@@ -2,7 +2,7 @@
 // price; a unit with a price (or extra price lines) may be saved.
 #include "ui/CMainFrame.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/uikit/CommandRouter.h"
 #include "ui/CommandIds.h"

@@ -2,7 +2,7 @@
 // the unit as a new template, saved with the progress on the status bar.
 #include "ui/CMainFrame.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CProgressBar.h"
 #include "offer/COffer.h"

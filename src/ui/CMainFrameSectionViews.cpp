@@ -4,13 +4,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/CHintObj.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "controls/CWaitDialog.h"
 
 #include <QDialog>
 #include "offer/COffer.h"
-#include "physics/widgets/CUmidifVaporeView.h"
-#include "physics/widgets/CUmidificatoriView.h"
+#include "sections/humidifiers/widgets/CUmidifVaporeView.h"
+#include "sections/humidifiers/widgets/CUmidificatoriView.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"

@@ -3,7 +3,7 @@
 #include "ui/CMainFrame.h"
 
 #include "app/AppGlobals.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"

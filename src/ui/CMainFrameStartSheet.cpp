@@ -1,7 +1,7 @@
 #include "ui/CMainFrame.h"
 
 #include "app/AppDatabases.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CWaitDialog.h"
 #include "offer/COffer.h"

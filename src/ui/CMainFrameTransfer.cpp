@@ -4,7 +4,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CWaitDialog.h"
 #include "offer/COffer.h"

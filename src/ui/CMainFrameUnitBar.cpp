@@ -2,9 +2,9 @@
 #include "ui/CMainFrame.h"
 
 #include "app/CLanguage.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/recovery/CRecupStaticoSect.h"

@@ -1,7 +1,7 @@
 // Loading the sections of the offer's current unit, with their views and the unit's progress.
 #include "ui/CMainFrame.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CProgressBar.h"
 #include "controls/CWaitDialog.h"

@@ -1,6 +1,6 @@
 #include "ui/CSelSectionView.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/AppImages.h"
 #include "controls/CLabel.h"

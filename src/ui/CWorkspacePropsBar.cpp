@@ -1,6 +1,6 @@
 #include "ui/CWorkspacePropsBar.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/uikit/PropertyList.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/BitmapFile.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"

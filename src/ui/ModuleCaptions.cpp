@@ -1,7 +1,7 @@
 #include "ui/ModuleCaptions.h"
 
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 
 namespace ModuleCaptions {

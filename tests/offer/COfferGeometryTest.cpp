@@ -1,7 +1,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/CasingModel.h"
 #include "platform/grid/GridCore.h"
 #include "sections/other/CGiunzioneSect.h"

@@ -2,7 +2,7 @@
 #include "offer/OfferTablesFixture.h"
 
 #include "app/AppGlobals.h"
-#include "app/ProgressIndicator.h"
+#include "platform/messages/ProgressIndicator.h"
 #include "offer/UnitTables.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/other/CGiunzioneSect.h"

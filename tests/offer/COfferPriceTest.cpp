@@ -1,7 +1,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 
-#include "app/ProgressIndicator.h"
+#include "platform/messages/ProgressIndicator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "offer/OfferTablesFixture.h"
 
 #include "app/AppGlobals.h"
-#include "app/ProgressIndicator.h"
+#include "platform/messages/ProgressIndicator.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTransfer.h"
 #include "offer/UnitTables.h"

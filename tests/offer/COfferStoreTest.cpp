@@ -5,7 +5,7 @@
 
 #include "app/CPicture.h"
 #include "app/CVentHint.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"

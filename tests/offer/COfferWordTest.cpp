@@ -3,7 +3,7 @@
 
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
-#include "app/WaitIndicator.h"
+#include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"

@@ -4,7 +4,7 @@
 #include "app/AppGlobals.h"
 #include "app/CPicture.h"
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CDateEdit.h"
@@ -27,7 +27,7 @@
 #include "ui/CDisegnoCtl.h"
 #include "ui/CDlgStartPage2.h"
 #include "ui/CDlgStartPage3.h"
-#include "ui/CGrid1.h"
+#include "controls/CGrid1.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommandIds.h"
 

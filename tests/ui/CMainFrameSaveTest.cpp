@@ -1,6 +1,6 @@
 #include "ui/SavingFrameFixture.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 #include "offer/widgets/CDlgPrezziSheet.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/DocumentView.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSectGrid.h"

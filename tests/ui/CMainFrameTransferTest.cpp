@@ -3,7 +3,7 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/TransferFile.h"

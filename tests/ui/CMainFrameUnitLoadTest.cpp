@@ -2,7 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/DocumentView.h"
 #include "controls/CWaitDialog.h"
 #include "offer/COffer.h"

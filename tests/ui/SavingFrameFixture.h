@@ -2,7 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/DocumentView.h"
 #include "offer/OfferInfoChoices.h"
 #include "offer/OfferInfoPrompt.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"

@@ -1,10 +1,10 @@
 #include "offer/widgets/CDlgPrezzi.h"
 
 #include "app/AppDatabases.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
-#include "app/ProgressIndicator.h"
+#include "platform/values/NumberHelpers.h"
+#include "platform/messages/ProgressIndicator.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"

@@ -1,7 +1,7 @@
 #include "offer/widgets/CSelAHUDlgPage1.h"
 
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
@@ -12,7 +12,7 @@
 #include "platform/grid/GridRange.h"
 #include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
-#include "ui/CGrid1.h"
+#include "controls/CGrid1.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

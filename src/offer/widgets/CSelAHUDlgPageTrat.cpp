@@ -1,7 +1,7 @@
 #include "offer/widgets/CSelAHUDlgPageTrat.h"
 
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"

@@ -4,14 +4,14 @@
 #include "app/AppGlobals.h"
 #include "app/InterfaceLanguage.h"
 #include "app/InterfaceText.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "controls/CEditH.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
 #include "offer/widgets/CGXOfferWnd.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/messages/MessageBox.h"
-#include "ui/StartSheetFrame.h"
+#include "offer/widgets/StartSheetFrame.h"
 
 #include <QDate>
 #include <QVBoxLayout>

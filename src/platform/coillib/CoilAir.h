@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/CGas.h"
+#include "air/CGas.h"
 
 // Humid air as the coil rows see it: the program's humid-air model at 1.013 bar, with the
 // saturation functions of the wet-coil model. Temperatures °C, humidity ratio kg/kg, enthalpy J

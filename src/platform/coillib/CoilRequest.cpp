@@ -1,6 +1,6 @@
 #include "platform/coillib/CoilRequest.h"
 
-#include "physics/CoilPsychrometrics.h"
+#include "air/CoilPsychrometrics.h"
 #include "platform/coillib/CoilCodes.h"
 
 #include <algorithm>

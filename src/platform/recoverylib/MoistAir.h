@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/CGas.h"
+#include "air/CGas.h"
 
 // Moist-air states of one stream at its pressure, over the program's humid-air model, with the
 // few derived quantities the exchanger models need in their inner loops. Temperatures °C,

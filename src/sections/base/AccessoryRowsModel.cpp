@@ -1,7 +1,7 @@
 #include "sections/base/AccessoryRowsModel.h"
 
 #include "app/CLanguage.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
 
 AccessoryRowsModel::AccessoryRowsModel(QObject* parent) : QObject(parent)

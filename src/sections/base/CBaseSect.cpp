@@ -2,10 +2,10 @@
 
 #include "app/CAccessoriADOAccessor.h"
 #include "app/CLanguage.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
-#include "physics/CGXFanGraphControl.h"
+#include "charts/CGXFanGraphControl.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"

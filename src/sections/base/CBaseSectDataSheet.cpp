@@ -1,9 +1,9 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CZEFApp.h"
-#include "physics/CGXFanGraphControl.h"
+#include "charts/CGXFanGraphControl.h"
 #include "platform/grid/GridLayoutFile.h"
-#include "reports/CPrnGridView.h"
+#include "sections/base/CPrnGridView.h"
 
 namespace {
 

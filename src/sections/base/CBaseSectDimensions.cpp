@@ -5,7 +5,7 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
 #include "platform/db/CRowset.h"

@@ -1,7 +1,7 @@
 // The section's formula vocabulary and the evaluation of its catalogue formulas.
 #include "sections/base/CBaseSect.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 

@@ -4,7 +4,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "app/CatalogueTables.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "sections/base/SectionTypeCodes.h"
 

@@ -3,7 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 
 #include <stdexcept>

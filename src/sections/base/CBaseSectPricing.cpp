@@ -3,7 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CZEFApp.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "sections/base/FormulaTables.h"

@@ -1,6 +1,6 @@
 #include "sections/base/CFormulaParser.h"
 
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/FormulaTables.h"

@@ -1,12 +1,50 @@
 #pragma once
 
-// Groups of section type codes that several subsystems test by code alone.
+// Section type codes: the number that names a section kind, stored with every section of an offer
+// and in the transfer file. Groups that several subsystems test by code alone follow the list.
+namespace SectionType {
 
-// Type codes that the rules name one by one.
-constexpr int kFanType = 21;
-constexpr int kFanCompanionType = 24; // the plenum that goes with a fan
-constexpr int kJunctionType = 25;
-constexpr int kInspectionType = 26;
+enum Code : int {
+    DirectExpansionCoil = 1,
+    CondenserCoil = 2,
+    CoolingWaterCoil = 3,
+    HeatingWaterCoil = 4,
+    ElectricHeater = 5,
+    MixingChamber = 6,          // one damper
+    TwoDamperChamber = 7,
+    ThreeDamperChamber = 8,     // splits the unit into two decks
+    ActivatedCarbonFilter = 9,
+    PanelFilter = 10,
+    BagFilter = 11,
+    PanelBagFilter = 12,
+    AbsoluteFilter = 13,
+    RollFilter = 14,
+    MultiZone = 15,
+    EmptySection = 16,
+    SteamHumidifier = 17,
+    PackHumidifier = 18,
+    NozzleHumidifier = 19,
+    Silencer = 20,
+    Fan = 21,
+    PlateRecovery = 22,
+    RotaryRecovery = 23,
+    Plenum = 24,                // the plenum that goes with a fan
+    Junction = 25,
+    Inspection = 26,
+    // damper parts held inside mixing chambers and heat recovery sections; the factory makes none
+    DamperPart = 27,
+    SecondDamperPart = 28,
+    RecoveryDamperPart = 30,
+    RunAroundCoil = 29,
+    UvLamp = 32,
+};
+
+} // namespace SectionType
+
+constexpr int kFanType = SectionType::Fan;
+constexpr int kFanCompanionType = SectionType::Plenum;
+constexpr int kJunctionType = SectionType::Junction;
+constexpr int kInspectionType = SectionType::Inspection;
 
 // Coil sections: direct-expansion, condenser, the two water coils and the run-around recovery
 // coil; the electric heater (5) only when asked.

@@ -1,8 +1,8 @@
 #include "offer/widgets/CDlgPrezziSheet.h"
 
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
-#include "app/NumberHelpers.h"
+#include "offer/CZEFDoc.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "offer/widgets/CDlgPrezzi.h"
 #include "platform/messages/MessageBox.h"

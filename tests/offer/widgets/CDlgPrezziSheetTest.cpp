@@ -2,8 +2,8 @@
 
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
-#include "app/CZEFDoc.h"
-#include "app/NumberHelpers.h"
+#include "offer/CZEFDoc.h"
+#include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/CTrackLookButton.h"

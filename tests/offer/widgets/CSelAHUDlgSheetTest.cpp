@@ -14,7 +14,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "support/TestDatabases.h"
-#include "ui/CGrid1.h"
+#include "controls/CGrid1.h"
 
 #include <gtest/gtest.h>
 

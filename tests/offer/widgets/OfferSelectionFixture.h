@@ -2,10 +2,10 @@
 
 #include "../OfferTablesFixture.h"
 #include "app/AppGlobals.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/OfferTransfer.h"
-#include "ui/StartSheetFrame.h"
+#include "offer/widgets/StartSheetFrame.h"
 
 // Records what the pages ask of the frame; the copy goes through the transfer file, in the
 // database of the open offer.

@@ -2,8 +2,8 @@
 // contract the coil forms rely on.
 #include "CoilFixtures.h"
 
-#include "physics/CGas.h"
-#include "physics/CoilPsychrometrics.h"
+#include "air/CGas.h"
+#include "air/CoilPsychrometrics.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilEngine.h"
 #include "platform/coillib/CoilFluids.h"

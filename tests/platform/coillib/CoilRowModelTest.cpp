@@ -1,6 +1,6 @@
 // The row model against closed forms worked out by hand: an isothermal dry coil and the
 // counterflow limit of a deep dry coil.
-#include "physics/CGas.h"
+#include "air/CGas.h"
 #include "platform/coillib/CoilBody.h"
 #include "platform/coillib/CoilCatalogue.h"
 #include "platform/coillib/CoilFluids.h"

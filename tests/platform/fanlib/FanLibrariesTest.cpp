@@ -1,5 +1,5 @@
 #include "app/CMyThreadJob.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanReplyWriter.h"
 #include "platform/fanlib/FanSelectLibrary.h"

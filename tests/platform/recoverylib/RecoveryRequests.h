@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/CGas.h"
+#include "air/CGas.h"
 #include "platform/recoverylib/RecoveryRecords.h"
 
 // Input records as the recovery views write them, for the heat-recovery tests.

@@ -1,7 +1,7 @@
 #include "app/CZEFApp.h"
-#include "physics/CGXFanGraphControl.h"
+#include "charts/CGXFanGraphControl.h"
 #include "platform/grid/GridLayoutFile.h"
-#include "reports/CPrnGridView.h"
+#include "sections/base/CPrnGridView.h"
 #include "sections/base/CBaseSect.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/CZEFApp.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"
 

@@ -1,5 +1,5 @@
 #include "app/CZEFApp.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"

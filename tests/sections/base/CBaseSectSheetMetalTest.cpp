@@ -1,5 +1,5 @@
 #include "app/CatalogueTables.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/messages/MessageBox.h"
 
 #include "support/FakeFormulaTables.h"

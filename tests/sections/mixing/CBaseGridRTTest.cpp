@@ -1,4 +1,4 @@
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/CTabFormView.h"

@@ -1,8 +1,8 @@
 #include "sections/base/widgets/CBaseGrid.h"
 
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "controls/CEditH.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"

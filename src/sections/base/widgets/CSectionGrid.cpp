@@ -1,7 +1,7 @@
 #include "sections/base/widgets/CSectionGrid.h"
 
 #include "app/CZEFApp.h"
-#include "app/NumberHelpers.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"

@@ -1,6 +1,6 @@
 #include "app/CVentHint.h"
-#include "app/CZEFDoc.h"
-#include "app/NumberHelpers.h"
+#include "offer/CZEFDoc.h"
+#include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/SectionChangedNotifier.h"

@@ -1,6 +1,6 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
-#include "app/CZEFDoc.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"

@@ -1,0 +1,85 @@
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "offer/CZEFDoc.h"
+#include "app/WorkingFolder.h"
+#include "controls/WaitDialogIndicator.h"
+#include "offer/SampleTemplates.h"
+#include "platform/settings/Profile.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/MessageBoxDialog.h"
+#include "ui/CMainFrame.h"
+#include "ui/CSplashWnd.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("KIRPOLANDA"));
+    QApplication::setApplicationName(QStringLiteral("ZEF"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEF_VERSION));
+    // Qt takes LC_NUMERIC from the environment; numbers in SQL, files and documents need ".".
+    std::setlocale(LC_NUMERIC, "C");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Air handling unit offers"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption workingFolder(
+        {QStringLiteral("w"), QStringLiteral("working-folder")},
+        QStringLiteral("Program folder with the databases and templates (default %1).")
+            .arg(WorkingFolder::defaultPath()),
+        QStringLiteral("folder"), WorkingFolder::defaultPath());
+    parser.addOption(workingFolder);
+    const QCommandLineOption prepareDatabases(
+        QStringLiteral("prepare-databases"),
+        QStringLiteral("Create the missing databases, upgrade older ones, and exit (no window; "
+                       "messages go to the standard error)."));
+    parser.addOption(prepareDatabases);
+    parser.process(app);
+
+    const bool prepareOnly = parser.isSet(prepareDatabases);
+    if (!prepareOnly) {
+        platform::installMessageBoxDialogs();
+        WaitDialogIndicator::Install();
+    }
+    const QString folder = QDir(parser.value(workingFolder)).absolutePath();
+    if (!WorkingFolder::enter(folder)) {
+        platform::showMessage(QStringLiteral("Unable to use the working folder %1").arg(folder),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return 1;
+    }
+    if (prepareOnly) {
+        QStringList created;
+        if (!PrepareDatabases(platform::profile(), &created))
+            return 1;
+        if (!created.contains(QStringLiteral("template")))
+            return 0;
+        // a new templates database starts with the sample templates, which the program makes
+        // and draws as a user's
+        const bool added = theApp.InitInstance() && SampleTemplates::Add();
+        theApp.ExitInstance();
+        return added ? 0 : 1;
+    }
+
+    // a failed start-up has shown its message
+    if (!theApp.InitInstance()) {
+        theApp.ExitInstance();
+        return 1;
+    }
+    int result = 0;
+    {
+        CZEFDoc document;
+        document.OnNewDocument();
+        CSplashWnd::EnableSplashScreen(true);
+        CMainFrame frame(document);
+        frame.ActivateFrame();
+        result = app.exec();
+    }
+    theApp.ExitInstance();
+    return result;
+}

@@ -1,0 +1,182 @@
+#include "offer/widgets/CDlgTratPage1.h"
+
+#include "offer/CZEFDoc.h"
+#include "controls/CEditHNum.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint32 kNavy = 0x800000;     // COLORREF of RGB(0, 0, 128)
+constexpr quint32 kDarkRed = 0x000080;  // RGB(128, 0, 0)
+
+} // namespace
+
+CDlgTratPage1::CDlgTratPage1(COffer& offer, CZEFDoc& document, QWidget* parent)
+    : TreatmentPage(offer, document, parent)
+{
+    AddTitle(21330, kNavy);
+    AddRow(21300, {{1021, "°C"}, {1022, "%"}, {1032, "m³/h"}});
+    AddRow(21310, {{1024, "°C"}, {1025, "%"}, {1026, "m³/h"}});
+    AddRow(21320, {{1018, "°C"}, {1019, "%"}, {1020, "m³/h"}}, true, kNavy);
+    AddRow(21420, {{1011, "°C"}, {1014, "kW"}});
+    AddRow(909306, {{1012, "°C"}, {1015, "kW"}});
+    AddRow(21410, {{1029, "g/kg"}});
+    AddRow(21360, {{1027, "°C"}, {1028, "kW"}});
+    AddRow(21370, {{1030, "°C"}, {1031, "%"}}, true, kDarkRed);
+    // the cooling-coil check is not offered on this page
+    AddRow(0, {{1009, "°C"}, {1010, "°C"}});
+    AddCheck(1099, 21380);
+    AddCheck(1201, 909302);
+    AddCheck(1100, 21390);
+    AddCheck(1202, 909303);
+    HideControls({1009, 1010, 1202});
+    AddButtons();
+
+    ClearOnEdit(1011, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::HeatingCoilPower]; });
+    ClearOnEdit(1014, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::HeatingCoilTemp]; });
+    ClearOnEdit(1012, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::SecondHeatingPower]; });
+    ClearOnEdit(1015, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::SecondHeatingTemp]; });
+    ClearOnEdit(1027, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::PostHeatingPower]; });
+    ClearOnEdit(1028, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::PostHeatingTemp]; });
+    BalanceOnEdit(1032, COffer::TreatmentFlow::WinterOutdoor, true);
+    BalanceOnEdit(1026, COffer::TreatmentFlow::WinterRecirc);
+
+    connect(Check(1100), &QCheckBox::clicked, this,
+            [this] { platform::reportExceptions([this] { OnSizePostHeaterClicked(); }); });
+    connect(Check(1202), &QCheckBox::clicked, this,
+            [this] { platform::reportExceptions([this] { OnCheckCoolingCoilClicked(); }); });
+    connect(Button(1081), &QPushButton::clicked, this, [this] { platform::reportExceptions([this] { OnReset(); }); });
+    connect(Button(1082), &QPushButton::clicked, this,
+            [this] { platform::reportExceptions([this] { OnCalculate(); }); });
+}
+
+double& CDlgTratPage1::Value(int id)
+{
+    COffer& o = m_offer;
+    auto& cells = o.m_dTreatmentValues;
+    switch (id) {
+    case 1021: return o.m_dWinterOutdoorTemp;
+    case 1022: return o.m_dWinterOutdoorRH;
+    case 1032: return o.m_dWinterOutdoorFlow;
+    case 1024: return o.m_dWinterRecircTemp;
+    case 1025: return o.m_dWinterRecircRH;
+    case 1026: return o.m_dWinterRecircFlow;
+    case 1018: return o.m_dTreatWinterTemp;
+    case 1019: return o.m_dTreatWinterRH;
+    case 1020: return cells[COffer::WinterMixtureFlow];
+    case 1011: return cells[COffer::HeatingCoilTemp];
+    case 1014: return cells[COffer::HeatingCoilPower];
+    case 1012: return cells[COffer::SecondHeatingTemp];
+    case 1015: return cells[COffer::SecondHeatingPower];
+    case 1029: return cells[COffer::Humidification];
+    case 1027: return cells[COffer::PostHeatingTemp];
+    case 1028: return cells[COffer::PostHeatingPower];
+    case 1030: return cells[COffer::WinterOutletTemp];
+    case 1031: return cells[COffer::WinterOutletRH];
+    case 1009: return cells[COffer::CheckWaterInletTemp];
+    default: return cells[COffer::CheckAirOutletTemp];
+    }
+}
+
+TreatmentPage::Flag CDlgTratPage1::CheckFlag(int id)
+{
+    switch (id) {
+    case 1099: return {&m_offer.m_bSizeRecovery, false};
+    case 1201: return {&m_offer.m_bDesignRecovery, false};
+    case 1100: return {&m_offer.m_bSizePostHeater, false};
+    default: return {&m_offer.m_bCheckCoolingCoil, false};
+    }
+}
+
+void CDlgTratPage1::UpdateState()
+{
+    const bool noSplit = m_offer.m_nSplitIndex == -1;
+    // flows are the user's to share between outdoor and recirculated air only where the unit
+    // mixes them; with a split they are the parts' flows
+    const bool flowsEditable = noSplit && m_offer.HasMixingOrRecoveryPart(0);
+    SetEnabled({1032, 1026}, flowsEditable);
+    SetEnabled({1024, 1025}, noSplit);
+    SetEnabled({1011, 1014}, m_offer.HasTreatmentKind(3) != 0);
+    SetEnabled({1029}, m_offer.HasTreatmentKind(1) != 0);
+    SetEnabled({1027, 1028, 1100}, m_offer.HasTreatmentKind(2) != 0);
+    SetEnabled({1099, 1201}, m_offer.HasTreatmentKind(6) != 0);
+    SetEnabled({1012, 1015}, m_offer.HasTreatmentKind(7) != 0);
+    if (m_offer.HasTreatmentKind(8) == 2) {
+        // the second of two heating coils in a row is sized on the summer page
+        SetEnabled({1100}, false);
+        m_offer.m_bSizePostHeater = 1;
+        m_offer.m_nTreatOptionA = 0;
+        m_offer.m_nTreatOptionB = 0;
+        ShowControls();
+    }
+    SetEnabled({1009, 1010}, Check(1202)->isChecked());
+}
+
+void CDlgTratPage1::EnableRecirculation()
+{
+    SetEnabled({1024, 1025}, m_offer.m_dSummerRecircFlow > 0.0);
+}
+
+void CDlgTratPage1::OnFlowsBalanced()
+{
+    EnableRecirculation();
+}
+
+void CDlgTratPage1::OnInitDialog()
+{
+    m_bInitialised = true;
+    ShowControls();
+    UpdateState();
+    EnableCalculation();
+    ReadControls();
+    ShowControls();
+}
+
+void CDlgTratPage1::OnSetActive()
+{
+    if (++m_nActivations > 1) {
+        ShowControls();
+        OnSizePostHeaterClicked();
+    }
+    EnableRecirculation();
+}
+
+void CDlgTratPage1::OnSizePostHeaterClicked()
+{
+    ReadControls();
+    SetEnabled({1027, 1028}, Check(1100)->isChecked() && m_offer.HasTreatmentKind(2) != 0);
+    update();
+    OnCalculate();
+}
+
+void CDlgTratPage1::OnCheckCoolingCoilClicked()
+{
+    ReadControls();
+    SetEnabled({1009, 1010}, Check(1202)->isChecked());
+    update();
+    OnCalculate();
+}
+
+void CDlgTratPage1::OnReset()
+{
+    UpdateState();
+    m_offer.ResetAirDesignData();
+    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    NotifySectionChanged();
+    // the page shows the defaults, so that leaving it does not write the old values back
+    ShowControls();
+    EnableRecirculation();
+}
+
+void CDlgTratPage1::OnCalculate()
+{
+    ReadControls();
+    UpdateAllViews(CZEFDoc::HintTreatmentRead);
+    m_offer.ResetSummerDesignData();
+    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    ReselectFans();
+}

@@ -1,0 +1,227 @@
+#include "offer/widgets/TreatmentPage.h"
+
+#include "app/AppGlobals.h"
+#include "offer/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "platform/values/NumberHelpers.h"
+#include "controls/CEditHNum.h"
+#include "controls/CLabel.h"
+#include "controls/FormEnterKey.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// caption, then an edit and its unit for each of up to three values
+constexpr int kColumns = 7;
+
+} // namespace
+
+TreatmentPage::TreatmentPage(COffer& offer, CZEFDoc& document, QWidget* parent)
+    : QWidget(parent)
+    , m_offer(offer)
+    , m_document(document)
+    , m_layout(new QGridLayout(this))
+{
+    m_layout->setColumnStretch(0, 1);
+    for (int column = 1; column < kColumns; column += 2)
+        m_layout->setColumnStretch(column, 1);
+    AddFormEnterKey(*this, [this] { FocusNextField(); });
+}
+
+void TreatmentPage::FocusNextField()
+{
+    // a bounded walk: the focus chain may hold nothing of the page that takes the focus
+    for (int step = 0; step < 100; ++step) {
+        focusNextChild();
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || (isAncestorOf(focus) && !qobject_cast<const QAbstractButton*>(focus)))
+            return;
+    }
+}
+
+void TreatmentPage::AddCell(QWidget* widget, int column, int columnSpan)
+{
+    m_layout->addWidget(widget, m_nRow, column, 1, columnSpan);
+}
+
+void TreatmentPage::AddTitle(int textNumber, quint32 colorRef)
+{
+    auto* title = new CLabel(this);
+    title->setText(InterfaceText(textNumber));
+    title->SetFontBold(true).SetTextColor(colorRef);
+    AddCell(title, 0, kColumns);
+    ++m_nRow;
+}
+
+void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, bool readOnly, quint32 colorRef)
+{
+    if (textNumber != 0) {
+        auto* caption = new CLabel(this);
+        caption->setText(InterfaceText(textNumber));
+        AddCell(caption, 0);
+    }
+    int column = 1;
+    for (const Field& field : fields) {
+        auto* edit = new CEditHNum(this);
+        edit->m_bAllowDecimal = true;
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+        if (readOnly) {
+            edit->setReadOnly(true);
+            edit->KeepArrowCursor();
+            edit->SetTextColor(colorRef);
+            QFont bold = edit->font();
+            bold.setBold(true);
+            edit->setFont(bold);
+            // results to read, not stops on the way through the form
+            edit->setFocusPolicy(Qt::ClickFocus);
+        }
+        m_edits.insert(field.id, edit);
+        m_readOnly.insert(field.id, readOnly);
+        AddCell(edit, column);
+        auto* unit = new QLabel(QString::fromUtf8(field.unit), this);
+        unit->setBuddy(edit);
+        m_units.insert(field.id, unit);
+        AddCell(unit, column + 1);
+        column += 2;
+    }
+    ++m_nRow;
+}
+
+QCheckBox* TreatmentPage::AddCheck(int id, int textNumber)
+{
+    auto* check = new QCheckBox(InterfaceText(textNumber), this);
+    m_checks.insert(id, check);
+    AddCell(check, 0, kColumns);
+    ++m_nRow;
+    return check;
+}
+
+void TreatmentPage::AddButtons()
+{
+    // what the page has to spare stays above the buttons
+    m_layout->setRowStretch(m_nRow++, 1);
+    auto* row = new QHBoxLayout;
+    for (const auto& [id, text] : {std::pair{1082, InterfaceText(21440)}, std::pair{1081, InterfaceText(909300)},
+                                   std::pair{1080, QStringLiteral("?")}}) {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        m_buttons.insert(id, button);
+        row->addWidget(button);
+    }
+    Button(1080)->setToolTip(InterfaceText(909301));
+    row->addStretch(1);
+    m_layout->addLayout(row, m_nRow++, 0, 1, kColumns);
+    connect(Button(1080), &QPushButton::clicked, this, [this] {
+        platform::reportExceptions([this] {
+            ReadControls();
+            ShowControls();
+        });
+    });
+}
+
+void TreatmentPage::SetEnabled(std::initializer_list<int> ids, bool enabled)
+{
+    for (int id : ids) {
+        if (QWidget* control = m_edits.contains(id) ? static_cast<QWidget*>(Edit(id)) : Check(id))
+            control->setEnabled(enabled);
+    }
+}
+
+void TreatmentPage::HideControls(std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        if (m_edits.contains(id)) {
+            Edit(id)->hide();
+            m_units.value(id)->hide();
+        } else {
+            Check(id)->hide();
+        }
+    }
+}
+
+void TreatmentPage::ReadControls()
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (!m_readOnly.value(it.key()))
+            Value(it.key()) = StringToDouble(it.value()->text());
+    }
+    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
+        const Flag flag = CheckFlag(it.key());
+        *flag.flag = it.value()->isChecked() != flag.tickedWhenClear ? 1 : 0;
+    }
+}
+
+void TreatmentPage::ShowControls(const QWidget* typedInto)
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (it.value() != typedInto)
+            it.value()->setText(QString::number(Value(it.key())));
+    }
+    for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
+        const Flag flag = CheckFlag(it.key());
+        it.value()->setChecked((*flag.flag != 0) != flag.tickedWhenClear);
+    }
+}
+
+void TreatmentPage::OnEdited(int id, std::function<void()> handler)
+{
+    connect(Edit(id), &QLineEdit::textEdited, this, [this, id, handler = std::move(handler)] {
+        platform::reportExceptions([&] {
+            ReadControls();
+            handler();
+            ShowControls(Edit(id));
+        });
+    });
+}
+
+void TreatmentPage::ClearOnEdit(int id, std::function<double&()> partner)
+{
+    OnEdited(id, [partner = std::move(partner)] { partner() = 0.0; });
+}
+
+void TreatmentPage::BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool emptyShowsZero)
+{
+    connect(Edit(id), &QLineEdit::textEdited, this, [this, id, flow, emptyShowsZero] {
+        platform::reportExceptions([&] {
+            CEditHNum& edit = *Edit(id);
+            if (m_offer.m_nSplitIndex != -1 || edit.text().endsWith(u'.'))
+                return;
+            if (edit.text().isEmpty() && emptyShowsZero) {
+                edit.setText(QStringLiteral("0"));
+                edit.selectAll();
+            }
+            ReadControls();
+            m_offer.BalanceTreatmentFlows(flow);
+            OnFlowsBalanced();
+            ShowControls(&edit);
+        });
+    });
+}
+
+void TreatmentPage::EnableCalculation()
+{
+    Button(1082)->setEnabled(m_offer.m_nIdModel > 0 && m_offer.GetAirFlow(99) > 0);
+}
+
+void TreatmentPage::UpdateAllViews(int hint)
+{
+    m_document.UpdateAllViews(nullptr, hint);
+}
+
+void TreatmentPage::ReselectFans()
+{
+    const bool refreshFans = g_bAggiornaVentilatori;
+    g_bAggiornaVentilatori = true;
+    m_document.SendVentHint(true, false);
+    m_document.SendVentHint(false, false);
+    g_bAggiornaVentilatori = refreshFans;
+    ShowControls();
+}

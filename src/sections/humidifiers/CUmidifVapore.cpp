@@ -1,0 +1,200 @@
+#include "sections/humidifiers/CUmidifVapore.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "platform/values/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+namespace {
+
+// Columns of a PRODUTTORI row and of a LANCE_UMIDIFICAZIONE row, by position.
+constexpr int kProducerLances = 2;
+constexpr int kProducerDiameter = 4;
+constexpr int kProducerMaterial = 6;
+constexpr int kProducerModel = 7;
+constexpr int kProducerOutput = 9;
+constexpr int kProducerMeasures = 10;   // three of them
+constexpr int kLanceLength = 2;
+
+// A producer's lances are of this kind.
+constexpr int kProducerLanceKind = 2;
+// The 54 mm AISI 316 lance is not made shorter than this, mm.
+constexpr int kWideLanceMaterial = 2;
+constexpr int kWideLanceDiameter = 3;
+constexpr int kWideLanceShortest = 850;
+
+constexpr quint8 kIncomplete = 1;
+constexpr int kNoError = 0;
+
+bool NeedsDesign(int variant)
+{
+    return variant == CUmidificatore::kResistanceSteam || variant == CUmidificatore::kNetworkSteam
+           || variant == CUmidifVapore::kCompressedAirAtomiser
+           || variant == CUmidifVapore::kHighPressureAtomiser;
+}
+
+} // namespace
+
+CUmidifVapore::CUmidifVapore()
+    : CUmidificatore(17)
+{
+    SetNameText(10360);
+    m_strLayoutFile = QStringLiteral("umidifvapore.ogl");
+    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
+    ncircuiti = 4;
+    portataind = 1;
+    smorzpompa = 1;
+    tipokit = 1;
+}
+
+int CUmidifVapore::Variant() const
+{
+    return GetAccessoryValue(kVariantKind);
+}
+
+bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
+{
+    const bool computed = CUmidificatore::ComputeHumidifier(givenQuantity);
+    const int variant = Variant();
+    if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
+        design.progettoValido = computed;
+    return computed;
+}
+
+// --- Catalogue selections and designs ----------------------------------------------------------------
+
+bool CUmidifVapore::SelectProducerAndLance()
+{
+    CDBCmdBase& catalogue = appSessions().m_dbMacchine;
+    CRowset producer;
+    if (!catalogue.query(QStringLiteral("SELECT * FROM PRODUTTORI WHERE IDPRODUTTORE = ?"), {IdProduttore}, producer)
+        || !producer.hasRow()) {
+        SetCalcError(kCatalogueError);
+        m_bLoaded = false;
+        return false;
+    }
+    numLanceProd = producer.toLong(kProducerLances);
+    diametroLancia = producer.toLong(kProducerDiameter);
+    materialeLancia = producer.toLong(kProducerMaterial);
+    modelloProduttore = producer.toLong(kProducerModel);
+    valoreProduttore = producer.toDouble(kProducerOutput);
+    for (int i = 0; i < 3; ++i)
+        quoteProduttore[size_t(i)] = producer.toDouble(kProducerMeasures + i);
+
+    int limit = lungMaxLancia;
+    if (materialeLancia == kWideLanceMaterial && limit < kWideLanceShortest && diametroLancia == kWideLanceDiameter)
+        limit = kWideLanceShortest;
+    CRowset lance;
+    if (!catalogue.query(QStringLiteral("SELECT * FROM LANCE_UMIDIFICAZIONE WHERE LUNG <= ? AND TIPO = ? AND MAT = ? "
+                                        "AND DIAM = ? ORDER BY LUNG DESC"),
+                         {limit, kProducerLanceKind, materialeLancia, diametroLancia}, lance)
+        || !lance.hasRow()) {
+        SetCalcError(kCatalogueError);
+        m_bLoaded = false;
+        return false;
+    }
+    lunghezzaLancia = lance.toLong(kLanceLength);
+    m_bLoaded = true;
+    SetCalcError(Variant() == kNetworkSteam && Offer().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
+    return true;
+}
+
+void CUmidifVapore::DesignHighPressureAtomiser()
+{
+    const COffer& offer = Offer();
+    HighPressureAtomiserInput input;
+    input.duty = duty;
+    input.ncircuiti = ncircuiti;
+    input.portataind = portataind;
+    input.airFlow = offer.GetAirFlow(m_nPosition);
+    input.unitWidth = offer.GetWidthForSection(m_nPosition);
+    input.unitHeight = offer.GetHeightForSection(m_nPosition);
+    input.panelThickness = offer.GetPanelThickness();
+    input.sectionLength = GetLength();
+    ::DesignHighPressureAtomiser(input, sovrCurve, design);
+}
+
+AtomisingHeadsResult CUmidifVapore::SelectAtomisingHeads()
+{
+    SetStatusFlag(0);
+    const int unitHeight = TruncateToInt32(Offer().m_dUnitHeight);
+    QList<AtomiserHeadRow> heads;
+    CRowset rows;
+    if (appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT * FROM \"TESTE ATOMIZZATRICI\" WHERE ALTEZZA >= ? ORDER BY ALTEZZA"), {unitHeight},
+            rows)) {
+        for (; rows.hasRow(); rows.moveNext())
+            heads.append({rows.toLong("ALTEZZA"), rows.toDouble(3)});
+    }
+    const AtomisingHeadsResult result = ::SelectAtomisingHeads(portata, unitHeight, heads, design);
+    if (result != AtomisingHeadsResult::Designed)
+        SetStatusFlag(kIncomplete);
+    if (result == AtomisingHeadsResult::NoHeadForHeight)
+        SetCalcError(kCatalogueError);
+    else if (result == AtomisingHeadsResult::Designed && GetCalcError() == kCatalogueError)
+        SetCalcError(kNoError);
+    NotifySectionChanged();
+    return result;
+}
+
+// --- Section contract ----------------------------------------------------------------------------------
+
+bool CUmidifVapore::LoadGridTemplate()
+{
+    const int variant = Variant();
+    m_strLayoutFile = variant == kHighPressureAtomiser     ? QStringLiteral("umidifvaporefog.ogl")
+                      : variant == kCompressedAirAtomiser ? QStringLiteral("umidifvaporeCOMP.ogl")
+                                                          : QStringLiteral("umidifvapore.ogl");
+    return CUmidificatore::LoadGridTemplate();
+}
+
+bool CUmidifVapore::IsComplete()
+{
+    SetStatusFlag(NeedsDesign(Variant()) && !design.progettoValido ? kIncomplete : 0);
+    if (GetStatusFlag() != 0)
+        return false;
+    return CUmidificatore::IsComplete();
+}
+
+double CUmidifVapore::GetPressureDrop()
+{
+    if (!IsComplete())
+        return -1.0;
+    return CUmidificatore::GetPressureDrop() + GetTablePressureDrop(kLancePressureDropTable);
+}
+
+double CUmidifVapore::GetWeight()
+{
+    return GetSheetMetalWeight();
+}
+
+bool CUmidifVapore::NeedsPartition(bool)
+{
+    return false;
+}
+
+int CUmidifVapore::GetExtraRows()
+{
+    return 2;
+}
+
+void CUmidifVapore::FillDetailGrid(CCoreGrid&)
+{
+}
+
+double CUmidifVapore::GetStoredDimension(const infoPannelliSezione*)
+{
+    return largTelaio - 50.0;
+}
+
+double CUmidifVapore::GetComponentOffset(const infoPannelliSezione&)
+{
+    return posTelaio + 100.0;
+}
+
+void CUmidifVapore::BuildPriceItems()
+{
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "sections/humidifiers/AtomiserDesign.h"
+#include "sections/humidifiers/CUmidificatore.h"
+#include "platform/values/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+// Steam and atomising humidifier section. The value of accessory kind 78 chooses the variant: a
+// plain steam humidifier (209), steam of the section's own resistance generator (210), a
+// producer's humidifier with its lances from the catalogue (306), the compressed-air atomiser
+// (558) and the high-pressure water atomiser (606). The variant decides the data-sheet layout,
+// completeness, the texts and the production objects.
+class CUmidifVapore : public CUmidificatore
+{
+public:
+    static constexpr int kPlainSteam = 209;
+    static constexpr int kCompressedAirAtomiser = 558;
+    static constexpr int kHighPressureAtomiser = 606;
+    // accessory kind of the distributors' material
+    static constexpr int kMaterialKind = 80;
+    // the humidifier's lances in the air stream, a row of "PERDITE DI CARICO"
+    static constexpr int kLancePressureDropTable = 1001;
+    // "The humidifier's catalogue data are missing."
+    static constexpr int kCatalogueError = 30170;
+    // "The producer's humidifier is not part of the supply."
+    static constexpr int kProducerNotSuppliedError = 10520;
+
+    CUmidifVapore();
+
+    // The variant: the value of accessory kind 78, -1 without a choice.
+    int Variant() const;
+    // The steam variants 210 and 306 have no design of their own: a calculation from the
+    // efficiency makes them valid when it succeeds.
+    bool ComputeHumidifier(bool givenQuantity) override;
+
+    // --- Catalogue selections and designs ------------------------------------------------------------
+    // The producer's humidifier of IdProduttore and the longest of its lances that fits across
+    // the unit (lungMaxLancia; the 54 mm AISI 316 lance is made from 850 mm up). Without either
+    // the section shows error 30170 and is not loaded; with both it is loaded and shows 10520
+    // for a producer's humidifier that the unit row does not supply, else no error. The steam
+    // view refreshes its title afterwards.
+    bool SelectProducerAndLance();
+    // The high-pressure water atomiser from the section's duty and choices and the unit part at
+    // the section; sovrCurve keeps the overlap the design used.
+    void DesignHighPressureAtomiser();
+    // The compressed-air atomiser for portata kg/h with the heads of the catalogue for the
+    // unit's height. Any result but Designed sets the status flag (error 30170 when no head
+    // serves the height); the main window is told in every case.
+    AtomisingHeadsResult SelectAtomisingHeads();
+
+    // --- Section contract ------------------------------------------------------------------------
+    // "umidifvaporefog.ogl" for 606, "umidifvaporeCOMP.ogl" for 558, else "umidifvapore.ogl".
+    bool LoadGridTemplate() override;
+    // The variants 210, 306, 558 and 606 stay incomplete (status flag set) without a valid design.
+    bool IsComplete() override;
+    // -1 when incomplete, else the rule of the type plus the lances' drop.
+    double GetPressureDrop() override;
+    double GetWeight() override;
+    bool NeedsPartition(bool flag) override;
+    int GetExtraRows() override;
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // the room between the humidifier's two frame profiles, less one profile
+    double GetStoredDimension(const infoPannelliSezione* module) override;
+    // the humidifier's components start 100 mm after its first frame profile
+    double GetComponentOffset(const infoPannelliSezione& module) override;
+    // The variant's line and the distributors' material.
+    void GetExtraDescription(QStringList& texts) override;
+    // "/v" codes: the variant's description (1), the unit material (2), the compressed-air
+    // design (21 to 24), the high-pressure design (100 to 110), quantity and prices (401 to
+    // 405), probe and kit (550, 560). Other codes give one blank.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The producer's model or the steam flow (316) and the producer's control (183), then the
+    // humidifier's placeholders.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // Lances, the producer's cabinet, the component block and, for the atomisers, the side
+    // accessories.
+    void BuildProductionParts(infoPannelliSezione& module) override;
+    // The atomisers stand between two profiles of their own.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // The section has no price lines of its own.
+    void BuildPriceItems() override;
+
+    // --- Steam equipment -----------------------------------------------------------------------------
+    AtomiserDesign design;               // progettoValido, risultati and the compressed-air counts
+    double vaporeOrario = 0.0;           // steam flow in the texts, kg/h
+    qint32 numLance = 0;                 // lances of the variants without producer
+    qint32 numLanceProd = 0;             // lances of the producer's humidifier
+    qint32 materialeLancia = 2;          // lance material code
+    qint32 diametroLancia = -1;          // lance diameter code
+    qint32 lunghezzaLancia = -1;         // length of the chosen lance, mm
+    qint32 lunghezzaLanciaVar210 = -1;   // lance length of variant 210 in production, mm
+    qint32 modelloProduttore = -1;       // producer's model number
+    double valoreProduttore = 0.0;       // producer's steam output, kg/h
+    std::array<double, 3> quoteProduttore{}; // producer's cabinet in the drawing: width, height, depth
+    qint32 indiceProduttore = 0;         // list place of the producer last chosen
+    QList<Currency> prezziExtra;         // extra amounts summed by code 403
+    QString modelloAtomizzatore;         // atomiser model text of code 405
+
+private:
+    QString VariantDescription();
+    QString UnitMaterialLine();
+    // the unit's discount applied to an amount
+    Currency Discounted(Currency amount) const;
+};

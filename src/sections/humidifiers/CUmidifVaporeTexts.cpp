@@ -1,0 +1,187 @@
+// The texts of the steam and atomising humidifier: the description lines, the data-sheet values
+// and the Word paragraph.
+#include "sections/humidifiers/CUmidifVapore.h"
+
+#include "app/InterfaceText.h"
+#include "platform/values/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/word/WordDocument.h"
+
+#include <QStringList>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+// Texts of the distributors' material (accessory 80) and of the unit material 1, 2, 3.
+int MaterialText(int value)
+{
+    switch (value) {
+    case 214: return 98160;
+    case 215: return 98170;
+    case 216: return 98150;
+    case 217: return 98180;
+    default: return 0;
+    }
+}
+constexpr int kUnitMaterialTexts[] = {98160, 98170, 98150};
+
+constexpr int kSize1 = 165920;
+constexpr int kStainless = 98150;
+constexpr int kAluminium = 98170;
+
+// A print text with "(V1)", "(V2)", ... replaced in order by the values.
+QString Filled(int textNumber, const QStringList& values)
+{
+    QString text = PrintText(textNumber);
+    for (int i = 0; i < values.size(); ++i)
+        ReplaceFirst(QStringLiteral("(V%1)").arg(i + 1), text, values[i]);
+    return text;
+}
+
+QString Fixed2(double x)
+{
+    return QString::asprintf("%.2f", x);
+}
+
+// A text of a choice in steps of ten from a first one.
+QString ChoiceText(int first, int choice)
+{
+    return PrintText(first + 10 * choice);
+}
+
+// The control of the producer's humidifier: the data-sheet text, the Word text.
+int ControlText(int tipoControllo)
+{
+    switch (tipoControllo) {
+    case 0: return 101130;
+    case 1: return 101140;
+    case 2: return 101150;
+    default: return 0;
+    }
+}
+int WordControlText(int tipoControllo)
+{
+    switch (tipoControllo) {
+    case 0: return 103830;
+    case 1: return 103810;
+    case 2: return 103820;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void CUmidifVapore::GetExtraDescription(QStringList& texts)
+{
+    switch (Variant()) {
+    case kPlainSteam: texts.append(PrintText(102230)); break;
+    case kResistanceSteam: texts.append(PrintText(101160)); break;
+    case kNetworkSteam: texts.append(PrintText(102240)); break;
+    case kCompressedAirAtomiser: texts.append(PrintText(102242)); break;
+    case kHighPressureAtomiser: texts.append(PrintText(102241)); break;
+    default: break;
+    }
+    const int material = MaterialText(GetAccessoryValue(kMaterialKind));
+    texts.append(Filled(102400, {material != 0 ? PrintText(material) : QString()}));
+}
+
+QString CUmidifVapore::UnitMaterialLine()
+{
+    const int material = m_pOffer ? m_pOffer->m_nScrews : 0;
+    return Filled(100915, {material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString()});
+}
+
+QString CUmidifVapore::VariantDescription()
+{
+    const QString blankAluminium = QStringLiteral(" ") + PrintText(kAluminium);
+    switch (Variant()) {
+    case kPlainSteam:
+        return Filled(101070, {PrintText(kSize1), PrintText(kStainless), PrintText(kAluminium)});
+    case kResistanceSteam:
+        return Filled(101110, {Fixed2(vaporeOrario), blankAluminium, PrintText(kSize1)});
+    case kNetworkSteam: {
+        const int control = ControlText(tipoControllo);
+        return Filled(101120, {QString::number(modelloProduttore), PrintText(90375),
+                               control != 0 ? PrintText(control) : QString(), blankAluminium,
+                               Fixed2(valoreProduttore), PrintText(kSize1)});
+    }
+    case kCompressedAirAtomiser:
+        return Filled(101071, {PrintText(kSize1), PrintText(kStainless), blankAluminium});
+    case kHighPressureAtomiser:
+        return Filled(101072, {PrintText(kSize1), PrintText(kStainless), blankAluminium,
+                               PrintText(tipoSonda != 0 ? 166270 : 166260),
+                               PrintText(tipokit != 0 ? 166300 : 166290)});
+    default:
+        return UnitMaterialLine();
+    }
+}
+
+Currency CUmidifVapore::Discounted(Currency amount) const
+{
+    const double discount = Offer().m_dDiscount;
+    return discount > 0.0 ? ScaleCurrency(1.0 - discount / 100.0, amount) : amount;
+}
+
+void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    const std::array<double, 150>& r = design.risultati;
+    const COffer& offer = Offer();
+    text = QStringLiteral(" ");
+    switch (CellCodeNumber(start, cellText)) {
+    case 1: text = VariantDescription(); break;
+    case 2: text = UnitMaterialLine(); break;
+    case 21: text = Fixed2(design.nTeste * design.portataTesta); break;
+    case 22: text = QString::number(design.nModuli230 * 230 + design.nModuli60 * 60); break;
+    case 23: text = QString::number(design.nTeste); break;
+    case 24: text = Fixed2(design.portataTesta); break;
+    case 100: text = FormatNumber(r[AtomiserDesign::kPumpCapacity], 2); break;
+    case 101: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kSprayEfficiency] * 100.0, 1), 2); break;
+    // a flow in kg/h, not a fraction: not turned into a percentage
+    case 102: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kFlowAt75Bar], 1), 2); break;
+    case 103: text = ChoiceText(166140, ncircuiti); break;
+    case 104: text = QString::asprintf("%.0f", r[AtomiserDesign::kNozzleCount]); break;
+    case 105: text = ChoiceText(166190, portataind); break;
+    case 106: text = FormatNumber(r[AtomiserDesign::kPumpDescription], 1); break;
+    case 107: text = ChoiceText(166210, matpompa); break;
+    case 108: text = alimentazione; break;
+    case 109: text = ChoiceText(166230, smorzpompa); break;
+    case 110:
+        if (Variant() == kHighPressureAtomiser)
+            text = Filled(100890, {PrintText(tipoSonda != 0 ? 103500 : 103490), PrintText(tipokit != 0 ? 103530 : 103520)});
+        break;
+    case 401:
+    case 404: text = QStringLiteral("(n° %1)").arg(offer.m_nUnitCount); break;
+    case 402:
+        if (offer.m_bPriceDetail)
+            text = PrintText(offer.m_dDiscount > 0.0 ? 90770 : 90780);
+        break;
+    case 403:
+        if (offer.m_bPriceDetail) {
+            const Currency sum = std::accumulate(prezziExtra.begin(), prezziExtra.end(), Currency(),
+                                                 [](Currency total, Currency amount) { return total + amount; });
+            text = QStringLiteral("€ %1").arg(FormatCurrency(Discounted(sum)));
+        }
+        break;
+    case 405: text = Variant() == kHighPressureAtomiser ? modelloAtomizzatore : PrintText(98240); break;
+    case 550: text = PrintText(tipoSonda != 0 ? 103500 : 103490); break;
+    case 560: text = PrintText(tipokit != 0 ? 103530 : 103520); break;
+    default: break;
+    }
+}
+
+bool CUmidifVapore::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    const int variant = Variant();
+    const QString model = variant == kNetworkSteam ? QString::number(modelloProduttore)
+                          : variant == kPlainSteam ? QString()
+                                                   : FormatNumber(vaporeOrario, 2);
+    m_pOffer->ReplaceWordPlaceholder(*document, 316, model);
+    const int control = variant == kNetworkSteam ? WordControlText(tipoControllo) : 0;
+    m_pOffer->ReplaceWordPlaceholder(*document, 183, control != 0 ? PrintText(control) : QString());
+    return CUmidificatore::AddWordSpecification(document);
+}

@@ -1,0 +1,216 @@
+#include "sections/humidifiers/CUmidificatore.h"
+
+#include "app/InterfaceText.h"
+#include "platform/values/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "air/HumidifierFormulas.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/word/WordDocument.h"
+#include "production/infoPannelliSezione.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace {
+
+// SEZIONE_UMIDVAPORE after its row key, in table order.
+const QStringList& StoredColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("IDOffer"),       QStringLiteral("IDSezOfferta"), QStringLiteral("IdProduttore"),
+        QStringLiteral("portataVapore"), QStringLiteral("posComboProduttori"),
+        QStringLiteral("tipoControllo"), QStringLiteral("tipoUmidif"),   QStringLiteral("umrel"),
+        QStringLiteral("tempin"),        QStringLiteral("deltax"),       QStringLiteral("fattsic"),
+        QStringLiteral("ncircuiti"),     QStringLiteral("portataind"),   QStringLiteral("matpompa"),
+        QStringLiteral("smorzpompa"),    QStringLiteral("sovrCurve"),    QStringLiteral("tipoSonda"),
+        QStringLiteral("tipokit"),       QStringLiteral("portata")};
+    return columns;
+}
+
+// The row keeps two decimals of every real value.
+double Stored(double value)
+{
+    return RoundToDecimals(value, 2);
+}
+
+// Texts of the Word paragraph: the unit material 1, 2, 3 (placeholder 164); the text of the
+// humidifiers without a steam flow to state (180); the steam flow of the two steam variants (181).
+constexpr int kUnitMaterialTexts[] = {103660, 103670, 103680};
+constexpr int kNoSteamFlowText = 914900;
+constexpr int kResistanceSteamFlowText = 103860;
+constexpr int kNetworkSteamFlowText = 103850;
+
+} // namespace
+
+CUmidificatore::CUmidificatore(int typeCode)
+    : CBaseSectGrid(typeCode)
+{
+    m_nSymbolWidth = 20;
+    // the kinds' own lines fill these when they are priced
+    m_arrPrices.resize(2);
+}
+
+double CUmidificatore::GetMaxValuePercent()
+{
+    return 100.0;
+}
+
+bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
+{
+    return ::ComputeHumidifier(duty, givenQuantity);
+}
+
+bool CUmidificatore::IsModuleBreakAfter(double moduleLength, int count)
+{
+    const CBaseSect* next = Offer().GetNextSection(m_nPosition, 1);
+    if (next && COffer::IsHeatingSection(next) && count > 7 && moduleLength > GetMaxModuleLength())
+        return true;
+    return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);
+}
+
+void CUmidificatore::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    ExpandAccessoryCode(start, cellText, text);
+}
+
+void CUmidificatore::LoadMachineData(int idModel)
+{
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    // a lance enters through one side wall and keeps 50 mm clear of the other
+    lungMaxLancia = TruncateToInt32(Offer().GetWidthForSection(m_nPosition) - 50.0);
+    m_bLoaded = true;
+    LoadSheetMetalPieces();
+}
+
+void CUmidificatore::TakePressureDropTable(int value)
+{
+    const auto record = m_mapAccessoryValues.constFind(value);
+    m_nIdPerdite = record == m_mapAccessoryValues.constEnd() ? 0 : TruncateToInt32(record->val1);
+}
+
+double CUmidificatore::SectionCasingSheetArea()
+{
+    return CasingSheetArea(Offer().GetWidthForSection(m_nPosition), GetLength());
+}
+
+double CUmidificatore::SeparatorSectionWeight(int materialClass, int sizeClass)
+{
+    const COffer& offer = Offer();
+    const int p = m_nPosition;
+    const int material = offer.m_nScrews;
+    const double casingSheet =
+        GetSheetMass(SectionCasingSheetArea(), material, offer.GetSheetThickness(material, 2));
+    return GetSheetMetalWeight() + casingSheet
+           + SeparatorWeight(materialClass, sizeClass, offer.GetInnerHeight(p), offer.GetPartValue(6, p),
+                             offer.GetRowBaseWidth(p));
+}
+
+void CUmidificatore::AddConnectionPoints()
+{
+    if (!m_pOffer)
+        return;
+    m_pOffer->m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
+    m_pOffer->m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
+}
+
+void CUmidificatore::SetConnectionSide(bool flag)
+{
+    if (flag)
+        return;
+    duty.tempin = 0.0;
+    duty.umrel = 0.0;
+}
+
+bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    if (!m_pOffer)
+        return false;
+    CRowset row;
+    if (!m_pOffer->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_UMIDVAPORE WHERE IDSezOfferta = ?")
+                                          .arg(StoredColumns().join(QLatin1String(", "))),
+                                      {idSezOfferta}, row))
+        return false;
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    IdProduttore = row.toLong("IdProduttore");
+    portataVapore = row.toDouble("portataVapore");
+    posComboProduttori = row.toLong("posComboProduttori");
+    tipoControllo = row.toLong("tipoControllo");
+    tipoUmidif = row.toLong("tipoUmidif");
+    duty.umrel = row.toDouble("umrel");
+    duty.tempin = row.toDouble("tempin");
+    duty.deltax = row.toDouble("deltax");
+    duty.fattsic = row.toDouble("fattsic");
+    ncircuiti = row.toLong("ncircuiti");
+    portataind = row.toLong("portataind");
+    matpompa = row.toLong("matpompa");
+    smorzpompa = row.toLong("smorzpompa");
+    sovrCurve = row.toDouble("sovrCurve");
+    tipoSonda = row.toShort("tipoSonda");
+    tipokit = row.toShort("tipokit");
+    portata = row.toDouble("portata");
+    return true;
+}
+
+bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!IsComplete())
+        return true;
+    const QStringList marks(StoredColumns().size(), QStringLiteral("?"));
+    return session.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_UMIDVAPORE (%1) VALUES (%2)")
+                                  .arg(StoredColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                              {idOfferRighe, idSezOfferta, IdProduttore, Stored(portataVapore),
+                               posComboProduttori, tipoControllo, tipoUmidif, Stored(duty.umrel),
+                               Stored(duty.tempin), Stored(duty.deltax), Stored(duty.fattsic), ncircuiti,
+                               portataind, matpompa, smorzpompa, Stored(sovrCurve), tipoSonda, tipokit,
+                               Stored(portata)});
+}
+
+void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)
+{
+    if (module.slot > 0)
+        return;
+    const CBaseSect* next = Offer().GetNextSection(m_nPosition, 1);
+    const double x = GetLength() + (module.length + 50.0) - 100.0 - (COffer::IsCoilSection(next, 0) ? 0.0 : 50.0);
+    AddComponentBlock(module, x, 100.0);
+}
+
+bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    const int material = m_pOffer->m_nScrews;
+    const int variant = GetAccessoryValue(kVariantKind);
+    const bool steamFlow = variant == kResistanceSteam || variant == kNetworkSteam;
+    const auto replace = [this, document](int n, const QString& text) {
+        m_pOffer->ReplaceWordPlaceholder(*document, n, text);
+    };
+    replace(164, material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString());
+    replace(180, steamFlow ? QString() : PrintText(kNoSteamFlowText));
+    replace(181, variant == kResistanceSteam ? PrintText(kResistanceSteamFlowText)
+                 : variant == kNetworkSteam  ? PrintText(kNetworkSteamFlowText)
+                                             : QString());
+    replace(182, steamFlow ? QStringLiteral("kg/h") : QString());
+    return CBaseSectGrid::AddWordSpecification(document);
+}
+
+platform::word::WordDocument* CUmidificatore::WordDocumentFor(platform::word::WordDocument* document,
+                                                              std::unique_ptr<platform::word::WordDocument>& opened)
+{
+    if (!m_pOffer)
+        return nullptr;
+    if (document)
+        return document;
+    opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+    return opened.get();
+}

@@ -1,0 +1,447 @@
+#include "sections/humidifiers/widgets/CUmidifVaporeView.h"
+
+#include "app/AppDatabases.h"
+#include "offer/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "platform/values/NumberHelpers.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditH.h"
+#include "offer/COffer.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/DialogUnits.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/widgets/FormControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSteamType = 17;
+constexpr int kPackType = 18;
+constexpr int kElectricHeaterType = 5;
+// the distributors' material that an electric heater just after the humidifier does not take
+constexpr int kMaterialBeforeHeater = 217;
+constexpr int kMaterialNextToHeater = 214;
+// the pack's thickness, the one kind of row 1 that is not the steam variant
+constexpr int kPackThicknessKind = CUmidifPacco::kThicknessKind;
+// the rows whose change the section's neighbours must hear of
+constexpr int kMaterialKind = CUmidifVapore::kMaterialKind;
+constexpr int kSteamDistributorKind = 210;
+
+constexpr int kNoError = 0;
+// a variant just chosen, not yet calculated
+constexpr int kNotCalculated = -1;
+
+constexpr int kInletText = 80470;
+constexpr int kOutletText = 80480;
+constexpr int kGivenQuantityFailedText = 30140;
+constexpr int kCalculateText = 10450;
+constexpr int kSteamFlowText = 915800;
+constexpr int kControlTypeText = 915801;
+constexpr int kProducerText = 915802;
+constexpr int kPrintTreatmentsText = 915803;
+
+// tipoUmidif: the steam variant whose controls were last set up
+constexpr int kResistanceLayout = 1;
+constexpr int kNetworkLayout = 2;
+
+constexpr int kAccessoryLevel = 2;
+
+using V = CUmidifVaporeView;
+constexpr std::initializer_list<int> kSteamFlowControls = {V::IDC_STEAM_FLOW_CAPTION, V::IDC_STEAM_FLOW,
+                                                           V::IDC_STEAM_FLOW_UNIT};
+constexpr std::initializer_list<int> kButtons = {V::IDC_STEAM_CALCULATE, V::IDC_RECALCULATE};
+constexpr std::initializer_list<int> kProducerControls = {V::IDC_PRODUCER, V::IDC_CONTROL_TYPE,
+                                                          V::IDC_PRODUCER_CAPTION, V::IDC_CONTROL_TYPE_CAPTION};
+constexpr std::initializer_list<int> kDxControls = {V::IDC_DX_CAPTION, V::IDC_DX};
+constexpr std::initializer_list<int> kStateControls = {
+    V::IDC_TEMP_IN,       V::IDC_HUMIDITY_IN,      V::IDC_TEMP_OUT,       V::IDC_HUMIDITY_OUT,
+    V::IDC_TEMP_IN_UNIT,  V::IDC_HUMIDITY_IN_UNIT, V::IDC_TEMP_OUT_UNIT,  V::IDC_HUMIDITY_OUT_UNIT,
+    V::IDC_INLET_CAPTION, V::IDC_OUTLET_CAPTION};
+
+} // namespace
+
+CUmidifVaporeView::CUmidifVaporeView(CZEFDoc* document, QWidget* parent)
+    : CBaseGrid(document, kDialogId, parent), m_controlType(new CDAOCombo), m_producer(new CDAOCombo)
+{
+    LayOutDialog143();
+    const auto onClick = [this](int id, void (CUmidifVaporeView::*handler)()) {
+        connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(IDC_STEAM_CALCULATE, &CUmidifVaporeView::OnCalculate);
+    onClick(IDC_RECALCULATE, &CUmidifVaporeView::OnRecalculate);
+    // only the user's choices: filling or selecting by the program is no choice
+    connect(m_controlType, &QComboBox::activated, this,
+            [this] { platform::reportExceptions([this] { OnControlTypeChosen(); }); });
+    connect(m_producer, &QComboBox::activated, this,
+            [this] { platform::reportExceptions([this] { OnProducerChosen(); }); });
+}
+
+// Positions in dialog units of the form's font.
+void CUmidifVaporeView::LayOutDialog143()
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(font());
+    setMinimumSize(units.toPixels(0, 0, 426, 153).size());
+    const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
+        PlaceControl(*this, units, control, id, rect, visible);
+    };
+    const auto label = [&](int id, const char* italian, QRect rect, bool visible) {
+        place(*new QLabel(QString::fromUtf8(italian)), id, rect, visible);
+    };
+    const auto edit = [&](int id, QRect rect, bool visible) {
+        auto* control = new CEditH;
+        control->setAlignment(Qt::AlignCenter);
+        place(*control, id, rect, visible);
+    };
+
+    place(Grid(), IDC_GRID, {7, 7, 228, 110}, true);
+    label(IDC_LENGTH_CAPTION, "Lunghezza sezione", {243, 9, 82, 8}, true);
+    auto* length = new CEditH;
+    length->setReadOnly(true);
+    length->KeepArrowCursor();
+    length->setAlignment(Qt::AlignCenter);
+    place(*length, IDC_LENGTH, {328, 7, 50, 12}, true);
+    auto* view = new QPushButton(QStringLiteral("View"));
+    view->setEnabled(false);
+    place(*view, IDC_VIEW, {383, 6, 36, 14}, false);
+    m_title.setWordWrap(true);
+    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(m_title, IDC_TITLE, {243, 23, 176, 40}, true);
+
+    label(IDC_INLET_CAPTION, "Condizioni di ingresso", {243, 66, 86, 8}, true);
+    label(IDC_OUTLET_CAPTION, "Condizioni di uscita", {333, 66, 86, 8}, true);
+    edit(IDC_TEMP_IN, {243, 77, 40, 12}, true);
+    label(IDC_TEMP_IN_UNIT, "°C", {286, 79, 14, 8}, true);
+    edit(IDC_HUMIDITY_IN, {243, 92, 40, 12}, true);
+    label(IDC_HUMIDITY_IN_UNIT, "%", {286, 94, 14, 8}, true);
+    edit(IDC_TEMP_OUT, {333, 77, 40, 12}, true);
+    label(IDC_TEMP_OUT_UNIT, "°C", {376, 79, 14, 8}, true);
+    edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true);
+    label(IDC_HUMIDITY_OUT_UNIT, "%", {376, 94, 14, 8}, true);
+    place(*new QCheckBox(QStringLiteral("Stampa trattamenti")), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
+
+    label(IDC_STEAM_FLOW_CAPTION, "Portata vapore", {7, 123, 60, 8}, false);
+    edit(IDC_STEAM_FLOW, {70, 121, 40, 12}, false);
+    label(IDC_STEAM_FLOW_UNIT, "kg/h", {113, 123, 20, 8}, false);
+    label(IDC_DX_CAPTION, "Dx", {140, 123, 14, 8}, false);
+    edit(IDC_DX, {156, 121, 40, 12}, false);
+    label(IDC_CONTROL_TYPE_CAPTION, "Tipo", {7, 138, 28, 8}, false);
+    place(*m_controlType, IDC_CONTROL_TYPE, {38, 136, 100, 12}, false);
+    label(IDC_PRODUCER_CAPTION, "Produttore", {143, 138, 42, 8}, false);
+    place(*m_producer, IDC_PRODUCER, {188, 136, 128, 12}, false);
+    auto* selection = new QPushButton(QStringLiteral("Selezione"));
+    selection->setEnabled(false);
+    place(*selection, IDC_SELECTION, {321, 135, 44, 14}, false);
+    place(*new QPushButton(QStringLiteral("?")), IDC_RECALCULATE, {350, 121, 16, 14}, false);
+    place(*new QPushButton(QStringLiteral("Calcola")), IDC_STEAM_CALCULATE, {369, 135, 50, 14}, true);
+}
+
+void CUmidifVaporeView::FillLists()
+{
+    m_controlType->FillItems({{101130, "", 0}, {101140, "", 1}, {101150, "", 2}});
+    m_producer->OpenSession(&g_DataSourceMacchine, 1, 3);
+    if (m_producer->OpenQuery(QStringLiteral("SELECT * FROM PRODUTTORI ORDER BY IDPRODUTTORE")))
+        m_producer->FillFromRowset();
+}
+
+void CUmidifVaporeView::OnInitialUpdate()
+{
+    if (Steam())
+        FillLists();
+    CBaseGrid::OnInitialUpdate();
+    const std::pair<int, int> captions[] = {
+        {IDC_INLET_CAPTION, kInletText},          {IDC_OUTLET_CAPTION, kOutletText},
+        {IDC_STEAM_FLOW_CAPTION, kSteamFlowText}, {IDC_CONTROL_TYPE_CAPTION, kControlTypeText},
+        {IDC_PRODUCER_CAPTION, kProducerText}};
+    for (const auto& [id, text] : captions)
+        qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(text));
+    qobject_cast<QAbstractButton*>(Control(IDC_STEAM_CALCULATE))->setText(InterfaceText(kCalculateText));
+    qobject_cast<QAbstractButton*>(Control(IDC_PRINT_TREATMENTS))->setText(InterfaceText(kPrintTreatmentsText));
+}
+
+CUmidificatore* CUmidifVaporeView::Humidifier() const
+{
+    return dynamic_cast<CUmidificatore*>(m_pSect);
+}
+
+CUmidifVapore* CUmidifVaporeView::Steam() const
+{
+    return dynamic_cast<CUmidifVapore*>(m_pSect);
+}
+
+bool CUmidifVaporeView::UpdateData(bool save)
+{
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier)
+        return true;
+    if (!save) {
+        qobject_cast<CEditH*>(Control(IDC_LENGTH))
+            ->setText(QString::number(std::trunc(humidifier->GetLength()), 'f', 0));
+    }
+    const auto number = [&](int id, double& value) { ExchangeNumber(*qobject_cast<CEditH*>(Control(id)), value, save); };
+    number(IDC_DX, m_dDx);
+    HumidifierDuty& duty = humidifier->duty;
+    number(IDC_TEMP_IN, duty.tempin);
+    number(IDC_HUMIDITY_IN, duty.umrel);
+    number(IDC_TEMP_OUT, duty.tempout);
+    number(IDC_HUMIDITY_OUT, duty.umrelout);
+    // the steam flow is stored and printed, as the flow of the texts too
+    number(IDC_STEAM_FLOW, humidifier->portataVapore);
+    auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
+    if (save)
+        humidifier->stampaTrattamenti = print->isChecked();
+    else
+        print->setChecked(humidifier->stampaTrattamenti);
+    if (CUmidifVapore* steam = Steam()) {
+        if (save) {
+            steam->vaporeOrario = steam->portataVapore;
+        } else {
+            m_controlType->SelectItemData(steam->tipoControllo);
+            m_producer->SelectItemData(steam->IdProduttore);
+        }
+    }
+    if (save)
+        Grid().FormatAllRows();
+    else
+        Grid().LoadAccessoryValues();
+    return true;
+}
+
+void CUmidifVaporeView::ShowControls(std::initializer_list<int> ids, bool show)
+{
+    for (int id : ids)
+        Control(id)->setVisible(show);
+}
+
+void CUmidifVaporeView::ClearSteamFlow()
+{
+    Humidifier()->portataVapore = 0.0;
+    if (CUmidifVapore* steam = Steam())
+        steam->vaporeOrario = 0.0;
+}
+
+void CUmidifVaporeView::ResetPriceTotal()
+{
+    if (COffer* offer = m_pSect->m_pOffer)
+        offer->ResetPriceTotal();
+}
+
+void CUmidifVaporeView::TellViews()
+{
+    if (COffer* offer = m_pSect->m_pOffer)
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+}
+
+void CUmidifVaporeView::AfterChange()
+{
+    NotifySectionChanged();
+    OnRefreshGrid(0, true);
+    ResetPriceTotal();
+}
+
+void CUmidifVaporeView::OnCalculate()
+{
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier)
+        return;
+    UpdateData(true);
+    TellViews();
+    AfterChange();
+    UpdateData(true);
+    humidifier->ComputeHumidifier(false);
+    UpdateData(false);
+}
+
+void CUmidifVaporeView::OnRecalculate()
+{
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier)
+        return;
+    UpdateData(true);
+    humidifier->ComputeHumidifier(false);
+    UpdateData(false);
+}
+
+void CUmidifVaporeView::OnControlTypeChosen()
+{
+    CUmidifVapore* steam = Steam();
+    if (!steam)
+        return;
+    UpdateData(true);
+    steam->tipoControllo = m_controlType->GetCurItemData();
+    ResetPriceTotal();
+    NotifySectionChanged();
+}
+
+void CUmidifVaporeView::OnProducerChosen()
+{
+    CUmidifVapore* steam = Steam();
+    if (!steam)
+        return;
+    steam->indiceProduttore = m_producer->currentIndex();
+    UpdateData(true);
+    steam->IdProduttore = m_producer->GetCurItemData();
+    steam->SelectProducerAndLance();
+    // the section cannot reach its view: its calculation error shows here
+    OnRefreshGrid(0, true);
+    ResetPriceTotal();
+    NotifySectionChanged();
+}
+
+void CUmidifVaporeView::DesignAtomiser(int variant)
+{
+    CUmidifVapore* steam = Steam();
+    if (variant == CUmidifVapore::kHighPressureAtomiser)
+        steam->DesignHighPressureAtomiser();
+    else
+        steam->SelectAtomisingHeads();
+}
+
+void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)
+{
+    CBaseGrid::OnUpdate(sender, hint, object);
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier)
+        return;
+    CUmidifVapore* steam = Steam();
+    const int variant = steam ? steam->Variant() : -1;
+    switch (hint) {
+    case CZEFDoc::HintWriteControls:
+        // the typed states too, not only the grid rows: a save before "Calcola" keeps them
+        UpdateData(true);
+        [[fallthrough]];
+    case CZEFDoc::HintRecompute:
+        if (variant == CUmidificatore::kNetworkSteam && steam->m_pOffer)
+            steam->SetCalcError(steam->m_pOffer->m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
+        OnRefreshGrid(0, true);
+        break;
+    case CZEFDoc::HintSectionsLoaded:
+        if (humidifier->GetTypeCode() == kPackType) {
+            humidifier->ComputeHumidifier(false);
+            UpdateData(false);
+        }
+        if (variant == CUmidificatore::kResistanceSteam || variant == CUmidificatore::kNetworkSteam) {
+            OnCalculate();
+        } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
+            if (!humidifier->ComputeHumidifier(true)) {
+                platform::showMessage(InterfaceText(kGivenQuantityFailedText));
+                break;
+            }
+            // the design's own result tells whether the section is valid
+            DesignAtomiser(variant);
+            NotifySectionChanged();
+            UpdateData(false);
+        } else {
+            UpdateData(false);
+        }
+        break;
+    case CZEFDoc::HintSectionAdded: {
+        const COffer* offer = humidifier->m_pOffer;
+        const CBaseSect* next = offer ? offer->GetNextSection(humidifier->GetPosition(), 1) : nullptr;
+        if (next && next->GetTypeCode() == kElectricHeaterType
+            && humidifier->GetAccessoryValue(kMaterialKind) == kMaterialBeforeHeater)
+            Grid().SetAccessoryValue(kMaterialKind, kMaterialNextToHeater);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CUmidifVaporeView::OnPaneViewShown(int)
+{
+    if (m_pSect && m_pSect->GetTypeCode() == kSteamType)
+        OnGridValueChanged(1, 1);
+}
+
+void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
+{
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier)
+        return;
+    const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
+    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    ResetPriceTotal();
+    if (kind == kMaterialKind || kind == kSteamDistributorKind) {
+        TellViews();
+        CBaseGrid::OnGridValueChanged(row, parameter);
+        return;
+    }
+    if (row != 1) {
+        CBaseGrid::OnGridValueChanged(row, parameter);
+        return;
+    }
+    if (kind == kPackThicknessKind) {
+        TellViews();
+        AfterChange();
+        OnRecalculate();
+        return;
+    }
+
+    CUmidifVapore* steam = Steam();
+    if (steam)
+        steam->design.progettoValido = false;
+    humidifier->OnAccessoryChanged(kind, value);
+    humidifier->SetCalcError(kNotCalculated);
+    const COffer* offer = humidifier->m_pOffer;
+    const bool airFlows = offer && offer->GetAirFlow(humidifier->GetPosition()) != 0;
+    if (airFlows && value == CUmidificatore::kNetworkSteam) {
+        ShowControls(kSteamFlowControls, true);
+        ShowControls(kButtons, true);
+        ShowControls(kStateControls, true);
+        ShowControls(kProducerControls, true);
+        ShowControls(kDxControls, false);
+        humidifier->SetCalcError(kNoError);
+        if (humidifier->tipoUmidif == kNetworkLayout) {
+            ResetPriceTotal();
+        } else {
+            ClearSteamFlow();
+            if (steam)
+                steam->indiceProduttore = 0;
+            UpdateData(false);
+        }
+        OnCalculate();
+        humidifier->tipoUmidif = kNetworkLayout;
+    } else if (airFlows && value == CUmidificatore::kResistanceSteam) {
+        ShowControls(kSteamFlowControls, true);
+        ShowControls(kButtons, true);
+        ShowControls(kStateControls, true);
+        ShowControls(kProducerControls, false);
+        ShowControls(kDxControls, true);
+        if (humidifier->tipoUmidif != kResistanceLayout) {
+            ClearSteamFlow();
+            UpdateData(false);
+        }
+        humidifier->tipoUmidif = kResistanceLayout;
+        OnCalculate();
+    }
+    UpdateTitleLabel(0, false);
+
+    const bool atomiser =
+        value == CUmidifVapore::kCompressedAirAtomiser || value == CUmidifVapore::kHighPressureAtomiser;
+    if (value == CUmidifVapore::kPlainSteam || atomiser) {
+        ShowControls(kSteamFlowControls, false);
+        if (value == CUmidifVapore::kPlainSteam) {
+            ShowControls(kButtons, false);
+            ShowControls(kStateControls, false);
+        } else {
+            ShowControls(kButtons, true);
+            ShowControls(kStateControls, true);
+        }
+        ShowControls(kProducerControls, false);
+        ShowControls(kDxControls, false);
+        ClearSteamFlow();
+        humidifier->SetCalcError(kNoError);
+        if (atomiser && steam)
+            DesignAtomiser(value);
+    }
+    AfterChange();
+}

@@ -1,0 +1,401 @@
+#include "offer/widgets/CDlgTratSheet.h"
+
+#include "../../offer/OfferFakes.h"
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/CVentHint.h"
+#include "offer/CZEFDoc.h"
+#include "app/DocumentView.h"
+#include "controls/CEditHNum.h"
+#include "offer/COffer.h"
+#include "offer/widgets/CDlgTratGraph.h"
+#include "offer/widgets/CDlgTratPage1.h"
+#include "offer/widgets/CDlgTratPage2.h"
+#include "charts/widgets/MollierChartWidget.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "platform/settings/Profile.h"
+#include "support/ImageColours.h"
+#include "support/ReviewImages.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// A view that notes the hints the document sends, with the fan hint's values and whether the
+// fan views would select again at that moment.
+class HintRecorder : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
+    {
+        QString entry = QString::number(hint);
+        if (const auto* vent = dynamic_cast<const CVentHint*>(object))
+            entry += QStringLiteral("(%1,%2)").arg(int(vent->m_bBeforeSplit)).arg(int(vent->m_bSectionFlag));
+        if (!g_bAggiornaVentilatori)
+            entry += QStringLiteral(" quiet");
+        hints.append(entry);
+    }
+    QStringList hints;
+};
+
+class AirTreatmentSheet : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        document.AddView(&recorder);
+        offer().m_nIdModel = 5;
+        offer().m_nAirFlow = 5000;
+        offer().ResetAirDesignData();
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        document.RemoveView(&recorder);
+    }
+
+    COffer& offer() { return *document.GetOffer(); }
+
+    CDlgTratSheet& Open()
+    {
+        sheet = std::make_unique<CDlgTratSheet>(document);
+        sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+        sheet->OnInitDialog();
+        sheet->show();
+        recorder.hints.clear();
+        return *sheet;
+    }
+    void ShowPage(CDlgTratSheet::Page page) { sheet->Tabs().setCurrentIndex(page); }
+
+    CEditHNum& Winter(int id) { return *sheet->Winter().Edit(id); }
+    CEditHNum& Summer(int id) { return *sheet->Summer().Edit(id); }
+
+    static void Type(QLineEdit& edit, const QString& text)
+    {
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClicks(&edit, text);
+    }
+
+    CZEFDoc document;
+    HintRecorder recorder;
+    std::unique_ptr<CDlgTratSheet> sheet;
+};
+
+} // namespace
+
+TEST_F(AirTreatmentSheet, WinterOutdoorFlowBalancesBothSeasons)
+{
+    Add(offer(), 8);   // a mixing chamber: outdoor and recirculated air are the user's to share
+    Add(offer(), 21);
+    Open();
+    Type(Winter(1032), QStringLiteral("3000"));
+    EXPECT_EQ(Winter(1026).text(), u"2000");
+    EXPECT_TRUE(Winter(1024).isEnabled()) << "recirculated air now comes in";
+
+    ShowPage(CDlgTratSheet::SummerPage);
+    EXPECT_EQ(Summer(1011).text(), u"3000");
+    EXPECT_EQ(Summer(1014).text(), u"2000");
+    EXPECT_EQ(offer().m_dWinterRecircFlow, 2000.0);
+
+    Type(Summer(1014), QStringLiteral("500"));
+    ShowPage(CDlgTratSheet::WinterPage);
+    EXPECT_EQ(Winter(1032).text(), u"4500");
+    EXPECT_EQ(Winter(1026).text(), u"500");
+}
+
+TEST_F(AirTreatmentSheet, AFlowBeingTypedWaitsAndAnEmptiedOneShowsZero)
+{
+    Add(offer(), 8);
+    Add(offer(), 21);
+    Open();
+    CEditHNum& outdoor = Winter(1032);
+    Type(outdoor, QStringLiteral("2"));
+    EXPECT_EQ(Winter(1026).text(), u"4998");
+    QTest::keyClicks(&outdoor, QStringLiteral("."));
+    EXPECT_EQ(Winter(1026).text(), u"4998") << "\"2.\" waits for its digit";
+    EXPECT_EQ(offer().m_dWinterOutdoorFlow, 2.0);
+    QTest::keyClicks(&outdoor, QStringLiteral("5"));
+    EXPECT_EQ(Winter(1026).text(), u"4997.5");
+
+    outdoor.selectAll();
+    QTest::keyClick(&outdoor, Qt::Key_Backspace);
+    EXPECT_EQ(outdoor.text(), u"0");
+    EXPECT_EQ(outdoor.selectedText(), u"0") << "the next digit replaces it";
+    EXPECT_EQ(Winter(1026).text(), u"5000");
+    QTest::keyClicks(&outdoor, QStringLiteral("4"));
+    EXPECT_EQ(outdoor.text(), u"4");
+}
+
+TEST_F(AirTreatmentSheet, WithASplitTheFlowsAreTheParts)
+{
+    Add(offer(), 8);
+    Add(offer(), 10);
+    Add(offer(), 21);
+    offer().m_nSplitIndex = 1;
+    Open();
+    EXPECT_FALSE(Winter(1032).isEnabled());
+    EXPECT_FALSE(Winter(1026).isEnabled());
+    ShowPage(CDlgTratSheet::SummerPage);
+    EXPECT_FALSE(Summer(1011).isEnabled());
+    EXPECT_FALSE(Summer(1014).isEnabled());
+    EXPECT_EQ(offer().m_dSummerRecircFlow, 0.0) << "no balance ran";
+}
+
+TEST_F(AirTreatmentSheet, EachCoilPairClearsItsPartner)
+{
+    // a heating coil, a cooling coil and a post-heating coil after it
+    AddCoilRow(offer(), "GHKHF");
+    auto& cells = offer().m_dTreatmentValues;
+    cells.fill(9.0);
+    Open();
+    // the summer page gives the post-heating outlet while the coil is not sized
+    const struct
+    {
+        CDlgTratSheet::Page page;
+        int typed;
+        int cleared;
+        COffer::TreatmentCell partner;
+        bool notSized;
+    } pairs[] = {
+        {CDlgTratSheet::WinterPage, 1011, 1014, COffer::HeatingCoilPower, false},
+        {CDlgTratSheet::WinterPage, 1014, 1011, COffer::HeatingCoilTemp, false},
+        {CDlgTratSheet::WinterPage, 1027, 1028, COffer::PostHeatingPower, false},
+        {CDlgTratSheet::WinterPage, 1028, 1027, COffer::PostHeatingTemp, false},
+        {CDlgTratSheet::SummerPage, 1018, 1019, COffer::CoolingCoilPower, false},
+        {CDlgTratSheet::SummerPage, 1019, 1018, COffer::CoolingCoilTemp, false},
+        {CDlgTratSheet::SummerPage, 1020, 1021, COffer::PostHeatingPower, true},
+        {CDlgTratSheet::SummerPage, 1021, 1020, COffer::PostHeatingTemp, true},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.typed);
+        ShowPage(pair.page);
+        if (pair.notSized && !sheet->Summer().Check(1100)->isChecked())
+            sheet->Summer().Check(1100)->click();
+        cells[pair.partner] = 9.0;
+        TreatmentPage& page = pair.page == CDlgTratSheet::WinterPage ? static_cast<TreatmentPage&>(sheet->Winter())
+                                                                     : sheet->Summer();
+        page.ShowControls();
+        ASSERT_TRUE(page.Edit(pair.typed)->isEnabled());
+        Type(*page.Edit(pair.typed), QStringLiteral("12"));
+        EXPECT_EQ(cells[pair.partner], 0.0);
+        EXPECT_EQ(page.Edit(pair.cleared)->text(), u"0");
+        EXPECT_EQ(page.Edit(pair.typed)->text(), u"12");
+    }
+}
+
+TEST_F(AirTreatmentSheet, TwoHeatingCoilsInARowEditTheSummerPostHeating)
+{
+    AddCoilRow(offer(), "KHHF");
+    offer().m_nTreatOptionA = 1;
+    offer().m_nTreatOptionB = 1;
+    Open();
+    ShowPage(CDlgTratSheet::SummerPage);
+    CDlgTratPage2& summer = sheet->Summer();
+    EXPECT_TRUE(summer.EditsSummerPostHeating());
+    EXPECT_FALSE(summer.Check(1100)->isEnabled());
+    EXPECT_FALSE(summer.Check(1101)->isEnabled());
+    EXPECT_EQ(offer().m_nTreatOptionA, 0);
+    EXPECT_EQ(offer().m_nTreatOptionB, 0);
+
+    offer().m_dTreatmentValues[COffer::SummerPostHeatingPower] = 4.0;
+    offer().m_dTreatmentValues[COffer::PostHeatingTemp] = 35.0;
+    summer.ShowControls();
+    Type(Summer(1020), QStringLiteral("24"));
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::SummerPostHeatingTemp], 24.0);
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::SummerPostHeatingPower], 0.0);
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::PostHeatingTemp], 35.0) << "the winter value stays";
+}
+
+TEST_F(AirTreatmentSheet, TheSummerRecoveryBoxSaysTheOppositeOfTheWinterOne)
+{
+    AddCoilRow(offer(), "GXHF");
+    offer().m_nSplitIndex = 1;
+    Open();
+    EXPECT_TRUE(sheet->Winter().Check(1099)->isChecked());
+    ShowPage(CDlgTratSheet::SummerPage);
+    QCheckBox& leaveOut = *sheet->Summer().Check(1099);
+    ASSERT_TRUE(leaveOut.isEnabled());
+    EXPECT_FALSE(leaveOut.isChecked());
+    QTest::mouseClick(&leaveOut, Qt::LeftButton, {}, QPoint(4, leaveOut.height() / 2));
+    EXPECT_TRUE(leaveOut.isChecked());
+    ShowPage(CDlgTratSheet::WinterPage);
+    EXPECT_EQ(offer().m_bSizeRecovery, 0);
+    EXPECT_FALSE(sheet->Winter().Check(1099)->isChecked());
+}
+
+TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
+{
+    AddCoilRow(offer(), "GKF");
+    offer().m_dTreatSummerTemp = 27.0;
+    offer().m_dTreatmentValues[COffer::WinterOutletTemp] = 18.0;
+    Open();
+    QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
+    EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1044(1,0)", "1044(0,0)"}));
+    EXPECT_EQ(offer().m_dTreatSummerTemp, 32.0) << "the computed values start again";
+    EXPECT_EQ(Winter(1030).text(), u"0");
+    EXPECT_TRUE(g_bAggiornaVentilatori);
+
+    ShowPage(CDlgTratSheet::SummerPage);
+    recorder.hints.clear();
+    QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
+    EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1063 quiet", "1044(1,0)", "1044(0,0)"}));
+    EXPECT_TRUE(g_bAggiornaVentilatori);
+}
+
+TEST_F(AirTreatmentSheet, NothingToCalculateInSummerWithoutCoolingPostHeatingOrRecovery)
+{
+    AddCoilRow(offer(), "GHF");
+    Open();
+    ShowPage(CDlgTratSheet::SummerPage);
+    recorder.hints.clear();
+    ASSERT_TRUE(sheet->Summer().Button(1082)->isEnabled());
+    QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
+    EXPECT_FALSE(sheet->Summer().CanCalculate());
+    EXPECT_TRUE(recorder.hints.isEmpty()) << recorder.hints.join(u' ').toStdString();
+
+    offer().m_nIdModel = -1;
+    sheet = nullptr;
+    Open();
+    EXPECT_FALSE(sheet->Winter().Button(1082)->isEnabled()) << "no model, no calculation";
+}
+
+TEST_F(AirTreatmentSheet, ResetShowsTheDefaultsAndTellsTheMainWindow)
+{
+    int changes = 0;
+    const SectionChangedHandler previous = SetSectionChangedHandler([&changes] { ++changes; });
+    Open();
+    Type(Winter(1021), QStringLiteral("-15"));
+    QTest::mouseClick(sheet->Winter().Button(1081), Qt::LeftButton);
+    EXPECT_EQ(Winter(1021).text(), u"-26");
+    EXPECT_EQ(recorder.hints, QStringList{"1061"});
+    EXPECT_EQ(changes, 1);
+    ShowPage(CDlgTratSheet::SummerPage);
+    EXPECT_EQ(offer().m_dWinterOutdoorTemp, -26.0) << "leaving the page kept the reset";
+    SetSectionChangedHandler(previous);
+}
+
+TEST_F(AirTreatmentSheet, WhatIsTypedIsKeptWhenTheSheetCloses)
+{
+    Open();
+    Type(Winter(1021), QStringLiteral("-15"));
+    Type(Winter(1022), QStringLiteral("90"));
+    sheet->close();
+    EXPECT_EQ(offer().m_dWinterOutdoorTemp, -15.0);
+    EXPECT_EQ(offer().m_dWinterOutdoorRH, 90.0);
+}
+
+TEST_F(AirTreatmentSheet, EnterMovesOnAndSkipsTheResults)
+{
+    Add(offer(), 8);
+    Add(offer(), 21);
+    Open();
+    QApplication::setActiveWindow(sheet.get());
+    Type(Winter(1021), QStringLiteral("-10"));
+    // no recirculated air yet: its temperature and humidity wait
+    const QList<int> order{1022, 1032, 1026};
+    for (int next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), &Winter(next)) << next;
+    }
+    // past the results, the disabled coil rows, the boxes and the buttons, round to the first
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &Winter(1021));
+    EXPECT_EQ(Winter(1021).text(), u"-10") << "no button was pressed on the way";
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(AirTreatmentSheet, ThePagesLayOutTheirRowsSideBySide)
+{
+    AddCoilRow(offer(), "GHKHF");
+    Open();
+    sheet->resize(sheet->sizeHint());
+    QApplication::processEvents();
+    for (CDlgTratSheet::Page page : {CDlgTratSheet::WinterPage, CDlgTratSheet::SummerPage}) {
+        ShowPage(page);
+        QApplication::processEvents();
+        TreatmentPage& form = page == CDlgTratSheet::WinterPage ? static_cast<TreatmentPage&>(sheet->Winter())
+                                                                : sheet->Summer();
+        const QList<CEditHNum*> edits = form.findChildren<CEditHNum*>();
+        for (const CEditHNum* edit : edits) {
+            if (!edit->isVisible())
+                continue;
+            EXPECT_TRUE(form.rect().contains(edit->geometry())) << edit->text().toStdString();
+            EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("-0000.0")));
+            for (const CEditHNum* other : edits) {
+                if (other != edit && other->isVisible()) {
+                    EXPECT_FALSE(edit->geometry().intersects(other->geometry()));
+                }
+            }
+        }
+    }
+    EXPECT_LE(sheet->width(), 1024);
+    EXPECT_LE(sheet->height(), 740);
+}
+
+TEST_F(AirTreatmentSheet, TheChartShowsTheUnitsStatesRebuiltOnEveryShowing)
+{
+    AddWithPoints(offer(), 4, {{-26.0, 80.0, true, false}, {22.0, 10.0, true, false}});
+    AddWithPoints(offer(), 3, {{32.0, 50.0, false, false}, {14.0, 95.0, false, false}});
+    Open();
+    ShowPage(CDlgTratSheet::ChartPage);
+    const CGXMollierControl& chart = sheet->Graph().Chart().Chart();
+    ASSERT_EQ(chart.listaPunti, &offer().m_arrTreatmentSteps);
+    EXPECT_EQ(offer().m_arrTreatmentSteps.size(), 4);
+
+    offer().m_arrTreatmentSteps.clear();
+    ShowPage(CDlgTratSheet::WinterPage);
+    ShowPage(CDlgTratSheet::ChartPage);
+    EXPECT_EQ(offer().m_arrTreatmentSteps.size(), 4) << "collected again";
+
+    sheet->resize(640, 520);
+    QApplication::processEvents();
+    const QImage picture = sheet->Graph().Chart().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(CountPixelsOfColour(picture, QColor(255, 0, 0)), 100) << "the winter treatment";
+    EXPECT_GT(CountPixelsOfColour(picture, QColor(0, 0, 255)), 100) << "the summer treatment";
+}
+
+// The three pages with their texts, as a person reviews them (ZEF_REVIEW_PNG_DIR).
+TEST(AirTreatmentSheetPictures, EveryPageInEnglishAndItalian)
+{
+    TestDatabases databases{DbEngine::SQLite};
+    ZEF_REQUIRE_DATABASES(databases);
+    ASSERT_TRUE(databases.prepareSampleDatabases());
+    databases.writeProfile(platform::profile());
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+        ASSERT_TRUE(g_Language.Open(language));
+        CZEFDoc document;
+        document.OnNewDocument();
+        COffer& offer = *document.GetOffer();
+        offer.m_nIdModel = 5;
+        offer.m_nAirFlow = 5000;
+        offer.ResetAirDesignData();
+        Add(offer, 8);
+        AddWithPoints(offer, 4, {{-8.0, 70.0, true, false}, {24.0, 8.0, true, false}});
+        AddWithPoints(offer, 3, {{30.0, 50.0, false, false}, {13.0, 95.0, false, false}});
+        Add(offer, 21);
+        offer.m_dWinterOutdoorFlow = 3000.0;
+        offer.BalanceTreatmentFlows(COffer::TreatmentFlow::WinterOutdoor);
+        offer.m_bSizeRecovery = 0;
+        CDlgTratSheet sheet(document);
+        sheet.setAttribute(Qt::WA_DeleteOnClose, false);
+        sheet.OnInitDialog();
+        sheet.show();
+        EXPECT_NE(sheet.Tabs().tabText(0).trimmed(), QString());
+        for (int page : {0, 1, 2}) {
+            sheet.Tabs().setCurrentIndex(page);
+            QApplication::processEvents();
+            SaveImageForReview(sheet.grab().toImage(),
+                               QStringLiteral("air-treatment-%1-page%2").arg(language).arg(page + 1));
+        }
+        g_Language = CLanguage();
+    }
+}

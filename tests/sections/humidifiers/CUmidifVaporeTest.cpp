@@ -1,0 +1,607 @@
+#include "sections/humidifiers/CUmidifVapore.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "platform/values/NumberHelpers.h"
+#include "offer/COffer.h"
+#include "platform/word/WordDocument.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "support/CadShapes.h"
+#include "support/SampleCatalogue.h"
+#include "support/SampleLanguages.h"
+#include "support/ScopedSectionConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+namespace {
+
+constexpr int kVariantKind = CUmidificatore::kVariantKind;
+
+// A unit of one steam humidifier, 1500 x 1200 mm with 50 mm panels and profiles.
+struct SteamUnit
+{
+    explicit SteamUnit(int variant, double length = 900.0)
+    {
+        config[17].LEN = int(length);
+        offer.m_dWidth = 1500.0;
+        offer.m_dHeight = 1200.0;
+        offer.m_nInnerHeight = 1000;
+        offer.m_nPanelThicknessCode = 1;
+        offer.m_nProfileSeries = 2;
+        offer.m_nAirFlow = 10000;
+        section = dynamic_cast<CUmidifVapore*>(offer.CreateSection(17, -1));
+        offer.RenumberSections(false);
+        if (variant != -1)
+            section->SetAccessoryValue(kVariantKind, variant);
+        section->m_bLoaded = true;
+    }
+
+    // An inspection section after the humidifier: the module's closing profile stands in that one.
+    void FollowedBySection()
+    {
+        CBaseSect* next = offer.CreateSection(26, -1);
+        offer.RenumberSections(false);
+        next->m_bLoaded = true;
+        next->GetLength();
+    }
+
+    ScopedSectionConfig config;
+    COffer offer;
+    CUmidifVapore* section = nullptr;
+};
+
+class NoticeCounter
+{
+public:
+    NoticeCounter() : m_previous(SetSectionChangedHandler([this] { ++count; })) {}
+    ~NoticeCounter() { SetSectionChangedHandler(m_previous); }
+    int count = 0;
+
+private:
+    SectionChangedHandler m_previous;
+};
+
+TEST(CUmidifVapore, ANewSectionStartsWithTheAtomiserChoicesAndNoDesign)
+{
+    const CUmidifVapore section;
+    EXPECT_EQ(section.GetTypeCode(), 17);
+    EXPECT_EQ(section.ncircuiti, 4);
+    EXPECT_EQ(section.portataind, 1);
+    EXPECT_EQ(section.smorzpompa, 1);
+    EXPECT_EQ(section.tipokit, 1);
+    EXPECT_EQ(section.matpompa, 0);
+    EXPECT_EQ(section.tipoSonda, 0);
+    EXPECT_FALSE(section.design.progettoValido);
+    for (const double cell : section.design.risultati)
+        EXPECT_EQ(cell, -1.0);
+    EXPECT_EQ(section.materialeLancia, 2);
+    EXPECT_EQ(section.diametroLancia, -1);
+    EXPECT_EQ(section.lunghezzaLancia, -1);
+    EXPECT_EQ(section.modelloProduttore, -1);
+    EXPECT_EQ(section.m_strLayoutFile, u"umidifvapore.ogl");
+}
+
+TEST(CUmidifVapore, TheVariantChoosesTheDataSheetLayout)
+{
+    const struct { int variant; const char16_t* file; } cases[] = {
+        {209, u"umidifvapore.ogl"}, {210, u"umidifvapore.ogl"}, {306, u"umidifvapore.ogl"},
+        {558, u"umidifvaporeCOMP.ogl"}, {606, u"umidifvaporefog.ogl"}, {-1, u"umidifvapore.ogl"}};
+    for (const auto& c : cases) {
+        SteamUnit unit(c.variant);
+        unit.section->LoadGridTemplate();
+        EXPECT_EQ(unit.section->m_strLayoutFile, QString::fromUtf16(c.file)) << c.variant;
+    }
+}
+
+// The variants that need a design stay incomplete, their status flag set, until it is valid.
+TEST(CUmidifVapore, CompletenessFollowsTheDesignOfTheVariant)
+{
+    const struct { int variant; bool valid; bool complete; } cases[] = {
+        {209, false, true}, {-1, false, true},
+        {210, false, false}, {306, false, false}, {558, false, false}, {606, false, false},
+        {210, true, true}, {306, true, true}, {558, true, true}, {606, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variant << " " << c.valid);
+        SteamUnit unit(c.variant);
+        unit.section->design.progettoValido = c.valid;
+        EXPECT_EQ(unit.section->IsComplete(), c.complete);
+        EXPECT_EQ(unit.section->GetStatusFlag(), c.complete ? 0 : 1);
+        if (!c.complete)
+            EXPECT_EQ(unit.section->GetPressureDrop(), -1.0);
+    }
+    SteamUnit unloaded(209);
+    unloaded.section->m_bLoaded = false;
+    EXPECT_FALSE(unloaded.section->IsComplete()) << "the loaded flag still counts";
+}
+
+// The two steam variants have no design: the efficiency calculation decides.
+TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
+{
+    for (const int variant : {210, 306}) {
+        SCOPED_TRACE(variant);
+        SteamUnit unit(variant);
+        CUmidifVapore& section = *unit.section;
+        section.duty.tempin = 25.0;
+        section.duty.umrel = 30.0;
+        ASSERT_TRUE(section.ComputeHumidifier(false));
+        EXPECT_TRUE(section.IsComplete());
+
+        section.duty.tempin = -12.0;
+        EXPECT_FALSE(section.ComputeHumidifier(false));
+        EXPECT_FALSE(section.IsComplete()) << "a failed calculation takes it back";
+
+        section.duty.tempin = 25.0;
+        ASSERT_TRUE(section.ComputeHumidifier(false));
+        section.m_bLoaded = false;
+        EXPECT_FALSE(section.IsComplete()) << "a producer or lance not found keeps it incomplete";
+    }
+    SteamUnit atomiser(606);
+    atomiser.section->duty.tempin = 25.0;
+    atomiser.section->duty.umrel = 30.0;
+    ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
+    EXPECT_FALSE(atomiser.section->IsComplete()) << "an atomiser needs its own design";
+}
+
+TEST(CUmidifVapore, SectionRulesOfTheKind)
+{
+    SteamUnit unit(606);
+    CUmidifVapore& section = *unit.section;
+    EXPECT_FALSE(section.NeedsPartition(true));
+    EXPECT_FALSE(section.NeedsPartition(false));
+    EXPECT_EQ(section.GetExtraRows(), 2);
+    section.largTelaio = 560.0;
+    section.posTelaio = 1305.0;
+    infoPannelliSezione module;
+    EXPECT_EQ(section.GetStoredDimension(&module), 510.0);
+    EXPECT_EQ(section.GetComponentOffset(module), 1405.0);
+    section.BuildPriceItems();
+    EXPECT_TRUE(std::all_of(section.m_arrPrices.begin(), section.m_arrPrices.end(),
+                            [](const priceInfo& line) { return line.price == Currency(); }));
+}
+
+// --- Frame profiles and production objects ------------------------------------------------------------
+
+QList<double> VerticalProfilesAt(const infoPannelliSezione& module, int face)
+{
+    QList<double> found;
+    for (const infoOmega& omega : module.faces[face].omegas)
+        if (!omega.horizontal)
+            found.append(omega.positionX);
+    return found;
+}
+
+TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
+{
+    struct Case
+    {
+        int variant;
+        double length, width;
+        double first, second;  // from the section's start; -1 none
+    };
+    const Case cases[] = {
+        {606, 1400, 2000, 610, 1220},  // long section, wide unit
+        {558, 1000, 1500, 305, 865},
+        {558, 1300, 1800, 610, 1170},  // 1300 is long, 1800 not wide
+        {606, 1000, 1850, 305, 915},
+        {209, 1400, 2000, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variant << " " << c.length << " " << c.width);
+        SteamUnit unit(c.variant, c.length);
+        unit.FollowedBySection();
+        unit.offer.m_dWidth = c.width;
+        CUmidifVapore& section = *unit.section;
+        section.design.progettoValido = true;
+        infoPannelliSezione module;
+        module.length = 700.0;
+        section.ComputeFrameProfiles(module);
+        if (c.first < 0) {
+            EXPECT_TRUE(VerticalProfilesAt(module, 1).isEmpty());
+            EXPECT_EQ(section.largTelaio, 0.0);
+            continue;
+        }
+        EXPECT_EQ(VerticalProfilesAt(module, 1), (QList<double>{700 + c.first, 700 + c.second}));
+        EXPECT_EQ(VerticalProfilesAt(module, 3), (QList<double>{700 + c.second}));
+        EXPECT_EQ(section.posTelaio, 700 + c.first);
+        EXPECT_EQ(section.largTelaio, c.second - c.first);
+        EXPECT_EQ(module.faces[1].omegas[0].length, unit.offer.GetNetHeight(1));
+    }
+    // the first profile goes to the inspection side
+    SteamUnit far(606, 1000);
+    far.offer.m_nInspectionSide = 0;
+    far.section->design.progettoValido = true;
+    infoPannelliSezione module;
+    far.section->ComputeFrameProfiles(module);
+    EXPECT_EQ(VerticalProfilesAt(module, 3), (QList<double>{305, 865}));
+    EXPECT_EQ(VerticalProfilesAt(module, 1), (QList<double>{865}));
+}
+
+// The lances in the side elevation and their heads in the plan; 50 mm profiles, 1000 mm of inner
+// height, the section 1000 mm into its module behind a fan (not a coil: 20 mm more).
+TEST(CUmidifVapore, LancesAndTheProducersCabinetInTheExecutiveDrawing)
+{
+    SteamUnit unit(306);
+    unit.offer.CreateSection(21, 0);
+    unit.offer.RenumberSections(false);
+    CUmidifVapore& section = *unit.section;
+    ASSERT_EQ(section.GetPosition(), 2);
+    section.numLanceProd = 2;
+    section.lunghezzaLancia = 1200;
+    section.quoteProduttore = {465.0, 760.0, 300.0};
+    infoPannelliSezione module;
+    module.length = 1000.0;
+    section.BuildProductionParts(module);
+
+    const double x0 = 1000 + 50 + 20;
+    const QList<CadShape> side = Shapes(module, 1);
+    ASSERT_GE(side.size(), 5);
+    // lances 500 mm apart from 150 mm up, each with its outlet mark
+    EXPECT_EQ(side[0].v, R(x0, 100, 150, 250).v);
+    EXPECT_EQ(side[1].kind, 3);
+    EXPECT_EQ(side[1].v, (std::array<double, 4>{x0 + 50, 200, x0 + 50, 220}));
+    EXPECT_EQ(side[2].v, R(x0, 100, 650, 750).v);
+    // the cabinet beside the unit, from the profile up to its height
+    EXPECT_EQ(side[4].v, R(x0 + 50 + 160, 465, 50, 810).v);
+    const QList<CadShape> plan = Shapes(module, 4);
+    ASSERT_GE(plan.size(), 3);
+    EXPECT_EQ(plan[0].v, R(x0, 100, -10, 0).v);
+    EXPECT_EQ(plan[1].v, R(x0 + 30, 40, 1130, -70).v);
+    EXPECT_EQ(plan[2].v, R(x0 + 210, 465, -330, -30).v);
+}
+
+TEST(CUmidifVapore, APlainSteamHumidifierHasNoLancesAndTheOthersAtLeastOne)
+{
+    for (const int variant : {209, 210, 558}) {
+        SCOPED_TRACE(variant);
+        SteamUnit unit(variant);
+        unit.section->lunghezzaLanciaVar210 = 700;
+        unit.section->lunghezzaLancia = 900;
+        infoPannelliSezione module;
+        unit.section->BuildProductionParts(module);
+        int marks = 0;
+        for (const infoOggettiCad& o : module.cadObjects)
+            marks += o.kind == 3 ? 1 : 0;
+        EXPECT_EQ(marks, variant == 209 ? 0 : 1);
+        // first in the unit: no coil before it
+        const double lance = variant == 210 ? 700 : 900;
+        EXPECT_EQ(Shapes(module, 4)[1].v, R(50 + 20 + 30, 40, lance - 70, -70).v);
+    }
+    SteamUnit farSide(210);
+    farSide.offer.m_nInspectionSide = 0;
+    farSide.section->lunghezzaLanciaVar210 = 700;
+    infoPannelliSezione module;
+    farSide.section->BuildProductionParts(module);
+    const double height = farSide.section->GetHeight();
+    EXPECT_EQ(Shapes(module, 4)[0].v, R(70, 100, height, height + 10).v);
+    EXPECT_EQ(Shapes(module, 4)[1].v, R(100, 40, height - 770, height + 70).v);
+}
+
+// --- Catalogue ------------------------------------------------------------------------------------------
+
+// The sample catalogue with its pressure drops in the application's cache.
+class SteamCatalogueTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(catalogue.ready());
+        ASSERT_TRUE(theApp.m_pRsPressureDrops.Open(
+            appSessions().m_dbMacchine, QStringLiteral("SELECT * FROM \"PERDITE DI CARICO\" ORDER BY IDSEZIONE")));
+        theApp.m_pRsPressureDrops.Bind(theApp.m_accPressureDrops);
+    }
+    void TearDown() override { theApp.m_pRsPressureDrops.Close(); }
+
+    SampleCatalogue catalogue;
+};
+
+// Table 1001 of the sample catalogue: 17.2 Pa at 2.3 m/s, 23.0 Pa at 2.7 m/s.
+TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
+{
+    SteamUnit unit(209);
+    unit.config[17].IDPERDITE = -10;
+    CUmidifVapore& section = *unit.section;
+    section.m_nStoredPressureDrop = 7;
+    unit.offer.m_dFaceVelocity = 2.3;
+    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 17.2, 1e-9);
+    unit.offer.m_dFaceVelocity = 2.5;
+    EXPECT_NEAR(section.GetPressureDrop(), 7.0 + (17.2 + 23.0) / 2, 1e-9);
+    section.SetAccessoryValue(kVariantKind, 606);
+    EXPECT_EQ(section.GetPressureDrop(), -1.0);
+}
+
+TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
+{
+    struct Case
+    {
+        int producer;
+        int lanceLimit;      // lungMaxLancia
+        qint16 producerFlag;
+        int length;          // -1: no lance
+        int error;
+    };
+    const Case cases[] = {
+        {5, 800, 0, 850, 10520},   // the 54 mm AISI 316 lance is made from 850 mm
+        {5, 2000, 1, 1500, 0},
+        {4, 800, 1, 500, 0},       // 35 mm AISI 316: no such rule
+        {1, 1499, 1, 1000, 0},
+        {1, 349, 1, -1, 30170},    // shorter than every lance
+        {99, 2000, 1, -1, 30170},  // no such producer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.producer << " " << c.lanceLimit);
+        SteamUnit unit(306);
+        unit.offer.m_nProducerFlag = c.producerFlag;
+        CUmidifVapore& section = *unit.section;
+        section.IdProduttore = c.producer;
+        section.lungMaxLancia = c.lanceLimit;
+        EXPECT_EQ(section.SelectProducerAndLance(), c.length > 0);
+        EXPECT_EQ(section.GetCalcError(), c.error);
+        EXPECT_EQ(section.m_bLoaded, c.length > 0);
+        if (c.length > 0)
+            EXPECT_EQ(section.lunghezzaLancia, c.length);
+    }
+    // the producer's row reaches the section
+    SteamUnit unit(306);
+    CUmidifVapore& section = *unit.section;
+    section.IdProduttore = 5;
+    section.lungMaxLancia = 2000;
+    ASSERT_TRUE(section.SelectProducerAndLance());
+    EXPECT_EQ(section.numLanceProd, 3);
+    EXPECT_EQ(section.diametroLancia, 3);
+    EXPECT_EQ(section.materialeLancia, 2);
+    EXPECT_EQ(section.modelloProduttore, 65);
+    EXPECT_EQ(section.valoreProduttore, 65.0);
+    EXPECT_EQ(section.quoteProduttore, (std::array<double, 3>{690, 890, 420}));
+}
+
+// Heads of the sample catalogue: 3.5 kg/h for units up to 1200 mm, none above 2100 mm.
+TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
+{
+    struct Case
+    {
+        double unitHeight;
+        double portata;
+        AtomisingHeadsResult result;
+        int heads;
+        bool flag;
+        int error;
+    };
+    const Case cases[] = {
+        {1100, 40.0, AtomisingHeadsResult::Designed, 12, false, 0},   // 40 / 3.5 = 11.4
+        {1200, 35.0, AtomisingHeadsResult::Designed, 10, false, 0},
+        {2500, 40.0, AtomisingHeadsResult::NoHeadForHeight, 0, true, 30170},
+        {1100, 501.0, AtomisingHeadsResult::FlowAboveLimit, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unitHeight << " " << c.portata);
+        NoticeCounter notices;
+        SteamUnit unit(558);
+        unit.offer.m_dUnitHeight = c.unitHeight;
+        CUmidifVapore& section = *unit.section;
+        section.portata = c.portata;
+        EXPECT_EQ(section.SelectAtomisingHeads(), c.result);
+        EXPECT_EQ(section.design.nTeste, c.heads);
+        EXPECT_EQ(section.GetStatusFlag() != 0, c.flag);
+        EXPECT_EQ(section.GetCalcError(), c.error);
+        EXPECT_EQ(notices.count, 1);
+        EXPECT_EQ(section.IsComplete(), c.result == AtomisingHeadsResult::Designed);
+    }
+    // a later design clears the error of a missing head
+    SteamUnit unit(558);
+    unit.offer.m_dUnitHeight = 2500;
+    unit.section->portata = 40.0;
+    unit.section->SelectAtomisingHeads();
+    unit.offer.m_dUnitHeight = 900;
+    EXPECT_EQ(unit.section->SelectAtomisingHeads(), AtomisingHeadsResult::Designed);
+    EXPECT_EQ(unit.section->GetCalcError(), 0);
+    EXPECT_EQ(unit.section->design.portataTesta, 3.0);
+}
+
+// The reference design of a 1500 x 1200 mm unit with 50 mm panels, 10000 m3/h, a 1500 mm
+// section, one circuit of 4 kg/h nozzles, humidified by 3 g/kg from 25 °C, 30 % to 17.55 °C,
+// 71.2 % (worked independently in the design's own tests).
+TEST(CUmidifVapore, TheHighPressureDesignTakesTheSectionAndTheUnitPart)
+{
+    SteamUnit unit(606, 1500);
+    unit.FollowedBySection();
+    CUmidifVapore& section = *unit.section;
+    ASSERT_EQ(section.GetLength(), 1500.0);
+    section.duty.tempin = 25;
+    section.duty.umrel = 30;
+    section.duty.tempout = 17.55;
+    section.duty.umrelout = 71.2;
+    section.duty.deltax = 3;
+    section.ncircuiti = 1;
+    section.DesignHighPressureAtomiser();
+    ASSERT_TRUE(section.design.progettoValido);
+    EXPECT_NEAR(section.design.risultati[AtomiserDesign::kSprayEfficiency], 0.8525, 1e-9);
+    EXPECT_NEAR(section.design.risultati[AtomiserDesign::kFlowAt75Bar], 45.54432691659538, 1e-9);
+    EXPECT_EQ(section.design.risultati[AtomiserDesign::kNozzleCount], 11);
+    EXPECT_EQ(section.design.risultati[AtomiserDesign::kPumpCapacity], 60);
+    EXPECT_EQ(section.sovrCurve, 24.0) << "the overlap of the last pass is kept";
+    EXPECT_TRUE(section.IsComplete());
+
+    unit.config[17].LEN = 600;
+    section.DesignHighPressureAtomiser();
+    EXPECT_FALSE(section.design.progettoValido) << "a section shorter than 700 mm";
+    EXPECT_FALSE(section.IsComplete());
+}
+
+// --- Texts --------------------------------------------------------------------------------------------
+
+class SteamTextsTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem()); }
+
+    static QString Code(CUmidifVapore& section, int code)
+    {
+        QString text;
+        const QString cell = QStringLiteral("/v%1").arg(code);
+        section.GetTechnicalDescription(0, cell, text);
+        return text;
+    }
+
+    SampleLanguages languages{QStringLiteral("Italiano"), QStringLiteral("English")};
+};
+
+TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
+{
+    struct Case
+    {
+        int variant;
+        const char* text;
+    };
+    const Case cases[] = {
+        {209, "Steam distribution lances, size 1, lances of stainless steel, manifold of aluminium"},
+        {210, "Resistance steam generator of 45.50 kg/h, steam pipes of aluminium, distributor size 1"},
+        {306, "Producer's humidifier model 65, cabinet for indoor installation, proportional control with "
+              "high-limit probe, pipes of aluminium, steam output 65.25 kg/h, distributor size 1"},
+        {558, "Compressed-air atomising heads, size 1, nozzles of stainless steel, manifolds of aluminium"},
+        {606, "High-pressure nozzle racks, size 1, nozzles of stainless steel, racks of aluminium, duct humidity "
+              "probe, without installation kit"},
+        {-1, "Humidifier section, casing of aluminium"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        SteamUnit unit(c.variant);
+        unit.offer.m_nScrews = 2;
+        CUmidifVapore& section = *unit.section;
+        section.vaporeOrario = 45.5;
+        section.modelloProduttore = 65;
+        section.tipoControllo = 2;
+        section.valoreProduttore = 65.25;
+        section.tipoSonda = 1;
+        section.tipokit = 0;
+        EXPECT_EQ(Code(section, 1), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(SteamTextsTest, EveryTechnicalCode)
+{
+    SteamUnit unit(606);
+    CUmidifVapore& section = *unit.section;
+    unit.offer.m_nScrews = 3;
+    unit.offer.m_nUnitCount = 2;
+    section.design.risultati[AtomiserDesign::kSprayEfficiency] = 0.8534;
+    section.design.risultati[AtomiserDesign::kFlowAt75Bar] = 45.5443;
+    section.design.risultati[AtomiserDesign::kNozzleCount] = 11;
+    section.design.risultati[AtomiserDesign::kPumpCapacity] = 60;
+    section.design.risultati[AtomiserDesign::kPumpDescription] = 0.4;
+    section.design.nTeste = 12;
+    section.design.portataTesta = 3.5;
+    section.design.nModuli230 = 2;
+    section.design.nModuli60 = 1;
+    section.ncircuiti = 3;
+    section.matpompa = 1;
+    section.modelloAtomizzatore = QStringLiteral("HP-60 (sample)");
+    const struct { int code; const char* text; } cases[] = {
+        {2, "Humidifier section, casing of stainless steel"},
+        {21, "42.00"}, {22, "520"}, {23, "12"}, {24, "3.50"},
+        {100, "60"}, {101, "85.3"}, {102, "45.5"}, {103, "3 nozzle circuits"}, {104, "11"},
+        {105, "nozzles of 4.0 kg/h"}, {106, "0.4"}, {107, "stainless steel pump head"},
+        {108, "230V/1f/50Hz"}, {109, "with pulsation damper"},
+        {110, "Control by Room humidity probe, With installation kit"},
+        {401, "(n° 2)"}, {404, "(n° 2)"},
+        {402, " "}, {403, " "},  // without the price-detail flag
+        {405, "HP-60 (sample)"}, {550, "Room humidity probe"}, {560, "With installation kit"},
+        {3, " "}, {999, " "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Code(section, c.code), QString::fromUtf8(c.text)) << c.code;
+
+    section.SetAccessoryValue(kVariantKind, 558);
+    EXPECT_EQ(Code(section, 110), u" ") << "only the high-pressure atomiser";
+    EXPECT_EQ(Code(section, 405), u"Standard model");
+}
+
+TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
+{
+    SteamUnit unit(209);
+    CUmidifVapore& section = *unit.section;
+    unit.offer.m_bPriceDetail = true;
+    EXPECT_EQ(Code(section, 402), u"Price");
+    EXPECT_EQ(Code(section, 403), u"€ .00") << "no extra amounts: the formatted zero, without its leading 0";
+    unit.offer.m_dDiscount = 10.0;
+    section.prezziExtra = {Currency(100, 0), Currency(50, 5000)};
+    EXPECT_EQ(Code(section, 402), u"List price");
+    EXPECT_EQ(Code(section, 403), u"€ 135.45") << "150.50 less 10 %";
+}
+
+TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
+{
+    const struct { int variant; int material; const char* first; const char* second; } cases[] = {
+        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Material: galvanised steel"},
+        {210, 215, "Steam humidifier with its own resistance steam generator", "Material: aluminium"},
+        {306, 216, "Producer's steam humidifier with distribution lances", "Material: stainless steel"},
+        {558, 217, "Compressed-air atomising humidifier", "Material: polypropylene"},
+        {606, -1, "High-pressure water atomising humidifier", "Material: "},
+    };
+    for (const auto& c : cases) {
+        SteamUnit unit(c.variant);
+        if (c.material != -1)
+            unit.section->SetAccessoryValue(CUmidifVapore::kMaterialKind, c.material);
+        QStringList texts;
+        unit.section->GetExtraDescription(texts);
+        EXPECT_EQ(texts, (QStringList{QString::fromUtf8(c.first), QString::fromUtf8(c.second)})) << c.variant;
+    }
+    SteamUnit none(-1);
+    QStringList texts;
+    none.section->GetExtraDescription(texts);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Material: ")}) << "no variant line";
+}
+
+TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)
+{
+    const struct { int variant; int control; const char* text; } cases[] = {
+        {306, 0, "316=65;183=on/off control;181=Producer's steam humidifier, model rated"},
+        {306, 1, "316=65;183=proportional control;181=Producer's steam humidifier, model rated"},
+        {306, 2, "316=65;183=proportional control with high-limit probe;181=Producer's steam humidifier, model rated"},
+        {209, 1, "316=;183=;181="},
+        {210, 1, "316=45.5;183=;181=Steam output of the resistance generator:"},
+        {606, 1, "316=45.5;183=;181="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variant << " " << c.control);
+        SteamUnit unit(c.variant);
+        CUmidifVapore& section = *unit.section;
+        section.modelloProduttore = 65;
+        section.tipoControllo = c.control;
+        section.vaporeOrario = 45.5;
+        auto document = platform::word::WordDocument::createBlank();
+        document.appendParagraph(QStringLiteral("316=[316];183=[183];181=[181]"));
+        ASSERT_TRUE(section.AddWordSpecification(&document));
+        EXPECT_EQ(document.plainText().trimmed(), QString::fromUtf8(c.text));
+    }
+}
+
+// The shipped layout of the compressed-air atomiser filled from a design: labels, the accessory
+// choice and the design's values, the price row gone without the price detail.
+TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
+{
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    SteamUnit unit(558);
+    CUmidifVapore& section = *unit.section;
+    section.design.nTeste = 12;
+    section.design.portataTesta = 3.5;
+    section.design.nModuli60 = 1;
+    ASSERT_TRUE(section.LoadGridTemplate());
+    theApp.m_strReportPath = previousPath;
+    section.ApplyGridCellCodes(nullptr);
+    const CCoreGrid& grid = section.m_gridDataSheet;
+    QStringList rows;
+    for (int row = 2; row <= int(grid.GetRowCount()); ++row)
+        rows.append(grid.GetValueRowCol(row, 1) + QStringLiteral(" = ") + grid.GetValueRowCol(row, 2));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Water atomised, kg/h = 42.00"))) << qPrintable(rows.join(u'\n'));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Atomising units, kg/h = 60")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Atomising heads = 12")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Capacity of one head, kg/h = 3.50")));
+}
+
+} // namespace

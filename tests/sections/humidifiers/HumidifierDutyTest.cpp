@@ -1,0 +1,151 @@
+#include "air/CGas.h"
+#include "sections/humidifiers/HumidifierDuty.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double P = kHumidifierPressureBar;
+
+HumidifierDuty Inlet(double t, double rh)
+{
+    HumidifierDuty duty;
+    duty.tempin = t;
+    duty.umrel = rh;
+    return duty;
+}
+
+bool HasAtMostTwoDecimals(double x)
+{
+    return std::fabs(x * 100 - std::round(x * 100)) < 1e-6;
+}
+
+TEST(ComputeHumidifier, ZeroInletGivesZeroOutletInEveryMode)
+{
+    for (bool enabled : {true, false}) {
+        for (bool givenQuantity : {true, false}) {
+            HumidifierDuty duty = Inlet(0, 0);
+            duty.abilitato = enabled;
+            duty.tempout = 14;
+            duty.umrelout = 90;
+            EXPECT_TRUE(ComputeHumidifier(duty, givenQuantity));
+            EXPECT_EQ(duty.tempout, 0.0);
+            EXPECT_EQ(duty.umrelout, 0.0);
+        }
+    }
+}
+
+TEST(ComputeHumidifier, DisabledChangesNothing)
+{
+    HumidifierDuty duty = Inlet(25, 30);
+    duty.abilitato = false;
+    duty.tempout = 14;
+    duty.umrelout = 90;
+    EXPECT_TRUE(ComputeHumidifier(duty, false));
+    EXPECT_EQ(duty.tempout, 14.0);
+    EXPECT_EQ(duty.umrelout, 90.0);
+}
+
+TEST(ComputeHumidifier, EfficiencyModeNeedsAnInletAboveMinus10)
+{
+    for (double t : {-10.0, -15.0}) {
+        HumidifierDuty duty = Inlet(t, 50);
+        duty.tempout = 3;
+        EXPECT_FALSE(ComputeHumidifier(duty, false)) << t;
+        EXPECT_EQ(duty.tempout, 3.0);
+    }
+    // the given-quantity mode does not check the inlet temperature
+    HumidifierDuty duty = Inlet(-15, 50);
+    duty.deltax = 0.1;
+    EXPECT_TRUE(ComputeHumidifier(duty, true));
+}
+
+// With the start values (70 %, no loss) air at 25 °C, 30 % cools along its enthalpy and gains
+// humidity; the outlet has two decimals.
+TEST(ComputeHumidifier, EfficiencyModeFollowsTheInletEnthalpy)
+{
+    const CGas gas;
+    HumidifierDuty duty = Inlet(25, 30);
+    ASSERT_TRUE(ComputeHumidifier(duty, false));
+    EXPECT_LT(duty.tempout, 25.0);
+    EXPECT_GT(duty.umrelout, 30.0);
+    EXPECT_TRUE(HasAtMostTwoDecimals(duty.tempout)) << duty.tempout;
+    EXPECT_TRUE(HasAtMostTwoDecimals(duty.umrelout)) << duty.umrelout;
+    const double h1 = gas.GetEnthalpyFromRH(25, 30, P);
+    EXPECT_NEAR(gas.GetEnthalpyFromRH(duty.tempout, duty.umrelout, P), h1, 80);
+    // reference: the same rules worked independently
+    EXPECT_DOUBLE_EQ(duty.tempout, 17.55);
+    EXPECT_DOUBLE_EQ(duty.umrelout, 71.29);
+
+    // 70 % of the 4.30 g/kg that separate the inlet from adiabatic saturation (14.3 °C)
+    const double x1 = gas.GetHumidityRatio(25, 30, P);
+    const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
+    EXPECT_NEAR(added, 0.7 * 4.30, 0.01);
+}
+
+TEST(ComputeHumidifier, EfficiencyAndLossScaleTheAddedWater)
+{
+    const CGas gas;
+    const double x1 = gas.GetHumidityRatio(30, 40, P);
+    struct Case { double rendimento; double fattsic; };
+    const Case cases[] = {{90, 0}, {90, 10}, {60, 0}, {85, 50}};
+    double reference = 0;
+    for (const Case& c : cases) {
+        HumidifierDuty duty = Inlet(30, 40);
+        duty.rendimento = c.rendimento;
+        duty.fattsic = c.fattsic;
+        ASSERT_TRUE(ComputeHumidifier(duty, false));
+        // the water added per unit of effective efficiency is the distance to saturation
+        const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
+        const double perPercent = added / (c.rendimento * (1 - c.fattsic / 100));
+        if (reference == 0)
+            reference = perPercent;
+        EXPECT_NEAR(perPercent, reference, reference * 0.01) << c.rendimento << " " << c.fattsic;
+    }
+}
+
+TEST(ComputeHumidifier, ZeroEfficiencyLeavesTheInletState)
+{
+    HumidifierDuty duty = Inlet(25, 30);
+    duty.rendimento = 0;
+    ASSERT_TRUE(ComputeHumidifier(duty, false));
+    // within the bisection's 50 J/kg
+    EXPECT_NEAR(duty.tempout, 25.0, 0.05);
+    EXPECT_NEAR(duty.umrelout, 30.0, 0.2);
+}
+
+TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
+{
+    const CGas gas;
+    const double x1 = gas.GetHumidityRatio(25, 30, P);
+    struct Case { double deltax; double fattsic; };
+    for (const Case& c : {Case{3, 0}, Case{4, 25}, Case{1.5, 0}}) {
+        HumidifierDuty duty = Inlet(25, 30);
+        duty.deltax = c.deltax;
+        duty.fattsic = c.fattsic;
+        ASSERT_TRUE(ComputeHumidifier(duty, true)) << c.deltax;
+        const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
+        EXPECT_NEAR(added, c.deltax * (1 - c.fattsic / 100), 0.01) << c.deltax;
+    }
+    HumidifierDuty duty = Inlet(25, 30);
+    duty.deltax = 3;
+    ASSERT_TRUE(ComputeHumidifier(duty, true));
+    EXPECT_DOUBLE_EQ(duty.tempout, 17.55);
+    EXPECT_DOUBLE_EQ(duty.umrelout, 71.2);
+}
+
+// More water than the air can hold: the outlet would pass saturation, the call fails and the
+// previous outlet stays.
+TEST(ComputeHumidifier, BeyondSaturationFailsAndKeepsTheOutlet)
+{
+    HumidifierDuty duty = Inlet(25, 30);
+    duty.tempout = 18;
+    duty.umrelout = 70;
+    EXPECT_FALSE(ComputeHumidifier(duty, true));    // deltax 5 g/kg
+    EXPECT_EQ(duty.tempout, 18.0);
+    EXPECT_EQ(duty.umrelout, 70.0);
+}
+
+} // namespace

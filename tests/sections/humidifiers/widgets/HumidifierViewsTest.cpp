@@ -1,0 +1,384 @@
+#include "offer/CZEFDoc.h"
+#include "app/InterfaceText.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/widgets/CUmidifVaporeView.h"
+#include "sections/humidifiers/widgets/CUmidificatoriView.h"
+#include "sections/humidifiers/SampleHumidifierTest.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "support/GridChoice.h"
+#include "support/ReviewImages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using V = CUmidifVaporeView;
+constexpr int kVariantKind = CUmidificatore::kVariantKind;
+
+// The control groups that the steam variant shows or hides.
+const QList<int> kSteamFlow = {V::IDC_STEAM_FLOW_CAPTION, V::IDC_STEAM_FLOW, V::IDC_STEAM_FLOW_UNIT};
+const QList<int> kButtons = {V::IDC_STEAM_CALCULATE, V::IDC_RECALCULATE};
+const QList<int> kStates = {V::IDC_TEMP_IN,          V::IDC_HUMIDITY_IN,      V::IDC_TEMP_OUT,
+                            V::IDC_HUMIDITY_OUT,     V::IDC_TEMP_IN_UNIT,     V::IDC_HUMIDITY_IN_UNIT,
+                            V::IDC_TEMP_OUT_UNIT,    V::IDC_HUMIDITY_OUT_UNIT, V::IDC_INLET_CAPTION,
+                            V::IDC_OUTLET_CAPTION};
+const QList<int> kProducer = {V::IDC_PRODUCER, V::IDC_CONTROL_TYPE, V::IDC_PRODUCER_CAPTION,
+                              V::IDC_CONTROL_TYPE_CAPTION};
+const QList<int> kDx = {V::IDC_DX_CAPTION, V::IDC_DX};
+
+// Moist air at 1.013 bar, by hand: Magnus saturation pressure (kPa) and the enthalpy of the
+// ASHRAE handbook, kJ per kg of dry air.
+double EnthalpyKjPerKg(double celsius, double relativeHumidityPercent)
+{
+    const double saturation = 0.61094 * std::exp(17.625 * celsius / (celsius + 243.04));
+    const double vapour = relativeHumidityPercent / 100.0 * saturation;
+    const double ratio = 0.621945 * vapour / (101.3 - vapour);
+    return 1.006 * celsius + ratio * (2501.0 + 1.86 * celsius);
+}
+
+class HumidifierViewsTest : public SampleHumidifierTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleHumidifierTest::SetUp();
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
+    }
+    void TearDown() override
+    {
+        SetSectionChangedHandler(previousHandler);
+        SampleHumidifierTest::TearDown();
+    }
+
+    template <class View>
+    std::unique_ptr<View> Open(CBaseSect& section)
+    {
+        auto view = std::make_unique<View>(nullptr);
+        view->m_pSect = &section;
+        view->m_nTypeCode = section.GetTypeCode();
+        view->OnInitialUpdate();
+        return view;
+    }
+
+    // A steam humidifier at 20 °C and 30 % in and its view.
+    CUmidifVapore& Steam()
+    {
+        auto& steam = AddHumidifier<CUmidifVapore>(17);
+        steam.duty.tempin = 20.0;
+        steam.duty.umrel = 30.0;
+        // what loading the model gives the 1000 mm unit: lances up to 950 mm fit across it
+        steam.lungMaxLancia = 950;
+        return steam;
+    }
+
+    static void Choose(CBaseGrid& view, int kind, int value) { ASSERT_TRUE(ChooseInGrid(view.Grid(), kind, value)); }
+    static bool Shown(const CBaseGrid& view, int id) { return !view.Control(id)->isHidden(); }
+    static void ExpectShown(const CBaseGrid& view, const QList<int>& ids, bool shown, const char* group)
+    {
+        for (int id : ids)
+            EXPECT_EQ(Shown(view, id), shown) << group << " " << id;
+    }
+    static QString Text(const CBaseGrid& view, int id) { return qobject_cast<QLineEdit*>(view.Control(id))->text(); }
+
+    int sectionChanges = 0;
+    SectionChangedHandler previousHandler;
+};
+
+TEST_F(HumidifierViewsTest, TheSteamVariantShowsItsControls)
+{
+    const struct
+    {
+        int from;
+        int to;
+        bool steamFlow, buttons, states, producer, dx;
+    } cases[] = {
+        {606, 209, false, false, false, false, false},
+        // after 209 the atomisers and the steam variants bring the inlet and outlet back
+        {209, 558, false, true, true, false, false},
+        {209, 606, false, true, true, false, false},
+        {209, 306, true, true, true, true, false},
+        {209, 210, true, true, true, false, true},
+        {306, 210, true, true, true, false, true},
+        {210, 306, true, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        ASSERT_EQ(view->Grid().Rows().FindKindRow(kVariantKind), 1);
+        Choose(*view, kVariantKind, c.from);
+        Choose(*view, kVariantKind, c.to);
+        EXPECT_EQ(steam.Variant(), c.to);
+        ExpectShown(*view, kSteamFlow, c.steamFlow, "steam flow");
+        ExpectShown(*view, kButtons, c.buttons, "buttons");
+        ExpectShown(*view, kStates, c.states, "states");
+        ExpectShown(*view, kProducer, c.producer, "producer");
+        ExpectShown(*view, kDx, c.dx, "dx");
+        EXPECT_EQ(steam.tipoUmidif, c.to == 306 ? 2 : c.to == 210 ? 1 : c.from == 306 ? 2 : c.from == 210 ? 1 : 0);
+    }
+}
+
+TEST_F(HumidifierViewsTest, ShowingANewViewAppliesTheStoredVariantsLayout)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    // a stored section: its values come after its view, as the unit loads
+    steam.SetAccessoryValue(kVariantKind, 210);
+    view->OnUpdate(nullptr, CBaseGrid::HintLoadValues, nullptr);
+    ExpectShown(*view, kDx, false, "dialog start");
+    view->OnPaneViewShown(0);
+    ExpectShown(*view, kDx, true, "dx");
+    ExpectShown(*view, kSteamFlow, true, "steam flow");
+    EXPECT_EQ(steam.tipoUmidif, 1);
+}
+
+TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
+{
+    offer.m_nAirFlow = 0;
+    for (const int variant : {306, 210}) {
+        SCOPED_TRACE(variant);
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        steam.duty.tempout = 11.0;
+        steam.duty.umrelout = 12.0;
+        auto view = Open<CUmidifVaporeView>(steam);
+        Choose(*view, kVariantKind, variant);
+        for (const auto& group : {kSteamFlow, kProducer, kDx, QList<int>{V::IDC_RECALCULATE}})
+            ExpectShown(*view, group, false, "dialog start");
+        ExpectShown(*view, kStates, true, "states");
+        EXPECT_EQ(steam.duty.tempout, 11.0);
+        EXPECT_EQ(steam.duty.umrelout, 12.0);
+        EXPECT_EQ(steam.tipoUmidif, 0);
+    }
+}
+
+TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletOnTheInletsEnthalpy)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 210);
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("30"));
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QStringLiteral("12.5"));
+    const int before = sectionChanges;
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+
+    EXPECT_EQ(steam.duty.tempin, 30.0);
+    EXPECT_EQ(steam.portataVapore, 12.5);
+    EXPECT_EQ(steam.vaporeOrario, 12.5) << "the texts print the flow the form took";
+    EXPECT_GT(sectionChanges, before);
+    // an adiabatic humidification: wetter and cooler on the same enthalpy
+    EXPECT_LT(steam.duty.tempout, 30.0);
+    EXPECT_GT(steam.duty.umrelout, 30.0);
+    EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.tempout, steam.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
+    EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QString::number(steam.duty.tempout, 'g', 15));
+    EXPECT_TRUE(steam.design.progettoValido);
+}
+
+TEST_F(HumidifierViewsTest, AProducersHumidifierChosenInTheListIsCompleteAfterCalcola)
+{
+    offer.m_nProducerFlag = 1;
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 306);
+    auto* producers = qobject_cast<QComboBox*>(view->Control(V::IDC_PRODUCER));
+    ASSERT_GE(producers->count(), 2);
+    producers->setCurrentIndex(1);
+    view->OnProducerChosen();
+    EXPECT_EQ(steam.IdProduttore, 2);
+    EXPECT_EQ(steam.indiceProduttore, 1);
+    EXPECT_EQ(steam.valoreProduttore, 10.0);
+    EXPECT_GT(steam.lunghezzaLancia, 0);
+
+    auto* control = qobject_cast<QComboBox*>(view->Control(V::IDC_CONTROL_TYPE));
+    control->setCurrentIndex(2);
+    view->OnControlTypeChosen();
+    EXPECT_EQ(steam.tipoControllo, 2);
+
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+    EXPECT_TRUE(steam.design.progettoValido);
+    EXPECT_TRUE(steam.IsComplete());
+    EXPECT_EQ(steam.GetCalcError(), 0);
+
+    // a new view of the stored section shows the producer and the control chosen
+    auto again = Open<CUmidifVaporeView>(steam);
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Control(V::IDC_PRODUCER))->currentIndex(), 1);
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Control(V::IDC_CONTROL_TYPE))->currentIndex(), 2);
+}
+
+TEST_F(HumidifierViewsTest, WritingTheControlsKeepsTheTypedStates)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("42.5"));
+    view->OnUpdate(nullptr, CZEFDoc::HintWriteControls, nullptr);
+    EXPECT_EQ(steam.duty.umrel, 42.5);
+}
+
+TEST_F(HumidifierViewsTest, TheUnitRowWithoutTheProducerShowsItsErrorOnRecompute)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 306);
+    for (const int flag : {0, 1}) {
+        offer.m_nProducerFlag = qint16(flag);
+        view->OnUpdate(nullptr, CZEFDoc::HintRecompute, nullptr);
+        EXPECT_EQ(steam.GetCalcError(), flag == 0 ? CUmidifVapore::kProducerNotSuppliedError : 0);
+        if (flag == 0) {
+            EXPECT_EQ(view->m_title.text(), InterfaceText(CUmidifVapore::kProducerNotSuppliedError));
+        }
+    }
+}
+
+TEST_F(HumidifierViewsTest, AtomiserDesignsKeepTheirOwnResult)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+
+    // a high-pressure design without circuits fails: the section stays incomplete
+    steam.ncircuiti = 0;
+    Choose(*view, kVariantKind, 606);
+    EXPECT_FALSE(steam.design.progettoValido);
+    EXPECT_FALSE(steam.IsComplete());
+
+    // no atomising head serves a unit this high: the title shows the catalogue error
+    offer.m_dUnitHeight = 99999.0;
+    Choose(*view, kVariantKind, 558);
+    EXPECT_FALSE(steam.design.progettoValido);
+    EXPECT_EQ(steam.GetCalcError(), CUmidifVapore::kCatalogueError);
+    EXPECT_EQ(view->m_title.text(), InterfaceText(CUmidifVapore::kCatalogueError));
+}
+
+TEST_F(HumidifierViewsTest, AFailedGivenQuantityIsShownAndRunsNoDesign)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 606);
+    // 5 g/kg more than air at 30 °C and 95 % can take
+    steam.duty.tempin = 30.0;
+    steam.duty.umrel = 95.0;
+    steam.duty.deltax = 5.0;
+    steam.duty.tempout = 21.0;
+    steam.design.progettoValido = true;
+    steam.design.risultati.fill(3.0);
+    capture.clear();
+    view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(30140)});
+    EXPECT_TRUE(steam.design.progettoValido);
+    EXPECT_EQ(steam.design.risultati[0], 3.0);
+    EXPECT_EQ(steam.duty.tempout, 21.0);
+}
+
+TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
+{
+    auto& pack = AddHumidifier<CUmidifPacco>(18);
+    pack.duty.tempin = 30.0;
+    pack.duty.umrel = 30.0;
+    auto view = Open<CUmidifVaporeView>(pack);
+    ExpectShown(*view, kStates, true, "states");
+    view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+    EXPECT_LT(pack.duty.tempout, 30.0);
+    EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
+    EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.umrelout, 'g', 15));
+}
+
+TEST_F(HumidifierViewsTest, AnElectricHeaterAfterTheSteamTakesOtherDistributors)
+{
+    const struct
+    {
+        int nextType;
+        int material;
+        int expected;
+    } cases[] = {{5, 217, 214}, {5, 216, 216}, {26, 217, 217}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nextType << " " << c.material);
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        offer.CreateSection(c.nextType, -1)->m_bLoaded = true;
+        offer.RenumberSections(false);
+        auto view = Open<CUmidifVaporeView>(steam);
+        Choose(*view, CUmidifVapore::kMaterialKind, c.material);
+        view->OnUpdate(nullptr, CZEFDoc::HintSectionAdded, nullptr);
+        EXPECT_EQ(steam.GetAccessoryValue(CUmidifVapore::kMaterialKind), c.expected);
+    }
+}
+
+TEST_F(HumidifierViewsTest, TheNozzleTypeThatNeedsThePumpChoosesIt)
+{
+    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+    auto view = Open<CUmidificatoriView>(nozzles);
+    Choose(*view, CUmidifUgelli::kPumpKind, 194);
+    Choose(*view, CUmidifUgelli::kNozzleTypeKind, 614);
+    EXPECT_EQ(nozzles.GetAccessoryValue(CUmidifUgelli::kPumpKind), 194);
+    const int before = sectionChanges;
+    Choose(*view, CUmidifUgelli::kNozzleTypeKind, 546);
+    EXPECT_EQ(nozzles.GetAccessoryValue(CUmidifUgelli::kPumpKind), CUmidifUgelli::kWithPump);
+    EXPECT_GT(sectionChanges, before);
+}
+
+TEST_F(HumidifierViewsTest, ThePacksSeparatorFollowsTheFaceVelocityOnRecompute)
+{
+    auto& pack = AddHumidifier<CUmidifPacco>(18);
+    auto view = Open<CUmidificatoriView>(pack);
+    for (const auto& [velocity, size] : {std::pair{2.3, 624}, std::pair{2.6, 556}}) {
+        offer.m_dFaceVelocity = velocity;
+        view->OnUpdate(nullptr, CZEFDoc::HintRecompute, nullptr);
+        EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), size) << velocity;
+    }
+}
+
+// The form in the interface language, laid out and shown, in the steam variants; the pictures
+// go to the review folder.
+TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* inlet;
+        const char* calculate;
+    } languages[] = {{"English", "Inlet conditions", "Calculate"}, {"Italiano", "Condizioni di ingresso", "Calcola"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        theApp.ExitInstance();
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QLatin1String(l.language));
+        ASSERT_TRUE(theApp.InitInstance());
+        offer.ClearSections();
+        offer.m_nProducerFlag = 1;
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        view->show();
+        EXPECT_EQ(qobject_cast<QLabel*>(view->Control(V::IDC_INLET_CAPTION))->text(), QString::fromUtf8(l.inlet));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->text(),
+                  QString::fromUtf8(l.calculate));
+        for (const int variant : {306, 210, 558, 209}) {
+            Choose(*view, kVariantKind, variant);
+            QApplication::processEvents();
+            // the controls of the variant lie inside the form
+            for (QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isHidden()) {
+                    EXPECT_TRUE(view->rect().contains(control->geometry())) << control->objectName().toStdString();
+                }
+            }
+            SaveImageForReview(view->grab().toImage(),
+                               QStringLiteral("steam-view-%1-%2").arg(variant).arg(QLatin1String(l.language)));
+        }
+    }
+    offer.ClearSections();
+    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+    auto nozzleView = Open<CUmidificatoriView>(nozzles);
+    nozzleView->show();
+    QApplication::processEvents();
+    SaveImageForReview(nozzleView->grab().toImage(), QStringLiteral("nozzle-view-Italiano"));
+}
+
+} // namespace

@@ -147,7 +147,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             }
         }
 
-        if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != kJunctionType) {
+        if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction) {
             const int x = twoDecks && i < s ? right - w : left;
             const int offset = int(section.m_dDrawingOffset);
             if (section.m_bOnTop)
@@ -184,7 +184,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
                     w -= kCandidateOverlap;
             } else {
                 w = section.DrawSection(painter, x, top, 0, bottom, true);
-                if (icons && painter && section.m_bSelectable && section.GetTypeCode() != kJunctionType)
+                if (icons && painter && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction)
                     drawIcon(section, x, w, section.m_rcSymbol.top() - 16 - int(section.m_dDrawingOffset), false);
             }
             run += w;

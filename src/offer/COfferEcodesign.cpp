@@ -18,18 +18,18 @@ constexpr int kPositionOfReferenceFilter = 99;
 
 bool IsAnyFilterCode(int code)
 {
-    return code >= 9 && code <= 14;
+    return code >= SectionType::ActivatedCarbonFilter && code <= SectionType::RollFilter;
 }
 
 // a filter that is not the panel filter (10)
 bool IsReferenceKindCode(int code)
 {
-    return IsAnyFilterCode(code) && code != 10;
+    return IsAnyFilterCode(code) && code != SectionType::PanelFilter;
 }
 
 bool IsExchangerCode(int code)
 {
-    return code == 22 || code == 23;
+    return code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
 }
 
 // The constants of one tier of the regulation.
@@ -164,7 +164,7 @@ double COffer::ComputeEcodesignValues()
         } else {
             m_dInternalDropReturn = GetReturnInternalPressureDrop() + m_dRecoveryDropReturn;
             const auto* chamber = dynamic_cast<const CCamereMiscela*>(GetSection(m_nSplitIndex));
-            if (chamber && chamber->GetTypeCode() == 8 && chamber->m_dPortata == 0.0)
+            if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber && chamber->m_dPortata == 0.0)
                 combine = true;
             returnPower = fan->GetTotalAbsorbedPower();
             if (returnPower > 0.0)

@@ -53,7 +53,7 @@ double COffer::GetPartValue(int kind, int position) const
         return upper ? other : supply;
     // before the split: a heat wheel or a split mixing chamber turns the levels round
     const int code = reference->GetTypeCode();
-    const bool turned = code == 23 || code == 8;
+    const bool turned = code == SectionType::RotaryRecovery || code == SectionType::ThreeDamperChamber;
     if (upper)
         return turned ? other : supply;
     if (!turned || m_bVertical)
@@ -165,11 +165,11 @@ double COffer::ComputePartLength(bool returnPart)
         if (section->m_bOnTop || isSplit)
             upperSum += length;
         double carried = section->m_bOnTop && !isSplit ? 0.0 : length;
-        if (code == 6 && carried > m_nMaxModuleLength)
+        if (code == SectionType::MixingChamber && carried > m_nMaxModuleLength)
             carried = section->GetFirstPartLength();
         running += TruncateToInt32(carried);
 
-        if (code == kJunctionType) {
+        if (code == SectionType::Junction) {
             if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
                 junction->m_nModuleLength = qint16(running);
                 junction->m_bSplitJunction = junctionAtSplit;
@@ -187,9 +187,9 @@ double COffer::ComputePartLength(bool returnPart)
         } else if (running >= m_nMaxModuleLength && breakIndex == -1) {
             breakIndex = i;
             const CBaseSect* before = GetPrevSection(i, 1);
-            if (isSplit && before && before->GetTypeCode() == kJunctionType)
+            if (isSplit && before && before->GetTypeCode() == SectionType::Junction)
                 junctionAtSplit = true;
-        } else if (code == 6) {
+        } else if (code == SectionType::MixingChamber) {
             const int placement = section->GetAccessoryValue(250);
             if (placement == 62 || placement == 473) {
                 carried = section->GetLength();

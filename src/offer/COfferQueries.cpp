@@ -36,9 +36,9 @@ int COffer::GetTechnicalCompartmentLength() const
         case 2: case 4: case 5: {
             const CBaseSect* previous = At(i == 0 ? count - 1 : i - 1);
             const CBaseSect* next = At(i + 1);
-            if (next && next->GetTypeCode() == kJunctionType) {
+            if (next && next->GetTypeCode() == SectionType::Junction) {
                 next = At(i + 2);
-                if (next && next->GetTypeCode() == kJunctionType)
+                if (next && next->GetTypeCode() == SectionType::Junction)
                     next = At(i - 2);
             }
             counts = IsTreatmentSection(previous) || IsTreatmentSection(next);

@@ -3,31 +3,11 @@
 
 #include "platform/values/NumberHelpers.h"
 #include "offer/OfferViews.h"
-#include "sections/humidifiers/CUmidifPacco.h"
-#include "sections/humidifiers/CUmidifUgelli.h"
-#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/base/SectionKinds.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "sections/coils/CBatteriaCondSect.h"
-#include "sections/coils/CBatteriaElettricaSect.h"
-#include "sections/coils/CBatteriaEvapSect.h"
-#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
-#include "sections/fans/CVentMandata.h"
-#include "sections/mixing/CCamereMiscela.h"
-#include "sections/other/CFiltriACella.h"
-#include "sections/other/CFiltriACellaTasca.h"
-#include "sections/other/CFiltriATasca.h"
-#include "sections/other/CFiltriAssoluti.h"
-#include "sections/other/CFiltriCarboneAttivo.h"
-#include "sections/other/CFiltriRotativi.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
-#include "sections/other/CLampada.h"
-#include "sections/other/CMultizonaSect.h"
-#include "sections/other/CPlenum.h"
-#include "sections/other/CSilenziatore.h"
-#include "sections/recovery/CRecupRotativoSect.h"
-#include "sections/recovery/CRecupStaticoSect.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,56 +23,17 @@ int TypeOf(const CBaseSect* section)
 // the heating coils of the air treatment: condenser, water and electric
 bool IsHeatingCoilCode(int code)
 {
-    return code == 2 || code == 4 || code == 5;
+    return code == SectionType::CondenserCoil || code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater;
 }
 
 bool IsSplitCandidateCode(int code)
 {
-    return code == 8 || code == 22 || code == 23;
+    return code == SectionType::ThreeDamperChamber || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
 }
 
 bool IsMixingOrRecoveryCode(int code)
 {
-    return code == 7 || code == 8 || code == 22 || code == 23;
-}
-
-std::unique_ptr<CBaseSect> MakeSection(int code)
-{
-    switch (code) {
-    case 1: return std::make_unique<CBatteriaEvapSect>();
-    case 2: return std::make_unique<CBatteriaCondSect>();
-    case 3:
-    case 4: return std::make_unique<CBatteriaSect>();
-    case 5: return std::make_unique<CBatteriaElettricaSect>();
-    case 6:
-    case 7:
-    case 8: return std::make_unique<CCamereMiscela>(code, true);
-    case 9: return std::make_unique<CFiltriCarboneAttivo>();
-    case 10: return std::make_unique<CFiltriACella>();
-    case 11: return std::make_unique<CFiltriATasca>();
-    case 12: return std::make_unique<CFiltriACellaTasca>();
-    case 13: return std::make_unique<CFiltriAssoluti>();
-    case 14: return std::make_unique<CFiltriRotativi>();
-    case 15: return std::make_unique<CMultizonaSect>();
-    case 16: {
-        auto empty = std::make_unique<CPlenum>();
-        empty->InitAsEmptySection();
-        return empty;
-    }
-    case 17: return std::make_unique<CUmidifVapore>();
-    case 18: return std::make_unique<CUmidifPacco>();
-    case 19: return std::make_unique<CUmidifUgelli>();
-    case 20: return std::make_unique<CSilenziatore>();
-    case 21: return std::make_unique<CVentMandata>();
-    case 22: return std::make_unique<CRecupStaticoSect>();
-    case 23: return std::make_unique<CRecupRotativoSect>();
-    case 24: return std::make_unique<CPlenum>();
-    case 25: return std::make_unique<CGiunzioneSect>();
-    case 26: return std::make_unique<CIspezione>();
-    case 29: return std::make_unique<CBatteriaRecuperoSect>();
-    case 32: return std::make_unique<CLampada>();
-    default: return nullptr; // the damper parts 27, 28 and 30, and unknown codes
-    }
+    return code == SectionType::TwoDamperChamber || code == SectionType::ThreeDamperChamber || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
 }
 
 void UpdatePair(qint16& first, qint16& last, int index)
@@ -114,14 +55,14 @@ CBaseSect* COffer::CreateSection(int code, int index)
     const int at = index == -1 ? count : index;
 
     qint16 splitCopy = -1;
-    if (code == 8) {
+    if (code == SectionType::ThreeDamperChamber) {
         splitCopy = -2;
         if (m_nSplitIndex == -1) {
             m_nSplitIndex = at;
             m_bSplitSetByFactory = true;
             splitCopy = qint16(at);
         }
-    } else if (code == 22 || code == 23) {
+    } else if (code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery) {
         if (m_nSplitIndex == -1) {
             m_nSplitIndex = at;
             m_bSplitSetByFactory = true;
@@ -129,7 +70,7 @@ CBaseSect* COffer::CreateSection(int code, int index)
         splitCopy = qint16(m_nSplitIndex);
     }
 
-    std::unique_ptr<CBaseSect> section = MakeSection(code);
+    std::unique_ptr<CBaseSect> section = SectionKinds::Create(code);
     if (!section)
         return nullptr;
     if (IsSplitCandidateCode(code))
@@ -141,7 +82,7 @@ CBaseSect* COffer::CreateSection(int code, int index)
 
 bool COffer::CanRecreateSection(int code)
 {
-    return MakeSection(code) != nullptr;
+    return SectionKinds::Find(code) != nullptr;
 }
 
 // --- The row ------------------------------------------------------------------------------------
@@ -209,9 +150,9 @@ CBaseSect* COffer::FindFanBefore(int position) const
     for (int j = position - 2; j >= 0; --j) {
         CBaseSect* section = At(j);
         const int code = section->GetTypeCode();
-        if (code == 16 || code == 24 || code == kJunctionType || section->m_bOnTop != start->m_bOnTop)
+        if (code == SectionType::EmptySection || code == SectionType::Plenum || code == SectionType::Junction || section->m_bOnTop != start->m_bOnTop)
             continue;
-        return code == kFanType ? section : nullptr;
+        return code == SectionType::Fan ? section : nullptr;
     }
     return nullptr;
 }
@@ -287,10 +228,10 @@ void COffer::RebuildJunctionInspectionLists()
         CBaseSect* section = At(i);
         cip entry;
         entry.index = i;
-        if (section->GetTypeCode() == kInspectionType) {
+        if (section->GetTypeCode() == SectionType::Inspection) {
             entry.standard = !isExtra(m_arrExtraInspections, section);
             m_arrInspections.append(entry);
-        } else if (section->GetTypeCode() == kJunctionType) {
+        } else if (section->GetTypeCode() == SectionType::Junction) {
             entry.standard = !isExtra(m_arrExtraJunctions, section);
             // the drawing rectangle with an exclusive right and bottom edge
             const QRect& rect = section->m_rcSymbol;
@@ -318,10 +259,10 @@ void COffer::RebuildJunctionInspectionLists()
 void COffer::SetRecoveryFollowerAccessories(int index)
 {
     CBaseSect* first = At(index + 1);
-    if (TypeOf(first) == kJunctionType)
+    if (TypeOf(first) == SectionType::Junction)
         first = At(index + 3);
     CBaseSect* second = At(index + 2);
-    if (TypeOf(second) == kJunctionType)
+    if (TypeOf(second) == SectionType::Junction)
         second = At(index + 4);
     for (CBaseSect* follower : {first, second}) {
         if (!follower)
@@ -415,11 +356,11 @@ void COffer::RenumberSections(bool clearTexts)
         CBaseSect* section = At(i);
         const int code = section->GetTypeCode();
         section->SetPosition(i + 1);
-        mixingChamberMet = mixingChamberMet || code == 8;
+        mixingChamberMet = mixingChamberMet || code == SectionType::ThreeDamperChamber;
         bool startsSecondPart = section->m_bDoubleUnit;
         if (m_nSplitMarkPos == -1)
-            startsSecondPart = startsSecondPart || (code == 8 && section->HasGroupIndex())
-                               || code == 22 || code == 23;
+            startsSecondPart = startsSecondPart || (code == SectionType::ThreeDamperChamber && section->HasGroupIndex())
+                               || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
         if (startsSecondPart) {
             if (m_nSplitIndex != -1 && mixingChamberMet)
                 At(m_nSplitIndex)->m_nGroupIndex = -2;
@@ -479,7 +420,7 @@ bool COffer::ApplyUnitModel(int model, int returnModel, int splitIndex)
         for (int i = 0; i < GetSectionCount(); ++i) {
             CBaseSect* section = At(i);
             const int code = section->GetTypeCode();
-            if (i < m_nSplitIndex && m_bSplitSetByFactory && code >= 1 && code <= 4)
+            if (i < m_nSplitIndex && m_bSplitSetByFactory && code >= SectionType::DirectExpansionCoil && code <= SectionType::HeatingWaterCoil)
                 section->ClearStoredValue();
             if (m_nIdModel >= 0)
                 section->LoadMachineData(m_nIdModel);
@@ -504,7 +445,7 @@ bool COffer::IsCoilSection(const CBaseSect* section, int withElectric)
 bool COffer::IsHeatingSection(const CBaseSect* section)
 {
     const int code = TypeOf(section);
-    return IsHeatingCoilCode(code) || code == 29;
+    return IsHeatingCoilCode(code) || code == SectionType::RunAroundCoil;
 }
 
 bool COffer::IsTreatmentSection(const CBaseSect* section)
@@ -541,7 +482,7 @@ bool COffer::IsPlenumKind(const CBaseSect* section)
 bool COffer::NeedsDrainPan(const CBaseSect* section) const
 {
     const int code = TypeOf(section);
-    if (IsWetTypeCode(code) || code == 29)
+    if (IsWetTypeCode(code) || code == SectionType::RunAroundCoil)
         return true;
     if (!IsHeatingCoilCode(code))
         return false;
@@ -566,9 +507,9 @@ int COffer::HasTreatmentKind(int kind)
         auto* coil = IsHeatingCoilCode(code) ? dynamic_cast<CBatteriaSect*>(section) : nullptr;
         switch (kind) {
         case 1:
-            if (code == 17)
+            if (code == SectionType::SteamHumidifier)
                 return 2;
-            if (code == 18 || code == 19)
+            if (code == SectionType::PackHumidifier || code == SectionType::NozzleHumidifier)
                 return 1;
             break;
         case 2:
@@ -580,7 +521,7 @@ int COffer::HasTreatmentKind(int kind)
             }
             break;
         case 4:
-            if (code == 1 || code == 3)
+            if (code == SectionType::DirectExpansionCoil || code == SectionType::CoolingWaterCoil)
                 return 1;
             break;
         case 5:
@@ -588,9 +529,9 @@ int COffer::HasTreatmentKind(int kind)
                 return 1;
             break;
         case 6:
-            if (code == 22)
+            if (code == SectionType::PlateRecovery)
                 return 1;
-            if (code == 23)
+            if (code == SectionType::RotaryRecovery)
                 return 2;
             break;
         case 7:
@@ -616,7 +557,7 @@ bool COffer::HasHeatRecovery()
     qint16 runAroundCoils = 0;
     for (const auto& section : m_arrSections) {
         const int code = section->GetTypeCode();
-        exchanger = exchanger || code == 22 || code == 23;
+        exchanger = exchanger || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
         if (section->IsSingleCircuit())
             ++runAroundCoils;
     }
@@ -644,7 +585,7 @@ bool COffer::HasMixingOrRecoveryPart(int kind) const
 bool COffer::HasComponentOnlySection() const
 {
     return std::any_of(m_arrSections.begin(), m_arrSections.end(), [](const auto& section) {
-        if (section->GetTypeCode() == kFanType)
+        if (section->GetTypeCode() == SectionType::Fan)
             return section->GetAccessoryValue(298) == 828;
         const auto* coil = dynamic_cast<const CBatteriaSect*>(section.get());
         return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->SOLOCOMPONENTE != 0;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kMixingChamberWithReturn = 8;
-
 } // namespace
 
 bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
@@ -42,7 +40,7 @@ void COffer::BuildTreatmentPoints()
     if (m_dWinterRecircFlow <= 0.0)
         return;
     const CBaseSect* atSplit = m_nSplitIndex >= 0 ? GetSection(m_nSplitIndex) : nullptr;
-    const bool mixedAtSplit = atSplit && atSplit->GetTypeCode() == kMixingChamberWithReturn;
+    const bool mixedAtSplit = atSplit && atSplit->GetTypeCode() == SectionType::ThreeDamperChamber;
     if (!mixedAtSplit && m_bSizeRecovery != 0)
         return;
     // a winter and a summer line from the recirculated to the outdoor air

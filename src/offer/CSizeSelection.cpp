@@ -10,8 +10,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int kPlateRecoveryCode = 22;
 // a listed model this large or larger needs the thicker panels
 constexpr int kFirstThickPanelModel = 14;
 // models chosen before that a plate heat exchanger does not fit
@@ -249,7 +247,7 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
     COffer& offer = m_offer;
     int plateExchangers = 0;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        if (offer.GetSection(i)->GetTypeCode() == kPlateRecoveryCode
+        if (offer.GetSection(i)->GetTypeCode() == SectionType::PlateRecovery
             && PlateExchangerForbids(m_nSelectedModel))
             ++plateExchangers;
     }

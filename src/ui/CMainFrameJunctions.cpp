@@ -14,11 +14,6 @@
 #include <QList>
 
 namespace {
-
-constexpr int kMixingChamber = 8;
-constexpr int kPlateRecuperator = 22;
-constexpr int kRotaryRecuperator = 23;
-constexpr int kSilencer = 20;
 // former split code of a split candidate that a later one replaced
 constexpr int kFormerSplitCandidate = -2;
 // Units wider than this, panels included, take the wide units' module length, mm.
@@ -172,7 +167,7 @@ void JunctionArranger::PlaceSplitJunctions()
 {
     const CBaseSect* split = At(m_offer.m_nSplitIndex);
     const int type = TypeOf(split);
-    if (type != kPlateRecuperator && type != kRotaryRecuperator && type != kMixingChamber)
+    if (type != SectionType::PlateRecovery && type != SectionType::RotaryRecovery && type != SectionType::ThreeDamperChamber)
         return;
     PlaceRearSplitJunctions(*split);
     if (m_offer.m_nFrontUpperLast != -1) {
@@ -184,7 +179,7 @@ void JunctionArranger::PlaceSplitJunctions()
     if (lastBottom && !CBaseSect::IsJunction(lastBottom))
         InsertAfter(*lastBottom, false);
     // the wheel's own junctions are in place by now; the steps find them
-    if (type == kRotaryRecuperator)
+    if (type == SectionType::RotaryRecovery)
         PlaceRearSplitJunctions(*split);
 }
 
@@ -192,7 +187,7 @@ void JunctionArranger::PlaceFormerSplitJunction()
 {
     for (int i = 0; i < m_offer.GetSectionCount(); ++i) {
         const CBaseSect& chamber = *At(i);
-        if (chamber.GetTypeCode() != kMixingChamber || chamber.m_nGroupIndex != kFormerSplitCandidate)
+        if (chamber.GetTypeCode() != SectionType::ThreeDamperChamber || chamber.m_nGroupIndex != kFormerSplitCandidate)
             continue;
         const int split = m_offer.m_nSplitIndex;
         if (!At(split) || i <= split) {
@@ -212,7 +207,7 @@ void JunctionArranger::PlaceSilencerJunctions()
         return;
     for (int i = 0; i < m_offer.GetSectionCount(); ++i) {
         const CBaseSect& silencer = *At(i);
-        if (silencer.GetTypeCode() != kSilencer)
+        if (silencer.GetTypeCode() != SectionType::Silencer)
             continue;
         InsertAfter(silencer, silencer.m_bOnTop);
         InsertBefore(silencer, silencer.m_bOnTop);
@@ -227,7 +222,7 @@ void JunctionArranger::PlaceFanJunctions()
         return;
     for (int i = 0; i < m_offer.GetSectionCount();) {
         const CBaseSect& fan = *At(i);
-        if (fan.GetTypeCode() != kFanType) {
+        if (fan.GetTypeCode() != SectionType::Fan) {
             ++i;
             continue;
         }
@@ -259,7 +254,7 @@ bool JunctionArranger::BuildRuns(int level, QList<ModuleRun>& runs) const
     const int splitIndex = m_offer.m_nSplitIndex;
     CBaseSect* split = At(splitIndex);
     // a horizontal unit's split chamber longer than a module is shared by the modules beside it
-    const bool sharedChamber = TypeOf(split) == kMixingChamber && !m_offer.m_bVertical;
+    const bool sharedChamber = TypeOf(split) == SectionType::ThreeDamperChamber && !m_offer.m_bVertical;
     const double longest = m_offer.m_nMaxModuleLength;
     const bool top = level == kTopLevel;
 
@@ -362,7 +357,7 @@ CBaseSect* CMainFrame::InsertJunctionAt(int index, bool onTop)
     offer.m_nSelectedIndex = -1;
     const int count = offer.GetSectionCount();
     // index 0 has a code of its own: the code 0 appends
-    OnAddSection(kOwnAddition | kJunctionType, index == 0 ? kFirstPlace : index);
+    OnAddSection(kOwnAddition | SectionType::Junction, index == 0 ? kFirstPlace : index);
     offer.m_nSelectedIndex = selected;
     m_bRecomputeOnChange = recomputeOnChange;
     if (offer.GetSectionCount() == count)

@@ -19,6 +19,7 @@
 #include "sections/base/widgets/CEmptyView.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/base/SectionKinds.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -46,37 +47,8 @@ void CMainFrame::RegisterSectionViewClasses()
 
 QString CMainFrame::SectionViewClass(int typeCode)
 {
-    switch (typeCode) {
-    case 1: return QStringLiteral("CBatteriaEvapView");
-    case 2: return QStringLiteral("CBatteriaCondView");
-    case 3: return QStringLiteral("CBatteriaTabView");
-    case 4: return QStringLiteral("CBatteriaBaseView");
-    case 5: return QStringLiteral("CBatteriaElettricaView");
-    case 6:
-    case 7:
-    case 8: return QStringLiteral("CCameraMiscelaView");
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 25:
-    case 26:
-    case 32: return kGridViewClass;
-    case 15: return QStringLiteral("CMultizonaTabView");
-    case 16:
-    case 24: return QString::fromLatin1(CPlenumView::kClassName);
-    case 17:
-    case 18: return QString::fromLatin1(CUmidifVaporeView::kClassName);
-    case 19: return QString::fromLatin1(CUmidificatoriView::kClassName);
-    case 20: return QStringLiteral("CSilenziatoreView");
-    case 21: return QStringLiteral("CVentilView");
-    case 22:
-    case 23: return QStringLiteral("CRecupTabView");
-    case 29: return QStringLiteral("CBatteriaRecuperoView");
-    default: return QString();
-    }
+    const SectionKind* kind = SectionKinds::Find(typeCode);
+    return kind ? QString::fromLatin1(kind->viewClass) : QString();
 }
 
 QWidget* CMainFrame::NewSectionView(int typeCode) const
@@ -96,7 +68,7 @@ bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int positio
         throw std::out_of_range("no place " + std::to_string(position) + " in the section views");
     const qsizetype at = position == -1 ? m_arrSectionViews.size() : position;
     // the factory makes a water coil without kind; its form gives it the kind of its code
-    if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && (typeCode == 3 || typeCode == 4))
+    if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && (typeCode == SectionType::CoolingWaterCoil || typeCode == SectionType::HeatingWaterCoil))
         coil->SetCoilType(typeCode);
     // a section without a view keeps an empty place, so that every index stays its section's
     m_arrSectionViews.insert(at, nullptr);
@@ -169,10 +141,10 @@ int CMainFrame::OnDeleteSection(int index)
     offer.DeleteSectionAt(index);
     int lastRemoved = index;
 
-    if (type == kFanType && index < offer.GetSectionCount()) {
-        const int companion = offer.GetSection(index)->GetTypeCode() == kJunctionType ? index + 1 : index;
+    if (type == SectionType::Fan && index < offer.GetSectionCount()) {
+        const int companion = offer.GetSection(index)->GetTypeCode() == SectionType::Junction ? index + 1 : index;
         const CBaseSect* section = offer.GetSection(companion);
-        if (section && section->GetTypeCode() == kFanCompanionType) {
+        if (section && section->GetTypeCode() == SectionType::Plenum) {
             RemoveSectionViewAt(companion);
             offer.DeleteSectionAt(companion);
             lastRemoved = companion;

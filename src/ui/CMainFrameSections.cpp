@@ -86,8 +86,8 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     if (!section)
         return 1;
     CreateSectionView(type, section, position);
-    if (type == kFanType)
-        OnAddSection(kOwnAddition | kFanCompanionType, kAppendCode);
+    if (type == SectionType::Fan)
+        OnAddSection(kOwnAddition | SectionType::Plenum, kAppendCode);
     // The user's junction is one of the user's before any move: a move places the automatic
     // junctions again, and those that are not the user's go first.
     auto* userJunction = bookkeeping ? dynamic_cast<CGiunzioneSect*>(section) : nullptr;
@@ -99,14 +99,14 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
         CBaseSect* before = offer.GetSection(selected);
         if (before->m_bOnTop)
             section->SetOnTop(true);
-        if (before->GetTypeCode() == kFanType) {
+        if (before->GetTypeCode() == SectionType::Fan) {
             before = offer.GetSection(selected + 1);
-            if (before->GetTypeCode() == kFanCompanionType && before->GetLength() <= kShortCompanion)
+            if (before->GetTypeCode() == SectionType::Plenum && before->GetLength() <= kShortCompanion)
                 ++selected;
         }
         const int index = section->GetPosition() - 1;
-        const bool placed = !before->IsAtSplitPosition() && type != kFanCompanionType && type != kFanType;
-        if (placed || (type == kFanType && selected + 1 < index))
+        const bool placed = !before->IsAtSplitPosition() && type != SectionType::Plenum && type != SectionType::Fan;
+        if (placed || (type == SectionType::Fan && selected + 1 < index))
             OnMoveSection(selected + 1, index);
     }
 
@@ -153,14 +153,14 @@ int CMainFrame::OnMoveSection(int destination, int source)
     if (target && target->HasAccessoryOption() && d > source) {
         const int splitPosition = offer.m_nSplitIndex + 1;
         target = offer.GetNextSection(splitPosition, 1);
-        if (TypeOf(target) == kJunctionType)
+        if (TypeOf(target) == SectionType::Junction)
             target = offer.GetNextSection(splitPosition, 2);
         if (!target)
             return 1;
         d = target->GetPosition() - 1;
     }
     // a section dropped on a fan's companion goes after it; after the last section it is last
-    if (TypeOf(target) == kFanCompanionType && TypeOf(moved) != kJunctionType) {
+    if (TypeOf(target) == SectionType::Plenum && TypeOf(moved) != SectionType::Junction) {
         d = std::min(d + 1, count - 1);
         target = offer.GetSection(d);
     }
@@ -181,27 +181,27 @@ int CMainFrame::OnMoveSection(int destination, int source)
     const int targetType = TypeOf(target);
     MoveSectionWithView(source, d);
 
-    if (targetType == kFanType) {
+    if (targetType == SectionType::Fan) {
         // a companion dropped on a fan moves as it is
-        if (moved->GetTypeCode() == kFanCompanionType)
+        if (moved->GetTypeCode() == SectionType::Plenum)
             return 1;
         // the fan's companion goes back right behind its fan, the moved section after both
-        if (d > source && TypeOf(SectionAt(offer, d + 1)) == kFanCompanionType)
+        if (d > source && TypeOf(SectionAt(offer, d + 1)) == SectionType::Plenum)
             MoveSectionWithView(d + 1, d);
     }
-    if (moved->GetTypeCode() == kFanType && d != source) {
+    if (moved->GetTypeCode() == SectionType::Fan && d != source) {
         // The fan's companion follows it, past the junctions between them. Behind the fan's new
         // place the companion takes the fan's index and the fan moves one down before it.
         const int fan = moved->GetPosition() - 1;
         int companion;
         if (d > source) {
-            companion = TypeOf(SectionAt(offer, source)) == kJunctionType ? source + 1 : source;
+            companion = TypeOf(SectionAt(offer, source)) == SectionType::Junction ? source + 1 : source;
         } else {
             companion = source + 1;
-            while (TypeOf(SectionAt(offer, companion)) == kJunctionType)
+            while (TypeOf(SectionAt(offer, companion)) == SectionType::Junction)
                 ++companion;
         }
-        if (TypeOf(SectionAt(offer, companion)) == kFanCompanionType)
+        if (TypeOf(SectionAt(offer, companion)) == SectionType::Plenum)
             MoveSectionWithView(companion, d > source ? fan : fan + 1);
     }
 

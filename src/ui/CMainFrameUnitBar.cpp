@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kSupplyPart = 99;       // the position that stands for the supply part
-constexpr int kPlateRecuperator = 22; // type code
 constexpr double kMaxAirFlowM3s = 999.0;
 
 QString AirFlowText(int airFlowM3h)
@@ -32,7 +31,7 @@ QString AirFlowText(int airFlowM3h)
 QString ExtensionText(const COffer& offer)
 {
     const auto* plate = dynamic_cast<const CRecupStaticoSect*>(offer.GetSection(offer.m_nSplitIndex));
-    if (!plate || plate->GetTypeCode() != kPlateRecuperator || offer.m_nSplitIndex < 0)
+    if (!plate || plate->GetTypeCode() != SectionType::PlateRecovery || offer.m_nSplitIndex < 0)
         return QString();
     const int extension = plate->GetExtensionLength(-1);
     return extension > 0 ? QStringLiteral("+%1 EXT").arg(extension) : QString();

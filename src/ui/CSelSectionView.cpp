@@ -9,6 +9,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/values/ColorRef.h"
+#include "sections/base/SectionKinds.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommandIds.h"
 
@@ -16,42 +17,30 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace {
 
 using Button = CSelSectionView::PaletteButton;
 using H = CSelSectionView::Heading;
 
-constexpr std::array<Button, 27> kPalette{{
-    {1092, 10, 10290, 293, 298, H::FiltersHeading, true},
-    {1093, 11, 10310, 205, 272, H::FiltersHeading, true},
-    {1083, 12, 10300, 206, 273, H::FiltersHeading, true},
-    {1084, 13, 10320, 156, 274, H::FiltersHeading, true},
-    {1145, 14, 10330, 207, 275, H::FiltersHeading, false},
-    {1146, 9, 10280, 208, 276, H::FiltersHeading, true},
-    {1081, 4, 10230, 217, 270, H::CoilsHeading, true},
-    {1147, 3, 10220, 216, 277, H::CoilsHeading, true},
-    {1085, 5, 10240, 214, 278, H::CoilsHeading, true},
-    {1086, 2, 10210, 215, 279, H::CoilsHeading, true},
-    {1148, 1, 10200, 218, 280, H::CoilsHeading, true},
-    {1080, 29, 10440, 247, 291, H::CoilsHeading, true},
-    {1088, 17, 10360, 168, 267, H::HumidifiersHeading, false},
-    {1151, 19, 10380, 169, 269, H::HumidifiersHeading, false},
-    {1152, 18, 10370, 170, 281, H::HumidifiersHeading, true},
-    {1089, 6, 10250, 227, 282, H::MixingChambersHeading, true},
-    {1153, 7, 10260, 232, 283, H::MixingChambersHeading, true},
-    {1090, 8, 10270, 225, 284, H::MixingChambersHeading, true},
-    {1097, 22, 10410, 223, 290, H::HeatRecoveryHeading, true},
-    {1159, 23, 10415, 224, 239, H::HeatRecoveryHeading, true},
-    {1094, 21, 10400, 219, 286, H::VariousHeading, true},
-    {1091, 15, 10340, 162, 303, H::VariousHeading, false},
-    {1155, 16, 10350, 222, 285, H::VariousHeading, true},
-    {1096, 20, 10390, 172, 288, H::VariousHeading, true},
-    {1095, 25, 10420, 234, 287, H::VariousHeading, true},
-    {1098, 26, 10430, 240, 289, H::VariousHeading, false},
-    {1099, 32, 10445, 312, 313, H::VariousHeading, false},
-}};
+// The buttons in the kind table's order.
+std::vector<Button> MakePalette()
+{
+    std::vector<Button> palette;
+    for (const SectionKind& kind : SectionKinds::All()) {
+        if (kind.paletteButton != 0)
+            palette.push_back({kind.paletteButton, kind.typeCode, kind.nameText, kind.normalImage,
+                               kind.hotImage, kind.heading, kind.shownInPalette});
+    }
+    return palette;
+}
+
+const std::vector<Button>& Palette()
+{
+    static const std::vector<Button> palette = MakePalette();
+    return palette;
+}
 
 // the headings from the top down, with the text of each caption
 struct HeadingText
@@ -90,13 +79,14 @@ QString ImagePath(int image)
 
 std::span<const Button> CSelSectionView::PaletteTable()
 {
-    return kPalette;
+    return Palette();
 }
 
 const Button* CSelSectionView::FindButton(int id)
 {
-    const auto* it = std::find_if(kPalette.begin(), kPalette.end(), [id](const Button& row) { return row.id == id; });
-    return it != kPalette.end() ? it : nullptr;
+    const std::vector<Button>& palette = Palette();
+    const auto it = std::find_if(palette.begin(), palette.end(), [id](const Button& row) { return row.id == id; });
+    return it != palette.end() ? &*it : nullptr;
 }
 
 QString CSelSectionView::ToolTipText(int id)
@@ -116,7 +106,7 @@ CSelSectionView::CSelSectionView(CMainFrame& frame, QWidget* parent)
         label->setObjectName(QStringLiteral("Heading%1").arg(int(heading.heading)));
         m_headings.insert(heading.heading, label);
     }
-    for (const Button& row : kPalette) {
+    for (const Button& row : Palette()) {
         auto* button = new CTrackLookButton(this);
         button->setObjectName(QStringLiteral("SectionButton%1").arg(row.id));
         button->SetNoMargin(true);
@@ -140,7 +130,7 @@ CSelSectionView::~CSelSectionView()
 void CSelSectionView::OnInitialUpdate()
 {
     m_bInitialized = true;
-    for (const Button& row : kPalette) {
+    for (const Button& row : Palette()) {
         CTrackLookButton* button = m_buttons.value(row.id);
         const QString normal = ImagePath(row.normalImage);
         button->LoadBitmaps(normal, ImagePath(row.hotImage), normal);
@@ -169,7 +159,7 @@ void CSelSectionView::TranslateCaptions()
     for (const HeadingText& heading : kHeadings)
         m_headings.value(heading.heading)->setText(InterfaceText(heading.text));
     m_pTemplateButton->setText(InterfaceText(kTemplateButtonText));
-    for (const Button& row : kPalette)
+    for (const Button& row : Palette())
         m_buttons.value(row.id)->setToolTip(ToolTipText(row.id));
 }
 
@@ -223,7 +213,7 @@ void CSelSectionView::LayOut()
         m_headings.value(heading.heading)->setGeometry(0, y, width(), headingHeight);
         y += headingHeight + kMargin;
         int column = 0;
-        for (const Button& row : kPalette) {
+        for (const Button& row : Palette()) {
             CTrackLookButton* button = m_buttons.value(row.id);
             if (row.heading != heading.heading || button->isHidden())
                 continue;

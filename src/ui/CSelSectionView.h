@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentView.h"
+#include "sections/base/SectionKinds.h"
 
 #include <QMap>
 #include <QWidget>
@@ -20,14 +21,8 @@ class CSelSectionView : public QWidget, public DocumentView
     Q_OBJECT
 public:
     // the headings, by their control ids
-    enum Heading {
-        FiltersHeading = 1113,
-        CoilsHeading = 1114,
-        HumidifiersHeading = 1115,
-        MixingChambersHeading = 1116,
-        VariousHeading = 1117,
-        HeatRecoveryHeading = 1118,
-    };
+    using Heading = PaletteHeading;
+    using enum PaletteHeading;
     // One section button: its control id, the type code it adds, the text number of the kind's
     // name (its tip), its normal and hot picture, its heading, and whether it is offered.
     struct PaletteButton
@@ -46,7 +41,7 @@ public:
     // the tip buffer of the buttons holds 80 characters with its end mark
     static constexpr int kMaxToolTipLength = 79;
 
-    // The single source of the type each button adds, its tip and its pictures.
+    // The buttons of the section kind table: the type each adds, its tip and its pictures.
     static std::span<const PaletteButton> PaletteTable();
     // null for an id without a row
     static const PaletteButton* FindButton(int id);

@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr int kMixingChamberType = 8;
-constexpr int kPlateRecoveryType = 22;
-constexpr int kRotaryRecoveryType = 23;
-
 // the inspection-neighbour codes of a section
 constexpr int kInspectionBefore = 2;
 constexpr int kInspectionAfter = 3;
@@ -69,7 +65,7 @@ constexpr int kFanBaseTall = 157;
 
 bool IsRecuperator(int type)
 {
-    return type == kPlateRecoveryType || type == kRotaryRecoveryType;
+    return type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
 }
 
 // The requests go nowhere while the view stands alone.
@@ -413,7 +409,7 @@ void CZEFView::OnDeleteSelectedSection()
                 continue;
             int index = section->GetPosition();
             const CBaseSect* next = SectionAt(offer, index);
-            if (next && next->GetTypeCode() == kJunctionType)
+            if (next && next->GetTypeCode() == SectionType::Junction)
                 index += 2;
             host.OnDeleteSection(index);
             host.OnDeleteSection(index);
@@ -446,7 +442,7 @@ bool CZEFView::CanMoveOnTop() const
     if (Offer().m_bVertical || !section || section->m_bOnTop)
         return false;
     const int type = section->GetTypeCode();
-    return type != kMixingChamberType && !IsRecuperator(type);
+    return type != SectionType::ThreeDamperChamber && !IsRecuperator(type);
 }
 
 bool CZEFView::CanMoveBottom() const
@@ -498,7 +494,7 @@ void CZEFView::FixCompanionSections(bool onTop)
         const int selected = offer.m_nSelectedIndex;
         offer.m_nSelectedIndex = neighbour == kInspectionBefore ? selected - 1 : selected + 1;
         const CBaseSect* inspection = SelectedSection();
-        const bool deletes = inspection && inspection->GetTypeCode() == kInspectionType && inspection->m_bHasMenu;
+        const bool deletes = inspection && inspection->GetTypeCode() == SectionType::Inspection && inspection->m_bHasMenu;
         if (deletes)
             OnDeleteSelectedSection();
         // the inspection section before the moved one is gone: the moved one stands one place up
@@ -507,13 +503,13 @@ void CZEFView::FixCompanionSections(bool onTop)
         if (!section)
             return;
     }
-    if (section->GetTypeCode() == kFanType) {
+    if (section->GetTypeCode() == SectionType::Fan) {
         int next = offer.m_nSelectedIndex + 1;
         const CBaseSect* after = SectionAt(offer, next);
-        if (after && after->GetTypeCode() == kJunctionType)
+        if (after && after->GetTypeCode() == SectionType::Junction)
             ++next;
         CBaseSect* companion = SectionAt(offer, next);
-        if (companion && companion->GetTypeCode() == kFanCompanionType)
+        if (companion && companion->GetTypeCode() == SectionType::Plenum)
             companion->SetOnTop(onTop);
     }
 }
@@ -536,7 +532,7 @@ QSize CZEFView::DrawingBitmapSize() const
     bool tallFan = false;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         const CBaseSect* section = offer.GetSection(i);
-        if (section->GetTypeCode() != kFanType || (split && !section->m_bOnTop))
+        if (section->GetTypeCode() != SectionType::Fan || (split && !section->m_bOnTop))
             continue;
         tallFan = tallFan || section->GetAccessoryValue(kFanOutletKind) != kFanOutletPlain
                   || section->GetAccessoryValue(kFanBaseKind) == kFanBaseTall;

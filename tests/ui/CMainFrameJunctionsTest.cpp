@@ -39,7 +39,7 @@ protected:
     // the user's own junction at an index, as the palette leaves it
     void AddUsersJunction(int index)
     {
-        frame->OnAddSection(CMainFrame::kOwnAddition | kJunctionType, CMainFrame::kAfterSelection + index);
+        frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::Junction, CMainFrame::kAfterSelection + index);
         Offer().GetSection(index)->LoadMachineData(4);
     }
     // where the automatic junctions stand, and that every junction is complete and has its view
@@ -86,7 +86,7 @@ TEST_F(JunctionTest, TheJunctionsAroundSplitSilencersFansAndAFormerSplitCandidat
         frame->ArrangeJunctions();
         EXPECT_EQ(Types(), c.expected);
         const QList<int> placed = AutomaticJunctions();
-        EXPECT_EQ(placed.size(), c.expected.count(kJunctionType));
+        EXPECT_EQ(placed.size(), c.expected.count(SectionType::Junction));
     }
 }
 

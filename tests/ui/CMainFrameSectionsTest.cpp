@@ -104,7 +104,7 @@ TEST_F(SectionInsertionTest, TheUsersJunctionOutlastsTheJunctionsPlacedAfterItsM
     Offer().m_nIdModel = 4;
     Offer().m_nSelectedIndex = 0;
     const CompletesNewSections complete(document);
-    frame->OnAddSection(kOwnAddition | kJunctionType, CMainFrame::kAfterSelection);
+    frame->OnAddSection(kOwnAddition | SectionType::Junction, CMainFrame::kAfterSelection);
     EXPECT_EQ(Types(), (QList<int>{10, 25, 11, 25, 22, 25, 12, 13}));
     ASSERT_EQ(Offer().m_arrExtraJunctions.size(), 1);
     EXPECT_EQ(static_cast<CBaseSect*>(Offer().m_arrExtraJunctions.first()), Offer().GetSection(1));
@@ -179,7 +179,7 @@ TEST_F(SectionInsertionTest, TheUnitIsRecomputedWithoutReselectingFansForASectio
             std::optional<CompletesNewSections> complete;
             if (c.complete)
                 complete.emplace(document);
-            frame->OnAddSection(kOwnAddition | kJunctionType, CMainFrame::kAfterSelection);
+            frame->OnAddSection(kOwnAddition | SectionType::Junction, CMainFrame::kAfterSelection);
         }
         EXPECT_EQ(watch.fanSwitchWhileRecomputing, c.fanSwitch);
         EXPECT_EQ(watch.hints.contains(CZEFDoc::HintUnitRecomputed), c.onChange);

@@ -322,7 +322,7 @@ TEST_F(UnitViewTest, FanGoesOnTopWithItsCompanionAlsoAcrossAJunctionAndComesBack
         CBaseSect* fan = Offer().GetSection(1);
         CBaseSect* companion = Offer().GetSection(Offer().GetSectionCount() - 1);
         EXPECT_TRUE(fan->m_bOnTop);
-        EXPECT_EQ(companion->GetTypeCode(), kFanCompanionType);
+        EXPECT_EQ(companion->GetTypeCode(), SectionType::Plenum);
         EXPECT_TRUE(companion->m_bOnTop);
         EXPECT_TRUE(Offer().m_bStacked);
         EXPECT_EQ(Offer().m_nSelectedIndex, -1);
@@ -349,7 +349,7 @@ TEST_F(UnitViewTest, MovingASectionDeletesTheInspectionSectionBesideIt)
         Build(c.codes);
         LoadAll();
         // the user's own inspection section, which may be deleted
-        Offer().m_arrExtraInspections.append(dynamic_cast<CIspezione*>(Offer().GetSection(Types().indexOf(kInspectionType))));
+        Offer().m_arrExtraInspections.append(dynamic_cast<CIspezione*>(Offer().GetSection(Types().indexOf(SectionType::Inspection))));
         Offer().RebuildJunctionInspectionLists();
         CBaseSect* moved = Offer().GetSection(c.moved);
         moved->m_nInspectionNeighbour = c.neighbour;

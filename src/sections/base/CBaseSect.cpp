@@ -12,6 +12,7 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionKinds.h"
 #include "sections/base/SectionTypeCodes.h"
 
 #include <stdexcept>
@@ -70,9 +71,19 @@ void CBaseSect::SetNameText(int textNumber)
     g_Language.GetText(textNumber, m_strName);
 }
 
+void CBaseSect::ApplyKind(int typeCode)
+{
+    m_nTypeCode = typeCode;
+    if (const SectionKind* kind = SectionKinds::Find(typeCode)) {
+        SetNameText(kind->nameText);
+        m_strLayoutFile = QString::fromLatin1(kind->layoutFile);
+        m_nSymbolWidth = kind->symbolWidth;
+    }
+}
+
 bool CBaseSect::IsCoilOrType6() const
 {
-    return m_nTypeCode == 6 || IsCoilTypeCode(m_nTypeCode, false);
+    return m_nTypeCode == SectionType::MixingChamber || IsCoilTypeCode(m_nTypeCode, false);
 }
 
 // --- Accessories -------------------------------------------------------------------------------
@@ -434,7 +445,7 @@ double CBaseSect::GetValueOrSecond(int, double x, int)
 
 CBaseSect* CBaseSect::AsMixingChamber()
 {
-    return m_nTypeCode == 8 ? this : nullptr;
+    return m_nTypeCode == SectionType::ThreeDamperChamber ? this : nullptr;
 }
 
 QList<CBaseSect*> CBaseSect::GetDamperParts()

@@ -56,7 +56,7 @@ public:
     // --- Identity and place in the unit -------------------------------------------------------
     int GetTypeCode() const { return m_nTypeCode; }
     // a junction section closes a casing module; null is none
-    static bool IsJunction(const CBaseSect* section) { return section && section->m_nTypeCode == kJunctionType; }
+    static bool IsJunction(const CBaseSect* section) { return section && section->m_nTypeCode == SectionType::Junction; }
     int GetPosition() const { return m_nPosition; }
     QString& GetStatusText() { return m_strStatusText; }
     const QString& GetStatusText() const { return m_strStatusText; }
@@ -64,6 +64,9 @@ public:
     int SetCalcError(int textNumber);
     // Stores the text number of the section's name and the name in the interface language.
     void SetNameText(int textNumber);
+    // The type code and what a new section of its kind starts with: name, data-sheet layout and
+    // symbol width from the kind table; a code without a kind sets the type code alone.
+    void ApplyKind(int typeCode);
 
     // A section counts as a coil here when the casing model adds intermediate profiles.
     bool IsCoilOrType6() const;

@@ -43,7 +43,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
 
     CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     const bool closed = ReservedI()
-                        || (m_nTypeCode != 3
+                        || (m_nTypeCode != SectionType::CoolingWaterCoil
                             && (!next || !COffer::IsTreatmentSection(next)
                                 || next->GetNeighbourKind(1) != 0));
     const double closingX = ReservedH() ? x : x + length;

@@ -16,8 +16,6 @@ constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
 constexpr double kHoodDepth = 200.0;
-constexpr int kPlateRecuperator = 22;
-constexpr int kMixingChamber = 8;
 
 } // namespace
 
@@ -36,11 +34,11 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     const bool vertical = offer.m_bVertical;
     const bool afterSplit = vertical && offer.m_nSplitIndex != -1
                             && holder.GetPosition() == offer.m_nSplitIndex + 1;
-    const bool atInlet = holder.GetPosition() == 1 || m_nTypeCode == kPlateRecuperator
-                         || (m_nTypeCode == kMixingChamber && vertical) || afterSplit;
+    const bool atInlet = holder.GetPosition() == 1 || m_nTypeCode == SectionType::PlateRecovery
+                         || (m_nTypeCode == SectionType::ThreeDamperChamber && vertical) || afterSplit;
     // a plate recuperator's damper behind the fan: its add-ons stand past the wall
     const bool downstreamPlate =
-        holder.m_bDamperDownstream && m_nTypeCode == kPlateRecuperator && !vertical;
+        holder.m_bDamperDownstream && m_nTypeCode == SectionType::PlateRecovery && !vertical;
     const int count = offer.GetSectionCount();
     const bool atOutlet = m_nPosition == count && count > 1;
     const bool drawsBlock = view == kSideElevation || view == kPlan;

@@ -33,10 +33,6 @@ constexpr double kChainGap = 100.0;
 // the flange that a damper against an end of the plan keeps from the profile
 constexpr double kFlangeAllowance = 20.0;
 
-constexpr int kMixingChamber = 8;
-constexpr int kPlateRecuperator = 22;
-constexpr int kRotaryRecuperator = 23;
-
 // alignA: along the first axis of the wall
 constexpr int kCentredA = 4;
 constexpr int kFarEndA = 5;
@@ -54,7 +50,7 @@ QString DimensionLayer()
 
 bool IsRecuperator(int type)
 {
-    return type == kPlateRecuperator || type == kRotaryRecuperator;
+    return type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
 }
 
 // The second part's plan beside the first; with the stack extra when the unit asks for it.
@@ -186,7 +182,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
     } else {
         chain.pen = kStyleBefore;
         chain.x1 = rect[0] - d - kChainGap + (record.standardFlag ? d : 0.0);
-        if (m_nTypeCode == kPlateRecuperator
+        if (m_nTypeCode == SectionType::PlateRecovery
             || ((position == 1 || secondPartStart) && !record.standardFlag)) {
             chain.x1 -= accessories;
             if (view == kSideElevation)
@@ -204,11 +200,11 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
         } else {
             chain.y3 = offer.GetHeightForSection(holder.GetPosition()) + offer.GetPanelThickness();
             const bool aboveRecuperator = IsRecuperator(m_nTypeCode) && chain.y1 >= chain.y3;
-            const bool ownStackedChamber = m_nTypeCode == kMixingChamber && vertical && &holder == this;
+            const bool ownStackedChamber = m_nTypeCode == SectionType::ThreeDamperChamber && vertical && &holder == this;
             if (module.rowCode == 0 && (aboveRecuperator || ownStackedChamber))
                 chain.y3 = GetHeight();
         }
-        if (m_nTypeCode == kMixingChamber && vertical && &holder != this)
+        if (m_nTypeCode == SectionType::ThreeDamperChamber && vertical && &holder != this)
             chain.y3 = chain.y2;
         module.cadObjects.append(chain);
         return;
@@ -229,7 +225,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
     }
 
     double stackedShift = 0.0;
-    if (GetModuleKind() == 1 && m_nTypeCode == kMixingChamber && AsMixingChamber() == &holder
+    if (GetModuleKind() == 1 && m_nTypeCode == SectionType::ThreeDamperChamber && AsMixingChamber() == &holder
         && secondPartStart && GetHeight() <= offer.m_nModuleSizeLimit) {
         stackedShift = SecondRowShift(offer, true);
         chain.y3 += stackedShift;
@@ -336,8 +332,8 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
         module.cadObjects.append(o);
 
         // the gap to the unit's end after it, or to the module's start (or the last damper) before
-        const bool toUnitEnd = (last && m_nTypeCode != kMixingChamber)
-                               || (last && m_nTypeCode == kMixingChamber && record.extraFlag)
+        const bool toUnitEnd = (last && m_nTypeCode != SectionType::ThreeDamperChamber)
+                               || (last && m_nTypeCode == SectionType::ThreeDamperChamber && record.extraFlag)
                                || (position == 1 && vertical && split > 1);
         if (toUnitEnd) {
             o.x1 = rect[0] + record.sizeB;
@@ -404,7 +400,7 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
 
     // the upper chamber of a stacked unit measures from the lower part's top
     const double unitHeight = offer.GetHeight(position);
-    const bool stackedChamber = offer.m_bVertical && m_nTypeCode == kMixingChamber;
+    const bool stackedChamber = offer.m_bVertical && m_nTypeCode == SectionType::ThreeDamperChamber;
     const double lift = unitHeight - (GetHeight() > m_nDimensionLimit ? 0.0 : p);
     const double height = std::abs(rect[3] - rect[2]);
     const auto dimension = [&](double from, double to, double distance, double dimensionStyle) {

@@ -28,11 +28,6 @@ constexpr std::array<DamperGroupRow, 3> kDamperGroups{{
 // damper options that ask for the standard damper
 constexpr std::array<int, 4> kStandardDamperOptions{480, 589, 0, -1};
 
-// the mixing chamber that may hold two dampers on its front wall
-constexpr int kStackingChamberType = 6;
-// the mixing chamber whose parts stand one above the other in a vertical unit
-constexpr int kTwoPartChamberType = 8;
-
 constexpr double kStandardSizeA = 200.0;
 constexpr double kStandardSizeB = 100.0;
 constexpr double kAlternativeSizeB = 510.0;
@@ -107,13 +102,13 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
     if (group != kSideDamperGroup)
         record.spansA[0] = offer.GetNetWidth(position);
     else
-        record.spansB[0] = m_nTypeCode == kTwoPartChamberType && vertical ? netHeight / 2
+        record.spansB[0] = m_nTypeCode == SectionType::ThreeDamperChamber && vertical ? netHeight / 2
                                                                                  : netHeight;
 
     const auto applyLengthRule = [&] {
         const double length = GetLength();
-        const bool halfLength = (m_nTypeCode == kTwoPartChamberType || m_nTypeCode == 22
-                                 || m_nTypeCode == 23)
+        const bool halfLength = (m_nTypeCode == SectionType::ThreeDamperChamber || m_nTypeCode == SectionType::PlateRecovery
+                                 || m_nTypeCode == SectionType::RotaryRecovery)
                                 && !vertical;
         if (halfLength)
             record.spansB[0] = length / 2;
@@ -121,10 +116,10 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
             record.spansA[0] = length - offer.GetProfileSize();
         else
             record.spansB[0] = length - offer.GetProfileSize();
-        if (m_nTypeCode == kTwoPartChamberType && callKind == 3)
+        if (m_nTypeCode == SectionType::ThreeDamperChamber && callKind == 3)
             record.spansB[0] = length;
     };
-    if (m_nTypeCode == kStackingChamberType && group == kFrontDamperGroup)
+    if (m_nTypeCode == SectionType::MixingChamber && group == kFrontDamperGroup)
         record.spansB[0] = netHeight < kTwoDamperNetHeight ? netHeight
                                                            : netHeight / 2 - kStackedDamperGap;
     else if (group == kFrontDamperGroup)
@@ -134,7 +129,7 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
     else
         applyLengthRule();
 
-    if (m_nTypeCode == kStackingChamberType && netHeight > kTwoDamperNetHeight)
+    if (m_nTypeCode == SectionType::MixingChamber && netHeight > kTwoDamperNetHeight)
         count = 2;
     record.sizeA = kStandardSizeA;
     record.sizeB = alternativeSize && netHeight == kAlternativeNetHeight ? kAlternativeSizeB

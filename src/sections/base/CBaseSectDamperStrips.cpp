@@ -112,7 +112,7 @@ void CBaseSect::AddDamperStripRecordPairs(double x, double startY, infoPannelliS
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const bool fan = m_nTypeCode == kFanType;
+    const bool fan = m_nTypeCode == SectionType::Fan;
     double end = std::trunc(offer.GetNetHeight(m_nPosition) + offer.GetProfileSize());
     if (length != 0 || plan)
         end = length;

@@ -12,8 +12,6 @@
 #include "platform/db/SchemaDescription.h"
 
 namespace {
-
-constexpr int kPlateRecuperator = 22;
 constexpr int kOwnPressureDrop = -10;
 
 // the face velocities, m/s, of the six pressure-drop columns
@@ -61,7 +59,7 @@ double CBaseSect::GetLength()
     // the module's closing frame profile stands inside the last section
     if (IsLastInModule())
         m_dLength -= Offer().GetProfileSize();
-    if (m_nTypeCode == kPlateRecuperator)
+    if (m_nTypeCode == SectionType::PlateRecovery)
         m_dLength += m_dPlateExtraLength;
     return m_dLength;
 }

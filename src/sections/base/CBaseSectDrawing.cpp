@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int kThreeWayChamber = 8;
-constexpr int kPlateRecuperator = 22;
-constexpr int kRotaryRecuperator = 23;
-constexpr int kPlenum = 24;
-
 // the fan's inlet diaphragm (820: none) and its "component only" choice (828)
 constexpr int kInletDiaphragmKind = 296;
 constexpr int kNoInletDiaphragm = 820;
@@ -113,7 +108,7 @@ void CBaseSect::UpdateSymbolName(bool initialise)
         for (const QString& suffix : m_strSymbolSuffixes)
             name += suffix;
     }
-    if (m_nTypeCode == kFanType) {
+    if (m_nTypeCode == SectionType::Fan) {
         if (GetAccessoryValue(kInletDiaphragmKind) == kNoInletDiaphragm)
             name += QStringLiteral("_noDiaf");
         if (GetAccessoryValue(kComponentOnlyKind) == kComponentOnly)
@@ -146,7 +141,7 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
 {
     const int split = offer.m_nSplitIndex;
     const int index = section.GetPosition() - 1;
-    const bool isFan = section.GetTypeCode() == kFanType;
+    const bool isFan = section.GetTypeCode() == SectionType::Fan;
     const int count = offer.GetSectionCount();
 
     if (split < 0) {
@@ -154,7 +149,7 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
             return mirrored;
         for (int i = 0; i < count; ++i) {
             const CBaseSect* fan = offer.GetSection(i);
-            if (IsType(fan, kFanType) && fan->m_bOnTop && fan->IsFanReversed())
+            if (IsType(fan, SectionType::Fan) && fan->m_bOnTop && fan->IsFanReversed())
                 return true;
         }
         return mirrored;
@@ -163,11 +158,11 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
         return mirrored;
 
     const CBaseSect* atSplit = SectionAtIndex(offer, split);
-    const bool sideOpensAtSplit = IsType(atSplit, kRotaryRecuperator) || IsType(atSplit, kThreeWayChamber);
+    const bool sideOpensAtSplit = IsType(atSplit, SectionType::RotaryRecovery) || IsType(atSplit, SectionType::ThreeDamperChamber);
     const bool beforeSplit = index < split;
     for (int i = 0; i < count; ++i) {
         const CBaseSect* fan = offer.GetSection(i);
-        if (!IsType(fan, kFanType) || !fan->m_bOnTop)
+        if (!IsType(fan, SectionType::Fan) || !fan->m_bOnTop)
             continue;
         // a reversed fan turns the air of the sections around it, not of the fans
         const bool flip = fan->IsFanReversed() && !isFan;
@@ -184,10 +179,10 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
             mirrored = !flip;
     }
 
-    const bool plateAtSplit = IsType(atSplit, kPlateRecuperator);
+    const bool plateAtSplit = IsType(atSplit, SectionType::PlateRecovery);
     for (int i = 0; i < count; ++i) {
         const CBaseSect* fan = offer.GetSection(i);
-        if (!IsType(fan, kFanType) || fan->m_bOnTop || !fan->IsFanReversed())
+        if (!IsType(fan, SectionType::Fan) || fan->m_bOnTop || !fan->IsFanReversed())
             continue;
         if (plateAtSplit) {
             if (i < split && !section.m_bOnTop && index > i && index < split)
@@ -250,7 +245,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
     m_bMirrored = MirroredByFans(offer, *this, m_bMirrored);
     if (draw)
         m_bMirrored = MapSide(m_bMirrored ? 1 : 0) != 0;
-    if (m_nTypeCode == kJunctionType)
+    if (m_nTypeCode == SectionType::Junction)
         m_bMirrored = false;
     if (m_bMirrored) {
         const double start = l;
@@ -311,17 +306,17 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
     const int split = offer.m_nSplitIndex;
 
     bool wanted = (p == 1 && !offer.m_bVertical)
-                  || (offer.m_bVertical && IsType(SectionAtIndex(offer, p), kRotaryRecuperator))
+                  || (offer.m_bVertical && IsType(SectionAtIndex(offer, p), SectionType::RotaryRecovery))
                   || IsAtRowStart()
                   || (m_bOnTop && (p == offer.GetRearLowerFirstPos() || p == offer.GetRearUpperFirstPos()))
-                  || (!m_bOnTop && IsType(offer.GetPrevSection(p, 1), kThreeWayChamber));
+                  || (!m_bOnTop && IsType(offer.GetPrevSection(p, 1), SectionType::ThreeDamperChamber));
     if (m_bOnTop) {
         const bool afterFirstUpper = p == offer.GetFrontUpperFirstPos() + 1;
         wanted = afterFirstUpper && (split < 0 || p - 1 > split);
     }
 
     const bool suppressed = noDraw || (COffer::IsCoilSection(this, 0) ? !ShowsDoorSymbols() : measure);
-    const bool componentOnlyFan = m_nTypeCode == kFanType && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
+    const bool componentOnlyFan = m_nTypeCode == SectionType::Fan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && painter) {
         const bool lowerP = offer.m_nArrangement == 3 && !m_bOnTop;
         const CEMF& door = FixedSymbol(lowerP ? QStringLiteral("apreP") : QStringLiteral("apre"));
@@ -338,7 +333,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     const int split = offer.m_nSplitIndex;
-    const bool isFan = m_nTypeCode == kFanType;
+    const bool isFan = m_nTypeCode == SectionType::Fan;
 
     bool wanted = p == count || (isFan && p == count - 1)
                   || p == offer.GetLowerLastPos() + 1 || p == offer.GetRearUpperLastPos() + 1
@@ -348,7 +343,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
     if (isFan) {
         const CBaseSect* next = SectionAtIndex(offer, p);
         wanted = wanted || (m_bMirrored && IsAtSplitPosition())
-                 || (IsType(next, kPlenum) && next->IsAtSplitPosition()
+                 || (IsType(next, SectionType::Plenum) && next->IsAtSplitPosition()
                      && next->GetPosition() != offer.GetFrontUpperLastPos() + 1);
     }
     if (split < 0) {
@@ -358,7 +353,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
                  || (isFan ? p == frontLowerLast || p == frontUpperLast
                            : p == frontLowerLast + 1 || p == frontUpperLast + 1);
     }
-    wanted = wanted || (m_nTypeCode == kPlateRecuperator && !offer.m_bVertical);
+    wanted = wanted || (m_nTypeCode == SectionType::PlateRecovery && !offer.m_bVertical);
     if (m_bOnTop && split >= 0) {
         wanted = wanted && p - 1 > split;
         m_dDrawingOffset = 0.0;
@@ -399,7 +394,7 @@ void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione& module, double ori
         {m_bSideLight, "LUCELAT", x0 + length - 200, baseY + partHeight * 6 / 7},
     };
 
-    if (m_nTypeCode == kFanType) {
+    if (m_nTypeCode == SectionType::Fan) {
         // the accessories follow the fan, which the drive's extra length moves along the section
         const double d = GetExtraProfileLength();
         const double f = length - d;
@@ -473,7 +468,7 @@ bool PastSplitOrLast(const CBaseSect& chamber)
 
 bool IsTwoOrOneDamperChamber(const CBaseSect& chamber)
 {
-    return chamber.GetTypeCode() == 6 || chamber.GetTypeCode() == 7;
+    return chamber.GetTypeCode() == SectionType::MixingChamber || chamber.GetTypeCode() == SectionType::TwoDamperChamber;
 }
 
 // Puts a picture of that height beside rect on one side, at `edge` outward; answers its far
@@ -559,7 +554,7 @@ void CBaseSectGrid::DrawVerticalDamperSymbols(QRect& rect, QPainter* painter, CB
     const bool joint = chamber.GetAccessoryValue(kJointKind) == kJoint;
     const CBaseSect* firstPart = chamber.GetChamberFirstPart();
     const bool firstPartJoint = firstPart && firstPart->GetAccessoryValue(kFirstPartJointKind) != kFirstPartWithoutJoint;
-    if ((type == 6 && joint) || (type == 7 && (joint || firstPartJoint)))
+    if ((type == SectionType::MixingChamber && joint) || (type == SectionType::TwoDamperChamber && (joint || firstPartJoint)))
         PlaceBeside(rect, painter, FixedSymbol(QStringLiteral("giunto")), chamberRight, chamberTop,
                     chamberBottom, false);
 }

@@ -14,12 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr int kMixingChamber6 = 6;
-constexpr int kMixingChamber8 = 8;
-constexpr int kSilencer = 20;
-constexpr int kPlateRecuperator = 22;
-constexpr int kPlenum = 24;
 constexpr double kProfileWidth = 50.0;
 // a section this long closes its module before anything but a junction
 constexpr double kLongestInModule = 2280.0;
@@ -89,7 +83,7 @@ void CBaseSect::AddNeighbourProfiles(infoPannelliSezione& module, int a)
             neighbour = offer.GetPrevSection(p, 1);
         if (!neighbour || IsJunction(neighbour))
             return;
-        if (neighbour->GetLength() == 0.0 && m_nTypeCode != kFanType && a != -1)
+        if (neighbour->GetLength() == 0.0 && m_nTypeCode != SectionType::Fan && a != -1)
             return;
     }
     if (GetLength() <= kProfileWidth) {
@@ -170,7 +164,7 @@ void CBaseSect::ComputeFrameProfiles(infoPannelliSezione& module)
     m_dModuleStartX = module.length;
     if (!IsComplete() || GetLength() <= 0.0)
         return;
-    if (module.slot > 0 && m_nTypeCode != kMixingChamber8) {
+    if (module.slot > 0 && m_nTypeCode != SectionType::ThreeDamperChamber) {
         module.inUse = 0;
         return;
     }
@@ -383,7 +377,7 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     // a short spacer before the door is looked through, a short filter is not
     CBaseSect* previous = offer.GetPrevSection(p, 1);
     if (previous && previous->GetLength() <= 80.0 && !IsJunction(previous)
-        && !(previous->GetTypeCode() == 10 && previous->GetLength() > 0.0))
+        && !(previous->GetTypeCode() == SectionType::PanelFilter && previous->GetLength() > 0.0))
         previous = offer.GetPrevSection(p, 2);
     CBaseSect* next = offer.GetNextSection(p, 1);
     if (next && next->GetLength() == 0.0)
@@ -435,10 +429,10 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
         double headerLength = m_dDoorWidth;
         if (!IsFirstInModule() && p >= 3) {
             const CBaseSect* before = offer.GetPrevSection(p, 1);
-            if (before && before->GetTypeCode() == kMixingChamber6
+            if (before && before->GetTypeCode() == SectionType::MixingChamber
                 && before->GetAccessoryValue(kDamperPlace) == 62)
                 headerX -= kProfileWidth;
-            else if (m_nTypeCode == kMixingChamber6 && GetAccessoryValue(kDamperPlace) == 473)
+            else if (m_nTypeCode == SectionType::MixingChamber && GetAccessoryValue(kDamperPlace) == 473)
                 headerLength -= kProfileWidth;
         }
         AddProfile(module, face, headerX, limit, headerLength, true);
@@ -472,7 +466,7 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
         if (!opening || panel.bDoor != 0 || (afterModuleStart && panel.posx < m_dModuleStartX))
             continue;
         panel.bDoor = m_bNarrowDoor ? 2 : 1;
-        if (m_nTypeCode == kFanType)
+        if (m_nTypeCode == SectionType::Fan)
             panel.doorType = qint16(ReservedE(1));
         panel.nManiglie = qint16(m_nDoorHandles);
         ReservedR(panel, face);
@@ -487,9 +481,9 @@ int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
 {
     const COffer& offer = Offer();
     const int t = m_nTypeCode;
-    const bool carriesSideAccessories = (t >= 17 && t <= 19) || (t >= kFanType && t <= 23)
+    const bool carriesSideAccessories = (t >= SectionType::SteamHumidifier && t <= SectionType::NozzleHumidifier) || (t >= SectionType::Fan && t <= SectionType::RotaryRecovery)
                                         || COffer::IsFilterSection(this)
-                                        || (t >= kMixingChamber6 && t <= kMixingChamber8) || t == 13;
+                                        || (t >= SectionType::MixingChamber && t <= SectionType::ThreeDamperChamber) || t == SectionType::AbsoluteFilter;
     if (!NeedsPartition(false) && !carriesSideAccessories)
         return t;
     int d = 0;
@@ -509,15 +503,15 @@ bool CBaseSect::IsModuleBreakAfter(double moduleLength, int count)
 {
     const COffer& offer = Offer();
     CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
-    if (next && next->GetTypeCode() == kPlenum && next->GetLength() < kProfileWidth)
+    if (next && next->GetTypeCode() == SectionType::Plenum && next->GetLength() < kProfileWidth)
         next = offer.GetNextSection(m_nPosition, 2);
     const int nextType = next ? next->GetTypeCode() : 0;
-    if (nextType == kPlateRecuperator || (nextType == kMixingChamber8 && offer.m_bVertical))
+    if (nextType == SectionType::PlateRecovery || (nextType == SectionType::ThreeDamperChamber && offer.m_bVertical))
         return true;
     if (moduleLength > offer.m_nMaxModuleLength) {
-        if (nextType == kFanType && count > (next->IsReturnFan() ? 1 : 0))
+        if (nextType == SectionType::Fan && count > (next->IsReturnFan() ? 1 : 0))
             return true;
-        if (nextType == kSilencer && count > 2)
+        if (nextType == SectionType::Silencer && count > 2)
             return true;
     }
     return GetLength() >= kLongestInModule && next && !IsJunction(next);

@@ -22,9 +22,6 @@ constexpr qint16 kOtherSideElevation = 3;
 constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
-constexpr int kMixingChamber = 8;
-constexpr int kPlateRecuperator = 22;
-constexpr int kRotaryRecuperator = 23;
 // a chamber's damper part drawn behind the chamber's own damper
 constexpr int kSecondDamperPart = 28;
 // the casing's outer edge in the end views and the plan, from the drawing's origin
@@ -52,7 +49,7 @@ constexpr qint16 kSideBySide = 0;
 
 bool IsRecuperator(int type)
 {
-    return type == kPlateRecuperator || type == kRotaryRecuperator;
+    return type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
 }
 
 // The damper's face in an end view with its frame and the height dimensions beside it. The face
@@ -103,7 +100,7 @@ void AddFaceFrameAndDimensions(CBaseSect& section, COffer& offer, infoPannelliSe
     // height dimensions from the casing's bottom to the damper and from the damper to its top
     double bottom = kEdge;
     double top = netHeight + kEdge;
-    const bool raised = (vertical && type == kMixingChamber) || IsRecuperator(type);
+    const bool raised = (vertical && type == SectionType::ThreeDamperChamber) || IsRecuperator(type);
     const double sectionHeight = section.GetHeight();
     if (raised && offer.GetHeightPlusPanel(at) <= record.drawY1) {
         bottom = offer.GetHeightPlusPanel(at) + kEdge;
@@ -170,7 +167,7 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
         return 0.0;
     const bool withinLimit = GetHeight() <= offer.m_dStackHeightLimit;
     const bool stays =
-        (m_nTypeCode == kMixingChamber && withinLimit
+        (m_nTypeCode == SectionType::ThreeDamperChamber && withinLimit
          && (heightLimitOnly || offer.m_nStackOffsetSwitch != 1))
         || (IsRecuperator(m_nTypeCode) && withinLimit
             && (heightLimitOnly || offer.GetWidthPlusPanel(position) >= ReservedC()));
@@ -286,7 +283,7 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
     const bool beforeSplit = split != -1 && at <= split;
     if (wall.far && !inward && !beforeSplit)
         addOnX -= p;
-    const bool chamberOrRecuperator = m_nTypeCode == kMixingChamber || IsRecuperator(m_nTypeCode);
+    const bool chamberOrRecuperator = m_nTypeCode == SectionType::ThreeDamperChamber || IsRecuperator(m_nTypeCode);
     if (chamberOrRecuperator && (IsAtRowStart() || afterSplit))
         addOnX += d;
     if (IsRecuperator(m_nTypeCode) && !vertical && !downstream && !inward)

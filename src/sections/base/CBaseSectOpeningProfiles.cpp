@@ -9,9 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kMixingChamber8 = 8;
-constexpr int kPlateRecuperator = 22;
 constexpr int kTopFace = 4;
 // the unit's net sizes from the split on
 constexpr int kWholeUnit = 99;
@@ -91,7 +88,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
 
     double length = AdjustDimension(damper.sizeB, 0);
     if (xOffset <= 0.0) {
-        if (!IsLastInModule() || m_nTypeCode == kMixingChamber8) {
+        if (!IsLastInModule() || m_nTypeCode == SectionType::ThreeDamperChamber) {
             // a twin opening's end profile only divides the panels
             if (twin)
                 length -= kProfileWidth;
@@ -122,7 +119,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
         }
         // a recuperator's opening shorter than half the section gets one more profile: a copy of
         // the last one, moved to the opening's end
-        if (m_nTypeCode == kPlateRecuperator && damper.sizeB < sectionLength / 2.0
+        if (m_nTypeCode == SectionType::PlateRecovery && damper.sizeB < sectionLength / 2.0
             && top.size() > profilesBefore) {
             infoOmega end = top.last();
             end.positionX
@@ -138,7 +135,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
     if (unitWidth - damper.sizeA >= kSideRoom) {
         double y = (unitWidth - damper.sizeA) / 2.0;
         double apart = damper.sizeA;
-        double along = m_nTypeCode == kMixingChamber8 ? m_dExtraLength + damper.sizeB
+        double along = m_nTypeCode == SectionType::ThreeDamperChamber ? m_dExtraLength + damper.sizeB
                                                       : std::min(length, sectionLength);
         if (twin) {
             y = (unitWidth - kTwinDamperPitch) / 2.0;

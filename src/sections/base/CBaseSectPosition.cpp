@@ -44,7 +44,7 @@ bool CBaseSect::IsAtSplitPosition() const
     const int p = m_nPosition;
     if (p == offer.GetLowerLastPos() || (p == offer.GetRearUpperLastPos() && m_bOnTop))
         return true;
-    return m_nTypeCode == kFanType
+    return m_nTypeCode == SectionType::Fan
            && (p == offer.GetLowerLastPos() - 1 || (p == offer.GetRearUpperLastPos() - 1 && m_bOnTop));
 }
 
@@ -74,7 +74,7 @@ bool CBaseSect::IsFirstInModule()
         before = offer.GetPrevSection(p, 2);
     if (!before || IsJunction(before))
         return true;
-    if (m_nTypeCode == 8 && offer.m_bVertical)
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && offer.m_bVertical)
         return true;
     for (const cip& junction : offer.m_arrJunctions) {
         if (this == offer.GetNextSection(junction.index + 1, 1)
@@ -89,7 +89,7 @@ bool CBaseSect::IsLastInModule()
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
-    const bool fan = m_nTypeCode == kFanType;
+    const bool fan = m_nTypeCode == SectionType::Fan;
     bool emptyAfterFan = false;
     if (fan) {
         CBaseSect* after = offer.GetNextSection(p, 1);
@@ -137,7 +137,7 @@ bool CBaseSect::IsAloneInModule()
         }
     }
 
-    const bool atUnitEnd = p == count || (p == count - 1 && m_nTypeCode == kFanType) || IsAtSplitPosition();
+    const bool atUnitEnd = p == count || (p == count - 1 && m_nTypeCode == SectionType::Fan) || IsAtSplitPosition();
     if (atUnitEnd
         && (p == offer.GetRearUpperFirstPos() || IsJunction(previous)
             || (!junctions.isEmpty() && p == junctions.last().index + 2)))
@@ -234,7 +234,7 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
 {
     const COffer& offer = Offer();
     const int place = GetAccessoryValue(kDamperPlace);
-    if (m_nTypeCode == 6 && place == kDamperTop && m_nPosition < offer.m_nSplitIndex && offer.m_bVertical
+    if (m_nTypeCode == SectionType::MixingChamber && place == kDamperTop && m_nPosition < offer.m_nSplitIndex && offer.m_bVertical
         && (level == 1 || level == 3)) {
         const int edge = int(offer.GetFixedIntZero() + 300 + offer.m_dDamperCutoutHeight);
         if (rect.top() >= rect.bottom())
@@ -242,7 +242,7 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
         else
             rect.setBottom(edge);
     }
-    if ((m_nTypeCode == 6 || m_nTypeCode == 7) && m_nPosition == 1 && offer.m_bVertical && place == kDamperFront) {
+    if ((m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber) && m_nPosition == 1 && offer.m_bVertical && place == kDamperFront) {
         const int left = rect.left() - 100;
         rect.setLeft(int(left - GetAccessoryOffset(this)) - 10);
     }
@@ -266,7 +266,7 @@ void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int grou
     }
     const int split = offer.m_nSplitIndex;
     // the plate recuperator at the split starts a module of its own after it
-    if (split >= 0 && offer.GetSection(split)->GetTypeCode() == 22 && split + 1 < m_nPosition && start < split)
+    if (split >= 0 && offer.GetSection(split)->GetTypeCode() == SectionType::PlateRecovery && split + 1 < m_nPosition && start < split)
         start = split + 1;
 
     const CBaseSect& first = *offer.GetSection(start);
@@ -389,7 +389,7 @@ int CBaseSect::GetNeighbourKind(int level)
         return 0;
     const bool againstTheRow = m_bOnTop != IsFanReversed();
     const int arrangement = GetFanArrangement();
-    if (m_nTypeCode == kFanType && arrangement != 2 && arrangement != 3 && againstTheRow)
+    if (m_nTypeCode == SectionType::Fan && arrangement != 2 && arrangement != 3 && againstTheRow)
         return m_nDoorStart == 0 ? 1 : 0;
     if (m_nDoorStart != -1 || m_nDoorEnd != -1)
         return WorkingLength(*this) == m_nDoorEnd + 50 ? 1 : 0;
@@ -416,7 +416,7 @@ bool CBaseSect::NeedsProfile()
     bool r = false;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         const CBaseSect& fan = *offer.GetSection(i);
-        if (fan.GetTypeCode() != kFanType)
+        if (fan.GetTypeCode() != SectionType::Fan)
             continue;
         const int q = fan.GetPosition();
         const bool reversed = fan.IsFanReversed();

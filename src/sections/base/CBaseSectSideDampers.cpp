@@ -18,7 +18,6 @@ constexpr qint16 kEndView = 0;
 constexpr qint16 kSideElevation = 1;
 constexpr qint16 kOtherEndView = 2;
 constexpr qint16 kPlan = 4;
-constexpr int kMixingChamber = 8;
 constexpr int kAlignNearEnd = 3;
 constexpr double kHoodDepth = 200.0;
 // the end views draw the damper from the casing's bottom edge, 50 mm up, unless placed from it
@@ -64,7 +63,7 @@ void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& hol
     const double width = turned ? record.sizeA : record.sizeB;
     const double height = turned ? record.sizeB : record.sizeA;
     // a chamber's linked damper in a section that closes its module moves past the profile
-    const bool pastProfile = inward && m_nTypeCode == kMixingChamber && &holder != this
+    const bool pastProfile = inward && m_nTypeCode == SectionType::ThreeDamperChamber && &holder != this
                              && IsLastInModule() && !IsFirstInModule();
 
     for (int i = 0; i < std::max(1, int(record.count)); ++i) {

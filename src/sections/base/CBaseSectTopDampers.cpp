@@ -13,8 +13,6 @@ namespace {
 
 constexpr qint16 kEndView = 0;
 constexpr qint16 kSideElevation = 1;
-constexpr int kMixingChamber = 8;
-constexpr int kPlateRecuperator = 22;
 constexpr int kAlignFarEnd = 5;
 // a top damper past this x is not the module's first
 constexpr double kModuleStartX = 50.0;
@@ -28,7 +26,7 @@ bool HasOwnOpening(const CBaseSect& section)
     case 7:
     case 8:
         return section.GetAccessoryValue(263) == 717;
-    case kPlateRecuperator:
+    case SectionType::PlateRecovery:
         return section.GetAccessoryValue(221) == 588;
     default:
         return true;
@@ -54,8 +52,8 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
 
     // side elevation: a strip of the damper depth under the top, inside it when inward
     const bool closesAfterStart = IsLastInModule() && x0 > kModuleStartX
-                                  && m_nTypeCode != kMixingChamber
-                                  && m_nTypeCode != kPlateRecuperator;
+                                  && m_nTypeCode != SectionType::ThreeDamperChamber
+                                  && m_nTypeCode != SectionType::PlateRecovery;
     const double stripX = x0 + (inward && !closesAfterStart ? halfInset : 0.0);
     const double stripY1 = yTop - (inward ? d + halfPanel : 0.0);
     const double stripY2 = stripY1 + d;
@@ -65,7 +63,7 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
     record.drawY2 = stripY2;
 
     // the further dampers along the section
-    const bool behindModuleStart = m_nTypeCode == kMixingChamber && !IsFirstInModule();
+    const bool behindModuleStart = m_nTypeCode == SectionType::ThreeDamperChamber && !IsFirstInModule();
     const auto furtherX = [&](int j) {
         double x = record.stackCode == 0 ? x0 : x0 + DamperOffsetAt(record.offsetsB, j);
         if (behindModuleStart)

@@ -449,7 +449,7 @@ private:
         const double magnitude = std::fabs(n);
         CBaseSect* owner = m_parser.GetOwner();
         CBaseSect* neighbour = magnitude == 1.0 ? Next(1) : magnitude == 2.0 ? Previous() : nullptr;
-        const bool counts = neighbour && neighbour->GetTypeCode() != 25 && neighbour->GetLength() > 0.0;
+        const bool counts = neighbour && neighbour->GetTypeCode() != SectionType::Junction && neighbour->GetLength() > 0.0;
         if ((magnitude == 1.0 || magnitude == 2.0) && !counts)
             return Flag(n > 0.0);
         bool r = false;

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr int kDamperChamber = 7;
-constexpr int kMixingChamber = 8;
-constexpr int kPlateRecuperator = 22;
-constexpr int kRotaryRecuperator = 23;
-
 } // namespace
 
 FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione& module,
@@ -30,7 +25,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     const double moduleX = module.length;
     const bool downstream = holder.m_bDamperDownstream;
     const int type = section.GetTypeCode();
-    const bool recuperator = type == kPlateRecuperator || type == kRotaryRecuperator;
+    const bool recuperator = type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
     const bool last = position == count;
 
     if (offer.m_bVertical) {
@@ -38,7 +33,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
             return {x0, false};
         if (position <= split)
             return {farEnd, true};
-        if (last && type != kMixingChamber && type != kPlateRecuperator)
+        if (last && type != SectionType::ThreeDamperChamber && type != SectionType::PlateRecovery)
             return {farEnd, true};
         // the part after the split starts over: its first damper stands before the wall
         if (position == split + 1)
@@ -59,7 +54,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
             && offer.m_nSecondRowMarkerPos < position)
             return {x0 - d, false};
         // behind the fan: against the section's far end, a damper chamber without profile
-        double x = moduleX + farEnd - (holder.GetTypeCode() == kDamperChamber ? 0.0 : p);
+        double x = moduleX + farEnd - (holder.GetTypeCode() == SectionType::TwoDamperChamber ? 0.0 : p);
         if (inward) {
             x -= p + d;
             if (section.IsAtSplitPosition())
@@ -69,17 +64,17 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     }
 
     if (position > split) {
-        if (!last || type == kMixingChamber || recuperator) {
+        if (!last || type == SectionType::ThreeDamperChamber || recuperator) {
             if (!downstream) {
                 double x = recuperator ? x0 - d : x0;
                 if (inward)
-                    x = type == kMixingChamber ? p : moduleX + p;
+                    x = type == SectionType::ThreeDamperChamber ? p : moduleX + p;
                 return {x, false};
             }
             double x = inward ? p : x0;
             if (section.IsAtSplitPosition())
                 x += moduleX;
-            if (type == kMixingChamber)
+            if (type == SectionType::ThreeDamperChamber)
                 x = section.GetLength() - d + p;
             return {x, true};
         }
@@ -88,7 +83,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
 
     if (section.IsAtRowStart())
         return {inward ? x0 + halfPanel : x0 - d, false};
-    if (type == kMixingChamber)
+    if (type == SectionType::ThreeDamperChamber)
         return {downstream ? section.GetLength() - d + p : p, false};
     return {moduleX + p, false};
 }

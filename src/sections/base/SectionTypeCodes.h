@@ -41,38 +41,37 @@ enum Code : int {
 
 } // namespace SectionType
 
-constexpr int kFanType = SectionType::Fan;
-constexpr int kFanCompanionType = SectionType::Plenum;
-constexpr int kJunctionType = SectionType::Junction;
-constexpr int kInspectionType = SectionType::Inspection;
-
 // Coil sections: direct-expansion, condenser, the two water coils and the run-around recovery
-// coil; the electric heater (5) only when asked.
+// coil; the electric heater only when asked.
 constexpr bool IsCoilTypeCode(int code, bool withElectric)
 {
-    return (code >= 1 && code <= 4) || code == 29 || (withElectric && code == 5);
-}
-
-// Sections that treat the air: the coils, the electric heater and the humidifiers.
-constexpr bool IsTreatmentTypeCode(int code)
-{
-    return (code >= 1 && code <= 5) || (code >= 17 && code <= 19) || code == 29;
-}
-
-// Filter sections, the absolute filter (13) not among them.
-constexpr bool IsFilterTypeCode(int code)
-{
-    return (code >= 9 && code <= 12) || code == 14;
-}
-
-// Sections that leave the air wet: the cooling coils and the humidifiers.
-constexpr bool IsWetTypeCode(int code)
-{
-    return code == 1 || code == 3 || (code >= 17 && code <= 19);
+    using namespace SectionType;
+    return (code >= DirectExpansionCoil && code <= HeatingWaterCoil) || code == RunAroundCoil
+           || (withElectric && code == ElectricHeater);
 }
 
 // Humidifier sections: steam, evaporative pack, spray nozzles.
 constexpr bool IsHumidifierTypeCode(int code)
 {
-    return code >= 17 && code <= 19;
+    return code >= SectionType::SteamHumidifier && code <= SectionType::NozzleHumidifier;
+}
+
+// Sections that treat the air: the coils, the electric heater and the humidifiers.
+constexpr bool IsTreatmentTypeCode(int code)
+{
+    return IsCoilTypeCode(code, true) || IsHumidifierTypeCode(code);
+}
+
+// Filter sections, the absolute filter not among them.
+constexpr bool IsFilterTypeCode(int code)
+{
+    using namespace SectionType;
+    return (code >= ActivatedCarbonFilter && code <= PanelBagFilter) || code == RollFilter;
+}
+
+// Sections that leave the air wet: the cooling coils and the humidifiers.
+constexpr bool IsWetTypeCode(int code)
+{
+    return code == SectionType::DirectExpansionCoil || code == SectionType::CoolingWaterCoil
+           || IsHumidifierTypeCode(code);
 }

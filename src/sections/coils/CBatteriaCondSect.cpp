@@ -2,9 +2,7 @@
 
 CBatteriaCondSect::CBatteriaCondSect()
 {
-    m_nTypeCode = 2;
-    SetNameText(10210);
-    m_strLayoutFile = QStringLiteral("BattRiscCondensaz.ogl");
+    ApplyKind(SectionType::CondenserCoil);
     CoilFunction = 1;
     UpdateSymbolName(true);
 }

@@ -2,9 +2,7 @@
 
 CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
-    m_nTypeCode = 5;
-    SetNameText(10240);
-    m_strLayoutFile = QStringLiteral("BattElet.ogl");
+    ApplyKind(SectionType::ElectricHeater);
     CoilFunction = 1;
     UpdateSymbolName(true);
 }

@@ -2,9 +2,7 @@
 
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
-    m_nTypeCode = 1;
-    SetNameText(10200);
-    m_strLayoutFile = QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl");
+    ApplyKind(SectionType::DirectExpansionCoil);
     CoilFunction = 2;
     UpdateSymbolName(true);
 }

@@ -2,9 +2,7 @@
 
 CBatteriaRecuperoSect::CBatteriaRecuperoSect()
 {
-    m_nTypeCode = 29;
-    SetNameText(10440);
-    m_strLayoutFile = QStringLiteral("BRecupero.ogl");
+    ApplyKind(SectionType::RunAroundCoil);
     CoilFunction = 1;
     UpdateSymbolName(true);
 }

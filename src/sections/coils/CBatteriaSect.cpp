@@ -12,15 +12,8 @@ CBatteriaSect::CBatteriaSect()
 
 void CBatteriaSect::SetCoilType(int code)
 {
-    m_nTypeCode = code;
-    if (code == 4) {
-        SetNameText(10230);
-        m_strLayoutFile = QStringLiteral("bRiscaldamento.ogl");
-    } else if (code == 3) {
-        SetNameText(10220);
-        m_strLayoutFile = QStringLiteral("bRaffreddamento.ogl");
-    }
-    CoilFunction = code == 4 ? 1 : 2;
+    ApplyKind(code);
+    CoilFunction = code == SectionType::HeatingWaterCoil ? 1 : 2;
     UpdateSymbolName(true);
 }
 
@@ -44,7 +37,7 @@ void CBatteriaSect::CheckUpstreamSections()
     }
     // Only a coil held inside a multizone section finds the multizone at its own place.
     const CBaseSect* place = offer.GetSection(index);
-    if (heating && place && place->GetTypeCode() == 15) {
+    if (heating && place && place->GetTypeCode() == SectionType::MultiZone) {
         PostHeating = true;
         offer.m_bSizePostHeater = 1;
         UpstreamHeated = false;
@@ -52,7 +45,7 @@ void CBatteriaSect::CheckUpstreamSections()
     }
     for (int i = index - 1; i >= partStart; --i) {
         const auto* coil = dynamic_cast<const CBatteriaSect*>(offer.GetSection(i));
-        if (coil && (coil->GetTypeCode() == 4 || coil->GetTypeCode() == 5) && coil->PostHeating)
+        if (coil && (coil->GetTypeCode() == SectionType::HeatingWaterCoil || coil->GetTypeCode() == SectionType::ElectricHeater) && coil->PostHeating)
             UpstreamHeated = true;
     }
 }

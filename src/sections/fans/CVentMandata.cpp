@@ -1,11 +1,9 @@
 #include "sections/fans/CVentMandata.h"
 
 CVentMandata::CVentMandata()
-    : CBaseSectGrid(21)
+    : CBaseSectGrid(SectionType::Fan)
 {
-    SetNameText(10400);
-    m_strLayoutFile = QStringLiteral("ventilatore.ogl");
-    m_nSymbolWidth = 120;
+    ApplyKind(SectionType::Fan);
     UpdateSymbolName(true);
 }
 

@@ -44,10 +44,8 @@ QString UnitMaterialText(int material)
 } // namespace
 
 CUmidifPacco::CUmidifPacco()
-    : CUmidificatore(18)
+    : CUmidificatore(SectionType::PackHumidifier)
 {
-    SetNameText(10370);
-    m_strLayoutFile = QStringLiteral("umidifpacco.ogl");
 }
 
 double CUmidifPacco::GetPackEfficiency() const

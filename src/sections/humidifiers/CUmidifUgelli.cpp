@@ -65,10 +65,8 @@ QString SeparatorSizeText(int value)
 } // namespace
 
 CUmidifUgelli::CUmidifUgelli()
-    : CUmidificatore(19)
+    : CUmidificatore(SectionType::NozzleHumidifier)
 {
-    SetNameText(10380);
-    m_strLayoutFile = QStringLiteral("UmidifUgelli.ogl");
 }
 
 double CUmidifUgelli::GetMaxValuePercent()

@@ -39,10 +39,8 @@ bool NeedsDesign(int variant)
 } // namespace
 
 CUmidifVapore::CUmidifVapore()
-    : CUmidificatore(17)
+    : CUmidificatore(SectionType::SteamHumidifier)
 {
-    SetNameText(10360);
-    m_strLayoutFile = QStringLiteral("umidifvapore.ogl");
     m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
     ncircuiti = 4;
     portataind = 1;

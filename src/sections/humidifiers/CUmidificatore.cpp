@@ -46,7 +46,7 @@ constexpr int kNetworkSteamFlowText = 103850;
 CUmidificatore::CUmidificatore(int typeCode)
     : CBaseSectGrid(typeCode)
 {
-    m_nSymbolWidth = 20;
+    ApplyKind(typeCode);
     // the kinds' own lines fill these when they are priced
     m_arrPrices.resize(2);
 }

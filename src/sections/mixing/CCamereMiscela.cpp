@@ -4,19 +4,6 @@
 
 namespace {
 
-struct ChamberKind
-{
-    int typeCode;
-    int nameText;
-    const char16_t* layoutFile;
-};
-
-constexpr ChamberKind kChamberKinds[] = {
-    {6, 10250, u"CamereMiscela1.ogl"},
-    {7, 10260, u"CamereMiscela2.ogl"},
-    {8, 10270, u"CamereMiscela.ogl"},
-};
-
 std::unique_ptr<CCamereMiscela> MakeDamperSection(int typeCode, int nameText,
                                                   CCamereMiscela* parent, int number)
 {
@@ -32,23 +19,18 @@ std::unique_ptr<CCamereMiscela> MakeDamperSection(int typeCode, int nameText,
 CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
     : CBaseSectGrid(typeCode)
 {
-    for (const ChamberKind& kind : kChamberKinds) {
-        if (kind.typeCode == typeCode) {
-            SetNameText(kind.nameText);
-            m_strLayoutFile = QString::fromUtf16(kind.layoutFile);
-        }
-    }
-    if (typeCode == 8)
+    m_nSymbolWidth = 20; // the damper sections' too, which are no kind of their own
+    ApplyKind(typeCode);
+    if (typeCode == SectionType::ThreeDamperChamber)
         m_dampers[0].alignB = 3;
 
-    if (createDamperSections && typeCode == 7) {
+    if (createDamperSections && typeCode == SectionType::TwoDamperChamber) {
         m_pDamper2 = MakeDamperSection(27, 10260, this, 2);
-    } else if (createDamperSections && typeCode == 8) {
+    } else if (createDamperSections && typeCode == SectionType::ThreeDamperChamber) {
         m_pDamper2 = MakeDamperSection(28, 10270, this, 2);
         m_pDamper3 = MakeDamperSection(27, 10270, this, 3);
         m_pDamper3->m_dampers[0].alignB = 3;
     }
-    m_nSymbolWidth = 20;
 }
 
 // The second damper section goes before the third.

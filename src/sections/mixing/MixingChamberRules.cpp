@@ -200,7 +200,7 @@ private:
         TakeDamperSize();
 
         const CCamereMiscela* owner = c.m_pParentChamber;
-        if (K == 41 && owner && owner->GetTypeCode() == 7) {
+        if (K == 41 && owner && owner->GetTypeCode() == SectionType::TwoDamperChamber) {
             const int wall = owner->GetAccessoryValue(250);
             if ((wall == 62 || wall == 473) && (V == 94 || V == 474))
                 force(93);
@@ -225,7 +225,7 @@ private:
     void VerticalUnit()
     {
         const CCamereMiscela* owner = c.m_pParentChamber;
-        if (!c.m_pDamper3 && !(owner && owner->GetTypeCode() == 8))
+        if (!c.m_pDamper3 && !(owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))
             return;
         if (V == 229 && !unit.vertical)
             force(93);

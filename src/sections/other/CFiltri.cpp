@@ -10,8 +10,7 @@ constexpr int kShortBagLength = 667;
 CFiltri::CFiltri(int typeCode)
     : CBaseSectGrid(typeCode)
 {
-    m_strLayoutFile = QStringLiteral("FiltroGenerico.ogl");
-    m_nSymbolWidth = 45;
+    ApplyKind(typeCode);
 }
 
 QString CFiltri::GetVariantText()

@@ -1,8 +1,6 @@
 #include "sections/other/CFiltriACella.h"
 
 CFiltriACella::CFiltriACella()
-    : CFiltri(10)
+    : CFiltri(SectionType::PanelFilter)
 {
-    SetNameText(10290);
-    m_nSymbolWidth = 20;
 }

@@ -1,9 +1,7 @@
 #include "sections/other/CFiltriACellaTasca.h"
 
 CFiltriACellaTasca::CFiltriACellaTasca()
-    : CFiltri(12)
+    : CFiltri(SectionType::PanelBagFilter)
 {
-    SetNameText(10300);
-    m_nSymbolWidth = 50;
     m_nInspectionNeighbour = 2;
 }

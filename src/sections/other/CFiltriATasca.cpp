@@ -1,9 +1,7 @@
 #include "sections/other/CFiltriATasca.h"
 
 CFiltriATasca::CFiltriATasca()
-    : CFiltri(11)
+    : CFiltri(SectionType::BagFilter)
 {
-    SetNameText(10310);
-    m_nSymbolWidth = 50;
     m_nInspectionNeighbour = 2;
 }

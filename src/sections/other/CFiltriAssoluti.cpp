@@ -1,8 +1,7 @@
 #include "sections/other/CFiltriAssoluti.h"
 
 CFiltriAssoluti::CFiltriAssoluti()
-    : CFiltri(13)
+    : CFiltri(SectionType::AbsoluteFilter)
 {
-    SetNameText(10320);
     m_nInspectionNeighbour = 2;
 }

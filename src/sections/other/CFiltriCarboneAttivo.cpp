@@ -1,9 +1,7 @@
 #include "sections/other/CFiltriCarboneAttivo.h"
 
 CFiltriCarboneAttivo::CFiltriCarboneAttivo()
-    : CFiltri(9)
+    : CFiltri(SectionType::ActivatedCarbonFilter)
 {
-    SetNameText(10280);
-    m_nSymbolWidth = 50;
     m_nInspectionNeighbour = 2;
 }

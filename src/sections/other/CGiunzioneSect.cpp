@@ -3,11 +3,9 @@
 #include "offer/COffer.h"
 
 CGiunzioneSect::CGiunzioneSect()
-    : CBaseSectGrid(25)
+    : CBaseSectGrid(SectionType::Junction)
 {
-    SetNameText(10420);
-    m_strLayoutFile = QStringLiteral("Giunzione.ogl");
-    m_nSymbolWidth = 20;
+    ApplyKind(SectionType::Junction);
 }
 
 void CGiunzioneSect::LoadMachineData(int idModel)

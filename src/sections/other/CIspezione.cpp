@@ -1,9 +1,7 @@
 #include "sections/other/CIspezione.h"
 
 CIspezione::CIspezione()
-    : CBaseSectGrid(26)
+    : CBaseSectGrid(SectionType::Inspection)
 {
-    SetNameText(10430);
-    m_strLayoutFile = QStringLiteral("Ispezione.ogl");
-    m_nSymbolWidth = 40;
+    ApplyKind(SectionType::Inspection);
 }

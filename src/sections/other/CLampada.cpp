@@ -1,9 +1,7 @@
 #include "sections/other/CLampada.h"
 
 CLampada::CLampada()
-    : CBaseSectGrid(32)
+    : CBaseSectGrid(SectionType::UvLamp)
 {
-    SetNameText(10445);
-    m_strLayoutFile = QStringLiteral("lampada.ogl");
-    m_nSymbolWidth = 40;
+    ApplyKind(SectionType::UvLamp);
 }

@@ -2,9 +2,6 @@
 
 CMultizonaSect::CMultizonaSect()
 {
-    m_nTypeCode = 15;
-    SetNameText(10340);
-    m_nSymbolWidth = 120;
-    m_strLayoutFile = QStringLiteral("multizona.ogl");
+    ApplyKind(SectionType::MultiZone);
     UpdateSymbolName(true);
 }

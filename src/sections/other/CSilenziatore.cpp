@@ -1,9 +1,7 @@
 #include "sections/other/CSilenziatore.h"
 
 CSilenziatore::CSilenziatore()
-    : CBaseSectGrid(20)
+    : CBaseSectGrid(SectionType::Silencer)
 {
-    SetNameText(10390);
-    m_nSymbolWidth = 40;
-    m_strLayoutFile = QStringLiteral("Silenziatore.ogl");
+    ApplyKind(SectionType::Silencer);
 }

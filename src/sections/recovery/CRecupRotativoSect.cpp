@@ -2,9 +2,6 @@
 
 CRecupRotativoSect::CRecupRotativoSect()
 {
-    m_nTypeCode = 23;
-    SetNameText(10415);
+    ApplyKind(SectionType::RotaryRecovery);
     UpdateSymbolName(true);
-    m_strLayoutFile = QStringLiteral("RecRotativo.ogl");
-    m_nSymbolWidth = 100;
 }

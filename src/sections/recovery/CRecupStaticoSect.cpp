@@ -2,11 +2,8 @@
 
 CRecupStaticoSect::CRecupStaticoSect()
 {
-    m_nTypeCode = 22;
-    SetNameText(10410);
-    m_strLayoutFile = QStringLiteral("RecStatico.ogl");
+    ApplyKind(SectionType::PlateRecovery);
     m_strSymbolFileName = QStringLiteral("stat1.emf");
-    m_nSymbolWidth = 130;
 }
 
 int CRecupStaticoSect::GetExtensionLength(int) const

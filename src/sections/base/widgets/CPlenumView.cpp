@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kPlenumType = 24;
-
 constexpr int kInletOption = 232;
 constexpr int kInletForOtherFan = 616;  // only behind a fan whose option 52 is not 149
 constexpr int kInletNone = 617;
@@ -26,14 +24,14 @@ CBaseSect* SectionBefore(const CBaseSect& plenum, bool pastPlenums)
         return nullptr;
     CBaseSect* before = offer->GetPrevSection(plenum.GetPosition(), 2);
     const int type = before ? before->GetTypeCode() : 0;
-    if (type == kJunctionType || (pastPlenums && type == kPlenumType))
+    if (type == SectionType::Junction || (pastPlenums && type == SectionType::Plenum))
         before = offer->GetPrevSection(plenum.GetPosition(), 3);
     return before;
 }
 
 bool IsFanWithValue(const CBaseSect* section, bool value)
 {
-    return section && section->GetTypeCode() == kFanType
+    return section && section->GetTypeCode() == SectionType::Fan
            && (section->GetAccessoryValue(kFanOption) == kFanValue) == value;
 }
 

@@ -11,8 +11,6 @@
 #include <QToolTip>
 
 namespace {
-
-constexpr int kFanTypeCode = 21;
 constexpr int kRowHeight = 20;
 constexpr int kHeaderHeight = 40;
 const QColor kTextColor(0, 64, 128);
@@ -141,7 +139,7 @@ void CSectionGrid::FillRows()
     const bool wasLocked = grid.LockUpdate(true);
     grid.SetRowCount(0);
     grid.SetRowCount(m_rows.GetRowCount());
-    const bool fan = m_rows.Section() && m_rows.Section()->GetTypeCode() == kFanTypeCode;
+    const bool fan = m_rows.Section() && m_rows.Section()->GetTypeCode() == SectionType::Fan;
     for (int row = 1; row <= m_rows.GetRowCount(); ++row) {
         const AccessoryRowsModel::Row& r = m_rows.GetRow(row);
         if (!r.filled)

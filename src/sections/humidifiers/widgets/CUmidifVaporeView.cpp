@@ -21,10 +21,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kSteamType = 17;
-constexpr int kPackType = 18;
-constexpr int kElectricHeaterType = 5;
 // the distributors' material that an electric heater just after the humidifier does not take
 constexpr int kMaterialBeforeHeater = 217;
 constexpr int kMaterialNextToHeater = 214;
@@ -324,7 +320,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
         OnRefreshGrid(0, true);
         break;
     case CZEFDoc::HintSectionsLoaded:
-        if (humidifier->GetTypeCode() == kPackType) {
+        if (humidifier->GetTypeCode() == SectionType::PackHumidifier) {
             humidifier->ComputeHumidifier(false);
             UpdateData(false);
         }
@@ -346,7 +342,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
     case CZEFDoc::HintSectionAdded: {
         const COffer* offer = humidifier->m_pOffer;
         const CBaseSect* next = offer ? offer->GetNextSection(humidifier->GetPosition(), 1) : nullptr;
-        if (next && next->GetTypeCode() == kElectricHeaterType
+        if (next && next->GetTypeCode() == SectionType::ElectricHeater
             && humidifier->GetAccessoryValue(kMaterialKind) == kMaterialBeforeHeater)
             Grid().SetAccessoryValue(kMaterialKind, kMaterialNextToHeater);
         break;
@@ -358,7 +354,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
 
 void CUmidifVaporeView::OnPaneViewShown(int)
 {
-    if (m_pSect && m_pSect->GetTypeCode() == kSteamType)
+    if (m_pSect && m_pSect->GetTypeCode() == SectionType::SteamHumidifier)
         OnGridValueChanged(1, 1);
 }
 

@@ -8,9 +8,6 @@
 #include "sections/base/SectionChangedNotifier.h"
 
 namespace {
-
-constexpr int kNozzleType = 19;
-constexpr int kPackType = 18;
 // the nozzle type that works only with the pump
 constexpr int kPumpNozzle = 546;
 constexpr int kNozzleChoice = 192;
@@ -42,12 +39,12 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
     if (offer)
         offer->ResetPriceTotal();
     bool tellViews = false;
-    if (section.GetTypeCode() == kNozzleType) {
+    if (section.GetTypeCode() == SectionType::NozzleHumidifier) {
         if (value == kPumpNozzle
             || (value == kNozzleChoice && section.GetAccessoryValue(CUmidifUgelli::kNozzleTypeKind) == kPumpNozzle))
             Grid().SetAccessoryValue(CUmidifUgelli::kPumpKind, CUmidifUgelli::kWithPump);
         tellViews = kind == CUmidifUgelli::kSizeKind || kind == CUmidifUgelli::kMaterialKind;
-    } else if (section.GetTypeCode() == kPackType) {
+    } else if (section.GetTypeCode() == SectionType::PackHumidifier) {
         tellViews = kind == CUmidifPacco::kThicknessKind || kind == CUmidifPacco::kSizeKind
                     || kind == CUmidifPacco::kMaterialKind;
     }

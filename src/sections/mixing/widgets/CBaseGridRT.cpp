@@ -23,8 +23,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kThreeDamperChamber = 8;
 constexpr int kDamperPosition = 41;
 constexpr int kTopDamper = 93;
 constexpr int kFrontDamperOfVerticalUnit = 229;
@@ -151,8 +149,8 @@ void CBaseGridRT::OnInitialUpdate()
 
     const CCamereMiscela* chamber = Chamber();
     const CCamereMiscela* owner = chamber ? chamber->m_pParentChamber : nullptr;
-    if (chamber && chamber->GetTypeCode() == kThreeDamperChamber
-        && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == kThreeDamperChamber))) {
+    if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber
+        && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))) {
         const bool vertical = chamber->m_pOffer && chamber->m_pOffer->m_bVertical;
         if (!vertical)
             m_grid.SetAccessoryValue(kDamperPosition, kTopDamper);
@@ -207,7 +205,7 @@ void CBaseGridRT::OnVerticalExecution()
         return;
     const bool vertical = qobject_cast<QCheckBox*>(Control(IDC_VERTICAL))->isChecked();
     (chamber->m_pParentChamber ? chamber->m_pParentChamber : chamber)->SetUnitVertical(vertical);
-    if (chamber->GetTypeCode() == kThreeDamperChamber) {
+    if (chamber->GetTypeCode() == SectionType::ThreeDamperChamber) {
         QList<CSectionGrid*> grids{&m_grid};
         for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
             if (auto* tabs = qobject_cast<CTabFormView*>(w)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DocumentHint.h"
+
 // The object that an update hint carries besides its number (CVentHint, ...). A view tells the
 // kind by the hint number and casts.
 class UpdateHint
@@ -15,6 +17,7 @@ class DocumentView
 public:
     virtual ~DocumentView() = default;
 
-    // sender: the view that caused the change, null when it came from elsewhere
+    // hint: a DocumentHint; sender: the view that caused the change, null when it came from
+    // elsewhere
     virtual void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) = 0;
 };

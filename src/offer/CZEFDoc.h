@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DocumentHint.h"
+
 #include <QList>
 #include <memory>
 
@@ -22,29 +24,6 @@ struct CommandState;
 class CZEFDoc
 {
 public:
-    // Update hints the document sends itself.
-    enum Hint {
-        HintSectionAdded = 1,
-        HintSectionRedraw = 2,      // a section's accessory changed what its symbol shows
-        HintWriteControls = 3,      // the section views write their controls into their sections
-        HintRecompute = 4,          // with a CHintObj: the section views recompute
-        HintSectionsLoaded = 5,
-        HintLanguageChanged = 6,    // the interface language changed: the windows translate again
-        HintSectionDeleted = 7,     // the unit drawing deleted the selected section
-        HintReportAboutToBeBuilt = 9,
-        HintUnitRecomputed = 12,
-        // the sections moved while the production data were shown: the production views
-        // rebuild, then redraw
-        HintProductionRebuild = 20,
-        HintProductionRedraw = 21,
-        HintFanReselection = 1044,  // with a CVentHint
-        // the air treatment sheet: its values reset, its summer calculation, its values read
-        HintTreatmentReset = 1061,
-        HintSummerTreatment = 1063,
-        HintTreatmentRead = 1064,
-        HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
-    };
-
     CZEFDoc();
     ~CZEFDoc();
     CZEFDoc(const CZEFDoc&) = delete;
@@ -58,12 +37,13 @@ public:
     COffer* GetOffer() const { return m_pOffer.get(); }
 
     // A section of the type code at a 0-based index of the row (-1 appends) through the offer's
-    // section factory; the views get hint 1. When the factory makes none, the user is told and
-    // the result is null; an index outside the row throws std::out_of_range.
+    // section factory; the views get HintSectionAdded. When the factory makes none, the user is
+    // told and the result is null; an index outside the row throws std::out_of_range.
     CBaseSect* AddSection(int code, int index);
-    // Hint 1044 to every view with the two flags (see CVentHint).
+    // HintFanReselection to every view with the two flags (see CVentHint).
     void SendVentHint(bool beforeSplit, bool sectionFlag);
-    // Hint 9 to every view, then the offer's report into the view (arguments passed unchanged).
+    // HintReportAboutToBeBuilt to every view, then the offer's report into the view (arguments
+    // passed unchanged).
     void BuildOfferReport(CPrnGridView* view, int mode, CWaitDialog* wait);
     // The offer's price detail: 1 previews, any other mode prints.
     int PrintPriceDetail(int mode);

@@ -310,7 +310,7 @@ void CMainFrame::OnOptions()
     dialog.exec();
     if (g_LanguageName == language)
         return;
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintLanguageChanged);
+    m_document.UpdateAllViews(nullptr, HintLanguageChanged);
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();

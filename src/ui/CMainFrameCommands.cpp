@@ -24,7 +24,7 @@ namespace {
 
 // ApplyUnitModel keeps the return model and the split where it is given this
 constexpr int kKeepValue = 99;
-// hint 4 carries what to recompute: 2 the whole unit after a new model
+// HintRecompute carries what to recompute: 2 the whole unit after a new model
 constexpr int kRecomputeNewModel = 2;
 
 } // namespace
@@ -165,13 +165,13 @@ void CMainFrame::ApplySelectedModel(int model)
         UpdateUnitBar();
     }
     g_bAggiornaVentilatori = false;
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintWriteControls);
+    m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.ApplyUnitModel(model, kKeepValue, kKeepValue);
     m_sectionFormPane->RefreshCaption();
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
     const CHintObj recompute(kRecomputeNewModel);
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintRecompute, &recompute);
+    m_document.UpdateAllViews(nullptr, HintRecompute, &recompute);
     ArrangeJunctions();
     g_bAggiornaVentilatori = true;
 

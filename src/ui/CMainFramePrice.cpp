@@ -7,13 +7,6 @@
 #include "platform/uikit/CommandRouter.h"
 #include "ui/CommandIds.h"
 
-namespace {
-
-// the views write what their grids hold into the sections
-constexpr int kHintWriteGrids = 1045;
-
-} // namespace
-
 void CMainFrame::SetPriceCommandHandlers()
 {
     m_commands->setHandler(CommandId::PriceCalculation, [this] { OnPriceCalculation(); });
@@ -21,7 +14,7 @@ void CMainFrame::SetPriceCommandHandlers()
 
 void CMainFrame::OnPriceCalculation()
 {
-    m_document.UpdateAllViews(nullptr, kHintWriteGrids);
+    m_document.UpdateAllViews(nullptr, HintWriteGrids);
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
     if (sheet.exec() == QDialog::Accepted)
         UpdateUnitBar();

@@ -19,9 +19,6 @@
 
 namespace {
 
-// the views write what their controls hold into the sections
-constexpr int kHintWriteControls = 3;
-
 // The save runs under the wait cursor; the number of a new offer is asked with the usual one.
 class NumberWithoutWaitCursor : public OfferNumberPrompt
 {
@@ -99,7 +96,7 @@ bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
     bool saved = false;
     {
         const platform::WaitCursor wait;
-        m_document.UpdateAllViews(nullptr, kHintWriteControls);
+        m_document.UpdateAllViews(nullptr, HintWriteControls);
         CProgressBar progress(m_statusBar, QString(), 40, 100);
         progress.SetRangeAndStep(0, offer.GetSectionCount() + 1, 1);
         if (asTemplate) {

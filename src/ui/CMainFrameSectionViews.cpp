@@ -189,12 +189,12 @@ void CMainFrame::UnitRebuilt()
     }
     if (m_pUnitLoadWait)
         m_pUnitLoadWait->SetProgress(93, 0);
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintSectionsLoaded);
+    m_document.UpdateAllViews(nullptr, HintSectionsLoaded);
     // the rebuilt fans keep the selections they were stored with
     g_bAggiornaVentilatori = false;
     RecomputeUnit();
     g_bAggiornaVentilatori = true;
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintUnitLoaded);
+    m_document.UpdateAllViews(nullptr, HintUnitLoaded);
     if (m_pUnitLoadWait)
         m_pUnitLoadWait->SetProgress(99, 0);
 }
@@ -204,19 +204,19 @@ void CMainFrame::RecomputeUnit()
     if (!m_bRecomputeAllowed)
         return;
     COffer& offer = *m_document.GetOffer();
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintWriteControls);
+    m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.RenumberSections(false);
     const bool hasModel = offer.m_nIdModel != -1;
     if (hasModel)
         offer.ApplyUnitModel(offer.m_nIdModel, offer.m_nIdReturnModel, offer.m_nSplitIndex);
     if (hasModel && m_bRecomputeOnChange) {
         const CHintObj recompute(kRecomputeHintValue);
-        m_document.UpdateAllViews(nullptr, CZEFDoc::HintRecompute, &recompute);
+        m_document.UpdateAllViews(nullptr, HintRecompute, &recompute);
     }
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
     UpdateUnitBar();
-    m_document.UpdateAllViews(nullptr, CZEFDoc::HintUnitRecomputed);
+    m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }
 
 void CMainFrame::OnGridValueChanged()

@@ -208,8 +208,8 @@ int CMainFrame::OnMoveSection(int destination, int source)
     offer.RebuildJunctionInspectionLists();
     ArrangeJunctions();
     if (offer.m_bProductionMode) {
-        m_document.UpdateAllViews(nullptr, CZEFDoc::HintProductionRebuild);
-        m_document.UpdateAllViews(nullptr, CZEFDoc::HintProductionRedraw);
+        m_document.UpdateAllViews(nullptr, HintProductionRebuild);
+        m_document.UpdateAllViews(nullptr, HintProductionRedraw);
     }
     return 1;
 }

@@ -150,7 +150,7 @@ void CSelSectionView::OnInitialUpdate()
 
 void CSelSectionView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
 {
-    if (hint == CZEFDoc::HintLanguageChanged)
+    if (hint == HintLanguageChanged)
         TranslateCaptions();
 }
 

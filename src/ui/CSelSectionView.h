@@ -54,7 +54,7 @@ public:
 
     // Pictures, heading colours, tips and captions; the buttons that are not offered hidden.
     void OnInitialUpdate();
-    // Hint 6: the captions and tips in the new interface language; other hints change nothing.
+    // HintLanguageChanged: the captions and tips in the new interface language; other hints change nothing.
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
 
     // A click on a section button: the plate and rotary heat recovery after their checks, every

@@ -422,7 +422,7 @@ void CZEFView::OnDeleteSelectedSection()
 
     if (offer.GetSectionCount() == 0 || (!AnySectionOnTop(offer) && !AnyRecuperator(offer)))
         offer.m_bStacked = false;
-    m_document.UpdateAllViews(this, CZEFDoc::HintSectionDeleted);
+    m_document.UpdateAllViews(this, HintSectionDeleted);
     offer.RebuildJunctionInspectionLists();
     host.ArrangeJunctions();
 
@@ -571,7 +571,7 @@ bool CZEFView::WriteTemplatePicture()
 
 void CZEFView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
 {
-    if (hint == CZEFDoc::HintSectionAdded || hint == CZEFDoc::HintSectionRedraw || hint == CZEFDoc::HintRecompute)
+    if (hint == HintSectionAdded || hint == HintSectionRedraw || hint == HintRecompute)
         viewport()->update();
 }
 

@@ -80,7 +80,7 @@ public:
     // The bitmap's size by the unit's layout; empty when the unit has not been drawn.
     QSize DrawingBitmapSize() const;
 
-    // Hints 1, 2 and 4 repaint the view; the others are not the view's.
+    // HintSectionAdded, HintSectionRedraw and HintRecompute repaint the view; the others are not the view's.
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
     // The view claims the commands of its context menu.
     bool OnCmdMsg(int id, platform::CommandState* state) override;

@@ -119,7 +119,7 @@ TEST(CZEFDoc, AnAddedSectionIsReturnedAndEveryViewHearsOfIt)
     EXPECT_EQ(document.GetOffer()->GetSection(0), section);
     for (const RecordingView* view : {&first, &second}) {
         ASSERT_EQ(view->hints.size(), 1);
-        EXPECT_EQ(view->hints[0].hint, CZEFDoc::HintSectionAdded);
+        EXPECT_EQ(view->hints[0].hint, HintSectionAdded);
         EXPECT_EQ(view->hints[0].sender, nullptr);
     }
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -198,7 +198,7 @@ TEST(CZEFDoc, TheFanHintCarriesBothFlags)
 
     ASSERT_EQ(view.hints.size(), 2);
     for (const ReceivedHint& received : view.hints) {
-        EXPECT_EQ(received.hint, CZEFDoc::HintFanReselection);
+        EXPECT_EQ(received.hint, HintFanReselection);
         EXPECT_NE(received.vent, nullptr);
     }
     EXPECT_TRUE(view.hints[0].beforeSplit);
@@ -245,7 +245,7 @@ TEST(CZEFDoc, WithoutReportCodeTheViewsStillHearOfTheReport)
 
     document.BuildOfferReport(nullptr, 0, nullptr);
 
-    EXPECT_EQ(view.hintNumbers(), QList<int>{CZEFDoc::HintReportAboutToBeBuilt});
+    EXPECT_EQ(view.hintNumbers(), QList<int>{HintReportAboutToBeBuilt});
     EXPECT_EQ(document.PrintPriceDetail(0), 0);
 }
 

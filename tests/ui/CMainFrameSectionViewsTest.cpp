@@ -310,7 +310,7 @@ TEST_F(SectionViewsTest, RemovingEveryViewLeavesTheSections)
         EXPECT_EQ(Offer().GetSection(i)->m_pView, nullptr) << i;
     // the views no longer follow the document
     log.clear();
-    document.UpdateAllViews(nullptr, CZEFDoc::HintUnitRecomputed);
+    document.UpdateAllViews(nullptr, HintUnitRecomputed);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
     DeleteLaterViews();
     for (const QPointer<QWidget>& view : views)
@@ -457,7 +457,7 @@ TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)
         bool* seen;
         void OnUpdate(DocumentView*, int hint, const UpdateHint*) override
         {
-            if (hint == CZEFDoc::HintRecompute)
+            if (hint == HintRecompute)
                 *seen = g_bAggiornaVentilatori;
         }
     } watch;

@@ -27,7 +27,7 @@ public:
     void OnUpdate(DocumentView*, int hint, const UpdateHint*) override
     {
         hints.append(hint);
-        if (hint == CZEFDoc::HintRecompute || hint == CZEFDoc::HintUnitRecomputed)
+        if (hint == HintRecompute || hint == HintUnitRecomputed)
             fanSwitchWhileRecomputing.append(g_bAggiornaVentilatori);
     }
 
@@ -46,7 +46,7 @@ public:
     void OnUpdate(DocumentView*, int hint, const UpdateHint*) override
     {
         COffer& offer = *m_document.GetOffer();
-        if (hint == CZEFDoc::HintSectionAdded)
+        if (hint == HintSectionAdded)
             offer.GetSection(-1)->LoadMachineData(offer.m_nIdModel);
     }
 
@@ -182,7 +182,7 @@ TEST_F(SectionInsertionTest, TheUnitIsRecomputedWithoutReselectingFansForASectio
             frame->OnAddSection(kOwnAddition | SectionType::Junction, CMainFrame::kAfterSelection);
         }
         EXPECT_EQ(watch.fanSwitchWhileRecomputing, c.fanSwitch);
-        EXPECT_EQ(watch.hints.contains(CZEFDoc::HintUnitRecomputed), c.onChange);
+        EXPECT_EQ(watch.hints.contains(HintUnitRecomputed), c.onChange);
         EXPECT_TRUE(g_bAggiornaVentilatori) << "the switch comes back";
     }
     document.RemoveView(&watch);

@@ -133,9 +133,9 @@ TEST_F(SectionPaletteTest, HeadingsSpanTheWidthAndFollowTheLanguage)
 
     // other hints change nothing; hint 6 translates
     ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
-    document.UpdateAllViews(nullptr, CZEFDoc::HintSectionAdded);
+    document.UpdateAllViews(nullptr, HintSectionAdded);
     EXPECT_EQ(filters->text(), QStringLiteral("Filters"));
-    document.UpdateAllViews(nullptr, CZEFDoc::HintLanguageChanged);
+    document.UpdateAllViews(nullptr, HintLanguageChanged);
     EXPECT_EQ(filters->text(), QStringLiteral("Filtri"));
     EXPECT_EQ(palette.GetHeading(CSelSectionView::MixingChambersHeading)->text(), QStringLiteral("Camere di miscela"));
     EXPECT_EQ(palette.GetButton(1147)->toolTip(), QStringLiteral("Batteria ad acqua refrigerata"));

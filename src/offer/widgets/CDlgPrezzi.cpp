@@ -32,7 +32,6 @@ namespace {
 constexpr quint32 kDarkBlue = 0x800000;   // COLORREF RGB(0, 0, 128)
 constexpr quint32 kRed = 0x0000FF;        // RGB(255, 0, 0)
 constexpr int kDescriptionLength = 255;   // EXTRA_PREZZI.DESCR
-constexpr int kPricesReady = 12;          // hint to the views: the price sheet has opened
 
 // The section names of the pricing show in a label as they are priced.
 class LabelProgress : public ProgressIndicator
@@ -193,7 +192,7 @@ void CDlgPrezzi::OnInitDialog()
     SetCaptions();
     WriteControls();
     OnCalculatePrice();
-    m_document.UpdateAllViews(nullptr, kPricesReady);
+    m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }
 
 void CDlgPrezzi::SetCaptions()

@@ -165,7 +165,7 @@ void CDlgTratPage1::OnReset()
 {
     UpdateState();
     m_offer.ResetAirDesignData();
-    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    UpdateAllViews(HintTreatmentReset);
     NotifySectionChanged();
     // the page shows the defaults, so that leaving it does not write the old values back
     ShowControls();
@@ -175,8 +175,8 @@ void CDlgTratPage1::OnReset()
 void CDlgTratPage1::OnCalculate()
 {
     ReadControls();
-    UpdateAllViews(CZEFDoc::HintTreatmentRead);
+    UpdateAllViews(HintTreatmentRead);
     m_offer.ResetSummerDesignData();
-    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    UpdateAllViews(HintTreatmentReset);
     ReselectFans();
 }

@@ -159,7 +159,7 @@ void CDlgTratPage2::OnCheckPostHeaterClicked()
 void CDlgTratPage2::OnReset()
 {
     m_offer.ResetAirDesignData();
-    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    UpdateAllViews(HintTreatmentReset);
     NotifySectionChanged();
     ShowControls();
 }
@@ -169,11 +169,11 @@ void CDlgTratPage2::OnCalculate()
     if (!m_bCanCalculate)
         return;
     ReadControls();
-    UpdateAllViews(CZEFDoc::HintTreatmentRead);
-    UpdateAllViews(CZEFDoc::HintTreatmentReset);
+    UpdateAllViews(HintTreatmentRead);
+    UpdateAllViews(HintTreatmentReset);
     const bool refreshFans = g_bAggiornaVentilatori;
     g_bAggiornaVentilatori = false;
-    UpdateAllViews(CZEFDoc::HintSummerTreatment);
+    UpdateAllViews(HintSummerTreatment);
     g_bAggiornaVentilatori = refreshFans;
     ReselectFans();
 }

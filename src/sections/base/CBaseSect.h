@@ -620,7 +620,7 @@ public:
 
     bool m_bLoaded = false;                 // the catalogue data are loaded
     bool m_bCalculated = true;              // the calculation is valid
-    // A choice in the section's form changes the unit drawing: the views redraw (update hint 2).
+    // A choice in the section's form changes the unit drawing: the views redraw (HintSectionRedraw).
     bool m_bRedraw = false;
     qint32 m_nIdModelLoaded = -1;           // model of the last catalogue load
     qint32 m_nCatalogueLength = 0;          // model-specific length from LUNGHEZZE

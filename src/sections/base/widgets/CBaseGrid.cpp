@@ -53,11 +53,11 @@ bool NeedsReplacementBagLength(int bagFilter, int bagLength)
            || (bagFilter == 15 && bagLength == 841) || (bagFilter == 840 && IsOneOf(bagLength, {667, 841, 842}));
 }
 
-constexpr int kLengthText = 90110;
 constexpr int kPocketsText = 90507;
 constexpr int kBagLengthText = 90508;
 constexpr int kPriceText = 90503;
 constexpr int kVariantText = 159990;
+constexpr int kCalculateText = 10450;
 const quint32 kTitleColor = colorRefFromRgb(128, 0, 0);
 
 // the manual data block without the two price controls
@@ -142,44 +142,36 @@ void CBaseGrid::LayOutDialog132()
     const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
         PlaceControl(*this, units, control, id, rect, visible);
     };
-    const auto label = [&](int id, const char* italian, QRect rect, bool visible) {
-        place(*new QLabel(QString::fromUtf8(italian)), id, rect, visible);
-    };
-    const auto readOnly = [](CEditH& edit) -> CEditH& {
-        edit.setReadOnly(true);
-        edit.KeepArrowCursor();
-        edit.setAlignment(Qt::AlignCenter);
-        return edit;
-    };
 
-    place(m_grid, IDC_GRID, {7, 7, 273, 110}, true);
-    label(IDC_LENGTH_CAPTION, "Lunghezza sezione", {290, 9, 90, 8}, true);
-    place(readOnly(*new CEditH), IDC_LENGTH, {385, 7, 60, 12}, true);
-    auto* view = new QPushButton(QStringLiteral("View"));
-    view->setEnabled(false);
-    place(*view, IDC_VIEW, {452, 6, 60, 14}, false);
-    place(readOnly(*new CEditH), IDC_VARIANT, {290, 23, 222, 12}, false);
-    m_title.setWordWrap(true);
-    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_title, IDC_TITLE, {290, 38, 222, 105}, true);
+    const FormHeader header{.grid = {7, 7, 273, 110},
+                            .lengthCaption = {290, 9, 90, 8},
+                            .length = {385, 7, 60, 12},
+                            .viewButton = {452, 6, 60, 14},
+                            .title = {290, 38, 222, 105}};
+    header.Place(*this, units, m_grid, m_title);
+    auto* variant = new CEditH;
+    variant->setReadOnly(true);
+    variant->KeepArrowCursor();
+    variant->setAlignment(Qt::AlignCenter);
+    place(*variant, IDC_VARIANT, {290, 23, 222, 12}, false);
 
     // the manual filter data, one caption and edit a line
     struct Line
     {
         int captionId;
-        const char* caption;
+        int captionText;
         int edit;
     };
-    const Line lines[] = {{IDC_PRESSURE_DROP_CAPTION, "Initial Pressure drop", PressureDrop},
-                          {IDC_FINAL_PRESSURE_DROP_CAPTION, "Final Pressure drop", FinalPressureDrop},
-                          {IDC_PRICE_CAPTION, "Total list price for one filter set", Price},
-                          {IDC_EFFICIENCY_CAPTION, "Efficiency", Efficiency},
-                          {IDC_BAG_LENGTH_CAPTION, "Bag length", BagLength},
-                          {IDC_ENERGY_CLASS_CAPTION, "Energy Classification", EnergyClass},
-                          {IDC_POCKETS_CAPTION, "Pocket amount", Pockets}};
+    const Line lines[] = {{IDC_PRESSURE_DROP_CAPTION, 90501, PressureDrop},
+                          {IDC_FINAL_PRESSURE_DROP_CAPTION, 90502, FinalPressureDrop},
+                          {IDC_PRICE_CAPTION, kPriceText, Price},
+                          {IDC_EFFICIENCY_CAPTION, 90504, Efficiency},
+                          {IDC_BAG_LENGTH_CAPTION, 90505, BagLength},
+                          {IDC_ENERGY_CLASS_CAPTION, 90506, EnergyClass},
+                          {IDC_POCKETS_CAPTION, kPocketsText, Pockets}};
     int y = 147;
     for (const Line& line : lines) {
-        label(line.captionId, line.caption, {290, y + 2, 150, 8}, false);
+        place(*new QLabel(InterfaceText(line.captionText)), line.captionId, {290, y + 2, 150, 8}, false);
         CEditH& edit = m_edits[std::size_t(line.edit)];
         edit.setAlignment(Qt::AlignCenter);
         place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
@@ -191,7 +183,7 @@ void CBaseGrid::LayOutDialog132()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), this));
     for (int text : {Efficiency, EnergyClass, Pockets})
         m_edits[std::size_t(text)].setMaxLength(kMaxTextLength);
-    place(*new QPushButton(QStringLiteral("Calcola")), IDC_CALCULATE, {452, 245, 60, 14}, false);
+    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_CALCULATE, {452, 245, 60, 14}, false);
 }
 
 QWidget* CBaseGrid::Control(int id) const
@@ -209,18 +201,6 @@ CFiltri* CBaseGrid::Filter() const
 void CBaseGrid::OnInitialUpdate()
 {
     UpdateData(false);
-    const std::pair<int, int> captions[] = {
-        {IDC_LENGTH_CAPTION, kLengthText},     {IDC_PRESSURE_DROP_CAPTION, 90501},
-        {IDC_FINAL_PRESSURE_DROP_CAPTION, 90502}, {IDC_PRICE_CAPTION, kPriceText},
-        {IDC_EFFICIENCY_CAPTION, 90504},       {IDC_BAG_LENGTH_CAPTION, 90505},
-        {IDC_ENERGY_CLASS_CAPTION, 90506},     {IDC_POCKETS_CAPTION, kPocketsText},
-        {IDC_CALCULATE, 10450}};
-    for (const auto& [id, text] : captions) {
-        if (auto* caption = qobject_cast<QLabel*>(Control(id)))
-            caption->setText(InterfaceText(text));
-        else if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
-            button->setText(InterfaceText(text));
-    }
     m_title.SetTextColor(kTitleColor).SetFontBold(true);
 
     if (m_pSect)
@@ -311,7 +291,7 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
     if (!m_pSect)
         return;
     switch (hint) {
-    case HintSaveControls:
+    case HintWriteControls:
         if (!m_bActivated)
             OnFirstActivate();
         m_grid.FormatAllRows();
@@ -376,7 +356,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
         return;
     CBaseSect& s = *m_pSect;
     if (s.m_bRedraw && m_pDocument)
-        m_pDocument->UpdateAllViews(this, HintRedraw);
+        m_pDocument->UpdateAllViews(this, HintSectionRedraw);
     COffer* offer = s.m_pOffer;
     if (offer)
         offer->ResetPriceTotal();

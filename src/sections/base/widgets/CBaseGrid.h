@@ -3,6 +3,7 @@
 #include "app/DocumentView.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CSectionGrid.h"
+#include "sections/base/widgets/FormHeader.h"
 
 #include <QWidget>
 
@@ -27,8 +28,8 @@ public:
     static constexpr int kDialogId = 132;
     // Control ids of dialog 132.
     enum ControlId {
-        IDC_GRID = 1004,
-        IDC_LENGTH = 1009,
+        IDC_GRID = FormHeader::IDC_GRID,
+        IDC_LENGTH = FormHeader::IDC_LENGTH,
         IDC_VARIANT = 1010,
         IDC_PRESSURE_DROP = 1018,
         IDC_PRICE = 1020,
@@ -36,27 +37,18 @@ public:
         IDC_BAG_LENGTH = 1026,
         IDC_ENERGY_CLASS = 1027,
         IDC_FINAL_PRESSURE_DROP = 1081,
-        IDC_LENGTH_CAPTION = 1082,
+        IDC_LENGTH_CAPTION = FormHeader::IDC_LENGTH_CAPTION,
         IDC_FINAL_PRESSURE_DROP_CAPTION = 1084,
         IDC_PRICE_CAPTION = 1085,
         IDC_EFFICIENCY_CAPTION = 1086,
         IDC_BAG_LENGTH_CAPTION = 1087,
         IDC_ENERGY_CLASS_CAPTION = 1088,
-        IDC_TITLE = 1149,
-        IDC_VIEW = 1157,
+        IDC_TITLE = FormHeader::IDC_TITLE,
+        IDC_VIEW = FormHeader::IDC_VIEW,
         IDC_PRESSURE_DROP_CAPTION = 1280,
         IDC_CALCULATE = 1286,
         IDC_POCKETS = 1290,
         IDC_POCKETS_CAPTION = 1291,
-    };
-    // Update hints the view sends or answers.
-    enum Hint {
-        HintRedraw = 2,
-        HintSaveControls = 3,
-        HintRecompute = 4,
-        HintSectionsLoaded = 5,
-        HintLoadValues = 10,
-        HintUnitRecomputed = 12,
     };
     static constexpr int kValueColumnWidth = 400;
     // the profile value Options\"Uso interno" from which the filter price can be typed

@@ -13,8 +13,6 @@ public:
     static constexpr const char* kClassName = "CPlenumView";
     // the section type whose accessory rows both plenums show
     static constexpr int kRowsType = 16;
-    // update hint: apply the plenum's rules again
-    static constexpr int HintPlenumRules = 1069;
 
     explicit CPlenumView(CZEFDoc* document, QWidget* parent = nullptr);
 

@@ -89,8 +89,8 @@ void CUmidifVaporeView::LayOutDialog143()
     const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
         PlaceControl(*this, units, control, id, rect, visible);
     };
-    const auto label = [&](int id, const char* italian, QRect rect, bool visible) {
-        place(*new QLabel(QString::fromUtf8(italian)), id, rect, visible);
+    const auto label = [&](int id, const QString& caption, QRect rect, bool visible) {
+        place(*new QLabel(caption), id, rect, visible);
     };
     const auto edit = [&](int id, QRect rect, bool visible) {
         auto* control = new CEditH;
@@ -98,46 +98,39 @@ void CUmidifVaporeView::LayOutDialog143()
         place(*control, id, rect, visible);
     };
 
-    place(Grid(), IDC_GRID, {7, 7, 228, 110}, true);
-    label(IDC_LENGTH_CAPTION, "Lunghezza sezione", {243, 9, 82, 8}, true);
-    auto* length = new CEditH;
-    length->setReadOnly(true);
-    length->KeepArrowCursor();
-    length->setAlignment(Qt::AlignCenter);
-    place(*length, IDC_LENGTH, {328, 7, 50, 12}, true);
-    auto* view = new QPushButton(QStringLiteral("View"));
-    view->setEnabled(false);
-    place(*view, IDC_VIEW, {383, 6, 36, 14}, false);
-    m_title.setWordWrap(true);
-    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_title, IDC_TITLE, {243, 23, 176, 40}, true);
+    const FormHeader header{.grid = {7, 7, 228, 110},
+                            .lengthCaption = {243, 9, 82, 8},
+                            .length = {328, 7, 50, 12},
+                            .viewButton = {383, 6, 36, 14},
+                            .title = {243, 23, 176, 40}};
+    header.Place(*this, units, Grid(), m_title);
 
-    label(IDC_INLET_CAPTION, "Condizioni di ingresso", {243, 66, 86, 8}, true);
-    label(IDC_OUTLET_CAPTION, "Condizioni di uscita", {333, 66, 86, 8}, true);
+    label(IDC_INLET_CAPTION, InterfaceText(kInletText), {243, 66, 86, 8}, true);
+    label(IDC_OUTLET_CAPTION, InterfaceText(kOutletText), {333, 66, 86, 8}, true);
     edit(IDC_TEMP_IN, {243, 77, 40, 12}, true);
-    label(IDC_TEMP_IN_UNIT, "°C", {286, 79, 14, 8}, true);
+    label(IDC_TEMP_IN_UNIT, QStringLiteral("°C"), {286, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_IN, {243, 92, 40, 12}, true);
-    label(IDC_HUMIDITY_IN_UNIT, "%", {286, 94, 14, 8}, true);
+    label(IDC_HUMIDITY_IN_UNIT, QStringLiteral("%"), {286, 94, 14, 8}, true);
     edit(IDC_TEMP_OUT, {333, 77, 40, 12}, true);
-    label(IDC_TEMP_OUT_UNIT, "°C", {376, 79, 14, 8}, true);
+    label(IDC_TEMP_OUT_UNIT, QStringLiteral("°C"), {376, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true);
-    label(IDC_HUMIDITY_OUT_UNIT, "%", {376, 94, 14, 8}, true);
-    place(*new QCheckBox(QStringLiteral("Stampa trattamenti")), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
+    label(IDC_HUMIDITY_OUT_UNIT, QStringLiteral("%"), {376, 94, 14, 8}, true);
+    place(*new QCheckBox(InterfaceText(kPrintTreatmentsText)), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
 
-    label(IDC_STEAM_FLOW_CAPTION, "Portata vapore", {7, 123, 60, 8}, false);
+    label(IDC_STEAM_FLOW_CAPTION, InterfaceText(kSteamFlowText), {7, 123, 60, 8}, false);
     edit(IDC_STEAM_FLOW, {70, 121, 40, 12}, false);
-    label(IDC_STEAM_FLOW_UNIT, "kg/h", {113, 123, 20, 8}, false);
-    label(IDC_DX_CAPTION, "Dx", {140, 123, 14, 8}, false);
+    label(IDC_STEAM_FLOW_UNIT, QStringLiteral("kg/h"), {113, 123, 20, 8}, false);
+    label(IDC_DX_CAPTION, QStringLiteral("Dx"), {140, 123, 14, 8}, false);
     edit(IDC_DX, {156, 121, 40, 12}, false);
-    label(IDC_CONTROL_TYPE_CAPTION, "Tipo", {7, 138, 28, 8}, false);
+    label(IDC_CONTROL_TYPE_CAPTION, InterfaceText(kControlTypeText), {7, 138, 28, 8}, false);
     place(*m_controlType, IDC_CONTROL_TYPE, {38, 136, 100, 12}, false);
-    label(IDC_PRODUCER_CAPTION, "Produttore", {143, 138, 42, 8}, false);
+    label(IDC_PRODUCER_CAPTION, InterfaceText(kProducerText), {143, 138, 42, 8}, false);
     place(*m_producer, IDC_PRODUCER, {188, 136, 128, 12}, false);
     auto* selection = new QPushButton(QStringLiteral("Selezione"));
     selection->setEnabled(false);
     place(*selection, IDC_SELECTION, {321, 135, 44, 14}, false);
     place(*new QPushButton(QStringLiteral("?")), IDC_RECALCULATE, {350, 121, 16, 14}, false);
-    place(*new QPushButton(QStringLiteral("Calcola")), IDC_STEAM_CALCULATE, {369, 135, 50, 14}, true);
+    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_STEAM_CALCULATE, {369, 135, 50, 14}, true);
 }
 
 void CUmidifVaporeView::FillLists()
@@ -153,14 +146,6 @@ void CUmidifVaporeView::OnInitialUpdate()
     if (Steam())
         FillLists();
     CBaseGrid::OnInitialUpdate();
-    const std::pair<int, int> captions[] = {
-        {IDC_INLET_CAPTION, kInletText},          {IDC_OUTLET_CAPTION, kOutletText},
-        {IDC_STEAM_FLOW_CAPTION, kSteamFlowText}, {IDC_CONTROL_TYPE_CAPTION, kControlTypeText},
-        {IDC_PRODUCER_CAPTION, kProducerText}};
-    for (const auto& [id, text] : captions)
-        qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(text));
-    qobject_cast<QAbstractButton*>(Control(IDC_STEAM_CALCULATE))->setText(InterfaceText(kCalculateText));
-    qobject_cast<QAbstractButton*>(Control(IDC_PRINT_TREATMENTS))->setText(InterfaceText(kPrintTreatmentsText));
 }
 
 CUmidificatore* CUmidifVaporeView::Humidifier() const
@@ -310,16 +295,16 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
     CUmidifVapore* steam = Steam();
     const int variant = steam ? steam->Variant() : -1;
     switch (hint) {
-    case CZEFDoc::HintWriteControls:
+    case HintWriteControls:
         // the typed states too, not only the grid rows: a save before "Calcola" keeps them
         UpdateData(true);
         [[fallthrough]];
-    case CZEFDoc::HintRecompute:
+    case HintRecompute:
         if (variant == CUmidificatore::kNetworkSteam && steam->m_pOffer)
             steam->SetCalcError(steam->m_pOffer->m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
         OnRefreshGrid(0, true);
         break;
-    case CZEFDoc::HintSectionsLoaded:
+    case HintSectionsLoaded:
         if (humidifier->GetTypeCode() == SectionType::PackHumidifier) {
             humidifier->ComputeHumidifier(false);
             UpdateData(false);
@@ -339,7 +324,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             UpdateData(false);
         }
         break;
-    case CZEFDoc::HintSectionAdded: {
+    case HintSectionAdded: {
         const COffer* offer = humidifier->m_pOffer;
         const CBaseSect* next = offer ? offer->GetNextSection(humidifier->GetPosition(), 1) : nullptr;
         if (next && next->GetTypeCode() == SectionType::ElectricHeater

@@ -22,7 +22,7 @@ CUmidificatoriView::CUmidificatoriView(CZEFDoc* document, QWidget* parent) : CBa
 void CUmidificatoriView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)
 {
     CBaseGrid::OnUpdate(sender, hint, object);
-    if (!m_pSect || hint != CZEFDoc::HintRecompute || !m_pSect->m_pOffer)
+    if (!m_pSect || hint != HintRecompute || !m_pSect->m_pOffer)
         return;
     const bool slow = m_pSect->m_pOffer->GetFaceVelocity(m_pSect->GetPosition()) < kLowFaceVelocity;
     Grid().SetAccessoryValue(CUmidifPacco::kSizeKind, slow ? CUmidifPacco::kLowVelocitySize : kHighVelocitySize);

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include <cmath>
@@ -28,6 +27,9 @@ constexpr int kTopDamper = 93;
 constexpr int kFrontDamperOfVerticalUnit = 229;
 constexpr int kSecondDamperOption = 263;
 constexpr int kSecondDamperStandard = 716;
+
+constexpr int kAirFlowText = 15030;
+constexpr int kVerticalExecutionText = 14875;
 
 // The page's grid for the chamber's rules: both writes go through the grid's rows.
 class PageGrid : public MixingChamberGrid
@@ -76,23 +78,16 @@ void CBaseGridRT::LayOutDialog210()
     const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
         PlaceControl(*this, units, control, id, rect, visible);
     };
-    place(m_grid, IDC_GRID, {7, 7, 273, 82}, true);
-    place(*new QLabel(QStringLiteral("Lunghezza sezione")), IDC_LENGTH_CAPTION, {290, 9, 62, 8}, true);
-    auto* length = new CEditH;
-    length->setReadOnly(true);
-    length->KeepArrowCursor();
-    length->setAlignment(Qt::AlignCenter);
-    place(*length, IDC_LENGTH, {354, 7, 60, 12}, true);
-    place(*new QLabel(QStringLiteral("Portata aria")), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
+    const FormHeader header{.grid = {7, 7, 273, 82},
+                            .lengthCaption = {290, 9, 62, 8},
+                            .length = {354, 7, 60, 12},
+                            .viewButton = {354, 116, 60, 14},
+                            .title = {290, 56, 124, 56}};
+    header.Place(*this, units, m_grid, m_title);
+    place(*new QLabel(InterfaceText(kAirFlowText)), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
     m_airFlow.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), this));
     place(m_airFlow, IDC_AIR_FLOW, {354, 23, 60, 12}, true);
-    place(*new QCheckBox(QStringLiteral("Esecuzione verticale")), IDC_VERTICAL, {290, 41, 124, 10}, true);
-    m_title.setWordWrap(true);
-    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(m_title, IDC_TITLE, {290, 56, 124, 56}, true);
-    auto* view = new QPushButton(QStringLiteral("View"));
-    view->setEnabled(false);
-    place(*view, IDC_VIEW, {354, 116, 60, 14}, false);
+    place(*new QCheckBox(InterfaceText(kVerticalExecutionText)), IDC_VERTICAL, {290, 41, 124, 10}, true);
 }
 
 QWidget* CBaseGridRT::Control(int id) const
@@ -157,10 +152,6 @@ void CBaseGridRT::OnInitialUpdate()
         else if (owner)
             m_grid.SetAccessoryValue(kDamperPosition, kFrontDamperOfVerticalUnit);
     }
-
-    qobject_cast<QLabel*>(Control(IDC_LENGTH_CAPTION))->setText(InterfaceText(90110));
-    qobject_cast<QLabel*>(Control(IDC_AIR_FLOW_CAPTION))->setText(InterfaceText(15030));
-    qobject_cast<QCheckBox*>(Control(IDC_VERTICAL))->setText(InterfaceText(14875));
 }
 
 void CBaseGridRT::OnActivateView(bool activate)
@@ -178,19 +169,19 @@ void CBaseGridRT::showEvent(QShowEvent* event)
 void CBaseGridRT::OnUpdate(DocumentView*, int hint, const UpdateHint*)
 {
     switch (hint) {
-    case 3:
-    case 9:
-    case 1045:
+    case HintWriteControls:
+    case HintReportAboutToBeBuilt:
+    case HintWriteGrids:
         UpdateData(true);
         break;
-    case 4:
+    case HintRecompute:
         UpdateData(false);
         break;
-    case 5:
+    case HintSectionsLoaded:
         m_bNeedsRefresh = true;
         UpdateData(false);
         break;
-    case 10:
+    case HintLoadValues:
         m_grid.LoadAccessoryValues();
         break;
     default:
@@ -246,7 +237,7 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
     m_pSect->OnAccessoryChanged(kind, value);
     if (m_pSect->m_bRedraw) {
         if (m_pDocument)
-            m_pDocument->UpdateAllViews(this, 2);
+            m_pDocument->UpdateAllViews(this, HintSectionRedraw);
         NotifySectionChanged();
     }
     NotifyGridValueChanged();

@@ -3,6 +3,7 @@
 #include "app/DocumentView.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CSectionGrid.h"
+#include "sections/base/widgets/FormHeader.h"
 
 #include <QWidget>
 
@@ -20,13 +21,13 @@ public:
     static constexpr const char* kClassName = "CBaseGridRT";
     static constexpr int kDialogId = 210;
     enum ControlId {
-        IDC_GRID = 1004,
-        IDC_LENGTH = 1009,
+        IDC_GRID = FormHeader::IDC_GRID,
+        IDC_LENGTH = FormHeader::IDC_LENGTH,
         IDC_AIR_FLOW = 1010,
-        IDC_LENGTH_CAPTION = 1082,
+        IDC_LENGTH_CAPTION = FormHeader::IDC_LENGTH_CAPTION,
         IDC_AIR_FLOW_CAPTION = 1083,
-        IDC_TITLE = 1149,
-        IDC_VIEW = 1157,
+        IDC_TITLE = FormHeader::IDC_TITLE,
+        IDC_VIEW = FormHeader::IDC_VIEW,
         IDC_VERTICAL = 1163,
     };
     // the tab of the chamber's tabbed view whose page follows this one's vertical execution

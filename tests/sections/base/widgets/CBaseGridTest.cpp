@@ -191,8 +191,8 @@ TEST_F(GridFormTest, TheFormIsDialog132WithItsControlsNamedByTheirIds)
     EXPECT_EQ(view.Control(1149), &view.m_title);
     EXPECT_EQ(view.Control(1018), &view.m_edits[0]);
     EXPECT_EQ(view.Control(1290), &view.m_edits[6]);
-    EXPECT_EQ(qobject_cast<QLabel*>(view.Control(1082))->text(), u"Lunghezza sezione");
-    EXPECT_EQ(qobject_cast<QPushButton*>(view.Control(1286))->text(), u"Calcola");
+    EXPECT_EQ(qobject_cast<QLabel*>(view.Control(1082))->text(), u"Length");
+    EXPECT_EQ(qobject_cast<QPushButton*>(view.Control(1286))->text(), u"Calculate");
     EXPECT_EQ(view.Control(1004), &view.Grid());
     // the title label is 222 x 105 dialog units beside the 273 units of the grid
     EXPECT_GT(view.m_title.x(), view.Control(1004)->x() + view.Control(1004)->width());
@@ -520,8 +520,8 @@ TEST_F(PlenumRulesTest, Hint1069RunsTheRules)
     FakeSection& plenum = Plenum(unit, {26});
     auto view = Open<CPlenumView>(plenum, PlenumCatalogue());
     plenum.ApplyAccessoryValue(232, 616, false);
-    view->OnUpdate(nullptr, CPlenumView::HintPlenumRules, nullptr);
+    view->OnUpdate(nullptr, HintPlenumRules, nullptr);
     EXPECT_EQ(plenum.GetAccessoryValue(232), 616) << "only a hint from a view counts";
-    view->OnUpdate(&recorder, CPlenumView::HintPlenumRules, nullptr);
+    view->OnUpdate(&recorder, HintPlenumRules, nullptr);
     EXPECT_EQ(plenum.GetAccessoryValue(232), 617);
 }

@@ -152,7 +152,7 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     ASSERT_TRUE(g_Language.Open(language));
 
     auto bag = Open(11);
-    bag->OnUpdate(nullptr, CBaseGrid::HintSectionsLoaded, nullptr);
+    bag->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
     EXPECT_FALSE(bag->Control(CBaseGrid::IDC_VARIANT)->isHidden());
     EXPECT_TRUE(bag->Control(CBaseGrid::IDC_CALCULATE)->isHidden());
     Picture(*bag, QStringLiteral("grid-form-bag-filter-%1").arg(language));
@@ -165,7 +165,7 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     bag->m_pSect->m_nFilterLength = 600;
     bag->m_pSect->m_strFilterEnergyClass = QStringLiteral("B");
     bag->m_pSect->m_strFilterPocket = QStringLiteral("8");
-    bag->OnUpdate(nullptr, CBaseGrid::HintRecompute, nullptr);
+    bag->OnUpdate(nullptr, HintRecompute, nullptr);
     auto* calculate = qobject_cast<QAbstractButton*>(bag->Control(CBaseGrid::IDC_CALCULATE));
     EXPECT_FALSE(calculate->isHidden());
     EXPECT_EQ(calculate->text(), QString::fromUtf8(GetParam().calculate));

@@ -135,7 +135,7 @@ TEST_F(HumidifierViewsTest, ShowingANewViewAppliesTheStoredVariantsLayout)
     auto view = Open<CUmidifVaporeView>(steam);
     // a stored section: its values come after its view, as the unit loads
     steam.SetAccessoryValue(kVariantKind, 210);
-    view->OnUpdate(nullptr, CBaseGrid::HintLoadValues, nullptr);
+    view->OnUpdate(nullptr, HintLoadValues, nullptr);
     ExpectShown(*view, kDx, false, "dialog start");
     view->OnPaneViewShown(0);
     ExpectShown(*view, kDx, true, "dx");
@@ -221,7 +221,7 @@ TEST_F(HumidifierViewsTest, WritingTheControlsKeepsTheTypedStates)
     CUmidifVapore& steam = Steam();
     auto view = Open<CUmidifVaporeView>(steam);
     qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("42.5"));
-    view->OnUpdate(nullptr, CZEFDoc::HintWriteControls, nullptr);
+    view->OnUpdate(nullptr, HintWriteControls, nullptr);
     EXPECT_EQ(steam.duty.umrel, 42.5);
 }
 
@@ -232,7 +232,7 @@ TEST_F(HumidifierViewsTest, TheUnitRowWithoutTheProducerShowsItsErrorOnRecompute
     Choose(*view, kVariantKind, 306);
     for (const int flag : {0, 1}) {
         offer.m_nProducerFlag = qint16(flag);
-        view->OnUpdate(nullptr, CZEFDoc::HintRecompute, nullptr);
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
         EXPECT_EQ(steam.GetCalcError(), flag == 0 ? CUmidifVapore::kProducerNotSuppliedError : 0);
         if (flag == 0) {
             EXPECT_EQ(view->m_title.text(), InterfaceText(CUmidifVapore::kProducerNotSuppliedError));
@@ -272,7 +272,7 @@ TEST_F(HumidifierViewsTest, AFailedGivenQuantityIsShownAndRunsNoDesign)
     steam.design.progettoValido = true;
     steam.design.risultati.fill(3.0);
     capture.clear();
-    view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+    view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(30140)});
     EXPECT_TRUE(steam.design.progettoValido);
     EXPECT_EQ(steam.design.risultati[0], 3.0);
@@ -286,7 +286,7 @@ TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
     pack.duty.umrel = 30.0;
     auto view = Open<CUmidifVaporeView>(pack);
     ExpectShown(*view, kStates, true, "states");
-    view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+    view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
     EXPECT_LT(pack.duty.tempout, 30.0);
     EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
     EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.umrelout, 'g', 15));
@@ -308,7 +308,7 @@ TEST_F(HumidifierViewsTest, AnElectricHeaterAfterTheSteamTakesOtherDistributors)
         offer.RenumberSections(false);
         auto view = Open<CUmidifVaporeView>(steam);
         Choose(*view, CUmidifVapore::kMaterialKind, c.material);
-        view->OnUpdate(nullptr, CZEFDoc::HintSectionAdded, nullptr);
+        view->OnUpdate(nullptr, HintSectionAdded, nullptr);
         EXPECT_EQ(steam.GetAccessoryValue(CUmidifVapore::kMaterialKind), c.expected);
     }
 }
@@ -332,7 +332,7 @@ TEST_F(HumidifierViewsTest, ThePacksSeparatorFollowsTheFaceVelocityOnRecompute)
     auto view = Open<CUmidificatoriView>(pack);
     for (const auto& [velocity, size] : {std::pair{2.3, 624}, std::pair{2.6, 556}}) {
         offer.m_dFaceVelocity = velocity;
-        view->OnUpdate(nullptr, CZEFDoc::HintRecompute, nullptr);
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
         EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), size) << velocity;
     }
 }

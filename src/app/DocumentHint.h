@@ -1,0 +1,29 @@
+#pragma once
+
+// The update hints that the document passes to its views (DocumentView::OnUpdate). The number is
+// the message: views compare it, nothing stores it.
+enum DocumentHint : int {
+    HintSectionAdded = 1,
+    HintSectionRedraw = 2,      // a section's accessory changed what its symbol shows
+    HintWriteControls = 3,      // the section views write their controls into their sections
+    HintRecompute = 4,          // with a CHintObj: the section views recompute
+    HintSectionsLoaded = 5,     // the unit's sections are built: the views show their data
+    HintLanguageChanged = 6,    // the interface language changed: the windows translate again
+    HintSectionDeleted = 7,     // the unit drawing deleted the selected section
+    HintReportAboutToBeBuilt = 9,
+    HintLoadValues = 10,        // the section views load their sections' accessory values again
+    // the unit was recomputed or the price sheet priced it: the views show its new figures
+    HintUnitRecomputed = 12,
+    // the sections moved while the production data were shown: the production views
+    // rebuild, then redraw
+    HintProductionRebuild = 20,
+    HintProductionRedraw = 21,
+    HintFanReselection = 1044,  // with a CVentHint
+    HintWriteGrids = 1045,      // the section views write what their grids hold into the sections
+    // the air treatment sheet: its values reset, its summer calculation, its values read
+    HintTreatmentReset = 1061,
+    HintSummerTreatment = 1063,
+    HintTreatmentRead = 1064,
+    HintPlenumRules = 1069,     // the plenum views apply their rules again
+    HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
+};

@@ -243,15 +243,17 @@ void CGXMollierControl::DrawAxisTexts(QPainter& painter) const
 {
     painter.setPen(Qt::black);
     const int bottom = rettangolo.top() + rettangolo.height();
+    QRect lastNumber;
     for (int e = int(std::floor(10 * tMin)); e <= 10 * tMax; e += 50)
-        DrawTextAt(painter, X(e / 10), bottom - 17, QString::number(e / 10), TextAnchorH::Centre,
-                   TextAnchorV::Top);
-    // the axis titles stand past the scales' ends, on a wide chart as far in as they fit whole
+        lastNumber = DrawTextAt(painter, X(e / 10), bottom - 17, QString::number(e / 10), TextAnchorH::Centre,
+                                TextAnchorV::Top);
+    // the axis titles stand past the scales' ends: after the last number and whole inside the chart
     const int chartRight = rettangolo.left() + rettangolo.width() - 1;
     const QString temperatureTitle = QStringLiteral("TBS (°C)");
     const int temperatureTitleWidth = painter.fontMetrics().horizontalAdvance(temperatureTitle);
-    DrawTextAt(painter, std::min(X(tMax + 4), chartRight - temperatureTitleWidth / 2), bottom - 17, temperatureTitle,
-               TextAnchorH::Centre, TextAnchorV::Top);
+    const int temperatureTitleLeft = std::max(X(tMax + 4) - temperatureTitleWidth / 2, lastNumber.right() + 3);
+    DrawTextAt(painter, std::min(temperatureTitleLeft, chartRight - temperatureTitleWidth), bottom - 17,
+               temperatureTitle, TextAnchorH::Left, TextAnchorV::Top);
 
     int last = 0;
     for (int v = 0; v <= vMax; v += 1000) {

@@ -79,6 +79,7 @@ int main(int argc, char* argv[])
         CMainFrame frame(document);
         frame.ActivateFrame();
         result = app.exec();
+        frame.SaveWindowLayout();
     }
     theApp.ExitInstance();
     return result;

@@ -243,11 +243,17 @@ void CGXMollierControl::DrawAxisTexts(QPainter& painter) const
 {
     painter.setPen(Qt::black);
     const int bottom = rettangolo.top() + rettangolo.height();
+    QRect lastNumber;
     for (int e = int(std::floor(10 * tMin)); e <= 10 * tMax; e += 50)
-        DrawTextAt(painter, X(e / 10), bottom - 17, QString::number(e / 10), TextAnchorH::Centre,
-                   TextAnchorV::Top);
-    DrawTextAt(painter, X(tMax + 4), bottom - 17, QStringLiteral("TBS (°C)"), TextAnchorH::Centre,
-               TextAnchorV::Top);
+        lastNumber = DrawTextAt(painter, X(e / 10), bottom - 17, QString::number(e / 10), TextAnchorH::Centre,
+                                TextAnchorV::Top);
+    // the axis titles stand past the scales' ends: after the last number and whole inside the chart
+    const int chartRight = rettangolo.left() + rettangolo.width() - 1;
+    const QString temperatureTitle = QStringLiteral("TBS (°C)");
+    const int temperatureTitleWidth = painter.fontMetrics().horizontalAdvance(temperatureTitle);
+    const int temperatureTitleLeft = std::max(X(tMax + 4) - temperatureTitleWidth / 2, lastNumber.right() + 3);
+    DrawTextAt(painter, std::min(temperatureTitleLeft, chartRight - temperatureTitleWidth), bottom - 17,
+               temperatureTitle, TextAnchorH::Left, TextAnchorV::Top);
 
     int last = 0;
     for (int v = 0; v <= vMax; v += 1000) {
@@ -259,8 +265,8 @@ void CGXMollierControl::DrawAxisTexts(QPainter& painter) const
         last = y;
     }
     const QString title = QStringLiteral("X (g/kg)");
-    const QRect titleRect(QPoint(X(tMax + 1.5), Y(vMax / 2 + 750)),
-                          painter.fontMetrics().size(0, title));
+    const QSize titleSize = painter.fontMetrics().size(0, title);
+    const QRect titleRect(QPoint(std::min(X(tMax + 1.5), chartRight - titleSize.width()), Y(vMax / 2 + 750)), titleSize);
     painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, title);
 }
 

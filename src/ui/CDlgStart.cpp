@@ -2,6 +2,7 @@
 
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "app/MenuText.h"
 #include "app/widgets/AppImages.h"
 #include "offer/COffer.h"
 #include "offer/widgets/CSelOfferDlg.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -23,13 +23,6 @@ namespace {
 // the images of the page list
 enum PageImage { NewOfferImage = 0, NewUnitImage = 1, OpenOfferImage = 2 };
 constexpr int kNavigationWidth = 100;
-
-// A tab text without the mnemonic marks of menu texts.
-QString PageText(int textNumber)
-{
-    QString text = InterfaceText(textNumber);
-    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-}
 
 } // namespace
 
@@ -43,7 +36,8 @@ CDlgStart::CDlgStart(const QString& caption, CZEFDoc& document, CDBCmdBase& cata
     , m_navigation(new QListWidget(this))
     , m_pages(new QStackedWidget(this))
 {
-    setWindowTitle(caption);
+    // the callers pass menu texts
+    setWindowTitle(WithoutMnemonics(caption));
     COffer& offer = *document.GetOffer();
     if (kind == NewOfferAndUnit || kind == AllPages) {
         m_newOfferPage = new CDlgStartPage3(offer, m_pages);
@@ -104,7 +98,7 @@ bool CDlgStart::OnInitDialog()
     const int second = m_nKind == NewOfferAndUnit || m_nKind == AllPages ? 27005 : first;
     const int texts[] = {first, second, templateMode ? 28001 : 28000};
     for (int i = 0; i < m_navigation->count(); ++i)
-        m_navigation->item(i)->setText(PageText(texts[i]));
+        m_navigation->item(i)->setText(WithoutMnemonics(InterfaceText(texts[i])));
 
     if (m_newOfferPage)
         m_newOfferPage->OnInitDialog();

@@ -4,6 +4,8 @@
 #include "app/CLanguage.h"
 #include "offer/CZEFDoc.h"
 #include "app/ConfigOptions.h"
+#include "app/InterfaceText.h"
+#include "app/MenuText.h"
 #include "app/widgets/CAboutDlg.h"
 #include "app/widgets/CArchiviSheet.h"
 #include "app/widgets/CConfigDlg.h"
@@ -130,8 +132,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     , m_commands(new platform::CommandRouter(this))
     , m_pMainView(nullptr)
 {
-    CSplashWnd::ShowSplashScreen(nullptr);
-    CSplashWnd::HoldOnScreen(4000);
+    // the picture stays on top for its time while the window is built and used underneath
+    CSplashWnd::ShowSplashScreen(nullptr, kSplashTimeMs);
 
     resize(900, 580);
     CreateMenuBar();
@@ -150,6 +152,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);
     m_commands->updateCommands();
     m_previousSectionChanged = SetSectionChangedHandler([this] { OnSectionChanged(); });
+    m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
 }
@@ -167,7 +170,13 @@ void CMainFrame::ActivateFrame(Qt::WindowStates requested)
 {
     if (!m_bActivated) {
         m_bActivated = true;
-        showMaximized();
+        if (m_bLayoutRestored)
+            show();
+        else
+            showMaximized();
+        // shown after the picture, the window would cover it where no window manager keeps it up
+        if (CSplashWnd* splash = CSplashWnd::Instance())
+            splash->raise();
         return;
     }
     setWindowState(requested);
@@ -211,6 +220,9 @@ void CMainFrame::SetCommandHandlers()
     commands.setHandler(CommandId::ViewStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
     commands.setUpdateHandler(CommandId::ViewStatusBar,
                               [this](platform::CommandState& state) { state.SetCheck(!m_statusBar->isHidden()); });
+    commands.setHandler(CommandId::ViewToolbar, [this] { m_mainToolBar->setVisible(m_mainToolBar->isHidden()); });
+    commands.setUpdateHandler(CommandId::ViewToolbar,
+                              [this](platform::CommandState& state) { state.SetCheck(!m_mainToolBar->isHidden()); });
 
     commands.setHandler(CommandId::OfferExport, [this] { OnOfferExport(); });
     commands.setUpdateHandler(CommandId::OfferExport, [this](platform::CommandState& state) {
@@ -314,6 +326,7 @@ void CMainFrame::OnOptions()
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();
+    m_sectionFormPane->RefreshCaption();
     if (m_pTratSheet) {
         // opened again in the new language; closing keeps what was typed
         m_pTratSheet->close();
@@ -397,7 +410,8 @@ bool CMainFrame::GetToolbarButtonToolTipText(int command, QString& text)
     const auto it = toolTipTexts().constFind(command);
     if (it == toolTipTexts().constEnd())
         return false;
-    g_Language.GetText(*it, text);
+    // the tips share the menu items' texts
+    text = WithoutMnemonics(InterfaceText(*it));
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     enum MainToolbarButton { UnitComboButton = 13, SpareButton = 15, PriceDetailButton = 16 };
     // From this internal-use level on the price detail and the drawing toolbar are offered.
     static constexpr unsigned kInternalUseLevel = 10;
+    // how long the start picture stays up unless a key or a click takes it down
+    static constexpr int kSplashTimeMs = 4000;
 
     explicit CMainFrame(CZEFDoc& document, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -61,8 +63,11 @@ public:
     CFolderListBar* GetPanelTreePane() const { return m_panelTreePane; }
     CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
-    // Shows the window: maximized the first time, whatever is asked; as asked afterwards.
+    // Shows the window: the first time as the last run left it, or maximized when no run has
+    // left it, whatever is asked; as asked afterwards.
     void ActivateFrame(Qt::WindowStates requested = Qt::WindowNoState);
+    // The window's size and place and its bars and panes into the settings, for the next run.
+    void SaveWindowLayout() const;
 
     // The menu titles, items and prompts and the toolbar tips in the interface language; a menu
     // text the table lacks keeps the one the menu has.
@@ -233,6 +238,9 @@ private:
     void CreateStatusBar();
     void CreateUnitBar();
     void CreatePanes();
+    // the window and its bars and panes as the last run left them; false when no run left them
+    // or what it left cannot be read
+    bool RestoreWindowLayout();
     void SetCommandHandlers();
     void SetEditCommandHandlers();
     void SetSaveCommandHandlers();
@@ -274,6 +282,7 @@ private:
     CFolderListBar* m_panelTreePane = nullptr;
     CWorkspacePropsBar* m_propertiesPane = nullptr;
     bool m_bActivated = false;
+    bool m_bLayoutRestored = false;
     SectionChangedHandler m_previousSectionChanged;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;

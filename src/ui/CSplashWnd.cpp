@@ -3,21 +3,15 @@
 #include "platform/uikit/MainWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <QThread>
-#include <QWindow>
 
 namespace {
 
 const char* const kPicture = ":/images/splash.svg";
-constexpr int kTimeoutMs = 750;
-// how long the window system may take to put the splash on the screen before it is held there
-constexpr int kExposeWaitMs = 500;
 
 } // namespace
 
@@ -25,7 +19,7 @@ bool CSplashWnd::s_enabled = false;
 CSplashWnd* CSplashWnd::s_instance = nullptr;
 
 CSplashWnd::CSplashWnd(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -41,19 +35,19 @@ void CSplashWnd::EnableSplashScreen(bool enable)
     s_enabled = enable;
 }
 
-void CSplashWnd::ShowSplashScreen(QWidget* parent)
+void CSplashWnd::ShowSplashScreen(QWidget* parent, int milliseconds)
 {
     if (!s_enabled || s_instance)
         return;
     s_instance = new CSplashWnd(parent);
-    if (!s_instance->CreateSplashWindow()) {
+    if (!s_instance->CreateSplashWindow(milliseconds)) {
         delete s_instance;
         return;
     }
     s_instance->repaint();
 }
 
-bool CSplashWnd::CreateSplashWindow()
+bool CSplashWnd::CreateSplashWindow(int milliseconds)
 {
     QSvgRenderer renderer(QString::fromLatin1(kPicture));
     if (!renderer.isValid())
@@ -71,7 +65,7 @@ bool CSplashWnd::CreateSplashWindow()
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
     show();
-    startTimer(kTimeoutMs);
+    startTimer(milliseconds);
     return true;
 }
 
@@ -106,21 +100,6 @@ bool CSplashWnd::PreTranslateAppMessage(const QEvent* event)
     }
     HideSplashScreen();
     return true;
-}
-
-void CSplashWnd::HoldOnScreen(int milliseconds)
-{
-    if (!s_instance)
-        return;
-    // the window system shows the picture first; input and timers wait
-    QElapsedTimer exposing;
-    exposing.start();
-    while (s_instance && !s_instance->windowHandle()->isExposed() && exposing.elapsed() < kExposeWaitMs)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers, 10);
-    if (!s_instance)
-        return;
-    s_instance->repaint();
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*)

@@ -12,13 +12,16 @@ class CSplashWnd : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kDisplayTimeMs = 750;
+
     ~CSplashWnd() override;
 
     // Start-up switches the splash on; off, showing does nothing.
     static void EnableSplashScreen(bool enable);
-    // Shows the one splash window, painted at once; nothing while one is up or when switched
-    // off. A picture that cannot be loaded shows nothing.
-    static void ShowSplashScreen(QWidget* parent = nullptr);
+    // Shows the one splash window, painted at once, for the time given; nothing while one is up
+    // or when switched off. A picture that cannot be loaded shows nothing. The program goes on
+    // underneath: it paints and takes input while the picture is up.
+    static void ShowSplashScreen(QWidget* parent = nullptr, int milliseconds = kDisplayTimeMs);
     // Destroys the splash window and repaints the main window at once.
     static void HideSplashScreen();
     // The splash window that is up; null none.
@@ -28,10 +31,6 @@ public:
     // delivered. False for anything else and when no splash is up.
     static bool PreTranslateAppMessage(const QEvent* event);
 
-    // Keeps the splash on the screen for the time given without handling any input or timer,
-    // as the main window's first building step does; nothing when no splash is up.
-    static void HoldOnScreen(int milliseconds);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -39,9 +38,9 @@ protected:
 
 private:
     explicit CSplashWnd(QWidget* parent);
-    // Loads the picture and makes the window the picture's size, centred on the screen; false
-    // when the picture cannot be loaded.
-    bool CreateSplashWindow();
+    // Loads the picture and makes the window the picture's size, centred on the screen, shown
+    // for the time given; false when the picture cannot be loaded.
+    bool CreateSplashWindow(int milliseconds);
 
     static bool s_enabled;
     static CSplashWnd* s_instance;

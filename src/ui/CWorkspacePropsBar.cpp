@@ -66,7 +66,9 @@ void CWorkspacePropsBar::FillUnitProperties()
     const bool ecodesignExpanded = wasExpanded(EcodesignGroup);
     m_pList->RemoveGroupsFrom(ModuleGroup);
 
+    // captions too: the interface language may have changed since the last fill
     m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
+    m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
     m_pList->SetPropertyValue(OfferGroup, 0, offer->m_strCustomer);
     AddModuleGroup();
     m_pList->SetGroupExpanded(ModuleGroup, modulesExpanded);

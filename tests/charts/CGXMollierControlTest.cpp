@@ -348,6 +348,27 @@ std::vector<double> GridTemperatures(const RecordingPaintDevice& device, const A
     return {temperatures.begin(), temperatures.end()};
 }
 
+TEST(CGXMollierControlChart, AxisTitlesStayWholeInsideTheChart)
+{
+    const QString temperatureTitle = QStringLiteral("TBS (°C)");
+    for (const Axes axes : {Axes{400, 300}, Axes{600, 450}, Axes{800, 600}, Axes{1400, 900}}) {
+        RecordingPaintDevice device(axes.width, axes.height);
+        Record(device, axes);
+        const QRectF chart(0, 0, axes.width, axes.height);
+        for (const QString& title : {temperatureTitle, QStringLiteral("X (g/kg)")}) {
+            const std::vector<RecordedText> drawn = device.TextsEqualTo(title);
+            ASSERT_EQ(drawn.size(), 1u) << title.toStdString();
+            EXPECT_TRUE(chart.contains(drawn.front().rect))
+                << title.toStdString() << " cut on a chart " << axes.width << " wide";
+        }
+        // after the scale's last number, not over it
+        const QRectF title = device.TextsEqualTo(temperatureTitle).front().rect;
+        const std::vector<RecordedText> last = device.TextsEqualTo(QStringLiteral("50"));
+        ASSERT_FALSE(last.empty());
+        EXPECT_GE(title.left(), last.front().rect.right()) << axes.width;
+    }
+}
+
 TEST(CGXMollierControlChart, TemperatureGridWholeDegreesOrOnlyFiveDegreesOnANarrowChart)
 {
     const Axes wide{800, 600};

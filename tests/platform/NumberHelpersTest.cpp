@@ -49,6 +49,7 @@ TEST(NumberHelpers, FormatCurrencyInCommaLocales)
         EXPECT_EQ(FormatCurrency(Amount("1234567")), u"1.234.567,00") << name;
         EXPECT_EQ(FormatCurrency(Amount("1.2345")), u"1,2345") << name;
         EXPECT_EQ(FormatCurrency(Amount("0.5")), u"0,50") << name;
+        EXPECT_EQ(FormatCurrency(Currency()), u"0,00") << name;
     }
 }
 
@@ -59,6 +60,9 @@ TEST(NumberHelpers, FormatCurrencyInPointLocale)
     EXPECT_EQ(FormatCurrency(Amount("-1234567.256")), u"-1,234,567.26");
     EXPECT_EQ(FormatCurrency(Amount("0.5")), u".50");
     EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-.25");
+    EXPECT_EQ(FormatCurrency(Currency()), u"0.00");
+    EXPECT_EQ(FormatCurrency(Amount("0.004")), u"0.00");
+    EXPECT_EQ(FormatCurrency(Amount("-0.004")), u"0.00");
 }
 
 TEST(NumberHelpers, LocalesWithOtherDecimalSeparators)

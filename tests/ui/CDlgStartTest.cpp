@@ -449,6 +449,7 @@ TEST_F(StartSheetCommandTest, OpenLoadsTheChosenUnitWithItsSections)
     const qint32 unit = AddUnitWithSections(appSessions().m_dbOfferte, offer);
     AnswerSheet([](CDlgStart& sheet) {
         ASSERT_EQ(sheet.Kind(), CDlgStart::OpenOffer);
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Open offer")) << "the menu text without its mark";
         sheet.OfferPage()->UnitList().Grid().SetCurrentCell(1, 1);
         sheet.OkButton().click();
     });

@@ -21,6 +21,7 @@
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CSplashWnd.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
@@ -31,11 +32,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -189,8 +194,7 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
     platform::CommandRouter& commands = frame->Commands();
 
     // commands that nothing handles yet stay disabled, whatever the document says
-    for (const int command : {CommandId::Print, CommandId::ViewToolbar})
-        EXPECT_FALSE(Command(command)->isEnabled()) << command;
+    EXPECT_FALSE(Command(CommandId::Print)->isEnabled());
 
     QList<int> ran;
     for (const int command : {CommandId::PriceCalculation, CommandId::Print, CommandId::PrintPreview})
@@ -243,6 +247,30 @@ TEST_F(MainWindowTest, TheStatusBarCanBeHiddenAndExitClosesWithoutAQuestion)
     EXPECT_TRUE(commands.execute(CommandId::Exit));
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, ViewToolbarTogglesTheMainToolbarAndShowsItsState)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    QAction* toolbar = Command(CommandId::ViewToolbar);
+    QMenu* view = frame->menuBar()->actions().at(3)->menu();
+    emit view->aboutToShow();
+    EXPECT_TRUE(toolbar->isEnabled());
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(frame->GetMainToolBar()->isVisible());
+
+    toolbar->trigger();
+    EXPECT_TRUE(frame->GetMainToolBar()->isHidden());
+    emit view->aboutToShow();
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_TRUE(frame->Commands().execute(CommandId::ViewToolbar));
+    EXPECT_TRUE(frame->GetMainToolBar()->isVisible());
+    EXPECT_TRUE(toolbar->isChecked());
+
+    // hidden another way (the bars' own context menu): the menu says so
+    frame->GetMainToolBar()->hide();
+    emit view->aboutToShow();
+    EXPECT_FALSE(toolbar->isChecked());
 }
 
 TEST_F(MainWindowTest, TheAboutCommandShowsTheReleaseOfTheRunningProgram)
@@ -345,6 +373,9 @@ TEST_F(MainWindowTest, TheBarsAndPanesOfTheWindow)
 
     // tips from the texts of the commands
     EXPECT_EQ(Command(CommandId::NewUnit)->toolTip(), QStringLiteral("New unit"));
+    // the menu item's text without its underlined letter
+    EXPECT_EQ(Command(CommandId::OpenOffer)->text(), QStringLiteral("&Open offer"));
+    EXPECT_EQ(Command(CommandId::OpenOffer)->toolTip(), QStringLiteral("Open offer"));
     EXPECT_EQ(Command(CommandId::ZoomIn)->toolTip(), QStringLiteral("Zoom in"));
     EXPECT_EQ(Command(CommandId::About)->toolTip(), QStringLiteral("About KIRPOLANDA - AHU"));
     // buttons whose commands come later stay disabled
@@ -391,6 +422,71 @@ TEST_F(MainWindowTest, TheFinnishTipsAndPromptOnlyForTheTableNamedExactlyFinnish
     EXPECT_EQ(tip, QStringLiteral("About KIRPOLANDA - AHU"));
     EXPECT_EQ(CMainFrame::GetMessageString(CommandId::About),
               QStringLiteral("Display program information, version number and copyright"));
+}
+
+TEST_F(MainWindowTest, TheStartPictureStaysOnTopWhileTheWindowPaintsAndTakesInput)
+{
+    CSplashWnd::EnableSplashScreen(true);
+    const auto noSplashAfterwards = qScopeGuard([] {
+        CSplashWnd::HideSplashScreen();
+        CSplashWnd::EnableSplashScreen(false);
+    });
+    QElapsedTimer building;
+    building.start();
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    const qint64 buildMs = building.elapsed();
+    CSplashWnd::EnableSplashScreen(false);
+    QPointer<CSplashWnd> splash = CSplashWnd::Instance();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_LT(buildMs, CMainFrame::kSplashTimeMs) << "the window is built while the picture shows, not after it";
+
+    // the window paints and runs commands while the picture is up
+    PaintCounter painted;
+    frame->GetMainView()->viewport()->installEventFilter(&painted);
+    frame->GetMainView()->viewport()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&painted] { return painted.paints > 0; }, 2000));
+    EXPECT_TRUE(frame->Commands().execute(CommandId::ViewStatusBar));
+    EXPECT_TRUE(frame->GetStatusBar()->isHidden());
+    EXPECT_EQ(CSplashWnd::Instance(), splash.data()) << "it stays for its time";
+    EXPECT_TRUE(splash->isVisible());
+
+    // a key takes it down at once, and still reaches the window
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(frame->GetMainView(), &key);
+    EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowsSizeAndPanesAreKeptBetweenRuns)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    frame->ActivateFrame();
+    frame->showNormal();
+    // within the test screen, which a restored window is kept on
+    frame->resize(720, 540);
+    frame->addDockWidget(Qt::RightDockWidgetArea, frame->GetPalettePane());
+    frame->GetMainToolBar()->hide();
+    QApplication::processEvents();
+    frame->SaveWindowLayout();
+    const QSize size = frame->size();
+    frame.reset();
+
+    frame = std::make_unique<CMainFrame>(document);
+    frame->ActivateFrame();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->isMaximized()) << "shown as the last run left it";
+    EXPECT_EQ(frame->size(), size);
+    EXPECT_EQ(frame->dockWidgetArea(frame->GetPalettePane()), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(frame->GetMainToolBar()->isHidden());
+    EXPECT_FALSE(frame->GetPropertiesPane()->isHidden());
+
+    // what cannot be read is left alone: the window starts as on a first run
+    frame.reset();
+    platform::profile().writeText(QStringLiteral("Settings"), QStringLiteral("WindowGeometry"), QStringLiteral("garbage"));
+    frame = std::make_unique<CMainFrame>(document);
+    frame->ActivateFrame();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_FALSE(frame->GetMainToolBar()->isHidden());
+    EXPECT_EQ(frame->dockWidgetArea(frame->GetPalettePane()), Qt::LeftDockWidgetArea);
 }
 
 TEST_F(MainWindowTest, TheFirstActivationMaximizesLaterOnesKeepTheRequestedState)

@@ -112,6 +112,9 @@ TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
     List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-en.png")));
     ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
     Fill();
+    EXPECT_EQ(List().GetGroupCaption(0), QStringLiteral("Offerta"));
+    EXPECT_EQ(Captions(0), QStringList{QStringLiteral("Cliente")});
+    EXPECT_EQ(List().GetPropertyValue(0, 0), QStringLiteral("Aalto Ltd"));
     EXPECT_EQ(List().GetGroupCaption(kEcodesign), QStringLiteral("Ecodesign"));
     EXPECT_EQ(Value(kEcodesign, "Tipo di unità di ventilazione"), QStringLiteral("UVNR;UVB"));
     EXPECT_TRUE(Captions(kEcodesign).contains(QStringLiteral("Perdita di carico M5")));

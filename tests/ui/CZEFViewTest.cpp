@@ -6,6 +6,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CIspezione.h"
 #include "support/PaintCounter.h"
+#include "support/TestArtefacts.h"
 #include "ui/CZEFView.h"
 #include "ui/UnitDrawingHost.h"
 
@@ -175,7 +176,7 @@ TEST_F(UnitViewTest, PaintLaysOutTheRowInTheBandOfTheSettings)
     EXPECT_EQ(View().GetDrawingState().bandTop, 130);
     EXPECT_EQ(View().GetDrawingState().bandHeight, 100);
     EXPECT_EQ(View().GetDrawingState().leftMargin, 100);
-    // the symbols overlap a little; where they do, the earlier section is hit
+    // neighbours share their edge column; there the earlier section is hit
     for (int i = 0; i < 4; ++i) {
         const QRect symbol = Offer().GetSection(i)->m_rcSymbol;
         EXPECT_EQ(View().HitTest(QPoint(symbol.right() - 1, symbol.center().y()) - Scroll()), i) << i;
@@ -197,6 +198,28 @@ TEST_F(UnitViewTest, PaintLaysOutTheRowInTheBandOfTheSettings)
     Offer().m_bReportPrinting = false;
     for (int x = 0; x < blank.width(); x += 7)
         ASSERT_EQ(blank.pixelColor(x, 180), QColor(Qt::white)) << x;
+}
+
+TEST_F(UnitViewTest, EverySectionKeepsToItsOwnBandAndCanBeClicked)
+{
+    // the first section has a door on either side; a narrow junction follows it
+    Build({SectionType::ActivatedCarbonFilter, SectionType::Junction, SectionType::PanelFilter, SectionType::Fan,
+           SectionType::Plenum});
+    LoadAll();
+    Paint();
+    const int count = Offer().GetSectionCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        const QRect own = Offer().GetSection(i)->m_rcSymbol.normalized();
+        const QRect next = Offer().GetSection(i + 1)->m_rcSymbol.normalized();
+        EXPECT_LE(own.right(), next.left()) << "section " << i << " reaches under the next one";
+    }
+    for (int i = 0; i < count; ++i) {
+        const QPoint centre = Offer().GetSection(i)->m_rcSymbol.normalized().center() - Scroll();
+        EXPECT_EQ(View().HitTest(centre), i) << i;
+        Click(centre);
+        EXPECT_EQ(Offer().m_nSelectedIndex, i) << i;
+    }
+    Paint().save(TestArtefactPath(QStringLiteral("unit-drawing-own-bands.png")));
 }
 
 TEST_F(UnitViewTest, ClickSelectsAndShowsTheSectionClickOnEmptySpaceDeselects)
@@ -448,7 +471,7 @@ TEST_F(UnitViewTest, ContextMenuSelectsAndOffersTheCommandsOfTheSection)
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Move on top"));
     EXPECT_TRUE(actions[2]->isEnabled());
-    EXPECT_EQ(actions[3]->text(), QStringLiteral("Move Bottom"));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Move to bottom"));
     EXPECT_FALSE(actions[3]->isEnabled());
     // at the section's centre, 30 left and 30 % of the band up
     const QPoint expected = Viewport()->mapToGlobal(Offer().GetSection(1)->m_rcSymbol.center() - Scroll() - QPoint(30, 30));

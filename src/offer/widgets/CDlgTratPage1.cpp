@@ -1,6 +1,7 @@
 #include "offer/widgets/CDlgTratPage1.h"
 
 #include "offer/CZEFDoc.h"
+#include "offer/TreatmentMixtures.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
@@ -33,7 +34,7 @@ CDlgTratPage1::CDlgTratPage1(COffer& offer, CZEFDoc& document, QWidget* parent)
     AddCheck(1201, 909302);
     AddCheck(1100, 21390);
     AddCheck(1202, 909303);
-    HideControls({1009, 1010, 1202});
+    SetShown({1009, 1010, 1202}, false);
     AddButtons();
 
     ClearOnEdit(1011, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::HeatingCoilPower]; });
@@ -92,8 +93,15 @@ TreatmentPage::Flag CDlgTratPage1::CheckFlag(int id)
     }
 }
 
+void CDlgTratPage1::ShowMixture()
+{
+    // without a mixing chamber or a heat recovery nothing is mixed: the coils take the outdoor air
+    SetShown({1018, 1019, 1020}, m_offer.HasMixingOrRecoveryPart(0));
+}
+
 void CDlgTratPage1::UpdateState()
 {
+    ShowMixture();
     const bool noSplit = m_offer.m_nSplitIndex == -1;
     // flows are the user's to share between outdoor and recirculated air only where the unit
     // mixes them; with a split they are the parts' flows
@@ -143,6 +151,7 @@ void CDlgTratPage1::OnSetActive()
         OnSizePostHeaterClicked();
     }
     EnableRecirculation();
+    ShowMixture();
 }
 
 void CDlgTratPage1::OnSizePostHeaterClicked()
@@ -177,6 +186,7 @@ void CDlgTratPage1::OnCalculate()
     ReadControls();
     UpdateAllViews(HintTreatmentRead);
     m_offer.ResetSummerDesignData();
+    ComputeTreatmentMixtures(m_offer);
     UpdateAllViews(HintTreatmentReset);
     ReselectFans();
 }

@@ -16,7 +16,8 @@ public:
 
     // "Reset": the offer's treatment defaults
     void OnReset();
-    // "Calculate": the computed values reset, the views refreshed, the fans selected again
+    // "Calculate": the computed values reset, the coil inlets mixed again, the views refreshed,
+    // the fans selected again
     void OnCalculate();
 
 protected:
@@ -31,6 +32,8 @@ private:
     void OnCheckCoolingCoilClicked();
     // the recirculated-air edits while there is recirculated air
     void EnableRecirculation();
+    // the mixture row where the unit mixes
+    void ShowMixture();
 
     int m_nActivations = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "offer/CZEFDoc.h"
+#include "offer/TreatmentMixtures.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
@@ -91,6 +92,7 @@ void CDlgTratPage2::OnInitDialog()
     EvaluateSummerPostHeating();
     ShowControls();
     m_bCanCalculate = false;
+    ShowMixture();
     const bool mixing = m_offer.HasMixingOrRecoveryPart(0);
     SetEnabled({1012, 1013}, mixing);
     // as on the winter page: the flows are shared out only where the unit mixes them
@@ -117,6 +119,7 @@ void CDlgTratPage2::OnInitDialog()
 void CDlgTratPage2::OnSetActive()
 {
     EvaluateSummerPostHeating();
+    ShowMixture();
     ShowControls();
     OnSizePostHeaterClicked();
 }
@@ -124,7 +127,13 @@ void CDlgTratPage2::OnSetActive()
 void CDlgTratPage2::OnSheetActivated()
 {
     EvaluateSummerPostHeating();
+    ShowMixture();
     ShowControls();
+}
+
+void CDlgTratPage2::ShowMixture()
+{
+    SetShown({1015, 1016, 1017}, m_offer.HasMixingOrRecoveryPart(0));
 }
 
 void CDlgTratPage2::EnablePostHeatingOutlet()
@@ -166,9 +175,12 @@ void CDlgTratPage2::OnReset()
 
 void CDlgTratPage2::OnCalculate()
 {
-    if (!m_bCanCalculate)
-        return;
     ReadControls();
+    ComputeTreatmentMixtures(m_offer);
+    if (!m_bCanCalculate) {
+        ShowControls();
+        return;
+    }
     UpdateAllViews(HintTreatmentRead);
     UpdateAllViews(HintTreatmentReset);
     const bool refreshFans = g_bAggiornaVentilatori;

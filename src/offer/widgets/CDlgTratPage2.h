@@ -18,8 +18,9 @@ public:
     void OnSheetActivated();
 
     void OnReset();
-    // Only for a unit that has something to calculate in summer (a cooling coil, a
-    // post-heating coil or a heat recovery).
+    // The mixture again from the outdoor and the recirculated air; the rest only for a unit that
+    // has something to calculate in summer (a cooling coil, a post-heating coil or a heat
+    // recovery).
     void OnCalculate();
 
     bool EditsSummerPostHeating() const { return m_bSummerPostHeating; }
@@ -35,6 +36,8 @@ private:
     void OnCheckPostHeaterClicked();
     // the post-heating outlet is the user's to give
     void EnablePostHeatingOutlet();
+    // the mixture row where the unit mixes
+    void ShowMixture();
 
     bool m_bSummerPostHeating = false;
     bool m_bCanCalculate = false;

@@ -2,6 +2,7 @@
 
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "app/MenuText.h"
 #include "app/widgets/AppImages.h"
 #include "offer/COffer.h"
 #include "offer/widgets/CDlgTratGraph.h"
@@ -25,7 +26,7 @@ CDlgTratSheet::CDlgTratSheet(CZEFDoc& document, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(InterfaceText(26430).remove(u'&'));
+    setWindowTitle(WithoutMnemonics(InterfaceText(26430)));
     m_tabs->addTab(m_winter, QString());
     m_tabs->addTab(m_summer, QString());
     m_tabs->addTab(m_graph, QString());

@@ -63,13 +63,16 @@ void TreatmentPage::AddTitle(int textNumber, quint32 colorRef)
 
 void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, bool readOnly, quint32 colorRef)
 {
+    CLabel* caption = nullptr;
     if (textNumber != 0) {
-        auto* caption = new CLabel(this);
+        caption = new CLabel(this);
         caption->setText(InterfaceText(textNumber));
         AddCell(caption, 0);
     }
     int column = 1;
     for (const Field& field : fields) {
+        if (caption)
+            m_captions.insert(field.id, caption);
         auto* edit = new CEditHNum(this);
         edit->m_bAllowDecimal = true;
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
@@ -135,14 +138,16 @@ void TreatmentPage::SetEnabled(std::initializer_list<int> ids, bool enabled)
     }
 }
 
-void TreatmentPage::HideControls(std::initializer_list<int> ids)
+void TreatmentPage::SetShown(std::initializer_list<int> ids, bool shown)
 {
     for (int id : ids) {
         if (m_edits.contains(id)) {
-            Edit(id)->hide();
-            m_units.value(id)->hide();
+            Edit(id)->setVisible(shown);
+            m_units.value(id)->setVisible(shown);
+            if (CLabel* caption = m_captions.value(id))
+                caption->setVisible(shown);
         } else {
-            Check(id)->hide();
+            Check(id)->setVisible(shown);
         }
     }
 }

@@ -66,8 +66,8 @@ protected:
     // the row of the "?", "Reset" and "Calculate" buttons, below everything
     void AddButtons();
     void SetEnabled(std::initializer_list<int> ids, bool enabled);
-    // edits with their units, and check boxes
-    void HideControls(std::initializer_list<int> ids);
+    // edits with their units and their row's caption, and check boxes
+    void SetShown(std::initializer_list<int> ids, bool shown);
 
     // Typing into an edit runs the handler, with the controls read first and shown afterwards.
     void OnEdited(int id, std::function<void()> handler);
@@ -101,6 +101,7 @@ private:
     QHash<int, CEditHNum*> m_edits;
     QHash<int, bool> m_readOnly;
     QHash<int, QLabel*> m_units;
+    QHash<int, CLabel*> m_captions;
     QHash<int, QCheckBox*> m_checks;
     QHash<int, QPushButton*> m_buttons;
 };

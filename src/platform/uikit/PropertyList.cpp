@@ -95,6 +95,15 @@ QString PropertyList::GetPropertyCaption(int group, int row) const
     return child ? child->text(kCaptionColumn) : QString();
 }
 
+void PropertyList::SetPropertyCaption(int group, int row, const QString& caption)
+{
+    QTreeWidgetItem* item = topLevelItem(group);
+    if (QTreeWidgetItem* child = item ? item->child(row) : nullptr) {
+        child->setText(kCaptionColumn, caption);
+        child->setToolTip(kCaptionColumn, caption);
+    }
+}
+
 QString PropertyList::GetPropertyValue(int group, int row) const
 {
     const QTreeWidgetItem* item = topLevelItem(group);

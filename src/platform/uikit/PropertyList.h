@@ -25,6 +25,7 @@ public:
     void RemoveGroupsFrom(int group);
     int GetPropertyCount(int group) const;
     QString GetPropertyCaption(int group, int row) const;
+    void SetPropertyCaption(int group, int row, const QString& caption);
     QString GetPropertyValue(int group, int row) const;
     void SetPropertyValue(int group, int row, const QString& value);
     bool IsPropertyEditable(int group, int row) const;

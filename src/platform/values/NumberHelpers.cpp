@@ -76,6 +76,11 @@ QString SystemCurrencyFormat(const QString& text)
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     QString result = locale.toString(std::fabs(value), 'f', 2);
+    // an amount that prints as zero keeps its digit and no sign: a bare ".00" reads as a price
+    // left out
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    if (!result.contains(nonZeroDigit))
+        return result;
     // the formatter is asked for no leading zero: 0.5 prints as ".50"
     if (result.startsWith(u'0'))
         result.remove(0, 1);

@@ -253,6 +253,8 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         l = start + w;
     }
 
+    // how far the opening door, drawn left of the symbol, moved the symbol right
+    double openingDoorWidth = 0.0;
     if (DrawDoorSymbols(nullptr, {l, t, r, b}, true, false)) {
         const CEMF& door = FixedSymbol(QStringLiteral("apre"));
         const double d = WidthAtHeight(door, b - t);
@@ -271,6 +273,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
             if (!m_bOnTop || m_nPosition > offer.GetFrontUpperLastPos()) {
                 l += d + 1;
                 r += d + 1;
+                openingDoorWidth = d + 1;
             }
         }
     }
@@ -293,7 +296,12 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
 
     const bool upperWithoutSplit = m_bOnTop && split < 0;
     const bool upperDeck = offer.m_bVertical && split >= 0 && index < split;
-    return upperWithoutSplit || upperDeck ? w : m_rcSymbol.right() - m_rcSymbol.left();
+    if (upperWithoutSplit || upperDeck)
+        return w;
+    // a row drawn left to right goes on after the opening door too, so that the next section
+    // starts where this one's band ends instead of under its symbol
+    const int drawnWidth = m_rcSymbol.right() - m_rcSymbol.left();
+    return offer.m_bRightToLeft ? drawnWidth : drawnWidth + qRound(openingDoorWidth);
 }
 
 bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect, bool measure,

@@ -13,6 +13,7 @@
 #include "offer/widgets/CDlgTratPage2.h"
 #include "charts/widgets/MollierChartWidget.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "platform/settings/Profile.h"
 #include "support/ImageColours.h"
 #include "support/ReviewImages.h"
@@ -249,6 +250,56 @@ TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
     QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
     EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1063 quiet", "1044(1,0)", "1044(0,0)"}));
     EXPECT_TRUE(g_bAggiornaVentilatori);
+}
+
+// 3000 m³/h at -10 °C and 80 % mixed with 2000 m³/h at 20 °C and 50 %, worked by hand at
+// 101.3 kPa: dry air 1.338 and 1.190 kg/m³, so 4014 and 2380 kg/h; humidity ratios 1.383 and
+// 7.286 g/kg, enthalpies -6.63 and 38.61 kJ/kg; mixed 3.580 g/kg and 10.21 kJ/kg, which is
+// 1.24 °C (h = 1.006 t + W (2501 + 1.86 t)) and 87 % (vapour 0.580 kPa of 0.664 at saturation).
+// The volume-weighted mean, 2.0 °C, would be wrong: cold air is denser.
+TEST_F(AirTreatmentSheet, CalculateMixesOutdoorAndRecirculatedAirWhereTheUnitMixes)
+{
+    Add(offer(), SectionType::ThreeDamperChamber);
+    Add(offer(), SectionType::Fan);
+    Open();
+    EXPECT_FALSE(Winter(1018).isHidden());
+    Type(Winter(1032), QStringLiteral("3000"));
+    Type(Winter(1021), QStringLiteral("-10"));
+    Type(Winter(1022), QStringLiteral("80"));
+    Type(Winter(1024), QStringLiteral("20"));
+    Type(Winter(1025), QStringLiteral("50"));
+    QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
+
+    EXPECT_NEAR(offer().m_dTreatWinterTemp, 1.24, 0.1);
+    EXPECT_NEAR(offer().m_dTreatWinterRH, 87.0, 1.5);
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterMixtureFlow], 5000.0);
+
+    // summer: 3000 m³/h at 32 °C and 50 % with 2000 at 26 °C and 50 % is about 29.6 °C
+    ShowPage(CDlgTratSheet::SummerPage);
+    EXPECT_FALSE(Summer(1015).isHidden());
+    EXPECT_NEAR(offer().m_dTreatSummerTemp, 29.6, 0.2);
+    EXPECT_EQ(offer().m_dTreatSummerFlow, 5000.0);
+}
+
+TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoorAir)
+{
+    Add(offer(), SectionType::Fan);
+    Open();
+    EXPECT_TRUE(Winter(1018).isHidden());
+    EXPECT_TRUE(Winter(1020).isHidden());
+    Type(Winter(1021), QStringLiteral("-10"));
+    QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
+    EXPECT_EQ(offer().m_dTreatWinterTemp, -10.0);
+    EXPECT_EQ(offer().m_dTreatWinterRH, 80.0);
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterMixtureFlow], 5000.0);
+
+    ShowPage(CDlgTratSheet::SummerPage);
+    EXPECT_TRUE(Summer(1015).isHidden());
+    EXPECT_TRUE(Summer(1017).isHidden());
+    Type(Summer(1009), QStringLiteral("30"));
+    QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
+    EXPECT_FALSE(sheet->Summer().CanCalculate());
+    EXPECT_EQ(offer().m_dTreatSummerTemp, 30.0) << "the summer coil inlet follows too";
 }
 
 TEST_F(AirTreatmentSheet, NothingToCalculateInSummerWithoutCoolingPostHeatingOrRecovery)

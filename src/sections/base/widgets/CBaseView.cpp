@@ -53,8 +53,9 @@ void CBaseView::FormatCaption(QWidget& window, CBaseSect* section)
         setText(QString());
         return;
     }
+    // the pane is read on the screen: the name in the interface language, as the rest of the line
     QString caption;
-    section->GetPrintNameText(caption);
+    g_Language.GetText(section->m_nNameText, caption);
     caption += u' ';
     QString word;
     if (const double length = section->GetLength(); length > 0)

@@ -100,26 +100,27 @@ TEST(BaseViewTitle, OtherModesShowTheCalculationError)
     EXPECT_EQ(view.m_title.text(), u"Air flow too high");
 }
 
-// The caption in each sample language: name, length in whole mm and weight to 0.1 kg.
+// The caption in each sample language: name, length in whole mm and weight to 0.1 kg, all in
+// the interface language whatever the print language is.
 TEST(BaseViewCaption, NameLengthAndWeight)
 {
     struct Case
     {
         const char* language;
+        const char* printLanguage;
+        const char* name;
         const char* lengthWord;
         const char* weightWord;
     };
-    for (const Case& c : {Case{"English", "Length", "Weight"}, Case{"Italiano", "Lunghezza", "Peso"}}) {
-        const QString language = QString::fromLatin1(c.language);
-        SampleLanguages languages{language, language};
+    for (const Case& c : {Case{"English", "Italiano", "Supply fan", "Length", "Weight"},
+                          Case{"Italiano", "English", "Ventilatore di mandata", "Lunghezza", "Peso"}}) {
+        SampleLanguages languages{QString::fromLatin1(c.language), QString::fromLatin1(c.printLanguage)};
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+        const QString name = QString::fromUtf8(c.name);
         QLabel caption;
 
         MeasuredSection empty(21, 0, 0);
         empty.SetNameText(10400);
-        QString name;
-        empty.GetPrintNameText(name);
-        ASSERT_FALSE(name.trimmed().isEmpty()) << c.language;
         CBaseView::FormatCaption(caption, &empty);
         EXPECT_EQ(caption.text(), name + u' ') << c.language;
 

@@ -49,6 +49,8 @@ bool LoadQtTranslations(const QString& languageName)
         installed.reset();
     }
     const QLocale locale = InterfaceLocale(languageName);
+    // numbers typed and shown follow the interface language, not the machine's locale
+    QLocale::setDefault(locale);
     if (locale.language() == QLocale::English)
         return true;
     auto translator = std::make_unique<QTranslator>();

@@ -1,13 +1,21 @@
 #include "controls/CEditHNum.h"
 
-#include <QRegularExpression>
+#include "platform/values/LocaleNumbers.h"
+
+#include <QPainter>
 #include <QValidator>
 
 namespace {
 
-// A number as the forms read it: an optional leading minus, digits and, when fractions are
-// allowed, one decimal point. Whatever fits is acceptable, a lone minus or an empty field too:
-// the forms read those as 0, and the edit's end-of-editing signal must not wait for more.
+bool IsNumberCharacter(QChar c, bool allowDecimal)
+{
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'e' || c == u'E'
+           || (allowDecimal && (c == u'.' || c == u','));
+}
+
+// Text made of the characters a number may hold. Whatever fits is acceptable, a text that does
+// not read as a number too: it is kept and marked, and the edit's end-of-editing signal must not
+// wait for more.
 class NumberTextValidator : public QValidator
 {
 public:
@@ -19,11 +27,10 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        if (m_allowDecimal)
-            input.replace(u',', u'.');
-        static const QRegularExpression whole(QStringLiteral("^-?[0-9]*$"));
-        static const QRegularExpression fraction(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-        return (m_allowDecimal ? fraction : whole).match(input).hasMatch() ? Acceptable : Invalid;
+        for (QChar c : input)
+            if (!IsNumberCharacter(c, m_allowDecimal))
+                return Invalid;
+        return Acceptable;
     }
 
 private:
@@ -36,14 +43,42 @@ CEditHNum::CEditHNum(QWidget* parent)
     : CEditH(parent)
 {
     setValidator(new NumberTextValidator(m_bAllowDecimal, this));
+    connect(this, &QLineEdit::textChanged, this, &CEditHNum::MarkUnreadableText);
+}
+
+std::optional<double> CEditHNum::Value() const
+{
+    return ReadTypedNumber(text());
+}
+
+void CEditHNum::SetValue(double value)
+{
+    setText(TypedNumberText(value));
+}
+
+void CEditHNum::MarkUnreadableText()
+{
+    const bool marked = !Value().has_value();
+    if (marked == m_bMarked)
+        return;
+    m_bMarked = marked;
+    update();
 }
 
 void CEditHNum::OnChar(QChar c, QKeyEvent* event)
 {
-    // No length limit here; the validator keeps a second point or minus sign out. The
-    // clipboard shortcuts type control characters and are swallowed too.
-    if ((c >= u'0' && c <= u'9') || c == QChar(0x08) || c == u'-' || (c == u'.' && m_bAllowDecimal))
+    // No length limit here. The clipboard shortcuts type control characters and are swallowed,
+    // like letters and blanks; an exponent's "e" is kept so that "1e12" is not read as 112.
+    if (IsNumberCharacter(c, m_bAllowDecimal) || c == QChar(0x08))
         DefaultKeyProcessing(event);
-    else if (c == u',')
-        SendCharToSelf(u'.');
+}
+
+void CEditHNum::paintEvent(QPaintEvent* event)
+{
+    CEditH::paintEvent(event);
+    if (!m_bMarked)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }

@@ -2,9 +2,13 @@
 
 #include "controls/CEditH.h"
 
-// The edit for numbers: digits, the minus sign and, where the form allows fractions, the
-// decimal point; a typed comma becomes a point. Pasted or dropped text is held to the same
-// rules (a pasted comma becomes a point too). Forms convert and validate the value themselves.
+#include <optional>
+
+// The edit for numbers: digits, the minus sign, an exponent and, where the form allows fractions,
+// both decimal marks (the interface language's and the other one, which may be typed by habit);
+// pasted or dropped text is held to the same characters. The text reads in the interface
+// language's form (ReadTypedNumber). A text that does not read as a number stays as typed and the
+// field is marked (a red frame) until it reads; the form says what is wrong when it uses the value.
 class CEditHNum : public CEditH
 {
     Q_OBJECT
@@ -13,6 +17,18 @@ public:
 
     bool m_bAllowDecimal = false;
 
+    // the number of the text, nullopt when it does not read as one
+    std::optional<double> Value() const;
+    // shows the value in the interface language's form
+    void SetValue(double value);
+    bool IsMarked() const { return m_bMarked; }
+
 protected:
     void OnChar(QChar c, QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void MarkUnreadableText();
+
+    bool m_bMarked = false;
 };

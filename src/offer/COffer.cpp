@@ -171,12 +171,13 @@ void COffer::SetDefaults(bool fullReset)
     m_nSecondRowMarkerPos = -1;
     m_dSoundSpectrum.fill(0.0);
     std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
+    // the reference names one unit in the offer's unit list: a new unit has none yet
+    m_strReference.clear();
 
     if (!fullReset)
         return;
     m_nYear = -1;
     m_strProgrs.clear();
-    m_strReference.clear();
     m_strCustomer.clear();
     m_strLocality.clear();
     m_strCustomerRef.clear();

@@ -324,6 +324,9 @@ public:
     Currency GetSheetMetalCost(int material, double area, double thickness) const;
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
+    // a price computed below zero (extra lines or discounts that outweigh the unit); an
+    // incomplete unit's invalid price is not one
+    bool IsPricedBelowZero() const;
     // Appends the price line of the fixed article "A-G-247NW" (one piece, at the article's
     // place) with its price from the price list; an article the list lacks gets no price.
     void AddFixedArticlePriceLine();

@@ -138,6 +138,11 @@ bool COffer::HasPrice() const
     return m_curUnitPrice > Currency();
 }
 
+bool COffer::IsPricedBelowZero() const
+{
+    return m_curUnitPrice < Currency() && m_curUnitPrice != kInvalidPrice;
+}
+
 QString COffer::GetLanguageText(int, int textNumber, QString& text) const
 {
     g_PrintLanguage.GetText(textNumber, text);

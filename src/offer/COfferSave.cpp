@@ -23,6 +23,7 @@ constexpr int kTextNotSaved = 97120;
 constexpr int kTextNoKey = 30000;
 constexpr int kTextSectionWithoutKind = 907000;
 constexpr int kTextUnitChangedElsewhere = 907001;
+constexpr int kTextPriceBelowZero = 975105;
 constexpr int kProgrsWidth = 25;
 
 void ShowInterfaceText(int textNumber)
@@ -71,6 +72,10 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
 {
     if (!CanSaveUnit() && !CompletePendingLoad()) {
         ShowInterfaceText(kTextNotSaved);
+        return false;
+    }
+    if (IsPricedBelowZero()) {
+        platform::showMessage(InterfaceText(kTextPriceBelowZero).arg(FormatCurrency(m_curUnitPrice)));
         return false;
     }
     // a section that the next load could not build again would vanish from the unit, and the

@@ -98,7 +98,9 @@ std::optional<QList<SizeSelectionModel>> CSizeSelection::ReadCatalogue(CDBCmdBas
 
 bool CSizeSelection::IsPartialDecimal(const QString& text)
 {
-    return text.endsWith(u'.') || text.endsWith(QStringLiteral(".0"));
+    // either decimal mark: the interface language's or the other one typed by habit
+    return text.endsWith(u'.') || text.endsWith(u',') || text.endsWith(QStringLiteral(".0"))
+           || text.endsWith(QStringLiteral(",0"));
 }
 
 bool CSizeSelection::HasTwoParts() const
@@ -140,9 +142,16 @@ bool CSizeSelection::FillModelList(CDBCmdBase& catalogue)
     const std::optional<QList<SizeSelectionModel>> models = ReadCatalogue(catalogue);
     if (!models)
         return false;
+    // the tick stays with its model wherever the new list shows it, not with its row
+    const SizeSelectionModel* checked = CheckedModel();
+    const std::optional<qint32> checkedKey = checked ? std::optional<qint32>(checked->key) : std::nullopt;
     m_models = SelectModels(*models, m_nSupplyFlow, m_offer.m_dMaxFaceVelocity);
     m_offer.SetAirFlow(m_nSupplyFlow, 99);
-    m_nCheckedRow = std::min(m_nCheckedRow, int(m_models.size()));
+    m_nCheckedRow = 0;
+    for (int row = 1; checkedKey && row <= m_models.size(); ++row) {
+        if (m_models[row - 1].key == *checkedKey)
+            m_nCheckedRow = row;
+    }
     return true;
 }
 

@@ -79,15 +79,16 @@ public:
     // cannot be read.
     static std::optional<QList<SizeSelectionModel>> ReadCatalogue(CDBCmdBase& catalogue,
                                                                   ModelOrder order = ModelOrder::FaceArea);
-    // An m3/s text that is still being typed ("2." or "2.0") converts nothing.
+    // An m3/s text that is still being typed ("2." or "2.0", "2," or "2,0") converts nothing.
     static bool IsPartialDecimal(const QString& text);
 
     // The unit's flows and the model's inner face when the sheet opens; the offer's sizing
     // flow is taken.
     void Open();
     // The list filled from the catalogue (nothing while the supply flow is 0); the supply flow
-    // becomes the offer's. A checked row beyond the new list moves to its last row. False, the
-    // list unchanged, when the catalogue cannot be read.
+    // becomes the offer's. The checked model stays checked on its row of the new list, and no row
+    // is checked when the new list lacks it. False, the list unchanged, when the catalogue
+    // cannot be read.
     bool FillModelList(CDBCmdBase& catalogue);
     // The "Select" button: the list filled (emptied for no flow) and the inner face of the
     // checked row taken.

@@ -9,8 +9,8 @@ class OfferNumberPrompt
 public:
     virtual ~OfferNumberPrompt() = default;
 
-    // Shows `number` as the initial text. True when the user accepts (any text, the empty one
-    // included), with `number` holding what was typed; false when the user cancels, with
+    // Shows `number` as the initial text. True when the user accepts a number (never an empty
+    // one), with `number` holding what was typed; false when the user cancels, with
     // `number` as it was.
     virtual bool AskOfferNumber(QString& number) = 0;
 };

@@ -1,6 +1,8 @@
 #include "ui/CDlgStartPage2.h"
 
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
@@ -77,11 +79,6 @@ const QList<ListSpec>& PageLists()
          {{26140, "", 1}, {26167, "", 5}, {26165, "", 4}, {26150, "", 2}, {26160, "", 3}}},
     };
     return lists;
-}
-
-QString Number(double value)
-{
-    return QString::number(value);
 }
 
 // Sets the text only when it differs, so that showing the page again leaves the caret alone.
@@ -281,7 +278,7 @@ void CDlgStartPage2::FillModelGrid()
         grid.SetStyleRange(GridRange(row, ColCode, row, ColVelocity), staticText);
         const QList<std::pair<int, QString>> cells{
             {ColCode, model.code},
-            {ColVelocity, QString::asprintf("%.2f", model.faceVelocity)},
+            {ColVelocity, ShownNumberText(model.faceVelocity, 2)},
             {ColKey, QString::number(model.key)},
             {ColHeight, QString::asprintf("%.1f", model.height)},
             {ColWidth, QString::asprintf("%.1f", model.width)},
@@ -323,15 +320,15 @@ void CDlgStartPage2::TakeCurrentRow()
 
 void CDlgStartPage2::ReadControls()
 {
-    m_nAirFlow = StringToLong(Edit(AirFlow)->text());
-    m_dMaxFaceVelocity = StringToDouble(Edit(MaxFaceVelocity)->text());
-    m_nSecondAirFlow = StringToLong(Edit(SecondAirFlow)->text());
+    TakeTypedValue(*Edit(AirFlow), m_nAirFlow, AirFlowOrNoneRange());
+    TakeTypedValue(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity);
+    TakeTypedValue(*Edit(SecondAirFlow), m_nSecondAirFlow, AirFlowOrNoneRange());
 }
 
 void CDlgStartPage2::ShowControls()
 {
     Show(*Edit(AirFlow), QString::number(m_nAirFlow));
-    Show(*Edit(MaxFaceVelocity), Number(m_dMaxFaceVelocity));
+    Show(*Edit(MaxFaceVelocity), TypedNumberText(m_dMaxFaceVelocity));
     Show(*Edit(SecondAirFlow), QString::number(m_nSecondAirFlow));
 }
 
@@ -371,7 +368,7 @@ void CDlgStartPage2::OnAirFlowChange()
 {
     if (!TemplateHasSecondPart() || Edit(AirFlow)->text().isEmpty())
         return;
-    m_nSecondAirFlow = StringToLong(Edit(AirFlow)->text());
+    TakeTypedValue(*Edit(AirFlow), m_nSecondAirFlow, AirFlowOrNoneRange());
     Show(*Edit(SecondAirFlow), QString::number(m_nSecondAirFlow));
 }
 
@@ -422,7 +419,7 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     const double height = StringToDouble(Cell(ColHeight));
     const double width = StringToDouble(Cell(ColWidth));
     const int number = StringToLong(Cell(ColNumber));
-    offer.SetPartModelData(true, code, StringToDouble(Cell(ColVelocity)), height, width, number,
+    offer.SetPartModelData(true, code, ReadTypedNumber(Cell(ColVelocity)).value_or(0.0), height, width, number,
                            m_nFaceHeight, m_nFaceWidth);
     offer.SetAirFlow(0, -2);
     offer.m_dModelValue17 = StringToDouble(Cell(ColValue17));

@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
@@ -24,7 +25,7 @@ QString AirFlowText(int airFlowM3h)
     const double m3s = airFlowM3h / 3600.0;
     if (airFlowM3h < 1 || m3s > kMaxAirFlowM3s)
         return QString();
-    return QString::number(m3s, 'f', 2) + QStringLiteral(" m³/s");
+    return ShownNumberText(m3s, 2) + QStringLiteral(" m³/s");
 }
 
 // "+<mm> EXT" when the split section is a plate recuperator reaching past the casing
@@ -47,7 +48,7 @@ QString DimensionsText(const COffer& offer)
 
 QString TwoDecimals(double value)
 {
-    return QString::number(RoundToDecimals(value, 2), 'f', 2);
+    return ShownNumberText(RoundToDecimals(value, 2), 2);
 }
 
 // the unit price in its currency; empty without a price

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QColor pixelAt(QWidget& widget, int x, int y)
@@ -36,12 +38,12 @@ TEST_P(CEditHNumTyping, KeepsOnlyNumberCharacters)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CEditHNumTyping,
-    testing::Values(NumberTyping{true, "12,5", "12.5"},      // comma typed as point
-                    NumberTyping{false, "12,5", "125"},      // no fractions: comma dropped
+    testing::Values(NumberTyping{true, "12,5", "12,5"},      // both decimal marks stay as typed
+                    NumberTyping{true, "12.5", "12.5"},
+                    NumberTyping{false, "12,5", "125"},      // no fractions: marks dropped
                     NumberTyping{false, "1.5", "15"},
-                    NumberTyping{true, "1.2.3", "1.23"},     // one point only
-                    NumberTyping{false, "-1-2", "-12"},      // the minus leads, once
-                    NumberTyping{true, "a1 b2+e3", "123"})); // letters, blanks and signs dropped
+                    NumberTyping{false, "1e12", "1e12"},     // an exponent is not lost
+                    NumberTyping{true, "a1 b2+3", "123"}));  // letters, blanks and plus dropped
 
 TEST(CEditHNum, BackspaceAndCaretKeysWork)
 {
@@ -134,7 +136,7 @@ TEST(CEditH, SystemColourChangeResetsAllButACustomBackground)
     EXPECT_EQ(custom->palette().color(QPalette::Base), QColor(Qt::blue));
 }
 
-TEST(CEditHNum, PastedTextKeepsTheNumberRules)
+TEST(CEditHNum, PastedTextKeepsTheNumberCharacters)
 {
     CEditHNum edit;
     edit.m_bAllowDecimal = true;
@@ -142,7 +144,7 @@ TEST(CEditHNum, PastedTextKeepsTheNumberRules)
     {
         const char* clipboard;
         const char* expected;
-    } cases[] = {{"12ab", "7"}, {"1,5", "1.5"}, {"-2.25", "-2.25"}, {"1.2.3", "7"}, {"5 000", "7"}};
+    } cases[] = {{"12ab", "7"}, {"1,5", "1,5"}, {"-2.25", "-2.25"}, {"5 000", "7"}, {"1e+5", "7"}};
     for (const auto& c : cases) {
         edit.setText(QStringLiteral("7"));
         edit.selectAll();
@@ -156,6 +158,59 @@ TEST(CEditHNum, PastedTextKeepsTheNumberRules)
     QApplication::clipboard()->setText(QStringLiteral("1.5"));
     edit.paste();
     EXPECT_EQ(edit.text(), u"7") << "no fractions";
+}
+
+// Typed by the keys, in the interface language: what the edit reads, and whether it marks itself.
+TEST(CEditHNum, ReadsTypedTextInTheInterfaceLanguageAndMarksWhatItCannotRead)
+{
+    struct Case
+    {
+        const char* what;
+        const char* locale;
+        const char* keys;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"Italian decimal comma", "it_IT", "20,5", 20.5},
+        {"Italian grouped amount", "it_IT", "1.234,56", 1234.56},
+        {"a point typed by habit in Italian", "it_IT", "20.5", 20.5},
+        {"English decimal point", "en_GB", "20.5", 20.5},
+        {"a comma typed by habit in English", "en_GB", "20,5", 20.5},
+        {"two marks that read nowhere", "it_IT", "1.2.3", std::nullopt},
+        {"a lone minus", "en_GB", "-", std::nullopt},
+        {"an exponent", "en_GB", "1e12", 1e12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        CEditHNum edit;
+        edit.m_bAllowDecimal = true;
+        edit.show();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.keys)) << "the typed text is kept";
+        EXPECT_EQ(edit.Value(), c.value);
+        EXPECT_EQ(edit.IsMarked(), !c.value.has_value());
+        QLocale::setDefault(previous);
+    }
+}
+
+TEST(CEditHNum, ShowsValuesInTheInterfaceLanguageAndAReadableTextClearsTheMark)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    CEditHNum edit;
+    edit.m_bAllowDecimal = true;
+    edit.SetValue(20.5);
+    EXPECT_EQ(edit.text(), u"20,5");
+    edit.setText(QStringLiteral("2,,5"));
+    EXPECT_TRUE(edit.IsMarked());
+    EXPECT_EQ(pixelAt(edit, 1, 1), QColor(220, 0, 0)) << "the mark shows";
+    edit.SetValue(-3.0);
+    EXPECT_EQ(edit.text(), u"-3");
+    EXPECT_FALSE(edit.IsMarked());
+    EXPECT_NE(pixelAt(edit, 1, 1), QColor(220, 0, 0));
+    QLocale::setDefault(previous);
 }
 
 TEST(CEditHNum, AClickIntoTheFieldChoosesItsTextSoTypingReplacesIt)

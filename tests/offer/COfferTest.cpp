@@ -93,6 +93,7 @@ void UseTheOffer(COffer& offer)
     offer.m_nYear = 2024;
     offer.m_strCustomer = QStringLiteral("Customer");
     offer.m_strValidity = QStringLiteral("ten days");
+    offer.m_strReference = QStringLiteral("AHU 1");
     offer.m_strHeaderLines[2] = QStringLiteral("line");
     offer.m_nProfileSeries = 1;
     offer.m_nPanelThicknessCode = 1;
@@ -194,6 +195,7 @@ TEST(COffer, NewUnitAndNewOfferCommands)
         EXPECT_EQ(offer.m_nYear, c.headerKept ? 2024 : -1);
         EXPECT_EQ(offer.m_nProfileSeries, c.headerKept ? 1 : 2) << "casing materials";
         EXPECT_TRUE(offer.m_arrExtraPrices.isEmpty()) << "extra prices belong to the unit";
+        EXPECT_TRUE(offer.m_strReference.isEmpty()) << "the reference names the unit before";
     }
 }
 

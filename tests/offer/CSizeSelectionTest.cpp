@@ -203,12 +203,23 @@ TEST_P(SizeSelectionCatalogue, CheckedRowFollowsTheRefill)
     EXPECT_EQ(selection.m_nModelInnerHeight, 700);
     EXPECT_EQ(selection.m_nModelInnerWidth, 1050);
 
-    // a shorter list: the checked row moves to its last row, whose face is taken
+    // the same flow at a lower face velocity lists from model 4 on: the tick follows model 7
+    offer.m_dMaxFaceVelocity = 2.0;
+    selection.Select(Catalogue());
+    EXPECT_EQ(Keys(selection.Models()), (QList<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(selection.CheckedRow(), 4);
+    ASSERT_NE(selection.CheckedModel(), nullptr);
+    EXPECT_EQ(selection.CheckedModel()->key, 7);
+    EXPECT_EQ(selection.m_nModelInnerHeight, 700);
+
+    // a list without model 7: nothing is checked, and the face of model 7 stays
+    offer.m_dMaxFaceVelocity = 2.5;
     selection.m_nSupplyFlow = 50000;
     selection.Select(Catalogue());
-    EXPECT_EQ(selection.CheckedRow(), 2);
-    EXPECT_EQ(selection.m_nModelInnerHeight, 1830);
-    EXPECT_EQ(selection.m_nModelInnerWidth, 2740);
+    EXPECT_EQ(selection.CheckedRow(), 0);
+    EXPECT_EQ(selection.CheckedModel(), nullptr);
+    EXPECT_EQ(selection.m_nModelInnerHeight, 700);
+    EXPECT_EQ(selection.m_nModelInnerWidth, 1050);
 
     selection.m_nSupplyFlow = 80000;
     selection.Select(Catalogue());

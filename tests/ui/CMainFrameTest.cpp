@@ -693,6 +693,21 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     offer.m_bLoading = false;
 }
 
+TEST_F(MainWindowTest, TheUnitBarShowsNumbersInTheInterfaceLanguage)
+{
+    for (const auto& [language, shown] : {std::pair{"English", "10.00 m³/s"}, std::pair{"Italiano", "10,00 m³/s"}}) {
+        SCOPED_TRACE(language);
+        if (frame) {
+            frame.reset();
+            theApp.ExitInstance();
+        }
+        ASSERT_TRUE(Start(QString::fromLatin1(language)));
+        document.GetOffer()->m_nAirFlow = 36000;
+        frame->UpdateUnitBar();
+        EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::AirFlow), QString::fromUtf8(shown));
+    }
+}
+
 TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
 {
     EXPECT_EQ(CMainFrame::UnitLetters(1), QStringLiteral("A"));

@@ -2,6 +2,7 @@
 
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 
 #include <QDialogButtonBox>
@@ -42,8 +43,21 @@ bool CDlgNumeroOfferta::OnInitDialog()
     return true;
 }
 
+namespace {
+
+constexpr int kNumberMissingText = 975101;
+
+} // namespace
+
 void CDlgNumeroOfferta::accept()
 {
+    // the number names the offer everywhere ("2026-<number>"): without one it would be "2026-"
+    if (m_edit->text().trimmed().isEmpty()) {
+        platform::showMessage(InterfaceText(kNumberMissingText), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
+        m_edit->setFocus();
+        return;
+    }
     m_strNumber = m_edit->text();
     platform::Dialog::accept();
 }

@@ -7,7 +7,7 @@ class CEditH;
 class QLabel;
 
 // The dialog in which the user types the number of a new offer when it is first saved. Any text
-// is accepted, the empty one too; cancelling it cancels the save.
+// but an empty or blank one is accepted; cancelling it cancels the save.
 class CDlgNumeroOfferta : public platform::Dialog, public OfferNumberPrompt
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
 
     // Fills the edit from m_strNumber and sets the translated texts.
     bool OnInitDialog() override;
-    // After OK the edit's text is the number.
+    // After OK the edit's text is the number; an empty one is refused with a message.
     void accept() override;
 
     bool AskOfferNumber(QString& number) override;

@@ -3,6 +3,8 @@
 #include "app/AppDatabases.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "controls/CDAOCombo.h"
@@ -51,21 +53,13 @@ private:
     QLabel& m_label;
 };
 
-// An amount as the grid shows it (the locale's separators) or as typed with a decimal point;
-// 0 for an empty or unreadable text.
-Currency ReadAmountText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(trimmed, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(trimmed, &ok);
-    return ok ? Currency::fromDouble(value) : Currency();
-}
+constexpr int kNotANumberText = 975102;
+constexpr int kPriceBelowZeroText = 975105;
 
-QString NumberText(double value, int decimals)
+// the value as the edit shows it for typing, rounded to its decimals
+QString TypedText(double value, int decimals)
 {
-    return FormatNumber(RoundToDecimals(value, decimals), decimals);
+    return TypedNumberText(RoundToDecimals(value, decimals));
 }
 
 } // namespace
@@ -252,29 +246,31 @@ void CDlgPrezzi::ReadControls()
 {
     m_offer.m_nIdCurrency = m_currency->GetCurItemData();
     m_offer.m_strCurrencyName = m_currency->GetCurText();
-    m_offer.m_dExchangeRate = StringToDouble(m_edits.value(ExchangeRate)->text());
-    m_offer.m_dDiscount = StringToDouble(m_edits.value(Discount1)->text());
-    m_offer.m_dDiscount1 = StringToDouble(m_edits.value(Discount2)->text());
-    m_offer.m_dDiscount2 = StringToDouble(m_edits.value(Discount3)->text());
-    m_offer.m_curTransport = ReadAmountText(m_edits.value(TransportPerM3)->text());
+    TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.m_dExchangeRate);
+    TakeTypedValue(*m_edits.value(Discount1), m_offer.m_dDiscount);
+    TakeTypedValue(*m_edits.value(Discount2), m_offer.m_dDiscount1);
+    TakeTypedValue(*m_edits.value(Discount3), m_offer.m_dDiscount2);
+    if (const std::optional<double> transport = m_edits.value(TransportPerM3)->Value())
+        m_offer.m_curTransport = Currency::fromDouble(*transport);
 }
 
 void CDlgPrezzi::WriteControls()
 {
     m_currency->SelectItemData(m_offer.m_nIdCurrency);
-    m_edits.value(ExchangeRate)->setText(NumberText(m_offer.m_dExchangeRate, 4));
-    m_edits.value(Discount1)->setText(NumberText(m_offer.m_dDiscount, 2));
-    m_edits.value(Discount2)->setText(NumberText(m_offer.m_dDiscount1, 2));
-    m_edits.value(Discount3)->setText(NumberText(m_offer.m_dDiscount2, 2));
-    m_edits.value(TransportPerM3)->setText(m_offer.m_curTransport.toString());
+    m_edits.value(ExchangeRate)->setText(TypedText(m_offer.m_dExchangeRate, 4));
+    m_edits.value(Discount1)->setText(TypedText(m_offer.m_dDiscount, 2));
+    m_edits.value(Discount2)->setText(TypedText(m_offer.m_dDiscount1, 2));
+    m_edits.value(Discount3)->setText(TypedText(m_offer.m_dDiscount2, 2));
+    m_edits.value(TransportPerM3)->setText(TypedNumberText(CurrencyToDouble(m_offer.m_curTransport)));
 }
 
-void CDlgPrezzi::OnCalculatePrice()
+bool CDlgPrezzi::OnCalculatePrice()
 {
     ReadControls();
+    if (!StoreExtraPrices(true))
+        return false;
     {
         const platform::WaitCursor wait;
-        StoreExtraPrices();
         LabelProgress progress(*m_values.value(Progress));
         m_offer.CreateDetailDump(&progress);
     }
@@ -282,6 +278,16 @@ void CDlgPrezzi::OnCalculatePrice()
     m_values.value(Progress)->clear();
     m_offer.m_nIdCurrency = m_currency->GetCurItemData();
     WriteControls();
+    return !RefuseNegativePrice();
+}
+
+bool CDlgPrezzi::RefuseNegativePrice()
+{
+    if (!m_offer.IsPricedBelowZero())
+        return false;
+    platform::showMessage(InterfaceText(kPriceBelowZeroText).arg(FormatCurrency(m_offer.m_curUnitPrice)),
+                          QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    return true;
 }
 
 void CDlgPrezzi::ShowPrices()
@@ -318,19 +324,32 @@ void CDlgPrezzi::ShowNotes()
     m_values.value(Notes)->setText(notes.join(u'\n'));
 }
 
-void CDlgPrezzi::StoreExtraPrices()
+bool CDlgPrezzi::StoreExtraPrices(bool report)
 {
     m_grid->TransferCurrentCell();
     GridCore& grid = m_grid->Grid();
-    m_offer.m_arrExtraPrices.clear();
+    QList<przextra> lines;
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        const QString amount = grid.GetValueRowCol(row, 2);
+        const std::optional<double> value = ReadTypedNumber(amount);
+        if (!value) {
+            if (report) {
+                grid.SetCurrentCell(row, 2);
+                platform::showMessage(InterfaceText(kNotANumberText).arg(amount.trimmed()), QString(),
+                                      platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+            }
+            return false;
+        }
         przextra line;
         line.DESCR = grid.GetValueRowCol(row, 1).left(kDescriptionLength);
-        line.PREZZO = ReadAmountText(grid.GetValueRowCol(row, 2));
-        m_offer.m_arrExtraPrices.append(line);
-        // what the unit holds now, so that an unreadable amount shows as 0
-        grid.SetValueRange(GridRange(row, 2), FormatCurrency(line.PREZZO));
+        line.PREZZO = Currency::fromDouble(*value);
+        lines.append(line);
     }
+    m_offer.m_arrExtraPrices = lines;
+    // what the unit holds now, in the interface language's form
+    for (int row = 1; row <= grid.GetRowCount(); ++row)
+        grid.SetValueRange(GridRange(row, 2), FormatCurrency(lines.at(row - 1).PREZZO));
+    return true;
 }
 
 void CDlgPrezzi::OnAddRow()
@@ -360,15 +379,18 @@ void CDlgPrezzi::OnCurrencyChanged()
     WriteControls();
 }
 
-void CDlgPrezzi::OnOK()
+bool CDlgPrezzi::OnOK()
 {
     ReadControls();
-    StoreExtraPrices();
+    if (!StoreExtraPrices(true))
+        return false;
     m_offer.CreateDetailDump();
+    return !RefuseNegativePrice();
 }
 
 void CDlgPrezzi::OnCancel()
 {
-    StoreExtraPrices();
+    // lines that do not all read leave the unit's lines as they were
+    StoreExtraPrices(false);
     m_offer.CreateDetailDump();
 }

@@ -49,18 +49,22 @@ public:
 
     // Captions, the currency list and the unit's values into the controls, then the price.
     void OnInitDialog();
-    // The controls into the unit, the price computed and shown.
-    void OnCalculatePrice();
+    // The controls into the unit, the price computed and shown. False after a message when an
+    // extra amount does not read as a number (nothing priced) or the price is below zero.
+    bool OnCalculatePrice();
     void OnAddRow();
     // Removes the current cell's row; nothing with no current row.
     void OnDeleteRow();
     // The unit takes the chosen currency and its exchange rate from the currency list.
     void OnCurrencyChanged();
-    // The extra price lines of the grid replace the unit's, each amount read from its text
-    // (written back as the unit now holds it).
-    void StoreExtraPrices();
-    // What OK does before the sheet closes: the controls and lines into the unit, priced.
-    void OnOK();
+    // The extra price lines of the grid replace the unit's, each amount read from its text in
+    // the interface language's form (written back as the unit now holds it). An amount that
+    // does not read leaves the unit's lines as they were and its text as typed: false, said
+    // with a message when `report`.
+    bool StoreExtraPrices(bool report);
+    // What OK does before the sheet closes: the controls and lines into the unit, priced. False
+    // after a message when a line does not read or the price is below zero: the sheet stays.
+    bool OnOK();
     // What Cancel does: the lines as edited stay in the unit, which is priced again.
     void OnCancel();
 
@@ -81,6 +85,8 @@ private:
     void WriteControls();
     void ShowPrices();
     void ShowNotes();
+    // a price below zero said with a message: true then
+    bool RefuseNegativePrice();
     void FitGridColumns();
 
     CZEFDoc& m_document;

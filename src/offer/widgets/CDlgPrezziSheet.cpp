@@ -42,7 +42,8 @@ bool CDlgPrezziSheet::OnInitDialog()
 
 void CDlgPrezziSheet::OnOK()
 {
-    m_page->OnOK();
+    if (!m_page->OnOK())
+        return;
     accept();
 }
 

@@ -1,6 +1,8 @@
 #include "offer/widgets/CSelAHUDlgPage1.h"
 
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
@@ -59,10 +61,7 @@ constexpr int kModelColumns = 16;
 // label, m3/h edit and unit, m3/s edit and unit
 constexpr int kLayoutColumns = 5;
 
-QString Number(double value)
-{
-    return QString::number(value);
-}
+constexpr int kNoModelText = 975104;
 
 } // namespace
 
@@ -117,7 +116,7 @@ void CSelAHUDlgPage1::CreateControls()
     m_select = new QPushButton(InterfaceText(26020), this);
     layout->addWidget(m_select, 2, 3, 1, 2);
     connect(m_select, &QPushButton::clicked, this,
-            [this] { platform::reportExceptions([this] { OnSelect(); }); });
+            [this] { platform::reportExceptions([this] { OnSelectClicked(); }); });
     m_gridModels->setMinimumSize(440, 140);
     layout->addWidget(m_gridModels, 3, 0, 1, kLayoutColumns);
     // the model list takes the height the page has to spare, the edits the width
@@ -251,7 +250,7 @@ void CSelAHUDlgPage1::FillModelGrid()
         const QStringList cells{
             QString(),
             model.code,
-            QString::asprintf("%.2f", model.faceVelocity),
+            ShownNumberText(model.faceVelocity, 2),
             QString::number(model.key),
             QString::asprintf("%.0f", model.height),
             QString::asprintf("%.0f", model.width),
@@ -275,11 +274,11 @@ void CSelAHUDlgPage1::FillModelGrid()
 
 void CSelAHUDlgPage1::ReadControls()
 {
-    m_selection.m_nSupplyFlow = StringToLong(Edit(1009)->text());
-    m_selection.m_dSupplyFlow = StringToDouble(Edit(1010)->text());
-    m_selection.m_nReturnFlow = StringToLong(Edit(1026)->text());
-    m_selection.m_dReturnFlow = StringToDouble(Edit(1028)->text());
-    m_offer.m_dMaxFaceVelocity = StringToDouble(Edit(1011)->text());
+    TakeTypedValue(*Edit(1009), m_selection.m_nSupplyFlow, AirFlowOrNoneRange());
+    TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow);
+    TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
+    TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow);
+    TakeTypedValue(*Edit(1011), m_offer.m_dMaxFaceVelocity);
     m_offer.m_bSwapParts = Check(1269)->isChecked();
     m_offer.m_bThermalBreak = Check(1253)->isChecked();
     m_offer.m_nAutoJunction = Check(1099)->isChecked();
@@ -293,10 +292,10 @@ void CSelAHUDlgPage1::ShowControls(const QWidget* typedInto)
             edit->setText(text);
     };
     show(Edit(1009), QString::number(m_selection.m_nSupplyFlow));
-    show(Edit(1010), Number(m_selection.m_dSupplyFlow));
+    show(Edit(1010), TypedNumberText(m_selection.m_dSupplyFlow));
     show(Edit(1026), QString::number(m_selection.m_nReturnFlow));
-    show(Edit(1028), Number(m_selection.m_dReturnFlow));
-    show(Edit(1011), Number(m_offer.m_dMaxFaceVelocity));
+    show(Edit(1028), TypedNumberText(m_selection.m_dReturnFlow));
+    show(Edit(1011), TypedNumberText(m_offer.m_dMaxFaceVelocity));
     Check(1269)->setChecked(m_offer.m_bSwapParts != 0);
     Check(1253)->setChecked(m_offer.m_bThermalBreak != 0);
     Check(1099)->setChecked(m_offer.m_nAutoJunction != 0);
@@ -323,9 +322,29 @@ SizeSelectionOptions CSelAHUDlgPage1::Options() const
     return options;
 }
 
+// The supply flow must be above 0 for a selection, while 0 means "no flow yet" as the user types;
+// the return flow of a one-part unit may be 0.
+bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
+{
+    // a refused supply flow goes back to the unit's, the last one selected, and the flows
+    // derived from it follow
+    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), supplyRange)) {
+        ReadControls();
+        m_selection.SupplyFlowChanged(false);
+        ShowControls(Edit(1009));
+        return false;
+    }
+    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange())
+        || !UseNumberField(*Edit(1011), m_offer.m_dMaxFaceVelocity))
+        return false;
+    ReadControls();
+    return true;
+}
+
 bool CSelAHUDlgPage1::ApplyToOffer()
 {
-    ReadControls();
+    if (!TakeFlows(AirFlowOrNoneRange()))
+        return false;
     const int plateExchangers = m_selection.ApplyToOffer(Options());
     for (int i = 0; i < plateExchangers; ++i)
         platform::showMessage(InterfaceText(30240));
@@ -366,6 +385,19 @@ void CSelAHUDlgPage1::OnSelect()
     m_selection.Select(m_catalogue);
     FillModelGrid();
     ShowControls();
+}
+
+void CSelAHUDlgPage1::OnSelectClicked()
+{
+    if (!TakeFlows(AirFlowRange()))
+        return;
+    OnSelect();
+    if (m_selection.Models().isEmpty()) {
+        platform::showMessage(InterfaceText(kNoModelText)
+                                  .arg(ShownNumberText(m_selection.m_nSupplyFlow, 0),
+                                       TypedNumberText(m_offer.m_dMaxFaceVelocity)),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    }
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowChange(const QString& text)

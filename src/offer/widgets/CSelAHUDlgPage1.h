@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/NumberField.h"
 #include "offer/CSizeSelection.h"
 
 #include <QHash>
@@ -56,10 +57,16 @@ private:
     void ReadControls();
     void ShowControls(const QWidget* typedInto = nullptr);
     SizeSelectionOptions Options() const;
-    // false when the plate heat-exchanger rule ended the sheet
+    // The typed flows and face velocity when they are used: the first that does not read, or
+    // lies outside its range, is refused with a message; false then.
+    bool TakeFlows(NumberRange supplyRange);
+    // false when the plate heat-exchanger rule ended the sheet, or a typed value was refused
     bool ApplyToOffer();
 
+    // the list refilled for the flows and face velocity typed
     void OnSelect();
+    // "Select": the flows checked, the list refilled, and an empty list explained
+    void OnSelectClicked();
     void OnSupplyFlowChange(const QString& text);
     void OnSupplyFlowKillFocus();
     void OnSupplyFlowM3sChange(const QString& text);

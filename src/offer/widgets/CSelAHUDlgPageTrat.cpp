@@ -1,8 +1,8 @@
 #include "offer/widgets/CSelAHUDlgPageTrat.h"
 
 #include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
-#include "controls/CEditH.h"
+#include "app/widgets/NumberField.h"
+#include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
@@ -60,9 +60,13 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
         auto* label = new CLabel(this);
         label->setText(InterfaceText(air.caption));
         layout->addWidget(label, row, 0);
+        // a part may take no outdoor or no recirculated air: a flow of 0 is one
+        const NumberRange ranges[] = {AirTemperatureRange(), RelativeHumidityRange(), AirFlowOrNoneRange()};
         for (int i = 0; i < 3; ++i) {
-            auto* edit = new CEditH(this);
+            auto* edit = new CEditHNum(this);
+            edit->m_bAllowDecimal = true;
             m_edits.insert(air.edits[i], edit);
+            m_ranges.insert(air.edits[i], ranges[i]);
             layout->addWidget(edit, row, i + 1);
         }
         ++row;
@@ -109,8 +113,11 @@ double& CSelAHUDlgPageTrat::Value(int id) const
 
 void CSelAHUDlgPageTrat::ReadControls()
 {
-    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
-        Value(it.key()) = StringToDouble(it.value()->text());
+    // while typing: what does not read, or lies outside its range, leaves the value as it was
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_ranges.value(it.key())))
+            Value(it.key()) = *typed;
+    }
     m_offer.m_bTreatmentCalc = Check(1107)->isChecked();
     m_offer.m_bSizeRecovery = Check(1099)->isChecked();
     m_offer.m_bSizePostHeater = Check(1100)->isChecked();
@@ -119,8 +126,10 @@ void CSelAHUDlgPageTrat::ReadControls()
 void CSelAHUDlgPageTrat::ShowControls(const QWidget* typedInto)
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (it.value() != typedInto)
-            it.value()->setText(QString::number(Value(it.key())));
+        if (it.value() != typedInto) {
+            it.value()->SetValue(Value(it.key()));
+            m_shownValues.insert(it.key(), Value(it.key()));
+        }
     }
     Check(1107)->setChecked(m_offer.m_bTreatmentCalc != 0);
     Check(1099)->setChecked(m_offer.m_bSizeRecovery != 0);
@@ -149,9 +158,20 @@ void CSelAHUDlgPageTrat::OnSetActive()
     ShowControls();
 }
 
-void CSelAHUDlgPageTrat::OnKillActive()
+bool CSelAHUDlgPageTrat::OnKillActive()
 {
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (!it.value()->isEnabled())
+            continue;
+        // a refused value goes back to what the field showed before the user typed into it
+        const double shown = m_shownValues.value(it.key(), Value(it.key()));
+        if (!UseNumberField(*it.value(), shown, m_ranges.value(it.key()))) {
+            ReadControls();
+            return false;
+        }
+    }
     ReadControls();
+    return true;
 }
 
 void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()

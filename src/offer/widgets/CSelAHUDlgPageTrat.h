@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/widgets/NumberField.h"
+
 #include <QHash>
 #include <QWidget>
 
-class CEditH;
+class CEditHNum;
 class COffer;
 class QCheckBox;
 
@@ -18,10 +20,11 @@ public:
 
     void OnInitDialog();
     void OnSetActive();
-    // the controls into the offer
-    void OnKillActive();
+    // The controls into the offer; false after a message when a field does not read or lies
+    // outside what the humid-air model holds (the field keeps its last valid value).
+    bool OnKillActive();
 
-    CEditH* Edit(int id) const { return m_edits.value(id); }
+    CEditHNum* Edit(int id) const { return m_edits.value(id); }
     QCheckBox* Check(int id) const { return m_checks.value(id); }
 
 private:
@@ -33,6 +36,10 @@ private:
     void OnSummerRecircFlowChange();
 
     COffer& m_offer;
-    QHash<int, CEditH*> m_edits;
+    QHash<int, CEditHNum*> m_edits;
+    // the air states and flows the humid-air model and the units hold
+    QHash<int, NumberRange> m_ranges;
+    // what each field was last given to show
+    QHash<int, double> m_shownValues;
     QHash<int, QCheckBox*> m_checks;
 };

@@ -77,8 +77,7 @@ bool CSelAHUDlgSheet::LeavePage(int index)
 {
     if (index == 0)
         return m_page1->OnKillActive();
-    m_pageTrat->OnKillActive();
-    return true;
+    return m_pageTrat->OnKillActive();
 }
 
 void CSelAHUDlgSheet::OnTabChanged(int index)

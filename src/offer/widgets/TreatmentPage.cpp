@@ -3,7 +3,7 @@
 #include "app/AppGlobals.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
@@ -21,6 +21,19 @@ namespace {
 
 // caption, then an edit and its unit for each of up to three values
 constexpr int kColumns = 7;
+
+// The air states and flows a field takes, by its unit. A part of the unit may take no outdoor or
+// no recirculated air, so a flow of 0 is one.
+std::optional<NumberRange> RangeOfUnit(const QString& unit)
+{
+    if (unit == u"°C")
+        return AirTemperatureRange();
+    if (unit == u"%")
+        return RelativeHumidityRange();
+    if (unit == u"m³/h")
+        return AirFlowOrNoneRange();
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -88,6 +101,8 @@ void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, 
         }
         m_edits.insert(field.id, edit);
         m_readOnly.insert(field.id, readOnly);
+        if (const std::optional<NumberRange> range = RangeOfUnit(QString::fromUtf8(field.unit)))
+            m_ranges.insert(field.id, *range);
         AddCell(edit, column);
         auto* unit = new QLabel(QString::fromUtf8(field.unit), this);
         unit->setBuddy(edit);
@@ -122,6 +137,9 @@ void TreatmentPage::AddButtons()
     Button(1080)->setToolTip(InterfaceText(909301));
     row->addStretch(1);
     m_layout->addLayout(row, m_nRow++, 0, 1, kColumns);
+    // Connected before the page's own calculation, so it runs first: a refused field shows its
+    // last valid value again, which the calculation then reads.
+    connect(Button(1082), &QPushButton::clicked, this, [this] { platform::reportExceptions([this] { TakeControls(); }); });
     connect(Button(1080), &QPushButton::clicked, this, [this] {
         platform::reportExceptions([this] {
             ReadControls();
@@ -152,11 +170,19 @@ void TreatmentPage::SetShown(std::initializer_list<int> ids, bool shown)
     }
 }
 
+std::optional<NumberRange> TreatmentPage::Range(int id) const
+{
+    return m_ranges.contains(id) ? std::optional<NumberRange>(m_ranges.value(id)) : std::nullopt;
+}
+
 void TreatmentPage::ReadControls()
 {
+    // while typing: what does not read yet, or lies outside the range, leaves the value as it was
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (!m_readOnly.value(it.key()))
-            Value(it.key()) = StringToDouble(it.value()->text());
+        if (m_readOnly.value(it.key()))
+            continue;
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), Range(it.key())))
+            Value(it.key()) = *typed;
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
         const Flag flag = CheckFlag(it.key());
@@ -164,11 +190,32 @@ void TreatmentPage::ReadControls()
     }
 }
 
+bool TreatmentPage::TakeControls()
+{
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (m_readOnly.value(it.key()) || !it.value()->isEnabled())
+            continue;
+        // the value the field showed before the user typed into it
+        const double shown = m_shownValues.value(it.key(), Value(it.key()));
+        const std::optional<double> typed = UseNumberField(*it.value(), shown, Range(it.key()));
+        if (!typed) {
+            ReadControls();
+            return false;
+        }
+        Value(it.key()) = *typed;
+    }
+    ReadControls();
+    return true;
+}
+
 void TreatmentPage::ShowControls(const QWidget* typedInto)
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (it.value() != typedInto)
-            it.value()->setText(QString::number(Value(it.key())));
+        // a text that does not read stays for the user to mend
+        if (it.value() != typedInto && !it.value()->IsMarked()) {
+            it.value()->SetValue(Value(it.key()));
+            m_shownValues.insert(it.key(), Value(it.key()));
+        }
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
         const Flag flag = CheckFlag(it.key());
@@ -197,7 +244,7 @@ void TreatmentPage::BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool empty
     connect(Edit(id), &QLineEdit::textEdited, this, [this, id, flow, emptyShowsZero] {
         platform::reportExceptions([&] {
             CEditHNum& edit = *Edit(id);
-            if (m_offer.m_nSplitIndex != -1 || edit.text().endsWith(u'.'))
+            if (m_offer.m_nSplitIndex != -1 || edit.text().endsWith(u'.') || edit.text().endsWith(u','))
                 return;
             if (edit.text().isEmpty() && emptyShowsZero) {
                 edit.setText(QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/NumberField.h"
 #include "offer/COffer.h"
 
 #include <QHash>
@@ -28,16 +29,22 @@ public:
     // first showing, every showing, and leaving the page (the controls into the offer)
     virtual void OnInitDialog() = 0;
     virtual void OnSetActive() = 0;
-    void OnKillActive() { ReadControls(); }
+    void OnKillActive() { TakeControls(); }
     bool IsInitialised() const { return m_bInitialised; }
 
     CEditHNum* Edit(int id) const { return m_edits.value(id); }
     QCheckBox* Check(int id) const { return m_checks.value(id); }
     QPushButton* Button(int id) const { return m_buttons.value(id); }
 
-    // the controls into the offer (read-only fields are the offer's results and stay)
+    // the controls into the offer while the user types (read-only fields are the offer's results
+    // and stay); a text that does not read, or a value outside its range, is not taken
     void ReadControls();
-    // the offer's values into the controls, except the one being typed into
+    // The controls into the offer when the values are used (Calculate, leaving the page): the
+    // first field that does not read or lies outside its range is refused with a message and
+    // keeps its last valid value; false then.
+    bool TakeControls();
+    // the offer's values into the controls, except the one being typed into and those whose
+    // text does not read
     void ShowControls(const QWidget* typedInto = nullptr);
 
 protected:
@@ -95,11 +102,16 @@ private:
     // and the mouse, so that a run of Enter never lands on "Reset" and presses it.
     void FocusNextField();
     void AddCell(QWidget* widget, int column, int columnSpan = 1);
+    std::optional<NumberRange> Range(int id) const;
 
     QGridLayout* m_layout;
     int m_nRow = 0;
     QHash<int, CEditHNum*> m_edits;
     QHash<int, bool> m_readOnly;
+    // the air states and flows: what the humid-air model and the units hold
+    QHash<int, NumberRange> m_ranges;
+    // what each field was last given to show: a refused value goes back to it
+    QHash<int, double> m_shownValues;
     QHash<int, QLabel*> m_units;
     QHash<int, CLabel*> m_captions;
     QHash<int, QCheckBox*> m_checks;

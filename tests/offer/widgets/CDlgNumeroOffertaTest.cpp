@@ -1,6 +1,7 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 
 #include "controls/CEditH.h"
+#include "platform/messages/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,24 @@ TEST(CDlgNumeroOfferta, EnterAcceptsTheTypedNumber)
     EXPECT_EQ(number, QStringLiteral("A-12"));
 }
 
-TEST(CDlgNumeroOfferta, AnEmptyNumberIsAccepted)
+TEST(CDlgNumeroOfferta, AnEmptyOrBlankNumberIsRefusedWithAMessageAndTheDialogStays)
 {
+    platform::MessageCapture capture;
     QString number;
-    ASSERT_TRUE(Ask(number, [](CDlgNumeroOfferta& dialog) { QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Enter); }));
-    EXPECT_TRUE(number.isEmpty());
+    ASSERT_TRUE(Ask(number, [&capture](CDlgNumeroOfferta& dialog) {
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Enter);
+        EXPECT_EQ(capture.messages().size(), 1) << "empty";
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::keyClicks(&dialog.NumberEdit(), QStringLiteral("  "));
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Enter);
+        EXPECT_EQ(capture.messages().size(), 2) << "blanks only";
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.NumberEdit().clear();
+        QTest::keyClicks(&dialog.NumberEdit(), QStringLiteral("15"));
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Enter);
+    }));
+    EXPECT_EQ(number, QStringLiteral("15"));
+    EXPECT_EQ(capture.messages().size(), 2);
 }
 
 TEST(CDlgNumeroOfferta, EscapeCancelsAndKeepsTheCallersNumber)

@@ -14,6 +14,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
 #include "platform/grid/widgets/CGenGridWnd.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "support/TestDatabases.h"
 
@@ -209,6 +210,76 @@ TEST_P(PriceSheetTest, DiscountsAboveHundredAreStoredBackAsZero)
     EXPECT_EQ(Offer().m_dDiscount1, 0.0);
     EXPECT_EQ(page.Edit(CDlgPrezzi::Discount2).text(), u"0");
     EXPECT_EQ(Offer().m_curUnitPrice, Currency(1000, 0));
+}
+
+TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    page.OnAddRow();
+    Type(page.Grid(), 1, 1, QStringLiteral("Collaudo"));
+    Type(page.Grid(), 1, 2, QStringLiteral("1234,56"));
+    page.Edit(CDlgPrezzi::Discount1).selectAll();
+    QTest::keyClicks(&page.Edit(CDlgPrezzi::Discount1), QStringLiteral("10,5"));
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    ASSERT_EQ(Offer().m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(1234, 5600));
+    EXPECT_EQ(page.Grid().Grid().GetValueRowCol(1, 2), u"1.234,56");
+    EXPECT_DOUBLE_EQ(Offer().m_dDiscount, 10.5);
+    EXPECT_EQ(page.Edit(CDlgPrezzi::Discount1).text(), u"10,5");
+    // 2,234.56 less 10.5 %: 1,999.9312 cut to 1,999.93, which goes up to 2,000
+    EXPECT_EQ(Offer().m_curUnitPrice, Currency(2000, 0));
+    QLocale::setDefault(previous);
+}
+
+TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    Offer().m_arrExtraPrices.append({QStringLiteral("Transport"), Currency(50, 0)});
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    Type(page.Grid(), 1, 2, QStringLiteral("12..5"));
+    platform::MessageCapture capture;
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    EXPECT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.texts().first().contains(u"12..5")) << capture.texts().first().toStdString();
+    EXPECT_EQ(page.Grid().Grid().GetValueRowCol(1, 2), u"12..5") << "the typed text stays";
+    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(50, 0)) << "not 0";
+    QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(capture.messages().size(), 2);
+    EXPECT_TRUE(sheet->isVisible()) << "OK waits for a readable amount";
+}
+
+TEST_P(PriceSheetTest, AUnitPriceBelowZeroIsRefusedAndNotSaved)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    page.OnAddRow();
+    Type(page.Grid(), 1, 1, QStringLiteral("Rebate"));
+    Type(page.Grid(), 1, 2, QStringLiteral("-4765"));
+    platform::MessageCapture capture;
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.texts().first().contains(FormatCurrency(Currency(-3765, 0))))
+        << capture.texts().first().toStdString();
+    QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(capture.messages().size(), 2);
+    EXPECT_TRUE(sheet->isVisible()) << "OK refuses the price";
+    QTest::mouseClick(&sheet->CancelButton(), Qt::LeftButton);
+
+    FixedNumber number;
+    EXPECT_FALSE(Offer().SaveOffer(number));
+    EXPECT_EQ(capture.messages().size(), 3);
+    EXPECT_EQ(Offer().m_nIdOffer, -1) << "nothing stored";
+
+    // a price of exactly 0 is no refusal
+    Offer().m_arrExtraPrices[0].PREZZO = Currency(-1000, 0);
+    Offer().CreateDetailDump();
+    EXPECT_FALSE(Offer().IsPricedBelowZero());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PriceSheetTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -11,6 +11,8 @@
 #include "offer/widgets/CDlgTratGraph.h"
 #include "offer/widgets/CDlgTratPage1.h"
 #include "offer/widgets/CDlgTratPage2.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 #include "charts/widgets/MollierChartWidget.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -448,5 +450,57 @@ TEST(AirTreatmentSheetPictures, EveryPageInEnglishAndItalian)
                                QStringLiteral("air-treatment-%1-page%2").arg(language).arg(page + 1));
         }
         g_Language = CLanguage();
+    }
+}
+
+// The winter outdoor air typed with the keys in each language, then Calculate.
+TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsideTheModel)
+{
+    struct Case
+    {
+        const char* what;
+        const char* locale;
+        int id;
+        const char* keys;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Italian decimal comma", "it_IT", 1021, "-10,5", true},
+        {"English decimal point", "en_GB", 1021, "-10.5", true},
+        {"a point typed in Italian", "it_IT", 1022, "85.5", true},
+        {"far above what the model holds", "en_GB", 1021, "3230", false},
+        {"just below the model's lowest", "it_IT", 1021, "-50,5", false},
+        {"above saturation", "en_GB", 1022, "150", false},
+        {"a flow below zero", "en_GB", 1032, "-5", false},
+        {"text that does not read", "it_IT", 1022, "8,,5", false},
+    };
+    Add(offer(), 8);   // a mixing chamber: the outdoor flow is the user's to type
+    Add(offer(), 21);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        offer().ResetAirDesignData();
+        Open();
+        CEditHNum& field = Winter(c.id);
+        const QString before = field.text();
+        Type(field, QString::fromLatin1(c.keys));
+        platform::MessageCapture capture;
+        sheet->Winter().Button(1082)->click();
+        EXPECT_EQ(capture.messages().size(), c.taken ? 0 : 1) << capture.texts().join(u'|').toStdString();
+        const double value = c.id == 1021 ? offer().m_dWinterOutdoorTemp
+                             : c.id == 1022 ? offer().m_dWinterOutdoorRH
+                                            : offer().m_dWinterOutdoorFlow;
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(value, ReadTypedNumber(QString::fromLatin1(c.keys)).value());
+            EXPECT_EQ(field.text(), TypedNumberText(value)) << "shown in the language's form";
+        } else if (field.IsMarked()) {
+            EXPECT_EQ(field.text(), QString::fromLatin1(c.keys)) << "unreadable text stays to be mended";
+        } else {
+            EXPECT_EQ(field.text(), before) << "the last valid value comes back";
+            EXPECT_EQ(ReadTypedNumber(before), value);
+        }
+        sheet.reset();
+        QLocale::setDefault(previous);
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "support/TestDatabases.h"
 #include "controls/CGrid1.h"
 
@@ -361,4 +362,85 @@ TEST_F(SizeSelectionSheet, PagesShowTheirTextsAndUnitsAndKeepTheEditsHeight)
         for (const QString& unit : units)
             EXPECT_TRUE(texts.contains(unit)) << qPrintable(unit);
     }
+}
+
+TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnitsFlow)
+{
+    const struct
+    {
+        const char* what;
+        const char* keys;
+        const char* shownAfter;
+    } cases[] = {
+        {"below zero", "-5", "5000"},
+        {"no flow", "0", "5000"},
+        {"an exponent", "1e12", "5000"},
+        {"beyond any unit", "1000000000000", "5000"},
+        {"a lone minus is kept to be mended", "-", "-"},
+    };
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    ASSERT_EQ(page.ModelGrid().GetCheckedRow(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        Type(*page.Edit(1009), QString::fromLatin1(c.keys));
+        EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.keys)) << "typed as it stands";
+        QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.shownAfter));
+        EXPECT_EQ(offer.m_nAirFlow, 5000);
+        EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 3) << "the list stays";
+    }
+    EXPECT_TRUE(messages.texts().first().contains(u"\"-\"")) << messages.texts().first().toStdString();
+}
+
+TEST_F(SizeSelectionSheet, AnEmptyListSaysThatNoModelTakesTheFlow)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    Type(*page.Edit(1009), QStringLiteral("80000"));
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    EXPECT_EQ(page.ModelGrid().Grid().GetRowCount(), 0);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(ShownNumberText(80000, 0))) << messages.texts().first().toStdString();
+}
+
+TEST_F(SizeSelectionSheet, ATickFollowsItsModelWhenSelectIsPressedAgain)
+{
+    COffer offer;
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    Type(*page.Edit(1009), QStringLiteral("5000"));
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    CheckRow(*sheet, 4);
+    ASSERT_EQ(Cell(*sheet, 4, 2), u"SAMPLE 06");
+    // a lower face velocity lists from model 4 on, with model 6 on row 3
+    Type(*page.Edit(1011), QStringLiteral("2"));
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    ASSERT_EQ(Cell(*sheet, 3, 2), u"SAMPLE 06");
+    EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 3);
+    EXPECT_EQ(Cell(*sheet, 3, 1), u"1");
+    EXPECT_EQ(Cell(*sheet, 4, 1), u"0");
+}
+
+TEST_F(SizeSelectionSheet, ItalianNumbersAreTypedAndShownWithTheDecimalComma)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    COffer offer;
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    Type(*page.Edit(1011), QStringLiteral("2,5"));
+    Type(*page.Edit(1009), QStringLiteral("12000"));
+    EXPECT_EQ(page.Edit(1010)->text(), u"3,33");
+    QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(offer.m_dMaxFaceVelocity, 2.5);
+    ASSERT_EQ(page.ModelGrid().Grid().GetRowCount(), 5);
+    EXPECT_EQ(Cell(*sheet, 1, 3), u"3,37") << "the face velocity in the list";
+    QLocale::setDefault(previous);
 }

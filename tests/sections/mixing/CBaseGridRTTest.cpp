@@ -101,6 +101,33 @@ TEST_F(ChamberPageTest, Dialog210AndTheAirFlow)
     EXPECT_DOUBLE_EQ(chamber.m_dPortata, 12.5);
 }
 
+TEST_F(ChamberPageTest, TheAirFlowIsTypedInTheInterfaceLanguageAndNoFlowBelowZeroIsTaken)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    CCamereMiscela chamber(7, true);
+    chamber.m_dPortata = 5400.5;
+    CBaseGridRT page(&document);
+    Open(page, chamber);
+    auto* airFlow = qobject_cast<QLineEdit*>(page.Control(CBaseGridRT::IDC_AIR_FLOW));
+    EXPECT_EQ(airFlow->text(), u"5400,5");
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto type = [&](const char* keys) {
+        airFlow->setFocus();
+        airFlow->selectAll();
+        QTest::keyClicks(airFlow, QString::fromLatin1(keys));
+    };
+    type("3200,25");
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 3200.25);
+    type("1800.5");
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 1800.5) << "a point that cannot group";
+    type("-5");
+    EXPECT_EQ(airFlow->text(), u"-5");
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 1800.5) << "no flow below zero";
+    QLocale::setDefault(previous);
+}
+
 // The rules write without telling the section; the page then tells it once of the user's choice,
 // besides the grid's own notice, and asks the main window to recompute.
 TEST_F(ChamberPageTest, AChoiceIsToldOnceAfterTheRules)

@@ -309,7 +309,7 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
             ShowManualBlock(value(CFiltri::CellSizeOption) == 751 || value(CFiltri::BagModelOption) == 752
                             || value(CFiltri::AbsoluteModelOption) == 753 || value(CFiltri::CellModelOption) == 845
                             || value(CFiltri::CellBagModelOption) == 866 || value(CFiltri::CarbonModelOption) == 868);
-        } else if (QWidget* variant = Control(IDC_VARIANT)) {
+        } else if (QWidget* variant = VariantLine()) {
             variant->hide();
         }
         UpdateFilterSummary();
@@ -325,10 +325,16 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
     }
 }
 
+QWidget* CBaseGrid::VariantLine() const
+{
+    // other forms give the variant line's id to a control of their own (an inlet temperature)
+    return m_nDialogId == kDialogId ? Control(IDC_VARIANT) : nullptr;
+}
+
 void CBaseGrid::ShowVariantLine()
 {
     CFiltri* filter = Filter();
-    auto* variant = qobject_cast<CEditH*>(Control(IDC_VARIANT));
+    auto* variant = qobject_cast<CEditH*>(VariantLine());
     if (!filter || !variant)
         return;
     variant->setText(InterfaceText(kVariantText) + filter->GetVariantText());
@@ -383,7 +389,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
         if (!switched && recalculate && offer && IsOneOf(kind, kRecheckOptions))
             offer->CheckSectionsComplete();
         UpdateFilterSummary();
-    } else if (QWidget* variant = Control(IDC_VARIANT)) {
+    } else if (QWidget* variant = VariantLine()) {
         variant->hide();
     }
     UpdateData(false);

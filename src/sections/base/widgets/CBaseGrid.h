@@ -90,6 +90,8 @@ private:
     void LayOutDialog132();
     // the section as a filter (types 9 to 14), else null
     CFiltri* Filter() const;
+    // the filter's variant line of dialog 132, null on forms without it
+    QWidget* VariantLine() const;
     void ShowVariantLine();
     void ShowManualBlock(bool show);
     // the filter size and second value from the chosen options of a filter section

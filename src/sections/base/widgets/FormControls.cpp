@@ -1,9 +1,9 @@
 #include "sections/base/widgets/FormControls.h"
 
 #include "platform/uikit/DialogUnits.h"
+#include "platform/values/LocaleNumbers.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QWidget>
 
 void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
@@ -23,11 +23,9 @@ QWidget* FormControl(const QWidget& form, int id)
 void ExchangeNumber(QLineEdit& edit, double& value, bool save)
 {
     if (!save) {
-        edit.setText(QString::number(value, 'g', 15));
+        edit.setText(TypedNumberText(value));
         return;
     }
-    bool ok = false;
-    const double typed = QLocale::c().toDouble(edit.text().trimmed(), &ok);
-    if (ok)
-        value = typed;
+    if (const std::optional<double> typed = ReadTypedNumber(edit.text()))
+        value = *typed;
 }

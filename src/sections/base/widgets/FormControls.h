@@ -17,6 +17,7 @@ void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& co
                   bool visible);
 // the form's control of that id, null when it has none
 QWidget* FormControl(const QWidget& form, int id);
-// A number edit and its value: the value written as text, or the typed text read back. A text
-// that does not read as a number leaves the value as it was: the user is still typing.
+// A number edit and its value: the value written as text, or the typed text read back, both in
+// the interface language's form. A text that does not read as a number leaves the value as it
+// was: the user is still typing, and a number edit marks it.
 void ExchangeNumber(QLineEdit& edit, double& value, bool save);

@@ -5,7 +5,9 @@
 #include "app/InterfaceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -93,7 +95,8 @@ void CUmidifVaporeView::LayOutDialog143()
         place(*new QLabel(caption), id, rect, visible);
     };
     const auto edit = [&](int id, QRect rect, bool visible) {
-        auto* control = new CEditH;
+        auto* control = new CEditHNum;
+        control->m_bAllowDecimal = true;
         control->setAlignment(Qt::AlignCenter);
         place(*control, id, rect, visible);
     };
@@ -168,10 +171,24 @@ bool CUmidifVaporeView::UpdateData(bool save)
             ->setText(QString::number(std::trunc(humidifier->GetLength()), 'f', 0));
     }
     const auto number = [&](int id, double& value) { ExchangeNumber(*qobject_cast<CEditH*>(Control(id)), value, save); };
+    // an air state the model cannot hold is refused, and the section keeps its last valid one
+    const auto state = [&](int id, double& value, NumberRange range) {
+        auto& field = *qobject_cast<CEditHNum*>(Control(id));
+        if (!save) {
+            field.SetValue(value);
+            return true;
+        }
+        const std::optional<double> typed = UseNumberField(field, value, range);
+        if (typed)
+            value = *typed;
+        return typed.has_value();
+    };
     number(IDC_DX, m_dDx);
     HumidifierDuty& duty = humidifier->duty;
-    number(IDC_TEMP_IN, duty.tempin);
-    number(IDC_HUMIDITY_IN, duty.umrel);
+    // The inlet state is what the calculation starts from; one message at a time. The outlet is
+    // its result, shown and read back as it stands.
+    const bool statesTaken = state(IDC_TEMP_IN, duty.tempin, AirTemperatureRange())
+                             && state(IDC_HUMIDITY_IN, duty.umrel, RelativeHumidityRange());
     number(IDC_TEMP_OUT, duty.tempout);
     number(IDC_HUMIDITY_OUT, duty.umrelout);
     // the steam flow is stored and printed, as the flow of the texts too
@@ -193,7 +210,7 @@ bool CUmidifVaporeView::UpdateData(bool save)
         Grid().FormatAllRows();
     else
         Grid().LoadAccessoryValues();
-    return true;
+    return statesTaken;
 }
 
 void CUmidifVaporeView::ShowControls(std::initializer_list<int> ids, bool show)
@@ -231,9 +248,9 @@ void CUmidifVaporeView::AfterChange()
 void CUmidifVaporeView::OnCalculate()
 {
     CUmidificatore* humidifier = Humidifier();
-    if (!humidifier)
+    // a refused field has said why: nothing is calculated from the last valid states
+    if (!humidifier || !UpdateData(true))
         return;
-    UpdateData(true);
     TellViews();
     AfterChange();
     UpdateData(true);
@@ -244,9 +261,8 @@ void CUmidifVaporeView::OnCalculate()
 void CUmidifVaporeView::OnRecalculate()
 {
     CUmidificatore* humidifier = Humidifier();
-    if (!humidifier)
+    if (!humidifier || !UpdateData(true))
         return;
-    UpdateData(true);
     humidifier->ComputeHumidifier(false);
     UpdateData(false);
 }

@@ -2,6 +2,7 @@
 
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/grid/GridCore.h"
@@ -16,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLocale>
-#include <QRegularExpressionValidator>
 
 #include <cmath>
 
@@ -85,7 +84,7 @@ void CBaseGridRT::LayOutDialog210()
                             .title = {290, 56, 124, 56}};
     header.Place(*this, units, m_grid, m_title);
     place(*new QLabel(InterfaceText(kAirFlowText)), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
-    m_airFlow.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), this));
+    m_airFlow.m_bAllowDecimal = true;
     place(m_airFlow, IDC_AIR_FLOW, {354, 23, 60, 12}, true);
     place(*new QCheckBox(InterfaceText(kVerticalExecutionText)), IDC_VERTICAL, {290, 41, 124, 10}, true);
 }
@@ -110,12 +109,9 @@ bool CBaseGridRT::UpdateData(bool save)
     }
     if (CCamereMiscela* chamber = Chamber()) {
         if (save) {
-            bool ok = false;
-            const double typed = QLocale::c().toDouble(m_airFlow.text().trimmed(), &ok);
-            if (ok)
-                chamber->m_dPortata = typed;
+            TakeTypedValue(m_airFlow, chamber->m_dPortata, AirFlowOrNoneRange());
         } else {
-            m_airFlow.setText(QString::number(chamber->m_dPortata, 'g', 15));
+            m_airFlow.SetValue(chamber->m_dPortata);
         }
     }
     if (save)
@@ -128,7 +124,7 @@ bool CBaseGridRT::UpdateData(bool save)
 void CBaseGridRT::OnAirFlowChanged()
 {
     const QString text = m_airFlow.text();
-    if (!text.isEmpty() && !text.endsWith(u'.'))
+    if (!text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u','))
         UpdateData(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentView.h"
+#include "controls/CEditHNum.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/base/widgets/FormHeader.h"
@@ -66,7 +67,7 @@ private:
 
     CZEFDoc* m_pDocument;
     bool m_bNeedsRefresh = false;
-    CEditH m_airFlow;
+    CEditHNum m_airFlow;
     bool m_bActivated = false;
     CSectionGrid m_grid;
 };

@@ -10,12 +10,14 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
+#include "platform/messages/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -290,6 +292,94 @@ TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
     EXPECT_LT(pack.duty.tempout, 30.0);
     EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
     EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.umrelout, 'g', 15));
+}
+
+TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
+{
+    const auto shownControls = [](const CBaseGrid& view) {
+        QStringList shown;
+        for (const QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isHidden())
+                shown.append(control->objectName());
+        shown.sort();
+        return shown;
+    };
+    for (const int type : {17, 18}) {
+        SCOPED_TRACE(type);
+        offer.ClearSections();
+        CUmidificatore& humidifier =
+            type == 17 ? static_cast<CUmidificatore&>(Steam()) : AddHumidifier<CUmidifPacco>(18);
+        humidifier.duty.tempin = 25.0;
+        humidifier.duty.umrel = 40.0;
+        auto view = Open<CUmidifVaporeView>(humidifier);
+        const QStringList before = shownControls(*view);
+        ASSERT_TRUE(before.contains(QString::number(V::IDC_TEMP_IN)));
+        // what the main window sends every form once an offer's unit is loaded
+        view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+        EXPECT_EQ(shownControls(*view), before);
+    }
+}
+
+// The inlet state typed with the keys in each language, then Calcola.
+TEST_F(HumidifierViewsTest, TheInletStateIsReadInTheInterfaceLanguageAndRefusedOutsideTheModel)
+{
+    struct Case
+    {
+        const char* what;
+        const char* locale;
+        const char* temperature;
+        const char* humidity;
+        double expectedTemperature;
+        double expectedHumidity;
+        int messages;
+    };
+    const Case cases[] = {
+        {"Italian decimal comma", "it_IT", "20,5", "45", 20.5, 45.0, 0},
+        {"English decimal point", "en_GB", "20.5", "45", 20.5, 45.0, 0},
+        {"a point typed in Italian", "it_IT", "20.5", "45,5", 20.5, 45.5, 0},
+        {"unreadable text is kept and refused", "it_IT", "2,,5", "45", 25.0, 40.0, 1},
+        {"far above what the model holds", "en_GB", "1000", "45", 25.0, 40.0, 1},
+        {"the model's highest temperature", "en_GB", "80", "10", 80.0, 10.0, 0},
+        {"just above it", "en_GB", "80.1", "10", 25.0, 40.0, 1},
+        {"the model's lowest temperature", "en_GB", "-50", "10", -50.0, 10.0, 0},
+        {"just below it", "it_IT", "-50,1", "10", 25.0, 40.0, 1},
+        {"saturated air", "en_GB", "20", "100", 20.0, 100.0, 0},
+        // the temperature before the refused humidity is taken
+        {"above saturation", "en_GB", "20", "150", 20.0, 40.0, 1},
+        {"below dry air", "en_GB", "20", "-1", 20.0, 40.0, 1},
+        {"an exponent beyond the range", "en_GB", "1e12", "45", 25.0, 40.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        offer.ClearSections();
+        auto& pack = AddHumidifier<CUmidifPacco>(18);
+        pack.duty.tempin = 25.0;
+        pack.duty.umrel = 40.0;
+        auto view = Open<CUmidifVaporeView>(pack);
+        view->show();
+        const auto type = [&](int id, const char* keys) {
+            auto* field = qobject_cast<QLineEdit*>(view->Control(id));
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(keys));
+        };
+        type(V::IDC_TEMP_IN, c.temperature);
+        type(V::IDC_HUMIDITY_IN, c.humidity);
+        platform::MessageCapture capture;
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+        EXPECT_EQ(capture.messages().size(), c.messages) << capture.texts().join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(pack.duty.tempin, c.expectedTemperature);
+        EXPECT_DOUBLE_EQ(pack.duty.umrel, c.expectedHumidity);
+        // saturated air takes no more water, and the extremes of the range lie beyond the oracle
+        if (c.messages == 0 && c.expectedTemperature > 0.0 && c.expectedTemperature < 40.0
+            && c.expectedHumidity < 100.0) {
+            EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout),
+                        EnthalpyKjPerKg(c.expectedTemperature, c.expectedHumidity), 0.5)
+                << "calculated from what was typed";
+        }
+        QLocale::setDefault(previous);
+    }
 }
 
 TEST_F(HumidifierViewsTest, AnElectricHeaterAfterTheSteamTakesOtherDistributors)

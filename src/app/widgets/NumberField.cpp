@@ -1,0 +1,66 @@
+#include "app/widgets/NumberField.h"
+
+#include "air/AirStateLimits.h"
+#include "app/InterfaceText.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kNotANumberText = 975102;
+constexpr int kOutOfRangeText = 975103;
+
+void Refuse(QLineEdit& field, const QString& message)
+{
+    platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    field.setFocus();
+}
+
+} // namespace
+
+NumberRange AirTemperatureRange()
+{
+    return {kMinAirTempC, kMaxAirTempC};
+}
+
+NumberRange RelativeHumidityRange()
+{
+    return {kMinRelHumidityPct, kMaxRelHumidityPct};
+}
+
+NumberRange AirFlowRange()
+{
+    return {kMinAirFlowM3h, kMaxAirFlowM3h};
+}
+
+NumberRange AirFlowOrNoneRange()
+{
+    return {0.0, kMaxAirFlowM3h};
+}
+
+std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
+{
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value || (range && (*value < range->min || *value > range->max)))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
+{
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value) {
+        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+        return std::nullopt;
+    }
+    if (range && (*value < range->min || *value > range->max)) {
+        const QString typed = field.text().trimmed();
+        field.setText(TypedNumberText(lastValid));
+        Refuse(field, InterfaceText(kOutOfRangeText)
+                          .arg(typed, TypedNumberText(range->min), TypedNumberText(range->max)));
+        return std::nullopt;
+    }
+    return value;
+}

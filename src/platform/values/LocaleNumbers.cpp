@@ -1,0 +1,61 @@
+#include "platform/values/LocaleNumbers.h"
+
+#include <cmath>
+
+namespace {
+
+// The locale's and the typographic minus become the ASCII one, which every locale reads.
+QString PlainMinus(QString text, const QLocale& locale)
+{
+    text.replace(locale.negativeSign(), QStringLiteral("-"));
+    text.replace(QChar(0x2212), u'-');
+    return text;
+}
+
+std::optional<double> FiniteNumber(const QLocale& locale, const QString& text)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ReadTypedNumber(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    QLocale reader = locale;
+    reader.setNumberOptions(QLocale::DefaultNumberOptions);
+    // the locale's own form comes first: there "1.234" is 1234 in Italian and 1.234 in English
+    const QString plain = PlainMinus(trimmed, locale);
+    if (const std::optional<double> value = FiniteNumber(reader, plain))
+        return value;
+    // The other mark, once, with none of the locale's own decimal mark: Qt has just refused it
+    // as a group mark (groups have three digits), so it is the decimal mark typed by habit.
+    const QString point = reader.decimalPoint();
+    const QString other = point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    if (plain.count(other) != 1 || plain.contains(point))
+        return std::nullopt;
+    QString swapped = plain;
+    swapped.replace(other, point);
+    reader.setNumberOptions(QLocale::RejectGroupSeparator);
+    return FiniteNumber(reader, swapped);
+}
+
+QString TypedNumberText(double value, const QLocale& locale)
+{
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::OmitGroupSeparator);
+    return PlainMinus(writer.toString(value, 'g', 15), locale);
+}
+
+QString ShownNumberText(double value, int decimals, const QLocale& locale)
+{
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::DefaultNumberOptions);
+    return writer.toString(value, 'f', decimals);
+}

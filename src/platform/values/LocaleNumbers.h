@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Numbers as the user types and reads them: in the form of the interface language (the default
+// QLocale, which the program sets to it), Italian "1.234,56", English "1,234.56". Files, SQL and
+// documents never use these: they write "." (QLocale::c()).
+
+// The number a typed text means: the locale's form, group separators included, or the other
+// decimal mark ("20.5" in Italian, "20,5" in English) where it cannot be a group mark; an
+// exponent ("1e12") reads too. An empty text is 0; nullopt when the text does not read as a
+// finite number.
+std::optional<double> ReadTypedNumber(const QString& text, const QLocale& locale = QLocale());
+
+// The value as an edit shows it for typing: up to 15 significant digits, the locale's decimal
+// mark, no group separators, an ASCII minus.
+QString TypedNumberText(double value, const QLocale& locale = QLocale());
+
+// The value as forms, bars and lists show it: `decimals` decimals and the locale's separators.
+QString ShownNumberText(double value, int decimals, const QLocale& locale = QLocale());

@@ -1,0 +1,74 @@
+#include "platform/values/LocaleNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedKingdom);
+const QLocale kItalian(QLocale::Italian);
+const QLocale kFinnish(QLocale::Finnish);
+
+TEST(LocaleNumbers, TypedTextReadsInTheLanguagesFormAndTheOtherDecimalMarkWhereItCannotGroup)
+{
+    struct Case
+    {
+        const char* what;
+        const QLocale& locale;
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"Italian decimal comma", kItalian, "20,5", 20.5},
+        {"Italian grouped amount", kItalian, "1.234,56", 1234.56},
+        {"Italian amount without groups", kItalian, "1234,56", 1234.56},
+        {"a point that cannot group is a decimal mark in Italian", kItalian, "20.5", 20.5},
+        {"a point before three digits groups in Italian", kItalian, "1.234", 1234.0},
+        {"English decimal point", kEnglish, "20.5", 20.5},
+        {"a comma that cannot group is a decimal mark in English", kEnglish, "20,5", 20.5},
+        {"a comma before three digits groups in English", kEnglish, "1,234", 1234.0},
+        {"English grouped amount", kEnglish, "1,234.56", 1234.56},
+        {"Finnish: the point never groups", kFinnish, "1.234", 1.234},
+        {"Finnish typographic minus", kFinnish, "\xe2\x88\x92" "5,5", -5.5},
+        {"ASCII minus in Finnish", kFinnish, "-5,5", -5.5},
+        {"blanks around", kEnglish, "  -7 ", -7.0},
+        {"empty text", kItalian, "", 0.0},
+        {"exponent", kItalian, "1e12", 1e12},
+        {"two decimal marks of the other kind", kItalian, "1.2.3", std::nullopt},
+        {"both marks in the wrong order for Italian", kItalian, "1,234.56", std::nullopt},
+        {"two other marks in English", kEnglish, "1,2,3", std::nullopt},
+        {"a lone minus", kEnglish, "-", std::nullopt},
+        {"letters", kItalian, "12ab", std::nullopt},
+        {"too large for a double", kEnglish, "1e999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<double> read = ReadTypedNumber(QString::fromUtf8(c.text), c.locale);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
+        if (c.expected)
+            EXPECT_DOUBLE_EQ(*read, *c.expected) << c.text;
+    }
+}
+
+TEST(LocaleNumbers, TypedTextShowsTheLanguagesDecimalMarkAndReadsBack)
+{
+    EXPECT_EQ(TypedNumberText(20.5, kItalian), u"20,5");
+    EXPECT_EQ(TypedNumberText(20.5, kEnglish), u"20.5");
+    EXPECT_EQ(TypedNumberText(1234.56, kItalian), u"1234,56") << "no groups to edit around";
+    EXPECT_EQ(TypedNumberText(-5.5, kFinnish), u"-5,5") << "a minus the number edit takes";
+    EXPECT_EQ(TypedNumberText(0.1 + 0.2, kEnglish), u"0.3") << "15 significant digits";
+    for (const QLocale& locale : {kEnglish, kItalian, kFinnish})
+        for (double value : {-12.75, 0.0, 3600.0, 1234567.125})
+            EXPECT_EQ(ReadTypedNumber(TypedNumberText(value, locale), locale), value) << locale.name().toStdString();
+}
+
+TEST(LocaleNumbers, ShownTextHasTheLanguagesSeparators)
+{
+    EXPECT_EQ(ShownNumberText(1234.5, 2, kItalian), u"1.234,50");
+    EXPECT_EQ(ShownNumberText(1234.5, 2, kEnglish), u"1,234.50");
+    EXPECT_EQ(ShownNumberText(2.777, 2, kItalian), u"2,78");
+    EXPECT_EQ(ShownNumberText(2.777, 2, kEnglish), u"2.78");
+}
+
+} // namespace

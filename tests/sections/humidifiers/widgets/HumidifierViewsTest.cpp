@@ -315,7 +315,7 @@ TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
         const QStringList before = shownControls(*view);
         ASSERT_TRUE(before.contains(QString::number(V::IDC_TEMP_IN)));
         // what the main window sends every form once an offer's unit is loaded
-        view->OnUpdate(nullptr, CZEFDoc::HintSectionsLoaded, nullptr);
+        view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
         EXPECT_EQ(shownControls(*view), before);
     }
 }

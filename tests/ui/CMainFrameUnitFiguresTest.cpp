@@ -29,14 +29,15 @@ protected:
     bool Run(int command) { return frame->Commands().execute(command); }
     QString Bar(CMyDialogBar::Control control) const { return frame->GetUnitBar()->Text(control); }
 
-    // A unit of pack humidifiers on the sample model, priced as the price sheet prices it and
-    // saved; its weight and price as the unit bar then shows them.
-    void SavePricedUnit(int humidifiers, QString& weight, QString& price)
+    // A unit of pack humidifiers on the sample model with an extra price line, priced as the
+    // price sheet prices it and saved; its weight and price as the unit bar then shows them.
+    void SavePricedUnit(int humidifiers, const Currency& extra, QString& weight, QString& price)
     {
         for (int i = 0; i < humidifiers; ++i)
             ASSERT_TRUE(Run(kAddPackHumidifier));
         frame->ApplySelectedModel(kSampleModel);
         ASSERT_TRUE(Offer().AreAllSectionsReady());
+        Offer().m_arrExtraPrices.append({QStringLiteral("Commissioning"), extra});
         Offer().CreateDetailDump();
         ASSERT_TRUE(Offer().HasPrice());
         frame->UpdateUnitBar();
@@ -52,10 +53,10 @@ protected:
 TEST_P(UnitFiguresTest, AnOpenedUnitShowsItsOwnPriceAndWeight)
 {
     QString lightWeight, lightPrice, heavyWeight, heavyPrice;
-    SavePricedUnit(1, lightWeight, lightPrice);
+    SavePricedUnit(1, Currency(100, 0), lightWeight, lightPrice);
     const qint32 offer = Offer().m_nIdOffer;
     ASSERT_TRUE(Run(CommandId::NewUnit));
-    SavePricedUnit(3, heavyWeight, heavyPrice);
+    SavePricedUnit(3, Currency(250, 0), heavyWeight, heavyPrice);
     ASSERT_NE(lightWeight, heavyWeight);
     ASSERT_NE(lightPrice, heavyPrice);
 

@@ -140,27 +140,19 @@ TEST_P(UnsavedChangesTest, EditsMarkTheOfferAndALoadClearsTheMark)
 {
     // a steam humidifier: its form takes typed values
     ASSERT_TRUE(Run(31007));
+    frame->show();
+    frame->OnShowSectionView(0);
     Offer().m_curUnitPrice = Currency(9800, 0);
     ASSERT_TRUE(Run(CommandId::SaveOffer));
     const qint32 offer = Offer().m_nIdOffer;
     ASSERT_FALSE(Offer().HasUnsavedChanges());
 
-    // a model chosen
-    frame->ApplySelectedModel(4);
-    EXPECT_TRUE(Offer().HasUnsavedChanges());
-
-    // opened again: the stored unit, nothing unsaved
-    ASSERT_TRUE(frame->OnOpenOfferById(offer));
-    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "the load and the recompute after it are no edits";
-
     // a value typed into the form
-    frame->show();
-    frame->OnShowSectionView(0);
     QWidget* view = frame->GetSectionViews().value(0);
     ASSERT_NE(view, nullptr);
     QLineEdit* typed = nullptr;
     for (QLineEdit* edit : view->findChildren<QLineEdit*>()) {
-        if (edit->isVisibleTo(view) && edit->isEnabled() && !edit->isReadOnly())
+        if (!typed && edit->isEnabled() && !edit->isReadOnly())
             typed = edit;
     }
     ASSERT_NE(typed, nullptr);
@@ -168,6 +160,14 @@ TEST_P(UnsavedChangesTest, EditsMarkTheOfferAndALoadClearsTheMark)
     EXPECT_FALSE(Offer().HasUnsavedChanges()) << "what the program writes into a control is no edit";
     typed->setFocus();
     QTest::keyClick(typed, Qt::Key_2);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+
+    // opened again: the stored unit, nothing unsaved
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "the load and the recompute after it are no edits";
+
+    // a model chosen
+    frame->ApplySelectedModel(4);
     EXPECT_TRUE(Offer().HasUnsavedChanges());
 }
 

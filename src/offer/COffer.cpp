@@ -75,6 +75,7 @@ void COffer::SetDefaults(bool fullReset)
     m_bLoading = false;
     m_bProductionMode = false;
     m_bUnitLoadPending = false;
+    m_bUnsavedChanges = false;
     g_bPrintScaledPrn = true;
     g_bDrawXScaledPrn = false;
     g_dRatioYX = 1.0;
@@ -270,6 +271,12 @@ void COffer::ResetSummerDesignData(int)
     m_dTreatWinterRH = 80.0;
     // the winter mixture flow and the two air outlets
     std::fill_n(m_dTreatmentValues.begin(), SummerOutletRH + 1, 0.0);
+}
+
+void COffer::MarkChanged()
+{
+    if (!m_bLoading)
+        m_bUnsavedChanges = true;
 }
 
 void COffer::ResetPriceTotal()

@@ -120,6 +120,11 @@ public:
     // stored rows with what is missing. A whole load, a new offer or a new unit ends that; a save
     // rebuilds the sections of a unit that was opened without them and given none.
     bool CanSaveUnit() const { return !m_bUnitLoadPending; }
+    // Whether the offer holds edits that a save would write and that are not saved yet. The
+    // windows mark every edit; what happens while a unit loads is no edit. A save, a load and a
+    // new offer or unit clear the mark.
+    bool HasUnsavedChanges() const { return m_bUnsavedChanges; }
+    void MarkChanged();
 
     // --- Offer tables: deleting and writing -----------------------------------------------------------
     // Removes every row of a unit from every table of UnitTables(), all or nothing.
@@ -129,8 +134,9 @@ public:
     // offer row goes with the offer's last unit. Then the unit list is read again; the loaded
     // unit stays in memory for the caller to replace.
     bool DeleteUnit();
-    // Deletes the offer's units one by one; stops at the first that cannot be deleted, with one
-    // message, leaving no unit loaded.
+    // Deletes every unit of the offer in stored order, and the offer with them, in one
+    // transaction: all or nothing. A failure is shown once and leaves the offer and its loaded
+    // unit as they were.
     bool DeleteOffer();
     // The picture of a unit template in the templates folder ("Template<key>.emf").
     static QString TemplatePicturePath(int idUnitRow);
@@ -216,6 +222,15 @@ public:
     // Plate or rotary exchanger, or exactly two run-around coils (counted in m_nRunAroundCoils).
     bool HasHeatRecovery();
     bool AreAllSectionsReady() const;
+    // What a section lacks to be complete, and so the unit to be priced.
+    enum class SectionLack { Nothing, UnitModel, CatalogueData, Calculation };
+    struct IncompleteSection
+    {
+        int index = -1;  // 0-based; -1 when every section is complete
+        SectionLack lack = SectionLack::Nothing;
+    };
+    // The first section in unit order that is not complete, with what it lacks.
+    IncompleteSection FirstIncompleteSection() const;
     bool HasMixingOrRecoveryPart(int kind) const;
     virtual bool HasComponentOnlySection() const;
 
@@ -356,6 +371,9 @@ public:
     // foreign currency has no exchange rate above zero. The progress shows each section's name.
     // The report adds the price detail grid.
     Currency CreateDetailDump(ProgressIndicator* progress = nullptr);
+    // The loaded unit's price, when its sections are complete, and its weight: what the unit
+    // bar shows of a unit just loaded. An incomplete unit has no price.
+    void PriceLoadedUnit();
     Currency GetEuroPrice() const { return m_curEuroPrice; }
     // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
     // the casing is divided into modules.
@@ -861,6 +879,9 @@ private:
     // A unit opened without its sections, and given none since, gets them from its stored rows
     // before it is saved; false when it cannot.
     bool CompletePendingLoad();
+    // The loaded unit's rows go from every table, the later units move up one place and the
+    // offer row goes with the last unit, inside the caller's transaction; false on a failure.
+    bool DeleteStoredUnit(CDBCmdBase& session);
     // the steps of SaveOffer inside its transaction; Failed once the failure is shown
     enum class WriteOutcome { Written, Failed, StoredUnitGone };
     WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
@@ -876,6 +897,7 @@ private:
     ReferenceFilterFactory m_makeReferenceFilter;
     OfferViews* m_pViews = nullptr;
     bool m_bUnitLoadPending = false;    // see CanSaveUnit
+    bool m_bUnsavedChanges = false;     // see HasUnsavedChanges
     QList<int> m_arrSectionsWithoutOwnPrice;
     // the specification document being written, open from CreateWordDocument to SaveWordDocument
     std::unique_ptr<platform::word::WordDocument> m_pWordDocument;

@@ -51,6 +51,7 @@ void COffer::DiscardUnit()
     ClearSections();
     m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
+    m_bUnsavedChanges = false;
 }
 
 bool COffer::LoadOffer(int idOffer, int idUnitRow)
@@ -346,6 +347,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         return false;
     }
     m_bUnitLoadPending = false;
+    // the unit's own figures, not those of the unit held before
+    PriceLoadedUnit();
+    m_bUnsavedChanges = false;
     return true;
 }
 

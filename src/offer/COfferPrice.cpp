@@ -68,6 +68,14 @@ double COffer::GetPackingVolume()
     return total;
 }
 
+void COffer::PriceLoadedUnit()
+{
+    m_curUnitPrice = Currency();
+    ComputeUnitWeight(true);
+    if (CheckSectionsComplete())
+        CreateDetailDump();
+}
+
 Currency COffer::CreateDetailDump(ProgressIndicator* progress)
 {
     ComputeUnitHeight();

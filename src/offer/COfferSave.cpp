@@ -124,6 +124,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         // the unit in memory is the stored one now: the next save changes it where it stands
         m_bNewOffer = false;
         m_bNewUnit = false;
+        m_bUnsavedChanges = false;
         LoadUnitList(m_nIdOffer);
         return true;
     }

@@ -571,6 +571,20 @@ bool COffer::AreAllSectionsReady() const
                        [](const auto& section) { return section->IsComplete(); });
 }
 
+COffer::IncompleteSection COffer::FirstIncompleteSection() const
+{
+    for (std::size_t i = 0; i < m_arrSections.size(); ++i) {
+        CBaseSect& section = *m_arrSections[i];
+        if (section.IsComplete())
+            continue;
+        // a section reads its catalogue data from the unit's model; a kind's own rules come after
+        if (!section.m_bLoaded)
+            return {int(i), m_nIdModel > 0 ? SectionLack::CatalogueData : SectionLack::UnitModel};
+        return {int(i), SectionLack::Calculation};
+    }
+    return {};
+}
+
 bool COffer::HasMixingOrRecoveryPart(int kind) const
 {
     if (kind == 1)

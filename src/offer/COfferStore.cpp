@@ -50,6 +50,17 @@ bool COffer::DeleteUnit()
         platform::showMessage(QStringLiteral("Error deleting unit"));
         return false;
     }
+    if (!DeleteStoredUnit(session) || !transaction.commit())
+        return false;
+    // the picture goes only once the template's rows are gone for good
+    if (m_bTemplateMode)
+        QFile::remove(CPicture::FileFor(TemplatePicturePath(m_nIdUnitRow)));
+    LoadUnitList(m_nIdOffer);
+    return true;
+}
+
+bool COffer::DeleteStoredUnit(CDBCmdBase& session)
+{
     // The offer's row stays locked until the commit, as a save and an import lock it: the places
     // are read and moved while no one else moves them. The unit's place is the stored one.
     CRowset place;
@@ -75,29 +86,41 @@ bool COffer::DeleteUnit()
     CRowset units;
     if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {m_nIdOffer}, units))
         return false;
-    if (units.toLong(1) == 0
-        && !session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {m_nIdOffer}))
-        return false;
-    if (!transaction.commit())
-        return false;
-    // the picture goes only once the template's rows are gone for good
-    if (m_bTemplateMode)
-        QFile::remove(CPicture::FileFor(TemplatePicturePath(m_nIdUnitRow)));
-    LoadUnitList(m_nIdOffer);
-    return true;
+    return units.toLong(1) != 0
+        || session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {m_nIdOffer});
 }
 
 bool COffer::DeleteOffer()
 {
-    while (!m_arrUnitRows.isEmpty()) {
-        const RigheOffertaS unit = m_arrUnitRows.first();
-        m_nIdUnitRow = unit.IDOFFERRIGHE;
-        m_nUnitPos = unit.POSMACCHINA;
-        if (!DeleteUnit()) {
-            DiscardUnit();
-            platform::showMessage(QStringLiteral("Error deleting offer"));
-            return false;
+    const qint32 idUnitRow = m_nIdUnitRow;
+    const qint32 unitPos = m_nUnitPos;
+    CDBCmdBase& session = GetSession();
+    QList<qint32> deleted;
+    bool done = false;
+    {
+        // A unit that another user adds meanwhile goes too: the list is read again after each.
+        CLocalTransaction transaction(session);
+        done = transaction.started();
+        while (done && !m_arrUnitRows.isEmpty()) {
+            m_nIdUnitRow = m_arrUnitRows.first().IDOFFERRIGHE;
+            m_nUnitPos = m_arrUnitRows.first().POSMACCHINA;
+            done = DeleteStoredUnit(session) && LoadUnitList(m_nIdOffer);
+            deleted.append(m_nIdUnitRow);
         }
+        done = done && transaction.commit();
+    }
+    if (!done) {
+        // the rollback brought every unit back: the offer is as it was
+        m_nIdUnitRow = idUnitRow;
+        m_nUnitPos = unitPos;
+        LoadUnitList(m_nIdOffer);
+        platform::showMessage(QStringLiteral("Error deleting offer"));
+        return false;
+    }
+    // the pictures go only once the templates' rows are gone for good
+    if (m_bTemplateMode) {
+        for (const qint32 unit : std::as_const(deleted))
+            QFile::remove(CPicture::FileFor(TemplatePicturePath(unit)));
     }
     return true;
 }

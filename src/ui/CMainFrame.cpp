@@ -151,7 +151,10 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     OnUpdateFrameTitle();
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);
     m_commands->updateCommands();
-    m_previousSectionChanged = SetSectionChangedHandler([this] { OnSectionChanged(); });
+    m_previousSectionChanged = SetSectionChangedHandler([this] {
+        m_document.GetOffer()->MarkChanged();
+        OnSectionChanged();
+    });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -348,7 +351,8 @@ void CMainFrame::OnSectionChanged()
 
 void CMainFrame::StartNewOffer()
 {
-    OnNewOffer();
+    // the start sheet asked about unsaved changes before it opened
+    StartAfresh(true, false);
 }
 
 qint32 CMainFrame::CopyUnitIntoOffer(qint32 idUnitRow)

@@ -90,7 +90,8 @@ public:
     // given, shows the offer and the progress. False when the unit could not be loaded (it is
     // then dropped) and for a unit without sections.
     bool LoadUnitSections(CWaitDialog* wait);
-    // The user chose another unit of the list: after a question it is loaded.
+    // The user chose another unit of the list: after a question, and the one about unsaved
+    // changes, it is loaded.
     void OnUnitComboSelChange(int entry);
     // A section changed: the unit drawing shows it.
     void OnSectionChanged() override;
@@ -101,8 +102,9 @@ public:
     void StartNewOffer();
     qint32 CopyUnitIntoOffer(qint32 idUnitRow);
 
-    // The new-offer and new-unit commands, also as unit templates: the section views go and the
-    // offer starts an empty unit; a new unit stays in the offer, and the next save adds it there.
+    // The new-offer and new-unit commands, also as unit templates: after the question about
+    // unsaved changes the section views go and the offer starts an empty unit; a new unit stays
+    // in the offer, and the next save adds it there.
     void OnNewOffer();
     void OnNewUnit();
     void OnNewTemplateOffer();
@@ -115,7 +117,8 @@ public:
     // After a question: the current unit deleted, then a new unit of the offer, or a new offer
     // when it was the last one (as templates in template mode).
     void OnDeleteUnit();
-    // After a question: every unit of the offer deleted in stored order, then a new offer.
+    // After a question: the whole offer deleted, then a new offer; when it cannot be deleted
+    // whole nothing is, and it stays open.
     void OnDeleteOffer();
     // The size wizard; the chosen model is applied.
     void OnSizeSelection();
@@ -226,11 +229,20 @@ public:
     // a new template, with the progress on the status bar. True once saved.
     bool OnSaveOffer();
     bool OnSaveUnitAsTemplate();
+    // Before the open offer or unit is replaced, deleted or closed: when it holds unsaved
+    // changes the user is asked whether to save them first. Yes saves through the offer
+    // information sheet; false when the user cancels or the save does not happen, and the
+    // command must then change nothing.
+    bool AskToSaveChanges();
     // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
     void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
     // The price command: the grids write into the sections, then the unit price sheet; after
     // OK the unit bar shows the price.
     void OnPriceCalculation();
+
+protected:
+    // Exit and the window's close button: unsaved changes are asked about first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenuBar();
@@ -251,6 +263,8 @@ private:
     // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
     bool LoadOpenedUnit();
     void SetPriceCommandHandlers();
+    // The greyed price command's tip and the status bar name the first incomplete section.
+    void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();
     void TranslateToolBars();
@@ -293,4 +307,5 @@ private:
     OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
+    QString m_priceGreyedReason;             // what the status bar says of the greyed price command
 };

@@ -26,6 +26,8 @@ namespace {
 constexpr int kKeepValue = 99;
 // HintRecompute carries what to recompute: 2 the whole unit after a new model
 constexpr int kRecomputeNewModel = 2;
+// the line of the delete question that says the offer goes with its last unit
+constexpr int kTextOfferGoesToo = 25172;
 
 } // namespace
 
@@ -82,26 +84,32 @@ void CMainFrame::StartAfresh(bool newOffer, bool templateMode)
 
 void CMainFrame::OnNewOffer()
 {
-    StartAfresh(true, false);
+    if (AskToSaveChanges())
+        StartAfresh(true, false);
 }
 
 void CMainFrame::OnNewUnit()
 {
-    StartAfresh(false, false);
+    if (AskToSaveChanges())
+        StartAfresh(false, false);
 }
 
 void CMainFrame::OnNewTemplateOffer()
 {
-    StartAfresh(true, true);
+    if (AskToSaveChanges())
+        StartAfresh(true, true);
 }
 
 void CMainFrame::OnNewTemplateUnit()
 {
-    StartAfresh(false, true);
+    if (AskToSaveChanges())
+        StartAfresh(false, true);
 }
 
 void CMainFrame::OnOpenTemplate()
 {
+    if (!AskToSaveChanges())
+        return;
     COffer& offer = *m_document.GetOffer();
     // the sheet lists the templates while the offer is in template mode
     offer.m_bTemplateMode = true;
@@ -121,8 +129,13 @@ void CMainFrame::OnOpenTemplate()
 
 void CMainFrame::OnDeleteUnit()
 {
+    if (!AskToSaveChanges())
+        return;
     COffer& offer = *m_document.GetOffer();
-    const QString question = InterfaceText(25130) + u'\n' + m_unitCombo->currentText() + QStringLiteral(" ?");
+    QString question = InterfaceText(25130) + u'\n' + m_unitCombo->currentText() + QStringLiteral(" ?");
+    // the offer goes with its last stored unit
+    if (offer.m_arrUnitRows.size() == 1 && offer.m_arrUnitRows.first().IDOFFERRIGHE == offer.m_nIdUnitRow)
+        question += u'\n' + InterfaceText(kTextOfferGoesToo);
     if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
@@ -136,14 +149,15 @@ void CMainFrame::OnDeleteUnit()
 
 void CMainFrame::OnDeleteOffer()
 {
-    if (platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo,
-                              platform::MessageIcon::Question)
-        != platform::MessageAnswer::Yes)
+    if (!AskToSaveChanges()
+        || platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Question)
+               != platform::MessageAnswer::Yes)
         return;
     const platform::WaitCursor wait;
-    // the units go in stored order; the offer tells of a failure itself
-    m_document.GetOffer()->DeleteOffer();
-    OnNewOffer();
+    // the whole offer or nothing; the offer tells of a failure itself, and then stays open
+    if (m_document.GetOffer()->DeleteOffer())
+        StartAfresh(true, false);
 }
 
 void CMainFrame::OnSizeSelection()
@@ -167,6 +181,7 @@ void CMainFrame::ApplySelectedModel(int model)
     g_bAggiornaVentilatori = false;
     m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.ApplyUnitModel(model, kKeepValue, kKeepValue);
+    offer.MarkChanged();
     m_sectionFormPane->RefreshCaption();
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();

@@ -1,21 +1,71 @@
 // The price command of the main window: the unit price sheet, after which the unit bar shows the
-// price; a unit with a price (or extra price lines) may be saved.
+// price; a unit with a price (or extra price lines) may be saved. While a section is incomplete
+// the command is greyed, and its tip and the status bar say which section and what it lacks.
 #include "ui/CMainFrame.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/StatusBar.h"
+#include "sections/base/CBaseSect.h"
 #include "ui/CommandIds.h"
+
+#include <QAction>
+
+namespace {
+
+// "No price until section %1 (%2) is complete: %3", and what the section lacks
+constexpr int kTextNoPriceUntil = 25173;
+constexpr int kTextLacksUnitModel = 25174;
+constexpr int kTextLacksCatalogueData = 25175;
+constexpr int kTextLacksCalculation = 25176;
+
+// The first incomplete section by its place and name, and what it lacks; empty when every
+// section is complete.
+QString IncompleteSectionText(const COffer& offer)
+{
+    const COffer::IncompleteSection incomplete = offer.FirstIncompleteSection();
+    if (incomplete.index < 0)
+        return QString();
+    const int lack = incomplete.lack == COffer::SectionLack::UnitModel         ? kTextLacksUnitModel
+                     : incomplete.lack == COffer::SectionLack::CatalogueData ? kTextLacksCatalogueData
+                                                                              : kTextLacksCalculation;
+    return InterfaceText(kTextNoPriceUntil)
+        .arg(incomplete.index + 1)
+        .arg(offer.GetSection(incomplete.index)->m_strName, InterfaceText(lack));
+}
+
+} // namespace
 
 void CMainFrame::SetPriceCommandHandlers()
 {
     m_commands->setHandler(CommandId::PriceCalculation, [this] { OnPriceCalculation(); });
+    connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::ExplainGreyedPrice);
+}
+
+void CMainFrame::ExplainGreyedPrice()
+{
+    QAction* price = m_commands->action(CommandId::PriceCalculation);
+    const QString reason = price->isEnabled() ? QString() : IncompleteSectionText(*m_document.GetOffer());
+    QString tip;
+    GetToolbarButtonToolTipText(CommandId::PriceCalculation, tip);
+    price->setToolTip(reason.isEmpty() ? tip : tip + u'\n' + reason);
+    price->setStatusTip(reason);
+    // the prompt pane keeps whatever else was written there since
+    if (m_statusBar->paneText(0) == m_priceGreyedReason)
+        m_statusBar->setPaneText(0, reason);
+    m_priceGreyedReason = reason;
 }
 
 void CMainFrame::OnPriceCalculation()
 {
     m_document.UpdateAllViews(nullptr, HintWriteGrids);
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
-    if (sheet.exec() == QDialog::Accepted)
-        UpdateUnitBar();
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    // the sheet's currency, discounts, transport and extra prices are saved with the unit
+    m_document.GetOffer()->MarkChanged();
+    UpdateUnitBar();
 }

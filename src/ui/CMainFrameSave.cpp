@@ -10,14 +10,20 @@
 #include "offer/OfferInfoPrompt.h"
 #include "offer/widgets/CDlgNumeroOfferta.h"
 #include "offer/widgets/CInfoOfferSheet.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/WaitCursor.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 
 namespace {
+
+// the question before unsaved changes would be lost, and why a unit cannot be saved yet
+constexpr int kTextSaveChanges = 25170;
+constexpr int kTextNotSavableYet = 25171;
 
 // The save runs under the wait cursor; the number of a new offer is asked with the usual one.
 class NumberWithoutWaitCursor : public OfferNumberPrompt
@@ -67,6 +73,33 @@ void CMainFrame::SetSaveCommandHandlers()
     m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {
         state.Enable(m_document.GetOffer()->m_bTemplateMode);
     });
+}
+
+bool CMainFrame::AskToSaveChanges()
+{
+    if (!m_document.GetOffer()->HasUnsavedChanges())
+        return true;
+    switch (platform::showMessage(InterfaceText(kTextSaveChanges), QString(), platform::MessageButtons::YesNoCancel,
+                                  platform::MessageIcon::Question)) {
+    case platform::MessageAnswer::No:
+        return true;
+    case platform::MessageAnswer::Yes:
+        if (m_commands->state(CommandId::SaveOffer).enabled)
+            return OnSaveOffer();
+        platform::showMessage(InterfaceText(kTextNotSavableYet), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (AskToSaveChanges())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void CMainFrame::SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number)

@@ -11,6 +11,7 @@
 #include "offer/COffer.h"
 #include "sections/humidifiers/widgets/CUmidifVaporeView.h"
 #include "sections/humidifiers/widgets/CUmidificatoriView.h"
+#include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -24,6 +25,11 @@
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +40,24 @@ namespace {
 const QString kGridViewClass = QString::fromLatin1(CBaseGrid::kClassName);
 // the value the recompute hint carries to the section views
 constexpr int kRecomputeHintValue = 1;
+
+// Calls back when the user edits a control of the window: text typed, an entry picked, a box
+// ticked, a grid cell changed. What the program writes into the controls does not count.
+void WatchUserEdits(QWidget* window, QObject* context, const std::function<void()>& edited)
+{
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textEdited, context, edited);
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        QObject::connect(combo, &QComboBox::activated, context, edited);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isCheckable())
+            QObject::connect(button, &QAbstractButton::clicked, context, edited);
+    }
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (auto* grid = qobject_cast<GridCore*>(view->model()))
+            QObject::connect(grid, &GridCore::cellEdited, context, edited);
+    }
+}
 
 } // namespace
 
@@ -95,6 +119,7 @@ bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int positio
     if (auto* follower = dynamic_cast<DocumentView*>(window))
         m_document.AddView(follower);
     view->OnInitialUpdate();
+    WatchUserEdits(window, this, [this] { m_document.GetOffer()->MarkChanged(); });
     m_arrSectionViews[at] = window;
     m_document.GetOffer()->ResetPriceTotal();
     return true;
@@ -136,6 +161,7 @@ int CMainFrame::OnDeleteSection(int index)
     if (index < 0 || index >= offer.GetSectionCount())
         return 0;
     const int type = offer.GetSection(index)->GetTypeCode();
+    offer.MarkChanged();
     m_sectionFormPane->SwitchPaneView(nullptr, CWorkspaceBar::DefaultView);
     RemoveSectionViewAt(index);
     offer.DeleteSectionAt(index);
@@ -204,6 +230,8 @@ void CMainFrame::RecomputeUnit()
     if (!m_bRecomputeAllowed)
         return;
     COffer& offer = *m_document.GetOffer();
+    // a recompute follows an edit, or a load, which counts as none
+    offer.MarkChanged();
     m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.RenumberSections(false);
     const bool hasModel = offer.m_nIdModel != -1;

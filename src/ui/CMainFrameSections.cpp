@@ -85,6 +85,7 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     CBaseSect* section = m_document.AddSection(type, position);
     if (!section)
         return 1;
+    offer.MarkChanged();
     CreateSectionView(type, section, position);
     if (type == SectionType::Fan)
         OnAddSection(kOwnAddition | SectionType::Plenum, kAppendCode);
@@ -146,6 +147,7 @@ int CMainFrame::OnMoveSection(int destination, int source)
     if (source < 0 || source >= m_arrSectionViews.size() || source >= count)
         throw std::invalid_argument("no section " + std::to_string(source) + " to move");
     CBaseSect* moved = offer.GetSection(source);
+    offer.MarkChanged();
     int d = destination;
     CBaseSect* target = SectionAt(offer, d);
 

@@ -32,6 +32,8 @@ bool CMainFrame::LoadOpenedUnit()
 
 void CMainFrame::OnOpenOffer()
 {
+    if (!AskToSaveChanges())
+        return;
     COffer& offer = *m_document.GetOffer();
     offer.m_bTemplateMode = false;
     CDlgStart sheet(InterfaceText(12510), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer,
@@ -68,6 +70,9 @@ void CMainFrame::OnReopenOffer()
 
 void CMainFrame::OnStartSheet()
 {
+    // every page of the sheet replaces the open unit
+    if (!AskToSaveChanges())
+        return;
     CDlgStart sheet(InterfaceText(28030), m_document, appSessions().m_dbMacchine, this, CDlgStart::AllPages,
                     nullptr, 3);
     if (sheet.exec() != QDialog::Accepted)

@@ -35,7 +35,11 @@ OfferTransfer::Progress FollowIn(CWaitDialog& wait, const bool& proceed, const Q
 void CMainFrame::OnOfferExport()
 {
     COffer& offer = *m_document.GetOffer();
-    QString name = g_UserName + offer.m_strOfferNumber + QStringLiteral(".txp");
+    // an offer stored without the part of its number after the year leaves no "-" behind
+    QString number = offer.m_strOfferNumber;
+    if (number.endsWith(u'-'))
+        number.chop(1);
+    QString name = g_UserName + number + QStringLiteral(".txp");
     COffer::MakeValidFileName(name);
     const QString folder = platform::profile().readText(QStringLiteral("Path"), QStringLiteral("ExportPath"),
                                                         QStringLiteral("./EXPORT/"));

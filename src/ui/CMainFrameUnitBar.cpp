@@ -134,7 +134,8 @@ void CMainFrame::OnUnitComboSelChange(int entry)
         return;
     const QString question = InterfaceText(25120) + u'\n' + m_unitCombo->itemText(entry) + QStringLiteral(" ?");
     if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
-        != platform::MessageAnswer::Yes)
+            != platform::MessageAnswer::Yes
+        || !AskToSaveChanges())
         return;
     if (offer.LoadUnit(idUnitRow))
         LoadUnitSections(nullptr);

@@ -229,7 +229,7 @@ TEST_P(OfferStoreTest, DeletingAnOfferDeletesEveryUnit)
     EXPECT_EQ(OfferRows(Offers(), offer), 0);
 }
 
-TEST_P(OfferStoreTest, DeletingAnOfferStopsAtTheFirstUnitThatCannotBeDeleted)
+TEST_P(OfferStoreTest, AnOfferThatCannotBeDeletedAtItsFirstUnitStaysWithItsLoadedUnit)
 {
     const qint32 offer = AddOffer(Offers());
     const qint32 unit = AddUnit(Offers(), offer, 1);
@@ -243,8 +243,89 @@ TEST_P(OfferStoreTest, DeletingAnOfferStopsAtTheFirstUnitThatCannotBeDeleted)
     EXPECT_FALSE(loaded.DeleteOffer());
     EXPECT_EQ(capture.texts().count(QStringLiteral("Error deleting offer")), 1);
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{unit, 1}, {later, 2}}));
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1) << "no unit of the offer is held";
-    EXPECT_FALSE(loaded.CanSaveUnit());
+    EXPECT_EQ(loaded.m_nIdUnitRow, later) << "nothing was deleted: the unit stays loaded";
+    EXPECT_TRUE(loaded.CanSaveUnit());
+    EXPECT_EQ(loaded.m_arrUnitRows.size(), 2);
+}
+
+namespace {
+
+// A unit row that the database refuses to delete: the delete of the whole offer fails at it.
+void RefuseDeletingUnit(CDBCmdBase& session, qint32 unit, DbEngine engine)
+{
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET Riferimento = ? WHERE IDOFFERRIGHE = ?"),
+                                   {QStringLiteral("kept by the database"), unit}));
+    if (engine == DbEngine::SQLite) {
+        ASSERT_TRUE(session.ExecuteSQL(QStringLiteral(
+            "CREATE TRIGGER REFUSE_UNIT_DELETE BEFORE DELETE ON OFFERTE_RIGHE "
+            "WHEN OLD.Riferimento = 'kept by the database' BEGIN SELECT RAISE(ABORT, 'unit kept'); END")));
+        return;
+    }
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral(
+        "CREATE FUNCTION REFUSE_UNIT_DELETE() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'unit kept'; END $$")));
+    ASSERT_TRUE(session.ExecuteSQL(QStringLiteral(
+        "CREATE TRIGGER REFUSE_UNIT_DELETE BEFORE DELETE ON OFFERTE_RIGHE FOR EACH ROW "
+        "WHEN (OLD.Riferimento = 'kept by the database') EXECUTE FUNCTION REFUSE_UNIT_DELETE()")));
+}
+
+} // namespace
+
+TEST_P(OfferStoreTest, AnOfferWhoseLastUnitCannotBeDeletedIsKeptWhole)
+{
+    const qint32 offer = AddOffer(Offers());
+    QList<qint32> units;
+    for (int place = 1; place <= 3; ++place) {
+        units.append(AddUnit(Offers(), offer, place));
+        FillUnitTables(Offers(), units.last());
+    }
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer, units[1]));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    RefuseDeletingUnit(Offers(), units[2], GetParam());
+
+    MessageCapture capture;
+    EXPECT_FALSE(loaded.DeleteOffer());
+    EXPECT_EQ(capture.texts().count(QStringLiteral("Error deleting offer")), 1);
+    EXPECT_EQ(OfferRows(Offers(), offer), 1);
+    EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{units[0], 1}, {units[1], 2}, {units[2], 3}}));
+    for (const qint32 unit : units)
+        EXPECT_EQ(UnitRows(Offers(), unit), EveryTable(1)) << unit;
+    EXPECT_EQ(loaded.m_nIdUnitRow, units[1]);
+    ASSERT_EQ(loaded.m_arrUnitRows.size(), 3) << "the list shows the units kept";
+    EXPECT_EQ(loaded.m_arrUnitRows[0].IDOFFERRIGHE, units[0]);
+}
+
+TEST_P(OfferStoreTest, TheTemplatePicturesGoWithATemplateOfferDeletedWhole)
+{
+    const TemplateFolders folders;
+    CDBCmdBase& templates = appSessions().m_dbTemplate;
+    const qint32 offer = AddOffer(templates);
+    const QList<qint32> units{AddUnit(templates, offer, 1), AddUnit(templates, offer, 2)};
+    QStringList pictures;
+    for (const qint32 unit : units) {
+        pictures.append(CPicture::FileFor(COffer::TemplatePicturePath(unit)));
+        QFile picture(pictures.last());
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    }
+    COffer loaded;
+    loaded.m_bTemplateMode = true;
+    ASSERT_TRUE(loaded.LoadOffer(offer, units[0]));
+
+    RefuseDeletingUnit(templates, units[1], GetParam());
+    {
+        MessageCapture capture;
+        EXPECT_FALSE(loaded.DeleteOffer());
+    }
+    for (const QString& picture : std::as_const(pictures))
+        EXPECT_TRUE(QFile::exists(picture)) << "a template that stays keeps its picture";
+
+    ASSERT_TRUE(templates.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET Riferimento = ? WHERE IDOFFERRIGHE = ?"),
+                                     {QStringLiteral("AHU 2"), units[1]}));
+    EXPECT_TRUE(loaded.DeleteOffer());
+    EXPECT_EQ(OfferRows(templates, offer), 0);
+    for (const QString& picture : std::as_const(pictures))
+        EXPECT_FALSE(QFile::exists(picture));
 }
 
 // --- Commercial terms ------------------------------------------------------------------------------

@@ -105,6 +105,9 @@ TEST_P(OfferCommandsTest, DeletingTheLastUnitStartsANewOfferOfItsMode)
         ASSERT_EQ(Offer().m_arrUnitRows.size(), 1) << templateMode;
         capture.answerNext(platform::MessageAnswer::Yes);
         EXPECT_TRUE(Run(CommandId::DeleteUnit));
+        EXPECT_TRUE(capture.texts().join(u'|').contains(
+            QStringLiteral(" ?\nIt is the last unit of the offer: the offer is deleted with it.")))
+            << qPrintable(capture.texts().join(u'|'));
         EXPECT_EQ(Offer().m_nIdOffer, -1) << templateMode;
         EXPECT_EQ(Offer().m_bTemplateMode, templateMode);
         EXPECT_TRUE(Offer().m_bNewOffer);

@@ -31,16 +31,27 @@ public:
     }
 };
 
+// The program started in English on the sample databases, exporting into a folder of the test's.
+class MainWindowTransfer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance());
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("ExportPath"), exports.path() + u'/');
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    TestWorkingFolder folder;
+    QTemporaryDir exports;
+};
+
 } // namespace
 
-TEST(MainWindowTransfer, ATemplateIsExportedFromTheTemplatesDatabase)
+TEST_F(MainWindowTransfer, ATemplateIsExportedFromTheTemplatesDatabase)
 {
-    TestWorkingFolder folder;
-    ZEF_REQUIRE_DATABASES(folder);
-    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-    ASSERT_TRUE(theApp.InitInstance());
-    QTemporaryDir exports;
-    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("ExportPath"), exports.path() + u'/');
     {
         CZEFDoc document;
         document.OnNewDocument();
@@ -68,5 +79,31 @@ TEST(MainWindowTransfer, ATemplateIsExportedFromTheTemplatesDatabase)
                   QStringLiteral("Template customer"));
         EXPECT_EQ(exported->units.size(), 1);
     }
-    theApp.ExitInstance();
+}
+
+TEST_F(MainWindowTransfer, TheExportNamesTheFileWrittenAndANumberWithoutItsPartAfterTheYearLeavesNoDash)
+{
+    const QString userName = g_UserName;
+    g_UserName = QStringLiteral("User");
+    {
+        CZEFDoc document;
+        document.OnNewDocument();
+        CMainFrame frame(document);
+        COffer& offer = *document.GetOffer();
+        offer.m_strCustomer = QStringLiteral("Rossi Impianti");
+        FixedNumber number;
+        ASSERT_TRUE(offer.SaveOffer(number));
+        // an offer stored with an empty number, as the number dialog once let through
+        ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET ProgrS = ? WHERE IDOFFER = ?"),
+                                                         {QString(), offer.m_nIdOffer}));
+        ASSERT_TRUE(offer.LoadOffer(offer.m_nIdOffer, -1));
+        const QString expected = QStringLiteral("User%1.txp").arg(offer.m_nYear);
+
+        platform::MessageCapture messages;
+        frame.OnOfferExport();
+        EXPECT_EQ(QDir(exports.path()).entryList({QStringLiteral("*.txp")}), QStringList{expected});
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("Offer exported to ") + QDir::toNativeSeparators(exports.filePath(expected))});
+    }
+    g_UserName = userName;
 }

@@ -1,0 +1,119 @@
+#include "ui/SavingFrameFixture.h"
+
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/StatusBar.h"
+#include "sections/base/CBaseSect.h"
+#include "ui/CMyDialogBar.h"
+#include "ui/CommandIds.h"
+
+#include <QAction>
+#include <QComboBox>
+
+using platform::MessageAnswer;
+using platform::MessageCapture;
+
+namespace {
+
+// the palette's commands of a pack humidifier, which is complete on a model, and of a silencer,
+// which reads no catalogue data yet
+constexpr int kAddPackHumidifier = 31006;
+constexpr int kAddSilencer = 31020;
+constexpr int kSampleModel = 4;
+
+class UnitFiguresTest : public SavingFrameTest
+{
+protected:
+    COffer& Offer() const { return *document.GetOffer(); }
+    bool Run(int command) { return frame->Commands().execute(command); }
+    QString Bar(CMyDialogBar::Control control) const { return frame->GetUnitBar()->Text(control); }
+
+    // A unit of pack humidifiers on the sample model with an extra price line, priced as the
+    // price sheet prices it and saved; its weight and price as the unit bar then shows them.
+    void SavePricedUnit(int humidifiers, const Currency& extra, QString& weight, QString& price)
+    {
+        for (int i = 0; i < humidifiers; ++i)
+            ASSERT_TRUE(Run(kAddPackHumidifier));
+        frame->ApplySelectedModel(kSampleModel);
+        ASSERT_TRUE(Offer().AreAllSectionsReady());
+        Offer().m_arrExtraPrices.append({QStringLiteral("Commissioning"), extra});
+        Offer().CreateDetailDump();
+        ASSERT_TRUE(Offer().HasPrice());
+        frame->UpdateUnitBar();
+        weight = Bar(CMyDialogBar::Weight);
+        price = Bar(CMyDialogBar::Price);
+        ASSERT_TRUE(Run(CommandId::SaveOffer));
+    }
+
+    QAction* Price() const { return frame->Commands().action(CommandId::PriceCalculation); }
+    QString StatusPrompt() const { return frame->GetStatusBar()->paneText(0); }
+};
+
+TEST_P(UnitFiguresTest, AnOpenedUnitShowsItsOwnPriceAndWeight)
+{
+    QString lightWeight, lightPrice, heavyWeight, heavyPrice;
+    SavePricedUnit(1, Currency(100, 0), lightWeight, lightPrice);
+    const qint32 offer = Offer().m_nIdOffer;
+    ASSERT_TRUE(Run(CommandId::NewUnit));
+    SavePricedUnit(3, Currency(250, 0), heavyWeight, heavyPrice);
+    ASSERT_NE(lightWeight, heavyWeight);
+    ASSERT_NE(lightPrice, heavyPrice);
+
+    // the heavy unit is shown; the offer opens at its first unit, the light one
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    EXPECT_EQ(Bar(CMyDialogBar::Weight), lightWeight);
+    EXPECT_EQ(Bar(CMyDialogBar::Price), lightPrice);
+    EXPECT_FALSE(Offer().HasUnsavedChanges());
+
+    // and the unit list switches back to the heavy one
+    MessageCapture capture;
+    capture.answerNext(MessageAnswer::Yes);
+    QComboBox& units = *frame->GetUnitCombo();
+    ASSERT_EQ(units.count(), 2);
+    units.setCurrentIndex(1);
+    emit units.activated(1);
+    EXPECT_EQ(Bar(CMyDialogBar::Weight), heavyWeight);
+    EXPECT_EQ(Bar(CMyDialogBar::Price), heavyPrice);
+}
+
+TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWhatItLacks)
+{
+    frame->Commands().updateCommands();
+    ASSERT_TRUE(Price()->isEnabled()) << "an empty unit has nothing incomplete";
+    const QString tip = Price()->toolTip();
+    EXPECT_TRUE(StatusPrompt().isEmpty());
+
+    const auto expectGreyed = [&](const QString& section, const QString& lack, const char* what) {
+        frame->Commands().updateCommands();
+        const QString reason =
+            QStringLiteral("No price until section %1 is complete: %2").arg(section, lack);
+        EXPECT_FALSE(Price()->isEnabled()) << what;
+        EXPECT_EQ(Price()->toolTip(), tip + u'\n' + reason) << what;
+        EXPECT_EQ(StatusPrompt(), reason) << what;
+    };
+
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    const QString first = QStringLiteral("1 (%1)").arg(Offer().GetSection(0)->m_strName);
+    expectGreyed(first, QStringLiteral("the unit has no model yet (size selection)"), "no model");
+
+    frame->ApplySelectedModel(kSampleModel);
+    frame->Commands().updateCommands();
+    EXPECT_TRUE(Price()->isEnabled());
+    EXPECT_EQ(Price()->toolTip(), tip);
+    EXPECT_TRUE(StatusPrompt().isEmpty());
+
+    Offer().GetSection(0)->m_bCalculated = false;
+    expectGreyed(first, QStringLiteral("not calculated"), "not calculated");
+
+    Offer().GetSection(0)->m_bCalculated = true;
+    ASSERT_TRUE(Run(kAddSilencer));
+    const int silencer = Offer().GetSectionCount() - 1;
+    expectGreyed(QStringLiteral("%1 (%2)").arg(silencer + 1).arg(Offer().GetSection(silencer)->m_strName),
+                 QStringLiteral("no catalogue data for the unit's model"), "no catalogue data");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UnitFiguresTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineName);
+
+} // namespace

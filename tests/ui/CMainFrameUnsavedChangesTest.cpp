@@ -1,0 +1,177 @@
+#include "ui/SavingFrameFixture.h"
+
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "sections/base/widgets/CBaseView.h"
+#include "ui/CommandIds.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageCapture;
+
+namespace {
+
+const QString kSaveChanges = QStringLiteral("The offer has changes that are not saved. Save changes?");
+
+class UnsavedChangesTest : public SavingFrameTest
+{
+protected:
+    COffer& Offer() const { return *document.GetOffer(); }
+    bool Run(int command) { return frame->Commands().execute(command); }
+    int Count(const char* sql) { return SavingFrameTest::Count(appSessions().m_dbOfferte, sql); }
+
+    // A stored offer of one unit (a filter and a fan with its plenum, priced), then one more
+    // filter added and not saved.
+    void StoredUnitChangedSinceSave()
+    {
+        for (const int command : {31010, 31015})
+            ASSERT_TRUE(Run(command)) << command;
+        Offer().m_curUnitPrice = Currency(9800, 0);
+        ASSERT_TRUE(Run(CommandId::SaveOffer));
+        ASSERT_FALSE(Offer().HasUnsavedChanges()) << "a save leaves nothing unsaved";
+        ASSERT_TRUE(Run(31010));
+        ASSERT_TRUE(Offer().HasUnsavedChanges()) << "a section added is an edit";
+        Offer().m_curUnitPrice = Currency(9900, 0);
+    }
+};
+
+TEST_P(UnsavedChangesTest, EveryCommandThatWouldLoseChangesAsksAndCancelChangesNothing)
+{
+    StoredUnitChangedSinceSave();
+    frame->show();
+    struct Case
+    {
+        const char* what;
+        int command;
+    };
+    const Case cases[] = {
+        {"new offer", CommandId::NewOffer},         {"new unit", CommandId::NewUnit},
+        {"open offer", CommandId::OpenOffer},       {"start sheet", CommandId::StartSheet},
+        {"open template", CommandId::OpenTemplate}, {"delete unit", CommandId::DeleteUnit},
+        {"delete offer", CommandId::DeleteOffer},   {"exit", CommandId::Exit},
+    };
+    for (const Case& c : cases) {
+        MessageCapture capture;
+        capture.answerNext(MessageAnswer::Cancel);
+        EXPECT_TRUE(Run(c.command)) << c.what;
+        ASSERT_EQ(capture.messages().size(), 1) << c.what << ": " << qPrintable(capture.texts().join(u'|'));
+        EXPECT_EQ(capture.messages()[0].text, kSaveChanges) << c.what;
+        EXPECT_EQ(capture.messages()[0].buttons, MessageButtons::YesNoCancel) << c.what;
+        EXPECT_EQ(Offer().GetSectionCount(), 4) << c.what;
+        EXPECT_EQ(frame->GetSectionViews().size(), 4) << c.what;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1) << c.what;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), 3) << c.what << ": nothing saved";
+        EXPECT_TRUE(Offer().HasUnsavedChanges()) << c.what;
+        EXPECT_TRUE(frame->isVisible()) << c.what;
+        EXPECT_TRUE(sheet.modes.size() == 1) << c.what << ": the sheet was not shown again";
+    }
+}
+
+TEST_P(UnsavedChangesTest, NoDropsTheChangesAndYesSavesThemFirst)
+{
+    StoredUnitChangedSinceSave();
+    const qint32 offer = Offer().m_nIdOffer;
+    MessageCapture capture;
+
+    // Yes, and the sheet is cancelled: nothing happens
+    sheet.accept = false;
+    capture.answerNext(MessageAnswer::Yes);
+    EXPECT_TRUE(Run(CommandId::NewUnit));
+    EXPECT_EQ(Offer().GetSectionCount(), 4);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+
+    // Yes, and the sheet is accepted: the unit is saved, then the new unit starts
+    sheet.accept = true;
+    capture.answerNext(MessageAnswer::Yes);
+    EXPECT_TRUE(Run(CommandId::NewUnit));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), 4) << "the added filter was saved";
+    EXPECT_EQ(Offer().m_nIdOffer, offer);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+    EXPECT_FALSE(Offer().HasUnsavedChanges());
+
+    // nothing changed since: no question
+    capture.clear();
+    EXPECT_TRUE(Run(CommandId::NewUnit));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+
+    // No: the changes go without a save
+    ASSERT_TRUE(Run(31010));
+    capture.answerNext(MessageAnswer::No);
+    EXPECT_TRUE(Run(CommandId::NewOffer));
+    EXPECT_EQ(capture.texts(), QStringList{kSaveChanges});
+    EXPECT_EQ(Offer().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+    EXPECT_FALSE(Offer().HasUnsavedChanges());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+}
+
+TEST_P(UnsavedChangesTest, YesForAUnitThatCannotBeSavedYetSaysWhyAndChangesNothing)
+{
+    ASSERT_TRUE(Run(31010));
+    ASSERT_TRUE(Offer().HasUnsavedChanges());
+    MessageCapture capture;
+    capture.answerNext(MessageAnswer::Yes);
+    EXPECT_TRUE(Run(CommandId::NewOffer));
+    EXPECT_EQ(capture.texts(), (QStringList{kSaveChanges, QStringLiteral("The unit has no price yet and cannot be "
+                                                                         "saved: calculate its price first.")}));
+    EXPECT_EQ(Offer().GetSectionCount(), 1);
+    EXPECT_TRUE(sheet.modes.isEmpty());
+}
+
+TEST_P(UnsavedChangesTest, ClosingTheWindowAsksAndNoCloses)
+{
+    ASSERT_TRUE(Run(31010));
+    frame->show();
+    MessageCapture capture;
+    capture.answerNext(MessageAnswer::Cancel);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    capture.answerNext(MessageAnswer::No);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(capture.texts(), (QStringList{kSaveChanges, kSaveChanges}));
+}
+
+TEST_P(UnsavedChangesTest, EditsMarkTheOfferAndALoadClearsTheMark)
+{
+    // a steam humidifier: its form takes typed values
+    ASSERT_TRUE(Run(31007));
+    frame->show();
+    frame->OnShowSectionView(0);
+    Offer().m_curUnitPrice = Currency(9800, 0);
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 offer = Offer().m_nIdOffer;
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+
+    // a value typed into the form
+    QWidget* view = frame->GetSectionViews().value(0);
+    ASSERT_NE(view, nullptr);
+    QLineEdit* typed = nullptr;
+    for (QLineEdit* edit : view->findChildren<QLineEdit*>()) {
+        if (!typed && edit->isEnabled() && !edit->isReadOnly())
+            typed = edit;
+    }
+    ASSERT_NE(typed, nullptr);
+    typed->setText(QStringLiteral("1"));
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "what the program writes into a control is no edit";
+    typed->setFocus();
+    QTest::keyClick(typed, Qt::Key_2);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+
+    // opened again: the stored unit, nothing unsaved
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "the load and the recompute after it are no edits";
+
+    // a model chosen
+    frame->ApplySelectedModel(4);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UnsavedChangesTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineName);
+
+} // namespace

@@ -296,6 +296,7 @@ void COffer::StartNewUnit(bool templateMode)
 
 void COffer::LoadMachinePanelLimits()
 {
+    LoadStructureTemplates();
     CRowset row;
     if (!appSessions().m_dbMacchine.query(
             QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, "
@@ -350,6 +351,7 @@ void COffer::ComputeCasingPanels()
 
 void COffer::BuildProductionData(bool flag)
 {
+    m_componentTimes.clear();
     if (m_pCasingModel)
         m_pCasingModel->BuildProductionData(*this, flag);
 }

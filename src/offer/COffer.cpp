@@ -304,6 +304,7 @@ void COffer::StartNewUnit(bool templateMode)
 
 void COffer::LoadMachinePanelLimits()
 {
+    LoadStructureTemplates();
     CRowset row;
     if (!appSessions().m_dbMacchine.query(
             QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, "
@@ -358,6 +359,7 @@ void COffer::ComputeCasingPanels()
 
 void COffer::BuildProductionData(bool flag)
 {
+    m_componentTimes.clear();
     if (m_pCasingModel)
         m_pCasingModel->BuildProductionData(*this, flag);
 }

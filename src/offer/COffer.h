@@ -8,8 +8,13 @@
 #include "offer/przgloss.h"
 #include "charts/pnt.h"
 #include "platform/values/Currency.h"
+#include "production/BasamentoInfo.h"
+#include "production/ComponentTimeRow.h"
 #include "production/PannelliDim.h"
+#include "production/ProfiliDim.h"
 #include "production/TempiStrut.h"
+#include "production/infoBasamento.h"
+#include "production/infoCompStrut.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CQuotaLamiera.h"
 
@@ -87,8 +92,12 @@ public:
 
     // --- Catalogue values of the unit model ----------------------------------------------------
     // Panel, fan and damper limits of m_nIdModel from MACCHINE; a NULL column or a missing row
-    // leaves the member as it was.
+    // leaves the member as it was. Reads the structure component templates as well.
     void LoadMachinePanelLimits();
+    // The structure component templates, slots 0 to 13, from the "COMPONENTI STRUTTURA" rows
+    // of IDTIPOOMEGA -1 by their TIPOCOMP (the first row of a slot by key); a slot without a row
+    // has an empty template. A failed query leaves the templates as they were.
+    void LoadStructureTemplates();
     // m_dPackingTime from MACCHINE; 0 without a row.
     void LoadPackingTime();
 
@@ -376,7 +385,8 @@ public:
     void PriceLoadedUnit();
     Currency GetEuroPrice() const { return m_curEuroPrice; }
     // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
-    // the casing is divided into modules.
+    // the casing is divided into modules. A module's width counts with the largest connection
+    // protrusion of its coils.
     double GetPackingVolume();
     // 0-based indexes of the sections of the last pricing whose own price lines do not exist
     // yet (their accessories are priced); the price leaves them out and the sheet names them.
@@ -390,7 +400,21 @@ public:
     // production data; without one these computations change nothing.
     void SetCasingModel(std::unique_ptr<CasingModel> model);
     void ComputeCasingPanels();
+    // Starts with the component times read afresh from the catalogue.
     void BuildProductionData(bool flag);
+    // The work time, minutes, of `quantity` components of the code at a size: the time curve of
+    // each "TEMPI COMPONENTI" row of the code, in key order, times the quantity, summed. Each
+    // row's time is added to its work cycle's entry of the times too (cycles 1 to 20; with
+    // `clear` the times start from 0). 0 for a code without rows. The rows of a code are read
+    // once per production data build.
+    double AddComponentTime(double size, CycleTimes* times, double quantity, const QString& code,
+                            bool clear);
+    // Adds a sheet-weight row to a module's rows: to the kilograms of the row of equal material
+    // and thickness, else as a row of its own.
+    static void AddModuleSheetWeight(const infoEl& row, QList<infoEl>& rows);
+    // One structure component row per sheet-weight row, in "KG": the first into component row
+    // 14, the others after the last row. std::out_of_range when there is no row 14.
+    static void AddSheetWeightComponents(QList<infoCompStrut>& components, const QList<infoEl>& rows);
     // Damper blades ("Aletta" blocks) over a length, centred, every blade pitch, alternate blades
     // turned a quarter turn: in a row along x from (x, y) or in a column along y, appended to the
     // module's drawing records. None when the length leaves no room past the blade allowance.
@@ -829,7 +853,20 @@ public:
     // --- Casing production model ----------------------------------------------------------------------
     QList<infoPannelliSezione> m_arrSectionPanels;  // per section
     QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
-    QList<PannelliDim> m_arrPanels;                 // the casing's panels by number
+    QList<PannelliDim> m_arrPanels;                 // the casing's panels, identical ones merged
+    QList<PannelliDim> m_arrDrawingPanels;          // the panels the production drawing labels
+    QList<ProfiliDim> m_arrComponentTotals;         // by kind and code
+    QList<ProfiliDim> m_arrModulePanelTotals;       // panel areas by module and panel code
+    QList<ProfiliDim> m_arrStructureProfiles;       // cut lengths with their pieces
+    QList<infoBasamento> m_arrBaseFrameInfo;
+    QList<BasamentoInfo> m_arrBaseFramePieces;
+    // by slot 0 to 13; slot 9's time record holds the base-sheet size (maxLength)
+    QList<infoCompStrut> m_arrStructureTemplates;
+    static constexpr int kStructureTemplateCount = 14;
+    QList<infoCompStrut> m_arrSecondComponents = QList<infoCompStrut>(kStructureTemplateCount);
+    // the module list as it was before the production data were edited
+    QList<infoPannelliSezione> m_arrBackupModules;
+    bool m_bUseBackupModules = false;
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
     // Group number last given to drawing objects; -1 after the offer's defaults.
     qint32 m_nObjectCounter = -1;
@@ -860,6 +897,7 @@ public:
     QList<TempiStrut> m_arrStructureTimes = QList<TempiStrut>(kStructureTimeCount);
 
 private:
+    ComponentTimeCache m_componentTimes;
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.
     void DiscardUnit();

@@ -7,6 +7,7 @@
 #include "platform/messages/ProgressIndicator.h"
 #include "sections/base/CBaseSect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,7 +61,12 @@ double COffer::GetPackingVolume()
     const double baseAllowance = m_nBaseType == 1 ? 0.0 : 150.0;
     double total = 0.0;
     for (infoPannelliSezione& module : m_arrModulePanels) {
-        module.packingVolume = NextHundredAbove(profiles + module.width)
+        qint16 protrusion = 0;
+        for (const CBaseSect* section : std::as_const(module.sections)) {
+            if (IsCoilSection(section, false))
+                protrusion = std::max(protrusion, section->GetConnectionProtrusion());
+        }
+        module.packingVolume = NextHundredAbove(profiles + module.width + protrusion)
             * NextHundredAbove(profiles + module.length)
             * NextHundredAbove(module.height + 100.0 + baseAllowance) / 1.0e9;
         total += module.packingVolume;

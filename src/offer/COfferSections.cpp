@@ -295,6 +295,14 @@ void COffer::ClearSections()
     m_arrSections.clear();
     m_arrModulePanels.clear();
     m_arrPanels.clear();
+    m_arrDrawingPanels.clear();
+    m_arrComponentTotals.clear();
+    m_arrModulePanelTotals.clear();
+    m_arrStructureProfiles.clear();
+    m_arrBaseFrameInfo.clear();
+    m_arrBaseFramePieces.clear();
+    m_arrBackupModules.clear();
+    m_bUseBackupModules = false;
     m_nSelectedIndex = -1;
 }
 

@@ -34,6 +34,9 @@ void infoPannelliSezione::Reset()
     for (qint32 number = 1; number <= 6; ++number)
         faces.append(infoPareteSezione(number));
     drainPanLengths.clear();
+    moduleComponents.clear();
+    baseFrames.clear();
+    components = QList<infoCompStrut>(kComponentRows);
     values.clear();
     sections.clear();
     elements.clear();

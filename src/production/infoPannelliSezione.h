@@ -1,6 +1,9 @@
 #pragma once
 
 #include "production/CArrayCad.h"
+#include "production/compModuli.h"
+#include "production/infoBasamento.h"
+#include "production/infoCompStrut.h"
 #include "production/infoDwg.h"
 #include "production/infoEl.h"
 #include "production/infoPareteSezione.h"
@@ -13,8 +16,8 @@
 class CBaseSect;
 
 // One module of a unit's casing (the offer keeps one list per section and one per module): its
-// place and size, its faces with their profiles and panels, and the drawing records, CAD objects
-// and sheet-weight rows its sections append.
+// place and size, its faces with their profiles and panels, its structure bill, and the drawing
+// records, CAD objects and sheet-weight rows its sections append.
 //
 // Doubles of -1 stand for "the unit's own value". Faces: see infoPareteSezione; a new module has
 // faces 1 to 6, and takes panels on faces 2, 4, 5 and 6 until the casing computation sets the
@@ -36,8 +39,11 @@ struct infoPannelliSezione
     infoPannelliSezione& operator=(const infoPannelliSezione& other);
     infoPannelliSezione& operator=(infoPannelliSezione&&) noexcept = default;
 
+    static constexpr qsizetype kComponentRows = 20;
+
     // Back to an empty module: kind and spare codes 0, no first or last section, length and
-    // position 0, six empty faces numbered 1 to 6 and every list empty.
+    // position 0, six empty faces numbered 1 to 6, 20 empty component rows and every other list
+    // empty.
     void Reset();
 
     qint16 kind = 0;            // module kind, copied and not interpreted here
@@ -80,9 +86,12 @@ struct infoPannelliSezione
     QString gasketCode;         // empty: "GUARN"
     QList<double> drainPanLengths;     // one per section of the module
     QList<infoPareteSezione> faces;    // index = face number - 1
+    QList<compModuli> moduleComponents;
+    QList<infoBasamento> baseFrames;
     QList<CBaseSect*> sections;        // borrowed from the unit
+    QList<infoCompStrut> components;   // the structure bill, by slot
     QList<infoEl> elements;            // sheet-weight rows
-    QList<double> values;
+    QList<double> values;              // work times, minutes, of the work cycles 1 to 7
     QList<infoDwg> drawings;
     CArrayCad cadObjects;              // its current object is the module's template object
     quint8 upperRow = 0;               // the module belongs to the unit's upper row

@@ -55,10 +55,10 @@ CFoldersTree::CFoldersTree(QWidget* parent)
 QString CFoldersTree::PanelCaption(const PannelliDim& panel, int panelThicknessCode)
 {
     const QString thickness =
-        panel.size3 != panelThicknessCode ? QStringLiteral(" x ") + FormatNumber(panel.size3, 0) : QString();
+        panel.thickness != panelThicknessCode ? QStringLiteral(" x ") + FormatNumber(panel.thickness, 0) : QString();
     return QStringLiteral("N°%1 %2 x %3%4 mm %5")
-        .arg(QString::number(panel.number), FormatNumber(panel.size1, 2), FormatNumber(panel.size2, 2), thickness,
-             panel.flag != 0 ? QString() : QStringLiteral("*"));
+        .arg(QString::number(panel.quantity), FormatNumber(panel.clearWidth, 2), FormatNumber(panel.clearHeight, 2),
+             thickness, panel.standardSize != 0 ? QString() : QStringLiteral("*"));
 }
 
 void CFoldersTree::FillPanelTree(const COffer* offer)

@@ -22,7 +22,7 @@ public:
     // All items rebuilt from the offer; null leaves the tree empty.
     void FillPanelTree(const COffer* offer);
 
-    // "N°<number> <size 1> x <size 2>[ x <thickness>] mm [*]": the thickness when it is not the
-    // unit's panel-thickness code, the asterisk for a panel without its flag.
+    // "N°<quantity> <clear width> x <clear height>[ x <thickness>] mm [*]": the thickness when it
+    // is not the unit's panel-thickness code, the asterisk for a panel of no standard size.
     static QString PanelCaption(const PannelliDim& panel, int panelThicknessCode);
 };

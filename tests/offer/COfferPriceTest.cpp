@@ -2,6 +2,9 @@
 #include "offer/OfferFakes.h"
 
 #include "platform/messages/ProgressIndicator.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaSect.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,57 @@ TEST(COfferPriceRules, PackingVolumeOfEveryModule)
     offer.m_arrModulePanels = {a, b};
     EXPECT_NEAR(offer.GetPackingVolume(), 1.3 * 0.6 * 1.2 + 1.3 * 1.2 * 1.2, 1e-12);
     EXPECT_NEAR(offer.m_arrModulePanels[1].packingVolume, 1.872, 1e-12);
+}
+
+// R(v) is the next hundred strictly above v: R(2p + W + e) x R(2p + L) x R(H + 100 + b) / 10^9 m3,
+// b 0 without a base frame (kind 1), else 150; e the largest connection protrusion of the
+// module's coils.
+TEST(COfferPriceRules, PackingVolumeOfAModuleWithItsCoilConnections)
+{
+    const struct
+    {
+        const char* what;
+        double width;
+        int baseKind;
+        qint16 coilProtrusion;
+        qint16 heaterProtrusion;
+        double cubicMetres;
+    } cases[] = {
+        // 1200 x 2200 x 1800
+        {"base frame", 1000.0, 2, 0, 0, 4.752},
+        // 1200 x 2200 x 1700
+        {"no base frame", 1000.0, 1, 0, 0, 4.488},
+        // R(1200) = 1300: 1300 x 2200 x 1800
+        {"a coil's connections widen the module", 1000.0, 2, 100, 0, 5.148},
+        // R(200) = 300: 300 x 2200 x 1800
+        {"a width on a hundred is raised a step", 100.0, 2, 0, 0, 1.188},
+        // R(250) = 300
+        {"a width between hundreds is raised to the next", 150.0, 2, 0, 0, 1.188},
+        {"an electric heater is no coil", 1000.0, 2, 0, 300, 4.752},
+        // the largest of two: R(1100 + 250) = 1400: 1400 x 2200 x 1800
+        {"the largest protrusion counts", 1000.0, 2, 250, 0, 5.544},
+    };
+    for (const auto& c : cases) {
+        COffer offer;
+        offer.m_nProfileSeries = 2;   // 50 mm profiles
+        offer.m_nBaseType = c.baseKind;
+        CBatteriaSect coil;
+        coil.SetCoilType(SectionType::CoolingWaterCoil);
+        coil.ConnectionProtrusion = c.coilProtrusion;
+        CBatteriaSect smallCoil;
+        smallCoil.SetCoilType(SectionType::HeatingWaterCoil);
+        smallCoil.ConnectionProtrusion = c.coilProtrusion / 2;
+        CBatteriaElettricaSect heater;
+        heater.ConnectionProtrusion = c.heaterProtrusion;
+        infoPannelliSezione module;
+        module.width = c.width;
+        module.length = 2000.0;
+        module.height = 1500.0;
+        module.sections = {&smallCoil, &heater, &coil};
+        offer.m_arrModulePanels = {module};
+        EXPECT_NEAR(offer.GetPackingVolume(), c.cubicMetres, 1e-12) << c.what;
+        EXPECT_NEAR(offer.m_arrModulePanels[0].packingVolume, c.cubicMetres, 1e-12) << c.what;
+    }
 }
 
 TEST(COfferPriceRules, AnUnpricedSectionMakesTheUnitPriceInvalid)

@@ -282,6 +282,41 @@ TEST(COffer, ClearingTheSectionsForgetsTheExtraJunctions)
     EXPECT_TRUE(offer.m_arrModulePanels.isEmpty());
 }
 
+// The casing production lists start empty and go with the sections; the catalogue's templates
+// and the second component list of 14 rows stay.
+TEST(COffer, ClearingTheSectionsEmptiesTheCasingProductionLists)
+{
+    COffer offer;
+    EXPECT_TRUE(offer.m_arrDrawingPanels.isEmpty());
+    EXPECT_TRUE(offer.m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(offer.m_arrStructureTemplates.isEmpty());
+    EXPECT_EQ(offer.m_arrSecondComponents.size(), 14);
+    EXPECT_FALSE(offer.m_bUseBackupModules);
+
+    offer.m_arrPanels.append(PannelliDim());
+    offer.m_arrDrawingPanels.append(PannelliDim());
+    offer.m_arrComponentTotals.append(ProfiliDim());
+    offer.m_arrModulePanelTotals.append(ProfiliDim());
+    offer.m_arrStructureProfiles.append(ProfiliDim());
+    offer.m_arrBaseFrameInfo.append(infoBasamento());
+    offer.m_arrBaseFramePieces.append(BasamentoInfo());
+    offer.m_arrBackupModules.append(infoPannelliSezione());
+    offer.m_bUseBackupModules = true;
+    offer.m_arrStructureTemplates.append(infoCompStrut());
+    offer.ClearSections();
+    EXPECT_TRUE(offer.m_arrPanels.isEmpty());
+    EXPECT_TRUE(offer.m_arrDrawingPanels.isEmpty());
+    EXPECT_TRUE(offer.m_arrComponentTotals.isEmpty());
+    EXPECT_TRUE(offer.m_arrModulePanelTotals.isEmpty());
+    EXPECT_TRUE(offer.m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(offer.m_arrBaseFrameInfo.isEmpty());
+    EXPECT_TRUE(offer.m_arrBaseFramePieces.isEmpty());
+    EXPECT_TRUE(offer.m_arrBackupModules.isEmpty());
+    EXPECT_FALSE(offer.m_bUseBackupModules);
+    EXPECT_EQ(offer.m_arrStructureTemplates.size(), 1);
+    EXPECT_EQ(offer.m_arrSecondComponents.size(), 14);
+}
+
 TEST(COffer, ResetPriceTotalAndHasPrice)
 {
     COffer offer;

@@ -1,3 +1,6 @@
+#include "production/BasamentoInfo.h"
+#include "production/PannelliDim.h"
+#include "production/ProfiliDim.h"
 #include "production/infoPannelliSezione.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +120,17 @@ TEST(infoPannelliSezione, AssignmentKeepsTheTargetsPanelDevelopments)
         face.panels.append(Panel(1.0));
     }
 
+    source.components[4].codeText = QStringLiteral("PANNELLO");
+    source.components.append(infoCompStrut());
+    source.components.last().description = QStringLiteral("sheet");
+    source.baseFrames.append(infoBasamento());
+    source.baseFrames[0].baseFrameLength = 2400.0;
+    source.moduleComponents.append(compModuli{QStringLiteral("part"), 1.0, 2.0});
+
     infoPannelliSezione target;
     target.reservedValue = 22.0;
     target.faces[1].panels = {Panel(900.0), Panel(950.0)};
+    target.baseFrames = {infoBasamento(), infoBasamento()};
 
     target = source;
 
@@ -127,6 +138,13 @@ TEST(infoPannelliSezione, AssignmentKeepsTheTargetsPanelDevelopments)
     EXPECT_EQ(target.name, QStringLiteral("Vano Tecnico"));
     EXPECT_EQ(target.cadObjects.current.layer, QStringLiteral("OMEGA"));
     EXPECT_EQ(target.drawings.size(), 1);
+    ASSERT_EQ(target.components.size(), 21);
+    EXPECT_EQ(target.components[4].codeText, QStringLiteral("PANNELLO"));
+    EXPECT_EQ(target.components[20].description, QStringLiteral("sheet"));
+    ASSERT_EQ(target.baseFrames.size(), 1);
+    EXPECT_EQ(target.baseFrames[0].baseFrameLength, 2400.0);
+    ASSERT_EQ(target.moduleComponents.size(), 1);
+    EXPECT_EQ(target.moduleComponents[0].text, QStringLiteral("part"));
     EXPECT_EQ(target.reservedValue, 22.0);
     ASSERT_EQ(target.faces.size(), 7);
     for (qsizetype i = 0; i < 7; ++i) {
@@ -174,7 +192,7 @@ TEST(infoPannelliSezione, CopiesAndListMovesKeepPanelsWithTheirFaces)
     EXPECT_TRUE(modules[0].faces[0].panels.isEmpty());
 }
 
-TEST(infoPannelliSezione, ResetLeavesSixNumberedEmptyFacesAndNoElements)
+TEST(infoPannelliSezione, ResetLeavesSixNumberedEmptyFacesTwentyComponentRowsAndNoElements)
 {
     infoPannelliSezione module;
     module.kind = 3;
@@ -188,6 +206,9 @@ TEST(infoPannelliSezione, ResetLeavesSixNumberedEmptyFacesAndNoElements)
     module.faces[0].panels.append(Panel(1.0));
     module.drainPanLengths = {700.0};
     module.values = {1.0};
+    module.components.resize(3);
+    module.baseFrames.append(infoBasamento());
+    module.moduleComponents.append(compModuli());
     module.elements.append(infoEl());
     module.drawings.append(infoDwg());
     module.cadObjects.AppendCurrent();
@@ -208,6 +229,9 @@ TEST(infoPannelliSezione, ResetLeavesSixNumberedEmptyFacesAndNoElements)
         EXPECT_TRUE(module.faces[i].panels.isEmpty());
     }
     EXPECT_TRUE(module.drainPanLengths.isEmpty());
+    EXPECT_EQ(module.components.size(), 20);
+    EXPECT_TRUE(module.baseFrames.isEmpty());
+    EXPECT_TRUE(module.moduleComponents.isEmpty());
     EXPECT_TRUE(module.values.isEmpty());
     EXPECT_TRUE(module.elements.isEmpty());
     EXPECT_TRUE(module.drawings.isEmpty());
@@ -249,5 +273,50 @@ TEST(infoOmega, ProfilesAreEqualWhenPositionLengthAndDirectionAgree)
     for (const Case& c : cases) {
         EXPECT_EQ(infoOmega::Compare(a, c.other), c.expected) << c.other.positionX;
         EXPECT_EQ(infoOmega::Compare(c.other, a), -c.expected) << c.other.positionX;
+    }
+}
+
+// A new module starts with 20 empty structure component rows and the face flags of a module
+// between the unit's ends.
+TEST(infoPannelliSezione, ANewModuleHasTwentyEmptyComponentRows)
+{
+    const infoPannelliSezione module;
+    ASSERT_EQ(module.components.size(), 20);
+    for (const infoCompStrut& row : module.components) {
+        EXPECT_TRUE(row.codeText.isEmpty());
+        EXPECT_EQ(row.quantity, 0.0);
+        EXPECT_EQ(row.totalPrice, Currency());
+    }
+    EXPECT_EQ(module.faceTakesPanels, (std::array<quint8, 6>{0, 1, 0, 1, 1, 1}));
+}
+
+TEST(ProductionRecords, NewRecordsHaveTheirConstructionDefaults)
+{
+    const PannelliDim panel;
+    EXPECT_EQ(panel.flag1, 1);
+    EXPECT_EQ(panel.flag2, 0);
+    EXPECT_EQ(panel.standardSize, 0);
+    EXPECT_EQ(panel.quantity, 0);
+    EXPECT_TRUE(panel.code.isEmpty());
+    EXPECT_EQ(panel.price, Currency());
+
+    const ProfiliDim profile;
+    EXPECT_EQ(profile.index, -1);
+    EXPECT_EQ(profile.total, 0.0);
+    EXPECT_TRUE(profile.code.isEmpty() && profile.secondCode.isEmpty());
+    EXPECT_TRUE(profile.modules.isEmpty());
+}
+
+TEST(BasamentoInfo, AKindOfZeroReadsAsTwo)
+{
+    const struct
+    {
+        qint16 stored;
+        qint16 read;
+    } cases[] = {{0, 2}, {1, 1}, {2, 2}, {3, 3}};
+    for (const auto& c : cases) {
+        BasamentoInfo piece;
+        piece.kind = c.stored;
+        EXPECT_EQ(piece.Kind(), c.read) << c.stored;
     }
 }

@@ -28,10 +28,18 @@ protected:
         module.faceTakesPanels = faces;
         return module;
     }
-    static PannelliDim Panel(int number, double a, double b, double c, int flag, qint16 kind,
-                             QList<panelFace> uses)
+    static PannelliDim Panel(int quantity, double clearWidth, double clearHeight, double thickness,
+                             int standardSize, qint16 kind, QList<panelFace> uses)
     {
-        return PannelliDim{number, a, b, c, flag, kind, uses};
+        PannelliDim panel;
+        panel.quantity = quantity;
+        panel.clearWidth = clearWidth;
+        panel.clearHeight = clearHeight;
+        panel.thickness = thickness;
+        panel.standardSize = standardSize;
+        panel.kind = kind;
+        panel.faces = uses;
+        return panel;
     }
 };
 

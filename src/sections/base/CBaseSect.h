@@ -425,6 +425,8 @@ public:
     virtual double GetDrainPanLength();
     virtual double GetStoredLength();
     virtual double GetDrainPanWidth();
+    // How far a coil's connections stand out of the casing, mm; 0 for every other kind.
+    virtual qint16 GetConnectionProtrusion() const { return 0; }
     virtual bool HasAccessoryOption();
     virtual int GetModuleKind();
     virtual double GetDefault160(double x); // louvre depth of the section's dampers

@@ -3,6 +3,7 @@
 #include "app/AppDatabases.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
+#include "production/ComponentTimeRow.h"
 #include "sections/base/FormulaCondition.h"
 
 #include <cmath>
@@ -55,25 +56,6 @@ QString CacheKey(const QString& connection, const QString& sql, const QVariantLi
     return key;
 }
 
-// The work time of a component row (IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX) at a size: the
-// times at the three sizes joined by straight lines, held at the ends.
-double TimeCurve(const CRowset& row, double size)
-{
-    const double vMin = row.toDouble(2), tMin = row.toDouble(3);
-    const double vMed = row.toDouble(4), tMed = row.toDouble(5);
-    const double vMax = row.toDouble(6), tMax = row.toDouble(7);
-    if (vMin > size)
-        return tMin;
-    if (size > vMax)
-        return tMax;
-    if (size < vMed)
-        return tMin + (size - vMin) / (vMed - vMin) * (tMed - tMin);
-    // size is between VMED and VMAX; a row whose two sizes are equal has no slope there
-    if (vMax == vMed)
-        return tMed;
-    return tMed + (size - vMed) / (vMax - vMed) * (tMax - tMed);
-}
-
 } // namespace
 
 std::optional<double> DatabaseFormulaTables::CatalogueValue(const QString& table,
@@ -112,7 +94,7 @@ double DatabaseFormulaTables::ComponentTime(const QString& code, double size, in
         QStringLiteral("SELECT IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX FROM \"TEMPI COMPONENTI\" "
                        "WHERE CODICE = ? AND IDCC = ? ORDER BY IDTEMPO LIMIT 1"),
         {code, cycle});
-    return row ? TimeCurve(*row, size) : 0.0;
+    return row ? ComponentTimeRow::FromQuery(*row).TimeAt(size) : 0.0;
 }
 
 double DatabaseFormulaTables::SectionData(int type, double base, double height, int column)

@@ -18,9 +18,12 @@ public:
     void CheckUpstreamSections();
     // Thermal efficiency of a run-around recovery coil, %; 0 for the other coils.
     virtual double GetRecoveryEfficiency();
+    // The connection protrusion the coil's rating leaves.
+    qint16 GetConnectionProtrusion() const override { return ConnectionProtrusion; }
 
     qint32 CoilFunction = 0;     // 1 heating, 2 cooling; a water coil gets its kind later
     bool PostHeating = false;    // a heating coil after a cooling coil or a humidifier
     bool UpstreamHeated = false; // an earlier heating coil is a post-heating coil
     qint32 SOLOCOMPONENTE = 0;   // the coil is supplied loose, without casing
+    qint16 ConnectionProtrusion = 0;  // mm the connections stand out of the casing
 };

@@ -242,6 +242,8 @@ private:
     void ShowCurrentUnit();
     // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
     bool LoadOpenedUnit();
+    // "Can't open selected offer", unless the server could not be reached (told already)
+    void ReportOpenFailure();
     void SetPriceCommandHandlers();
     bool SaveWithInfoSheet(bool asTemplate);
     void UpdateStatusPanes();

@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 #include "support/ScratchPostgresServer.h"
 #include "support/TestWorkingFolder.h"
@@ -157,7 +158,10 @@ TEST_F(SharedDatabaseTest, AServerThatRefusesTheLoginIsOneMessageWithRetryAndCan
     platform::profile().writeText(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
     capture.clear();
     capture.answerNext(platform::MessageAnswer::Cancel);
+    // as at the program's start, no texts of an earlier start's language database
+    const platform::TextLookup earlierTexts = platform::setTextLookup(nullptr);
     EXPECT_FALSE(theApp.InitInstance());
+    platform::setTextLookup(earlierTexts);
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_TRUE(capture.texts().first().startsWith(u"Il programma non riesce a collegarsi al server di database"))
         << qPrintable(capture.texts().first());

@@ -216,7 +216,8 @@ TEST_P(DbSessionTest, InsertInsideTheCallersTransactionNests)
     ASSERT_GT(insert(QStringLiteral("also kept")), 0);
     ASSERT_TRUE(session.commit());
     EXPECT_EQ(descriptions(), (QStringList{QStringLiteral("kept"), QStringLiteral("also kept")}));
-    EXPECT_EQ(capture.messages().size(), 4);
+    // one box for each refusal, in words
+    EXPECT_EQ(capture.messages().size(), 2);
 }
 
 TEST_P(DbSessionTest, NestedTransactions)

@@ -1,9 +1,15 @@
 #include "app/AppDatabases.h"
 
+#include "app/InterfaceLanguage.h"
 #include "platform/db/DatabaseSchema.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ErrorReporting.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 CDataSource g_DataSourceMacchine;
 CDataSource g_DataSourceOfferte;
@@ -42,8 +48,70 @@ QString TemplatesFolder(const platform::Profile& profile)
     return profile.readText(QStringLiteral("Path"), QStringLiteral("TemplatePath"), QStringLiteral("./TEMPLATE/"));
 }
 
+namespace {
+
+// The texts of the message of a server that cannot be reached at start-up, in the sample
+// languages: the language database is on that server.
+QString TextWithoutDatabase(int textNumber, const QString& language)
+{
+    struct Text
+    {
+        int number;
+        const char* italian;
+        const char* finnish;
+    };
+    static const Text texts[] = {
+        {908201, "Il programma non riesce a collegarsi al server di database %1 (database \"%2\", utente \"%3\"):",
+         "Ohjelma ei saa yhteyttä tietokantapalvelimeen %1 (tietokanta \"%2\", käyttäjä \"%3\"):"},
+        {908203, "Le impostazioni sono DbHost, DbPort, DbName, DbUser e DbPassword nella sezione [Options] di %1; "
+                 "la password può stare invece in ~/.pgpass.",
+         "Asetukset ovat DbHost, DbPort, DbName, DbUser ja DbPassword tiedoston %1 osassa [Options]; "
+         "salasana voi olla myös tiedostossa ~/.pgpass."},
+    };
+    const QLocale::Language spoken = InterfaceLocale(language).language();
+    for (const Text& text : texts) {
+        if (text.number == textNumber && spoken == QLocale::Italian)
+            return QString::fromUtf8(text.italian);
+        if (text.number == textNumber && spoken == QLocale::Finnish)
+            return QString::fromUtf8(text.finnish);
+    }
+    return QString();
+}
+
+} // namespace
+
+bool ReachDatabaseServer(const platform::Profile& profile, bool offerRetry)
+{
+    const DbConnectionSettings settings = DatabaseSettings(profile, QStringLiteral("offerte"));
+    const QString language = profile.readText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+    // texts of the language database once it is open; before, the program's own
+    const platform::TextLookup databaseTexts = platform::setTextLookup(nullptr);
+    platform::setTextLookup([&](int textNumber) {
+        const QString text = databaseTexts ? databaseTexts(textNumber) : QString();
+        return text.trimmed().isEmpty() ? TextWithoutDatabase(textNumber, language) : text;
+    });
+    const auto restoreTexts = qScopeGuard([&] { platform::setTextLookup(databaseTexts); });
+    DbError error;
+    while (!CDataSource::reachServer(settings, &error)) {
+        const QString text = UnreachableServerText(settings, error) + QStringLiteral("\n\n")
+            + platform::uiText(908203, QStringLiteral("The settings are DbHost, DbPort, DbName, DbUser and DbPassword "
+                                                      "in the section [Options] of %1; the password may instead "
+                                                      "stand in ~/.pgpass."))
+                  .arg(profile.fileName());
+        const platform::MessageAnswer answer = platform::showMessage(
+            text, QString(), offerRetry ? platform::MessageButtons::RetryCancel : platform::MessageButtons::Ok,
+            platform::MessageIcon::Error);
+        if (answer != platform::MessageAnswer::Retry)
+            return false;
+        error = DbError();
+    }
+    return true;
+}
+
 bool PrepareDatabases(const platform::Profile& profile, QStringList* created)
 {
+    if (!ReachDatabaseServer(profile, false))
+        return false;
     for (const QString& database : DatabaseSchema::databaseNames()) {
         bool isNew = false;
         if (!DatabaseSchema::prepare(database, DatabaseSettings(profile, database), &isNew))

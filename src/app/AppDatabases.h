@@ -41,6 +41,11 @@ DbConnectionSettings DatabaseSettings(const platform::Profile& profile, const QS
 // The folder of the unit templates: Path\TemplatePath, default "./TEMPLATE/".
 QString TemplatesFolder(const platform::Profile& profile);
 
+// With the PostgreSQL provider: whether the server takes a connection. When it does not, one
+// message names the server, the database, the reason and the settings to change; with
+// offerRetry the user may try again (Retry) or give up (Cancel).
+bool ReachDatabaseServer(const platform::Profile& profile, bool offerRetry);
+
 // Creates the databases that are missing and upgrades the older ones, never replacing one that
 // exists. False after showing the first failure. created, when given, receives the names of the
 // databases that were new.

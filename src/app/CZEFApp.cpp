@@ -113,6 +113,9 @@ bool CZEFApp::LoadStartupData()
     const QString provider =
         profile.readText(kOptions, QStringLiteral("Provider"), QStringLiteral("Microsoft.JET.OLEDB.4.0"));
 
+    // a server that is away or refuses the login is one message, not one for each database
+    if (!ReachDatabaseServer(profile, true))
+        return false;
     if (!CheckDatabases(profile))
         return false;
 

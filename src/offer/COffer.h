@@ -459,6 +459,8 @@ public:
     // number and place. A unit that another user saved again or deleted since it was loaded is
     // not written over: the user is asked whether to save it as a new unit of the offer.
     bool SaveOffer(OfferNumberPrompt& prompt, ProgressIndicator* progress = nullptr);
+    // The typed number of a new offer as the save stores it (ProgrS, cut to its column).
+    static QString StoredProgrs(const QString& typedNumber);
     // Saves the loaded unit as a unit template: the save above on the templates database, the
     // offer then in template mode. A new template offer is numbered "TMP<n>", n following the
     // largest number of the current year among the templates, taken inside the save's
@@ -472,9 +474,9 @@ public:
     // the row is not there or cannot be written.
     bool UpdateOfferHeader(CDBCmdBase& session);
     // Sets columns of the stored row of `key`; false when the row is not there or the statement
-    // fails (shown by the session).
+    // fails (shown by the session). found, when given, tells whether the row was there.
     static bool UpdateStoredRow(CDBCmdBase& session, const QString& table, const QString& keyColumn, qint32 key,
-                                const QList<std::pair<const char*, QVariant>>& columns);
+                                const QList<std::pair<const char*, QVariant>>& columns, bool* found = nullptr);
     // One OFFERTA_SEZIONI row per section of the unit m_nIdUnitRow, each followed by the
     // section's own rows; stops at the first failure.
     bool SaveSections(CDBCmdBase& session, ProgressIndicator* progress);
@@ -920,8 +922,24 @@ private:
     // The loaded unit's rows go from every table, the later units move up one place and the
     // offer row goes with the last unit, inside the caller's transaction; false on a failure.
     bool DeleteStoredUnit(CDBCmdBase& session);
-    // the steps of SaveOffer inside its transaction; Failed once the failure is shown
+    // the steps of SaveOffer inside its transaction; Failed once the failure is shown, or once
+    // the connection was lost (which the session tells of)
     enum class WriteOutcome { Written, Failed, StoredUnitGone };
+    // the members a save changes, put back when it fails or runs again
+    struct SaveState
+    {
+        qint32 idOffer;
+        qint32 idUnitRow;
+        qint32 unitPos;
+        qint16 year;
+        qint16 progr;
+        QString progrs;
+        QString offerNumber;
+        QDateTime offerDate;
+        std::vector<qint32> sectionKeys;
+    };
+    SaveState CurrentSaveState() const;
+    void RestoreSaveState(const SaveState& state);
     WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
     // a new template offer's number, after the largest of its year, under the year's lock
     bool TakeTemplateNumber(CDBCmdBase& session);

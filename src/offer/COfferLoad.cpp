@@ -60,13 +60,13 @@ bool COffer::LoadOffer(int idOffer, int idUnitRow)
     g_bDrawXScaledPrn = false;
     g_dRatioYX = 1.0;
     g_nZoomFactor = 100;
-    m_curUnitPrice = Currency();
     // a unit of another offer would be saved under this offer's header: refuse it before
     // anything is replaced
     if (idUnitRow != -1 && !UnitBelongsToOffer(idUnitRow, idOffer))
         return false;
     if (!LoadOfferHeader(idOffer))
         return false;
+    m_curUnitPrice = Currency();
     // the header read is this offer's, whatever becomes of its units
     m_nIdOffer = idOffer;
     if (!LoadUnitList(idOffer) || m_arrUnitRows.isEmpty())
@@ -88,10 +88,11 @@ bool COffer::UnitBelongsToOffer(int idUnitRow, int idOffer) const
 
 bool COffer::LoadOfferHeader(int idOffer)
 {
-    DiscardUnit();
     CRowset row;
+    // the unit on screen stays while the server cannot be reached
     if (!GetSession().query(QStringLiteral("SELECT * FROM OFFERTE WHERE IDOFFER = ?"), {idOffer}, row))
         return false;
+    DiscardUnit();
     if (!row.hasRow()) {
         platform::showMessage(QStringLiteral("Error loading unit..."));
         return false;
@@ -288,7 +289,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     CDBCmdBase& session = GetSession();
     CRowset rows;
     if (!session.query(BuildSectionsQuery(), {m_nIdUnitRow}, rows)) {
-        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        // a server that cannot be reached has said so
+        if (!session.connectionLost())
+            platform::showMessage(QStringLiteral("Can't open selected offer"));
         DiscardUnit();
         return false;
     }

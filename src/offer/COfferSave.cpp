@@ -24,6 +24,7 @@ constexpr int kTextNoKey = 30000;
 constexpr int kTextSectionWithoutKind = 907000;
 constexpr int kTextUnitChangedElsewhere = 907001;
 constexpr int kTextPriceBelowZero = 975105;
+constexpr int kTextOfferDeletedElsewhere = 907010;
 constexpr int kProgrsWidth = 25;
 
 void ShowInterfaceText(int textNumber)
@@ -88,17 +89,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         }
     }
     // what a failed save puts back, so that the next save starts from the stored offer
-    const qint32 idOffer = m_nIdOffer;
-    const qint32 idUnitRow = m_nIdUnitRow;
-    const qint32 unitPos = m_nUnitPos;
-    const qint16 year = m_nYear;
-    const qint16 progr = m_nProgr;
-    const QString progrs = m_strProgrs;
-    const QString offerNumber = m_strOfferNumber;
-    const QDateTime offerDate = m_dtOffer;
-    std::vector<qint32> sectionKeys;
-    for (const auto& section : m_arrSections)
-        sectionKeys.push_back(section->m_nIdSezOfferta);
+    const SaveState beforeSave = CurrentSaveState();
 
     // a template's number is taken inside the save
     if (m_bNewOffer && !m_bTemplateMode) {
@@ -106,10 +97,19 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         if (!prompt || !prompt->AskOfferNumber(number))
             return false;
         m_nYear = qint16(QDate::currentDate().year());
-        m_strProgrs = number.left(kProgrsWidth);
+        m_strProgrs = StoredProgrs(number);
         m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
     }
-    WriteOutcome outcome = WriteOffer(GetSession(), progress);
+    CDBCmdBase& session = GetSession();
+    const int lostBefore = session.lostConnections();
+    const SaveState beforeWrite = CurrentSaveState();
+    WriteOutcome outcome = WriteOffer(session, progress);
+    if (outcome == WriteOutcome::Failed && session.lostConnections() != lostBefore && !session.connectionLost()) {
+        // the server restarted under the save and the connection is open again: the save runs
+        // once more from its start, on what it found before
+        RestoreSaveState(beforeWrite);
+        outcome = WriteOffer(session, progress);
+    }
     if (outcome == WriteOutcome::StoredUnitGone) {
         // nothing is written yet: the unit the user changed is still whole in memory
         const platform::MessageAnswer answer = platform::showMessage(
@@ -128,17 +128,35 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         LoadUnitList(m_nIdOffer);
         return true;
     }
-    m_nIdOffer = idOffer;
-    m_nIdUnitRow = idUnitRow;
-    m_nUnitPos = unitPos;
-    m_nYear = year;
-    m_nProgr = progr;
-    m_strProgrs = progrs;
-    m_strOfferNumber = offerNumber;
-    m_dtOffer = offerDate;
-    for (std::size_t i = 0; i < m_arrSections.size(); ++i)
-        m_arrSections[i]->m_nIdSezOfferta = sectionKeys[i];
+    RestoreSaveState(beforeSave);
     return false;
+}
+
+COffer::SaveState COffer::CurrentSaveState() const
+{
+    SaveState state{m_nIdOffer, m_nIdUnitRow, m_nUnitPos, m_nYear, m_nProgr, m_strProgrs, m_strOfferNumber, m_dtOffer, {}};
+    for (const auto& section : m_arrSections)
+        state.sectionKeys.push_back(section->m_nIdSezOfferta);
+    return state;
+}
+
+void COffer::RestoreSaveState(const SaveState& state)
+{
+    m_nIdOffer = state.idOffer;
+    m_nIdUnitRow = state.idUnitRow;
+    m_nUnitPos = state.unitPos;
+    m_nYear = state.year;
+    m_nProgr = state.progr;
+    m_strProgrs = state.progrs;
+    m_strOfferNumber = state.offerNumber;
+    m_dtOffer = state.offerDate;
+    for (std::size_t i = 0; i < m_arrSections.size(); ++i)
+        m_arrSections[i]->m_nIdSezOfferta = state.sectionKeys[i];
+}
+
+QString COffer::StoredProgrs(const QString& typedNumber)
+{
+    return typedNumber.left(kProgrsWidth);
 }
 
 bool COffer::CompletePendingLoad()
@@ -149,8 +167,11 @@ bool COffer::CompletePendingLoad()
 
 COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
 {
-    const auto notSaved = [] {
-        ShowInterfaceText(kTextNotSaved);
+    // a save that failed with its connection is run again or told of by the connection
+    const int lostBefore = session.lostConnections();
+    const auto notSaved = [&] {
+        if (session.lostConnections() == lostBefore)
+            ShowInterfaceText(kTextNotSaved);
         return WriteOutcome::Failed;
     };
     CLocalTransaction transaction(session);
@@ -167,7 +188,8 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         m_nIdOffer = session.InsertAndGetNewId(offer.sql, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
                                                offer.values);
         if (m_nIdOffer == -1) {
-            ShowInterfaceText(kTextNoKey);
+            if (session.lostConnections() == lostBefore)
+                ShowInterfaceText(kTextNoKey);
             return WriteOutcome::Failed;
         }
     }
@@ -219,7 +241,8 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     m_nIdUnitRow = session.InsertAndGetNewId(unit.sql, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
                                              unit.values);
     if (m_nIdUnitRow == -1) {
-        ShowInterfaceText(kTextNoKey);
+        if (session.lostConnections() == lostBefore)
+            ShowInterfaceText(kTextNoKey);
         return WriteOutcome::Failed;
     }
     if (previousUnit != -1) {
@@ -329,15 +352,21 @@ bool COffer::UpdateOfferHeader(CDBCmdBase& session)
     static const char* const kLineColumns[] = {"RIGA1", "RIGA2", "RIGA3", "RIGA4", "RIGA5"};
     for (int i = 0; i < int(std::size(kLineColumns)) && i < int(m_strHeaderLines.size()); ++i)
         columns.append({kLineColumns[i], m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255)});
-    if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_nIdOffer, columns))
+    const int lostBefore = session.lostConnections();
+    bool found = false;
+    if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_nIdOffer, columns, &found))
         return true;
-    platform::showMessage(QStringLiteral("ERRORE DATABASE"));
+    if (session.lostConnections() != lostBefore)
+        return false;
+    if (!found)
+        // the offer's row is gone: another user deleted the offer since it was opened
+        ShowInterfaceText(kTextOfferDeletedElsewhere);
     ShowInterfaceText(kTextNotSaved);
     return false;
 }
 
 bool COffer::UpdateStoredRow(CDBCmdBase& session, const QString& table, const QString& keyColumn, qint32 key,
-                             const QList<std::pair<const char*, QVariant>>& columns)
+                             const QList<std::pair<const char*, QVariant>>& columns, bool* found)
 {
     // one statement that also tells whether the row is there
     QStringList assignments;
@@ -348,10 +377,12 @@ bool COffer::UpdateStoredRow(CDBCmdBase& session, const QString& table, const QS
     }
     values.append(key);
     CRowset updated;
-    return session.query(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                             .arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
-                         values, updated)
-        && updated.hasRow();
+    const bool ran = session.query(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
+                                       .arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
+                                   values, updated);
+    if (found)
+        *found = !ran || updated.hasRow();
+    return ran && updated.hasRow();
 }
 
 bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)

@@ -30,3 +30,11 @@ std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year)
     const int number = largest.hasRow() && !largest.isNull(1) ? int(largest.toLong(1)) : 0;
     return (number < 0 || number > kMaxNumber ? 0 : number) + 1;
 }
+
+bool OfferNumberInUse(CDBCmdBase& session, int year, const QString& number)
+{
+    CRowset used;
+    return session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE ANNO = ? AND ProgrS = ?"),
+                         {year, COffer::StoredProgrs(number)}, used)
+        && used.toLong(1) > 0;
+}

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <optional>
 
+class QString;
+
 class CDBCmdBase;
 class COffer;
 
@@ -17,3 +19,8 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode);
 // year's lock, held until the transaction ends, so that two users storing offers at once never
 // take one number. None when it cannot be read (shown) or no transaction is open.
 std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year);
+
+// Whether an offer of the year already stands under that typed number (ProgrS, as the save stores
+// it). Two users may type the same number; the number dialog warns, and the user may keep it.
+// False also when it cannot be read (shown).
+bool OfferNumberInUse(CDBCmdBase& session, int year, const QString& number);

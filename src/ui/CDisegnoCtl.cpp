@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/CPicture.h"
 #include "offer/COffer.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/uikit/Draw3d.h"
 
 #include <QPainter>
@@ -35,8 +36,10 @@ void CDisegnoCtl::RenderUnitDrawing()
         return;
     // a new holder: the picture layer keeps a file it has read by its name
     auto picture = std::make_unique<CEMF>();
-    if (picture->Load(kPictureName))
+    if (picture->Load(kPictureName)) {
         m_picture = std::move(picture);
+        m_missing = false;
+    }
     update();
 }
 
@@ -47,6 +50,7 @@ bool CDisegnoCtl::ShowPicture(const QString& path)
         m_picture = std::move(picture);
     else
         m_picture.reset();
+    m_missing = m_picture == nullptr;
     update();
     return m_picture != nullptr;
 }
@@ -54,6 +58,7 @@ bool CDisegnoCtl::ShowPicture(const QString& path)
 void CDisegnoCtl::ClearPicture()
 {
     m_picture.reset();
+    m_missing = false;
     update();
 }
 
@@ -62,9 +67,14 @@ void CDisegnoCtl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect client = rect();
     painter.fillRect(client.adjusted(3, 3, -3, -3), Qt::white);
-    if (!m_picture)
+    if (!m_picture && !m_missing)
         return;
     platform::draw3dRect(painter, client, Qt::white, QColor(128, 128, 128));
+    if (!m_picture) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(client, Qt::AlignCenter | Qt::TextWordWrap, platform::uiText(907012, QStringLiteral("No picture")));
+        return;
+    }
     const QRect area = client.adjusted(5, 5, -15, -15);
     QRect placed = COffer::FitUnitPicture(QSize(m_picture->GetWidth(this), m_picture->GetHeight(this)), area);
     placed.setRight(std::min(placed.right(), client.right() - 3));

@@ -23,11 +23,14 @@ public:
     // Renders the unit again, fitted to the width when the unit's "PrintScaledPrn" says so;
     // a picture that cannot be written keeps the one shown.
     void RenderUnitDrawing();
-    // Shows a picture file in place of the unit (an ".emf" name is read as its SVG); false, and
-    // the control empty, when it cannot be read.
+    // Shows a picture file in place of the unit (an ".emf" name is read as its SVG); false when
+    // it cannot be read, and the control then shows a plain "no picture" frame (a template saved
+    // on a machine whose templates folder is not shared has its picture there only).
     bool ShowPicture(const QString& path);
     void ClearPicture();
     bool HasPicture() const { return m_picture != nullptr; }
+    // a picture was asked for and could not be read
+    bool PictureMissing() const { return m_missing; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,4 +38,5 @@ protected:
 private:
     COffer* m_pOffer = nullptr;
     std::unique_ptr<CEMF> m_picture;
+    bool m_missing = false;
 };

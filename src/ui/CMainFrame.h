@@ -262,6 +262,8 @@ private:
     void ShowCurrentUnit();
     // the current unit's sections loaded under the wait dialog, the bar and the drawing shown again
     bool LoadOpenedUnit();
+    // "Can't open selected offer", unless the server could not be reached (told already)
+    void ReportOpenFailure();
     void SetPriceCommandHandlers();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();

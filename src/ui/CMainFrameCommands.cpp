@@ -121,7 +121,7 @@ void CMainFrame::OnOpenTemplate()
     m_pMainView->ResetDrawingState();
     if (!offer.LoadOffer(sheet.OfferPage()->m_nSelectedOffer, -1)) {
         offer.m_bTemplateMode = false;
-        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        ReportOpenFailure();
         return;
     }
     LoadOpenedUnit();

@@ -6,6 +6,7 @@
 #include "controls/CWaitDialog.h"
 #include "offer/COffer.h"
 #include "offer/widgets/CSelOfferDlg.h"
+#include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "ui/CDlgStart.h"
@@ -42,17 +43,24 @@ void CMainFrame::OnOpenOffer()
         return;
     m_pMainView->ResetDrawingState();
     if (!sheet.OfferPage()->LoadSelection(offer)) {
-        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        ReportOpenFailure();
         return;
     }
     LoadOpenedUnit();
+}
+
+void CMainFrame::ReportOpenFailure()
+{
+    // a server that cannot be reached has said so
+    if (!m_document.GetOffer()->GetSession().connectionLost())
+        platform::showMessage(QStringLiteral("Can't open selected offer"));
 }
 
 bool CMainFrame::OnOpenOfferById(qint32 idOffer)
 {
     COffer& offer = *m_document.GetOffer();
     if (!offer.LoadOffer(idOffer, -1)) {
-        platform::showMessage(QStringLiteral("Can't open selected offer"));
+        ReportOpenFailure();
         return false;
     }
     LoadOpenedUnit();

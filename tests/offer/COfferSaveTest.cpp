@@ -2,6 +2,7 @@
 #include "offer/OfferTablesFixture.h"
 
 #include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTransfer.h"
@@ -635,7 +636,7 @@ TEST_P(OfferSaveTest, AnOfferDeletedMeanwhileIsNotSavedInto)
 
     MessageCapture capture;
     EXPECT_FALSE(offer.SaveOffer(prompt));
-    EXPECT_EQ(capture.texts().value(0), u"ERRORE DATABASE");
+    EXPECT_EQ(capture.texts().value(0), InterfaceText(907010)) << "the user learns what happened";
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), units);
 }
 
@@ -1034,7 +1035,7 @@ TEST_P(OfferSaveTest, TheDatabaseRefusesASecondUnitAtOnePlaceAndASecondTemplateW
     EXPECT_EQ(templates.InsertAndGetNewId(InsertSql(QStringLiteral("OFFERTE"), twinNumber), QStringLiteral("OFFERTE"),
                                           QStringLiteral("IDOFFER"), twinNumber.values()),
               -1);
-    EXPECT_TRUE(capture.texts().contains(QStringLiteral("ERR InsAndGetID")));
+    EXPECT_EQ(capture.messages().size(), 2) << "each refusal is shown";
     // an imported offer keeps the sender's year beside a number of this database's: not one of its own
     EXPECT_NE(AddOffer(templates, {{QStringLiteral("ANNO"), 2026}, {QStringLiteral("PROGR"), 3},
                                    {QStringLiteral("CODICEIMPORT"), QStringLiteral("anna-1")}}),

@@ -79,3 +79,23 @@ TEST_F(UnitPictureControlTest, PictureThatCannotBeWrittenKeepsTheOneShown)
     const QImage shown = control.grab().toImage();
     EXPECT_GT(shown.width() * shown.height() - CountPixelsOfColour(shown, Qt::white), 2000);
 }
+
+// A template saved on a machine whose templates folder is not shared has no picture here.
+TEST_F(UnitPictureControlTest, AMissingPictureShowsAPlainNoPictureFrameUntilCleared)
+{
+    EXPECT_NE(control.grab().toImage().pixelColor(399, 159), QColor(128, 128, 128)) << "nothing asked for: no frame";
+
+    EXPECT_FALSE(control.ShowPicture(QStringLiteral("Template4711.emf")));
+    EXPECT_TRUE(control.PictureMissing());
+    const QImage missing = control.grab().toImage();
+    SaveImageForReview(missing, QStringLiteral("unit-picture-missing"));
+    EXPECT_EQ(missing.pixelColor(0, 0), QColor(Qt::white)) << "the frame's light edge";
+    EXPECT_EQ(missing.pixelColor(399, 159), QColor(128, 128, 128)) << "its dark edge";
+    // the words, grey, in the middle of the frame
+    const QImage middle = missing.copy(QRect(100, 50, 200, 60));
+    EXPECT_GT(middle.width() * middle.height() - CountPixelsOfColour(middle, Qt::white), 20);
+
+    control.ClearPicture();
+    EXPECT_FALSE(control.PictureMissing());
+    EXPECT_NE(control.grab().toImage().pixelColor(399, 159), QColor(128, 128, 128)) << "no frame once nothing is chosen";
+}

@@ -1,9 +1,13 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 
+#include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
+#include "offer/StoredOffers.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
+
+#include <QDate>
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -46,19 +50,31 @@ bool CDlgNumeroOfferta::OnInitDialog()
 namespace {
 
 constexpr int kNumberMissingText = 975101;
+constexpr int kTextNumberInUse = 907011;
 
 } // namespace
 
 void CDlgNumeroOfferta::accept()
 {
+    const QString number = m_edit->text();
     // the number names the offer everywhere ("2026-<number>"): without one it would be "2026-"
-    if (m_edit->text().trimmed().isEmpty()) {
+    if (number.trimmed().isEmpty()) {
         platform::showMessage(InterfaceText(kNumberMissingText), QString(), platform::MessageButtons::Ok,
                               platform::MessageIcon::Warning);
         m_edit->setFocus();
         return;
     }
-    m_strNumber = m_edit->text();
+    // the save numbers the offer in the current year; another user may have stored that number
+    const int year = QDate::currentDate().year();
+    if (appSessions().m_dbOfferte.isOpen() && OfferNumberInUse(appSessions().m_dbOfferte, year, number)
+        && platform::showMessage(InterfaceText(kTextNumberInUse).arg(QStringLiteral("%1-%2").arg(year).arg(number)),
+                                 QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Warning)
+            != platform::MessageAnswer::Yes) {
+        m_edit->setFocus();
+        m_edit->selectAll();
+        return;
+    }
+    m_strNumber = number;
     platform::Dialog::accept();
 }
 

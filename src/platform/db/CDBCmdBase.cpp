@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -112,11 +113,12 @@ bool CDBCmdBase::Open(const CDataSource& dataSource)
         return false;
     }
     if (!dataSource.connect(name, &error)) {
-        DumpOleDbErrors(hresult::E_FAIL, error);
+        ReportDatabaseOpenFailure(dataSource.settings(), error);
         return false;
     }
     close();
     m_session = name;
+    m_source = dataSource;
     m_engine = dataSource.engine();
     m_statements = std::make_unique<StatementCache>();
     m_bOpen = true;
@@ -134,6 +136,7 @@ void CDBCmdBase::close()
     m_realDepth = 0;
     m_doomed = false;
     m_bOpen = false;
+    m_connectionLost = false;
     // the kept statements go before their connection
     m_statements.reset();
     QSqlDatabase::database(m_session, false).close();
@@ -183,6 +186,22 @@ bool CDBCmdBase::runControl(const QString& sql, DbError* error)
 
 bool CDBCmdBase::run(const QString& sql, const QVariantList& values, Outcome& outcome,
                      CRowset* into, int hiddenColumns)
+{
+    if (m_connectionLost && (m_depth > 0 || !reconnect())) {
+        outcome.error = DbError::failure(QStringLiteral("The connection to the database server is lost"));
+        return false;
+    }
+    if (runOnce(sql, values, outcome, into, hiddenColumns))
+        return true;
+    // a transaction is lost with its connection: its owner runs it again from its start
+    if (!noteBrokenConnection(outcome.error) || m_depth > 0 || !reconnect())
+        return false;
+    outcome = Outcome();
+    return runOnce(sql, values, outcome, into, hiddenColumns);
+}
+
+bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome& outcome,
+                         CRowset* into, int hiddenColumns)
 {
     // PostgreSQL spoils a whole transaction on one failed statement; a savepoint around each
     // statement keeps the SQLite behaviour, where only the statement itself is undone.
@@ -258,11 +277,68 @@ bool CDBCmdBase::runReported(const QString& sql, const QVariantList& values, CRo
 {
     if (!m_bOpen)
         return false;
+    const int lostBefore = m_lostConnections;
     Outcome outcome;
     if (run(sql, values, outcome, into, hiddenColumns))
         return true;
-    ReportComError(outcome.error);
+    report(outcome.error, lostBefore);
     return false;
+}
+
+void CDBCmdBase::report(const DbError& error, int lostBefore)
+{
+    if (m_connectionLost || m_lostConnections != lostBefore)
+        LogDbError(error);
+    else
+        ReportComError(error);
+}
+
+bool CDBCmdBase::noteBrokenConnection(const DbError& error)
+{
+    if (m_engine != DbEngine::PostgreSQL || m_connectionLost)
+        return m_connectionLost;
+    // A broken connection fails with no SQL state (libpq's own error), one of class 08 or of a
+    // server shutting down, or with no error at all (a statement on a connection that the driver
+    // has closed); a closed connection, or the same failure of a simple query, proves it (a
+    // statement error of the server, or a transaction spoilt by one, carries another state).
+    const auto broken = [](const DbError& e) {
+        return e.records.isEmpty() || std::any_of(e.records.begin(), e.records.end(), [](const DbErrorRecord& r) {
+            return r.sqlState.isEmpty() || r.sqlState.startsWith(QLatin1String("08"))
+                || r.sqlState.startsWith(QLatin1String("57P0"));
+        });
+    };
+    if (!broken(error))
+        return false;
+    // the driver closes a connection it found broken; one still open answers a simple query
+    DbError probe;
+    const bool gone = !QSqlDatabase::database(m_session, false).isOpen()
+        || (!runControl(QStringLiteral("SELECT 1"), &probe) && broken(probe));
+    if (!gone)
+        return false;
+    LogDbError(error);
+    m_connectionLost = true;
+    ++m_lostConnections;
+    return true;
+}
+
+bool CDBCmdBase::reconnect()
+{
+    if (m_depth > 0)
+        return false;
+    DbError error;
+    const QString name = newConnectionName(m_source.name());
+    if (!m_source.connect(name, &error)) {
+        LogDbError(error);
+        ReportUnreachableServer(m_source.settings(), error);
+        return false;
+    }
+    // the kept statements belong to the broken connection
+    m_statements = std::make_unique<StatementCache>();
+    QSqlDatabase::database(m_session, false).close();
+    QSqlDatabase::removeDatabase(m_session);
+    m_session = name;
+    m_connectionLost = false;
+    return true;
 }
 
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
@@ -288,6 +364,11 @@ bool CDBCmdBase::begin(DbError* error)
         ++m_depth;
         return true;
     }
+    if (m_depth == 0 && m_connectionLost && !reconnect()) {
+        if (error)
+            *error = DbError::failure(QStringLiteral("The connection to the database server is lost"));
+        return false;
+    }
     QString sql;
     if (m_depth > 0)
         sql = QStringLiteral("SAVEPOINT ") + savepointName(m_depth);
@@ -297,8 +378,18 @@ bool CDBCmdBase::begin(DbError* error)
         // SQLite: take the write lock at once, so two writers wait for each other instead of
         // failing when the first one upgrades its lock
         sql = QStringLiteral("BEGIN IMMEDIATE");
-    if (!runControl(sql, error))
+    DbError failure;
+    bool ok = runControl(sql, &failure);
+    // the first statement after the server restarted is often a transaction's start
+    if (!ok && m_depth == 0 && noteBrokenConnection(failure) && reconnect()) {
+        failure = DbError();
+        ok = runControl(sql, &failure);
+    }
+    if (!ok) {
+        if (error)
+            *error = failure;
         return false;
+    }
     ++m_depth;
     m_realDepth = m_depth;
     return true;
@@ -335,10 +426,17 @@ bool CDBCmdBase::end(bool commit, DbError* error)
         if (commit && !ok)
             runControl(QStringLiteral("ROLLBACK"), nullptr);
     }
+    if (!ok && m_depth == 1 && (m_connectionLost || (error && noteBrokenConnection(*error))) && !commit)
+        // the server gave up the transaction with its connection: nothing of it is kept
+        ok = true;
     // whatever was doomed is undone now
     m_doomed = false;
     --m_depth;
     m_realDepth = m_depth;
+    // the transaction went with the connection; the next one finds it open again, or the user
+    // learns now that the server is away
+    if (m_depth == 0 && m_connectionLost)
+        reconnect();
     return ok;
 }
 
@@ -346,10 +444,11 @@ bool CDBCmdBase::startTransaction()
 {
     if (!m_bOpen)
         return false;
+    const int lostBefore = m_lostConnections;
     DbError error;
     if (begin(&error))
         return true;
-    ReportComError(error);
+    report(error, lostBefore);
     return false;
 }
 
@@ -367,23 +466,24 @@ bool CDBCmdBase::endReported(bool commit)
 {
     if (!m_bOpen || m_depth == 0)
         return false;
+    const int lostBefore = m_lostConnections;
     DbError error;
     if (end(commit, &error))
         return true;
-    ReportComError(error);
+    report(error, lostBefore);
     return false;
 }
 
-void CDBCmdBase::failInsert(const DbError& error, bool inTransaction)
+void CDBCmdBase::failInsert(const DbError& error, bool inTransaction, int lostBefore)
 {
-    ReportComError(error);
+    report(error, lostBefore);
     if (inTransaction)
         end(false, nullptr);
-    platform::showMessage(QStringLiteral("ERR InsAndGetID"));
-    // The "%ld" box shows the failing result code as a signed decimal: SQLite's extended result
-    // code (1299 for a NOT NULL constraint, 2067 for a UNIQUE one), or -2147467259 (E_FAIL) for
-    // PostgreSQL, whose error records name the failure by SQL state instead.
-    platform::showMessage(QString::number(error.resultCode()));
+    // The failing result code as a signed decimal, for whoever reads the log: SQLite's extended
+    // result code (1299 for a NOT NULL constraint, 2067 for a UNIQUE one), or -2147467259 (E_FAIL)
+    // for PostgreSQL, whose records name the failure by SQL state instead. The user has seen the
+    // database's words, or those of a lost connection.
+    qWarning("ERR InsAndGetID %d", error.resultCode());
 }
 
 qint32 CDBCmdBase::InsertAndGetNewId(const QString& insertSql, const QString& table,
@@ -391,9 +491,20 @@ qint32 CDBCmdBase::InsertAndGetNewId(const QString& insertSql, const QString& ta
 {
     if (!m_bOpen)
         return -1;
+    const int lostBefore = m_lostConnections;
+    const qint32 key = insertOnce(insertSql, table, keyColumn, values, lostBefore);
+    // an insert of its own, lost with the connection, runs once more on the one opened again
+    if (key == -1 && m_depth == 0 && m_lostConnections != lostBefore && !m_connectionLost)
+        return insertOnce(insertSql, table, keyColumn, values, m_lostConnections);
+    return key;
+}
+
+qint32 CDBCmdBase::insertOnce(const QString& insertSql, const QString& table, const QString& keyColumn,
+                              const QVariantList& values, int lostBefore)
+{
     DbError error;
     if (!begin(&error)) {
-        failInsert(error, false);
+        failInsert(error, false, lostBefore);
         return -1;
     }
     // the key of this very row, whatever other sessions insert meanwhile, in the same round trip
@@ -403,15 +514,16 @@ qint32 CDBCmdBase::InsertAndGetNewId(const QString& insertSql, const QString& ta
     Outcome outcome;
     CRowset key;
     if (!run(sql + QStringLiteral(" RETURNING ") + keyColumn, values, outcome, &key)) {
-        failInsert(outcome.error, true);
+        failInsert(outcome.error, true, lostBefore);
         return -1;
     }
     if (!key.hasRow() || key.isNull(1)) {
-        failInsert(DbError::failure(QStringLiteral("The insert into %1 returned no key").arg(table)), true);
+        failInsert(DbError::failure(QStringLiteral("The insert into %1 returned no key").arg(table)), true,
+                   lostBefore);
         return -1;
     }
     if (!end(true, &error)) {
-        failInsert(error, false);
+        failInsert(error, false, lostBefore);
         return -1;
     }
     return key.toLong(1);

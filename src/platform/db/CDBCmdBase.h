@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/CDataSource.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/DbConnectionSettings.h"
 
@@ -8,7 +9,6 @@
 
 #include <memory>
 
-class CDataSource;
 struct DbError;
 
 // A session on one database: its own connection, through which statements, queries, inserts
@@ -26,6 +26,13 @@ struct DbError;
 // DELETE) drops the session's kept statements; another session on that database must be opened
 // again before it reads the changed table (the program changes tables only in its schema
 // scripts, before it opens its sessions).
+//
+// A PostgreSQL connection breaks when its server restarts or goes away. A statement outside any
+// transaction then opens the connection again once and runs again; inside a transaction the
+// transaction is lost with the connection, its statements fail, and the session opens the
+// connection again when the outermost transaction ends, so its owner may run it again from its
+// start. Where the server cannot be reached the user is told so, in words (the driver's record
+// goes to the log), and the next statement tries again.
 class CDBCmdBase
 {
 public:
@@ -45,14 +52,21 @@ public:
     void close();
     DbEngine engine() const { return m_engine; }
 
+    // Whether the connection broke and could not be opened again yet.
+    bool connectionLost() const { return m_connectionLost; }
+    // How many times this session found its connection broken: an operation that compares the
+    // count before and after knows whether it failed for a lost connection.
+    int lostConnections() const { return m_lostConnections; }
+
     // Runs one statement that returns no rows. A DELETE or UPDATE that matches nothing is
     // a success.
     bool ExecuteSQL(const QString& sql, const QVariantList& values = {});
 
     // Runs one INSERT and returns the key of the row that this insert created (never another
     // session's newer row), in a transaction of its own (nested inside the caller's when one is
-    // open). -1 when the session is not open or anything fails; the insert is then undone and
-    // the user sees the error records, "ERR InsAndGetID" and the failing result code.
+    // open). -1 when the session is not open or anything fails; the insert is then undone, the
+    // user sees the error records in words, and the log gets "ERR InsAndGetID" with the failing
+    // result code. An insert of its own whose connection broke runs once more on a new one.
     qint32 InsertAndGetNewId(const QString& insertSql, const QString& table,
                              const QString& keyColumn, const QVariantList& values = {});
 
@@ -112,15 +126,30 @@ private:
     // run() that shows a failure
     bool runReported(const QString& sql, const QVariantList& values, CRowset* into = nullptr,
                      int hiddenColumns = 0);
+    bool runOnce(const QString& sql, const QVariantList& values, Outcome& outcome,
+                 CRowset* into, int hiddenColumns);
     bool runControl(const QString& sql, DbError* error);
+    // After a failure: whether it came from a broken connection, which is then marked lost.
+    bool noteBrokenConnection(const DbError& error);
+    // Outside any transaction: opens a lost connection again; tells the user when the server
+    // cannot be reached.
+    bool reconnect();
+    // Shows a failure, or only logs it when the connection was lost on the way (the user is told
+    // that apart).
+    void report(const DbError& error, int lostBefore);
     // opens a transaction level; ends the innermost one, committing or rolling it back
     bool begin(DbError* error);
     bool end(bool commit, DbError* error);
     bool endReported(bool commit);
-    void failInsert(const DbError& error, bool inTransaction);
+    void failInsert(const DbError& error, bool inTransaction, int lostBefore);
+    qint32 insertOnce(const QString& insertSql, const QString& table, const QString& keyColumn,
+                      const QVariantList& values, int lostBefore);
 
     QString m_session;  // the Qt SQL connection's name
+    CDataSource m_source;  // where the connection is opened again
     bool m_bOpen = false;
+    bool m_connectionLost = false;
+    int m_lostConnections = 0;
     DbEngine m_engine = DbEngine::SQLite;
     int m_depth = 0;
     // levels up to this one are real transactions or savepoints; deeper ones, opened under

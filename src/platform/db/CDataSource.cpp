@@ -2,7 +2,6 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
-#include "platform/db/ResultCodes.h"
 #include "platform/settings/Profile.h"
 
 #include <QAtomicInt>
@@ -51,6 +50,16 @@ bool runSetup(QSqlDatabase& db, const QString& sql, const QVariantList& values, 
 bool writtenByEverySave(const QString& database)
 {
     return database == QLatin1String("offerte") || database == QLatin1String("template");
+}
+
+void setServer(QSqlDatabase& db, const DbConnectionSettings& settings)
+{
+    db.setHostName(settings.host);
+    db.setPort(settings.port);
+    db.setDatabaseName(settings.database);
+    db.setUserName(settings.user);
+    db.setPassword(settings.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
 }
 
 QString uniqueConnectionName()
@@ -135,6 +144,24 @@ void CDataSource::close()
     m_open = false;
 }
 
+bool CDataSource::reachServer(const DbConnectionSettings& settings, DbError* error)
+{
+    if (settings.engine() != DbEngine::PostgreSQL)
+        return true;
+    const QString connection = uniqueConnectionName();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(DbEngine::PostgreSQL), connection);
+        setServer(db, settings);
+        ok = db.open();
+        if (!ok && error)
+            *error = DbError::fromSqlError(db.lastError(), db.driverName());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 bool CDataSource::connect(const QString& connectionName, DbError* error) const
 {
     return connectAs(connectionName, error, false);
@@ -149,12 +176,7 @@ bool CDataSource::connectAs(const QString& connectionName, DbError* error, bool 
             db.setDatabaseName(filePath());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         } else {
-            db.setHostName(m_settings.host);
-            db.setPort(m_settings.port);
-            db.setDatabaseName(m_settings.database);
-            db.setUserName(m_settings.user);
-            db.setPassword(m_settings.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+            setServer(db, m_settings);
         }
         ok = db.open();
         if (!ok && error)
@@ -167,12 +189,14 @@ bool CDataSource::connectAs(const QString& connectionName, DbError* error, bool 
         } else if (ok) {
             bool found = false;
             const QString schema = db.driver()->escapeIdentifier(m_name, QSqlDriver::TableName);
+            const QString findSchema = QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?");
             ok = runSetup(db, QStringLiteral("SET client_min_messages TO WARNING"), {}, error)
-                && (!createSchema
-                    || runSetup(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema, {}, error))
-                && runSetup(db,
-                            QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"),
-                            {m_name}, error, &found);
+                && runSetup(db, findSchema, {m_name}, error, &found);
+            // a schema that exists is used as it is: a role that may only read and write its
+            // tables prepares it too
+            if (ok && !found && createSchema)
+                ok = runSetup(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema, {}, error)
+                    && runSetup(db, findSchema, {m_name}, error, &found);
             if (ok && !found) {
                 ok = false;
                 if (error)
@@ -195,7 +219,7 @@ bool OpenDatabase(const QString& name, CDataSource& target, const DbConnectionSe
     DbError error;
     if (target.open(name, settings, &error))
         return true;
-    DumpOleDbErrors(hresult::E_FAIL, error);
+    ReportDatabaseOpenFailure(settings, error);
     return false;
 }
 

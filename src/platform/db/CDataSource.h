@@ -30,6 +30,10 @@ public:
     // SQLite: the file of database `name` in a folder
     static QString filePath(const QString& name, const QString& folder);
 
+    // Whether the PostgreSQL server of the settings takes a connection to their database (no
+    // schema looked at); false with the reason. SQLite needs no server: true.
+    static bool reachServer(const DbConnectionSettings& settings, DbError* error);
+
     // Adds and opens a Qt SQL connection of that name on this data source, positioned on the
     // database's schema. False with the error (the connection is then removed again).
     bool connect(const QString& connectionName, DbError* error) const;

@@ -4,8 +4,9 @@
 #include "platform/db/CDataSource.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
-#include "platform/db/ResultCodes.h"
 #include "platform/db/SqlScript.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,44 @@ bool ensureScriptsTable(CDBCmdBase& session)
                                              "SCRIPT VARCHAR(200) PRIMARY KEY, VERSION INTEGER NOT NULL)"));
 }
 
+// "0002-section-tables.sql" is script number 2
+int scriptNumber(const QString& fileName)
+{
+    return fileName.section(QLatin1Char('-'), 0, 0).toInt();
+}
+
+bool scriptsTableExists(CDBCmdBase& session)
+{
+    // PostgreSQL folds the unquoted name to lower case
+    return session.tableExists(session.engine() == DbEngine::PostgreSQL ? kScriptsTable.toLower() : kScriptsTable);
+}
+
+// Whether the session's role may change the database's tables: on PostgreSQL the role that owns
+// its schema, or one of its members. Where it may not, the user learns whom to ask for what.
+bool mayUpgrade(CDBCmdBase& session, const QStringList& scriptPaths)
+{
+    if (session.engine() != DbEngine::PostgreSQL)
+        return true;
+    CRowset owner;
+    if (!session.query(QStringLiteral("SELECT pg_has_role(n.nspowner, 'USAGE'), pg_get_userbyid(n.nspowner), "
+                                      "current_database(), current_schema() "
+                                      "FROM pg_namespace n WHERE n.nspname = current_schema()"),
+                       {}, owner))
+        return false;
+    if (owner.toBool(1))
+        return true;
+    const int needed = scriptPaths.isEmpty() ? 0 : scriptNumber(QFileInfo(scriptPaths.last()).fileName());
+    platform::showMessage(
+        platform::uiText(908204, QStringLiteral("The database \"%1\" in \"%2\" is at version %3; this program needs version %4, "
+                                                "and your database role may not upgrade it.\n\n"
+                                                "Ask the database owner (role \"%5\") to run, with this program:\n"
+                                                "zef --prepare-databases"))
+            .arg(owner.text(4), owner.text(3), QString::number(version(session)), QString::number(needed),
+                 owner.text(2)),
+        QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    return false;
+}
+
 QSet<QString> scriptsRun(CDBCmdBase& session)
 {
     QSet<QString> done;
@@ -33,12 +72,6 @@ QSet<QString> scriptsRun(CDBCmdBase& session)
             done.insert(rows.text(1));
     }
     return done;
-}
-
-// "0002-section-tables.sql" is script number 2
-int scriptNumber(const QString& fileName)
-{
-    return fileName.section(QLatin1Char('-'), 0, 0).toInt();
 }
 
 bool runScript(CDBCmdBase& session, const QString& path)
@@ -117,9 +150,14 @@ QStringList pendingScripts(CDBCmdBase& session, const QStringList& scriptPaths)
 
 bool runScripts(CDBCmdBase& session, const QStringList& scriptPaths)
 {
-    if (!session.isOpen() || !ensureScriptsTable(session))
+    if (!session.isOpen())
+        return false;
+    // a database that is up to date is only read: no statement needs more than reading it
+    if (!scriptsTableExists(session) && !ensureScriptsTable(session))
         return false;
     const QStringList pending = pendingScripts(session, scriptPaths);
+    if (!pending.isEmpty() && !mayUpgrade(session, scriptPaths))
+        return false;
     for (const QString& path : pending) {
         if (!runScript(session, path))
             return false;
@@ -140,15 +178,14 @@ bool prepare(const QString& name, const DbConnectionSettings& settings, bool* cr
     CDataSource source;
     DbError error;
     if (!source.create(name, settings, &error)) {
-        DumpOleDbErrors(hresult::E_FAIL, error);
+        ReportDatabaseOpenFailure(settings, error);
         return false;
     }
     CDBCmdBase session;
     if (!session.Open(source))
         return false;
     if (created)
-        // PostgreSQL folds the unquoted name to lower case
-        *created = !session.tableExists(session.engine() == DbEngine::PostgreSQL ? kScriptsTable.toLower() : kScriptsTable);
+        *created = !scriptsTableExists(session);
     return runScripts(session, scripts(name));
 }
 

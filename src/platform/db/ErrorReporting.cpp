@@ -1,10 +1,16 @@
 #include "platform/db/ErrorReporting.h"
 
+#include "platform/db/DbConnectionSettings.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
+
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDatabase, "zef.db")
 
 // The dump's buffer held 2047 characters and a terminator; longer texts are cut there.
 constexpr int kDumpBufferCharacters = 2047;
@@ -49,15 +55,51 @@ void ReportComError(const DbError& error)
 void ShowErrorRecord(const DbErrorRecord& record, const char* sourceFile, int line)
 {
     const QString code = QStringLiteral("%1").arg(quint32(record.resultCode), 8, 16, QLatin1Char('0'));
-    const QString file = QString::fromUtf8(sourceFile);
-    const QString lineText = QString::number(line);
     // one multi-argument arg() each, so a "%1" inside a database text stays as it is
-    const QString text = record.sqlState.isEmpty()
-        ? QStringLiteral("\nErrorRecord:  HResult: 0x%1\nDescription: %2\nSource: %3\nFile: %4, Line: %5\n")
-              .arg(code, record.description, record.source, file, lineText)
-        : QStringLiteral("\nErrorRecord:  HResult: 0x%1\nDescription: %2\nSQLErrorInfo: %3\n"
-                         "Source: %4\nFile: %5, Line: %6\n")
-              .arg(code, record.description, record.sqlState, record.source, file, lineText);
-    // a plain system box: its caption is the system's default one
-    platform::showMessage(text, QStringLiteral("Error"));
+    qCWarning(lcDatabase, "%s",
+              qPrintable(QStringLiteral("HResult: 0x%1, SQL state: %2, source: %3, reported at %4:%5: %6")
+                             .arg(code, record.sqlState.isEmpty() ? QStringLiteral("-") : record.sqlState,
+                                  record.source, QString::fromUtf8(sourceFile), QString::number(line),
+                                  record.description)));
+    const QString text = platform::uiText(908200, QStringLiteral("The database refused the operation:"))
+        + QStringLiteral("\n\n") + record.description;
+    platform::showMessage(text, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void LogDbError(const DbError& error)
+{
+    for (const DbErrorRecord& record : error.records) {
+        qCWarning(lcDatabase, "%s",
+                  qPrintable(QStringLiteral("SQL state: %1, source: %2: %3")
+                                 .arg(record.sqlState.isEmpty() ? QStringLiteral("-") : record.sqlState,
+                                      record.source, record.description)));
+    }
+}
+
+QString UnreachableServerText(const DbConnectionSettings& settings, const DbError& error)
+{
+    const QString reason = error.records.isEmpty() ? QString() : error.records.first().description;
+    return platform::uiText(908201, QStringLiteral("The program cannot connect to the database server %1 (database \"%2\", user \"%3\"):"))
+               .arg(QStringLiteral("%1:%2").arg(settings.host).arg(settings.port), settings.database, settings.user)
+        + QStringLiteral("\n\n") + reason;
+}
+
+void ReportUnreachableServer(const DbConnectionSettings& settings, const DbError& error)
+{
+    platform::showMessage(UnreachableServerText(settings, error) + QStringLiteral("\n\n")
+                              + platform::uiText(908202, QStringLiteral("What is on screen is kept. Try again when the server is back.")),
+                          QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+void ReportDatabaseOpenFailure(const DbConnectionSettings& settings, const DbError& error)
+{
+    // the client library's own error, with no SQL state of the server: no connection came about
+    const bool noConnection = settings.engine() == DbEngine::PostgreSQL && !error.records.isEmpty()
+        && error.records.first().source == QLatin1String("QPSQL") && error.records.first().sqlState.isEmpty();
+    if (noConnection) {
+        LogDbError(error);
+        ReportUnreachableServer(settings, error);
+    } else {
+        DumpOleDbErrors(hresult::E_FAIL, error);
+    }
 }

@@ -1,10 +1,15 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
 #include "controls/CEditH.h"
+#include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
+#include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +63,47 @@ TEST(CDlgNumeroOfferta, EscapeCancelsAndKeepsTheCallersNumber)
         QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Escape);
     }));
     EXPECT_EQ(number, QStringLiteral("7"));
+}
+
+// Two users who type the same number: the second is warned, and may keep it or type another.
+TEST(CDlgNumeroOfferta, ANumberUsedThisYearIsWarnedOfAndMayBeKept)
+{
+    TestDatabases databases(DbEngine::SQLite);
+    ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases.settings()));
+    ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, databases.settings()));
+    CDBCmdBase& offers = appSessions().m_dbOfferte;
+    ASSERT_TRUE(offers.Open(g_DataSourceOfferte));
+    const int year = QDate::currentDate().year();
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("INSERT INTO OFFERTE (ANNO, ProgrS) VALUES (?, ?), (?, ?)"),
+                                  {year, QStringLiteral("102"), year - 1, QStringLiteral("7")}));
+
+    platform::MessageCapture capture;
+    capture.answerNext(platform::MessageAnswer::No);
+    capture.answerNext(platform::MessageAnswer::Yes);
+    QString number;
+    ASSERT_TRUE(Ask(number, [&](CDlgNumeroOfferta& dialog) {
+        // last year's number is free this year
+        QTest::keyClicks(&dialog.NumberEdit(), QStringLiteral("7"));
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(number, u"7");
+    EXPECT_TRUE(capture.messages().isEmpty());
+
+    bool stayedOpen = false;
+    ASSERT_TRUE(Ask(number, [&](CDlgNumeroOfferta& dialog) {
+        dialog.NumberEdit().clear();
+        QTest::keyClicks(&dialog.NumberEdit(), QStringLiteral("102"));
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Return);
+        // "No": the dialog stays, the number selected for typing another
+        stayedOpen = dialog.isVisible() && dialog.NumberEdit().selectedText() == u"102";
+        QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Return);
+    }));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(number, u"102");
+    ASSERT_EQ(capture.messages().size(), 2);
+    EXPECT_EQ(capture.messages()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(capture.messages()[0].text, InterfaceText(907011).arg(QStringLiteral("%1-102").arg(year)));
+    CloseDatabases();
 }
 
 } // namespace

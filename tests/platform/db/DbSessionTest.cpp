@@ -140,9 +140,9 @@ TEST_P(DbSessionTest, AFailedStatementIsShownAndTheSessionStaysUsable)
     EXPECT_FALSE(session.ExecuteSQL(QStringLiteral("INSERT INTO NOSUCHTABLE (X) VALUES (?)"), {1}));
     ASSERT_EQ(capture.messages().size(), 1);
     const QString box = capture.texts().first();
-    EXPECT_TRUE(box.startsWith(u"\nErrorRecord:  HResult: 0x")) << qPrintable(box);
-    EXPECT_TRUE(box.contains(GetParam() == DbEngine::PostgreSQL ? u"SQLErrorInfo: 42P01\nSource: QPSQL" : u"Source: QSQLITE"))
-        << qPrintable(box);
+    // the database's words, naming the table; the record's codes go to the log
+    EXPECT_TRUE(box.startsWith(u"The database refused the operation:\n\n")) << qPrintable(box);
+    EXPECT_TRUE(box.contains(u"nosuchtable", Qt::CaseInsensitive)) << qPrintable(box);
     EXPECT_FALSE(session.OpenQuery(QStringLiteral("SELECT NOSUCHCOLUMN FROM EXTRA_PREZZI")));
     EXPECT_FALSE(session.m_command.isOpen());
     EXPECT_EQ(capture.messages().size(), 2);
@@ -192,11 +192,9 @@ TEST_P(DbSessionTest, AFailedInsertLeavesNoRowAndShowsItsMessages)
         QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, IDOFFERTA) VALUES (?, ?)"), QStringLiteral("EXTRA_PREZZI"),
         QStringLiteral("IDEXTRA"), {QVariant(QMetaType(QMetaType::QString)), 7});
     EXPECT_EQ(key, -1);
-    ASSERT_EQ(capture.messages().size(), 3) << qPrintable(capture.texts().join(QStringLiteral("|")));
-    EXPECT_TRUE(capture.texts()[0].startsWith(u"\nErrorRecord:  HResult: 0x"));
-    EXPECT_EQ(capture.texts()[1], u"ERR InsAndGetID");
-    // the failing result code as a signed decimal number
-    EXPECT_EQ(capture.texts()[2], GetParam() == DbEngine::PostgreSQL ? u"-2147467259" : u"1299");
+    // one box in words; "ERR InsAndGetID" and the result code go to the log
+    ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(QStringLiteral("|")));
+    EXPECT_TRUE(capture.texts()[0].startsWith(u"The database refused the operation:\n\n"));
     EXPECT_EQ(session.transactionDepth(), 0);
     EXPECT_TRUE(descriptions().isEmpty());
 }
@@ -218,7 +216,8 @@ TEST_P(DbSessionTest, InsertInsideTheCallersTransactionNests)
     ASSERT_GT(insert(QStringLiteral("also kept")), 0);
     ASSERT_TRUE(session.commit());
     EXPECT_EQ(descriptions(), (QStringList{QStringLiteral("kept"), QStringLiteral("also kept")}));
-    EXPECT_EQ(capture.messages().size(), 4);
+    // one box for each refusal, in words
+    EXPECT_EQ(capture.messages().size(), 2);
 }
 
 TEST_P(DbSessionTest, NestedTransactions)

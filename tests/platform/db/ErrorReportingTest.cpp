@@ -26,23 +26,38 @@ TEST(ErrorReporting, NothingIsShownWithoutAFailure)
     EXPECT_TRUE(capture.messages().isEmpty());
 }
 
-TEST(ErrorReporting, OneBoxPerRecordInOrderWithItsOwnCode)
+// The log lines written while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::record); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    const QStringList& lines() const { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text) { s_lines.append(text); }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+TEST(ErrorReporting, OneBoxPerRecordInOrderInWordsAndTheRecordInTheLog)
 {
     MessageCapture capture;
+    LogCapture log;
     ReportComError(DbError{{record(19, "first"), record(1299, "second %1"), record(hresult::E_FAIL, "third", "23505")}});
-    ASSERT_EQ(capture.messages().size(), 3);
-    const QStringList texts = capture.texts();
-    EXPECT_TRUE(texts[0].startsWith(u"\nErrorRecord:  HResult: 0x00000013\nDescription: first\nSource: QSQLITE\nFile: "))
-        << qPrintable(texts[0]);
     // a "%1" inside a database text is shown as it is
-    EXPECT_TRUE(texts[1].startsWith(u"\nErrorRecord:  HResult: 0x00000513\nDescription: second %1\nSource: QSQLITE\n"))
-        << qPrintable(texts[1]);
-    EXPECT_TRUE(texts[2].startsWith(
-        u"\nErrorRecord:  HResult: 0x80004005\nDescription: third\nSQLErrorInfo: 23505\nSource: QSQLITE\nFile: "))
-        << qPrintable(texts[2]);
-    EXPECT_TRUE(texts[2].contains(QRegularExpression(QStringLiteral("ErrorReporting\\.cpp, Line: \\d+\n$"))))
-        << qPrintable(texts[2]);
-    EXPECT_EQ(capture.messages()[0].caption, u"Error");
+    EXPECT_EQ(capture.texts(), (QStringList{QStringLiteral("The database refused the operation:\n\nfirst"),
+                                            QStringLiteral("The database refused the operation:\n\nsecond %1"),
+                                            QStringLiteral("The database refused the operation:\n\nthird")}));
+    EXPECT_EQ(capture.messages()[0].icon, platform::MessageIcon::Error);
+    // the technical record goes to the log: its own code, SQL state, driver and where it was reported
+    ASSERT_EQ(log.lines().size(), 3) << qPrintable(log.lines().join(u'\n'));
+    EXPECT_TRUE(log.lines()[0].startsWith(u"HResult: 0x00000013, SQL state: -, source: QSQLITE, reported at "))
+        << qPrintable(log.lines()[0]);
+    EXPECT_TRUE(log.lines()[1].startsWith(u"HResult: 0x00000513")) << qPrintable(log.lines()[1]);
+    EXPECT_TRUE(log.lines()[2].contains(QRegularExpression(
+        QStringLiteral("^HResult: 0x80004005, SQL state: 23505, source: QSQLITE, reported at .*ErrorReporting\\.cpp:\\d+: third$"))))
+        << qPrintable(log.lines()[2]);
 }
 
 TEST(ErrorReporting, DumpShowsTheCodeThenEveryRecord)

@@ -255,8 +255,9 @@ TEST_F(SectionDrawingTest, OpeningDoorMakesRoomLeftOfTheFirstSection)
 {
     Build({{16}, {16}});
     SymbolSection& first = At(1);
-    // the door, 30 x 200 px, is 15 wide at 100 high; the section moves right by 16
-    EXPECT_EQ(first.DrawSection(nullptr, 10, 10, 0, 110, false), 120);
+    // the door, 30 x 200 px, is 15 wide at 100 high; the section moves right by 16, and its band
+    // takes the 16 too, so the next section starts after it
+    EXPECT_EQ(first.DrawSection(nullptr, 10, 10, 0, 110, false), 136);
     EXPECT_EQ(first.m_rcSymbol, QRect(QPoint(26, 10), QPoint(146, 110)));
 
     QImage image = BlankImage();

@@ -526,7 +526,7 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
     CUmidifVapore& section = *unit.section;
     unit.offer.m_bPriceDetail = true;
     EXPECT_EQ(Code(section, 402), u"Price");
-    EXPECT_EQ(Code(section, 403), u"€ .00") << "no extra amounts: the formatted zero, without its leading 0";
+    EXPECT_EQ(Code(section, 403), u"€ 0.00") << "no extra amounts: the formatted zero";
     unit.offer.m_dDiscount = 10.0;
     section.prezziExtra = {Currency(100, 0), Currency(50, 5000)};
     EXPECT_EQ(Code(section, 402), u"List price");

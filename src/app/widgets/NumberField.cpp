@@ -43,7 +43,7 @@ NumberRange AirFlowOrNoneRange()
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
 {
     const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value || (range && (*value < range->min || *value > range->max)))
+    if (!value || (range && !range->Contains(*value)))
         return std::nullopt;
     return value;
 }
@@ -55,7 +55,7 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::op
         Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
         return std::nullopt;
     }
-    if (range && (*value < range->min || *value > range->max)) {
+    if (range && !range->Contains(*value)) {
         const QString typed = field.text().trimmed();
         field.setText(TypedNumberText(lastValid));
         Refuse(field, InterfaceText(kOutOfRangeText)

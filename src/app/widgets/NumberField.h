@@ -12,6 +12,8 @@ struct NumberRange
 {
     double min;
     double max;
+
+    bool Contains(double value) const { return value >= min && value <= max; }
 };
 
 // The ranges of the air-state and flow fields (AirStateLimits).

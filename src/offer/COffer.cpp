@@ -170,6 +170,8 @@ void COffer::SetDefaults(bool fullReset)
     m_bSecondUnitFaceShiftOff = false;
     m_nSecondRowMarker = 0;
     m_nSecondRowMarkerPos = -1;
+    m_nCurrentPanel = -1;
+    m_panelClearances = PanelClearances();
     m_dSoundSpectrum.fill(0.0);
     std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
     // the reference names one unit in the offer's unit list: a new unit has none yet

@@ -431,6 +431,45 @@ public:
     // filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
+    // --- Structure formulas, sheet pieces and face division (src/casing) ------------------------
+    // The value of a catalogue formula whose variables stand between at-signs, each answered by
+    // the section, or by GetStructureVariable without one; a leading "=" is dropped. -999 after
+    // an at-sign without its partner has been shown.
+    double EvaluateStructureFormula(const QString& formula, CBaseSect* section);
+    // The offer's own formula variables, by name without regard to case; -1 for any other name.
+    double GetStructureVariable(const QString& name) const;
+    // Develops the section's sheet-metal pieces (the offer's own without a section): count,
+    // developed width and height, area; a piece wider than a sheet is halved once, and one
+    // taller too. Answers the area of the bent pieces, m2, or -999 after a formula error has
+    // been shown, the pieces before it keeping their results.
+    double EvaluateSheetPieces(CBaseSect* section);
+    // Adds an omega to a face of the module at that 0-based index, giving the face its outer
+    // size and module number; nothing for a length of 0 or less.
+    void AddFaceOmega(bool horizontal, double x, double y, double length, infoPareteSezione& face,
+                      int moduleIndex, bool divisionOnly);
+    // Writes one panel development of a face from its gross size less the panel clearances:
+    // appended, or in place of the panel at panelIndex (which keeps its empty flag). The omega
+    // at omegaIndex, when not -1, bounds one more panel; a negative thickness is the unit's
+    // code. Answers the index written, -1 when the clearances leave no panel.
+    int AddFacePanel(double grossWidth, double grossHeight, infoPareteSezione& face, int omegaIndex,
+                     double posx, double posy, double extraWidth, int panelIndex, double thickness,
+                     const QString& code);
+    // Divides a face of that size into the panels between its omegas (excluded and zero-length
+    // ones take no part). With reset the face's panels are made anew, else the panels recorded
+    // on the omegas are written over. The profile width is that of the module at
+    // profileModuleIndex, 50 mm without one.
+    void DivideFaceByOmegas(double width, double height, infoPareteSezione& face, bool reset,
+                            double thickness, const QString& code, int profileModuleIndex);
+    // The frame profile, omega, corner and joint codes of a module; nothing without one.
+    void SetPanelCodes(infoPannelliSezione* module) const;
+    // Width or height of a face of the 1-based module; std::out_of_range for a module or an
+    // extra face that is not there.
+    double GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const;
+    // The panels of one face (-1 every face 1 to 6) of one 1-based module (-1 every module), each
+    // module with its own materials where it has them; the unit's materials are as they were
+    // afterwards, also when a face that is not there throws std::out_of_range.
+    void BuildModuleFacePanels(int moduleNumber, int faceNumber, bool reset);
+
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
     double GetSupplyInternalPressureDrop();
@@ -870,6 +909,17 @@ public:
     QList<infoPannelliSezione> m_arrBackupModules;
     bool m_bUseBackupModules = false;
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
+    // entry of m_arrPanels whose size the formulas read as LPANN and HPANN; -1 none
+    qint16 m_nCurrentPanel = -1;
+    // taken off a panel's gross size, mm
+    struct PanelClearances
+    {
+        double panelWidth = 1.5;
+        double panelHeight = 1.5;
+        double doorWidth = 2.0;     // a door panel's, besides the panel's
+        double doorHeight = 3.0;
+    };
+    PanelClearances m_panelClearances;
     // Group number last given to drawing objects; -1 after the offer's defaults.
     qint32 m_nObjectCounter = -1;
     // Handing of the unit, 1 or another value: with 1 the components of the plan are placed

@@ -369,6 +369,10 @@ public:
     virtual void GetTableCondition(QString& text, const QString& name);
     virtual double GetFormulaVariable(const QString& name);
     virtual double EvaluateFormula(const QString& text);
+    static constexpr double kFormulaError = -999.0;
+    // Shows that a formula cannot be evaluated and answers kFormulaError; the offer's structure
+    // formulas report through it too.
+    static double ReportFormulaError(const QString& formula);
     virtual double GetCasingArea();
     // Develops every sheet-metal piece (values, developed size, quantity) and answers the area
     // of the unpriced ones in m2, also kept in m_dSheetMetalArea; -999 after a formula whose
@@ -687,10 +691,6 @@ public:
     qint16 m_nFilterLength = 0;             // bag length, mm
 
 protected:
-    static constexpr double kFormulaError = -999.0;
-    // Shows that a formula cannot be evaluated and answers kFormulaError.
-    static double ReportFormulaError(const QString& formula);
-
     // A value text of a profile rule: "=" makes it a formula of the section, anything else is
     // read as the integer it begins with.
     double EvaluateRuleValue(const QString& text);

@@ -23,22 +23,6 @@ constexpr int kHingeTime = 8;
 // above this unit width the drain pan is made of two
 constexpr double kWidestDrainPan = 2400.0;
 
-// Replaces every "@PG@" (twice the sheet thickness) in a formula; false when an "@PG" is not
-// the start of one.
-bool ReplaceFoldAllowance(QString& formula, double allowance)
-{
-    static const QString marker = QStringLiteral("@PG");
-    static const QString variable = QStringLiteral("@PG@");
-    const QString number = FormatNumber(allowance, 4);
-    for (qsizetype at = formula.indexOf(marker); at >= 0; at = formula.indexOf(marker, at)) {
-        if (formula.mid(at, variable.size()) != variable)
-            return false;
-        formula.replace(at, variable.size(), number);
-        at += number.size();
-    }
-    return true;
-}
-
 // how many of the values first to last (1-based) are not 0
 int NonZeroCount(const CQuotaLamiera& piece, int first, int last)
 {
@@ -95,7 +79,7 @@ double CBaseSect::ComputeSheetMetalArea()
                 piece.values[i] = 0.0;
                 continue;
             }
-            if (!ReplaceFoldAllowance(formula, allowance))
+            if (!CQuotaLamiera::ReplaceFoldAllowance(formula, allowance))
                 return ReportFormulaError(formula);
             piece.values[i] = EvaluateFormula(formula);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
+#include "platform/values/NumberHelpers.h"
 
 #include <array>
 #include <stdexcept>
@@ -94,6 +95,20 @@ void CQuotaLamiera::ReadCatalogueRow(const CRowset& row)
     number1 = row.toLong(columns.number1);
     code2 = row.text(columns.code2);
     TakeText(row, columns.condition, condition);
+}
+
+bool CQuotaLamiera::ReplaceFoldAllowance(QString& formula, double allowance)
+{
+    static const QString marker = QStringLiteral("@PG");
+    static const QString variable = QStringLiteral("@PG@");
+    const QString number = FormatNumber(allowance, 4);
+    for (qsizetype at = formula.indexOf(marker); at >= 0; at = formula.indexOf(marker, at)) {
+        if (formula.mid(at, variable.size()) != variable)
+            return false;
+        formula.replace(at, variable.size(), number);
+        at += number.size();
+    }
+    return true;
 }
 
 double& CQuotaLamiera::Value(int n)

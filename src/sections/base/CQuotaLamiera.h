@@ -36,6 +36,10 @@ struct CQuotaLamiera
     // IDSEZIONE of a LAMIERATI row: the section type, 99 every type
     static int CatalogueSectionType(const CRowset& row);
 
+    // Replaces every "@PG@" of a formula with the fold allowance, written with at most 4
+    // decimals; false when an "@PG" is not the start of one (the formula is then replaced up to it).
+    static bool ReplaceFoldAllowance(QString& formula, double allowance);
+
     // Value n, counted from 1; std::out_of_range when the piece has fewer values.
     double& Value(int n);
     double Value(int n) const;

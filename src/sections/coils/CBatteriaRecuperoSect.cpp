@@ -48,9 +48,7 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
         return;
     if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.m_bLoading)
         RecoveryRated = false;
-    CBaseSect::LoadMachineData(idModel);
-    LoadSheetMetalPieces(-1);
-    m_nIdModelLoaded = idModel;
+    LoadModelCatalogue(idModel);
     port = airFlow;
     BASE = qint16(TruncateToInt32(GetRowDimension()));
     ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));

@@ -36,11 +36,10 @@ constexpr qint16 kHeatingCoilShortRows = 4;
 constexpr qint16 kShortCoilRows = 8;
 constexpr qint16 kMostRows = 12;
 
-// Room beside the unit for a coil's connections: header, clearance and fitting, mm.
-constexpr double kHeaderClearanceMm = 10.0;
-constexpr double kFittingMm = 65.0;
-constexpr double kOuterClearanceMm = 10.0;
-constexpr double kInspectionSideExtraMm = 140.0;
+// Extra widths beside the unit, mm: the first side's, and what the second side adds to the
+// deepest coil of the unit.
+constexpr double kFirstSideExtraMm = 140.0;
+constexpr double kSecondSideAllowanceMm = 10.0 + 65.0 + 10.0;
 constexpr double kDrainPanLipMm = 20.0;
 
 QString WithoutLeadingBlanks(const QString& text)
@@ -222,7 +221,7 @@ double CBatteriaSect::GetLength()
 
 double CBatteriaSect::GetSideExtra1()
 {
-    return kInspectionSideExtraMm;
+    return kFirstSideExtraMm;
 }
 
 double CBatteriaSect::GetSideExtra2()
@@ -236,8 +235,7 @@ double CBatteriaSect::GetSideExtra2()
     }
     CoilDepth = deepest;
     const double profile = offer.GetProfileSize();
-    const double extra = deepest + kHeaderClearanceMm + kFittingMm + kOuterClearanceMm + 2.0 * profile
-                         - offer.PanelThicknessFromCode(-1);
+    const double extra = deepest + kSecondSideAllowanceMm + 2.0 * profile - offer.PanelThicknessFromCode(-1);
     return (TruncateToInt32(extra) / 10 + 1) * 10.0;
 }
 
@@ -258,12 +256,36 @@ void CBatteriaSect::LoadMachineData(int idModel)
     ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
-    CBaseSect::LoadMachineData(idModel);
-    LoadSheetMetalPieces(-1);
-    m_nIdModelLoaded = idModel;
+    LoadModelCatalogue(idModel);
     m_bLoaded = int(BASE) * int(ALT) > 0;
     Ranghi = 0;
     port = airFlow;
+}
+
+void CBatteriaSect::LoadModelCatalogue(int idModel)
+{
+    CBaseSect::LoadMachineData(idModel);
+    LoadSheetMetalPieces(-1);
+    m_nIdModelLoaded = idModel;
+}
+
+void CBatteriaSect::ClearDutyAndResults()
+{
+    Potenza = 0;
+    DesignValue = 0.0;
+    port = 0.0;
+    Tgin = 0.0;
+    Umgin = 0.0;
+    Tgout = 0.0;
+    Umgout = 0.0;
+    PortataLiq = 0.0;
+    DpAir = 0.0;
+    DpLiq = 0.0;
+    Velliq = 0.0;
+    Velgas = 0.0;
+    TipoUmgin = 1;
+    TipoPotenza = 2;
+    NBatt = 1;
 }
 
 bool CBatteriaSect::IsComplete()

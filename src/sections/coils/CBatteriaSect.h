@@ -165,4 +165,9 @@ public:
 
 protected:
     bool IsHeatingCoil() const { return CoilFunction == 1; }
+    // What a coil of a new model takes from the catalogue: the section length and its sheet-metal
+    // pieces; the model is kept as the one loaded.
+    void LoadModelCatalogue(int idModel);
+    // A refrigerant coil (evaporator, condenser) starts without duty, air states or results.
+    void ClearDutyAndResults();
 };

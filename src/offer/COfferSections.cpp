@@ -77,6 +77,9 @@ CBaseSect* COffer::CreateSection(int code, int index)
         section->m_nGroupIndex = splitCopy;
     section->m_pOffer = this;
     section->SetPosition(at + 1);
+    // a water coil takes its kind before anything loads or edits it
+    if (code == SectionType::HeatingWaterCoil || code == SectionType::CoolingWaterCoil)
+        static_cast<CBatteriaSect&>(*section).SetCoilType(code);
     return m_arrSections.insert(m_arrSections.begin() + at, std::move(section))->get();
 }
 

@@ -21,7 +21,6 @@
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
-#include "sections/coils/CBatteriaSect.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -91,9 +90,6 @@ bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int positio
     if (position < -1 || position > m_arrSectionViews.size())
         throw std::out_of_range("no place " + std::to_string(position) + " in the section views");
     const qsizetype at = position == -1 ? m_arrSectionViews.size() : position;
-    // the factory makes a water coil without kind; its form gives it the kind of its code
-    if (auto* coil = dynamic_cast<CBatteriaSect*>(section); coil && (typeCode == SectionType::CoolingWaterCoil || typeCode == SectionType::HeatingWaterCoil))
-        coil->SetCoilType(typeCode);
     // a section without a view keeps an empty place, so that every index stays its section's
     m_arrSectionViews.insert(at, nullptr);
     if (SectionViewClass(typeCode).isEmpty())

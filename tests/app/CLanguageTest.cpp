@@ -63,9 +63,9 @@ TEST_F(CLanguageTest, TextsByNumber)
     ASSERT_TRUE(english.Open(QStringLiteral("English"), -1));
     ASSERT_TRUE(italian.Open(QStringLiteral("Italiano"), -1));
     QString out;
-    EXPECT_EQ(english.GetText(10230, out), u"Water coil");
-    EXPECT_EQ(out, u"Water coil");
-    EXPECT_EQ(italian.GetText(10230, out), u"Batteria ad acqua");
+    EXPECT_EQ(english.GetText(10230, out), u"Hot-water coil");
+    EXPECT_EQ(out, u"Hot-water coil");
+    EXPECT_EQ(italian.GetText(10230, out), u"Batteria ad acqua calda");
     EXPECT_EQ(italian.GetText(25060, out), u"Validità: 30 giorni");
 
     // a number the table lacks: an empty result, the out text keeps its blank
@@ -96,7 +96,7 @@ TEST_F(CLanguageTest, OpeningTheOpenTableChangesNothing)
     change(QStringLiteral("UPDATE \"English\" SET DESCR = ? WHERE IDDESCR = ?"), {QStringLiteral("Edited"), 10230});
     QString out;
     ASSERT_TRUE(language.Open(QStringLiteral("English")));
-    EXPECT_EQ(language.GetText(10230, out), u"Water coil");
+    EXPECT_EQ(language.GetText(10230, out), u"Hot-water coil");
     ASSERT_TRUE(language.Reload());
     EXPECT_EQ(language.GetText(10230, out), u"Edited");
     EXPECT_EQ(language.Name(), u"English");
@@ -114,10 +114,10 @@ TEST_F(CLanguageTest, AFailedOpenAnswersAsClosedAndIsTriedAgain)
     QString out;
     EXPECT_EQ(language.GetText(10230, out), u" ");
     ASSERT_TRUE(language.Open(QStringLiteral("Italiano")));
-    EXPECT_EQ(language.GetText(10230, out), u"Batteria ad acqua");
+    EXPECT_EQ(language.GetText(10230, out), u"Batteria ad acqua calda");
     CLanguage english;
     ASSERT_TRUE(english.Open(QStringLiteral("English")));
-    EXPECT_EQ(english.GetText(10230, out), u"Water coil");
+    EXPECT_EQ(english.GetText(10230, out), u"Hot-water coil");
 }
 
 TEST_F(CLanguageTest, OnlyTheNameOfAnExistingTableReachesAStatement)
@@ -164,9 +164,9 @@ TEST_F(CLanguageTest, TheEditorsTextsLineUpEveryLanguagesTextOfANumber)
             byNumber.insert(rows.toLong(TranslationTexts::kNumberColumn), row);
         }
         ASSERT_TRUE(byNumber.contains(10230)) << third;
-        EXPECT_EQ(byNumber[10230][2].toString(), u"Water coil");
+        EXPECT_EQ(byNumber[10230][2].toString(), u"Hot-water coil");
         if (columns == 5) {
-            EXPECT_EQ(byNumber[10230][4].toString(), u"Batteria ad acqua");
+            EXPECT_EQ(byNumber[10230][4].toString(), u"Batteria ad acqua calda");
             EXPECT_TRUE(byNumber[10240][4].isNull()) << "a text the language lacks is empty";
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
 
@@ -687,8 +688,13 @@ TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)
 {
     COffer offer;
     FillOffer(offer);
-    // a water coil whose kind is not chosen yet, before the inspection that an extra row names
+    // a water coil made outside the factory, without its kind, before the inspection that an
+    // extra row names
     ASSERT_TRUE(offer.CreateSection(4, 3));
+    auto kindless = std::make_unique<CBatteriaSect>();
+    kindless->m_pOffer = &offer;
+    kindless->SetPosition(4);
+    offer.ReplaceSectionAt(3, std::move(kindless));
     ASSERT_EQ(offer.GetSection(3)->GetTypeCode(), 0);
     ScriptedPrompt prompt;
     MessageCapture capture;
@@ -705,6 +711,36 @@ TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
     ASSERT_EQ(loaded.m_arrExtraInspections.size(), 1);
     EXPECT_EQ(loaded.m_arrExtraInspections[0], loaded.GetSection(3));
+}
+
+// The factory gives each water coil its kind as it places it, so a unit built without any
+// window stores its water coils and opens with them.
+TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
+{
+    COffer offer;
+    FillOffer(offer);
+    ASSERT_TRUE(offer.CreateSection(SectionType::HeatingWaterCoil, 3));
+    ASSERT_TRUE(offer.CreateSection(SectionType::CoolingWaterCoil, 4));
+    offer.RenumberSections(false);
+    const auto& heating = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(3));
+    const auto& cooling = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(4));
+    EXPECT_EQ(heating.GetTypeCode(), SectionType::HeatingWaterCoil);
+    EXPECT_EQ(heating.Tlin, 60.0);
+    EXPECT_EQ(cooling.GetTypeCode(), SectionType::CoolingWaterCoil);
+    EXPECT_EQ(cooling.Tlin, 7.0);
+
+    MessageCapture capture;
+    COffer loaded;
+    SaveAndLoad(offer, loaded);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+    EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 4, 3, 26}));
+    const auto* heatingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(3));
+    const auto* coolingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(4));
+    ASSERT_TRUE(heatingBack && coolingBack);
+    EXPECT_EQ(heatingBack->CoilFunction, 1);
+    EXPECT_EQ(heatingBack->m_nNameText, 10230);
+    EXPECT_EQ(coolingBack->CoilFunction, 2);
+    EXPECT_EQ(coolingBack->m_nNameText, 10220);
 }
 
 TEST_P(OfferSaveTest, TemplateModeWritesOnlyTheTemplatesDatabase)

@@ -19,7 +19,7 @@ TEST(COfferFactory, EveryTypeCodeCreatesItsKindOrNothing)
         int nameText;
     };
     const Case cases[] = {
-        {1, 1, 10200}, {2, 2, 10210}, {3, 0, 10230}, {4, 0, 10230}, {5, 5, 10240},
+        {1, 1, 10200}, {2, 2, 10210}, {3, 3, 10220}, {4, 4, 10230}, {5, 5, 10240},
         {6, 6, 10250}, {7, 7, 10260}, {8, 8, 10270}, {9, 9, 10280}, {10, 10, 10290},
         {11, 11, 10310}, {12, 12, 10300}, {13, 13, 10320}, {14, 14, 10330}, {15, 15, 10340},
         {16, 16, 10350}, {17, 17, 10360}, {18, 18, 10370}, {19, 19, 10380}, {20, 20, 10390},
@@ -39,7 +39,7 @@ TEST(COfferFactory, EveryTypeCodeCreatesItsKindOrNothing)
             continue;
         }
         ASSERT_NE(section, nullptr);
-        EXPECT_EQ(section->GetTypeCode(), c.typeCode) << "water coils take their kind with their form";
+        EXPECT_EQ(section->GetTypeCode(), c.typeCode) << "the factory gives water coils their kind";
         EXPECT_EQ(section->m_nNameText, c.nameText);
         EXPECT_EQ(section->m_pOffer, &offer);
         EXPECT_EQ(section->GetPosition(), 2);

@@ -8,6 +8,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/AccessoryKindRow.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "support/ParagraphDocuments.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -454,10 +455,11 @@ TEST_F(WordSpecificationTest, WhatHasNoParagraphAddsNothing)
     EXPECT_FALSE(noParagraph.AddWordSpecification(nullptr));
     EXPECT_FALSE(offer.m_bParagraphOpened);
 
-    // a water coil before its kind is chosen has no type code yet: not the unit's opening
-    CBaseSect* coil = offer.CreateSection(4, -1);
-    ASSERT_EQ(coil->GetTypeCode(), 0);
-    EXPECT_FALSE(coil->AddWordSpecification(nullptr));
+    // a water coil made outside the factory has no type code yet: not the unit's opening
+    CBatteriaSect coil;
+    coil.m_pOffer = &offer;
+    ASSERT_EQ(coil.GetTypeCode(), 0);
+    EXPECT_FALSE(coil.AddWordSpecification(nullptr));
 
     WordDocument target = WordDocument::createBlank();
     offer.PasteAtDocumentEnd(target);

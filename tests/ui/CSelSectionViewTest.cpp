@@ -34,7 +34,7 @@ TEST_F(SectionPaletteTest, EachOfferedButtonAddsASectionOfItsTypeAFanItsCompanio
             continue;
         Build({});
         Click(row.id);
-        // a water coil takes its kind (3 or 4) when its own form view is made
+        // a water coil takes its kind (3 or 4) from the offer's factory
         const QList<int> expected = row.type == 21 ? QList<int>{21, 24} : QList<int>{row.type};
         EXPECT_EQ(Types(), expected) << row.id;
     }

@@ -349,6 +349,8 @@ public:
     virtual double GetLength();
     virtual double GetSideExtra1();
     virtual double GetSideExtra2();
+    // Width of the unit part that the section stands across, mm; 0 where a kind does not say.
+    virtual double GetRowDimension();
     virtual double GetHeight();
     virtual bool IsComplete();
     virtual quint8 GetStatusFlag() const;

@@ -29,8 +29,8 @@ bool InProductionMode(const COffer* offer)
 void CBaseSect::LoadMachineData(int idModel)
 {
     m_nCatalogueLength = 0;
-    // A water coil has no type code until its form gives it one, and the unit loads the model
-    // into every section before that: a type without configuration has no length of the model.
+    // A section made outside the offer's factory may have no type code yet: a type without
+    // configuration has no length of the model.
     const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
     const int column = config ? config->POSLEN : 0;
     // the first column is the model key: 0 and 1 both mean "no length of the model"
@@ -108,6 +108,11 @@ double CBaseSect::GetSideExtra1()
 double CBaseSect::GetSideExtra2()
 {
     return 100.0;
+}
+
+double CBaseSect::GetRowDimension()
+{
+    return 0.0;
 }
 
 double CBaseSect::GetOptionalValueA()

@@ -54,7 +54,8 @@ std::unique_ptr<CBaseSect> MakeEmptySection()
 constexpr const char* kGridView = "CBaseGrid";
 
 // Palette rows in the order of their buttons, the plenum (no button of its own) last. The water
-// coils are made without their kind: their form gives it (the row's name and layout then apply).
+// coils are made without their kind: the offer gives it as it places them (the row's name and
+// layout then apply).
 constexpr SectionKind kKinds[] = {
     // type, factory, name, layout, symbol width, form view,
     // button, pictures, heading, shown, built

@@ -7,4 +7,11 @@ class CBatteriaCondSect : public CBatteriaSect
 {
 public:
     CBatteriaCondSect();
+
+    double TempCond = 0.0;        // condensing temperature of the rating
+    double TloutCond = 0.0;       // condensing pressure, bar, typed or rated (column Tlout)
+    double Surrisc = 0.0;         // superheat, K
+    double Sottoraff = 0.0;       // subcooling, K
+    double Dpliqc = 0.0;          // refrigerant-side pressure drop, K
+    qint16 NCimp = 0;             // circuits imposed
 };

@@ -4,5 +4,9 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
     ApplyKind(SectionType::ElectricHeater);
     CoilFunction = 1;
+    Separatore = 0;
+    // the heater block's share of the section length, mm
+    Spessore = 150;
+    CheckDone = false;
     UpdateSymbolName(true);
 }

@@ -7,4 +7,10 @@ class CBatteriaElettricaSect : public CBatteriaSect
 {
 public:
     CBatteriaElettricaSect();
+
+    double ElectricPower = 0.0;   // kW (column potenza)
+    qint32 StageCount = 1;        // power stages (column nstadi)
+    qint32 posCombo = 0;          // stored and read back, nothing else sets it
+    qint32 IdBatteria = 0;        // stored and read back, nothing else sets it
+    bool HeaterCalculated = false;  // calculated since the power was last edited; not stored
 };

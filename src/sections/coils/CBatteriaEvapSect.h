@@ -3,8 +3,24 @@
 #include "sections/coils/CBatteriaSect.h"
 
 // Direct-expansion cooling coil section.
+//
+// Condensa, RappST, Tlout and DesignValue are the evaporator's own and hide the water coil's
+// members of those names: the evaporator's own operations (its constructor, storage, value codes,
+// form and rating) use these four, while what it inherits from the water coil (the connection
+// side, the Word specification, ...) uses the water coil's, which keep their defaults here.
 class CBatteriaEvapSect : public CBatteriaSect
 {
 public:
     CBatteriaEvapSect();
+
+    double PresCond = 0.0;        // condensing pressure of the rating
+    double PresEvap = 0.0;        // evaporating pressure of the rating
+    double Surrisc = 5.0;         // superheat, K
+    double Sottoraff = 5.0;       // subcooling, K
+    double DiametroDistr = 0.0;   // distributor diameter, mm (stored without decimals)
+    double DPLIQC = 0.0;          // refrigerant-side pressure drop, K
+    double Condensa = 0.0;        // condensate
+    double RappST = 0.0;          // sensible to total capacity
+    double Tlout = 50.0;          // condensing temperature
+    double DesignValue = 0.0;     // the duty value of the kind TipoPotenza
 };

@@ -1,8 +1,65 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
+#include "app/AppGlobals.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+// the unit part the recovery coil's sizes are compared with
+constexpr int kSupplyPart = 99;
+
+} // namespace
+
 CBatteriaRecuperoSect::CBatteriaRecuperoSect()
 {
     ApplyKind(SectionType::RunAroundCoil);
+    Ranghi = 8;
+    TipoBatt = 94;
+    PassoAlette = 2.5;
+    TipoTubo = 1;
+    TipoAletta = 4;
+    Tgin = -26.0;
+    Umgin = 80.0;
+    CIRCUITIDPMAX = 100.0;
+    PercGlicole = 30.0;
+    Safety = 3.0;
+    MARCA = 1;
+    TELAIO = 3;
+    TIPOSELEZIONE = 0;
+    TOLLERANZA = 1;
+    BASE = 0;
+    ALT = 0;
     CoilFunction = 1;
     UpdateSymbolName(true);
+    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
+}
+
+void CBatteriaRecuperoSect::LoadMachineData(int idModel)
+{
+    const COffer& offer = Offer();
+    const int airFlow = offer.GetAirFlow(m_nPosition);
+    if (port != airFlow) {
+        port = airFlow;
+        if (!offer.m_bLoading)
+            RecoveryRated = false;
+    }
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.m_bLoading)
+        RecoveryRated = false;
+    LoadModelCatalogue(idModel);
+    port = airFlow;
+    BASE = qint16(TruncateToInt32(GetRowDimension()));
+    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    PORTATA1 = port;
+    BASE1 = BASE;
+    ALTEZZA1 = ALT;
+    m_bLoaded = int(BASE) * int(ALT) > 0;
+}
+
+bool CBatteriaRecuperoSect::IsComplete()
+{
+    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
+           && LibraryPrice > 0.0;
 }

@@ -1,7 +1,56 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Outer diameters of the fluid connections by their size text; the first equal text wins.
+struct ConnectionSizeRow
+{
+    const char* text;
+    double diameterMm;
+};
+constexpr std::array<ConnectionSizeRow, 39> kConnectionSizes{{
+    {"18 mm", 18.0},   {"22 mm", 22.0},   {"28 mm", 28.0},   {"35 mm", 35.0},   {"42 mm", 42.0},
+    {"48 mm", 48.0},   {"54 mm", 54.0},   {"80 mm", 80.0},   {"90 mm", 90.0},   {"108 mm", 108.0},
+    {"128 mm", 128.0}, {"128 mm", 128.0}, {"1/4", 17.2},     {"1/2", 21.3},     {"3/4", 26.9},
+    {"1", 33.7},       {"1 1/4", 42.4},   {"1 1/2", 48.3},   {"2", 60.3},       {"2 1/2", 76.1},
+    {"3", 88.9},       {"4", 114.3},      {"5", 141.3},      {"6", 168.3},      {"60 mm", 60.0},
+    {"66 mm", 66.0},   {"76 mm", 76.0},   {"2x4", 114.3},    {"DN10", 17.2},    {"DN15", 21.3},
+    {"DN20", 26.9},    {"DN25", 33.7},    {"DN32", 42.4},    {"DN40", 48.3},    {"DN50", 60.3},
+    {"DN65", 76.1},    {"DN80", 88.9},    {"DN100", 114.3},  {"DN125", 141.3},
+}};
+
+// sections a module holds before it may end between a coil and a cooling coil
+constexpr int kSectionsBeforeCoilBreak = 7;
+
+// Lengths a coil of many rows needs, mm.
+constexpr double kHeatingCoilManyRowsLength = 395.0;
+constexpr double kDeepCoilLength = 610.0;
+constexpr qint16 kHeatingCoilShortRows = 4;
+constexpr qint16 kShortCoilRows = 8;
+constexpr qint16 kMostRows = 12;
+
+// Extra widths beside the unit, mm: the first side's, and what the second side adds to the
+// deepest coil of the unit.
+constexpr double kFirstSideExtraMm = 140.0;
+constexpr double kSecondSideAllowanceMm = 10.0 + 65.0 + 10.0;
+constexpr double kDrainPanLipMm = 20.0;
+
+QString WithoutLeadingBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    return text.mid(start);
+}
+
+} // namespace
 
 CBatteriaSect::CBatteriaSect()
 {
@@ -12,9 +61,56 @@ CBatteriaSect::CBatteriaSect()
 
 void CBatteriaSect::SetCoilType(int code)
 {
-    ApplyKind(code);
-    CoilFunction = code == SectionType::HeatingWaterCoil ? 1 : 2;
+    if (code == SectionType::HeatingWaterCoil || code == SectionType::CoolingWaterCoil)
+        ApplyKind(code);
+    else
+        m_nTypeCode = code;
+    if (code == SectionType::HeatingWaterCoil) {
+        Tgin = -26.0;
+        Tlin = 60.0;
+        Tlout = 40.0;
+        CIRCUITIDPMAX = 10.0;
+        CoilFunction = 1;
+        PassoAlette = 2.0;
+        Separatore = 0;
+    } else {
+        Tgin = 27.0;
+        Tlin = 7.0;
+        PassoAlette = 2.5;
+        Tlout = 12.0;
+        Umgin = 50.0;
+        TipoBatt = 2;
+        CoilFunction = 2;
+        CIRCUITIDPMAX = 25.0;
+        TipoAletta = 0;
+    }
     UpdateSymbolName(true);
+}
+
+double CBatteriaSect::GetConnectionDiameter(bool first)
+{
+    if (m_nTypeCode == SectionType::DirectExpansionCoil && first)
+        return 0.0;
+    if (ConnectionSize2.isEmpty())
+        ConnectionSize2 = ConnectionSize;
+    const QString& size = first ? ConnectionSize : ConnectionSize2;
+    // an inch size ends in a double quote, sometimes written as an apostrophe
+    qsizetype mark = size.indexOf(u'"');
+    if (mark < 0)
+        mark = size.indexOf(u'\'');
+    QString key;
+    if (mark >= 0)
+        key = size.left(mark);
+    else if (size.contains(QLatin1String("DN")))
+        key = size;
+    else
+        return StringToInt(size);
+    key = WithoutLeadingBlanks(key);
+    for (const ConnectionSizeRow& row : kConnectionSizes) {
+        if (key == QLatin1String(row.text))
+            return row.diameterMm;
+    }
+    return -1.0;
 }
 
 // The scan covers the sections before the coil in its own part, nearest first.
@@ -53,4 +149,156 @@ void CBatteriaSect::CheckUpstreamSections()
 double CBatteriaSect::GetRecoveryEfficiency()
 {
     return 0.0;
+}
+
+double CBatteriaSect::GetCoilDepth()
+{
+    return CoilDepth;
+}
+
+bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
+{
+    const COffer& offer = Offer();
+    const CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
+    const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
+    if (next && count > kSectionsBeforeCoilBreak && moduleLength > offer.m_nMaxModuleLength
+        && next->GetTypeCode() == SectionType::CoolingWaterCoil && !COffer::IsTreatmentSection(previous))
+        return true;
+    return CBaseSect::IsModuleBreakAfter(moduleLength, count);
+}
+
+void CBatteriaSect::AddConnectionPoints()
+{
+    if (!m_pOffer)
+        return;
+    QList<pnt>& points = m_pOffer->m_arrSectionPoints;
+    points.append({Tgin, UMGIN1, WinterProcess, false});
+    points.append({Tgout, Umgout, WinterProcess, false});
+    if (CheckActive == 0)
+        return;
+    points.append({CheckTgin, CheckUmgin, !WinterProcess, false});
+    points.append({CheckTgout, CheckUmgout, !WinterProcess, false});
+}
+
+void CBatteriaSect::SetConnectionSide(bool flag)
+{
+    bool voided = flag;
+    if (IsHeatingCoil()) {
+        const COffer& offer = Offer();
+        const bool sizePostHeater = offer.m_bSizePostHeater != 0;
+        const bool sizeSecondPostHeater = offer.m_nTreatOptionA != 0;
+        voided = flag ? (PostHeating && !sizePostHeater) || (UpstreamHeated && !sizeSecondPostHeater)
+                      : (PostHeating && sizePostHeater) || (UpstreamHeated && sizePostHeater)
+                            || (!PostHeating && !UpstreamHeated);
+    }
+    if (!voided)
+        return;
+    DesignValue = 0.0;
+    Ranghi = 0;
+}
+
+double CBatteriaSect::GetLength()
+{
+    // the module's closing profile is taken off the coil's own length, not off its minimum
+    const bool lastInModule = IsLastInModule();
+    const double profile = Offer().GetProfileSize();
+    double length = CBaseSect::GetLength();
+    if (lastInModule)
+        length += profile;
+    if (IsHeatingCoil()) {
+        if (Ranghi > kHeatingCoilShortRows)
+            length = kHeatingCoilManyRowsLength;
+        if (m_nTypeCode == SectionType::RunAroundCoil && Ranghi > kShortCoilRows)
+            length = kDeepCoilLength;
+    } else if (Ranghi > kShortCoilRows) {
+        length = kDeepCoilLength;
+    }
+    if (lastInModule)
+        length -= profile;
+    m_dLength = length;
+    return length;
+}
+
+double CBatteriaSect::GetSideExtra1()
+{
+    return kFirstSideExtraMm;
+}
+
+double CBatteriaSect::GetSideExtra2()
+{
+    const COffer& offer = Offer();
+    double deepest = 0.0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
+        if (coil && IsCoilTypeCode(coil->GetTypeCode(), false))
+            deepest = std::max(deepest, coil->CoilDepth);
+    }
+    CoilDepth = deepest;
+    const double profile = offer.GetProfileSize();
+    const double extra = deepest + kSecondSideAllowanceMm + 2.0 * profile - offer.PanelThicknessFromCode(-1);
+    return (TruncateToInt32(extra) / 10 + 1) * 10.0;
+}
+
+double CBatteriaSect::GetRowDimension()
+{
+    return Offer().GetWidth(m_nPosition);
+}
+
+void CBatteriaSect::LoadMachineData(int idModel)
+{
+    const COffer& offer = Offer();
+    const int airFlow = offer.GetAirFlow(m_nPosition);
+    if (port != airFlow) {
+        Ranghi = 0;
+        port = airFlow;
+    }
+    BASE = qint16(TruncateToInt32(GetRowDimension()));
+    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    LoadModelCatalogue(idModel);
+    m_bLoaded = int(BASE) * int(ALT) > 0;
+    Ranghi = 0;
+    port = airFlow;
+}
+
+void CBatteriaSect::LoadModelCatalogue(int idModel)
+{
+    CBaseSect::LoadMachineData(idModel);
+    LoadSheetMetalPieces(-1);
+    m_nIdModelLoaded = idModel;
+}
+
+void CBatteriaSect::ClearDutyAndResults()
+{
+    Potenza = 0;
+    DesignValue = 0.0;
+    port = 0.0;
+    Tgin = 0.0;
+    Umgin = 0.0;
+    Tgout = 0.0;
+    Umgout = 0.0;
+    PortataLiq = 0.0;
+    DpAir = 0.0;
+    DpLiq = 0.0;
+    Velliq = 0.0;
+    Velgas = 0.0;
+    TipoUmgin = 1;
+    TipoPotenza = 2;
+    NBatt = 1;
+}
+
+bool CBatteriaSect::IsComplete()
+{
+    return m_bLoaded && Ranghi >= 1 && Ranghi <= kMostRows && m_nStatusFlag == 0;
+}
+
+bool CBatteriaSect::IsTypeEligible()
+{
+    return false;
+}
+
+double CBatteriaSect::GetDrainPanWidth()
+{
+    return Offer().GetProfileSize() + kDrainPanLipMm;
 }

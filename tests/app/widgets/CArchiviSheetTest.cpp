@@ -97,13 +97,13 @@ TEST_P(CArchiviSheetTest, ShowsEnglishFinnishAndAThirdLanguage)
     EXPECT_LE(grid.GetFieldValue(1, 1).toInt(), grid.GetFieldValue(grid.GetRowCount(), 1).toInt());
     const int water = rowOf(grid, 10230);
     ASSERT_GT(water, 0);
-    EXPECT_EQ(grid.GetValueRowCol(water, 3), u"Water coil");
+    EXPECT_EQ(grid.GetValueRowCol(water, 3), u"Hot-water coil");
 
     choose(page, QStringLiteral("Italiano"));
     EXPECT_EQ(page.TextColumnCount(), 3);
     ASSERT_EQ(grid.GetColCount(), 5);
     EXPECT_EQ(grid.GetValueRowCol(0, 5), u"Italiano");
-    EXPECT_EQ(grid.GetValueRowCol(rowOf(grid, 10230), 5), u"Batteria ad acqua");
+    EXPECT_EQ(grid.GetValueRowCol(rowOf(grid, 10230), 5), u"Batteria ad acqua calda");
 
     choose(page, QStringLiteral("Finnish"));
     EXPECT_EQ(page.TextColumnCount(), 2);
@@ -149,13 +149,13 @@ TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
     EXPECT_EQ(grid.GetValueRowCol(water, 5), QString());
 
     MessageCapture capture;
-    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 5), QStringLiteral("Batteria ad acqua calda"), Qt::EditRole));
-    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 3), QStringLiteral("Hot water coil"), Qt::EditRole));
+    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 5), QStringLiteral("Batteria di riscaldamento"), Qt::EditRole));
+    EXPECT_TRUE(grid.setData(grid.CellIndex(water, 3), QStringLiteral("Heating coil"), Qt::EditRole));
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_EQ(stored("Italiano", 10230), u"Batteria ad acqua calda");
+    EXPECT_EQ(stored("Italiano", 10230), u"Batteria di riscaldamento");
     EXPECT_EQ(stored("Italiano", 10230, "IDGRUPPO"), u"1");
-    EXPECT_EQ(stored("English", 10230), u"Hot water coil");
-    EXPECT_EQ(stored("Finnish", 10230), u"Vesipatteri");
+    EXPECT_EQ(stored("English", 10230), u"Heating coil");
+    EXPECT_EQ(stored("Finnish", 10230), u"Lämmitysvesipatteri");
 
     // group and number stay as they are
     EXPECT_FALSE(grid.setData(grid.CellIndex(water, 1), QStringLiteral("7"), Qt::EditRole));
@@ -165,8 +165,8 @@ TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
     // closing the sheet brings the program's texts up to date
     sheet.reject();
     QString out;
-    EXPECT_EQ(language.GetText(10230, out), u"Hot water coil");
-    EXPECT_EQ(printLanguage.GetText(10230, out), u"Batteria ad acqua calda");
+    EXPECT_EQ(language.GetText(10230, out), u"Heating coil");
+    EXPECT_EQ(printLanguage.GetText(10230, out), u"Batteria di riscaldamento");
 }
 
 TEST_P(CArchiviSheetTest, ALanguageWithoutATableIsRefused)

@@ -216,7 +216,7 @@ TEST_F(CConfigDlgTest, OkStoresTheSettingsAndOpensTheChosenLanguages)
     EXPECT_EQ(skipDefaultValues, 0);
     QString out;
     EXPECT_EQ(language.Name(), u"Italiano");
-    EXPECT_EQ(language.GetText(10230, out), u"Batteria ad acqua");
+    EXPECT_EQ(language.GetText(10230, out), u"Batteria ad acqua calda");
     EXPECT_EQ(printLanguage.Name(), u"Finnish");
 }
 

@@ -288,7 +288,7 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
     }
 }
 
-// A water coil has no type code until its form is made, yet the unit loads the model into it.
+// A section made outside the offer's factory may have no type code, yet a model is loaded into it.
 TEST(CBaseSectDimensions, SectionWithoutTypeLoadsNoModelLength)
 {
     CBaseSectGrid coil(0);

@@ -62,7 +62,7 @@ TEST(SectionKinds, OneRowPerKindAndTheFactoryMakesIt)
         EXPECT_EQ(SectionKinds::Find(kind.typeCode), &kind);
         const std::unique_ptr<CBaseSect> section = SectionKinds::Create(kind.typeCode);
         ASSERT_NE(section, nullptr);
-        // the water coils take their kind from their form
+        // the water coils take their kind as the offer's factory places them
         const bool waterCoil = kind.typeCode == SectionType::CoolingWaterCoil
                                || kind.typeCode == SectionType::HeatingWaterCoil;
         EXPECT_EQ(section->GetTypeCode(), waterCoil ? 0 : int(kind.typeCode));

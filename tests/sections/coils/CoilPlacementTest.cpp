@@ -1,0 +1,351 @@
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SectionRow.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+CBatteriaSect& CoilAt(COffer& offer, int position)
+{
+    return dynamic_cast<CBatteriaSect&>(*offer.GetSection(position - 1));
+}
+
+// A unit of 1200 x 900 mm inside, 1300 mm wide outside, 8000 m³/h, 40 mm profiles, 50 mm panels.
+void SizeUnit(COffer& offer)
+{
+    offer.m_dWidth = 1300.0;
+    offer.m_nInnerWidth = 1200;
+    offer.m_nInnerHeight = 900;
+    offer.m_dHeight = 1000.0;
+    offer.m_nAirFlow = 8000;
+    offer.m_nProfileSeries = 1;
+    offer.m_nPanelThicknessCode = 1;
+}
+
+} // namespace
+
+// --- Module division ----------------------------------------------------------------------------
+
+TEST(CoilPlacement, ALongModuleEndsBeforeACoolingCoilThatFollowsACoil)
+{
+    const struct
+    {
+        const char* what;
+        std::optional<int> before;
+        int next;
+        int count;
+        double moduleLength;
+        double extraLength;
+        bool breaks;
+    } cases[] = {
+        {"eight sections, a fan before", SectionType::Fan, SectionType::CoolingWaterCoil, 8, 2501.0, 0.0, true},
+        {"the coil first in the unit", std::nullopt, SectionType::CoolingWaterCoil, 8, 2501.0, 0.0, true},
+        {"seven sections", SectionType::Fan, SectionType::CoolingWaterCoil, 7, 2501.0, 0.0, false},
+        {"seven sections, a coil long enough to end its module", SectionType::Fan,
+         SectionType::CoolingWaterCoil, 7, 2501.0, 1900.0, true},
+        {"a humidifier before", SectionType::PackHumidifier, SectionType::CoolingWaterCoil, 8, 2501.0, 0.0, false},
+        {"an electric heater before", SectionType::ElectricHeater, SectionType::CoolingWaterCoil, 8, 2501.0, 0.0, false},
+        {"a module as long as allowed", SectionType::Fan, SectionType::CoolingWaterCoil, 8, 2500.0, 0.0, false},
+        {"a heating coil next", SectionType::Fan, SectionType::HeatingWaterCoil, 8, 2501.0, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedSectionConfig config;
+        COffer offer;
+        offer.m_nMaxModuleLength = 2500;
+        if (c.before)
+            BuildSectionRow(offer, {{*c.before}, {SectionType::HeatingWaterCoil}, {c.next}, {SectionType::PanelFilter}});
+        else
+            BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {c.next}, {SectionType::PanelFilter}});
+        CBatteriaSect& coil = CoilAt(offer, c.before ? 2 : 1);
+        coil.m_dExtraLength = c.extraLength;
+        EXPECT_EQ(coil.IsModuleBreakAfter(c.moduleLength, c.count), c.breaks);
+    }
+}
+
+// --- Length and side extras ---------------------------------------------------------------------
+
+// Coils of many rows need a length of their own; the module's closing profile is still taken off
+// the last section of the module. The type's length is 500 mm, the profile 40 mm.
+TEST(CoilPlacement, ACoilOfManyRowsTakesItsOwnLength)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        qint16 rows;
+        double length;
+    } cases[] = {
+        {"heating coil of 4 rows", SectionType::HeatingWaterCoil, 4, 500.0},
+        {"heating coil of 5 rows", SectionType::HeatingWaterCoil, 5, 395.0},
+        {"heating coil of 9 rows", SectionType::HeatingWaterCoil, 9, 395.0},
+        {"cooling coil of 8 rows", SectionType::CoolingWaterCoil, 8, 500.0},
+        {"cooling coil of 9 rows", SectionType::CoolingWaterCoil, 9, 610.0},
+        {"cooling coil of 5 rows", SectionType::CoolingWaterCoil, 5, 500.0},
+        {"evaporator of 9 rows", SectionType::DirectExpansionCoil, 9, 610.0},
+        {"condenser of 5 rows", SectionType::CondenserCoil, 5, 395.0},
+        {"recovery coil of 5 rows", SectionType::RunAroundCoil, 5, 395.0},
+        {"recovery coil of 9 rows", SectionType::RunAroundCoil, 9, 610.0},
+    };
+    for (const auto& c : cases) {
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (last ? ", last of its module" : ""));
+            ScopedSectionConfig config;
+            COffer offer;
+            offer.m_nProfileSeries = 1;
+            if (last)
+                BuildSectionRow(offer, {{SectionType::PanelFilter}, {c.type}});
+            else
+                BuildSectionRow(offer, {{SectionType::PanelFilter}, {c.type}, {SectionType::PanelFilter}});
+            CBatteriaSect& coil = CoilAt(offer, 2);
+            coil.Ranghi = c.rows;
+            const double expected = c.length - (last ? 40.0 : 0.0);
+            EXPECT_EQ(coil.GetLength(), expected);
+            EXPECT_EQ(coil.m_dLength, expected) << "the length is kept";
+        }
+    }
+}
+
+// Room for the connections: the unit's deepest coil (200 mm) + 85 mm + two 40 mm profiles - the
+// 50 mm panel = 315 mm, in whole tens above: 320 mm. An electric heater is no coil here.
+TEST(CoilPlacement, SideExtrasFollowTheDeepestCoilOfTheUnit)
+{
+    ScopedSectionConfig config;
+    COffer offer;
+    SizeUnit(offer);
+    BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}, {SectionType::ElectricHeater},
+                            {SectionType::RunAroundCoil}, {SectionType::HeatingWaterCoil}});
+    CoilAt(offer, 1).CoilDepth = 120.0;
+    CoilAt(offer, 2).CoilDepth = 300.0;
+    CoilAt(offer, 3).CoilDepth = 200.0;
+    CoilAt(offer, 4).CoilDepth = 80.0;
+    CBatteriaSect& coil = CoilAt(offer, 1);
+    EXPECT_EQ(coil.GetSideExtra1(), 140.0);
+    EXPECT_EQ(coil.GetSideExtra2(), 320.0);
+    EXPECT_EQ(coil.GetCoilDepth(), 200.0) << "the coil takes the deepest coil's depth";
+    EXPECT_EQ(CoilAt(offer, 4).CoilDepth, 80.0) << "the other coils keep theirs";
+
+    // 50 mm profiles and 100 mm panels: 200 + 85 + 100 - 100 = 285, so 290
+    offer.m_nProfileSeries = 2;
+    offer.m_nPanelThicknessCode = 2;
+    EXPECT_EQ(coil.GetSideExtra2(), 290.0);
+    // a whole ten is rounded up too: 205 + 85 + 100 - 100 = 290, so 300
+    CoilAt(offer, 3).CoilDepth = 205.0;
+    EXPECT_EQ(coil.GetSideExtra2(), 300.0);
+}
+
+// --- Unit data and completeness -----------------------------------------------------------------
+
+// Each part has its width, face and air flow. The widths go by the 1-based position before the
+// split index, the part values by the position up to it: either way the first coil here is in
+// the return part.
+TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
+{
+    ScopedSectionConfig config;
+    COffer offer;
+    SizeUnit(offer);
+    offer.m_dReturnWidth = 1100.0;
+    offer.m_nReturnInnerHeight = 700;
+    offer.m_nReturnAirFlow = 6000;
+    BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {SectionType::PanelFilter}, {SectionType::CoolingWaterCoil}});
+    offer.m_nSplitIndex = 2;
+    CBatteriaSect& returnCoil = CoilAt(offer, 1);
+    CBatteriaSect& supplyCoil = CoilAt(offer, 3);
+    for (CBatteriaSect* coil : {&returnCoil, &supplyCoil}) {
+        coil->m_bLoaded = false;
+        coil->LoadMachineData(3);
+    }
+    EXPECT_EQ(returnCoil.GetRowDimension(), 1100.0);
+    EXPECT_EQ(returnCoil.BASE, 1100);
+    EXPECT_EQ(returnCoil.ALT, 700);
+    EXPECT_EQ(returnCoil.port, 6000.0);
+    EXPECT_EQ(supplyCoil.GetRowDimension(), 1300.0);
+    EXPECT_EQ(supplyCoil.BASE, 1300);
+    EXPECT_EQ(supplyCoil.ALT, 900);
+    EXPECT_EQ(supplyCoil.port, 8000.0);
+    EXPECT_TRUE(supplyCoil.m_bLoaded);
+    EXPECT_EQ(supplyCoil.m_nIdModelLoaded, 3);
+}
+
+TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
+{
+    ScopedSectionConfig config;
+    COffer offer;
+    SizeUnit(offer);
+    BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}});
+    CBatteriaSect& coil = CoilAt(offer, 1);
+    coil.m_bLoaded = false;
+    coil.LoadMachineData(3);
+    ASSERT_TRUE(coil.m_bLoaded);
+
+    // the same model and air flow: the rating stays
+    coil.Ranghi = 6;
+    coil.LoadMachineData(3);
+    EXPECT_EQ(coil.Ranghi, 6);
+    // the unit grows: the finned face follows without voiding the rating
+    offer.m_dWidth = 1500.0;
+    coil.LoadMachineData(3);
+    EXPECT_EQ(coil.BASE, 1500);
+    EXPECT_EQ(coil.Ranghi, 6);
+    // another air flow voids it
+    offer.m_nAirFlow = 9000;
+    coil.LoadMachineData(3);
+    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.port, 9000.0);
+    // another model voids it too
+    coil.Ranghi = 6;
+    coil.LoadMachineData(4);
+    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.m_nIdModelLoaded, 4);
+
+    // a part without finned face leaves the coil invalid
+    offer.m_nInnerHeight = 0;
+    coil.LoadMachineData(5);
+    EXPECT_FALSE(coil.m_bLoaded);
+    EXPECT_EQ(coil.m_nIdModelLoaded, 5);
+    offer.m_nInnerHeight = 900;
+    coil.LoadMachineData(5);
+    EXPECT_TRUE(coil.m_bLoaded) << "an invalid coil loads the model again";
+}
+
+TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
+{
+    ScopedSectionConfig config;
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "loading" : "editing");
+        COffer offer;
+        SizeUnit(offer);
+        BuildSectionRow(offer, {{SectionType::RunAroundCoil}});
+        auto& coil = dynamic_cast<CBatteriaRecuperoSect&>(*offer.GetSection(0));
+        coil.m_bLoaded = false;
+        coil.LoadMachineData(3);
+        EXPECT_TRUE(coil.m_bLoaded);
+        EXPECT_EQ(coil.Ranghi, 8) << "the rows stay";
+        EXPECT_EQ(coil.PORTATA1, 8000.0);
+        EXPECT_EQ(coil.BASE1, 1300.0);
+        EXPECT_EQ(coil.ALTEZZA1, 900.0);
+
+        offer.m_bLoading = loading;
+        coil.RecoveryRated = true;
+        coil.LoadMachineData(3);
+        EXPECT_TRUE(coil.RecoveryRated) << "nothing changed";
+        offer.m_nAirFlow = 7000;
+        coil.LoadMachineData(3);
+        EXPECT_EQ(coil.RecoveryRated, loading) << "another air flow";
+        EXPECT_EQ(coil.port, 7000.0);
+        coil.RecoveryRated = true;
+        offer.m_dWidth = 1400.0;
+        coil.LoadMachineData(4);
+        EXPECT_EQ(coil.RecoveryRated, loading) << "another unit width with a new model";
+        EXPECT_EQ(coil.BASE1, 1400.0);
+    }
+}
+
+TEST(CoilPlacement, AWaterCoilIsCompleteWhenValidRatedAndUnflagged)
+{
+    const struct
+    {
+        const char* what;
+        bool valid;
+        qint16 rows;
+        quint8 status;
+        bool complete;
+    } cases[] = {
+        {"rated with one row", true, 1, 0, true},
+        {"rated with twelve rows", true, 12, 0, true},
+        {"not rated", true, 0, 0, false},
+        {"thirteen rows", true, 13, 0, false},
+        {"not valid", false, 6, 0, false},
+        {"flagged", true, 6, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
+        coil.m_bLoaded = c.valid;
+        coil.Ranghi = c.rows;
+        coil.SetStatusFlag(c.status);
+        EXPECT_EQ(coil.IsComplete(), c.complete);
+    }
+}
+
+TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
+{
+    const auto complete = [] {
+        auto coil = std::make_unique<CBatteriaRecuperoSect>();
+        coil->m_bLoaded = true;
+        coil->RecoveryRated = true;
+        coil->TipoRecupero = 0;
+        coil->Velgas = 2.5;
+        coil->VelocityLimit = 2.5;
+        coil->LibraryPrice = 1200.0;
+        return coil;
+    };
+    EXPECT_TRUE(complete()->IsComplete());
+    const struct
+    {
+        const char* what;
+        void (*change)(CBatteriaRecuperoSect&);
+        bool complete;
+    } cases[] = {
+        {"not valid", [](CBatteriaRecuperoSect& c) { c.m_bLoaded = false; }, false},
+        {"not rated", [](CBatteriaRecuperoSect& c) { c.RecoveryRated = false; }, false},
+        {"no role", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 2; }, false},
+        {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 1; }, true},
+        {"too fast", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; }, false},
+        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; c.CheckVelocity = true; }, true},
+        {"no price", [](CBatteriaRecuperoSect& c) { c.LibraryPrice = 0.0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto coil = complete();
+        c.change(*coil);
+        EXPECT_EQ(coil->IsComplete(), c.complete);
+    }
+}
+
+TEST(CoilPlacement, CoilsStandInNoStraightPassageAndWidenTheDrainPanByTheProfile)
+{
+    COffer offer;
+    CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
+    EXPECT_FALSE(coil.IsTypeEligible());
+    offer.m_nProfileSeries = 1;
+    EXPECT_EQ(coil.GetDrainPanWidth(), 60.0);
+    offer.m_nProfileSeries = 2;
+    EXPECT_EQ(coil.GetDrainPanWidth(), 70.0);
+    coil.Sigla = QStringLiteral("P3012-4R-1");
+    EXPECT_EQ(coil.GetDesignation(), u"P3012-4R-1");
+}
+
+// On the sample model a cooling water coil loads the pieces of its type for every model and for
+// that model, and the pieces of every type for that model, in catalogue order.
+TEST(CoilPlacement, ACoolingCoilOnTheSampleModelLoadsItsSheetMetalPieces)
+{
+    TestWorkingFolder folder;
+    ZEF_REQUIRE_DATABASES(folder);
+    platform::MessageCapture capture;
+    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    {
+        COffer offer;
+        SizeUnit(offer);
+        offer.m_nIdModel = 3;
+        CBaseSect* coil = offer.CreateSection(SectionType::CoolingWaterCoil, -1);
+        coil->LoadMachineData(3);
+        QStringList pieces;
+        for (const CQuotaLamiera& piece : coil->m_arrSheetMetal)
+            pieces << piece.description;
+        EXPECT_EQ(pieces.join(u'|'), QStringLiteral("Drip tray (sample)|Coil partition (sample)|"
+                                                    "Coil connection flange (sample)|Cover (sample)"));
+    }
+    theApp.ExitInstance();
+}

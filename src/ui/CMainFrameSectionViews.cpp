@@ -22,6 +22,7 @@
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/other/widgets/CSilenziatoreView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -67,6 +68,7 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CPlenumView>();
     SectionViewClasses::RegisterClass<CUmidifVaporeView>();
     SectionViewClasses::RegisterClass<CUmidificatoriView>();
+    SectionViewClasses::RegisterClass<CSilenziatoreView>();
 }
 
 QString CMainFrame::SectionViewClass(int typeCode)

@@ -16,10 +16,10 @@ using platform::MessageCapture;
 
 namespace {
 
-// the palette's commands of a pack humidifier, which is complete on a model, and of a silencer,
-// which reads no catalogue data yet
+// the palette's commands of a pack humidifier, which is complete on a model, and of a multizone
+// section, which reads no catalogue data yet
 constexpr int kAddPackHumidifier = 31006;
-constexpr int kAddSilencer = 31020;
+constexpr int kAddMultizone = 31023;
 constexpr int kSampleModel = 4;
 
 class UnitFiguresTest : public SavingFrameTest
@@ -107,9 +107,9 @@ TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWh
     expectGreyed(first, QStringLiteral("not calculated"), "not calculated");
 
     Offer().GetSection(0)->m_bCalculated = true;
-    ASSERT_TRUE(Run(kAddSilencer));
-    const int silencer = Offer().GetSectionCount() - 1;
-    expectGreyed(QStringLiteral("%1 (%2)").arg(silencer + 1).arg(Offer().GetSection(silencer)->m_strName),
+    ASSERT_TRUE(Run(kAddMultizone));
+    const int multizone = Offer().GetSectionCount() - 1;
+    expectGreyed(QStringLiteral("%1 (%2)").arg(multizone + 1).arg(Offer().GetSection(multizone)->m_strName),
                  QStringLiteral("no catalogue data for the unit's model"), "no catalogue data");
 }
 

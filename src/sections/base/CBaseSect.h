@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QString>
 #include <array>
+#include <memory>
 
 class CBaseView;
 class CCachedRecordset;
@@ -687,6 +688,10 @@ public:
     qint16 m_nFilterLength = 0;             // bag length, mm
 
 protected:
+    // The document given, else the kind's paragraph opened into `opened`; null when none opens.
+    platform::word::WordDocument* WordDocumentFor(platform::word::WordDocument* document,
+                                                  std::unique_ptr<platform::word::WordDocument>& opened);
+
     static constexpr double kFormulaError = -999.0;
     // Shows that a formula cannot be evaluated and answers kFormulaError.
     static double ReportFormulaError(const QString& formula);

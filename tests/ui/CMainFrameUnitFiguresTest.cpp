@@ -9,6 +9,7 @@
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "support/GridChoice.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CWorkspaceBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAction>
@@ -142,12 +143,15 @@ TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
     auto* view = qobject_cast<CSilenziatoreView*>(frame->GetSectionViews().value(silencer));
     ASSERT_NE(view, nullptr) << "its own form, not the plain grid form";
 
+    frame->OnShowSectionView(silencer);
     const int before = BarLength();
     ASSERT_GT(before, 0);
     ASSERT_TRUE(ChooseInGrid(view->Grid(), CSilenziatore::kLengthKind, CSilenziatore::kLength1500));
     // 1600 mm of section in place of 1000 mm
     EXPECT_EQ(BarLength(), before + 600);
     const double length = Offer().GetSection(silencer)->GetLength();
+    EXPECT_TRUE(frame->GetSectionFormPane()->windowTitle().contains(QStringLiteral(" %1 mm").arg(length)))
+        << qPrintable(frame->GetSectionFormPane()->windowTitle());
 
     Offer().CreateDetailDump();
     EXPECT_TRUE(Offer().HasPrice());

@@ -155,6 +155,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         m_document.GetOffer()->MarkChanged();
         OnSectionChanged();
     });
+    m_previousGridValueChanged = SetGridValueChangedHandler([this] { OnGridValueChanged(); });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -166,6 +167,7 @@ CMainFrame::~CMainFrame()
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
+    SetGridValueChangedHandler(std::move(m_previousGridValueChanged));
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
+#include "sections/other/widgets/CSilenziatoreView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -66,6 +67,7 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CPlenumView>();
     SectionViewClasses::RegisterClass<CUmidifVaporeView>();
     SectionViewClasses::RegisterClass<CUmidificatoriView>();
+    SectionViewClasses::RegisterClass<CSilenziatoreView>();
 }
 
 QString CMainFrame::SectionViewClass(int typeCode)
@@ -240,6 +242,8 @@ void CMainFrame::RecomputeUnit()
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
     UpdateUnitBar();
+    // the shown section's length and weight in the pane's caption
+    m_sectionFormPane->RefreshCaption();
     m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }
 

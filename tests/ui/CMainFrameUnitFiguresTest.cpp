@@ -5,20 +5,26 @@
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/other/CSilenziatore.h"
+#include "sections/other/widgets/CSilenziatoreView.h"
+#include "support/GridChoice.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CWorkspaceBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QRegularExpression>
 
 using platform::MessageAnswer;
 using platform::MessageCapture;
 
 namespace {
 
-// the palette's commands of a pack humidifier, which is complete on a model, and of a silencer,
-// which reads no catalogue data yet
+// the palette's commands of a pack humidifier, which is complete on a model, and of a multizone
+// section, which reads no catalogue data yet
 constexpr int kAddPackHumidifier = 31006;
+constexpr int kAddMultizone = 31023;
 constexpr int kAddSilencer = 31020;
 constexpr int kSampleModel = 4;
 
@@ -44,6 +50,13 @@ protected:
         weight = Bar(CMyDialogBar::Weight);
         price = Bar(CMyDialogBar::Price);
         ASSERT_TRUE(Run(CommandId::SaveOffer));
+    }
+
+    // the unit's length in the unit bar's "LxWxH mm"
+    int BarLength() const
+    {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^L(\\d+)x")).match(Bar(CMyDialogBar::Dimensions));
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
 
     QAction* Price() const { return frame->Commands().action(CommandId::PriceCalculation); }
@@ -107,10 +120,50 @@ TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWh
     expectGreyed(first, QStringLiteral("not calculated"), "not calculated");
 
     Offer().GetSection(0)->m_bCalculated = true;
-    ASSERT_TRUE(Run(kAddSilencer));
-    const int silencer = Offer().GetSectionCount() - 1;
-    expectGreyed(QStringLiteral("%1 (%2)").arg(silencer + 1).arg(Offer().GetSection(silencer)->m_strName),
+    ASSERT_TRUE(Run(kAddMultizone));
+    const int multizone = Offer().GetSectionCount() - 1;
+    expectGreyed(QStringLiteral("%1 (%2)").arg(multizone + 1).arg(Offer().GetSection(multizone)->m_strName),
                  QStringLiteral("no catalogue data for the unit's model"), "no catalogue data");
+}
+
+// A silencer from the palette on a unit with a model: its own form, its length choice in the unit's
+// length, priced, saved and opened again with the length chosen.
+TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
+{
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    ASSERT_TRUE(Run(kAddSilencer));
+    frame->ApplySelectedModel(kSampleModel);
+    ASSERT_TRUE(Offer().AreAllSectionsReady()) << "the silencer is complete on a model";
+    // the junctions placed around it
+    QList<int> types;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        types.append(Offer().GetSection(i)->GetTypeCode());
+    ASSERT_EQ(types, (QList<int>{18, 25, 20, 25}));
+    const int silencer = 2;
+    auto* view = qobject_cast<CSilenziatoreView*>(frame->GetSectionViews().value(silencer));
+    ASSERT_NE(view, nullptr) << "its own form, not the plain grid form";
+
+    frame->OnShowSectionView(silencer);
+    const int before = BarLength();
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CSilenziatore::kLengthKind, CSilenziatore::kLength1500));
+    // 1600 mm of section in place of 1000 mm
+    EXPECT_EQ(BarLength(), before + 600);
+    const double length = Offer().GetSection(silencer)->GetLength();
+    EXPECT_TRUE(frame->GetSectionFormPane()->windowTitle().contains(QStringLiteral(" %1 mm").arg(length)))
+        << qPrintable(frame->GetSectionFormPane()->windowTitle());
+
+    Offer().CreateDetailDump();
+    EXPECT_TRUE(Offer().HasPrice());
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 offer = Offer().m_nIdOffer;
+    ASSERT_TRUE(Run(CommandId::NewUnit));
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    ASSERT_EQ(Offer().GetSectionCount(), 4);
+    CBaseSect* reopened = Offer().GetSection(silencer);
+    ASSERT_EQ(reopened->GetTypeCode(), 20);
+    EXPECT_EQ(reopened->GetAccessoryValue(CSilenziatore::kLengthKind), CSilenziatore::kLength1500);
+    EXPECT_EQ(reopened->GetLength(), length);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitFiguresTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(theApp.InitInstance());
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
-        for (const char* viewClass : {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView"})
+        for (const char* viewClass :
+             {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

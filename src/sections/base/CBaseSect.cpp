@@ -526,3 +526,13 @@ bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
     return true;
 }
 
+platform::word::WordDocument* CBaseSect::WordDocumentFor(platform::word::WordDocument* document,
+                                                         std::unique_ptr<platform::word::WordDocument>& opened)
+{
+    if (!m_pOffer)
+        return nullptr;
+    if (document)
+        return document;
+    opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+    return opened.get();
+}

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QString>
 #include <array>
+#include <memory>
 
 class CBaseView;
 class CCachedRecordset;
@@ -693,6 +694,10 @@ public:
     qint16 m_nFilterLength = 0;             // bag length, mm
 
 protected:
+    // The document given, else the kind's paragraph opened into `opened`; null when none opens.
+    platform::word::WordDocument* WordDocumentFor(platform::word::WordDocument* document,
+                                                  std::unique_ptr<platform::word::WordDocument>& opened);
+
     // A value text of a profile rule: "=" makes it a formula of the section, anything else is
     // read as the integer it begins with.
     double EvaluateRuleValue(const QString& text);

@@ -106,7 +106,7 @@ constexpr SectionKind kKinds[] = {
     {EmptySection, MakeEmptySection, 10350, "Plenum.ogl", 40, "CPlenumView",
      1155, 222, 285, VariousHeading, true, false},
     {Silencer, Make<CSilenziatore>, 10390, "Silenziatore.ogl", 40, "CSilenziatoreView",
-     1096, 172, 288, VariousHeading, true, false},
+     1096, 172, 288, VariousHeading, true, true},
     {Junction, Make<CGiunzioneSect>, 10420, "Giunzione.ogl", 20, kGridView,
      1095, 234, 287, VariousHeading, true, false},
     {Inspection, Make<CIspezione>, 10430, "Ispezione.ogl", 40, kGridView,

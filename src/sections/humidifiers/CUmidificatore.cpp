@@ -203,14 +203,3 @@ bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document
     replace(182, steamFlow ? QStringLiteral("kg/h") : QString());
     return CBaseSectGrid::AddWordSpecification(document);
 }
-
-platform::word::WordDocument* CUmidificatore::WordDocumentFor(platform::word::WordDocument* document,
-                                                              std::unique_ptr<platform::word::WordDocument>& opened)
-{
-    if (!m_pOffer)
-        return nullptr;
-    if (document)
-        return document;
-    opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
-    return opened.get();
-}

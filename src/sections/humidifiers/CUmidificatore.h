@@ -89,8 +89,4 @@ protected:
 
 protected:
     explicit CUmidificatore(int typeCode);
-
-    // The document given, else the kind's paragraph opened into `opened`; null when none opens.
-    platform::word::WordDocument* WordDocumentFor(platform::word::WordDocument* document,
-                                                  std::unique_ptr<platform::word::WordDocument>& opened);
 };

@@ -297,7 +297,7 @@ TEST(CBaseSectDimensions, SectionWithoutTypeLoadsNoModelLength)
     EXPECT_EQ(coil.m_nCatalogueLength, 0);
 }
 
-// The sample catalogue gives the fan and the recuperators the lengths of the model.
+// The sample catalogue gives the fan and the recuperators the lengths of the model, never the silencer.
 TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
 {
     CRowset rows;
@@ -312,7 +312,8 @@ TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
     for (int position : {1, 2})
         At(offer, position).LoadMachineData(3);
     EXPECT_EQ(At(offer, 1).GetLength(), 1080.0) << "the fan of SAMPLE 03";
-    EXPECT_EQ(At(offer, 2).GetLength(), 1200.0) << "the silencer keeps its configured length";
+    // neither the configured 1200 mm nor the model's column: the splitter length chosen, none here
+    EXPECT_EQ(At(offer, 2).GetLength(), 0.0) << "the silencer's length is its splitters'";
 }
 
 // --- Pressure drop -------------------------------------------------------------------------------

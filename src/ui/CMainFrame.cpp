@@ -155,6 +155,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         m_document.GetOffer()->MarkChanged();
         OnSectionChanged();
     });
+    // the unit's modules move from the section on: the junctions are placed again
+    m_previousUnitRebuild = SetUnitRebuildHandler([this](int) { ArrangeJunctions(); });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -166,6 +168,7 @@ CMainFrame::~CMainFrame()
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
+    SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
     m_commands->setFirstTarget(nullptr);
 }
 

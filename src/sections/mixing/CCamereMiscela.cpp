@@ -231,36 +231,32 @@ bool CCamereMiscela::LoadDamperSizeTexts(int idModel)
 
 void CCamereMiscela::FillCatalogueDampers()
 {
-    QString first;
-    QString second;
+    // the model's text of each catalogue record of the kind
+    std::array<const QString*, 3> records{};
     switch (m_nTypeCode) {
     case SectionType::MixingChamber:
-        first = catalogue.m_strSizeL3;
-        SetCatalogueDamper(catalogue.dampers[0], first);
+        records = {&catalogue.m_strSizeL3, nullptr, nullptr};
         break;
     case SectionType::TwoDamperChamber:
-        first = catalogue.m_strSizeL4;
-        second = catalogue.m_strSizeL5;
-        SetCatalogueDamper(catalogue.dampers[0], first);
-        SetCatalogueDamper(catalogue.dampers[1], second);
+        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL5, nullptr};
         break;
     case SectionType::ThreeDamperChamber:
-        first = catalogue.m_strSizeL4;
-        second = catalogue.m_strSizeL2;
-        SetCatalogueDamper(catalogue.dampers[0], first);
-        SetCatalogueDamper(catalogue.dampers[1], first);
-        SetCatalogueDamper(catalogue.dampers[2], second);
+        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL4, &catalogue.m_strSizeL2};
         break;
     default:
         return;
     }
-    // the chamber's page sizes the damper of the section it shows from these
-    m_strDamperSizeText1 = first;
-    m_strDamperSizeText2 = second;
-    for (CCamereMiscela* damper : {m_pDamper2.get(), m_pDamper3.get()}) {
-        if (damper) {
-            damper->m_strDamperSizeText1 = first;
-            damper->m_strDamperSizeText2 = second;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i])
+            SetCatalogueDamper(catalogue.dampers[i], *records[i]);
+    }
+    // The chamber's page sizes the damper of the section it shows from the first record and from
+    // the record of the second damper: a two-damper chamber's second, a three-damper one's third.
+    const QString* second = records[2] ? records[2] : records[1];
+    for (CCamereMiscela* section : {this, m_pDamper2.get(), m_pDamper3.get()}) {
+        if (section) {
+            section->m_strDamperSizeText1 = *records[0];
+            section->m_strDamperSizeText2 = second ? *second : QString();
         }
     }
 }

@@ -253,9 +253,12 @@ protected:
     }
     void TearDown() override { theApp.ExitInstance(); }
 
-    // The sections of these types in this order, numbered; the first chamber among them.
+    // A new unit of sections of these types in this order, numbered; the first chamber among
+    // them. A three-damper chamber splits it.
     CCamereMiscela& Unit(const QList<int>& types)
     {
+        offer.ClearSections();
+        offer.m_nSplitIndex = -1;
         CCamereMiscela* chamber = nullptr;
         for (const int type : types) {
             CBaseSect* section = offer.CreateSection(type, -1);
@@ -290,8 +293,6 @@ TEST_F(SampleChamberTest, TheModelGivesEachKindItsDamperSizes)
          "1 x 150 x 750"},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         CCamereMiscela& chamber = Unit({c.type});
         chamber.LoadMachineData(kModel);
         EXPECT_TRUE(capture.texts().isEmpty()) << c.what;
@@ -353,8 +354,6 @@ TEST_F(SampleChamberTest, LengthsByKindChoiceAndPlaceInTheModule)
         {"less a 50 mm profile", {ThreeDamperChamber}, 0, 263, 716, 2, 1180},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_nProfileSeries = qint16(c.profileSeries);
         config[MixingChamber].POSLEN = c.posLen;
         config[TwoDamperChamber].POSLEN = c.posLen;
@@ -395,8 +394,6 @@ TEST_F(SampleChamberTest, HeightsOfTheKinds)
         {"two dampers in a vertical unit: the part's height", TwoDamperChamber, true, 810, 810},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_bVertical = c.vertical;
         CCamereMiscela& chamber = Unit({c.type});
         chamber.LoadMachineData(kModel);
@@ -436,8 +433,6 @@ TEST_F(SampleChamberTest, TransportParts)
         {"three dampers of a vertical unit: whole", ThreeDamperChamber, 263, 716, true, 1000, 1200, 1230, 1230, 1230},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_bVertical = c.vertical;
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
         chamber.LoadMachineData(kModel);
@@ -484,8 +479,6 @@ TEST_F(SampleChamberTest, AirFlowsFollowTheUnitUntilTheUserTypesOne)
         {"a one-damper chamber at the reference", MixingChamber, {5000, 0, 0}, true, 5000, {kOwn, 0, 0}},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_dSizingAirFlow = 0;
         // a three-damper chamber splits the unit: its own place is the supply part's
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
@@ -512,8 +505,6 @@ TEST_F(SampleChamberTest, WithoutSplitTheLevelGivesTheFlow)
     // without a split the last section is the reference: the lower level is the supply part,
     // the upper level the return part
     for (const auto& [onTop, expected] : {std::pair{false, 6000.0}, {true, 4000.0}}) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         CCamereMiscela& chamber = Unit({TwoDamperChamber, PanelFilter});
         chamber.m_bOnTop = onTop;
         chamber.LoadMachineData(kModel);
@@ -548,8 +539,6 @@ TEST_F(SampleChamberTest, DescriptionLinesAndDamperMaterial)
         {"three dampers: an empty second line", ThreeDamperChamber, 52, 1, {"Mixing chamber with three dampers", ""}},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_nDamperMaterial = qint16(c.material);
         CCamereMiscela& chamber = Unit({c.type});
         chamber.SetAccessoryValue(21, c.execution);
@@ -595,8 +584,6 @@ TEST_F(SampleChamberTest, DrawingVariantOfTopDampers)
         {"three dampers, neither", ThreeDamperChamber, 41, 229, 94, 3},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         CCamereMiscela& chamber = Unit({c.type});
         chamber.m_dDrawingVariant = 3;
         chamber.SetAccessoryValue(c.ownKind, c.ownValue);
@@ -628,8 +615,6 @@ TEST_F(SampleChamberTest, ModuleBreaksAfterAChamber)
         {"two dampers, a short module of nine", {TwoDamperChamber, PanelFilter}, false, 100, 9, false},
     };
     for (const auto& c : cases) {
-        offer.ClearSections();
-        offer.m_nSplitIndex = -1;
         offer.m_bVertical = c.vertical;
         offer.m_nMaxModuleLength = 5000;
         CCamereMiscela& chamber = Unit(c.unit);

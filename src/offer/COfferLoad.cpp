@@ -17,15 +17,16 @@
 
 namespace {
 
-// The accessory rows of a unit are ordered by section key; a section's rows start at the first
-// row of its key, or where its key would be when it stored none. Skipped section rows (the child
-// rows of dampers) and sections that read no rows never leave the next section reading others.
-void MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta)
+// The keys of the rows a section owns: the rows with Crea set that follow the section's own row,
+// which carry its position; the row set stays on the section's row.
+QList<qint32> ChildKeys(CRowset& rows)
 {
-    for (bool more = accessoryRows.moveFirst();
-         more && accessoryRows.toLong(QStringLiteral("IDSezOfferta")) < idSezOfferta;
-         more = accessoryRows.moveNext()) {
-    }
+    QList<qint32> keys;
+    const int own = rows.position();
+    for (bool more = rows.moveNext(); more && rows.toShort(QStringLiteral("Crea")) != 0; more = rows.moveNext())
+        keys.append(rows.toLong(QStringLiteral("IDSezOfferta")));
+    rows.moveTo(own);
+    return keys;
 }
 
 // The section at a stored 1-based position when it is of the kind the row was stored for; a
@@ -329,7 +330,8 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         if (model > 0)
             section->LoadMachineData(model);
         const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
-        MoveToSectionRows(accessoryRows, idSezOfferta);
+        section->m_arrChildKeys = ChildKeys(rows);
+        CBaseSect::MoveToSectionRows(accessoryRows, idSezOfferta);
         whole = section->LoadFromOffer(accessoryRows, m_nIdOffer, idSezOfferta);
         if (section->m_bOnTop)
             m_bStacked = true;

@@ -156,6 +156,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         OnSectionChanged();
     });
     m_previousGridValueChanged = SetGridValueChangedHandler([this] { OnGridValueChanged(); });
+    // the unit's modules move from the section on: the junctions are placed again
+    m_previousUnitRebuild = SetUnitRebuildHandler([this](int) { ArrangeJunctions(); });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -168,6 +170,7 @@ CMainFrame::~CMainFrame()
         offer->SetViews(nullptr);
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
     SetGridValueChangedHandler(std::move(m_previousGridValueChanged));
+    SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
     m_commands->setFirstTarget(nullptr);
 }
 

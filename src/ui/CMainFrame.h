@@ -301,6 +301,7 @@ private:
     bool m_bLayoutRestored = false;
     SectionChangedHandler m_previousSectionChanged;
     SectionChangedHandler m_previousGridValueChanged;
+    UnitRebuildHandler m_previousUnitRebuild;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

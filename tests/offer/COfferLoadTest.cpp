@@ -469,6 +469,29 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
     EXPECT_TRUE(loaded.m_bUnitReady);
 }
 
+// Owned rows carry their owner's place and follow it in the load order, whatever their keys.
+TEST_P(OfferLoadTest, ASectionIsGivenTheKeysOfTheRowsItOwns)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1);
+    AddSection(Offers(), unit, 21, 0);
+    AddSection(Offers(), unit, 10, 1);
+    const qint32 firstOwned = AddSection(Offers(), unit, 6, 0, 1);
+    const qint32 secondOwned = AddSection(Offers(), unit, 6, 0, 1);
+    const qint32 filterOwned = AddSection(Offers(), unit, 6, 1, 1);
+    AddSection(Offers(), unit, 11, 2);
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_TRUE(loaded.LoadUnitSections());
+        ASSERT_EQ(TypesOf(loaded), (QList<int>{21, 10, 11}));
+        EXPECT_EQ(loaded.GetSection(0)->m_arrChildKeys, (QList<qint32>{firstOwned, secondOwned})) << pass;
+        EXPECT_EQ(loaded.GetSection(1)->m_arrChildKeys, QList<qint32>{filterOwned}) << pass;
+        EXPECT_TRUE(loaded.GetSection(2)->m_arrChildKeys.isEmpty()) << pass;
+    }
+}
+
 TEST_P(OfferLoadTest, LoadingTheSectionsAgainReplacesThem)
 {
     const qint32 offer = AddOffer(Offers());

@@ -101,6 +101,15 @@ TEST_F(JunctionTest, AFormerSplitCandidateBeforeTheSplitGetsItsJunctionBeforeIt)
     EXPECT_EQ(Types(), (QList<int>{10, 25, 8, 11, 25, 22, 25, 12}));
 }
 
+// The wall of a one-damper chamber moves the unit's modules: the frame places the junctions.
+TEST_F(JunctionTest, AChambersWallChoiceRebuildsTheUnitsJunctions)
+{
+    BuildComplete({10, 6, 20, 11});
+    Offer().GetSection(1)->ApplyAccessoryValue(250, 661, true);
+    EXPECT_EQ(Types(), (QList<int>{10, 6, 25, 20, 25, 11}));
+    EXPECT_EQ(AutomaticJunctions(), (QList<int>{2, 4}));
+}
+
 TEST_F(JunctionTest, TheUsersJunctionsStayAndBlockTheirSide)
 {
     BuildComplete({10, 11, 20, 12});

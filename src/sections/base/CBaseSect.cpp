@@ -205,6 +205,14 @@ QString CBaseSect::UnitAccessoryRowsQuery()
         "SEZIONE_ACCESSORI.IDSEZACCESSORIO");
 }
 
+void CBaseSect::MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta)
+{
+    for (bool more = accessoryRows.moveFirst();
+         more && accessoryRows.toLong(QStringLiteral("IDSezOfferta")) < idSezOfferta;
+         more = accessoryRows.moveNext()) {
+    }
+}
+
 bool CBaseSect::LoadFromOffer(CRowset& accessoryRows, int, int idSezOfferta)
 {
     m_arrAccessoriesRead.clear();

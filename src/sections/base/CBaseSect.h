@@ -113,6 +113,10 @@ public:
     // The stored accessory rows of every section of a unit (one bound value: IDOfferRighe), in
     // the order the sections read them: by section key, then in the order they were written.
     static QString UnitAccessoryRowsQuery();
+    // Puts the unit's accessory rows on the first row of a section key, or where its rows would
+    // be when it stored none, so that skipped rows and sections that read none never leave the
+    // next section reading others.
+    static void MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta);
 
     // "/d" for an accessory kind: the print-language text of the chosen value, nothing for a
     // default value not marked to print, "Err#3" without a choice, "#Err 02" for a value without
@@ -609,6 +613,9 @@ public:
     COffer* m_pOffer = nullptr;             // the owning offer, not owned
     CBaseView* m_pView = nullptr;           // the section's form view, set by the main window; not owned
     qint32 m_nIdSezOfferta = 0;             // key of the section's row in the offers database
+    // Keys of the rows the section owns (Crea set) in stored order, given by the unit's load
+    // before the section reads its rows.
+    QList<qint32> m_arrChildKeys;
     bool m_bOnTop = false;                  // MTOP: upper row of a stacked unit
     bool m_bDoubleUnit = false;             // DOUBLEUNIT: starts the part stacked on the other
     bool m_bSplitMark = false;              // starts the unit's second part
@@ -631,6 +638,7 @@ public:
     bool m_bCalculated = true;              // the calculation is valid
     // A choice in the section's form changes the unit drawing: the views redraw (HintSectionRedraw).
     bool m_bRedraw = false;
+    bool m_bModified = false;               // the user changed a choice of the section
     qint32 m_nIdModelLoaded = -1;           // model of the last catalogue load
     qint32 m_nCatalogueLength = 0;          // model-specific length from LUNGHEZZE
     qint32 m_nIdPerdite = -1;               // the type's pressure-drop rule, cached
@@ -642,6 +650,7 @@ public:
     QList<qint32> m_arrAccessoriesRead;                      // kinds in the order stored
 
     double m_dLength = 0.0;                 // last length computed, mm
+    double m_dHeight = 0.0;                 // last height computed by a kind that keeps it, mm
     double m_dExtraLength = 0.0;            // added to the configured length
     double m_dPlateExtraLength = 0.0;       // added to a plate recuperator's length
     double m_dFixedLength = 0.0;            // used in production mode

@@ -16,6 +16,12 @@ SectionChangedHandler& GridHandler()
     return handler;
 }
 
+UnitRebuildHandler& RebuildHandler()
+{
+    static UnitRebuildHandler handler;
+    return handler;
+}
+
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
@@ -38,4 +44,15 @@ void NotifyGridValueChanged()
 {
     if (GridHandler())
         GridHandler()();
+}
+
+UnitRebuildHandler SetUnitRebuildHandler(UnitRebuildHandler handler)
+{
+    return std::exchange(RebuildHandler(), std::move(handler));
+}
+
+void NotifyUnitRebuild(int index)
+{
+    if (RebuildHandler())
+        RebuildHandler()(index);
 }

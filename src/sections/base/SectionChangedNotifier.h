@@ -15,3 +15,9 @@ void NotifySectionChanged();
 // when its recompute-on-change switch is on. Installed and dropped like the handler above.
 SectionChangedHandler SetGridValueChangedHandler(SectionChangedHandler handler);
 void NotifyGridValueChanged();
+
+// A section's change moves the casing modules of its unit: the main window rebuilds the unit
+// from the section at the 0-based index on. Installed and dropped like the handlers above.
+using UnitRebuildHandler = std::function<void(int index)>;
+UnitRebuildHandler SetUnitRebuildHandler(UnitRebuildHandler handler);
+void NotifyUnitRebuild(int index);

@@ -1,8 +1,31 @@
 #include "sections/mixing/CCamereMiscela.h"
 
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
+#include "platform/db/CRowset.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+#include <cmath>
 
 namespace {
+
+constexpr int kNoDamperSizesText = 1200030;
+// the kind's line of the description, and the two damper material texts
+constexpr int kOneDamperLine = 102200;
+constexpr int kTwoDamperLine = 102210;
+constexpr int kThreeDamperLine = 102220;
+constexpr int kGalvanisedDamperText = 11800;
+constexpr int kAluminiumDamperText = 11810;
+
+// A chamber longer than this, or whose stacked dampers are taller, travels in two parts (mm).
+constexpr double kTransportLimit = 2400.0;
+// A one-damper chamber's side damper stands against a frame profile in parts wider than this (mm).
+constexpr double kWideSidePart = 1800.0;
+constexpr int kTopDrawingVariant = 10;
 
 std::unique_ptr<CCamereMiscela> MakeDamperSection(int typeCode, int nameText,
                                                   CCamereMiscela* parent, int number)
@@ -14,6 +37,14 @@ std::unique_ptr<CCamereMiscela> MakeDamperSection(int typeCode, int nameText,
     return damper;
 }
 
+// A catalogue damper takes the size of the model's text and shows it as "A x B" (height,
+// width); a copy of a record carries no text.
+void SetCatalogueDamper(infoSerranda& damper, const QString& sizeText)
+{
+    damper = infoSerranda(sizeText);
+    damper.text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
+}
+
 } // namespace
 
 CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
@@ -21,14 +52,17 @@ CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
 {
     m_nSymbolWidth = 20; // the damper sections' too, which are no kind of their own
     ApplyKind(typeCode);
+    m_bModified = false;
+    m_bHasDoorHandles = false;
+    m_bHasHinges = false;
     if (typeCode == SectionType::ThreeDamperChamber)
         m_dampers[0].alignB = 3;
 
     if (createDamperSections && typeCode == SectionType::TwoDamperChamber) {
-        m_pDamper2 = MakeDamperSection(27, 10260, this, 2);
+        m_pDamper2 = MakeDamperSection(SectionType::DamperPart, 10260, this, 2);
     } else if (createDamperSections && typeCode == SectionType::ThreeDamperChamber) {
-        m_pDamper2 = MakeDamperSection(28, 10270, this, 2);
-        m_pDamper3 = MakeDamperSection(27, 10270, this, 3);
+        m_pDamper2 = MakeDamperSection(SectionType::SecondDamperPart, 10270, this, 2);
+        m_pDamper3 = MakeDamperSection(SectionType::DamperPart, 10270, this, 3);
         m_pDamper3->m_dampers[0].alignB = 3;
     }
 }
@@ -54,4 +88,390 @@ void CCamereMiscela::SetUnitVertical(bool vertical)
 {
     if (m_pOffer)
         m_pOffer->m_bVertical = vertical;
+}
+
+// --- Place in the unit ----------------------------------------------------------------------------
+
+void CCamereMiscela::SetPosition(int position)
+{
+    CBaseSectGrid::SetPosition(position);
+    // the factory gives the chamber its offer before its position: the damper sections read
+    // the unit through it (its loading flag, its air flows)
+    for (CBaseSect* damper : GetDamperParts())
+        damper->m_pOffer = m_pOffer;
+}
+
+void CCamereMiscela::SetOnTop(bool onTop)
+{
+    m_bOnTop = onTop;
+    m_dPortata = Offer().GetAirFlow(m_nPosition);
+}
+
+bool CCamereMiscela::IsModuleBreakAfter(double moduleLength, int count)
+{
+    const COffer& offer = Offer();
+    const CBaseSect* next = m_nPosition < offer.GetSectionCount() ? offer.GetNextSection(m_nPosition, 1) : nullptr;
+    const bool sectionNext = next && !IsJunction(next);
+    const bool longModule = moduleLength > GetMaxModuleLength();
+    if (m_nTypeCode == SectionType::ThreeDamperChamber
+        && ((offer.m_bVertical && sectionNext) || (count > 6 && longModule && sectionNext)))
+        return true;
+    if ((m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber)
+        && longModule && sectionNext && count > 8)
+        return true;
+    return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);
+}
+
+int CCamereMiscela::GetNeighbourKind(int level)
+{
+    if (level != 1 || m_nTypeCode != SectionType::MixingChamber || !HasSideWall())
+        return 0;
+    if (Offer().GetWidth(m_nPosition) > kWideSidePart && !IsLastInModule())
+        return 2;
+    return IsFirstInModule() ? 0 : 1;
+}
+
+bool CCamereMiscela::HasSideWall() const
+{
+    const int wall = GetAccessoryValue(kWallKind);
+    return wall == kSideWall || wall == kFarSideWall;
+}
+
+// --- Choices ----------------------------------------------------------------------------------------
+
+void CCamereMiscela::OnAccessoryChanged(int kind, int)
+{
+    if (m_pOffer && m_pOffer->m_bLoading)
+        return;
+    m_bModified = true;
+    const bool oneDamper = m_nTypeCode == SectionType::MixingChamber;
+    const bool twoDampers = m_nTypeCode == SectionType::TwoDamperChamber;
+    if (oneDamper && kind == kWallKind) {
+        NotifySectionChanged();
+        NotifyUnitRebuild(m_nPosition - 1);
+    } else if ((twoDampers && (kind == kWallKind || kind == kDamperPositionKind))
+               || (oneDamper && kind == kDamperPositionKind)) {
+        NotifySectionChanged();
+    }
+    m_bRedraw = true;
+}
+
+// --- Catalogue ---------------------------------------------------------------------------------------
+
+void CCamereMiscela::LoadMachineData(int idModel)
+{
+    ReconcileAirFlows(idModel);
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    CBaseSectGrid::LoadMachineData(idModel);
+    LoadChamberLengths(idModel);
+    m_nVerticalHeight = 0;
+    if (!LoadDamperSizeTexts(idModel))
+        platform::showMessage(PrintText(kNoDamperSizesText));
+    FillCatalogueDampers();
+    LoadSheetMetalPieces();
+    m_bLoaded = true;
+    for (CBaseSect* damper : GetDamperParts()) {
+        damper->m_bLoaded = true;
+        damper->m_nIdModelLoaded = idModel;
+    }
+}
+
+// A flow follows the unit when it is the reference flow of the size selection and the part's
+// flow has moved away from it; a flow the user typed stays while the model stays.
+void CCamereMiscela::ReconcileAirFlows(int idModel)
+{
+    const COffer& offer = Offer();
+    const bool sameModel = idModel == m_nIdModelLoaded;
+    const double reference = offer.m_dSizingAirFlow;
+    const double partFlow = offer.GetAirFlow(m_nPosition);
+    const double secondPartFlow = offer.GetAirFlow(-1);
+    const auto followsUnit = [&](double flow) {
+        return flow == reference && reference > 0.0 && partFlow != reference;
+    };
+    const auto takesNewFlow = [&](double flow) { return flow <= 0.0 || !sameModel || followsUnit(flow); };
+
+    if (m_dPortata == 0.0 || !sameModel || followsUnit(m_dPortata))
+        m_dPortata = partFlow;
+    // the third damper lets the second part's air into the chamber
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && m_pDamper3 && takesNewFlow(m_pDamper3->m_dPortata)) {
+        m_dPortata = secondPartFlow;
+        m_pDamper3->m_dPortata = partFlow;
+    }
+    if (m_pDamper2 && takesNewFlow(m_pDamper2->m_dPortata))
+        m_pDamper2->m_dPortata = m_nTypeCode == SectionType::ThreeDamperChamber ? secondPartFlow : partFlow;
+}
+
+void CCamereMiscela::LoadChamberLengths(int idModel)
+{
+    catalogue.m_nLunghezza4 = 0;
+    catalogue.m_nLunghezza5 = 0;
+    CRowset row;
+    if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT * FROM LUNGHEZZE WHERE IDMacchina = ?"), {idModel}, row)
+        || !row.hasRow())
+        return;
+    catalogue.m_nLunghezza4 = row.toLong(QStringLiteral("LCAMERA8"));
+    catalogue.m_nLunghezza5 = row.toLong(QStringLiteral("LCAMERA8SERR"));
+}
+
+bool CCamereMiscela::LoadDamperSizeTexts(int idModel)
+{
+    CRowset row;
+    if (!appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT L2, L3, L4, L5 FROM CAMERE_MISCELA WHERE IDMacchina = ?"), {idModel}, row)
+        || !row.hasRow())
+        return false;
+    catalogue.m_strSizeL2 = row.text(QStringLiteral("L2"));
+    catalogue.m_strSizeL3 = row.text(QStringLiteral("L3"));
+    catalogue.m_strSizeL4 = row.text(QStringLiteral("L4"));
+    catalogue.m_strSizeL5 = row.text(QStringLiteral("L5"));
+    return true;
+}
+
+void CCamereMiscela::FillCatalogueDampers()
+{
+    // the model's text of each catalogue record of the kind
+    std::array<const QString*, 3> records{};
+    switch (m_nTypeCode) {
+    case SectionType::MixingChamber:
+        records = {&catalogue.m_strSizeL3, nullptr, nullptr};
+        break;
+    case SectionType::TwoDamperChamber:
+        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL5, nullptr};
+        break;
+    case SectionType::ThreeDamperChamber:
+        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL4, &catalogue.m_strSizeL2};
+        break;
+    default:
+        return;
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i])
+            SetCatalogueDamper(catalogue.dampers[i], *records[i]);
+    }
+    // The chamber's page sizes the damper of the section it shows from the first record and from
+    // the record of the second damper: a two-damper chamber's second, a three-damper one's third.
+    const QString* second = records[2] ? records[2] : records[1];
+    for (CCamereMiscela* section : {this, m_pDamper2.get(), m_pDamper3.get()}) {
+        if (section) {
+            section->m_strDamperSizeText1 = *records[0];
+            section->m_strDamperSizeText2 = second ? *second : QString();
+        }
+    }
+}
+
+// --- Dimensions -----------------------------------------------------------------------------------
+
+double CCamereMiscela::ModelLength() const
+{
+    return m_nCatalogueLength > 0 ? m_nCatalogueLength : SectionConfig().LEN;
+}
+
+double CCamereMiscela::GetLength()
+{
+    if (!m_bLoaded)
+        return -1.0;
+    if (m_pOffer && m_pOffer->m_bProductionMode)
+        return m_dFixedLength;
+    if (m_nTypeCode == SectionType::ThreeDamperChamber)
+        m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper ? catalogue.m_nLunghezza5
+                                                                                   : catalogue.m_nLunghezza4;
+    else if (m_nTypeCode == SectionType::MixingChamber && GetAccessoryValue(kWallKind) == kFrontWall)
+        m_dLength = SectionConfig().LEN;
+    else
+        m_dLength = ModelLength();
+    // the module's closing frame profile stands inside the last section
+    if (IsLastInModule())
+        m_dLength -= Offer().GetProfileSize();
+    return m_dLength;
+}
+
+bool CCamereMiscela::IsThreeDamperChamberOfVerticalUnit() const
+{
+    return m_nTypeCode == SectionType::ThreeDamperChamber && Offer().m_bVertical;
+}
+
+double CCamereMiscela::GetHeight()
+{
+    if (m_pOffer && m_pOffer->m_bProductionMode)
+        return m_dFixedHeight;
+    if (IsThreeDamperChamberOfVerticalUnit())
+        m_dHeight = m_nVerticalHeight;
+    else
+        m_dHeight = CBaseSectGrid::GetHeight() * (m_nTypeCode == SectionType::ThreeDamperChamber ? 2.0 : 1.0);
+    return m_dHeight;
+}
+
+double CCamereMiscela::GetPartHeight()
+{
+    const double height = GetHeight();
+    return m_nTypeCode == SectionType::ThreeDamperChamber ? height / 2.0 : height;
+}
+
+double CCamereMiscela::StackedDamperHeight() const
+{
+    const double third = m_pDamper3 ? m_pDamper3->m_dampers[0].sizeB : 0.0;
+    return third + m_dampers[0].sizeB + Offer().m_dDamperPanel3;
+}
+
+// Transport split: a three-damper chamber outside a vertical unit travels in two parts when it
+// or its stacked dampers are longer than the limit, each part losing an omega profile and its
+// end allowance at both ends; a one-damper chamber with a side damper is halved above the limit.
+double CCamereMiscela::GetFirstPartLength()
+{
+    const double length = GetLength();
+    if (m_nTypeCode == SectionType::ThreeDamperChamber) {
+        if (Offer().m_bVertical || (length < kTransportLimit && StackedDamperHeight() < kTransportLimit))
+            return length;
+        return (length - PartJointAllowance()) / 2.0;
+    }
+    if (m_nTypeCode == SectionType::MixingChamber && HasSideWall())
+        return length > kTransportLimit ? length / 2.0 : length;
+    return length;
+}
+
+double CCamereMiscela::GetSecondPartLength()
+{
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && !Offer().m_bVertical)
+        return GetLength() - GetFirstPartLength() - PartJointAllowance();
+    if (m_nTypeCode == SectionType::ThreeDamperChamber)
+        return GetLength();
+    return GetFirstPartLength();
+}
+
+double CCamereMiscela::GetTransportLength()
+{
+    if (m_nTypeCode != SectionType::ThreeDamperChamber)
+        return m_dLength;
+    return StackedDamperHeight() > kTransportLimit ? GetFirstPartLength() : GetLength();
+}
+
+double CCamereMiscela::PartJointAllowance() const
+{
+    const COffer& offer = Offer();
+    return 2.0 * (offer.GetFixedInt50() + offer.GetFixedIntZero());
+}
+
+// --- Pressure drop, weight, formulas ---------------------------------------------------------------
+
+// Dynamic pressure of the face velocity with a loss coefficient of 1.1 across the damper:
+// dp = 1.1 v² (Pa, v in m/s), rounded to whole pascals.
+double CCamereMiscela::GetPressureDrop()
+{
+    const bool secondRecord = m_nTypeCode == SectionType::ThreeDamperChamber && Offer().m_nSplitIndex != -1;
+    const infoSerranda& damper = catalogue.dampers[secondRecord ? 1 : 0];
+    const double faceAreaM2 = damper.sizeB / 1000.0 * damper.count * (damper.sizeA / 1000.0);
+    if (faceAreaM2 <= 0.0)
+        return 0.0;
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && GetAccessoryValue(kSecondDamperKind) == kNoSecondDamper)
+        return 0.0;
+    const double velocityMS = m_dPortata / faceAreaM2 / 3600.0;
+    return RoundToDecimals(1.1 * velocityMS * velocityMS, 0);
+}
+
+double CCamereMiscela::GetWeight()
+{
+    return IsComplete() ? GetSheetMetalWeight() : 0.0;
+}
+
+double CCamereMiscela::GetFormulaVariable(const QString& name)
+{
+    const auto is = [&name](const char* candidate) {
+        return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
+    };
+    const infoSerranda& own = m_dampers[0];
+    const infoSerranda& second = m_pDamper2 ? m_pDamper2->m_dampers[0] : own;
+    if (is("HSERR1") || is("HSERR3"))
+        return own.sizeB;
+    if (is("LSERR1") || is("LSERR3"))
+        return own.sizeA;
+    if (is("HSERR2"))
+        return second.sizeB;
+    if (is("LSERR2"))
+        return second.sizeA;
+    if (is("SERR"))
+        return GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper ? 1.0 : 0.0;
+    return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+bool CCamereMiscela::HasDamperDimensions()
+{
+    return m_pParentChamber != nullptr;
+}
+
+// --- Texts and drawing --------------------------------------------------------------------------------
+
+int CCamereMiscela::GetDrawingVariant() const
+{
+    const bool topWall = GetAccessoryValue(kWallKind) == kTopWall;
+    const auto topDamper = [](const CCamereMiscela* section) {
+        return section && section->GetAccessoryValue(kDamperPositionKind) == kTopDamper;
+    };
+    switch (m_nTypeCode) {
+    case SectionType::MixingChamber:
+        if (topWall)
+            return kTopDrawingVariant;
+        break;
+    case SectionType::TwoDamperChamber:
+        if (topWall || topDamper(m_pDamper2.get()))
+            return kTopDrawingVariant;
+        break;
+    case SectionType::ThreeDamperChamber:
+        if (topDamper(this) || topDamper(m_pDamper3.get()))
+            return kTopDrawingVariant;
+        break;
+    default:
+        break;
+    }
+    return CBaseSectGrid::GetDrawingVariant();
+}
+
+void CCamereMiscela::GetExtraDescription(QStringList& texts)
+{
+    QString material;
+    switch (Offer().m_nDamperMaterial) {
+    case 1:
+    case 4:
+        material = PrintText(kGalvanisedDamperText);
+        break;
+    case 2:
+    case 3:
+    case 5:
+        material = PrintText(kAluminiumDamperText);
+        break;
+    default:
+        break;
+    }
+    switch (m_nTypeCode) {
+    case SectionType::MixingChamber:
+        texts.append(PrintText(kOneDamperLine)
+                     + (GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution ? QStringLiteral(" - ") + material
+                                                                                      : QString()));
+        break;
+    case SectionType::TwoDamperChamber:
+        texts.append(PrintText(kTwoDamperLine));
+        texts.append(material);
+        break;
+    case SectionType::ThreeDamperChamber:
+        texts.append(PrintText(kThreeDamperLine));
+        texts.append(QString());
+        break;
+    default:
+        CBaseSectGrid::GetExtraDescription(texts);
+        break;
+    }
+}
+
+void CCamereMiscela::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    const int number = CellCodeNumber(start, cellText);
+    if (number < 1001 || number > 1999) {
+        CBaseSectGrid::ExpandTextCode(start, cellText, text);
+        return;
+    }
+    QString code = QStringLiteral("/d%1").arg(number - 1000);
+    if (cellText.contains(QLatin1String("/n")))
+        code += QLatin1String("/n");
+    ExpandAccessoryCode(0, code, text);
 }

@@ -2,7 +2,22 @@
 
 #include "sections/base/CBaseSectGrid.h"
 
+#include <array>
 #include <memory>
+
+// What a mixing chamber reads of its unit model: the damper sizes of the model ("N x A x B":
+// count, height and width in mm) and the lengths of a three-damper chamber.
+struct MixingChamberCatalogue
+{
+    QString m_strSizeL2;   // third damper of a three-damper chamber
+    QString m_strSizeL3;   // the damper of a one-damper chamber
+    QString m_strSizeL4;   // first damper of a two- or three-damper chamber (and a three-damper chamber's second)
+    QString m_strSizeL5;   // second damper of a two-damper chamber
+    qint32 m_nLunghezza4 = 0;  // length of a three-damper chamber, mm
+    qint32 m_nLunghezza5 = 0;  // the same with its standard second damper (263 = 716), mm
+    // dampers 1 to 3 of the kind, built from the texts; their text shows "A x B"
+    std::array<infoSerranda, 3> dampers;
+};
 
 // Mixing chamber section with one (type 6), two (7) or three (8) dampers. The chamber carries its
 // first damper itself; each further damper is a damper section (type 27 or 28) that the chamber
@@ -10,12 +25,93 @@
 class CCamereMiscela : public CBaseSectGrid
 {
 public:
+    // Accessory kinds and values that the chamber's own rules read.
+    static constexpr int kWallKind = 250;           // where the damper of a one- or two-damper chamber stands
+    static constexpr int kFrontWall = 661;
+    static constexpr int kSideWall = 62;
+    static constexpr int kFarSideWall = 473;
+    static constexpr int kTopWall = 662;
+    static constexpr int kDamperExecutionKind = 21;
+    static constexpr int kMaterialExecution = 51;   // the damper's material goes into the description
+    static constexpr int kDamperPositionKind = 41;  // a damper section's and a three-damper chamber's
+    static constexpr int kTopDamper = 93;
+    static constexpr int kSecondDamperKind = 263;
+    static constexpr int kStandardSecondDamper = 716;
+    static constexpr int kNoSecondDamper = 717;
+
     CCamereMiscela(int typeCode, bool createDamperSections);
     ~CCamereMiscela() override;
 
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.
     void SetUnitVertical(bool vertical);
+
+    // The place in the unit; the damper sections take the chamber's offer with it, their own
+    // positions follow the unit's renumbering.
+    void SetPosition(int position) override;
+    // The upper level, and the air flow of the part the chamber stands in from then on.
+    void SetOnTop(bool onTop) override;
+    // A three-damper chamber ends its module in a vertical unit or once the module is full and
+    // long; a one- or two-damper chamber once a long module holds more than eight sections; a
+    // junction next always closes the module itself. Otherwise the rule of every section.
+    bool IsModuleBreakAfter(double moduleLength, int count) override;
+    // Nothing while the unit loads. The wall of a one-damper chamber rebuilds the unit after the
+    // unit's redraw; the wall and the damper positions of a two-damper chamber and the position
+    // of a one-damper chamber redraw it; other choices say nothing. Every change marks the
+    // section modified and its page redraws.
+    void OnAccessoryChanged(int kind, int value) override;
+    // The sheet-metal pieces of a complete chamber; 0 before.
+    double GetWeight() override;
+    // The air flows first (see ReconcileAirFlows). Once per model: the model's lengths, the
+    // damper sizes of the kind (message 1200030 when the model has none; the sizes held stay),
+    // the sheet-metal pieces; the chamber and its damper sections count as loaded from then on.
+    void LoadMachineData(int idModel) override;
+    // A long chamber travels in two parts (see the transport split in the source).
+    double GetFirstPartLength() override;
+    double GetSecondPartLength() override;
+    double GetTransportLength() override;
+    // 10 for a chamber with a damper in its top (its own or a damper section's), else the
+    // stored variant.
+    int GetDrawingVariant() const override;
+    // The kind's line and the damper material (print language): a one-damper chamber names
+    // the material on its line for the material execution, a two-damper chamber on a second
+    // line, a three-damper chamber has an empty second line.
+    void GetExtraDescription(QStringList& texts) override;
+    // "/d" numbers 1001 to 1999 name accessory kinds 1 to 999; others as for every grid section.
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
+    // -1 before the catalogue is loaded; the fixed length in production mode. A three-damper
+    // chamber has the model's length of its second damper execution, a one-damper chamber with a
+    // front damper the type's configured length, the others the model's length; the module's
+    // closing profile stands inside the last section of a module.
+    double GetLength() override;
+    // The fixed height in production mode; 0 for a three-damper chamber of a vertical unit; else
+    // the part's height, twice that for a three-damper chamber, which spans both levels.
+    double GetHeight() override;
+    // One level of a three-damper chamber; the whole height of the others.
+    double GetPartHeight() override;
+    // The accessory choices, then the chamber's air flow and its damper sections from the rows
+    // the chamber owns (the child keys, in stored order); a damper section without a row keeps
+    // its start values. A chamber stored incomplete has no row of its own: it keeps the flow it
+    // has and loads no damper section. False only when the rows cannot be read.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory choices; a complete chamber then writes its air flow as a whole number and,
+    // for each damper section, an owned section row (type 6, the chamber's position and level)
+    // followed by the damper section's own rows. The offer's save removes a changed unit's old
+    // rows before it writes the new ones.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    // 1.1 x v² (Pa) at the face velocity of the kind's catalogue damper; 0 without a damper
+    // face and for a three-damper chamber without its second damper.
+    double GetPressureDrop() override;
+    // HSERR1..3, LSERR1..3: height and width of the chamber's damper (of the second damper
+    // section for 2, the chamber's own when it has none); SERR: 1 with the standard second
+    // damper. Other names as for every section.
+    double GetFormulaVariable(const QString& name) override;
+    // A damper section carries its own damper dimensions.
+    bool HasDamperDimensions() override;
+    // At the start of the next section (level 1), a one-damper chamber with a side damper: 2 when
+    // its part is wider than 1800 mm and it does not close its module, else 1 unless it opens
+    // its module. 0 in every other case.
+    int GetNeighbourKind(int level) override;
 
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
@@ -25,4 +121,28 @@ public:
     // sizes of the first and the second damper, "count x first size x second size" (mm)
     QString m_strDamperSizeText1;
     QString m_strDamperSizeText2;
+    qint16 m_nVerticalHeight = 0;                 // height of a three-damper chamber in a vertical unit
+    double m_dFrontExtra = 0.0;                   // moves the front damper in the production parts, mm
+    MixingChamberCatalogue catalogue;
+
+private:
+    // The air flows of the chamber and its damper sections before a catalogue load of idModel.
+    void ReconcileAirFlows(int idModel);
+    // The model's lengths of a three-damper chamber; both 0 without them.
+    void LoadChamberLengths(int idModel);
+    // The damper size texts of the model; false when the model has none.
+    bool LoadDamperSizeTexts(int idModel);
+    // The kind's catalogue damper records and the page's two size texts, on the chamber and on
+    // its damper sections.
+    void FillCatalogueDampers();
+    // The model's length of the type, or its configured length.
+    double ModelLength() const;
+    // S of the transport split: the third damper's and the chamber's damper heights with the
+    // model's damper panel.
+    double StackedDamperHeight() const;
+    // What the joint of the two transport parts takes of a three-damper chamber's length: an
+    // omega profile and the end allowance at each end (mm).
+    double PartJointAllowance() const;
+    bool IsThreeDamperChamberOfVerticalUnit() const;
+    bool HasSideWall() const;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -247,7 +248,13 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
             config[type].LEN = 1000;
         COffer offer;
         offer.m_bVertical = c.vertical;
-        BuildSectionRow(offer, c.row);
+        // the chamber's cases on a section of the base dimensions: a mixing chamber of a vertical
+        // unit measures itself 0 mm high
+        const bool chamber = std::any_of(c.row.begin(), c.row.end(), [](const RowSection& s) { return s.type == 8; });
+        if (chamber)
+            BuildSectionRow<CBaseSectGrid>(offer, c.row);
+        else
+            BuildSectionRow(offer, c.row);
         offer.m_nUnitKind = c.unitKind;
         offer.m_nMixingModuleRuleOff = c.mixingRuleOff;
         offer.m_dHeight = offer.m_dReturnHeight = c.partHeight;

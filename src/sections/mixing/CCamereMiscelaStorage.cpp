@@ -1,0 +1,62 @@
+// A mixing chamber in the offers (or templates) database: its accessory rows, one
+// SEZIONE_CAMEREMISCELA row with its air flow, and for each damper section an owned row of
+// OFFERTA_SEZIONI under which the damper section stores its own rows.
+#include "sections/mixing/CCamereMiscela.h"
+
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+
+#include <cmath>
+
+bool CCamereMiscela::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    CRowset row;
+    if (!Offer().GetSession().query(
+            QStringLiteral("SELECT Portata FROM SEZIONE_CAMEREMISCELA WHERE IDSezOfferta = ? ORDER BY IDCAMERA"),
+            {idSezOfferta}, row))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    // stored incomplete: no row, and no damper rows of its own either
+    if (!row.hasRow())
+        return true;
+    m_dPortata = row.toDouble(QStringLiteral("Portata"));
+    // the owned rows, not the keys after the chamber's: those may be another section's or unit's
+    const QList<CCamereMiscela*> dampers{m_pDamper2.get(), m_pDamper3.get()};
+    for (int i = 0; i < int(dampers.size()) && i < int(m_arrChildKeys.size()); ++i) {
+        if (!dampers[i])
+            continue;
+        CBaseSect::MoveToSectionRows(accessoryRows, m_arrChildKeys[i]);
+        // a damper section that cannot read its rows keeps its start values
+        dampers[i]->LoadFromOffer(accessoryRows, idOffer, m_arrChildKeys[i]);
+    }
+    return true;
+}
+
+bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!IsComplete())
+        return true;
+    // the whole number that "%.0f" prints: to nearest, halves to even
+    if (!session.ExecuteSQL(
+            QStringLiteral("INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata) VALUES (?, ?, ?)"),
+            {idOfferRighe, idSezOfferta, std::nearbyint(m_dPortata)}))
+        return false;
+    for (CCamereMiscela* damper : {m_pDamper2.get(), m_pDamper3.get()}) {
+        if (!damper)
+            continue;
+        // an owned row: the unit's load makes no section of it and hands its key to the chamber
+        const qint32 key = session.InsertAndGetNewId(
+            QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+            {idOfferRighe, int(SectionType::MixingChamber), index, 1, m_bOnTop ? 1 : 0});
+        if (key == -1 || !damper->SaveToOffer(idOfferRighe, key, index, session))
+            return false;
+    }
+    return true;
+}

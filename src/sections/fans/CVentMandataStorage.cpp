@@ -9,10 +9,13 @@
 #include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionKindRow.h"
 
 #include <QStringList>
 
 namespace {
+
+const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
 
 // SEZIONE_VENTILATORI after its row key, in the order the insert names them.
 const QStringList& StoredColumns()
@@ -71,9 +74,7 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     motor.poleType = 0;
     selection.selectedRow = -1;
     CRowset row;
-    if (!m_pOffer->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_VENTILATORI WHERE IDSezOfferta = ?")
-                                          .arg(StoredColumns().join(QLatin1String(", "))),
-                                      {idSezOfferta}, row))
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
         return false;
     // a section saved incomplete has no row
     if (!row.hasRow())
@@ -125,9 +126,7 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
               m_bReversed ? 1 : 0,
               selection.technology,
               qint32(m_nFanCount)};
-    const QStringList marks(StoredColumns().size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (%1) VALUES (%2)")
-        .arg(StoredColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    return SectionKindRowInsert(kTable, StoredColumns());
 }
 
 bool CVentMandata::DecideReturnFan(bool& returnFan) const

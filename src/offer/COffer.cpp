@@ -62,6 +62,7 @@ void COffer::SetDefaults(bool fullReset)
     m_curTransport = Currency();
     m_curDetailValue1 = Currency();
     m_bSwapParts = 0;
+    m_bTopReturnFan = false;
     m_bVertical = false;
     m_bStacked = false;
     m_bTemplateMode = false;

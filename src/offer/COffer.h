@@ -579,6 +579,7 @@ public:
     bool m_bVertical = false;           // Verticale: the two parts stand one above the other
     bool m_bStacked = false;            // two levels without a split (heat wheel)
     qint32 m_bSwapParts = 0;            // INVERTIMANDATA: the values of the two parts exchanged
+    bool m_bTopReturnFan = false;       // a return fan stands on the unit's upper level
 
     // --- Offer header (OFFERTE) ----------------------------------------------------------------------
     qint32 m_nIdOffer = -1;             // -1 while the offer is not stored

@@ -1,11 +1,33 @@
 #pragma once
 
+#include "platform/fanlib/FanRecords.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/fans/infoMotore.h"
+#include "sections/fans/infoVentTabella.h"
 
-// Supply or return fan section: one fan or a fan array with its motor.
+#include <QList>
+#include <QVariantList>
+
+// Supply or return fan section: one fan or a fan array with its motor. The section stores the
+// inputs its fan was chosen with and the chosen candidate row; the selection view finds the fan
+// and its motor again from them.
 class CVentMandata : public CBaseSectGrid
 {
 public:
+    // fan makers (MARCAVENT)
+    static constexpr int kMakerComefri = 1;
+    static constexpr int kMakerZiehlAbegg = 3;
+    // motor technologies (SERIE)
+    static constexpr int kBasicMotor = 1;
+    static constexpr int kPremiumMotor = 2;
+    static constexpr int kEcMotor = 3;
+    static constexpr int kPermanentMagnetMotor = 4;
+    static constexpr int kComefriFan = 5;
+    // the accessory kind of the motor efficiency class and its two values
+    static constexpr int kEfficiencyKind = 54;
+    static constexpr int kEfficiencyIE2 = 172;
+    static constexpr int kEfficiencyIE3 = 733;
+
     CVentMandata();
 
     // Electrical input power of the section: one fan's times the number of fans, kW.
@@ -17,13 +39,121 @@ public:
     // the dampers of a fan section are motorised
     bool HasDamperActuator() override { return true; }
 
+    // Keeps the level; a section that knows its model loads it again (the level decides supply or
+    // return), then the offer learns whether a return fan stands on the upper level.
+    void SetOnTop(bool onTop) override;
+    int GetSpecialFlags() const override;
+    double GetAuxValue(double x) const override;
+    bool NeedsPartition(bool flag) override;
+    // the fan's louvre strips stop 50 mm short
+    double GetDefault160(double x) override;
+    double GetStoredDimension(const infoPannelliSezione* module) override;
+    double GetComponentOffset(const infoPannelliSezione& module) override;
+    // A reversed fan blows the other way: the side flips.
+    int MapSide(int side) override;
+    // Loaded and calculated, a candidate and a motor chosen, and no calculation error.
+    bool IsComplete() override;
+
+    // Supply or return from the level and the split, the name that says so, the air flow of the
+    // unit part; once per model (or again while no candidate list stands) the catalogue data,
+    // the sheet-metal pieces, the fan opening of CAMERE_MISCELA and the allowed EC fans.
+    void LoadMachineData(int idModel) override;
+    // The accessory choices, then the SEZIONE_VENTILATORI row. A section stored incomplete has
+    // no row and keeps its start values; false only when the rows cannot be read.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory choices, then one SEZIONE_VENTILATORI row when the section is complete or the
+    // unit is a template. The offer's save removes a changed unit's old rows first.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
+    // The insert of the section's row; values receives what it binds, in order.
+    QString BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta) const;
+    // The EC fans of the motor technology and efficiency class that the loaded model may carry;
+    // false, with an empty list, when the technology has none or the catalogue cannot be read.
+    bool LoadAllowedFans();
+
+    // --- Fan data ------------------------------------------------------------------------------------
+    // The search inputs and the candidate the user chose.
+    struct Selection
+    {
+        qint32 maker = kMakerComefri;        // MARCAVENT; -999 prices from the NICOTRA table
+        qint32 technology = kEcMotor;        // SERIE
+        qint32 selectedRow = -1;             // rigaselezionata: row of the candidate grid, -1 none
+        double airTemperatureC = 20.0;
+        qint32 altitudeM = 0;
+        double airFlowM3h = 0.0;             // of the unit part that holds the section
+        double motorMarginPercent = 20.0;    // incrpotenza: added to the absorbed power
+    };
+    // Sizes of the chosen fan, mm, as the fan choice writes them.
+    struct Dimensions
+    {
+        qint32 outletLength = 0;             // LBOCCA
+        qint32 outletHeight = 0;             // ABOCCA
+        qint32 lalto = 0;                    // LALTO
+        qint32 fanHeight = 0;
+        qint32 c1 = 0;
+        qint32 c2 = 0;
+        double column20 = 0.0;               // the dimension grid's columns
+        qint32 column21 = 0;
+        qint32 column25 = 0;
+        qint32 column26 = 0;
+        qint32 column29 = 0;
+    };
+    // The base under fan and motor, mm.
+    struct BaseFrame
+    {
+        double offsetA = 50.0;
+        double halfWidth1 = 0.0;
+        double offsetB = 0.0;
+        double halfWidth2 = 0.0;
+        double profileHeight = 0.0;
+    };
+    // Sound power per octave band, dB.
+    struct Sound
+    {
+        fanlib::Spectrum beforeFan{};
+        fanlib::Spectrum afterFan{};
+        fanlib::Spectrum fan{};              // the chosen fan's own
+    };
+
+    Selection selection;
+    fanlib::FanCandidate chosenFan;          // assigning {} empties it
+    infoMotore motor;
+    Dimensions dimensions;
+    BaseFrame baseFrame;
+    Sound sound;
+    QString articleText;                     // second designation of a ZIEHL-ABEGG fan
+    bool comefriEcFan = false;               // "ECPA" or "ECPL" in the designation
+    bool ziehlAbeggEcFan = false;            // maker 3 with technology 3 or 4
+    QList<infoVentTabella> allowedFans;
+    infoSerranda openingCopy;                // of the section's opening, for the production parts
+    double framePanelLength = 0.0;           // mm
+    qint16 impellerDiameter = 0;             // mm; 0 no fan chosen
+    qint32 internalPressureDrop = 0;         // Pa; 0 not computed, -1 while computed
+    Currency fanPrice;
+    double fanWeightKg = 0.0;                // one fan
+    double kFactor = 0.0;                    // flow coefficient of the inlet nozzle
+    double operatingFrequencyHz = 0.0;
+    double maxFrequencyHz = 0.0;
+    double electricInputKw = 0.0;            // at the duty; the search clears it
+    double downstreamLengthMm = 0.0;
+    double filterShare = 0.0;                // the filters' pressure drops on the fan's path / 1.5
+
     bool m_bReturnFan = false;      // the section serves the return (extract) air
     bool m_bReversed = false;       // "Inverti ventilatore": the fan blows against the row
-    qint32 m_nArrangement = 0;      // drive arrangement code of the fan form
+    qint32 m_nArrangement = 2;      // drive arrangement: the motor base allowance
     qint16 m_nFanCount = 1;         // fans of the fan array (ZWALL)
     double m_dFanInputPower = 0.0;  // electrical input power of one fan, kW
     double m_dTotalPressure = 0.0;  // Pa at which the fan was chosen
     double m_dDynamicPressure = 0.0; // Pa
     qint32 extrapress = 0;          // additional pressure entered by the user, Pa
     double staticautile = 300.0;    // useful static pressure for the installation, Pa
+
+private:
+    // tells the offer whether this section is a return fan on the upper level
+    void MarkTopReturnFan();
+    // supply or return by the level and the section at the split; false when the split index
+    // holds no section
+    bool DecideReturnFan(bool& returnFan) const;
+    // the fan opening of the model from CAMERE_MISCELA into the section's own opening record
+    void LoadFanOpening(int idModel);
 };

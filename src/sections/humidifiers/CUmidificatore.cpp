@@ -8,11 +8,14 @@
 #include "platform/db/CRowset.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionKindRow.h"
 
 #include <QStringList>
 #include <memory>
 
 namespace {
+
+const QString kTable = QStringLiteral("SEZIONE_UMIDVAPORE");
 
 // SEZIONE_UMIDVAPORE after its row key, in table order.
 const QStringList& StoredColumns()
@@ -131,9 +134,7 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     if (!m_pOffer)
         return false;
     CRowset row;
-    if (!m_pOffer->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_UMIDVAPORE WHERE IDSezOfferta = ?")
-                                          .arg(StoredColumns().join(QLatin1String(", "))),
-                                      {idSezOfferta}, row))
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
         return false;
     if (!row.hasRow())
         return true;
@@ -164,9 +165,7 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    const QStringList marks(StoredColumns().size(), QStringLiteral("?"));
-    return session.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_UMIDVAPORE (%1) VALUES (%2)")
-                                  .arg(StoredColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
                               {idOfferRighe, idSezOfferta, IdProduttore, Stored(portataVapore),
                                posComboProduttori, tipoControllo, tipoUmidif, Stored(duty.umrel),
                                Stored(duty.tempin), Stored(duty.deltax), Stored(duty.fattsic), ncircuiti,

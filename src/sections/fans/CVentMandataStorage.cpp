@@ -1,0 +1,216 @@
+// What the fan section keeps in the offers database and what it reads of the catalogue for itself
+// when the unit's model is set.
+#include "sections/fans/CVentMandata.h"
+
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
+
+// SEZIONE_VENTILATORI after its row key, in the order the insert names them.
+const QStringList& StoredColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("IDOfferRighe"),    QStringLiteral("IDSezOfferta"), QStringLiteral("tipo"),
+        QStringLiteral("rigaselezionata"), QStringLiteral("staticautile"), QStringLiteral("incrpotenza"),
+        QStringLiteral("extrapress"),      QStringLiteral("MARCAVENT"),    QStringLiteral("INVERTI"),
+        QStringLiteral("SERIE"),           QStringLiteral("ZWALL")};
+    return columns;
+}
+
+// What a row holds where the user never gave a value: a value below 1 reads as these.
+constexpr int kStoredStaticPressurePa = 150;
+constexpr int kStoredMotorMarginPercent = 25;
+
+constexpr int kSupplyFanText = 10403;
+constexpr int kReturnFanText = 10407;
+constexpr int kMissingCatalogueTableText = 1200030;
+
+// The motor-class columns of VENTZIEHL that a technology's fans have set, in table order; the
+// other four must be clear. Empty when the technology, with that efficiency class, has no list.
+QString MotorClassCondition(int technology, int efficiency)
+{
+    static const char* const kClassColumns[] = {"ACIE2basic", "ACIE2premium", "ACIE3basic",
+                                                "ACIE3premium", "PMBLUEIE4", "ECBLUEIE3"};
+    const char* set = nullptr;
+    if (technology == CVentMandata::kBasicMotor && efficiency == CVentMandata::kEfficiencyIE2)
+        set = "ACIE2basic";
+    else if (technology == CVentMandata::kBasicMotor && efficiency == CVentMandata::kEfficiencyIE3)
+        set = "ACIE3basic";
+    else if (technology == CVentMandata::kPremiumMotor && efficiency == CVentMandata::kEfficiencyIE2)
+        set = "ACIE2premium";
+    else if (technology == CVentMandata::kPremiumMotor && efficiency == CVentMandata::kEfficiencyIE3)
+        set = "ACIE3premium";
+    else if (technology == CVentMandata::kEcMotor)
+        set = "ECBLUEIE3";
+    else if (technology == CVentMandata::kPermanentMagnetMotor)
+        set = "PMBLUEIE4";
+    if (!set)
+        return {};
+    QStringList terms;
+    for (const char* column : kClassColumns)
+        terms.append(QStringLiteral("%1 = %2").arg(QLatin1String(column)).arg(qstrcmp(column, set) == 0 ? 1 : 0));
+    return terms.join(QLatin1String(" and "));
+}
+
+} // namespace
+
+bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    if (!m_pOffer)
+        return false;
+    motor.poleType = 0;
+    selection.selectedRow = -1;
+    CRowset row;
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+        return false;
+    // a section saved incomplete has no row
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    motor.poleType = row.toLong("tipo");
+    const qint32 storedRow = row.toLong("rigaselezionata");
+    selection.selectedRow = storedRow < 1 ? -1 : storedRow;
+    const qint32 staticPressure = row.toLong("staticautile");
+    staticautile = staticPressure < 1 ? kStoredStaticPressurePa : staticPressure;
+    const qint32 margin = row.toLong("incrpotenza");
+    selection.motorMarginPercent = margin < 1 ? kStoredMotorMarginPercent : margin;
+    extrapress = TruncateToInt32(row.toDouble("extrapress"));
+    selection.maker = row.toLong("MARCAVENT");
+    m_bReversed = row.toLong("INVERTI") == 1;
+    const qint16 technology = row.toShort("SERIE");
+    selection.technology = selection.maker == kMakerComefri ? kComefriFan
+                           : technology == 0                ? kEcMotor
+                                                            : technology;
+    m_nFanCount = qint16(row.toLong("ZWALL"));
+    // The model was loaded before the row, with the start technology: the list follows the
+    // stored technology and efficiency class, or the view would search among other fans.
+    if (m_nIdModelLoaded > 0)
+        LoadAllowedFans();
+    return true;
+}
+
+bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!IsComplete() && !(m_pOffer && m_pOffer->m_bTemplateMode))
+        return true;
+    QVariantList values;
+    const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta);
+    return session.ExecuteSQL(sql, values);
+}
+
+QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta) const
+{
+    values = {idOfferRighe,
+              idSezOfferta,
+              motor.poleType,
+              selection.selectedRow,
+              TruncateToInt32(staticautile),
+              TruncateToInt32(selection.motorMarginPercent),
+              RoundToDecimals(double(extrapress), 2),
+              selection.maker,
+              m_bReversed ? 1 : 0,
+              selection.technology,
+              qint32(m_nFanCount)};
+    return SectionKindRowInsert(kTable, StoredColumns());
+}
+
+bool CVentMandata::DecideReturnFan(bool& returnFan) const
+{
+    const COffer& offer = Offer();
+    const int split = offer.m_nSplitIndex;
+    if (split == -1) {
+        returnFan = m_bOnTop;
+        return true;
+    }
+    const CBaseSect* atSplit = offer.GetSection(split);
+    if (!atSplit) {
+        returnFan = false;
+        return false;
+    }
+    // the 1-based position against the 0-based split index, as the unit's widths compare them
+    if (m_nPosition > split) {
+        returnFan = m_bOnTop;
+        return true;
+    }
+    const int splitType = atSplit->GetTypeCode();
+    const bool stacksParts =
+        splitType == SectionType::RotaryRecovery || splitType == SectionType::ThreeDamperChamber;
+    if (m_bOnTop)
+        returnFan = stacksParts;
+    else
+        returnFan = !stacksParts || offer.m_bVertical;
+    return true;
+}
+
+void CVentMandata::LoadMachineData(int idModel)
+{
+    const COffer& offer = Offer();
+    MarkTopReturnFan();
+    selection.airFlowM3h = offer.GetAirFlow(m_nPosition);
+    if (!DecideReturnFan(m_bReturnFan))
+        return;
+    SetNameText(m_bReturnFan != (offer.m_bSwapParts != 0) ? kReturnFanText : kSupplyFanText);
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    if (!offer.m_bLoading)
+        selection.selectedRow = -1;
+    CBaseSectGrid::LoadMachineData(idModel);
+    LoadSheetMetalPieces();
+    m_nIdModelLoaded = idModel;
+    LoadFanOpening(idModel);
+    LoadAllowedFans();
+}
+
+void CVentMandata::LoadFanOpening(int idModel)
+{
+    CRowset row;
+    if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT L6 FROM CAMERE_MISCELA WHERE IDMacchina = ?"),
+                                          {idModel}, row)
+        || !row.hasRow()) {
+        platform::showMessage(PrintText(kMissingCatalogueTableText));
+        return;
+    }
+    // "N x height x width": the text keeps the two sizes without the count
+    infoSerranda& opening = m_dampers[0];
+    opening.Parse(row.text("L6"));
+    opening.text = QStringLiteral("%1 x %2")
+                       .arg(QString::number(opening.sizeB, 'f', 0), QString::number(opening.sizeA, 'f', 0));
+}
+
+bool CVentMandata::LoadAllowedFans()
+{
+    allowedFans.clear();
+    const QString condition = MotorClassCondition(selection.technology, GetAccessoryValue(kEfficiencyKind));
+    if (condition.isEmpty())
+        return false;
+    CRowset rows;
+    if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT CODVENT, NOME, LEN, VOLTAGE, POWER FROM VENTZIEHL "
+                                                         "WHERE IDAHU <= ? and %1 ORDER BY CODVENT")
+                                              .arg(condition),
+                                          {m_nIdModelLoaded}, rows))
+        return false;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        infoVentTabella& fan = allowedFans.emplace_back();
+        fan.name = rows.text("NOME");
+        fan.code = rows.text("CODVENT");
+        fan.voltage = rows.text("VOLTAGE");
+        fan.lengthMm = rows.toLong("LEN");
+        fan.powerKw = rows.toDouble("POWER");
+    }
+    return true;
+}

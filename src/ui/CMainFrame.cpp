@@ -19,6 +19,8 @@
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/widgets/CBaseView.h"
 #include "ui/CSplashWnd.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -155,6 +157,10 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         m_document.GetOffer()->MarkChanged();
         OnSectionChanged();
     });
+    m_previousSectionViewRefresh = SetSectionViewRefreshHandler([](CBaseSect& section, int mode, bool highlight) {
+        if (CBaseView* view = section.m_pView)
+            view->RefreshFromSection(qint16(mode), highlight);
+    });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -166,6 +172,7 @@ CMainFrame::~CMainFrame()
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
+    SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
     m_commands->setFirstTarget(nullptr);
 }
 

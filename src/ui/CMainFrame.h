@@ -300,6 +300,7 @@ private:
     bool m_bActivated = false;
     bool m_bLayoutRestored = false;
     SectionChangedHandler m_previousSectionChanged;
+    SectionViewRefreshHandler m_previousSectionViewRefresh;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -16,6 +16,12 @@ SectionChangedHandler& GridHandler()
     return handler;
 }
 
+SectionViewRefreshHandler& ViewRefreshHandler()
+{
+    static SectionViewRefreshHandler handler;
+    return handler;
+}
+
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
@@ -38,4 +44,15 @@ void NotifyGridValueChanged()
 {
     if (GridHandler())
         GridHandler()();
+}
+
+SectionViewRefreshHandler SetSectionViewRefreshHandler(SectionViewRefreshHandler handler)
+{
+    return std::exchange(ViewRefreshHandler(), std::move(handler));
+}
+
+void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight)
+{
+    if (ViewRefreshHandler())
+        ViewRefreshHandler()(section, mode, highlight);
 }

@@ -90,12 +90,13 @@ void CFiltriADOAccessor::Bind(const CRowset& row)
     CLASSE = row.toLong(14);
     COEFFPERDITA = row.toDouble(15);
     ESPPERDITA = row.toDouble(16);
-    DIMBTEL = row.toLong(18);
-    DIMATEL = row.toLong(19);
-    DIMCTEL = row.toLong(20);
-    CODPREZZOTELAIO = row.text(22);
-    PESOTELAIO = row.toDouble(23);
-    CODARTICOLOTELAIO = row.text(24);
+    SUBRANGE = row.toLong(17);
+    DIMBTEL = row.toLong(19);
+    DIMATEL = row.toLong(20);
+    DIMCTEL = row.toLong(21);
+    CODPREZZOTELAIO = row.text(23);
+    PESOTELAIO = row.toDouble(24);
+    CODARTICOLOTELAIO = row.text(25);
 }
 
 void CTelaiADOAccessor::Bind(const CRowset& row)

@@ -118,12 +118,13 @@ struct CFiltriADOAccessor
     qint32 CLASSE = 0;              // 14
     double COEFFPERDITA = 0.0;      // 15: clean pressure-drop coefficient
     double ESPPERDITA = 0.0;        // 16: pressure-drop exponent
-    qint32 DIMBTEL = 0;             // 18: the frame's B dimension
-    qint32 DIMATEL = 0;             // 19: the frame's A dimension
-    qint32 DIMCTEL = 0;             // 20: the frame's depth
-    QString CODPREZZOTELAIO;        // 22
-    double PESOTELAIO = 0.0;        // 23
-    QString CODARTICOLOTELAIO;      // 24
+    qint32 SUBRANGE = 0;            // 17: catalogue subrange, 0 none
+    qint32 DIMBTEL = 0;             // 19: the frame's B dimension
+    qint32 DIMATEL = 0;             // 20: the frame's A dimension
+    qint32 DIMCTEL = 0;             // 21: the frame's depth
+    QString CODPREZZOTELAIO;        // 23
+    double PESOTELAIO = 0.0;        // 24
+    QString CODARTICOLOTELAIO;      // 25
 };
 
 // "TELAI PER FILTRI": a filter frame

@@ -19,6 +19,8 @@
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/widgets/CBaseView.h"
 #include "ui/CSplashWnd.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -158,6 +160,10 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_previousGridValueChanged = SetGridValueChangedHandler([this] { OnGridValueChanged(); });
     // the unit's modules move from the section on: the junctions are placed again
     m_previousUnitRebuild = SetUnitRebuildHandler([this](int) { ArrangeJunctions(); });
+    m_previousSectionViewRefresh = SetSectionViewRefreshHandler([](CBaseSect& section, int mode, bool highlight) {
+        if (CBaseView* view = section.m_pView)
+            view->RefreshFromSection(qint16(mode), highlight);
+    });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -171,6 +177,7 @@ CMainFrame::~CMainFrame()
     SetSectionChangedHandler(std::move(m_previousSectionChanged));
     SetGridValueChangedHandler(std::move(m_previousGridValueChanged));
     SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
+    SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -302,6 +302,7 @@ private:
     SectionChangedHandler m_previousSectionChanged;
     SectionChangedHandler m_previousGridValueChanged;
     UnitRebuildHandler m_previousUnitRebuild;
+    SectionViewRefreshHandler m_previousSectionViewRefresh;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -141,11 +141,13 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_EQ(theApp.m_accSpecification.DOCUMENTO, u"UnitClosing.docx");
 
     ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3"), 2));
-    EXPECT_EQ(theApp.m_accFilters.EFFICIENZA, 7);
-    EXPECT_EQ(theApp.m_accFilters.DIMATEL, 592);
-    EXPECT_EQ(theApp.m_accFilters.CODPREZZOTELAIO, u"TELAIO592");
+    EXPECT_EQ(theApp.m_accFilters.EFFICIENZA, 2);
+    EXPECT_EQ(theApp.m_accFilters.SUBRANGE, 1);
+    EXPECT_EQ(theApp.m_accFilters.DIMATEL, 595);
+    EXPECT_EQ(theApp.m_accFilters.CODPREZZOTELAIO, u"TELAIO595");
+    EXPECT_EQ(theApp.m_accFilters.CODARTICOLOTELAIO, u"T-595");
     ASSERT_TRUE(theApp.FindFilterFrame(25));
-    EXPECT_EQ(theApp.m_accFilterFrames.IDTELAIO, 1);
+    EXPECT_EQ(theApp.m_accFilterFrames.IDTELAIO, 3);
     EXPECT_FALSE(theApp.FindFilterFrame(30));
 
     // the warm-up has sent its search
@@ -427,7 +429,7 @@ protected:
         StartupTest::SetUp();
         ASSERT_TRUE(Execute(QStringLiteral("macchine"),
                             QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, ATTIVO) "
-                                           "VALUES (20, 11, 9, 592, 592, 600, 1, TRUE), (21, 11, 8, 592, 592, 600, 1, FALSE)")));
+                                           "VALUES (90, 3, 9, 592, 592, 635, 3, TRUE), (91, 3, 8, 592, 592, 635, 3, FALSE)")));
         MessageCapture capture;
         ASSERT_TRUE(theApp.InitInstance());
     }
@@ -435,13 +437,13 @@ protected:
 
 TEST_F(FindFilterTest, APlainCriteriaBecomesTheFilter)
 {
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 11"), 2));
-    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 5);  // the inactive cell is not in the cache
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 3"), 2));
+    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 9);  // the inactive cell is not in the cache
     EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 3);
     EXPECT_FALSE(theApp.FindFilter(QStringLiteral("TIPO = 99"), 2));
     // the empty criteria clears the filter
     ASSERT_TRUE(theApp.FindFilter(QString(), 2));
-    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 9);
+    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 27);
     // a ";" at the start does not split
     EXPECT_FALSE(theApp.FindFilter(QStringLiteral(";EFFICIENZA = 5"), 2));
     EXPECT_EQ(theApp.m_pRsFilters.GetFilter(), QString());
@@ -450,37 +452,37 @@ TEST_F(FindFilterTest, APlainCriteriaBecomesTheFilter)
 TEST_F(FindFilterTest, ASplitCriteriaFindsTheSameCellWithAnotherEfficiency)
 {
     ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3;EFFICIENZA = 9"), 2));
-    EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 20);
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3 ; EFFICIENZA = 7"), 2));
+    EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 90);
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3 ; EFFICIENZA = 2"), 2));
     EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 3);
-    // the M5 cell of that type is less deep
-    EXPECT_FALSE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3;EFFICIENZA = 5"), 2));
+    // the F5 bags of that type are less deep
+    EXPECT_FALSE(theApp.FindFilter(QStringLiteral("IDFILTRO = 3;EFFICIENZA = 15"), 2));
 }
 
 TEST_F(FindFilterTest, ASplitCriteriaWithoutAFirstCellUsesTheRowReadBefore)
 {
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 20"), 2));
-    // no filter 99: type and size still come from filter 20
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 99;EFFICIENZA = 7"), 2));
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 90"), 2));
+    // no filter 99: type and size still come from filter 90
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 99;EFFICIENZA = 2"), 2));
     EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 3);
     ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = 1"), 2));
-    EXPECT_FALSE(theApp.FindFilter(QStringLiteral("IDFILTRO = 99;EFFICIENZA = 7"), 2));
+    EXPECT_FALSE(theApp.FindFilter(QStringLiteral("IDFILTRO = 99;EFFICIENZA = 2"), 2));
 }
 
 TEST_F(FindFilterTest, ACriteriaThatCannotBeReadClearsTheFilter)
 {
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 13"), 2));
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 5"), 2));
     MessageCapture capture;
     EXPECT_FALSE(theApp.FindFilter(QStringLiteral("COLOUR = 3"), 2));
     EXPECT_EQ(theApp.m_pRsFilters.GetFilter(), QString());
-    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 9);
+    EXPECT_EQ(theApp.m_pRsFilters.GetRecordCount(), 27);
     EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 1);
     EXPECT_TRUE(capture.messages().isEmpty());
 }
 
 TEST_F(FindFilterTest, OtherModesFindFromTheFirstRow)
 {
-    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 13"), 2));
+    ASSERT_TRUE(theApp.FindFilter(QStringLiteral("TIPO = 5"), 2));
     ASSERT_TRUE(theApp.FindFilter(QStringLiteral("DIMB = 287"), 1));
     EXPECT_EQ(theApp.m_accFilters.IDFILTRO, 8);  // within the filter that is set
     EXPECT_FALSE(theApp.FindFilter(QStringLiteral("DIMB = 1"), 0));

@@ -145,14 +145,15 @@ TEST_F(JunctionTest, ArrangingTwiceLeavesTheSameJunctions)
 TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
 {
     // 200 + 700 + 800 + 600 mm before a fan of 1400 and its plenum of 600: too long for a
-    // module of 2060 mm; the module ends before the fan, as the section before it says
+    // module of 2060 mm; the module ends before the fan, as the section before it says, and the
+    // four filters, still too long, after the first filter once the passes count more than five
     const struct
     {
         qint16 unitType;
         qint32 moduleCheckOff;
         QList<int> expected;
     } cases[] = {
-        {1, 0, {10, 11, 12, 13, 25, 21, 24}},
+        {1, 0, {10, 25, 11, 12, 13, 25, 21, 24}},
         {0, 0, {10, 11, 12, 13, 21, 24}},  // unit type 0: no module check
         {1, 1, {10, 11, 12, 13, 21, 24}},  // "disable junctions"
     };

@@ -94,7 +94,8 @@ protected:
 TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
 {
     const qint32 offer = Rows::AddOffer(Offers());
-    const qint32 unit = Rows::AddUnit(Offers(), offer, 1);
+    // a sample model: its filter sections read the model's filter row
+    const qint32 unit = Rows::AddUnit(Offers(), offer, 1, {{QStringLiteral("IDMacchina"), 1}});
     Rows::AddSection(Offers(), unit, 21, 0, 0, 1);
     Rows::AddSection(Offers(), unit, 27, 1, 1);  // a row of another section's parts
     Rows::AddSection(Offers(), unit, 10, 2, 0, 0, 1);
@@ -161,9 +162,10 @@ TEST_P(UnitLoadTest, AViewThatCannotBeMadeLeavesNoUnit)
 TEST_P(UnitLoadTest, ChoosingAnotherUnitLoadsItAfterAYes)
 {
     const qint32 offer = Rows::AddOffer(Offers());
-    const qint32 first = Rows::AddUnit(Offers(), offer, 1);
+    const QVariantMap model{{QStringLiteral("IDMacchina"), 1}};
+    const qint32 first = Rows::AddUnit(Offers(), offer, 1, model);
     Rows::AddSection(Offers(), first, 10, 0);
-    const qint32 second = Rows::AddUnit(Offers(), offer, 2);
+    const qint32 second = Rows::AddUnit(Offers(), offer, 2, model);
     Rows::AddSection(Offers(), second, 21, 0);
     Rows::AddSection(Offers(), second, 10, 1);
     ASSERT_TRUE(Offer().LoadOffer(offer, first));

@@ -657,6 +657,7 @@ public:
     double m_dFixedHeight = 0.0;            // used in production mode
     double m_dLengthForDrainPans = 0.0;
     double m_dStoredDimension = 0.0;
+    double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
     double m_dProfileLength = 0.0;
     double m_dClearableValue = 0.0;
     std::array<double, 8> m_bands{};        // attenuation per octave band, dB

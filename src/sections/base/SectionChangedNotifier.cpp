@@ -22,6 +22,12 @@ UnitRebuildHandler& RebuildHandler()
     return handler;
 }
 
+SectionViewRefreshHandler& ViewRefreshHandler()
+{
+    static SectionViewRefreshHandler handler;
+    return handler;
+}
+
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
@@ -55,4 +61,15 @@ void NotifyUnitRebuild(int index)
 {
     if (RebuildHandler())
         RebuildHandler()(index);
+}
+
+SectionViewRefreshHandler SetSectionViewRefreshHandler(SectionViewRefreshHandler handler)
+{
+    return std::exchange(ViewRefreshHandler(), std::move(handler));
+}
+
+void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight)
+{
+    if (ViewRefreshHandler())
+        ViewRefreshHandler()(section, mode, highlight);
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class CBaseSect;
+
 // A section tells the main window that one of its choices changed, so the unit is recomputed.
 // The main window installs the handler; model code stays free of windows. Without a handler the
 // notice is dropped (tests, batch work).
@@ -21,3 +23,10 @@ void NotifyGridValueChanged();
 using UnitRebuildHandler = std::function<void(int index)>;
 UnitRebuildHandler SetUnitRebuildHandler(UnitRebuildHandler handler);
 void NotifyUnitRebuild(int index);
+
+// A section whose model data changed under its form asks for the form's controls to be written
+// again from the section, with the refresh's mode and highlight for the form's title. The main
+// window answers on the section's view; without a handler the notice is dropped.
+using SectionViewRefreshHandler = std::function<void(CBaseSect& section, int mode, bool highlight)>;
+SectionViewRefreshHandler SetSectionViewRefreshHandler(SectionViewRefreshHandler handler);
+void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight);

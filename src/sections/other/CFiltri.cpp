@@ -1,30 +1,497 @@
 #include "sections/other/CFiltri.h"
 
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/SchemaDescription.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+#include <initializer_list>
+
 namespace {
 
 constexpr int kShortBagFilter = 16;
 constexpr int kShortBagLength = 667;
+constexpr int kNoOption = -1;
+constexpr int kPriceLines = 9;
+constexpr int kStagePriceLines = 4;
+const QString kNoPriceCode = QStringLiteral("-1");
+
+// A filter option and the value of it that asks for filter data typed by hand.
+struct OptionValue
+{
+    int option;
+    int value;
+};
+
+// What each kind reads of its own options: the special value, the set option, the two side
+// accessories (first the porthole, then the light, each with its "none" value) and the choice
+// that loading the model fixes.
+struct KindOptions
+{
+    int type;
+    OptionValue special;
+    // filter sets: one value gives 1 set, another 0, any other value v gives v - offset
+    int setOption, oneSet, noSet, setOffset;
+    OptionValue porthole;
+    OptionValue light;
+    OptionValue fixedChoice;
+};
+
+constexpr KindOptions kKinds[] = {
+    {CFiltri::CarbonFilter, {CFiltri::CarbonModelOption, 868}, 305, 856, 855, 855, {115, 300}, {141, 367}, {18, 47}},
+    {CFiltri::CellFilter, {CFiltri::CellModelOption, 845}, 260, 755, 754, 687, {130, 338}, {128, 333}, {kNoOption, 0}},
+    {CFiltri::BagFilter, {CFiltri::BagModelOption, 752}, 261, 757, 756, 696, {106, 282}, {132, 343}, {5, 12}},
+    {CFiltri::CellBagFilter, {CFiltri::CellBagModelOption, 866}, 304, 849, 848, 848, {109, 288}, {135, 351}, {303, 846}},
+    {CFiltri::AbsoluteFilter, {CFiltri::AbsoluteModelOption, 753}, 262, 759, 758, 705, {112, 294}, {138, 359}, {kNoOption, 0}},
+    {CFiltri::RollFilter, {kNoOption, 0}, kNoOption, 0, 0, 0, {165, 440}, {143, 372}, {kNoOption, 0}},
+};
+
+const KindOptions* OptionsOf(int type)
+{
+    for (const KindOptions& kind : kKinds) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+constexpr int kRollFilterSets = 2;
+constexpr int kNoVariantText = 0;
+
+// Variant names of the bag filter: a bag class (option 6), its name, and its names with bag
+// lengths (option 252).
+struct BagVariant
+{
+    int bagClass;
+    int text;
+    std::initializer_list<OptionValue> byLength; // {length value, text}
+};
+
+const BagVariant kBagVariants[] = {
+    {14, 16503, {{841, 16504}}},
+    {15, 16505, {{842, 16506}, {668, 16507}}},
+    {16, 16508, {{842, 16509}, {843, 16510}, {667, 16511}, {841, 16512}}},
+    {666, 16500, {{841, 16501}, {843, 16502}}},
+    {840, 16513, {{843, 16514}}},
+};
+// cell plus bag (option 11) and activated carbon (option 307): value, text
+constexpr OptionValue kCellBagVariants[] = {{26, 16515}, {28, 16516}, {29, 16518}, {865, 16517}};
+constexpr OptionValue kCarbonVariants[] = {{863, 16519}, {864, 16520}};
+constexpr int kCarbonVariantOption = 307;
+constexpr int kCellVariantText = 16521;
+
+template <std::size_t N>
+int TextOf(const OptionValue (&texts)[N], int value)
+{
+    for (const OptionValue& entry : texts) {
+        if (entry.option == value)
+            return entry.value;
+    }
+    return kNoVariantText;
+}
+
+// The empty code 71 of the data sheets.
+constexpr int kEmptyTextCode = 71;
+// the characters of a stage's size text kept before the typed length
+constexpr int kSizeTextBeforeLength = 12;
+
+// SEZIONI_FILTRANTI, read by position: the preset cell counts and the sixteen size templates.
+constexpr std::array<int, 6> kPresetCellColumns = {10, 11, 12, 13, 19, 18};
+constexpr int kFirstTemplateColumn = 37;
+
+const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
+
+// SEZIONE_FILTRI after its row key, in table order, as the section writes it.
+const QStringList kStoredColumns = {QStringLiteral("IDOfferRighe"), QStringLiteral("IDSezOfferta"),
+                                    QStringLiteral("PERDITA"),      QStringLiteral("PERDITA1"),
+                                    QStringLiteral("PREZZO"),       QStringLiteral("LEN"),
+                                    QStringLiteral("DESCR"),        QStringLiteral("ENERGYCLASS"),
+                                    QStringLiteral("TASCHEFILTRO")};
+
+// A typed text cut to its column's width, so that no engine refuses the row.
+QString StoredText(const QString& text, const QString& column)
+{
+    const TableDescription* table =
+        SchemaDescription::program().table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_FILTRI"));
+    const int ordinal = table ? table->ordinalOf(column) : 0;
+    const int width = ordinal > 0 ? table->columns[ordinal - 1].width() : 0;
+    return width > 0 ? text.left(width) : text;
+}
 
 } // namespace
 
+void CFiltri::FilterStage::UpdateSummary()
+{
+    present = cellCount > 0;
+    bagLength = depth;
+}
+
 CFiltri::CFiltri(int typeCode)
-    : CBaseSectGrid(typeCode)
+    : CBaseSectGrid(typeCode), m_astrPriceCodes(kPriceLines)
 {
     ApplyKind(typeCode);
 }
 
+// --- Filter operations ----------------------------------------------------------------------------
+
 QString CFiltri::GetVariantText()
 {
-    return QStringLiteral("  ");
+    int text = kNoVariantText;
+    switch (GetTypeCode()) {
+    case BagFilter: {
+        const int bagClass = GetAccessoryValue(BagModelOption);
+        const int length = GetAccessoryValue(BagLengthOption);
+        for (const BagVariant& variant : kBagVariants) {
+            if (variant.bagClass != bagClass)
+                continue;
+            text = variant.text;
+            for (const OptionValue& byLength : variant.byLength) {
+                if (byLength.option == length)
+                    text = byLength.value;
+            }
+        }
+        break;
+    }
+    case CellBagFilter:
+        text = TextOf(kCellBagVariants, GetAccessoryValue(CellBagModelOption));
+        break;
+    case CarbonFilter:
+        text = TextOf(kCarbonVariants, GetAccessoryValue(kCarbonVariantOption));
+        break;
+    case CellFilter:
+        text = kCellVariantText;
+        break;
+    default:
+        break;
+    }
+    const QString name = text == kNoVariantText ? QString() : InterfaceText(text);
+    return u' ' + name + u' ';
 }
 
 Currency CFiltri::GetPriceTotal()
 {
-    return Currency(-1, -1);
+    BuildPriceItems();
+    Currency total;
+    const qsizetype lines = qMin<qsizetype>(kStagePriceLines, m_arrPrices.size());
+    for (qsizetype i = 0; i < lines; ++i) {
+        const priceInfo& line = m_arrPrices.at(i);
+        if (line.quantity > 0.0)
+            total += ScaleCurrency(line.quantity, line.price);
+    }
+    return total;
 }
 
 bool CFiltri::HasShortBags() const
 {
     return GetTypeCode() == BagFilter && GetAccessoryValue(BagModelOption) == kShortBagFilter
            && GetAccessoryValue(BagLengthOption) == kShortBagLength;
+}
+
+bool CFiltri::IsSpecialFilter() const
+{
+    const KindOptions* kind = OptionsOf(GetTypeCode());
+    return kind && kind->special.option != kNoOption
+           && GetAccessoryValue(kind->special.option) == kind->special.value;
+}
+
+// A set option without a choice counts no set: its value minus the offset would price negative
+// quantities.
+int CFiltri::GetFilterSetCount() const
+{
+    if (GetTypeCode() == RollFilter)
+        return kRollFilterSets;
+    const KindOptions* kind = OptionsOf(GetTypeCode());
+    if (!kind)
+        return 0;
+    const int value = GetAccessoryValue(kind->setOption);
+    if (value == kind->oneSet)
+        return 1;
+    if (value == kind->noSet || value == kNoOption)
+        return 0;
+    return value - kind->setOffset;
+}
+
+// --- Hooks ------------------------------------------------------------------------------------------
+
+bool CFiltri::AcceptCandidate(const ResultFiltro&)
+{
+    return true;
+}
+
+void CFiltri::SelectFilterModels(bool, QList<ResultFiltro>&)
+{
+}
+
+bool CFiltri::NeedsReselection(const QList<ResultFiltro>&)
+{
+    return false;
+}
+
+void CFiltri::AdjustSizeTemplates(double, double, std::array<qint16, 16>&)
+{
+}
+
+double CFiltri::GetHeightWithService()
+{
+    return Offer().GetHeight(99) + GetSideExtra1();
+}
+
+double CFiltri::GetWidthWithService()
+{
+    return Offer().GetWidth(99) + GetSideExtra2();
+}
+
+double CFiltri::GetFrameInnerHeight()
+{
+    const COffer& offer = Offer();
+    return offer.GetHeightForSection(m_nPosition) - 2 * offer.GetFixedIntZero();
+}
+
+// A cell filter's frame stands 15 mm behind the omega profile, counted from the section's end;
+// the others' 6 mm before it.
+double CFiltri::GetFrameSetback()
+{
+    const COffer& offer = Offer();
+    if (GetTypeCode() == CellFilter)
+        return offer.GetFixedInt50() + 15 - GetLength();
+    return offer.GetFixedInt50() - offer.GetFixedIntZero() - 6;
+}
+
+double CFiltri::GetCellRailAllowance()
+{
+    return 2.0;
+}
+
+double CFiltri::GetStageValue(int stage)
+{
+    return m_aStage.at(std::size_t(stage)).outerHeight;
+}
+
+// A typed cell filter keeps the stage's text.
+void CFiltri::GetStageSizeText(QString& text, int stage)
+{
+    const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
+    text = m_aStage[index].sizeText;
+    if (IsSpecialFilter() && GetTypeCode() != CellFilter)
+        text = text.left(kSizeTextBeforeLength) + QString::number(m_nFilterLength);
+}
+
+void CFiltri::GetClassText(QString& text, bool)
+{
+    text.clear();
+}
+
+// --- Section rules ----------------------------------------------------------------------------------
+
+// The neighbour is looked for on the level the filter leaves: on the new one the walk would not
+// find it.
+void CFiltri::SetOnTop(bool onTop)
+{
+    CBaseSect* neighbour = nullptr;
+    if (m_pOffer && m_nInspectionNeighbour == 2)
+        neighbour = m_pOffer->GetPrevSection(m_nPosition, 1);
+    else if (m_pOffer && m_nInspectionNeighbour == 3)
+        neighbour = m_pOffer->GetNextSection(m_nPosition, 1);
+    CBaseSectGrid::SetOnTop(onTop);
+    if (neighbour && neighbour->GetTypeCode() == SectionType::Inspection)
+        neighbour->SetOnTop(onTop);
+}
+
+bool CFiltri::IsModuleBreakAfter(double moduleLength, int count)
+{
+    const CBaseSect* next = Offer().GetNextSection(m_nPosition, 1);
+    if (count > 5 && moduleLength > GetMaxModuleLength() && next && !IsJunction(next))
+        return true;
+    return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);
+}
+
+double CFiltri::GetWeight()
+{
+    return GetSheetMetalWeight() + m_dWeightAddition;
+}
+
+void CFiltri::LoadMachineData(int idModel)
+{
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    LoadSheetMetalPieces();
+
+    // The form's grid still shows the choice it had: it is written again from the section, or
+    // its next write-back would undo the fixed choice.
+    if (const KindOptions* kind = OptionsOf(GetTypeCode()); kind && kind->fixedChoice.option != kNoOption) {
+        SetAccessoryValue(kind->fixedChoice.option, kind->fixedChoice.value);
+        if (m_pView)
+            NotifySectionViewRefresh(*this, 0, false);
+    }
+
+    const TableDescription* table =
+        SchemaDescription::program().table(QStringLiteral("macchine"), QStringLiteral("SEZIONI_FILTRANTI"));
+    CRowset row;
+    if (!table || !appSessions().m_dbMacchine.query(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMacchina = ?"),
+                                                    {idModel}, row)
+        || !row.hasRow()) {
+        platform::showMessage(kInfoUnavailable);
+    } else {
+        const auto column = [table](int position) { return table->columns.value(position - 1).name; };
+        for (std::size_t i = 0; i < kPresetCellColumns.size(); ++i)
+            m_anPresetCells[i] = row.toShort(column(kPresetCellColumns[i]));
+        for (std::size_t i = 0; i < m_aSizeTemplate.size(); ++i)
+            m_aSizeTemplate[i] = row.toShort(column(kFirstTemplateColumn + int(i)));
+    }
+    m_bLoaded = true;
+}
+
+void CFiltri::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    if (CellCodeNumber(start, cellText) == kEmptyTextCode)
+        text.clear();
+    else
+        CBaseSectGrid::ExpandTextCode(start, cellText, text);
+}
+
+double CFiltri::GetSideExtra1()
+{
+    return 0.0;
+}
+
+double CFiltri::GetSideExtra2()
+{
+    return 0.0;
+}
+
+bool CFiltri::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    if (!m_pOffer)
+        return false;
+    CRowset row;
+    if (!m_pOffer->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_FILTRI WHERE IDSezOfferta = ? ORDER BY IDFILTRO")
+                                          .arg(kStoredColumns.join(QLatin1String(", "))),
+                                      {idSezOfferta}, row))
+        return false;
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    m_nFilterPressureDrop = row.toShort("PERDITA");
+    m_nFilterFinalPressureDrop = row.toShort("PERDITA1");
+    m_dFilterPrice = row.toDouble("PREZZO");
+    m_nFilterLength = row.toShort("LEN");
+    m_strFilterDescription = row.text("DESCR");
+    m_strFilterEnergyClass = row.text("ENERGYCLASS");
+    m_strFilterPocket = row.text("TASCHEFILTRO");
+    return true;
+}
+
+bool CFiltri::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    const QStringList marks(kStoredColumns.size(), QStringLiteral("?"));
+    return session.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_FILTRI (%1) VALUES (%2)")
+                                  .arg(kStoredColumns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                              {idOfferRighe, idSezOfferta, m_nFilterPressureDrop, m_nFilterFinalPressureDrop,
+                               RoundToDecimals(m_dFilterPrice, 2), m_nFilterLength,
+                               StoredText(m_strFilterDescription, QStringLiteral("DESCR")),
+                               StoredText(m_strFilterEnergyClass, QStringLiteral("ENERGYCLASS")),
+                               StoredText(m_strFilterPocket, QStringLiteral("TASCHEFILTRO"))});
+}
+
+double CFiltri::GetFormulaVariable(const QString& name)
+{
+    const auto is = [&name](const char* candidate) {
+        return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
+    };
+    if (is("BASEFILTRI"))
+        return m_dFilterWidth * 1000.0;
+    if (is("RFILTRI"))
+        return m_aStage[0].rows;
+    if (is("ALTFILTRI"))
+        return m_dFilterHeight * 1000.0;
+    if (is("SPESFILTRI"))
+        return m_aStage[0].depth;
+    if (is("NCELLE")) {
+        int cells = 0;
+        for (const FilterStage& stage : m_aStage)
+            cells += stage.cellCount;
+        return cells;
+    }
+    if (is("NSET"))
+        return GetFilterSetCount();
+    if (is("PREZZOFVAR"))
+        return m_dFilterPrice;
+    return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+double CFiltri::ComputeSheetMetalArea()
+{
+    for (CQuotaLamiera& piece : m_arrSheetMetal)
+        piece.quantity = 0.0;
+    m_dSheetMetalArea = 0.0;
+    if (m_bPreparedOnly)
+        return 0.0;
+    return CBaseSectGrid::ComputeSheetMetalArea();
+}
+
+double CFiltri::GetMaxDimension(double flag)
+{
+    return (flag != 0.0 ? m_dFilterHeight : m_dFilterWidth) * 1000.0;
+}
+
+double CFiltri::ComputeWorkHours()
+{
+    for (tempi& cycle : m_arrWorkCycles)
+        cycle.minutes = 0.0;
+    m_dWorkMinutes = 0.0;
+    m_arrComputedWorkCycles.clear();
+    if (m_bPreparedOnly)
+        return 0.0;
+    return CBaseSectGrid::ComputeWorkHours();
+}
+
+void CFiltri::ShowDescriptionText(int, RichTextTarget&)
+{
+}
+
+// A side accessory without a choice counts as none.
+void CFiltri::BuildPriceItems()
+{
+    m_arrPrices.clear();
+    m_astrPriceCodes.clear();
+    const KindOptions* kind = OptionsOf(GetTypeCode());
+    const auto chosen = [this](const OptionValue& accessory) {
+        const int value = GetAccessoryValue(accessory.option);
+        return value != kNoOption && value != accessory.value;
+    };
+    m_bSidePorthole = kind && chosen(kind->porthole);
+    m_bSideLight = kind && chosen(kind->light);
+    m_dStoredDimension = m_dLength;
+    if (GetTypeCode() == AbsoluteFilter)
+        return;
+
+    m_astrPriceCodes = QStringList(kPriceLines, kNoPriceCode);
+    m_arrPrices.resize(kPriceLines);
+    if (IsSpecialFilter())
+        return;
+    for (int i = 0; i < kStagePriceLines; ++i) {
+        const QString& code = m_aStage[std::size_t(i)].priceCode;
+        if (!code.trimmed().isEmpty())
+            m_astrPriceCodes[i] = code;
+    }
+    LookupPriceCodes(m_astrPriceCodes, false);
+    const int sets = GetFilterSetCount();
+    for (int i = 0; i < kStagePriceLines; ++i)
+        m_arrPrices[i].quantity = double(m_aStage[std::size_t(i)].cellCount) * sets;
+}
+
+void CFiltri::GetFaceSize(std::array<int, 2>& size)
+{
+    size[0] = TruncateToInt32(m_dFilterWidth * 1000.0);
+    size[1] = TruncateToInt32(m_dFilterHeight * 1000.0);
 }

@@ -3,7 +3,14 @@
 #include "platform/values/Currency.h"
 #include "sections/base/CBaseSectGrid.h"
 
-// The base of the filter sections; each kind gives its type code, name and symbol width.
+#include <QList>
+#include <QStringList>
+#include <array>
+
+// The base of the filter sections: the unit model's filter catalogue data, the four stages of
+// equal cells of the filter arrangement, the filter data typed by hand in the section's
+// SEZIONE_FILTRI row, the formula variables and the price lines of the filter cells. Each kind
+// gives its type code, name, symbol width, catalogue filter type and size templates.
 class CFiltri : public CBaseSectGrid
 {
 public:
@@ -28,32 +35,183 @@ public:
         CarbonModelOption = 308,  // 868 typed by hand
     };
 
-    // What the section form sums up of one stage of the filter arrangement.
+    // One group of equal cells of the filter arrangement: 0 the main cells, 1 the second cell
+    // size, 2 the extra row (or the second bank under the main cells), 3 the corner cells (or the
+    // second bank under the second size).
     struct FilterStage
     {
+        // what the section form sums up: the stage holds cells, the pocket amount of its cells
+        // (none for catalogue cells) and the bag length, its depth
         bool present = false;
-        QString pocketText;   // pocket amount of the stage's cells
+        QString pocketText;
         qint32 bagLength = 0; // mm
+
+        qint32 modelId = 0;   // IDFILTRO
+        qint32 cellCount = 0;
+        qint32 cellFlow = 0;  // nominal air flow of one cell, m3/h
+        qint32 frameId = 0;   // 0 no frame
+        QString priceCode;
+        QString sizeText;     // "width x height x depth", mm
+        QString frameCode;
+        qint32 rows = 0;      // stage 0: the rows and columns of the whole bank
+        qint32 columns = 0;
+        qint16 cellHeight = 0; // mm
+        qint16 cellWidth = 0;
+        qint16 depth = 0;
+        qint16 outerHeight = 0; // with the frame; the cell's own without one
+        qint16 outerWidth = 0;
+        qint16 frameDepth = 0;
+        QString articleCode;
+        QString description;
+        // clean filter: drop = coefficient x (k x face velocity)^exponent, k a factor of the kind
+        double dropCoefficient = 0.0;
+        double dropExponent = 0.0;
+
+        // The summary fields from the cells, after the stage was filled or emptied.
+        void UpdateSummary();
     };
 
+    // One candidate arrangement of the model selection: groups A (main), B (second size), C (an
+    // extra row) and D (corner cells); dimensions in mm, height along the unit's height.
+    struct ResultFiltro
+    {
+        qint32 countA = 0;
+        qint32 idA = 0;
+        qint32 countB = 0;
+        qint32 heightA = 0, widthA = 0, depthA = 0;
+        qint32 countC = 0;
+        qint32 idC = 0;
+        qint32 countD = 0;
+        qint32 heightB = 0, widthB = 0, depthB = 0;
+        qint32 heightC = 0, widthC = 0, depthC = 0;
+        qint32 heightD = 0, widthD = 0, depthD = 0;
+        qint32 rowsA = 0;
+        qint32 columnsA = 0;
+        qint32 columnsB = 0; // beside the A cells
+        qint32 rowsB = 0;    // above the A cells
+        qint32 columnsD = 0;
+        qint32 rowsC = 0;
+        qint32 idB = 0, idD = 0;
+        qint32 leftWidth = 0, leftHeight = 0;
+        qint32 flowA = 0, flowB = 0; // m3/h of one cell
+        qint32 frameA = 0, frameB = 0;
+        QString frameCodeA, frameCodeB;
+        QString priceCodeA, priceCodeB, priceCodeC, priceCodeD;
+        QString articleCodeC, articleCodeD, articleCodeA, articleCodeB;
+        qint32 outerHeightA = 0, outerWidthA = 0, frameDepthA = 0;
+        qint32 outerHeightB = 0, outerWidthB = 0, frameDepthB = 0;
+        QString descriptionA, descriptionB, descriptionC, descriptionD;
+        double dropCoefficient = 0.0, dropExponent = 0.0; // of the last A or B model read
+    };
+
+    // --- Filter operations --------------------------------------------------------------------
     // The filter variant's name from the accessory options, as " %s "; two blanks when the
     // options name no variant.
     virtual QString GetVariantText();
-    // The list price of the section's filter cells; the invalid price (-1, -1) while the section
-    // has no price lines of its own.
+    // The list price of one filter set: the price lines built again, then price x quantity of
+    // those of the first four lines that have a quantity.
     virtual Currency GetPriceTotal();
     // A bag filter whose bags are shorter than the catalogue's 635 mm: 525 mm.
     bool HasShortBags() const;
+    // The kind's filter option holds its value for filter data typed by hand.
+    bool IsSpecialFilter() const;
+    // Filter sets priced per cell, from the kind's set option: roll filters 2, no choice 0.
+    int GetFilterSetCount() const;
 
-    double m_dFaceArea = 0.0;  // filter face area of the arrangement, m2; 0 none found
+    // --- Hooks of the model selection and the production parts --------------------------------
+    // The selection keeps a candidate only when this accepts it.
+    virtual bool AcceptCandidate(const ResultFiltro& candidate);
+    // Appends the candidate arrangements of the catalogue cells that fit the face (rotated: the
+    // cells turned a quarter); the base finds none.
+    virtual void SelectFilterModels(bool rotated, QList<ResultFiltro>& candidates);
+    // true makes the arrangement select again.
+    virtual bool NeedsReselection(const QList<ResultFiltro>& candidates);
+    // Told the face (mm) and the model's size templates before the selection starts.
+    virtual void AdjustSizeTemplates(double height, double width, std::array<qint16, 16>& templates);
+    // The first part's height and width with the section's service space, mm.
+    virtual double GetHeightWithService();
+    virtual double GetWidthWithService();
+    virtual double GetFrameInnerHeight();
+    // Where the cell frame stands from the section's start, mm.
+    virtual double GetFrameSetback();
+    // Play of a cell in its rails, mm.
+    virtual double GetCellRailAllowance();
+    // The framed height of a stage, mm.
+    virtual double GetStageValue(int stage);
+    // The size text of stage 0, 1 or (any other) 2; for filter data typed by hand its first 12
+    // characters and the typed length.
+    virtual void GetStageSizeText(QString& text, int stage);
+    // The kind's class text; the base has none.
+    virtual void GetClassText(QString& text, bool secondBank);
+
+    // --- Section rules --------------------------------------------------------------------------
+    // The attached inspection section goes up or down with the filter.
+    void SetOnTop(bool onTop) override;
+    // A module of more than five sections that is too long ends before anything but a junction.
+    bool IsModuleBreakAfter(double moduleLength, int count) override;
+    double GetWeight() override;
+    // Once per model: the sheet-metal pieces, the kind's fixed choice and the model's row of
+    // SEZIONI_FILTRANTI (preset cell counts and size templates). A model without a row is told
+    // once and still counts as loaded.
+    void LoadMachineData(int idModel) override;
+    // "/d71" is empty.
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
+    // Filters add no service space to the unit.
+    double GetSideExtra1() override;
+    double GetSideExtra2() override;
+    // The typed filter data of the section's SEZIONE_FILTRI row, after the accessory choices;
+    // without a row the values stay. False only when the rows cannot be read.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory choices, then the SEZIONE_FILTRI row, complete or not, so that typed data
+    // waiting for "Calcola" are kept. The offer's save removes a changed unit's old rows.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    double GetFormulaVariable(const QString& name) override;
+    // A filter only prepared for has no pieces.
+    double ComputeSheetMetalArea() override;
+    // flag: the bank's height, else its width, mm.
+    double GetMaxDimension(double flag) override;
+    // A filter only prepared for takes no work.
+    double ComputeWorkHours() override;
+    void ShowDescriptionText(int mode, RichTextTarget& target) override;
+    // Nine lines: the cells of the four stages times the filter sets; empty lines for typed
+    // filter data; none for absolute filters. Sets the side-accessory flags on the way.
+    void BuildPriceItems() override;
+    // The filter bank: width, height, mm.
+    void GetFaceSize(std::array<int, 2>& size) override;
+
+    // --- Catalogue data of the unit model --------------------------------------------------------
+    std::array<qint16, 6> m_anPresetCells{};  // SEZIONI_FILTRANTI columns 10 to 13, 19 and 18
+    std::array<qint16, 16> m_aSizeTemplate{}; // columns 37 to 52: IDFILTRO of the size templates
+    // indexes into m_aSizeTemplate: main cells, second size (and the main's fallback), extra
+    // row and corner cells (-1 none)
+    qint16 m_nTemplateMain = 0;
+    qint16 m_nTemplateSecond = 0;
+    qint16 m_nTemplateRow = -1;
+    qint16 m_nTemplateCorner = -1;
+    qint16 m_nTipo = 0; // catalogue filter type (TIPO) of the kind
+
+    // --- The arrangement ---------------------------------------------------------------------------
+    std::array<FilterStage, 4> m_aStage{};
+    double m_dFaceArea = 0.0;     // filter face area of the arrangement, m2; 0 none found
+    double m_dFilterWidth = 0.0;  // m
+    double m_dFilterHeight = 0.0; // m
+    bool m_bSecondBank = false;   // stages 2 and 3 hold a prefilter bank
+    qint32 m_nSecondBankTipo = -1;
+    qint32 m_nSecondBankEfficienza = 0;
+    qint32 m_nEfficienza = 0;     // EFFICIENZA of the section's filter
     // The two settings that the offer gives a reference filter of the ecodesign figures; the
     // filter arrangement takes the class and frame they select.
     std::array<qint32, 2> m_anReferenceSettings{};
-    std::array<FilterStage, 4> m_aStage{};
     // Filter depth (mm) and catalogue subrange that the model selection asks for; 0 any. The
     // section's form sets them from the chosen options.
     qint32 m_nDimcCriterion = 0;
     qint32 m_nSubrangeCriterion = 0;
+
+    double m_dProductionOffset = -40.0; // mm
+    bool m_bPreparedOnly = false;      // only prepared for a filter: no cells supplied
+    QStringList m_astrPriceCodes;      // of the nine price lines, "-1" none
+    qint32 m_nFrameText = 1;           // the frame row's text of the detail rows
+    qint32 m_nHeaderText = 0;          // the data sheet's header text, 0 the kind answers
 
 protected:
     explicit CFiltri(int typeCode);

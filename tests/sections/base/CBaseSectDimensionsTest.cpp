@@ -281,7 +281,7 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
         config[13].POSLEN = c.poslen;
         COffer offer;
         offer.m_nProfileSeries = 0;
-        BuildSectionRow(offer, {{13}});
+        BuildSectionRow<CBaseSectGrid>(offer, {{13}});  // the base rule, not the filter's
         At(offer, 1).m_nCatalogueLength = 55;
         At(offer, 1).LoadMachineData(c.model);
         EXPECT_EQ(At(offer, 1).GetLength(), c.length) << "POSLEN " << c.poslen << ", model " << c.model;

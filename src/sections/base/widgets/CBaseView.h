@@ -29,6 +29,12 @@ public:
     virtual void OnInitialUpdate() {}
     // UM_REFRESHGRID
     virtual void OnRefreshGrid(qint16 mode, bool highlight) { UpdateTitleLabel(mode, highlight); }
+    // The section changed under the view: the controls are written from it, then refreshed.
+    void RefreshFromSection(qint16 mode, bool highlight)
+    {
+        UpdateData(false);
+        OnRefreshGrid(mode, highlight);
+    }
     // UM_GRIDVALUECHANGED
     virtual void OnGridValueChanged(int, int) {}
     // UM_TABPAGELEAVING and UM_TABPAGEACTIVATED

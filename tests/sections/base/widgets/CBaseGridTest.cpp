@@ -2,6 +2,7 @@
 #include "offer/CZEFDoc.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/CBaseGrid.h"
@@ -411,6 +412,42 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(
         Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
+}
+
+// Loading the model fixes a bag filter's choice of kind 5. The section's view notice writes the
+// form's grid again from the section, so the grid's next write-back keeps the fixed choice; without
+// it the write-back undoes it.
+TEST_F(GridFormTest, TheModelsFixedChoiceReachesTheFormsGrid)
+{
+    for (const bool notice : {true, false}) {
+        SCOPED_TRACE(notice ? "with the notice" : "without");
+        QList<CAccessoriADOAccessor> rows = FilterCatalogue(11);
+        rows.append(Value(11, 5, 11, true));
+        rows.append(Value(11, 5, 12));
+        TestFilter& bag = Filter(11);
+        auto view = Open(bag, rows);
+        bag.m_pView = view.get();
+        const int row = view->Grid().Rows().FindKindRow(5);
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(view->Grid().Rows().GetRow(row).value, 11);
+
+        SectionViewRefreshHandler previous = SetSectionViewRefreshHandler(
+            notice ? SectionViewRefreshHandler([](CBaseSect& section, int mode, bool highlight) {
+                section.m_pView->RefreshFromSection(qint16(mode), highlight);
+            })
+                   : SectionViewRefreshHandler());
+        {
+            platform::MessageCapture capture; // the model's filter row may not be there
+            bag.LoadMachineData(3);
+        }
+        SetSectionViewRefreshHandler(std::move(previous));
+        EXPECT_EQ(bag.GetAccessoryValue(5), 12);
+        EXPECT_EQ(view->Grid().Rows().GetRow(row).value, notice ? 12 : 11);
+
+        view->OnUpdate(nullptr, HintWriteControls, nullptr);
+        EXPECT_EQ(bag.GetAccessoryValue(5), notice ? 12 : 11);
+        bag.m_pView = nullptr;
+    }
 }
 
 // The filter size and second value of the filter selection, from VAL3 and VAL4 of the option

@@ -1,0 +1,194 @@
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/ResultCodes.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/other/CFiltri.h"
+
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+// The filter sections on the program started with the sample databases: the model's filter
+// section row, the filter catalogue and its prices. Expected values are read from the sample rows
+// by the test itself, by column name.
+
+namespace {
+
+class SampleFilterCatalogue : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    CFiltri& AddFilter(int type)
+    {
+        auto* filter = dynamic_cast<CFiltri*>(offer.CreateSection(type, -1));
+        EXPECT_NE(filter, nullptr) << type;
+        return *filter;
+    }
+
+    static Currency SamplePrice(const QString& code)
+    {
+        CRowset rows;
+        EXPECT_TRUE(theApp.m_dbPrezzi.query(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"), {code},
+                                            rows));
+        EXPECT_TRUE(rows.moveFirst()) << qPrintable(code);
+        return Currency::fromString(rows.text(1));
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    COffer offer;
+};
+
+TEST_F(SampleFilterCatalogue, EachModelsPresetCellsAndSizeTemplatesAreRead)
+{
+    CRowset models;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(QStringLiteral("SELECT IDMACCHINA FROM MACCHINE ORDER BY IDMACCHINA"), {},
+                                          models));
+    int read = 0;
+    for (bool more = models.moveFirst(); more; more = models.moveNext()) {
+        const int model = models.toLong(1);
+        CRowset row;
+        ASSERT_TRUE(theApp.m_dbMacchine.query(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMacchina = ?"),
+                                              {model}, row));
+        ASSERT_TRUE(row.hasRow()) << "every sample model has its filter row: " << model;
+        CFiltri& filter = AddFilter(11);
+        filter.LoadMachineData(model);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(filter.m_anPresetCells[std::size_t(i)], row.toShort(QStringLiteral("NCELLE%1").arg(i + 1)))
+                << model << " preset " << i;
+        }
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(filter.m_aSizeTemplate[std::size_t(i)], row.toShort(QStringLiteral("TEMPLATE%1").arg(i)))
+                << model << " template " << i;
+        }
+        EXPECT_TRUE(filter.m_bLoaded);
+        EXPECT_EQ(filter.m_nIdModelLoaded, model);
+        ++read;
+    }
+    EXPECT_EQ(read, 20);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+TEST_F(SampleFilterCatalogue, AModelWithoutFilterRowIsToldOnce)
+{
+    CFiltri& filter = AddFilter(10);
+    filter.m_aSizeTemplate[0] = 42;
+    filter.LoadMachineData(99);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("CFiltri: Info unavailable")});
+    EXPECT_TRUE(filter.m_bLoaded) << "loaded for that model all the same";
+    EXPECT_EQ(filter.m_aSizeTemplate[0], 42) << "the catalogue values stay";
+    filter.LoadMachineData(99);
+    EXPECT_EQ(capture.texts().size(), 1) << "not read again";
+
+    // another model is read
+    filter.LoadMachineData(5);
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_NE(filter.m_aSizeTemplate[0], 42);
+}
+
+TEST_F(SampleFilterCatalogue, LoadingTheModelFixesTheKindsChoice)
+{
+    struct Case
+    {
+        int type;
+        int kind;
+        int value; // -1 none
+    };
+    const Case cases[] = {{11, 5, 12}, {12, 303, 846}, {9, 18, 47}, {10, 5, -1}, {13, 5, -1}};
+    for (const Case& c : cases) {
+        CFiltri& filter = AddFilter(c.type);
+        filter.LoadMachineData(3);
+        EXPECT_EQ(filter.GetAccessoryValue(c.kind), c.value) << c.type;
+    }
+}
+
+// The size templates of every model are active rows of the catalogue whose size fits the kind:
+// the main and second cells of the kind's type, in the model's face; the absolute filter's and
+// the cell filter's row and corner cells of their own type, the other kinds' of the bag filter's.
+TEST_F(SampleFilterCatalogue, SizeTemplatesPointAtCellsOfTheRightKindAndSize)
+{
+    struct Template
+    {
+        int index;
+        int tipo;
+    };
+    const Template templates[] = {{0, 3}, {1, 3}, {2, 1}, {3, 1}, {4, 5}, {5, 5}, {6, 4}, {7, 4},
+                                  {8, 7}, {9, 7}, {10, 1}, {11, 1}, {12, 3}, {13, 3}, {14, 5}, {15, 5}};
+    CRowset models;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(QStringLiteral("SELECT IDMACCHINA, H1, B1 FROM MACCHINE ORDER BY IDMACCHINA"),
+                                          {}, models));
+    for (bool more = models.moveFirst(); more; more = models.moveNext()) {
+        const int model = models.toLong(1);
+        CFiltri& filter = AddFilter(11);
+        filter.LoadMachineData(model);
+        for (const Template& t : templates) {
+            const int id = filter.m_aSizeTemplate[std::size_t(t.index)];
+            ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = %1").arg(id), 2)) << model << " " << id;
+            const CFiltriADOAccessor& cell = theApp.m_accFilters;
+            EXPECT_EQ(cell.TIPO, t.tipo) << model << " template " << t.index;
+            EXPECT_LE(cell.DIMA, models.toLong(2)) << model << " template " << t.index;
+            EXPECT_LE(cell.DIMB, models.toLong(3)) << model << " template " << t.index;
+        }
+    }
+}
+
+TEST_F(SampleFilterCatalogue, EveryFilterCellAndFrameHasAPrice)
+{
+    CRowset codes;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(QStringLiteral("SELECT CODPREZZO FROM INFOFILTRI UNION "
+                                                         "SELECT CODPREZZOTELAIO FROM \"TELAI PER FILTRI\""),
+                                          {}, codes));
+    int articles = 0;
+    for (bool more = codes.moveFirst(); more; more = codes.moveNext()) {
+        ++articles;
+        EXPECT_EQ(theApp.m_pRsPrices.Seek(codes.text(1)), hresult::S_OK) << qPrintable(codes.text(1));
+    }
+    EXPECT_GE(articles, 30);
+}
+
+TEST_F(SampleFilterCatalogue, TheListPriceAddsTheCellsOfTheFirstFourLines)
+{
+    CFiltri& bag = AddFilter(11);
+    bag.SetAccessoryValue(261, 698); // two sets
+    bag.m_aStage[0].priceCode = QStringLiteral("FIL003");
+    bag.m_aStage[0].cellCount = 4;
+    bag.m_aStage[1].priceCode = QStringLiteral("FIL004");
+    bag.m_aStage[1].cellCount = 2;
+    bag.m_aStage[2].priceCode = QStringLiteral("FIL012");  // no cells: no price
+    const Currency expected = SamplePrice(QStringLiteral("FIL003")) * 8 + SamplePrice(QStringLiteral("FIL004")) * 4;
+    EXPECT_EQ(bag.GetPriceTotal(), expected);
+    EXPECT_EQ(bag.m_arrPrices[0].description, QStringLiteral("F7 bag 592x592x635 (sample)"));
+
+    // the section's price takes its own lines, so it is no longer priced by its accessories only
+    bag.m_bLoaded = true;
+    Currency total;
+    bag.ComputePrice(total);
+    EXPECT_TRUE(bag.HasOwnPriceLines());
+    EXPECT_EQ(total, expected);
+
+    // typed filter data price nothing through the lines
+    bag.SetAccessoryValue(6, 752);
+    EXPECT_EQ(bag.GetPriceTotal(), Currency());
+}
+
+TEST_F(SampleFilterCatalogue, ACriteriaWithTheSubrangeFilters)
+{
+    const QString sameSize = QStringLiteral("TIPO = 3 and EFFICIENZA = 2 and DIMA = 592 and DIMB = 592");
+    ASSERT_TRUE(theApp.FindFilter(sameSize, 2));
+    const int any = theApp.m_pRsFilters.GetRecordCount();
+    ASSERT_TRUE(theApp.FindFilter(sameSize + QStringLiteral(" and SUBRANGE = 3 "), 2));
+    EXPECT_LT(theApp.m_pRsFilters.GetRecordCount(), any);
+    EXPECT_EQ(theApp.m_accFilters.SUBRANGE, 3);
+    EXPECT_EQ(theApp.m_accFilters.DIMC, 525);
+    EXPECT_FALSE(theApp.FindFilter(sameSize + QStringLiteral(" and SUBRANGE = 9 "), 2));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/fans/CVentMandata.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -53,11 +54,18 @@ protected:
         }
         Offer().RebuildJunctionInspectionLists();
     }
-    // every section complete, as each kind is once it has read its catalogue data
+    // every section complete, as each kind is once it has read its catalogue data (and a fan
+    // once its search has chosen a fan and a motor)
     void LoadAll()
     {
-        for (int i = 0; i < Offer().GetSectionCount(); ++i)
-            Offer().GetSection(i)->m_bLoaded = true;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            CBaseSect* section = Offer().GetSection(i);
+            section->m_bLoaded = true;
+            if (auto* fan = dynamic_cast<CVentMandata*>(section)) {
+                fan->selection.selectedRow = 0;
+                fan->motor.rowNumber = 0;
+            }
+        }
     }
 
     QList<int> Types() const

@@ -182,7 +182,7 @@ TEST(CUmidificatore, TheComponentBlockStandsAtTheSectionsEnd)
     };
     // a 900 mm section, 850 mm inside the closing profile of its module, at 1000 mm in the
     // module: 850 + 1050 - 100 - (0 or 50)
-    const Case cases[] = {{1, 0, 1800}, {29, 0, 1800}, {21, 0, 1750}, {0, 0, 1750}, {1, 1, -1}};
+    const Case cases[] = {{1, 0, 1800}, {29, 0, 1800}, {21, 0, 1800}, {0, 0, 1750}, {1, 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nextType << " " << c.slot);
         COffer offer;

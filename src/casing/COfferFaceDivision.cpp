@@ -41,12 +41,6 @@ auto& FaceNumbered(Module& module, int number)
     throw std::out_of_range("the module has no face " + std::to_string(number));
 }
 
-// the module's frame profile, or the unit's by its profile series
-double ProfileSize(const COffer& offer, const infoPannelliSezione& module)
-{
-    return module.profileSize <= -1.0 ? offer.GetProfileSize() : module.profileSize;
-}
-
 bool Meet(double a, double b)
 {
     return std::abs(a - b) < kMatchToleranceMm;
@@ -306,7 +300,7 @@ void COffer::AddFaceOmega(bool horizontal, double x, double y, double length, in
 {
     if (length <= 0.0)
         return;
-    const double p = ProfileSize(*this, ModuleAt(*this, moduleIndex));
+    const double p = ModuleProfileSize(ModuleAt(*this, moduleIndex));
     if (face.number >= kEndFace && face.number <= kLastRegularFace) {
         face.width = 2.0 * p + GetWidth(99);
         face.height = GetModuleFaceSize(moduleIndex + 1, face.number, false) + 2.0 * p;
@@ -386,11 +380,16 @@ void COffer::DivideFaceByOmegas(double width, double height, infoPareteSezione& 
                      thickness, code);
 }
 
+double COffer::ModuleProfileSize(const infoPannelliSezione& module) const
+{
+    return module.profileSize <= -1.0 ? GetProfileSize() : module.profileSize;
+}
+
 void COffer::SetPanelCodes(infoPannelliSezione* module) const
 {
     if (!module)
         return;
-    const double profile = ProfileSize(*this, *module);
+    const double profile = ModuleProfileSize(*module);
     const double codeSize = module->codeSize <= -1.0 ? kCodeSizeMm : module->codeSize;
     module->frameProfileCode = QString::asprintf("P1%.0f.%.0f", profile, profile);
     module->omegaCode = QString::asprintf("P1%.0f.%.0f", codeSize, codeSize);
@@ -401,7 +400,7 @@ void COffer::SetPanelCodes(infoPannelliSezione* module) const
 double COffer::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const
 {
     const infoPannelliSezione& module = ModuleAt(*this, moduleNumber - 1);
-    const double height = module.height - 2.0 * ProfileSize(*this, module);
+    const double height = module.height - 2.0 * ModuleProfileSize(module);
     double length = module.length;
     // a companion module of a vertical unit not yet given a length stands over the one two places before
     if (length == 0.0 && m_bVertical && module.slot == 1)

@@ -68,6 +68,14 @@ void COffer::SetDefaults(bool fullReset)
     m_bTemplateMode = false;
     m_nSplitIndex = -1;
     m_nSplitMarkPos = -1;
+    m_dBaseFrameTotal = 0.0;
+    m_nBaseCornerCount = 0;
+    m_bOmegaComponents = false;
+    m_strOmegaComponents.clear();
+    m_nDoorOutlineCode = 0;
+    m_strFrameProfileCode.clear();
+    m_strOmegaCode.clear();
+    m_strCornerCode.clear();
     m_nUnitCount = 1;
     m_nUnitPos = 1;
     m_bNewUnit = true;
@@ -334,6 +342,9 @@ void COffer::LoadMachinePanelLimits()
     takeWhole(8, m_nFanMin);
     takeWhole(9, m_nFanMinAT);
     takeWhole(10, m_nFanMaxZH);
+    m_strFrameProfileCode = QStringLiteral("/");
+    m_strOmegaCode = QStringLiteral("/");
+    m_strCornerCode = QStringLiteral("/");
 }
 
 void COffer::LoadPackingTime()

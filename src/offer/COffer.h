@@ -462,6 +462,24 @@ public:
                             double thickness, const QString& code, int profileModuleIndex);
     // The frame profile, omega, corner and joint codes of a module; nothing without one.
     void SetPanelCodes(infoPannelliSezione* module) const;
+    // Completes a module record when the casing computation closes it: size, values, first and
+    // last position (a closing junction is left out), return side, section flag, the drain-pan
+    // length of each of its sections and the structure codes.
+    void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
+                          double value2, double value3, int first, int last);
+    // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module;
+    // a technical compartment's weight is also shared out over the other modules. A structure
+    // template row that is not there throws std::out_of_range.
+    void ComputeModuleWeights();
+    // Empties the drawing records and CAD objects of every module in use and lets its sections
+    // build them again; a technical compartment gets only its door outlines.
+    void RebuildModuleParts();
+    // The door outlines in plan of the technical compartment's connection-side panels.
+    void AddCompartmentDoorOutlines();
+    // The module's frame profile, or the unit's by its profile series.
+    double ModuleProfileSize(const infoPannelliSezione& module) const;
+    // The section of a module that holds the panel; null without either or without sections.
+    CBaseSect* GetSectionAtPanel(const svilPann* panel, const infoPannelliSezione* module) const;
     // Width or height of a face of the 1-based module; std::out_of_range for a module or an
     // extra face that is not there.
     double GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const;
@@ -904,6 +922,15 @@ public:
     QList<BasamentoInfo> m_arrBaseFramePieces;
     // by slot 0 to 13; slot 9's time record holds the base-sheet size (maxLength)
     QList<infoCompStrut> m_arrStructureTemplates;
+    double m_dBaseFrameTotal = 0.0;     // mm, the modules' base-frame lengths
+    qint32 m_nBaseCornerCount = 0;
+    bool m_bOmegaComponents = false;    // with a text: every omega also counts two omega components
+    QString m_strOmegaComponents;
+    quint8 m_nDoorOutlineCode = 0;      // set: the compartment's door outlines carry part code 88, else 99
+    // "/" once the unit model's limits are read; an empty one gives way to the module's code
+    QString m_strFrameProfileCode;
+    QString m_strOmegaCode;
+    QString m_strCornerCode;
     static constexpr int kStructureTemplateCount = 14;
     QList<infoCompStrut> m_arrSecondComponents = QList<infoCompStrut>(kStructureTemplateCount);
     // the module list as it was before the production data were edited

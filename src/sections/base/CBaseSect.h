@@ -656,6 +656,8 @@ public:
     double m_dFixedLength = 0.0;            // used in production mode
     double m_dFixedHeight = 0.0;            // used in production mode
     double m_dLengthForDrainPans = 0.0;
+    QList<qint32> m_arrDrainPanPieces;      // mm, when the module cut its drain pan in pieces
+    quint8 m_nProductionFlag = 0;           // copied into the module the section opens
     double m_dStoredDimension = 0.0;
     double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
     double m_dProfileLength = 0.0;

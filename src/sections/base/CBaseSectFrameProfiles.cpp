@@ -493,9 +493,13 @@ int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
     // the door side chosen first in a rebuild holds for the section's later calls
     const int e = m_nDoorSide == 1 ? 0 : m_nDoorSide == 0 ? 1 : d;
     m_nDoorSide = e ^ 1;
-    if (GetStoredDimension(&module) <= 0.0)
+    double f = GetStoredDimension(&module);
+    if (f <= 0.0)
         return 0;
-    AddSideAccessoryDrawings(module, GetComponentOffset(module), (a & ~0xFF) | (e & 0xFF));
+    if (NeedsProfile() && GetProfileLength(module) > 0.0)
+        f = GetProfileLength(module);
+    // the drawings take the length the accessories are spread over
+    AddSideAccessoryDrawings(module, GetComponentOffset(module), qRound(f));
     return 0;
 }
 

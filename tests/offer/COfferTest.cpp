@@ -396,6 +396,23 @@ TEST_P(COfferCatalogue, PanelLimitsOfTheModel)
     ExpectLimits(offer, 900.0, 1500.0, 360, 150, 3.5, 250.0, 12.5, 361, 161, 362);
 }
 
+TEST_P(COfferCatalogue, ReadLimitsMarkTheUnitsCodeTexts)
+{
+    COffer offer;
+    offer.m_nIdModel = 99;
+    offer.LoadMachinePanelLimits();
+    EXPECT_TRUE(offer.m_strFrameProfileCode.isEmpty()) << "no row, nothing read";
+
+    offer.m_nIdModel = 3;
+    offer.LoadMachinePanelLimits();
+    EXPECT_EQ(offer.m_strFrameProfileCode, "/");
+    EXPECT_EQ(offer.m_strOmegaCode, "/");
+    EXPECT_EQ(offer.m_strCornerCode, "/");
+
+    offer.SetDefaults(true);
+    EXPECT_TRUE(offer.m_strOmegaCode.isEmpty());
+}
+
 TEST_P(COfferCatalogue, PackingTimeOfTheModel)
 {
     COffer offer;

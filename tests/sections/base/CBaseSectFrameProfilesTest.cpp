@@ -713,8 +713,8 @@ TEST_F(FrameProfiles, SampleModuleWithADoor)
 
 // --- Side accessories -------------------------------------------------------------------------------
 
-// The side accessories are drawn from the section's component offset with the door side in the
-// value's low byte; the side chosen first in a rebuild holds for the later calls.
+// The side accessories are drawn from the section's component offset over its stored dimension;
+// the door side chosen first in a rebuild holds for the later calls.
 TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
 {
     ProfileUnit unit;
@@ -737,13 +737,13 @@ TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
     second.m_nDoorSide = 1;
     EXPECT_EQ(second.AddPanelDivisions(module, 0x101, 0), 0);
     EXPECT_EQ(second.sideAccessoryCalls,
-              (QList<std::pair<double, int>>{{1050.0, 0x101}, {1050.0, 0x101}, {1050.0, 0x100}}));
+              (QList<std::pair<double, int>>{{1050.0, 600}, {1050.0, 600}, {1050.0, 600}}));
 
     // a module's first section without a panel beside its door takes side 0
     unit.m_nFullDoorLimit = 2000;
     EXPECT_EQ(first.GetMinPanelDifference(&module), 0);
     EXPECT_EQ(first.AddPanelDivisions(module, 0x101, 0), 0);
-    EXPECT_EQ(first.sideAccessoryCalls, (QList<std::pair<double, int>>{{1050.0, 0x100}}));
+    EXPECT_EQ(first.sideAccessoryCalls, (QList<std::pair<double, int>>{{1050.0, 600}}));
     EXPECT_EQ(first.m_nDoorSide, 1);
 
     first.m_dStoredDimension = 0.0;

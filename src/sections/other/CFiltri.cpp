@@ -9,6 +9,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionKindRow.h"
 
 #include <initializer_list>
 
@@ -393,9 +394,7 @@ bool CFiltri::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdB
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    const QStringList marks(kStoredColumns.size(), QStringLiteral("?"));
-    return session.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_FILTRI (%1) VALUES (%2)")
-                                  .arg(kStoredColumns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_FILTRI"), kStoredColumns),
                               {idOfferRighe, idSezOfferta, m_nFilterPressureDrop, m_nFilterFinalPressureDrop,
                                RoundToDecimals(m_dFilterPrice, 2), m_nFilterLength,
                                StoredText(m_strFilterDescription, QStringLiteral("DESCR")),

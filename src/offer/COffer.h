@@ -10,6 +10,8 @@
 #include "platform/values/Currency.h"
 #include "production/BasamentoInfo.h"
 #include "production/ComponentTimeRow.h"
+#include "production/CSortingPannelliArray.h"
+#include "production/CSortingProfiliArray.h"
 #include "production/PannelliDim.h"
 #include "production/ProfiliDim.h"
 #include "production/TempiStrut.h"
@@ -488,6 +490,18 @@ public:
     // afterwards, also when a face that is not there throws std::out_of_range.
     void BuildModuleFacePanels(int moduleNumber, int faceNumber, bool reset);
 
+    // --- Panel subdivision and panel lists (src/casing) ------------------------------------------
+    // Adds omegas that divide every panel larger than the panel limits, regenerates the faces
+    // that changed and lets their modules' sections add their frame parts again.
+    void SubdivideLargePanels();
+    // Adds the face's panels to the offer's panel list, identical panels counted together, and
+    // answers their area, m2. The module and face are 0-based indices.
+    double RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex);
+    // Adds the face's panels to the drawing panel list, like panels counted together.
+    void AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex);
+    // Sets the standard-size flag of every entry of the offer's panel list.
+    void FlagStandardPanels();
+
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
     double GetSupplyInternalPressureDrop();
@@ -913,9 +927,9 @@ public:
     // --- Casing production model ----------------------------------------------------------------------
     QList<infoPannelliSezione> m_arrSectionPanels;  // per section
     QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
-    QList<PannelliDim> m_arrPanels;                 // the casing's panels, identical ones merged
-    QList<PannelliDim> m_arrDrawingPanels;          // the panels the production drawing labels
-    QList<ProfiliDim> m_arrComponentTotals;         // by kind and code
+    CSortingPannelliArray m_arrPanels;              // the casing's panels, identical ones merged
+    CSortingPannelliArray m_arrDrawingPanels;       // the panels the production drawing labels
+    CSortingProfiliArray m_arrComponentTotals;      // by kind and code
     QList<ProfiliDim> m_arrModulePanelTotals;       // panel areas by module and panel code
     QList<ProfiliDim> m_arrStructureProfiles;       // cut lengths with their pieces
     QList<infoBasamento> m_arrBaseFrameInfo;

@@ -159,6 +159,33 @@ bool AccessoryRowsModel::IsAccessoryRowFree(int kind) const
     return row && !GetRow(row).locked;
 }
 
+void AccessoryRowsModel::DisableAccessoryRow(int kind)
+{
+    if (const int row = FindKindRow(kind)) {
+        m_rows[row - 1].locked = true;
+        emit rowChanged(row);
+    }
+}
+
+void AccessoryRowsModel::EnableAccessoryRow(int kind)
+{
+    const int row = FindKindRow(kind);
+    if (!row || !m_section)
+        return;
+    Row& r = m_rows[row - 1];
+    r.locked = false;
+    const int value = m_section->GetAccessoryValue(kind);
+    if (value >= 0)
+        r.value = value;
+    emit rowChanged(row);
+}
+
+bool AccessoryRowsModel::IsAccessoryRowDisabled(int kind) const
+{
+    const int row = FindKindRow(kind);
+    return row && GetRow(row).locked;
+}
+
 int AccessoryRowsModel::FindKindRow(int kind) const
 {
     for (int row = 1; row <= GetRowCount(); ++row) {

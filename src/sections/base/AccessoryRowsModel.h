@@ -64,6 +64,13 @@ public:
     void UnlockAccessoryRow(int kind);
     // true when the kind has a row and that row is free
     bool IsAccessoryRowFree(int kind) const;
+    // Locks the kind's row and keeps its value: a rule that sets a value and then takes the row
+    // out of the user's hands.
+    void DisableAccessoryRow(int kind);
+    // Unlocks the kind's row, which shows the section's choice again.
+    void EnableAccessoryRow(int kind);
+    // true when the kind has a row and that row is locked
+    bool IsAccessoryRowDisabled(int kind) const;
     // the row of the kind, 0 when none
     int FindKindRow(int kind) const;
 

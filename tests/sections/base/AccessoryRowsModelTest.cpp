@@ -181,6 +181,35 @@ TEST_F(AccessoryRowsModelTest, ValuesComeFromTheSection)
     EXPECT_EQ(rows.SetAccessoryValue(99, 1), 6) << "a kind without a row changes nothing";
 }
 
+// A rule that sets a value and then takes the row from the user: disabling keeps the value where
+// locking resets it; enabling shows what the section holds.
+TEST_F(AccessoryRowsModelTest, DisableKeepsTheValueAndEnableShowsTheSectionsChoice)
+{
+    rows.SetAccessoryValue(14, 141);
+    rows.DisableAccessoryRow(14);
+    EXPECT_TRUE(rows.IsAccessoryRowDisabled(14));
+    EXPECT_FALSE(rows.IsAccessoryRowFree(14));
+    EXPECT_EQ(rows.GetRow(3).value, 141);
+    EXPECT_EQ(section.GetAccessoryValue(14), 141);
+    EXPECT_FALSE(rows.ChooseValue(3, 140)) << "the user cannot change a disabled row";
+    rows.LockAccessoryRow(14);
+    EXPECT_EQ(rows.GetRow(3).value, 140) << "a lock resets to the default";
+
+    section.SetAccessoryValue(14, 141);
+    rows.EnableAccessoryRow(14);
+    EXPECT_FALSE(rows.IsAccessoryRowDisabled(14));
+    EXPECT_EQ(rows.GetRow(3).value, 141);
+    EXPECT_TRUE(rows.ChooseValue(3, 140));
+
+    EXPECT_TRUE(rows.IsAccessoryRowDisabled(12)) << "the catalogue's initial lock";
+    QSignalSpy changed(&rows, &AccessoryRowsModel::rowChanged);
+    rows.DisableAccessoryRow(99);
+    rows.EnableAccessoryRow(99);
+    EXPECT_FALSE(rows.IsAccessoryRowDisabled(99)) << "a kind without a row";
+    EXPECT_FALSE(rows.IsAccessoryRowDisabled(0)) << "an empty row";
+    EXPECT_TRUE(changed.isEmpty());
+}
+
 // Two defaults that lock each other's kind must not chase each other for ever.
 TEST(AccessoryRowsModel, DisableListsThatLeadBackStop)
 {

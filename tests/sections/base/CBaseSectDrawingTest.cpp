@@ -144,7 +144,7 @@ TEST_F(SectionDrawingTest, SymbolNamesFromTheChosenValues)
         {"missing file: the last four characters dropped", 6, {{10, "abcd_1"}}, {}, "N.emf"},
         {"a text without slot digit names no slot", 6, {{10, "abc_x"}}, {}, "N.emf"},
         {"fan without diaphragm, component only", 21, {}, {{296, 820}, {298, 828}}, "F_noDiaf-only.emf"},
-        {"fan component only", 21, {}, {{296, 819}, {298, 828}}, "F-only.emf"},
+        {"fan component only", 21, {}, {{296, 9015}, {298, 828}}, "F-only.emf"},
     };
     for (const Case& c : cases) {
         SymbolSection section(c.typeCode);

@@ -8,6 +8,7 @@
 #include "support/ScopedSectionConfig.h"
 #include "support/TestDatabases.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -94,17 +95,23 @@ TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
 {
     CBaseSectGrid fan(21);
     const QList<AccessoryKindRow> kinds = fan.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 3);
+    ASSERT_GE(kinds.size(), 3);
     EXPECT_EQ(kinds[0].kind, 298);
     EXPECT_EQ(kinds[1].kind, 52) << "drop-down kinds before check boxes";
-    EXPECT_EQ(kinds[2].kind, 296);
-    EXPECT_EQ(kinds[2].kindType, 1);
-    EXPECT_EQ(kinds[2].tickedValue, 820);
-    EXPECT_EQ(kinds[2].clearedValue, 819);
+    const AccessoryKindRow& diaphragm = kinds.last();
+    EXPECT_EQ(diaphragm.kind, 296);
+    EXPECT_EQ(diaphragm.kindType, 1);
+    EXPECT_EQ(diaphragm.tickedValue, 820);
+    EXPECT_EQ(diaphragm.clearedValue, diaphragm.defaultValue);
+    EXPECT_GE(diaphragm.defaultValue, 9001) << "a value of its own, no longer 819";
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(diaphragm.defaultValue).priceCode, "DIAFRAMMA");
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(820).priceCode, "-1");
     EXPECT_TRUE(fan.m_mapAccessories[296].printAlways);
     EXPECT_FALSE(fan.m_mapAccessories[298].printAlways);
 
-    EXPECT_EQ(fan.GetAccessoryValue(298), 829);
+    const int completeFan = fan.GetAccessoryValue(298);
+    EXPECT_GE(completeFan, 9001) << "a value of its own, no longer 829";
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(completeFan).enables, "296");
     fan.ApplyAccessoryValue(298, 828, false);
     EXPECT_EQ(fan.GetAccessoryValue(298), 828);
     EXPECT_FALSE(fan.IsDefaultAccessoryValue(298));
@@ -113,6 +120,57 @@ TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
     EXPECT_EQ(fan.ReplaceAccessoryValue(296, 820), 0);
     EXPECT_EQ(fan.GetAccessoryValue(296), 820);
     EXPECT_EQ(fan.GetAccessoryValue(250), -1) << "a chamber's kind is not the fan's";
+}
+
+// Every kind that the fan's rules, texts and drawings name, with the values they name and the
+// default they expect.
+TEST_F(SampleCatalogueAccessories, TheFanHasTheKindsAndValuesItsCodeNames)
+{
+    struct Kind
+    {
+        int kind;
+        QList<qint32> named;
+        int defaultValue;  // 0: any further sample value
+    };
+    const Kind expected[] = {
+        {51, {146, 147, 437, 672}, 0}, {52, {148, 149}, 148},       {54, {154, 172, 733}, 733},
+        {56, {157}, 0},                {57, {159, 160}, 160},       {119, {310, 311}, 0},
+        {160, {412, 414}, 414},        {231, {612}, 0},             {257, {683, 684}, 0},
+        {258, {685}, 0},               {259, {688}, 0},             {282, {791, 792}, 792},
+        {283, {793, 794}, 794},        {284, {795, 796}, 796},      {285, {797, 798}, 798},
+        {286, {799, 800}, 800},        {287, {801, 802}, 801},      {288, {803}, 803},
+        {289, {}, 0},                  {290, {808, 809}, 809},      {291, {}, 0},
+        {292, {}, 0},                  {293, {}, 0},                {294, {816}, 0},
+        {295, {818, 819}, 818},        {296, {820}, 0},             {298, {828}, 0},
+        {299, {829, 830}, 829},        {300, {}, 0},                {309, {869, 870}, 869},
+    };
+    CBaseSectGrid fan(21);
+    QMap<int, AccessoryKindRow> kinds;
+    for (const AccessoryKindRow& kind : fan.LoadAccessoryCatalogue(accessories))
+        kinds.insert(kind.kind, kind);
+    EXPECT_EQ(kinds.size(), int(std::size(expected)));
+    for (const Kind& k : expected) {
+        ASSERT_TRUE(kinds.contains(k.kind)) << k.kind;
+        const AccessoryKindRow& row = kinds[k.kind];
+        EXPECT_GE(row.values.size(), 2) << k.kind;
+        for (qint32 value : k.named)
+            EXPECT_TRUE(row.values.contains(value)) << k.kind << " " << value;
+        EXPECT_TRUE(row.values.contains(row.defaultValue)) << k.kind;
+        if (k.defaultValue) {
+            EXPECT_EQ(row.defaultValue, k.defaultValue) << k.kind;
+        }
+        for (qint32 value : row.values) {
+            EXPECT_TRUE(k.named.contains(value) || value >= 9001) << k.kind << " " << value;
+            EXPECT_EQ(fan.m_mapAccessoryTexts.value(value), 510000 + value) << value;
+        }
+    }
+    // the costly values are never a default: a default carries no price code into the section
+    for (int costly : {157, 159, 816}) {
+        EXPECT_NE(fan.m_mapAccessoryValues.value(costly).priceCode, "-1") << costly;
+        EXPECT_NE(kinds[fan.m_mapAccessoryValues.value(costly).kind].defaultValue, costly) << costly;
+    }
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(683).priceCode, "-1") << "the fan prices its inverter with the motor";
+    EXPECT_EQ(fan.m_mapAccessoryValues.value(684).priceCode, "-1");
 }
 
 TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessories)

@@ -80,7 +80,7 @@ TEST_F(SampleCataloguePricing, EveryArticleOfTheSampleCatalogueHasAPrice)
 }
 
 // A fan and a bag filter of SAMPLE 03 (880 × 720 mm), each with a door: the fan with its inlet
-// diaphragm and four priced lifting lugs, the filter with its M5 bags priced by a formula of the
+// diaphragm, a flexible joint, an outlet damper and four priced lifting lugs, the filter with its M5 bags priced by a formula of the
 // face area. A unit 720 mm high takes 1 handle and 2 hinges; its 100 mm panels the "MAN50" handle.
 TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 {
@@ -99,7 +99,9 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
         section->ComputeSheetMetalArea();
         section->m_bHasDoorHandles = section->m_bHasHinges = true;
     }
-    fan.ApplyAccessoryValue(296, 819, false);
+    fan.ApplyAccessoryValue(296, 9015, false);
+    fan.ApplyAccessoryValue(56, 157, false);
+    fan.ApplyAccessoryValue(57, 159, false);
     filter.ApplyAccessoryValue(252, 668, false);
 
     const QStringList lugCount = Column(theApp.m_dbMacchine,
@@ -111,7 +113,9 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
     const Currency door = handle + hinge * 2;
 
     EXPECT_EQ(fan.Run(), 1);
-    EXPECT_EQ(fan.m_curTotalPrice, SamplePrice(QStringLiteral("DIAFRAMMA")).price + lug.price * 4 + door);
+    const Currency fanAccessories = SamplePrice(QStringLiteral("DIAFRAMMA")).price
+        + SamplePrice(QStringLiteral("GIUNTOVENT")).price + SamplePrice(QStringLiteral("SERRVENT")).price;
+    EXPECT_EQ(fan.m_curTotalPrice, fanAccessories + lug.price * 4 + door);
     const CQuotaLamiera& lugs = fan.m_arrSheetMetal[2];
     ASSERT_EQ(lugs.priceCode, u"GOLFARE");
     EXPECT_EQ(lugs.price, lug.price * 4);

@@ -37,6 +37,9 @@ public:
     void LockAccessoryRow(int kind) { m_rows.LockAccessoryRow(kind); }
     void UnlockAccessoryRow(int kind) { m_rows.UnlockAccessoryRow(kind); }
     bool IsAccessoryRowFree(int kind) const { return m_rows.IsAccessoryRowFree(kind); }
+    void DisableAccessoryRow(int kind) { m_rows.DisableAccessoryRow(kind); }
+    void EnableAccessoryRow(int kind) { m_rows.EnableAccessoryRow(kind); }
+    bool IsAccessoryRowDisabled(int kind) const { return m_rows.IsAccessoryRowDisabled(kind); }
     void SetHeaderText(const QString& text);
     // The tip of every cell: its text, also when the text fits the cell.
     QString CellTipText(int row, int col) const;

@@ -494,7 +494,7 @@ namespace {
 class PlenumRulesTest : public GridFormTest
 {
 protected:
-    static FakeSection& Plenum(FakeUnit& unit, std::initializer_list<int> before, int fanOption = 150)
+    static FakeSection& Plenum(FakeUnit& unit, std::initializer_list<int> before, int fanOption = 148)
     {
         for (int type : before)
             unit.Add(type).SetAccessoryValue(52, fanOption);
@@ -517,10 +517,10 @@ TEST_F(PlenumRulesTest, TheInletFollowsTheFanBefore)
         int kept;
     };
     const Case cases[] = {
-        {{21, 26}, 150, 616, 616},     {{21, 26}, 149, 616, 617},     {{21, 26}, 149, 618, 618},
-        {{21, 26}, 150, 618, 617},     {{26}, 150, 616, 617},         {{26}, 149, 618, 617},
-        {{1, 26}, 150, 616, 617},      {{21, 25, 26}, 150, 616, 616}, {{21, 25, 26}, 149, 618, 618},
-        {{21, 24, 26}, 150, 616, 616}, {{21, 24, 26}, 149, 618, 617}, {{21, 26, 26}, 150, 616, 617},
+        {{21, 26}, 148, 616, 616},     {{21, 26}, 149, 616, 617},     {{21, 26}, 149, 618, 618},
+        {{21, 26}, 148, 618, 617},     {{26}, 148, 616, 617},         {{26}, 149, 618, 617},
+        {{1, 26}, 148, 616, 617},      {{21, 25, 26}, 148, 616, 616}, {{21, 25, 26}, 149, 618, 618},
+        {{21, 24, 26}, 148, 616, 616}, {{21, 24, 26}, 149, 618, 617}, {{21, 26, 26}, 148, 616, 617},
     };
     for (const Case& c : cases) {
         FakeUnit unit;

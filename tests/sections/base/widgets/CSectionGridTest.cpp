@@ -219,7 +219,7 @@ TEST_P(SampleFanGrid, ShowsTheCataloguesKindsAndFollowsTheirLists)
     grid.SetSection(&fan);
     grid.SetupGrid(400);
     grid.Rows().LoadAccessoryRows(accessories);
-    form.resize(420, 120);
+    form.resize(420, CSectionGrid::kMaxHeight + 10);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -235,11 +235,12 @@ TEST_P(SampleFanGrid, ShowsTheCataloguesKindsAndFollowsTheirLists)
     GridCore& cells = grid.Grid();
     ASSERT_TRUE(cells.setData(cells.CellIndex(typeRow, 1), QStringLiteral("828"), Qt::EditRole));
     EXPECT_FALSE(grid.IsAccessoryRowFree(296)) << "a bare fan has no inlet diaphragm";
+    grid.scrollToBottom();
     QApplication::processEvents();
     SaveImageForReview(grid.grab().toImage(), QStringLiteral("section-grid-fan-%1").arg(language));
     grid.grab().save(TestArtefactPath(QStringLiteral("section-grid-fan-%1.png").arg(language)));
 
-    ASSERT_TRUE(cells.setData(cells.CellIndex(typeRow, 1), QStringLiteral("829"), Qt::EditRole));
+    ASSERT_TRUE(cells.setData(cells.CellIndex(typeRow, 1), QStringLiteral("9016"), Qt::EditRole));
     EXPECT_TRUE(grid.IsAccessoryRowFree(296)) << "the complete section frees it again";
     EXPECT_EQ(told.count(), 2);
 }

@@ -125,6 +125,23 @@ TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
               u"Total list price for one filter set");
 }
 
+// The fan shows every accessory kind of the catalogue until its own form comes; a bare fan
+// component greys the inlet diaphragm.
+TEST_F(SampleGridForm, TheFanShowsAllItsAccessoryRows)
+{
+    auto view = Open(21);
+    const AccessoryRowsModel& rows = view->Grid().Rows();
+    EXPECT_EQ(rows.GetRowCount(), view->m_pSect->GetAccessoryCount());
+    EXPECT_GE(rows.GetRowCount(), 30);
+    for (int row = 1; row <= rows.GetRowCount(); ++row)
+        EXPECT_TRUE(rows.GetRow(row).filled) << row;
+    EXPECT_EQ(view->m_pSect->GetAccessoryValue(52), 148);
+    EXPECT_TRUE(view->Grid().IsAccessoryRowFree(296));
+    Choose(*view, 298, 828);
+    EXPECT_TRUE(view->Grid().IsAccessoryRowDisabled(296));
+    EXPECT_EQ(view->m_pSect->GetAccessoryValue(296), rows.GetRow(rows.FindKindRow(296)).kind.defaultValue);
+}
+
 namespace {
 
 struct LanguageCase
@@ -181,6 +198,10 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     EXPECT_EQ(chamber->m_pSect->GetAccessoryValue(41), 93);
     EXPECT_GT(chamber->Grid().Rows().FindKindRow(263), 0);
     Picture(*chamber, QStringLiteral("chamber-page-%1").arg(language));
+
+    auto fan = Open(21);
+    Choose(*fan, 298, 828);
+    Picture(*fan, QStringLiteral("grid-form-fan-%1").arg(language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleGridFormPictures,

@@ -31,7 +31,7 @@ enum Kind : int {
     Option300 = 300,
     Option309 = 309,
 };
-enum Value : int {
+enum Item : int {
     EfficiencyIE3 = 733,
     Value119First = 310,
     Value160Second = 414,

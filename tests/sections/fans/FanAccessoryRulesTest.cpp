@@ -1,6 +1,8 @@
+#include "sections/base/AccessoryRowsModel.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryRules.h"
 #include "sections/fans/FanCountChoices.h"
+#include "support/AccessoryCatalogueRow.h"
 
 #include <QList>
 #include <QMap>
@@ -269,6 +271,30 @@ TEST_P(FanAccessoryChangeTest, ChangesTheLinkedRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bullets, FanAccessoryChangeTest, testing::ValuesIn(kChangeCases));
+
+// Over an accessory grid's rows: a value set and then disabled stays, and the kinds the
+// catalogue does not list are left alone. Here 295 defaults to 819, so a reset would show.
+TEST(AccessoryModelFanRows, ARowSetAndDisabledKeepsItsValue)
+{
+    CVentMandata fan;
+    QList<CAccessoriADOAccessor> catalogue;
+    catalogue << AccessoryCatalogueRow(21, 295, 819, true) << AccessoryCatalogueRow(21, 295, 818)
+              << AccessoryCatalogueRow(21, 287, 801, true) << AccessoryCatalogueRow(21, 287, 802);
+    AccessoryRowsModel model;
+    model.SetSection(&fan);
+    model.LoadAccessoryRows(fan.LoadAccessoryCatalogue(catalogue));
+    AccessoryModelFanRows rows(model);
+
+    FanAccessoryRules(rows, Fan(3, 4)).ApplyAccessoryRules(true, false);
+    EXPECT_TRUE(rows.IsDisabled(295));
+    EXPECT_EQ(rows.Value(295), 818);
+    EXPECT_EQ(fan.GetAccessoryValue(295), 818);
+    EXPECT_FALSE(rows.IsDisabled(287));
+    EXPECT_EQ(fan.GetAccessoryValue(287), 802);
+    EXPECT_EQ(rows.Value(283), -1) << "no row";
+    EXPECT_FALSE(rows.IsDisabled(283));
+    EXPECT_EQ(fan.GetAccessoryValue(283), -1) << "a kind without a row is not written";
+}
 
 // The rules read the technology, the number of fans and the chosen fan from the section.
 TEST(FanRuleInputs, ComeFromTheSectionAndItsChosenFan)

@@ -194,7 +194,9 @@ FIXED = {
 # --- Mixing chambers: the pictures that the chambers compose from their dampers and their place --
 # A chamber's picture shows where its dampers stand: on its inlet wall at the start of the unit, on
 # its outlet wall at the split or the end, on its roof. "P" stands on the unit's base frame
-# instead of feet; "vert" is the second row, where the air rises.
+# instead of feet; "vert" is the second row, where the air rises. The pictures of the far end of a
+# row are drawn mirrored in the unit drawing (the chamber faces back there), so they are stored
+# as their mirror image.
 
 def chamber_casing(width, height, on_frame, inner):
     body = height - FEET
@@ -229,9 +231,18 @@ def wall_door(width, body, side):
             f'<circle cx="{x + (6 if side == "left" else -6)}" cy="{body / 2}" r="3"/>\n')
 
 
-def chamber(width, dampers, door=None, on_frame=False, rising=False, height=HEIGHT):
+MIRROR = {"left": "right", "right": "left", "roof": "roof2", "roof2": "roof"}
+
+
+def chamber(width, dampers, door=None, on_frame=False, rising=False, height=HEIGHT, stored_mirrored=False):
     body = height - FEET
-    inner = rising_arrow(width / 2, body - 20, 30) if rising else arrow(30, body / 2, width - 30)
+    if stored_mirrored:
+        dampers = [MIRROR.get(damper, damper) for damper in dampers]
+        door = MIRROR.get(door, door)
+    if rising:
+        inner = rising_arrow(width / 2, body - 20, 30)
+    else:
+        inner = arrow(width - 30, body / 2, 30) if stored_mirrored else arrow(30, body / 2, width - 30)
     for damper in dampers:
         if damper in ("left", "right"):
             inner += wall_damper(width, body, damper)
@@ -252,13 +263,13 @@ CHAMBER_PICTURES = {
     # one damper: on the inlet wall, at the split or end on the outlet wall; with an inner front
     # damper the door stands in the wall beside it
     "serr1": (100, dict(dampers=["left"])),
-    "serr2": (100, dict(dampers=["right"])),
+    "serr2": (100, dict(dampers=["right"], stored_mirrored=True)),
     "apreint": (100, dict(dampers=["left"], door="left")),
-    "chiudeint": (100, dict(dampers=["right"], door="right")),
+    "chiudeint": (100, dict(dampers=["right"], door="right", stored_mirrored=True)),
     # two dampers: the inlet wall and the roof, the outlet wall and the roof, or both on the roof
     # for a chamber between sections (never on a base frame)
     "2serrande": (120, dict(dampers=["left", "roof2"])),
-    "2serrandedx": (120, dict(dampers=["right", "roof"])),
+    "2serrandedx": (120, dict(dampers=["right", "roof"], stored_mirrored=True)),
     "2serrandeA": (120, dict(dampers=["roof", "roof2"])),
     # three dampers: in a row, or stacked over both levels of the unit, raised above its row
     "3serrande": (150, dict(dampers=["left", "roof", "right"])),

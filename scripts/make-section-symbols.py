@@ -194,9 +194,10 @@ FIXED = {
 # --- Mixing chambers: the pictures that the chambers compose from their dampers and their place --
 # A chamber's picture shows where its dampers stand: on its inlet wall at the start of the unit, on
 # its outlet wall at the split or the end, on its roof. "P" stands on the unit's base frame
-# instead of feet; "vert" is the second row, where the air rises. The pictures of the far end of a
-# row are drawn mirrored in the unit drawing (the chamber faces back there), so they are stored
-# as their mirror image.
+# instead of feet; "vert" is the second row, where the air rises. A two-damper chamber at the far
+# end of a row and a front damper closing it are drawn mirrored in the unit drawing (the chamber
+# faces back there), so their pictures are stored as their mirror image; "serr2" is mirrored only
+# for a front damper and is stored as a side damper's chamber looks.
 
 def chamber_casing(width, height, on_frame, inner):
     body = height - FEET
@@ -263,7 +264,7 @@ CHAMBER_PICTURES = {
     # one damper: on the inlet wall, at the split or end on the outlet wall; with an inner front
     # damper the door stands in the wall beside it
     "serr1": (100, dict(dampers=["left"])),
-    "serr2": (100, dict(dampers=["right"], stored_mirrored=True)),
+    "serr2": (100, dict(dampers=["right"])),
     "apreint": (100, dict(dampers=["left"], door="left")),
     "chiudeint": (100, dict(dampers=["right"], door="right", stored_mirrored=True)),
     # two dampers: the inlet wall and the roof, the outlet wall and the roof, or both on the roof

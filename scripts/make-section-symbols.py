@@ -191,9 +191,107 @@ FIXED = {
 }
 
 
+# --- Mixing chambers: the pictures that the chambers compose from their dampers and their place --
+# A chamber's picture shows where its dampers stand: on its inlet wall at the start of the unit, on
+# its outlet wall at the split or the end, on its roof. "P" stands on the unit's base frame
+# instead of feet; "vert" is the second row, where the air rises. A two-damper chamber at the far
+# end of a row and a front damper closing it are drawn mirrored in the unit drawing (the chamber
+# faces back there), so their pictures are stored as their mirror image; "serr2" is mirrored only
+# for a front damper and is stored as a side damper's chamber looks.
+
+def chamber_casing(width, height, on_frame, inner):
+    body = height - FEET
+    base = (f'<rect x="1" y="{body}" width="{width - 2}" height="{FEET}" fill="{FRAME}" stroke="none"/>\n'
+            if on_frame else
+            f'<rect x="1" y="{body}" width="{width - 2}" height="5" fill="{FRAME}" stroke="none"/>\n'
+            f'<rect x="4" y="{body + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n'
+            f'<rect x="{width - 12}" y="{body + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n')
+    return svg(width, height,
+               f'<rect x="1" y="1" width="{width - 2}" height="{body - 2}" fill="{CASING}"/>\n' + base + inner)
+
+
+def rising_arrow(x, y1, y2):
+    return (f'<line x1="{x}" y1="{y1}" x2="{x}" y2="{y2}" stroke="#2a7ab8"/>\n'
+            f'<path d="M{x - 5} {y2 + 8} L{x} {y2} L{x + 5} {y2 + 8}" stroke="#2a7ab8"/>\n')
+
+
+def wall_damper(width, body, side):
+    """A damper in the inlet (left) or outlet (right) wall."""
+    x = 4 if side == "left" else width - 22
+    return damper_blades(x, 30, 18, body - 60, True)
+
+
+def roof_damper(x, w):
+    return damper_blades(x, 4, w, 18, False)
+
+
+def wall_door(width, body, side):
+    """The inspection door in the wall beside an inner front damper."""
+    x = 26 if side == "left" else width - 26
+    return (f'<line x1="{x}" y1="30" x2="{x}" y2="{body - 30}" stroke-width="4"/>\n'
+            f'<circle cx="{x + (6 if side == "left" else -6)}" cy="{body / 2}" r="3"/>\n')
+
+
+MIRROR = {"left": "right", "right": "left", "roof": "roof2", "roof2": "roof"}
+
+
+def chamber(width, dampers, door=None, on_frame=False, rising=False, height=HEIGHT, stored_mirrored=False):
+    body = height - FEET
+    if stored_mirrored:
+        dampers = [MIRROR.get(damper, damper) for damper in dampers]
+        door = MIRROR.get(door, door)
+    if rising:
+        inner = rising_arrow(width / 2, body - 20, 30)
+    else:
+        inner = arrow(width - 30, body / 2, 30) if stored_mirrored else arrow(30, body / 2, width - 30)
+    for damper in dampers:
+        if damper in ("left", "right"):
+            inner += wall_damper(width, body, damper)
+        elif damper == "roof":
+            inner += roof_damper(24, width / 2 - 30)
+        elif damper == "roof2":
+            inner += roof_damper(width / 2 + 6, width / 2 - 30)
+        elif damper == "between":
+            # the third damper of a stacked chamber: between the unit's two levels
+            inner += (f'<line x1="1" y1="{body / 2}" x2="{width - 1}" y2="{body / 2}" stroke-dasharray="6 4"/>\n'
+                      + damper_blades(width / 2 - 30, body / 2 - 9, 60, 18, False))
+    if door:
+        inner += wall_door(width, body, door)
+    return chamber_casing(width, height, on_frame, inner)
+
+
+CHAMBER_PICTURES = {
+    # one damper: on the inlet wall, at the split or end on the outlet wall; with an inner front
+    # damper the door stands in the wall beside it
+    "serr1": (100, dict(dampers=["left"])),
+    "serr2": (100, dict(dampers=["right"])),
+    "apreint": (100, dict(dampers=["left"], door="left")),
+    "chiudeint": (100, dict(dampers=["right"], door="right", stored_mirrored=True)),
+    # two dampers: the inlet wall and the roof, the outlet wall and the roof, or both on the roof
+    # for a chamber between sections (never on a base frame)
+    "2serrande": (120, dict(dampers=["left", "roof2"])),
+    "2serrandedx": (120, dict(dampers=["right", "roof"], stored_mirrored=True)),
+    "2serrandeA": (120, dict(dampers=["roof", "roof2"])),
+    # three dampers: in a row, or stacked over both levels of the unit, raised above its row
+    "3serrande": (150, dict(dampers=["left", "roof", "right"])),
+    "3serrandev": (150, dict(dampers=["left", "between", "right"], height=HEIGHT + 100)),
+}
+P_FORMS = ("serr1", "serr2", "apreint", "chiudeint", "2serrande", "2serrandedx", "3serrandev")
+
+
+def chambers():
+    pictures = {"vuota395": chamber_casing(80, HEIGHT, False, arrow(16, BODY / 2, 64)),
+                "vuota395vert": chamber_casing(80, HEIGHT, False, rising_arrow(40, BODY - 20, 30))}
+    for name, (width, args) in CHAMBER_PICTURES.items():
+        for suffix, on_frame in [("", False)] + ([("P", True)] if name in P_FORMS else []):
+            pictures[name + suffix] = chamber(width, on_frame=on_frame, **args)
+            pictures[name + suffix + "vert"] = chamber(width, on_frame=on_frame, rising=True, **args)
+    return pictures
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for name, text in {**SECTIONS, **FIXED}.items():
+    for name, text in {**SECTIONS, **FIXED, **chambers()}.items():
         (OUT / f"{name}.svg").write_text(text)
 
 

@@ -113,6 +113,26 @@ public:
     // its module. 0 in every other case.
     int GetNeighbourKind(int level) override;
 
+    // --- Dampers, symbol and price (CCamereMiscelaDampers.cpp) ---------------------------------
+    // The damper records of the chamber and its damper sections: sizes from the catalogue
+    // records, then with layout where each damper sits on its wall.
+    void ComputeDampers(bool layout);
+    // Whether the symbol is drawn mirrored, from the chamber's place in the unit (the argument is
+    // not read). Only one- and two-damper chambers ever face the other way.
+    int MapSide(int side) override;
+    // The chamber's picture from its kind, its damper place and its place in the unit, with the
+    // door code of its symbol; a one-damper chamber without a damper place keeps its picture.
+    void UpdateSymbolName(bool initialise) override;
+    // No lines of its own: the damper sizes and places for the formulas of its sheet-metal
+    // pieces, the side accessories of the drawing and the stored dimension.
+    void BuildPriceItems() override;
+    // The pieces are developed from the current damper sizes before their lines are priced.
+    void AddHinges() override;
+    // With the flag set always; otherwise complete once the damper sizes are recomputed.
+    bool CanChangeTo(bool flag) override;
+    // The chamber's hours and those of its damper sections, which take the chamber's place first.
+    double ComputeWorkHours() override;
+
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
@@ -124,6 +144,8 @@ public:
     qint16 m_nVerticalHeight = 0;                 // height of a three-damper chamber in a vertical unit
     double m_dFrontExtra = 0.0;                   // moves the front damper in the production parts, mm
     MixingChamberCatalogue catalogue;
+    // The symbol is a "P" picture (standing on the base frame): its box reaches lower.
+    bool m_bPSymbol = false;
 
 private:
     // The air flows of the chamber and its damper sections before a catalogue load of idModel.
@@ -144,5 +166,7 @@ private:
     // omega profile and the end allowance at each end (mm).
     double PartJointAllowance() const;
     bool IsThreeDamperChamberOfVerticalUnit() const;
+    // a chamber of the unit's row, not one of its damper sections
+    bool IsChamber() const;
     bool HasSideWall() const;
 };

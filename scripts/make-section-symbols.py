@@ -289,6 +289,68 @@ def chambers():
     return pictures
 
 
+# --- Coils: separator, upper row and loose-coil variants, and the fixed coil pictures ---------
+# A cooling coil with a droplet separator shows the separator's blades behind the coil ("sep"),
+# in the upper row of a stacked unit its casing stands without base frame ("vert"), and a coil
+# supplied loose is drawn without casing ("-only").
+COOLING = "#2a7ab8"
+HEATING = "#c0392b"
+RECOVERY = "#27ae60"
+COIL_WIDTH = 70
+
+
+def coil_block(x0, x1, colour):
+    fins = "".join(f'<line x1="{x}" y1="22" x2="{x + 12}" y2="{BODY - 22}" stroke="{colour}"/>\n'
+                   for x in range(x0 + 4, x1 - 14, 8))
+    return f'<rect x="{x0}" y="20" width="{x1 - x0}" height="{BODY - 40}" fill="white"/>\n' + fins
+
+
+def droplet_separator(x0, x1):
+    """Two zigzag blades in a frame, with a drop falling off them."""
+    out = f'<rect x="{x0}" y="20" width="{x1 - x0}" height="{BODY - 40}" fill="white"/>\n'
+    for x in (x0 + 3, x0 + (x1 - x0) / 2 + 1):
+        pts = " ".join(f"{x + (4 if i % 2 else 0):.0f},{20 + i * 8}" for i in range((BODY - 40) // 8 + 1))
+        out += f'<polyline points="{pts}" stroke-width="1.5"/>\n'
+    cx = (x0 + x1) / 2
+    out += (f'<path d="M{cx} {BODY - 16} q-4 6 0 8 q4 -2 0 -8" fill="{COOLING}" stroke="{COOLING}" '
+            f'stroke-width="1"/>\n')
+    return out
+
+
+def coil_variant(colour, label="", sep=False, vert=False, only=False):
+    w = COIL_WIDTH
+    inner = coil_block(8, 40, colour) + droplet_separator(46, 62) if sep else coil_block(10, w - 10, colour)
+    if label:
+        inner += (f'<text x="{w / 2}" y="16" font-family="sans-serif" font-size="12" fill="{INK}" '
+                  f'stroke="none" text-anchor="middle">{label}</text>\n')
+    if only:
+        return svg(w, HEIGHT, inner)
+    if vert:
+        return svg(w, HEIGHT, f'<rect x="1" y="1" width="{w - 2}" height="{BODY - 2}" fill="{CASING}"/>\n' + inner)
+    return casing(w, inner)
+
+
+def coil_symbols():
+    symbols = {}
+    for name, label in (("SEZ01", "DX"), ("SEZ03", "")):
+        for sep in (False, True):
+            for vert in (False, True):
+                for only in (False, True):
+                    suffix = ("sep" if sep else "") + ("vert" if vert else "") + ("-only" if only else "")
+                    if suffix:
+                        symbols[name + suffix] = coil_variant(COOLING, label, sep, vert, only)
+    symbols["SEZ02-only"] = coil_variant(HEATING, "C", only=True)
+    symbols["SEZ04-only"] = coil_variant(HEATING, only=True)
+    symbols["SEZ29-only"] = coil_variant(RECOVERY, only=True)
+    symbols["ed"] = coil_variant(COOLING, "DX")
+    symbols["edsep"] = coil_variant(COOLING, "DX", sep=True)
+    symbols["fredda"] = coil_variant(COOLING)
+    return symbols
+
+
+FIXED.update(coil_symbols())
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, text in {**SECTIONS, **FIXED, **chambers()}.items():

@@ -10,6 +10,7 @@
 //  1 line from (x1, y1) to (x2, y2); pen 2 draws dashed with penScale (0.5 when not positive),
 //    another positive pen is the pen width
 //  2 rectangle: left x1, width x2, from y1 to y2
+//  3 mark of a connection or an outlet: centre x1, edge x2, at y1 (= y2)
 //  5 vertical dimension chain at x1 (x2 is the y of its second span; distances penScale,
 //    offset2 and offset3)
 //  6 vertical dimension between (x1, y2) and (x2, y1); pen is the dimension style, penScale the

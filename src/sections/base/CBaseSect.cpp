@@ -486,6 +486,10 @@ void CBaseSect::BuildProductionParts(infoPannelliSezione&)
     m_rcFrame.setCoords(0, 0, 0, 0);
 }
 
+void CBaseSect::BuildDampers(infoPannelliSezione&, double, double)
+{
+}
+
 int CBaseSect::GetExtraRows()
 {
     return 0;

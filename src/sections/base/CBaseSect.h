@@ -520,6 +520,9 @@ public:
     virtual int GetNeighbourKind(int level);
     virtual double GetTransportLength();
     virtual void BuildProductionParts(infoPannelliSezione& module);
+    // The dampers a kind draws into its module's production records from x (a coil's separator
+    // asks for them behind its block, with a size of GetDefault100); the base draws none.
+    virtual void BuildDampers(infoPannelliSezione& module, double x, double size);
     virtual int GetExtraRows();
     // The section's paragraph of the unit's Word specification filled with its accessory texts
     // and copied for the offer to paste; false when its type has no paragraph. A kind with

@@ -1,5 +1,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 
+#include "app/AppGlobals.h"
+
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     ApplyKind(SectionType::DirectExpansionCoil);
@@ -18,4 +20,10 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     Separatore = 4;
     Ranghi = 0;
     UpdateSymbolName(true);
+}
+
+int CBatteriaEvapSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
+{
+    m_emfSymbol.Load(g_DrawingsPath + (Separatore != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
+    return CBatteriaSect::DrawSection(painter, left, top, right, bottom, draw);
 }

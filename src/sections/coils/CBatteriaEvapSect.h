@@ -13,6 +13,10 @@ class CBatteriaEvapSect : public CBatteriaSect
 public:
     CBatteriaEvapSect();
 
+    // Loads the evaporator's own picture ("edsep" with a separator, else "ed"), then draws as
+    // every section does, which composes the symbol again.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
+
     double PresCond = 0.0;        // condensing pressure of the rating
     double PresEvap = 0.0;        // evaporating pressure of the rating
     double Surrisc = 5.0;         // superheat, K

@@ -68,6 +68,38 @@ public:
     // The frame profile plus 20 mm.
     double GetDrainPanWidth() override;
 
+    // --- Symbol and production records ------------------------------------------------------
+    // The base's symbol, then on its base name: a cooling coil adds "sep" with a separator,
+    // "vert" in the unit's upper row and "-only" when supplied loose; a heating or recovery coil
+    // changes only when supplied loose. The composed picture is loaded from the drawings folder.
+    void UpdateSymbolName(bool initialise) override;
+    // A complete coil takes the place of the first panel on the inspection side that is as high
+    // as the part's net height and as wide as the coil less 50 mm (its length at a module's end).
+    // std::out_of_range when the module lacks that face.
+    void AddFrameParts(infoPannelliSezione& module) override;
+    // A complete coil in a module that counts a built item only clears the module's frame flag.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // The coil block in the side elevation and the plan (AddCoilDrawingParts), then its outline
+    // detached from the section; an electric heater adds its side accessories first. Nothing in
+    // a module that counts a built item.
+    void BuildProductionParts(infoPannelliSezione& module) override;
+    // One view's records of the coil: its block outline (dashed when prepared only) and block,
+    // the fluid connections, the corner marks and, in the elevation of a cooling coil with a
+    // separator, the separator's dampers. Each call takes a new object group.
+    void AddCoilDrawingParts(infoPannelliSezione& module, bool elevation, double sizeMm);
+
+    // Where BuildProductionParts placed the coil block, mm.
+    struct ProductionPlace
+    {
+        double offsetX = 0.0;     // from the section's start in its module to the block
+        double offsetY = 0.0;     // from the part's floor to the finned height
+        double offsetZ = 0.0;     // from the near side to the finned length
+        double x0 = 0.0;          // the block's left edge in the module
+        double planNearY = 0.0;   // the block's edges across the plan
+        double planFarY = 0.0;
+    };
+    ProductionPlace productionPlace;
+
     // --- Rating inputs and results -------------------------------------------------------------
     qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated
     qint16 NCircuiti = 0;         // fluid circuits

@@ -4,6 +4,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilTestUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
@@ -18,18 +19,6 @@ namespace {
 CBatteriaSect& CoilAt(COffer& offer, int position)
 {
     return dynamic_cast<CBatteriaSect&>(*offer.GetSection(position - 1));
-}
-
-// A unit of 1200 x 900 mm inside, 1300 mm wide outside, 8000 m³/h, 40 mm profiles, 50 mm panels.
-void SizeUnit(COffer& offer)
-{
-    offer.m_dWidth = 1300.0;
-    offer.m_nInnerWidth = 1200;
-    offer.m_nInnerHeight = 900;
-    offer.m_dHeight = 1000.0;
-    offer.m_nAirFlow = 8000;
-    offer.m_nProfileSeries = 1;
-    offer.m_nPanelThicknessCode = 1;
 }
 
 } // namespace

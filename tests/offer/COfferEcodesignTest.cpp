@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,50 @@ TEST_F(Ecodesign, TwoRunAroundCoilsUseTheirOwnFormula)
     EXPECT_EQ(offer.m_dRecoveryDropReturn, 70.0);
     EXPECT_NEAR(offer.m_dSfpInt, 409.6, kTolerance);
     EXPECT_FALSE(offer.CheckEcodesignTier2()) << "65 % is below 68 %";
+}
+
+// The two run-around coil sections of a unit, rated as a pair: the check takes the pair's
+// efficiency from the first coil and each coil's air drop for its own circuit.
+TEST_F(Ecodesign, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
+{
+    const auto addCoil = [this](qint32 role, double dpAirPa, double pairEfficiency) {
+        CBatteriaRecuperoSect& coil = Place(offer, std::make_unique<CBatteriaRecuperoSect>());
+        coil.m_bLoaded = true;
+        coil.RecoveryRated = true;
+        coil.LibraryPrice = 1500.0;
+        coil.TipoRecupero = role;
+        coil.DpAir = dpAirPa;
+        coil.PairEfficiency = pairEfficiency;
+    };
+    const struct
+    {
+        const char* what;
+        double pairEfficiency;
+        bool tier1, tier2;
+        double limit1, limit2;
+    } cases[] = {
+        {"62 %, below both minimums", 0.62, false, false, 0.0, 0.0},
+        {"65 %, the first tier only", 0.65, true, false, 1562.0833333333, 0.0},
+        {"70 %, both tiers", 0.70, true, true, 1712.0833333333, 1462.0833333333},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        addCoil(0, 80.0, c.pairEfficiency);
+        AddBothSides();
+        addCoil(1, 70.0, c.pairEfficiency);
+        EXPECT_EQ(offer.CheckEcodesignTier1(), c.tier1);
+        EXPECT_NEAR(offer.m_dRecoveryEfficiency, c.pairEfficiency * 100.0, kTolerance);
+        EXPECT_NEAR(offer.m_dSfpLimitTier1, c.limit1, kTolerance);
+        EXPECT_EQ(offer.CheckEcodesignTier2(), c.tier2);
+        EXPECT_NEAR(offer.m_dSfpLimitTier2, c.limit2, kTolerance);
+        EXPECT_EQ(offer.m_nRunAroundCoils, 2);
+        if (c.tier1) {
+            EXPECT_EQ(offer.m_dRecoveryDropSupply, 80.0);
+            EXPECT_EQ(offer.m_dRecoveryDropReturn, 70.0);
+            EXPECT_NEAR(offer.m_dSfpInt, 409.6, kTolerance);
+        }
+    }
 }
 
 TEST_F(Ecodesign, OneRunAroundCoilIsNoHeatRecovery)

@@ -10,3 +10,8 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
     CheckDone = false;
     UpdateSymbolName(true);
 }
+
+double CBatteriaElettricaSect::GetWeight()
+{
+    return m_bLoaded ? GetSheetMetalWeight() : 0.0;
+}

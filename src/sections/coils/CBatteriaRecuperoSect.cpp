@@ -4,10 +4,16 @@
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 
+#include <algorithm>
+
 namespace {
 
 // the unit part the recovery coil's sizes are compared with
 constexpr int kSupplyPart = 99;
+
+// roles of a recovery coil (TipoRecupero)
+constexpr qint32 kOutdoorAirRole = 0;
+constexpr qint32 kExhaustAirRole = 1;
 
 } // namespace
 
@@ -62,4 +68,29 @@ bool CBatteriaRecuperoSect::IsComplete()
 {
     return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
            && LibraryPrice > 0.0;
+}
+
+double CBatteriaRecuperoSect::GetFormulaVariable(const QString& name)
+{
+    if (name.compare(QLatin1String("EST"), Qt::CaseInsensitive) == 0)
+        return TipoRecupero + 1;
+    if (name.compare(QLatin1String("BREC"), Qt::CaseInsensitive) == 0)
+        return TipoRecupero;
+    return CBatteriaSect::GetFormulaVariable(name);
+}
+
+bool CBatteriaRecuperoSect::IsSingleCircuit()
+{
+    return TipoRecupero == kOutdoorAirRole || TipoRecupero == kExhaustAirRole;
+}
+
+double CBatteriaRecuperoSect::GetCircuitValue(int circuit)
+{
+    return IsSingleCircuit() && TipoRecupero == circuit ? DpAir : -1.0;
+}
+
+double CBatteriaRecuperoSect::GetRecoveryEfficiency()
+{
+    const double efficiency = PairEfficiency > 0.0 ? PairEfficiency : std::max(EfficiencyB, EfficiencyA);
+    return efficiency * 100.0;
 }

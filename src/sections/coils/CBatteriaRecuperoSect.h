@@ -20,6 +20,16 @@ public:
     // Valid, rated, with a role that is rated, within its face velocity limit and priced.
     bool IsComplete() override;
 
+    // --- Formula variables and the unit's heat recovery -----------------------------------------
+    // EST (the role + 1) and BREC (the role); the others as every coil answers them.
+    double GetFormulaVariable(const QString& name) override;
+    // A coil in the outdoor or the exhaust air is one circuit of the unit's run-around pair.
+    bool IsSingleCircuit() override;
+    // The coil's air pressure drop for its own circuit (0 outdoor, 1 exhaust air), else -1.
+    double GetCircuitValue(int circuit) override;
+    // The pair's efficiency, %; before a pair rating the better of the two coils'.
+    double GetRecoveryEfficiency() override;
+
     // --- Stored with the section ------------------------------------------------------------------
     qint32 TipoRecupero = 2;      // role: 0 in the outdoor air, 1 in the exhaust air, 2 no calculation
     qint16 RANGHI1 = 8;           // rows of coil B

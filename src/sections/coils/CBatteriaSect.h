@@ -100,6 +100,20 @@ public:
     };
     ProductionPlace productionPlace;
 
+    // --- Prices, formula variables, pressure drop and weight ------------------------------------
+    // Line 0 the flange article when the coil gets flanges (an empty line when no article fits
+    // its connection), then the coil's own line: the rating's price with the coil factor of the
+    // discount row, and the component-only factor for a coil supplied loose.
+    void BuildPriceItems() override;
+    // QUOTAD, NRANGHI, CONDB, TIPOSEP and SOLOCOMPONENTE; the others as every section answers them.
+    double GetFormulaVariable(const QString& name) override;
+    // Pa, -1 while the coil is incomplete: a cooling coil adds its droplet separator's drop at the
+    // unit's face velocity; the others answer their rated drop in whole pascals.
+    double GetPressureDrop() override;
+    // kg: the sheet-metal pieces with the unit's drain-pan material and the coil block; 0 for a
+    // coil that is not valid or not rated.
+    double GetWeight() override;
+
     // --- Rating inputs and results -------------------------------------------------------------
     qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated
     qint16 NCircuiti = 0;         // fluid circuits

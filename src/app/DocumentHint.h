@@ -26,4 +26,7 @@ enum DocumentHint : int {
     HintTreatmentRead = 1064,
     HintPlenumRules = 1069,     // the plenum views apply their rules again
     HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
+    // the casing was divided again while the user's omegas stand: the production data editor
+    // applies its omega grid again
+    HintReapplyOmegas = 1225,
 };

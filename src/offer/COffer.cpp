@@ -238,6 +238,14 @@ void COffer::ResetCasingWorkValues()
     m_dCasingPairB = 1.5;
     m_dDrainPanFanOffset = 120.0;
     m_dDamperRefLength = 700.0;
+    m_nChamberOption = 0;
+    m_bSplitModule = false;
+    m_bForceSides = false;
+    m_bCustomOmega = false;
+    m_nModuleCounter = 0;
+    m_dVerticalOffset = 0.0;
+    m_nLowerModuleIndex = -1;
+    m_nUpperModuleIndex = -1;
     m_dFrameRefLength = 200.0;
     m_dProductionFactor = -1.0;
     m_bStacked = false;
@@ -363,12 +371,6 @@ void COffer::LoadPackingTime()
 void COffer::SetCasingModel(std::unique_ptr<CasingModel> model)
 {
     m_pCasingModel = std::move(model);
-}
-
-void COffer::ComputeCasingPanels()
-{
-    if (m_pCasingModel)
-        m_pCasingModel->ComputeCasingPanels(*this);
 }
 
 void COffer::BuildProductionData(bool flag)

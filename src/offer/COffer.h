@@ -398,10 +398,14 @@ public:
     // Panels of the six faces of every module that holds the section. Stand-in until the casing
     // model divides the casing.
     virtual int GetSectionPanelCount(const CBaseSect&) const { return 0; }
-    // The production model computes the casing panels (with the casing weight items) and the
-    // production data; without one these computations change nothing.
+    // The production model builds the production data; without one the build changes nothing.
     void SetCasingModel(std::unique_ptr<CasingModel> model);
-    void ComputeCasingPanels();
+    // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
+    // each give its frame profiles to the modules being built, closes a module where one ends,
+    // adds the technical compartment and recomputes the unit length. False, with the module list
+    // empty or partly built, for a unit without sections, with an incomplete section or with a
+    // section of negative length.
+    bool ComputeCasingPanels();
     // Starts with the component times read afresh from the catalogue.
     void BuildProductionData(bool flag);
     // The work time, minutes, of `quantity` components of the code at a size: the time curve of
@@ -604,7 +608,7 @@ public:
     bool m_bTemplateMode = false;       // the unit is a unit template (templates database)
     bool m_bLoading = false;            // the main frame rebuilds the unit's sections
     bool m_bUnitReady = true;           // the rebuild is over; sections act on user changes
-    bool m_bProductionMode = false;     // the production views compute
+    bool m_bProductionMode = false;     // the production views compute: the executive-data flag
     bool m_bAllComplete = true;         // result of the last completeness check
     bool m_bNewOffer = true;            // the next save writes a new offer
     bool m_bNewUnit = true;             // the next save writes a new unit row
@@ -964,6 +968,20 @@ public:
     PanelClearances m_panelClearances;
     // Group number last given to drawing objects; -1 after the offer's defaults.
     qint32 m_nObjectCounter = -1;
+    // The casing computation by panels. Besides these it reads m_bProductionMode as the
+    // executive-data flag (the production data were loaded or edited), m_nMaxModuleLength as the
+    // longest mixing chamber or plate recuperator that stays in the module it opens,
+    // m_dModuleSizeLimit as the chamber height limit and m_nModuleSizeLimit as the unit height
+    // threshold.
+    qint16 m_nChamberOption = 0;        // 1: a vertical unit's mixing chamber ends its module; 2: only when taller than the limit
+    bool m_bSplitModule = false;        // the modules across the split are joined into one
+    bool m_bForceSides = false;         // while the rows are walked, the sides follow the row
+    bool m_bCustomOmega = false;        // the user placed omegas of the production data
+    qint16 m_nModuleCounter = 0;        // modules closed by the last computation
+    double m_dVerticalOffset = 0.0;     // mm, where a vertical unit's upper part is drawn
+    // the modules a recuperator or a chamber spans across the split, joined after the walk; -1 none
+    qint32 m_nLowerModuleIndex = -1;
+    qint32 m_nUpperModuleIndex = -1;
     // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
     // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
     qint32 m_nHanding = 0;

@@ -519,21 +519,21 @@ TEST(COfferQueries, SheetRules)
 
 namespace {
 
-// Casing weight items 0 to 10 of 1, 2, 4, ... kg, so every sum tells which items it holds.
+// Counts the production data builds.
 class TestCasingModel : public CasingModel
 {
 public:
-    void ComputeCasingPanels(COffer& offer) override
-    {
-        ++panelRuns;
-        for (int i = 0; i < offer.m_arrCasingWeights.size(); ++i)
-            offer.m_arrCasingWeights[i] = double(1 << i);
-    }
     void BuildProductionData(COffer&, bool) override { ++productionRuns; }
 
-    int panelRuns = 0;
     int productionRuns = 0;
 };
+
+// Casing weight items 0 to 10 of 1, 2, 4, ... kg, so every sum tells which items it holds.
+void SetCasingWeights(COffer& offer)
+{
+    for (int i = 0; i < offer.m_arrCasingWeights.size(); ++i)
+        offer.m_arrCasingWeights[i] = double(1 << i);
+}
 
 } // namespace
 
@@ -557,6 +557,7 @@ TEST(COfferQueries, UnitWeight)
         auto model = std::make_unique<TestCasingModel>();
         TestCasingModel& casing = *model;
         offer.SetCasingModel(std::move(model));
+        SetCasingWeights(offer);
         offer.m_nIdModel = 3;
         offer.m_nBaseType = c.baseType;
         offer.m_nConstruction = qint16(c.construction);
@@ -564,9 +565,9 @@ TEST(COfferQueries, UnitWeight)
         Add(offer, 21).weight = 20.25;
         EXPECT_EQ(offer.ComputeUnitWeight(false), 30.5);
         EXPECT_EQ(offer.m_dSectionsWeight, 30.5);
+        EXPECT_EQ(offer.m_arrModulePanels.size(), 1) << "the casing divided into its one module";
         EXPECT_EQ(offer.ComputeUnitWeight(true), c.weight);
         EXPECT_EQ(offer.m_dUnitWeight, c.weight);
-        EXPECT_EQ(casing.panelRuns, 2);
         EXPECT_EQ(casing.productionRuns, 1);
     }
 }
@@ -574,9 +575,7 @@ TEST(COfferQueries, UnitWeight)
 TEST(COfferQueries, NoUnitWeight)
 {
     COffer offer;
-    auto model = std::make_unique<TestCasingModel>();
-    TestCasingModel& casing = *model;
-    offer.SetCasingModel(std::move(model));
+    offer.SetCasingModel(std::make_unique<TestCasingModel>());
     Add(offer, 10).weight = 10.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "no model";
     offer.m_nIdModel = 3;
@@ -586,12 +585,12 @@ TEST(COfferQueries, NoUnitWeight)
     Add(offer, 21).weight = -1.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "a section without a weight";
     EXPECT_EQ(offer.m_dUnitWeight, 10.0) << "the sum so far stays";
-    EXPECT_EQ(casing.panelRuns, 0);
+    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty());
 
     static_cast<TestSection*>(offer.GetSection(1))->weight = 2.0;
     offer.m_bProductionMode = true;
     EXPECT_EQ(offer.ComputeUnitWeight(false), 12.0);
-    EXPECT_EQ(casing.panelRuns, 0) << "the production views keep their casing";
+    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty()) << "the production views keep their casing";
 }
 
 TEST(COfferQueries, ReportCells)

@@ -476,6 +476,9 @@ public:
     // The damper parts the section holds outside the unit's row (none in the base).
     virtual QList<CBaseSect*> GetDamperParts();
     virtual void ClearStoredValue();
+    // The section's production value, kept in m_dProductionValue: the total of its sheet-metal
+    // piece quantities, evaluated anew. The casing computation sums it per module.
+    virtual double EvaluatePgFormula();
     virtual void GetDamperRect(std::array<double, 2>& values, int mode);
     virtual void GetModuleRange(std::array<double, 4>& bounds, int mode, int group);
     // The y extent of damper number index of the holder in the side elevation (view 1) or the plan
@@ -619,7 +622,9 @@ public:
     // Keys of the rows the section owns (Crea set) in stored order, given by the unit's load
     // before the section reads its rows.
     QList<qint32> m_arrChildKeys;
-    bool m_bOnTop = false;                  // MTOP: upper row of a stacked unit
+    // MTOP: upper row of a stacked unit. The casing computation reads it as the section's
+    // upper-part flag and as its flow flag; SetOnTop sets it.
+    bool m_bOnTop = false;
     bool m_bDoubleUnit = false;             // DOUBLEUNIT: starts the part stacked on the other
     bool m_bSplitMark = false;              // starts the unit's second part
     bool m_bReturnSide = false;             // on the return air side of its fan
@@ -664,7 +669,8 @@ public:
     double m_dStoredDimension = 0.0;
     double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
     double m_dProfileLength = 0.0;
-    double m_dClearableValue = 0.0;
+    double m_dClearableValue = 0.0;         // the stored value: ClearStoredValue empties it
+    double m_dProductionValue = 0.0;        // left by EvaluatePgFormula
     std::array<double, 8> m_bands{};        // attenuation per octave band, dB
 
     std::array<infoSerranda, 4> m_dampers;  // the first is the section's own damper
@@ -691,7 +697,10 @@ public:
     double m_dDoorWidth = 0.0;
     double m_dDoorHeight = 0.0;
     bool m_bNarrowDoor = false;
-    qint32 m_nDoorSide = -1;                // reset by the casing model at each rebuild
+    // door index and door side: -1 none, 0 or 1; the casing computation resets both unless the
+    // production data were loaded or edited
+    qint32 m_nDoorIndex = -1;
+    qint32 m_nDoorSide = -1;
     bool m_bComputeComponentOffset = true;  // false: use the cached offset
     double m_dComponentOffset = -1.0;
     qint32 m_nDoorHandles = 0;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,16 @@ double CBaseSect::ComputeSheetMetalArea()
         m_dSheetMetalArea += piece.quantity;
     }
     return m_dSheetMetalArea;
+}
+
+// A formula that cannot be evaluated has been shown; the pieces evaluated before it count.
+double CBaseSect::EvaluatePgFormula()
+{
+    ComputeSheetMetalArea();
+    m_dProductionValue = 0.0;
+    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal))
+        m_dProductionValue += piece.quantity;
+    return m_dProductionValue;
 }
 
 double CBaseSect::GetSheetMetalWeight()

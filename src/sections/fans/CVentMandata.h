@@ -88,13 +88,17 @@ public:
     void CheckFanArrayFit(int fans, int& rows, int& columns, int impellerDiameterMm,
                           const fanlib::FanCandidate& candidate, double& horizontalGapMm,
                           double& verticalGapMm);
-    // The chosen fan's own spectrum (x 0 the inlet side, else the outlet side) into sound.fan,
-    // and into the section's bands negated, so that the unit's spectrum adds it; add is unused.
+    // The chosen fan's own spectrum into sound.fan, and into the section's bands negated, so
+    // that the unit's spectrum adds it: x not 0 the outlet side (not for a "PTE" fan), else the
+    // inlet side or, with accessory 51 at 672 on a COMEFRI fan, the total; add is unused.
     void SetAttenuation(double x, double add) override;
     // The drop through the fan opening; 0 with a free outlet, -1 without an opening.
     double GetPressureDrop() override;
     // Sheet metal, fans and motors; 0 while incomplete.
     double GetWeight() override;
+    // A long next section ends the module only as a plenum that makes it too long; a short one
+    // (50 mm or less) when a section follows it past the module length or the model key is above
+    // 16; otherwise, and with no next section, the common rule.
     bool IsModuleBreakAfter(double moduleLength, int count) override;
 
     bool sideFlag = false;                   // INVERTI: set by UpdateAirSide
@@ -119,7 +123,6 @@ private:
     void PlaceSectionAtSplit(CBaseSect& atSplit, int split, int own);
 
 public:
-
     // --- Fan data ------------------------------------------------------------------------------------
     // The search inputs and the candidate the user chose.
     struct Selection

@@ -10,7 +10,8 @@
 
 namespace {
 
-// sections up to this length after the fan do not yet attenuate its noise
+// a short section, as a junction: after the fan the sections do not attenuate its noise until
+// they are longer together, and a module may close after the fan and such a section
 constexpr double kShortSectionMm = 50.0;
 constexpr double kFilterDropFactor = 1.5;  // the filters' share: their drop over 1.5
 constexpr int kFilterStateClear = 2;       // filter states by the fan's side flag
@@ -22,7 +23,7 @@ constexpr int kReturnSide = 3;
 constexpr int kOutletKind = 57;
 constexpr int kFreeOutlet = 160;           // no damper at the outlet: no opening to pass
 constexpr int kSoundKind = 51;
-constexpr int kSoundTotal = 672;           // the fan's total spectrum stands for both sides
+constexpr int kSoundTotal = 672;           // a COMEFRI fan's noise is then its total spectrum
 
 constexpr double kOpeningDropFactor = 1.1; // drop through the opening, Pa per (m/s)^2
 
@@ -33,7 +34,7 @@ constexpr double kImpellerSpacing = 1.4;   // impeller diameters a fan needs wit
 
 // models above this key end the module after a fan followed by a short section
 constexpr int kLargestPlainModel = 16;
-constexpr int kExtraWeightPerMm = 125;     // a non-EC ZIEHL-ABEGG fan: D / 125 kg, whole kg
+constexpr int kImpellerMmPerExtraKg = 125; // a non-EC ZIEHL-ABEGG fan: D / 125 kg, whole kg
 
 bool IsFilterOnPath(int code)
 {
@@ -265,7 +266,7 @@ double CVentMandata::GetWeight()
         return 0.0;
     double weight = GetSheetMetalWeight() + m_nFanCount * fanWeightKg + m_nFanCount * motor.weightKg;
     if (selection.maker == kMakerZiehlAbegg && selection.technology != kEcMotor)
-        weight += impellerDiameter / kExtraWeightPerMm;
+        weight += impellerDiameter / kImpellerMmPerExtraKg;
     return weight;
 }
 

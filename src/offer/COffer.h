@@ -36,6 +36,7 @@ class CDBCmdBase;
 class CRowset;
 class CFiltri;
 class CGiunzioneSect;
+class CVentMandata;
 class CIspezione;
 class CZEFDoc;
 class CasingModel;
@@ -516,6 +517,10 @@ public:
     bool CheckEcodesignTier2();
     // Specific fan power, kW/(m3/s), plain or weighted.
     double ComputeSpecificFanPower(int weighted);
+    // The two minimum fan efficiencies of the regulation for the fan's electric input power, with
+    // the supply fan efficiency they are compared with (all in %): 2 when it reaches the second,
+    // 1 the first, 0 neither or when the fan draws no power.
+    int ComputeFanEfficiencyLimits(CVentMandata& fan);
     void SetReferenceFilterFactory(ReferenceFilterFactory factory);
 
     // --- Saving the offer -------------------------------------------------------------------------------

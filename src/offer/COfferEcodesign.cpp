@@ -276,3 +276,26 @@ double COffer::ComputeSpecificFanPower(int weighted)
         return kNoFigure;
     return (weighted == 0 ? powerSum : weightedSum) / qmax;
 }
+
+// EU 1253/2014, Annex III: the minimum fan efficiency of a non-residential unit is
+// 6.2 ln(P) + 35 % (2016) or + 42 % (2018) up to 30 kW of electric input P, and 56.1 % or 63.1 %
+// above.
+int COffer::ComputeFanEfficiencyLimits(CVentMandata& fan)
+{
+    m_dMinFanEffTier1 = m_dMinFanEffTier2 = m_dLastFanEff = 0.0;
+    const double inputKw = fan.GetTotalAbsorbedPower();
+    // the supply side's efficiency whichever fan is given
+    m_dLastFanEff = m_dFanEffSupply * 100.0;
+    if (inputKw <= 0.0)
+        return 0;
+    if (inputKw <= 30.0) {
+        m_dMinFanEffTier1 = 6.2 * std::log(inputKw) + 35.0;
+        m_dMinFanEffTier2 = 6.2 * std::log(inputKw) + 42.0;
+    } else {
+        m_dMinFanEffTier1 = 56.1;
+        m_dMinFanEffTier2 = 63.1;
+    }
+    if (m_dLastFanEff >= m_dMinFanEffTier2)
+        return 2;
+    return m_dLastFanEff >= m_dMinFanEffTier1 ? 1 : 0;
+}

@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/uikit/PropertyList.h"
+#include "sections/fans/CVentMandata.h"
 #include "ui/ModuleCaptions.h"
 
 namespace {
@@ -120,7 +121,14 @@ void CWorkspacePropsBar::AddEcodesignGroup()
         row(Joined(911093, 44000), Percent(100.0 * offer.m_dFanEffSupply));
     if (recovery && offer.m_dFanEffReturn > 0.0)
         row(Joined(911093, 44010), Percent(100.0 * offer.m_dFanEffReturn));
-    // the minimum fan efficiencies stored with the last fan efficiency computed for them
+    // the minimum fan efficiencies of the first complete fan; without one the stored figures
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        auto* fan = dynamic_cast<CVentMandata*>(offer.GetSection(i));
+        if (fan && fan->GetTypeCode() == SectionType::Fan && fan->IsComplete()) {
+            offer.ComputeFanEfficiencyLimits(*fan);
+            break;
+        }
+    }
     if (!recovery && offer.m_dLastFanEff > 0.0) {
         if (offer.m_dMinFanEffTier1 > 0.0)
             row(InterfaceText(911125), Percent(offer.m_dMinFanEffTier1));

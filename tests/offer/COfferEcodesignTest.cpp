@@ -431,3 +431,65 @@ TEST(SpecificFanPower, NoFigure)
         }
     }
 }
+
+// EU 1253/2014, annex III: 6.2 ln P + 35 % and + 42 % up to 30 kW, 56.1 % and 63.1 % above;
+// ln 30 = 3.401197, ln 5 = 1.609438.
+TEST(MinimumFanEfficiency, TheLimitsFollowTheFansInputPower)
+{
+    const struct
+    {
+        const char* what;
+        int fans;
+        double inputKw;     // of one fan
+        double tier1;
+        double tier2;
+    } cases[] = {
+        {"30 kW in two fans: still the logarithm", 2, 15.0, 56.087424, 63.087424},
+        {"30.01 kW: the constants", 1, 30.01, 56.1, 63.1},
+        {"1 kW", 1, 1.0, 35.0, 42.0},
+        {"5 kW", 1, 5.0, 44.978515, 51.978515},
+        {"no power: no limits", 1, 0.0, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        offer.m_dFanEffSupply = 0.5;
+        TestFan fan(21);
+        fan.m_nFanCount = qint16(c.fans);
+        fan.m_dFanInputPower = c.inputKw;
+        offer.m_dMinFanEffTier1 = offer.m_dMinFanEffTier2 = 99.0;
+        offer.ComputeFanEfficiencyLimits(fan);
+        EXPECT_NEAR(offer.m_dMinFanEffTier1, c.tier1, 1e-6);
+        EXPECT_NEAR(offer.m_dMinFanEffTier2, c.tier2, 1e-6);
+        EXPECT_EQ(offer.m_dLastFanEff, 50.0);
+    }
+}
+
+TEST(MinimumFanEfficiency, TheAnswerSaysWhichLimitTheSupplyFanReaches)
+{
+    const struct
+    {
+        const char* what;
+        double supplyEfficiency;
+        int answer;
+    } cases[] = {
+        {"above the second limit", 0.43, 2},
+        {"between the limits", 0.41, 1},
+        {"just below the second", 0.4199, 1},
+        {"below the first", 0.3499, 0},
+    };
+    for (const auto& c : cases) {
+        COffer offer;
+        offer.m_dFanEffSupply = c.supplyEfficiency;
+        offer.m_dFanEffReturn = 0.9;
+        TestFan returnFan(21);  // 1 kW: 35 % and 42 %
+        returnFan.m_bReturnFan = true;
+        returnFan.m_dFanInputPower = 1.0;
+        EXPECT_EQ(offer.ComputeFanEfficiencyLimits(returnFan), c.answer) << c.what;
+        EXPECT_NEAR(offer.m_dLastFanEff, c.supplyEfficiency * 100.0, 1e-9) << "the supply side's, whichever fan";
+    }
+    COffer offer;
+    offer.m_dFanEffSupply = 0.5;
+    TestFan idle(21);
+    EXPECT_EQ(offer.ComputeFanEfficiencyLimits(idle), 0) << "no power, no limit reached";
+}

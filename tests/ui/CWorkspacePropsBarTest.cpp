@@ -61,7 +61,8 @@ TEST_F(UnitPropertyPaneTest, BeforeTheFirstRefillOnlyTheCustomerGroupIsThere)
 // 230 W/(m3/s) in the two tiers.
 TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
 {
-    Build({10, 21, 24});
+    // no fan: the minimum fan efficiencies are the stored ones
+    Build({10, 20});
     LoadAll();
     Offer().m_dLastFanEff = 55.0;
     Offer().m_dMinFanEffTier1 = 48.25;
@@ -74,7 +75,7 @@ TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
     EXPECT_EQ(Value(kEcodesign, "Type of ventilation unit"), QStringLiteral("NRVU;UVU"));
     EXPECT_EQ(Value(kEcodesign, "SFPint limit, tier 1"), QStringLiteral("250.00 W/(m³/s)"));
     EXPECT_EQ(Value(kEcodesign, "SFPint limit, tier 2"), QStringLiteral("230.00 W/(m³/s)"));
-    // fans without a selection have no power: no internal SFP
+    // no fan power: no internal SFP
     EXPECT_EQ(Value(kEcodesign, "SFPint"), QStringLiteral("- W/(m³/s)"));
     EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 1"), QStringLiteral("48.25 %"));
     EXPECT_EQ(Value(kEcodesign, "PDint"), QStringLiteral("0.00 Pa"));
@@ -89,6 +90,42 @@ TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
     Offer().m_bSwapParts = 1;
     Fill();
     EXPECT_TRUE(Captions(kEcodesign).contains(QStringLiteral("Pressure drop F5")));
+}
+
+// EU 1253/2014, annex III, for 5 kW: 6.2 ln 5 + 35 = 44.98 % and + 42 = 51.98 %; the supply fan
+// moves 18000 m3/h (5 m3/s) at 500 Pa on 5 kW: 50 %.
+TEST_F(UnitPropertyPaneTest, ACompleteFanHasItsMinimumEfficienciesComputed)
+{
+    Build({10, 21, 24});
+    LoadAll();
+    Offer().m_nAirFlow = 18000;
+    auto* fan = dynamic_cast<CVentMandata*>(Offer().GetSection(1));
+    ASSERT_NE(fan, nullptr);
+    fan->m_dFanInputPower = 5.0;
+    fan->m_dTotalPressure = 500.0;
+    Offer().m_dLastFanEff = 55.0;
+    Offer().m_dMinFanEffTier1 = 11.0;
+    Offer().m_dMinFanEffTier2 = 22.0;
+    Fill();
+    EXPECT_EQ(Value(kEcodesign, "Fan system efficiency - Supply"), QStringLiteral("50.00 %"));
+    EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 1"), QStringLiteral("44.98 %"));
+    EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 2"), QStringLiteral("51.98 %"));
+    EXPECT_EQ(Offer().m_dLastFanEff, 50.0);
+
+    // for review: the pane in both languages
+    List().resize(380, 420);
+    List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-fan-en.png")));
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    Fill();
+    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 1"), QStringLiteral("44.98 %"));
+    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 2"), QStringLiteral("51.98 %"));
+    List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-fan-it.png")));
+
+    // a fan without power computes no limits: the rows go
+    fan->m_dFanInputPower = 0.0;
+    Fill();
+    EXPECT_FALSE(Captions(kEcodesign).contains(QStringLiteral("Efficienza minima del ventilatore, livello 1")));
+    EXPECT_EQ(Offer().m_dMinFanEffTier1, 0.0);
 }
 
 TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)

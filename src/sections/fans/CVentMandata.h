@@ -8,6 +8,9 @@
 #include <QList>
 #include <QVariantList>
 
+class CFiltri;
+class CRecuperatoreSect;
+
 // Supply or return fan section: one fan or a fan array with its motor. The section stores the
 // inputs its fan was chosen with and the chosen candidate row; the selection view finds the fan
 // and its motor again from them.
@@ -71,6 +74,55 @@ public:
     // false, with an empty list, when the technology has none or the catalogue cannot be read.
     bool LoadAllowedFans();
 
+    // --- Calculations over the unit ----------------------------------------------------------------
+    // The side flag (INVERTI): the level, cleared for a fan before a split that neither a heat
+    // wheel nor a three-damper chamber holds, then turned by the reversed-fan choice.
+    bool UpdateAirSide();
+    // What the sections of the fan's air path put against it: internalPressureDrop (Pa, rounded;
+    // -1 when a section of the path or the exchanger at the split cannot give its drop), the
+    // sound spectra before and after the fan, the filters' share; the sections on the path take
+    // the fan's air side and the filters its side flag.
+    void ComputeInternalPressureDrop();
+    // Rows and columns of a fan array that fits the unit part with its gaps (mm); 0 x 0 when it
+    // does not fit. A count outside the arrangement table keeps the rows and columns passed.
+    void CheckFanArrayFit(int fans, int& rows, int& columns, int impellerDiameterMm,
+                          const fanlib::FanCandidate& candidate, double& horizontalGapMm,
+                          double& verticalGapMm);
+    // The chosen fan's own spectrum into sound.fan, and into the section's bands negated, so
+    // that the unit's spectrum adds it: x not 0 the outlet side (not for a "PTE" fan), else the
+    // inlet side or, with accessory 51 at 672 on a COMEFRI fan, the total; add is unused.
+    void SetAttenuation(double x, double add) override;
+    // The drop through the fan opening; 0 with a free outlet, -1 without an opening.
+    double GetPressureDrop() override;
+    // Sheet metal, fans and motors; 0 while incomplete.
+    double GetWeight() override;
+    // A long next section ends the module only as a plenum that makes it too long; a short one
+    // (50 mm or less) when a section follows it past the module length or the model key is above
+    // 16; otherwise, and with no next section, the common rule.
+    bool IsModuleBreakAfter(double moduleLength, int count) override;
+
+    bool sideFlag = false;                   // INVERTI: set by UpdateAirSide
+
+private:
+    // The sections of the fan's air path by the unit's split and the levels.
+    struct AirPath
+    {
+        int split;          // the unit's split index, -1 none
+        bool vertical;
+        bool stacked;       // a heat wheel or a three-damper chamber at the split
+        int fans;           // fan sections of the unit
+        bool returnFan;
+        bool Takes(int index, const CBaseSect& section) const;
+    };
+    // a section's attenuation off the spectrum before the fan, or after it once the sections
+    // after the fan are longer than 50 mm
+    void Attenuate(CBaseSect& section, bool upstream);
+    void FollowSideFlag(CFiltri& filter) const;
+    // the drop of the fan's side of a complete plate or wheel at the split; -1 when incomplete
+    double AddExchangerShare(CRecuperatoreSect& exchanger, bool swapped, double total) const;
+    void PlaceSectionAtSplit(CBaseSect& atSplit, int split, int own);
+
+public:
     // --- Fan data ------------------------------------------------------------------------------------
     // The search inputs and the candidate the user chose.
     struct Selection

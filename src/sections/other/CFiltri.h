@@ -199,6 +199,9 @@ public:
     qint32 m_nSecondBankTipo = -1;
     qint32 m_nSecondBankEfficienza = 0;
     qint32 m_nEfficienza = 0;     // EFFICIENZA of the section's filter
+    // A state of 2 or 3 follows the side flag of the fan whose air path holds the filter (3 set,
+    // 2 clear); any other value stays.
+    qint32 m_nFilterState = 0;
     // The two settings that the offer gives a reference filter of the ecodesign figures; the
     // filter arrangement takes the class and frame they select.
     std::array<qint32, 2> m_anReferenceSettings{};

@@ -39,7 +39,7 @@ CadGraphic* CadGraphicList::Add()
 
 CadGraphic* CadGraphicList::Append(std::unique_ptr<CadGraphic>&& graphic)
 {
-    if (!graphic || m_holder == Holder::Block || &graphic->Drawing() != &m_drawing || graphic->Owner())
+    if (!graphic || m_holder == Holder::Block || &graphic->Drawing() != &m_drawing)
         return nullptr;
     // a graphic cannot go into its own children
     for (const CadGraphic* above = m_parent; above; above = above->Owner() ? above->Owner()->Parent() : nullptr) {

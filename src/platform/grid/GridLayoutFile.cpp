@@ -3,9 +3,8 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridParam.h"
 #include "platform/values/CNumbers.h"
+#include "platform/values/TextRecordLine.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -16,41 +15,14 @@ const QString kHeader = QStringLiteral("ZEF grid layout 1");
 // the largest row or column count a layout may declare
 constexpr int kMaxCount = 1000000;
 
-struct Token
-{
-    QString name;  // empty for a bare value
-    QString value;
-};
-
-class LayoutError
-{
-public:
-    explicit LayoutError(QString text) : text(std::move(text)) {}
-    QString text;
-};
+using Token = TextRecordField;
+using LayoutError = TextRecordError;
 
 // ---- writing ------------------------------------------------------------------------------
 
-QString quoted(const QString& text)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        default: out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
-
-QString colorText(const QColor& color)
-{
-    return color.name(QColor::HexRgb).toUpper();
-}
+using textrecord::colorText;
+using textrecord::quoted;
+using textrecord::toColor;
 
 QString borderText(const GridBorder& border)
 {
@@ -127,53 +99,6 @@ QString styleText(const GridStyle& style)
 
 // ---- reading ------------------------------------------------------------------------------
 
-QList<Token> tokenize(QStringView line)
-{
-    QList<Token> tokens;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    while (true) {
-        while (i < n && line[i].isSpace())
-            ++i;
-        if (i >= n)
-            break;
-        Token token;
-        QString text;
-        bool inQuotes = false;
-        bool wasQuoted = false;
-        for (; i < n && (inQuotes || !line[i].isSpace()); ++i) {
-            const QChar c = line[i];
-            if (inQuotes && c == QLatin1Char('\\')) {
-                if (++i >= n)
-                    throw LayoutError(QStringLiteral("unfinished escape"));
-                switch (line[i].unicode()) {
-                case 'n': text += QLatin1Char('\n'); break;
-                case 'r': text += QLatin1Char('\r'); break;
-                case 't': text += QLatin1Char('\t'); break;
-                case '\\': text += QLatin1Char('\\'); break;
-                case '"': text += QLatin1Char('"'); break;
-                default: throw LayoutError(QStringLiteral("unknown escape \\%1").arg(line[i]));
-                }
-            } else if (c == QLatin1Char('"')) {
-                inQuotes = !inQuotes;
-                wasQuoted = true;
-            } else if (c == QLatin1Char('=') && !inQuotes && !wasQuoted && token.name.isEmpty()) {
-                if (text.isEmpty())
-                    throw LayoutError(QStringLiteral("an attribute without a name"));
-                token.name = text;
-                text.clear();
-            } else {
-                text += c;
-            }
-        }
-        if (inQuotes)
-            throw LayoutError(QStringLiteral("unfinished quoted text"));
-        token.value = text;
-        tokens.append(token);
-    }
-    return tokens;
-}
-
 int toInt(const Token& token, int min, int max)
 {
     bool ok = false;
@@ -188,18 +113,6 @@ bool toFlag(const Token& token)
     if (token.value != QLatin1String("0") && token.value != QLatin1String("1"))
         throw LayoutError(QStringLiteral("%1 must be 0 or 1").arg(token.name));
     return token.value == QLatin1String("1");
-}
-
-QColor toColor(const QString& text)
-{
-    const bool ok = text.size() == 7 && text.startsWith(QLatin1Char('#'))
-                    && std::all_of(text.begin() + 1, text.end(), [](QChar c) {
-                           return c.isDigit() || (c.toLower() >= QLatin1Char('a')
-                                                  && c.toLower() <= QLatin1Char('f'));
-                       });
-    if (!ok)
-        throw LayoutError(QStringLiteral("bad colour \"%1\"").arg(text));
-    return QColor::fromRgb(QRgb(text.mid(1).toUInt(nullptr, 16)));
 }
 
 GridBorder toBorder(const QString& text)
@@ -436,13 +349,11 @@ void setError(QString* error, const QString& text)
 
 std::unique_ptr<GridParam> GridLayoutFile::Read(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QString text;
+    if (!textrecord::readFile(path, text, error))
         return nullptr;
-    }
     QString why;
-    std::unique_ptr<GridParam> param = FromText(QString::fromUtf8(file.readAll()), &why);
+    std::unique_ptr<GridParam> param = FromText(text, &why);
     if (!param)
         setError(error, QStringLiteral("%1: %2").arg(path, why));
     return param;
@@ -450,13 +361,7 @@ std::unique_ptr<GridParam> GridLayoutFile::Read(const QString& path, QString* er
 
 bool GridLayoutFile::Write(const GridParam& param, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToText(param).toUtf8()) < 0
-        || !file.commit()) {
-        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    return textrecord::writeFile(path, ToText(param), error);
 }
 
 std::unique_ptr<GridParam> GridLayoutFile::FromText(const QString& text, QString* error)
@@ -473,7 +378,7 @@ std::unique_ptr<GridParam> GridLayoutFile::FromText(const QString& text, QString
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         try {
-            readLine(*param, tokenize(line), first);
+            readLine(*param, textrecord::split(line), first);
             first = false;
         } catch (const LayoutError& e) {
             setError(error, QStringLiteral("line %1: %2").arg(i + 1).arg(e.text));

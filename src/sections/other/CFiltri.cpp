@@ -224,10 +224,6 @@ bool CFiltri::AcceptCandidate(const ResultFiltro&)
     return true;
 }
 
-void CFiltri::SelectFilterModels(bool, QList<ResultFiltro>&)
-{
-}
-
 bool CFiltri::NeedsReselection(const QList<ResultFiltro>&)
 {
     return false;
@@ -237,14 +233,16 @@ void CFiltri::AdjustSizeTemplates(double, double, std::array<qint16, 16>&)
 {
 }
 
+// The section's own part: a filter in a part of another size would get the other part's cells.
 double CFiltri::GetHeightWithService()
 {
-    return Offer().GetHeight(99) + GetSideExtra1();
+    return Offer().GetHeight(m_nPosition) + GetSideExtra1();
 }
 
+// The unit's widths are told apart by the 0-based index.
 double CFiltri::GetWidthWithService()
 {
-    return Offer().GetWidth(99) + GetSideExtra2();
+    return Offer().GetWidth(m_nPosition - 1) + GetSideExtra2();
 }
 
 double CFiltri::GetFrameInnerHeight()

@@ -121,14 +121,15 @@ public:
     // --- Hooks of the model selection and the production parts --------------------------------
     // The selection keeps a candidate only when this accepts it.
     virtual bool AcceptCandidate(const ResultFiltro& candidate);
-    // Appends the candidate arrangements of the catalogue cells that fit the face (rotated: the
-    // cells turned a quarter); the base finds none.
+    // Appends the candidate arrangements of the catalogue cells that fit the face, the first the
+    // best; the arrangement passes rotated false, the only form there is. Leaves the catalogue
+    // cache unfiltered.
     virtual void SelectFilterModels(bool rotated, QList<ResultFiltro>& candidates);
     // true makes the arrangement select again.
     virtual bool NeedsReselection(const QList<ResultFiltro>& candidates);
     // Told the face (mm) and the model's size templates before the selection starts.
     virtual void AdjustSizeTemplates(double height, double width, std::array<qint16, 16>& templates);
-    // The first part's height and width with the section's service space, mm.
+    // The height and width of the section's own unit part with its service space, mm.
     virtual double GetHeightWithService();
     virtual double GetWidthWithService();
     virtual double GetFrameInnerHeight();
@@ -143,6 +144,26 @@ public:
     virtual void GetStageSizeText(QString& text, int stage);
     // The kind's class text; the base has none.
     virtual void GetClassText(QString& text, bool secondBank);
+
+    // --- The arrangement of the filter cells ------------------------------------------------------
+    // The cell groups of a candidate: A main cells, B the second size, C the extra row, D corners.
+    enum class CellGroup { A, B, C, D };
+    // Fills the four stages, the face area and the bank size from the first candidate of the
+    // selection. With no candidate, or one without a cell: error 166640, no cells, no face.
+    // Either way the form is told and the catalogue cache left unfiltered.
+    void CalcFilterArrangement();
+    // The catalogue cache's current row into a group of the candidate, the cell widthMm x
+    // heightMm (a width other than the row's DIMB turns the framed size).
+    static void FillCandidateModel(ResultFiltro& candidate, CellGroup group, int widthMm, int heightMm);
+    // The second bank's model of stage 2 or 3 by type, efficiency, cell size (either way round)
+    // and depth; the stage takes the model and the count. Returns count x the model's cell flow
+    // (m3/h); 0, with the stage emptied, when there is no such model.
+    int LookupStageModel(int stage, int widthMm, int heightMm, int depthMm, int count, int efficiency, int tipo);
+    // true: the cells counted again from the catalogue (roll filters keep theirs); answers
+    // IsComplete. false: true.
+    bool CanChangeTo(bool flag) override;
+    // A section whose arrangement failed is not complete.
+    bool IsComplete() override;
 
     // --- Section rules --------------------------------------------------------------------------
     // The attached inspection section goes up or down with the filter.
@@ -218,4 +239,7 @@ public:
 
 protected:
     explicit CFiltri(int typeCode);
+    // What the kind selects: its catalogue type, the indexes of its four size templates (-1 none)
+    // and its first efficiency code.
+    void SetCellSelection(qint16 tipo, std::array<qint16, 4> templateIndexes, qint32 efficiency);
 };

@@ -3,5 +3,6 @@
 CFiltriATasca::CFiltriATasca()
     : CFiltri(SectionType::BagFilter)
 {
+    SetCellSelection(3, {0, 1, 12, 13}, 2);
     m_nInspectionNeighbour = 2;
 }

@@ -3,5 +3,6 @@
 CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     : CFiltri(SectionType::ActivatedCarbonFilter)
 {
+    SetCellSelection(7, {8, 9, 12, 13}, 2);
     m_nInspectionNeighbour = 2;
 }

@@ -307,7 +307,8 @@ TEST(CFiltri, AFilterOnlyPreparedForHasNoPiecesAndNoWork)
 TEST(CFiltri, ANewFilterStartsEmpty)
 {
     COffer offer;
-    const CFiltri& filter = AddFilter(offer, 11);
+    // the roll filter keeps the base's templates: no extra row, no corner
+    const CFiltri& filter = AddFilter(offer, 14);
     EXPECT_EQ(filter.m_nTemplateRow, -1);
     EXPECT_EQ(filter.m_nTemplateCorner, -1);
     EXPECT_EQ(filter.m_nSecondBankTipo, -1);

@@ -191,4 +191,61 @@ TEST_F(SampleFilterCatalogue, ACriteriaWithTheSubrangeFilters)
     EXPECT_FALSE(theApp.FindFilter(sameSize + QStringLiteral(" and SUBRANGE = 9 "), 2));
 }
 
+// Every kind that arranges its cells finds cells of its own class on every sample model: main,
+// second and row cells of its own type (a corner cell is of its template's type), and the cell
+// plus bag filter's prefilter bank a cell under each main and second cell.
+TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
+{
+    struct Kind
+    {
+        const char* what;
+        int type;
+        int tipo, efficiency;
+        bool secondBank;
+    };
+    const Kind kinds[] = {
+        {"carbon", 9, 7, 2, false},
+        {"cell", 10, 1, 5, false},
+        {"bag", 11, 3, 2, false},
+        {"cell plus bag", 12, 4, 2, false},
+        {"absolute", 13, 5, 11, false},
+        {"cell plus bag with its prefilter", 12, 4, 2, true},
+    };
+    constexpr int kPrefilterTipo = 1, kPrefilterClass = 7;
+    CRowset models;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(
+        QStringLiteral("SELECT IDMACCHINA, HMacchina, BMacchina FROM MACCHINE ORDER BY IDMACCHINA"), {}, models));
+    for (bool more = models.moveFirst(); more; more = models.moveNext()) {
+        const int model = models.toLong(1);
+        offer.m_dHeight = models.toDouble(2);
+        offer.m_dWidth = models.toDouble(3);
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(testing::Message() << kind.what << " on model " << model);
+            CFiltri& filter = AddFilter(kind.type);
+            filter.LoadMachineData(model);
+            filter.m_bSecondBank = kind.secondBank;
+            filter.m_nSecondBankTipo = kPrefilterTipo;
+            filter.m_nSecondBankEfficienza = kPrefilterClass;
+            ASSERT_TRUE(filter.CanChangeTo(true));
+            EXPECT_GT(filter.m_dFaceArea, 0.0);
+            for (int i = 0; i < 4; ++i) {
+                const CFiltri::FilterStage& stage = filter.m_aStage[std::size_t(i)];
+                if (stage.cellCount == 0)
+                    continue;
+                ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = %1").arg(stage.modelId), 2)) << i;
+                const bool prefilter = kind.secondBank && i >= 2;
+                EXPECT_EQ(theApp.m_accFilters.EFFICIENZA, prefilter ? kPrefilterClass : kind.efficiency) << i;
+                if (i < 3 || prefilter) {
+                    EXPECT_EQ(theApp.m_accFilters.TIPO, prefilter ? kPrefilterTipo : kind.tipo) << i;
+                }
+            }
+            if (kind.secondBank) {
+                EXPECT_EQ(filter.m_aStage[2].cellCount, filter.m_aStage[0].cellCount);
+                EXPECT_EQ(filter.m_aStage[3].cellCount, filter.m_aStage[1].cellCount);
+            }
+        }
+        offer.ClearSections();
+    }
+}
+
 } // namespace

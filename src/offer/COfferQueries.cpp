@@ -59,6 +59,9 @@ double COffer::ComputeUnitWeight(bool withCasing)
     if (m_nIdModel < 0 || m_bLoading)
         return 0.0;
     for (const auto& section : m_arrSections) {
+        // the weight reads the sheet-metal pieces as developed for the unit's size now, which
+        // the casing below would otherwise develop only after they were weighed
+        section->ComputeSheetMetalArea();
         const double weight = section->GetWeight();
         if (weight < 0.0)
             return 0.0;

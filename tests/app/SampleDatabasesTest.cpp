@@ -139,6 +139,7 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
         for (const QRegularExpressionMatch& m : use.globalMatch(text))
             numbers.insert(m.captured(1).toInt());
     }
+    numbers.remove(0);  // SetCalcError(0) clears an error; it names no text
     ASSERT_FALSE(numbers.isEmpty());
     numbers.unite(column(session("macchine"), QStringLiteral("SELECT IDDESCR FROM ACCESSORI ORDER BY IDDESCR")));
 

@@ -33,8 +33,8 @@ protected:
     void BuildComplete(const QList<int>& codes)
     {
         Build(codes);
-        LoadAll();
         Offer().m_nIdModel = 4;
+        LoadAll();
     }
     // the user's own junction at an index, as the palette leaves it
     void AddUsersJunction(int index)

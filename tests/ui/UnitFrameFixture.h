@@ -8,6 +8,7 @@
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/other/CFiltri.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -58,8 +59,16 @@ protected:
     // once its search has chosen a fan and a motor)
     void LoadAll()
     {
+        // a unit has its size before its sections are complete: the filters arrange their cells
+        // on its faces from their catalogue rows
+        if (Offer().m_dHeight <= 0.0) {
+            Offer().m_dHeight = Offer().m_dReturnHeight = 1200.0;
+            Offer().m_dWidth = Offer().m_dReturnWidth = 1400.0;
+        }
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             CBaseSect* section = Offer().GetSection(i);
+            if (dynamic_cast<CFiltri*>(section) && Offer().m_nIdModel > 0)
+                section->LoadMachineData(Offer().m_nIdModel);
             section->m_bLoaded = true;
             if (auto* fan = dynamic_cast<CVentMandata*>(section)) {
                 fan->selection.selectedRow = 0;

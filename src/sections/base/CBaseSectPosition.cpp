@@ -1,12 +1,15 @@
 // Where a section stands in its unit: row starts, the split and the modules of the casing.
 #include "sections/base/CBaseSect.h"
 
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "app/CatalogueTables.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "sections/base/SectionTypeCodes.h"
+
+#include <memory>
 
 namespace {
 
@@ -26,8 +29,23 @@ double WorkingLength(const CBaseSect& section)
 
 const COffer& CBaseSect::Offer() const
 {
-    static const COffer noUnit;
-    return m_pOffer ? *m_pOffer : noUnit;
+    if (m_pOffer)
+        return *m_pOffer;
+    // An offer's defaults reset the drawing settings, which are globals of the unit that is open:
+    // the empty unit that answers for a section without one keeps them as they are.
+    static const std::unique_ptr<const COffer> noUnit = [] {
+        const bool printScaled = g_bPrintScaledPrn;
+        const bool drawXScaled = g_bDrawXScaledPrn;
+        const double ratioYX = g_dRatioYX;
+        const qint32 zoom = g_nZoomFactor;
+        auto empty = std::make_unique<const COffer>();
+        g_bPrintScaledPrn = printScaled;
+        g_bDrawXScaledPrn = drawXScaled;
+        g_dRatioYX = ratioYX;
+        g_nZoomFactor = zoom;
+        return empty;
+    }();
+    return *noUnit;
 }
 
 bool CBaseSect::IsAtRowStart() const

@@ -8,6 +8,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+#include "support/SamplePrice.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,6 @@ protected:
         return coil;
     }
 
-    static Currency SamplePrice(const QString& code)
-    {
-        CRowset rows;
-        EXPECT_TRUE(theApp.m_dbPrezzi.query(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"),
-                                            {code}, rows));
-        EXPECT_TRUE(rows.moveFirst()) << qPrintable(code);
-        return Currency::fromString(rows.text(1));
-    }
     // column n of the sample discount row
     static double SampleDiscount(int column)
     {

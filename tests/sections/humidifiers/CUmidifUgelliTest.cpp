@@ -8,6 +8,8 @@
 
 #include "sections/humidifiers/SampleHumidifierTest.h"
 
+#include "support/SamplePrice.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +21,6 @@ constexpr double kBladeSeparatorKg = 0.675 * 28 * 0.32 + 3.16 * 0.21 * 7.81 * 1.
 
 class CUmidifUgelliTest : public SampleHumidifierTest
 {
-protected:
-    static Currency SamplePrice(const QString& code)
-    {
-        CRowset rows;
-        EXPECT_TRUE(theApp.m_dbPrezzi.query(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"),
-                                            {code}, rows));
-        EXPECT_TRUE(rows.moveFirst()) << qPrintable(code);
-        return rows.toCurrency(1);
-    }
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+#include "support/SamplePrice.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,6 @@ protected:
         return *filter;
     }
 
-    static Currency SamplePrice(const QString& code)
-    {
-        CRowset rows;
-        EXPECT_TRUE(theApp.m_dbPrezzi.query(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"), {code},
-                                            rows));
-        EXPECT_TRUE(rows.moveFirst()) << qPrintable(code);
-        return Currency::fromString(rows.text(1));
-    }
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;

@@ -403,6 +403,17 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
         candidate.dropCoefficient = row.COEFFPERDITA;
         candidate.dropExponent = row.ESPPERDITA;
     };
+    // the row and corner cells keep no frame, flow or drop of their own
+    const auto takeCorner = [&](qint32& id, qint32& width, qint32& height, qint32& depth, QString& article,
+                                QString& price, QString& text) {
+        id = row.IDFILTRO;
+        width = widthMm;
+        height = heightMm;
+        depth = row.DIMC;
+        article = articleCode;
+        price = priceCode;
+        text = description;
+    };
     ResultFiltro& c = candidate;
     switch (group) {
     case CellGroup::A:
@@ -414,22 +425,10 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
                  c.descriptionB, c.outerWidthB, c.outerHeightB, c.frameDepthB);
         break;
     case CellGroup::C:
-        c.idC = row.IDFILTRO;
-        c.widthC = widthMm;
-        c.heightC = heightMm;
-        c.depthC = row.DIMC;
-        c.articleCodeC = articleCode;
-        c.priceCodeC = priceCode;
-        c.descriptionC = description;
+        takeCorner(c.idC, c.widthC, c.heightC, c.depthC, c.articleCodeC, c.priceCodeC, c.descriptionC);
         break;
     case CellGroup::D:
-        c.idD = row.IDFILTRO;
-        c.widthD = widthMm;
-        c.heightD = heightMm;
-        c.depthD = row.DIMC;
-        c.articleCodeD = articleCode;
-        c.priceCodeD = priceCode;
-        c.descriptionD = description;
+        takeCorner(c.idD, c.widthD, c.heightD, c.depthD, c.articleCodeD, c.priceCodeD, c.descriptionD);
         break;
     }
 }

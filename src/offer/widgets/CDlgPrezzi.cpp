@@ -297,7 +297,7 @@ void CDlgPrezzi::ShowPrices()
     m_values.value(EuroPrice)->setText(FormatCurrency(m_offer.GetEuroPrice()));
     m_values.value(ListPrice)->setText(FormatCurrency(m_offer.m_curListPrice));
     m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.m_dPreviousPrice)));
-    m_values.value(PackingVolume)->setText(QString::number(m_offer.m_dPackingVolume, 'f', 1));
+    m_values.value(PackingVolume)->setText(ShownNumberText(m_offer.m_dPackingVolume, 1));
     ShowNotes();
 }
 

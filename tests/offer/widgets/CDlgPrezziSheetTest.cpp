@@ -232,6 +232,7 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
     EXPECT_EQ(page.Edit(CDlgPrezzi::Discount1).text(), u"10,5");
     // 2,234.56 less 10.5 %: 1,999.9312 cut to 1,999.93, which goes up to 2,000
     EXPECT_EQ(Offer().m_curUnitPrice, Currency(2000, 0));
+    EXPECT_EQ(page.Value(CDlgPrezzi::PackingVolume).text(), u"0,0");
     QLocale::setDefault(previous);
 }
 

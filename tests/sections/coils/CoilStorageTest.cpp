@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
+#include "offer/OfferTransfer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/Currency.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -456,6 +457,55 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     EXPECT_EQ(water2.Ranghi, 0);
     EXPECT_EQ(water2.BASE, 0) << "not read back: the unit gives it";
     EXPECT_EQ(water2.ALT, 0);
+}
+
+// The transfer file carries a unit's coil rows whole, the rating's products too; the templates
+// database stands for the receiving installation.
+TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
+{
+    COffer saved;
+    auto& water = AddCoil<CBatteriaSect>(saved, kWater);
+    auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
+    auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
+    int seed = 0;
+    for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
+                                static_cast<CBatteriaSect*>(&evaporator)}) {
+        coil->m_bLoaded = true;
+        SetRatingResults(*coil, seed++);
+    }
+    water.ConnectionSize = QStringLiteral("DN50");
+    condenser.TempCond = 41.5;
+    evaporator.ConnectionSize2 = QStringLiteral("28 mm");
+    ASSERT_TRUE(saved.SaveOffer(prompt));
+
+    const std::optional<TransferFile> exported = OfferTransfer(Offers()).Export(saved.m_nIdOffer);
+    ASSERT_TRUE(exported);
+    QString message;
+    const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &message);
+    ASSERT_TRUE(file) << qPrintable(message);
+    CDBCmdBase& receiving = appSessions().m_dbTemplate;
+    OfferTransfer importer(receiving);
+    const qint32 imported = importer.ImportOffer(*file, {1, QString(), QStringLiteral("9"), QString()});
+    ASSERT_NE(imported, -1) << qPrintable(importer.error());
+    CRowset units;
+    ASSERT_TRUE(receiving.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {imported},
+                                units));
+    ASSERT_TRUE(units.hasRow());
+
+    COffer copy;
+    copy.m_bTemplateMode = true;
+    ASSERT_TRUE(copy.LoadOffer(imported, units.toLong(1)));
+    ASSERT_TRUE(copy.LoadUnitSections());
+    ASSERT_EQ(copy.GetSectionCount(), 3);
+    const auto& water2 = dynamic_cast<const CBatteriaSect&>(*copy.GetSection(0));
+    const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*copy.GetSection(1));
+    const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*copy.GetSection(2));
+    ExpectRatingResults(water2, 0);
+    ExpectRatingResults(condenser2, 1);
+    ExpectRatingResults(evaporator2, 2);
+    EXPECT_EQ(water2.ConnectionSize, QStringLiteral("DN50"));
+    EXPECT_EQ(condenser2.TempCond, 41.5);
+    EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("28 mm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -254,10 +254,21 @@ void CopyStored(const Coil& from, const StoredColumns<Coil>& columns, Coil& to)
         std::visit([&](auto member) { to.*member = from.*member; }, column.member);
 }
 
-// Reads the coil's row into a coil of its kind as the kind's constructor makes it, so that a NULL
-// column or a missing row gives the start value, and copies what it holds into the coil. The
-// finned size stays the unit's where the row does not give it: a unit template's rows do not,
-// nor does a missing row. found tells whether the row was there.
+template <class Coil>
+bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
+{
+    for (const StoredColumn<Coil>& column : columns) {
+        if (row.isNull(column.name))
+            return true;
+    }
+    return false;
+}
+
+// Reads the coil's row into the coil. A NULL column, or every column of a missing row, gives the
+// value of the kind's constructor; a row this program wrote has none, which spares making a coil
+// (and loading its picture) for those values. The finned size stays the unit's where the row does
+// not give it: a unit template's rows do not, nor does a missing row. found tells whether the row
+// was there.
 template <class Coil>
 bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const StoredColumns<Coil>& columns,
                 int idSezOfferta, bool finnedSizeStored, bool& found)
@@ -266,14 +277,18 @@ bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const Sto
     if (!ReadSectionKindRow(session, table, ColumnNames(columns), idSezOfferta, row))
         return false;
     found = row.hasRow();
-    Coil stored;
-    if (found)
-        ReadRow(row, columns, stored);
-    if (!found || !finnedSizeStored) {
-        stored.BASE = coil.BASE;
-        stored.ALT = coil.ALT;
+    const qint16 unitBase = coil.BASE;
+    const qint16 unitHeight = coil.ALT;
+    if (!found || HasNullColumn(row, columns)) {
+        const Coil start;
+        CopyStored(start, columns, coil);
     }
-    CopyStored(stored, columns, coil);
+    if (found)
+        ReadRow(row, columns, coil);
+    if (!found || !finnedSizeStored) {
+        coil.BASE = unitBase;
+        coil.ALT = unitHeight;
+    }
     coil.m_nIdSezOfferta = found ? row.toLong("IDSezOfferta") : 0;
     return true;
 }

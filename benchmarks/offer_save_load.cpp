@@ -27,10 +27,22 @@
 
 namespace {
 
-constexpr int kSectionTypes[] = {6, 9, 11, 21, 25, 10, 20, 16, 26, 12, 21, 32};
+constexpr int kSectionTypes[] = {6, 9, 4, 3, 21, 25, 10, 20, 2, 1, 26, 21};
 constexpr int kExtraLines = 3;
 constexpr int kLargeDatabaseOffers = 1000;
 constexpr int kUnitsPerLargeOffer = 20;
+
+// The table of a coil kind's own row; empty for the other kinds.
+QString CoilTable(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("SEZIONE_BATTERIEEVAP");
+    case 2: return QStringLiteral("SEZIONE_BATTERIECOND");
+    case 3:
+    case 4: return QStringLiteral("SEZIONE_BATTERIE");
+    default: return {};
+    }
+}
 
 class FixedNumber : public OfferNumberPrompt
 {
@@ -86,13 +98,16 @@ private:
     bool m_ready = false;
 };
 
-// A unit of 12 sections with accessory choices, extra prices and glossary lines.
+// A unit of 12 sections with accessory choices, extra prices and glossary lines; its four
+// coils (water, condenser, evaporator) are valid, so each writes its row.
 void FillUnit(COffer& offer)
 {
     offer.m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
     for (const int type : kSectionTypes) {
-        if (CBaseSect* section = offer.CreateSection(type, -1))
+        if (CBaseSect* section = offer.CreateSection(type, -1)) {
             section->SetAccessoryValue(1, 100 + type);
+            section->m_bLoaded = !CoilTable(type).isEmpty();
+        }
     }
     offer.RenumberSections(false);
     for (int i = 0; i < kExtraLines; ++i) {
@@ -212,6 +227,27 @@ bool FillLargeDatabase(CDBCmdBase& session, qint32 idOffer)
                                            copiedUnits, unitColumn),
                                   {idOffer});
     };
+    // a coil's row belongs to its unit and to its section, which the copy finds by its place
+    const auto copyCoilRows = [&](const QString& name) {
+        const TableDescription* rows = schema.table(QStringLiteral("offerte"), name);
+        const auto copied = [](const QString& column) {
+            if (column.compare(QLatin1String("IDOffer"), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("nu.IDOFFERRIGHE");
+            if (column.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("ns.IDSezOfferta");
+            return QStringLiteral("x.") + column;
+        };
+        return rows
+            && session.ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 ")
+                                      .arg(rows->sqlName(), ColumnList(*rows, Itself), ColumnList(*rows, copied))
+                                      + copiedUnits
+                                      + QStringLiteral("JOIN OFFERTA_SEZIONI ts ON ts.IDOfferRighe = tu.IDOFFERRIGHE "
+                                                       "JOIN %1 x ON x.IDSezOfferta = ts.IDSezOfferta "
+                                                       "JOIN OFFERTA_SEZIONI ns ON ns.IDOfferRighe = nu.IDOFFERRIGHE "
+                                                       "AND ns.Posizione = ts.Posizione WHERE tu.IDOffer = ?")
+                                            .arg(rows->sqlName()),
+                                  {idOffer});
+    };
     CLocalTransaction transaction(session);
     return transaction.started()
         && session.ExecuteSQL(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -242,6 +278,8 @@ bool FillLargeDatabase(CDBCmdBase& session, qint32 idOffer)
                                                    "AND ns.Posizione = ts.Posizione WHERE tu.IDOffer = ?"),
                               {idOffer})
         && copyUnitRows(*prices, QStringLiteral("IDOFFERTA")) && copyUnitRows(*glossary, QStringLiteral("IDSEZOFFERTA"))
+        && copyCoilRows(QStringLiteral("SEZIONE_BATTERIE")) && copyCoilRows(QStringLiteral("SEZIONE_BATTERIECOND"))
+        && copyCoilRows(QStringLiteral("SEZIONE_BATTERIEEVAP"))
         && transaction.commit()
         // the planner's figures, which a server's automatic analysis keeps up to date
         && session.ExecuteSQL(QStringLiteral("ANALYZE"));
@@ -357,8 +395,8 @@ private:
 };
 
 // The rows that the program's save writes, in its transactions: per unit the header, the unit
-// row and its terms, one section row and one accessory row per section, the extra prices and
-// the glossary lines.
+// row and its terms, one section row and one accessory row per section, a row per coil, the
+// extra prices and the glossary lines.
 class RawSave
 {
 public:
@@ -403,7 +441,8 @@ public:
                 ok = idSection > 0
                     && db.run(QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe, IDSezOfferta, IDAccessorio, "
                                              "IDValAccessorio) VALUES (?, ?, ?, ?)"),
-                              {idUnit, idSection, 1, 100 + kSectionTypes[i]}) != -1;
+                              {idUnit, idSection, 1, 100 + kSectionTypes[i]}) != -1
+                    && saveCoilRow(db, kSectionTypes[i], idUnit, idSection);
             }
             for (int i = 0; ok && i < kExtraLines; ++i) {
                 const przextra& price = m_offer.m_arrExtraPrices[i];
@@ -426,6 +465,37 @@ public:
     qint64 lastOffer() const { return m_lastOffer; }
 
 private:
+    // A coil's row as wide as the program's: the unit, the section, then a value per column.
+    static bool saveCoilRow(RawSqlite& db, int type, qint64 idUnit, qint64 idSection)
+    {
+        const QString name = CoilTable(type);
+        if (name.isEmpty())
+            return true;
+        const TableDescription* table = SchemaDescription::program().table(QStringLiteral("offerte"), name);
+        if (!table)
+            return false;
+        QStringList columns;
+        QVariantList values;
+        for (const ColumnDescription& column : table->columns) {
+            if (column.name == table->key || column.name.startsWith(QLatin1String("RISERVA")))
+                continue;
+            columns.append(column.name);
+            if (column.name == QLatin1String("IDOffer"))
+                values.append(idUnit);
+            else if (column.name == QLatin1String("IDSezOfferta"))
+                values.append(idSection);
+            else if (column.width() > 0)
+                values.append(QStringLiteral("CB-1"));
+            else
+                values.append(1.5);
+        }
+        const QStringList marks(columns.size(), QStringLiteral("?"));
+        return db.run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(name, columns.join(u','), marks.join(u',')),
+                      values)
+            != -1;
+    }
+
     COffer& m_offer;
     COffer::Statement m_offerInsert;
     COffer::Statement m_unitInsert;
@@ -455,6 +525,11 @@ bool RawOpen(RawSqlite& db, qint64 idOffer)
             || db.run(QStringLiteral("SELECT POSIZIONE FROM EXTRA_GIUNZIONI WHERE IDOFFERRIGHE = ? ORDER BY IDGIUNZIONE"), {unit}) == -1
             || db.run(QStringLiteral("SELECT POSIZIONE FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ? ORDER BY IDISPEZIONE"), {unit}) == -1)
             return false;
+        // the coils' rows, one table after the other
+        for (const char* table : {"SEZIONE_BATTERIE", "SEZIONE_BATTERIECOND", "SEZIONE_BATTERIEEVAP"}) {
+            if (db.run(QStringLiteral("SELECT * FROM %1 WHERE IDOffer = ?").arg(QLatin1String(table)), {unit}) == -1)
+                return false;
+        }
     }
     return !units.empty();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSectionTypes[] = {6, 9, 11, 5, 1, 21, 25, 10, 20, 16, 26, 12, 17, 24, 9, 11, 21, 32, 20, 26};
+constexpr int kSectionTypes[] = {6, 9, 11, 5, 1, 21, 25, 10, 20, 16, 26, 12, 17, 24, 4, 3, 21, 32, 20, 26};
 // a model of the sample catalogue, so that every section loads catalogue data
 constexpr int kSampleModel = 4;
 

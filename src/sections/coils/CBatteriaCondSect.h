@@ -8,6 +8,10 @@ class CBatteriaCondSect : public CBatteriaSect
 public:
     CBatteriaCondSect();
 
+    // The condenser's row of SEZIONE_BATTERIECOND, as the water coil keeps its own (CoilStorage.cpp).
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
     double TempCond = 0.0;        // condensing temperature of the rating
     double TloutCond = 0.0;       // condensing pressure, bar, typed or rated (column Tlout)
     double Surrisc = 0.0;         // superheat, K

@@ -13,6 +13,10 @@ class CBatteriaEvapSect : public CBatteriaSect
 public:
     CBatteriaEvapSect();
 
+    // The evaporator's row of SEZIONE_BATTERIEEVAP, as the water coil keeps its own (CoilStorage.cpp).
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
     // Loads the evaporator's own picture ("edsep" with a separator, else "ed"), then draws as
     // every section does, which composes the symbol again.
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;

@@ -114,6 +114,16 @@ public:
     // coil that is not valid or not rated.
     double GetWeight() override;
 
+    // --- Storage in the coil tables (CoilStorage.cpp) -----------------------------------------
+    // The accessory rows, then the coil's row of its kind's table (SEZIONE_BATTERIE for a water
+    // coil): its inputs and its rating's results, older rows mended by the read rules. Without a
+    // row the stored members take their start values and the key 0. False on a database failure.
+    // The electric heater and the recovery coil keep only their accessory rows here.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory rows, then the row of a valid coil, rated or not; a water coil of a unit
+    // template is written in any state.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
     // --- Rating inputs and results -------------------------------------------------------------
     qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated
     qint16 NCircuiti = 0;         // fluid circuits

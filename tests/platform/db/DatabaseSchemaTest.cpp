@@ -144,7 +144,20 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("SCONTI"))->columns.size(), 33);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("TEMPI_FISSI"))->columns.size(), 10);
     EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 60);
-    EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_BATTERIE"))->columns.size(), 54);
+    // the coil tables keep their older columns in place; the rating's products follow them
+    const struct
+    {
+        const char* table;
+        int lastOlderColumn;
+        int columns;
+    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 69}, {"SEZIONE_BATTERIECOND", 45, 61}, {"SEZIONE_BATTERIEEVAP", 51, 67}};
+    for (const auto& coil : coilTables) {
+        const TableDescription* table = description.table(QStringLiteral("offerte"), QString::fromLatin1(coil.table));
+        ASSERT_NE(table, nullptr) << coil.table;
+        EXPECT_EQ(table->ordinalOf(QStringLiteral("SOLOCOMPONENTE")), coil.lastOlderColumn) << coil.table;
+        EXPECT_EQ(table->ordinalOf(QStringLiteral("LibraryPrice")), coil.lastOlderColumn + 1) << coil.table;
+        EXPECT_EQ(table->columns.size(), coil.columns) << coil.table;
+    }
 
     // IDAGENZIA takes 1 when an insert leaves it out
     ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));

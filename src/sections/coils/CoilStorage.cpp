@@ -1,0 +1,463 @@
+// The rows the water coils, condensers and evaporators keep in the offers database (or in the
+// templates database while a unit template is edited): one row per coil, keyed by the section's
+// IDSezOfferta, in the table of its kind.
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <QStringList>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// One stored member of a coil kind and the column that holds it.
+template <class Coil>
+struct StoredColumn
+{
+    const char* name;
+    std::variant<qint16 Coil::*, qint32 Coil::*, double Coil::*, QString Coil::*> member;
+    // a real value keeps this many decimals in the row, kFullPrecision all of them; a text is cut
+    // to this many characters
+    int digits = 2;
+};
+constexpr int kFullPrecision = -1;
+
+template <class Coil>
+using StoredColumns = std::vector<StoredColumn<Coil>>;
+
+// What the rating gives beyond the rating's own columns: kept so that a coil opened again is priced,
+// weighed, printed and drawn as it was rated. Appended after the older columns of each table.
+template <class Coil>
+void AppendRatingProducts(StoredColumns<Coil>& columns)
+{
+    columns.insert(columns.end(), {
+        {"LibraryPrice", &Coil::LibraryPrice, kFullPrecision},
+        {"CoilWeight", &Coil::CoilWeight, kFullPrecision},
+        {"CoilDepth", &Coil::CoilDepth, kFullPrecision},
+        {"QUOTAD", &Coil::QUOTAD},
+        {"RowsDepth", &Coil::RowsDepth, kFullPrecision},
+        {"ConnectionPosition", &Coil::ConnectionPosition, kFullPrecision},
+        {"FinThickness", &Coil::FinThickness, kFullPrecision},
+        {"TubeWall", &Coil::TubeWall, kFullPrecision},
+        {"InternalVolume", &Coil::InternalVolume, kFullPrecision},
+        {"DimA", &Coil::DimA, kFullPrecision},
+        {"DimB", &Coil::DimB, kFullPrecision},
+        {"ProdHeight", &Coil::ProdHeight, kFullPrecision},
+        {"ProdLength", &Coil::ProdLength, kFullPrecision},
+        {"ActualHeight", &Coil::ActualHeight, kFullPrecision},
+        {"ActualLength", &Coil::ActualLength, kFullPrecision},
+    });
+}
+
+// The columns of the two refrigerant tables from Ranghi to Tlin, equal in both.
+template <class Coil>
+StoredColumns<Coil> RefrigerantHead()
+{
+    return {
+        {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir},
+        {"DpLiq", &Coil::DpLiq},             {"PortataLiq", &Coil::PortataLiq},
+        {"TipoLiq", &Coil::TipoLiq},         {"Tgin", &Coil::Tgin},
+        {"Umgin", &Coil::Umgin},             {"TipoUmgin", &Coil::TipoUmgin},
+        {"TipoPortLiq", &Coil::TipoPortLiq}, {"Potenza", &Coil::Potenza},
+        {"Sigla", &Coil::Sigla, 50},         {"Tlin", &Coil::Tlin},
+    };
+}
+
+// The columns of the two refrigerant tables from Tgout to Velgas, equal in both.
+template <class Coil>
+void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
+{
+    columns.insert(columns.end(), {
+        {"Tgout", &Coil::Tgout},             {"Umgout", &Coil::Umgout},
+        {"TipoBatt", &Coil::TipoBatt},       {"PassoAlette", &Coil::PassoAlette},
+        {"TipoTubo", &Coil::TipoTubo},       {"TipoAletta", &Coil::TipoAletta},
+        {"TipoPotenza", &Coil::TipoPotenza}, {"Velliq", &Coil::Velliq},
+        {"Velgas", &Coil::Velgas},
+    });
+}
+
+// The columns that close every coil table, the selections of tube and fin and the loose supply.
+template <class Coil>
+void AppendSelections(StoredColumns<Coil>& columns)
+{
+    columns.insert(columns.end(), {
+        {"SELTUBO", &Coil::SELTUBO},
+        {"SELALETTA", &Coil::SELALETTA},
+        {"SOLOCOMPONENTE", &Coil::SOLOCOMPONENTE},
+    });
+}
+
+// SEZIONE_BATTERIE after its row key, in table order (the unused connection column of older
+// programs, ATTACCHI, holds the first connection).
+const StoredColumns<CBatteriaSect>& WaterColumns()
+{
+    using W = CBatteriaSect;
+    static const StoredColumns<W> columns = [] {
+        StoredColumns<W> list{
+            {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir},
+            {"DpLiq", &W::DpLiq},             {"PortataLiq", &W::PortataLiq},
+            {"TipoLiq", &W::TipoLiq},         {"PercGlicole", &W::PercGlicole},
+            {"Tgin", &W::Tgin},               {"Umgin", &W::Umgin},
+            {"TipoUmgin", &W::TipoUmgin},     {"TipoPortLiq", &W::TipoPortLiq},
+            {"Potenza", &W::Potenza},         {"Sigla", &W::Sigla, 50},
+            {"Tlin", &W::Tlin},               {"Tlout", &W::Tlout},
+            {"Tgout", &W::Tgout},             {"Umgout", &W::Umgout},
+            {"TipoBatt", &W::TipoBatt},       {"PassoAlette", &W::PassoAlette},
+            {"TipoTubo", &W::TipoTubo},       {"TipoAletta", &W::TipoAletta},
+            {"TipoPotenza", &W::TipoPotenza}, {"Velliq", &W::Velliq},
+            {"Velgas", &W::Velgas},           {"TipoGlic", &W::TipoGlic},
+            {"CIRCUITIDPMAX", &W::CIRCUITIDPMAX}, {"TipoCircuiti", &W::TipoCircuiti},
+            {"Condensa", &W::Condensa},       {"RappST", &W::RappST},
+            {"NBatt", &W::NBatt},             {"Spessore", &W::Spessore},
+            {"Separatore", &W::Separatore},   {"ATTACCHI", &W::ConnectionSize, 10},
+            {"NCircuiti", &W::NCircuiti},     {"Superficie", &W::Superficie, 3},
+            {"PORTATALIQKG", &W::PORTATALIQKG, 3}, {"safety", &W::Safety},
+            {"TERMOSTATO", &W::TERMOSTATO},   {"UMGIN1", &W::UMGIN1},
+            {"TLOUT1", &W::TLOUT1},           {"MATBAC", &W::MATBAC},
+            {"TIPOSELEZIONE", &W::TIPOSELEZIONE}, {"PREDISP", &W::PREDISP},
+            {"MARCA", &W::MARCA},             {"BASE", &W::BASE},
+            {"ALT", &W::ALT},                 {"ZONA", &W::ZONA},
+            {"TOLLERANZA", &W::TOLLERANZA},   {"telaio", &W::TELAIO},
+        };
+        AppendSelections(list);
+        AppendRatingProducts(list);
+        return list;
+    }();
+    return columns;
+}
+
+// SEZIONE_BATTERIECOND after its row key, in table order: its Tlout holds the condensing
+// pressure, ATTACCHI and ATTACCHI2 the two connections.
+const StoredColumns<CBatteriaCondSect>& CondenserColumns()
+{
+    using C = CBatteriaCondSect;
+    static const StoredColumns<C> columns = [] {
+        StoredColumns<C> list = RefrigerantHead<C>();
+        list.push_back({"Tlout", &C::TloutCond});
+        AppendRefrigerantAirSide(list);
+        list.insert(list.end(), {
+            {"NBatt", &C::NBatt},             {"TempCond", &C::TempCond, 5},
+            {"Superficie", &C::Superficie, 3}, {"NCircuiti", &C::NCircuiti},
+            {"Surrisc", &C::Surrisc},         {"Sottoraff", &C::Sottoraff},
+            {"Dpliqc", &C::Dpliqc},           {"Safety", &C::Safety},
+            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::ConnectionSize, 15},
+            {"ATTACCHI2", &C::ConnectionSize2, 15}, {"TIPOSELEZIONE", &C::TIPOSELEZIONE},
+            {"PREDISP", &C::PREDISP},         {"MARCA", &C::MARCA},
+            {"BASE", &C::BASE},               {"ALT", &C::ALT},
+            {"TELAIO", &C::TELAIO},
+        });
+        AppendSelections(list);
+        AppendRatingProducts(list);
+        list.push_back({"Spessore", &C::Spessore});
+        return list;
+    }();
+    return columns;
+}
+
+// SEZIONE_BATTERIEEVAP after its row key, in table order: Tlout, Condensa and RappST hold the
+// evaporator's own members, ATTACCHI2 the second connection; RISERVA and RISERVA2 stay unused.
+const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
+{
+    using E = CBatteriaEvapSect;
+    static const StoredColumns<E> columns = [] {
+        StoredColumns<E> list = RefrigerantHead<E>();
+        list.push_back({"Tlout", &E::Tlout});
+        AppendRefrigerantAirSide(list);
+        list.insert(list.end(), {
+            {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},
+            {"Condensa", &E::Condensa},       {"RappST", &E::RappST},
+            {"NBatt", &E::NBatt},             {"Separatore", &E::Separatore},
+            {"Superficie", &E::Superficie, 3}, {"Ncircuiti", &E::NCircuiti},
+            {"Surrisc", &E::Surrisc},         {"Sottoraff", &E::Sottoraff},
+            {"DiametroDistr", &E::DiametroDistr, 0}, {"DPLIQC", &E::DPLIQC},
+            {"SAFETY", &E::Safety},           {"ATTACCHI2", &E::ConnectionSize2, 15},
+            {"MATBAC", &E::MATBAC},           {"TIPOSELEZIONE", &E::TIPOSELEZIONE},
+            {"PREDISP", &E::PREDISP},         {"MARCA", &E::MARCA},
+            {"BASE", &E::BASE},               {"ALT", &E::ALT},
+            {"telaio", &E::TELAIO},
+        });
+        AppendSelections(list);
+        AppendRatingProducts(list);
+        list.push_back({"Spessore", &E::Spessore});
+        return list;
+    }();
+    return columns;
+}
+
+// The columns a row is written and read with: the unit's key, the section's key, the members.
+template <class Coil>
+QStringList ColumnNames(const StoredColumns<Coil>& columns)
+{
+    QStringList names{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
+    for (const StoredColumn<Coil>& column : columns)
+        names.append(QLatin1String(column.name));
+    return names;
+}
+
+template <class Coil>
+QVariantList RowValues(const Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta)
+{
+    QVariantList values{idOfferRighe, idSezOfferta};
+    for (const StoredColumn<Coil>& column : columns) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::decay_t<decltype(coil.*member)>;
+                const Value& value = coil.*member;
+                if constexpr (std::is_same_v<Value, double>)
+                    values.append(column.digits == kFullPrecision ? value : RoundToDecimals(value, column.digits));
+                else if constexpr (std::is_same_v<Value, QString>)
+                    values.append(value.left(column.digits));
+                else
+                    values.append(value);
+            },
+            column.member);
+    }
+    return values;
+}
+
+// Takes the row's values into the coil; a NULL column leaves the coil's value.
+template <class Coil>
+void ReadRow(const CRowset& row, const StoredColumns<Coil>& columns, Coil& coil)
+{
+    for (const StoredColumn<Coil>& column : columns) {
+        const QString name = QLatin1String(column.name);
+        if (row.isNull(name))
+            continue;
+        std::visit(
+            [&](auto member) {
+                using Value = std::decay_t<decltype(coil.*member)>;
+                if constexpr (std::is_same_v<Value, double>)
+                    coil.*member = row.toDouble(name);
+                else if constexpr (std::is_same_v<Value, QString>)
+                    coil.*member = row.text(name);
+                else if constexpr (std::is_same_v<Value, qint16>)
+                    coil.*member = row.toShort(name);
+                else
+                    coil.*member = row.toLong(name);
+            },
+            column.member);
+    }
+}
+
+template <class Coil>
+void CopyStored(const Coil& from, const StoredColumns<Coil>& columns, Coil& to)
+{
+    for (const StoredColumn<Coil>& column : columns)
+        std::visit([&](auto member) { to.*member = from.*member; }, column.member);
+}
+
+template <class Coil>
+bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
+{
+    for (const StoredColumn<Coil>& column : columns) {
+        if (row.isNull(column.name))
+            return true;
+    }
+    return false;
+}
+
+// Reads the coil's row into the coil. A NULL column, or every column of a missing row, gives the
+// value of the kind's constructor; a row this program wrote has none, which spares making a coil
+// (and loading its picture) for those values. The finned size stays the unit's where the row does
+// not give it: a unit template's rows do not, nor does a missing row. found tells whether the row
+// was there.
+template <class Coil>
+bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const StoredColumns<Coil>& columns,
+                int idSezOfferta, bool finnedSizeStored, bool& found)
+{
+    CRowset row;
+    if (!ReadSectionKindRow(session, table, ColumnNames(columns), idSezOfferta, row))
+        return false;
+    found = row.hasRow();
+    const qint16 unitBase = coil.BASE;
+    const qint16 unitHeight = coil.ALT;
+    if (!found || HasNullColumn(row, columns)) {
+        const Coil start;
+        CopyStored(start, columns, coil);
+    }
+    if (found)
+        ReadRow(row, columns, coil);
+    if (!found || !finnedSizeStored) {
+        coil.BASE = unitBase;
+        coil.ALT = unitHeight;
+    }
+    coil.m_nIdSezOfferta = found ? row.toLong("IDSezOfferta") : 0;
+    return true;
+}
+
+// Geometry 1 (P60) is built as 94 (P40).
+constexpr qint16 kOldWideGeometry = 1;
+constexpr qint16 kGeometryP40 = 94;
+constexpr qint16 kGeometryP3012 = 2;
+constexpr qint16 kGeometryP25 = 113;
+// A stored loose-supply value of older programs that means no loose supply.
+constexpr qint32 kOldLooseSupply = 3;
+constexpr qint32 kNoSelection = -1;
+constexpr qint32 kLibraryMaker = 1;
+constexpr double kMostFinPitchMm = 6.0;
+constexpr double kKcalPerKw = 860.0;
+
+// The rules every one of the three kinds applies to what it read.
+void MendCommonValues(CBatteriaSect& coil)
+{
+    if (coil.TipoBatt == kOldWideGeometry)
+        coil.TipoBatt = kGeometryP40;
+    if (coil.SOLOCOMPONENTE == kOldLooseSupply)
+        coil.SOLOCOMPONENTE = 0;
+}
+
+// Rows from before the tube and fin were chosen by their codes number some tube kinds otherwise.
+void MendOldTubeKind(CBatteriaSect& coil)
+{
+    if (coil.SELTUBO != kNoSelection || coil.SELALETTA != kNoSelection)
+        return;
+    switch (coil.TipoTubo) {
+    case 4: coil.TipoTubo = 7; break;
+    case 5: coil.TipoTubo = 9; break;
+    case 6: coil.TipoTubo = 8; break;
+    default: break;
+    }
+}
+
+// A refrigerant coil's table holds 0 for no selection and has no column of its own for the
+// rating's relative humidity.
+void MendRefrigerantValues(CBatteriaSect& coil)
+{
+    if (coil.SELTUBO == 0)
+        coil.SELTUBO = kNoSelection;
+    if (coil.SELALETTA == 0)
+        coil.SELALETTA = kNoSelection;
+    coil.UMGIN1 = coil.Umgin;
+}
+
+// The duty value is not stored: it is the stored member that TipoPotenza names.
+double DesignValueOf(const CBatteriaSect& coil, double current)
+{
+    switch (coil.TipoPotenza) {
+    case 0: return coil.Potenza;
+    case 1: return RoundToDecimals(coil.Potenza / kKcalPerKw, 2);
+    case 2: return coil.Tgout;
+    case 3: return coil.Ranghi;
+    default: return current;
+    }
+}
+
+bool IsWaterCoil(int typeCode)
+{
+    return typeCode == SectionType::HeatingWaterCoil || typeCode == SectionType::CoolingWaterCoil;
+}
+
+} // namespace
+
+bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    // the electric heater and the recovery coil keep rows of their own kinds
+    if (!IsWaterCoil(m_nTypeCode))
+        return true;
+    bool found = false;
+    const bool templateMode = Offer().m_bTemplateMode;
+    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idSezOfferta,
+                    !templateMode, found))
+        return false;
+    if (found) {
+        MendCommonValues(*this);
+        MendOldTubeKind(*this);
+        constexpr qint16 kRelativeHumidity = 1;
+        if ((UMGIN1 <= 0.0 || UMGIN1 > 100.0) && TipoUmgin == kRelativeHumidity)
+            UMGIN1 = Umgin;
+        if (MARCA == kLibraryMaker && (TipoBatt == kGeometryP3012 || TipoBatt == kGeometryP25)
+            && PassoAlette > kMostFinPitchMm)
+            PassoAlette = kMostFinPitchMm;
+        DesignValue = DesignValueOf(*this, DesignValue);
+    }
+    UpdateSymbolName(true);
+    return true;
+}
+
+bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!IsWaterCoil(m_nTypeCode))
+        return true;
+    if (!m_bLoaded && !Offer().m_bTemplateMode)
+        return true;
+    const StoredColumns<CBatteriaSect>& columns = WaterColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIE"), ColumnNames(columns)),
+                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+}
+
+bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    bool found = false;
+    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idSezOfferta, true,
+                    found))
+        return false;
+    if (found) {
+        MendCommonValues(*this);
+        MendRefrigerantValues(*this);
+        MendOldTubeKind(*this);
+        DesignValue = DesignValueOf(*this, DesignValue);
+    }
+    UpdateSymbolName(true);
+    return true;
+}
+
+bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!m_bLoaded)
+        return true;
+    const StoredColumns<CBatteriaCondSect>& columns = CondenserColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIECOND"), ColumnNames(columns)),
+                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+}
+
+bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    bool found = false;
+    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idSezOfferta, true,
+                    found))
+        return false;
+    if (found) {
+        MendCommonValues(*this);
+        MendRefrigerantValues(*this);
+        // rows from before the selections were stored number the tube kinds of these geometries
+        // otherwise
+        if (SELTUBO == kNoSelection && SELALETTA == kNoSelection) {
+            if (TipoBatt == kGeometryP3012 && TipoTubo == 1)
+                TipoTubo = 2;
+            else if (TipoBatt == kGeometryP40 && (TipoTubo == 1 || TipoTubo > 3))
+                TipoTubo = 2;
+        }
+        DesignValue = DesignValueOf(*this, DesignValue);
+    }
+    UpdateSymbolName(true);
+    return true;
+}
+
+bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!m_bLoaded)
+        return true;
+    const StoredColumns<CBatteriaEvapSect>& columns = EvaporatorColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIEEVAP"), ColumnNames(columns)),
+                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+}

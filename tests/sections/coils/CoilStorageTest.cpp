@@ -1,0 +1,514 @@
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "offer/OfferNumberPrompt.h"
+#include "offer/OfferTablesFixture.h"
+#include "offer/OfferTransfer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/Currency.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class AcceptingPrompt : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("81");
+        return true;
+    }
+};
+
+template <class Coil>
+Coil& AddCoil(COffer& offer, int type)
+{
+    auto* coil = dynamic_cast<Coil*>(offer.CreateSection(type, -1));
+    EXPECT_NE(coil, nullptr) << type;
+    return *coil;
+}
+
+// A rating's results that every kind keeps, each a value of its own.
+void SetRatingResults(CBatteriaSect& coil, int seed)
+{
+    coil.Ranghi = qint16(4 + seed);
+    coil.Sigla = QStringLiteral("CB-%1-1").arg(seed);
+    coil.LibraryPrice = 1234.5678 + seed;
+    coil.CoilWeight = 85.125 + seed;
+    coil.CoilDepth = 156.4 + seed;
+    coil.QUOTAD = qint16(156 + seed);
+    coil.RowsDepth = 104.0 + seed;
+    coil.ConnectionPosition = 47.5 + seed;
+    coil.FinThickness = 0.115;
+    coil.TubeWall = 0.35;
+    coil.InternalVolume = 0.01234 + seed;
+    coil.DimA = 1210.0 + seed;
+    coil.DimB = 915.5 + seed;
+    coil.ProdHeight = 870.0 + seed;
+    coil.ProdLength = 1180.0 + seed;
+    coil.ActualHeight = 875.0 + seed;
+    coil.ActualLength = 1185.0 + seed;
+    coil.Spessore = qint16(200 + seed);
+    coil.Potenza = 86000;
+    coil.TipoPotenza = 1;
+}
+
+void ExpectRatingResults(const CBatteriaSect& coil, int seed)
+{
+    EXPECT_EQ(coil.Ranghi, 4 + seed);
+    EXPECT_EQ(coil.Sigla, QStringLiteral("CB-%1-1").arg(seed));
+    EXPECT_EQ(coil.LibraryPrice, 1234.5678 + seed);
+    EXPECT_EQ(coil.CoilWeight, 85.125 + seed);
+    EXPECT_EQ(coil.CoilDepth, 156.4 + seed);
+    EXPECT_EQ(coil.QUOTAD, 156 + seed);
+    EXPECT_EQ(coil.RowsDepth, 104.0 + seed);
+    EXPECT_EQ(coil.ConnectionPosition, 47.5 + seed);
+    EXPECT_EQ(coil.FinThickness, 0.115);
+    EXPECT_EQ(coil.TubeWall, 0.35);
+    EXPECT_EQ(coil.InternalVolume, 0.01234 + seed);
+    EXPECT_EQ(coil.DimA, 1210.0 + seed);
+    EXPECT_EQ(coil.DimB, 915.5 + seed);
+    EXPECT_EQ(coil.ProdHeight, 870.0 + seed);
+    EXPECT_EQ(coil.ProdLength, 1180.0 + seed);
+    EXPECT_EQ(coil.ActualHeight, 875.0 + seed);
+    EXPECT_EQ(coil.ActualLength, 1185.0 + seed);
+    EXPECT_EQ(coil.Spessore, 200 + seed);
+    EXPECT_EQ(coil.Potenza, 86000);
+    EXPECT_EQ(coil.TipoPotenza, 1);
+}
+
+// --- A rated unit on the sample databases ----------------------------------------------------------
+
+// The program started on the sample databases of an engine, so that the coils are priced.
+class CoilStorageAppTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    // A unit of SAMPLE 03, 1300 x 1000 mm outside, 8000 m³/h.
+    static void SizeSampleUnit(COffer& offer)
+    {
+        offer.m_nIdModel = 3;
+        offer.m_dWidth = 1300.0;
+        offer.m_dHeight = 1000.0;
+        offer.m_nInnerWidth = 1200;
+        offer.m_nInnerHeight = 900;
+        offer.m_nAirFlow = 8000;
+        offer.m_nProfileSeries = 1;
+    }
+
+    static Currency PriceOf(CBaseSect& section)
+    {
+        Currency total;
+        section.ComputePrice(total);
+        return total;
+    }
+
+    TestWorkingFolder folder{GetParam()};
+    platform::MessageCapture capture;
+    AcceptingPrompt prompt;
+};
+
+TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
+    auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
+    auto& evaporator = AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil);
+    offer.RenumberSections(false);
+    for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
+                                static_cast<CBatteriaSect*>(&evaporator)})
+        coil->LoadMachineData(offer.m_nIdModel);
+    ASSERT_TRUE(water.m_bLoaded);
+
+    SetRatingResults(water, 0);
+    water.Tgin = -5.456;
+    water.Umgin = 80.0;
+    water.UMGIN1 = 81.5;
+    water.PercGlicole = 20.0;
+    water.Superficie = 12.34567;
+    water.PORTATALIQKG = 1.23456;
+    water.SELTUBO = (3 << 16) | 350;
+    water.SELALETTA = (2 << 16) | 115;
+    water.SOLOCOMPONENTE = 1;
+    water.ConnectionSize = QStringLiteral("1 1/4\"");
+
+    SetRatingResults(condenser, 1);
+    condenser.TloutCond = 18.5;
+    condenser.TempCond = 45.123456;
+    condenser.NCimp = 6;
+    condenser.ConnectionSize = QStringLiteral("28 mm");
+    condenser.ConnectionSize2 = QStringLiteral("22 mm");
+
+    SetRatingResults(evaporator, 2);
+    evaporator.Tlout = 48.0;
+    evaporator.Condensa = 3.25;
+    evaporator.RappST = 0.755;
+    evaporator.DiametroDistr = 12.6;
+    evaporator.ConnectionSize2 = QStringLiteral("35 mm");
+
+    const Currency waterPrice = PriceOf(water);
+    const Currency condenserPrice = PriceOf(condenser);
+    const Currency evaporatorPrice = PriceOf(evaporator);
+    ASSERT_GT(waterPrice, Currency());
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 3);
+    auto& water2 = dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0));
+    auto& condenser2 = dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1));
+    auto& evaporator2 = dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2));
+
+    ExpectRatingResults(water2, 0);
+    EXPECT_EQ(water2.m_nIdSezOfferta, water.m_nIdSezOfferta);
+    EXPECT_EQ(water2.Tgin, -5.46) << "two decimals";
+    EXPECT_EQ(water2.UMGIN1, 81.5);
+    EXPECT_EQ(water2.Superficie, 12.346) << "three decimals";
+    EXPECT_EQ(water2.PORTATALIQKG, 1.235);
+    EXPECT_EQ(water2.SELTUBO, (3 << 16) | 350);
+    EXPECT_EQ(water2.SELALETTA, (2 << 16) | 115);
+    EXPECT_EQ(water2.SOLOCOMPONENTE, 1);
+    EXPECT_EQ(water2.ConnectionSize, QStringLiteral("1 1/4\""));
+    EXPECT_EQ(water2.DesignValue, 100.0) << "86000 kcal/h as kW";
+    EXPECT_EQ(water2.BASE, water.BASE);
+    EXPECT_EQ(water2.ALT, water.ALT);
+
+    ExpectRatingResults(condenser2, 1);
+    EXPECT_EQ(condenser2.TloutCond, 18.5);
+    EXPECT_EQ(condenser2.TempCond, 45.12346) << "five decimals";
+    EXPECT_EQ(condenser2.NCimp, 6);
+    EXPECT_EQ(condenser2.ConnectionSize, QStringLiteral("28 mm"));
+    EXPECT_EQ(condenser2.ConnectionSize2, QStringLiteral("22 mm"));
+    EXPECT_EQ(condenser2.DesignValue, 100.0);
+
+    ExpectRatingResults(evaporator2, 2);
+    EXPECT_EQ(evaporator2.Tlout, 48.0);
+    EXPECT_EQ(evaporator2.Condensa, 3.25);
+    EXPECT_EQ(evaporator2.RappST, 0.76);
+    EXPECT_EQ(evaporator2.DiametroDistr, 13.0) << "no decimals";
+    EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("35 mm"));
+    EXPECT_EQ(evaporator2.DesignValue, 100.0) << "the evaporator's own duty value";
+    EXPECT_EQ(evaporator2.CBatteriaSect::Tlout, 0.0) << "the water coil's member stays as it starts";
+
+    EXPECT_EQ(PriceOf(water2), waterPrice);
+    EXPECT_EQ(PriceOf(condenser2), condenserPrice);
+    EXPECT_EQ(PriceOf(evaporator2), evaporatorPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineTestName);
+
+// --- Rows on the offer tables ------------------------------------------------------------------------
+
+class CoilStorageTest : public OfferTablesTest
+{
+protected:
+    // A unit of one section of the type, stored with its row written by the test: the
+    // columns as given, NULL where not given. Answers the section's key.
+    qint32 StoreRow(int type, const QVariantMap& columns)
+    {
+        offer = AddOffer(Offers());
+        unit = AddUnit(Offers(), offer, 1);
+        const qint32 section = AddSection(Offers(), unit, type, 0);
+        QVariantMap values{{QStringLiteral("IDOffer"), unit}, {QStringLiteral("IDSezOfferta"), section}};
+        values.insert(columns);
+        InsertRow(Offers(), TableOf(type), values);
+        return section;
+    }
+
+    static QString TableOf(int type)
+    {
+        switch (type) {
+        case SectionType::CondenserCoil: return QStringLiteral("SEZIONE_BATTERIECOND");
+        case SectionType::DirectExpansionCoil: return QStringLiteral("SEZIONE_BATTERIEEVAP");
+        default: return QStringLiteral("SEZIONE_BATTERIE");
+        }
+    }
+
+    CBatteriaSect* LoadedCoil(COffer& loaded)
+    {
+        EXPECT_TRUE(loaded.LoadOffer(offer, unit));
+        EXPECT_TRUE(loaded.LoadUnitSections());
+        return loaded.GetSectionCount() == 1 ? dynamic_cast<CBatteriaSect*>(loaded.GetSection(0)) : nullptr;
+    }
+
+    int StoredRows(CDBCmdBase& session, int type, qint32 unitKey)
+    {
+        return Count(session, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDOffer = ?").arg(TableOf(type)),
+                     {unitKey});
+    }
+
+    qint32 offer = 0;
+    qint32 unit = 0;
+    AcceptingPrompt prompt;
+};
+
+const int kWater = SectionType::CoolingWaterCoil;
+const int kCondenser = SectionType::CondenserCoil;
+const int kEvaporator = SectionType::DirectExpansionCoil;
+
+double Evaporators(const CBatteriaSect& coil, double CBatteriaEvapSect::*member)
+{
+    return dynamic_cast<const CBatteriaEvapSect&>(coil).*member;
+}
+
+// Rows of older programs and of this one, each read as the rules say.
+TEST_P(CoilStorageTest, StoredRowsLoadByTheReadRules)
+{
+    const auto tubeKind = [](const CBatteriaSect& c) { return double(c.TipoTubo); };
+    const auto geometry = [](const CBatteriaSect& c) { return double(c.TipoBatt); };
+    const auto tube = [](const CBatteriaSect& c) { return double(c.SELTUBO); };
+    const auto fin = [](const CBatteriaSect& c) { return double(c.SELALETTA); };
+    const auto humidity = [](const CBatteriaSect& c) { return c.UMGIN1; };
+    const auto finPitch = [](const CBatteriaSect& c) { return c.PassoAlette; };
+    const auto duty = [](const CBatteriaSect& c) { return c.DesignValue; };
+    const auto loose = [](const CBatteriaSect& c) { return double(c.SOLOCOMPONENTE); };
+    const auto price = [](const CBatteriaSect& c) { return c.LibraryPrice; };
+    const auto maker = [](const CBatteriaSect& c) { return double(c.MARCA); };
+    const auto frame = [](const CBatteriaSect& c) { return double(c.TELAIO); };
+    const auto evaporatorDuty = [](const CBatteriaSect& c) { return Evaporators(c, &CBatteriaEvapSect::DesignValue); };
+    const QVariant null;
+    const struct
+    {
+        const char* what;
+        int type;
+        QVariantMap columns;
+        std::function<double(const CBatteriaSect&)> member;
+        double expected;
+    } cases[] = {
+        {"water P60 is built as P40", kWater, {{"TipoBatt", 1}}, geometry, 94},
+        {"condenser P60 is built as P40", kCondenser, {{"TipoBatt", 1}}, geometry, 94},
+        {"evaporator P60 is built as P40", kEvaporator, {{"TipoBatt", 1}}, geometry, 94},
+        {"water P25 stays", kWater, {{"TipoBatt", 113}}, geometry, 113},
+        {"water tube kind 6 without selections", kWater, {{"TipoTubo", 6}}, tubeKind, 8},
+        {"water tube kind 4 without selections", kWater, {{"TipoTubo", 4}}, tubeKind, 7},
+        {"water tube kind 6 with a selection", kWater, {{"TipoTubo", 6}, {"SELTUBO", 0}}, tubeKind, 6},
+        {"condenser tube kind 5 with selections 0", kCondenser,
+         {{"TipoTubo", 5}, {"SELTUBO", 0}, {"SELALETTA", 0}}, tubeKind, 9},
+        {"water tube selection NULL", kWater, {{"SELTUBO", null}}, tube, -1},
+        {"water tube selection 0 kept", kWater, {{"SELTUBO", 0}}, tube, 0},
+        {"condenser tube selection 0", kCondenser, {{"SELTUBO", 0}}, tube, -1},
+        {"evaporator fin selection 0", kEvaporator, {{"SELALETTA", 0}}, fin, -1},
+        {"evaporator P3012 tube kind 1", kEvaporator, {{"TipoBatt", 2}, {"TipoTubo", 1}}, tubeKind, 2},
+        {"evaporator P40 tube kind 5", kEvaporator, {{"TipoBatt", 94}, {"TipoTubo", 5}}, tubeKind, 2},
+        {"evaporator P40 tube kind 3", kEvaporator, {{"TipoBatt", 94}, {"TipoTubo", 3}}, tubeKind, 3},
+        {"evaporator P25 tube kind 1", kEvaporator, {{"TipoBatt", 113}, {"TipoTubo", 1}}, tubeKind, 1},
+        {"water humidity 0 takes the relative inlet humidity", kWater,
+         {{"UMGIN1", 0.0}, {"Umgin", 55.0}, {"TipoUmgin", 1}}, humidity, 55},
+        {"water humidity above 100", kWater, {{"UMGIN1", 100.5}, {"Umgin", 55.0}, {"TipoUmgin", 1}}, humidity, 55},
+        {"water humidity of 100 kept", kWater, {{"UMGIN1", 100.0}, {"Umgin", 55.0}, {"TipoUmgin", 1}}, humidity, 100},
+        {"water humidity 0 with a humidity ratio", kWater,
+         {{"UMGIN1", 0.0}, {"Umgin", 9.0}, {"TipoUmgin", 2}}, humidity, 0},
+        {"condenser takes its inlet humidity", kCondenser, {{"Umgin", 40.0}}, humidity, 40},
+        {"fin pitch above 6 on P3012", kWater, {{"MARCA", 1}, {"TipoBatt", 2}, {"PassoAlette", 6.5}}, finPitch, 6},
+        {"fin pitch above 6 on P25", kWater, {{"MARCA", 1}, {"TipoBatt", 113}, {"PassoAlette", 6.5}}, finPitch, 6},
+        {"fin pitch of 6 on P3012", kWater, {{"MARCA", 1}, {"TipoBatt", 2}, {"PassoAlette", 6.0}}, finPitch, 6},
+        {"fin pitch on P40 kept", kWater, {{"MARCA", 1}, {"TipoBatt", 94}, {"PassoAlette", 6.5}}, finPitch, 6.5},
+        {"fin pitch of the second maker kept", kWater,
+         {{"MARCA", 2}, {"TipoBatt", 2}, {"PassoAlette", 6.5}}, finPitch, 6.5},
+        {"condenser fin pitch kept", kCondenser, {{"MARCA", 1}, {"TipoBatt", 2}, {"PassoAlette", 6.5}}, finPitch, 6.5},
+        {"duty in kW", kWater, {{"TipoPotenza", 1}, {"Potenza", 10000}}, duty, 11.63},
+        {"duty in kcal/h", kWater, {{"TipoPotenza", 0}, {"Potenza", 10000}}, duty, 10000},
+        {"duty as outlet air", kCondenser, {{"TipoPotenza", 2}, {"Tgout", 35.5}}, duty, 35.5},
+        {"duty as rows", kWater, {{"TipoPotenza", 3}, {"Ranghi", 6}}, duty, 6},
+        {"evaporator duty in kW", kEvaporator, {{"TipoPotenza", 1}, {"Potenza", 10000}}, evaporatorDuty, 11.63},
+        {"loose supply 3 of older programs", kWater, {{"SOLOCOMPONENTE", 3}}, loose, 0},
+        {"evaporator loose supply 3", kEvaporator, {{"SOLOCOMPONENTE", 3}}, loose, 0},
+        {"loose supply 1 kept", kCondenser, {{"SOLOCOMPONENTE", 1}}, loose, 1},
+        {"maker NULL", kWater, {{"MARCA", null}}, maker, 1},
+        {"frame NULL", kEvaporator, {{"telaio", null}}, frame, 3},
+        {"older row without rating products", kCondenser, {{"Sigla", " "}}, price, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint32 key = StoreRow(c.type, c.columns);
+        COffer loaded;
+        const CBatteriaSect* coil = LoadedCoil(loaded);
+        ASSERT_NE(coil, nullptr);
+        EXPECT_EQ(coil->GetTypeCode(), c.type);
+        EXPECT_EQ(coil->m_nIdSezOfferta, key);
+        EXPECT_DOUBLE_EQ(c.member(*coil), c.expected);
+    }
+}
+
+TEST_P(CoilStorageTest, AnOlderRowLoadsWithABlankDesignationAndNoConnections)
+{
+    StoreRow(kWater, {{QStringLiteral("Ranghi"), 4}, {QStringLiteral("Sigla"), QStringLiteral(" ")}});
+    COffer loaded;
+    const CBatteriaSect* coil = LoadedCoil(loaded);
+    ASSERT_NE(coil, nullptr);
+    EXPECT_EQ(coil->Ranghi, 4);
+    EXPECT_EQ(coil->Sigla, QStringLiteral(" "));
+    EXPECT_TRUE(coil->ConnectionSize.isEmpty());
+    EXPECT_EQ(coil->CoilWeight, 0.0);
+    EXPECT_EQ(coil->ActualLength, 0.0);
+}
+
+// The offer's save empties a changed unit's rows first: an unrated coil must write its inputs.
+TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
+{
+    COffer saved;
+    auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
+    auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
+    condenser.m_bLoaded = true;
+    condenser.Tgin = 31.5;
+    condenser.TloutCond = 17.25;
+    evaporator.m_bLoaded = false;
+    ASSERT_TRUE(saved.SaveOffer(prompt));
+    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.m_nIdUnitRow), 0);
+
+    condenser.Tgin = 29.0;
+    saved.m_bNewUnit = false;
+    ASSERT_TRUE(saved.SaveOffer(prompt));
+    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.m_nIdUnitRow), 1) << "the unit's old rows are gone";
+
+    offer = saved.m_nIdOffer;
+    unit = saved.m_nIdUnitRow;
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 2);
+    const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(0));
+    EXPECT_EQ(condenser2.Ranghi, 0);
+    EXPECT_EQ(condenser2.Tgin, 29.0);
+    EXPECT_EQ(condenser2.TloutCond, 17.25);
+    const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*loaded.GetSection(1));
+    EXPECT_EQ(evaporator2.m_nIdSezOfferta, 0) << "no row";
+    EXPECT_EQ(evaporator2.Tgout, -26.0) << "the evaporator's start value";
+}
+
+TEST_P(CoilStorageTest, AMissingRowGivesTheStartValuesAndTheUnitOpens)
+{
+    offer = AddOffer(Offers());
+    unit = AddUnit(Offers(), offer, 1);
+    AddSection(Offers(), unit, SectionType::HeatingWaterCoil, 0);
+    platform::MessageCapture messages;
+    COffer loaded;
+    const CBatteriaSect* coil = LoadedCoil(loaded);
+    ASSERT_NE(coil, nullptr);
+    EXPECT_EQ(coil->m_nIdSezOfferta, 0);
+    EXPECT_EQ(coil->GetTypeCode(), SectionType::HeatingWaterCoil);
+    // a plain coil's start values, not the heating kind's
+    EXPECT_EQ(coil->Tgin, 0.0);
+    EXPECT_EQ(coil->Tlin, 0.0);
+    EXPECT_EQ(coil->PassoAlette, 1.6);
+    EXPECT_EQ(coil->SELTUBO, -1);
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_P(CoilStorageTest, ACondenserThatCannotBeReadStopsTheUnitsLoadAndKeepsItsRow)
+{
+    StoreRow(kCondenser, {{QStringLiteral("Ranghi"), 3}, {QStringLiteral("TempCond"), 44.5}});
+    const QString all = QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIECOND WHERE TempCond = ? AND Ranghi = ?");
+    ASSERT_EQ(Count(Offers(), all, {44.5, 3}), 1);
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("ALTER TABLE SEZIONE_BATTERIECOND RENAME TO COND_AWAY")));
+
+    platform::MessageCapture messages;
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer, unit));
+    EXPECT_FALSE(loaded.LoadUnitSections());
+    EXPECT_EQ(loaded.GetSectionCount(), 0);
+    EXPECT_FALSE(loaded.CanSaveUnit()) << "nothing half loaded to be saved over the row";
+    EXPECT_FALSE(messages.messages().isEmpty());
+
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("ALTER TABLE COND_AWAY RENAME TO SEZIONE_BATTERIECOND")));
+    EXPECT_EQ(Count(Offers(), all, {44.5, 3}), 1);
+}
+
+// A unit template's water coil is written in any state; its finned size is the unit's.
+TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinnedSize)
+{
+    COffer saved;
+    saved.m_bTemplateMode = true;
+    auto& water = AddCoil<CBatteriaSect>(saved, SectionType::CoolingWaterCoil);
+    water.m_bLoaded = false;
+    water.Tgin = 26.5;
+    water.BASE = 1100;
+    water.ALT = 800;
+    ASSERT_TRUE(saved.SaveOffer(prompt));
+    CDBCmdBase& templates = appSessions().m_dbTemplate;
+    EXPECT_EQ(StoredRows(templates, kWater, saved.m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), kWater, saved.m_nIdUnitRow), 0);
+
+    COffer loaded;
+    loaded.m_bTemplateMode = true;
+    ASSERT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 1);
+    const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
+    EXPECT_EQ(water2.Tgin, 26.5);
+    EXPECT_EQ(water2.Ranghi, 0);
+    EXPECT_EQ(water2.BASE, 0) << "not read back: the unit gives it";
+    EXPECT_EQ(water2.ALT, 0);
+}
+
+// The transfer file carries a unit's coil rows whole, the rating's products too; the templates
+// database stands for the receiving installation.
+TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
+{
+    COffer saved;
+    auto& water = AddCoil<CBatteriaSect>(saved, kWater);
+    auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
+    auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
+    int seed = 0;
+    for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
+                                static_cast<CBatteriaSect*>(&evaporator)}) {
+        coil->m_bLoaded = true;
+        SetRatingResults(*coil, seed++);
+    }
+    water.ConnectionSize = QStringLiteral("DN50");
+    condenser.TempCond = 41.5;
+    evaporator.ConnectionSize2 = QStringLiteral("28 mm");
+    ASSERT_TRUE(saved.SaveOffer(prompt));
+
+    const std::optional<TransferFile> exported = OfferTransfer(Offers()).Export(saved.m_nIdOffer);
+    ASSERT_TRUE(exported);
+    QString message;
+    const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &message);
+    ASSERT_TRUE(file) << qPrintable(message);
+    CDBCmdBase& receiving = appSessions().m_dbTemplate;
+    OfferTransfer importer(receiving);
+    const qint32 imported = importer.ImportOffer(*file, {1, QString(), QStringLiteral("9"), QString()});
+    ASSERT_NE(imported, -1) << qPrintable(importer.error());
+    CRowset units;
+    ASSERT_TRUE(receiving.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {imported},
+                                units));
+    ASSERT_TRUE(units.hasRow());
+
+    COffer copy;
+    copy.m_bTemplateMode = true;
+    ASSERT_TRUE(copy.LoadOffer(imported, units.toLong(1)));
+    ASSERT_TRUE(copy.LoadUnitSections());
+    ASSERT_EQ(copy.GetSectionCount(), 3);
+    const auto& water2 = dynamic_cast<const CBatteriaSect&>(*copy.GetSection(0));
+    const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*copy.GetSection(1));
+    const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*copy.GetSection(2));
+    ExpectRatingResults(water2, 0);
+    ExpectRatingResults(condenser2, 1);
+    ExpectRatingResults(evaporator2, 2);
+    EXPECT_EQ(water2.ConnectionSize, QStringLiteral("DN50"));
+    EXPECT_EQ(condenser2.TempCond, 41.5);
+    EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("28 mm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineTestName);
+
+} // namespace

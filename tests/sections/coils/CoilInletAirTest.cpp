@@ -36,6 +36,18 @@ public:
         BuildSectionRow(offer, row);
         if (split != -2)
             offer.m_nSplitIndex = split;
+        SetTreatment();
+    }
+    // The sections as the factory makes them, not loaded.
+    explicit Unit(const std::vector<int>& row)
+    {
+        for (int type : row)
+            offer.CreateSection(type, -1);
+        SetTreatment();
+    }
+
+    void SetTreatment()
+    {
         offer.ResetAirDesignData();
         offer.m_dTreatWinterTemp = kWinterMixTempC;
         offer.m_dTreatWinterRH = kWinterMixRhPct;
@@ -432,14 +444,8 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedSectionConfig config;
-        COffer offer;
-        for (int type : c.row)
-            offer.CreateSection(type, -1);
-        offer.ResetAirDesignData();
-        offer.m_dTreatSummerTemp = kSummerMixTempC;
-        offer.m_dTreatSummerRH = kSummerMixRhPct;
-        offer.m_bSizePostHeater = 0;
+        Unit unit(c.row);
+        COffer& offer = unit.offer;
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             if (auto* cooling = dynamic_cast<CBatteriaSect*>(offer.GetSection(i)); cooling && i != c.coil - 1) {
                 cooling->Tgout = 13.1;
@@ -487,11 +493,8 @@ TEST(CoilInletAir, APostHeatingCoilWithoutHumidifierReheatsTheCoolingCoilsAir)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedSectionConfig config;
-        COffer offer;
-        for (int type : c.row)
-            offer.CreateSection(type, -1);
-        offer.ResetAirDesignData();
+        Unit unit(c.row);
+        COffer& offer = unit.offer;
         offer.m_bSizePostHeater = c.sizePostHeater;
         offer.m_nTreatOptionB = c.checkPostHeater;
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));

@@ -20,12 +20,6 @@ int TypeOf(const CBaseSect* section)
     return section ? section->GetTypeCode() : 0;
 }
 
-// the heating coils of the air treatment: condenser, water and electric
-bool IsHeatingCoilCode(int code)
-{
-    return code == SectionType::CondenserCoil || code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater;
-}
-
 bool IsSplitCandidateCode(int code)
 {
     return code == SectionType::ThreeDamperChamber || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
@@ -456,7 +450,7 @@ bool COffer::IsCoilSection(const CBaseSect* section, int withElectric)
 bool COffer::IsHeatingSection(const CBaseSect* section)
 {
     const int code = TypeOf(section);
-    return IsHeatingCoilCode(code) || code == SectionType::RunAroundCoil;
+    return IsHeatingCoilTypeCode(code) || code == SectionType::RunAroundCoil;
 }
 
 bool COffer::IsTreatmentSection(const CBaseSect* section)
@@ -495,7 +489,7 @@ bool COffer::NeedsDrainPan(const CBaseSect* section) const
     const int code = TypeOf(section);
     if (IsWetTypeCode(code) || code == SectionType::RunAroundCoil)
         return true;
-    if (!IsHeatingCoilCode(code))
+    if (!IsHeatingCoilTypeCode(code))
         return false;
     const int p = section->GetPosition();
     const CBaseSect* next = At(p);
@@ -515,7 +509,7 @@ int COffer::HasTreatmentKind(int kind)
     for (int i = std::max(m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
         CBaseSect* section = At(i);
         const int code = section->GetTypeCode();
-        auto* coil = IsHeatingCoilCode(code) ? dynamic_cast<CBatteriaSect*>(section) : nullptr;
+        auto* coil = IsHeatingCoilTypeCode(code) ? dynamic_cast<CBatteriaSect*>(section) : nullptr;
         switch (kind) {
         case 1:
             if (code == SectionType::SteamHumidifier)
@@ -548,7 +542,7 @@ int COffer::HasTreatmentKind(int kind)
         case 7:
         case 8: {
             auto* second = coil ? dynamic_cast<CBatteriaSect*>(At(i + 1)) : nullptr;
-            if (second && IsHeatingCoilCode(second->GetTypeCode())) {
+            if (second && IsHeatingCoilTypeCode(second->GetTypeCode())) {
                 coil->CheckUpstreamSections();
                 second->CheckUpstreamSections();
                 return second->UpstreamHeated ? 2 : 1;

@@ -634,7 +634,7 @@ TEST(COfferKinds, UpstreamCheckOfTheCoils)
         {"KKF", -1, 1, false, false},   // a cooling coil is no post-heating coil
         {"KXHF", 1, 2, false, false},   // the cooling coil stands in the other part
         {"KXKHF", 1, 3, true, false},
-        {"KHXF", 2, 1, true, false},    // in the first part the scan covers that part
+        {"KHXF", 2, 1, false, false},   // before the split no section counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

@@ -50,6 +50,13 @@ constexpr bool IsCoilTypeCode(int code, bool withElectric)
            || (withElectric && code == ElectricHeater);
 }
 
+// The heating coils of the air treatment: condenser, water coil and electric heater.
+constexpr bool IsHeatingCoilTypeCode(int code)
+{
+    using namespace SectionType;
+    return code == CondenserCoil || code == HeatingWaterCoil || code == ElectricHeater;
+}
+
 // Humidifier sections: steam, evaporative pack, spray nozzles.
 constexpr bool IsHumidifierTypeCode(int code)
 {

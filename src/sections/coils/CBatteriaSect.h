@@ -27,9 +27,22 @@ public:
     // The designation of the rated coil.
     QString GetDesignation() const { return Sigla; }
 
-    // Marks the coil as a post-heating coil when a cooling coil or a humidifier stands before it
-    // in its part, and as a second post-heating coil when an earlier heating coil is itself one.
+    // --- Inlet air and upstream sections (CBatteriaSectInletAir.cpp) ----------------------------
+    // Marks a heating coil as a post-heating coil when a cooling coil, an evaporator or a
+    // humidifier stands before it in its part of the unit (nothing stands there for a coil before
+    // the split), and the coil as a second post-heating coil when an earlier heating water coil or
+    // electric heater of that part is a post-heating coil. A heating coil held inside a multizone
+    // section (it carries the multizone's position) is a post-heating coil that the offer sizes.
     void CheckUpstreamSections();
+    // True when no fan stands before the coil in its part of the unit.
+    bool HasNoFanBefore() const;
+    // From the offer's enabled air treatment, for the summer or the winter line: the coil's inlet
+    // air (on the check page its check inlet), the default of DesignValue from the coil's target,
+    // and for a post-heating coil the air it reheats. False, leaving the coil's values as they
+    // were, when the state the treatment would give the coil is one the humid-air model cannot
+    // hold; the caller then shows kInletAirOutOfRangeText.
+    bool ComputeInletAir(bool summer, bool fromCheckPage);
+    static constexpr int kInletAirOutOfRangeText = 916000;
     // Thermal efficiency of a run-around recovery coil, %; 0 for the other coils.
     virtual double GetRecoveryEfficiency();
     // Depth of the coil block, mm.

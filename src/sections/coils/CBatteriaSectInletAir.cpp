@@ -1,0 +1,428 @@
+#include "sections/coils/CBatteriaSect.h"
+
+#include "air/AirStateLimits.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/humidifiers/CUmidificatore.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+namespace {
+
+using AirState = CRecuperatoreSect::AirState;
+
+// The treatment states a coil may take: the coil engine refuses inlet air below -60 °C, and the
+// humid-air model holds a state only below the boiling point at 1.013 bar, which it does not check.
+constexpr double kLowestInletTempC = -60.0;
+constexpr double kBoilingTempC = 100.0;
+// states taken over from other sections are kept to two decimals
+constexpr int kStateDecimals = 2;
+
+bool CanHold(const AirState& state)
+{
+    return state.tempC >= kLowestInletTempC && state.tempC < kBoilingTempC && state.relHumidityPct >= kMinRelHumidityPct
+           && state.relHumidityPct <= kMaxRelHumidityPct;
+}
+
+AirState Rounded(const AirState& state)
+{
+    return {RoundToDecimals(state.tempC, kStateDecimals), RoundToDecimals(state.relHumidityPct, kStateDecimals)};
+}
+
+AirState OutletOf(const CBatteriaSect& coil)
+{
+    return {coil.Tgout, coil.Umgout};
+}
+
+AirState CheckOutletOf(const CBatteriaSect& coil)
+{
+    return {coil.CheckTgout, coil.CheckUmgout};
+}
+
+// The section at a 0-based index; null outside the row (the offer reads -1 and -2 as the ends).
+CBaseSect* SectionAt(const COffer& offer, int index)
+{
+    return index >= 0 ? offer.GetSection(index) : nullptr;
+}
+
+int TypeAt(const COffer& offer, int index)
+{
+    const CBaseSect* section = SectionAt(offer, index);
+    return section ? section->GetTypeCode() : 0;
+}
+
+// First index of a coil's part of the unit: the split index, 0 without a split. For a coil
+// before the split the sections before it lie outside that range, so none counts.
+int PartStart(const COffer& offer)
+{
+    return offer.m_nSplitIndex != -1 ? offer.m_nSplitIndex : 0;
+}
+
+// The nearest section from index `from` back to index `last` (>= 0) that passes the test.
+template <class Section, class Test>
+Section* FindBack(const COffer& offer, int from, int last, Test test)
+{
+    for (int i = from; i >= last; --i) {
+        auto* section = dynamic_cast<Section*>(offer.GetSection(i));
+        if (section && test(*section))
+            return section;
+    }
+    return nullptr;
+}
+
+bool IsCoolingCoil(const CBatteriaSect& coil)
+{
+    return coil.GetTypeCode() == SectionType::CoolingWaterCoil || coil.GetTypeCode() == SectionType::DirectExpansionCoil;
+}
+
+// A cooling water coil whose check states count.
+bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
+{
+    return coil.GetTypeCode() == SectionType::CoolingWaterCoil && coil.CheckActive != 0;
+}
+
+// The plate or rotary exchanger at the split index, if any.
+CRecuperatoreSect* RecoveryAtSplit(const COffer& offer)
+{
+    if (offer.m_nSplitIndex == -1)
+        return nullptr;
+    const int code = TypeAt(offer, offer.m_nSplitIndex);
+    if (code != SectionType::PlateRecovery && code != SectionType::RotaryRecovery)
+        return nullptr;
+    return dynamic_cast<CRecuperatoreSect*>(offer.GetSection(offer.m_nSplitIndex));
+}
+
+// The pair of treatment cells a coil aims at: outlet air temperature °C, capacity kW.
+struct Target
+{
+    COffer::TreatmentCell temp;
+    COffer::TreatmentCell power;
+};
+constexpr Target kHeatingTarget{COffer::HeatingCoilTemp, COffer::HeatingCoilPower};
+constexpr Target kSecondHeatingTarget{COffer::SecondHeatingTemp, COffer::SecondHeatingPower};
+constexpr Target kCoolingTarget{COffer::CoolingCoilTemp, COffer::CoolingCoilPower};
+constexpr Target kPostHeatingTarget{COffer::PostHeatingTemp, COffer::PostHeatingPower};
+constexpr Target kSecondPostHeatingTarget{COffer::SummerPostHeatingTemp, COffer::SummerPostHeatingPower};
+
+// The coil values that ComputeInletAir may change, kept to be given back when it refuses.
+struct InletAirValues
+{
+    double tgin, umgin, checkTgin, checkUmgin, checkInput, designValue;
+    qint16 tipoUmgin;
+    bool winterProcess;
+
+    static InletAirValues Of(const CBatteriaSect& coil)
+    {
+        return {coil.Tgin,       coil.Umgin,       coil.CheckTgin, coil.CheckUmgin,
+                coil.CheckInput, coil.DesignValue, coil.TipoUmgin, coil.WinterProcess};
+    }
+    void RestoreTo(CBatteriaSect& coil) const
+    {
+        coil.Tgin = tgin;
+        coil.Umgin = umgin;
+        coil.CheckTgin = checkTgin;
+        coil.CheckUmgin = checkUmgin;
+        coil.CheckInput = checkInput;
+        coil.DesignValue = designValue;
+        coil.TipoUmgin = tipoUmgin;
+        coil.WinterProcess = winterProcess;
+    }
+};
+
+// One computation of a coil's inlet air from the offer's air treatment. Every step answers false
+// when it would take a treatment state that the coil cannot hold.
+class InletAirRun
+{
+public:
+    InletAirRun(CBatteriaSect& coil, COffer& offer, bool heatingCoil, bool summer, bool fromCheckPage)
+        : m_coil(coil), m_offer(offer), m_heatingCoil(heatingCoil), m_summer(summer), m_fromCheckPage(fromCheckPage),
+          m_before(coil.GetPosition() - 2), m_partStart(PartStart(offer))
+    {
+    }
+
+    bool Run()
+    {
+        m_coil.CheckUpstreamSections();
+        if (!m_fromCheckPage)
+            m_coil.TipoUmgin = 1;
+        const bool postHeating = m_coil.PostHeating || m_coil.UpstreamHeated;
+        Target target = kCoolingTarget;
+        if (postHeating) {
+            target = m_coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
+        } else if (m_heatingCoil) {
+            if (!SetHeatingInlet())
+                return false;
+            target = IsHeatingCoilTypeCode(TypeAt(m_offer, m_before)) ? kSecondHeatingTarget : kHeatingTarget;
+        } else if (m_fromCheckPage) {
+            // the cooling coil's check runs on the winter line; in summer there is nothing to set
+            return m_summer || SetCoolingCheckInlet();
+        } else if (!SetCoolingInlet()) {
+            return false;
+        }
+        if (!m_fromCheckPage && m_coil.DesignValue == 0.0 && !SetDesignValue(target))
+            return false;
+        return !postHeating || SetPostHeatingInlet();
+    }
+
+private:
+    AirState WinterMixture() const { return {m_offer.m_dTreatWinterTemp, m_offer.m_dTreatWinterRH}; }
+    AirState SummerMixture() const { return {m_offer.m_dTreatSummerTemp, m_offer.m_dTreatSummerRH}; }
+
+    void SetInlet(const AirState& state)
+    {
+        m_coil.Tgin = state.tempC;
+        m_coil.Umgin = state.relHumidityPct;
+    }
+
+    // A treatment state into `into`, when the coil can hold it.
+    static bool TakeTreatment(const AirState& state, AirState& into)
+    {
+        if (!CanHold(state))
+            return false;
+        into = state;
+        return true;
+    }
+
+    bool TakeTreatmentInlet(const AirState& state)
+    {
+        AirState inlet;
+        if (!TakeTreatment(state, inlet))
+            return false;
+        SetInlet(inlet);
+        return true;
+    }
+
+    // A heating coil that is no post-heating coil: from the exchanger at the split in winter when
+    // the recovery counts and no air is recirculated, or from the nearest complete heating section
+    // before it in its part; else the winter mixture.
+    bool SetHeatingInlet()
+    {
+        const CBaseSect* split = SectionAt(m_offer, m_offer.m_nSplitIndex);
+        if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
+            CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
+            if (recovery && !m_summer && m_offer.m_bSizeRecovery != 0 && m_offer.m_dWinterRecircFlow == 0.0) {
+                const AirState supply = recovery->GetSupplyOutletState(false);
+                AirState inlet = Rounded(supply);
+                // the rotary exchanger's temperature is taken as it stands
+                if (recovery->GetTypeCode() == SectionType::RotaryRecovery)
+                    inlet.tempC = supply.tempC;
+                SetInlet(inlet);
+                return true;
+            }
+            return TakeTreatmentInlet(WinterMixture());
+        }
+        const auto* heater = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+            return IsHeatingCoilTypeCode(section.GetTypeCode()) && section.IsComplete();
+        });
+        if (!heater)
+            return TakeTreatmentInlet(WinterMixture());
+        SetInlet(OutletOf(*heater));
+        m_heatedUpstream = true;
+        return true;
+    }
+
+    // A cooling coil: the season's supply air of a chosen exchanger at the split when the recovery
+    // counts and no winter air is recirculated, else the summer mixture in either season.
+    bool SetCoolingInlet()
+    {
+        CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
+        if (m_offer.m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.m_dWinterRecircFlow == 0.0) {
+            SetInlet(Rounded(recovery->GetSupplyOutletState(m_summer)));
+            return true;
+        }
+        return TakeTreatmentInlet(SummerMixture());
+    }
+
+    bool SetCoolingCheckInlet()
+    {
+        AirState inlet;
+        if (!TakeTreatment(WinterMixture(), inlet))
+            return false;
+        m_coil.CheckTgin = inlet.tempC;
+        m_coil.CheckUmgin = inlet.relHumidityPct;
+        m_coil.CheckInput = m_offer.m_dTreatmentValues[COffer::CheckWaterInletTemp];
+        return true;
+    }
+
+    // The target's capacity when it has one, else its outlet temperature; a heating section before
+    // the coil that already heats the air past that temperature leaves the coil the winter mixture.
+    bool SetDesignValue(const Target& target)
+    {
+        const double tempC = m_offer.m_dTreatmentValues[target.temp];
+        const double powerKw = m_offer.m_dTreatmentValues[target.power];
+        if (powerKw != 0.0) {
+            m_coil.DesignValue = powerKw;
+            return true;
+        }
+        m_coil.DesignValue = tempC;
+        if (m_heatedUpstream && m_coil.Tgin > tempC)
+            return TakeTreatmentInlet(WinterMixture());
+        return true;
+    }
+
+    // The air a post-heating coil reheats: its inlet, or on the check page its check inlet.
+    bool SetPostHeatingInlet()
+    {
+        if (m_coil.UpstreamHeated && !m_summer && !m_fromCheckPage) {
+            m_coil.WinterProcess = false;
+            return true;
+        }
+        const bool humidifierInUnit = m_offer.HasTreatmentKind(1) != 0;
+        const CUmidificatore* humidifier = nullptr;
+        if (humidifierInUnit) {
+            humidifier = FindBack<CUmidificatore>(m_offer, m_before, m_partStart, [](CUmidificatore& section) {
+                return IsHumidifierTypeCode(section.GetTypeCode());
+            });
+        }
+        AirState state;
+        if (m_fromCheckPage) {
+            m_coil.Tgin = RoundToDecimals(m_coil.CheckTgin, kStateDecimals);
+            m_coil.Umgin = RoundToDecimals(m_coil.CheckUmgin, kStateDecimals);
+            state = {m_coil.CheckTgin, m_coil.CheckUmgin};
+        } else {
+            SetInlet(Rounded({m_coil.Tgin, m_coil.Umgin}));
+            state = {m_coil.Tgin, m_coil.Umgin};
+        }
+        if (!ReheatedAir(humidifierInUnit, humidifier, state))
+            return false;
+        if (m_fromCheckPage) {
+            m_coil.CheckTgin = state.tempC;
+            m_coil.CheckUmgin = state.relHumidityPct;
+        } else {
+            SetInlet(state);
+        }
+        return true;
+    }
+
+    bool ReheatedAir(bool humidifierInUnit, const CUmidificatore* humidifier, AirState& state) const
+    {
+        if (humidifierInUnit && m_summer) {
+            // the cooling coil may stand anywhere before the coil, or right after it
+            const int after = m_coil.GetPosition();
+            if (const auto* cooling = FindBack<CBatteriaSect>(m_offer, after, 0, IsCoolingCoil)) {
+                state = OutletOf(*cooling);
+                return true;
+            }
+            return TakeTreatment(SummerMixture(), state);
+        }
+        if (humidifier && !m_summer) {
+            state = {humidifier->duty.tempout, humidifier->duty.umrelout};
+            return true;
+        }
+        // no humidifier before the coil in its part: as in a unit without one
+        const bool sizePostHeater = m_offer.m_bSizePostHeater != 0;
+        if (m_summer) {
+            if (!sizePostHeater || m_offer.m_nTreatOptionB != 0)
+                ApplyCoolingBefore(state);
+            return true;
+        }
+        if (m_fromCheckPage) {
+            const auto* cooling = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+                return section.GetTypeCode() == SectionType::CoolingWaterCoil && section.IsComplete();
+            });
+            if (cooling) {
+                state = OutletOf(*cooling);
+                return true;
+            }
+            return TakeTreatment(WinterMixture(), state);
+        }
+        if (!sizePostHeater) {
+            ApplyCoolingBefore(state);
+            return true;
+        }
+        return SizedWinterReheat(state);
+    }
+
+    // A post-heating coil sized on the winter line.
+    bool SizedWinterReheat(AirState& state) const
+    {
+        if (m_offer.m_nSplitIndex != -1 && m_offer.m_bSizeRecovery != 0) {
+            const auto* checked = FindBack<CBatteriaSect>(m_offer, m_before, m_offer.m_nSplitIndex, [](CBatteriaSect& section) {
+                return IsCheckedCoolingWaterCoil(section) && section.IsComplete();
+            });
+            if (checked) {
+                state = Rounded(CheckOutletOf(*checked));
+                return true;
+            }
+            return TakeTreatment(Rounded(WinterMixture()), state);
+        }
+        const auto* found = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+            return (IsHeatingCoilTypeCode(section.GetTypeCode()) || IsCheckedCoolingWaterCoil(section)) && section.IsComplete();
+        });
+        if (!found)
+            return TakeTreatment(WinterMixture(), state);
+        state = IsCheckedCoolingWaterCoil(*found) ? CheckOutletOf(*found) : OutletOf(*found);
+        return true;
+    }
+
+    // The air of a cooling coil or evaporator directly before the coil: its check outlet when its
+    // check counts, else its outlet; anything else leaves the state as it is.
+    void ApplyCoolingBefore(AirState& state) const
+    {
+        const auto* cooling = dynamic_cast<const CBatteriaSect*>(SectionAt(m_offer, m_before));
+        if (!cooling || !IsCoolingCoil(*cooling))
+            return;
+        state = cooling->CheckActive != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);
+    }
+
+    CBatteriaSect& m_coil;
+    COffer& m_offer;
+    const bool m_heatingCoil;
+    const bool m_summer;
+    const bool m_fromCheckPage;
+    const int m_before;         // 0-based index of the section before the coil
+    const int m_partStart;
+    bool m_heatedUpstream = false;   // a heating section before the coil gave its inlet
+};
+
+} // namespace
+
+void CBatteriaSect::CheckUpstreamSections()
+{
+    PostHeating = false;
+    UpstreamHeated = false;
+    if (!m_pOffer || m_nPosition < 1)
+        return;
+    COffer& offer = *m_pOffer;
+    const int before = m_nPosition - 2;
+    const int partStart = PartStart(offer);
+    const bool heating = IsHeatingCoil();
+    PostHeating = heating && FindBack<CBaseSect>(offer, before, partStart, [](CBaseSect& section) {
+        return IsWetTypeCode(section.GetTypeCode());
+    }) != nullptr;
+    // Only a coil held inside a multizone section finds the multizone at its own place.
+    if (heating && TypeAt(offer, m_nPosition - 1) == SectionType::MultiZone) {
+        PostHeating = true;
+        offer.m_bSizePostHeater = 1;
+        return;
+    }
+    UpstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
+        const int code = coil.GetTypeCode();
+        return (code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater) && coil.PostHeating;
+    }) != nullptr;
+}
+
+bool CBatteriaSect::HasNoFanBefore() const
+{
+    if (!m_pOffer)
+        return true;
+    // the section at the split index still belongs to the coil's part
+    for (int i = m_nPosition - 1; i >= 0; --i) {
+        if (TypeAt(*m_pOffer, i) == SectionType::Fan)
+            return false;
+        if (i == m_pOffer->m_nSplitIndex)
+            return true;
+    }
+    return true;
+}
+
+bool CBatteriaSect::ComputeInletAir(bool summer, bool fromCheckPage)
+{
+    if (!m_pOffer || m_pOffer->m_bTreatmentCalc == 0)
+        return true;
+    const InletAirValues kept = InletAirValues::Of(*this);
+    if (InletAirRun(*this, *m_pOffer, IsHeatingCoil(), summer, fromCheckPage).Run())
+        return true;
+    kept.RestoreTo(*this);
+    return false;
+}

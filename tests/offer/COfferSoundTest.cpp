@@ -6,6 +6,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "support/ScopedAttenuationTable.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -14,7 +15,12 @@
 namespace {
 
 using Bands = std::array<double, 8>;
-using AttenuationRow = std::array<double, 10>;
+using AttenuationRow = ScopedAttenuationTable::Row;
+
+AttenuationRow Row(double key, double bandDb)
+{
+    return ScopedAttenuationTable::Flat(key, bandDb);
+}
 
 Bands Flat(double db)
 {
@@ -30,14 +36,6 @@ Bands Ramp(double firstDb, double stepDb)
     for (std::size_t band = 0; band < bands.size(); ++band)
         bands[band] = firstDb + stepDb * double(band);
     return bands;
-}
-
-AttenuationRow Row(double key, double bandDb)
-{
-    AttenuationRow row{};
-    row[0] = key;
-    std::fill(row.begin() + 2, row.end(), bandDb);
-    return row;
 }
 
 // What a fan's own sound calculation leaves, side by side: the spectra before and after the fan
@@ -76,27 +74,11 @@ private:
     FanSound m_given;
 };
 
-// The attenuation table of the test, restored afterwards.
+// A first row of 3 dB that serves for a missing row, no A-weighting, 5 dB through the casing.
 class UnitSoundSpectrum : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_saved = g_SectionAttenuation;
-        // a first row of 3 dB that serves for a missing row, no A-weighting, 5 dB through the casing
-        SetTable({Row(1.0, 3.0), Row(98.0, 0.0), Row(99.0, 5.0)});
-    }
-    void TearDown() override { g_SectionAttenuation = m_saved; }
-
-    // the rows, the last repeated to the end as the program loads a shorter table
-    static void SetTable(const QList<AttenuationRow>& rows)
-    {
-        std::size_t i = 0;
-        for (const AttenuationRow& row : rows)
-            g_SectionAttenuation[i++] = row;
-        for (; i < g_SectionAttenuation.size(); ++i)
-            g_SectionAttenuation[i] = g_SectionAttenuation[i - 1];
-    }
+    static void SetTable(const QList<AttenuationRow>& rows) { ScopedAttenuationTable::Set(rows); }
 
     SoundFan& AddFan(const FanSound& sound) { return Place(offer, std::make_unique<SoundFan>(sound)); }
 
@@ -118,10 +100,8 @@ protected:
             EXPECT_NEAR(actual[band], expected[band], 0.005) << what << ", band " << band + 1;
     }
 
+    ScopedAttenuationTable table{{Row(1.0, 3.0), Row(98.0, 0.0), Row(99.0, 5.0)}};
     COffer offer;
-
-private:
-    std::array<AttenuationRow, 38> m_saved{};
 };
 
 const FanSound kSupply{false, Ramp(-1.0, -1.0), Flat(-3.0), Flat(-70.0), Ramp(-80.0, -1.0), Flat(80.0)};

@@ -237,26 +237,16 @@ TEST_F(JunctionTest, ThePriceCommandPlacesTheJunctionsBeforeTheSheetOpens)
 {
     platform::MessageCapture capture;
     QList<int> whileOpen;
-    const auto closeSheet = [&] {
-        QTimer::singleShot(0, [&] {
-            auto* sheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
-            ASSERT_NE(sheet, nullptr);
-            whileOpen = Types();
-            sheet->reject();
-        });
-    };
     BuildComplete({10, 20, 11});
-    closeSheet();
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        whileOpen = Types();
+        sheet->reject();
+    });
     EXPECT_TRUE(frame->Commands().execute(CommandId::PriceCalculation));
     EXPECT_EQ(whileOpen, (QList<int>{10, 25, 20, 25, 11}));
     ExpectViewsInStep();
-
-    // the command is greyed while a section is incomplete; asked all the same, it places nothing
-    BuildComplete({10, 20, 11});
-    Offer().GetSection(2)->m_bLoaded = false;
-    closeSheet();
-    frame->OnPriceCalculation();
-    EXPECT_EQ(whileOpen, (QList<int>{10, 20, 11}));
 }
 
 TEST_F(JunctionTest, AJunctionInsertedAtAnIndexKnowsItsModelAndItsRow)

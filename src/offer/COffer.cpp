@@ -144,7 +144,9 @@ void COffer::SetDefaults(bool fullReset)
     m_curListPrice = Currency();
     m_curEuroPrice = Currency();
     m_curTransportCost = Currency();
+    m_curCostTotal = Currency();
     m_dPackingVolume = 0.0;
+    m_dWeightTotals.fill(0.0);
     m_strCurrencyName.clear();
     m_arrSectionsWithoutOwnPrice.clear();
     m_curDetailValue2 = Currency();

@@ -381,7 +381,10 @@ public:
     // transport cost, the list price, the base-currency price and the unit price, and returns the
     // unit price; kInvalidPrice when a section is incomplete or cannot be priced, or when a
     // foreign currency has no exchange rate above zero. The progress shows each section's name.
-    // The report adds the price detail grid.
+    // Each section develops its sheet-metal pieces before its price and times its work after it;
+    // their accessory hours and extra weights are summed into m_dWeightTotals. The unit price is
+    // also kept as the unit's cost total, and a priced unit gets its sound spectrum anew. The
+    // report adds the price detail grid.
     Currency CreateDetailDump(ProgressIndicator* progress = nullptr);
     // The loaded unit's price, when its sections are complete, and its weight: what the unit
     // bar shows of a unit just loaded. An incomplete unit has no price.
@@ -394,6 +397,20 @@ public:
     // 0-based indexes of the sections of the last pricing whose own price lines do not exist
     // yet (their accessories are priced); the price leaves them out and the sheet names them.
     const QList<int>& SectionsWithoutOwnPrice() const { return m_arrSectionsWithoutOwnPrice; }
+
+    // --- Unit sound spectrum ----------------------------------------------------------------------
+    // The blocks of m_dSoundSpectrum, kSoundBlockSize values each: the octave bands 63 Hz to 8 kHz,
+    // then the A-weighted total at kAWeightedTotal and the linear total at kLinearTotal, dB.
+    enum SoundBlock { SupplyBeforeFan, SupplyAfterFan, ReturnBeforeFan, ReturnAfterFan, Casing };
+    static constexpr std::size_t kSoundBlockSize = 10;
+    static constexpr std::size_t kAWeightedTotal = 8;
+    static constexpr std::size_t kLinearTotal = 9;
+    // The sound power of the loaded unit from its fan sections: the last supply fan's and the last
+    // return fan's spectra before and after the fan, less the sections on their way; the casing
+    // block the fans' own spectra added as energies, less the casing correction (attenuation row
+    // 99). Totals through the A-weighting row (98); a total of 10 dB or less counts 0. A missing
+    // row 99 or 98 is shown and the table's first row serves in its place.
+    void ComputeUnitSoundSpectrum();
 
     // --- Casing production model -----------------------------------------------------------------
     // Panels of the six faces of every module that holds the section. Stand-in until the casing
@@ -721,6 +738,8 @@ public:
     Currency m_curTransportCost;        // m_curTransport x m_dPackingVolume
     Currency m_curListPrice;            // base currency, before the discounts
     Currency m_curEuroPrice;            // base currency, after the discounts
+    // the sections' accessory work hours and their extra weights, summed by the last pricing
+    std::array<double, 2> m_dWeightTotals{};
 
     // --- Further values of the loaded unit -------------------------------------------------------------
     double m_dReturnFaceVelocity = 0.0;

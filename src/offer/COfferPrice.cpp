@@ -92,10 +92,13 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
     m_curListPrice = Currency();
     m_arrSectionsWithoutOwnPrice.clear();
     if (m_arrSections.empty()) {
-        m_curEuroPrice = Currency();
+        m_curEuroPrice = m_curCostTotal = Currency();
+        // a unit whose fans were removed keeps no spectrum of them
+        ComputeUnitSoundSpectrum();
         return Currency();
     }
 
+    m_dWeightTotals.fill(0.0);
     Currency sections;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect& section = *At(i);
@@ -104,10 +107,15 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
             section.GetPrintNameText(name);
             progress->SetText(name);
         }
+        // the pieces are developed before the price reads them, the work is timed after
+        section.ComputeSheetMetalArea();
         Currency price;
         section.ComputePrice(price);
+        section.ComputeWorkHours();
+        m_dWeightTotals[0] += section.GetAccessoryWorkHours();
+        m_dWeightTotals[1] += section.GetExtraWeightB();
         if (price < Currency()) {
-            m_curUnitPrice = m_curListPrice = m_curEuroPrice = kInvalidPrice;
+            m_curUnitPrice = m_curListPrice = m_curEuroPrice = m_curCostTotal = kInvalidPrice;
             return kInvalidPrice;
         }
         if (!section.HasOwnPriceLines())
@@ -151,5 +159,7 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
         const qint64 tenths = std::llround(RoundToDecimals(hundreds, 1) * 10.0);
         m_curUnitPrice = Currency(tenths * 10, 0);
     }
+    m_curCostTotal = m_curUnitPrice;
+    ComputeUnitSoundSpectrum();
     return m_curUnitPrice;
 }

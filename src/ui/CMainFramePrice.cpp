@@ -61,6 +61,8 @@ void CMainFrame::ExplainGreyedPrice()
 
 void CMainFrame::OnPriceCalculation()
 {
+    // the price counts the junctions that a complete unit needs
+    ArrangeJunctions();
     m_document.UpdateAllViews(nullptr, HintWriteGrids);
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
     if (sheet.exec() != QDialog::Accepted)

@@ -95,7 +95,7 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_NE(g_FixedTimes, decltype(g_FixedTimes){});
     // seven attenuation rows, the last repeated to the 38th
     EXPECT_EQ(g_SectionAttenuation[0][0], 98.0);
-    EXPECT_EQ(g_SectionAttenuation[0][2], -26.2);
+    EXPECT_EQ(g_SectionAttenuation[0][2], 26.2);  // the A-weighting as the totals subtract it
     EXPECT_EQ(g_SectionAttenuation[6][0], 204.0);
     EXPECT_EQ(g_SectionAttenuation[37], g_SectionAttenuation[6]);
 

@@ -30,6 +30,33 @@ private:
     bool m_ownLines;
 };
 
+// A section that writes each call of the price computation into the test's log.
+template <typename Base>
+class RecordingSection : public Base
+{
+public:
+    RecordingSection(int typeCode, QStringList& log, const char* name) : Base(typeCode), m_log(log), m_name(name) {}
+    double ComputeSheetMetalArea() override { return Note("pieces"), 0.0; }
+    void ComputePrice(Currency& total) override
+    {
+        Note("price");
+        total = price;
+    }
+    double ComputeWorkHours() override { return Note("work"), 0.0; }
+    double GetAccessoryWorkHours() override { return accessoryHours; }
+    double GetExtraWeightB() override { return extraWeight; }
+    void SetAttenuation(double, double) override { Note("sound"); }
+
+    Currency price{100, 0};
+    double accessoryHours = 0.0;
+    double extraWeight = 0.0;
+
+private:
+    void Note(const char* call) { m_log.append(QString::fromLatin1(m_name) + u' ' + QLatin1String(call)); }
+    QStringList& m_log;
+    const char* m_name;
+};
+
 PricedSection& AddPriced(COffer& offer, Currency price, bool ownLines = true)
 {
     return Place(offer, std::make_unique<PricedSection>(price, ownLines));
@@ -131,6 +158,7 @@ TEST_P(COfferPrice, ByHand)
     EXPECT_EQ(offer.GetEuroPrice(), Currency(c.euroUnits, 0));
     EXPECT_EQ(offer.m_curUnitPrice, Currency(c.unitUnits, 0));
     EXPECT_EQ(price, offer.m_curUnitPrice);
+    EXPECT_EQ(offer.GetUnitCostTotal(), offer.m_curUnitPrice);
     EXPECT_NEAR(offer.m_dPackingVolume, c.packingVolume, 1e-9);
     EXPECT_TRUE(offer.HasPrice());
     if (c.discounts[0] > 100.0) {
@@ -257,11 +285,46 @@ TEST(COfferPriceRules, AnIncompleteUnitIsNotPriced)
     EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
 }
 
+TEST(COfferPriceRules, EachSectionIsDevelopedPricedAndTimedThenTheUnitSoundIsComputed)
+{
+    COffer offer;
+    QStringList log;
+    auto& filter = Place(offer, std::make_unique<RecordingSection<TestSection>>(SectionType::PanelFilter, log, "filter"));
+    filter.accessoryHours = 1.5;
+    filter.extraWeight = 2.0;
+    auto& fan = Place(offer, std::make_unique<RecordingSection<TestFan>>(SectionType::Fan, log, "fan"));
+    fan.accessoryHours = 0.25;
+    fan.extraWeight = 4.0;
+    offer.m_dWeightTotals = {9.0, 9.0};  // an earlier pricing's
+
+    EXPECT_EQ(offer.CreateDetailDump(), Currency(200, 0));
+    EXPECT_EQ(log, (QStringList{"filter pieces", "filter price", "filter work", "fan pieces", "fan price", "fan work",
+                                "fan sound", "fan sound"}));
+    EXPECT_EQ(offer.m_dWeightTotals, (std::array<double, 2>{1.75, 6.0}));
+    EXPECT_EQ(offer.GetUnitCostTotal(), Currency(200, 0));
+
+    // a section that cannot be priced ends it: the sections after it and the sound wait
+    log.clear();
+    filter.price = COffer::kInvalidPrice;
+    EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
+    EXPECT_EQ(log, (QStringList{"filter pieces", "filter price", "filter work"}));
+    EXPECT_EQ(offer.GetUnitCostTotal(), COffer::kInvalidPrice);
+
+    // an incomplete unit is left as it is
+    log.clear();
+    filter.price = Currency(100, 0);
+    fan.complete = false;
+    EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST(COfferPriceRules, NoSectionsPriceZeroWhateverTheExtras)
 {
     COffer offer;
     offer.m_arrExtraPrices.append({QStringLiteral("extra"), Currency(100, 0)});
+    offer.m_dSoundSpectrum[COffer::Casing * COffer::kSoundBlockSize] = 80.0;  // of fans since removed
     EXPECT_EQ(offer.CreateDetailDump(), Currency());
+    EXPECT_EQ(offer.m_dSoundSpectrum, decltype(offer.m_dSoundSpectrum){});
     EXPECT_EQ(offer.m_curListPrice, Currency());
     EXPECT_FALSE(offer.HasPrice());
 }

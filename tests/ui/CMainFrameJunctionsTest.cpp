@@ -1,10 +1,17 @@
 #include "ui/UnitFrameFixture.h"
 
 #include "app/AppGlobals.h"
+#include "offer/widgets/CDlgPrezziSheet.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CommandIds.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -224,6 +231,22 @@ TEST_F(JunctionTest, AnIncompleteSectionStopsTheArrangementAndRestoresBothSwitch
     EXPECT_FALSE(frame->IsRecomputeOnChange());
     EXPECT_FALSE(g_bAggiornaVentilatori);
     g_bAggiornaVentilatori = true;
+}
+
+TEST_F(JunctionTest, ThePriceCommandPlacesTheJunctionsBeforeTheSheetOpens)
+{
+    platform::MessageCapture capture;
+    QList<int> whileOpen;
+    BuildComplete({10, 20, 11});
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        whileOpen = Types();
+        sheet->reject();
+    });
+    EXPECT_TRUE(frame->Commands().execute(CommandId::PriceCalculation));
+    EXPECT_EQ(whileOpen, (QList<int>{10, 25, 20, 25, 11}));
+    ExpectViewsInStep();
 }
 
 TEST_F(JunctionTest, AJunctionInsertedAtAnIndexKnowsItsModelAndItsRow)

@@ -16,6 +16,7 @@
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "support/ScopedAttenuationTable.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ protected:
     }
 
     std::unique_ptr<TestDatabases> databases;
+    ScopedAttenuationTable attenuation;  // the catalogue's is not loaded here
     CZEFDoc document;
 };
 

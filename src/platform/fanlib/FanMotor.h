@@ -31,7 +31,7 @@ public:
     static constexpr double kEcElectronicsEfficiency = 0.97;
     static constexpr double kNoLoadLossShare = 0.35;
 
-    // Rated efficiency of a 50 Hz motor of an IEC class, in %; NaN for a class or pole count
+    // Rated efficiency of a 50 Hz motor of an IEC class (2, 4, 6 or 8 poles), in %; NaN for a class or pole count
     // the table has no line for.
     static double iecEfficiencyPercent(const std::string& efficiencyClass, int poles, double ratedKw);
 

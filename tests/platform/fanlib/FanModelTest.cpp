@@ -226,6 +226,40 @@ TEST(FanMotor, IecEfficienciesMatchTheStandardsCheckValues)
     // IE5 has a fifth less loss than IE4
     EXPECT_NEAR(100 - FanMotor::iecEfficiencyPercent("IE5", 4, 5.5), 0.8 * (100 - 91.9), 0.1);
     EXPECT_TRUE(std::isnan(FanMotor::iecEfficiencyPercent("IE9", 4, 5.5)));
+    EXPECT_TRUE(std::isnan(FanMotor::iecEfficiencyPercent("IE3", 10, 5.5)));
+}
+
+// Values of the standard's tables for the other pole counts, small motors above all
+TEST(FanMotor, EveryPoleCountHasItsOwnLine)
+{
+    struct Check
+    {
+        const char* efficiencyClass;
+        int poles;
+        double kw, percent;
+    };
+    const Check checks[] = {{"IE3", 2, 0.55, 77.8}, {"IE3", 2, 0.75, 80.7}, {"IE3", 6, 0.55, 77.2},
+                            {"IE3", 6, 0.75, 78.9}, {"IE2", 6, 0.55, 73.1}, {"IE2", 6, 0.75, 75.9},
+                            {"IE2", 8, 0.37, 56.1}, {"IE3", 8, 11, 88.6},   {"IE4", 2, 0.12, 66.5},
+                            {"IE4", 6, 15, 92.9},   {"IE1", 6, 0.25, 52.1}, {"IE1", 8, 4, 79.2},
+                            {"IE1", 2, 0.18, 52.8}, {"IE1", 6, 0.75, 70.0}};
+    for (const Check& check : checks)
+        EXPECT_NEAR(FanMotor::iecEfficiencyPercent(check.efficiencyClass, check.poles, check.kw), check.percent, 0.1)
+            << check.efficiencyClass << " " << check.poles << "p " << check.kw;
+}
+
+TEST(FanMotor, EfficiencyRisesWithTheRatingInEveryClassAndPoleCount)
+{
+    for (const char* efficiencyClass : {"IE1", "IE2", "IE3", "IE4", "IE5"}) {
+        for (int poles : {2, 4, 6, 8}) {
+            double before = 0.0;
+            for (double kw : {0.12, 0.18, 0.25, 0.37, 0.55, 0.6, 0.65, 0.7, 0.75, 1.1, 5.5, 30.0, 90.0, 200.0}) {
+                const double percent = FanMotor::iecEfficiencyPercent(efficiencyClass, poles, kw);
+                EXPECT_GT(percent, before) << efficiencyClass << " " << poles << "p " << kw;
+                before = percent;
+            }
+        }
+    }
 }
 
 TEST(FanMotor, ElectricalInputFollowsTheLossModel)

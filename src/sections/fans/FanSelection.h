@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/fanlib/FanRecords.h"
+#include "sections/fans/CMotoriAccessor.h"
+#include "sections/fans/infoMotore.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class CVentMandata;
+class FanAccessoryRows;
+
+// What the fan selection shows through its form: the accessory grid, control texts, the title
+// line and the form's controls as a whole.
+class FanSelectionHost
+{
+public:
+    virtual ~FanSelectionHost() = default;
+    virtual FanAccessoryRows& AccessoryRows() = 0;
+    virtual void SetControlText(int control, const QString& text) = 0;
+    // the title line shows the section's calculation error (mode 0) or its status (mode 1)
+    virtual void UpdateTitleLabel(qint16 mode, bool highlight) = 0;
+    // writes the section's values into the form's controls
+    virtual void SectionToControls() = 0;
+};
+
+// The operating and the largest inverter frequency of a fan's motor, whole Hz.
+struct MotorFrequencies
+{
+    double operatingHz = 0.0;
+    double maximumHz = 0.0;
+};
+
+// The motor an EC model code of the first fan library names: "NPL400EC-M90L101-2.2" carries
+// the motor "M90", 2.2 kW, on the slide rails "L101-2.2".
+struct ComefriEcMotor
+{
+    QString designation;
+    double ratedPowerKw = 0.0;
+    QString railPriceCode;
+
+    static ComefriEcMotor Of(const QString& modelCode);
+};
+
+// The fan form's logic without its widgets: the candidates of the last search, the motors the
+// motor selection built, and the choices of the form's lists. It borrows the section.
+class FanSelection
+{
+public:
+    // controls the selection writes
+    static constexpr int kMotorTextControl = 1140;
+    // pole types the pole-type list offers; -1 selects no entry
+    static constexpr int kNoPoleType = -1;
+    // calculation errors of the motor selection
+    static constexpr int kNoMotorStrongEnoughText = 104070;
+    static constexpr int kMotorsTooBigText = 104080;
+    static constexpr int kLowFrequencyText = 104090;
+    // below this operating frequency a motor runs too slow for its own cooling
+    static constexpr double kMinimumFrequencyHz = 46.0;
+
+    // The form's state besides the section.
+    struct ViewState
+    {
+        std::vector<fanlib::FanCandidate> candidates;
+        QList<infoMotore> motors;       // built by the motor selection; at most the accepted one
+        int poleType = 1;               // the pole-type list's choice
+        int technology = 3;             // the motor technology list's choice
+        int fanCount = 1;               // the number-of-fans list's choice
+        bool fanCountRefill = false;    // the number-of-fans list is refilled; keep the section's count
+        bool rememberedI = false;       // what the accessory rules last answered
+    };
+
+    FanSelection(CVentMandata& fan, FanSelectionHost& host);
+
+    ViewState& State() { return m_state; }
+    const ViewState& State() const { return m_state; }
+
+    // Empties the candidate and motor lists and forgets the motor rows read for the last search.
+    void ClearCandidateLists();
+
+    // The chosen fan's motor: derived from the fan for an integrated motor, else the first
+    // catalogue motor strong enough, not above the fan's largest motor and fast enough, with
+    // fallbacks over the efficiency class. Sets the reason on the section when none fits.
+    // Nothing while the section has no completed search.
+    void SelectMotor();
+    // The accepted motor of the chosen pole type into the section, its text and frequencies.
+    void OnMotorTypeChanged();
+
+    // The motor's frequencies at the fan's speed and absorbed power; 0 and 0 without a motor.
+    static MotorFrequencies FrequenciesOf(const infoMotore& motor, double fanSpeedRpm, double absorbedPowerKw);
+    // Pole type of a pole digit of a fan's type designation.
+    static int PoleTypeOfDigit(QChar digit);
+    // The motor maker that an efficiency class choice (accessory 54) stands for.
+    static int MotorMakerOf(int efficiencyItem);
+
+private:
+    struct PassFlags
+    {
+        bool noneStrongEnough = true;
+        bool tooBig = false;
+        bool lowFrequency = false;
+    };
+
+    bool HasIntegratedMotor() const;
+    void SelectIntegratedMotor(int maker);
+    void SelectSeparateMotor(double requiredKw, int maker, int firstMaker, int firstOption);
+    PassFlags RunPass(int maker, double requiredKw, bool retry, QString& rememberedPoles);
+    void AcceptMotor(const infoMotore& motor);
+    void ReportMissingMotor(const PassFlags& flags, bool retry);
+    void SetEfficiency(int item);
+    void SelectPoleType(int poleType);
+    void ShowMotorText();
+
+    CVentMandata& m_fan;
+    FanSelectionHost& m_host;
+    ViewState m_state;
+    CMotoriAccessor m_catalogue;
+};

@@ -310,6 +310,9 @@ void CDlgPrezzi::ShowNotes()
         notes.append(InterfaceText(914805));
     QStringList names;
     for (const int index : m_offer.SectionsWithoutOwnPrice()) {
+        // the list is the last complete pricing's: sections deleted since then are not named
+        if (index >= m_offer.GetSectionCount())
+            continue;
         const CBaseSect& section = *m_offer.GetSection(index);
         const QString name = section.m_strName.trimmed().isEmpty() ? QStringLiteral("%1").arg(section.GetTypeCode())
                                                                     : section.m_strName.trimmed();

@@ -202,6 +202,23 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
     EXPECT_EQ(Offer().m_arrExtraPrices[1].PREZZO, Currency(120, 0));
 }
 
+TEST_P(PriceSheetTest, SectionsDeletedSinceTheLastPricingAreNotNamed)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    Offer().CreateDetailDump();
+    ASSERT_EQ(Offer().SectionsWithoutOwnPrice(), (QList<int>{0, 1, 2}));
+    Offer().DeleteSectionAt(2);
+    Offer().DeleteSectionAt(1);
+    // an incomplete unit is not priced again, so the list stays the earlier one
+    static_cast<PricedSection*>(Offer().GetSection(0))->complete = false;
+    auto sheet = Open();
+    const QString notes = sheet->Page().Value(CDlgPrezzi::Notes).text();
+    EXPECT_FALSE(notes.contains(u"2."));
+    EXPECT_FALSE(notes.contains(u"3."));
+}
+
 TEST_P(PriceSheetTest, DiscountsAboveHundredAreStoredBackAsZero)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));

@@ -4,6 +4,8 @@
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "platform/settings/Profile.h"
 
+#include <QStringList>
+
 namespace {
 
 // a text as the inside of a JSON string

@@ -1,6 +1,7 @@
 // The casing divided into modules by panels: the unit's sections walked row by row into the
-// modules being built, each module closed into the offer's module list where it ends, then the
-// technical compartment and the unit length.
+// modules being built, each module closed into the offer's module list where it ends, the
+// modules joined across the split and under top-mounted sections, the modules placed along
+// their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -22,6 +23,8 @@ constexpr double kUpperRowGap = 100.0;
 // Between the two parts of a vertical unit in its drawing, mm.
 constexpr double kVerticalPartGap = 100.0;
 constexpr double kCompartmentWidth = 650.0;  // mm
+// Between two modules along a row, mm: the frame profiles where they meet.
+constexpr double kModuleGap = 100.0;
 
 bool IsType(const CBaseSect* section, int type)
 {
@@ -31,6 +34,12 @@ bool IsType(const CBaseSect* section, int type)
 bool IsRecovery(const CBaseSect* section)
 {
     return IsType(section, PlateRecovery) || IsType(section, RotaryRecovery);
+}
+
+// How far the next module of a row stands after this one.
+double RowStep(const infoPannelliSezione& module)
+{
+    return module.length + (module.length > 0.0 ? kModuleGap : 0.0);
 }
 
 // What a profile series adds to the net height of a unit's part, mm.
@@ -93,6 +102,16 @@ public:
     bool WalkSections();
     // The rows the walk left open are closed at the unit's last section.
     void CloseOpenRows();
+    // The module a recuperator or a mixing chamber closes at the split joined with the one
+    // across the split; then, for a row with a recuperator at the split, where the upper row
+    // stands against the lower one and its modules' first places.
+    void JoinAcrossSplit();
+    void TakeRowDifference();
+    // The modules under top-mounted sections joined with the upper row's modules. False when a
+    // module of the second part was to be joined and none qualified.
+    bool JoinTopMounted();
+    // Modules of a unit that is not vertical laid along their two rows.
+    void PlaceRows();
     // The unit length, the technical compartment and the sides as they were.
     void Finish();
     void RestoreSides();
@@ -129,6 +148,14 @@ private:
     void AppendModule(infoPannelliSezione& record);
     int NextInRow(const CasingRow& row, int position) const;
     void AddTechnicalCompartment();
+    int ModuleCount() const { return int(m_offer.m_arrModulePanels.size()); }
+    infoPannelliSezione& Module(int index) { return m_offer.m_arrModulePanels[index]; }
+    // the index of the split section in the row; -1 without a split
+    int SplitSectionIndex() const { return Split() == -2 ? 0 : Split(); }
+    int JoinTarget(CBaseSect& split);
+    void JoinFirstPart();
+    bool JoinSecondPart();
+    double RowDifference() const;
 
     COffer& m_offer;
     const qint32 m_inspectionSide;
@@ -136,6 +163,10 @@ private:
     const int m_profile;        // frame profile size, mm
     CasingRow m_lower{false};
     CasingRow m_upper{true};
+    double m_rowDifference = 0.0;   // mm, how far the upper row starts after the lower one
+    // The module the joins start from: the lower index the walk remembered, moved on by the
+    // joins; -1 none.
+    int m_joinIndex = -1;
 };
 
 bool CasingPanelWalk::Start()
@@ -446,6 +477,192 @@ void CasingPanelWalk::CloseOpenSlot(CasingRow& row, int slot, CBaseSect& last)
     AppendModule(record);
 }
 
+void CasingPanelWalk::JoinAcrossSplit()
+{
+    m_joinIndex = m_offer.m_nLowerModuleIndex;
+    int& lower = m_joinIndex;
+    CBaseSect* split = SplitSection();
+    if (lower == -1 || !split)
+        return;
+    const int type = split->GetTypeCode();
+    const bool chamberSpansSplit = (Vertical() || m_offer.m_bSplitModule) && type == ThreeDamperChamber
+        && (m_offer.m_dUnitHeight > m_offer.m_dModuleSizeLimit || m_offer.m_nChamberOption == 1);
+    if (!chamberSpansSplit && !IsRecovery(split))
+        return;
+
+    const bool recoveryInRow = IsRecovery(split) && !Vertical();
+    if (m_offer.GetSectionCount() > 1 && lower < ModuleCount() - 1
+        && !CBaseSect::IsJunction(m_offer.GetNextSection(split->GetPosition(), 1))) {
+        const int target = JoinTarget(*split);
+        if (target >= 0 && target < ModuleCount() && Module(lower).upperRow == Module(target).upperRow) {
+            if (Vertical() && Module(lower).splitStart && !Module(lower).upperRow)
+                Module(lower).firstSection = qint16(Split() + 1);
+            m_offer.MergeModules(lower, target, false);
+        }
+        // a recuperator's module of a row that was not joined stands as a main module
+        if (recoveryInRow && lower < ModuleCount())
+            Module(lower).slot = 0;
+    } else if (Vertical() && Module(lower).slot == 1) {
+        Module(lower).slot = 0;
+        Module(lower).returnSide = 0;
+    }
+}
+
+// The module across the split that the module at `lower` joins; -1 for none. In a vertical
+// unit whose chamber or recuperator put a companion on the upper row, the join moves on past it.
+int CasingPanelWalk::JoinTarget(CBaseSect& split)
+{
+    int& lower = m_joinIndex;
+    const int start = lower;
+    if (start + 2 >= ModuleCount()) {
+        const bool tallPlate = split.GetTypeCode() == PlateRecovery && split.GetHeight() > m_offer.m_nModuleSizeLimit;
+        return split.GetTypeCode() == ThreeDamperChamber || tallPlate ? start + 1 : -1;
+    }
+    if (IsRecovery(&split) && !Vertical()) {
+        for (int m = start + 2; m < ModuleCount(); ++m) {
+            if (Module(m).upperRow == Module(start).upperRow)
+                return m;
+        }
+        return -1;
+    }
+    if (Vertical() && Module(start + 1).upperRow && Module(start + 1).slot == 2) {
+        lower = start + 2;
+        return start + 3;
+    }
+    return start + 1;
+}
+
+// Before the split the upper row ends where the lower one does, at the recuperator: the row
+// difference is the lower row's length before the split less the upper row's, each run between
+// junctions counted with the profiles that close it.
+double CasingPanelWalk::RowDifference() const
+{
+    double upperRuns = 0.0;
+    double lowerRuns = 0.0;
+    double upperRun = 0.0;
+    double lowerRun = 0.0;
+    for (int i = 0; i < Split(); ++i) {
+        CBaseSect& section = *m_offer.GetSection(i);
+        if (CBaseSect::IsJunction(&section)) {
+            if (section.m_bOnTop) {
+                upperRuns += upperRun + kModuleGap;
+                upperRun = 0.0;
+            } else {
+                if (lowerRun > 0.0)
+                    lowerRuns += lowerRun + kModuleGap;
+                lowerRun = 0.0;
+            }
+            continue;
+        }
+        const double length = section.GetLength();
+        (section.m_bOnTop ? upperRun : lowerRun) += length;
+        // a section the numbering marks as a split section stands in both rows
+        if (section.HasGroupIndex())
+            upperRun += length;
+    }
+    if (upperRun > 0.0)
+        upperRuns += upperRun + kModuleGap;
+    if (lowerRun > 0.0)
+        lowerRuns += lowerRun + kModuleGap;
+    return lowerRuns - upperRuns;
+}
+
+// Until the rows are placed, the upper row's modules follow one another from the row
+// difference on.
+void CasingPanelWalk::TakeRowDifference()
+{
+    if (Vertical() || !IsRecovery(SplitSection()))
+        return;
+    m_rowDifference = RowDifference();
+    double position = m_rowDifference;
+    for (infoPannelliSezione& module : m_offer.m_arrModulePanels) {
+        if (!module.upperRow)
+            continue;
+        module.position = position;
+        position += RowStep(module);
+    }
+}
+
+bool CasingPanelWalk::JoinTopMounted()
+{
+    if (m_joinIndex == -1)
+        return true;
+    JoinFirstPart();
+    return JoinSecondPart();
+}
+
+// The module under the top-mounted sections before the split goes into the upper row's first
+// module.
+void CasingPanelWalk::JoinFirstPart()
+{
+    int& lower = m_joinIndex;
+    const qint16 firstTop = m_offer.m_nFrontUpperFirst;
+    const qint16 lastTop = m_offer.m_nFrontUpperLast;
+    if (firstTop == -1 || lastTop == -1 || CBaseSect::IsJunction(m_offer.GetSection(lastTop)))
+        return;
+    for (int j = 0; j < ModuleCount(); ++j) {
+        if (!Module(j).upperRow)
+            continue;
+        m_offer.MergeModules(lower, j, true);
+        const int upper = m_offer.m_nUpperModuleIndex;
+        lower = upper != -1 ? upper - 1 : j;
+        return;
+    }
+}
+
+// The first module of the second part on the row of the module at the lower index is joined
+// into it.
+bool CasingPanelWalk::JoinSecondPart()
+{
+    int& lower = m_joinIndex;
+    const qint16 firstTop = m_offer.m_nRearUpperFirst;
+    const bool topMounted = firstTop != -1 && !CBaseSect::IsJunction(m_offer.GetSection(firstTop));
+    const int afterSplit = SplitSectionIndex() + 1;
+    const bool verticalSecondPart = Vertical() && Split() != -1 && afterSplit < m_offer.GetSectionCount()
+                                    && !CBaseSect::IsJunction(m_offer.GetSection(afterSplit));
+    if (!topMounted && !verticalSecondPart)
+        return true;
+    if (lower < 0 || lower >= ModuleCount())
+        return true;
+
+    int holder = lower;
+    if (Vertical() && Module(lower).slot == 3) {
+        --lower;
+    } else if (lower + 1 < ModuleCount() && Module(lower + 1).splitStart && Module(lower + 1).slot == 2
+               && Module(lower + 1).upperRow) {
+        holder = ++lower;
+    }
+    const quint8 row = Module(holder).upperRow;
+    for (int j = 0; j < ModuleCount(); ++j) {
+        const infoPannelliSezione& module = Module(j);
+        if (module.upperRow != row || module.splitStart || module.firstSection <= Split())
+            continue;
+        if (j != lower && row)
+            m_offer.MergeModules(j, lower, true);
+        return true;
+    }
+    return false;
+}
+
+// The upper row starts the row difference after the lower one, or the lower row as far after
+// the upper one. A module that starts the second part with a main module after it spans both
+// rows: the upper row moves on past it too.
+void CasingPanelWalk::PlaceRows()
+{
+    if (Vertical())
+        return;
+    double upper = m_rowDifference > 0.0 ? m_rowDifference : 0.0;
+    double lower = m_rowDifference > 0.0 ? 0.0 : 0.0 - m_rowDifference;
+    for (int m = 0; m < ModuleCount(); ++m) {
+        infoPannelliSezione& module = Module(m);
+        if (module.splitStart && module.slot == 0 && m + 1 < ModuleCount() && Module(m + 1).slot == 0)
+            upper += RowStep(module);
+        double& row = module.upperRow ? upper : lower;
+        module.position = row;
+        row += RowStep(module);
+    }
+}
+
 void CasingPanelWalk::Finish()
 {
     m_offer.ComputeUnitLength();
@@ -497,6 +714,13 @@ bool COffer::ComputeCasingPanels()
         return false;
     }
     walk.CloseOpenRows();
+    walk.JoinAcrossSplit();
+    walk.TakeRowDifference();
+    // When the second part's module finds nothing to join, the rows are not placed again: the
+    // modules keep the places they were closed at (the upper row's modules the first places the
+    // row difference gave them), and the drawing places the modules by these positions.
+    if (walk.JoinTopMounted())
+        walk.PlaceRows();
     walk.Finish();
     return true;
 }

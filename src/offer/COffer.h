@@ -420,10 +420,17 @@ public:
     void SetCasingModel(std::unique_ptr<CasingModel> model);
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
-    // adds the technical compartment and recomputes the unit length. False, with the module list
-    // empty or partly built, for a unit without sections, with an incomplete section or with a
-    // section of negative length.
+    // joins the modules that span the split or carry top-mounted sections, places the modules
+    // along their rows, adds the technical compartment and recomputes the unit length. False,
+    // with the module list empty or partly built, for a unit without sections, with an incomplete
+    // section or with a section of negative length.
     bool ComputeCasingPanels();
+    // Joins module `source` into module `target` (0-based in the module list) and removes the
+    // source: sections, length, weight, drawing records, CAD objects and omegas follow the
+    // module that comes first along the row. `shift` lays the joined content 50 mm closer (source
+    // first) or further (source last). Nothing happens for an index outside the list or a
+    // module joined into itself.
+    void MergeModules(int source, int target, bool shift);
     // Starts with the component times read afresh from the catalogue.
     void BuildProductionData(bool flag);
     // The work time, minutes, of `quantity` components of the code at a size: the time curve of

@@ -4,10 +4,26 @@
 #include <QtGlobal>
 
 // One block insertion into the executive drawing, appended by a section to its module's
-// drawing records. Field order and defaults are those the drawing reads; the block insertion of
-// the drawing knows `placement` and `drawCode` as the horizontal and vertical alignment codes.
+// drawing records. Field order and defaults are those the drawing reads. The block insertion
+// and the casing computation know the fields by what the drawing does with them:
+//   insertX, insertY      x and y offset
+//   valueA, valueB        placed width and height (written by the insertion)
+//   reserved1, reserved2  horizontal and vertical fraction
+//   mode1, mode2          horizontal and vertical reference step: a positive step places the
+//                         record relative to an earlier one
+//   valueC, valueD        placed left and bottom (written by the insertion)
+//   placement, drawCode   horizontal and vertical alignment
+//   limitB                level value: -1.0, or -999.0
+//   flag                  mirror flag
+//   valueF, valueG        target width and height
+//   reserved3             stack count
+//   groupId               cluster
+//   sectionPos            section id
 struct infoDwg
 {
+    // Placed relative to an earlier record: it stays where it is when modules are joined.
+    bool IsLocked() const { return reserved1 >= 0.0 && mode1 > 0; }
+
     QString blockName;          // block of the block drawing file, e.g. "Aletta"
     qint16 index1 = -1;
     qint16 index2 = -1;
@@ -22,7 +38,7 @@ struct infoDwg
     qint16 view = -1;           // the only view (0 to 5) the block is inserted into
     double reserved1 = 0.0;
     double reserved2 = 0.0;
-    qint16 mode1 = 0;           // positive: the insertion x counts from the view's origin
+    qint16 mode1 = 0;
     qint16 mode2 = 0;
     double valueC = 0.0;
     double valueD = 0.0;

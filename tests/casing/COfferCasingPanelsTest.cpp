@@ -40,7 +40,12 @@ public:
         if (GetPosition() == m_pOffer->GetSectionCount())
             module.faceTakesPanels[2] = 1;
     }
-    void BuildProductionParts(infoPannelliSezione& module) override { builtSlots.append(module.slot); }
+    void BuildProductionParts(infoPannelliSezione& module) override
+    {
+        builtSlots.append(module.slot);
+        module.drawings.append(partDrawings);
+        module.cadObjects.append(partObjects);
+    }
 
     double length = 1000.0;
     double height = 1500.0;
@@ -50,6 +55,8 @@ public:
     bool complete = true;
     std::array<double, 3> companions{};  // lengths of slots 1 to 3 put in use; 0 leaves a slot out
     QList<int> builtSlots;
+    QList<infoDwg> partDrawings;        // what the section adds to its module's drawing
+    QList<infoOggettiCad> partObjects;
 };
 
 WalkSection& At(COffer& offer, int position)
@@ -309,10 +316,13 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
         COffer& offer;
         QList<Expected> modules;
     } units[] = {
+        // The lower row up to the junction after the recuperator (2500 mm) joins the top-mounted
+        // row (1400 mm). The lower row before the split (1100 mm with its profiles) is 400 mm
+        // shorter than the upper one (1500 mm): the lower row starts at 400. The joined module
+        // starts the second part, so the upper row first moves on past it (0 + 3900 + 100).
         {twoRows,
-         {{"the top-mounted row, closed at its last section", 1400.0, 0.0, 1600.0, 1},
-          {"the lower row up to the junction after the split", 2500.0, 0.0, 0.0, 0},
-          {"after the junction: 2500 mm and two profiles on", 900.0, 2600.0, 0.0, 0}}},
+         {{"the top-mounted row with the lower row up to the junction", 3900.0, 4000.0, 1600.0, 1},
+          {"after the junction, where the lower row starts", 900.0, 400.0, 0.0, 0}}},
         {vertical,
          {{"the first part, laid back by 1000 mm and two profiles", 1000.0, -1100.0, 1600.0, 1},
           {"the split module starts the second part at 0", 1500.0, 0.0, 0.0, 0},
@@ -330,7 +340,7 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
         }
         EXPECT_EQ(unit.offer.m_nLowerModuleIndex, 1) << "the module the junction after the recuperator closes";
     }
-    EXPECT_EQ(twoRows.m_arrModulePanels[1].splitStart, 1);
+    EXPECT_EQ(twoRows.m_arrModulePanels[0].splitStart, 1) << "the joined module's";
     EXPECT_EQ(vertical.m_arrModulePanels[0].returnSide, 1) << "the first part of a vertical unit";
     EXPECT_DOUBLE_EQ(vertical.m_dVerticalOffset, 1500.0 + 1100.0 + 100.0)
         << "the split section, the first part and 100 mm";
@@ -352,6 +362,192 @@ TEST(CasingPanels, ViewsReapplyOmegasOnlyForUserOmegasOfExecutiveData)
             EXPECT_EQ(view.hints.count(HintReapplyOmegas), executive && customOmega ? 1 : 0)
                 << "executive " << executive << ", user omegas " << customOmega;
             document.RemoveView(&view);
+        }
+    }
+}
+
+namespace {
+
+// What a module of a computed unit should be, worked by hand.
+struct ModuleRow
+{
+    double length;
+    double position;
+    quint8 upperRow;
+    quint8 splitStart;
+    qint16 firstSection;
+    qint16 lastSection;
+};
+
+void ExpectModules(const COffer& offer, const QList<ModuleRow>& expected, const char* what)
+{
+    ASSERT_EQ(offer.m_arrModulePanels.size(), expected.size()) << what;
+    EXPECT_EQ(offer.m_nModuleCounter, expected.size()) << what;
+    for (qsizetype m = 0; m < expected.size(); ++m) {
+        const ModuleRow& e = expected[m];
+        const infoPannelliSezione& module = offer.m_arrModulePanels[m];
+        EXPECT_DOUBLE_EQ(module.length, e.length) << what << ", module " << m;
+        EXPECT_DOUBLE_EQ(module.position, e.position) << what << ", module " << m;
+        EXPECT_EQ(module.upperRow, e.upperRow) << what << ", module " << m;
+        EXPECT_EQ(module.splitStart, e.splitStart) << what << ", module " << m;
+        EXPECT_EQ(module.firstSection, e.firstSection) << what << ", module " << m;
+        EXPECT_EQ(module.lastSection, e.lastSection) << what << ", module " << m;
+    }
+}
+
+} // namespace
+
+// A unit that is not vertical with a plate recuperator at the split. Before it, the lower row
+// and the top-mounted row each make runs between junctions, each run counted with the 100 mm
+// of its closing profiles; the upper row starts the lower runs less the upper runs after the
+// lower row, or the lower row as far after the upper one.
+TEST(CasingPanels, RowsBeforeARecuperatorEndTogether)
+{
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<RowSection> row;
+        std::initializer_list<double> lengths;
+        QList<ModuleRow> modules;
+    };
+    const Case cases[] = {
+        {"lower run 3000, upper run 2000: d = 3100 - 2100",
+         {{PanelFilter}, {Silencer}, {PanelFilter, true}, {Plenum, true}, {PlateRecovery}, {Silencer}, {Plenum}},
+         {1000.0, 2000.0, 800.0, 1200.0, 1500.0, 900.0, 1100.0},
+         {{2000.0, 1000.0, 1, 0, 3, 4}, {6500.0, 0.0, 0, 1, 1, 7}}},
+        {"lower run 1000, upper run 2000: the lower row starts 1000 mm on",
+         {{PanelFilter}, {PanelFilter, true}, {Plenum, true}, {PlateRecovery}, {Silencer}, {Plenum}},
+         {1000.0, 800.0, 1200.0, 1500.0, 900.0, 1100.0},
+         {{2000.0, 0.0, 1, 0, 2, 3}, {4500.0, 1000.0, 0, 1, 1, 6}}},
+        {"lower runs 1000 and 900 apart, upper run 2000: d = 0",
+         {{PanelFilter}, {Junction}, {Silencer}, {PanelFilter, true}, {Plenum, true}, {PlateRecovery},
+          {Silencer}, {Plenum}},
+         {1000.0, 100.0, 900.0, 800.0, 1200.0, 1500.0, 900.0, 1100.0},
+         {{1000.0, 0.0, 0, 0, 1, 1}, {2000.0, 0.0, 1, 0, 4, 5}, {4400.0, 1100.0, 0, 1, 3, 8}}},
+    };
+    for (const Case& c : cases) {
+        COffer offer;
+        BuildUnit(offer, c.row, c.lengths);
+        ASSERT_EQ(offer.GetSection(offer.m_nSplitIndex)->GetTypeCode(), PlateRecovery) << c.what;
+        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ExpectModules(offer, c.modules, c.what);
+    }
+}
+
+// A plate recuperator longer than one module closes its module at the split. The module joins
+// the next one of its row when the recuperator is taller than the unit height threshold
+// (2600 mm); either way the rows are placed after the joins: no top-mounted rows, so the upper
+// row stands 3100 mm on and the lower row starts at 0, past the recuperator's 5100 mm module.
+TEST(CasingPanels, ATallPlateRecuperatorJoinsTheModuleAcrossTheSplit)
+{
+    struct Case
+    {
+        const char* what;
+        double height;
+        QList<ModuleRow> modules;
+    };
+    const Case cases[] = {
+        {"taller than the threshold", 2800.0, {{7100.0, 0.0, 0, 1, 1, 5}}},
+        {"as tall as the threshold", 2600.0, {{5100.0, 0.0, 0, 1, 1, 3}, {2000.0, 5200.0, 0, 0, 4, 5}}},
+    };
+    for (const Case& c : cases) {
+        COffer offer;
+        BuildUnit(offer, {{PanelFilter}, {Silencer}, {PlateRecovery}, {Silencer}, {Plenum}},
+                  {1000.0, 2000.0, 2100.0, 900.0, 1100.0});
+        At(offer, 3).height = c.height;
+        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ExpectModules(offer, c.modules, c.what);
+        EXPECT_EQ(offer.m_arrModulePanels.first().slot, 0) << c.what;
+    }
+}
+
+// A rotary recuperator at the split with a junction after it is not joined across the split,
+// but the module it closes, under the top-mounted row, joins that row's module 50 mm further
+// on: its drawing content along the row moves past the 2000 mm upper module, the end views and
+// a record placed after another stay.
+TEST(CasingPanels, TheModuleUnderTheTopMountedRowJoinsIt)
+{
+    COffer offer;
+    BuildUnit(offer,
+              {{PanelFilter}, {Silencer}, {PanelFilter, true}, {Plenum, true}, {RotaryRecovery}, {Junction},
+               {Silencer}, {Plenum}},
+              {1000.0, 2000.0, 800.0, 1200.0, 1500.0, 100.0, 900.0, 1100.0});
+    offer.m_bProductionMode = true;
+    WalkSection& rotary = At(offer, 5);
+    for (const qint16 view : {0, 1, 2, 3, 4, 5}) {
+        infoDwg drawing;
+        drawing.view = view;
+        drawing.insertX = 10.0;
+        rotary.partDrawings.append(drawing);
+        infoOggettiCad line;
+        line.view = view;
+        line.kind = 1;
+        line.x1 = 10.0;
+        line.x2 = 20.0;
+        rotary.partObjects.append(line);
+    }
+    infoDwg locked;
+    locked.view = 1;
+    locked.insertX = 10.0;
+    locked.mode1 = 1;
+    rotary.partDrawings.append(locked);
+
+    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_EQ(offer.m_arrModulePanels.size(), 2);
+    const infoPannelliSezione& joined = offer.m_arrModulePanels[0];
+    EXPECT_DOUBLE_EQ(joined.length, 6500.0) << "2000 mm on top, 4500 mm up to the junction";
+    EXPECT_EQ(joined.upperRow, 1);
+    EXPECT_EQ(joined.splitStart, 1);
+    EXPECT_EQ(joined.firstSection, 1);
+    EXPECT_EQ(joined.lastSection, 5);
+    const QList<CBaseSect*> sections{offer.GetSection(2), offer.GetSection(3), offer.GetSection(0),
+                                     offer.GetSection(1), offer.GetSection(4)};
+    EXPECT_EQ(joined.sections, sections) << "the top-mounted row's first";
+    QList<double> drawingXs;
+    for (const infoDwg& drawing : joined.drawings)
+        drawingXs.append(drawing.insertX);
+    EXPECT_EQ(drawingXs, (QList<double>{10.0, 2060.0, 10.0, 2060.0, 2060.0, 2060.0, 10.0}));
+    QList<double> objectEnds;
+    for (const infoOggettiCad& object : joined.cadObjects)
+        objectEnds.append(object.x2);
+    EXPECT_EQ(objectEnds, (QList<double>{20.0, 2070.0, 20.0, 2070.0, 2070.0, 2070.0}));
+    EXPECT_EQ(offer.m_arrModulePanels[1].firstSection, 7) << "after the junction, on its own";
+}
+
+// A vertical unit with a three-damper chamber at the split: a chamber that takes a module of
+// its own (taller than the chamber height limit, 1800 mm) leaves its companion module holding
+// only itself, which joins the second part's module; a chamber within the limit, with chamber
+// option 0, stays in one module with the whole unit.
+TEST(CasingPanels, AChamberAtTheSplitOfAVerticalUnitJoinsTheSecondPart)
+{
+    struct Case
+    {
+        const char* what;
+        qint16 chamberOption;
+        double chamberHeight;
+        double unitHeight;
+        QList<ModuleRow> modules;
+    };
+    const Case cases[] = {
+        {"above the limit", 2, 2000.0, 3000.0, {{3500.0, 0.0, 1, 1, 1, 3}, {2700.0, 0.0, 0, 1, 3, 5}}},
+        {"within the limit, option 0", 0, 1500.0, 1500.0, {{5500.0, 0.0, 0, 1, 1, 5}}},
+    };
+    for (const Case& c : cases) {
+        COffer offer;
+        BuildUnit(offer, {{PanelFilter}, {Silencer}, {ThreeDamperChamber}, {Silencer}, {Fan}},
+                  {1000.0, 1000.0, 1500.0, 900.0, 1100.0});
+        offer.m_bVertical = true;
+        offer.m_nChamberOption = c.chamberOption;
+        offer.m_dModuleSizeLimit = 1800.0;
+        offer.m_dUnitHeight = c.unitHeight;
+        At(offer, 3).height = c.chamberHeight;
+        At(offer, 3).companions = {700.0, 0.0, 0.0};
+        ASSERT_EQ(offer.m_nSplitIndex, 2) << c.what;
+        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ExpectModules(offer, c.modules, c.what);
+        if (offer.m_arrModulePanels.size() == 2) {
+            const QList<CBaseSect*> secondPart{offer.GetSection(2), offer.GetSection(3), offer.GetSection(4)};
+            EXPECT_EQ(offer.m_arrModulePanels[1].sections, secondPart) << c.what;
         }
     }
 }

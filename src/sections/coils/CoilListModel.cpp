@@ -79,6 +79,17 @@ double ThicknessMm(qint32 itemData)
     return RoundToDecimals(CoilItemThicknessUm(itemData) / 1000.0, 2);
 }
 
+// The fin rules leave alone the fins of P60 other than aluminium and the pre-painted fins of P3012.
+bool IsExemptFin(int geometryCode, int finMaterial)
+{
+    return (geometryCode == kP60 && finMaterial != kAluminium) || (geometryCode == kP3012 && finMaterial == kPrePainted);
+}
+
+std::function<bool(const CoilListEntry&)> OfMaterial(int material)
+{
+    return [material](const CoilListEntry& e) { return e.material == material; };
+}
+
 CoilListEntry FixedEntry(const char* text, qint32 itemData)
 {
     CoilListEntry entry;
@@ -282,26 +293,17 @@ void CoilListModel::ApplyFinRules(CBatteriaSect& coil, int makerData)
     const int tm = CoilItemMaterial(tube.selectedData());
     const double tt = ThicknessMm(tube.selectedData());
     const bool heavyTube = tm == kCarbonSteel || ((tm == 2 || tm == 3) && tt == kHeavyTubeWall);
-    const bool exempt = (g == kP60 && fm != kAluminium) || (g == kP3012 && fm == kPrePainted);
+    const bool exempt = IsExemptFin(g, fm);
     const auto selectFin = [&](const std::function<bool(const CoilListEntry&)>& test) {
         if (fin.selectFirst(test) < 0 && g == kP25)
             fin.select(4);
     };
-    const auto ofMaterial = [](int material) { return [material](const CoilListEntry& e) { return e.material == material; }; };
 
     if ((p > kLargePitch || heavyTube) && ft < kThickFin && !exempt)
         selectFin([&](const CoilListEntry& e) { return e.material == fm && e.thicknessMm >= kThickFin; });
     if (p > kVeryLargePitch && ft >= kThickestFin && !exempt)
         selectFin([&](const CoilListEntry& e) { return e.material == fm && e.thicknessMm == kReinforcedFin; });
-    if (g == kP60 && fm != kAluminium && p > kLargePitch) {
-        finPitch.select(kPitch4mm);
-        selectFin(ofMaterial(fm));
-    }
-    if (g == kP3012 && fm != kAluminium && p > kLargePitch) {
-        finPitch.select(kPitch4mm);
-        if (fm == kPrePainted)
-            selectFin(ofMaterial(kPrePainted));
-    }
+    LimitPitchOfNonAluminiumFins(g, fm, p);
     coil.SELALETTA = fin.selectedData();
 }
 
@@ -392,8 +394,7 @@ void CoilListModel::ApplyRecoveryFinRules(CoilListFields fields)
     const int fc = CoilItemMaterial(fin.selectedData());
     const double ft = ThicknessMm(fin.selectedData());
     const int tc = CoilItemMaterial(tube.selectedData());
-    const bool exempt = (g == kP60 && fc != kAluminium) || (g == kP3012 && fc == kPrePainted);
-    const auto ofMaterial = [](int material) { return [material](const CoilListEntry& e) { return e.material == material; }; };
+    const bool exempt = IsExemptFin(g, fc);
     const auto thick = [](const CoilListEntry& e) { return e.thicknessMm >= kThickFin; };
 
     if ((p > kLargePitch || (tc >= 2 && tc <= 4)) && ft < kThickFin && !exempt) {
@@ -402,21 +403,23 @@ void CoilListModel::ApplyRecoveryFinRules(CoilListFields fields)
             index = fin.findFirst(thick);
         // the four thin fins of the second maker
         if (index < 0 && fin.count() == 4)
-            index = fin.findFirst(ofMaterial(fc));
+            index = fin.findFirst(OfMaterial(fc));
         fin.select(index);
         *fields.finItem = fin.selectedData();
     }
-    if (g == kP60 && fc != kAluminium && p > kLargePitch) {
-        finPitch.select(kPitch4mm);
-        fin.selectFirst(ofMaterial(fc));
+    if (LimitPitchOfNonAluminiumFins(g, fc, p))
         *fields.finItem = fin.selectedData();
-    } else if (g == kP3012 && fc != kAluminium && p > kLargePitch) {
-        finPitch.select(kPitch4mm);
-        if (fc == kPrePainted) {
-            fin.selectFirst(ofMaterial(kPrePainted));
-            *fields.finItem = fin.selectedData();
-        }
-    }
+}
+
+bool CoilListModel::LimitPitchOfNonAluminiumFins(int geometryCode, int finMaterial, double finPitchMm)
+{
+    if (finMaterial == kAluminium || !(finPitchMm > kLargePitch) || (geometryCode != kP60 && geometryCode != kP3012))
+        return false;
+    finPitch.select(kPitch4mm);
+    if (geometryCode == kP3012 && finMaterial != kPrePainted)
+        return false;
+    fin.selectFirst(OfMaterial(finMaterial));
+    return true;
 }
 
 // --- Both -------------------------------------------------------------------------------------------

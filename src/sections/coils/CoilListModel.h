@@ -93,6 +93,10 @@ private:
     CoilListEntry FinEntry(int candidate, int geometryCode, bool thickFifth) const;
     void FillTubes(int geometryCode, int maker);
     void FillPitches(int geometryCode, int maker);
+    // A fin other than aluminium on P60 or P3012 brings a larger pitch down to 4.0 mm; P60 then
+    // selects its first fin of that material, P3012 its first pre-painted fin for a pre-painted
+    // one. Answers whether a fin was so selected.
+    bool LimitPitchOfNonAluminiumFins(int geometryCode, int finMaterial, double finPitchMm);
     void AddFinCandidates(int geometryCode, int count, int optionalCandidateGeometry, bool thickFifth);
 
     CoilForm m_form;

@@ -1,0 +1,376 @@
+#include "sections/coils/CoilRatingCollector.h"
+
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilWarningTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using namespace coillib;
+
+// Geometry codes.
+constexpr int kP3012 = 2;
+constexpr int kP40 = 94;
+
+// Coil kinds as the library numbers them.
+constexpr double kWaterCoilKind = 1.0;
+constexpr double kEvaporatorKind = 2.0;
+constexpr double kCondenserKind = 3.0;
+
+constexpr qint32 kHeatingFunction = 1;
+constexpr double kWaterFluidCode = 1.0;
+constexpr int kSteamFluidCode = 9;
+constexpr double kSteamFlag = 3.0;
+constexpr double kVersionConstant = 2.1;
+
+// Above this finned height two coils are stacked, mm.
+constexpr qint16 kSingleCoilMaxHeightMm = 2400;
+constexpr int kStackedCoils = 2;
+// P40 water coils are built in steps of 40 mm of height.
+constexpr double kP40HeightStepMm = 40.0;
+// Outlet air a heating coil may be asked for with no fan before it to take the heat, °C.
+constexpr double kMaxOutletWithoutFanC = 60.0;
+
+// Fins a P40 coil cannot draw thinner than this at wide pitches, mm.
+constexpr double kP40WideFinThicknessMm = 0.25;
+constexpr double kP40AluminiumWidePitchMm = 7.0;
+constexpr double kP40CopperWidePitchMm = 4.0;
+constexpr double kP40CopperThickFinMm = 0.2;
+constexpr int kAluminiumFin = 1;
+constexpr int kCopperFin = 2;
+
+// Tube materials that need a stronger frame, and the frame they get.
+constexpr int kTubeMaterial2 = 2;
+constexpr int kTubeMaterial3 = 3;
+constexpr qint32 kFrameForTubeMaterial2 = 1;
+constexpr qint32 kFrameForTubeMaterial3 = 2;
+
+// Depth per tube row when the library gives no depth over the rows, mm.
+constexpr double kP3012RowPitchMm = 26.0;
+constexpr double kRowPitchMm = 30.0;
+
+// Section length a water coil takes, mm: longer from 5 rows on for heating, from 9 for cooling.
+constexpr qint16 kHeatingLongFromRows = 5;
+constexpr qint16 kHeatingShortLengthMm = 160;
+constexpr qint16 kHeatingLongLengthMm = 250;
+constexpr qint16 kCoolingLongFromRows = 9;
+constexpr qint16 kCoolingShortLengthMm = 300;
+constexpr qint16 kCoolingLongLengthMm = 515;
+
+enum DutyKind { CapacityKcalh = 0, CapacityKW = 1, OutletAirTemperature = 2, Rows = 3 };
+enum HumidityKind { RelativeHumidity = 1, HumidityRatio = 2, WetBulb = 3 };
+enum FluidSideKind { OutletTemperature = 0, DeltaT = 1, FlowLs = 2, FlowM3h = 3, FlowLh = 4 };
+enum CircuitMode { MaxPressureDropGiven = 0, CircuitsGiven = 1 };
+
+// Glycol codes of the library by place in the form's glycol list.
+constexpr std::array<double, 3> kGlycolCodes{1.0, 2.0, 4.0};
+
+// A tube or fin entry: material code in the high 16 bits, thickness in µm in the low ones.
+struct ListItem
+{
+    int material;
+    double thicknessMm;
+};
+
+ListItem DecodeItem(qint32 itemData)
+{
+    const auto bits = quint32(itemData);
+    return {int(bits >> 16), RoundToDecimals(double(bits & 0xFFFFu) / 1000.0, 2)};
+}
+
+double TubeMaterialClass(int tubeMaterial)
+{
+    switch (tubeMaterial) {
+    case 0:
+    case 1: return 1.0;
+    case 2: return 3.0;
+    case 3: return 17.0;
+    case 4: return 6.0;
+    default: return 0.0;
+    }
+}
+
+double FrameCode(qint32 frame)
+{
+    switch (frame) {
+    case 0: return 11.0;
+    case 1: return 16.0;
+    case 2: return 25.0;
+    default: return 15.0;
+    }
+}
+
+// Tubes of materials 2 and 3 need frame 1 or 2: another frame becomes the one the tube asks for.
+bool FitFrameToTube(CBatteriaSect& coil, int tubeMaterial)
+{
+    if (coil.TELAIO == 1 || coil.TELAIO == 2)
+        return false;
+    if (tubeMaterial == kTubeMaterial2)
+        coil.TELAIO = kFrameForTubeMaterial2;
+    else if (tubeMaterial == kTubeMaterial3)
+        coil.TELAIO = kFrameForTubeMaterial3;
+    else
+        return false;
+    return true;
+}
+
+double FinThicknessSent(const CBatteriaSect& coil, const ListItem& fin)
+{
+    if (coil.TipoBatt != kP40)
+        return fin.thicknessMm;
+    const bool aluminiumWide = fin.material == kAluminiumFin && coil.PassoAlette > kP40AluminiumWidePitchMm;
+    const bool copperWideOrThick = fin.material == kCopperFin
+                                   && (fin.thicknessMm >= kP40CopperThickFinMm
+                                       || coil.PassoAlette > kP40CopperWidePitchMm);
+    return aluminiumWide || copperWideOrThick ? kP40WideFinThicknessMm : fin.thicknessMm;
+}
+
+bool IsStacked(const CBatteriaSect& coil)
+{
+    return coil.ALT > kSingleCoilMaxHeightMm;
+}
+
+// What every kind sends: geometry, air, size, duty, fins, tubes, frame. dutyValue is the kind's
+// own duty value. Sets the number of stacked coils; whether the frame changed.
+bool FillCommon(CBatteriaSect& coil, double dutyValue, CoilRatingInput& in)
+{
+    in[CoilIn::Geometry] = coil.TipoBatt;
+    in[CoilIn::AirInletTemperature] = coil.Tgin;
+    switch (coil.TipoUmgin) {
+    case RelativeHumidity: in[CoilIn::InletRelativeHumidity] = coil.Umgin; break;
+    case HumidityRatio: in[CoilIn::InletHumidityRatio] = coil.Umgin; break;
+    case WetBulb: in[CoilIn::InletWetBulb] = coil.Umgin; break;
+    default: break;
+    }
+
+    const bool stacked = IsStacked(coil);
+    coil.NBatt = stacked ? kStackedCoils : 1;
+    in[CoilIn::AirFlow] = coil.port / coil.NBatt;
+    in[CoilIn::FinnedLength] = coil.BASE;
+    in[CoilIn::FinnedHeight] = stacked ? coil.ALT / kStackedCoils : coil.ALT;
+    in[CoilIn::FinPitch] = coil.PassoAlette;
+
+    switch (coil.TipoPotenza) {
+    case CapacityKcalh: in[CoilIn::TargetCapacityKcalh] = dutyValue / coil.NBatt; break;
+    case CapacityKW: in[CoilIn::TargetCapacityKW] = dutyValue / coil.NBatt; break;
+    case OutletAirTemperature: in[CoilIn::TargetOutletAirTemperature] = dutyValue; break;
+    case Rows: in[CoilIn::Rows] = dutyValue; break;
+    default: break;
+    }
+
+    const ListItem fin = DecodeItem(coil.SELALETTA);
+    in[CoilIn::FinMaterial] = fin.material;
+    in[CoilIn::FinThickness] = FinThicknessSent(coil, fin);
+
+    const ListItem tube = DecodeItem(coil.SELTUBO);
+    in[CoilIn::TubeMaterial] = tube.material;
+    in[CoilIn::TubeWall] = tube.thicknessMm;
+    in[CoilIn::TubeMaterialClass] = TubeMaterialClass(tube.material);
+    const bool frameChanged = FitFrameToTube(coil, tube.material);
+    in[CoilIn::FrameCode] = FrameCode(coil.TELAIO);
+
+    in[CoilIn::Safety] = coil.Safety;
+    in[CoilIn::VersionConstant] = kVersionConstant;
+    in[CoilIn::ToleranceCode] = coil.TOLLERANZA;
+    return frameChanged;
+}
+
+int FluidSideOffset(qint16 fluidSideKind)
+{
+    switch (fluidSideKind) {
+    case OutletTemperature: return CoilIn::FluidOutletTemperature;
+    case DeltaT: return CoilIn::FluidDeltaT;
+    case FlowLs: return CoilIn::FluidFlowLs;
+    case FlowM3h: return CoilIn::FluidFlowM3h;
+    case FlowLh: return CoilIn::FluidFlowLh;
+    default: return -1;
+    }
+}
+
+bool IsGivenFluidFlow(qint16 fluidSideKind)
+{
+    return fluidSideKind == FlowLs || fluidSideKind == FlowM3h || fluidSideKind == FlowLh;
+}
+
+qint16 Truncate16(double value)
+{
+    return qint16(TruncateToInt32(value));
+}
+
+// What every kind stores; `coils` multiplies what adds up over stacked coils.
+void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
+{
+    const int coils = coil.NBatt;
+    coil.Ranghi = Truncate16(result[CoilOut::RowsOut]);
+    coil.NCircuiti = Truncate16(result[CoilOut::CircuitsOut]);
+    coil.Potenza = TruncateToInt32(result[CoilOut::CapacityKcalh] * coils);
+    coil.Tgout = result[CoilOut::OutletAirTemperature];
+    coil.Umgout = result[CoilOut::OutletRelativeHumidity];
+    coil.PORTATALIQKG = result[CoilOut::FluidMassFlowKgh] * coils;
+    coil.DpAir = result[CoilOut::AirPressureDropPa];
+    coil.DpLiq = result[CoilOut::FluidPressureDropKPa];
+    coil.ProdHeight = coil.ActualHeight = result[CoilOut::RatedHeight];
+    coil.Velliq = result[CoilOut::FluidVelocity];
+    coil.LibraryPrice = result[CoilOut::Price] * coils;
+    coil.CoilWeight = result[CoilOut::WeightKg] * coils;
+    coil.UMGIN1 = result[CoilOut::InletRelativeHumidityOut];
+    coil.InternalVolume = result[CoilOut::InternalVolumeM3] * coils;
+    coil.ProdLength = coil.ActualLength = result[CoilOut::RatedLength];
+    coil.TubeWall = result[CoilOut::TubeWallUsed];
+    coil.DimA = result[CoilOut::OverallLength];
+    coil.DimB = result[CoilOut::OverallHeight];
+    coil.RowsDepth = result[CoilOut::RowsDepth];
+    if (coil.RowsDepth == 0.0)
+        coil.RowsDepth = (coil.Ranghi - 1) * (coil.TipoBatt == kP3012 ? kP3012RowPitchMm : kRowPitchMm);
+    coil.ConnectionPosition = result[CoilOut::ConnectionPosition];
+    coil.FinThickness = result[CoilOut::FinThicknessUsed];
+    const int warning = TruncateToInt32(result[CoilOut::WarningCode]);
+    coil.RatingWarning = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
+    coil.Velgas = coil.m_pOffer ? coil.m_pOffer->GetFaceVelocity(coil.GetPosition()) : 0.0;
+}
+
+// What the condenser and the evaporator store alike, each in its own members where it has them.
+template <class RefrigerantCoil>
+void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& result)
+{
+    StoreCommon(coil, result);
+    const int coils = coil.NBatt;
+    coil.PortataLiq = coil.PORTATALIQKG;
+    coil.RappST = result[CoilOut::SensibleRatio];
+    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
+    coil.Superficie = result[CoilOut::Surface] * coils;
+    coil.Spessore = Truncate16(result[CoilOut::SectionLength]);
+    coil.Sottoraff = result[CoilOut::SubcoolingUsed];
+    coil.Surrisc = result[CoilOut::SuperheatUsed];
+}
+
+void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
+{
+    coil.CoilDepth = result[CoilOut::CoilDepth];
+    coil.QUOTAD = Truncate16(coil.CoilDepth);
+}
+
+} // namespace
+
+namespace CoilRatingCollector {
+
+CoilRatingRequest CollectWaterCoil(CBatteriaSect& coil, bool noFanBefore)
+{
+    CoilRatingRequest request;
+    CoilRatingInput& in = request.input;
+    if (coil.TipoPotenza == OutletAirTemperature && coil.CoilFunction == kHeatingFunction && noFanBefore
+        && coil.DesignValue > kMaxOutletWithoutFanC) {
+        coil.DesignValue = kMaxOutletWithoutFanC;
+        request.sectionChanged = true;
+    }
+    if (FillCommon(coil, coil.DesignValue, in))
+        request.sectionChanged = true;
+    // P40 heights in whole steps; above 2400 mm the library halves the full height itself
+    if (coil.TipoBatt == kP40)
+        in[CoilIn::FinnedHeight] = std::floor(coil.ALT / kP40HeightStepMm) * kP40HeightStepMm;
+
+    in[CoilIn::CoilKindCode] = kWaterCoilKind;
+    in[CoilIn::FluidCode] = kWaterFluidCode;
+    in[CoilIn::FluidInletTemperature] = coil.Tlin;
+    if (const int offset = FluidSideOffset(coil.TipoPortLiq); offset >= 0)
+        in[offset] = IsGivenFluidFlow(coil.TipoPortLiq) ? coil.Tlout / coil.NBatt : coil.Tlout;
+    if (coil.TipoCircuiti == CircuitsGiven)
+        in[CoilIn::Circuits] = coil.CIRCUITIDPMAX;
+    else if (coil.TipoCircuiti == MaxPressureDropGiven)
+        in[CoilIn::MaxFluidPressureDrop] = coil.CIRCUITIDPMAX;
+    if (coil.PercGlicole != 0.0) {
+        if (coil.TipoGlic >= 0 && coil.TipoGlic < qint16(kGlycolCodes.size()))
+            in[CoilIn::GlycolCode] = kGlycolCodes[std::size_t(coil.TipoGlic)];
+        in[CoilIn::GlycolPercent] = coil.PercGlicole;
+    }
+    return request;
+}
+
+CoilRatingRequest CollectCondenser(CBatteriaCondSect& coil, double hiddenFluidValue)
+{
+    CoilRatingRequest request;
+    CoilRatingInput& in = request.input;
+    request.sectionChanged = FillCommon(coil, coil.DesignValue, in);
+    in[CoilIn::CoilKindCode] = kCondenserKind;
+    in[CoilIn::FluidCode] = coil.TipoLiq;
+    if (coil.TipoLiq == kSteamFluidCode)
+        in[CoilIn::SteamFlag] = kSteamFlag;
+    in[CoilIn::Circuits] = std::max<qint16>(coil.NCimp, 0);
+    in[CoilIn::FluidFlowLs] = hiddenFluidValue;
+    // the condensing pressure when one is given, else the condensing temperature
+    if (coil.TloutCond != 0.0)
+        in[CoilIn::CondensingPressure] = coil.TloutCond;
+    else
+        in[CoilIn::CondensingTemperature] = coil.Tlin;
+    in[CoilIn::Subcooling] = coil.Sottoraff;
+    in[CoilIn::Superheat] = coil.Surrisc;
+    return request;
+}
+
+CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
+{
+    CoilRatingRequest request;
+    CoilRatingInput& in = request.input;
+    request.sectionChanged = FillCommon(coil, coil.DesignValue, in);
+    in[CoilIn::CoilKindCode] = kEvaporatorKind;
+    in[CoilIn::FluidCode] = coil.TipoLiq;
+    in[CoilIn::EvaporatingTemperature] = coil.Tlin;
+    in[CoilIn::CondensingTemperature] = coil.Tlout;
+    in[CoilIn::Subcooling] = coil.Sottoraff;
+    in[CoilIn::Superheat] = coil.Surrisc;
+    return request;
+}
+
+void StoreWaterCoil(CBatteriaSect& coil, const CoilRatingResult& result)
+{
+    StoreCommon(coil, result);
+    const int coils = coil.NBatt;
+    coil.TLOUT1 = result[CoilOut::FluidOutletTemperatureOut];
+    coil.PortataLiq = result[CoilOut::FluidFlowLhOut] * coils;
+    coil.RappST = result[CoilOut::SensibleRatio];
+    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
+    StoreCoilDepth(coil, result);
+    // the library gives the surface of one row
+    coil.Superficie = coil.Ranghi * result[CoilOut::Surface] * coils;
+    coil.Sigla = result.designation + QLatin1Char('-') + QString::number(coil.TOLLERANZA);
+    coil.ConnectionSize = result.secondConnection;
+    if (coil.CoilFunction == kHeatingFunction)
+        coil.Spessore = coil.Ranghi < kHeatingLongFromRows ? kHeatingShortLengthMm : kHeatingLongLengthMm;
+    else
+        coil.Spessore = coil.Ranghi < kCoolingLongFromRows ? kCoolingShortLengthMm : kCoolingLongLengthMm;
+}
+
+void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
+{
+    StoreRefrigerantCommon(coil, result);
+    // a steam coil's designation starts "AC "; the program calls it "VAP "
+    coil.Sigla = result.designation;
+    coil.Sigla.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
+    coil.ConnectionSize = result.firstConnection;
+    coil.ConnectionSize2 = result.secondConnection;
+    coil.TempCond = result[CoilOut::CondensingTemperatureOut];
+    coil.Tlin = RoundToDecimals(coil.TempCond, 2);
+    coil.TloutCond = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
+    coil.Dpliqc = result[CoilOut::RefrigerantPressureDropK];
+}
+
+void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
+{
+    StoreRefrigerantCommon(coil, result);
+    StoreCoilDepth(coil, result);
+    coil.Sigla = result.designation;
+    coil.ConnectionSize2 = result.secondConnection;
+    coil.PresCond = result[CoilOut::CondensingPressureOut];
+    coil.PresEvap = result[CoilOut::EvaporatingPressure];
+    coil.DiametroDistr = result[CoilOut::DistributorDiameter];
+    coil.DPLIQC = result[CoilOut::RefrigerantPressureDropK];
+}
+
+} // namespace CoilRatingCollector

@@ -1,0 +1,775 @@
+#include "offer/COffer.h"
+#include "platform/coillib/CoilEngine.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilRatingCollector.h"
+#include "sections/coils/CoilTestUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// The coil library's input record as each coil kind fills it, and the result as each stores it.
+
+namespace {
+
+using coillib::CoilRatingInput;
+using coillib::CoilRatingResult;
+namespace CoilIn = coillib::CoilIn;
+namespace CoilOut = coillib::CoilOut;
+using Slots = std::map<int, double>;
+
+// A tube or fin entry as the forms keep it: material in the high 16 bits, µm in the low ones.
+constexpr qint32 Item(int material, int micrometres)
+{
+    return material << 16 | micrometres;
+}
+
+// Every slot of the record: the expected value where one is given, 0 everywhere else.
+void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
+{
+    for (int offset = 0; offset < int(in.values.size()) * 8; offset += 8) {
+        const auto found = expected.find(offset);
+        EXPECT_DOUBLE_EQ(in[offset], found == expected.end() ? 0.0 : found->second) << "offset " << offset;
+    }
+}
+
+// A cooling water coil of 1200 x 900 mm on P3012 for 8000 m³/h: 27 °C / 50 % to 13 °C with water
+// 7 -> 12 °C, at most 25 kPa on the water side, aluminium fins 0.11 mm, copper tubes 0.40 mm.
+void MakeCoolingWaterCoil(CBatteriaSect& coil)
+{
+    coil.SetCoilType(SectionType::CoolingWaterCoil);
+    coil.TipoBatt = 2;
+    coil.Tgin = 27.0;
+    coil.TipoUmgin = 1;
+    coil.Umgin = 50.0;
+    coil.port = 8000.0;
+    coil.BASE = 1200;
+    coil.ALT = 900;
+    coil.PassoAlette = 2.5;
+    coil.TipoPotenza = 2;
+    coil.DesignValue = 13.0;
+    coil.SELALETTA = Item(1, 110);
+    coil.SELTUBO = Item(1, 400);
+    coil.TELAIO = 3;
+    coil.Safety = 5.0;
+    coil.TOLLERANZA = 2;
+    coil.Tlin = 7.0;
+    coil.TipoPortLiq = 0;
+    coil.Tlout = 12.0;
+    coil.TipoCircuiti = 0;
+    coil.CIRCUITIDPMAX = 25.0;
+    coil.TipoGlic = 1;
+    coil.PercGlicole = 0.0;
+}
+
+const Slots kCoolingWaterCoilRecord{
+    {0, 2.0},     {8, 27.0},    {16, 50.0},  {40, 8000.0}, {64, 1.0},   {128, 2.5},  {144, 1200.0},
+    {152, 900.0}, {176, 13.0},  {208, 7.0},  {216, 12.0},  {256, 25.0}, {352, 5.0},  {360, 1.0},
+    {400, 15.0},  {408, 2.1},   {472, 1.0},  {480, 1.0},   {488, 0.11}, {496, 0.40}, {512, 1.0},
+    {616, 2.0},
+};
+
+// A result with every position the coils read, each value its own.
+CoilRatingResult FilledResult()
+{
+    CoilRatingResult result;
+    const Slots values{
+        {CoilOut::CapacityKcalh, 34400.7},   {CoilOut::OutletAirTemperature, 13.2},
+        {CoilOut::OutletRelativeHumidity, 92.5}, {CoilOut::FluidOutletTemperatureOut, 11.8},
+        {CoilOut::FluidFlowLhOut, 5900.4},   {CoilOut::FluidMassFlowKgh, 5870.2},
+        {CoilOut::AirPressureDropPa, 96.5},  {CoilOut::FluidPressureDropKPa, 18.7},
+        {CoilOut::MarginReached, 6.5},       {CoilOut::RatedHeight, 870.0},
+        {CoilOut::SectionLength, 410.9},     {CoilOut::CoilDepth, 132.6},
+        {CoilOut::FluidVelocity, 1.12},      {CoilOut::SensibleRatio, 0.71},
+        {CoilOut::CondensateKgh, 28.4},      {CoilOut::RowsOut, 4.0},
+        {CoilOut::CircuitsOut, 15.0},        {CoilOut::Price, 1234.5},
+        {CoilOut::WeightKg, 88.2},           {CoilOut::SubcoolingUsed, 3.5},
+        {CoilOut::SuperheatUsed, 6.5},       {CoilOut::DistributorDiameter, 16.3},
+        {CoilOut::CondensingTemperatureOut, 45.127}, {CoilOut::CondensingPressureOut, 27.346},
+        {CoilOut::EvaporatingPressure, 9.33}, {CoilOut::Surface, 25.25},
+        {CoilOut::RefrigerantPressureDropK, 1.7}, {CoilOut::InletRelativeHumidityOut, 51.3},
+        {CoilOut::InternalVolumeM3, 0.0123}, {CoilOut::RatedLength, 1180.0},
+        {CoilOut::TubeWallUsed, 0.4},        {CoilOut::OverallLength, 1380.0},
+        {CoilOut::OverallHeight, 1010.0},    {CoilOut::RowsDepth, 104.0},
+        {CoilOut::ConnectionPosition, 455.0}, {CoilOut::WarningCode, 131.0},
+        {CoilOut::FinThicknessUsed, 0.12},
+    };
+    for (const auto& [offset, value] : values)
+        result[offset] = value;
+    result.designation = QStringLiteral("AC 4R-1200x900 AC 2");
+    result.firstConnection = QStringLiteral("1 1/4\"");
+    result.secondConnection = QStringLiteral("1 1/2\"");
+    return result;
+}
+
+} // namespace
+
+// --- Collect ---------------------------------------------------------------------------------------
+
+TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKindInItsOwnSlot)
+{
+    const struct
+    {
+        const char* what;
+        void (*change)(CBatteriaSect&, Slots&);
+    } cases[] = {
+        {"outlet air temperature, relative humidity, fluid outlet, maximum pressure drop",
+         [](CBatteriaSect&, Slots&) {}},
+        {"capacity in kcal/h",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 0; c.DesignValue = 34400.0; s.erase(176); s[160] = 34400.0; }},
+        {"capacity in kW",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 1; c.DesignValue = 40.0; s.erase(176); s[168] = 40.0; }},
+        {"rows", [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 3; c.DesignValue = 4.0; s.erase(176); s[112] = 4.0; }},
+        {"humidity ratio", [](CBatteriaSect& c, Slots& s) { c.TipoUmgin = 2; c.Umgin = 10.5; s.erase(16); s[24] = 10.5; }},
+        {"wet bulb", [](CBatteriaSect& c, Slots& s) { c.TipoUmgin = 3; c.Umgin = 19.5; s.erase(16); s[32] = 19.5; }},
+        {"fluid temperature difference",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 1; c.Tlout = 5.0; s.erase(216); s[240] = 5.0; }},
+        {"fluid flow in l/s",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 2; c.Tlout = 0.8; s.erase(216); s[248] = 0.8; }},
+        {"fluid flow in m³/h",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 3; c.Tlout = 2.9; s.erase(216); s[224] = 2.9; }},
+        {"fluid flow in l/h",
+         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 4; c.Tlout = 2900.0; s.erase(216); s[232] = 2900.0; }},
+        {"circuits given",
+         [](CBatteriaSect& c, Slots& s) { c.TipoCircuiti = 1; c.CIRCUITIDPMAX = 12.0; s.erase(256); s[136] = 12.0; }},
+        {"propylene glycol",
+         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 0; c.PercGlicole = 30.0; s[320] = 1.0; s[336] = 30.0; }},
+        {"second glycol",
+         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 1; c.PercGlicole = 25.0; s[320] = 2.0; s[336] = 25.0; }},
+        {"third glycol",
+         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 2; c.PercGlicole = 40.0; s[320] = 4.0; s[336] = 40.0; }},
+        {"a glycol kind without glycol sends nothing", [](CBatteriaSect& c, Slots&) { c.TipoGlic = 2; }},
+        {"a heating coil at 70 °C with a fan before it",
+         [](CBatteriaSect& c, Slots& s) { c.CoilFunction = 1; c.DesignValue = 70.0; s[176] = 70.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        MakeCoolingWaterCoil(coil);
+        Slots expected = kCoolingWaterCoilRecord;
+        c.change(coil, expected);
+        const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
+        ExpectRecord(request.input, expected);
+        EXPECT_FALSE(request.sectionChanged);
+        EXPECT_EQ(coil.NBatt, 1);
+    }
+}
+
+TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatureAndItsCircuits)
+{
+    const auto make = [](CBatteriaCondSect& coil) {
+        coil.TipoBatt = 94;
+        coil.Tgin = 30.0;
+        coil.TipoUmgin = 1;
+        coil.Umgin = 40.0;
+        coil.port = 6000.0;
+        coil.BASE = 1100;
+        coil.ALT = 810;  // only the water coil keeps P40 heights in steps
+        coil.PassoAlette = 2.0;
+        coil.TipoPotenza = 1;
+        coil.DesignValue = 50.0;
+        coil.SELALETTA = Item(1, 200);
+        coil.SELTUBO = Item(0, 400);
+        coil.TELAIO = 0;
+        coil.Safety = 0.0;
+        coil.TOLLERANZA = 1;
+        coil.TipoLiq = 16;
+        coil.TloutCond = 0.0;
+        coil.Tlin = 45.0;
+        coil.Sottoraff = 3.0;
+        coil.Surrisc = 10.0;
+        coil.NCimp = 6;
+    };
+    const Slots base{
+        {0, 94.0},    {8, 30.0},   {16, 40.0},  {40, 6000.0}, {64, 1.0},  {128, 2.0},  {136, 6.0},
+        {144, 1100.0}, {152, 810.0}, {168, 50.0}, {360, 16.0}, {400, 11.0}, {408, 2.1}, {432, 45.0},
+        {456, 3.0},   {464, 10.0}, {472, 3.0},  {480, 1.0},   {488, 0.2}, {496, 0.4},  {616, 1.0},
+    };
+    const struct
+    {
+        const char* what;
+        double hiddenFluidValue;
+        void (*change)(CBatteriaCondSect&, Slots&);
+    } cases[] = {
+        {"condensing temperature, capacity in kW", 0.0, [](CBatteriaCondSect&, Slots&) {}},
+        {"a condensing pressure takes the temperature's place", 0.0,
+         [](CBatteriaCondSect& c, Slots& s) { c.TloutCond = 18.5; s.erase(432); s[424] = 18.5; }},
+        {"negative imposed circuits send none", 0.0,
+         [](CBatteriaCondSect& c, Slots& s) { c.NCimp = -3; s.erase(136); }},
+        {"steam", 0.0, [](CBatteriaCondSect& c, Slots& s) { c.TipoLiq = 9; s[360] = 9.0; s[600] = 3.0; }},
+        {"the form's hidden fluid value", 1.5, [](CBatteriaCondSect&, Slots& s) { s[248] = 1.5; }},
+        {"outlet air temperature", 0.0,
+         [](CBatteriaCondSect& c, Slots& s) { c.TipoPotenza = 2; c.DesignValue = 40.0; s.erase(168); s[176] = 40.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaCondSect coil;
+        make(coil);
+        Slots expected = base;
+        c.change(coil, expected);
+        ExpectRecord(CoilRatingCollector::CollectCondenser(coil, c.hiddenFluidValue).input, expected);
+    }
+}
+
+TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
+{
+    const auto make = [](CBatteriaEvapSect& coil) {
+        coil.TipoBatt = 113;
+        coil.Tgin = 27.0;
+        coil.TipoUmgin = 1;
+        coil.Umgin = 50.0;
+        coil.port = 7000.0;
+        coil.BASE = 1000;
+        coil.ALT = 700;
+        coil.PassoAlette = 2.5;
+        coil.TipoPotenza = 2;
+        coil.DesignValue = 14.0;
+        coil.CBatteriaSect::DesignValue = 99.0;  // the water coil's, not the evaporator's
+        coil.SELALETTA = Item(1, 100);
+        coil.SELTUBO = Item(1, 350);
+        coil.TELAIO = 1;
+        coil.Safety = 10.0;
+        coil.TOLLERANZA = 1;
+        coil.TipoLiq = 16;
+        coil.Tlin = 5.0;
+        coil.Tlout = 45.0;
+        coil.CBatteriaSect::Tlout = 77.0;
+        coil.Sottoraff = 4.0;
+        coil.Surrisc = 6.0;
+    };
+    const Slots base{
+        {0, 113.0},  {8, 27.0},    {16, 50.0},  {40, 7000.0}, {64, 1.0},  {128, 2.5},  {144, 1000.0},
+        {152, 700.0}, {176, 14.0}, {352, 10.0}, {360, 16.0},  {400, 16.0}, {408, 2.1}, {432, 45.0},
+        {448, 5.0},  {456, 4.0},   {464, 6.0},  {472, 2.0},   {480, 1.0}, {488, 0.1},  {496, 0.35},
+        {512, 1.0},  {616, 1.0},
+    };
+    const struct
+    {
+        const char* what;
+        void (*change)(CBatteriaEvapSect&, Slots&);
+    } cases[] = {
+        {"outlet air temperature", [](CBatteriaEvapSect&, Slots&) {}},
+        {"rows", [](CBatteriaEvapSect& c, Slots& s) { c.TipoPotenza = 3; c.DesignValue = 4.0; s.erase(176); s[112] = 4.0; }},
+        {"capacity in kW, humidity ratio",
+         [](CBatteriaEvapSect& c, Slots& s) {
+             c.TipoPotenza = 1;
+             c.DesignValue = 30.0;
+             c.TipoUmgin = 2;
+             c.Umgin = 11.0;
+             s.erase(176);
+             s.erase(16);
+             s[168] = 30.0;
+             s[24] = 11.0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaEvapSect coil;
+        make(coil);
+        Slots expected = base;
+        c.change(coil, expected);
+        ExpectRecord(CoilRatingCollector::CollectEvaporator(coil).input, expected);
+    }
+}
+
+// Above 2400 mm two coils stand one above the other: the library gets one of them.
+TEST(CoilRatingCollector, ASectionAbove2400MmSendsOneOfTwoStackedCoils)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        qint16 geometry;
+        qint16 heightMm;
+        double airFlow;
+        double sentHeight;
+        double sentAirFlow;
+        qint32 coils;
+    } cases[] = {
+        {"water coil of 2600 mm on P3012", SectionType::CoolingWaterCoil, 2, 2600, 10000.0, 1300.0, 5000.0, 2},
+        {"water coil of 2400 mm", SectionType::CoolingWaterCoil, 2, 2400, 10000.0, 2400.0, 10000.0, 1},
+        {"water coil of 2401 mm: half cut to whole mm", SectionType::HeatingWaterCoil, 2, 2401, 9000.0, 1200.0, 4500.0, 2},
+        {"water coil of 1230 mm on P40: steps of 40 mm", SectionType::CoolingWaterCoil, 94, 1230, 8000.0, 1200.0, 8000.0, 1},
+        {"water coil of 1240 mm on P40", SectionType::CoolingWaterCoil, 94, 1240, 8000.0, 1240.0, 8000.0, 1},
+        {"water coil of 2630 mm on P40: full height in steps", SectionType::CoolingWaterCoil, 94, 2630, 12000.0, 2600.0, 6000.0, 2},
+        {"condenser of 2600 mm on P40", SectionType::CondenserCoil, 94, 2600, 10000.0, 1300.0, 5000.0, 2},
+        {"evaporator of 2601 mm", SectionType::DirectExpansionCoil, 113, 2601, 10000.0, 1300.0, 5000.0, 2},
+        {"evaporator of 1230 mm on P40 keeps its height", SectionType::DirectExpansionCoil, 94, 1230, 8000.0, 1230.0, 8000.0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.type, -1));
+        coil.TipoBatt = c.geometry;
+        coil.ALT = c.heightMm;
+        coil.port = c.airFlow;
+        coil.NBatt = c.coils == 1 ? 2 : 1;  // whatever an earlier rating left
+        CoilRatingInput in;
+        if (auto* condenser = dynamic_cast<CBatteriaCondSect*>(&coil))
+            in = CoilRatingCollector::CollectCondenser(*condenser, 0.0).input;
+        else if (auto* evaporator = dynamic_cast<CBatteriaEvapSect*>(&coil))
+            in = CoilRatingCollector::CollectEvaporator(*evaporator).input;
+        else
+            in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
+        EXPECT_EQ(in[CoilIn::FinnedHeight], c.sentHeight);
+        EXPECT_EQ(in[CoilIn::AirFlow], c.sentAirFlow);
+        EXPECT_EQ(coil.NBatt, c.coils);
+    }
+}
+
+// Each of two stacked coils takes half the duty and half a given fluid flow; temperatures, rows
+// and the other fluid-side values hold for each coil as for the section.
+TEST(CoilRatingCollector, StackedCoilsShareTheCapacityTargetAndAGivenFluidFlow)
+{
+    const struct
+    {
+        const char* what;
+        qint16 duty;
+        double dutyValue;
+        qint16 fluidSide;
+        double fluidValue;
+        int dutyOffset;
+        double dutySent;
+        int fluidOffset;
+        double fluidSent;
+    } cases[] = {
+        {"40 kW, fluid outlet", 1, 40.0, 0, 12.0, 168, 20.0, 216, 12.0},
+        {"34400 kcal/h, fluid temperature difference", 0, 34400.0, 1, 5.0, 160, 17200.0, 240, 5.0},
+        {"outlet air, flow in l/s", 2, 13.0, 2, 0.8, 176, 13.0, 248, 0.4},
+        {"rows, flow in m³/h", 3, 6.0, 3, 2.9, 112, 6.0, 224, 1.45},
+        {"40 kW, flow in l/h", 1, 40.0, 4, 2900.0, 168, 20.0, 232, 1450.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        MakeCoolingWaterCoil(coil);
+        coil.ALT = 2600;
+        coil.TipoPotenza = c.duty;
+        coil.DesignValue = c.dutyValue;
+        coil.TipoPortLiq = c.fluidSide;
+        coil.Tlout = c.fluidValue;
+        const CoilRatingInput in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
+        EXPECT_DOUBLE_EQ(in[c.dutyOffset], c.dutySent);
+        EXPECT_DOUBLE_EQ(in[c.fluidOffset], c.fluidSent);
+        EXPECT_EQ(coil.DesignValue, c.dutyValue);
+        EXPECT_EQ(coil.Tlout, c.fluidValue);
+    }
+
+    CBatteriaEvapSect evaporator;
+    evaporator.ALT = 2500;
+    evaporator.TipoPotenza = 1;
+    evaporator.DesignValue = 30.0;
+    EXPECT_DOUBLE_EQ(CoilRatingCollector::CollectEvaporator(evaporator).input[CoilIn::TargetCapacityKW], 15.0);
+}
+
+TEST(CoilRatingCollector, AHeatingCoilWithNoFanBeforeItIsAskedForAtMost60Degrees)
+{
+    const struct
+    {
+        const char* what;
+        qint32 function;
+        double outletC;
+        bool noFanBefore;
+        double sent;
+        bool changed;
+    } cases[] = {
+        {"heating to 65 °C, no fan before", 1, 65.0, true, 60.0, true},
+        {"heating to 60 °C, no fan before", 1, 60.0, true, 60.0, false},
+        {"heating to 65 °C after a fan", 1, 65.0, false, 65.0, false},
+        {"cooling, no fan before", 2, 65.0, true, 65.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        MakeCoolingWaterCoil(coil);
+        coil.CoilFunction = c.function;
+        coil.DesignValue = c.outletC;
+        const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, c.noFanBefore);
+        EXPECT_EQ(request.input[CoilIn::TargetOutletAirTemperature], c.sent);
+        EXPECT_EQ(coil.DesignValue, c.sent);
+        EXPECT_EQ(request.sectionChanged, c.changed);
+    }
+
+    CBatteriaSect capacity;
+    MakeCoolingWaterCoil(capacity);
+    capacity.CoilFunction = 1;
+    capacity.TipoPotenza = 1;
+    capacity.DesignValue = 80.0;
+    EXPECT_EQ(CoilRatingCollector::CollectWaterCoil(capacity, true).input[CoilIn::TargetCapacityKW], 80.0);
+}
+
+// P40 fins at wide pitches go out at 0.25 mm: aluminium above 7 mm, copper above 4 mm or from
+// 0.2 mm. The thickness is rounded to 2 decimals first.
+TEST(CoilRatingCollector, P40FinsAtWidePitchesAreSentAtAQuarterMillimetre)
+{
+    const struct
+    {
+        const char* what;
+        qint16 geometry;
+        qint32 fin;
+        double pitchMm;
+        double sent;
+    } cases[] = {
+        {"copper 0.12 at 4.0 mm", 94, Item(2, 120), 4.0, 0.12},
+        {"copper 0.12 at 4.5 mm", 94, Item(2, 120), 4.5, 0.25},
+        {"copper 0.20 at 2.0 mm", 94, Item(2, 200), 2.0, 0.25},
+        {"copper 0.199 rounds to 0.20", 94, Item(2, 199), 2.0, 0.25},
+        {"copper 0.194 rounds to 0.19", 94, Item(2, 194), 2.0, 0.19},
+        {"aluminium 0.11 at 7.0 mm", 94, Item(1, 110), 7.0, 0.11},
+        {"aluminium 0.11 at 8.0 mm", 94, Item(1, 110), 8.0, 0.25},
+        {"material 3 at 8.0 mm", 94, Item(3, 100), 8.0, 0.10},
+        {"copper 0.12 at 4.5 mm on P3012", 2, Item(2, 120), 4.5, 0.12},
+        {"aluminium 0.11 at 8.0 mm on P60", 1, Item(1, 110), 8.0, 0.11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        MakeCoolingWaterCoil(coil);
+        coil.TipoBatt = c.geometry;
+        coil.SELALETTA = c.fin;
+        coil.PassoAlette = c.pitchMm;
+        const CoilRatingInput in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
+        EXPECT_DOUBLE_EQ(in[CoilIn::FinThickness], c.sent);
+        EXPECT_EQ(in[CoilIn::FinMaterial], double(c.fin >> 16));
+    }
+}
+
+// The tube's material gives the library its class and asks for frame 1 or 2 with materials 2 and 3.
+TEST(CoilRatingCollector, TheTubeMaterialSetsItsClassAndTheFrameItNeeds)
+{
+    const struct
+    {
+        const char* what;
+        int material;
+        qint32 frame;
+        double tubeClass;
+        qint32 frameAfter;
+        double frameCode;
+    } cases[] = {
+        {"material 0, frame 3", 0, 3, 1.0, 3, 15.0},
+        {"material 1, frame 0", 1, 0, 1.0, 0, 11.0},
+        {"material 2, frame 3 becomes 1", 2, 3, 3.0, 1, 16.0},
+        {"material 2, frame 0 becomes 1", 2, 0, 3.0, 1, 16.0},
+        {"material 2, frame 2 stays", 2, 2, 3.0, 2, 25.0},
+        {"material 3, frame 3 becomes 2", 3, 3, 17.0, 2, 25.0},
+        {"material 3, frame 1 stays", 3, 1, 17.0, 1, 16.0},
+        {"material 4, frame 3", 4, 3, 6.0, 3, 15.0},
+        {"material 4, frame 7", 4, 7, 6.0, 7, 15.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        MakeCoolingWaterCoil(coil);
+        coil.SELTUBO = Item(c.material, 1000);
+        coil.TELAIO = c.frame;
+        const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
+        EXPECT_EQ(request.input[CoilIn::TubeMaterialClass], c.tubeClass);
+        EXPECT_EQ(request.input[CoilIn::TubeMaterial], double(c.material));
+        EXPECT_EQ(request.input[CoilIn::TubeWall], 1.0);
+        EXPECT_EQ(coil.TELAIO, c.frameAfter);
+        EXPECT_EQ(request.input[CoilIn::FrameCode], c.frameCode);
+        EXPECT_EQ(request.sectionChanged, c.frame != c.frameAfter);
+    }
+}
+
+// --- Store -----------------------------------------------------------------------------------------
+
+TEST(CoilRatingCollector, TheWaterCoilStoresItsResult)
+{
+    COffer offer;
+    SizeUnit(offer);
+    offer.m_dFaceVelocity = 2.06;
+    auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
+    offer.RenumberSections(false);
+    MakeCoolingWaterCoil(coil);
+    CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
+
+    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.NCircuiti, 15);
+    EXPECT_EQ(coil.Potenza, 34400);
+    EXPECT_EQ(coil.Tgout, 13.2);
+    EXPECT_EQ(coil.Umgout, 92.5);
+    EXPECT_EQ(coil.TLOUT1, 11.8);
+    EXPECT_EQ(coil.PortataLiq, 5900.4);
+    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
+    EXPECT_EQ(coil.DpAir, 96.5);
+    EXPECT_EQ(coil.DpLiq, 18.7);
+    EXPECT_EQ(coil.ProdHeight, 870.0);
+    EXPECT_EQ(coil.ActualHeight, 870.0);
+    EXPECT_EQ(coil.CoilDepth, 132.6);
+    EXPECT_EQ(coil.QUOTAD, 132);
+    EXPECT_EQ(coil.Velliq, 1.12);
+    EXPECT_EQ(coil.RappST, 0.71);
+    EXPECT_EQ(coil.Condensa, 28.4);
+    EXPECT_EQ(coil.LibraryPrice, 1234.5);
+    EXPECT_EQ(coil.CoilWeight, 88.2);
+    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2-2"));
+    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_DOUBLE_EQ(coil.Superficie, 101.0);  // 4 rows of 25.25 m²
+    EXPECT_EQ(coil.UMGIN1, 51.3);
+    EXPECT_EQ(coil.InternalVolume, 0.0123);
+    EXPECT_EQ(coil.ProdLength, 1180.0);
+    EXPECT_EQ(coil.ActualLength, 1180.0);
+    EXPECT_EQ(coil.TubeWall, 0.4);
+    EXPECT_EQ(coil.DimA, 1380.0);
+    EXPECT_EQ(coil.DimB, 1010.0);
+    EXPECT_EQ(coil.RowsDepth, 104.0);
+    EXPECT_EQ(coil.ConnectionPosition, 455.0);
+    EXPECT_EQ(coil.FinThickness, 0.12);
+    EXPECT_EQ(coil.RatingWarning, 1140650);  // 131, the table's third code
+    EXPECT_EQ(coil.Spessore, 300);           // a cooling coil of 4 rows, whatever the library's length
+    EXPECT_EQ(coil.Velgas, 2.06);
+}
+
+// The section of two stacked coils holds the two coils' capacity, flows, condensate, surface,
+// volume, weight and price; the rest is each coil's.
+TEST(CoilRatingCollector, StackedCoilsStoreWhatAddsUpForBoth)
+{
+    CBatteriaSect coil;
+    MakeCoolingWaterCoil(coil);
+    coil.NBatt = 2;
+    CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
+    EXPECT_EQ(coil.Potenza, 68801);
+    EXPECT_DOUBLE_EQ(coil.PortataLiq, 11800.8);
+    EXPECT_DOUBLE_EQ(coil.PORTATALIQKG, 11740.4);
+    EXPECT_DOUBLE_EQ(coil.Condensa, 56.8);
+    EXPECT_DOUBLE_EQ(coil.Superficie, 202.0);
+    EXPECT_DOUBLE_EQ(coil.InternalVolume, 0.0246);
+    EXPECT_DOUBLE_EQ(coil.CoilWeight, 176.4);
+    EXPECT_DOUBLE_EQ(coil.LibraryPrice, 2469.0);
+    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.NCircuiti, 15);
+    EXPECT_EQ(coil.Tgout, 13.2);
+    EXPECT_EQ(coil.DpAir, 96.5);
+    EXPECT_EQ(coil.DpLiq, 18.7);
+    EXPECT_EQ(coil.Velliq, 1.12);
+    EXPECT_EQ(coil.RappST, 0.71);
+
+    CBatteriaEvapSect evaporator;
+    evaporator.NBatt = 2;
+    CoilRatingCollector::StoreEvaporator(evaporator, FilledResult());
+    EXPECT_EQ(evaporator.Potenza, 68801);
+    EXPECT_DOUBLE_EQ(evaporator.PortataLiq, 11740.4);
+    EXPECT_DOUBLE_EQ(evaporator.Condensa, 56.8);
+    EXPECT_DOUBLE_EQ(evaporator.Superficie, 50.5);
+}
+
+TEST(CoilRatingCollector, TheWaterCoilsLengthFollowsItsRowsAndFunction)
+{
+    const struct
+    {
+        const char* what;
+        qint32 function;
+        double rows;
+        qint16 length;
+    } cases[] = {
+        {"heating, 4 rows", 1, 4.0, 160},  {"heating, 5 rows", 1, 5.0, 250},
+        {"cooling, 8 rows", 2, 8.0, 300},  {"cooling, 9 rows", 2, 9.0, 515},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect coil;
+        coil.CoilFunction = c.function;
+        CoilRatingResult result = FilledResult();
+        result[CoilOut::RowsOut] = c.rows;
+        CoilRatingCollector::StoreWaterCoil(coil, result);
+        EXPECT_EQ(coil.Spessore, c.length);
+    }
+}
+
+TEST(CoilRatingCollector, AMissingRowsDepthComesFromTheRowPitch)
+{
+    const struct
+    {
+        const char* what;
+        qint16 geometry;
+        double rowsDepth;
+        double stored;
+    } cases[] = {
+        {"given", 2, 104.0, 104.0},
+        {"P3012, 4 rows", 2, 0.0, 78.0},
+        {"P40, 4 rows", 94, 0.0, 90.0},
+        {"P25, 4 rows", 113, 0.0, 90.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaEvapSect coil;
+        coil.TipoBatt = c.geometry;
+        CoilRatingResult result = FilledResult();
+        result[CoilOut::RowsDepth] = c.rowsDepth;
+        CoilRatingCollector::StoreEvaporator(coil, result);
+        EXPECT_EQ(coil.RowsDepth, c.stored);
+    }
+}
+
+TEST(CoilRatingCollector, TheWarningIsStoredAsItsTextNumber)
+{
+    const struct
+    {
+        const char* what;
+        double code;
+        qint32 text;
+    } cases[] = {
+        {"150", 150.0, 1140660}, {"carry-over", 10100.0, 1140680}, {"target not reached", 19000.0, 1141160},
+        {"no warning", 0.0, 0},  {"a code in no pair", 12345.0, 0}, {"a negative code", -99.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaCondSect coil;
+        coil.RatingWarning = 1140000;
+        CoilRatingResult result = FilledResult();
+        result[CoilOut::WarningCode] = c.code;
+        CoilRatingCollector::StoreCondenser(coil, result);
+        EXPECT_EQ(coil.RatingWarning, c.text);
+    }
+}
+
+TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections)
+{
+    CBatteriaCondSect coil;
+    CoilRatingCollector::StoreCondenser(coil, FilledResult());
+    EXPECT_EQ(coil.Sigla, QStringLiteral("VAP 4R-1200x900 VAP 2"));
+    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/4\""));
+    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.TempCond, 45.127);
+    EXPECT_EQ(coil.Tlin, 45.13);
+    EXPECT_EQ(coil.TloutCond, 27.35);
+    EXPECT_EQ(coil.Spessore, 410);
+    EXPECT_EQ(coil.Superficie, 25.25);
+    EXPECT_EQ(coil.PortataLiq, 5870.2);
+    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
+    EXPECT_EQ(coil.Sottoraff, 3.5);
+    EXPECT_EQ(coil.Surrisc, 6.5);
+    EXPECT_EQ(coil.Dpliqc, 1.7);
+    EXPECT_EQ(coil.Potenza, 34400);
+    EXPECT_EQ(coil.Ranghi, 4);
+    // the water coil's own results stay as they were
+    EXPECT_EQ(coil.TLOUT1, 0.0);
+    EXPECT_EQ(coil.CoilDepth, 0.0);
+}
+
+TEST(CoilRatingCollector, TheEvaporatorStoresInItsOwnMembers)
+{
+    CBatteriaEvapSect coil;
+    coil.ConnectionSize = QStringLiteral("kept");
+    CoilRatingCollector::StoreEvaporator(coil, FilledResult());
+    EXPECT_EQ(coil.RappST, 0.71);
+    EXPECT_EQ(coil.Condensa, 28.4);
+    EXPECT_EQ(coil.CBatteriaSect::RappST, 0.0);
+    EXPECT_EQ(coil.CBatteriaSect::Condensa, 0.0);
+    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2"));
+    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("kept"));
+    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.PresCond, 27.346);
+    EXPECT_EQ(coil.PresEvap, 9.33);
+    EXPECT_EQ(coil.DiametroDistr, 16.3);
+    EXPECT_EQ(coil.DPLIQC, 1.7);
+    EXPECT_EQ(coil.Sottoraff, 3.5);
+    EXPECT_EQ(coil.Surrisc, 6.5);
+    EXPECT_EQ(coil.CoilDepth, 132.6);
+    EXPECT_EQ(coil.QUOTAD, 132);
+    EXPECT_EQ(coil.Spessore, 410);
+    EXPECT_EQ(coil.Superficie, 25.25);
+    EXPECT_EQ(coil.PortataLiq, 5870.2);
+}
+
+// --- With the coil engine ---------------------------------------------------------------------------
+
+// A 2600 mm heating coil rated as two stacked coils: the section meets the target given for the
+// whole section, with the margin the library reports for each coil; sized for the whole target,
+// each coil would have to heat the air beyond the water's temperature.
+TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
+{
+    CBatteriaSect coil;
+    coil.SetCoilType(SectionType::HeatingWaterCoil);
+    coil.TipoBatt = 2;
+    coil.BASE = 1200;
+    coil.ALT = 2600;
+    coil.port = 10000.0;
+    coil.Tgin = -5.0;
+    coil.TipoUmgin = 1;
+    coil.Umgin = 50.0;
+    coil.TipoPotenza = 1;
+    coil.DesignValue = 150.0;
+    coil.Tlin = 70.0;
+    coil.TipoPortLiq = 0;
+    coil.Tlout = 50.0;
+    coil.TipoCircuiti = 0;
+    coil.CIRCUITIDPMAX = 20.0;
+    coil.PassoAlette = 2.0;
+    coil.SELALETTA = Item(1, 110);
+    coil.SELTUBO = Item(0, 400);
+
+    const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
+    const coillib::CoilEngine engine;
+    CoilRatingResult result;
+    ASSERT_EQ(engine.rate(request.input, result), 1) << result[CoilOut::ErrorCode];
+    CoilRatingCollector::StoreWaterCoil(coil, result);
+
+    ASSERT_EQ(coil.NBatt, 2);
+    const double sectionKW = coil.Potenza / 860.0;
+    const double marginPercent = result[CoilOut::MarginReached];
+    EXPECT_GE(sectionKW, 150.0 - 0.01);
+    EXPECT_NEAR(sectionKW, 150.0 * (1.0 + marginPercent / 100.0), 0.01);
+    EXPECT_LT(sectionKW, 2 * 150.0);
+    EXPECT_DOUBLE_EQ(coil.PortataLiq, 2.0 * result[CoilOut::FluidFlowLhOut]);
+}
+
+// What each kind sends is a coil the engine rates.
+TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
+{
+    const coillib::CoilEngine engine;
+    CoilRatingResult result;
+
+    CBatteriaSect water;
+    MakeCoolingWaterCoil(water);
+    ASSERT_EQ(engine.rate(CoilRatingCollector::CollectWaterCoil(water, false).input, result), 1)
+        << result[CoilOut::ErrorCode];
+    CoilRatingCollector::StoreWaterCoil(water, result);
+    EXPECT_GT(water.Ranghi, 0);
+    EXPECT_LE(water.Tgout, 13.0);
+    EXPECT_GT(water.Tgout, 7.0);
+
+    CBatteriaCondSect condenser;
+    condenser.TipoBatt = 94;
+    condenser.BASE = 1200;
+    condenser.ALT = 900;
+    condenser.port = 8000.0;
+    condenser.Tgin = 30.0;
+    condenser.Umgin = 40.0;
+    condenser.TipoPotenza = 3;
+    condenser.DesignValue = 3.0;
+    condenser.TipoLiq = 16;
+    condenser.Tlin = 45.0;
+    condenser.SELALETTA = Item(1, 110);
+    condenser.SELTUBO = Item(0, 400);
+    ASSERT_EQ(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result), 1)
+        << result[CoilOut::ErrorCode];
+    CoilRatingCollector::StoreCondenser(condenser, result);
+    EXPECT_EQ(condenser.Ranghi, 3);
+    EXPECT_GT(condenser.Tgout, 30.0);
+    EXPECT_NEAR(condenser.Tlin, 45.0, 0.01);
+
+    CBatteriaEvapSect evaporator;
+    evaporator.TipoBatt = 113;
+    evaporator.BASE = 1200;
+    evaporator.ALT = 900;
+    evaporator.port = 8000.0;
+    evaporator.Tgin = 27.0;
+    evaporator.Umgin = 50.0;
+    evaporator.TipoPotenza = 3;
+    evaporator.DesignValue = 4.0;
+    evaporator.TipoLiq = 16;
+    evaporator.Tlin = 5.0;
+    evaporator.SELALETTA = Item(1, 100);
+    evaporator.SELTUBO = Item(0, 300);
+    ASSERT_EQ(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result), 1)
+        << result[CoilOut::ErrorCode];
+    CoilRatingCollector::StoreEvaporator(evaporator, result);
+    EXPECT_EQ(evaporator.Ranghi, 4);
+    EXPECT_LT(evaporator.Tgout, 27.0);
+    EXPECT_GT(evaporator.Condensa, 0.0);
+}

@@ -37,7 +37,8 @@ public:
             m_shown = true;
             platform::showMessage(InterfaceText(kTextMissingAttenuationRow));
         }
-        return g_SectionAttenuation.front();
+        static const AttenuationRow kNoRow{};
+        return g_SectionAttenuation.empty() ? kNoRow : g_SectionAttenuation.front();
     }
 
 private:
@@ -101,8 +102,11 @@ void COffer::ComputeUnitSoundSpectrum()
             }
         }
     }
-    // a single fan loses the casing correction here; a unit without fans stays silent
-    if (fans > 0 && !casingSummed) {
+    // a unit without fans is silent in every band and total: it needs no table row
+    if (fans == 0)
+        return;
+    // a single fan loses the casing correction here
+    if (!casingSummed) {
         const AttenuationRow& casing = rows.Find(kCasingCorrectionKey, false);
         for (std::size_t band = 0; band < kBands; ++band)
             level(Casing, band) -= Band(casing, band);

@@ -199,8 +199,9 @@ TEST_F(UnitSoundSpectrum, AMissingRowIsToldOnceAndTheFirstRowServes)
         // 75 - 3 + 9.031
         {"no A-weighting row", {Row(1.0, 3.0), Row(99.0, 5.0)}, {kSupply}, 75.0, 81.031, 1},
         {"neither row", {Row(1.0, 3.0)}, {kSupply}, 77.0, 83.031, 1},
-        // a unit without fans looks for the A-weighting only
+        // a unit without fans needs no row at all, so it is silent on an empty table too
         {"no casing row, no fan", {Row(1.0, 3.0), Row(98.0, 0.0)}, {}, 0.0, 0.0, 0},
+        {"an empty table, no fan", {}, {}, 0.0, 0.0, 0},
     };
     for (const auto& c : cases) {
         SetTable(c.table);

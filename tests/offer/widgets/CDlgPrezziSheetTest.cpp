@@ -204,9 +204,9 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
 
 TEST_P(PriceSheetTest, SectionsDeletedSinceTheLastPricingAreNotNamed)
 {
-    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
-    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
-    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    for (int i = 0; i < 3; ++i)
+        Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0))).m_bHasOwnPriceLines = false;
+    ASSERT_TRUE(Offer().CheckSectionsComplete());
     Offer().CreateDetailDump();
     ASSERT_EQ(Offer().SectionsWithoutOwnPrice(), (QList<int>{0, 1, 2}));
     Offer().DeleteSectionAt(2);

@@ -3,33 +3,22 @@
 // data, cell arrangement from the filter catalogue, mean pressure drop), as the unit bar asks
 // after every recomputation.
 // Run: build/release/benchmarks/ecodesign_figures
-#include "app/AppDatabases.h"
-#include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
 
 #include "QtBenchmarkMain.h"
+#include "SampleProgram.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 void EcodesignFiguresOfAUnitWithTwoBagFilters(benchmark::State& state)
 {
     QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    platform::useProfileFile(folder.filePath(QStringLiteral("ZEF.ini")));
     platform::MessageCapture capture;
-    const QString catalogue = QStringLiteral("database/") + QString::fromLatin1(ComefriLibrary::kCatalogueFile);
-    if (!QDir().mkdir(QStringLiteral("database")) || !QFile::copy(QStringLiteral(ZEF_DATA_DIR "/") + catalogue, catalogue)
-        || !PrepareDatabases(platform::profile()) || !theApp.InitInstance()) {
+    if (!StartOnSampleDatabases(folder)) {
         state.SkipWithError("cannot start on the sample databases");
         return;
     }

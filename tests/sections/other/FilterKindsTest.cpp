@@ -3,6 +3,7 @@
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferViews.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/other/CFiltri.h"
 
 #include "support/SamplePrice.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 // The six filter kinds on the sample catalogue: what their options make of the cell selection,
@@ -288,7 +290,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
         unit.m_nProfileSeries = 1;
         CFiltri& filter = Add(unit, c.type, c.choices);
         filter.m_nFilterLength = qint16(c.typedLength);
-        unit.CreateSection(SectionType::Inspection, -1);
+        unit.CreateSection(SectionType::Inspection, -1)->m_dLength = 400; // the module goes on
         EXPECT_EQ(filter.GetLength(), c.length) << c.what;
         EXPECT_EQ(filter.m_dLength, c.length) << c.what << ", kept";
     }
@@ -370,7 +372,7 @@ TEST_P(FilterKinds, ClassTextsAndTheCellsSizeText)
         filter.m_strFilterDescription = QStringLiteral("ePM10 60%");
         QString text = QStringLiteral("left over");
         filter.GetClassText(text, c.secondBank);
-        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.type << " " << c.choices.begin()->second;
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << "case " << (&c - cases);
     }
 
     struct SizeCase
@@ -443,6 +445,8 @@ TEST_P(FilterKinds, TheReferenceFiltersOfTheEcodesignFiguresHaveADrop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilterKinds, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
-                         EngineTestName);
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
 
 } // namespace

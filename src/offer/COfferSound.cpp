@@ -4,11 +4,10 @@
 
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
+#include "platform/fanlib/FanModel.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
-
-#include <cmath>
 
 namespace {
 
@@ -50,17 +49,6 @@ double Band(const AttenuationRow& row, std::size_t band)
     return row[kFirstBandColumn + band];
 }
 
-// Sound power level of the energy sum of levels, dB: L = 10 lg(sum 10^(Li/10)).
-double LevelOfPowers(double sumOfPowers)
-{
-    return 10.0 * std::log10(sumOfPowers);
-}
-
-double PowerOfLevel(double levelDb)
-{
-    return std::pow(10.0, levelDb / 10.0);
-}
-
 } // namespace
 
 void COffer::ComputeUnitSoundSpectrum()
@@ -91,13 +79,16 @@ void COffer::ComputeUnitSoundSpectrum()
             level(returnFan ? ReturnAfterFan : SupplyAfterFan, band) = fan->sound.afterFan[band] - fan->m_bands[band];
 
         const AttenuationRow& casing = rows.Find(kCasingCorrectionKey, true);
+        fanlib::OctaveBands before{};
+        for (std::size_t band = 0; band < kBands; ++band)
+            before[band] = level(Casing, band);
+        const fanlib::OctaveBands together = fanlib::energySum(fan->sound.fan, before);
         for (std::size_t band = 0; band < kBands; ++band) {
             double& summed = level(Casing, band);
-            const double radiated = fan->sound.fan[band];
             if (summed == 0.0) {
-                summed = radiated;
+                summed = fan->sound.fan[band];
             } else {
-                summed = LevelOfPowers(PowerOfLevel(radiated) + PowerOfLevel(summed)) - Band(casing, band);
+                summed = together[band] - Band(casing, band);
                 casingSummed = true;
             }
         }
@@ -114,14 +105,14 @@ void COffer::ComputeUnitSoundSpectrum()
 
     const AttenuationRow& aWeighting = rows.Find(kAWeightingKey, true);
     for (const SoundBlock block : {SupplyBeforeFan, SupplyAfterFan, ReturnBeforeFan, ReturnAfterFan, Casing}) {
-        double aWeighted = 0.0;
-        double linear = 0.0;
+        fanlib::OctaveBands bands{};
+        fanlib::OctaveBands weighted{};
         for (std::size_t band = 0; band < kBands; ++band) {
-            aWeighted += PowerOfLevel(level(block, band) - Band(aWeighting, band));
-            linear += PowerOfLevel(level(block, band));
+            bands[band] = level(block, band);
+            weighted[band] = bands[band] - Band(aWeighting, band);
         }
-        const double aWeightedDb = LevelOfPowers(aWeighted);
-        const double linearDb = LevelOfPowers(linear);
+        const double aWeightedDb = fanlib::energySumDb(weighted);
+        const double linearDb = fanlib::energySumDb(bands);
         level(block, kAWeightedTotal) = aWeightedDb > kLowestTotalDb ? aWeightedDb : 0.0;
         level(block, kLinearTotal) = linearDb > kLowestTotalDb ? linearDb : 0.0;
     }

@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+double CoilItemThicknessMm(qint32 itemData)
+{
+    return RoundToDecimals(CoilItemThicknessUm(itemData) / 1000.0, 2);
+}
+
 void CoilList::clear()
 {
     m_entries.clear();

@@ -31,6 +31,8 @@ constexpr int CoilItemThicknessUm(qint32 itemData)
 {
     return itemData & 0xFFFF;
 }
+// The thickness in mm as the coil library reads it: to 2 decimals.
+double CoilItemThicknessMm(qint32 itemData);
 
 // A coil form list as its combo box holds it: the entries in order, at most one of them selected,
 // and whether the user may change it.

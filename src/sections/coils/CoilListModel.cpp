@@ -74,11 +74,6 @@ constexpr int kOptionalFin = 5;
 // The first fins of the recovery form, all 0.12 mm.
 constexpr FinRow kRecoveryFirstFins[] = {{147170, 1, 120}, {147180, 2, 120}, {147190, 3, 120}, {147200, 4, 120}};
 
-double ThicknessMm(qint32 itemData)
-{
-    return RoundToDecimals(CoilItemThicknessUm(itemData) / 1000.0, 2);
-}
-
 // The fin rules leave alone the fins of P60 other than aluminium and the pre-painted fins of P3012.
 bool IsExemptFin(int geometryCode, int finMaterial)
 {
@@ -280,7 +275,7 @@ void CoilListModel::ApplyFinRules(CBatteriaSect& coil, int makerData)
     Store(fields);
 
     const int g = geometry.selectedData();
-    if (m_form == CoilForm::Evaporator && coil.TipoLiq == kR410A && ThicknessMm(tube.selectedData()) < 0.75) {
+    if (m_form == CoilForm::Evaporator && coil.TipoLiq == kR410A && CoilItemThicknessMm(tube.selectedData()) < 0.75) {
         const int m = CoilItemMaterial(tube.selectedData());
         const double minimum = g == kP3012 ? 0.6 : 0.75;
         tube.selectFirst([&](const CoilListEntry& e) { return e.material == m && e.thicknessMm >= minimum; });
@@ -289,9 +284,9 @@ void CoilListModel::ApplyFinRules(CBatteriaSect& coil, int makerData)
 
     const double p = finPitch.selectedNumber();
     const int fm = CoilItemMaterial(fin.selectedData());
-    const double ft = ThicknessMm(fin.selectedData());
+    const double ft = CoilItemThicknessMm(fin.selectedData());
     const int tm = CoilItemMaterial(tube.selectedData());
-    const double tt = ThicknessMm(tube.selectedData());
+    const double tt = CoilItemThicknessMm(tube.selectedData());
     const bool heavyTube = tm == kCarbonSteel || ((tm == 2 || tm == 3) && tt == kHeavyTubeWall);
     const bool exempt = IsExemptFin(g, fm);
     const auto selectFin = [&](const std::function<bool(const CoilListEntry&)>& test) {
@@ -392,7 +387,7 @@ void CoilListModel::ApplyRecoveryFinRules(CoilListFields fields)
     const int g = geometry.selectedData();
     const double p = finPitch.selectedNumber();
     const int fc = CoilItemMaterial(fin.selectedData());
-    const double ft = ThicknessMm(fin.selectedData());
+    const double ft = CoilItemThicknessMm(fin.selectedData());
     const int tc = CoilItemMaterial(tube.selectedData());
     const bool exempt = IsExemptFin(g, fc);
     const auto thick = [](const CoilListEntry& e) { return e.thicknessMm >= kThickFin; };
@@ -464,11 +459,11 @@ int SyncThicknessCombos(CoilListModel& lists, CoilListFields fields, int maker, 
         return last;
     // Selects the entry of the rated thickness; false when the list keeps its selection.
     const auto sync = [&last](CoilList& list, double rated, bool isFin) {
-        if (!(rated > 0.0) || std::fabs(ThicknessMm(list.selectedData()) - rated) <= 0.005)
+        if (!(rated > 0.0) || std::fabs(CoilItemThicknessMm(list.selectedData()) - rated) <= 0.005)
             return false;
         std::vector<int> materials;
         for (const CoilListEntry& e : list.entries()) {
-            const double difference = std::fabs(ThicknessMm(e.itemData) - rated);
+            const double difference = std::fabs(CoilItemThicknessMm(e.itemData) - rated);
             if (isFin ? difference <= 0.005 : difference < 0.005)
                 materials.push_back(e.material);
         }

@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilList.h"
 #include "sections/coils/CoilWarningTexts.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ enum CircuitMode { MaxPressureDropGiven = 0, CircuitsGiven = 1 };
 // Glycol codes of the library by place in the form's glycol list.
 constexpr std::array<double, 3> kGlycolCodes{1.0, 2.0, 4.0};
 
-// A tube or fin entry: material code in the high 16 bits, thickness in µm in the low ones.
+// A tube or fin entry of the coil form lists.
 struct ListItem
 {
     int material;
@@ -81,8 +82,7 @@ struct ListItem
 
 ListItem DecodeItem(qint32 itemData)
 {
-    const auto bits = quint32(itemData);
-    return {int(bits >> 16), RoundToDecimals(double(bits & 0xFFFFu) / 1000.0, 2)};
+    return {CoilItemMaterial(itemData), CoilItemThicknessMm(itemData)};
 }
 
 double TubeMaterialClass(int tubeMaterial)

@@ -175,6 +175,8 @@ fanlib::FanCandidate PlugFan(int size, const char* article = "S3-40315")
 class FanChoiceTest : public testing::Test
 {
 protected:
+    explicit FanChoiceTest(DbEngine engine = DbEngine::SQLite) : folder(engine) {}
+
     void SetUp() override
     {
         ZEF_REQUIRE_DATABASES(folder);
@@ -382,6 +384,32 @@ TEST_F(FanChoiceTest, EmptySizeCellsFallBackToTheImpeller)
         EXPECT_EQ(d.column29, e.column29);
     }
 }
+
+// The catalogue look-ups answer alike on both database engines.
+class FanChoiceEngines : public FanChoiceTest, public testing::WithParamInterface<DbEngine>
+{
+protected:
+    FanChoiceEngines() : FanChoiceTest(GetParam()) {}
+};
+
+TEST_P(FanChoiceEngines, TheCatalogueGivesWeightCurrentKFactorAndPrice)
+{
+    Start(kComefriAc);
+    // INFOECP: 32.6 kg, 3.85 A; PREZZI: 1230.00
+    Choose(List(EcFan(), 101));
+    EXPECT_DOUBLE_EQ(fan.fanWeightKg, 32.6);
+    EXPECT_DOUBLE_EQ(fan.chosenFan.motorCurrentA, 3.85);
+    EXPECT_EQ(fan.fanPrice, Currency(1230, 0));
+    // "PESI VENTILATORI" at 500 mm: 37.4 kg in class CL1; KFACTOR: 401
+    Choose(List(HousedFan("NPL 500 CL1", 500), 1));
+    EXPECT_DOUBLE_EQ(fan.fanWeightKg, 37.4);
+    EXPECT_DOUBLE_EQ(fan.kFactor, 401.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FanChoiceEngines, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
 
 TEST_F(FanChoiceTest, TheEfficiencyClassFollowsTheFanSpeed)
 {

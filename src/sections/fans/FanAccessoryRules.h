@@ -10,6 +10,7 @@ class CVentMandata;
 namespace FanAccessory {
 enum Kind : int {
     EfficiencyClass = 54,
+    Inverter = 257,
     Option119 = 119,
     Option160 = 160,
     Option258 = 258,
@@ -32,7 +33,9 @@ enum Kind : int {
     Option309 = 309,
 };
 enum Item : int {
+    EfficiencyIE1 = 154,
     EfficiencyIE3 = 733,
+    WithoutInverter = 684,
     Value119First = 310,
     Value160Second = 414,
     Value282Second = 792,

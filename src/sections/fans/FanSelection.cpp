@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kEfficiencyIE1 = 154;
 constexpr int kIE1Maker = 1;
 constexpr int kIE2Maker = 4;
 constexpr int kIE3Maker = 5;
@@ -129,7 +128,7 @@ void FanSelection::SelectMotor()
     // small AC motors come in the basic class only
     constexpr double kLargestBasicOnlyKw = 0.55;
     if (requiredKw <= kLargestBasicOnlyKw && m_state.technology == CVentMandata::kComefriFan) {
-        SetEfficiency(kEfficiencyIE1);
+        SetEfficiency(FanAccessory::EfficiencyIE1);
         maker = kIE1Maker;
     }
     if (HasIntegratedMotor()) {
@@ -224,7 +223,7 @@ void FanSelection::SelectSeparateMotor(double requiredKw, int maker, int firstMa
             && (option == CVentMandata::kEfficiencyIE2 || option == CVentMandata::kEfficiencyIE3)) {
             // a lower class brings other motors that may run faster
             if (option == CVentMandata::kEfficiencyIE2) {
-                SetEfficiency(m_state.technology == CVentMandata::kComefriFan ? kEfficiencyIE1
+                SetEfficiency(m_state.technology == CVentMandata::kComefriFan ? int(FanAccessory::EfficiencyIE1)
                                                                               : CVentMandata::kEfficiencyIE2);
                 maker = kIE1Maker;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/fanlib/FanRecords.h"
 #include "sections/fans/CMotoriAccessor.h"
+#include "sections/fans/FanCandidateRows.h"
 #include "sections/fans/infoMotore.h"
 
 #include <QList>
@@ -20,6 +21,7 @@ public:
     virtual ~FanSelectionHost() = default;
     virtual FanAccessoryRows& AccessoryRows() = 0;
     virtual void SetControlText(int control, const QString& text) = 0;
+    virtual void ShowControl(int control, bool shown) = 0;
     // the title line shows the section's calculation error (mode 0) or its status (mode 1)
     virtual void UpdateTitleLabel(qint16 mode, bool highlight) = 0;
     // writes the section's values into the form's controls
@@ -51,6 +53,14 @@ class FanSelection
 public:
     // controls the selection writes
     static constexpr int kMotorTextControl = 1140;
+    static constexpr int kPoleTypeControl = 1016;
+    static constexpr int kSupplyTextControl = 1279;         // voltage/phases/50 of a plug fan
+    static constexpr int kArrayInputTextControl = 1285;     // the input power of all fans
+    // the two frequencies with their captions and units; no use with an EC motor
+    static constexpr int kFrequencyControls[] = {1189, 1190, 1261, 1262, 1277, 1278};
+    // interface texts of the fan array's input power: the caption and the unit
+    static constexpr int kArrayInputText = 135790;
+    static constexpr int kKilowattText = 14900;
     // pole types the pole-type list offers; -1 selects no entry
     static constexpr int kNoPoleType = -1;
     // calculation errors of the motor selection
@@ -64,6 +74,7 @@ public:
     struct ViewState
     {
         std::vector<fanlib::FanCandidate> candidates;
+        FanCandidateRows rows;          // the candidate grid's rows; column 8 indexes candidates
         QList<infoMotore> motors;       // built by the motor selection; at most the accepted one
         int poleType = 1;               // the pole-type list's choice
         int technology = 3;             // the motor technology list's choice
@@ -87,6 +98,11 @@ public:
     void SelectMotor();
     // The accepted motor of the chosen pole type into the section, its text and frequencies.
     void OnMotorTypeChanged();
+    // Candidate candidateIndex, listed in the grid's row, becomes the section's fan: its sizes
+    // from the row, weight, K factor and price from the catalogue, the efficiency class for its
+    // speed, its motor and frequencies, and the accessory rows. Throws std::out_of_range for an
+    // index outside the candidate list, before anything changes. Returns 1.
+    int OnFanRowChosen(int candidateIndex, int row);
 
     // The motor's frequencies at the fan's speed and absorbed power; 0 and 0 without a motor.
     static MotorFrequencies FrequenciesOf(const infoMotore& motor, double fanSpeedRpm, double absorbedPowerKw);
@@ -112,6 +128,16 @@ private:
     void SetEfficiency(int item);
     void SelectPoleType(int poleType);
     void ShowMotorText();
+
+    // the steps of the fan choice
+    void ShowFanKind();
+    void TakeDimensions(int row);
+    double LookUpWeight(int row);
+    double LookUpKFactor() const;
+    void LookUpPrice(int row);
+    void MatchEfficiencyToSpeed();
+    QString ArrayInputText() const;
+    void ResetOfferPrice();
 
     CVentMandata& m_fan;
     FanSelectionHost& m_host;

@@ -12,6 +12,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryRules.h"
 
+#include "sections/fans/RecordingFanHost.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -99,38 +100,6 @@ TEST(FanSelectionNames, PoleDigitsAndEfficiencyClassesMapToTheirCodes)
 
 // --- On the sample catalogue -------------------------------------------------------------------
 
-// The form as the selection sees it: what it writes is recorded, accessory values go to the
-// section as the grid's do.
-class RecordingHost : public FanSelectionHost, public FanAccessoryRows
-{
-public:
-    explicit RecordingHost(CVentMandata& fan) : m_fan(fan) {}
-
-    FanAccessoryRows& AccessoryRows() override { return *this; }
-    void SetControlText(int control, const QString& text) override { texts[control] = text; }
-    void UpdateTitleLabel(qint16, bool) override { titles.append(m_fan.GetCalcError()); }
-    void SectionToControls() override { ++transfers; }
-
-    void Enable(int) override {}
-    void Disable(int) override {}
-    void Set(int kind, int value) override
-    {
-        m_fan.SetAccessoryValue(kind, value);
-        if (kind == kEfficiency)
-            efficiencyWrites.append(value);
-    }
-    bool IsDisabled(int) const override { return false; }
-    int Value(int kind) const override { return m_fan.GetAccessoryValue(kind); }
-
-    QMap<int, QString> texts;
-    QList<int> titles;         // the section's error at each title update
-    int transfers = 0;
-    QList<int> efficiencyWrites;
-
-private:
-    CVentMandata& m_fan;
-};
-
 class MotorSelectionTest : public testing::Test
 {
 protected:
@@ -183,7 +152,7 @@ protected:
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     CVentMandata fan;
-    RecordingHost host{fan};
+    RecordingFanHost host{fan};
     SectionChangedHandler previousHandler;
     int notices = 0;
 };

@@ -176,13 +176,14 @@ TEST_F(PanelComponents, PanelsAndDoorsAddTheirWorkTimesByCode)
 }
 
 // Three panels of 1000 x 1000, 1000 x 600 and 1000 x 600 mm on two faces: 2.2 m², 83.60 at 38.00;
-// 30 screws at 0.12.
+// 30 screws at 0.12. A partition face beyond the six, which holds no panel, adds nothing.
 TEST_F(PanelComponents, ThePanelRowHoldsTheAreaAndTheScrewRowTenScrewsAPanel)
 {
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
     Place(0, 4, Panel(1000, 600));
     Place(0, 4, Panel(1000, 600));
+    offer.m_arrModulePanels[0].faces.append(infoPareteSezione{7});
     offer.BuildPanelComponents();
 
     EXPECT_DOUBLE_EQ(Row(0, 4).quantity, 2.2);

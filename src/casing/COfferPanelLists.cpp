@@ -142,13 +142,14 @@ void COffer::SubdivideLargePanels()
 
 double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex)
 {
-    if (faceIndex < 0 || faceIndex >= int(kPanelListFaceCodes.size()))
-        throw std::out_of_range("no panel list label for face index " + std::to_string(faceIndex));
-    const QString label = QString::asprintf("%d%s", moduleIndex + 1, kPanelListFaceCodes.at(size_t(faceIndex)));
     double areaM2 = 0.0;
     for (const svilPann& panel : face.panels) {
         if (panel.bEmpty)
             continue;
+        // only a panel needs the label: a partition face beyond the six holds none
+        if (faceIndex < 0 || faceIndex >= int(kPanelListFaceCodes.size()))
+            throw std::out_of_range("no panel list label for face index " + std::to_string(faceIndex));
+        const QString label = QString::asprintf("%d%s", moduleIndex + 1, kPanelListFaceCodes.at(size_t(faceIndex)));
         auto found = std::find_if(m_arrPanels.begin(), m_arrPanels.end(),
                                   [&](const PannelliDim& entry) { return SamePanel(entry, panel); });
         if (found != m_arrPanels.end()) {
@@ -208,18 +209,23 @@ void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int mo
             CountLabel(*found, label);
             continue;
         }
-        const bool door = panel.bDoor > 0;
         PannelliDim entry;
         entry.clearWidth = panel.lucex;
         entry.clearHeight = panel.lucey;
         entry.quantity = 1;
-        entry.cutWidth = panel.lucex - m_panelClearances.panelWidth - (door ? m_panelClearances.doorWidth : 0.0);
-        entry.cutHeight = panel.lucey - m_panelClearances.panelHeight - (door ? m_panelClearances.doorHeight : 0.0);
         entry.thickness = thickness;
         entry.door = panel.bDoor;
+        SetPanelCutSizes(entry);
         entry.faces.append({label, 1});
         m_arrDrawingPanels.append(entry);
     }
+}
+
+void COffer::SetPanelCutSizes(PannelliDim& entry) const
+{
+    const bool door = entry.door > 0;
+    entry.cutWidth = entry.clearWidth - m_panelClearances.panelWidth - (door ? m_panelClearances.doorWidth : 0.0);
+    entry.cutHeight = entry.clearHeight - m_panelClearances.panelHeight - (door ? m_panelClearances.doorHeight : 0.0);
 }
 
 void COffer::FlagStandardPanels()

@@ -345,6 +345,8 @@ public:
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
+    // The panels' outer or inner skin sheet, mm: 0.8 when its option is 2, else 0.6.
+    double GetSkinSheetThickness(bool outer) const;
     // Cost of that much sheet: area m2, thickness mm (-1: 2 mm of aluminium, else 1.5 mm),
     // material 1 to 5 (-1 the unit's Viteria material, -2 its drain-pan material) at the
     // material's price per kilogram; std::out_of_range for any other material.
@@ -458,8 +460,7 @@ public:
     // Appends to the section's sheet-metal pieces (the offer's own without a section) the
     // catalogue's pieces of a section type (-1 the section's own) for the unit's model and for
     // every model (99), in catalogue order, emptying the list first when asked. The extra filter
-    // is appended to the catalogue filter as it stands (" AND ..."). The catalogue cache stays
-    // filtered.
+    // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
     // --- Structure formulas, sheet pieces and face division (src/casing) ------------------------
@@ -528,8 +529,24 @@ public:
     double RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex);
     // Adds the face's panels to the drawing panel list, like panels counted together.
     void AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex);
+    // The entry's cut sizes: its clear sizes less the panel clearances, and a door's less the
+    // door clearances too.
+    void SetPanelCutSizes(PannelliDim& entry) const;
     // Sets the standard-size flag of every entry of the offer's panel list.
     void FlagStandardPanels();
+
+    // --- Panel components and panel totals (src/casing) ------------------------------------------
+    // Turns the modules' panels into production data: the offer's panel list anew, the panel-skin
+    // pieces of the catalogue, each module's skin sheet weights, panel and door work times and
+    // its panel and panel-screw component rows, the panel totals by code (added to the component
+    // totals) and by module. std::out_of_range when a module lacks its panel or screw row or the
+    // templates lack the panel slot.
+    void BuildPanelComponents();
+    // With the flag, the drawing panel list made anew and put in its order; nothing without it.
+    void RebuildPanelList(bool rebuild);
+    // The drawing panel list anew: a unit of kind 1 copies the offer's panel list with its cut
+    // sizes, any other unit collects the panels of every module's six faces.
+    void RebuildDrawingPanelList();
 
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
@@ -769,8 +786,8 @@ public:
     double m_dSectionsWeight = 0.0;
     // casing weight items: 0-4 always count, 5-7 with a base frame, 8 with a construction code
     QList<double> m_arrCasingWeights;
-    qint32 m_nSkinOptionA = 0;          // panel skins: 2 a 0.8 mm skin, other 0.6 mm
-    qint32 m_nSkinOptionB = 0;
+    qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
+    qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise
     double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
     qint32 m_nDrawX = 0;                // horizontal position of the unit drawing
     bool m_bUpperLevel = false;         // sections were moved on top of the unit in the drawing

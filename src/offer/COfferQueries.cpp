@@ -105,15 +105,20 @@ double COffer::GetSheetDensityFactor(int material, double thickness) const
             thickness = material == 2 ? 2.0 : 1.5;
         }
     } else if (thickness == -4.0) {
-        thickness = m_nSkinOptionA == 2 ? 0.8 : 0.6;
+        thickness = GetSkinSheetThickness(true);
     } else if (thickness == -5.0) {
-        thickness = m_nSkinOptionB == 2 ? 0.8 : 0.6;
+        thickness = GetSkinSheetThickness(false);
     }
     if (material == -2)
         material = m_nDrainPanMaterial;
     else if (material == -1)
         material = m_nScrews;
     return thickness * (material == 2 ? 2.7 : 7.2);
+}
+
+double COffer::GetSkinSheetThickness(bool outer) const
+{
+    return (outer ? m_nSkinOptionA : m_nSkinOptionB) == 2 ? 0.8 : 0.6;
 }
 
 QString COffer::GetPanelThicknessText() const
@@ -202,8 +207,9 @@ void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const Q
     if (empty)
         pieces.clear();
     CCachedRecordset& cache = theApp.m_pRsSheetMetal;
+    // the two models in parentheses, so that an extra filter narrows the rows of both
     const QString filter =
-        QStringLiteral("(IDSEZIONE = %1 and idmacchina = %2) or (IDSEZIONE = %1 and idmacchina = 99)")
+        QStringLiteral("((IDSEZIONE = %1 and idmacchina = %2) or (IDSEZIONE = %1 and idmacchina = 99))")
             .arg(type)
             .arg(m_nIdModel)
         + extraFilter;

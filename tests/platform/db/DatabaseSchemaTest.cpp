@@ -140,7 +140,9 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         EXPECT_EQ(offer->ordinalOf(QStringLiteral("IDAGENZIA")), 12);
     }
     // tables read by position elsewhere
-    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->columns.size(), 34);
+    // the 34 columns read by position, then the pieces' own code
+    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->columns.size(), 35);
+    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->ordinalOf(QStringLiteral("CODICE")), 35);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("SCONTI"))->columns.size(), 33);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("TEMPI_FISSI"))->columns.size(), 10);
     EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 60);

@@ -104,7 +104,7 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
         offer.LoadPanelDrawings(nullptr, c.type, false, QString());
         ASSERT_FALSE(offer.m_arrSheetMetal.isEmpty());
         EXPECT_EQ(Descriptions(offer.m_arrSheetMetal.mid(1)), c.panelDrawings) << c.type << " on " << c.model;
-        // the extra text ends the filter: here it narrows the rows for every model to kind 2
+        // the extra text narrows the rows of both models: here to kind 2
         offer.LoadPanelDrawings(&section, -1, true, QStringLiteral(" AND TIPO = 2"));
         EXPECT_EQ(section.m_arrSheetMetal.size(), c.neverPriced) << c.type << " on " << c.model;
         offer.ClearSections();

@@ -240,6 +240,17 @@ protected:
     }
 
     ScopedSectionConfig config;
+    // A new unit for the next case of a table: no sections, no requests, messages or notices.
+    void NextCase(CoilForm kind = CoilForm::HeatingWater)
+    {
+        offer->ClearSections();
+        engine = {};
+        capture.clear();
+        form = FakeForm(kind);
+        sectionChanged = 0;
+        views.hints.clear();
+    }
+
     CZEFDoc document;
     COffer* offer = nullptr;
     HintRecorder views;
@@ -322,8 +333,7 @@ TEST_F(CoilCalculationTest, WithRowsGivenTheCircuitsAreHalvedWhileTheFluidDropSt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
+        NextCase();
         CBatteriaSect& coil = CoolingCoil();
         coil.TipoBatt = c.geometry;
         form.ShowCoil(coil);
@@ -376,9 +386,7 @@ TEST_F(CoilCalculationTest, InTheStandardRangeAnOddRowCountIsRatedAgainWithALarg
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
+        NextCase();
         CBatteriaSect& coil = CoolingCoil();
         coil.TIPOSELEZIONE = c.selection;
         engine.answer = [&](const CoilRatingInput&) {
@@ -410,8 +418,7 @@ TEST_F(CoilCalculationTest, TheStandardRangeRatesP3012WithThePitchTheRefilledLis
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
+        NextCase();
         CBatteriaSect& coil = CoolingCoil();
         coil.TipoBatt = kP40;
         coil.PassoAlette = 3.0;
@@ -451,11 +458,7 @@ TEST_F(CoilCalculationTest, TheEnginesFailuresStopTheWaterCoilOrLeaveUsableResul
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        sectionChanged = 0;
-        views.hints.clear();
+        NextCase();
         CBatteriaSect& coil = HeatingCoil();
         engine.answer = [&](const CoilRatingInput&) {
             Answer a;
@@ -495,10 +498,7 @@ TEST_F(CoilCalculationTest, AfterTheRatingTooManyRowsHotOutletAirAndTheEnginesRe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form.log.clear();
+        NextCase();
         CBatteriaSect& coil = HeatingCoil(c.fanBefore);
         coil.DesignValue = 40.0;
         engine.answer = [&](const CoilRatingInput&) { return c.answer; };
@@ -579,11 +579,7 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cooling ? "cooling: " : "heating: ") + c.check.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form.log.clear();
-        sectionChanged = 0;
+        NextCase();
         CBatteriaSect& coil = c.cooling ? CoolingCoil() : HeatingCoil(false);
         coil.Ranghi = 4;
         coil.CIRCUITIDPMAX = 10.0;
@@ -611,8 +607,7 @@ TEST_F(CoilCalculationTest, AHeatingCoilWithAnOutletOf60WithNoFanBeforeIsRefused
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
     EXPECT_EQ(capture.texts(), Texts({30120}));
 
-    offer->ClearSections();
-    capture.clear();
+    NextCase();
     CBatteriaSect& afterFan = HeatingCoil(true);
     afterFan.DesignValue = 60.0;
     CoilCalculation::RateWaterCoil(afterFan, form, engine.function());
@@ -666,9 +661,7 @@ TEST_F(CoilCalculationTest, HotWaterTakesAStrongerTubeByGeometry)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
+        NextCase();
         CBatteriaSect& coil = HeatingCoil();
         coil.TipoBatt = c.geometry;
         form.ShowCoil(coil);
@@ -720,11 +713,7 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form = FakeForm(CoilForm::Condenser);
-        sectionChanged = 0;
+        NextCase(CoilForm::Condenser);
         CBatteriaCondSect& coil = Condenser();
         c.change(coil, form);
 
@@ -761,10 +750,7 @@ TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteam
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form = FakeForm(CoilForm::Condenser);
+        NextCase(CoilForm::Condenser);
         CBatteriaCondSect& coil = Condenser();
         c.change(coil);
 
@@ -800,11 +786,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form = FakeForm(CoilForm::Evaporator);
-        sectionChanged = 0;
+        NextCase(CoilForm::Evaporator);
         CBatteriaEvapSect& coil = Evaporator();
         c.change(coil, form);
 
@@ -855,17 +837,13 @@ TEST_F(CoilCalculationTest, TheCondenserShowsEveryFailureAndTheEvaporatorOnlyOne
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        sectionChanged = 0;
+        NextCase(c.condenser ? CoilForm::Condenser : CoilForm::Evaporator);
         engine.answer = [&](const CoilRatingInput&) {
             Answer a;
             a.rated = 0;
             a.error = c.error;
             return a;
         };
-        form = FakeForm(c.condenser ? CoilForm::Condenser : CoilForm::Evaporator);
         CBatteriaSect* coil = nullptr;
         if (c.condenser) {
             CBatteriaCondSect& condenser = Condenser();
@@ -899,10 +877,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorOfNineRowsOnP3012IsAdvisedAgainst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer->ClearSections();
-        engine = {};
-        capture.clear();
-        form = FakeForm(CoilForm::Evaporator);
+        NextCase(CoilForm::Evaporator);
         CBatteriaEvapSect& coil = Evaporator();
         coil.TipoBatt = c.geometry;
         form.ShowCoil(coil);
@@ -990,7 +965,7 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
     EXPECT_GT(cooling.Condensa, 0.0);
     EXPECT_TRUE(cooling.Sigla.endsWith(QStringLiteral("-1")));
 
-    offer->ClearSections();
+    NextCase();
     CBatteriaSect& heating = HeatingCoil();
     heating.TipoGlic = 0;
     heating.PercGlicole = 30.0;
@@ -998,8 +973,7 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
     EXPECT_TRUE(heating.IsComplete()) << heating.Ranghi;
     EXPECT_GE(heating.Tgout, 30.0);
 
-    offer->ClearSections();
-    form = FakeForm(CoilForm::Condenser);
+    NextCase(CoilForm::Condenser);
     CBatteriaCondSect& steam = Condenser();
     steam.TipoLiq = 9;
     steam.Tlin = 120.0;
@@ -1010,8 +984,7 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
     EXPECT_EQ(steam.Ranghi, 3);
     EXPECT_GT(steam.Tgout, 30.0);
 
-    offer->ClearSections();
-    form = FakeForm(CoilForm::Evaporator);
+    NextCase(CoilForm::Evaporator);
     CBatteriaEvapSect& evaporator = Evaporator();
     CoilCalculation::RateEvaporator(evaporator, form, Rate(), 1);
     EXPECT_TRUE(evaporator.IsComplete()) << evaporator.Ranghi;
@@ -1030,7 +1003,7 @@ TEST_F(CoilCalculationEngineTest, TheSameAirGivenInAnyKindOfHumidityGivesTheSame
     std::vector<qint32> capacities;
     std::vector<qint16> rows;
     for (const auto& k : kinds) {
-        offer->ClearSections();
+        NextCase();
         CBatteriaSect& coil = CoolingCoil();
         coil.TipoUmgin = k.kind;
         coil.Umgin = k.value;

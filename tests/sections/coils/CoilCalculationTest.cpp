@@ -326,6 +326,8 @@ TEST_F(CoilCalculationTest, WithRowsGivenTheCircuitsAreHalvedWhileTheFluidDropSt
          [](double) { Answer a; a.fluidDropKPa = 12.0; return a; }, {60.0, 120.0}},
         {"P3012, 1210 mm: 1210 x 4 / 30 / 2 truncated", kP3012, 1210, 4.0,
          [](double) { Answer a; a.fluidDropKPa = 12.0; return a; }, {80.0, 160.0}},
+        {"P3012, 480 mm: a count of 2 is not halved", kP3012, 480, 4.0,
+         [](double) { return Answer{}; }, {32.0, 16.0, 8.0, 4.0, 2.0, 4.0}},
         {"a drop equal to the maximum ends the halving", kP40, 1200, 4.0,
          [](double) { Answer a; a.fluidDropKPa = 10.0; return a; }, {60.0, 120.0}},
         {"an error ends the halving", kP40, 1200, 4.0,

@@ -47,10 +47,6 @@ constexpr qint16 kMostWaterCoilRows = 12;
 constexpr qint16 kAdvisedEvaporatorRows = 9;
 constexpr int kManyRowsText = 30200;
 
-// Outlet air that no fan before the coil could stand, °C.
-constexpr double kHotAirC = 60.0;
-constexpr int kHotOutletWithoutFanText = 30120;
-
 // Humid air at the standard pressure: kPa and bar; molar mass of water over dry air.
 constexpr double kStandardPressureKPa = 101.3;
 constexpr double kStandardPressureBar = 1.013;
@@ -271,8 +267,8 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
         coil.SetCalcError(coil.RatingWarning);
         form.RefreshTitle();
     }
-    if (coil.Tgout >= kHotAirC && noFanBefore) {
-        ShowText(kHotOutletWithoutFanText);
+    if (coil.Tgout >= CoilInputChecks::kHotAirC && noFanBefore) {
+        ShowText(CoilInputChecks::kHotOutletWithoutFanText);
         coil.Ranghi = 0;
     }
     coil.CheckUpstreamSections();

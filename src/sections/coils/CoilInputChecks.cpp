@@ -13,6 +13,9 @@
 
 namespace {
 
+using CoilInputChecks::kHotAirC;
+using CoilInputChecks::kHotOutletWithoutFanText;
+
 // Messages.
 constexpr int kNoFinnedFaceText = 47480;
 constexpr int kNoGeometryText = 1100000;
@@ -22,7 +25,6 @@ constexpr int kTooMuchGlycolText = 47580;
 constexpr int kNoAirFlowText = 47620;
 constexpr int kTemperaturesText = 47470;
 constexpr int kFluidTemperatureText = 47490;
-constexpr int kHotOutletWithoutFanText = 30120;
 constexpr int kHotInletText = 30130;
 constexpr int kFirstTubeTooWeakText = 30180;
 constexpr int kSecondTubeTooWeakText = 30190;
@@ -47,8 +49,6 @@ constexpr int kMaterial2 = 2;
 constexpr int kMaterial3 = 3;
 constexpr int kCarbonSteel = 4;
 
-// Air hotter than this would harm a fan that is not before the coil, °C.
-constexpr double kHotAirC = 60.0;
 // The first two tubes of a water coil's list stand water up to these temperatures, °C.
 constexpr qint16 kFirstTube = 1;
 constexpr qint16 kSecondTube = 2;

@@ -11,6 +11,11 @@ class CoilCalculationForm;
 // and the form shows it. True when the coil may be rated.
 namespace CoilInputChecks {
 
+// Air at this temperature or above would harm a fan that does not stand before the coil, °C, and
+// the message that says so of a coil's outlet air.
+constexpr double kHotAirC = 60.0;
+constexpr int kHotOutletWithoutFanText = 30120;
+
 // noFanBefore: no fan stands before the coil in its part of the unit to take hot air.
 bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBefore);
 bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form);

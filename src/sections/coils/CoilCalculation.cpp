@@ -1,0 +1,329 @@
+#include "sections/coils/CoilCalculation.h"
+
+#include "air/CoilPsychrometrics.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/coillib/CoilCodes.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilInputChecks.h"
+#include "sections/coils/CoilLibraryError.h"
+#include "sections/coils/CoilListModel.h"
+#include "sections/coils/CoilRatingCollector.h"
+
+namespace {
+
+using namespace coillib;
+
+constexpr qint32 kStandardRange = 1;     // TIPOSELEZIONE: the even-row series on P3012
+constexpr qint32 kCoilLibrary = 1;       // MARCA
+constexpr qint32 kSecondMaker = 2;
+
+// Geometry codes.
+constexpr int kP60 = 1;
+constexpr int kP3012 = 2;
+constexpr int kP40 = 94;
+
+enum DutyKind { Rows = 3 };
+constexpr qint16 kMaxPressureDropGiven = 0;   // TipoCircuiti
+
+// The standard range's fin pitch, which its refilled list does not hold.
+const QString kStandardRangePitch = QStringLiteral("1.6");
+
+// Failures that leave usable results: the silent one, and a duty not reached with the most rows.
+constexpr int kUsableResultsCode = 2101;
+// The library's "not initialised" (150) is shown as a message of its class 15.
+constexpr int kNotInitialisedMessageCode = 15000;
+
+// A raise of the capacity margin that pushes an odd row count to the next even one, %.
+constexpr double kOddRowMarginStepPercent = 5.0;
+
+// Rows a water coil may have; the evaporator's standard range advises fewer.
+constexpr qint16 kMostWaterCoilRows = 12;
+constexpr qint16 kAdvisedEvaporatorRows = 9;
+constexpr int kManyRowsText = 30200;
+
+// Humid air at the standard pressure: kPa and bar; molar mass of water over dry air.
+constexpr double kStandardPressureKPa = 101.3;
+constexpr double kStandardPressureBar = 1.013;
+constexpr double kWaterToAirMolarMass = 0.622;
+
+enum HumidityKind { RelativeHumidity = 1, HumidityRatio = 2, WetBulb = 3 };
+
+// The tube pitch over the height of the coil's geometry, mm.
+double TubePitchMm(qint16 geometry)
+{
+    return geometry == kP60 ? 60.0 : geometry == kP40 ? 40.0 : 30.0;
+}
+
+// With given rows and a maximum fluid pressure drop a water coil searches its circuits itself,
+// starting from every circuit fed by 4 tubes (8 rows or more), else by 2.
+bool SearchesCircuits(const CBatteriaSect& coil)
+{
+    return coil.TipoPotenza == Rows && coil.TipoCircuiti == kMaxPressureDropGiven;
+}
+
+double EstimatedCircuits(const CBatteriaSect& coil)
+{
+    const double rows = coil.DesignValue;
+    const double tubesPerCircuit = rows >= 8.0 ? 4.0 : 2.0;
+    return TruncateToInt32(coil.ALT * rows / TubePitchMm(coil.TipoBatt) / tubesPerCircuit);
+}
+
+int RateOnce(const CoilRateFunction& rate, const CoilRatingInput& in, CoilRatingResult& out)
+{
+    out = CoilRatingResult{};
+    return rate(in, out);
+}
+
+// Rates the coil; searching circuits, halves them while the fluid pressure drop stays below the
+// maximum, then takes the last count that kept it and rates that once more.
+int RateWithCircuitSearch(const CBatteriaSect& coil, bool searchCircuits, CoilRatingInput& in, CoilRatingResult& out,
+                          const CoilRateFunction& rate)
+{
+    if (searchCircuits) {
+        in[CoilIn::MaxFluidPressureDrop] = 0.0;
+        in[CoilIn::Circuits] = EstimatedCircuits(coil);
+    }
+    int rated = RateOnce(rate, in, out);
+    if (!searchCircuits)
+        return rated;
+    for (bool stopped = false; !stopped;) {
+        if (coil.CIRCUITIDPMAX > out[CoilOut::FluidPressureDropKPa] && in[CoilIn::Circuits] > 2.0
+            && out[CoilOut::ErrorCode] == 0.0) {
+            in[CoilIn::Circuits] /= 2.0;
+        } else {
+            stopped = true;
+            in[CoilIn::Circuits] *= 2.0;
+        }
+        rated = RateOnce(rate, in, out);
+    }
+    return rated;
+}
+
+bool IsOddRowCountToRaise(double rows)
+{
+    return TruncateToInt32(rows) % 2 == 1 && rows > 6.0 && rows < 12.0;
+}
+
+// Rates the coil and, in the standard range, raises the capacity margin while it gets 7, 9 or 11
+// rows, at most kMostOddRowRetries times. The wait cursor shows meanwhile.
+int RateForEvenRows(const CBatteriaSect& coil, bool searchCircuits, CoilRatingInput& in, CoilRatingResult& out,
+                    const CoilRateFunction& rate, CoilCalculationForm& form)
+{
+    form.SetWaitCursor(true);
+    int rated = 0;
+    for (int raises = 0;; ++raises) {
+        rated = RateWithCircuitSearch(coil, searchCircuits, in, out, rate);
+        if (coil.TIPOSELEZIONE != kStandardRange || !IsOddRowCountToRaise(out[CoilOut::RowsOut])
+            || raises == CoilCalculation::kMostOddRowRetries)
+            break;
+        in[CoilIn::ExtraMargin] += kOddRowMarginStepPercent;
+    }
+    form.SetWaitCursor(false);
+    return rated;
+}
+
+int ErrorCode(const CoilRatingResult& out)
+{
+    return TruncateToInt32(out[CoilOut::ErrorCode]);
+}
+
+// The standard range rates the coil on P3012 with the lists refilled for it: the pitch the
+// refilled list keeps (it holds no 1.6 mm, which the standard range asks for first) and the fin
+// rules for the maker.
+void ApplyStandardRange(CBatteriaSect& coil, CoilCalculationForm& form, int makerData)
+{
+    CoilListModel& lists = form.Lists();
+    coil.TipoBatt = kP3012;
+    lists.geometry.select(lists.geometry.findData(kP3012));
+    if (const int pitch = lists.finPitch.findText(kStandardRangePitch); pitch >= 0)
+        lists.finPitch.select(pitch);
+    lists.FillCoilLists(coil.MARCA);
+    lists.Store(CoilListFields::Of(coil));
+    lists.ApplyFinRules(coil, makerData);
+    form.ShowSection();
+}
+
+// The fill of the coil's kind, then the inlet humidity the rating works with.
+template <class Collect>
+CoilRatingInput CollectInput(CBatteriaSect& coil, CoilCalculationForm& form, Collect collect)
+{
+    const CoilRatingRequest request = collect();
+    if (request.sectionChanged)
+        form.ShowSection();
+    CoilCalculation::ComputeInletHumidity(coil);
+    return request.input;
+}
+
+// A coil of the second maker is not rated here: no results but its face velocity and face area.
+template <class Coil>
+void LeaveUnrated(Coil& coil, CoilCalculationForm& form)
+{
+    form.ClearDesignation();
+    coil.Sigla.clear();
+    coil.Potenza = 0;
+    coil.NCircuiti = 0;
+    coil.Tgout = coil.Umgout = 0.0;
+    coil.TLOUT1 = coil.PortataLiq = coil.PORTATALIQKG = 0.0;
+    coil.DpAir = coil.DpLiq = coil.Velliq = 0.0;
+    coil.RappST = coil.Condensa = 0.0;
+    coil.InternalVolume = coil.CoilWeight = coil.LibraryPrice = 0.0;
+    coil.FinThickness = coil.TubeWall = 0.0;
+    const int position = coil.GetPosition();
+    const COffer* offer = coil.m_pOffer;
+    coil.Velgas = offer ? offer->GetFaceVelocity(position) : 0.0;
+    const double faceAreaMm2 = offer ? offer->GetInnerHeight(position) * coil.GetRowDimension() : 0.0;
+    coil.Superficie = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
+}
+
+// Every kind after its store: the tube and fin of the thicknesses rated, the coil in the form.
+void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
+{
+    SyncThicknessCombos(form.Lists(), CoilListFields::Of(coil), kCoilLibrary, coil.TubeWallReference, coil.FinThickness);
+    form.ShowSection();
+}
+
+// The main window redraws the unit; the other views learn of the changed section.
+void TellViews(const CBatteriaSect& coil)
+{
+    NotifySectionChanged();
+    if (COffer* offer = coil.m_pOffer)
+        offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_bOnTop);
+}
+
+void ShowText(int textNumber)
+{
+    platform::showMessage(InterfaceText(textNumber));
+}
+
+} // namespace
+
+namespace CoilCalculation {
+
+void ComputeInletHumidity(CBatteriaSect& coil)
+{
+    switch (coil.TipoUmgin) {
+    case RelativeHumidity: coil.UMGIN1 = coil.Umgin; break;
+    case HumidityRatio: {
+        // vapour pressure from the humidity ratio x = 0.622 pw / (p - pw)
+        const double x = coil.Umgin / 1000.0;
+        const double vapourPressureKPa = x * kStandardPressureKPa / (x + kWaterToAirMolarMass);
+        coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.Tgin);
+        break;
+    }
+    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.Umgin, coil.Tgin, kStandardPressureBar); break;
+    default: break;
+    }
+}
+
+void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate)
+{
+    coil.Ranghi = 0;
+    coil.RatingWarning = 0;
+    if (coil.m_pOffer && coil.m_pOffer->m_bLoading)
+        return;
+    const bool noFanBefore = coil.HasNoFanBefore();
+    const auto refuse = [&] {
+        form.ClearDesignation();
+        NotifySectionChanged();
+    };
+    if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
+        return refuse();
+    if (coil.TIPOSELEZIONE == kStandardRange) {
+        ApplyStandardRange(coil, form, coil.MARCA);
+        if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
+            return refuse();
+    }
+
+    CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectWaterCoil(coil, noFanBefore); });
+    if (coil.MARCA == kSecondMaker) {
+        LeaveUnrated(coil, form);
+    } else {
+        CoilRatingResult out;
+        if (!RateForEvenRows(coil, SearchesCircuits(coil), in, out, rate, form)) {
+            const int code = ErrorCode(out);
+            if (code == TargetNotReached) {
+                ShowCoilLibraryError(code, CoilCalculationKind::WaterCoil);
+            } else if (code != NoError && code != kUsableResultsCode) {
+                ShowCoilLibraryError(code == NotInitialised ? kNotInitialisedMessageCode : code,
+                                     CoilCalculationKind::WaterCoil);
+                return;
+            }
+        }
+        CoilRatingCollector::StoreWaterCoil(coil, out);
+        if (coil.Ranghi > kMostWaterCoilRows)
+            ShowText(kManyRowsText);
+        form.ShowRows(QString::asprintf("NR %d (%.1f%%)", TruncateToInt32(out[CoilOut::RowsOut]),
+                                        out[CoilOut::MarginReached]));
+    }
+
+    ShowRatedCoil(coil, form);
+    if (coil.RatingWarning > 0) {
+        coil.SetCalcError(coil.RatingWarning);
+        form.RefreshTitle();
+    }
+    if (coil.Tgout >= CoilInputChecks::kHotAirC && noFanBefore) {
+        ShowText(CoilInputChecks::kHotOutletWithoutFanText);
+        coil.Ranghi = 0;
+    }
+    coil.CheckUpstreamSections();
+    form.RefreshCheckPage();
+    TellViews(coil);
+}
+
+void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData,
+                   double fluidValue)
+{
+    coil.Ranghi = 0;
+    if (!CoilInputChecks::CheckCondenser(coil, form))
+        return NotifySectionChanged();
+    if (coil.TIPOSELEZIONE == kStandardRange)
+        ApplyStandardRange(coil, form, makerData);
+
+    CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectCondenser(coil, fluidValue); });
+    if (coil.MARCA == kSecondMaker) {
+        LeaveUnrated(coil, form);
+    } else {
+        CoilRatingResult out;
+        if (!RateForEvenRows(coil, false, in, out, rate, form)) {
+            ShowCoilLibraryError(ErrorCode(out), CoilCalculationKind::Condenser);
+            return NotifySectionChanged();
+        }
+        CoilRatingCollector::StoreCondenser(coil, out);
+    }
+    ShowRatedCoil(coil, form);
+    TellViews(coil);
+}
+
+void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData)
+{
+    coil.Ranghi = 0;
+    if (!CoilInputChecks::CheckEvaporator(coil, form))
+        return NotifySectionChanged();
+    if (coil.TIPOSELEZIONE == kStandardRange)
+        ApplyStandardRange(coil, form, makerData);
+
+    CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectEvaporator(coil); });
+    if (coil.MARCA == kSecondMaker) {
+        LeaveUnrated(coil, form);
+    } else {
+        CoilRatingResult out;
+        if (!RateForEvenRows(coil, false, in, out, rate, form)) {
+            if (const int code = ErrorCode(out); code != NoError)
+                ShowCoilLibraryError(code, CoilCalculationKind::Evaporator);
+            return;
+        }
+        CoilRatingCollector::StoreEvaporator(coil, out);
+    }
+    ShowRatedCoil(coil, form);
+    TellViews(coil);
+    if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.TipoBatt == kP3012)
+        ShowText(kManyRowsText);
+}
+
+} // namespace CoilCalculation

@@ -1,0 +1,26 @@
+#pragma once
+
+class CBatteriaSect;
+class CBatteriaCondSect;
+class CBatteriaEvapSect;
+class CoilCalculationForm;
+
+// The checks a coil's inputs pass before the coil is rated, in their order: the first one that
+// fails shows its message, and the coil is not rated. A tube too weak for the fluid temperature
+// is replaced by the first tube of the form's list that stands it; the coil takes the new tube
+// and the form shows it. True when the coil may be rated.
+namespace CoilInputChecks {
+
+// Air at this temperature or above would harm a fan that does not stand before the coil, °C, and
+// the message that says so of a coil's outlet air.
+constexpr double kHotAirC = 60.0;
+constexpr int kHotOutletWithoutFanText = 30120;
+
+// noFanBefore: no fan stands before the coil in its part of the unit to take hot air.
+bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBefore);
+bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form);
+// An evaporator taking air of 60 °C or more is marked, which leaves it incomplete until its
+// inputs pass.
+bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form);
+
+} // namespace CoilInputChecks

@@ -356,6 +356,42 @@ def coil_symbols():
 FIXED.update(coil_symbols())
 
 
+# --- The empty section and the plenum -----------------------------------------------------------
+# The empty section is drawn as long as its length option (80 px for 395 mm), with the air passing
+# straight through; with the intake at the split the air comes in through its outlet wall, and
+# past the second-row marker it rises. The plenum after a fan spreads the fan's jet over the face
+# through a perforated plate: "equil" for a fan blowing straight in, "equil2" for one blowing in
+# from above.
+def perforated_plate(x):
+    holes = "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="white"/>\n' for y in range(30, BODY - 24, 14))
+    return f'<rect x="{x - 4}" y="16" width="8" height="{BODY - 32}" fill="{FRAME}" stroke="none"/>\n' + holes
+
+
+def spread(x0, x1):
+    return "".join(arrow(x0, y, x1) for y in (BODY / 4, BODY / 2, BODY * 3 / 4))
+
+
+def empty_section_symbols():
+    symbols = {f"vuota{length}": chamber_casing(width, HEIGHT, False, arrow(16, BODY / 2, width - 16))
+               for length, width in (("", 80), ("700", 140), ("1005", 200), ("1310", 260))}
+    symbols["vuotaripresadx"] = chamber_casing(
+        80, HEIGHT, False,
+        f'<line x1="79" y1="30" x2="79" y2="{BODY - 30}" stroke="white" stroke-width="4"/>\n'
+        + arrow(76, BODY / 2, 16))
+    symbols["vuotavert"] = chamber_casing(80, HEIGHT, False, rising_arrow(40, BODY - 20, 30))
+    symbols["equil"] = chamber_casing(
+        80, HEIGHT, False, arrow(6, BODY / 2, 30) + perforated_plate(38) + spread(46, 74))
+    symbols["equil2"] = chamber_casing(
+        80, HEIGHT, False,
+        f'<path d="M8 24 Q30 24 30 {BODY / 2 - 10}" stroke="#2a7ab8"/>\n'
+        f'<path d="M25 {BODY / 2 - 18} L30 {BODY / 2 - 10} L35 {BODY / 2 - 18}" stroke="#2a7ab8"/>\n'
+        + perforated_plate(38) + spread(46, 74))
+    return symbols
+
+
+FIXED.update(empty_section_symbols())
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, text in {**SECTIONS, **FIXED, **chambers()}.items():

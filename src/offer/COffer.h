@@ -794,6 +794,7 @@ public:
     bool m_bRightToLeft = false;        // the row being drawn runs right to left
     // written by DrawUnit
     bool m_bReportPrinting = false;     // set by the report page before a unit picture
+    bool m_bRecordingPicture = false;   // DrawUnit is recording a unit picture, not painting the screen
     qint32 m_nDrawingWidth = 0;
     qint32 m_nDrawingHeight = 0;
     qint32 m_nSplitSectionWidth = 0;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     const int count = GetSectionCount();
     if (count == 0)
         return {0, 0};
+    // the sections that draw a recorded picture differently ask the offer
+    const QScopedValueRollback<bool> recordingFlag(m_bRecordingPicture, recording);
     const int x0 = band.left();
     int top = band.top();
     const int bottom = band.bottom();

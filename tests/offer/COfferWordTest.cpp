@@ -82,6 +82,7 @@ protected:
         AddSection(1);
         AddSection(5);
         AddSection(21, {{296, 820}});
+        // the fan's plenum at the unit's end has no length, and so no paragraph
         AddSection(24);
     }
 
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Chamber for mixing outdoor and recirculated air: outdoor air damper on the top."_s,
                       u"Panel filter"_s, u"Bag filter cells, filter class M5, in a frame"_s,
                       u"Direct-expansion cooling coil"_s, u"Electric heater"_s,
-                      u"Complete fan section: centrifugal fan"_s, u"Plenum"_s,
+                      u"Complete fan section: centrifugal fan"_s,
                       u"The unit AHU 1 Offices (KS-SAMPLE 05) is assembled"_s},
                      u"Air handling unit AHU 1 Offices"_s, u"saved in"_s},
         LanguageCase{"Italiano",
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Camera per la miscela di aria esterna e aria di ricircolo: serranda aria esterna superiore."_s,
                       u"Filtro a celle"_s, u"Celle filtranti a tasche, classe di filtrazione M5, in un telaio"_s,
                       u"Batteria di raffreddamento a espansione diretta"_s, u"Batteria elettrica"_s,
-                      u"Sezione ventilante completa: ventilatore centrifugo"_s, u"Plenum"_s,
+                      u"Sezione ventilante completa: ventilatore centrifugo"_s,
                       u"L'unità AHU 1 Offices (KS-SAMPLE 05) è montata"_s},
                      u"Unità di trattamento aria AHU 1 Offices"_s, u"salvato in"_s},
         LanguageCase{"Finnish",
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Osa ulko- ja kierrätysilman sekoittamiseen: ulkoilmapelti päällä."_s,
                       u"Levysuodatin"_s, u"Pussisuodatinkennot, suodatinluokka M5, tiivisteillä"_s,
                       u"Suorahöyrystyspatteri"_s, u"Sähköpatteri"_s,
-                      u"Täydellinen puhallinosa: keskipakopuhallin"_s, u"Plenum"_s,
+                      u"Täydellinen puhallinosa: keskipakopuhallin"_s,
                       u"Kone AHU 1 Offices (KS-SAMPLE 05) kootaan"_s},
                      u"Ilmankäsittelykone AHU 1 Offices"_s, u"tallennettu kohteeseen"_s}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });

@@ -83,7 +83,8 @@ TEST_F(JunctionTest, TheJunctionsAroundSplitSilencersFansAndAFormerSplitCandidat
         {"a silencer", {10, 20, 11}, 4, {10, 25, 20, 25, 11}},
         {"a silencer first: one before it too", {20, 11}, 4, {25, 20, 25, 11}},
         {"fans of models up to 17 stand in the modules", {10, 21, 24, 11}, 17, {10, 21, 24, 11}},
-        {"a fan of model 18: around the fan", {10, 21, 24, 11}, 18, {10, 25, 21, 25, 24, 11}},
+        // a plenum without length stays in its fan's module
+        {"a fan of model 18: around the fan and its plenum", {10, 21, 24, 11}, 18, {10, 25, 21, 24, 25, 11}},
         {"a fan at the unit's end: only before it", {10, 11, 21, 24}, 18, {10, 11, 25, 21, 24}},
     };
     for (const auto& c : cases) {

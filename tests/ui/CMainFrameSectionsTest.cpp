@@ -355,8 +355,9 @@ TEST_F(SectionInsertionTest, TheRunningWindowAfterSectionsWereAddedAndJunctionsP
         ASSERT_EQ(Types(), (QList<int>{10, 22, 11, 21, 24}));
         LoadAll();
         frame->ArrangeJunctions();
-        // around the split, and a module that would be too long with the fan ends before it
-        EXPECT_EQ(Types(), (QList<int>{10, 25, 22, 25, 11, 25, 21, 24}));
+        // around the split; the plenum at the unit's end has no length, so the fan's module
+        // stays short enough to hold the filter before it
+        EXPECT_EQ(Types(), (QList<int>{10, 25, 22, 25, 11, 21, 24}));
         frame->OnShowSectionView(0);
         const QString dimensions = frame->GetUnitBar()->Text(CMyDialogBar::Dimensions);
         EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().m_dUnitLength, 1))))

@@ -170,7 +170,8 @@ TEST_F(UnitViewTest, EmptyUnitDrawsNothingScrollsNotAndHitsNothing)
 
 TEST_F(UnitViewTest, PaintLaysOutTheRowInTheBandOfTheSettings)
 {
-    Build({9, 10, 21, 24});
+    // the plenum is drawn where its fan blows into a section, not at the unit's end
+    Build({9, 10, 21, 24, 10});
     LoadAll();
     Paint();
     EXPECT_EQ(View().GetDrawingState().bandTop, 130);
@@ -204,7 +205,7 @@ TEST_F(UnitViewTest, EverySectionKeepsToItsOwnBandAndCanBeClicked)
 {
     // the first section has a door on either side; a narrow junction follows it
     Build({SectionType::ActivatedCarbonFilter, SectionType::Junction, SectionType::PanelFilter, SectionType::Fan,
-           SectionType::Plenum});
+           SectionType::Plenum, SectionType::PanelFilter});
     LoadAll();
     Paint();
     const int count = Offer().GetSectionCount();

@@ -114,7 +114,7 @@ constexpr SectionKind kKinds[] = {
     {UvLamp, Make<CLampada>, 10445, "lampada.ogl", 40, kGridView,
      1099, 312, 313, VariousHeading, false, false},
     {Plenum, Make<CPlenum>, 10355, "Plenum.ogl", 40, "CPlenumView",
-     0, 0, 0, VariousHeading, false, false},
+     0, 0, 0, VariousHeading, false, true},
 };
 
 } // namespace

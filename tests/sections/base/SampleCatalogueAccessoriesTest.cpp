@@ -63,29 +63,26 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
 {
     CBaseSectGrid chamber(6);
     const QList<AccessoryKindRow> kinds = chamber.LoadAccessoryCatalogue(accessories);
-    ASSERT_EQ(kinds.size(), 10);
-    EXPECT_EQ(kinds[0].kind, 227);
-    EXPECT_EQ(kinds[0].values, (QList<qint32>{605, 607, 604}));
-    EXPECT_EQ(kinds[0].defaultValue, 607);
-    EXPECT_EQ(kinds[1].kind, 250);
-    EXPECT_EQ(kinds[1].values, (QList<qint32>{62, 473, 661, 662, 477}));
-    EXPECT_EQ(kinds[1].defaultValue, 62);
-    EXPECT_EQ(kinds[2].kind, 20);
-    EXPECT_EQ(kinds[3].kind, 21);
-    EXPECT_EQ(kinds[4].kind, 22);
-    EXPECT_EQ(kinds[4].values, (QList<qint32>{56, 53}));
-    EXPECT_EQ(kinds[5].kind, 23);
-    EXPECT_EQ(kinds[5].values, (QList<qint32>{901, 55}));
+    ASSERT_EQ(kinds.size(), 9) << "the empty section's length (227) is no chamber's";
+    EXPECT_EQ(kinds[0].kind, 250);
+    EXPECT_EQ(kinds[0].values, (QList<qint32>{62, 473, 661, 662, 477}));
+    EXPECT_EQ(kinds[0].defaultValue, 62);
+    EXPECT_EQ(kinds[1].kind, 20);
+    EXPECT_EQ(kinds[2].kind, 21);
+    EXPECT_EQ(kinds[3].kind, 22);
+    EXPECT_EQ(kinds[3].values, (QList<qint32>{56, 53}));
+    EXPECT_EQ(kinds[4].kind, 23);
+    EXPECT_EQ(kinds[4].values, (QList<qint32>{901, 55}));
     // the actuator, the rain grille, the side porthole and light, each with its "none" first
-    for (int i = 6; i < 10; ++i) {
+    for (int i = 5; i < 9; ++i) {
         const auto [kind, none, fitted] = std::array<std::tuple<int, int, int>, 4>{
-            {{24, 902, 57}, {38, 903, 87}, {235, 626, 625}, {236, 629, 628}}}[size_t(i - 6)];
+            {{24, 902, 57}, {38, 903, 87}, {235, 626, 625}, {236, 629, 628}}}[size_t(i - 5)];
         EXPECT_EQ(kinds[i].kind, kind);
         EXPECT_EQ(kinds[i].values, (QList<qint32>{none, fitted})) << kind;
         EXPECT_EQ(kinds[i].defaultValue, none) << kind;
     }
     EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
-    EXPECT_EQ(chamber.GetAccessoryValue(227), 607);
+    EXPECT_EQ(chamber.GetAccessoryValue(227), -1);
     EXPECT_TRUE(chamber.IsDefaultAccessoryValue(250));
     EXPECT_EQ(chamber.m_mapAccessoryTexts.value(662), 510662);
     EXPECT_EQ(accessories.GetFilter(), "IDSEZIONE = 6");

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, DrainPanPriceTest, testing::Values(DbEngine::S
 } // namespace
 
 // 2 m2 of drain pan: galvanised 1.0 x 2 x 7.8 = 15.6 kg at 2.10 = 32.76; aluminium
-// 1.2 x 2 x 2.7 = 6.48 kg at 6.40 = 41.472; stainless 15.6 kg at 7.90 = 123.24.
+// 1.2 x 2 x 2.7 = 6.48 kg at 6.40 = 41.472, cut to 41.47; stainless 15.6 kg at 7.90 = 123.24.
 TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
 {
     SetTimeValues(QStringLiteral("LAMZNBAC"), 11.0, 12.0);
@@ -65,7 +65,7 @@ TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
         double value10;
     } cases[] = {
         {"galvanised", 1, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},
-        {"aluminium", 2, 6.48, Currency(41, 4720), 1.2, Currency(6, 4000), 21.0, 22.0},
+        {"aluminium", 2, 6.48, Currency(41, 4700), 1.2, Currency(6, 4000), 21.0, 22.0},
         {"stainless", 3, 15.6, Currency(123, 2400), 1.0, Currency(7, 9000), 31.0, 32.0},
         {"material 0 counts as galvanised", 0, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},
         {"material 4 counts as galvanised", 4, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},

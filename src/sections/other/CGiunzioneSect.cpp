@@ -121,6 +121,8 @@ int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right,
     } else {
         return 0;
     }
+    // the closing-door picture is the row's door: the base must not add its own after it
+    m_bClosingDoor = picture != QStringLiteral("Chiude");
     if (onBaseFrame)
         picture += QStringLiteral("P");
     m_strSymbolFileName = picture + QStringLiteral(".emf");

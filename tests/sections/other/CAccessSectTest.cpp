@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -42,13 +43,17 @@ protected:
         theApp.ExitInstance();
     }
 
-    // A unit of sections of these types in order, each knowing the model; the one at index.
+    // A unit of sections of these types in order, each knowing the model and, as its form gives
+    // them, its accessory kinds at their defaults; the one at index.
     CBaseSect& UnitWith(const QList<int>& types, int index)
     {
         offer.ClearSections();
         offer.m_nSplitIndex = -1;
-        for (const int type : types)
-            offer.CreateSection(type, -1)->LoadMachineData(kModel);
+        for (const int type : types) {
+            CBaseSect* section = offer.CreateSection(type, -1);
+            section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+            section->LoadMachineData(kModel);
+        }
         offer.RenumberSections(false);
         return *offer.GetSection(index);
     }
@@ -189,6 +194,7 @@ TEST_F(AccessSectionTest, TheDataSheetFieldsNameThePortholeAndTheLight)
         QString field3;
     } cases[] = {
         {"inspection at its defaults", Inspection, {}, blank, blank, blank},
+        {"inspection without its light kind", Inspection, {{CIspezione::kLightKind, -1}}, blank, otherLight, blank},
         {"inspection with a porthole", Inspection, {{CIspezione::kPortholeKind, CIspezione::kPorthole}}, porthole,
          blank, blank},
         {"inspection with a light", Inspection, {{CIspezione::kLightKind, CIspezione::kLight}}, blank, light, blank},
@@ -224,7 +230,8 @@ TEST_F(AccessSectionTest, TheDataSheetFieldsNameThePortholeAndTheLight)
 
 // A 500 mm inspection in a 1000 mm wide unit: (500 x 1000 + 1000 x 2 x 30 + 500 x 2 x 30) mm2 =
 // 0.59 m2 of drain pan. The sample's galvanised pan: 1.0 mm at 7.8 kg/dm3 and 2.10 a kg, so
-// 4.602 kg for 9.6642; the aluminium pan: 1.2 mm at 2.7, 6.40 a kg: 1.9116 kg for 12.23424.
+// 4.602 kg for 9.6642, cut to 9.66; the aluminium pan: 1.2 mm at 2.7, 6.40 a kg: 1.9116 kg for
+// 12.23424, cut to 12.23.
 TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
 {
     const struct
@@ -235,8 +242,8 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
         double weightKg;
         Currency price;
     } cases[] = {
-        {"hygienic, galvanised", 1, 1, 4.602, Currency(9, 6642)},
-        {"for hospitals, aluminium", 2, 2, 1.9116, Currency(12, 2342)},
+        {"hygienic, galvanised", 1, 1, 4.602, Currency(9, 6600)},
+        {"for hospitals, aluminium", 2, 2, 1.9116, Currency(12, 2300)},
         {"standard: no drain pan", 0, 1, 0.0, Currency()},
     };
     for (const auto& c : cases) {

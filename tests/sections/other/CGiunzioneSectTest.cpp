@@ -165,6 +165,8 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
             EXPECT_TRUE(junction.m_emfSymbol.IsLoaded()) << qPrintable(what);
             // the base-frame pictures reach 4 below the row
             EXPECT_EQ(junction.m_rcSymbol.bottom(), onBaseFrame ? 104 : 100) << qPrintable(what);
+            // its closing door is the row's: no second door after it
+            EXPECT_EQ(junction.m_bClosingDoor, QString::fromLatin1(c.picture) != "Chiude") << qPrintable(what);
         }
     }
 }

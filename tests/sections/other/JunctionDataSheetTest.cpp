@@ -25,9 +25,10 @@ void PrintTo(const LanguageCase& value, std::ostream* out)
     *out << value.language;
 }
 
-// The junction of a sample unit (filter, junction, fan) prints its data sheet from the shipped
-// layout, in the print language, and keeps the printed page as a PDF and a picture.
-class JunctionDataSheet : public testing::TestWithParam<LanguageCase>
+// The sample languages with the case's print language, and the shipped layouts as the report
+// folder.
+template <class Case>
+class DataSheetTest : public testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
@@ -38,8 +39,14 @@ protected:
     }
     void TearDown() override { theApp.m_strReportPath = previousReportPath; }
 
-    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(GetParam().language)};
+    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(this->GetParam().language)};
     QString previousReportPath;
+};
+
+// The junction of a sample unit (filter, junction, fan) prints its data sheet from the shipped
+// layout, in the print language, and keeps the printed page as a PDF and a picture.
+class JunctionDataSheet : public DataSheetTest<LanguageCase>
+{
 };
 
 QList<QStringList> Cells(const CCoreGrid& grid)
@@ -150,19 +157,8 @@ void PrintTo(const AccessSheetCase& value, std::ostream* out)
 }
 
 // The inspection and the UV lamp of a sample unit (filter, section, fan) print their data sheets.
-class AccessSectionDataSheet : public testing::TestWithParam<AccessSheetCase>
+class AccessSectionDataSheet : public DataSheetTest<AccessSheetCase>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
-        previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
-    }
-    void TearDown() override { theApp.m_strReportPath = previousReportPath; }
-
-    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(GetParam().language)};
-    QString previousReportPath;
 };
 
 } // namespace

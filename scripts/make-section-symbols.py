@@ -392,6 +392,89 @@ def empty_section_symbols():
 FIXED.update(empty_section_symbols())
 
 
+# --- Junction, inspection and UV lamp ---------------------------------------------------------
+# The junction shows the joint of two modules: two frame profiles bolted together. Where it opens or
+# closes a row it is drawn as that row's door, with the joint behind the leaf. "P" stands on the
+# unit's base frame. The inspection section shows its access door; "A" adds the door's swing where
+# the inspection opens a row or follows a section too short to show a door. The UV lamp shows its
+# tube and its rays behind the door. "vert" is the second row, drawn without feet.
+
+def base(width, on_frame):
+    if on_frame:
+        return f'<rect x="1" y="{BODY}" width="{width - 2}" height="{FEET}" fill="{FRAME}" stroke="none"/>\n'
+    return (f'<rect x="1" y="{BODY}" width="{width - 2}" height="5" fill="{FRAME}" stroke="none"/>\n'
+            f'<rect x="4" y="{BODY + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n'
+            f'<rect x="{width - 12}" y="{BODY + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n')
+
+
+def joint(x):
+    """Two frame profiles side by side from x, with the bolts that join them."""
+    out = (f'<rect x="{x}" y="1" width="7" height="{BODY - 2}" fill="{FRAME}" stroke="none"/>\n'
+           f'<rect x="{x + 9}" y="1" width="7" height="{BODY - 2}" fill="{FRAME}" stroke="none"/>\n')
+    return out + "".join(f'<line x1="{x - 2}" y1="{y}" x2="{x + 18}" y2="{y}" stroke-width="3"/>\n'
+                         for y in range(24, BODY - 10, 36))
+
+
+def junction(on_frame):
+    w = 24
+    return svg(w, HEIGHT, joint(4) + base(w, on_frame))
+
+
+def junction_door(closing, on_frame):
+    """The row's door on the joint: the leaf on the row's outer side, swinging outwards."""
+    w = 40
+    leaf_x = 34 if closing else 6
+    joint_x = 4 if closing else 20
+    sweep = 1 if closing else 0
+    end_x = leaf_x + 22 * (-1 if closing else 1)
+    body = (joint(joint_x)
+            + f'<line x1="{leaf_x}" y1="14" x2="{leaf_x}" y2="{BODY - 14}" stroke-width="4"/>\n'
+            f'<path d="M{leaf_x} 14 A22 22 0 0 {sweep} {end_x} 36" stroke-dasharray="3 3"/>\n'
+            f'<circle cx="{leaf_x + (-6 if closing else 6)}" cy="{BODY / 2}" r="3"/>\n')
+    return svg(w, HEIGHT, body + base(w, on_frame))
+
+
+def access_door(width, swing):
+    out = (f'<rect x="12" y="16" width="{width - 24}" height="{BODY - 32}" fill="white"/>\n'
+           f'<circle cx="{width - 20}" cy="{BODY / 2}" r="3"/>\n')
+    if swing:
+        out += f'<path d="M12 16 A{width - 24} {width - 24} 0 0 0 {width - 12} {16 + (width - 24)}" stroke-dasharray="3 3"/>\n'
+    return out
+
+
+def uv_tube(width):
+    return (f'<rect x="{width / 2 - 5}" y="22" width="10" height="{BODY - 44}" fill="#d6c8ff"/>\n'
+            + "".join(f'<line x1="{width / 2 + 9}" y1="{y}" x2="{width / 2 + 19}" y2="{y - 6}" stroke="#8e44ad"/>\n'
+                      for y in range(40, BODY - 20, 24)))
+
+
+def access_section(width, inner, second_row):
+    box = f'<rect x="1" y="1" width="{width - 2}" height="{BODY - 2}" fill="{CASING}"/>\n' + inner
+    if second_row:
+        return svg(width, HEIGHT, box)
+    return svg(width, HEIGHT, box + base(width, False))
+
+
+def access_sections():
+    pictures = {
+        "giunzione": junction(False),
+        "giunzioneP": junction(True),
+        "Apre": junction_door(False, False),
+        "ApreP": junction_door(False, True),
+        "Chiude": junction_door(True, False),
+        "ChiudeP": junction_door(True, True),
+        "ispezione": access_section(60, access_door(60, False), False),
+    }
+    for suffix, second_row in (("", False), ("vert", True)):
+        pictures["Ispezione" + suffix] = access_section(60, access_door(60, False), second_row)
+        pictures["IspezioneA" + suffix] = access_section(60, access_door(60, True), second_row)
+        pictures["lampada" + suffix] = access_section(50, uv_tube(50), second_row)
+    return pictures
+
+
+FIXED.update(access_sections())
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, text in {**SECTIONS, **FIXED, **chambers()}.items():

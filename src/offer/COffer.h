@@ -351,6 +351,12 @@ public:
     // material 1 to 5 (-1 the unit's Viteria material, -2 its drain-pan material) at the
     // material's price per kilogram; std::out_of_range for any other material.
     Currency GetSheetMetalCost(int material, double area, double thickness) const;
+    // Price of a drain pan of that area (m2) in the drain-pan material (1 galvanised, 2
+    // aluminium, 3 stainless; any other counts as galvanised), its weight (kg) through weightKg.
+    // The material's row of "COMPONENTI STRUTTURA" also becomes the offer's drain-pan time record
+    // and gives its two drain-pan lengths. A material without a row costs and weighs nothing and
+    // leaves the offer's values as they were.
+    Currency GetDrainPanPrice(int material, double areaM2, double& weightKg);
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
     // a price computed below zero (extra lines or discounts that outweigh the unit); an

@@ -1,11 +1,14 @@
 // Offer queries for the casing, prices, texts and report cells.
 #include "offer/COffer.h"
 
+#include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/SchemaDescription.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
 #include "sections/base/CBaseSect.h"
@@ -197,6 +200,49 @@ Currency COffer::GetSheetMetalCost(int material, double area, double thickness) 
     if (material < 1 || material > int(g_SheetMetalPrices.size()))
         throw std::out_of_range("no sheet-metal price for material " + std::to_string(material));
     return ScaleCurrency(SheetMassKg(area, material, thickness), g_SheetMetalPrices[size_t(material - 1)]);
+}
+
+namespace {
+
+// The drain pan's component code by drain-pan material; galvanised for an unknown material.
+QString DrainPanComponentCode(int material)
+{
+    switch (material) {
+    case 2: return QStringLiteral("LAMALLBAC");
+    case 3: return QStringLiteral("LAMINOXBAC");
+    default: return QStringLiteral("LAMZNBAC");
+    }
+}
+
+} // namespace
+
+Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
+{
+    weightKg = 0.0;
+    const TableDescription* table =
+        SchemaDescription::program().table(QStringLiteral("prezzi"), QStringLiteral("COMPONENTI STRUTTURA"));
+    CRowset row;
+    if (!table || table->columns.size() < 15
+        || !appSessions().m_dbPrezzi.query(
+            QStringLiteral("SELECT * FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ? ORDER BY IDCOMPONENTE"),
+            {DrainPanComponentCode(material)}, row)
+        || !row.hasRow())
+        return Currency();
+    // the row's columns by their place in the table: 7 the sheet thickness, 8 and 10 two values
+    // of the time record, 12 and 13 the drain-pan lengths, 15 the price per kilogram
+    const auto column = [table](int position) { return table->columns[position - 1].name; };
+    TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
+    times.thickness = row.toDouble(column(7));
+    times.maxLength = row.toLong(column(12));
+    times.secondLength = row.toLong(column(13));
+    times.pricePerKilogram = row.toCurrency(column(15));
+    times.value8 = row.toDouble(column(8));
+    times.value10 = row.toDouble(column(10));
+    m_nDrainPanSize2 = times.maxLength;
+    m_nDrainPanSize3 = times.secondLength;
+
+    weightKg = SheetMassKg(areaM2, material, times.thickness);
+    return ScaleCurrency(weightKg, times.pricePerKilogram);
 }
 
 void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter)

@@ -1,11 +1,48 @@
 #include "sections/other/CGiunzioneSect.h"
 
+#include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "sections/mixing/CCamereMiscela.h"
+
+namespace {
+
+// the unit stands on a base frame: the lower row shows the "P" pictures
+constexpr int kArrangementOnBaseFrame = 3;
+// the "P" pictures reach this far below the row
+constexpr int kBaseFrameDrop = 4;
+// the damper execution of a chamber: not chosen, and the standard damper (the kind's default)
+constexpr int kNoExecution = -1;
+constexpr int kStandardExecution = 52;
+
+// Sections after which, or before which, the unit's casing breaks: the recuperators and the
+// three-damper chamber.
+bool IsBreakKind(const CBaseSect* section)
+{
+    const int type = section->GetTypeCode();
+    return type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery
+           || type == SectionType::ThreeDamperChamber;
+}
+
+// A one-damper chamber with its damper in the front wall and an execution other than the
+// standard one: after a double unit no junction is drawn before it.
+bool IsFrontDamperChamberWithOwnExecution(const CBaseSect* chamber)
+{
+    if (chamber->GetTypeCode() != SectionType::MixingChamber
+        || chamber->GetAccessoryValue(CCamereMiscela::kWallKind) != CCamereMiscela::kFrontWall)
+        return false;
+    const int execution = chamber->GetAccessoryValue(CCamereMiscela::kDamperExecutionKind);
+    return execution != kNoExecution && execution != kStandardExecution;
+}
+
+} // namespace
 
 CGiunzioneSect::CGiunzioneSect()
     : CBaseSectGrid(SectionType::Junction)
 {
     ApplyKind(SectionType::Junction);
+    m_arrPrices.resize(2);
+    m_bHasDoorHandles = false;
+    m_bHasHinges = false;
 }
 
 void CGiunzioneSect::LoadMachineData(int idModel)
@@ -28,4 +65,67 @@ double CGiunzioneSect::GetLength()
 bool CGiunzioneSect::IsModuleBreakAfter(double, int)
 {
     return false;
+}
+
+double CGiunzioneSect::GetWeight()
+{
+    return 0.0;
+}
+
+void CGiunzioneSect::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    CBaseSect::ExpandTextCode(start, cellText, text);
+}
+
+void CGiunzioneSect::FillDetailGrid(CCoreGrid& grid)
+{
+    FillAccessoryGrid(grid);
+}
+
+int CGiunzioneSect::GetNeighbourKind(int)
+{
+    return 0;
+}
+
+void CGiunzioneSect::BuildPriceItems()
+{
+}
+
+void CGiunzioneSect::UpdateSymbolName(bool initialise)
+{
+    if (initialise)
+        CBaseSectGrid::UpdateSymbolName(initialise);
+}
+
+int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
+{
+    const COffer& offer = Offer();
+    const bool onBaseFrame = offer.m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
+    if (onBaseFrame)
+        bottom += kBaseFrameDrop;
+    m_bOpeningDoor = false;
+
+    const CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
+    const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
+    const bool ordinaryBefore = previous && !IsBreakKind(previous) && !previous->m_bDoubleUnit;
+    QString picture;
+    if (next && !IsBreakKind(next)) {
+        if (ordinaryBefore)
+            picture = QStringLiteral("giunzione");
+        else if (previous && previous->m_bDoubleUnit && IsFrontDamperChamberWithOwnExecution(next))
+            return 0;
+        else
+            picture = QStringLiteral("Apre");
+    } else if (ordinaryBefore) {
+        picture = QStringLiteral("Chiude");
+    } else {
+        return 0;
+    }
+    // the closing-door picture is the row's door: the base must not add its own after it
+    m_bClosingDoor = picture != QStringLiteral("Chiude");
+    if (onBaseFrame)
+        picture += QStringLiteral("P");
+    m_strSymbolFileName = picture + QStringLiteral(".emf");
+    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
+    return CBaseSectGrid::DrawSection(painter, left, top, right, bottom, draw);
 }

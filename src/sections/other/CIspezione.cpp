@@ -1,7 +1,82 @@
 #include "sections/other/CIspezione.h"
 
+#include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+
+namespace {
+
+// after a section shorter than this the inspection shows its own door ("IspezioneA")
+constexpr double kShortSectionMm = 30.0;
+// the drain pan's upstand on each of its four sides, mm
+constexpr double kDrainPanUpstandMm = 30.0;
+
+} // namespace
+
 CIspezione::CIspezione()
-    : CBaseSectGrid(SectionType::Inspection)
+    : CAccessSect(SectionType::Inspection)
 {
-    ApplyKind(SectionType::Inspection);
+    m_bHasMenu = false;
+}
+
+void CIspezione::LoadMachineData(int idModel)
+{
+    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("ispezione.emf"));
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    m_bLoaded = true;
+}
+
+void CIspezione::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text = QStringLiteral(" ");
+    switch (CellCodeNumber(start, cellText)) {
+    case 1:
+        if (GetAccessoryValue(kPortholeKind) == kPorthole)
+            text = PrintText(kPortholeText);
+        break;
+    case 2: {
+        const int light = GetAccessoryValue(kLightKind);
+        if (light == kLight)
+            text = PrintText(kLightText);
+        else if (light != kNoLight)
+            text = PrintText(kOtherLightText);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CIspezione::FillDetailGrid(CCoreGrid& grid)
+{
+    FillAccessoryGrid(grid);
+}
+
+void CIspezione::BuildPriceItems()
+{
+    m_arrPrices.resize(1);
+    priceInfo& line = m_arrPrices[0];
+    if (!UnitHasDrainPans()) {
+        line.price = Currency();
+        m_dDrainPanWeight = 0.0;
+        return;
+    }
+    // the pan's floor and an upstand along each of its four edges
+    const double widthMm = Offer().GetWidthForSection(m_nPosition);
+    const double lengthMm = GetLength();
+    const double areaM2 = (lengthMm * widthMm + widthMm * 2.0 * kDrainPanUpstandMm
+                           + lengthMm * 2.0 * kDrainPanUpstandMm)
+                          / 1'000'000.0;
+    line.price = m_pOffer->GetDrainPanPrice(Offer().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
+    if (line.quantity == 0.0)
+        line.quantity = 1.0;
+}
+
+QString CIspezione::SymbolStem() const
+{
+    CBaseSect* previous = Offer().GetPrevSection(m_nPosition, 1);
+    const bool afterShortSection = previous && previous->GetLength() < kShortSectionMm;
+    return IsAtRowStart() || afterShortSection ? QStringLiteral("IspezioneA") : QStringLiteral("Ispezione");
 }

@@ -1,7 +1,55 @@
 #include "sections/other/CLampada.h"
 
+#include "app/InterfaceText.h"
+
+namespace {
+
+// The lamp's data sheet reads accessory kind 0, which the catalogue gives no section: its
+// first field stays blank and its second shows text 102450.
+constexpr int kLampKind = 0;
+constexpr int kNoLampChoice = 0;
+
+} // namespace
+
 CLampada::CLampada()
-    : CBaseSectGrid(SectionType::UvLamp)
+    : CAccessSect(SectionType::UvLamp)
 {
-    ApplyKind(SectionType::UvLamp);
+}
+
+void CLampada::LoadMachineData(int idModel)
+{
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    CAccessSect::LoadMachineData(idModel);
+    LoadSheetMetalPieces();
+    m_bLoaded = true;
+}
+
+void CLampada::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text = QStringLiteral(" ");
+    const bool chosen = GetAccessoryValue(kLampKind) != kNoLampChoice;
+    switch (CellCodeNumber(start, cellText)) {
+    case 1:
+        if (!chosen)
+            text = PrintText(kPortholeText);
+        break;
+    case 2:
+        if (chosen)
+            text = PrintText(kOtherLightText);
+        break;
+    default:
+        break;
+    }
+}
+
+void CLampada::BuildPriceItems()
+{
+    m_arrPrices.clear();
+}
+
+QString CLampada::SymbolStem() const
+{
+    return QStringLiteral("lampada");
 }

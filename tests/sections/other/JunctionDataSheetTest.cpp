@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "platform/grid/GridPrinter.h"
 #include "sections/other/CGiunzioneSect.h"
+#include "sections/other/CIspezione.h"
 #include "support/SampleLanguages.h"
 #include "support/TestArtefacts.h"
 
@@ -24,9 +25,10 @@ void PrintTo(const LanguageCase& value, std::ostream* out)
     *out << value.language;
 }
 
-// The junction of a sample unit (filter, junction, fan) prints its data sheet from the shipped
-// layout, in the print language, and keeps the printed page as a PDF and a picture.
-class JunctionDataSheet : public testing::TestWithParam<LanguageCase>
+// The sample languages with the case's print language, and the shipped layouts as the report
+// folder.
+template <class Case>
+class DataSheetTest : public testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
@@ -37,8 +39,14 @@ protected:
     }
     void TearDown() override { theApp.m_strReportPath = previousReportPath; }
 
-    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(GetParam().language)};
+    SampleLanguages languages{QStringLiteral("English"), QString::fromLatin1(this->GetParam().language)};
     QString previousReportPath;
+};
+
+// The junction of a sample unit (filter, junction, fan) prints its data sheet from the shipped
+// layout, in the print language, and keeps the printed page as a PDF and a picture.
+class JunctionDataSheet : public DataSheetTest<LanguageCase>
+{
 };
 
 QList<QStringList> Cells(const CCoreGrid& grid)
@@ -64,23 +72,10 @@ double InkShare(const QImage& image, const QRect& rect)
     return double(ink) / (rect.width() * rect.height());
 }
 
-} // namespace
-
-TEST_P(JunctionDataSheet, FillsAndPrintsTheSampleLayout)
+// Prints the filled sheet to a PDF and a picture kept among the test artefacts, and checks the
+// page: one page, the title and its rule, white below the rows.
+void PrintAndCheck(const CCoreGrid& sheet, const QString& name)
 {
-    COffer unit;
-    unit.CreateSection(10, -1);
-    CBaseSect* junction = unit.CreateSection(25, -1);
-    unit.CreateSection(21, -1);
-    ASSERT_TRUE(dynamic_cast<CGiunzioneSect*>(junction));
-    ASSERT_EQ(junction->GetPosition(), 2);
-
-    ASSERT_TRUE(junction->LoadGridTemplate());
-    junction->ApplyGridCellCodes(nullptr);
-    const CCoreGrid& sheet = junction->m_gridDataSheet;
-    EXPECT_EQ(Cells(sheet), GetParam().rows);
-
-    const QString name = QStringLiteral("junction-data-sheet-%1").arg(QString::fromLatin1(GetParam().language));
     GridPrinter printer(sheet);
     const QString pdf = TestArtefactPath(name + QStringLiteral(".pdf"));
     QString error;
@@ -101,6 +96,24 @@ TEST_P(JunctionDataSheet, FillsAndPrintsTheSampleLayout)
     EXPECT_GT(rule, 0.9);
     EXPECT_GT(InkShare(page, QRect(40, 40, 620, 26)), 0.01) << "the title";
     EXPECT_EQ(InkShare(page, QRect(0, 200, page.width(), page.height() - 200)), 0.0);
+}
+
+} // namespace
+
+TEST_P(JunctionDataSheet, FillsAndPrintsTheSampleLayout)
+{
+    COffer unit;
+    unit.CreateSection(10, -1);
+    CBaseSect* junction = unit.CreateSection(25, -1);
+    unit.CreateSection(21, -1);
+    ASSERT_TRUE(dynamic_cast<CGiunzioneSect*>(junction));
+    ASSERT_EQ(junction->GetPosition(), 2);
+
+    ASSERT_TRUE(junction->LoadGridTemplate());
+    junction->ApplyGridCellCodes(nullptr);
+    const CCoreGrid& sheet = junction->m_gridDataSheet;
+    EXPECT_EQ(Cells(sheet), GetParam().rows);
+    PrintAndCheck(sheet, QStringLiteral("junction-data-sheet-%1").arg(QString::fromLatin1(GetParam().language)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,3 +141,86 @@ INSTANTIATE_TEST_SUITE_P(
                       {"", " ", ""},
                       {"", " ", " "}}}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
+
+namespace {
+
+struct AccessSheetCase
+{
+    const char* language;
+    QList<QStringList> inspection; // with a porthole and a light
+    QList<QStringList> lamp;
+};
+
+void PrintTo(const AccessSheetCase& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
+// The inspection and the UV lamp of a sample unit (filter, section, fan) print their data sheets.
+class AccessSectionDataSheet : public DataSheetTest<AccessSheetCase>
+{
+};
+
+} // namespace
+
+TEST_P(AccessSectionDataSheet, FillsAndPrintsTheSampleLayouts)
+{
+    const QString language = QString::fromLatin1(GetParam().language);
+    for (const int type : {SectionType::Inspection, SectionType::UvLamp}) {
+        COffer unit;
+        unit.CreateSection(SectionType::PanelFilter, -1);
+        CBaseSect* section = unit.CreateSection(type, -1);
+        unit.CreateSection(SectionType::Fan, -1);
+        ASSERT_EQ(section->GetPosition(), 2);
+        const bool inspection = type == SectionType::Inspection;
+        if (inspection) {
+            section->SetAccessoryValue(CIspezione::kPortholeKind, CIspezione::kPorthole);
+            section->SetAccessoryValue(CIspezione::kLightKind, CIspezione::kLight);
+        }
+
+        ASSERT_TRUE(section->LoadGridTemplate()) << type;
+        section->ApplyGridCellCodes(nullptr);
+        const CCoreGrid& sheet = section->m_gridDataSheet;
+        EXPECT_EQ(Cells(sheet), inspection ? GetParam().inspection : GetParam().lamp) << type;
+        PrintAndCheck(sheet, QStringLiteral("%1-data-sheet-%2")
+                                 .arg(inspection ? QStringLiteral("inspection") : QStringLiteral("uv-lamp"), language));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintLanguages, AccessSectionDataSheet,
+    testing::Values(
+        AccessSheetCase{"English",
+                        {{"Inspection section", "", ""},
+                         {"Position in the unit", "2", ""},
+                         {"Construction", "Section with a hinged access door", ""},
+                         {"Equipment", "Porthole in the door", ""},
+                         {"", "Inside light, 230 V", ""}},
+                        {{"UV lamp", "", ""},
+                         {"Position in the unit", "2", ""},
+                         {"Construction", "Section with a hinged access door", ""},
+                         {"Equipment", "Inside light with switch, 230 V", ""},
+                         {"", " ", ""}}},
+        AccessSheetCase{"Italiano",
+                        {{"Sezione di ispezione", "", ""},
+                         {"Posizione nell'unità", "2", ""},
+                         {"Costruzione", "Sezione con porta d'ispezione incernierata", ""},
+                         {"Dotazioni", "Oblò nella porta", ""},
+                         {"", "Luce interna, 230 V", ""}},
+                        {{"Lampada UV", "", ""},
+                         {"Posizione nell'unità", "2", ""},
+                         {"Costruzione", "Sezione con porta d'ispezione incernierata", ""},
+                         {"Dotazioni", "Luce interna con interruttore, 230 V", ""},
+                         {"", " ", ""}}},
+        AccessSheetCase{"Finnish",
+                        {{"Huolto-osa", "", ""},
+                         {"Sijainti koneessa", "2", ""},
+                         {"Rakenne", "Osa saranoidulla huolto-ovella", ""},
+                         {"Varusteet", "Tarkastusikkuna ovessa", ""},
+                         {"", "Sisävalo, 230 V", ""}},
+                        {{"UV-lamppu", "", ""},
+                         {"Sijainti koneessa", "2", ""},
+                         {"Rakenne", "Osa saranoidulla huolto-ovella", ""},
+                         {"Varusteet", "Sisävalo kytkimellä, 230 V", ""},
+                         {"", " ", ""}}}),
+    [](const testing::TestParamInfo<AccessSheetCase>& info) { return std::string(info.param.language); });

@@ -1,0 +1,98 @@
+#include "sections/other/CAccessSect.h"
+
+#include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "production/infoPannelliSezione.h"
+
+namespace {
+
+constexpr int kExtraDescriptionText = 102340; // "Section with a hinged access door"
+// the unit's hygienic executions, which put a drain pan under the sections
+constexpr int kHygienic = 1;
+constexpr int kHygienicForHospitals = 2;
+// door codes of the symbol: 11 cuts the symbol's feet off, 0 keeps them
+constexpr int kCutSymbolBottom = 11;
+constexpr int kFullSymbol = 0;
+// the unit's arrangement codes: 1 without feet, 2 on feet, 3 on a base frame
+constexpr int kArrangementWithoutFeet = 1;
+constexpr int kArrangementOnFeet = 2;
+constexpr int kArrangementOnBaseFrame = 3;
+
+} // namespace
+
+CAccessSect::CAccessSect(int typeCode)
+    : CBaseSectGrid(typeCode)
+{
+    ApplyKind(typeCode);
+    m_arrPrices.resize(1);
+}
+
+void CAccessSect::UpdateSymbolName(bool initialise)
+{
+    if (initialise) {
+        CBaseSectGrid::UpdateSymbolName(initialise);
+        return;
+    }
+    const COffer& offer = Offer();
+    const int p = m_nPosition;
+    const bool pastSecondRowMarker = offer.m_nSecondRowMarkerPos != -1 && p - 1 > offer.m_nSecondRowMarkerPos;
+
+    QString name = SymbolStem();
+    if (offer.m_nSecondRowMarker == 0 && pastSecondRowMarker)
+        name += QStringLiteral("vert");
+    name += QStringLiteral(".emf");
+    m_strSymbolFileName = name;
+    m_emfSymbol.Load(g_DrawingsPath + name);
+
+    const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
+    if ((offer.m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_bOnTop
+        || p < offer.m_nFrontUpperFirst)
+        m_nSymbolVariant = kCutSymbolBottom;
+    else if (offer.m_nArrangement == kArrangementWithoutFeet)
+        m_nSymbolVariant = kCutSymbolBottom;
+    else if (offer.m_nArrangement == kArrangementOnFeet || offer.m_nArrangement == kArrangementOnBaseFrame)
+        m_nSymbolVariant = kFullSymbol;
+}
+
+void CAccessSect::GetExtraDescription(QStringList& texts)
+{
+    texts.append(PrintText(kExtraDescriptionText));
+}
+
+void CAccessSect::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    ExpandAccessoryCode(start, cellText, text);
+}
+
+bool CAccessSect::NeedsPartition(bool)
+{
+    return false;
+}
+
+void CAccessSect::ComputeFrameProfiles(infoPannelliSezione& module)
+{
+    if (!IsComplete())
+        return;
+    if (module.slot > 0) {
+        module.inUse = 0;
+        return;
+    }
+    CBaseSectGrid::ComputeFrameProfiles(module);
+}
+
+void CAccessSect::BuildProductionParts(infoPannelliSezione& module)
+{
+    if (UnitHasDrainPans()) {
+        // a joint with the next section takes the frame profile off the pan
+        const double profile = GetNeighbourKind(2) != 0 ? Offer().GetProfileSize() : 0.0;
+        BuildDrainPans(module, GetLength() - profile, this);
+    }
+    AddPanelDivisions(module, -2, 1);
+}
+
+bool CAccessSect::UnitHasDrainPans() const
+{
+    const int execution = Offer().m_nExecution;
+    return execution == kHygienic || execution == kHygienicForHospitals;
+}

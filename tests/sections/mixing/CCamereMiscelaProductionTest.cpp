@@ -3,6 +3,7 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "support/CadSvgPicture.h"
+#include "support/FaceProfiles.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -37,22 +38,6 @@ constexpr int kNoSecond = 717;
 constexpr double P = 40.0;
 constexpr double kAllowance = 50.0;
 
-struct Profile
-{
-    int face;
-    double x;
-    double y;
-    double length;
-    bool horizontal;
-    bool operator==(const Profile&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Profile& p)
-{
-    return out << "{face " << p.face << ", x " << p.x << ", y " << p.y << ", length " << p.length
-               << (p.horizontal ? ", H}" : ", V}");
-}
-
 std::vector<Profile> Sorted(std::vector<Profile> profiles)
 {
     std::sort(profiles.begin(), profiles.end(), [](const Profile& a, const Profile& b) {
@@ -62,14 +47,9 @@ std::vector<Profile> Sorted(std::vector<Profile> profiles)
 }
 
 // The profiles of every face, by face and place.
-std::vector<Profile> Profiles(const infoPannelliSezione& module)
+std::vector<Profile> SortedProfiles(const infoPannelliSezione& module)
 {
-    std::vector<Profile> profiles;
-    for (int face = 0; face < module.faces.size(); ++face) {
-        for (const infoOmega& omega : module.faces[face].omegas)
-            profiles.push_back({face, omega.positionX, omega.positionY, omega.length, omega.horizontal != 0});
-    }
-    return Sorted(profiles);
+    return Sorted(Profiles(module));
 }
 
 constexpr bool H = true;
@@ -477,7 +457,7 @@ std::vector<Profile> RuleProfiles(CCamereMiscela& chamber, double start, int slo
     module.length = start;
     module.slot = slot;
     chamber.CBaseSect::ComputeFrameProfiles(module);
-    return Profiles(module);
+    return SortedProfiles(module);
 }
 
 // A chamber in the middle of a row (filter, chamber, filter) with its module starting at 500 mm
@@ -516,7 +496,7 @@ TEST_F(ChamberProductionTest, TheOmegasBesideTheOpeningsFollowTheNetHeight)
 
         chamber.ComputeFrameProfiles(module);
 
-        EXPECT_EQ(Profiles(module), Sorted(expected)) << c.what;
+        EXPECT_EQ(SortedProfiles(module), Sorted(expected)) << c.what;
         EXPECT_EQ(module.inUse, 1) << c.what;
     }
 }
@@ -606,7 +586,7 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberProfilesItsTwoLevels)
 
         chamber.ComputeFrameProfiles(module);
 
-        EXPECT_EQ(Profiles(module), Sorted(expected)) << c.what;
+        EXPECT_EQ(SortedProfiles(module), Sorted(expected)) << c.what;
         const double level = chamber.GetHeight() / 2.0;
         EXPECT_EQ(module.extraHeight, level) << c.what << ": one level high, or one level up";
         EXPECT_EQ(module.length, c.slot == 0 ? 300.0 : length) << c.what;
@@ -638,7 +618,7 @@ TEST_F(ChamberProductionTest, TwoCasingPassesInARowGiveTheSameProfiles)
     for (int pass = 0; pass < 2; ++pass) {
         infoPannelliSezione module = Module(600.0, 1);
         chamber->ComputeFrameProfiles(module);
-        passes.push_back(Profiles(module));
+        passes.push_back(SortedProfiles(module));
         chamber->BuildProductionParts(module);
     }
     EXPECT_EQ(passes[0], passes[1]);

@@ -137,6 +137,30 @@ bool CCamereMiscela::HasSideWall() const
     return wall == kSideWall || wall == kFarSideWall;
 }
 
+bool CCamereMiscela::IsLastSection() const
+{
+    return m_nPosition == Offer().GetSectionCount();
+}
+
+bool CCamereMiscela::HasFanBefore() const
+{
+    const COffer& offer = Offer();
+    for (int i = 0; i < m_nPosition - 1; ++i) {
+        const CBaseSect* section = offer.GetSection(i);
+        if (section && section->GetTypeCode() == SectionType::Fan)
+            return true;
+    }
+    return false;
+}
+
+// the marker is a 0-based index
+bool CCamereMiscela::IsPastSecondRowMarker() const
+{
+    const COffer& offer = Offer();
+    return offer.m_nSecondRowMarker != 0 && offer.m_nSecondRowMarkerPos != -1
+           && m_nPosition - 1 > offer.m_nSecondRowMarkerPos;
+}
+
 // --- Choices ----------------------------------------------------------------------------------------
 
 void CCamereMiscela::OnAccessoryChanged(int kind, int)

@@ -133,6 +133,36 @@ public:
     // The chamber's hours and those of its damper sections, which take the chamber's place first.
     double ComputeWorkHours() override;
 
+    // --- Production parts (CCamereMiscelaProduction.cpp) ----------------------------------------
+    // The dampers' drawing records for the module's face, each damper marked in use: a one- or
+    // two-damper chamber's on every call (a two-damper chamber's second damper in the top), a
+    // three-damper chamber's top damper and own front damper on face 0 and its third damper on
+    // face 1; then the side accessories. A three-damper chamber with a front damper of its own
+    // takes the unit out of vertical execution.
+    void BuildProductionParts(infoPannelliSezione& module) override;
+    // A complete two- or three-damper chamber leaves out the panels its catalogue dampers take
+    // the place of; the base's door panel is not marked.
+    void AddFrameParts(infoPannelliSezione& module) override;
+    // The rules' profiles, then the module's flags and the omegas beside the damper openings on
+    // the inspection side; a three-damper chamber takes a companion module (face index 1) for its
+    // upper level. Nothing before the chamber is complete.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // Where a top opening stands: along the unit and its height (mode 1), or, for a three-damper
+    // chamber's top damper, the module start and the opening's height above the frame (mode 0);
+    // (0, 0) for a chamber without a top opening.
+    void GetDamperRect(std::array<double, 2>& values, int mode) override;
+    // The production parts of one damper (the chamber or one of its damper sections) by its wall,
+    // unless kindCode names another (2 front, 4 top, 3 or 5 side, -1 its own). innerPlace stands
+    // the damper inside the chamber (a front one behind the module start, a top one at half the
+    // height); inward draws it inward in any case. Dampers of any other place get no parts.
+    void AddDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, int kindCode,
+                        bool innerPlace, bool inward);
+    // The omegas around a damper section's opening, by its place: the top, the end wall of a
+    // vertical unit or a side wall.
+    void AddDamperOpeningProfiles(CCamereMiscela& damper, infoPannelliSezione& module);
+    // Where a front damper inside the chamber stands along the unit; unchanged here.
+    virtual double AdjustDamperOffset(double x);
+
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
@@ -146,6 +176,9 @@ public:
     MixingChamberCatalogue catalogue;
     // The symbol is a "P" picture (standing on the base frame): its box reaches lower.
     bool m_bPSymbol = false;
+    // What the executive drawing adds at the unit's end for the chamber's damper, mm: the
+    // unit's damper depth when the chamber is last and its damper stands outside, else 0.
+    double m_dEndAllowance = 0.0;
 
 private:
     // The air flows of the chamber and its damper sections before a catalogue load of idModel.
@@ -169,4 +202,22 @@ private:
     // a chamber of the unit's row, not one of its damper sections
     bool IsChamber() const;
     bool HasSideWall() const;
+    bool IsLastSection() const;
+    // a fan section stands anywhere before the chamber
+    bool HasFanBefore() const;
+    // the unit is drawn in two rows and the chamber stands past the second row's marker
+    bool IsPastSecondRowMarker() const;
+
+    void BuildThreeDamperParts(infoPannelliSezione& module);
+    void AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool inward);
+    void AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool innerPlace,
+                             bool inward);
+    void AddTopDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool innerPlace,
+                           bool inward);
+    // The vertical omega beside the opening and, in a part lower than a panel may be long, the
+    // horizontal one over it, of that length; neither in a part lower than a panel is wide.
+    void AddOpeningSideOmegas(infoPannelliSezione& module, double horizontalLength);
+    // Marks empty the first panels of the face with the clear opening of one catalogue damper,
+    // as many as the damper's count.
+    void MarkDamperPanels(infoPannelliSezione& module, const infoSerranda& damper, int face);
 };

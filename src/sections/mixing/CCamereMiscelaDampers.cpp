@@ -249,11 +249,7 @@ int CCamereMiscela::MapSide(int)
         return 1;
     }
     // in the middle of a row the damper faces the fan that draws through it
-    bool fanBefore = false;
-    for (int i = 0; i < p - 1 && !fanBefore; ++i) {
-        const CBaseSect* section = offer.GetSection(i);
-        fanBefore = section && section->GetTypeCode() == SectionType::Fan;
-    }
+    const bool fanBefore = HasFanBefore();
     return (upperDeck ? !fanBefore : fanBefore) ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseSchema.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
+#include "support/FaceProfiles.h"
 #include "support/FakeUnit.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
@@ -60,32 +61,6 @@ infoPannelliSezione ModuleAt(double start)
     infoPannelliSezione module;
     module.length = start;
     return module;
-}
-
-struct Profile
-{
-    int face;  // index in the module's face list
-    double x;
-    double y;
-    double length;
-    bool horizontal;
-    bool operator==(const Profile&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Profile& p)
-{
-    return out << "{face " << p.face << ", x " << p.x << ", y " << p.y << ", length " << p.length
-               << (p.horizontal ? ", horizontal}" : "}");
-}
-
-std::vector<Profile> Profiles(const infoPannelliSezione& module)
-{
-    std::vector<Profile> profiles;
-    for (int face = 0; face < module.faces.size(); ++face) {
-        for (const infoOmega& omega : module.faces[face].omegas)
-            profiles.push_back({face, omega.positionX, omega.positionY, omega.length, omega.horizontal != 0});
-    }
-    return profiles;
 }
 
 constexpr bool H = true;

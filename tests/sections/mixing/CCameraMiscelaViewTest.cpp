@@ -1,4 +1,5 @@
 #include "SampleChamberTest.h"
+#include "ToldChamber.h"
 
 #include "app/CHintObj.h"
 #include "offer/CZEFDoc.h"
@@ -10,15 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-// A chamber that keeps what it is told of its choices.
-class ToldChamber : public CCamereMiscela
-{
-public:
-    using CCamereMiscela::CCamereMiscela;
-    void OnAccessoryChanged(int kind, int value) override { told.append({kind, value}); }
-    QList<std::pair<int, int>> told;
-};
 
 // A page whose set-up notes the type its section reads as, then fails.
 class FailingPage : public QWidget, public CBaseView

@@ -21,6 +21,8 @@
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
+#include "sections/mixing/widgets/CBaseGridRT.h"
+#include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -68,6 +70,9 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CUmidifVaporeView>();
     SectionViewClasses::RegisterClass<CUmidificatoriView>();
     SectionViewClasses::RegisterClass<CSilenziatoreView>();
+    SectionViewClasses::RegisterClass<CCameraMiscelaView>();
+    // the pages of the mixing chamber's view
+    CBaseGridRT::RegisterViewClass();
 }
 
 QString CMainFrame::SectionViewClass(int typeCode)

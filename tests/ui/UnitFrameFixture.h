@@ -31,7 +31,8 @@ protected:
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
-             {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView"})
+             {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
+              "CCameraMiscelaView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

@@ -42,6 +42,24 @@ public:
     CCamereMiscela(int typeCode, bool createDamperSections);
     ~CCamereMiscela() override;
 
+    // The chamber or damper section reads as another type while its page loads that type's
+    // rows; its own code comes back when the scope ends, also through an exception.
+    class ScopedTypeCode
+    {
+    public:
+        ScopedTypeCode(CCamereMiscela& section, int typeCode) : m_section(section), m_nSaved(section.m_nTypeCode)
+        {
+            section.m_nTypeCode = typeCode;
+        }
+        ~ScopedTypeCode() { m_section.m_nTypeCode = m_nSaved; }
+        ScopedTypeCode(const ScopedTypeCode&) = delete;
+        ScopedTypeCode& operator=(const ScopedTypeCode&) = delete;
+
+    private:
+        CCamereMiscela& m_section;
+        qint32 m_nSaved;
+    };
+
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.
     void SetUnitVertical(bool vertical);

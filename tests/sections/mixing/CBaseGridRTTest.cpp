@@ -8,6 +8,7 @@
 #include "support/GridChoice.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
+#include "ToldChamber.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,15 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A chamber that keeps what it is told of its choices.
-class ToldChamber : public CCamereMiscela
-{
-public:
-    using CCamereMiscela::CCamereMiscela;
-    void OnAccessoryChanged(int kind, int value) override { told.append({kind, value}); }
-    QList<std::pair<int, int>> told;
-};
 
 // kinds 41 (93 the default, 94, 229, 482) and 263 (716 the default, 480, 717) for a section type
 QList<CAccessoriADOAccessor> ChamberCatalogue(int type)

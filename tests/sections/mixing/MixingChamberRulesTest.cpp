@@ -1,20 +1,12 @@
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/mixing/MixingChamberRules.h"
+#include "ToldChamber.h"
 
 #include <QList>
 #include <gtest/gtest.h>
 
 
 namespace {
-
-// A chamber that keeps what it is told of its choices.
-class ToldChamber : public CCamereMiscela
-{
-public:
-    using CCamereMiscela::CCamereMiscela;
-    void OnAccessoryChanged(int kind, int value) override { told.append({kind, value}); }
-    QList<std::pair<int, int>> told;
-};
 
 // The grid writes into the chamber's choices and keeps them in order: "set k=v" and "force v".
 class RecordingGrid : public MixingChamberGrid

@@ -1,0 +1,119 @@
+#include "sections/mixing/widgets/CCameraMiscelaView.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/widgets/CBaseGridRT.h"
+
+#include <QColor>
+
+namespace {
+constexpr int kTabImageWidth = 16;
+const QColor kTabImageTransparent(0, 255, 0);
+} // namespace
+
+CCameraMiscelaView::CCameraMiscelaView(CZEFDoc* document, QWidget* parent)
+    : CTabFormView(parent), m_pDocument(document)
+{
+}
+
+CCameraMiscelaView::~CCameraMiscelaView() = default;
+
+void CCameraMiscelaView::OnInitialUpdate()
+{
+    m_pChamber = dynamic_cast<CCamereMiscela*>(m_pSect);
+    if (!m_pChamber)
+        return;
+    CCamereMiscela& chamber = *m_pChamber;
+    const bool threeDampers = chamber.GetTypeCode() == SectionType::ThreeDamperChamber;
+    // a two-damper chamber's own page lists the options of the one-damper chamber
+    if (!AddPage(chamber, threeDampers ? SectionType::ThreeDamperChamber : SectionType::MixingChamber,
+                 ChamberTabText()))
+        return;
+    if (CCamereMiscela* second = chamber.m_pDamper2.get()) {
+        second->m_pOffer = chamber.m_pOffer;
+        if (!AddPage(*second, threeDampers ? SectionType::SecondDamperPart : SectionType::DamperPart,
+                     threeDampers ? kRecirculationDamperText : kReturnDamperText))
+            return;
+    }
+    if (CCamereMiscela* third = chamber.m_pDamper3.get()) {
+        third->m_pOffer = chamber.m_pOffer;
+        if (!AddPage(*third, SectionType::DamperPart, kOutdoorDamperText))
+            return;
+    }
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+}
+
+bool CCameraMiscelaView::AddPage(CCamereMiscela& object, int pageType, int labelText)
+{
+    const QString label = InterfaceText(labelText);
+    auto* page = dynamic_cast<CBaseView*>(
+        AddView(label, QString::fromLatin1(CBaseGridRT::kClassName), m_pDocument, label, false));
+    if (!page) {
+        platform::showMessage(QStringLiteral("Unable to create tabview"));
+        return false;
+    }
+    page->m_pSect = &object;
+    page->m_nTypeCode = object.GetTypeCode();
+    // the page loads the rows of the type it reads, which also resets the object's choices to
+    // their defaults: the unit loader gives the stored choices only after the view is made
+    const CCamereMiscela::ScopedTypeCode readAs(object, pageType);
+    page->OnInitialUpdate();
+    return true;
+}
+
+int CCameraMiscelaView::ChamberTabText() const
+{
+    if (m_pChamber->m_pDamper3)
+        return kExhaustDamperText;
+    if (m_pChamber->m_pDamper2)
+        return kOutdoorDamperText;
+    return OneDamperTabText(true);
+}
+
+int CCameraMiscelaView::OneDamperTabText(bool splitNeighbourInSupplyPart) const
+{
+    const COffer* offer = m_pChamber->m_pOffer;
+    const int split = offer ? offer->m_nSplitIndex : -1;
+    // the 1-based position against the 0-based split index: the chamber just before the split's
+    // section counts into the supply part at set-up, not when the unit is recomputed
+    const int position = m_pChamber->GetPosition();
+    if (split == -1 || position < split || (position == split && !splitNeighbourInSupplyPart))
+        return kDamperText;
+    return kSupplyPartDamperText;
+}
+
+void CCameraMiscelaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    if (!m_pChamber)
+        return;
+    switch (hint) {
+    case HintWriteControls:
+        if (!m_pChamber->m_pDamper2 && !m_pChamber->m_pDamper3 && count() > 0)
+            setTabText(0, InterfaceText(OneDamperTabText(false)));
+        break;
+    case HintRecompute:
+        if (const COffer* offer = m_pChamber->m_pOffer;
+            offer && offer->GetNetWidth(m_pChamber->GetPosition()) >= kWideUnitNetWidth) {
+            m_pChamber->OnAccessoryChanged(CCamereMiscela::kDamperExecutionKind,
+                                           m_pChamber->GetAccessoryValue(CCamereMiscela::kDamperExecutionKind));
+        }
+        break;
+    default:
+        // the pages save their controls on the hints that ask for it themselves
+        break;
+    }
+}
+
+bool CCameraMiscelaView::UpdateData(bool save)
+{
+    if (!save) {
+        for (int tab = 0; tab < count(); ++tab) {
+            if (auto* page = dynamic_cast<CBaseView*>(widget(tab)))
+                page->UpdateData(false);
+        }
+    }
+    return true;
+}

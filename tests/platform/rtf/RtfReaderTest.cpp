@@ -28,13 +28,13 @@ QStringList paragraphsOf(const QString& rtf)
     return rtftest::paragraphs(document);
 }
 
-QString hexPng(const QImage& image)
+QString hexImage(const QImage& image, const char* format = "PNG")
 {
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toHex());
+    image.save(&buffer, format);
+    return QString::fromLatin1(bytes.toHex());
 }
 
 struct TextCase
@@ -104,11 +104,50 @@ TEST(RtfReaderTest, ReadsTheTextOfTheSubset)
         EXPECT_EQ(paragraphsOf(c.rtf), c.paragraphs) << c.what;
 }
 
+// an expected run, its format given word by word
+struct Expect
+{
+    explicit Expect(const char* text) { run.text = QString::fromUtf8(text); }
+    Expect& bold() { return set(run.bold); }
+    Expect& italic() { return set(run.italic); }
+    Expect& underline() { return set(run.underline); }
+    Expect& strike() { return set(run.strike); }
+    Expect& points(double size)
+    {
+        run.points = size;
+        return *this;
+    }
+    Expect& family(const QString& name)
+    {
+        run.family = name;
+        return *this;
+    }
+    Expect& on(const QColor& color)
+    {
+        run.foreground = color;
+        return *this;
+    }
+    Expect& over(const QColor& color)
+    {
+        run.background = color;
+        return *this;
+    }
+
+    TextRun run;
+
+private:
+    Expect& set(bool& flag)
+    {
+        flag = true;
+        return *this;
+    }
+};
+
 struct RunCase
 {
     const char* what;
     QString rtf;
-    std::vector<TextRun> runs;
+    std::vector<Expect> runs;
 };
 
 TEST(RtfReaderTest, ReadsCharacterFormats)
@@ -120,36 +159,37 @@ TEST(RtfReaderTest, ReadsCharacterFormats)
     const std::vector<RunCase> cases{
         {"bold, italic, underline and strike-out runs end with their group",
          QStringLiteral("{\\rtf1 a{\\b b}{\\i c}{\\ul d}{\\strike e}f}"),
-         {{.text = "a"}, {.text = "b", .bold = true}, {.text = "c", .italic = true}, {.text = "d", .underline = true},
-          {.text = "e", .strike = true}, {.text = "f"}}},
+         {Expect("a"), Expect("b").bold(), Expect("c").italic(), Expect("d").underline(), Expect("e").strike(),
+          Expect("f")}},
         {"the off forms end a run", QStringLiteral("{\\rtf1 \\b x\\b0 y\\i z\\i0 w\\ul u\\ulnone v\\strike s\\strike0 t}"),
-         {{.text = "x", .bold = true}, {.text = "y"}, {.text = "z", .italic = true}, {.text = "w"},
-          {.text = "u", .underline = true}, {.text = "v"}, {.text = "s", .strike = true}, {.text = "t"}}},
+         {Expect("x").bold(), Expect("y"), Expect("z").italic(), Expect("w"), Expect("u").underline(), Expect("v"),
+          Expect("s").strike(), Expect("t")}},
         {"sizes in half points", QStringLiteral("{\\rtf1 \\fs20 s\\fs37 t}"),
-         {{.text = "s", .points = 10}, {.text = "t", .points = 18.5}}},
+         {Expect("s").points(10), Expect("t").points(18.5)}},
         {"two fonts and two colours, text and background",
          QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}}"
                         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
                         "\\f0 a\\f1\\cf1 b\\cf2\\highlight1 c\\cf0\\cb0 d{\\cb2 e}}"),
-         {{.text = "a", .family = arial}, {.text = "b", .family = times, .foreground = red},
-          {.text = "c", .family = times, .foreground = blue, .background = red}, {.text = "d", .family = times},
-          {.text = "e", .family = times, .background = blue}}},
+         {Expect("a").family(arial), Expect("b").family(times).on(red), Expect("c").family(times).on(blue).over(red),
+          Expect("d").family(times), Expect("e").family(times).over(blue)}},
         {"the default font of \\deff", QStringLiteral("{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}x}"),
-         {{.text = "x", .family = times}}},
+         {Expect("x").family(times)}},
         {"\\plain ends every character format", QStringLiteral("{\\rtf1\\b\\i\\ul\\fs40 x\\plain y}"),
-         {{.text = "x", .bold = true, .italic = true, .underline = true, .points = 20}, {.text = "y"}}},
-        {"a colour the table lacks is the document's own", QStringLiteral("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf7 x}"),
-         {{.text = "x"}}},
+         {Expect("x").bold().italic().underline().points(20), Expect("y")}},
+        {"a colour the table lacks is the document's own",
+         QStringLiteral("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf7 x}"), {Expect("x")}},
     };
     for (const RunCase& c : cases) {
         QTextDocument document;
         RtfReader::Read(c.rtf, document);
         // the reader's runs carry no size or family of their own unless the text gives one
         const QFont own = document.defaultFont();
-        std::vector<TextRun> expected = c.runs;
-        for (TextRun& run : expected) {
+        std::vector<TextRun> expected;
+        for (const Expect& e : c.runs) {
+            TextRun run = e.run;
             run.points = run.points > 0 ? run.points : own.pointSizeF();
             run.family = run.family.isEmpty() ? own.family() : run.family;
+            expected.push_back(run);
         }
         EXPECT_EQ(rtftest::runs(document), expected) << c.what;
     }
@@ -163,14 +203,15 @@ TEST(RtfReaderTest, ReadsParagraphFormatsInTwips)
                     document);
     ASSERT_EQ(rtftest::paragraphs(document), QStringList({"A", "B", "C", "D", "E"}));
     // 15 twips to the pixel of 1/96 inch: 720 twips are half an inch, 48 pixels
+    // (alignment, left, right, first line, before, after)
     const std::vector<Paragraph> expected{
-        {.alignment = Qt::AlignHCenter},
-        {.left = 48, .right = 24, .firstLine = -24, .before = 8, .after = 16},
-        {.alignment = Qt::AlignRight},
+        {Qt::AlignHCenter, 0, 0, 0, 0, 0},
+        {Qt::AlignLeft, 48, 24, -24, 8, 16},
+        {Qt::AlignRight, 0, 0, 0, 0, 0},
         // a format given before the paragraph mark is the paragraph's
-        {.alignment = Qt::AlignHCenter},
+        {Qt::AlignHCenter, 0, 0, 0, 0, 0},
         // and lasts until \pard
-        {.alignment = Qt::AlignHCenter},
+        {Qt::AlignHCenter, 0, 0, 0, 0, 0},
     };
     EXPECT_EQ(rtftest::paragraphFormats(document), expected);
 }
@@ -179,23 +220,32 @@ TEST(RtfReaderTest, InsertsPngAndJpegPicturesAndSkipsOthers)
 {
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(QColor(200, 10, 20));
-    const QString png = hexPng(image);
+    const QString png = hexImage(image);
+    const QString jpeg = hexImage(image, "JPEG");
+    ASSERT_FALSE(jpeg.isEmpty());
     QTextDocument document;
     read(QStringLiteral("{\\rtf1 a{\\pict\\pngblip\\picw4\\pich3\\picwgoal120\\pichgoal90\n") + png
              + QStringLiteral("}b{\\pict\\wmetafile8\\picw4\\pich3 0102abcd}c"
                               "{\\*\\shppict{\\pict{\\*\\blipuid 00ff00ff}\\pngblip\\picscalex200 ")
-             + png + QStringLiteral("}}{\\nonshppict{\\pict\\wmetafile8 00ff}}d}"),
+             + png + QStringLiteral("}}{\\nonshppict{\\pict\\wmetafile8 00ff}}d{\\pict\\jpegblip ") + jpeg
+             + QStringLiteral("}}"),
          document);
     const QString shown(QChar::ObjectReplacementCharacter);
-    EXPECT_EQ(rtftest::paragraphs(document), QStringList(QStringLiteral("a") + shown + QStringLiteral("bc") + shown + "d"));
+    EXPECT_EQ(rtftest::paragraphs(document),
+              QStringList(QStringLiteral("a") + shown + QStringLiteral("bc") + shown + QStringLiteral("d") + shown));
     const std::vector<rtftest::Picture> found = rtftest::pictures(document);
-    ASSERT_EQ(found.size(), 2U);
+    ASSERT_EQ(found.size(), 3U);
     // the goal size in twips, else the picture's own, scaled
     EXPECT_EQ(found[0].shown, QSizeF(8, 6));
     EXPECT_EQ(found[1].shown, QSizeF(8, 3));
+    EXPECT_EQ(found[2].shown, QSizeF(4, 3));
     for (const rtftest::Picture& picture : found) {
         ASSERT_EQ(picture.image.size(), QSize(4, 3));
-        EXPECT_EQ(picture.image.pixelColor(3, 2), QColor(200, 10, 20));
+        // JPEG keeps the colour near enough
+        const QColor pixel = picture.image.pixelColor(3, 2);
+        EXPECT_NEAR(pixel.red(), 200, 8);
+        EXPECT_NEAR(pixel.green(), 10, 8);
+        EXPECT_NEAR(pixel.blue(), 20, 8);
     }
 
     // a picture whose bytes are no image is left out
@@ -211,7 +261,7 @@ TEST(RtfReaderTest, TruncatedTextKeepsWhatCameBeforeTheCut)
                        "{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}\n"
                        "\\pard\\qc\\li720 {\\b\\fs28 Caff\\'e8} {\\i\\cf1 latte}\\line\\tab \\'e4\\par\n"
                        "\\pard {\\f1 with {\\*\\unknown x}\\ldblquote quotes\\rdblquote} {\\pict\\pngblip ")
-        + hexPng(image) + QStringLiteral("} end\\par}");
+        + hexImage(image) + QStringLiteral("} end\\par}");
     QTextDocument whole;
     const QString full = read(sample, whole);
     ASSERT_EQ(full, QStringLiteral("Caff\u00e8 latte\n\t\u00e4\nwith \u201cquotes\u201d \uFFFC end"));

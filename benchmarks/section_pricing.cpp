@@ -3,23 +3,16 @@
 // pieces) on the sample databases: every section's own and accessory lines looked up in the price
 // cache and totalled, as the price command does for a unit.
 // Run: build/release/benchmarks/section_pricing
-#include "app/AppDatabases.h"
-#include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
 
 #include "QtBenchmarkMain.h"
+#include "SampleProgram.h"
 #include "support/SectionRow.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -38,12 +31,8 @@ constexpr SampleSection kPattern[] = {
 void PriceUnitOf20Sections(benchmark::State& state)
 {
     QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    platform::useProfileFile(folder.filePath(QStringLiteral("ZEF.ini")));
     platform::MessageCapture capture;
-    const QString catalogue = QStringLiteral("database/") + QString::fromLatin1(ComefriLibrary::kCatalogueFile);
-    if (!QDir().mkdir(QStringLiteral("database")) || !QFile::copy(QStringLiteral(ZEF_DATA_DIR "/") + catalogue, catalogue)
-        || !PrepareDatabases(platform::profile()) || !theApp.InitInstance()) {
+    if (!StartOnSampleDatabases(folder)) {
         state.SkipWithError("cannot start on the sample databases");
         return;
     }

@@ -131,6 +131,11 @@ SECTIONS = {
     "SEZ12": casing(100, pleats(100, 10, 12) + bags(100, 30)),
     "SEZ13": casing(80, pleats(80, 30, 24) + label(80, "H")),
     "SEZ14": casing(80, pleats(80, 24, 28) + label(80, "C")),
+    # the pictures the filter kinds load themselves
+    "carboni": casing(50, pleats(50, 14, 18) + label(50, "AC")),
+    "Assoluto": casing(80, pleats(80, 30, 24) + label(80, "H")),
+    "rotativo": casing(80, '<circle cx="20" cy="40" r="12"/>\n<circle cx="20" cy="148" r="12"/>\n'
+                       '<line x1="32" y1="40" x2="32" y2="148"/>\n' + label(80, "R")),
     "SEZ15": casing(160, "".join(f'<line x1="10" y1="{y}" x2="150" y2="{y}" stroke-dasharray="6 4"/>\n' for y in (60, 120)) + arrow(20, 30, 140) + arrow(20, 90, 140) + arrow(20, 150, 140)),
     "SEZ16": casing(80, arrow(16, BODY / 2, 64)),
     "SEZ17": casing(120, '<line x1="60" y1="30" x2="60" y2="160" stroke-width="4"/>\n' + "".join(f'<circle cx="{68 + (i % 2) * 8}" cy="{40 + i * 12}" r="3"/>\n' for i in range(10))),

@@ -93,11 +93,13 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_EQ(g_SheetMetalPrices[4], Currency(2, 9000));     // LAMPREV
     EXPECT_NE(g_Discounts, decltype(g_Discounts){});
     EXPECT_NE(g_FixedTimes, decltype(g_FixedTimes){});
-    // seven attenuation rows, the last repeated to the 38th
+    // twenty attenuation rows in id order (the filters' between the casing and the silencers),
+    // the last repeated to the 38th
     EXPECT_EQ(g_SectionAttenuation[0][0], 98.0);
     EXPECT_EQ(g_SectionAttenuation[0][2], 26.2);  // the A-weighting as the totals subtract it
-    EXPECT_EQ(g_SectionAttenuation[6][0], 204.0);
-    EXPECT_EQ(g_SectionAttenuation[37], g_SectionAttenuation[6]);
+    EXPECT_EQ(g_SectionAttenuation[2][0], 101.0);
+    EXPECT_EQ(g_SectionAttenuation[19][0], 204.0);
+    EXPECT_EQ(g_SectionAttenuation[37], g_SectionAttenuation[19]);
 
     // the caches answer
     ASSERT_EQ(theApp.m_pRsAccessories.SetFilter(QStringLiteral("IDSEZIONE = 21")), hresult::S_OK);

@@ -8,6 +8,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CBaseView.h"
@@ -492,7 +493,8 @@ TEST_F(SectionViewsTest, TheCaptionOfAShownSectionIsInTheInterfaceLanguage)
         Offer().ClearSections();
         Offer().m_nIdModel = 4;
         AddAll({10, 21, 24});
-        // the filter with its catalogue length, as its kind loads it
+        // the filter with its catalogue length, as its form loads it
+        Offer().GetSection(0)->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         Offer().GetSection(0)->m_bLoaded = true;
         frame->RecomputeUnit();
         frame->OnShowSectionView(0);

@@ -4,6 +4,7 @@
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
@@ -67,8 +68,12 @@ protected:
         }
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             CBaseSect* section = Offer().GetSection(i);
-            if (dynamic_cast<CFiltri*>(section) && Offer().m_nIdModel > 0)
-                section->LoadMachineData(Offer().m_nIdModel);
+            if (dynamic_cast<CFiltri*>(section)) {
+                // the filter's form loads its option defaults (its length among them) when it is created
+                section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+                if (Offer().m_nIdModel > 0)
+                    section->LoadMachineData(Offer().m_nIdModel);
+            }
             section->m_bLoaded = true;
             if (auto* fan = dynamic_cast<CVentMandata*>(section)) {
                 fan->selection.selectedRow = 0;

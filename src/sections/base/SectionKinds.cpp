@@ -68,7 +68,7 @@ constexpr SectionKind kKinds[] = {
     {AbsoluteFilter, Make<CFiltriAssoluti>, 10320, "FiltroGenerico.ogl", 45, kGridView,
      1084, 156, 274, FiltersHeading, true, false},
     {RollFilter, Make<CFiltriRotativi>, 10330, "FiltroRotativo.ogl", 50, kGridView,
-     1145, 207, 275, FiltersHeading, false, false},
+     1145, 207, 275, FiltersHeading, true, false},
     {ActivatedCarbonFilter, Make<CFiltriCarboneAttivo>, 10280, "FiltroGenerico.ogl", 50, kGridView,
      1146, 208, 276, FiltersHeading, true, false},
     {HeatingWaterCoil, Make<CBatteriaSect>, 10230, "bRiscaldamento.ogl", 60, "CBatteriaBaseView",

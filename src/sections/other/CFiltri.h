@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 
 // The base of the filter sections: the unit model's filter catalogue data, the four stages of
 // equal cells of the filter arrangement, the filter data typed by hand in the section's
@@ -242,4 +243,58 @@ protected:
     // What the kind selects: its catalogue type, the indexes of its four size templates (-1 none)
     // and its first efficiency code.
     void SetCellSelection(qint16 tipo, std::array<qint16, 4> templateIndexes, qint32 efficiency);
+
+    // --- What the kinds' option rules share (CFiltriKindRules.cpp) --------------------------------
+    // the pressure-drop table that stands for the drops typed by hand
+    static constexpr int kTypedDropsTable = -10;
+    // the clean drop grows to about twice over the filter's life: its mean is half as much again
+    static constexpr double kMeanToCleanDrop = 1.5;
+    // The mean of the typed clean and final drops, Pa.
+    double TypedMeanDrop() const;
+    // VAL1 to VAL4 of a value of the section's value map; all 0 for a value it does not hold.
+    CValAccessorioInfo ValueData(int value) const;
+    // The unit's views follow a change of the cells: the side and level of the section.
+    void UpdateUnitViews();
+    // The unit drawing redraws, and the unit is recomputed unless it is loading.
+    void AnnounceChange();
+    // The selection's depth and subrange from the size value's VAL3 and VAL4, or from the class
+    // value's when the size value has no data.
+    void TakeSizeCriteria(int sizeValue, int classValue);
+    // The pressure-drop table of a class with a length: the class's table (VAL2) plus the length's
+    // step (VAL1), the same in whichever order they were chosen; the typed drops' table alone.
+    int ClassLengthTable(int classValue, int lengthValue) const;
+    // Stages 0 and 1 take the preset cell counts of the model at two indexes of m_anPresetCells.
+    void TakePresetCells(std::size_t mainIndex, std::size_t secondIndex);
+    // The mean drop over the filter's life, Pa: the mean of the typed clean and final drops for
+    // filter data typed by hand, else 1.5 x the clean drop of the cells' law at the face
+    // velocity times velocityFactor. 0 while only prepared for a filter.
+    double MeanPressureDrop(double velocityFactor);
+    // The section length from the option's length (mm), or the typed bag length's section for
+    // filter data typed by hand, less the closing profile at the end of a module; kept and
+    // returned.
+    double FilterSectionLength(double lengthMm);
+    // A value of the option and the attenuation row it selects.
+    struct AttenuationRow
+    {
+        int value;
+        int row;
+    };
+    // Sets the section's attenuation from the row of the option's chosen value; any other value
+    // leaves it.
+    void SetAttenuationOf(int option, std::initializer_list<AttenuationRow> rows);
+    // A value of an option and the text it gives.
+    struct ValueText
+    {
+        int value;
+        const char* text;
+    };
+    // The text of the option's chosen value; the filter description typed by hand for the
+    // typed-data value (kNoTypedValue: none); empty for any other value.
+    static constexpr int kNoTypedValue = 0;
+    QString ChosenValueText(int option, int typedValue, std::initializer_list<ValueText> texts) const;
+    // Loads a picture of the drawings folder into the section's symbol.
+    void LoadSymbolPicture(const QString& fileName);
+    // Re-applies an option's rule with its current choice; an option without a choice stays as
+    // it is, so that no empty choice is stored.
+    void ReapplyChoice(int option);
 };

@@ -1,7 +1,127 @@
 #include "sections/other/CFiltriACella.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+constexpr int kFrameTextOption = 5;
+// cell classes (option 1)
+constexpr int kCatalogueG4 = 2;
+constexpr int kCatalogueG2 = 837;
+constexpr int kTypedCellData = 845;
+// cell sizes (option 251)
+constexpr int kTypedCellSize = 751;
+
+constexpr int kLinkedWithSectionBefore = 2;
+constexpr int kNoLink = 0;
+
+// the velocity factor of the cells' clean-drop law
+constexpr double kCellVelocityFactor = 0.35;
+// the characters of a stage's size text kept before the depth
+constexpr int kSizeTextBeforeDepth = 12;
+
+constexpr int kCatalogueCellText = 102020;
+
+} // namespace
+
 CFiltriACella::CFiltriACella()
     : CFiltri(SectionType::PanelFilter)
 {
     SetCellSelection(1, {2, 3, 10, 11}, 5);
+    m_arrPrices.resize(2);
+}
+
+void CFiltriACella::OnAccessoryChanged(int kind, int value)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    const CValAccessorioInfo data = ValueData(value);
+    switch (kind) {
+    case CellSizeOption:
+        SetAccessoryValue(kind, value);
+        m_nDimcCriterion = TruncateToInt32(data.val3);
+        if (value != kTypedCellSize)
+            m_nSubrangeCriterion = TruncateToInt32(data.val4);
+        m_nIdPerdite = TruncateToInt32(data.val1);
+        UpdateUnitViews();
+        break;
+    case CellModelOption:
+        m_nDimcCriterion = 0;
+        m_nEfficienza = TruncateToInt32(data.val1);
+        if (value == kCatalogueG4) {
+            // a size typed by hand keeps the subrange the selection had
+            if (const int size = GetAccessoryValue(CellSizeOption); size != kTypedCellSize)
+                TakeSizeCriteria(size, value);
+        } else if (value == kTypedCellData) {
+            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+        }
+        break;
+    case kFrameTextOption:
+        m_nFrameText = TruncateToInt32(data.val1);
+        break;
+    default:
+        break;
+    }
+}
+
+double CFiltriACella::GetPressureDrop()
+{
+    return MeanPressureDrop(kCellVelocityFactor);
+}
+
+double CFiltriACella::GetLength()
+{
+    return FilterSectionLength(ValueData(GetAccessoryValue(CellSizeOption)).val2);
+}
+
+void CFiltriACella::SetAttenuation(double, double)
+{
+    SetAttenuationOf(CellSizeOption, {{663, 101}, {664, 102}, {665, 103}, {kTypedCellSize, 190}});
+}
+
+void CFiltriACella::LoadMachineData(int idModel)
+{
+    CBaseSect* before = m_pOffer ? m_pOffer->GetPrevSection(m_nPosition, 1) : nullptr;
+    m_nInspectionNeighbour = before && before->NeedsPartition(true)
+                                 ? kLinkedWithSectionBefore
+                                 : kNoLink;
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    CFiltri::LoadMachineData(idModel);
+    TakePresetCells(2, 3);
+}
+
+void CFiltriACella::GetExtraDescription(QStringList& texts)
+{
+    texts.append(GetAccessoryValue(CellModelOption) == kCatalogueG4 ? PrintText(kCatalogueCellText) : QString());
+}
+
+void CFiltriACella::GetClassText(QString& text, bool secondBank)
+{
+    text = secondBank ? QString()
+                      : ChosenValueText(CellModelOption, kTypedCellData,
+                                        {{kCatalogueG4, " G4 "}, {kCatalogueG2, " G2 "}});
+}
+
+void CFiltriACella::GetStageSizeText(QString& text, int stage)
+{
+    const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
+    text = m_aStage[index].sizeText.left(kSizeTextBeforeDepth);
+    if (GetAccessoryValue(CellModelOption) != kCatalogueG4) {
+        text += QStringLiteral("48");
+        return;
+    }
+    const ValueText depths[] = {{663, "130"}, {664, "360"}, {665, "525"}, {839, "635"}, {kTypedCellSize, "50"}};
+    const int size = GetAccessoryValue(CellSizeOption);
+    for (const ValueText& depth : depths) {
+        if (depth.value == size)
+            text += QString::fromLatin1(depth.text);
+    }
+}
+
+bool CFiltriACella::IsComplete()
+{
+    return CFiltri::IsComplete() && GetStatusFlag() == 0;
 }

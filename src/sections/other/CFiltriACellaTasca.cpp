@@ -1,8 +1,133 @@
 #include "sections/other/CFiltriACellaTasca.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+constexpr int kBagStageOption = 7;
+constexpr int kBagsPreparedOnly = 17;
+constexpr int kPrefilterOption = 8;
+constexpr int kNoPrefilter = 20;
+constexpr int kPrefilterG4 = 434;
+constexpr int kSecondOption = 10;
+constexpr int kFrameTextOption = 303;
+// classes (option 11)
+constexpr int kClassF6 = 26;
+constexpr int kClassF7 = 28;
+constexpr int kClassF8 = 865;
+constexpr int kClassF9 = 29;
+constexpr int kTypedData = 866;
+
+constexpr qint32 kPrefilterTipo = 1;
+constexpr qint32 kNoPrefilterEfficiency = -1;
+constexpr double kSectionLength = 700.0; // mm
+// the velocity factor of the clean-drop law
+constexpr double kVelocityFactor = 0.35;
+
+constexpr int kBagFilterText = 102040;
+constexpr int kPrefilterText = 102050;
+constexpr int kPreparedOnlyText = 102060;
+
+} // namespace
+
 CFiltriACellaTasca::CFiltriACellaTasca()
     : CFiltri(SectionType::PanelBagFilter)
 {
     SetCellSelection(4, {6, 7, 12, 13}, 2);
     m_nInspectionNeighbour = 2;
+    m_nSecondBankTipo = kPrefilterTipo;
+    m_arrPrices.resize(2);
+    m_nHeaderText = 100000;
+}
+
+void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    const CValAccessorioInfo data = ValueData(value);
+    switch (kind) {
+    case kPrefilterOption:
+        m_bSecondBank = value != kNoPrefilter;
+        m_nSecondBankEfficienza = TruncateToInt32(data.val1);
+        break;
+    case kBagStageOption:
+        if (value == kBagsPreparedOnly) {
+            m_bPreparedOnly = true;
+            m_nSecondBankEfficienza = kNoPrefilterEfficiency;
+            UpdateUnitViews();
+        } else {
+            m_bPreparedOnly = false;
+            ReapplyChoice(CellBagModelOption);
+            ReapplyChoice(kPrefilterOption);
+        }
+        return;
+    case CellBagModelOption:
+        m_nEfficienza = TruncateToInt32(data.val1);
+        m_nIdPerdite = TruncateToInt32(data.val2);
+        SetAccessoryValue(kind, value);
+        if (value == kTypedData)
+            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+        break;
+    case kFrameTextOption:
+        m_nFrameText = TruncateToInt32(data.val1);
+        return;
+    default:
+        break;
+    }
+    AnnounceChange();
+    if (kind == kPrefilterOption || kind == kSecondOption)
+        SetAccessoryValue(kind, value);
+    if (kind == CellBagModelOption || kind == kPrefilterOption || kind == kSecondOption)
+        UpdateUnitViews();
+}
+
+double CFiltriACellaTasca::GetPressureDrop()
+{
+    return MeanPressureDrop(kVelocityFactor);
+}
+
+double CFiltriACellaTasca::GetLength()
+{
+    return FilterSectionLength(kSectionLength);
+}
+
+void CFiltriACellaTasca::SetAttenuation(double, double)
+{
+    SetAttenuationOf(CellBagModelOption,
+                     {{kClassF6, 112}, {kClassF9, 113}, {kClassF7, 114}, {kClassF8, 115}, {kTypedData, 120}});
+}
+
+void CFiltriACellaTasca::LoadMachineData(int idModel)
+{
+    CFiltri::LoadMachineData(idModel);
+    TakePresetCells(0, 1);
+}
+
+void CFiltriACellaTasca::GetExtraDescription(QStringList& texts)
+{
+    if (GetAccessoryValue(kBagStageOption) == kBagsPreparedOnly) {
+        texts.append(PrintText(kPreparedOnlyText));
+        return;
+    }
+    QString classText;
+    GetClassText(classText, false);
+    QString text = PrintText(kBagFilterText) + classText;
+    if (const int prefilter = GetAccessoryValue(kPrefilterOption); prefilter != kNoPrefilter) {
+        text += PrintText(kPrefilterText);
+        if (prefilter == kPrefilterG4)
+            text += QStringLiteral(" G4 - 95%");
+    }
+    texts.append(text);
+}
+
+void CFiltriACellaTasca::GetClassText(QString& text, bool secondBank)
+{
+    if (secondBank) {
+        text = GetAccessoryValue(kPrefilterOption) == kPrefilterG4 ? QStringLiteral(" G4 - EUROVENT 95%") : QString();
+        return;
+    }
+    text = ChosenValueText(CellBagModelOption, kTypedData,
+                           {{kClassF6, " F6"}, {kClassF7, " F7"}, {kClassF9, " F9"}, {kClassF8, " F8"}});
 }

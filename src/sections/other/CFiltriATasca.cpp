@@ -1,8 +1,146 @@
 #include "sections/other/CFiltriATasca.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+constexpr int kStageOption = 2;
+constexpr int kBagsPreparedOnly = 4;
+constexpr int kFrameTextOption = 5;
+constexpr int kTypedBagData = 752;
+
+// bag classes (option 6)
+constexpr int kClassF5 = 666;
+constexpr int kClassF6 = 14;
+constexpr int kClassF7 = 16;
+constexpr int kClassF8 = 840;
+constexpr int kClassF9 = 15;
+// bag lengths (option 252) that take the 525 mm bags of the F7 and F8 classes
+constexpr int kMiddleBags = 668;
+constexpr int kLongBags = 842;
+constexpr int kShortBagDepth = 525; // mm
+
+constexpr qint32 kPrefilterTipo = 1;
+constexpr qint32 kPrefilterEfficiency = 7;
+constexpr int kStartPressureDropTable = 112;
+
+// the velocity factor of the bags' clean-drop law
+constexpr double kBagVelocityFactor = 0.350464;
+
+constexpr int kPreparedOnlyText = 102070;
+constexpr int kBagFilterText = 102080;
+
+bool TakesShortBags(int bagClass, int bagLength)
+{
+    return (bagClass == kClassF7 && (bagLength == kMiddleBags || bagLength == kLongBags))
+           || (bagClass == kClassF8 && bagLength == kMiddleBags);
+}
+
+} // namespace
+
 CFiltriATasca::CFiltriATasca()
     : CFiltri(SectionType::BagFilter)
 {
     SetCellSelection(3, {0, 1, 12, 13}, 2);
     m_nInspectionNeighbour = 2;
+    m_nSecondBankTipo = kPrefilterTipo;
+    m_nSecondBankEfficienza = kPrefilterEfficiency;
+    m_nIdPerdite = kStartPressureDropTable;
+}
+
+void CFiltriATasca::OnAccessoryChanged(int kind, int value)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    const CValAccessorioInfo data = ValueData(value);
+    switch (kind) {
+    case kStageOption:
+        if (value == kBagsPreparedOnly) {
+            m_bPreparedOnly = true;
+            UpdateUnitViews();
+        } else {
+            m_bPreparedOnly = false;
+            ReapplyChoice(BagModelOption);
+            ReapplyChoice(kFrameTextOption);
+        }
+        return;
+    case kFrameTextOption:
+        m_nFrameText = TruncateToInt32(data.val1);
+        return;
+    case BagModelOption: {
+        SetAccessoryValue(kind, value);
+        m_nEfficienza = TruncateToInt32(data.val1);
+        const int bagLength = GetAccessoryValue(BagLengthOption);
+        m_nIdPerdite = ClassLengthTable(value, bagLength);
+        TakeSizeCriteria(bagLength, value);
+        if (TakesShortBags(value, bagLength))
+            m_nDimcCriterion = kShortBagDepth;
+        if (value == kTypedBagData)
+            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+        break;
+    }
+    case BagLengthOption: {
+        const int bagClass = GetAccessoryValue(BagModelOption);
+        m_nIdPerdite = ClassLengthTable(bagClass, value);
+        m_nDimcCriterion = TruncateToInt32(data.val3);
+        m_nSubrangeCriterion = TruncateToInt32(data.val4);
+        if (TakesShortBags(bagClass, value))
+            m_nDimcCriterion = kShortBagDepth;
+        break;
+    }
+    default:
+        break;
+    }
+    AnnounceChange();
+    if (kind == BagModelOption || kind == BagLengthOption)
+        UpdateUnitViews();
+}
+
+double CFiltriATasca::GetPressureDrop()
+{
+    return MeanPressureDrop(kBagVelocityFactor);
+}
+
+double CFiltriATasca::GetLength()
+{
+    return FilterSectionLength(ValueData(GetAccessoryValue(BagLengthOption)).val2);
+}
+
+void CFiltriATasca::SetAttenuation(double, double)
+{
+    SetAttenuationOf(BagModelOption, {{kClassF5, 111}, {kClassF6, 112}, {kClassF9, 113}, {kClassF7, 114},
+                                      {kClassF8, 115}, {kTypedBagData, 120}});
+}
+
+void CFiltriATasca::LoadMachineData(int idModel)
+{
+    CFiltri::LoadMachineData(idModel);
+    TakePresetCells(0, 1);
+    const auto [efficiency, frameText] = m_anReferenceSettings;
+    if (efficiency != 0)
+        m_nEfficienza = efficiency;
+    if (frameText != 0)
+        m_nFrameText = frameText;
+}
+
+void CFiltriATasca::GetExtraDescription(QStringList& texts)
+{
+    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+        texts.append(PrintText(kPreparedOnlyText));
+        return;
+    }
+    texts.append(PrintText(kBagFilterText)
+                 + ChosenValueText(BagModelOption, kNoTypedValue,
+                                   {{kClassF6, " F6 - 65%"}, {kClassF9, " F9 - 98%"}, {kClassF7, " F7 - 95%"},
+                                    {kClassF8, " F8 - 95%"}}));
+}
+
+void CFiltriATasca::GetClassText(QString& text, bool secondBank)
+{
+    text = secondBank ? QString()
+                      : ChosenValueText(BagModelOption, kTypedBagData,
+                                        {{kClassF6, " F6"}, {kClassF9, " F9"}, {kClassF7, " F7"},
+                                         {kClassF5, "F5"}, {kClassF8, " F8"}});
 }

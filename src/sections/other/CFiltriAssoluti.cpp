@@ -1,8 +1,101 @@
 #include "sections/other/CFiltriAssoluti.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+constexpr int kStageOption = 12;
+constexpr int kPreparedOnly = 30;
+constexpr int kFrameTextOption = 14;
+constexpr int kSecondOption = 10;
+// classes (option 13)
+constexpr int kClassH10 = 32;
+constexpr int kClassH13 = 33;
+constexpr int kTypedData = 753;
+
+
+constexpr int kPreparedOnlyText = 102090;
+constexpr int kAbsoluteFilterText = 102100;
+
+} // namespace
+
 CFiltriAssoluti::CFiltriAssoluti()
     : CFiltri(SectionType::AbsoluteFilter)
 {
     SetCellSelection(5, {4, 5, 14, 15}, 11);
     m_nInspectionNeighbour = 2;
+}
+
+void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    const CValAccessorioInfo data = ValueData(value);
+    if (kind == kStageOption) {
+        if (value == kPreparedOnly) {
+            m_bPreparedOnly = true;
+            UpdateUnitViews();
+        } else {
+            m_bPreparedOnly = false;
+            ReapplyChoice(AbsoluteModelOption);
+            ReapplyChoice(kFrameTextOption);
+        }
+    }
+    if (kind == AbsoluteModelOption || kind == kSecondOption)
+        SetAccessoryValue(kind, value);
+    if (kind == kFrameTextOption)
+        m_nFrameText = TruncateToInt32(data.val1);
+    if (kind == AbsoluteModelOption) {
+        m_nEfficienza = TruncateToInt32(data.val1);
+        UpdateUnitViews();
+    }
+}
+
+double CFiltriAssoluti::GetPressureDrop()
+{
+    if (m_bPreparedOnly)
+        return 0.0;
+    m_nIdPerdite = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
+    if (m_nIdPerdite == kTypedDropsTable)
+        return TypedMeanDrop();
+    return GetTablePressureDrop(m_nIdPerdite) * kMeanToCleanDrop;
+}
+
+void CFiltriAssoluti::SetAttenuation(double, double)
+{
+    SetAttenuationOf(AbsoluteModelOption, {{kClassH10, 131}, {kClassH13, 132}, {kTypedData, 133}});
+}
+
+void CFiltriAssoluti::LoadMachineData(int idModel)
+{
+    CFiltri::LoadMachineData(idModel);
+    TakePresetCells(4, 5);
+    LoadSymbolPicture(QStringLiteral("Assoluto.emf"));
+}
+
+void CFiltriAssoluti::GetExtraDescription(QStringList& texts)
+{
+    if (GetAccessoryValue(kStageOption) == kPreparedOnly) {
+        texts.append(PrintText(kPreparedOnlyText));
+        return;
+    }
+    texts.append(PrintText(kAbsoluteFilterText)
+                 + ChosenValueText(AbsoluteModelOption, kNoTypedValue,
+                                   {{kClassH10, " H10=99.5%"}, {kClassH13, " H13=99.95%"}}));
+}
+
+// The weight addition is in the filter's weight already; it is counted twice as the data sheets
+// always did, and no sample section has one.
+double CFiltriAssoluti::GetWeight()
+{
+    if (!m_bLoaded)
+        return 0.0;
+    return CFiltri::GetWeight() + m_dWeightAddition;
+}
+
+bool CFiltriAssoluti::IsComplete()
+{
+    return CFiltri::IsComplete() && GetStatusFlag() == 0;
 }

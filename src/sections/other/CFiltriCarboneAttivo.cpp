@@ -1,8 +1,103 @@
 #include "sections/other/CFiltriCarboneAttivo.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/RichTextTarget.h"
+
+namespace {
+
+constexpr int kStageOption = 16;
+constexpr int kPreparedOnly = 42;
+constexpr int kFrameTextOption = 18;
+// classes (option 308)
+constexpr int kClassF7 = 867;
+constexpr int kTypedData = 868;
+
+// the velocity factor of the cartridges' clean-drop law
+constexpr double kVelocityFactor = 0.35;
+
+constexpr int kDescriptionText = 100060;
+constexpr int kPreparedOnlyText = 102110;
+constexpr int kCarbonFilterText = 102130;
+
+} // namespace
+
 CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     : CFiltri(SectionType::ActivatedCarbonFilter)
 {
     SetCellSelection(7, {8, 9, 12, 13}, 2);
     m_nInspectionNeighbour = 2;
+    m_arrPrices.resize(2);
+    m_nHeaderText = kDescriptionText;
+    LoadSymbolPicture(QStringLiteral("carboni.emf"));
+}
+
+void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    const CValAccessorioInfo data = ValueData(value);
+    switch (kind) {
+    case kStageOption:
+        m_bPreparedOnly = value == kPreparedOnly;
+        if (m_bPreparedOnly)
+            UpdateUnitViews();
+        break;
+    case kFrameTextOption:
+        m_nFrameText = TruncateToInt32(data.val1);
+        break;
+    case CarbonModelOption:
+        m_nEfficienza = TruncateToInt32(data.val1);
+        m_nIdPerdite = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
+        TakeSizeCriteria(GetAccessoryValue(CarbonSizeOption), value);
+        if (value == kTypedData)
+            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+        break;
+    case CarbonSizeOption:
+        m_nIdPerdite = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
+        m_nDimcCriterion = TruncateToInt32(data.val3);
+        m_nSubrangeCriterion = TruncateToInt32(data.val4);
+        break;
+    default:
+        break;
+    }
+}
+
+double CFiltriCarboneAttivo::GetPressureDrop()
+{
+    return MeanPressureDrop(kVelocityFactor);
+}
+
+double CFiltriCarboneAttivo::GetLength()
+{
+    return FilterSectionLength(ValueData(GetAccessoryValue(CarbonSizeOption)).val2);
+}
+
+void CFiltriCarboneAttivo::SetAttenuation(double, double)
+{
+    SetAttenuationOf(CarbonModelOption, {{kClassF7, 114}, {kTypedData, 120}});
+}
+
+void CFiltriCarboneAttivo::LoadMachineData(int idModel)
+{
+    CFiltri::LoadMachineData(idModel);
+    TakePresetCells(0, 1);
+}
+
+void CFiltriCarboneAttivo::GetExtraDescription(QStringList& texts)
+{
+    texts.append(PrintText(GetAccessoryValue(kStageOption) == kPreparedOnly ? kPreparedOnlyText : kCarbonFilterText));
+}
+
+void CFiltriCarboneAttivo::GetClassText(QString& text, bool secondBank)
+{
+    text = secondBank ? QString() : ChosenValueText(CarbonModelOption, kTypedData, {{kClassF7, " F7"}});
+}
+
+void CFiltriCarboneAttivo::ShowDescriptionText(int, RichTextTarget& target)
+{
+    if (m_strDescription.isEmpty())
+        m_strDescription = PrintText(kDescriptionText);
+    target.ReplaceWithRichText(m_strDescription);
 }

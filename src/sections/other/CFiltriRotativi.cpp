@@ -1,8 +1,56 @@
 #include "sections/other/CFiltriRotativi.h"
 
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+namespace {
+
+constexpr int kViewsOption = 19;
+constexpr int kSmallestRollModel = 6;
+constexpr int kModelTooSmallText = 30060;
+constexpr int kRollFilterText = 102830;
+
+} // namespace
+
 CFiltriRotativi::CFiltriRotativi()
     : CFiltri(SectionType::RollFilter)
 {
     SetCellSelection(6, {0, 0, -1, -1}, 6);
     m_nInspectionNeighbour = 1;
+    m_aStage[1].cellCount = 0;
+    m_nHeaderText = 100095;
+    LoadSymbolPicture(QStringLiteral("rotativo.emf"));
+}
+
+void CFiltriRotativi::OnAccessoryChanged(int kind, int)
+{
+    if (m_pOffer)
+        m_pOffer->ResetPriceTotal();
+    m_bPreparedOnly = false;
+    if (kind == kViewsOption)
+        UpdateUnitViews();
+}
+
+void CFiltriRotativi::GetExtraDescription(QStringList& texts)
+{
+    texts.append(PrintText(kRollFilterText));
+}
+
+bool CFiltriRotativi::IsComplete()
+{
+    if (!CBaseSectGrid::IsComplete() || GetStatusFlag() != 0)
+        return false;
+    SetCalcError(Offer().m_nIdModel < kSmallestRollModel ? kModelTooSmallText : 0);
+    if (m_pView)
+        NotifySectionViewRefresh(*this, 0, false);
+    return GetCalcError() == 0;
+}
+
+void CFiltriRotativi::BuildPriceItems()
+{
+    m_aStage[0].cellCount = 1;
+    m_aStage[0].priceCode = QStringLiteral("ROT%1").arg(Offer().m_nIdModel);
+    m_aStage[1].cellCount = 0;
+    CFiltri::BuildPriceItems();
 }

@@ -2,9 +2,17 @@
 
 #include "sections/other/CFiltri.h"
 
-// Roll filter section.
+// Roll filter section: one roll of the model's own width, for models from the sixth size up.
 class CFiltriRotativi : public CFiltri
 {
 public:
     CFiltriRotativi();
+
+    // No option prepares a roll filter only.
+    void OnAccessoryChanged(int kind, int value) override;
+    void GetExtraDescription(QStringList& texts) override;
+    // Also tells an error for a model too small for a roll.
+    bool IsComplete() override;
+    // One line: the roll of the model ("ROT" and the model), priced per filter set.
+    void BuildPriceItems() override;
 };

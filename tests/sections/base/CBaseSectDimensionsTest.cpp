@@ -29,7 +29,7 @@ TEST(CBaseSectDimensions, LengthTakesTheModelLengthOverTheConfiguredOneAndAddsTh
     ScopedSectionConfig config;
     config[11].LEN = 700;
     COffer offer;
-    BuildSectionRow(offer, {{10}, {11}, {13}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {13}});
     CBaseSect& middle = At(offer, 2);
     EXPECT_EQ(middle.GetLength(), 700.0);
     middle.m_nCatalogueLength = 1234;
@@ -50,7 +50,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
         config[22].LEN = 1500;
         COffer offer;
         offer.m_nProfileSeries = c.series;
-        BuildSectionRow(offer, {{10}, {11}, {22}});
+        BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {22}});
         CBaseSect& last = At(offer, 3);
         last.m_dExtraLength = 20.0;
         last.m_dPlateExtraLength = 120.0;
@@ -60,7 +60,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
     }
     ScopedSectionConfig config;
     COffer offer;
-    BuildSectionRow(offer, {{10}, {23}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}, {23}});
     At(offer, 2).m_dPlateExtraLength = 120.0;
     EXPECT_EQ(At(offer, 2).GetLength(), 450.0) << "only the plate recuperator has the plate extra";
 }
@@ -69,7 +69,7 @@ TEST(CBaseSectDimensions, UnloadedSectionHasNoLengthAndNoHeight)
 {
     ScopedSectionConfig config;
     COffer offer;
-    BuildSectionRow(offer, {{10}, {11}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.m_dHeight = 1800.0;
     CBaseSect& section = At(offer, 1);
     section.m_bLoaded = false;
@@ -84,7 +84,7 @@ TEST(CBaseSectDimensions, HeightIsThePartHeightWithThePanel)
 {
     ScopedSectionConfig config;
     COffer offer;
-    BuildSectionRow(offer, {{10}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}});
     offer.m_dHeight = 1800.0;
     offer.m_nPanelThicknessCode = 1;
     EXPECT_EQ(At(offer, 1).GetHeight(), 1850.0);
@@ -98,7 +98,7 @@ TEST(CBaseSectDimensions, ProductionModeTakesTheFixedSizes)
 {
     ScopedSectionConfig config;
     COffer offer;
-    BuildSectionRow(offer, {{10}, {11}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.m_dHeight = 1800.0;
     offer.m_bProductionMode = true;
     CBaseSect& section = At(offer, 1);
@@ -125,7 +125,7 @@ TEST(CBaseSectDimensions, HalfLengthStaysClearOfTheProfile)
         config[10].LEN = c.length;
         COffer offer;
         offer.m_nProfileSeries = 0;
-        BuildSectionRow(offer, {{10}});
+        BuildSectionRow<CBaseSectGrid>(offer, {{10}});
         EXPECT_EQ(At(offer, 1).GetHalfLength(), c.half) << c.length;
     }
 }
@@ -165,7 +165,7 @@ TEST(CBaseSectDimensions, FaceMarginsAndCasing)
 {
     ScopedSectionConfig config;
     COffer offer;
-    BuildSectionRow(offer, {{10}, {11}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.m_dWidth = 1500.0;
     offer.m_dHeight = 1000.0;
     offer.m_nInnerWidth = 1300;
@@ -321,7 +321,7 @@ TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
 namespace {
 
 // A pressure-drop row of 50, 70, 90, 110, 130 and 150 Pa at 1.5 to 3.5 m/s in the application's
-// cache, and a filter section that the type configuration sends to it.
+// cache, and a section with the base rules that the type configuration sends to it.
 class PressureDropTest : public CatalogueDatabase
 {
 protected:
@@ -335,7 +335,7 @@ protected:
             Catalogue(), QStringLiteral("SELECT * FROM \"PERDITE DI CARICO\" ORDER BY IDSEZIONE")));
         theApp.m_pRsPressureDrops.Bind(theApp.m_accPressureDrops);
         config[10].IDPERDITE = 9001;
-        BuildSectionRow(offer, {{10}});
+        BuildSectionRow<CBaseSectGrid>(offer, {{10}});
     }
 
     CBaseSect& Filter() { return At(offer, 1); }

@@ -5,6 +5,8 @@
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 
+#include "sections/base/CBaseSectGrid.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,7 +118,7 @@ TEST(CBaseSectFormulas, BaseFrameOfASectionAloneInItsModule)
     ScopedSectionConfig config;
     config[10].LEN = 1050;
     COffer offer;
-    BuildSectionRow(offer, {{10}});
+    BuildSectionRow<CBaseSectGrid>(offer, {{10}});
     CBaseSect& section = *offer.GetSection(0);
     ASSERT_EQ(section.GetLength(), 1000.0);
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("LBASAMENTO")), 1.10);

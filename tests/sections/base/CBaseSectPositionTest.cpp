@@ -139,14 +139,15 @@ constexpr bool F = false;
 } // namespace
 
 // Real section kinds in a real offer: types 500 mm long, the empty section 0 and the junction 100.
+// Humidifiers stand for sections with the base length (the filters have lengths of their own).
 TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
 {
     const Layout layouts[] = {
-        {"one section", {{10}}, F, {{1, T, T, T, T, F, T, F}}},
-        {"one row without junctions", {{10}, {14}, {11}}, F,
+        {"one section", {{17}}, F, {{1, T, T, T, T, F, T, F}}},
+        {"one row without junctions", {{17}, {14}, {19}}, F,
          {{1, T, F, F, T, F, F, F}, {2, F, F, F, F, F, F, F}, {3, F, T, F, F, F, T, F}}},
         // junctions at positions 3 and 6, an empty section after the first
-        {"junctions", {{10}, {14}, {25}, {16}, {11}, {25}, {13}}, F,
+        {"junctions", {{17}, {14}, {25}, {16}, {19}, {25}, {13}}, F,
          {{1, T, F, F, T, F, F, F},
           {2, F, T, F, F, F, F, F},
           {4, T, F, F, F, F, F, F},
@@ -154,7 +155,7 @@ TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
           {7, T, T, T, F, F, T, F}}},
         // a plate recuperator splits the unit after position 3; a fan above the front row and a
         // section above the rear row
-        {"split", {{10}, {21, T}, {14}, {22}, {11}, {13, T}, {21}}, F,
+        {"split", {{17}, {21, T}, {14}, {22}, {19}, {13, T}, {21}}, F,
          {{1, T, F, F, T, F, F, F},
           {2, T, T, T, T, F, F, T},
           {3, F, F, F, F, F, F, F},
@@ -163,7 +164,7 @@ TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
           {6, T, T, T, F, T, T, F},
           {7, F, T, F, F, F, T, F}}},
         // a mixing chamber splits the unit, whose parts stand one above the other
-        {"vertical", {{21}, {10}, {8}, {11}, {14}, {21}, {24}}, T,
+        {"vertical", {{21}, {17}, {8}, {19}, {14}, {21}, {24}}, T,
          {{1, T, F, F, T, F, F, T},
           {2, F, F, F, F, F, F, F},
           {3, T, F, F, F, F, F, F},
@@ -171,7 +172,7 @@ TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
           {5, F, F, F, F, F, F, F},
           {6, F, T, F, F, F, T, F},
           {7, F, T, F, F, F, T, F}}},
-        {"fan and empty section before a junction", {{10}, {21}, {16}, {25}, {11}, {14}}, F,
+        {"fan and empty section before a junction", {{17}, {21}, {16}, {25}, {19}, {14}}, F,
          {{1, T, F, F, T, F, F, F},
           {2, F, T, F, F, F, F, F},
           {3, F, T, F, F, F, F, F},

@@ -53,9 +53,9 @@ TEST(CoilPlacement, ALongModuleEndsBeforeACoolingCoilThatFollowsACoil)
         COffer offer;
         offer.m_nMaxModuleLength = 2500;
         if (c.before)
-            BuildSectionRow(offer, {{*c.before}, {SectionType::HeatingWaterCoil}, {c.next}, {SectionType::PanelFilter}});
+            BuildSectionRow(offer, {{*c.before}, {SectionType::HeatingWaterCoil}, {c.next}, {SectionType::AbsoluteFilter}});
         else
-            BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {c.next}, {SectionType::PanelFilter}});
+            BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {c.next}, {SectionType::AbsoluteFilter}});
         CBatteriaSect& coil = CoilAt(offer, c.before ? 2 : 1);
         coil.m_dExtraLength = c.extraLength;
         EXPECT_EQ(coil.IsModuleBreakAfter(c.moduleLength, c.count), c.breaks);
@@ -93,9 +93,9 @@ TEST(CoilPlacement, ACoilOfManyRowsTakesItsOwnLength)
             COffer offer;
             offer.m_nProfileSeries = 1;
             if (last)
-                BuildSectionRow(offer, {{SectionType::PanelFilter}, {c.type}});
+                BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {c.type}});
             else
-                BuildSectionRow(offer, {{SectionType::PanelFilter}, {c.type}, {SectionType::PanelFilter}});
+                BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {c.type}, {SectionType::AbsoluteFilter}});
             CBatteriaSect& coil = CoilAt(offer, 2);
             coil.Ranghi = c.rows;
             const double expected = c.length - (last ? 40.0 : 0.0);
@@ -146,7 +146,7 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
     offer.m_dReturnWidth = 1100.0;
     offer.m_nReturnInnerHeight = 700;
     offer.m_nReturnAirFlow = 6000;
-    BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {SectionType::PanelFilter}, {SectionType::CoolingWaterCoil}});
+    BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {SectionType::AbsoluteFilter}, {SectionType::CoolingWaterCoil}});
     offer.m_nSplitIndex = 2;
     CBatteriaSect& returnCoil = CoilAt(offer, 1);
     CBatteriaSect& supplyCoil = CoilAt(offer, 3);

@@ -122,7 +122,7 @@ protected:
     // A coil between two filters of 500 mm, its module's records starting behind the first.
     CBatteriaSect& CoilBetweenFilters(int type, qint16 rows)
     {
-        BuildSectionRow(offer, {{SectionType::PanelFilter}, {type}, {SectionType::PanelFilter}});
+        BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {type}, {SectionType::AbsoluteFilter}});
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
         Rate(coil, rows);
         module.length = 500.0;
@@ -156,7 +156,7 @@ TEST_F(CoilProductionTest, AHeatingCoilDrawsItsBlockConnectionsAndMarksByItsHand
         COffer unit;
         SizeUnit(unit);
         unit.m_nConnectionSide = c.hand;
-        BuildSectionRow(unit, {{SectionType::PanelFilter}, {SectionType::HeatingWaterCoil}, {SectionType::PanelFilter}});
+        BuildSectionRow(unit, {{SectionType::AbsoluteFilter}, {SectionType::HeatingWaterCoil}, {SectionType::AbsoluteFilter}});
         auto& coil = dynamic_cast<CBatteriaSect&>(*unit.GetSection(1));
         Rate(coil, 4);
         ASSERT_EQ(coil.GetLength(), 500.0);
@@ -262,7 +262,7 @@ TEST_F(CoilProductionTest, EveryKindNamesItsBlockAndTakesItsDepthFromItsRows)
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.rows << " rows");
         COffer unit;
         SizeUnit(unit);
-        BuildSectionRow(unit, {{SectionType::PanelFilter}, {c.type}, {SectionType::PanelFilter}});
+        BuildSectionRow(unit, {{SectionType::AbsoluteFilter}, {c.type}, {SectionType::AbsoluteFilter}});
         auto& coil = dynamic_cast<CBatteriaSect&>(*unit.GetSection(1));
         Rate(coil, c.rows);
         infoPannelliSezione records;

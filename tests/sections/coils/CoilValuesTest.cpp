@@ -54,7 +54,7 @@ TEST(CoilValues, TheCoilAnswersItsFormulaVariablesWhateverTheirCase)
 // whose face in whole square metres is below 1.5, so below 2 000 000 mm².
 TEST(CoilValues, CondBMarksASmallCoilWithTheCoilBeforeIt)
 {
-    constexpr int kFilter = SectionType::PanelFilter;
+    constexpr int kFilter = SectionType::AbsoluteFilter;
     const struct
     {
         const char* what;

@@ -362,6 +362,7 @@ TEST_F(FilterArrangement, RollFiltersKeepOneRow)
     roll.m_dFaceArea = 0.25;
     roll.m_aStage[0].modelId = 42;
     offer.m_dHeight = 100;
+    offer.m_nIdModel = 6; // the smallest unit that takes a roll
     EXPECT_TRUE(roll.CanChangeTo(true));
     EXPECT_EQ(roll.m_aStage[0].modelId, 42);
     EXPECT_EQ(roll.m_dFaceArea, 0.25);

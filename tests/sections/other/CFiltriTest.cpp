@@ -172,7 +172,7 @@ TEST(CFiltri, StageSizeTextOfTypedFilterDataEndsInTheTypedLength)
         {"typed cell plus bag", 12, 11, 866, "592 x 592 x 600"},
         {"typed carbon", 9, 308, 868, "592 x 592 x 600"},
         {"typed absolute", 13, 13, 753, "592 x 592 x 600"},
-        {"a typed cell keeps the stage's text", 10, 1, 845, "592 x 592 x 635"},
+        {"a typed cell ends in the cells' standard depth", 10, 1, 845, "592 x 592 x 48"},
     };
     for (const Case& c : cases) {
         COffer offer;

@@ -1,0 +1,139 @@
+#include "sections/other/CFiltri.h"
+
+#include "app/AppGlobals.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600.0;
+
+// Typed bag lengths (mm) and the section lengths that hold them.
+constexpr int kShortBagLimit = 250;
+constexpr int kLongBagLimit = 360;
+constexpr double kShortBagSection = 305.0;
+constexpr double kMiddleBagSection = 395.0;
+constexpr double kLongBagSection = 705.0;
+
+} // namespace
+
+CValAccessorioInfo CFiltri::ValueData(int value) const
+{
+    const auto it = m_mapAccessoryValues.constFind(value);
+    if (it == m_mapAccessoryValues.constEnd())
+        return {};
+    return *it;
+}
+
+void CFiltri::UpdateUnitViews()
+{
+    if (m_pOffer)
+        m_pOffer->UpdateViews(m_nPosition < m_pOffer->GetSplitIndex(), m_bOnTop);
+}
+
+void CFiltri::AnnounceChange()
+{
+    m_bRedraw = true;
+    if (m_pOffer && !m_pOffer->m_bLoading)
+        NotifySectionChanged();
+}
+
+void CFiltri::TakeSizeCriteria(int sizeValue, int classValue)
+{
+    const bool sized = m_mapAccessoryValues.contains(sizeValue);
+    const CValAccessorioInfo data = ValueData(sized ? sizeValue : classValue);
+    m_nDimcCriterion = qint32(data.val3);
+    m_nSubrangeCriterion = qint32(data.val4);
+}
+
+double CFiltri::TypedMeanDrop() const
+{
+    return (m_nFilterPressureDrop + m_nFilterFinalPressureDrop) * 0.5;
+}
+
+int CFiltri::ClassLengthTable(int classValue, int lengthValue) const
+{
+    const int classTable = TruncateToInt32(ValueData(classValue).val2);
+    if (classTable == kTypedDropsTable)
+        return classTable;
+    return classTable + TruncateToInt32(ValueData(lengthValue).val1);
+}
+
+void CFiltri::TakePresetCells(std::size_t mainIndex, std::size_t secondIndex)
+{
+    m_aStage[0].cellCount = m_anPresetCells.at(mainIndex);
+    m_aStage[1].cellCount = m_anPresetCells.at(secondIndex);
+}
+
+// Clean drop: coefficient x (velocityFactor x face velocity)^exponent, the law of the catalogue
+// cell (the first stage that has one).
+double CFiltri::MeanPressureDrop(double velocityFactor)
+{
+    if (m_bPreparedOnly)
+        return 0.0;
+    if (IsSpecialFilter())
+        return TypedMeanDrop();
+    const FilterStage& lawStage = m_aStage[0].dropCoefficient != 0.0 ? m_aStage[0] : m_aStage[1];
+    const double coefficient = lawStage.dropCoefficient;
+    const double exponent = m_aStage[0].dropExponent != 0.0 ? m_aStage[0].dropExponent : m_aStage[1].dropExponent;
+    double cleanDropPa = 0.0;
+    if (m_dFaceArea > 0.0) {
+        const double velocityMs = Offer().GetAirFlow(m_nPosition) / kSecondsPerHour / m_dFaceArea;
+        cleanDropPa = coefficient * std::pow(velocityMs * velocityFactor, exponent);
+    }
+    return cleanDropPa * kMeanToCleanDrop;
+}
+
+double CFiltri::FilterSectionLength(double lengthMm)
+{
+    double length = lengthMm;
+    if (IsSpecialFilter()) {
+        if (m_nFilterLength < kShortBagLimit)
+            length = kShortBagSection;
+        else if (m_nFilterLength > kLongBagLimit)
+            length = kLongBagSection;
+        else
+            length = kMiddleBagSection;
+    }
+    if (IsLastInModule())
+        length -= Offer().GetProfileSize();
+    m_dLength = length;
+    return m_dLength;
+}
+
+void CFiltri::SetAttenuationOf(int option, std::initializer_list<AttenuationRow> rows)
+{
+    const int value = GetAccessoryValue(option);
+    for (const AttenuationRow& entry : rows) {
+        if (entry.value == value) {
+            CBaseSectGrid::SetAttenuation(entry.row, 0.0);
+            return;
+        }
+    }
+}
+
+QString CFiltri::ChosenValueText(int option, int typedValue, std::initializer_list<ValueText> texts) const
+{
+    const int value = GetAccessoryValue(option);
+    if (typedValue != kNoTypedValue && value == typedValue)
+        return m_strFilterDescription;
+    for (const ValueText& entry : texts) {
+        if (entry.value == value)
+            return QString::fromLatin1(entry.text);
+    }
+    return {};
+}
+
+void CFiltri::LoadSymbolPicture(const QString& fileName)
+{
+    m_emfSymbol.Load(g_DrawingsPath + fileName);
+}
+
+void CFiltri::ReapplyChoice(int option)
+{
+    if (m_mapAccessories.contains(option))
+        OnAccessoryChanged(option, GetAccessoryValue(option));
+}

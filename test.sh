@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh postgresql
+scripts/install-deps.sh postgresql unrtf
 scripts/test-locales.sh
 if settings=$(scripts/test-postgres.sh); then
   eval "$settings"

@@ -3,9 +3,11 @@
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "app/TranslationTexts.h"
+#include "app/widgets/CDlgEditDesc.h"
 #include "controls/CDAOCombo.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/grid/widgets/GridQueryWnd.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
 #include <QFontMetrics>
@@ -15,6 +17,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+namespace {
+
+constexpr int kEditButtonText = 991300;
+
+} // namespace
+
 CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, QWidget* parent)
     : QWidget(parent)
     , m_texts(texts)
@@ -23,6 +31,7 @@ CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, 
     , m_language(new CDAOCombo(this))
     , m_grid(new GridQueryWnd(this))
     , m_find(new QPushButton(this))
+    , m_edit(new QPushButton(this))
 {
     m_language->setEditable(true);
     m_language->setInsertPolicy(QComboBox::NoInsert);
@@ -31,10 +40,14 @@ CArLinguaggi::CArLinguaggi(const QString& languageName, const CLanguage& texts, 
     layout->addWidget(m_label, 0, 0);
     layout->addWidget(m_language, 0, 1);
     layout->addWidget(m_find, 0, 3);
+    layout->addWidget(m_edit, 0, 4);
     layout->setColumnStretch(2, 1);
-    layout->addWidget(m_grid, 1, 0, 1, 4);
+    layout->addWidget(m_grid, 1, 0, 1, 5);
+    m_edit->setEnabled(false);
     connect(m_find, &QPushButton::clicked, this, [this] { m_grid->ShowFindDialog(false); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { platform::reportExceptions([this] { OnEditText(); }); });
     connect(&m_grid->Grid(), &GridCore::cellEdited, this, [this] { m_textsEdited = true; });
+    connect(&m_grid->Grid(), &GridCore::currentCellChanged, this, &CArLinguaggi::UpdateEditButton);
 }
 
 CArLinguaggi::~CArLinguaggi() = default;
@@ -49,6 +62,7 @@ bool CArLinguaggi::OnInitDialog()
     QString text;
     m_find->setText(m_texts.GetText(24010, text));
     m_label->setText(m_texts.GetText(24000, text));
+    m_edit->setText(m_texts.GetText(kEditButtonText, text));
 
     m_language->OpenSession(&m_dataSource, 1, 2);
     if (m_language->OpenQuery(QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG")))
@@ -83,6 +97,7 @@ bool CArLinguaggi::OpenTranslations(const QString& language)
     QString text;
     grid.SetValueRange(GridRange(0, TranslationTexts::kGroupColumn), m_texts.GetText(908010, text));
     grid.SetValueRange(GridRange(0, TranslationTexts::kNumberColumn), m_texts.GetText(908011, text));
+    UpdateEditButton();
     return true;
 }
 
@@ -105,4 +120,26 @@ void CArLinguaggi::SetTextColumnWidths()
         grid.SetColWidth(col, col, std::max(grid.GetColWidth(col), header));
     }
     m_grid->SetStretchColumns(TranslationTexts::kFirstTextColumn, TranslationTexts::kFirstTextColumn + m_textColumns - 1);
+}
+
+void CArLinguaggi::UpdateEditButton()
+{
+    int row = 0;
+    int col = 0;
+    const GridQueryCore& grid = m_grid->QueryGrid();
+    m_edit->setEnabled(grid.GetCurrentCell(row, col) && grid.IsCellEditable(row, col));
+}
+
+void CArLinguaggi::OnEditText()
+{
+    int row = 0;
+    int col = 0;
+    GridQueryCore& grid = m_grid->QueryGrid();
+    if (!grid.GetCurrentCell(row, col) || !grid.IsCellEditable(row, col))
+        return;
+    CDlgEditDesc editor(m_texts, this);
+    editor.SetText(grid.GetValueRowCol(row, col));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    grid.setData(grid.CellIndex(row, col), editor.GetText(), Qt::EditRole);
 }

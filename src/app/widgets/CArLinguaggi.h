@@ -13,8 +13,9 @@ class QPushButton;
 
 // The page of the language editor: for every text number its group, number, English text,
 // Finnish text and the text of a third language chosen in the list, side by side in a grid.
-// Only the texts can be edited; each edit is written to the language's table at once, and a
-// text the language lacks is added with the English row's group and number.
+// Only the texts can be edited, in the grid or, with the edit button, in the text editor; each
+// edit is written to the language's table at once, and a text the language lacks is added with
+// the English row's group and number.
 class CArLinguaggi : public QWidget
 {
     Q_OBJECT
@@ -35,12 +36,17 @@ public:
 
     CDAOCombo& LanguageList() { return *m_language; }
     GridQueryWnd& Grid() { return *m_grid; }
+    QPushButton& EditButton() { return *m_edit; }
 
 private:
     // Shows the texts with that language as the third; false (the grid as it was) when they
     // cannot be read.
     bool OpenTranslations(const QString& language);
     void OnSelchangeLanguage();
+    // Opens the text editor on the current text cell; OK writes the text as the user's edit.
+    void OnEditText();
+    // the edit button works while a text cell is current
+    void UpdateEditButton();
     void SetTextColumnWidths();
 
     const CLanguage& m_texts;
@@ -54,4 +60,5 @@ private:
     CDAOCombo* m_language;
     GridQueryWnd* m_grid;
     QPushButton* m_find;
+    QPushButton* m_edit;
 };

@@ -3,7 +3,7 @@
 #include "app/CLanguage.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
-#include "sections/base/RichTextTarget.h"
+#include "platform/rtf/RichTextTarget.h"
 
 namespace {
 

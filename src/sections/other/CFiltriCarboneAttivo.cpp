@@ -3,7 +3,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/RichTextTarget.h"
+#include "platform/rtf/RichTextTarget.h"
 
 namespace {
 
@@ -95,9 +95,13 @@ void CFiltriCarboneAttivo::GetClassText(QString& text, bool secondBank)
     text = secondBank ? QString() : ChosenValueText(CarbonModelOption, kTypedData, {{kClassF7, " F7"}});
 }
 
+// A new description starts from the kind's text, kept as the rich text the box makes of it.
 void CFiltriCarboneAttivo::ShowDescriptionText(int, RichTextTarget& target)
 {
-    if (m_strDescription.isEmpty())
-        m_strDescription = PrintText(kDescriptionText);
+    if (m_strDescription.isEmpty()) {
+        target.ReplaceWithPlainText(PrintText(kDescriptionText));
+        m_strDescription = target.GetRichText();
+        return;
+    }
     target.ReplaceWithRichText(m_strDescription);
 }

@@ -1,6 +1,8 @@
 #include "app/CLanguage.h"
 #include "app/widgets/CArLinguaggi.h"
 #include "app/widgets/CArchiviSheet.h"
+#include "app/widgets/CDlgEditDesc.h"
+#include "controls/CEditH.h"
 #include "controls/CDAOCombo.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/grid/GridQueryCore.h"
@@ -11,8 +13,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::MessageCapture;
@@ -55,6 +60,21 @@ protected:
                 return row;
         }
         return 0;
+    }
+
+    // Presses the page's edit button and lets answer work the text editor it opens.
+    static void runEditor(CArLinguaggi& page, const std::function<void(CDlgEditDesc&)>& answer)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, &page, [&page, &answer, &opened] {
+            auto* editor = page.findChild<CDlgEditDesc*>();
+            if (!editor)
+                return;
+            opened = editor->isModal() && editor->isVisible();
+            answer(*editor);
+        });
+        page.EditButton().click();
+        EXPECT_TRUE(opened) << "the editor runs modal";
     }
 
     static void choose(CArLinguaggi& page, const QString& language)
@@ -167,6 +187,53 @@ TEST_P(CArchiviSheetTest, AnEditedTextPersistsAndAMissingTextIsAdded)
     QString out;
     EXPECT_EQ(language.GetText(10230, out), u"Heating coil");
     EXPECT_EQ(printLanguage.GetText(10230, out), u"Batteria di riscaldamento");
+}
+
+TEST_P(CArchiviSheetTest, TheEditButtonEditsTheCurrentTextInTheTextEditor)
+{
+    CArchiviSheet sheet(QStringLiteral("Italiano"), language, printLanguage);
+    ASSERT_TRUE(sheet.OnInitDialog());
+    CArLinguaggi& page = sheet.Page();
+    GridQueryCore& grid = page.Grid().QueryGrid();
+    const int water = rowOf(grid, 10230);
+    ASSERT_GT(water, 0);
+    EXPECT_EQ(page.EditButton().text(), u"&Edit");
+    EXPECT_FALSE(page.EditButton().isEnabled()) << "no cell is current";
+    grid.SetCurrentCell(water, 2);
+    EXPECT_FALSE(page.EditButton().isEnabled()) << "the text number is no text";
+    grid.SetCurrentCell(water, 5);
+    ASSERT_TRUE(page.EditButton().isEnabled());
+
+    // Cancel: the text stays
+    QString shown;
+    runEditor(page, [&shown](CDlgEditDesc& editor) {
+        shown = editor.Edit().text();
+        editor.Edit().setText(QStringLiteral("thrown away"));
+        editor.CancelButton().click();
+    });
+    EXPECT_EQ(shown, u"Batteria ad acqua calda");
+    EXPECT_EQ(grid.GetValueRowCol(water, 5), u"Batteria ad acqua calda");
+    EXPECT_FALSE(page.TextsEdited());
+
+    // OK: the text is the user's edit, written at once
+    MessageCapture capture;
+    runEditor(page, [](CDlgEditDesc& editor) {
+        editor.Edit().end(false);
+        QTest::keyClicks(&editor.Edit(), QStringLiteral(" (modificata)"));
+        editor.OkButton().click();
+    });
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(grid.GetValueRowCol(water, 5), u"Batteria ad acqua calda (modificata)");
+    EXPECT_EQ(stored("Italiano", 10230), u"Batteria ad acqua calda (modificata)");
+    EXPECT_TRUE(page.TextsEdited());
+
+    // the English text of the same row
+    grid.SetCurrentCell(water, 3);
+    runEditor(page, [](CDlgEditDesc& editor) {
+        editor.Edit().setText(QStringLiteral("Hot-water heating coil"));
+        editor.OkButton().click();
+    });
+    EXPECT_EQ(stored("English", 10230), u"Hot-water heating coil");
 }
 
 TEST_P(CArchiviSheetTest, ALanguageWithoutATableIsRefused)

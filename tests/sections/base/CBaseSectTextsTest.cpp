@@ -1,6 +1,6 @@
 #include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
-#include "sections/base/RichTextTarget.h"
+#include "platform/rtf/RichTextTarget.h"
 #include "support/SampleLanguages.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +153,8 @@ TEST_F(SectionTextsTest, NamesAndDescriptions)
     struct Target : RichTextTarget
     {
         void ReplaceWithRichText(const QString& rtf) override { shown.append(rtf); }
+        void ReplaceWithPlainText(const QString& text) override { shown.append(text); }
+        QString GetRichText() const override { return shown.join(QString()); }
         QStringList shown;
     } target;
     junction.m_strDescription = QStringLiteral("{\\rtf1 Junction}");

@@ -1,8 +1,11 @@
+#include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "controls/CAutoRichEditCtrl.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferViews.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/rtf/RtfReader.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/other/CFiltri.h"
 
@@ -427,6 +430,32 @@ TEST_P(FilterKinds, ExtraDescriptionsInThePrintLanguage)
         Add(c.type, c.choices).GetExtraDescription(texts);
         EXPECT_EQ(texts, QStringList({QStringLiteral("before"), QString::fromUtf8(c.text)})) << c.type;
     }
+}
+
+TEST_P(FilterKinds, TheCarbonFilterStartsItsDescriptionFromItsKindsText)
+{
+    CFiltri& carbon = Add(9);
+    QString text;
+    g_PrintLanguage.GetText(100060, text);
+    ASSERT_FALSE(text.trimmed().isEmpty());
+    CAutoRichEditCtrl box;
+    carbon.ShowDescriptionText(0, box);
+    EXPECT_EQ(box.toPlainText(), text);
+    // kept as the box's rich text, which shows the same text again
+    EXPECT_TRUE(platform::rtf::RtfReader::IsRtf(carbon.m_strDescription)) << qPrintable(carbon.m_strDescription);
+    box.clear();
+    carbon.ShowDescriptionText(0, box);
+    EXPECT_EQ(box.toPlainText(), text);
+
+    // a description of its own stays
+    carbon.m_strDescription = QStringLiteral("{\\rtf1 {\\b Own} words}");
+    carbon.ShowDescriptionText(0, box);
+    EXPECT_EQ(box.toPlainText(), u"Own words");
+
+    // the other kinds show none
+    box.setPlainText(QStringLiteral("as it was"));
+    Add(11).ShowDescriptionText(0, box);
+    EXPECT_EQ(box.toPlainText(), u"as it was");
 }
 
 // The ecodesign figures' reference bag filters on a sample unit: a supply filter of F7 (its

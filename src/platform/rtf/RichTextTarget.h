@@ -10,4 +10,8 @@ public:
     virtual ~RichTextTarget() = default;
     // Replaces the whole content with the rich text; the target repaints once, afterwards.
     virtual void ReplaceWithRichText(const QString& rtf) = 0;
+    // Replaces the whole content with a plain text, taken as it stands.
+    virtual void ReplaceWithPlainText(const QString& text) = 0;
+    // the whole content as rich text
+    virtual QString GetRichText() const = 0;
 };

@@ -1,6 +1,6 @@
 -- Texts of the plenum and the empty section: their data-sheet lines and description, and the
--- lengths of their length option (sample values). Our own texts and translations. The side-light
--- texts are shared with other sections' data sheets: whichever script comes first adds them.
+-- lengths of their length option (sample values). Our own texts and translations. The light
+-- texts 102440 and 102450 are the inspection section's, shared by both data sheets.
 
 INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 102320, 'Section without components: the air spreads over the whole face'),
@@ -10,10 +10,6 @@ INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (6, 510603, 'Length 395 mm (sample)'),
     (6, 510670, 'Length 1005 mm (sample)'),
     (6, 510671, 'Length 1310 mm (sample)');
-INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102440, 'Side inspection light' WHERE NOT EXISTS (SELECT 1 FROM "English" WHERE IDDESCR = 102440);
-INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102450, 'Side inspection light with switch' WHERE NOT EXISTS (SELECT 1 FROM "English" WHERE IDDESCR = 102450);
 UPDATE "English" SET DESCR = 'Length 700 mm, after a heat recovery (sample)' WHERE IDDESCR = 510605;
 UPDATE "English" SET DESCR = 'No length (sample)' WHERE IDDESCR = 510607;
 
@@ -25,10 +21,6 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (6, 510603, 'Lunghezza 395 mm (esempio)'),
     (6, 510670, 'Lunghezza 1005 mm (esempio)'),
     (6, 510671, 'Lunghezza 1310 mm (esempio)');
-INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102440, 'Lampada di ispezione laterale' WHERE NOT EXISTS (SELECT 1 FROM "Italiano" WHERE IDDESCR = 102440);
-INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102450, 'Lampada di ispezione laterale con interruttore' WHERE NOT EXISTS (SELECT 1 FROM "Italiano" WHERE IDDESCR = 102450);
 UPDATE "Italiano" SET DESCR = 'Lunghezza 700 mm, dopo un recuperatore (esempio)' WHERE IDDESCR = 510605;
 UPDATE "Italiano" SET DESCR = 'Nessuna lunghezza (esempio)' WHERE IDDESCR = 510607;
 
@@ -40,9 +32,5 @@ INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (6, 510603, 'Pituus 395 mm (esimerkki)'),
     (6, 510670, 'Pituus 1005 mm (esimerkki)'),
     (6, 510671, 'Pituus 1310 mm (esimerkki)');
-INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102440, 'Sivutarkastusvalo' WHERE NOT EXISTS (SELECT 1 FROM "Finnish" WHERE IDDESCR = 102440);
-INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR)
-    SELECT 2, 102450, 'Sivutarkastusvalo kytkimellä' WHERE NOT EXISTS (SELECT 1 FROM "Finnish" WHERE IDDESCR = 102450);
 UPDATE "Finnish" SET DESCR = 'Pituus 700 mm, lämmöntalteenoton jälkeen (esimerkki)' WHERE IDDESCR = 510605;
 UPDATE "Finnish" SET DESCR = 'Ei pituutta (esimerkki)' WHERE IDDESCR = 510607;

@@ -60,11 +60,6 @@ void CAccessSect::GetExtraDescription(QStringList& texts)
     texts.append(PrintText(kExtraDescriptionText));
 }
 
-void CAccessSect::ExpandTextCode(int start, const QString& cellText, QString& text)
-{
-    ExpandAccessoryCode(start, cellText, text);
-}
-
 bool CAccessSect::NeedsPartition(bool)
 {
     return false;

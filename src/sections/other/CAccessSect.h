@@ -15,8 +15,6 @@ public:
     // symbol's door code from the unit's layout.
     void UpdateSymbolName(bool initialise) override;
     void GetExtraDescription(QStringList& texts) override;
-    // every "/d" number names an accessory kind (or a text from 2000 up)
-    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
     bool NeedsPartition(bool flag) override;
     // Once complete: the base profiles for the module's first face; any further face is not used.
     void ComputeFrameProfiles(infoPannelliSezione& module) override;

@@ -171,8 +171,8 @@ TEST_F(ChamberViewTest, ATwoDamperChamberPageListsTheOneDamperRowsAndItsTypeCome
     CCameraMiscelaView view(&document);
     Open(view, chamber);
     EXPECT_EQ(Labels(view), (QStringList{"Outdoor air damper", "Return air damper"}));
-    // the sample catalogue: 227 only for type 6, 36 for type 7 but not 6, 157 only for type 27
-    EXPECT_TRUE(HasRow(Page(view, 0), 227));
+    // the sample catalogue: 38 only for type 6, 36 for type 7 but not 6, 157 only for type 27
+    EXPECT_TRUE(HasRow(Page(view, 0), 38));
     EXPECT_FALSE(HasRow(Page(view, 0), 36));
     EXPECT_TRUE(HasRow(Page(view, 1), 157));
     EXPECT_EQ(Page(view, 1)->m_pSect, chamber.m_pDamper2.get());

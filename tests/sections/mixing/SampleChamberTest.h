@@ -4,7 +4,9 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/other/CFiltri.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -47,6 +49,9 @@ protected:
             if (!chamber)
                 chamber = dynamic_cast<CCamereMiscela*>(section);
             // a section after the chamber that has a length: the chamber does not close the module
+            // (a filter's comes from its option defaults, which its form loads)
+            if (dynamic_cast<CFiltri*>(section))
+                section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
             section->m_dLength = 500.0;
         }
         offer.RenumberSections(false);

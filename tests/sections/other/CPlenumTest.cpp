@@ -422,10 +422,10 @@ TEST_F(PlenumTest, DataSheetFieldsAndDescription)
 
     empty.ApplyAccessoryValue(CPlenum::kSideLightKind, CPlenum::kSideLight, false);
     empty.ApplyAccessoryValue(CPlenum::kSidePortholeKind, CPlenum::kSidePorthole, false);
-    EXPECT_EQ(Field(empty, 2), QStringLiteral("Side inspection light"));
+    EXPECT_EQ(Field(empty, 2), QStringLiteral("Inside light, 230 V"));
     EXPECT_EQ(Field(empty, 3), QStringLiteral("Side porthole"));
     empty.SetAccessoryValue(CPlenum::kSideLightKind, 999);
-    EXPECT_EQ(Field(empty, 2), QStringLiteral("Side inspection light with switch")) << "any other light";
+    EXPECT_EQ(Field(empty, 2), QStringLiteral("Inside light with switch, 230 V")) << "any other light";
 
     QStringList texts;
     empty.GetExtraDescription(texts);

@@ -8,9 +8,9 @@
 #include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CRowset.h"
-#include "platform/db/SchemaDescription.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
+#include "production/TempiStrut.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -219,25 +219,16 @@ QString DrainPanComponentCode(int material)
 Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
 {
     weightKg = 0.0;
-    const TableDescription* table =
-        SchemaDescription::program().table(QStringLiteral("prezzi"), QStringLiteral("COMPONENTI STRUTTURA"));
     CRowset row;
-    if (!table || table->columns.size() < 15
-        || !appSessions().m_dbPrezzi.query(
+    if (!appSessions().m_dbPrezzi.query(
             QStringLiteral("SELECT * FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ? ORDER BY IDCOMPONENTE"),
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
         return Currency();
-    // the row's columns by their place in the table: 7 the sheet thickness, 8 and 10 two values
-    // of the time record, 12 and 13 the drain-pan lengths, 15 the price per kilogram
-    const auto column = [table](int position) { return table->columns[position - 1].name; };
     TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
-    times.thickness = row.toDouble(column(7));
-    times.maxLength = row.toLong(column(12));
-    times.secondLength = row.toLong(column(13));
-    times.pricePerKilogram = row.toCurrency(column(15));
-    times.value8 = row.toDouble(column(8));
-    times.value10 = row.toDouble(column(10));
+    const double minutes = times.time;
+    times = StructureTimeOf(row);
+    times.time = minutes;
     m_nDrainPanSize2 = times.maxLength;
     m_nDrainPanSize3 = times.secondLength;
 

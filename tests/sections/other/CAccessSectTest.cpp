@@ -217,15 +217,16 @@ TEST_F(AccessSectionTest, TheDataSheetFieldsNameThePortholeAndTheLight)
     EXPECT_TRUE(inspection.IsDefaultAccessoryValue(CIspezione::kLightKind));
     EXPECT_EQ(inspection.GetAccessoryValue(CIspezione::kLightKind), CIspezione::kNoLight);
 
-    QStringList texts;
-    inspection.GetExtraDescription(texts);
-    UnitWith({UvLamp}, 0).GetExtraDescription(texts);
-    EXPECT_EQ(texts, QStringList(2, QStringLiteral("Section with a hinged access door")));
-
     // "/d" numbers below 2000 name the section's accessory kinds
     QString text;
     inspection.ExpandTextCode(0, QStringLiteral("/d22"), text);
     EXPECT_EQ(text, QStringLiteral("Err#3"));
+
+    // (a new unit replaces the inspection's, so it is read before)
+    QStringList texts;
+    inspection.GetExtraDescription(texts);
+    UnitWith({UvLamp}, 0).GetExtraDescription(texts);
+    EXPECT_EQ(texts, QStringList(2, QStringLiteral("Section with a hinged access door")));
 }
 
 // A 500 mm inspection in a 1000 mm wide unit: (500 x 1000 + 1000 x 2 x 30 + 500 x 2 x 30) mm2 =

@@ -118,8 +118,9 @@ double COffer::ComputeEcodesignValues()
             continue;
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(section.get());
             exchanger && IsExchangerCode(exchanger->GetTypeCode())) {
-            m_dRecoveryDropSupply = exchanger->GetSidePressureDrop(2);
-            m_dRecoveryDropReturn = exchanger->GetSidePressureDrop(3);
+            // -1 is no figure, not a drop that lowers the internal drops
+            m_dRecoveryDropSupply = std::max(0.0, exchanger->GetSidePressureDrop(2));
+            m_dRecoveryDropReturn = std::max(0.0, exchanger->GetSidePressureDrop(3));
             break;
         }
         if (recovery && section->IsSingleCircuit()) {

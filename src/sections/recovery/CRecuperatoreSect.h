@@ -1,14 +1,25 @@
 #pragma once
 
 #include "sections/base/CBaseSect.h"
+#include "sections/recovery/CFiltriACellaRec.h"
+#include "sections/recovery/CSerrandeSect.h"
 
-// The base of the heat recovery sections (plate and rotary exchangers).
+class CCachedRecordset;
+
+// The base of the heat recovery sections (plate and rotary exchangers): the design states of the
+// two air streams, the efficiency and pressure drop the selection must meet, the two built-in cell
+// filters and the three dampers on the section's top, which the section owns and stores with its
+// own rows.
 class CRecuperatoreSect : public CBaseSect
 {
 public:
+    // Accessory kinds of the dampers that the base reads.
+    static constexpr int kRecirculationOption = 121;    // 656: the section has no recirculation damper
+    static constexpr int kNoRecirculationDamper = 656;
+
     // Dry thermal efficiency of the chosen exchanger, %; 0 while nothing is chosen.
     virtual double GetThermalEfficiency() { return 0.0; }
-    // Pressure drop of an air side, Pa: 2 the supply side, 3 the return side.
+    // Pressure drop of an air side, Pa: 2 the supply side, 3 the return side; -1 no figure.
     virtual double GetSidePressureDrop(int) { return -1.0; }
     // The supply air leaving the exchanger: °C and relative humidity %.
     struct AirState
@@ -23,7 +34,60 @@ public:
     virtual bool HasSelection() const { return false; }
     // an exchanger is never cut between transport modules
     double GetMaxModuleLength() override { return 90000.0; }
+    bool CanChangeTo(bool) override { return true; }
+
+    // The dampers take the section's offer with its place.
+    void SetPosition(int position) override;
+    // The outdoor-air, recirculation and exhaust-air dampers, which renumbering places with it.
+    QList<CBaseSect*> GetDamperParts() override;
+    // The model's lengths, then the accessory options of the section and its dampers.
+    void LoadMachineData(int idModel) override;
+    // With the offer's recovery chart flag: the outdoor state twice (the line's start), then the
+    // winter recirculated state when the unit recirculates air.
+    void AddConnectionPoints() override;
+    // The values of the dampers and the casing; a single blank for any other code.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The section's accessory choices, then each damper's choices from the section's owned rows
+    // in stored order. A damper without a row keeps what it holds.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The section's accessory choices, then per damper (outdoor air, recirculation, exhaust air)
+    // an owned OFFERTA_SEZIONI row at the section's place and the damper's choices under its key.
+    // False at the first failure; the offer's save then rolls the unit back.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
+    // Places the three dampers on the section's top: the outdoor-air and exhaust-air dampers as
+    // single dampers sized for their air flows, the recirculation damper as a top damper by its
+    // option. With offsetsOnly not 0 the sizes stay and the dampers are placed again.
+    virtual void UpdateDamperSizes(int offsetsOnly);
+
+    // --- Design data of the two air streams --------------------------------------------------------
+    qint16 m_nZone = 0;                 // ZONA: preset of the outdoor temperature
+    double m_dOutdoorFlow = 0.0;        // m3/s
+    double m_dExhaustFlow = 0.0;        // m3/s
+    double m_dMinEfficiency = 67.0;     // %, the least the selection accepts
+    double m_dOutdoorTemp = -26.0;      // °C
+    double m_dExhaustTemp = 22.0;       // °C
+    double m_dOutdoorRH = 80.0;         // %
+    double m_dExhaustRH = 30.0;         // %
+    double m_dSetPressureDrop = 0.0;    // Pa, the most the selection accepts; each kind sets it
+
+    // The built-in cell filters; only the first has door hardware of its own to clear.
+    CFiltriACellaRec m_filter1;
+    CFiltriACellaRec m_filter2;
+    // The dampers on the section's top.
+    CSerrandeSect m_outdoorDamper{SectionType::DamperPart};
+    CSerrandeSect m_recircDamper{SectionType::RecoveryDamperPart};
+    CSerrandeSect m_exhaustDamper{SectionType::DamperPart};
 
 protected:
-    CRecuperatoreSect() = default;
+    CRecuperatoreSect();
+
+    // Reloads the accessory catalogue of the section's type and of the dampers' types from the
+    // application's accessory cache, keeping each choice held whose value the catalogue still
+    // lists: the models' recompute loads again and must not reset the choices.
+    void LoadAccessoryOptions(CCachedRecordset& accessories);
+
+private:
+    // the three dampers in page and storage order
+    std::array<CSerrandeSect*, 3> Dampers();
 };

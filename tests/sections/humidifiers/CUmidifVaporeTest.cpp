@@ -465,7 +465,7 @@ TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
         {558, "Compressed-air atomising heads, size 1, nozzles of stainless steel, manifolds of aluminium"},
         {606, "High-pressure nozzle racks, size 1, nozzles of stainless steel, racks of aluminium, duct humidity "
               "probe, without installation kit"},
-        {-1, "Humidifier section, casing of aluminium"},
+        {-1, "Casing: aluminium"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
@@ -501,7 +501,7 @@ TEST_F(SteamTextsTest, EveryTechnicalCode)
     section.matpompa = 1;
     section.modelloAtomizzatore = QStringLiteral("HP-60 (sample)");
     const struct { int code; const char* text; } cases[] = {
-        {2, "Humidifier section, casing of stainless steel"},
+        {2, "Casing: stainless steel"},
         {21, "42.00"}, {22, "520"}, {23, "12"}, {24, "3.50"},
         {100, "60"}, {101, "85.3"}, {102, "45.5"}, {103, "3 nozzle circuits"}, {104, "11"},
         {105, "nozzles of 4.0 kg/h"}, {106, "0.4"}, {107, "stainless steel pump head"},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sections/other/CFiltriACella.h"
+
+// The cell filter built into a heat recovery section. It never stands in the unit's row: its
+// section owns it, and the plate selection gives it its height and air flow.
+class CFiltriACellaRec : public CFiltriACella
+{
+public:
+    // The stored height and the 100 mm of service space, not the unit part's height.
+    double GetHeightWithService() override;
+
+    double m_dStoredHeight = 0.0;   // mm; 0 until the plate selection sets it
+    double m_dAirFlow = 0.0;        // m3/s, as the plate selection hands it on
+};

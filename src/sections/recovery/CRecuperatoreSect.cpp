@@ -1,0 +1,148 @@
+// The recovery base: its start values, its dampers (options, sizes, storage) and its points on
+// the offer's air-treatment chart.
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "sections/base/AccessoryKindRow.h"
+
+namespace {
+
+// the damper position code of the section's top
+constexpr int kTopPositionCode = 662;
+// ComputeDamperSizes: a plain damper; a top damper that is always standard
+constexpr int kPlainDamperCall = 1;
+constexpr int kStandardTopDamperCall = 3;
+// the option value that sizes the outdoor-air and exhaust-air dampers
+constexpr int kSingleDamperOption = 1;
+// any position code: the standard top call places the recirculation damper in the top
+constexpr int kAnyPositionCode = 1;
+constexpr int kRecuperatorLayout = 1;
+
+// Reloads one section's catalogue of a type, keeping the choices whose value it still lists.
+void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
+{
+    QHash<qint32, qint32> held;
+    for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+        held.insert(it.key(), it->value);
+    const QList<AccessoryKindRow> kinds = section.LoadAccessoryCatalogue(accessories, type);
+    for (const AccessoryKindRow& kind : kinds) {
+        const auto it = held.constFind(kind.kind);
+        if (it != held.cend() && kind.values.contains(*it))
+            section.ApplyAccessoryValue(kind.kind, *it, false);
+    }
+}
+
+} // namespace
+
+CRecuperatoreSect::CRecuperatoreSect()
+{
+    m_filter1.m_bHasDoorHandles = false;
+    m_filter1.m_bHasHinges = false;
+}
+
+std::array<CSerrandeSect*, 3> CRecuperatoreSect::Dampers()
+{
+    return {&m_outdoorDamper, &m_recircDamper, &m_exhaustDamper};
+}
+
+// --- Place in the unit ------------------------------------------------------------------------------
+
+void CRecuperatoreSect::SetPosition(int position)
+{
+    CBaseSect::SetPosition(position);
+    // the factory gives the section its offer before its place: the dampers and filters read the
+    // unit through it
+    for (CSerrandeSect* damper : Dampers())
+        damper->m_pOffer = m_pOffer;
+    m_filter1.m_pOffer = m_pOffer;
+    m_filter2.m_pOffer = m_pOffer;
+}
+
+QList<CBaseSect*> CRecuperatoreSect::GetDamperParts()
+{
+    return {&m_outdoorDamper, &m_recircDamper, &m_exhaustDamper};
+}
+
+// --- Catalogue ---------------------------------------------------------------------------------------
+
+void CRecuperatoreSect::LoadMachineData(int idModel)
+{
+    CBaseSect::LoadMachineData(idModel);
+    LoadAccessoryOptions(theApp.m_pRsAccessories);
+}
+
+void CRecuperatoreSect::LoadAccessoryOptions(CCachedRecordset& accessories)
+{
+    ReloadKeepingChoices(*this, accessories, m_nTypeCode);
+    for (CSerrandeSect* damper : Dampers())
+        ReloadKeepingChoices(*damper, accessories, damper->GetTypeCode());
+}
+
+// --- Dampers -----------------------------------------------------------------------------------------
+
+void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
+{
+    for (CSerrandeSect* damper : {&m_outdoorDamper, &m_exhaustDamper}) {
+        damper->m_dampers[0].count = 1;
+        damper->m_dampers[0].layoutCode = kRecuperatorLayout;
+    }
+    ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
+                       offsetsOnly != 0);
+    ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dExhaustFlow,
+                       offsetsOnly != 0);
+    m_recircDamper.m_dampers[0].count = 1;
+    ComputeDamperSizes(m_recircDamper, kAnyPositionCode, m_recircDamper.GetAccessoryValue(kRecirculationOption),
+                       kStandardTopDamperCall, m_dExhaustFlow, offsetsOnly != 0);
+}
+
+// --- Air-treatment chart -----------------------------------------------------------------------------
+
+void CRecuperatoreSect::AddConnectionPoints()
+{
+    if (!m_pOffer || m_pOffer->m_bSizeRecovery == 0)
+        return;
+    const pnt outdoor{m_dOutdoorTemp, m_dOutdoorRH, true, false};
+    m_pOffer->m_arrSectionPoints.append(outdoor);
+    m_pOffer->m_arrSectionPoints.append(outdoor);
+    // the exhaust air as the selection wrote it into the treatment data
+    if (m_pOffer->m_dWinterRecircFlow > 0.0)
+        m_pOffer->m_arrSectionPoints.append({m_pOffer->m_dWinterRecircTemp, m_pOffer->m_dWinterRecircRH, true, false});
+}
+
+// --- Storage -----------------------------------------------------------------------------------------
+
+bool CRecuperatoreSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    // the owned rows, not the keys after the section's: on a shared database another save may
+    // have taken those
+    const std::array<CSerrandeSect*, 3> dampers = Dampers();
+    for (int i = 0; i < int(dampers.size()) && i < int(m_arrChildKeys.size()); ++i) {
+        CBaseSect::MoveToSectionRows(accessoryRows, m_arrChildKeys[i]);
+        if (!dampers[i]->LoadFromOffer(accessoryRows, idOffer, m_arrChildKeys[i]))
+            return false;
+    }
+    return true;
+}
+
+bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    for (CSerrandeSect* damper : Dampers()) {
+        // an owned row: the unit's load makes no section of it and hands its key to the section;
+        // all three are stored as type 27
+        const qint32 key = session.InsertAndGetNewId(
+            QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP, DOUBLEUNIT) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+            {idOfferRighe, int(SectionType::DamperPart), index, 1, 0, 0});
+        if (key == -1 || !damper->SaveToOffer(idOfferRighe, key, index, session))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,126 @@
+// The data-sheet values of the recovery base: the three dampers and the casing.
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+
+namespace {
+
+// damper options and the values the texts test
+constexpr int kPlacementOption = 221;
+constexpr int kNoDamper = 588;
+constexpr int kRainCowlOption = 91;
+constexpr int kRainCowl = 242;
+constexpr int kBirdScreenOption = 92;
+constexpr int kBirdScreen = 244;
+constexpr int kActuatorOption = 157;
+constexpr int kActuator = 405;
+constexpr int kRecirculationActuatorOption = 158;
+constexpr int kRecirculationActuator = 407;
+constexpr int kJointOption = 224;
+constexpr int kFlexibleJoint = 595;
+
+constexpr int kCasingText = 100915;
+constexpr int kOutdoorDamperText = 102520;
+constexpr int kExhaustDamperText = 102530;
+constexpr int kRecirculationDamperText = 102540;
+constexpr int kBirdScreenText = 11540;
+constexpr int kActuatorText = 11560;
+constexpr int kFlexibleJointText = 11580;
+constexpr int kRainCowlText = 11690;
+// the actuator texts in steps of ten from these, by the value of the actuator option
+constexpr int kActuatorTextsBase = 7510;
+constexpr int kRecirculationActuatorTextsBase = 7490;
+
+// The unit's damper material (COffer::m_nDamperMaterial 1 to 5): galvanised steel, aluminium,
+// stainless steel AISI 304, AISI 316 and painted galvanised steel; none for another value.
+QString DamperMaterialText(int material)
+{
+    switch (material) {
+    case 1: return PrintText(11630);
+    case 2: return PrintText(11640);
+    case 3: return PrintText(11641);
+    case 4: return PrintText(11642);
+    case 5: return PrintText(11643);
+    default: return QString();
+    }
+}
+
+// The unit's casing material (COffer::m_nConstruction, "Costruzione" 1 to 3): galvanised steel,
+// aluminium, stainless steel; none for another value.
+QString CasingMaterialText(int construction)
+{
+    switch (construction) {
+    case 1: return PrintText(98160);
+    case 2: return PrintText(98170);
+    case 3: return PrintText(98150);
+    default: return QString();
+    }
+}
+
+// A damper's line: material, size text and the air flow it was sized for.
+QString DamperLine(int textNumber, const CBaseSect& damper, int material)
+{
+    const infoSerranda& record = damper.m_dampers[0];
+    QString text = PrintText(textNumber);
+    ReplaceFirst(QStringLiteral("(V1)"), text, DamperMaterialText(material));
+    ReplaceFirst(QStringLiteral("(V2)"), text, record.text);
+    ReplaceFirst(QStringLiteral("(V4)"), text, QString::asprintf("%.0f", record.airFlow));
+    return text;
+}
+
+// The text when the damper holds that value of the option, else nothing.
+QString TextIf(const CBaseSect& damper, int option, int value, int textNumber)
+{
+    return damper.GetAccessoryValue(option) == value ? PrintText(textNumber) : QString();
+}
+
+} // namespace
+
+void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text = QStringLiteral(" ");
+    const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
+    const bool hasRecirculation = m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper;
+    QString value;
+    switch (CellCodeNumber(start, cellText)) {
+    case 14:
+        value = PrintText(kCasingText);
+        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pOffer ? m_pOffer->m_nConstruction : 0));
+        break;
+    case 30:
+        if (m_outdoorDamper.GetAccessoryValue(kPlacementOption) != kNoDamper)
+            value = DamperLine(kOutdoorDamperText, m_outdoorDamper, material);
+        break;
+    case 35:
+        if (hasRecirculation)
+            value = DamperLine(kRecirculationDamperText, m_recircDamper, material);
+        break;
+    case 39:
+        if (m_exhaustDamper.GetAccessoryValue(kPlacementOption) != kNoDamper)
+            value = DamperLine(kExhaustDamperText, m_exhaustDamper, material);
+        break;
+    case 32: value = TextIf(m_outdoorDamper, kBirdScreenOption, kBirdScreen, kBirdScreenText); break;
+    case 41: value = TextIf(m_exhaustDamper, kBirdScreenOption, kBirdScreen, kBirdScreenText); break;
+    case 33: value = PrintText(kActuatorTextsBase + 10 * m_outdoorDamper.GetAccessoryValue(kActuatorOption)); break;
+    case 42: value = PrintText(kActuatorTextsBase + 10 * m_exhaustDamper.GetAccessoryValue(kActuatorOption)); break;
+    case 37:
+        if (hasRecirculation)
+            value = PrintText(kRecirculationActuatorTextsBase
+                              + 10 * m_recircDamper.GetAccessoryValue(kRecirculationActuatorOption));
+        break;
+    case 162:
+        value = TextIf(m_recircDamper, kRecirculationActuatorOption, kRecirculationActuator, kActuatorText);
+        break;
+    case 331: value = TextIf(m_outdoorDamper, kRainCowlOption, kRainCowl, kRainCowlText); break;
+    case 412: value = TextIf(m_exhaustDamper, kRainCowlOption, kRainCowl, kRainCowlText); break;
+    case 332: value = TextIf(m_outdoorDamper, kJointOption, kFlexibleJoint, kFlexibleJointText); break;
+    case 411: value = TextIf(m_exhaustDamper, kJointOption, kFlexibleJoint, kFlexibleJointText); break;
+    case 333: value = TextIf(m_outdoorDamper, kActuatorOption, kActuator, kActuatorText); break;
+    case 413: value = TextIf(m_exhaustDamper, kActuatorOption, kActuator, kActuatorText); break;
+    default: break;
+    }
+    if (!value.isEmpty())
+        text = value;
+}

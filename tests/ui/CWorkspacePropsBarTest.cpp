@@ -2,6 +2,7 @@
 
 #include "app/CLanguage.h"
 #include "platform/uikit/PropertyList.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "support/TestArtefacts.h"
 #include "ui/CWorkspacePropsBar.h"
 
@@ -184,4 +185,24 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
     EXPECT_NE(List().GetPropertyValue(0, 0), QStringLiteral("changed"));
+}
+
+// An exchanger that has no figure for its side drops (-1) lowers neither internal drop.
+TEST_F(UnitPropertyPaneTest, AnExchangerWithoutSideDropsAddsNothingToTheInternalDrops)
+{
+    Build({10, 21, 24, 22, 10, 21, 24});
+    LoadAll();
+    auto* exchanger = dynamic_cast<CRecuperatoreSect*>(Offer().GetSection(3));
+    ASSERT_NE(exchanger, nullptr);
+    ASSERT_TRUE(exchanger->IsComplete());
+    ASSERT_EQ(exchanger->GetSidePressureDrop(2), -1.0);
+    for (const int index : {1, 5}) {
+        auto* fan = dynamic_cast<CVentMandata*>(Offer().GetSection(index));
+        ASSERT_NE(fan, nullptr);
+        fan->m_dFanInputPower = 2.0;
+        fan->m_dTotalPressure = 400.0;
+    }
+    Fill();
+    EXPECT_EQ(Value(kEcodesign, "PDint"), QStringLiteral("0.00 Pa"));
+    EXPECT_EQ(Value(kEcodesign, "PDint-rip"), QStringLiteral("0.00 Pa"));
 }

@@ -14,6 +14,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 #include "charts/widgets/MollierChartWidget.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "platform/settings/Profile.h"
@@ -414,6 +415,30 @@ TEST_F(AirTreatmentSheet, TheChartShowsTheUnitsStatesRebuiltOnEveryShowing)
     const QImage picture = sheet->Graph().Chart().grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(CountPixelsOfColour(picture, QColor(255, 0, 0)), 100) << "the winter treatment";
     EXPECT_GT(CountPixelsOfColour(picture, QColor(0, 0, 255)), 100) << "the summer treatment";
+}
+
+// A heat recovery's outdoor air, with the recirculated air the unit takes back, as a winter line.
+TEST_F(AirTreatmentSheet, AHeatRecoveryDrawsItsOutdoorAirToTheRecirculatedAir)
+{
+    auto* recovery = dynamic_cast<CRecuperatoreSect*>(offer().CreateSection(SectionType::RotaryRecovery, -1));
+    ASSERT_NE(recovery, nullptr);
+    recovery->m_dOutdoorTemp = -8.0;
+    recovery->m_dOutdoorRH = 90.0;
+    offer().m_bSizeRecovery = 1;
+    offer().m_dWinterRecircFlow = 1000.0;
+    offer().m_dWinterRecircTemp = 20.0;
+    offer().m_dWinterRecircRH = 40.0;
+    Open();
+    ShowPage(CDlgTratSheet::ChartPage);
+    ASSERT_EQ(offer().m_arrTreatmentSteps.size(), 3);
+    EXPECT_EQ(offer().m_arrTreatmentSteps.first().temp, -8.0);
+    EXPECT_EQ(offer().m_arrTreatmentSteps.last().temp, 20.0);
+
+    sheet->resize(640, 520);
+    QApplication::processEvents();
+    const QImage picture = sheet->Graph().Chart().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(CountPixelsOfColour(picture, QColor(255, 0, 0)), 100) << "the winter line";
+    SaveImageForReview(picture, QStringLiteral("air-treatment-heat-recovery"));
 }
 
 // The three pages with their texts, as a person reviews them (ZEF_REVIEW_PNG_DIR).

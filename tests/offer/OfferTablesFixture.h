@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppDatabases.h"
+#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferViews.h"
 #include "platform/db/CDataSource.h"
 #include "platform/db/DatabaseSchema.h"
@@ -28,6 +29,17 @@ public:
     QStringList events;
     int views = 0;
     int refuseView = -1;  // 1-based count of the view that cannot be made
+};
+
+// Accepts every new offer's number, as a user who confirms the proposed one.
+class AcceptingOfferNumber : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("45");
+        return true;
+    }
 };
 
 // The offers and templates databases of one test, opened as the application's sessions, with

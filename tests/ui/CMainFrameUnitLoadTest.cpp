@@ -12,6 +12,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ private:
 // the row writers of the offer tables
 struct Rows : OfferTablesTest
 {
+    using OfferTablesTest::AddAccessory;
     using OfferTablesTest::AddOffer;
     using OfferTablesTest::AddSection;
     using OfferTablesTest::AddUnit;
@@ -127,6 +129,34 @@ TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
     ASSERT_TRUE(frame->LoadUnitSections(nullptr));
     EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
     EXPECT_EQ(frame->GetSectionViews().size(), 2);
+}
+
+// A heat recovery's dampers take their options from the model's catalogue, then their stored
+// choices from the rows the section owns; telling the main window on the way leaves the opened
+// unit unchanged.
+TEST_P(UnitLoadTest, AHeatRecoveryLoadsItsDampersChoicesOverTheCatalogueDefaults)
+{
+    const qint32 offer = Rows::AddOffer(Offers());
+    const qint32 unit = Rows::AddUnit(Offers(), offer, 1, {{QStringLiteral("IDMacchina"), 1}});
+    const qint32 recovery = Rows::AddSection(Offers(), unit, 23, 0);
+    const qint32 outdoor = Rows::AddSection(Offers(), unit, 27, 0, 1);
+    const qint32 recirculation = Rows::AddSection(Offers(), unit, 27, 0, 1);
+    Rows::AddSection(Offers(), unit, 27, 0, 1);
+    Rows::AddSection(Offers(), unit, 10, 1);
+    Rows::AddAccessory(Offers(), unit, recovery, 220, 9999);
+    Rows::AddAccessory(Offers(), unit, outdoor, 221, 588);
+    Rows::AddAccessory(Offers(), unit, recirculation, 121, 656);
+
+    ASSERT_TRUE(Offer().LoadOffer(offer, unit));
+    ASSERT_TRUE(frame->LoadUnitSections(nullptr));
+    EXPECT_EQ(SectionTypes(), (QList<int>{23, 10}));
+    const auto* section = dynamic_cast<const CRecuperatoreSect*>(Offer().GetSection(0));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->m_outdoorDamper.GetAccessoryValue(221), 588);
+    EXPECT_EQ(section->m_outdoorDamper.GetAccessoryValue(157), 406) << "the catalogue's default";
+    EXPECT_EQ(section->m_recircDamper.GetAccessoryValue(121), 656);
+    EXPECT_EQ(section->m_exhaustDamper.GetAccessoryValue(221), 589) << "stored none: the default";
+    EXPECT_FALSE(Offer().HasUnsavedChanges());
 }
 
 TEST_P(UnitLoadTest, AnEmptyUnitLoadsNothingAndStaysSavable)

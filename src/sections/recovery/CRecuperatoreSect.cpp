@@ -17,9 +17,10 @@ constexpr int kPlainDamperCall = 1;
 constexpr int kStandardTopDamperCall = 3;
 // the option value that sizes the outdoor-air and exhaust-air dampers
 constexpr int kSingleDamperOption = 1;
-// any position code: the standard top call places the recirculation damper in the top
-constexpr int kAnyPositionCode = 1;
-constexpr int kRecuperatorLayout = 1;
+// the recirculation damper's position code, in no group: the standard top call puts it in the top
+constexpr int kRecirculationPositionCode = 1;
+// the layout code of a single damper before it is placed
+constexpr int kSingleDamperLayout = 1;
 
 // Reloads one section's catalogue of a type, keeping the choices whose value it still lists.
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
@@ -87,14 +88,14 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 {
     for (CSerrandeSect* damper : {&m_outdoorDamper, &m_exhaustDamper}) {
         damper->m_dampers[0].count = 1;
-        damper->m_dampers[0].layoutCode = kRecuperatorLayout;
+        damper->m_dampers[0].layoutCode = kSingleDamperLayout;
     }
     ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
                        offsetsOnly != 0);
     ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dExhaustFlow,
                        offsetsOnly != 0);
     m_recircDamper.m_dampers[0].count = 1;
-    ComputeDamperSizes(m_recircDamper, kAnyPositionCode, m_recircDamper.GetAccessoryValue(kRecirculationOption),
+    ComputeDamperSizes(m_recircDamper, kRecirculationPositionCode, m_recircDamper.GetAccessoryValue(kRecirculationOption),
                        kStandardTopDamperCall, m_dExhaustFlow, offsetsOnly != 0);
 }
 

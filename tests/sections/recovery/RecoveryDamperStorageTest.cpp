@@ -2,7 +2,6 @@
 
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "offer/OfferTransfer.h"
 #include "platform/messages/MessageBox.h"
@@ -12,16 +11,6 @@
 namespace {
 
 using namespace SectionType;
-
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("108");
-        return true;
-    }
-};
 
 // Heat recovery sections saved and loaded with their dampers on both engines.
 class RecoveryDamperStorageTest : public OfferTablesTest
@@ -60,7 +49,7 @@ protected:
         EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(220), -1);
     }
 
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
 };
 
 TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackToEachDamper)

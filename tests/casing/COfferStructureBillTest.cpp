@@ -87,6 +87,14 @@ protected:
     {
         return offer.m_arrModulePanels.at(module).components.at(slot);
     }
+    // minutes of the module's work cycles 1 to 7
+    void ExpectWorkTimes(int module, const QList<double>& expected) const
+    {
+        const QList<double>& times = offer.m_arrModulePanels.at(module).values;
+        ASSERT_EQ(times.size(), expected.size());
+        for (qsizetype cycle = 0; cycle < times.size(); ++cycle)
+            EXPECT_NEAR(times[cycle], expected[cycle], 1e-9) << "module " << module << ", cycle " << cycle + 1;
+    }
     // the structure profile list as kind, code, second code, length and pieces
     QStringList Profiles() const
     {
@@ -268,11 +276,7 @@ TEST_F(StructureBill, TheModuleWorkTimesAreThoseOfItsStructure)
     offer.m_nInfill = 1;
     offer.m_nPacking = 1;
     offer.BuildStructureBill();
-    const QList<double>& times = offer.m_arrModulePanels[0].values;
-    const QList<double> expected{31.68 + 5.76, 17.12 + 16.0, 12.0, 0.0, 0.0, 0.0, 3.0};
-    ASSERT_EQ(times.size(), 7);
-    for (int cycle = 0; cycle < 7; ++cycle)
-        EXPECT_NEAR(times[cycle], expected[cycle], 1e-9) << "cycle " << cycle + 1;
+    ExpectWorkTimes(0, {31.68 + 5.76, 17.12 + 16.0, 12.0, 0.0, 0.0, 0.0, 3.0});
 }
 
 // A 1000 mm cube with 50 mm profiles lies on a sheet 1200 mm wide and 1100 mm long plus 50 mm past
@@ -439,10 +443,7 @@ TEST_F(StructureBill, OmegasWithoutTheirComponents)
 
     // module 1's work times are its own: its frame, and its 900 mm omega on "P150.50" (2.6 min in
     // cycle 1, 1.4 in cycle 2) with two gasket pieces (1 min in cycle 3)
-    const QList<double> expected{31.68 + 2.6, 33.12 + 1.4, 12.0 + 1.0, 0.0, 0.0, 0.0, 0.0};
-    const QList<double>& times = offer.m_arrModulePanels[1].values;
-    for (int cycle = 0; cycle < 7; ++cycle)
-        EXPECT_NEAR(times[cycle], expected[cycle], 1e-9) << "cycle " << cycle + 1;
+    ExpectWorkTimes(1, {31.68 + 2.6, 33.12 + 1.4, 12.0 + 1.0, 0.0, 0.0, 0.0, 0.0});
 
     // gaskets: 2 x 11.12 m of each frame, 2 x 2.5 and 2 x 0.9 m of omegas; the joints of the
     // first module with the joint code
@@ -477,10 +478,7 @@ TEST_F(StructureBill, OmegasWithTheirComponents)
     EXPECT_EQ(joints.codeText, u"GIUNTOOMEGA");
     EXPECT_EQ(joints.totalPrice, Currency(9, 6000));
 
-    const QList<double> expected{31.68 + 9.83, 33.12 + 5.22 + 8.0, 12.0 + 4.0, 0.0, 0.0, 0.0, 0.0};
-    const QList<double>& times = offer.m_arrModulePanels[0].values;
-    for (int cycle = 0; cycle < 7; ++cycle)
-        EXPECT_NEAR(times[cycle], expected[cycle], 1e-9) << "cycle " << cycle + 1;
+    ExpectWorkTimes(0, {31.68 + 9.83, 33.12 + 5.22 + 8.0, 12.0 + 4.0, 0.0, 0.0, 0.0, 0.0});
     EXPECT_EQ(Totals(), (QStringList{"1 P150.50 11120", "6 GUARN 28.68", "4 A50.50 8", "13 OMEGA50 960",
                                      "3 P150.50 1460", "33 OMEGA60 800", "7 G50.50 8"}));
 }

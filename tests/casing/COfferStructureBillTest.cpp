@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 // The structure bill of hand-made modules, computed by the program started on the sample
 // databases. Figures are worked from the sample rows: the templates "PROFTELAIO" (1.6 kg a metre
 // at 3.40 a kg), "PROFOMEGA" (1.1 kg a metre at 3.60), "ANGOLARE" (2.40 each), "GIUNTOOMEGA"
@@ -520,4 +522,19 @@ TEST_F(StructureBill, TheSectionsSheetWeightsBecomeComponentRows)
     EXPECT_DOUBLE_EQ(rows[14].quantity, 15.25);
     EXPECT_EQ(rows[20].description, u"Sheet metal AL  20/10");
     EXPECT_DOUBLE_EQ(rows[20].quantity, 3.0);
+}
+
+// A module without its omega-gasket row or templates that stop before the packing are index
+// errors, as the panel components' missing rows are.
+TEST_F(StructureBill, MissingRowsAreIndexErrors)
+{
+    Sections(1);
+    Cube().components.resize(13);
+    EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
+
+    offer.m_arrModulePanels.clear();
+    Cube();
+    offer.m_arrStructureTemplates.resize(11);
+    offer.m_nPacking = 1;
+    EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
 }

@@ -6,12 +6,12 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
+#include "casing/ComponentSlots.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -21,18 +21,9 @@ constexpr int kPanelScrewSlot = 12;
 constexpr int kPanelAreaText = 155040;              // "Panels"
 constexpr int kScrewsPerPanel = 10;
 constexpr qint32 kPanelTotalKind = 5;               // panel rows of the component totals
-constexpr qsizetype kWorkCycles = 7;                // the cycles a module keeps its work times of
 const QString kScrewPrice = QStringLiteral("VITEPANNELLI");
 const QString kGenericPanelTime = QStringLiteral("GENPANN");
 const QString kDoorTime = QStringLiteral("GENPORTA");
-
-// a module's component row or a structure template, by slot
-infoCompStrut& Slot(QList<infoCompStrut>& rows, int slot)
-{
-    if (slot >= rows.size())
-        throw std::out_of_range("no component row of slot " + std::to_string(slot));
-    return rows[slot];
-}
 
 // A skin sheet of 0 (or -4) mm is the unit's own.
 double SheetOrDefault(double thicknessMm, double unitDefaultMm)
@@ -203,7 +194,7 @@ void COffer::BuildPanelComponents()
     if (m_arrSheetMetal.isEmpty())
         LoadPanelDrawings(nullptr, kPanelSkinPieces, true, QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
-    const infoCompStrut& panelTemplate = Slot(m_arrStructureTemplates, kPanelSlot);
+    const infoCompStrut& panelTemplate = ComponentSlot(m_arrStructureTemplates, kPanelSlot);
     for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
         infoPannelliSezione& module = m_arrModulePanels[m];
         CycleTimes cycles{};
@@ -228,12 +219,9 @@ void COffer::BuildPanelComponents()
                 AddSkinWeights(*this, panel, skins, module.elements);
             }
         }
-        FillPanelRow(Slot(module.components, kPanelSlot), panelTemplate, areaM2);
-        FillScrewRow(Slot(module.components, kPanelScrewSlot), panelCount);
-        if (module.values.size() < kWorkCycles)
-            module.values.resize(kWorkCycles, 0.0);
-        for (qsizetype cycle = 0; cycle < kWorkCycles; ++cycle)
-            module.values[cycle] += cycles[size_t(cycle)];
+        FillPanelRow(ComponentSlot(module.components, kPanelSlot), panelTemplate, areaM2);
+        FillScrewRow(ComponentSlot(module.components, kPanelScrewSlot), panelCount);
+        AddModuleWorkTimes(module, cycles);
     }
 
     AddPanelTotalsByCode(*this, skins);

@@ -554,6 +554,15 @@ public:
     // sizes, any other unit collects the panels of every module's six faces.
     void RebuildDrawingPanelList();
 
+    // --- Structure bill (src/casing) -------------------------------------------------------------
+    // The structure of every module of the unit: frame profiles, corners, gaskets, packing, base
+    // sheet, omegas and their joints written into the module's component rows with their work
+    // times and its sections' sheet weights, and the structure profile list and the component
+    // totals made anew. Nothing but the two lists emptied for a unit without sections.
+    // std::out_of_range when a module lacks one of its 14 first component rows or the templates
+    // one of their 12 first slots.
+    void BuildStructureBill();
+
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
     double GetSupplyInternalPressureDrop();
@@ -990,7 +999,7 @@ public:
     CSortingPannelliArray m_arrDrawingPanels;       // the panels the production drawing labels
     CSortingProfiliArray m_arrComponentTotals;      // by kind and code
     QList<ProfiliDim> m_arrModulePanelTotals;       // panel areas by module and panel code
-    QList<ProfiliDim> m_arrStructureProfiles;       // cut lengths with their pieces
+    CSortingProfiliArray m_arrStructureProfiles;    // cut lengths with their pieces
     QList<infoBasamento> m_arrBaseFrameInfo;
     QList<BasamentoInfo> m_arrBaseFramePieces;
     // by slot 0 to 13; slot 9's time record holds the base-sheet size (maxLength)

@@ -368,7 +368,9 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
          true, 3},
         {"fan-top-mounted", {{9}, {3}, {4}, {21, false, horizontal}, {16, true}, {21, true, {149, 159, true}}, {9, true}}},
     };
-    QImage sheet(1100, 300 * int(std::size(units)), QImage::Format_RGB32);
+    // room above the row for a top-mounted section's discharge
+    constexpr int kHeight = 400;
+    QImage sheet(1100, kHeight * int(std::size(units)), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter sheetPainter(&sheet);
     int row = 0;
@@ -401,18 +403,18 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
         if (unit.split >= 0)
             offer.m_nSplitIndex = unit.split;
 
-        QImage image(1100, 300, QImage::Format_RGB32);
+        QImage image(1100, kHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        const auto [width, leftmost] = offer.DrawUnit(&painter, QRect(QPoint(40, 110), QPoint(0, 250)), true);
+        const auto [width, leftmost] = offer.DrawUnit(&painter, QRect(QPoint(60, 210), QPoint(0, 350)), true);
         painter.end();
         EXPECT_GT(width, 100) << unit.name;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             EXPECT_TRUE(image.rect().contains(offer.GetSection(i)->m_rcSymbol)) << unit.name << ", section " << i;
         image.save(TestArtefactPath(QString::fromLatin1(unit.name) + QStringLiteral(".png")));
         SaveImageForReview(image, QString::fromLatin1(unit.name));
-        sheetPainter.drawImage(0, 300 * row, image);
-        sheetPainter.drawText(10, 300 * row + 20, QString::fromLatin1(unit.name));
+        sheetPainter.drawImage(0, kHeight * row, image);
+        sheetPainter.drawText(10, kHeight * row + 20, QString::fromLatin1(unit.name));
         ++row;
     }
     sheetPainter.end();

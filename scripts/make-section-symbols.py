@@ -475,6 +475,77 @@ def access_sections():
 FIXED.update(access_sections())
 
 
+# --- Fan discharges and their flexible joints -----------------------------------------------------
+# Drawn beside a fan symbol 120 % of the row's height wide (240 px at 200 px). A full-height
+# discharge closes the fan's section with a short casing piece and the outlet duct through its end
+# wall: the horizontal discharge ("salorizzontalerota") at the fan's outlet height, 13 % to 67 % of
+# the height; the second family ("salorizzontalerota2") at mid height, 25.5 % to 76.5 %. "1" is the
+# duct alone where it stands out of the unit's end, drawn at the outlet's height. "rot" turns the
+# discharge back, before the symbol of a vertical unit's upper deck, where the air runs leftwards.
+# The flexible joints: "giuntovFisso" on the end of a horizontal discharge, 55 % of its height;
+# "giuntoh" lying on a vertical discharge ("salverticale"), 45 % of the section wide.
+JOINT = "#f4e6c8"
+DISCHARGE_WIDTH = 60
+PIECE_WIDTH = 40
+
+
+def outlet_duct(x0, x1, y0, y1, leftwards):
+    """The outlet duct between its two flanges, with the air leaving through it."""
+    mid = (y0 + y1) / 2
+    return (f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="white"/>\n'
+            f'<rect x="{x0 - 2}" y="{y0 - 4}" width="4" height="{y1 - y0 + 8}" fill="{FRAME}" stroke="none"/>\n'
+            f'<rect x="{x1 - 2}" y="{y0 - 4}" width="4" height="{y1 - y0 + 8}" fill="{FRAME}" stroke="none"/>\n'
+            + (arrow(x1 - 4, mid, x0 - 10) if leftwards else arrow(x0 - 10, mid, x1 - 4)))
+
+
+def discharge(top, bottom, leftwards=False):
+    """A casing piece of the fan's section with the outlet duct through its end wall."""
+    y0, y1 = round(HEIGHT * top), round(HEIGHT * bottom)
+    piece = (f'<rect x="1" y="1" width="{PIECE_WIDTH - 2}" height="{BODY - 2}" fill="{CASING}"/>\n'
+             f'<rect x="1" y="{BODY}" width="{PIECE_WIDTH - 2}" height="5" fill="{FRAME}" stroke="none"/>\n'
+             f'<rect x="{PIECE_WIDTH - 12}" y="{BODY + 5}" width="8" height="{FEET - 5}" fill="{FRAME}" stroke="none"/>\n')
+    body = piece + outlet_duct(PIECE_WIDTH, DISCHARGE_WIDTH - 2, y0, y1, False)
+    if leftwards:
+        body = f'<g transform="translate({DISCHARGE_WIDTH} 0) scale(-1 1)">\n{body}</g>\n'
+    return svg(DISCHARGE_WIDTH, HEIGHT, body)
+
+
+def loose_duct():
+    """The outlet duct alone: 20 px long at the outlet's 108 px height."""
+    w, h = 36, 108
+    return svg(w, h, outlet_duct(14, w - 2, 4, h - 4, False))
+
+
+def flexible_joint(length, across, lying):
+    """Two flanges with the folded canvas between them; lying: the flanges below and above."""
+    def at(along, off):
+        return (along, off) if lying else (off, along)
+
+    def rect(along, off, long_side, short_side, style):
+        x, y = at(along, off)
+        w, h = at(long_side, short_side)
+        return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" {style}/>\n'
+
+    folds = " ".join("{},{}".format(*at(i * 10, 4 + (8 if i % 2 else 0))) for i in range(length // 10 + 1))
+    body = (rect(0, 4, length, across - 8, f'fill="{JOINT}"')
+            + f'<polyline points="{folds}"/>\n'
+            + rect(0, 0, length, 4, f'fill="{FRAME}" stroke="none"')
+            + rect(0, across - 4, length, 4, f'fill="{FRAME}" stroke="none"'))
+    width, height = at(length, across)
+    return svg(width, height, body)
+
+
+FIXED.update({
+    "salorizzontalerota": discharge(0.13, 0.669),
+    "salorizzontalerota2": discharge(0.255, 0.765),
+    "salorizzontalerotarot": discharge(0.13, 0.669, leftwards=True),
+    "salorizzontalerota2rot": discharge(0.255, 0.765, leftwards=True),
+    "salorizzontalerota1": loose_duct(),
+    "giuntovFisso": flexible_joint(110, 20, lying=False),
+    "giuntoh": flexible_joint(110, 20, lying=True),
+})
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, text in {**SECTIONS, **FIXED, **chambers()}.items():

@@ -3,7 +3,7 @@
 #include "offer/COffer.h"
 
 namespace {
-constexpr double kSectionLengthMm = 100.0;  // until the fan's geometry gives its length
+constexpr double kSectionLengthMm = 100.0;  // until GetLength has run
 constexpr int kFanSpecialFlags = 16;
 constexpr double kLouvreStripAllowanceMm = 50.0;
 } // namespace
@@ -13,6 +13,8 @@ CVentMandata::CVentMandata()
 {
     ApplyKind(SectionType::Fan);
     m_dLength = kSectionLengthMm;
+    // the discharge, joint, outlet, inlet-diaphragm and component-only choices change the symbol
+    m_bRedraw = true;
     UpdateSymbolName(true);
 }
 

@@ -103,6 +103,47 @@ public:
 
     bool sideFlag = false;                   // INVERTI: set by UpdateAirSide
 
+    // --- Symbol and geometry -------------------------------------------------------------------------
+    // the discharge (52), the flexible joint's symbol (56), the outlet (57) and the inlet
+    // diaphragm (296: without it the section is shorter), with the values that change the symbol
+    // or the geometry
+    static constexpr int kDischargeKind = 52;
+    static constexpr int kHorizontalDischarge = 148;
+    static constexpr int kVerticalDischarge = 149;
+    static constexpr int kJointKind = 56;
+    static constexpr int kJoint = 157;
+    static constexpr int kOutletKind = 57;
+    static constexpr int kOutletOnFan = 160;
+    static constexpr int kInletDiaphragmKind = 296;
+    static constexpr int kNoInletDiaphragm = 820;
+
+    // The base symbol with the fan's discharge before or beside it and its flexible joint; the
+    // width the section takes along the row. Draws only with a painter and the draw flag, and
+    // answers the same width without them.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
+    // An allowed EC fan's own length for a ZIEHL-ABEGG fan, else the kind's; 305 mm less without
+    // inlet diaphragm (395 mm above model 5). Kept as the section's length.
+    double GetLength() override;
+    // The height the fan on its base asks beyond the inner height, mm, at least 50; 0 when the
+    // net height does not exceed the fan on its base.
+    double GetSideExtra1() override;
+    // The room across the unit beside the fan's outlet, mm, rounded up to 10.
+    double GetSideExtra2() override;
+    // Marks the panel of the discharge's face (the end wall, the top or the bottom) that the
+    // outlet opening spans across the net width.
+    void AddFrameParts(infoPannelliSezione& module) override;
+    // x of the fan's outlet end in the production drawing, from the module's x origin.
+    double GetValueOrSecond(int a, double x, int b) override;
+    // The end walls take panels only around a vertical discharge at a row's start or split; the
+    // frame panel is 560 mm; then the kind's profiles.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // The panel left before the fan's frame panel, mm.
+    int GetMinPanelDifference(const infoPannelliSezione* module) override;
+    // The drive's extra length by the net height, mm; 0 without fan or without inlet diaphragm.
+    double GetExtraProfileLength() override;
+    // Room for the motor base by the drive arrangement, mm.
+    double GetMotorBaseAllowance() const;
+
 private:
     // The sections of the fan's air path by the unit's split and the levels.
     struct AirPath

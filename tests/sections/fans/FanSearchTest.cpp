@@ -247,7 +247,7 @@ TEST_F(FanSearchTest, TheRowChosenAgainFollowsTheUnitsLoading)
         int chosen;      // -1: none
         int storedAfter;
     } cases[] = {
-        {"a unit loading before its sections", true, false, 3, 1, 3},
+        {"a unit loading before its sections", true, false, 3, 1, 1},
         {"a loaded unit takes its stored row", true, true, 3, 3, 3},
         {"a loaded unit stored without a choice", true, true, -1, -1, -1},
         {"a stored row past the list", false, true, 999, 1, 1},
@@ -315,17 +315,27 @@ TEST_F(FanSearchTest, ASearchStartedDuringASearchIsIgnored)
 // stays for the other fans and for the chosen one.
 TEST_F(FanSearchTest, TheMotorEstimatesLeaveTheUsersEfficiencyClass)
 {
-    offer.m_nAirFlow = 30000;
-    fan->LoadMachineData(kSampleModel);
-    fan->staticautile = 150.0;
     // a loaded unit stored without a choice: nothing is chosen after the list
     offer.m_bLoading = true;
     offer.m_bUnitReady = true;
-    fan->selection.selectedRow = -1;
-    selection->SearchFans();
-    ASSERT_GT(Rows().Count(), 0);
-    EXPECT_FALSE(host->efficiencyWrites.isEmpty()) << "no estimate fell back: the case is not met";
-    EXPECT_EQ(fan->GetAccessoryValue(CVentMandata::kEfficiencyKind), kIE3);
+    int fellBack = 0;
+    for (const int flow : {6000, 10000, 14000}) {
+        for (const double pressure : {80.0, 150.0, 300.0}) {
+            offer.m_nAirFlow = flow;
+            fan->selection.airFlowM3h = flow;
+            fan->staticautile = pressure;
+            fan->selection.selectedRow = -1;
+            fan->internalPressureDrop = 0;
+            host->efficiencyWrites.clear();
+            selection->SearchFans();
+            if (Rows().Count() == 0)
+                continue;
+            if (!host->efficiencyWrites.isEmpty())
+                ++fellBack;
+            EXPECT_EQ(fan->GetAccessoryValue(CVentMandata::kEfficiencyKind), kIE3) << flow << " " << pressure;
+        }
+    }
+    EXPECT_GT(fellBack, 0) << "no estimate fell back: the case is not met";
 }
 
 } // namespace

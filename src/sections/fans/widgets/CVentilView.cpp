@@ -627,7 +627,8 @@ bool CVentilView::ConcernsThisFan(const UpdateHint* object) const
     const auto* hint = dynamic_cast<const CVentHint*>(object);
     const CVentMandata* fan = Fan();
     const COffer* offer = fan->m_pOffer;
-    const int split = offer->GetSplitIndex();
+    // the unit's own split, not the end of its lower row that stands for it in an unsplit unit
+    const int split = offer->m_nSplitIndex;
     const CBaseSect* atSplit = split == -1 ? nullptr : offer->GetSection(split);
     if (!hint || !atSplit)
         return true;

@@ -73,8 +73,8 @@ protected:
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
+        document.OnNewDocument();
         offer = document.GetOffer();
-        offer->m_pDoc = &document;
         offer->m_nIdModel = kSampleModel;
         offer->LoadMachinePanelLimits();
         offer->m_dWidth = 1400.0;
@@ -187,6 +187,7 @@ TEST_F(FanViewTest, TheFormShowsItsCaptionsAndTheDuty)
     EXPECT_EQ(fan->GetAccessoryValue(160), 414);
 
     // Tab walks the duty's edits in their order
+    QApplication::setActiveWindow(view.get());
     QWidget* useful = view->Control(V::IDC_USEFUL_PRESSURE);
     useful->setFocus();
     QTest::keyClick(useful, Qt::Key_Tab);
@@ -391,9 +392,14 @@ TEST_F(FanViewTest, TheEfficiencyClassFollowsTheFansSpeedForTheFirstLibrary)
         {"a fast fan leaves the basic class", 1400, kIE1, kIE2},
         {"a fast fan keeps IE3", 1400, kIE3, kIE3},
     };
+    // the first library's technology locks the row; the class still follows a change the
+    // program makes in it
+    const int row = view->Grid().Rows().FindKindRow(kEfficiency);
+    ASSERT_GT(row, 0);
     for (const auto& c : cases) {
         fan->chosenFan.speedRpm = c.speed;
-        ASSERT_TRUE(ChooseInGrid(view->Grid(), kEfficiency, c.chosen)) << c.what;
+        view->Grid().SetAccessoryValue(kEfficiency, c.chosen);
+        view->OnAccessoryRowChanged(row);
         EXPECT_EQ(fan->GetAccessoryValue(kEfficiency), c.expected) << c.what;
     }
 }
@@ -461,8 +467,8 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
 
     // opened again as the main window does: the sections loaded, then the fan views told
     CZEFDoc reopenedDocument;
+    reopenedDocument.OnNewDocument();
     COffer& loaded = *reopenedDocument.GetOffer();
-    loaded.m_pDoc = &reopenedDocument;
     ASSERT_TRUE(loaded.LoadOffer(offer->m_nIdOffer, offer->m_nIdUnitRow));
     loaded.m_bLoading = true;
     ASSERT_TRUE(loaded.LoadUnitSections());

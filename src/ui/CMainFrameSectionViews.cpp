@@ -23,6 +23,7 @@
 #include "sections/base/SectionKinds.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -71,6 +72,7 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CUmidificatoriView>();
     SectionViewClasses::RegisterClass<CSilenziatoreView>();
     SectionViewClasses::RegisterClass<CCameraMiscelaView>();
+    SectionViewClasses::RegisterClass<CVentilView>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

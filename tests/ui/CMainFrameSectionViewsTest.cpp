@@ -15,6 +15,7 @@
 #include "sections/base/widgets/CEmptyView.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -130,6 +131,16 @@ TEST_F(SectionViewsTest, TheFrameMakesTheBuiltGridViewsForFiltersAndPlenums)
     ASSERT_TRUE(Add(16));
     EXPECT_NE(dynamic_cast<CBaseGrid*>(frame->GetSectionViews()[0]), nullptr);
     EXPECT_NE(dynamic_cast<CPlenumView*>(frame->GetSectionViews()[1]), nullptr);
+}
+
+TEST_F(SectionViewsTest, TheFrameMakesTheFansOwnForm)
+{
+    CMainFrame::RegisterSectionViewClasses();
+    ASSERT_TRUE(Add(21));
+    auto* form = dynamic_cast<CVentilView*>(frame->GetSectionViews()[0]);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_pSect, Offer().GetSection(0));
+    EXPECT_NE(form->Selection(), nullptr) << "initial update with its section";
 }
 
 TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandIn)

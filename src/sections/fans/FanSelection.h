@@ -26,6 +26,13 @@ public:
     virtual void UpdateTitleLabel(qint16 mode, bool highlight) = 0;
     // writes the section's values into the form's controls
     virtual void SectionToControls() = 0;
+    // reads the form's controls into the section
+    virtual void ControlsToSection() = 0;
+    // the program's main window takes input (false while a search runs)
+    virtual void EnableMainWindow(bool enabled) = 0;
+    // While busy the candidate grid holds its redrawing, the wait cursor shows and the search
+    // button is off; leaving busy shows the candidate rows as they stand.
+    virtual void SetSearchBusy(bool busy) = 0;
 };
 
 // The operating and the largest inverter frequency of a fan's motor, whole Hz.
@@ -56,6 +63,7 @@ public:
     static constexpr int kPoleTypeControl = 1016;
     static constexpr int kSupplyTextControl = 1279;         // voltage/phases/50 of a plug fan
     static constexpr int kArrayInputTextControl = 1285;     // the input power of all fans
+    static constexpr int kInternalDropControl = 1169;       // the section's internal pressure drop, Pa
     // the two frequencies with their captions and units; no use with an EC motor
     static constexpr int kFrequencyControls[] = {1189, 1190, 1261, 1262, 1277, 1278};
     // interface texts of the fan array's input power: the caption and the unit
@@ -67,6 +75,8 @@ public:
     static constexpr int kNoMotorStrongEnoughText = 104070;
     static constexpr int kMotorsTooBigText = 104080;
     static constexpr int kLowFrequencyText = 104090;
+    // "Error %1": the first fan library refused a search request, with its code
+    static constexpr int kSearchErrorText = 991800;
     // below this operating frequency a motor runs too slow for its own cooling
     static constexpr double kMinimumFrequencyHz = 46.0;
 
@@ -90,6 +100,21 @@ public:
 
     // Empties the candidate and motor lists and forgets the motor rows read for the last search.
     void ClearCandidateLists();
+
+    // The search of the form's search button: the candidates of the section's duty from the
+    // fan library of its motor technology, listed, sorted and one of them chosen again (the
+    // stored row). A call while a search runs, in any form, returns at once.
+    void SearchFans();
+    static bool IsSearchRunning();
+    // The first fan library's filter: whether a candidate of a series is listed, given the
+    // diameter of the last one listed in that series (0 none yet) and the largest impeller the
+    // unit model takes (mm).
+    static bool KeepsComefriCandidate(const fanlib::FanCandidate& candidate, int lastKeptDiameterMm,
+                                      int maxImpellerMm);
+    // The candidate grid's columns that take a dimension row of the first fan library, for a
+    // candidate of that series, impeller diameter and type text.
+    static QList<int> DimensionColumns(const QString& letterCode, const QString& series, int diameterMm,
+                                       const QString& typeText);
 
     // The chosen fan's motor: derived from the fan for an integrated motor, else the first
     // catalogue motor strong enough, not above the fan's largest motor and fast enough, with
@@ -138,6 +163,15 @@ private:
     void MatchEfficiencyToSpeed();
     QString ArrayInputText() const;
     void ResetOfferPrice();
+
+    // the steps of the search
+    bool HasUnitModel() const;
+    bool TakeInternalPressureDrop();
+    int FindComefriCandidates();
+    void FillFanGrid();
+    void FillComefriDimensions(const fanlib::FanCandidate& candidate, int row);
+    double EstimateInputPower(fanlib::FanCandidate& candidate);
+    void ChooseRowAgain();
 
     CVentMandata& m_fan;
     FanSelectionHost& m_host;

@@ -22,6 +22,9 @@ public:
     void ShowControl(int control, bool shown) override { visible[control] = shown; }
     void UpdateTitleLabel(qint16, bool) override { titles.append(m_fan.GetCalcError()); }
     void SectionToControls() override { ++transfers; }
+    void ControlsToSection() override { ++readBacks; }
+    void EnableMainWindow(bool enabled) override { mainWindowEnabled = enabled; }
+    void SetSearchBusy(bool busy) override { searchBusy = busy; }
 
     void Enable(int kind) override { disabled.remove(kind); }
     void Disable(int kind) override { disabled.insert(kind); }
@@ -39,6 +42,9 @@ public:
     QSet<int> disabled;
     QList<int> titles;         // the section's error at each title update
     int transfers = 0;
+    int readBacks = 0;
+    bool mainWindowEnabled = true;
+    bool searchBusy = false;
     QList<int> efficiencyWrites;
 
 private:

@@ -1,0 +1,341 @@
+#include "sections/fans/FanSelection.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanCandidateRows.h"
+
+#include "sections/fans/RecordingFanHost.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Column = FanCandidateRows::Column;
+
+constexpr int kComefriAc = CVentMandata::kComefriFan;
+constexpr int kSampleModel = 3;
+constexpr int kIE3 = 733;
+
+// --- The first library's filter ---------------------------------------------------------------------
+
+TEST(FanSearchFilter, DropsWhatTheUnitOrTheSeriesCannotTake)
+{
+    // a kept candidate; each case changes what its rule looks at
+    const auto kept = [] {
+        fanlib::FanCandidate c;
+        c.modelCode = "NPA 400";
+        c.typeText = "S4";
+        c.diameterMm = 400;
+        c.absorbedPowerKw = 2.0;
+        c.maxMotorKw = 2.0f;
+        c.speedRpm = 2000;
+        c.maxSpeedRpm = 2000;
+        return c;
+    };
+    const struct
+    {
+        const char* what;
+        const char* model;
+        const char* type;
+        int diameter;
+        int lastKept;
+        double absorbed;
+        int speed;
+        bool keeps;
+    } cases[] = {
+        {"the base candidate, at its power and speed limits", "NPA 400", "S4", 400, 0, 2.0, 2000, true},
+        {"TE without S4", "PTE 315", "", 315, 0, 2.0, 2000, false},
+        {"TE with S4", "PTE 315", "S4", 315, 0, 2.0, 2000, true},
+        {"NPL without S4 from 315", "NPL 315", "", 315, 0, 2.0, 2000, false},
+        {"NPL without S4 below 315", "NPL 280", "", 280, 0, 2.0, 2000, true},
+        {"TE above 450", "PTE 500", "S4", 500, 0, 2.0, 2000, false},
+        {"TE at 450", "PTE 450", "S4", 450, 0, 2.0, 2000, true},
+        {"NPA below 315", "NPA 280", "S4", 280, 0, 2.0, 2000, false},
+        {"NPA at 315", "NPA 315", "S4", 315, 0, 2.0, 2000, true},
+        {"NPL CL2 at 710", "NPL 710 CL2", "S4", 710, 0, 2.0, 2000, false},
+        {"NPL CL1 at 710", "NPL 710 CL1", "S4", 710, 0, 2.0, 2000, true},
+        {"below 200", "NPL 199", "S4", 199, 0, 2.0, 2000, false},
+        {"at 200", "NPL 200", "S4", 200, 0, 2.0, 2000, true},
+        {"above the unit's largest impeller", "NPA 1001", "S4", 1001, 0, 2.0, 2000, false},
+        {"at the unit's largest impeller", "NPA 1000", "S4", 1000, 0, 2.0, 2000, true},
+        {"the diameter just listed", "NPA 400", "S4", 400, 400, 2.0, 2000, false},
+        {"over the motor's power", "NPA 400", "S4", 400, 0, 2.01, 2000, false},
+        {"over the maximum speed", "NPA 400", "S4", 400, 0, 2.0, 2001, false},
+    };
+    for (const auto& c : cases) {
+        fanlib::FanCandidate candidate = kept();
+        candidate.modelCode = c.model;
+        candidate.typeText = c.type;
+        candidate.diameterMm = c.diameter;
+        candidate.absorbedPowerKw = c.absorbed;
+        candidate.speedRpm = c.speed;
+        EXPECT_EQ(FanSelection::KeepsComefriCandidate(candidate, c.lastKept, 1000), c.keeps) << c.what;
+    }
+}
+
+TEST(FanSearchDimensions, EachLetterCodeFillsItsColumns)
+{
+    const struct
+    {
+        const char* code;
+        const char* series;
+        int diameter;
+        const char* type;
+        QList<int> columns;
+    } cases[] = {
+        {"P", "NPL", 500, "", {17, 21}},
+        {"P", "PTE", 400, "", {17, 19, 21}},
+        {"p", "PTE", 400, "", {25}},
+        {"D", "NPL", 630, "", {19}},
+        {"D", "NPL", 710, "", {}},
+        {"D", "NFE", 710, "", {19}},
+        {"B", "NPL", 630, "", {18, 26}},
+        {"B", "NPL", 710, "", {26}},
+        {"B", "PTE", 400, "", {18, 26}},
+        {"B", "NFE", 400, "", {18, 26}},
+        {"A", "NPL", 710, "", {19}},
+        {"A", "NPL", 630, "", {}},
+        {"H", "NPL", 710, "", {18}},
+        {"a", "NPA", 500, "", {18}},
+        {"b", "NPA", 500, "", {19}},
+        {"e", "NPA", 500, "", {17}},
+        {"f", "NPA", 500, "", {22}},
+        {"k", "NPA", 500, "", {16}},
+        {"L", "NPA", 500, "", {16}},
+        {"o", "NPA", 500, "", {21}},
+        {"n", "NPA", 500, "", {21, 29}},
+        {"n", "NPA", 500, "T", {21}},
+        {"n", "NPA", 500, "T2L", {21, 29}},
+        {"n2", "NPA", 500, "T", {29}},
+        {"n2", "NPA", 500, "", {}},
+        {"q1", "NPA", 500, "", {27}},
+        {"g", "NPA", 500, "", {28}},
+        {"od", "NPA", 500, "", {20}},
+        {"ød", "NPA", 500, "", {20}},
+        {"M", "NPA", 500, "", {20}},
+        {"X", "NPA", 500, "", {}},
+    };
+    for (const auto& c : cases) {
+        QList<int> columns = FanSelection::DimensionColumns(QString::fromUtf8(c.code), QString::fromLatin1(c.series),
+                                                            c.diameter, QString::fromLatin1(c.type));
+        std::sort(columns.begin(), columns.end());
+        EXPECT_EQ(columns, c.columns) << c.code << " " << c.series << " " << c.diameter << " " << c.type;
+    }
+}
+
+// --- The search on the sample catalogue ----------------------------------------------------------
+
+// A fan of the sample unit model with a free outlet: the section alone puts no drop against it.
+class FanSearchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+        previousHandler = SetSectionChangedHandler([] {});
+        offer.m_nIdModel = kSampleModel;
+        offer.LoadMachinePanelLimits();
+        offer.m_dWidth = 1400.0;
+        offer.m_dHeight = 1200.0;
+        offer.m_nInnerWidth = 1300;
+        offer.m_nInnerHeight = 1100;
+        offer.m_nAirFlow = 8000;
+        fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
+        ASSERT_NE(fan, nullptr);
+        offer.RenumberSections(false);
+        fan->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        fan->LoadMachineData(kSampleModel);
+        fan->SetAccessoryValue(57, 160);
+        fan->SetAccessoryValue(CVentMandata::kEfficiencyKind, kIE3);
+        fan->selection.technology = kComefriAc;
+        host = std::make_unique<RecordingFanHost>(*fan);
+        selection = std::make_unique<FanSelection>(*fan, *host);
+    }
+    void TearDown() override
+    {
+        SetSectionChangedHandler(previousHandler);
+        theApp.ExitInstance();
+    }
+
+    const FanCandidateRows& Rows() const { return selection->State().rows; }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    COffer offer;
+    CVentMandata* fan = nullptr;
+    std::unique_ptr<RecordingFanHost> host;
+    std::unique_ptr<FanSelection> selection;
+    SectionChangedHandler previousHandler;
+};
+
+TEST_F(FanSearchTest, ListsTheSeriesInOrderAndSortsTheRowsByInputPower)
+{
+    fan->staticautile = 400.0;
+    selection->SearchFans();
+    ASSERT_GT(Rows().Count(), 2) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(fan->m_dTotalPressure, 400.0) << "no drop of the unit against it";
+
+    // the candidates as the series gave them: "PTE", then "NPL", then "NPA"
+    const auto rank = [](const std::string& model) {
+        return model.find("PTE") != std::string::npos ? 0 : model.find("NPL") != std::string::npos ? 1 : 2;
+    };
+    const auto& candidates = selection->State().candidates;
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        EXPECT_LE(rank(candidates[i - 1].modelCode), rank(candidates[i].modelCode)) << candidates[i].modelCode;
+
+    // the rows by sort key, then by input power as numbers
+    for (int row = 2; row <= Rows().Count(); ++row) {
+        const double key = StringToDouble(Rows().Text(row, Column::SortKey));
+        const double previousKey = StringToDouble(Rows().Text(row - 1, Column::SortKey));
+        EXPECT_LE(previousKey, key);
+        if (key == previousKey) {
+            EXPECT_LE(QLocale().toDouble(Rows().Text(row - 1, Column::InputPower)),
+                      QLocale().toDouble(Rows().Text(row, Column::InputPower)))
+                << "row " << row;
+        }
+        EXPECT_EQ(Rows().Text(row, Column::Price), u"-1");
+        EXPECT_EQ(Rows().Text(row, Column::Listed), u"1");
+    }
+    // a new fan takes the first row
+    EXPECT_EQ(fan->selection.selectedRow, 1);
+    EXPECT_TRUE(Rows().IsTicked(1));
+    const int index = StringToInt(Rows().Text(1, Column::CandidateIndex));
+    EXPECT_EQ(fan->chosenFan.modelCode, candidates.at(std::size_t(index)).modelCode);
+    EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+    EXPECT_TRUE(host->mainWindowEnabled);
+    EXPECT_FALSE(host->searchBusy);
+    EXPECT_FALSE(FanSelection::IsSearchRunning());
+}
+
+TEST_F(FanSearchTest, ATotalPressureOfNothingIsRefusedWithTheLibrarysCode)
+{
+    fan->staticautile = 0.0;
+    fan->extrapress = 0;
+    selection->SearchFans();
+    ASSERT_EQ(capture.texts().size(), 1);
+    EXPECT_EQ(capture.texts().front(), u"Error -2");
+    EXPECT_EQ(Rows().Count(), 0);
+    EXPECT_TRUE(selection->State().candidates.empty());
+    EXPECT_FALSE(fan->m_bLoaded) << "no valid fan list";
+    EXPECT_TRUE(host->mainWindowEnabled);
+    EXPECT_FALSE(FanSelection::IsSearchRunning());
+}
+
+TEST_F(FanSearchTest, TheRowChosenAgainFollowsTheUnitsLoading)
+{
+    const struct
+    {
+        const char* what;
+        bool loading, unitReady;
+        int stored;
+        int chosen;      // -1: none
+        int storedAfter;
+    } cases[] = {
+        {"a unit loading before its sections", true, false, 3, 1, 1},
+        {"a loaded unit takes its stored row", true, true, 3, 3, 3},
+        {"a loaded unit stored without a choice", true, true, -1, -1, -1},
+        {"a stored row past the list", false, true, 999, 1, 1},
+        {"a new fan", false, true, -1, 1, 1},
+    };
+    fan->staticautile = 400.0;
+    for (const auto& c : cases) {
+        offer.m_bLoading = c.loading;
+        offer.m_bUnitReady = c.unitReady;
+        fan->selection.selectedRow = c.stored;
+        selection->SearchFans();
+        ASSERT_GT(Rows().Count(), 3) << c.what;
+        int ticked = -1;
+        for (int row = 1; row <= Rows().Count(); ++row) {
+            if (Rows().IsTicked(row))
+                ticked = row;
+        }
+        EXPECT_EQ(ticked, c.chosen) << c.what;
+        EXPECT_EQ(fan->selection.selectedRow, c.storedAfter) << c.what;
+    }
+}
+
+TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
+{
+    // far beyond every fan of the sample catalogue
+    fan->staticautile = 20000.0;
+    fan->selection.selectedRow = 2;
+    selection->SearchFans();
+    EXPECT_EQ(Rows().Count(), 0);
+    EXPECT_EQ(fan->selection.selectedRow, -1);
+    EXPECT_TRUE(capture.texts().isEmpty());
+}
+
+// The form's host starts a second search while the first one runs, as a hint would.
+class NestingHost : public RecordingFanHost
+{
+public:
+    using RecordingFanHost::RecordingFanHost;
+    void SetSearchBusy(bool busy) override
+    {
+        RecordingFanHost::SetSearchBusy(busy);
+        if (busy && nested) {
+            const int before = readBacks;
+            nested->SearchFans();
+            nestedRan = readBacks != before;
+        }
+    }
+    FanSelection* nested = nullptr;
+    bool nestedRan = false;
+};
+
+TEST_F(FanSearchTest, ASearchStartedDuringASearchIsIgnored)
+{
+    NestingHost nesting(*fan);
+    FanSelection outer(*fan, nesting);
+    nesting.nested = &outer;
+    fan->staticautile = 400.0;
+    outer.SearchFans();
+    EXPECT_FALSE(nesting.nestedRan);
+    EXPECT_GT(outer.State().rows.Count(), 0);
+    EXPECT_FALSE(FanSelection::IsSearchRunning());
+}
+
+// A slow fan's motor estimate may fall back to a lower efficiency class; the class the user chose
+// stays for the other fans and for the chosen one.
+TEST_F(FanSearchTest, TheMotorEstimatesLeaveTheUsersEfficiencyClass)
+{
+    // a loaded unit stored without a choice: nothing is chosen after the list
+    offer.m_bLoading = true;
+    offer.m_bUnitReady = true;
+    int fellBack = 0;
+    for (const int flow : {6000, 10000, 14000}) {
+        for (const double pressure : {80.0, 150.0, 300.0}) {
+            offer.m_nAirFlow = flow;
+            fan->selection.airFlowM3h = flow;
+            fan->staticautile = pressure;
+            fan->selection.selectedRow = -1;
+            fan->internalPressureDrop = 0;
+            host->efficiencyWrites.clear();
+            selection->SearchFans();
+            if (Rows().Count() == 0)
+                continue;
+            if (!host->efficiencyWrites.isEmpty())
+                ++fellBack;
+            EXPECT_EQ(fan->GetAccessoryValue(CVentMandata::kEfficiencyKind), kIE3) << flow << " " << pressure;
+        }
+    }
+    EXPECT_GT(fellBack, 0) << "no estimate fell back: the case is not met";
+}
+
+} // namespace

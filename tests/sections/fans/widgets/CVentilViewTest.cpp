@@ -1,0 +1,498 @@
+#include "sections/fans/widgets/CVentilView.h"
+
+#include "app/AppGlobals.h"
+#include "app/CVentHint.h"
+#include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
+#include "controls/CDAOCombo.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "offer/OfferNumberPrompt.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanCandidateRows.h"
+#include "support/GridChoice.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using V = CVentilView;
+using Column = FanCandidateRows::Column;
+
+constexpr int kComefriAc = CVentMandata::kComefriFan;
+constexpr int kEcBlue = CVentMandata::kEcMotor;
+constexpr int kEfficiency = CVentMandata::kEfficiencyKind;
+constexpr int kIE1 = 154;
+constexpr int kIE2 = 172;
+constexpr int kIE3 = 733;
+// the sample unit model with a fan opening and fans up to 1000 mm
+constexpr int kSampleModel = 3;
+
+// The hints the views of the document heard.
+class HintLog : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
+    QList<int> hints;
+};
+
+class AcceptingPrompt : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("101");
+        return true;
+    }
+};
+
+// A fan section of a one-part sample unit in an offer of its own document, with its form.
+class FanViewTest : public testing::Test
+{
+protected:
+    explicit FanViewTest(DbEngine engine = DbEngine::SQLite) : folder(engine) {}
+
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
+        document.OnNewDocument();
+        offer = document.GetOffer();
+        offer->m_nIdModel = kSampleModel;
+        offer->LoadMachinePanelLimits();
+        offer->m_dWidth = 1400.0;
+        offer->m_dHeight = 1200.0;
+        offer->m_nInnerWidth = 1300;
+        offer->m_nInnerHeight = 1100;
+        offer->m_nAirFlow = 8000;
+        fan = dynamic_cast<CVentMandata*>(offer->CreateSection(SectionType::Fan, -1));
+        ASSERT_NE(fan, nullptr);
+        offer->RenumberSections(false);
+        fan->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        fan->LoadMachineData(kSampleModel);
+        document.AddView(&log);
+        g_bAggiornaVentilatori = true;
+    }
+    void TearDown() override
+    {
+        view.reset();
+        document.RemoveView(&log);
+        SetSectionChangedHandler(previousHandler);
+        theApp.ExitInstance();
+    }
+
+    CVentilView& Open()
+    {
+        view = std::make_unique<CVentilView>(&document);
+        view->m_pSect = fan;
+        view->m_nTypeCode = SectionType::Fan;
+        view->OnInitialUpdate();
+        view->resize(view->minimumSize());
+        view->show();
+        return *view;
+    }
+    CDAOCombo& Combo(int id) const { return *qobject_cast<CDAOCombo*>(view->Control(id)); }
+    // the user picks the entry with that item data
+    void Pick(int id, int itemData)
+    {
+        CDAOCombo& combo = Combo(id);
+        const int index = combo.findData(itemData);
+        ASSERT_GE(index, 0) << id << " has no " << itemData;
+        combo.setCurrentIndex(index);
+        emit combo.activated(index);
+    }
+    QList<int> ItemData(int id) const
+    {
+        QList<int> data;
+        for (int i = 0; i < Combo(id).count(); ++i)
+            data.append(Combo(id).itemData(i).toInt());
+        return data;
+    }
+    int Listed() const { return view->CandidateGrid().Grid().GetRowCount(); }
+    // the form searched with the first fan library: candidates listed and one chosen
+    void SearchComefri()
+    {
+        Pick(V::IDC_TECHNOLOGY, kComefriAc);
+        ASSERT_GT(Listed(), 1) << qPrintable(capture.texts().join(u'\n'));
+    }
+    int Hints(int hint) const { return int(log.hints.count(hint)); }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    COffer* offer = nullptr;
+    CVentMandata* fan = nullptr;
+    HintLog log;
+    std::unique_ptr<CVentilView> view;
+    SectionChangedHandler previousHandler;
+    int sectionChanges = 0;
+};
+
+TEST_F(FanViewTest, TheTechnologyGivesTheNumbersOfFansAndOneIsChosen)
+{
+    Open();
+    const QList<int> wall = {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 16, 18, 20, 24};
+    const struct
+    {
+        int technology;
+        QList<int> counts;
+    } cases[] = {{kEcBlue, wall}, {1, {1, 2}}, {2, {1, 2}}, {4, {1, 2}}, {kComefriAc, {1, 2}}};
+    for (const auto& c : cases) {
+        fan->m_nFanCount = 4;
+        Pick(V::IDC_TECHNOLOGY, c.technology);
+        EXPECT_EQ(ItemData(V::IDC_FAN_COUNT), c.counts) << c.technology;
+        EXPECT_EQ(Combo(V::IDC_FAN_COUNT).GetCurItemData(), 1) << c.technology;
+        EXPECT_EQ(fan->m_nFanCount, 1) << c.technology;
+        EXPECT_EQ(fan->selection.technology, c.technology);
+    }
+}
+
+TEST_F(FanViewTest, TheFormShowsItsCaptionsAndTheDuty)
+{
+    fan->staticautile = 350.0;
+    fan->extrapress = 40;
+    Open();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE))->text(), u"350");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(V::IDC_EXTRA_PRESSURE))->text(), u"40");
+    // 8000 m3/h is 2.2 m3/s; shown only
+    auto* flow = qobject_cast<QLineEdit*>(view->Control(V::IDC_FLOW));
+    EXPECT_EQ(flow->text(), u"2.2");
+    EXPECT_TRUE(flow->isReadOnly());
+    EXPECT_EQ(qobject_cast<QLabel*>(view->Control(1131))->text(), u"Motor power margin %");
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_SEARCH))->text(), InterfaceText(26020));
+    EXPECT_FALSE(view->Control(V::IDC_POLE_TYPE)->isEnabled());
+    EXPECT_TRUE(view->Control(V::IDC_MAKER)->isHidden());
+    EXPECT_TRUE(view->Control(V::IDC_TEMPERATURE)->isHidden());
+    EXPECT_EQ(ItemData(V::IDC_POLE_TYPE), (QList<int>{0, 1, 2, 6}));
+    EXPECT_EQ(view->Grid().Rows().GetRowCount(), fan->GetAccessoryCount());
+    // a new fan's starting accessories
+    EXPECT_EQ(fan->GetAccessoryValue(299), 829);
+    EXPECT_EQ(fan->GetAccessoryValue(160), 414);
+
+    // Tab walks the duty's edits in their order
+    QApplication::setActiveWindow(view.get());
+    QWidget* useful = view->Control(V::IDC_USEFUL_PRESSURE);
+    useful->setFocus();
+    QTest::keyClick(useful, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_EXTRA_PRESSURE));
+    QTest::keyClick(view->Control(V::IDC_EXTRA_PRESSURE), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_MARGIN));
+}
+
+TEST_F(FanViewTest, TheProgramsOwnSelectionRunsNoHandler)
+{
+    Open();
+    Combo(V::IDC_TECHNOLOGY).SelectItemData(kComefriAc);
+    Combo(V::IDC_FAN_COUNT).SelectItemData(2);
+    EXPECT_EQ(Listed(), 0) << "no search";
+    EXPECT_EQ(fan->selection.technology, kEcBlue);
+    EXPECT_EQ(ItemData(V::IDC_FAN_COUNT).size(), 15) << "the list of the stored technology stays";
+}
+
+TEST_F(FanViewTest, EnterInAnEditSearchesAndATickChoosesTheRowsFan)
+{
+    Open();
+    Combo(V::IDC_TECHNOLOGY).SelectItemData(kComefriAc);
+    auto* useful = qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE));
+    useful->setFocus();
+    useful->selectAll();
+    QTest::keyClicks(useful, QStringLiteral("400"));
+    QTest::keyClick(useful, Qt::Key_Return);
+    ASSERT_GT(Listed(), 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(fan->staticautile, 400.0);
+    EXPECT_EQ(fan->selection.selectedRow, 1) << "a new fan takes the first row";
+    const GridCore& grid = view->CandidateGrid().Grid();
+    EXPECT_EQ(grid.GetValueRowCol(1, Column::Chosen), u"1");
+    EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+    EXPECT_TRUE(view->Control(V::IDC_SEARCH)->isEnabled());
+    EXPECT_FALSE(FanSelection::IsSearchRunning());
+
+    // a click elsewhere in a row chooses nothing
+    const std::string first = fan->chosenFan.modelCode;
+    view->CandidateGrid().OnCheckBoxClicked(2, Column::Name);
+    EXPECT_EQ(fan->selection.selectedRow, 1);
+    EXPECT_EQ(fan->chosenFan.modelCode, first);
+
+    view->CandidateGrid().OnCheckBoxClicked(2, Column::Chosen);
+    EXPECT_EQ(fan->selection.selectedRow, 2);
+    EXPECT_EQ(grid.GetValueRowCol(2, Column::Chosen), u"1");
+    EXPECT_EQ(grid.GetValueRowCol(1, Column::Chosen), u"0");
+    const int index = StringToInt(grid.GetValueRowCol(2, Column::CandidateIndex));
+    EXPECT_EQ(fan->chosenFan.modelCode, view->Selection()->State().candidates.at(std::size_t(index)).modelCode);
+}
+
+TEST_F(FanViewTest, HintsSearchOnlyWhenTheUnitIsReady)
+{
+    const struct
+    {
+        const char* what;
+        int hint;
+        bool loading, unitReady, recalculate, production;
+        bool searches;
+    } cases[] = {
+        {"recompute", HintRecompute, false, true, true, false, true},
+        {"recompute while the sections load", HintRecompute, true, false, true, false, false},
+        {"recompute once the sections are loaded", HintRecompute, true, true, true, false, true},
+        {"recompute with the fans' switch off", HintRecompute, false, true, false, false, false},
+        {"recompute of the production views", HintRecompute, false, true, true, true, false},
+        {"unit loaded", HintUnitLoaded, true, true, true, false, true},
+        {"unit loaded before its sections", HintUnitLoaded, true, false, true, false, false},
+        {"unit loaded with the switch off", HintUnitLoaded, true, true, false, false, false},
+        {"a section elsewhere", HintFanReselection, false, true, true, false, true},
+        {"a section elsewhere while loading", HintFanReselection, true, true, true, false, false},
+    };
+    fan->selection.technology = kComefriAc;
+    Open();
+    for (const auto& c : cases) {
+        view->Selection()->State().rows.Clear();
+        view->CandidateGrid().Grid().SetRowCount(0);
+        offer->m_bLoading = c.loading;
+        offer->m_bUnitReady = c.unitReady;
+        offer->m_bProductionMode = c.production;
+        g_bAggiornaVentilatori = c.recalculate;
+        const CVentHint noSplit(false, false);
+        view->OnUpdate(nullptr, c.hint, &noSplit);
+        EXPECT_EQ(Listed() > 0, c.searches) << c.what;
+    }
+    offer->m_bLoading = false;
+    offer->m_bUnitReady = true;
+    offer->m_bProductionMode = false;
+    g_bAggiornaVentilatori = true;
+}
+
+TEST_F(FanViewTest, TheReselectionHintConcernsTheFanOnItsSideOfTheSplit)
+{
+    const struct
+    {
+        const char* what;
+        int atSplit;        // the type at the split index, 0 none
+        bool beforeSplit, sectionFlag, returnFan;
+        bool searches;
+    } cases[] = {
+        {"plate recuperator, no flag", SectionType::PlateRecovery, false, false, false, true},
+        {"plate recuperator, one flag", SectionType::PlateRecovery, true, false, false, false},
+        {"plate recuperator, the return fan", SectionType::PlateRecovery, false, false, true, false},
+        {"plate recuperator, two flags", SectionType::PlateRecovery, true, true, false, true},
+        {"plate recuperator, two with the return fan", SectionType::PlateRecovery, false, true, true, true},
+        {"plate recuperator, three flags", SectionType::PlateRecovery, true, true, true, false},
+        {"another section, the same stream", SectionType::Plenum, true, true, true, true},
+        {"another section, the supply stream", SectionType::Plenum, false, false, false, true},
+        {"another section, another stream", SectionType::Plenum, false, true, false, false},
+        {"no split", 0, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        offer->ClearSections();
+        if (c.atSplit)
+            offer->CreateSection(c.atSplit, -1);
+        fan = dynamic_cast<CVentMandata*>(offer->CreateSection(SectionType::Fan, -1));
+        offer->RenumberSections(false);
+        fan->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        fan->LoadMachineData(kSampleModel);
+        fan->selection.technology = kComefriAc;
+        fan->SetAccessoryValue(57, 160);
+        offer->m_nSplitIndex = c.atSplit ? 0 : -1;
+        offer->m_nIdReturnModel = kSampleModel;
+        Open();
+        fan->m_bReturnFan = c.returnFan;
+        // a search works the drop out anew (the exchanger here gives none: no fan is listed)
+        constexpr qint32 kUntouched = 12345;
+        fan->internalPressureDrop = kUntouched;
+        const CVentHint hint(c.beforeSplit, c.sectionFlag);
+        view->OnUpdate(nullptr, HintFanReselection, &hint);
+        EXPECT_EQ(fan->internalPressureDrop != kUntouched, c.searches) << c.what;
+        view.reset();
+    }
+}
+
+TEST_F(FanViewTest, AReopenedFormKeepsTheUsersWidthsAndItsHiddenColumns)
+{
+    Open();
+    GridCore& grid = view->CandidateGrid().Grid();
+    EXPECT_EQ(grid.GetColWidth(Column::Name), V::kDefaultColumnWidth);
+    EXPECT_EQ(grid.GetColWidth(Column::InputPower), 80);
+    EXPECT_EQ(grid.GetColWidth(Column::CandidateIndex), 0);
+    EXPECT_EQ(grid.GetValueRowCol(0, Column::StaticEfficiency), u"η");
+    view->CandidateGrid().horizontalHeader()->resizeSection(Column::Name - 1, 140);
+    // a user who once widened a column the form hides
+    grid.SetColWidth(Column::Weight, Column::Weight, 90);
+    view.reset();
+    EXPECT_EQ(platform::profile().readInt(V::kWidthSection, QStringLiteral("C2"), 0), 140);
+
+    Open();
+    GridCore& reopened = view->CandidateGrid().Grid();
+    EXPECT_EQ(reopened.GetColWidth(Column::Name), 140);
+    EXPECT_EQ(reopened.GetColWidth(Column::Weight), 0) << "hidden again";
+    EXPECT_EQ(reopened.GetColWidth(Column::SortKey), 0);
+    EXPECT_EQ(reopened.GetColWidth(Column::InputPower), 80);
+}
+
+TEST_F(FanViewTest, ReversingTheFanTellsTheViewsAndWorksOutTheDropAgain)
+{
+    Open();
+    fan->internalPressureDrop = 999;
+    sectionChanges = 0;
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_INVERT))->click();
+    EXPECT_TRUE(fan->m_bReversed);
+    EXPECT_NE(fan->internalPressureDrop, 999);
+    EXPECT_EQ(Hints(HintFanInverted), 1);
+    EXPECT_GE(sectionChanges, 1);
+}
+
+TEST_F(FanViewTest, AccessoryChangesSearchAgainAsTheirKindAsks)
+{
+    fan->selection.technology = kComefriAc;
+    Open();
+    SearchComefri();
+    // the plenum beside the fan applies its rules again
+    view->Selection()->State().rows.Clear();
+    view->CandidateGrid().Grid().SetRowCount(0);
+    log.hints.clear();
+    const int plenumRow = view->Grid().Rows().FindKindRow(52);
+    if (plenumRow > 0) {
+        const int other = fan->GetAccessoryValue(52);
+        view->OnAccessoryRowChanged(plenumRow);
+        EXPECT_GT(Listed(), 0) << "searched";
+        EXPECT_EQ(Hints(HintPlenumRules), 1);
+        EXPECT_EQ(fan->GetAccessoryValue(52), other);
+    } else {
+        ADD_FAILURE() << "the sample fan has no accessory 52";
+    }
+}
+
+TEST_F(FanViewTest, TheEfficiencyClassFollowsTheFansSpeedForTheFirstLibrary)
+{
+    Open();
+    SearchComefri();
+    const struct
+    {
+        const char* what;
+        int speed;
+        int chosen;
+        int expected;
+    } cases[] = {
+        {"a slow fan drops a better class", 700, kIE3, kIE1},
+        {"a slow fan drops IE2 too", 700, kIE2, kIE1},
+        {"a fast fan leaves the basic class", 1400, kIE1, kIE2},
+        {"a fast fan keeps IE3", 1400, kIE3, kIE3},
+    };
+    // the first library's technology locks the row; the class still follows a change the
+    // program makes in it
+    const int row = view->Grid().Rows().FindKindRow(kEfficiency);
+    ASSERT_GT(row, 0);
+    for (const auto& c : cases) {
+        fan->chosenFan.speedRpm = c.speed;
+        view->Grid().SetAccessoryValue(kEfficiency, c.chosen);
+        view->OnAccessoryRowChanged(row);
+        EXPECT_EQ(fan->GetAccessoryValue(kEfficiency), c.expected) << c.what;
+    }
+}
+
+TEST_F(FanViewTest, TheSecondLibrarysEfficiencyClassIsNeverTheBasicOne)
+{
+    Open();
+    fan->selection.maker = CVentMandata::kMakerZiehlAbegg;
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), kEfficiency, kIE1));
+    EXPECT_EQ(fan->GetAccessoryValue(kEfficiency), kIE2);
+}
+
+TEST_F(FanViewTest, ANewNumberOfFansRunsTheRulesAndTheSearch)
+{
+    Open();
+    Pick(V::IDC_FAN_COUNT, 4);
+    EXPECT_EQ(fan->m_nFanCount, 4);
+    // an EC fan wall: the array rows take their array values
+    EXPECT_EQ(fan->GetAccessoryValue(287), 802);
+    EXPECT_FALSE(view->Grid().IsAccessoryRowDisabled(288));
+    Pick(V::IDC_FAN_COUNT, 1);
+    EXPECT_EQ(fan->GetAccessoryValue(287), 801);
+    EXPECT_TRUE(view->Grid().IsAccessoryRowDisabled(288));
+}
+
+TEST_F(FanViewTest, TheGraphOpensOnlyForAChosenFan)
+{
+    CVentilView::SetGraphOpener({});
+    Open();
+    EXPECT_FALSE(view->Control(V::IDC_GRAPH)->isEnabled()) << "nothing to open";
+    view.reset();
+
+    int opened = 0;
+    const auto previous = CVentilView::SetGraphOpener([&opened](CVentMandata&) { ++opened; });
+    Open();
+    auto* graph = qobject_cast<QAbstractButton*>(view->Control(V::IDC_GRAPH));
+    EXPECT_TRUE(graph->isEnabled());
+    graph->click();
+    EXPECT_EQ(opened, 0) << "no fan chosen yet";
+    SearchComefri();
+    ASSERT_TRUE(fan->IsComplete());
+    graph->click();
+    EXPECT_EQ(opened, 1);
+    CVentilView::SetGraphOpener(previous);
+}
+
+// A chosen fan saved with its unit is chosen again when the unit is opened.
+class FanViewEngines : public FanViewTest, public testing::WithParamInterface<DbEngine>
+{
+protected:
+    FanViewEngines() : FanViewTest(GetParam()) {}
+};
+
+TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
+{
+    Open();
+    SearchComefri();
+    view->CandidateGrid().OnCheckBoxClicked(3, Column::Chosen);
+    ASSERT_EQ(fan->selection.selectedRow, 3);
+    ASSERT_TRUE(fan->IsComplete());
+    const std::string chosen = fan->chosenFan.modelCode;
+    AcceptingPrompt prompt;
+    ASSERT_TRUE(offer->SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+    view.reset();
+
+    // opened again as the main window does: the sections loaded, then the fan views told
+    CZEFDoc reopenedDocument;
+    reopenedDocument.OnNewDocument();
+    COffer& loaded = *reopenedDocument.GetOffer();
+    ASSERT_TRUE(loaded.LoadOffer(offer->m_nIdOffer, offer->m_nIdUnitRow));
+    loaded.m_bLoading = true;
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    fan = dynamic_cast<CVentMandata*>(loaded.GetSection(0));
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->selection.technology, kComefriAc);
+    EXPECT_FALSE(fan->IsComplete()) << "the fan is found again by its search";
+    view = std::make_unique<CVentilView>(&reopenedDocument);
+    view->m_pSect = fan;
+    view->m_nTypeCode = SectionType::Fan;
+    view->OnInitialUpdate();
+    loaded.m_bUnitReady = true;
+    view->OnUpdate(nullptr, HintUnitLoaded, nullptr);
+    loaded.m_bLoading = false;
+    EXPECT_EQ(fan->selection.selectedRow, 3);
+    EXPECT_EQ(fan->chosenFan.modelCode, chosen);
+    EXPECT_EQ(view->CandidateGrid().Grid().GetValueRowCol(3, Column::Chosen), u"1");
+    EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+    view.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FanViewEngines, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
+
+} // namespace

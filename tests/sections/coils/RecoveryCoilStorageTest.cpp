@@ -1,14 +1,11 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
-#include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "offer/OfferTransfer.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/values/Currency.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "support/TestWorkingFolder.h"
+#include "sections/coils/CoilSampleApp.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +14,6 @@
 namespace {
 
 using Recovery = CBatteriaRecuperoSect;
-
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("91");
-        return true;
-    }
-};
 
 Recovery& AddRecoveryCoil(COffer& offer)
 {
@@ -102,44 +89,14 @@ void ExpectPairRating(const Recovery& loaded, const Recovery& saved)
 
 // --- A rated pair on the sample databases ----------------------------------------------------------
 
-class RecoveryCoilStorageAppTest : public testing::TestWithParam<DbEngine>
+class RecoveryCoilStorageAppTest : public CoilSampleAppTest
 {
 protected:
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-    }
-    void TearDown() override { theApp.ExitInstance(); }
-
-    // A unit of SAMPLE 03, 1300 x 1000 mm outside, 8000 m³/h.
-    static void SizeSampleUnit(COffer& offer)
-    {
-        offer.m_nIdModel = 3;
-        offer.m_dWidth = 1300.0;
-        offer.m_dHeight = 1000.0;
-        offer.m_nInnerWidth = 1200;
-        offer.m_nInnerHeight = 900;
-        offer.m_nAirFlow = 8000;
-        offer.m_nProfileSeries = 1;
-    }
-
-    static Currency PriceOf(CBaseSect& section)
-    {
-        Currency total;
-        section.ComputePrice(total);
-        return total;
-    }
-
     static double EcodesignEfficiency(COffer& offer)
     {
         offer.CheckEcodesignTier1();
         return offer.m_dRecoveryEfficiency;
     }
-
-    TestWorkingFolder folder{GetParam()};
-    platform::MessageCapture capture;
-    AcceptingPrompt prompt;
 };
 
 TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsEfficiency)

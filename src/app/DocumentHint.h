@@ -25,6 +25,10 @@ enum DocumentHint : int {
     HintSummerTreatment = 1063,
     HintTreatmentRead = 1064,
     HintPlenumRules = 1069,     // the plenum views apply their rules again
+    // the two sections of a run-around pair: the partner rated the pair; the outdoor-air
+    // section's form is to rate it
+    HintPairRated = 1074,
+    HintPairCalculate = 1075,
     HintFanInverted = 1090,     // a fan section's blowing direction changed
     HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
     // the casing was divided again while the user's omegas stand: the production data editor

@@ -30,6 +30,14 @@ public:
     // The pair's efficiency, %; before a pair rating the better of the two coils'.
     double GetRecoveryEfficiency() override;
 
+    // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
+    // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older
+    // rows mended by the read rules and given coil B's defaults. A missing row leaves the coil as
+    // the unit made it; false only on a database failure.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory rows, then the row of a valid coil.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
     // --- Stored with the section ------------------------------------------------------------------
     qint32 TipoRecupero = 2;      // role: 0 in the outdoor air, 1 in the exhaust air, 2 no calculation
     qint16 RANGHI1 = 8;           // rows of coil B
@@ -55,9 +63,6 @@ public:
     qint32 TERMOSTATO = 0;        // thermostat option
 
     // --- Not stored -------------------------------------------------------------------------------
-    QString SiglaB;               // designation of coil B
-    QString RecoveryMessage;      // message of the last rating
-    bool RecoveryRated = false;   // the pair is rated
     bool CheckVelocity = false;   // the face velocity limit is waived
     double VelocityLimit = 1000.0;     // face velocity limit, m/s
     double DefaultDpMax = 100.0;  // CIRCUITIDPMAX of rows stored without coil B data, kPa
@@ -65,7 +70,10 @@ public:
     qint32 DefaultGlycol = 20;    // PercGlicole of rows without a glycol value, %
     qint32 DefaultTolerance = 1;  // TOLLERANZA of rows without a valid one
 
-    // --- Results of the pair's rating (-99 where the partner section holds the figure) ----------
+    // --- Results of the pair's rating (-99 where the partner section holds the figure), stored ---
+    bool RecoveryRated = false;   // the pair is rated
+    QString SiglaB;               // designation of coil B
+    QString RecoveryMessage;      // message of the last rating
     double CapacityKW = 0.0;      // capacity of the coil, kW
     double EfficiencyA = 0.0;     // efficiencies of the first and second coil, fractions
     double EfficiencyB = 0.0;

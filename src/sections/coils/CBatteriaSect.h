@@ -131,7 +131,7 @@ public:
     // The accessory rows, then the coil's row of its kind's table (SEZIONE_BATTERIE for a water
     // coil): its inputs and its rating's results, older rows mended by the read rules. Without a
     // row the stored members take their start values and the key 0. False on a database failure.
-    // The electric heater and the recovery coil keep only their accessory rows here.
+    // The electric heater keeps only its accessory rows here.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
     // The accessory rows, then the row of a valid coil, rated or not; a water coil of a unit
     // template is written in any state.

@@ -37,6 +37,8 @@ constexpr int kP3012 = 2;
 constexpr int kP30 = 13;
 constexpr int kP40 = 94;
 
+constexpr qint32 kCoilLibrary = 1;        // MARCA
+
 enum DutyKind { OutletAirTemperature = 2 };
 constexpr qint16 kFluidOutletGiven = 0;   // TipoPortLiq
 constexpr qint32 kCoolingFunction = 2;
@@ -122,12 +124,17 @@ SelectedTube CurrentTube(const CoilListModel& lists)
 
 // Selects the first tube meeting the test (none: no tube), stores the lists in the coil and shows
 // the coil with its new tube.
-void SelectTube(CBatteriaSect& coil, CoilCalculationForm& form, const std::function<bool(const CoilListEntry&)>& test)
+void SelectTube(CBatteriaSect& coil, CoilListModel& lists, const std::function<void()>& showSection,
+                const std::function<bool(const CoilListEntry&)>& test)
 {
-    CoilListModel& lists = form.Lists();
     lists.tube.selectFirst(test);
     lists.Store(CoilListFields::Of(coil));
-    form.ShowSection();
+    showSection();
+}
+
+void SelectTube(CBatteriaSect& coil, CoilCalculationForm& form, const std::function<bool(const CoilListEntry&)>& test)
+{
+    SelectTube(coil, form.Lists(), [&] { form.ShowSection(); }, test);
 }
 
 auto OfMaterial(int material)
@@ -140,12 +147,12 @@ bool IsCopper(int material)
     return material == kCopper || material == kCopper1;
 }
 
-void ApplyCopperWallRules(CBatteriaSect& coil, CoilCalculationForm& form, std::span<const CopperWallRule> rules,
-                          const SelectedTube& tube)
+void ApplyCopperWallRules(CBatteriaSect& coil, CoilListModel& lists, const std::function<void()>& showSection,
+                          std::span<const CopperWallRule> rules, const SelectedTube& tube)
 {
     for (const CopperWallRule& rule : rules) {
         if (coil.Tlin > rule.aboveC && coil.Tlin <= rule.upToC && IsCopper(tube.material) && tube.wallMm < rule.minWallMm)
-            SelectTube(coil, form, [&](const CoilListEntry& e) {
+            SelectTube(coil, lists, showSection, [&](const CoilListEntry& e) {
                 return e.material == tube.material && e.thicknessMm > rule.thickerThanMm;
             });
     }
@@ -154,23 +161,23 @@ void ApplyCopperWallRules(CBatteriaSect& coil, CoilCalculationForm& form, std::s
 // A water coil's tube for its fluid temperature, by geometry: thicker copper for hot water,
 // carbon steel for superheated water; false with the message for water hotter than any tube of
 // the geometry stands.
-bool ApplyWaterTubeRules(CBatteriaSect& coil, CoilCalculationForm& form)
+bool ApplyWaterTubeRules(CBatteriaSect& coil, CoilListModel& lists, const std::function<void()>& showSection)
 {
-    const int geometry = form.Lists().geometry.selectedData();
-    const SelectedTube tube = CurrentTube(form.Lists());
+    const int geometry = lists.geometry.selectedData();
+    const SelectedTube tube = CurrentTube(lists);
     if (geometry == kP60 || geometry == kP40) {
         if (coil.Tlin > kSteelTubeFromC && coil.Tlin <= kHottestP40FluidC) {
             if (IsCopper(tube.material))
-                SelectTube(coil, form, OfMaterial(kCarbonSteel));
+                SelectTube(coil, lists, showSection, OfMaterial(kCarbonSteel));
             if ((tube.material == kMaterial3 || tube.material == kCarbonSteel) && coil.Tlin > kThickSteelTubeFromC)
-                SelectTube(coil, form, OfMaterial(kCarbonSteel));
+                SelectTube(coil, lists, showSection, OfMaterial(kCarbonSteel));
         } else {
-            ApplyCopperWallRules(coil, form, kP40CopperWalls, tube);
+            ApplyCopperWallRules(coil, lists, showSection, kP40CopperWalls, tube);
         }
         if (coil.Tlin > kHottestP40FluidC)
             return Fail(kFluidTemperatureText);
     } else if (geometry == kP3012) {
-        ApplyCopperWallRules(coil, form, kP3012CopperWalls, tube);
+        ApplyCopperWallRules(coil, lists, showSection, kP3012CopperWalls, tube);
         if (coil.Tlin > kHottestP3012FluidC)
             return Fail(kFluidTemperatureText);
     }
@@ -234,7 +241,7 @@ bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBe
         return Fail(kNoAirFlowText);
     const bool duty = coil.CoilFunction == kCoolingFunction ? CheckCoolingWaterCoil(coil, noFanBefore)
                                                             : CheckHeatingWaterCoil(coil, noFanBefore);
-    return duty && ApplyWaterTubeRules(coil, form);
+    return duty && ApplyWaterTubeRules(coil, form.Lists(), [&] { form.ShowSection(); });
 }
 
 bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
@@ -291,6 +298,27 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
         return Fail(kNoAirFlowText);
     if (coil.Tlin > kWarmestEvaporatingC)
         return Fail(kFluidTemperatureText);
+    if (coil.Tgin < kColdestAirC)
+        return Fail(kFluidTemperatureText);
+    return true;
+}
+
+bool CheckRecoveryCoil(CBatteriaSect& coil, CoilListModel& lists, const std::function<void()>& showSection)
+{
+    if (lists.geometry.selection() < 0)
+        return Fail(kNoGeometryText);
+    if (coil.TipoBatt == kP30)
+        return Fail(kP30NotAvailableText);
+    if (!coil.m_bLoaded)
+        return false;
+    if (coil.CIRCUITIDPMAX <= 0.0)
+        return Fail(kNoPressureDropOrCircuitsText);
+    if (coil.port <= 0.0)
+        return Fail(kNoAirFlowText);
+    if (coil.MARCA != kCoilLibrary)
+        return true;
+    if (!ApplyWaterTubeRules(coil, lists, showSection))
+        return false;
     if (coil.Tgin < kColdestAirC)
         return Fail(kFluidTemperatureText);
     return true;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 class CBatteriaSect;
 class CBatteriaCondSect;
 class CBatteriaEvapSect;
 class CoilCalculationForm;
+class CoilListModel;
 
 // The checks a coil's inputs pass before the coil is rated, in their order: the first one that
 // fails shows its message, and the coil is not rated. A tube too weak for the fluid temperature
@@ -22,5 +25,9 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form);
 // An evaporator taking air of 60 °C or more is marked, which leaves it incomplete until its
 // inputs pass.
 bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form);
+// The own coil of a run-around pair, with the lists of its form (showSection shows the coil after
+// its tube changed); the tube rules and the air inlet limit hold for the coil library only. A coil
+// without a finned face is refused without a message.
+bool CheckRecoveryCoil(CBatteriaSect& coil, CoilListModel& lists, const std::function<void()>& showSection);
 
 } // namespace CoilInputChecks

@@ -1,9 +1,11 @@
-// The rows the water coils, condensers and evaporators keep in the offers database (or in the
-// templates database while a unit template is edited): one row per coil, keyed by the section's
-// IDSezOfferta, in the table of its kind.
+// The rows the water coils, condensers, evaporators and recovery coils keep in the offers database
+// (or in the templates database while a unit template is edited): one row per coil, keyed by the
+// section's IDSezOfferta, in the table of its kind.
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilList.h"
 
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -12,6 +14,7 @@
 #include "sections/base/SectionKindRow.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -23,9 +26,9 @@ template <class Coil>
 struct StoredColumn
 {
     const char* name;
-    std::variant<qint16 Coil::*, qint32 Coil::*, double Coil::*, QString Coil::*> member;
+    std::variant<qint16 Coil::*, qint32 Coil::*, double Coil::*, QString Coil::*, bool Coil::*> member;
     // a real value keeps this many decimals in the row, kFullPrecision all of them; a text is cut
-    // to this many characters
+    // to this many characters, kFullPrecision not at all
     int digits = 2;
 };
 constexpr int kFullPrecision = -1;
@@ -192,6 +195,82 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
     return columns;
 }
 
+// SEZIONE_BATTERIERECUPERO after its row key, in table order: coil A in the water coil's members,
+// coil B in those ending in 1 or Rec (the column UMGIN1 is coil B's inlet humidity), then the
+// pair's results (coil A's UMGIN1 in UMGIN1A).
+const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
+{
+    using R = CBatteriaRecuperoSect;
+    static const StoredColumns<R> columns = [] {
+        StoredColumns<R> list{
+            {"Ranghi", &R::Ranghi},               {"TipoBatt", &R::TipoBatt},
+            {"PassoAlette", &R::PassoAlette},     {"TipoTubo", &R::TipoTubo},
+            {"TipoAletta", &R::TipoAletta},       {"TipoRecupero", &R::TipoRecupero},
+            {"NBatt", &R::NBatt},                 {"Predisp", &R::PREDISP},
+            {"tgin", &R::Tgin},                   {"umgin", &R::Umgin},
+            {"marca", &R::MARCA},                 {"tipoliq", &R::TipoLiq},
+            {"tipoglic", &R::TipoGlic},           {"percglicole", &R::PercGlicole},
+            {"TIPOCIRCUITI", &R::TipoCircuiti},   {"DPMAX", &R::CIRCUITIDPMAX},
+            {"RANGHI1", &R::RANGHI1},             {"TIPOBATT1", &R::TIPOBATT1},
+            {"PASSOALETTE1", &R::PASSOALETTE1},   {"TIPOTUBO1", &R::TIPOTUBO1},
+            {"TIPOALETTA1", &R::TIPOALETTA1},     {"TGIN1", &R::TGIN1},
+            {"UMGIN1", &R::UMGIN1Rec},            {"PORTATA1", &R::PORTATA1},
+            {"BASE1", &R::BASE1},                 {"ALTEZZA1", &R::ALTEZZA1},
+            {"base", &R::BASE},                   {"alt", &R::ALT},
+            {"port", &R::port},                   {"telaio", &R::TELAIO},
+            {"telaioRec", &R::telaioRec},         {"TOLLERANZA", &R::TOLLERANZA},
+            {"NCMANDATA", &R::NCMANDATA},         {"NCRIPRESA", &R::NCRIPRESA},
+            {"PORTATA", &R::PORTATA, 0},          {"SEPARATORE", &R::Separatore},
+            {"TIPOSELEZIONE", &R::TIPOSELEZIONE}, {"CONVASCA", &R::CONVASCA},
+            {"APPSPEC", &R::APPSPEC, 255},        {"APPSPEC1", &R::APPSPEC1, 255},
+            {"SELTUBO", &R::SELTUBO},             {"SELALETTA", &R::SELALETTA},
+            {"SELTUBOREC", &R::SELTUBOREC},       {"SELALETTAREC", &R::SELALETTAREC},
+            {"SELAHU", &R::SELAHU},               {"TERMOSTATO", &R::TERMOSTATO},
+            {"SAFETY", &R::Safety},               {"EFFMINIMA", &R::EFFMINIMA},
+            {"SOLOCOMPONENTE", &R::SOLOCOMPONENTE},
+            {"RecoveryRated", &R::RecoveryRated},
+        };
+        AppendRatingProducts(list);
+        list.insert(list.end(), {
+            {"Spessore", &R::Spessore},
+            {"Potenza", &R::Potenza},
+            {"CapacityKW", &R::CapacityKW, kFullPrecision},
+            {"NCircuiti", &R::NCircuiti},
+            {"Velliq", &R::Velliq, kFullPrecision},
+            {"DpLiq", &R::DpLiq, kFullPrecision},
+            {"PortataLiq", &R::PortataLiq, kFullPrecision},
+            {"Tlin", &R::Tlin, kFullPrecision},
+            {"Tlout", &R::Tlout, kFullPrecision},
+            {"TLOUT1", &R::TLOUT1, kFullPrecision},
+            {"Tgout", &R::Tgout, kFullPrecision},
+            {"Umgout", &R::Umgout, kFullPrecision},
+            {"UMGIN1A", &R::UMGIN1, kFullPrecision},
+            {"DpAir", &R::DpAir, kFullPrecision},
+            {"Condensa", &R::Condensa, kFullPrecision},
+            {"Superficie", &R::Superficie, kFullPrecision},
+            {"RappST", &R::RappST, kFullPrecision},
+            {"Sigla", &R::Sigla, 50},
+            {"SiglaB", &R::SiglaB, 50},
+            {"ATTACCHI", &R::ConnectionSize, 15},
+            {"ATTACCHI2", &R::ConnectionSize2, 15},
+            {"TubeWallReference", &R::TubeWallReference, kFullPrecision},
+            {"Velgas", &R::Velgas, kFullPrecision},
+            {"VelgasB", &R::VelgasB, kFullPrecision},
+            {"EfficiencyA", &R::EfficiencyA, kFullPrecision},
+            {"EfficiencyB", &R::EfficiencyB, kFullPrecision},
+            {"PairEfficiency", &R::PairEfficiency, kFullPrecision},
+            {"TgoutPartner", &R::TgoutPartner, kFullPrecision},
+            {"TgoutB", &R::TgoutB, kFullPrecision},
+            {"UmgoutB", &R::UmgoutB, kFullPrecision},
+            {"DpAirB", &R::DpAirB, kFullPrecision},
+            {"DpLiqB", &R::DpLiqB, kFullPrecision},
+            {"RecoveryMessage", &R::RecoveryMessage, kFullPrecision},
+        });
+        return list;
+    }();
+    return columns;
+}
+
 // The columns a row is written and read with: the unit's key, the section's key, the members.
 template <class Coil>
 QStringList ColumnNames(const StoredColumns<Coil>& columns)
@@ -240,6 +319,8 @@ void ReadRow(const CRowset& row, const StoredColumns<Coil>& columns, Coil& coil)
                     coil.*member = row.text(name);
                 else if constexpr (std::is_same_v<Value, qint16>)
                     coil.*member = row.toShort(name);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    coil.*member = row.toBool(name);
                 else
                     coil.*member = row.toLong(name);
             },
@@ -361,7 +442,7 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
 {
     if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
-    // the electric heater and the recovery coil keep rows of their own kinds
+    // the electric heater keeps a row of its own kind
     if (!IsWaterCoil(m_nTypeCode))
         return true;
     bool found = false;
@@ -459,5 +540,172 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return true;
     const StoredColumns<CBatteriaEvapSect>& columns = EvaporatorColumns();
     return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIEEVAP"), ColumnNames(columns)),
+                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+}
+
+namespace {
+
+constexpr qint16 kGeometryP40SecondMaker = 3;
+constexpr int kPrePaintedFin = 2;
+constexpr double kThickFinMm = 0.2;
+constexpr double kThinnedFinMm = 0.11;
+constexpr double kOldFinPitchMm = 1.6;
+constexpr double kFinPitchOfOldRowsMm = 2.0;
+
+// A recovery coil's fin pitch as older programs stored it: above 6 mm on P3012 of the coil
+// library, and the 1.6 mm pitch that recovery coils are no longer built with.
+double MendRecoveryFinPitch(double pitchMm, qint32 maker, qint16 geometry)
+{
+    if (maker == kLibraryMaker && geometry == kGeometryP3012 && pitchMm > kMostFinPitchMm)
+        return kMostFinPitchMm;
+    if (qFuzzyCompare(pitchMm, kOldFinPitchMm))
+        return kFinPitchOfOldRowsMm;
+    return pitchMm;
+}
+
+// A recovery coil's chosen fin: without one (a row from before the selections, or none chosen)
+// neither fin nor tube counts as chosen; otherwise its thickness to two decimals, a coil library
+// pre-painted fin of 0.2 mm or more built as 0.11 mm.
+void MendRecoveryFin(qint32& fin, qint32& tube, qint32 maker, qint16 geometry)
+{
+    if (fin <= 0) {
+        fin = kNoSelection;
+        tube = kNoSelection;
+        return;
+    }
+    const int material = CoilItemMaterial(fin);
+    double thicknessMm = CoilItemThicknessMm(fin);
+    if (maker == kLibraryMaker && geometry != kGeometryP40SecondMaker && material == kPrePaintedFin
+        && thicknessMm >= kThickFinMm)
+        thicknessMm = kThinnedFinMm;
+    // two decimals of a mm are whole µm
+    fin = CoilItemData(material, qRound(thicknessMm * 1000.0));
+}
+
+// Rows from before the selections number some recovery tube kinds otherwise.
+void MendRecoveryTubeKind(qint16& tubeKind, qint32 fin, qint32 tube)
+{
+    if (fin != kNoSelection || tube != kNoSelection)
+        return;
+    switch (tubeKind) {
+    case 4: tubeKind = 7; break;
+    case 5: tubeKind = 9; break;
+    case 6: tubeKind = 11; break;
+    default: break;
+    }
+}
+
+const QString& RecoveryTable()
+{
+    static const QString table = QStringLiteral("SEZIONE_BATTERIERECUPERO");
+    return table;
+}
+
+} // namespace
+
+bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
+    CRowset row;
+    if (!ReadSectionKindRow(Offer().GetSession(), RecoveryTable(), ColumnNames(columns), idSezOfferta, row))
+        return false;
+    // an invalid coil writes no row: the unit opens with the coil as the unit made it
+    if (!row.hasRow())
+        return true;
+
+    // the row read over the kind's start values, and the values a NULL column gives where they
+    // differ from those
+    CBatteriaRecuperoSect stored;
+    stored.PercGlicole = DefaultGlycol;
+    stored.TERMOSTATO = 1;
+    stored.Safety = 0.0;
+    stored.EFFMINIMA = 0.0;
+    ReadRow(row, columns, stored);
+
+    if (stored.TipoBatt == kOldWideGeometry)
+        stored.TipoBatt = kGeometryP40;
+    stored.PassoAlette = MendRecoveryFinPitch(stored.PassoAlette, MARCA, stored.TipoBatt);
+    MendRecoveryFin(stored.SELALETTA, stored.SELTUBO, MARCA, stored.TipoBatt);
+    MendRecoveryTubeKind(stored.TipoTubo, stored.SELALETTA, stored.SELTUBO);
+
+    const COffer& offer = Offer();
+    const double unitWidth = GetRowDimension();
+    const double innerHeight = offer.GetInnerHeight(m_nPosition);
+    const int airFlow = offer.GetAirFlow(m_nPosition);
+    if (stored.TipoGlic < 0)
+        stored.TipoGlic = 0;
+    if (stored.PercGlicole < 0.0)
+        stored.PercGlicole = DefaultGlycol;
+    if (stored.BASE <= 0)
+        stored.BASE = qint16(TruncateToInt32(unitWidth));
+    if (stored.ALT <= 0)
+        stored.ALT = qint16(TruncateToInt32(innerHeight));
+    if (stored.port <= 0.0)
+        stored.port = airFlow;
+    if (stored.TOLLERANZA < 0 || stored.TOLLERANZA > 2)
+        stored.TOLLERANZA = DefaultTolerance;
+    stored.Separatore = std::max(stored.Separatore, 0);
+    stored.TIPOSELEZIONE = std::max(stored.TIPOSELEZIONE, 0);
+    if (stored.CONVASCA < 0)
+        stored.CONVASCA = 1;
+    if (stored.SELTUBO == 0)
+        stored.SELTUBO = kNoSelection;
+    if (stored.SELAHU <= 0)
+        stored.SELAHU = kNoSelection;
+    if (stored.TERMOSTATO < 0)
+        stored.TERMOSTATO = 1;
+    if (stored.SOLOCOMPONENTE == kOldLooseSupply)
+        stored.SOLOCOMPONENTE = 0;
+
+    // coil B's columns are empty together in rows from before coil B was stored
+    if (!row.isNull("ALTEZZA1") && stored.CIRCUITIDPMAX > 0.0) {
+        stored.PASSOALETTE1 = MendRecoveryFinPitch(stored.PASSOALETTE1, stored.MARCA, stored.TIPOBATT1);
+        if (stored.SELTUBOREC == 0)
+            stored.SELTUBOREC = kNoSelection;
+        MendRecoveryFin(stored.SELALETTAREC, stored.SELTUBOREC, stored.MARCA, stored.TIPOBATT1);
+        MendRecoveryTubeKind(stored.TIPOTUBO1, stored.SELALETTAREC, stored.SELTUBOREC);
+        if (stored.PORTATA1 <= 0.0)
+            stored.PORTATA1 = airFlow;
+        if (stored.BASE1 <= 0.0)
+            stored.BASE1 = offer.GetRowBaseWidth(m_nPosition);
+        if (stored.ALTEZZA1 <= 0.0)
+            stored.ALTEZZA1 = innerHeight;
+    } else {
+        constexpr qint32 kOutdoorAirRole = 0;
+        const bool outdoor = stored.TipoRecupero == kOutdoorAirRole;
+        stored.TipoCircuiti = 1;
+        stored.CIRCUITIDPMAX = DefaultDpMax;
+        stored.TIPOBATT1 = kOldWideGeometry;
+        stored.TIPOTUBO1 = 1;
+        stored.TIPOALETTA1 = 0;
+        stored.RANGHI1 = DefaultRowsB;
+        stored.PASSOALETTE1 = 2.5;
+        stored.SELTUBOREC = kNoSelection;
+        stored.SELALETTAREC = kNoSelection;
+        stored.telaioRec = 3;
+        // coil B sits in the other air stream: exhaust air for an outdoor-air coil
+        stored.TGIN1 = outdoor ? 20.0 : -5.0;
+        stored.UMGIN1Rec = outdoor ? 50.0 : 80.0;
+        stored.PORTATA1 = airFlow;
+        stored.BASE1 = TruncateToInt32(unitWidth);
+        stored.ALTEZZA1 = innerHeight;
+    }
+
+    CopyStored(stored, columns, *this);
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    UpdateSymbolName(true);
+    return true;
+}
+
+bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!m_bLoaded)
+        return true;
+    const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(RecoveryTable(), ColumnNames(columns)),
                               RowValues(*this, columns, idOfferRighe, idSezOfferta));
 }

@@ -160,6 +160,13 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         EXPECT_EQ(table->ordinalOf(QStringLiteral("LibraryPrice")), coil.lastOlderColumn + 1) << coil.table;
         EXPECT_EQ(table->columns.size(), coil.columns) << coil.table;
     }
+    // the recovery coil's inputs in place, then the pair's rated flag and results
+    const TableDescription* recovery =
+        description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_BATTERIERECUPERO"));
+    ASSERT_NE(recovery, nullptr);
+    EXPECT_EQ(recovery->ordinalOf(QStringLiteral("SOLOCOMPONENTE")), 52);
+    EXPECT_EQ(recovery->ordinalOf(QStringLiteral("RecoveryRated")), 53);
+    EXPECT_EQ(recovery->columns.size(), 101);
 
     // IDAGENZIA takes 1 when an insert leaves it out
     ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));

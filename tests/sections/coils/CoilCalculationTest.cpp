@@ -1,6 +1,4 @@
 #include "app/CLanguage.h"
-#include "app/CVentHint.h"
-#include "app/DocumentView.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -14,6 +12,7 @@
 #include "sections/coils/CoilCalculation.h"
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilTestUnit.h"
+#include "sections/coils/FanHintRecorder.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -133,18 +132,6 @@ QStringList Texts(std::initializer_list<int> numbers)
     return texts;
 }
 
-// A view of the document that records the fan re-selection hints.
-class HintRecorder : public DocumentView
-{
-public:
-    void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
-    {
-        if (const auto* vent = dynamic_cast<const CVentHint*>(object); vent && hint == HintFanReselection)
-            hints.append({vent->m_bBeforeSplit, vent->m_bSectionFlag});
-    }
-    QList<std::pair<bool, bool>> hints;
-};
-
 // A new offer on the sample databases with the interface in English, its unit 1300 x 1000 mm
 // (1200 x 900 inside) for 8000 m³/h at 2.06 m/s; counts the "section changed" notices.
 class CoilCalculationTest : public SampleEnglishTest
@@ -253,7 +240,7 @@ protected:
 
     CZEFDoc document;
     COffer* offer = nullptr;
-    HintRecorder views;
+    FanHintRecorder views;
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;
     ScriptedEngine engine;

@@ -2,31 +2,18 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
 
-#include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "offer/OfferTransfer.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/values/Currency.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "support/TestWorkingFolder.h"
+#include "sections/coils/CoilSampleApp.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("81");
-        return true;
-    }
-};
 
 template <class Coil>
 Coil& AddCoil(COffer& offer, int type)
@@ -87,40 +74,7 @@ void ExpectRatingResults(const CBatteriaSect& coil, int seed)
 
 // --- A rated unit on the sample databases ----------------------------------------------------------
 
-// The program started on the sample databases of an engine, so that the coils are priced.
-class CoilStorageAppTest : public testing::TestWithParam<DbEngine>
-{
-protected:
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-    }
-    void TearDown() override { theApp.ExitInstance(); }
-
-    // A unit of SAMPLE 03, 1300 x 1000 mm outside, 8000 m³/h.
-    static void SizeSampleUnit(COffer& offer)
-    {
-        offer.m_nIdModel = 3;
-        offer.m_dWidth = 1300.0;
-        offer.m_dHeight = 1000.0;
-        offer.m_nInnerWidth = 1200;
-        offer.m_nInnerHeight = 900;
-        offer.m_nAirFlow = 8000;
-        offer.m_nProfileSeries = 1;
-    }
-
-    static Currency PriceOf(CBaseSect& section)
-    {
-        Currency total;
-        section.ComputePrice(total);
-        return total;
-    }
-
-    TestWorkingFolder folder{GetParam()};
-    platform::MessageCapture capture;
-    AcceptingPrompt prompt;
-};
+using CoilStorageAppTest = CoilSampleAppTest;
 
 TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 {

@@ -1,0 +1,485 @@
+#include "sections/coils/RecoveryPairCalculation.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/coillib/CoilCodes.h"
+#include "platform/coillib/CoilFluids.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CoilInputChecks.h"
+#include "sections/coils/CoilLibraryError.h"
+#include "sections/coils/CoilListModel.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace coillib;
+using Recovery = CBatteriaRecuperoSect;
+
+// Roles of a recovery coil (TipoRecupero): 0 the coil is in the outdoor air.
+constexpr qint32 kExhaustAir = 1;
+constexpr qint32 kNoCalculation = 2;
+
+constexpr qint32 kStandardRange = 1;           // TIPOSELEZIONE: the even-row series on P3012
+constexpr qint16 kMaxPressureDropGiven = 0;    // TipoCircuiti
+
+// Geometry codes.
+constexpr qint16 kP60 = 1;
+constexpr qint16 kP3012 = 2;
+constexpr qint16 kP30 = 13;
+constexpr qint16 kP40 = 94;
+
+// Fin and tube material codes of the item data.
+constexpr int kAluminiumFin = 1;
+constexpr int kPrePaintedFin = 2;
+constexpr int kTubeMaterial2 = 2;
+constexpr int kTubeMaterial3 = 3;
+
+// Messages.
+constexpr int kRatingFailedText = 47400;
+constexpr int kNotInitialisedText = 47415;
+constexpr int kPairRefusedText = 166980;
+constexpr int kLowEfficiencyText = 119956;
+constexpr int kFreezingLoopText = 47900;
+
+// Two coils whose inlet air differs by this much or less have nothing to exchange, K.
+constexpr double kLeastInletDifferenceK = 5.0;
+
+// The engine takes air flows at the standard atmosphere.
+constexpr double kStandardPressurePa = 101325.0;
+
+// Constants the engine's record carries.
+constexpr double kRecordVersion = 1.0;
+constexpr double kRecordRevision = 2.1;
+
+// A remark of the engine that leaves usable results.
+constexpr int kUsableResultsCode = 2101;
+
+// Codes of the engine after which the results are read without a message.
+bool IsQuietCode(int code)
+{
+    return code == PairRated || code == kUsableResultsCode || code == PairBelowMinimumEfficiency || code == PairFlowChosen
+           || code == PairCircuitsChosen;
+}
+
+// The engine's frame material of a frame choice.
+double FrameMaterial(qint32 frame)
+{
+    switch (frame) {
+    case 0: return 11.0;
+    case 1: return 16.0;
+    case 2: return 25.0;
+    default: return 15.0;
+    }
+}
+
+// A steel tube asks for a frame that stands it, unless the coil has one of those already.
+void FitFrameToTube(qint32 tubeItem, qint32& frame)
+{
+    if (frame == 1 || frame == 2)
+        return;
+    const int material = CoilItemMaterial(tubeItem);
+    if (material == kTubeMaterial2)
+        frame = 1;
+    else if (material == kTubeMaterial3)
+        frame = 2;
+}
+
+// The fin thickness the engine rates on P40: thick aluminium fins at the widest pitches and
+// pre-painted fins from 0.2 mm or above 4 mm pitch are 0.25 mm there.
+double RatedFinThicknessMm(qint32 finItem, qint16 geometry, double finPitchMm)
+{
+    const int material = CoilItemMaterial(finItem);
+    const double thicknessMm = CoilItemThicknessMm(finItem);
+    if (geometry != kP40)
+        return thicknessMm;
+    if (material == kAluminiumFin && finPitchMm > 7.0)
+        return 0.25;
+    if (material == kPrePaintedFin && (thicknessMm >= 0.2 || finPitchMm > 4.0))
+        return 0.25;
+    return thicknessMm;
+}
+
+// One coil as the engine's record takes it.
+struct PairCoilInput
+{
+    double airFlowM3h;
+    double inletC;
+    double inletHumidityPercent;
+    double widthMm;
+    double heightMm;
+    double rows;
+    double circuits;     // 0: the engine chooses
+    double finPitchMm;
+    qint16 geometry;
+    qint32 finItem;
+    qint32 tubeItem;
+    qint32 frame;
+};
+
+void PutCoil(PairRatingInput& in, int coil, const PairCoilInput& c, double pressureRatio, double loopFlowLh)
+{
+    const auto at = [&](PairIn::Offset field) -> double& { return in[PairRatingInput::coilField(coil, field)]; };
+    at(PairIn::CoilAirFlow) = pressureRatio * c.airFlowM3h;
+    at(PairIn::CoilAirTemperature) = c.inletC;
+    at(PairIn::CoilAirRelativeHumidity) = c.inletHumidityPercent;
+    at(PairIn::CoilWidth) = c.widthMm;
+    at(PairIn::CoilHeight) = c.heightMm;
+    at(PairIn::CoilRows) = c.rows;
+    at(PairIn::CoilCircuits) = c.circuits;
+    at(PairIn::CoilFinPitch) = c.finPitchMm;
+    at(PairIn::LoopFlowLh) = loopFlowLh;
+    at(PairIn::CoilGeometry) = c.geometry;
+    at(PairIn::CoilFinMaterial) = CoilItemMaterial(c.finItem);
+    at(PairIn::CoilFinThickness) = RatedFinThicknessMm(c.finItem, c.geometry, c.finPitchMm);
+    at(PairIn::CoilTubeMaterial) = CoilItemMaterial(c.tubeItem);
+    at(PairIn::CoilTubeWall) = CoilItemThicknessMm(c.tubeItem);
+    at(PairIn::CoilFrame) = FrameMaterial(c.frame);
+}
+
+// The record's fields of the loop and the pair, from the section that rates it.
+void PutLoop(PairRatingInput& in, const Recovery& section)
+{
+    in[PairIn::PairUnused40] = kRecordVersion;
+    const bool oddKind = section.TipoGlic == 1 || section.TipoGlic == 3;
+    in[oddKind ? PairIn::GlycolPercentOddKinds : PairIn::GlycolPercentEvenKinds] = section.PercGlicole;
+    if (section.PercGlicole > 0.0)
+        in[PairIn::GlycolFamily] = section.TipoGlic <= 1 ? 1.0 : 2.0;
+    if (section.TipoCircuiti == kMaxPressureDropGiven)
+        in[PairIn::PairMaxFluidPressureDrop] = section.CIRCUITIDPMAX;
+    in[PairIn::PairUnused408] = kRecordRevision;
+    in[PairIn::PairUnused424] = section.TOLLERANZA;
+    in[PairIn::PairUnused432] = section.Safety;
+    in[PairIn::MinimumEfficiency] = section.EFFMINIMA;
+}
+
+// The second coil's members of `to` take `from`'s own coil.
+void TakeAsSecondCoil(const Recovery& from, Recovery& to, bool withCircuits)
+{
+    to.PORTATA1 = from.port;
+    to.TGIN1 = from.Tgin;
+    to.UMGIN1Rec = from.Umgin;
+    to.BASE1 = from.BASE;
+    to.ALTEZZA1 = from.ALT;
+    to.RANGHI1 = from.Ranghi;
+    to.PASSOALETTE1 = from.PassoAlette;
+    to.TIPOBATT1 = from.TipoBatt;
+    to.TIPOALETTA1 = from.TipoAletta;
+    to.TIPOTUBO1 = from.TipoTubo;
+    to.telaioRec = from.TELAIO;
+    if (withCircuits && from.NCMANDATA > 0)
+        to.NCRIPRESA = from.NCMANDATA;
+}
+
+// The finned height a coil is built with: whole tube pitches of its geometry, mm.
+double WholeTubePitches(double heightMm, qint16 geometry)
+{
+    const double pitch = geometry == kP60 ? 60.0 : geometry == kP3012 || geometry == kP30 ? 30.0 : 40.0;
+    return std::floor(heightMm / pitch) * pitch;
+}
+
+// Face velocity of an air flow through a finned face, m/s.
+double FaceVelocity(double airFlowM3h, double widthMm, double heightMm)
+{
+    return airFlowM3h / widthMm / heightMm * 1.0e6 / 3600.0;
+}
+
+QString Designation(const QString& engineText, qint32 tolerance)
+{
+    return QStringLiteral("%1-%2").arg(engineText).arg(tolerance);
+}
+
+// One coil of the result record into a section's own coil. partnerCoil: the coil is the
+// partner's, whose P3012 connections stand lower.
+void StoreCoil(Recovery& coil, const PairRatingResult& out, int index, bool partnerCoil)
+{
+    const auto value = [&](PairCoilOut::Offset field) { return out[PairRatingResult::coilField(index, field)]; };
+    const auto block = [&](PairGeometryOut::Offset field) { return out[PairRatingResult::geometryField(index, field)]; };
+    coil.CapacityKW = value(PairCoilOut::CoilCapacityKW);
+    coil.Potenza = TruncateToInt32(coil.CapacityKW);
+    coil.Ranghi = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
+    coil.NCircuiti = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
+    coil.Velliq = value(PairCoilOut::CoilFluidVelocity);
+    coil.DpLiq = value(PairCoilOut::CoilFluidPressureDropKPa);
+    coil.PortataLiq = value(PairCoilOut::CoilFluidFlowLh);
+    coil.Tlin = value(PairCoilOut::CoilFluidInletTemperature);
+    coil.Tlout = value(PairCoilOut::CoilFluidOutletTemperature);
+    coil.TLOUT1 = coil.Tlout;
+    coil.Tgout = value(PairCoilOut::CoilOutletAirTemperature);
+    coil.Umgout = value(PairCoilOut::CoilOutletRelativeHumidity);
+    coil.DpAir = value(PairCoilOut::CoilAirPressureDropPa);
+    coil.LibraryPrice = value(PairCoilOut::CoilPrice);
+    coil.Condensa = value(PairCoilOut::CoilCondensateKgh);
+    coil.Superficie = value(PairCoilOut::CoilSurface);
+    coil.RappST = value(PairCoilOut::CoilSensibleRatio);
+    coil.DimA = value(PairCoilOut::CoilOverallWidth);
+    coil.DimB = value(PairCoilOut::CoilOverallHeight);
+
+    coil.Sigla = Designation(out.designation[std::size_t(index - 1)], coil.TOLLERANZA);
+    QString connection = out.connection[std::size_t(index - 1)];
+    if (connection.isEmpty())
+        connection = RecoveryPairCalculation::ConnectionFromDesignation(coil.Sigla);
+    coil.ConnectionSize = connection;
+    coil.ConnectionSize2 = connection;
+
+    coil.CoilDepth = block(PairGeometryOut::BlockCoilDepth);
+    coil.QUOTAD = qint16(TruncateToInt32(coil.CoilDepth));
+    coil.RowsDepth = block(PairGeometryOut::BlockRowsDepth);
+    if (coil.RowsDepth == 0.0) {
+        const double rowPitch = coil.TipoBatt == kP3012 ? 26.0 : 30.0;
+        coil.RowsDepth = coil.Ranghi * rowPitch - rowPitch;
+    }
+    coil.ConnectionPosition = block(PairGeometryOut::BlockConnectionPosition);
+    if (coil.ConnectionPosition == 0.0) {
+        const double belowTop = coil.TipoBatt != kP3012 ? 15.0 : partnerCoil ? 8.0 : 13.0;
+        coil.ConnectionPosition = coil.ALT - belowTop - 0.5 * coil.GetConnectionDiameter(true);
+    }
+    coil.Spessore = qint16(TruncateToInt32(block(PairGeometryOut::BlockSectionLength)));
+    coil.FinThickness = block(PairGeometryOut::BlockFinThickness);
+    coil.TubeWallReference = block(PairGeometryOut::BlockTubeWall);
+    coil.TubeWall = coil.TubeWallReference;
+    coil.CoilWeight = block(PairGeometryOut::BlockWeightKg);
+    coil.InternalVolume = block(PairGeometryOut::BlockInternalVolumeM3);
+
+    coil.ALT = qint16(WholeTubePitches(coil.ALT, coil.TipoBatt));
+    coil.ProdHeight = coil.ALT;
+    coil.ProdLength = coil.BASE;
+    coil.Velgas = FaceVelocity(coil.port, coil.ProdLength, coil.ALT);
+}
+
+void ShowText(int textNumber)
+{
+    platform::showMessage(InterfaceText(textNumber));
+}
+
+// Checks of the inputs before the rating; a refused pair says so in the form's status line.
+bool CheckInputs(Recovery& section, const Recovery* partner, RecoveryPairForm& form)
+{
+    form.ShowStatus(QString());
+    if (!CoilInputChecks::CheckRecoveryCoil(section, form.OwnLists(), [&] { form.ShowSection(); }))
+        return false;
+    if (!partner)
+        return true;
+    const bool sameSide = section.TipoRecupero == partner->TipoRecupero;
+    if (std::abs(section.Tgin - partner->Tgin) <= kLeastInletDifferenceK || sameSide || !partner->m_bLoaded) {
+        form.ShowStatus(InterfaceText(kPairRefusedText));
+        return false;
+    }
+    return true;
+}
+
+// The standard range rates the own coil on P3012.
+void ApplyStandardRange(Recovery& section, RecoveryPairForm& form)
+{
+    if (section.TIPOSELEZIONE != kStandardRange)
+        return;
+    section.TipoBatt = kP3012;
+    CoilList& geometry = form.OwnLists().geometry;
+    geometry.select(geometry.findData(kP3012));
+    form.OwnGeometryChanged();
+}
+
+PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm& form, int ownIndex)
+{
+    section.SiglaB.clear();
+    if (partner) {
+        partner->Safety = section.Safety;
+        partner->TipoGlic = section.TipoGlic;
+        partner->PercGlicole = section.PercGlicole;
+        TakeAsSecondCoil(section, *partner, false);
+        TakeAsSecondCoil(*partner, section, true);
+    }
+    const COffer& offer = *section.m_pOffer;
+    const double pressureRatio = offer.m_dAirPressure / kStandardPressurePa;
+
+    const qint32 ownTube = form.OwnLists().tube.selectedData();
+    FitFrameToTube(ownTube, section.TELAIO);
+    const qint32 secondFin = partner ? partner->SELALETTA : form.SecondLists().fin.selectedData();
+    const qint32 secondTube = partner ? partner->SELTUBO : form.SecondLists().tube.selectedData();
+    FitFrameToTube(secondTube, section.telaioRec);
+    if (partner)
+        FitFrameToTube(secondTube, partner->TELAIO);
+    form.ShowSection();
+
+    double ownCircuits = section.NCMANDATA > 0 ? section.NCMANDATA : 0.0;
+    if (section.TipoCircuiti != kMaxPressureDropGiven)
+        ownCircuits = section.CIRCUITIDPMAX;
+    const PairCoilInput own{section.port,    section.Tgin,        section.Umgin,
+                            double(section.BASE), double(section.ALT), double(section.Ranghi),
+                            ownCircuits,     section.PassoAlette, section.TipoBatt,
+                            form.OwnLists().fin.selectedData(), ownTube, section.TELAIO};
+    const PairCoilInput second{section.PORTATA1,     section.TGIN1,
+                               section.UMGIN1Rec,    section.BASE1,
+                               section.ALTEZZA1,     double(section.RANGHI1),
+                               section.NCRIPRESA > 0 ? double(section.NCRIPRESA) : 0.0,
+                               section.PASSOALETTE1, section.TIPOBATT1,
+                               secondFin,            secondTube,
+                               section.telaioRec};
+    PairRatingInput in;
+    PutLoop(in, section);
+    PutCoil(in, ownIndex, own, pressureRatio, section.PORTATA);
+    PutCoil(in, 3 - ownIndex, second, pressureRatio, section.PORTATA);
+    return in;
+}
+
+// The engine's code: whether its results are to be read; the messages of the codes.
+bool ActOnCode(int code)
+{
+    if (code < 0) {
+        ShowText(kRatingFailedText);
+        return false;
+    }
+    if (code == NotInitialised) {
+        ShowText(kNotInitialisedText);
+        return false;
+    }
+    if (IsQuietCode(code))
+        return true;
+    ShowCoilLibraryError(code, CoilCalculationKind::RunAroundPair);
+    return code == TargetNotReached;
+}
+
+void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, const PairRatingResult& out,
+                  int ownIndex)
+{
+    const int secondIndex = 3 - ownIndex;
+    const auto second = [&](PairCoilOut::Offset field) {
+        return out[PairRatingResult::coilField(secondIndex, field)];
+    };
+    StoreCoil(section, out, ownIndex, false);
+    section.UMGIN1 = section.Umgin;
+    section.RANGHI1 = qint16(TruncateToInt32(second(PairCoilOut::CoilRowsOut)));
+    section.SiglaB = Designation(out.designation[std::size_t(secondIndex - 1)], section.TOLLERANZA);
+    section.ALTEZZA1 = WholeTubePitches(section.ALTEZZA1, section.TIPOBATT1);
+    section.VelgasB = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
+    section.EfficiencyA = out[PairRatingResult::coilField(ownIndex, PairCoilOut::CoilEfficiency)];
+    section.PairEfficiency = out[PairTailOut::PairEfficiency];
+
+    if (partner) {
+        StoreCoil(*partner, out, secondIndex, true);
+        partner->RANGHI1 = section.Ranghi;
+        partner->VelgasB = FaceVelocity(section.port, section.BASE, section.ALT);
+        partner->TgoutPartner = section.Tgout;
+        partner->EfficiencyA = second(PairCoilOut::CoilEfficiency);
+        partner->EfficiencyB = section.EfficiencyA;
+        partner->PairEfficiency = section.PairEfficiency;
+        // the partner shows its own coil: the figures of this section's second coil are there
+        constexpr double kHeldByPartner = -99.0;
+        section.SiglaB.clear();
+        section.TgoutB = kHeldByPartner;
+        section.UmgoutB = kHeldByPartner;
+        section.DpAirB = kHeldByPartner;
+        return;
+    }
+    section.EfficiencyA = second(PairCoilOut::CoilEfficiency);
+    section.EfficiencyB = section.EfficiencyA;
+    section.TgoutB = RoundToDecimals(second(PairCoilOut::CoilOutletAirTemperature), 2);
+    section.UmgoutB = RoundToDecimals(second(PairCoilOut::CoilOutletRelativeHumidity), 2);
+    section.DpAirB = RoundToDecimals(second(PairCoilOut::CoilAirPressureDropPa), 2);
+    section.DpLiqB = RoundToDecimals(second(PairCoilOut::CoilFluidPressureDropKPa), 2);
+    form.ShowSecondCoil(second(PairCoilOut::CoilCircuitsOut), section.TgoutB, section.UmgoutB, section.DpAirB);
+}
+
+// The pair's efficiency against the ecodesign minimum, then the loop's glycol against freezing.
+void CheckOutcome(Recovery& section, RecoveryPairForm& form)
+{
+    const bool belowMinimum = section.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent;
+    form.MarkEfficiency(belowMinimum);
+    section.RecoveryMessage = belowMinimum ? InterfaceText(kLowEfficiencyText) : QString();
+    const double freezingPointC = RecoveryPairCalculation::LoopFreezingPointC(section.TipoGlic, section.PercGlicole);
+    if (freezingPointC > section.Tlout) {
+        form.MarkMessageLine();
+        const QString freezing = InterfaceText(kFreezingLoopText);
+        section.RecoveryMessage =
+            section.RecoveryMessage.isEmpty() ? freezing : section.RecoveryMessage + QStringLiteral(" - ") + freezing;
+    }
+}
+
+bool IsSplitUnit(const COffer& offer)
+{
+    return offer.GetSplitIndex() != -1 || offer.GetFrontUpperFirstPos() != -1 || offer.GetRearUpperFirstPos() != -1;
+}
+
+} // namespace
+
+namespace RecoveryPairCalculation {
+
+CBatteriaRecuperoSect* FindPartner(const CBatteriaRecuperoSect& section)
+{
+    if (!section.m_pOffer)
+        return nullptr;
+    const COffer& offer = *section.m_pOffer;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect* other = offer.GetSection(i);
+        if (other && other->GetPosition() != section.GetPosition() && other->GetTypeCode() == SectionType::RunAroundCoil)
+            return dynamic_cast<CBatteriaRecuperoSect*>(other);
+    }
+    return nullptr;
+}
+
+QString ConnectionFromDesignation(const QString& designation)
+{
+    const qsizetype c = designation.lastIndexOf(QLatin1Char('C'));
+    const qsizetype dash = designation.lastIndexOf(QLatin1Char('-'));
+    if (c < 0 || dash < c)
+        return {};
+    return designation.mid(c + 1, dash - c - 1).trimmed();
+}
+
+double LoopFreezingPointC(qint16 glycolKind, double glycolPercent)
+{
+    const GlycolFamily family = glycolKind <= 1 ? GlycolFamily::Propylene : GlycolFamily::Ethylene;
+    return RoundToDecimals(GlycolFreezingPoint(family, glycolPercent), 2);
+}
+
+void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const PairRateFunction& rate)
+{
+    // a pair is a pair of a unit
+    if (!section.m_pOffer)
+        return;
+    COffer& offer = *section.m_pOffer;
+    section.RecoveryRated = false;
+    form.EnableInputs();
+    offer.ResetPriceTotal();
+    Recovery* partner = FindPartner(section);
+    if (!CheckInputs(section, partner, form))
+        return NotifySectionChanged();
+    if (section.TipoRecupero == kNoCalculation)
+        return;
+    if (section.TipoRecupero == kExhaustAir && partner) {
+        // the partner in the outdoor air rates the pair for both
+        form.EnableLoopControls(false);
+        ApplyStandardRange(section, form);
+        form.Broadcast(HintPairCalculate);
+        form.ShowSection();
+        return;
+    }
+
+    form.EnableLoopControls(true);
+    ApplyStandardRange(section, form);
+    // the engine's first coil is the outdoor-air coil
+    const int ownIndex = section.TipoRecupero == kExhaustAir ? 2 : 1;
+    const PairRatingInput in = FillInput(section, partner, form, ownIndex);
+    PairRatingResult out;
+    if (!ActOnCode(rate(in, out)))
+        return;
+
+    StoreResults(section, partner, form, out, ownIndex);
+    section.RecoveryRated = true;
+    form.ShowResults();
+    CheckOutcome(section, form);
+
+    form.ShowSection();
+    if (partner) {
+        partner->RecoveryRated = true;
+        form.Broadcast(HintPairRated);
+    }
+    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_bOnTop);
+    NotifySectionChanged();
+}
+
+} // namespace RecoveryPairCalculation

@@ -640,10 +640,6 @@ TEST_F(ReportValuesTest, EcodesignTagsWithoutFansOrRecovery)
         EXPECT_EQ(Tag(tag), "") << tag << ": no internal specific fan power";
 }
 
-} // namespace
-
-namespace {
-
 // Supply 5000 m3/h and return 4500 m3/h, a bag filter and a fan on each side, and a reference bag
 // filter that drops 90 Pa: with a 75 % plate exchanger the internal SFP is 531.2 W/(m3/s), the
 // limits 1242.08 (first tier) and 962.08 (second); a 70 % wheel meets only the first tier.

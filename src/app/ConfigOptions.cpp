@@ -41,10 +41,7 @@ ConfigOptions ConfigOptions::Read(const platform::Profile& profile, const Config
     ConfigOptions o;
     o.userName = targets.userName;
     o.userEMail = profile.readText(kOptions, QStringLiteral("UserEMail"));
-    o.firm = profile.readText(kOptions, QStringLiteral("DITTA"));
-    o.telephone = profile.readText(kOptions, QStringLiteral("TEL"));
-    o.fax = profile.readText(kOptions, QStringLiteral("FAX"));
-    o.mobile = profile.readText(kOptions, QStringLiteral("CELL"));
+    o.firm = FirmDetails::Read(profile);
     o.sharedDatabasePath = profile.readText(kPath, QStringLiteral("SharedMDBPathNew"));
     o.drawingsPath = profile.readText(kPath, QStringLiteral("DisegniPath"));
     o.reportPath = profile.readText(kPath, QStringLiteral("ReportPath"));
@@ -79,10 +76,7 @@ void ConfigOptions::Store(platform::Profile& profile, ConfigTargets& targets) co
         targets.userEMail = userEMail;
     }
     profile.writeInt(kOptions, QStringLiteral("Freq"), lowFrequencyFans ? 1 : 0);
-    profile.writeText(kOptions, QStringLiteral("DITTA"), firm);
-    profile.writeText(kOptions, QStringLiteral("TEL"), telephone);
-    profile.writeText(kOptions, QStringLiteral("FAX"), fax);
-    profile.writeText(kOptions, QStringLiteral("CELL"), mobile);
+    firm.Store(profile);
 
     profile.writeText(kPath, QStringLiteral("SharedMDBPathNew"), StoredFolder(sharedDatabasePath, kSharedDatabaseFolder));
     profile.writeText(kPath, QStringLiteral("DisegniPath"), StoredFolder(drawingsPath, DefaultDrawingsFolder()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FirmDetails.h"
+
 #include <QString>
 
 class CLanguage;
@@ -29,10 +31,7 @@ struct ConfigOptions
 {
     QString userName;            // the program's user name, Options\UserName
     QString userEMail;           // Options\UserEMail
-    QString firm;                // Options\DITTA
-    QString telephone;           // Options\TEL
-    QString fax;                 // Options\FAX
-    QString mobile;              // Options\CELL
+    FirmDetails firm;            // Options\DITTA, TEL, FAX, CELL, WEB, ADDRESS
     QString sharedDatabasePath;  // Path\SharedMDBPathNew
     QString drawingsPath;        // Path\DisegniPath
     QString reportPath;          // Path\ReportPath

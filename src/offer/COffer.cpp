@@ -132,6 +132,8 @@ void COffer::SetDefaults(bool fullReset)
     m_arrTexts.clear();
     m_nHeaderAux1 = 1;
     m_nHeaderAux2 = -1;
+    m_reportValues = {};
+    m_reportRun = {};
     m_nPacking = 0;
     m_nIdOffer = -1;
     m_nIdUnitRow = -1;

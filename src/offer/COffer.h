@@ -21,6 +21,7 @@
 #include "sections/base/CQuotaLamiera.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -379,6 +380,34 @@ public:
                                     int row, int layout);
     static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
                                     int row, int layout);
+
+    // --- Report value tags (src/reports) -----------------------------------------------------------
+    // What the report builders set while they print, and report values that nothing stores; all
+    // back to these by SetDefaults.
+    struct ReportValues
+    {
+        qint16 unitClass = 0;            // 1, 2 or 3; 0: none, so "/bclasse" keeps its plain name
+        Currency offerTotal;             // the printed units of a complete offer, summed
+        qint32 moduleNumber = 0;         // the casing module being printed
+        double moduleWeight = 0.0;       // kg
+        double moduleLength = 0.0;       // mm
+        qint32 shippingModuleIndex = 0;  // of m_arrModulePanels: where the next shipping section starts
+        qint32 summaryRow = -1;          // of m_arrPriceLines; -1 none
+        qint32 glossaryLine = -1;        // of m_arrGlossaryLines; -1 none
+        qint16 deliveryTerms = 1;        // delivery-terms code; no control changes it yet
+    };
+    ReportValues m_reportValues;
+    // A report, or a drawing's title block, starts resolving its tags: the currency symbols are
+    // read afresh and a missing A-weighting row is shown again, once.
+    void BeginReportRun();
+    // The text of the value tag "/v<n>" that begins at start in the cell text; empty for a tag
+    // number the report does not know. Tag 8 completes the unit's code; tags 210 to 217 move the
+    // shipping module index on.
+    void GetReportValueText(int start, const QString& cellText, QString& text);
+    // the description of the extra price line; empty when there is none
+    void GetExtraPriceText(int index, QString& text) const;
+    // "35" for panel thickness code 1, else "50"
+    void GetThicknessSuffix(QString& text) const;
 
     // --- Unit price -----------------------------------------------------------------------------------
     static constexpr qint32 kBaseCurrency = 11;          // VALUTE key of the euro
@@ -1073,6 +1102,15 @@ public:
     QList<TempiStrut> m_arrStructureTimes = QList<TempiStrut>(kStructureTimeCount);
 
 private:
+    friend class ReportValueTags;
+    // What one report run keeps: the currency symbols read so far, and whether the missing
+    // A-weighting row of the attenuation table was shown.
+    struct ReportRun
+    {
+        QHash<qint32, QString> currencySymbols;
+        bool attenuationRowShown = false;
+    };
+    ReportRun m_reportRun;
     ComponentTimeCache m_componentTimes;
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.

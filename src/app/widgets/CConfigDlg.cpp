@@ -19,6 +19,10 @@
 
 namespace {
 
+// captions of the firm's web address and postal address
+constexpr int kTextWeb = 991700;
+constexpr int kTextAddress = 991701;
+
 template <class Field>
 Field* makeField(QWidget* parent, const char* name)
 {
@@ -38,6 +42,8 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
     , m_telephone(makeField<CEditH>(this, "Telephone"))
     , m_fax(makeField<CEditH>(this, "Fax"))
     , m_mobile(makeField<CEditH>(this, "Mobile"))
+    , m_web(makeField<CEditH>(this, "Web"))
+    , m_address(makeField<CEditH>(this, "Address"))
     , m_sharedDatabasePath(makeField<platform::BrowseEdit>(this, "SharedDatabasePath"))
     , m_drawingsPath(makeField<platform::BrowseEdit>(this, "DrawingsPath"))
     , m_reportPath(makeField<platform::BrowseEdit>(this, "ReportPath"))
@@ -80,22 +86,24 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
     add(29620, m_telephone, 1, 2);
     add(29630, m_fax, 2, 0);
     add(29640, m_mobile, 2, 2);
-    add(29560, m_sharedDatabasePath, 3, 0, 3);
-    add(29570, m_drawingsPath, 4, 0, 3);
-    add(29580, m_reportPath, 5, 0, 3);
-    add(166610, m_pdfPath, 6, 0, 3);
-    add(166620, m_rtfPath, 7, 0, 3);
-    add(25896, m_exportPath, 8, 0, 3);
-    grid->addWidget(m_askName, 9, 1, 1, 3);
-    add(29510, m_language, 10, 0);
-    add(29520, m_printLanguage, 10, 2);
-    add(29670, m_topMargin, 11, 0);
-    add(29680, m_leftMargin, 11, 2);
-    add(29690, m_bottomMargin, 12, 0);
-    add(29700, m_rightMargin, 12, 2);
-    grid->addWidget(m_lowFrequencyFans, 13, 1, 1, 3);
-    grid->addWidget(m_skipDefaultValues, 14, 1, 1, 3);
-    grid->addWidget(m_pdfPrinter, 15, 1, 1, 3);
+    add(kTextWeb, m_web, 3, 0, 3);
+    add(kTextAddress, m_address, 4, 0, 3);
+    add(29560, m_sharedDatabasePath, 5, 0, 3);
+    add(29570, m_drawingsPath, 6, 0, 3);
+    add(29580, m_reportPath, 7, 0, 3);
+    add(166610, m_pdfPath, 8, 0, 3);
+    add(166620, m_rtfPath, 9, 0, 3);
+    add(25896, m_exportPath, 10, 0, 3);
+    grid->addWidget(m_askName, 11, 1, 1, 3);
+    add(29510, m_language, 12, 0);
+    add(29520, m_printLanguage, 12, 2);
+    add(29670, m_topMargin, 13, 0);
+    add(29680, m_leftMargin, 13, 2);
+    add(29690, m_bottomMargin, 14, 0);
+    add(29700, m_rightMargin, 14, 2);
+    grid->addWidget(m_lowFrequencyFans, 15, 1, 1, 3);
+    grid->addWidget(m_skipDefaultValues, 16, 1, 1, 3);
+    grid->addWidget(m_pdfPrinter, 17, 1, 1, 3);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
@@ -136,10 +144,12 @@ void CConfigDlg::ShowOptions()
     const ConfigOptions& o = m_options;
     m_userName->setText(o.userName);
     m_userEMail->setText(o.userEMail);
-    m_firm->setText(o.firm);
-    m_telephone->setText(o.telephone);
-    m_fax->setText(o.fax);
-    m_mobile->setText(o.mobile);
+    m_firm->setText(o.firm.name);
+    m_telephone->setText(o.firm.telephone);
+    m_fax->setText(o.firm.fax);
+    m_mobile->setText(o.firm.mobile);
+    m_web->setText(o.firm.web);
+    m_address->setText(o.firm.address);
     m_sharedDatabasePath->setText(o.sharedDatabasePath);
     m_drawingsPath->setText(o.drawingsPath);
     m_reportPath->setText(o.reportPath);
@@ -213,10 +223,12 @@ bool CConfigDlg::ReadFields(ConfigOptions& o)
     }
     o.userName = m_userName->text();
     o.userEMail = m_userEMail->text();
-    o.firm = m_firm->text();
-    o.telephone = m_telephone->text();
-    o.fax = m_fax->text();
-    o.mobile = m_mobile->text();
+    o.firm.name = m_firm->text();
+    o.firm.telephone = m_telephone->text();
+    o.firm.fax = m_fax->text();
+    o.firm.mobile = m_mobile->text();
+    o.firm.web = m_web->text();
+    o.firm.address = m_address->text();
     o.sharedDatabasePath = m_sharedDatabasePath->text();
     o.drawingsPath = m_drawingsPath->text();
     o.reportPath = m_reportPath->text();

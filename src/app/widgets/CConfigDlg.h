@@ -57,6 +57,8 @@ private:
     CEditH* m_telephone;
     CEditH* m_fax;
     CEditH* m_mobile;
+    CEditH* m_web;
+    CEditH* m_address;
     platform::BrowseEdit* m_sharedDatabasePath;
     platform::BrowseEdit* m_drawingsPath;
     platform::BrowseEdit* m_reportPath;

@@ -220,6 +220,35 @@ TEST_F(CConfigDlgTest, OkStoresTheSettingsAndOpensTheChosenLanguages)
     EXPECT_EQ(printLanguage.Name(), u"Finnish");
 }
 
+TEST_F(CConfigDlgTest, TheFirmsWebAndAddressAreShownAndStored)
+{
+    profile().writeText(QStringLiteral("Options"), QStringLiteral("WEB"), QStringLiteral("www.example.com"));
+    ASSERT_TRUE(dialog->OnInitDialog());
+    dialog->show();
+    EXPECT_EQ(field<CEditH>("Firm").text(), u"KIRPOLANDA OY") << "the firm's name while none is set";
+    EXPECT_EQ(field<CEditH>("Web").text(), u"www.example.com");
+    EXPECT_EQ(field<CEditH>("Address").text(), QString());
+    EXPECT_EQ(labelOf(field<CEditH>("Web")), u"Web");
+    EXPECT_EQ(labelOf(field<CEditH>("Address")), u"Address");
+
+    field<CEditH>("Web").setText(QStringLiteral("www.kirpolanda.example"));
+    field<CEditH>("Address").setText(QStringLiteral("Tehdaskatu 1, 33100 Tampere"));
+    press("Ok");
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(text("Options", "DITTA"), u"KIRPOLANDA OY");
+    EXPECT_EQ(text("Options", "WEB"), u"www.kirpolanda.example");
+    EXPECT_EQ(text("Options", "ADDRESS"), u"Tehdaskatu 1, 33100 Tampere");
+}
+
+TEST_F(CConfigDlgTest, TheFirmsCaptionsInItalian)
+{
+    ASSERT_TRUE(language.Open(QStringLiteral("Italiano")));
+    ASSERT_TRUE(dialog->OnInitDialog());
+    EXPECT_EQ(labelOf(field<CEditH>("Web")), u"Sito web");
+    EXPECT_EQ(labelOf(field<CEditH>("Address")), u"Indirizzo");
+}
+
 TEST_F(CConfigDlgTest, AnEmptyOrUnchangedUserNameIsNotWritten)
 {
     for (const QString& typed : {QString(), QStringLiteral("Anna")}) {

@@ -1,0 +1,701 @@
+// The value tags of the report pages and of the drawing's title block: "/v<n>" answered from the
+// offer header, the loaded unit and its sections, the summary rows of a complete offer, the
+// glossary and extra price lines, the unit's sound spectrum and the program's settings.
+//
+// The names the tags read, beside the names the report templates were written with:
+//   confirmation number          m_strHeaderLines[0]; order texts 2 to 5 are m_strHeaderLines[1..4]
+//   unit code (sigla)            m_strModelCode
+//   gas velocity (Velgas)        m_dFaceVelocity
+//   first stored number          m_nHeaderAux1
+//   count of the cip records     m_arrJunctions
+//   second volume value          m_dOfferTransportFactor, in a summary row cip1::m_dTransportFactor
+//   supply / return SFP limit    CheckEcodesignTier1 / CheckEcodesignTier2 with m_dSfpLimitTier1 / 2
+//   packing kind                 m_reportValues.deliveryTerms
+//   technical room length        GetTechnicalCompartmentLength
+//   available pressure (Utile)   CVentMandata::staticautile
+#include "offer/COffer.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/CatalogueTables.h"
+#include "app/FirmDetails.h"
+#include "app/InterfaceText.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+
+#include <optional>
+
+namespace {
+
+using AttenuationRow = std::array<double, 10>;  // key, section id, then the eight bands
+constexpr std::size_t kFirstBandColumn = 2;
+constexpr double kAWeightingKey = 98.0;
+// "The attenuation table has no row for the A-weighting ..."
+constexpr int kTextMissingAttenuationRow = 1200040;
+
+// what a technical room adds to the unit width, mm
+constexpr int kTechnicalRoomWidth = 600;
+// a first section this long lets a companion module travel with its module; this high, the
+// module after the companion too
+constexpr double kLongShippingSection = 2400.0;
+constexpr double kHighShippingSection = 2600.0;
+// fan accessories of the base frame text
+constexpr int kFanFeetKind = 57;
+constexpr int kFanFeetNone = 160;
+constexpr int kFanPlinthKind = 56;
+constexpr int kFanPlinth = 157;
+constexpr int kDeliveryTermsPacked = 2;  // "packing kind 2"
+const QString kItalian = QStringLiteral("Italiano");
+const QString kEuro = QStringLiteral("€");
+
+QString FormatWhole(double value)
+{
+    return QString::asprintf("%.0f", value);
+}
+
+// "%.2f" of the value rounded to two decimals
+QString FormatTwoDecimals(double value)
+{
+    return QString::asprintf("%.2f", RoundToDecimals(value, 2));
+}
+
+// symbol and amount, "%s %s"
+QString SymbolAndAmount(const QString& symbol, Currency amount)
+{
+    return symbol + u' ' + FormatCurrency(amount);
+}
+
+QString Replaced(QString text, const QString& placeholder, const QString& value)
+{
+    return text.replace(placeholder, value);
+}
+
+// The A-weighting row of the attenuation table; the table's first row where it has none.
+const AttenuationRow* FindAWeightingRow()
+{
+    for (const AttenuationRow& row : g_SectionAttenuation) {
+        if (row[0] == kAWeightingKey)
+            return &row;
+    }
+    return nullptr;
+}
+
+// A companion module travels with the module before it.
+bool IsCompanion(const infoPannelliSezione& module)
+{
+    return module.slot != 0;
+}
+
+bool HasCode(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+// Answers one tag for the offer; a tag group answers nothing for the tags it does not know.
+class ReportValueTags
+{
+public:
+    explicit ReportValueTags(COffer& offer) : o(offer) {}
+
+    QString Text(int tag)
+    {
+        using Group = std::optional<QString> (ReportValueTags::*)(int);
+        for (const Group group : {&ReportValueTags::HeaderText, &ReportValueTags::ConfirmationText,
+                                  &ReportValueTags::UnitSizeText, &ReportValueTags::ConstructionText,
+                                  &ReportValueTags::PriceText, &ReportValueTags::ShippingText,
+                                  &ReportValueTags::SummaryText, &ReportValueTags::SoundText,
+                                  &ReportValueTags::EcodesignText}) {
+            if (std::optional<QString> text = (this->*group)(tag))
+                return *text;
+        }
+        return {};
+    }
+
+private:
+    // text n of the print language
+    QString T(int number) const
+    {
+        QString text;
+        return o.GetLanguageText(0, number, text);
+    }
+    bool Confirmed() const { return !o.m_strHeaderLines[0].isEmpty(); }
+    bool HoldsSection(std::initializer_list<int> codes) const
+    {
+        for (int i = 0; i < o.GetSectionCount(); ++i) {
+            if (HasCode(o.GetSection(i)->GetTypeCode(), codes))
+                return true;
+        }
+        return false;
+    }
+    // the first fan section flagged (or not) as the return fan
+    CVentMandata* FindFan(bool returnFan) const
+    {
+        for (int i = 0; i < o.GetSectionCount(); ++i) {
+            auto* fan = dynamic_cast<CVentMandata*>(o.GetSection(i));
+            if (fan && fan->IsReturnFan() == returnFan)
+                return fan;
+        }
+        return nullptr;
+    }
+    bool HasSecondPart() const { return o.m_nSplitIndex >= 0 && o.GetSection(o.m_nSplitIndex); }
+    QString CurrencySymbol(qint32 currency) const;
+
+    std::optional<QString> HeaderText(int tag);
+    std::optional<QString> ConfirmationText(int tag);
+    std::optional<QString> UnitSizeText(int tag);
+    std::optional<QString> ConstructionText(int tag);
+    std::optional<QString> PriceText(int tag);
+    std::optional<QString> ShippingText(int tag);
+    std::optional<QString> SummaryText(int tag);
+    std::optional<QString> SoundText(int tag);
+    std::optional<QString> EcodesignText(int tag);
+
+    QString ContactLine() const;
+    QString AirFlowText(bool supply) const;
+    QString AvailablePressureText(bool supply) const;
+    QString WidthText() const;
+    QString BaseFrameText();
+    QString ShippingWeight();
+    QString ShippingLength() const;
+    QString SoundValue(int tag, bool aWeighted) const;
+
+    COffer& o;
+};
+
+QString ReportValueTags::CurrencySymbol(qint32 currency) const
+{
+    if (currency == COffer::kBaseCurrency)
+        return kEuro;
+    QHash<qint32, QString>& symbols = o.m_reportRun.currencySymbols;
+    if (const auto known = symbols.constFind(currency); known != symbols.cend())
+        return *known;
+    QString symbol;
+    CRowset rows;
+    if (appSessions().m_dbLanguage.query(QStringLiteral("SELECT * FROM VALUTE WHERE IDVALUTA = ?"), {currency}, rows)
+        && rows.moveFirst())
+        symbol = rows.text(2);
+    symbols.insert(currency, symbol);
+    return symbol;
+}
+
+// --- The offer header, the firm and the program ------------------------------------------------
+
+QString ReportValueTags::ContactLine() const
+{
+    const FirmDetails firm = FirmDetails::Read(platform::profile());
+    return g_UserName + QStringLiteral(" - ") + g_UserEMail + QStringLiteral(" - ") + firm.name
+           + QStringLiteral(" - ") + T(29620) + u':' + firm.telephone + QStringLiteral(" - ") + firm.web
+           + QStringLiteral(" - ") + T(29640) + u':' + firm.mobile;
+}
+
+std::optional<QString> ReportValueTags::HeaderText(int tag)
+{
+    if (tag >= 34 && tag <= 37)
+        return Confirmed() ? o.m_strHeaderLines[std::size_t(tag - 33)] : QString();
+    if (tag >= 100 && tag <= 117)
+        return o.m_arrTexts.value(tag - 100);
+    switch (tag) {
+    case 1: return Confirmed() ? o.m_strHeaderLines[0] : o.m_strOfferNumber;
+    case 2: return o.m_dtOffer.date().toString(QStringLiteral("dd-MM-yyyy"));
+    case 3: return ContactLine();
+    case 4: return o.m_strCustomerRef;
+    case 5: return o.m_strReference;
+    case 6: return o.m_strLocality;
+    case 7: return o.m_strCustomer;
+    case 24: return Confirmed() ? QString() : o.m_strValidity;
+    case 25: return o.m_strTransport;
+    case 26: return o.m_strDelivery;
+    case 27: return o.m_strPayment;
+    case 28: return o.m_strNotes;
+    case 151: return QString::asprintf("%.1f", double(o.m_nHeaderAux1));
+    case 332: return platform::profile().readText(QStringLiteral("Settings"), QStringLiteral("Version")) + u'-';
+    case 701: return o.m_strAttention;
+    case 1001: return QString::number(o.m_reportValues.moduleNumber);
+    case 1002: return FormatWhole(RoundToDecimals(o.m_reportValues.moduleWeight, 0));
+    case 1003: return QString::number(TruncateToInt32(o.m_reportValues.moduleLength + 2 * o.GetProfileSize()));
+    case 2901: return g_UserName;
+    case 2902: return FirmDetails::Read(platform::profile()).name;
+    case 3056: return g_UserName + QStringLiteral(" - ") + g_UserEMail;
+    case 28065: return o.m_strWarranty;
+    default: return std::nullopt;
+    }
+}
+
+// Wording that changes once the offer is confirmed as an order.
+std::optional<QString> ReportValueTags::ConfirmationText(int tag)
+{
+    const bool confirmed = Confirmed();
+    switch (tag) {
+    case 27053:
+    case 27054: return confirmed ? T(tag) : QString();
+    case 27070: return confirmed ? QString() : T(tag);
+    case 27095:
+    case 27100:
+    case 27110:
+    case 102720:
+    case 102722: return T(confirmed ? tag + 5 : tag);
+    case 29001: return T(o.m_reportValues.offerTotal > Currency() ? 167150 : 167160);
+    case 90000: return T(confirmed ? 27052 : 90000);
+    case 90001: return confirmed ? T(90000) : QString();
+    case 90002: return confirmed ? o.m_strOfferNumber : QString();
+    case 167120: return o.m_reportValues.offerTotal > Currency() ? T(tag) : QString();
+    default: return std::nullopt;
+    }
+}
+
+// --- The unit's sizes --------------------------------------------------------------------------
+
+// m3/s of the part that holds position 99 (supply) or the first section (return), the parts'
+// roles exchanged with inverted supply; "//" where the first section's part is asked of a unit
+// without a second part.
+QString ReportValueTags::AirFlowText(bool supply) const
+{
+    const bool wholeUnitPart = supply != bool(o.m_bSwapParts);
+    if (!wholeUnitPart && !HasSecondPart())
+        return QStringLiteral("//");
+    return FormatTwoDecimals(o.GetPartValue(2, wholeUnitPart ? 99 : -2) / 3600.0);
+}
+
+QString ReportValueTags::AvailablePressureText(bool supply) const
+{
+    const CVentMandata* fan = FindFan(supply == bool(o.m_bSwapParts));
+    if (!fan || fan->staticautile == 0.0)
+        return QStringLiteral("//");
+    return FormatWhole(fan->staticautile);
+}
+
+QString ReportValueTags::WidthText() const
+{
+    QString extension;
+    if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(o.GetSection(o.m_nSplitIndex));
+        plate && o.m_nSplitIndex >= 0) {
+        if (const int length = plate->GetExtensionLength(-1); length > 0)
+            extension = QString::asprintf("+%d EXT", length);
+    }
+    QString text = FormatWhole(o.GetWidthPlusPanel(99)) + extension;
+    if (o.m_nTechCompartment != 0)
+        text += QString::asprintf("+%d", kTechnicalRoomWidth);
+    for (int i = 0; i < o.GetSectionCount(); ++i) {
+        CBaseSect* wheel = o.GetSection(i);
+        if (wheel->GetTypeCode() != SectionType::RotaryRecovery)
+            continue;
+        const double width = i < o.m_nSplitIndex ? o.m_dReturnWidth : o.m_dWidth;
+        text += QString::asprintf("/%d", TruncateToInt32(width + wheel->GetSideExtra2() + o.PanelThicknessFromCode(-1)));
+        break;
+    }
+    return text;
+}
+
+QString ReportValueTags::BaseFrameText()
+{
+    const QString height = FormatWhole(o.ComputeUnitHeight());
+    const QString frameHeight = QString::number(o.GetBaseFrameHeight());
+    QString text;
+    switch (o.m_nBaseType) {
+    case 1: text = Replaced(T(90136), QStringLiteral("(V1)"), height); break;
+    case 2:
+        text = Replaced(Replaced(T(90137), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"), frameHeight);
+        break;
+    default:
+        text = Replaced(Replaced(Replaced(T(90135), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"),
+                                 QString::number(o.GetBaseFrameHeight() - 100)),
+                        QStringLiteral("(V3)"), QStringLiteral("50-100"));
+        break;
+    }
+    bool feet = false;
+    bool plinth = false;
+    for (int i = 0; i < o.GetSectionCount(); ++i) {
+        const CBaseSect* section = o.GetSection(i);
+        if (section->GetTypeCode() != SectionType::Fan)
+            continue;
+        const int feetValue = section->GetAccessoryValue(kFanFeetKind);
+        feet = feet || (feetValue != -1 && feetValue != kFanFeetNone);
+        plinth = plinth || section->GetAccessoryValue(kFanPlinthKind) == kFanPlinth;
+    }
+    QString fanExtras;
+    if (feet)
+        fanExtras += QStringLiteral("+ %1 235 mm ").arg(T(70200));
+    if (plinth)
+        fanExtras += QStringLiteral("+ %1 150 mm").arg(T(80490));
+    return Replaced(text, QStringLiteral("(V4)"), fanExtras);
+}
+
+std::optional<QString> ReportValueTags::UnitSizeText(int tag)
+{
+    switch (tag) {
+    case 8: {
+        QString code = o.BuildUnitCode(99);
+        if (code.endsWith(u'-')) {
+            QString suffix;
+            o.GetThicknessSuffix(suffix);
+            code += suffix.at(1);
+            // the model code completed, so that the next code is built from it whole
+            o.m_strModelCode += suffix.at(1);
+        }
+        return T(90080) + u' ' + code;
+    }
+    case 9: return AirFlowText(true);
+    case 10: return AirFlowText(false);
+    case 11: return AvailablePressureText(true);
+    case 12: return AvailablePressureText(false);
+    case 13: return QString::asprintf(" %.0f", o.m_dUnitLength);
+    case 14: return WidthText();
+    case 15: return BaseFrameText();
+    case 16: return FormatWhole(o.m_dUnitWeight);
+    case 23:
+        return o.m_nTechCompartment == 0
+                   ? QString()
+                   : T(90440) + QString::asprintf(" L=%d mm", o.GetTechnicalCompartmentLength());
+    case 125: return QString::asprintf("%.2f", o.m_dFaceVelocity);
+    default: return std::nullopt;
+    }
+}
+
+// --- Construction ------------------------------------------------------------------------------
+
+std::optional<QString> ReportValueTags::ConstructionText(int tag)
+{
+    // texts of the sheet materials by code
+    const auto material = [this](int code) {
+        switch (code) {
+        case 1: return T(90390);
+        case 2: return T(90370);
+        case 3: return T(90380);
+        case 4: return T(90360);
+        case 5: return T(90400);
+        case 7: return T(90382);
+        default: return QString();
+        }
+    };
+    switch (tag) {
+    case 17:
+        switch (o.m_nProfileSeries) {
+        case 1: return QStringLiteral("40 ");
+        case 2: return QStringLiteral("50 ");
+        default: return QStringLiteral(" ");
+        }
+    case 18: return T(o.m_nInsulation == 1 ? 26120 : 26130);
+    case 19:
+        switch (o.m_nConstruction) {
+        case 1: return T(99100);
+        case 2: return T(99110);
+        case 3: return T(99120);
+        case 6: return T(99130);
+        default: return QString();
+        }
+    case 20:
+        return o.m_nPanelThicknessCode == 1 ? QStringLiteral("23")
+               : o.m_nPanelThicknessCode == 2 ? QStringLiteral("50")
+                                               : QString();
+    case 21: return material(o.m_nInnerMaterial);
+    case 22: return material(o.m_nOuterMaterial);
+    case 30: return T(o.m_nInspectionSide == 1 ? 26380 : 26390);
+    case 31: return T(o.m_nConnectionSide == 1 ? 26380 : 26390);
+    case 118: return o.m_nBaseType == 2 ? T(91062) : o.m_nBaseType == 3 ? T(91063) : QString();
+    case 298:
+        switch (o.m_nScrews) {
+        case 1: return T(101190);
+        case 2: return T(101180);
+        case 3: return T(101170);
+        default: return QString();
+        }
+    case 299: return T(o.m_nExecution == 1 ? 102590 : o.m_nExecution == 2 ? 102605 : 102600);
+    case 400:
+        if (!HoldsSection({SectionType::MixingChamber, SectionType::TwoDamperChamber, SectionType::ThreeDamperChamber,
+                           SectionType::PlateRecovery, SectionType::RotaryRecovery})
+            || o.m_nDamperMaterial < 1 || o.m_nDamperMaterial > 5)
+            return QString();
+        return T(166000 + 10 * (o.m_nDamperMaterial - 1));
+    case 401:
+        if (!HoldsSection({SectionType::DirectExpansionCoil, SectionType::CoolingWaterCoil, SectionType::MultiZone,
+                           SectionType::SteamHumidifier, SectionType::PackHumidifier, SectionType::NozzleHumidifier,
+                           SectionType::PlateRecovery, SectionType::RotaryRecovery, SectionType::RunAroundCoil})
+            || o.m_nDrainPanMaterial < 1 || o.m_nDrainPanMaterial > 3)
+            return QString();
+        return T(166050 + 10 * (o.m_nDrainPanMaterial - 1));
+    case 402: return T(o.m_nExecution == 1 ? 90777 : o.m_nExecution == 2 ? 90778 : 90776);
+    default: return std::nullopt;
+    }
+}
+
+// --- The unit's price and its commercial lines ------------------------------------------------
+
+std::optional<QString> ReportValueTags::PriceText(int tag)
+{
+    if (tag >= 301 && tag <= 317) {
+        QString text;
+        o.GetExtraPriceText(tag - 301, text);
+        return text;
+    }
+    const bool italian = g_LanguageName == kItalian;
+    const bool packed = o.m_reportValues.deliveryTerms == kDeliveryTermsPacked;
+    switch (tag) {
+    case 29:
+        if (!o.m_bPrintPrice)
+            return QString();
+        return SymbolAndAmount(CurrencySymbol(o.m_nIdCurrency), o.m_curUnitPrice) + u' ' + T(102570);
+    case 32: return T(102410) + QStringLiteral(" 1.0");
+    case 33:
+    case 511:
+        if (!o.m_bPrintPrice)
+            return QString();
+        return T(o.m_dDiscount + o.m_dDiscount1 + o.m_dDiscount2 > 0.0 ? 90775 : 90770);
+    case 291:
+        if (!o.m_bPrintPrice || !italian || !packed)
+            return QString();
+        return SymbolAndAmount(kEuro, ScaleCurrency(o.m_dOfferTransportFactor, o.m_curTransport));
+    case 300: return o.m_arrExtraPrices.isEmpty() ? QString() : T(102370);
+    case 318: return o.m_nPacking != 0 ? T(104050) : QString();
+    case 331:
+        if (!italian)
+            return QString();
+        return Replaced(Replaced(T(104040), QStringLiteral("(V1)"), QString::asprintf("%.1f", o.m_dOfferTransportFactor)),
+                        QStringLiteral("(V2)"), T(packed ? 17260 : 17250));
+    default: return std::nullopt;
+    }
+}
+
+// --- Shipping sections: the casing modules as they travel --------------------------------------
+
+QString ReportValueTags::ShippingWeight()
+{
+    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    qint32& index = o.m_reportValues.shippingModuleIndex;
+    while (index < modules.size() && IsCompanion(modules[index]))
+        ++index;
+    if (index >= modules.size())
+        return QString();
+    double weight = modules[index].weight;
+    for (++index; index < modules.size() && IsCompanion(modules[index]); ++index)
+        weight += modules[index].weight;
+    return QString::asprintf("%.0f kg", weight);
+}
+
+QString ReportValueTags::ShippingLength() const
+{
+    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    const qint32 index = o.m_reportValues.shippingModuleIndex;
+    if (index < 0 || index >= modules.size())
+        return QString();
+    const infoPannelliSezione& module = modules[index];
+    const double profiles = 2.0 * o.GetProfileSize();
+    double length = module.length;
+    CBaseSect* first = module.sections.value(0);
+    if (index + 1 < modules.size() && IsCompanion(modules[index + 1]) && first
+        && first->GetLength() >= kLongShippingSection) {
+        const int along = first->GetHeight() >= kHighShippingSection ? 2 : 1;
+        if (index + along < modules.size())
+            length += modules[index + along].length;
+    }
+    return QString::asprintf("%.0f mm", length + profiles);
+}
+
+std::optional<QString> ReportValueTags::ShippingText(int tag)
+{
+    const qsizetype count = o.m_arrJunctions.size();
+    if (tag >= 200 && tag <= 207)
+        return count < tag - 200 ? QString() : QStringLiteral("%1 %2").arg(T(90998)).arg(tag - 199);
+    if (tag >= 210 && tag <= 217) {
+        if (count < tag - 210)
+            return QString();
+        if (count == 0) {
+            double weight = 0.0;
+            for (const infoPannelliSezione& module : o.m_arrModulePanels)
+                weight += module.weight;
+            return QString::asprintf("%.0f kg", weight);
+        }
+        return ShippingWeight();
+    }
+    if (tag >= 220 && tag <= 227) {
+        if (count < tag - 220)
+            return QString();
+        if (count == 0)
+            return QString::asprintf("%d mm", TruncateToInt32(o.m_dUnitLength));
+        return ShippingLength();
+    }
+    return std::nullopt;
+}
+
+// --- Summary rows of a complete offer and glossary lines --------------------------------------
+
+std::optional<QString> ReportValueTags::SummaryText(int tag)
+{
+    if (!(tag >= 512 && tag <= 521) && !HasCode(tag, {5160, 5180, 600, 601, 611}))
+        return std::nullopt;
+    const QList<cip1>& rows = o.m_arrPriceLines;
+    const qint32 current = o.m_reportValues.summaryRow;
+    const bool hasRow = current >= 0 && current < rows.size();
+    const cip1 row = hasRow ? rows[current] : cip1();
+    Currency total;
+    int count = 0;
+    double volume = 0.0;
+    for (const cip1& r : rows) {
+        total += r.m_curPrice * r.m_nCount;
+        count += r.m_nCount;
+        volume += r.m_dTransportFactor;
+    }
+    const auto unitSymbol = [this] { return CurrencySymbol(o.m_nIdCurrency); };
+    const Currency vat = ScaleCurrency(VatFactor(), total);
+    const przgloss line = o.m_arrGlossaryLines.value(o.m_reportValues.glossaryLine);
+    const bool hasLine = o.m_reportValues.glossaryLine >= 0 && o.m_reportValues.glossaryLine < o.m_arrGlossaryLines.size();
+
+    switch (tag) {
+    case 512: return hasRow ? row.m_strReference : QString();
+    case 513: return hasRow ? row.m_strCode : QString();
+    case 514: return hasRow ? QString::number(row.m_nCount) : QString();
+    case 515: {
+        if (!hasRow || !o.m_bPrintPrice)
+            return QString();
+        const double factor = (1.0 - o.m_dDiscount / 100.0) * (1.0 - o.m_dDiscount1 / 100.0) * (1.0 - o.m_dDiscount2 / 100.0);
+        // in the row's own currency, as tag 516 beside it
+        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(factor, row.m_curPrice));
+    }
+    case 516:
+        if (!hasRow || !o.m_bPrintPrice)
+            return QString();
+        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), row.m_curPrice * row.m_nCount);
+    case 517: return QString::number(count);
+    case 518: return SymbolAndAmount(unitSymbol(), total);
+    case 519: return SymbolAndAmount(unitSymbol(), vat);
+    case 520: return SymbolAndAmount(unitSymbol(), total + vat);
+    case 521:
+        return o.m_reportValues.offerTotal > Currency() ? SymbolAndAmount(unitSymbol(), o.m_reportValues.offerTotal)
+                                                        : QString();
+    case 5160:
+        if (!hasRow)
+            return QString();
+        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(row.m_dTransportFactor, o.m_curTransport));
+    case 5180: return SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.m_curTransport));
+    case 600: return hasLine ? line.GLOSSARIO : QString();
+    case 601: return hasLine ? line.DESCR : QString();
+    case 611: return hasLine ? QString::asprintf("(n°%d)", int(line.NUMERO)) : QString();
+    default: return std::nullopt;
+    }
+}
+
+// --- Sound ------------------------------------------------------------------------------------
+
+// Bands of blocks A to E (631 to 670), their linear totals (671 to 675), and the same A-weighted
+// (731 to 775). Inverted supply exchanges the supply blocks with the return blocks.
+QString ReportValueTags::SoundValue(int tag, bool aWeighted) const
+{
+    constexpr int kBands = 8;
+    constexpr int kBlocks = 5;
+    const int offset = tag - (aWeighted ? 731 : 631);
+    const bool total = offset >= kBlocks * kBands;
+    int block = total ? offset - kBlocks * kBands : offset / kBands;
+    const int band = total ? 0 : offset % kBands;
+    if (o.m_bSwapParts && block < 4)
+        block = (block + 2) % 4;
+
+    const std::size_t at = std::size_t(block) * COffer::kSoundBlockSize;
+    double value = 0.0;
+    if (total) {
+        value = o.m_dSoundSpectrum[at + (aWeighted ? COffer::kAWeightedTotal : COffer::kLinearTotal)];
+    } else {
+        value = o.m_dSoundSpectrum[at + std::size_t(band)];
+        if (aWeighted) {
+            const AttenuationRow* row = FindAWeightingRow();
+            value -= (row ? *row : g_SectionAttenuation.front())[kFirstBandColumn + std::size_t(band)];
+        }
+    }
+    value = RoundToDecimals(value, 1);
+    return value > 0.0 ? FormatNumber(value, 0) : QString();
+}
+
+std::optional<QString> ReportValueTags::SoundText(int tag)
+{
+    if (tag >= 631 && tag <= 675)
+        return SoundValue(tag, false);
+    if (tag >= 731 && tag <= 775)
+        return SoundValue(tag, true);
+    return std::nullopt;
+}
+
+// --- Ecodesign --------------------------------------------------------------------------------
+
+std::optional<QString> ReportValueTags::EcodesignText(int tag)
+{
+    const auto perFlow = [](double value) { return QString::asprintf("%.0f W/(m3/s)", value); };
+    switch (tag) {
+    case 569: {
+        const double plain = RoundToDecimals(o.ComputeSpecificFanPower(0), 2);
+        if (std::isnan(plain))
+            return QString();
+        if (HoldsSection({SectionType::ActivatedCarbonFilter, SectionType::PanelFilter, SectionType::BagFilter,
+                          SectionType::PanelBagFilter, SectionType::RollFilter})) {
+            const double weighted = RoundToDecimals(o.ComputeSpecificFanPower(1), 2);
+            if (std::isnan(weighted))
+                return QString();
+            return QString::asprintf("%.2f (%s %.2f)", weighted, qUtf8Printable(T(167170)), plain);
+        }
+        return QString::asprintf("%.2f", plain);
+    }
+    case 9103: return QStringLiteral("%1;%2").arg(T(911101), T(o.HasHeatRecovery() ? 911103 : 911102));
+    case 9107:
+        return o.HasHeatRecovery() ? QString::asprintf("%.1f %%", o.m_dRecoveryEfficiency) : QStringLiteral("-");
+    case 9110: {
+        if (!o.HasHeatRecovery())
+            return QString();
+        const CBaseSect* split = o.GetSection(o.m_nSplitIndex);
+        const bool exchanger = o.m_nSplitIndex >= 0 && split
+                               && HasCode(split->GetTypeCode(), {SectionType::PlateRecovery, SectionType::RotaryRecovery});
+        return exchanger ? QStringLiteral("67.0 % / 73.0 %") : QStringLiteral("63.0 % / 68.0 %");
+    }
+    default: break;
+    }
+    const bool supplyLimit = HasCode(tag, {9104, 91104, 9124, 91124});
+    if (!supplyLimit && tag != 9105 && tag != 9125)
+        return std::nullopt;
+    o.ComputeEcodesignValues();
+    if (supplyLimit)
+        o.CheckEcodesignTier1();
+    else
+        o.CheckEcodesignTier2();
+    const double limit = supplyLimit ? o.m_dSfpLimitTier1 : o.m_dSfpLimitTier2;
+    if (!(o.m_dSfpInt > 0.0 && limit > 0.0))
+        return QString();
+    switch (tag) {
+    case 9104: return perFlow(o.m_dSfpInt);
+    case 9105:
+    case 91104: return perFlow(limit);
+    case 9124: return T(911088);
+    case 91124: return T(911188);
+    default: return T(911089);
+    }
+}
+
+// --- COffer ----------------------------------------------------------------------------------
+
+void COffer::BeginReportRun()
+{
+    m_reportRun = {};
+}
+
+void COffer::GetReportValueText(int start, const QString& cellText, QString& text)
+{
+    // the A-weighting row is looked for before every tag, as the sound tags need it; without it
+    // the first row serves, and the user hears of it once in the run
+    if (!FindAWeightingRow() && !m_reportRun.attenuationRowShown) {
+        m_reportRun.attenuationRowShown = true;
+        platform::showMessage(InterfaceText(kTextMissingAttenuationRow));
+    }
+    text = ReportValueTags(*this).Text(StringToLong(cellText.mid(start + 2)));
+}
+
+void COffer::GetExtraPriceText(int index, QString& text) const
+{
+    text = index >= 0 && index < m_arrExtraPrices.size() ? m_arrExtraPrices[index].DESCR : QString();
+}
+
+void COffer::GetThicknessSuffix(QString& text) const
+{
+    text = m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+}

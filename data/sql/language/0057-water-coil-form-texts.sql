@@ -69,7 +69,7 @@ INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 165690, 'Stainless steel separator'),
     (2, 47710, 'Free selection'),
     (2, 47720, 'Standard range (even rows)'),
-    (2, 102750, 'The face velocity is above 2.5 m/s: the cooling coil needs a droplet separator.');
+    (2, 102750, 'Above 2.5 m/s the cooling coil needs a droplet separator.');
 
 INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 47000, 'Geometria'),
@@ -138,7 +138,7 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 165690, 'Separatore in acciaio inox'),
     (2, 47710, 'Selezione libera'),
     (2, 47720, 'Gamma standard (ranghi pari)'),
-    (2, 102750, 'La velocità frontale supera 2,5 m/s: la batteria di raffreddamento richiede un separatore di gocce.');
+    (2, 102750, 'Oltre 2,5 m/s la batteria fredda richiede un separatore di gocce.');
 
 INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 47000, 'Geometria'),
@@ -207,4 +207,4 @@ INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (2, 165690, 'Ruostumaton erotin'),
     (2, 47710, 'Vapaa valinta'),
     (2, 47720, 'Vakiosarja (parilliset rivit)'),
-    (2, 102750, 'Otsapintanopeus ylittää 2,5 m/s: jäähdytyspatteri tarvitsee pisaranerottimen.');
+    (2, 102750, 'Yli 2,5 m/s jäähdytyspatteri tarvitsee pisaranerottimen.');

@@ -240,7 +240,7 @@ void CBatteriaBaseView::LayOutDialog138()
 {
     setFont(QFont(QStringLiteral("Verdana"), 8));
     const platform::DialogUnits units(font());
-    setMinimumSize(units.toPixels(0, 0, 868, 96).size());
+    setMinimumSize(units.toPixels(0, 0, 872, 79).size());
     const auto place = [&](QWidget& control, int id, QRect rect, bool visible = true) {
         PlaceControl(*this, units, control, id, rect, visible);
     };
@@ -264,29 +264,34 @@ void CBatteriaBaseView::LayOutDialog138()
         control->setFrameShape(QFrame::StyledPanel);
         place(*control, id, rect);
     };
-    const auto row = [](int r) { return 3 + 13 * r; };
+    // six rows fit the section pane's default height
+    const auto row = [](int r) { return 1 + 13 * r; };
 
     // the coil
-    caption(IDC_COIL_HEADING, kCoilText, {4, row(0) + 2, 150, 8});
     const int listX = 52;
     const int listWidth = 102;
-    caption(IDC_GEOMETRY_CAPTION, kGeometryText, {4, row(1) + 2, 46, 8});
-    place(*m_geometry, IDC_GEOMETRY, {listX, row(1), listWidth, 12});
-    caption(IDC_FIN_PITCH_CAPTION, kFinPitchText, {4, row(2) + 2, 46, 8});
-    place(*m_finPitch, IDC_FIN_PITCH, {listX, row(2), listWidth, 12});
-    caption(IDC_TUBE_CAPTION, kTubeText, {4, row(3) + 2, 46, 8});
-    place(*m_tube, IDC_TUBE, {listX, row(3), listWidth, 12});
-    caption(IDC_FIN_CAPTION, kFinText, {4, row(4) + 2, 46, 8});
-    place(*m_fin, IDC_FIN, {listX, row(4), listWidth, 12});
-    caption(IDC_FRAME_CAPTION, kFrameText, {4, row(5) + 2, 46, 8});
-    place(*new CSelEdit, IDC_FRAME, {listX, row(5), listWidth, 12});
-    caption(IDC_TOLERANCE_CAPTION, kToleranceText, {4, row(6) + 2, 46, 8});
-    place(*new CDAOCombo, IDC_TOLERANCE, {listX, row(6), listWidth, 12});
+    const struct
+    {
+        int captionId;
+        int captionText;
+        QWidget* list;
+        int listId;
+    } coilRows[] = {{IDC_TOLERANCE_CAPTION, kToleranceText, new CDAOCombo, IDC_TOLERANCE},
+                    {IDC_GEOMETRY_CAPTION, kGeometryText, m_geometry, IDC_GEOMETRY},
+                    {IDC_FIN_PITCH_CAPTION, kFinPitchText, m_finPitch, IDC_FIN_PITCH},
+                    {IDC_TUBE_CAPTION, kTubeText, m_tube, IDC_TUBE},
+                    {IDC_FIN_CAPTION, kFinText, m_fin, IDC_FIN},
+                    {IDC_FRAME_CAPTION, kFrameText, new CSelEdit, IDC_FRAME}};
+    for (int r = 0; r < int(std::size(coilRows)); ++r) {
+        caption(coilRows[r].captionId, coilRows[r].captionText, {4, row(r) + 2, 46, 8});
+        place(*coilRows[r].list, coilRows[r].listId, {listX, row(r), listWidth, 12});
+    }
 
     // the air side
     const int airX = 162;
     const int airEditX = 232;
-    caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 60, 8});
+    caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 40, 8});
+    place(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX + 44, row(0), 136, 12});
     caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, row(1) + 2, 68, 8});
     edit(IDC_INLET_AIR_TEMP, {airEditX, row(1), 34, 12}, true);
     caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, row(1) + 2, 10, 8});
@@ -299,12 +304,6 @@ void CBatteriaBaseView::LayOutDialog138()
     edit(IDC_SAFETY, {airEditX, row(4), 34, 12}, false);
     label(0, QStringLiteral("%"), {airEditX + 36, row(4) + 2, 10, 8});
     place(*new CDAOCombo, IDC_SEPARATOR, {airX, row(5), 104, 12});
-    place(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX, row(6), 108, 12});
-    auto* calculate = new CClrButton;
-    calculate->setText(InterfaceText(kCalculateText));
-    calculate->SetColors(kWhite, kRed);
-    place(*calculate, IDC_CALCULATE, {airEditX + 48, row(3), 62, 14});
-    label(IDC_ROWS, QString(), {airEditX + 48, row(4) + 4, 62, 8});
 
     // the fluid side
     const int fluidX = 346;
@@ -322,12 +321,16 @@ void CBatteriaBaseView::LayOutDialog138()
     place(*new CSelEdit, IDC_CIRCUIT_KIND, {fluidX, row(4), 88, 12});
     edit(IDC_CIRCUIT_VALUE, {fluidEditX, row(4), 34, 12}, false);
     caption(IDC_CIRCUIT_VALUE_UNIT, kKpaText, {fluidEditX + 36, row(4) + 2, 14, 8});
-    m_title.setWordWrap(true);
-    place(m_title, IDC_TITLE, {fluidX, row(5), 142, 24});
+    auto* calculate = new CClrButton;
+    calculate->setText(InterfaceText(kCalculateText));
+    calculate->SetColors(kWhite, kRed);
+    place(*calculate, IDC_CALCULATE, {fluidX, row(5), 62, 13});
+    label(IDC_ROWS, QString(), {fluidX + 66, row(5) + 2, 84, 8});
 
-    // the results
+    // the results, the coil's designation above them and its calculation error below
     const int resultX = 500;
-    label(IDC_DESIGNATION, QString(), {resultX, row(0) + 2, 360, 8});
+    caption(IDC_COIL_HEADING, kCoilText, {resultX, row(0) + 2, 40, 8});
+    label(IDC_DESIGNATION, QString(), {resultX + 44, row(0) + 2, 320, 8});
     const struct
     {
         int captionId;
@@ -353,23 +356,24 @@ void CBatteriaBaseView::LayOutDialog138()
     const int columnWidth = 124;
     for (const auto& r : results) {
         const int x = resultX + r.column * columnWidth;
-        caption(r.captionId, r.captionText, {x, row(r.row) + 2, 80, 8});
-        result(r.resultId, {x + 82, row(r.row), 32, 11});
+        caption(r.captionId, r.captionText, {x, row(r.row) + 2, 76, 8});
+        result(r.resultId, {x + 76, row(r.row), 30, 11});
     }
-    label(0, QStringLiteral("Pa"), {resultX + 116, row(5) + 2, 8, 8});
-    caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 116, row(4) + 2, 8, 8});
+    label(0, QStringLiteral("Pa"), {resultX + 108, row(5) + 2, 12, 8});
+    caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 108, row(4) + 2, 14, 8});
+    place(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, 9});
 
     // kept hidden: the maker, the finned size, the selection kind, the thermostat, the
     // separator's second choice, "provided for only" and "?"
-    place(*new CDAOCombo, IDC_MAKER, {resultX, row(6), 40, 12}, false);
-    caption(IDC_MAKER_CAPTION, kMakerText, {resultX, row(6), 40, 8}, false);
-    caption(IDC_FINNED_SIZE_CAPTION, kFinnedSizeText, {resultX, row(6), 60, 8}, false);
-    edit(IDC_FINNED_LENGTH, {resultX, row(6), 30, 12}, false, false);
-    edit(IDC_FINNED_HEIGHT, {resultX, row(6), 30, 12}, false, false);
-    place(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(6), 80, 12}, false);
-    place(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(6), 80, 12}, false);
-    place(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(6), 80, 12}, false);
-    place(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(6), 80, 12}, false);
+    place(*new CDAOCombo, IDC_MAKER, {resultX, row(5), 40, 12}, false);
+    caption(IDC_MAKER_CAPTION, kMakerText, {resultX, row(5), 40, 8}, false);
+    caption(IDC_FINNED_SIZE_CAPTION, kFinnedSizeText, {resultX, row(5), 60, 8}, false);
+    edit(IDC_FINNED_LENGTH, {resultX, row(5), 30, 12}, false, false);
+    edit(IDC_FINNED_HEIGHT, {resultX, row(5), 30, 12}, false, false);
+    place(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(5), 80, 12}, false);
+    place(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(5), 80, 12}, false);
+    place(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(5), 80, 12}, false);
+    place(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(5), 80, 12}, false);
     place(*new QPushButton(QStringLiteral("?")), IDC_DESIGN_AIR, {airEditX + 36, row(2), 10, 12}, false);
 }
 

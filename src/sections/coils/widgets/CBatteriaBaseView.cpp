@@ -666,7 +666,6 @@ void CBatteriaBaseView::OnMakerChanged()
     CBatteriaSect* coil = Coil();
     if (!coil || !UpdateData(true))
         return;
-    TakeLists();
     m_lists.OnMakerChanged(qobject_cast<CDAOCombo*>(Control(IDC_MAKER))->GetCurItemData());
     ShowLists();
     OnCalculate();

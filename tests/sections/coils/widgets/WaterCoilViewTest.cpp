@@ -8,6 +8,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "support/SampleEnglishTest.h"
@@ -38,11 +39,6 @@ namespace CoilOut = coillib::CoilOut;
 // Geometry codes.
 constexpr qint16 kP3012 = 2;
 constexpr qint16 kP40 = 94;
-
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
 
 class WaterCoilViewTest : public SampleEnglishTest
 {
@@ -237,9 +233,9 @@ TEST_F(WaterCoilViewTest, AfterALoadTheStoredTubeAndFinAreSelectedAgain)
         qint16 finKind;
     } cases[] = {
         // P40 with the coil library: the fifth tube and the second fin
-        {"stored items", Item(1, 750), Item(2, 110), Item(1, 750), Item(2, 110), 5, 1},
+        {"stored items", CoilItemData(1, 750), CoilItemData(2, 110), CoilItemData(1, 750), CoilItemData(2, 110), 5, 1},
         // a coil stored without items takes those of its places
-        {"no items", -1, -1, Item(0, 400), Item(1, 110), 1, 0},
+        {"no items", -1, -1, CoilItemData(0, 400), CoilItemData(1, 110), 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,13 +277,13 @@ TEST_F(WaterCoilViewTest, AnotherGeometryRefillsTheListsAndKeepsTheEntriesItStil
     EXPECT_EQ(Combo(*view, V::IDC_FIN).count(), 10);
     EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).count(), 10);
     EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).currentText(), QStringLiteral("2.5 mm"));
-    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), Item(2, 110));
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(2, 110));
     // the P3012 tube is gone: the first tube
     EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentIndex(), 0);
     EXPECT_EQ(coil.TipoBatt, kP40);
     EXPECT_EQ(coil.TipoTubo, 1);
-    EXPECT_EQ(coil.SELTUBO, Item(0, 400));
-    EXPECT_EQ(coil.SELALETTA, Item(2, 110));
+    EXPECT_EQ(coil.SELTUBO, CoilItemData(0, 400));
+    EXPECT_EQ(coil.SELALETTA, CoilItemData(2, 110));
     EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
 }
 
@@ -297,11 +293,11 @@ TEST_F(WaterCoilViewTest, ALargerPitchTakesAThickerFinByTheCoilLibrarysRules)
     coil.TipoBatt = kP40;
     coil.PassoAlette = 3.0;
     auto view = Open(coil);
-    ASSERT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), Item(1, 110));
+    ASSERT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 110));
     Choose(*view, V::IDC_FIN_PITCH, Combo(*view, V::IDC_FIN_PITCH).findText(QStringLiteral("6.0 mm")));
     // above 4.0 mm an aluminium fin is at least 0.2 mm
-    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), Item(1, 200));
-    EXPECT_EQ(coil.SELALETTA, Item(1, 200));
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 200));
+    EXPECT_EQ(coil.SELALETTA, CoilItemData(1, 200));
     EXPECT_DOUBLE_EQ(coil.PassoAlette, 6.0);
 }
 

@@ -32,7 +32,7 @@ protected:
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
              {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
-              "CCameraMiscelaView"})
+              "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

@@ -1,0 +1,737 @@
+#include "sections/coils/widgets/CBatteriaBaseView.h"
+
+#include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
+#include "controls/CClrButton.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CEditHNum.h"
+#include "controls/CLabel.h"
+#include "controls/CSelEdit.h"
+#include "controls/FormEnterKey.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/coillib/CoilLibrary.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/DialogUnits.h"
+#include "platform/uikit/WaitCursor.h"
+#include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/base/widgets/FormControls.h"
+#include "sections/coils/CBatteriaSect.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <iterator>
+#include <type_traits>
+
+namespace {
+
+using V = CBatteriaBaseView;
+
+const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
+const quint32 kBlack = colorRefFromRgb(0, 0, 0);
+const quint32 kWhite = colorRefFromRgb(255, 255, 255);
+const quint32 kRed = colorRefFromRgb(255, 0, 0);
+
+constexpr int kCoilLibrary = 1;     // MARCA and the maker list's item data
+constexpr int kSecondMaker = 2;
+// CoilFunction
+constexpr qint32 kHeating = 1;
+constexpr qint32 kCooling = 2;
+constexpr int kKcalhPerKw = 860;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kDm3PerM3 = 1000.0;
+
+// captions and result captions that are not bound to an input
+enum CaptionId {
+    IDC_OUTLET_AIR_TEMP_CAPTION = 1202,
+    IDC_FLUID_OUTLET_TEMP_CAPTION = 1203,
+    IDC_FACE_VELOCITY_CAPTION = 1179,
+    IDC_FLUID_VELOCITY_CAPTION = 1123,
+    IDC_AIR_PRESSURE_DROP_CAPTION = 1180,
+    IDC_FLUID_PRESSURE_DROP_CAPTION = 1182,
+    IDC_AIR_FLOW_CAPTION = 1206,
+    IDC_CAPACITY_CAPTION = 1208,
+    IDC_INTERNAL_VOLUME_CAPTION = 1270,
+    IDC_OUTLET_HUMIDITY_CAPTION = 1033,
+    IDC_FLUID_FLOW_CAPTION = 1040,
+    IDC_SURFACE_CAPTION = 1037,
+    IDC_SENSIBLE_RATIO_CAPTION = 1239,
+    IDC_INLET_AIR_TEMP_UNIT = 1235,
+    IDC_FLUID_INLET_TEMP_UNIT = 1038,
+    IDC_CIRCUIT_VALUE_UNIT = 1034,
+    IDC_FLUID_PRESSURE_DROP_UNIT = 1039,
+};
+
+// Texts of the captions and list entries.
+constexpr int kGeometryText = 47000;
+constexpr int kFinPitchText = 47010;
+constexpr int kTubeText = 47020;
+constexpr int kFinText = 47030;
+constexpr int kFluidText = 47040;
+constexpr int kCoilText = 47075;
+constexpr int kCalculateText = 47090;
+constexpr int kFrameText = 47298;
+constexpr int kSafetyText = 47299;
+constexpr int kInletAirTempText = 47252;
+constexpr int kFluidInletTempText = 47254;
+constexpr int kCelsiusText = 47256;
+constexpr int kKpaText = 47257;
+constexpr int kToleranceText = 47815;
+constexpr int kFinnedSizeText = 47810;
+constexpr int kProvidedOnlyText = 47800;
+constexpr int kComponentOnlyText = 47820;
+constexpr int kMakerText = 165820;
+constexpr int kAirText = 47770;
+constexpr int kOutletTempText = 47740;
+constexpr int kVelocityText = 47750;
+constexpr int kPressureDropText = 47760;
+constexpr int kAirFlowText = 47780;
+constexpr int kCapacityText = 47790;
+constexpr int kInternalVolumeText = 98097;
+constexpr int kOutletHumidityText = 47253;
+constexpr int kFluidFlowText = 47255;
+constexpr int kSurfaceText = 47258;
+constexpr int kSensibleRatioText = 47259;
+
+constexpr std::initializer_list<int> kFrameTexts = {47221, 47222, 47223, 47224};
+constexpr std::initializer_list<int> kZoneTexts = {15699, 15700, 15701, 15702};
+constexpr std::initializer_list<int> kHumidityKindTexts = {47130, 47150, 47160};
+constexpr std::initializer_list<int> kGlycolTexts = {47300, 47320, 47323};
+constexpr std::initializer_list<int> kFluidSideTexts = {18050, 18060, 18070, 18080, 18090};
+constexpr std::initializer_list<int> kCircuitKindTexts = {47270, 47280};
+constexpr std::initializer_list<int> kThermostatTexts = {18030, 18040};
+
+// list starts
+constexpr int kFirstFramePosition = 3;   // galvanised steel
+constexpr int kFirstDutyPosition = 1;    // outlet air temperature
+constexpr qint32 kWater = 1;
+constexpr qint32 kNoSeparator = 0;
+// the item data 0 of the tolerance list stands for none: class 1
+constexpr qint32 kFirstToleranceClass = 1;
+
+// the controls that a standard-range selection hides: the coil is rated on the range's geometry
+constexpr std::initializer_list<int> kGeometryControls = {V::IDC_GEOMETRY,         V::IDC_FIN_PITCH,
+                                                          V::IDC_TUBE,             V::IDC_FIN,
+                                                          V::IDC_GEOMETRY_CAPTION, V::IDC_FIN_PITCH_CAPTION,
+                                                          V::IDC_TUBE_CAPTION,     V::IDC_FIN_CAPTION};
+constexpr std::initializer_list<int> kResultCaptions = {
+    IDC_OUTLET_AIR_TEMP_CAPTION,   IDC_FLUID_OUTLET_TEMP_CAPTION, IDC_FACE_VELOCITY_CAPTION,
+    IDC_FLUID_VELOCITY_CAPTION,    IDC_AIR_PRESSURE_DROP_CAPTION, IDC_FLUID_PRESSURE_DROP_CAPTION,
+    IDC_AIR_FLOW_CAPTION,          IDC_CAPACITY_CAPTION,          IDC_INTERNAL_VOLUME_CAPTION,
+    IDC_OUTLET_HUMIDITY_CAPTION,   IDC_FLUID_FLOW_CAPTION,        IDC_SURFACE_CAPTION,
+    IDC_SENSIBLE_RATIO_CAPTION};
+
+void FillTexts(QComboBox& list, std::initializer_list<int> textNumbers, int selected)
+{
+    list.clear();
+    for (int number : textNumbers)
+        list.addItem(InterfaceText(number));
+    list.setCurrentIndex(selected);
+}
+
+// A list of interface texts, each with its item data; the first is selected.
+void FillCodes(CDAOCombo& list, std::initializer_list<std::pair<int, qint32>> entries)
+{
+    list.clear();
+    for (const auto& [textNumber, code] : entries)
+        list.addItem(InterfaceText(textNumber), code);
+    list.setCurrentIndex(0);
+}
+
+// A list's position into a member and back; a list with nothing selected (a stored value it does
+// not hold) leaves the member as it is.
+template <class Value>
+void ExchangePosition(QComboBox& list, Value& value, bool save, int offset = 0)
+{
+    if (!save)
+        list.setCurrentIndex(int(value) - offset);
+    else if (list.currentIndex() >= 0)
+        value = Value(list.currentIndex() + offset);
+}
+
+template <class Value>
+void ExchangeItemData(CDAOCombo& list, Value& value, bool save)
+{
+    if (!save)
+        list.SelectItemData(qint32(value));
+    else if (list.currentIndex() >= 0)
+        value = Value(list.GetCurItemData());
+}
+
+void ExchangeCheck(QCheckBox& box, qint32& value, bool save)
+{
+    if (save)
+        value = box.isChecked() ? 1 : 0;
+    else
+        box.setChecked(value != 0);
+}
+
+// One number field: written from the member, or read back when it holds a number the member takes
+// (a message says why not, and false).
+template <class Value>
+bool ExchangeField(QLineEdit& edit, Value& value, bool save, std::optional<NumberRange> range = std::nullopt)
+{
+    if (!save) {
+        edit.setText(TypedNumberText(double(value)));
+        return true;
+    }
+    const std::optional<double> typed = UseNumberField(edit, double(value), range);
+    if (!typed)
+        return false;
+    if constexpr (std::is_integral_v<Value>)
+        value = Value(TruncateToInt32(*typed));
+    else
+        value = *typed;
+    return true;
+}
+
+} // namespace
+
+CBatteriaBaseView::CBatteriaBaseView(CZEFDoc* document, QWidget* parent)
+    : QWidget(parent)
+    , m_pDocument(document)
+    , m_lists(CoilForm::HeatingWater, InterfaceText)
+    , m_rate(CoilLibrary::Rate)
+    , m_geometry(new CDAOCombo)
+    , m_finPitch(new CDAOCombo)
+    , m_tube(new CDAOCombo)
+    , m_fin(new CDAOCombo)
+{
+    LayOutDialog138();
+    const auto onChosen = [this](int id, void (CBatteriaBaseView::*handler)()) {
+        // only the user's choices: filling or selecting by the program is no choice
+        connect(qobject_cast<QComboBox*>(Control(id)), &QComboBox::activated, this,
+                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+    };
+    onChosen(IDC_GEOMETRY, &CBatteriaBaseView::OnGeometryChanged);
+    for (int id : {IDC_FIN_PITCH, IDC_TUBE, IDC_FIN})
+        onChosen(id, &CBatteriaBaseView::ApplyFinRules);
+    onChosen(IDC_SELECTION_KIND, &CBatteriaBaseView::OnSelectionKindChanged);
+    onChosen(IDC_CLIMATE_ZONE, &CBatteriaBaseView::OnZoneChanged);
+    onChosen(IDC_TOLERANCE, &CBatteriaBaseView::OnToleranceChanged);
+    onChosen(IDC_SEPARATOR, &CBatteriaBaseView::OnSeparatorChanged);
+    onChosen(IDC_MAKER, &CBatteriaBaseView::OnMakerChanged);
+    const auto onClick = [this](int id, void (CBatteriaBaseView::*handler)()) {
+        connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
+                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(IDC_CALCULATE, &CBatteriaBaseView::OnCalculate);
+    onClick(IDC_DESIGN_AIR, &CBatteriaBaseView::OnApplyDesignAir);
+    AddFormEnterKey(*this, [this] { focusNextChild(); });
+    if (m_pDocument)
+        m_pDocument->AddView(this);
+}
+
+CBatteriaBaseView::~CBatteriaBaseView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+// Positions in dialog units of the form's font: the coil, the air side, the fluid side and the
+// results side by side, low enough for the section pane.
+void CBatteriaBaseView::LayOutDialog138()
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const platform::DialogUnits units(font());
+    setMinimumSize(units.toPixels(0, 0, 872, 79).size());
+    const auto place = [&](QWidget& control, int id, QRect rect, bool visible = true) {
+        PlaceControl(*this, units, control, id, rect, visible);
+    };
+    const auto label = [&](int id, const QString& caption, QRect rect, bool visible = true) {
+        auto* control = new CLabel;
+        control->setText(caption);
+        place(*control, id, rect, visible);
+    };
+    const auto caption = [&](int id, int textNumber, QRect rect, bool visible = true) {
+        label(id, InterfaceText(textNumber), rect, visible);
+    };
+    const auto edit = [&](int id, QRect rect, bool decimals, bool visible = true) {
+        auto* control = new CEditHNum;
+        control->m_bAllowDecimal = decimals;
+        control->setAlignment(Qt::AlignRight);
+        place(*control, id, rect, visible);
+    };
+    const auto result = [&](int id, QRect rect) {
+        auto* control = new CLabel;
+        control->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        control->setFrameShape(QFrame::StyledPanel);
+        place(*control, id, rect);
+    };
+    // six rows fit the section pane's default height
+    const auto row = [](int r) { return 1 + 13 * r; };
+
+    // the coil
+    const int listX = 52;
+    const int listWidth = 102;
+    const struct
+    {
+        int captionId;
+        int captionText;
+        QWidget* list;
+        int listId;
+    } coilRows[] = {{IDC_TOLERANCE_CAPTION, kToleranceText, new CDAOCombo, IDC_TOLERANCE},
+                    {IDC_GEOMETRY_CAPTION, kGeometryText, m_geometry, IDC_GEOMETRY},
+                    {IDC_FIN_PITCH_CAPTION, kFinPitchText, m_finPitch, IDC_FIN_PITCH},
+                    {IDC_TUBE_CAPTION, kTubeText, m_tube, IDC_TUBE},
+                    {IDC_FIN_CAPTION, kFinText, m_fin, IDC_FIN},
+                    {IDC_FRAME_CAPTION, kFrameText, new CSelEdit, IDC_FRAME}};
+    for (int r = 0; r < int(std::size(coilRows)); ++r) {
+        caption(coilRows[r].captionId, coilRows[r].captionText, {4, row(r) + 2, 46, 8});
+        place(*coilRows[r].list, coilRows[r].listId, {listX, row(r), listWidth, 12});
+    }
+
+    // the air side
+    const int airX = 162;
+    const int airEditX = 232;
+    caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 40, 8});
+    place(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX + 44, row(0), 136, 12});
+    caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, row(1) + 2, 68, 8});
+    edit(IDC_INLET_AIR_TEMP, {airEditX, row(1), 34, 12}, true);
+    caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, row(1) + 2, 10, 8});
+    place(*new CSelEdit, IDC_CLIMATE_ZONE, {airEditX + 48, row(1), 62, 12});
+    place(*new CSelEdit, IDC_HUMIDITY_KIND, {airX, row(2), 68, 12});
+    edit(IDC_INLET_HUMIDITY, {airEditX, row(2), 34, 12}, true);
+    place(*new CDAOCombo, IDC_DUTY_KIND, {airX, row(3), 68, 12});
+    edit(IDC_DESIGN_VALUE, {airEditX, row(3), 34, 12}, true);
+    caption(IDC_SAFETY_CAPTION, kSafetyText, {airX, row(4) + 2, 68, 8});
+    edit(IDC_SAFETY, {airEditX, row(4), 34, 12}, false);
+    label(0, QStringLiteral("%"), {airEditX + 36, row(4) + 2, 10, 8});
+    place(*new CDAOCombo, IDC_SEPARATOR, {airX, row(5), 104, 12});
+
+    // the fluid side
+    const int fluidX = 346;
+    const int fluidEditX = 436;
+    caption(IDC_FLUID_CAPTION, kFluidText, {fluidX, row(0) + 2, 40, 8});
+    place(*new CDAOCombo, IDC_FLUID, {fluidX + 42, row(0), 60, 12});
+    place(*new CSelEdit, IDC_GLYCOL, {fluidX, row(1), 88, 12});
+    edit(IDC_GLYCOL_PERCENT, {fluidEditX, row(1), 34, 12}, false);
+    label(0, QStringLiteral("%"), {fluidEditX + 36, row(1) + 2, 10, 8});
+    caption(IDC_FLUID_INLET_TEMP_CAPTION, kFluidInletTempText, {fluidX, row(2) + 2, 88, 8});
+    edit(IDC_FLUID_INLET_TEMP, {fluidEditX, row(2), 34, 12}, true);
+    caption(IDC_FLUID_INLET_TEMP_UNIT, kCelsiusText, {fluidEditX + 36, row(2) + 2, 10, 8});
+    place(*new CSelEdit, IDC_FLUID_SIDE_KIND, {fluidX, row(3), 88, 12});
+    edit(IDC_FLUID_SIDE_VALUE, {fluidEditX, row(3), 34, 12}, true);
+    place(*new CSelEdit, IDC_CIRCUIT_KIND, {fluidX, row(4), 88, 12});
+    edit(IDC_CIRCUIT_VALUE, {fluidEditX, row(4), 34, 12}, false);
+    caption(IDC_CIRCUIT_VALUE_UNIT, kKpaText, {fluidEditX + 36, row(4) + 2, 14, 8});
+    auto* calculate = new CClrButton;
+    calculate->setText(InterfaceText(kCalculateText));
+    calculate->SetColors(kWhite, kRed);
+    place(*calculate, IDC_CALCULATE, {fluidX, row(5), 62, 13});
+    label(IDC_ROWS, QString(), {fluidX + 66, row(5) + 2, 84, 8});
+
+    // the results, the coil's designation above them and its calculation error below
+    const int resultX = 500;
+    caption(IDC_COIL_HEADING, kCoilText, {resultX, row(0) + 2, 40, 8});
+    label(IDC_DESIGNATION, QString(), {resultX + 44, row(0) + 2, 320, 8});
+    const struct
+    {
+        int captionId;
+        int captionText;
+        int resultId;
+        int column;
+        int row;
+    } results[] = {
+        {IDC_OUTLET_AIR_TEMP_CAPTION, kOutletTempText, IDC_OUTLET_AIR_TEMP, 0, 1},
+        {IDC_OUTLET_HUMIDITY_CAPTION, kOutletHumidityText, IDC_OUTLET_HUMIDITY, 0, 2},
+        {IDC_FACE_VELOCITY_CAPTION, kVelocityText, IDC_FACE_VELOCITY, 0, 3},
+        {IDC_AIR_FLOW_CAPTION, kAirFlowText, IDC_AIR_FLOW, 0, 4},
+        {IDC_AIR_PRESSURE_DROP_CAPTION, kPressureDropText, IDC_AIR_PRESSURE_DROP, 0, 5},
+        {IDC_FLUID_OUTLET_TEMP_CAPTION, kOutletTempText, IDC_FLUID_OUTLET_TEMP, 1, 1},
+        {IDC_FLUID_FLOW_CAPTION, kFluidFlowText, IDC_FLUID_FLOW, 1, 2},
+        {IDC_FLUID_VELOCITY_CAPTION, kVelocityText, IDC_FLUID_VELOCITY, 1, 3},
+        {IDC_FLUID_PRESSURE_DROP_CAPTION, kPressureDropText, IDC_FLUID_PRESSURE_DROP, 1, 4},
+        {IDC_CAPACITY_CAPTION, kCapacityText, IDC_CAPACITY, 2, 1},
+        {IDC_SURFACE_CAPTION, kSurfaceText, IDC_SURFACE, 2, 2},
+        {IDC_SENSIBLE_RATIO_CAPTION, kSensibleRatioText, IDC_SENSIBLE_RATIO, 2, 3},
+        {IDC_INTERNAL_VOLUME_CAPTION, kInternalVolumeText, IDC_INTERNAL_VOLUME, 2, 4},
+    };
+    const int columnWidth = 124;
+    for (const auto& r : results) {
+        const int x = resultX + r.column * columnWidth;
+        caption(r.captionId, r.captionText, {x, row(r.row) + 2, 76, 8});
+        result(r.resultId, {x + 76, row(r.row), 30, 11});
+    }
+    label(0, QStringLiteral("Pa"), {resultX + 108, row(5) + 2, 12, 8});
+    caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 108, row(4) + 2, 14, 8});
+    place(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, 9});
+
+    // kept hidden: the maker, the finned size, the selection kind, the thermostat, the
+    // separator's second choice, "provided for only" and "?"
+    place(*new CDAOCombo, IDC_MAKER, {resultX, row(5), 40, 12}, false);
+    caption(IDC_MAKER_CAPTION, kMakerText, {resultX, row(5), 40, 8}, false);
+    caption(IDC_FINNED_SIZE_CAPTION, kFinnedSizeText, {resultX, row(5), 60, 8}, false);
+    edit(IDC_FINNED_LENGTH, {resultX, row(5), 30, 12}, false, false);
+    edit(IDC_FINNED_HEIGHT, {resultX, row(5), 30, 12}, false, false);
+    place(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(5), 80, 12}, false);
+    place(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(5), 80, 12}, false);
+    place(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(5), 80, 12}, false);
+    place(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(5), 80, 12}, false);
+    place(*new QPushButton(QStringLiteral("?")), IDC_DESIGN_AIR, {airEditX + 36, row(2), 10, 12}, false);
+}
+
+QWidget* CBatteriaBaseView::Control(int id) const
+{
+    return FormControl(*this, id);
+}
+
+CBatteriaSect* CBatteriaBaseView::Coil() const
+{
+    return dynamic_cast<CBatteriaSect*>(m_pSect);
+}
+
+bool CBatteriaBaseView::IsCoolingCoil() const
+{
+    return m_pSect && m_pSect->GetTypeCode() == SectionType::CoolingWaterCoil;
+}
+
+void CBatteriaBaseView::OnInitialUpdate()
+{
+    m_lists = CoilListModel(IsCoolingCoil() ? CoilForm::CoolingWater : CoilForm::HeatingWater, InterfaceText);
+    const auto styled = [this](int id) -> CLabel& { return *qobject_cast<CLabel*>(Control(id)); };
+    for (int id : {IDC_AIR_HEADING, IDC_DESIGNATION, IDC_FLUID_CAPTION, IDC_COIL_HEADING})
+        styled(id).SetFontBold(true);
+    for (int id : {IDC_AIR_HEADING, IDC_FLUID_CAPTION, IDC_COIL_HEADING})
+        styled(id).SetTextColor(kBlack);
+    for (int id : kResultCaptions)
+        styled(id).SetTextColor(kDarkRed);
+    m_title.SetFontBold(true).SetTextColor(IsCoolingCoil() ? kDarkRed : kBlack);
+    InitLists();
+}
+
+void CBatteriaBaseView::InitLists()
+{
+    const auto list = [this](int id) { return qobject_cast<CDAOCombo*>(Control(id)); };
+    const auto texts = [this](int id) { return qobject_cast<QComboBox*>(Control(id)); };
+    list(IDC_MAKER)->FillItems({{0, "3S", kSecondMaker}, {0, "DBM", kCoilLibrary}});
+    m_lists.InitGeometryList();
+    FillCodes(*list(IDC_SELECTION_KIND), {{47710, 0}, {47720, 1}});
+    FillTexts(*texts(IDC_CIRCUIT_KIND), kCircuitKindTexts, 0);
+    FillCodes(*list(IDC_DUTY_KIND), {{47240, 1}, {47250, 2}, {47260, 3}});
+    list(IDC_DUTY_KIND)->setCurrentIndex(kFirstDutyPosition);
+    FillTexts(*texts(IDC_FRAME), kFrameTexts, kFirstFramePosition);
+    FillTexts(*texts(IDC_GLYCOL), kGlycolTexts, 0);
+    FillTexts(*texts(IDC_HUMIDITY_KIND), kHumidityKindTexts, 0);
+    FillTexts(*texts(IDC_FLUID_SIDE_KIND), kFluidSideTexts, 0);
+    FillCodes(*list(IDC_SEPARATOR), {{18000, kNoSeparator}, {20210, 1}});
+    Control(IDC_SEPARATOR)->setVisible(IsCoolingCoil());
+    FillCodes(*list(IDC_SEPARATOR_AUX), {{165680, 1}, {165690, 2}});
+    FillTexts(*texts(IDC_THERMOSTAT), kThermostatTexts, 0);
+    FillCodes(*list(IDC_TOLERANCE), {{47817, 1}, {47818, 2}});
+    FillCodes(*list(IDC_FLUID), {{47340, kWater}});
+    FillTexts(*texts(IDC_CLIMATE_ZONE), kZoneTexts, 0);
+
+    // the lists for the section's geometry and maker, then the section's values in every control
+    if (CBatteriaSect* coil = Coil()) {
+        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
+        m_lists.FillCoilLists(coil->MARCA);
+    }
+    ShowGeometryControls();
+    ShowSectionValues();
+}
+
+void CBatteriaBaseView::ShowGeometryControls()
+{
+    const CBatteriaSect* coil = Coil();
+    const bool show = !coil || coil->TIPOSELEZIONE == 0;
+    for (int id : kGeometryControls)
+        Control(id)->setVisible(show);
+}
+
+void CBatteriaBaseView::ShowLists()
+{
+    const auto fill = [](CDAOCombo& combo, const CoilList& list) {
+        combo.clear();
+        for (const CoilListEntry& entry : list.entries())
+            combo.addItem(entry.text, entry.itemData);
+        combo.setCurrentIndex(list.selection());
+        combo.setEnabled(list.enabled);
+    };
+    fill(*m_geometry, m_lists.geometry);
+    fill(*m_finPitch, m_lists.finPitch);
+    fill(*m_tube, m_lists.tube);
+    fill(*m_fin, m_lists.fin);
+}
+
+void CBatteriaBaseView::TakeLists()
+{
+    m_lists.geometry.select(m_geometry->currentIndex());
+    m_lists.finPitch.select(m_finPitch->currentIndex());
+    m_lists.tube.select(m_tube->currentIndex());
+    m_lists.fin.select(m_fin->currentIndex());
+}
+
+bool CBatteriaBaseView::UpdateData(bool save)
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return true;
+    const CoilListFields fields = CoilListFields::Of(*coil);
+    if (save) {
+        TakeLists();
+        m_lists.Store(fields);
+    } else {
+        m_lists.Show(fields);
+        ShowLists();
+    }
+    const auto combo = [this](int id) { return qobject_cast<QComboBox*>(Control(id)); };
+    const auto list = [this](int id) { return qobject_cast<CDAOCombo*>(Control(id)); };
+    const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
+    const auto check = [this](int id) { return qobject_cast<QCheckBox*>(Control(id)); };
+
+    ExchangePosition(*combo(IDC_FRAME), coil->TELAIO, save);
+    ExchangeItemData(*list(IDC_TOLERANCE), coil->TOLLERANZA, save);
+    ExchangePosition(*combo(IDC_CLIMATE_ZONE), coil->ZONA, save);
+    ExchangePosition(*combo(IDC_HUMIDITY_KIND), coil->TipoUmgin, save, 1);
+    ExchangePosition(*combo(IDC_DUTY_KIND), coil->TipoPotenza, save, 1);
+    ExchangeItemData(*list(IDC_FLUID), coil->TipoLiq, save);
+    ExchangePosition(*combo(IDC_GLYCOL), coil->TipoGlic, save);
+    ExchangePosition(*combo(IDC_FLUID_SIDE_KIND), coil->TipoPortLiq, save);
+    ExchangePosition(*combo(IDC_CIRCUIT_KIND), coil->TipoCircuiti, save);
+    ExchangeItemData(*list(IDC_SEPARATOR), coil->Separatore, save);
+    ExchangePosition(*combo(IDC_THERMOSTAT), coil->TERMOSTATO, save);
+    ExchangeItemData(*list(IDC_SEPARATOR_AUX), coil->AuxChoice, save);
+    ExchangeItemData(*list(IDC_SELECTION_KIND), coil->TIPOSELEZIONE, save);
+    ExchangeCheck(*check(IDC_PROVIDED_ONLY), coil->PREDISP, save);
+    ExchangeCheck(*check(IDC_COMPONENT_ONLY), coil->SOLOCOMPONENTE, save);
+
+    // the inlet air first, the state the rating starts from; one message at a time
+    const bool taken = ExchangeField(*field(IDC_INLET_AIR_TEMP), coil->Tgin, save, AirTemperatureRange())
+                       && ExchangeField(*field(IDC_INLET_HUMIDITY), coil->Umgin, save)
+                       && ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
+                       && ExchangeField(*field(IDC_GLYCOL_PERCENT), coil->PercGlicole, save)
+                       && ExchangeField(*field(IDC_FLUID_INLET_TEMP), coil->Tlin, save)
+                       && ExchangeField(*field(IDC_FLUID_SIDE_VALUE), coil->Tlout, save)
+                       && ExchangeField(*field(IDC_CIRCUIT_VALUE), coil->CIRCUITIDPMAX, save)
+                       && ExchangeField(*field(IDC_SAFETY), coil->Safety, save)
+                       && ExchangeField(*field(IDC_FINNED_LENGTH), coil->BASE, save)
+                       && ExchangeField(*field(IDC_FINNED_HEIGHT), coil->ALT, save);
+    if (!save && coil->m_pOffer)
+        ShowResults();
+    return taken;
+}
+
+void CBatteriaBaseView::ShowResults()
+{
+    const CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
+    const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
+    show(IDC_DESIGNATION, coil->Sigla);
+    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->Tgout, 2), 1);
+    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->Umgout, 2), 1);
+    number(IDC_FACE_VELOCITY, coil->Velgas, 2);
+    number(IDC_AIR_FLOW, coil->port / kSecondsPerHour, 2);
+    number(IDC_AIR_PRESSURE_DROP, coil->DpAir, 1);
+    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->TLOUT1, 2), 2);
+    number(IDC_FLUID_FLOW, coil->PortataLiq, 0);
+    number(IDC_FLUID_VELOCITY, coil->Velliq, 2);
+    number(IDC_FLUID_PRESSURE_DROP, coil->DpLiq, 1);
+    number(IDC_CAPACITY, RoundToDecimals(double(coil->Potenza) / kKcalhPerKw, 2), 2);
+    number(IDC_SURFACE, coil->Superficie, 1);
+    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->RappST, 2), 1);
+    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->InternalVolume * kDm3PerM3, 1), 1);
+}
+
+void CBatteriaBaseView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    switch (hint) {
+    case HintRecompute:
+        Control(IDC_CALCULATE)->setEnabled(true);
+        ShowSectionValues();
+        break;
+    case HintSectionsLoaded:
+        ShowSectionValues();
+        m_lists.FillCoilLists(coil->MARCA);
+        m_lists.TakeStoredItems(CoilListFields::Of(*coil));
+        ShowSectionValues();
+        break;
+    // typed inputs are kept by a save or a recompute, not only by a calculation
+    case HintWriteControls:
+    case HintWriteGrids:
+        UpdateData(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBatteriaBaseView::OnPaneViewShown(int)
+{
+    ShowSectionValues();
+}
+
+void CBatteriaBaseView::OnCalculate()
+{
+    CBatteriaSect* coil = Coil();
+    // a refused field has said why: nothing is rated from the last valid values
+    if (!coil || !UpdateData(true))
+        return;
+    CoilCalculation::RateWaterCoil(*coil, *this, m_rate);
+    UpdateTitleLabel(0, false);
+}
+
+void CBatteriaBaseView::OnGeometryChanged()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    TakeLists();
+    m_lists.FillCoilLists(coil->MARCA);
+    ShowLists();
+    ApplyFinRules();
+}
+
+void CBatteriaBaseView::ApplyFinRules()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    UpdateData(true);
+    m_lists.ApplyFinRules(*coil, coil->MARCA);
+    ShowLists();
+}
+
+void CBatteriaBaseView::OnSelectionKindChanged()
+{
+    if (CBatteriaSect* coil = Coil()) {
+        coil->TIPOSELEZIONE = qobject_cast<CDAOCombo*>(Control(IDC_SELECTION_KIND))->GetCurItemData();
+        ShowGeometryControls();
+    }
+}
+
+void CBatteriaBaseView::OnZoneChanged()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil || !UpdateData(true))
+        return;
+    const int zone = qobject_cast<QComboBox*>(Control(IDC_CLIMATE_ZONE))->currentIndex();
+    if (zone < 0 || zone >= int(std::size(kZoneInletTempC)))
+        return;
+    coil->Tgin = kZoneInletTempC[zone];
+    coil->ZONA = qint16(zone);
+    ShowSectionValues();
+    OnCalculate();
+}
+
+void CBatteriaBaseView::OnToleranceChanged()
+{
+    auto* tolerance = qobject_cast<CDAOCombo*>(Control(IDC_TOLERANCE));
+    // no class (an older coil's 0 selects none) is class 1
+    if (tolerance->GetCurItemData() <= 0)
+        tolerance->SelectItemData(kFirstToleranceClass);
+    OnCalculate();
+}
+
+void CBatteriaBaseView::TellChanged()
+{
+    NotifySectionChanged();
+    if (COffer* offer = m_pSect->m_pOffer)
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+}
+
+void CBatteriaBaseView::OnSeparatorChanged()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    coil->Separatore = qobject_cast<CDAOCombo*>(Control(IDC_SEPARATOR))->GetCurItemData();
+    COffer* offer = coil->m_pOffer;
+    if (offer)
+        offer->ResetPriceTotal();
+    TellChanged();
+    // a cooling coil's droplets are carried off by a fast air stream unless a separator or the
+    // humidifier after it takes them
+    const CBaseSect* next = offer ? offer->GetNextSection(coil->GetPosition(), 1) : nullptr;
+    const bool humidifierNext = next && IsHumidifierTypeCode(next->GetTypeCode());
+    const bool separatorNeeded = IsCoolingCoil() && coil->Separatore == kNoSeparator
+                                 && coil->Velgas > kMostVelocityWithoutSeparator && !humidifierNext;
+    coil->SetCalcError(separatorNeeded ? kSeparatorNeededText : 0);
+    UpdateTitleLabel(0, false);
+}
+
+void CBatteriaBaseView::OnMakerChanged()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil || !UpdateData(true))
+        return;
+    m_lists.OnMakerChanged(qobject_cast<CDAOCombo*>(Control(IDC_MAKER))->GetCurItemData());
+    ShowLists();
+    OnCalculate();
+}
+
+void CBatteriaBaseView::OnApplyDesignAir()
+{
+    CBatteriaSect* coil = Coil();
+    COffer* offer = coil ? coil->m_pOffer : nullptr;
+    // the size selection gives the unit its model and its design air
+    if (!offer || offer->m_nIdModel == -1 || !UpdateData(true))
+        return;
+    if (offer->m_bTreatmentCalc != 0) {
+        const bool winterProcess = coil->WinterProcess;
+        bool taken = true;
+        const auto inletAir = [&](bool summer, bool fromCheckPage) {
+            taken = taken && coil->ComputeInletAir(summer, fromCheckPage);
+        };
+        if (coil->CoilFunction == kCooling) {
+            inletAir(true, false);
+            const CBaseSect* holder = offer->GetSection(coil->GetPosition() - 1);
+            if (!holder || holder->GetTypeCode() != SectionType::MultiZone) {
+                inletAir(false, true);
+                coil->WinterProcess = false;
+            }
+        } else if (coil->CoilFunction == kHeating) {
+            const bool sizePostHeater = offer->m_bSizePostHeater != 0;
+            if (coil->PostHeating) {
+                inletAir(!sizePostHeater, false);
+                coil->WinterProcess = sizePostHeater;
+            }
+            if (coil->UpstreamHeated) {
+                inletAir(true, false);
+                coil->WinterProcess = false;
+            }
+            if (!coil->PostHeating && !coil->UpstreamHeated) {
+                inletAir(false, false);
+                coil->WinterProcess = true;
+            }
+        }
+        if (!taken) {
+            coil->WinterProcess = winterProcess;
+            platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
+            ShowSectionValues();
+            return;
+        }
+    }
+    ShowSectionValues();
+    if (coil->IsComplete())
+        OnCalculate();
+}
+
+void CBatteriaBaseView::ClearDesignation()
+{
+    qobject_cast<QLabel*>(Control(IDC_DESIGNATION))->clear();
+}
+
+void CBatteriaBaseView::ShowRows(const QString& text)
+{
+    qobject_cast<QLabel*>(Control(IDC_ROWS))->setText(text);
+}
+
+void CBatteriaBaseView::SetWaitCursor(bool on)
+{
+    if (on)
+        m_waitCursor = std::make_unique<platform::WaitCursor>();
+    else
+        m_waitCursor.reset();
+}

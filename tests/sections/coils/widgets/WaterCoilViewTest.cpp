@@ -1,0 +1,477 @@
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/coillib/CoilRecords.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/Currency.h"
+#include "platform/values/LocaleNumbers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilList.h"
+#include "sections/coils/CoilTestUnit.h"
+#include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "support/SampleEnglishTest.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SectionRow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// The water coil form on real sections of a new offer, rated by a scripted coil library.
+
+namespace {
+
+using namespace SectionType;
+using V = CBatteriaBaseView;
+namespace CoilIn = coillib::CoilIn;
+namespace CoilOut = coillib::CoilOut;
+
+// Geometry codes.
+constexpr qint16 kP3012 = 2;
+constexpr qint16 kP40 = 94;
+
+class WaterCoilViewTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        document.OnNewDocument();
+        offer = document.GetOffer();
+        SizeUnit(*offer);
+        offer->m_dFaceVelocity = 2.06;
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
+    }
+    void TearDown() override { SetSectionChangedHandler(previousHandler); }
+
+    // The unit's sections; the coil at the 1-based position, sized by the unit.
+    CBatteriaSect& Unit(std::initializer_list<RowSection> row, int coilPosition)
+    {
+        offer->ClearSections();
+        BuildSectionRow(*offer, row);
+        auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(coilPosition - 1));
+        coil.port = offer->GetAirFlow(coilPosition);
+        coil.BASE = 1200;
+        coil.ALT = 900;
+        return coil;
+    }
+
+    // A heating water coil after a fan: -5 °C / 80 % to 30 °C with water 70 -> 50 °C on P3012.
+    CBatteriaSect& HeatingCoil()
+    {
+        CBatteriaSect& coil = Unit({{Fan}, {HeatingWaterCoil}}, 2);
+        coil.Tgin = -5.0;
+        coil.Umgin = 80.0;
+        coil.DesignValue = 30.0;
+        coil.Tlin = 70.0;
+        coil.Tlout = 50.0;
+        return coil;
+    }
+
+    // A cooling water coil before a fan: 27 °C / 50 % to 13 °C with water 7 -> 12 °C.
+    CBatteriaSect& CoolingCoil(int nextType = Fan)
+    {
+        CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {nextType}, {Fan}}, 1);
+        coil.DesignValue = 13.0;
+        return coil;
+    }
+
+    std::unique_ptr<V> Open(CBatteriaSect& coil)
+    {
+        auto view = std::make_unique<V>(nullptr);
+        view->m_pSect = &coil;
+        view->m_nTypeCode = coil.GetTypeCode();
+        view->SetRateFunction([this](const coillib::CoilRatingInput& in, coillib::CoilRatingResult& out) {
+            requests.push_back(in);
+            out[CoilOut::RowsOut] = 4.0;
+            out[CoilOut::OutletAirTemperature] = 30.0;
+            out[CoilOut::CapacityKcalh] = 43000.0;
+            out[CoilOut::CircuitsOut] = 16.0;
+            out[CoilOut::FluidPressureDropKPa] = 12.34;
+            out[CoilOut::MarginReached] = 6.5;
+            out.designation = QStringLiteral("SCRIPTED");
+            return 1;
+        });
+        view->OnInitialUpdate();
+        return view;
+    }
+
+    static QComboBox& Combo(const V& view, int id) { return *qobject_cast<QComboBox*>(view.Control(id)); }
+    static QString Text(const V& view, int id)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(view.Control(id)))
+            return edit->text();
+        return qobject_cast<QLabel*>(view.Control(id))->text();
+    }
+    // The user picks the entry at the position, as a click in the drop-down does.
+    static void Choose(V& view, int id, int position)
+    {
+        QComboBox& combo = Combo(view, id);
+        combo.setCurrentIndex(position);
+        emit combo.activated(position);
+    }
+
+    ScopedSectionConfig config;
+    CZEFDoc document;
+    COffer* offer = nullptr;
+    SectionChangedHandler previousHandler;
+    int sectionChanged = 0;
+    std::vector<coillib::CoilRatingInput> requests;
+    platform::MessageCapture capture;
+};
+
+TEST_F(WaterCoilViewTest, OnlyACoolingCoilShowsTheSeparatorListAndADarkRedTitle)
+{
+    const struct
+    {
+        int type;
+        bool separator;
+        QColor title;
+    } cases[] = {{HeatingWaterCoil, false, Qt::black}, {CoolingWaterCoil, true, QColor(128, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CBatteriaSect& coil = Unit({{c.type}, {Fan}}, 1);
+        auto view = Open(coil);
+        EXPECT_EQ(!view->Control(V::IDC_SEPARATOR)->isHidden(), c.separator);
+        EXPECT_EQ(view->m_title.palette().color(QPalette::WindowText), c.title);
+        // the hidden controls of the form stay hidden for both
+        for (int id : {V::IDC_MAKER, V::IDC_MAKER_CAPTION, V::IDC_FINNED_LENGTH, V::IDC_FINNED_HEIGHT,
+                       V::IDC_SELECTION_KIND, V::IDC_THERMOSTAT, V::IDC_SEPARATOR_AUX, V::IDC_PROVIDED_ONLY,
+                       V::IDC_DESIGN_AIR}) {
+            EXPECT_TRUE(view->Control(id)->isHidden()) << id;
+        }
+    }
+}
+
+TEST_F(WaterCoilViewTest, AClimateZoneSetsItsWinterTemperatureAndRatesTheCoil)
+{
+    const double zoneTempC[] = {-26.0, -29.0, -32.0, -38.0};
+    for (int zone : {3, 1, 0}) {
+        SCOPED_TRACE(zone);
+        CBatteriaSect& coil = HeatingCoil();
+        auto view = Open(coil);
+        requests.clear();
+        Choose(*view, V::IDC_CLIMATE_ZONE, zone);
+        EXPECT_DOUBLE_EQ(coil.Tgin, zoneTempC[zone]);
+        EXPECT_EQ(coil.ZONA, zone);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), zoneTempC[zone]);
+        ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_DOUBLE_EQ(requests[0][CoilIn::AirInletTemperature], zoneTempC[zone]);
+        EXPECT_EQ(coil.Ranghi, 4);
+    }
+}
+
+TEST_F(WaterCoilViewTest, AFastCoolingCoilWithoutSeparatorOrHumidifierAfterItGetsTheSeparatorError)
+{
+    const QString separatorNeeded = InterfaceText(V::kSeparatorNeededText);
+    const struct
+    {
+        const char* what;
+        int type;
+        int next;
+        double velocity;
+        int separatorPosition;
+        bool error;
+    } cases[] = {
+        {"cooling at 2.6 m/s, no separator, a filter next", CoolingWaterCoil, PanelFilter, 2.6, 0, true},
+        {"the same with a humidifier next", CoolingWaterCoil, PackHumidifier, 2.6, 0, false},
+        {"cooling at 2.5 m/s", CoolingWaterCoil, PanelFilter, 2.5, 0, false},
+        {"cooling at 2.6 m/s with a separator", CoolingWaterCoil, PanelFilter, 2.6, 1, false},
+        {"heating at 2.6 m/s", HeatingWaterCoil, PanelFilter, 2.6, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect& coil = Unit({{c.type}, {c.next}, {Fan}}, 1);
+        coil.Velgas = c.velocity;
+        auto view = Open(coil);
+        offer->m_curUnitPrice = Currency(1000, 0);
+        sectionChanged = 0;
+        Choose(*view, V::IDC_SEPARATOR, c.separatorPosition);
+        EXPECT_EQ(coil.Separatore, c.separatorPosition);
+        EXPECT_EQ(coil.GetCalcError(), c.error ? V::kSeparatorNeededText : 0);
+        EXPECT_EQ(view->m_title.text() == separatorNeeded, c.error);
+        EXPECT_EQ(offer->m_curUnitPrice, Currency());
+        EXPECT_EQ(sectionChanged, 1);
+    }
+    EXPECT_FALSE(separatorNeeded.trimmed().isEmpty());
+}
+
+TEST_F(WaterCoilViewTest, AToleranceOfNoClassBecomesClassOneAndTheCoilIsRated)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    // an older coil stored without a class: the list shows none
+    coil.TOLLERANZA = 0;
+    auto view = Open(coil);
+    auto& tolerance = Combo(*view, V::IDC_TOLERANCE);
+    EXPECT_EQ(tolerance.currentIndex(), -1);
+    view->OnToleranceChanged();
+    EXPECT_EQ(tolerance.currentData().toInt(), 1);
+    EXPECT_EQ(coil.TOLLERANZA, 1);
+    EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(WaterCoilViewTest, AfterALoadTheStoredTubeAndFinAreSelectedAgain)
+{
+    const struct
+    {
+        const char* what;
+        qint32 storedTube;
+        qint32 storedFin;
+        qint32 tube;
+        qint32 fin;
+        qint16 tubeKind;
+        qint16 finKind;
+    } cases[] = {
+        // P40 with the coil library: the fifth tube and the second fin
+        {"stored items", CoilItemData(1, 750), CoilItemData(2, 110), CoilItemData(1, 750), CoilItemData(2, 110), 5, 1},
+        // a coil stored without items takes those of its places
+        {"no items", -1, -1, CoilItemData(0, 400), CoilItemData(1, 110), 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect& coil = HeatingCoil();
+        auto view = Open(coil);
+        // the stored values arrive after the view was made, as when a unit is opened
+        coil.TipoBatt = kP40;
+        coil.PassoAlette = 3.0;
+        coil.TipoTubo = 2;
+        coil.TipoAletta = 0;
+        coil.SELTUBO = c.storedTube;
+        coil.SELALETTA = c.storedFin;
+        view->UpdateData(false);
+        view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+        EXPECT_EQ(coil.SELTUBO, c.tube);
+        EXPECT_EQ(coil.SELALETTA, c.fin);
+        EXPECT_EQ(coil.TipoTubo, c.tubeKind);
+        EXPECT_EQ(coil.TipoAletta, c.finKind);
+        EXPECT_EQ(Combo(*view, V::IDC_GEOMETRY).currentData().toInt(), kP40);
+        EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).currentText(), QStringLiteral("3.0 mm"));
+        EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentData().toInt(), c.tube);
+        EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), c.fin);
+    }
+}
+
+TEST_F(WaterCoilViewTest, AnotherGeometryRefillsTheListsAndKeepsTheEntriesItStillHas)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    coil.PassoAlette = 2.5;
+    coil.TipoTubo = 4;    // tinned copper 0.35 mm, a P3012 tube only
+    coil.TipoAletta = 1;  // pre-painted aluminium 0.11 mm
+    auto view = Open(coil);
+    ASSERT_EQ(Combo(*view, V::IDC_TUBE).count(), 6);
+    ASSERT_EQ(Combo(*view, V::IDC_FIN).count(), 7);
+
+    Choose(*view, V::IDC_GEOMETRY, Combo(*view, V::IDC_GEOMETRY).findData(kP40));
+    // P40 with the coil library: eleven tubes, ten fins, pitches 2.0 to 12.0 mm
+    EXPECT_EQ(Combo(*view, V::IDC_TUBE).count(), 11);
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).count(), 10);
+    EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).count(), 10);
+    EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).currentText(), QStringLiteral("2.5 mm"));
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(2, 110));
+    // the P3012 tube is gone: the first tube
+    EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentIndex(), 0);
+    EXPECT_EQ(coil.TipoBatt, kP40);
+    EXPECT_EQ(coil.TipoTubo, 1);
+    EXPECT_EQ(coil.SELTUBO, CoilItemData(0, 400));
+    EXPECT_EQ(coil.SELALETTA, CoilItemData(2, 110));
+    EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
+}
+
+TEST_F(WaterCoilViewTest, ALargerPitchTakesAThickerFinByTheCoilLibrarysRules)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    coil.TipoBatt = kP40;
+    coil.PassoAlette = 3.0;
+    auto view = Open(coil);
+    ASSERT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 110));
+    Choose(*view, V::IDC_FIN_PITCH, Combo(*view, V::IDC_FIN_PITCH).findText(QStringLiteral("6.0 mm")));
+    // above 4.0 mm an aluminium fin is at least 0.2 mm
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 200));
+    EXPECT_EQ(coil.SELALETTA, CoilItemData(1, 200));
+    EXPECT_DOUBLE_EQ(coil.PassoAlette, 6.0);
+}
+
+TEST_F(WaterCoilViewTest, EnterMovesTheFocusToTheNextControl)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    auto view = Open(coil);
+    view->resize(view->minimumSize());
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QWidget* temperature = view->Control(V::IDC_INLET_AIR_TEMP);
+    temperature->setFocus();
+    QTest::keyClick(temperature, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_CLIMATE_ZONE));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_HUMIDITY_KIND));
+}
+
+TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
+{
+    CBatteriaSect& coil = CoolingCoil();
+    coil.Tgin = 27.0;
+    offer->m_nIdModel = 1;
+    offer->m_dTreatSummerTemp = 30.0;
+    offer->m_dTreatSummerRH = 130.0;
+    offer->m_dTreatmentValues[COffer::CoolingCoilTemp] = 14.0;
+    auto view = Open(coil);
+    view->OnApplyDesignAir();
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
+    EXPECT_TRUE(requests.empty());
+    EXPECT_DOUBLE_EQ(coil.Tgin, 27.0);
+
+    // a mixture the coil can take becomes its inlet air; an unrated coil is not rated from it
+    capture.clear();
+    offer->m_dTreatSummerRH = 50.0;
+    view->OnApplyDesignAir();
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_DOUBLE_EQ(coil.Tgin, 30.0);
+    EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), 30.0);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(WaterCoilViewTest, AViewMadeForAChangedCoilShowsItsInputsAndChangesNone)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    coil.TipoBatt = kP40;
+    coil.PassoAlette = 4.0;
+    coil.TipoTubo = 3;
+    coil.TipoAletta = 2;
+    coil.TELAIO = 1;
+    coil.TOLLERANZA = 2;
+    coil.ZONA = 2;
+    coil.TipoUmgin = 3;
+    coil.Umgin = 4.5;
+    coil.TipoPotenza = 1;
+    coil.DesignValue = 55.5;
+    coil.TipoGlic = 1;
+    coil.PercGlicole = 30.0;
+    coil.TipoPortLiq = 4;
+    coil.Tlout = 2500.0;
+    coil.TipoCircuiti = 1;
+    coil.CIRCUITIDPMAX = 12.0;
+    coil.Safety = 5.0;
+    coil.SOLOCOMPONENTE = 1;
+    // the inputs as set, before any view
+    struct Inputs
+    {
+        qint16 TipoBatt, TipoTubo, TipoAletta, TipoPortLiq, TipoUmgin, TipoPotenza, TipoGlic, ZONA;
+        double PassoAlette, Tgin, DesignValue, Tlout;
+        qint32 SELTUBO, SELALETTA, TELAIO;
+    };
+    const auto inputs = [](const CBatteriaSect& c) {
+        return Inputs{c.TipoBatt, c.TipoTubo, c.TipoAletta, c.TipoPortLiq, c.TipoUmgin, c.TipoPotenza, c.TipoGlic,
+                      c.ZONA, c.PassoAlette, c.Tgin, c.DesignValue, c.Tlout, c.SELTUBO, c.SELALETTA, c.TELAIO};
+    };
+    const Inputs before = inputs(coil);
+
+    auto view = Open(coil);
+
+    const auto same = [&](auto member, const char* name) { EXPECT_EQ(inputs(coil).*member, before.*member) << name; };
+    same(&Inputs::TipoBatt, "TipoBatt");
+    same(&Inputs::PassoAlette, "PassoAlette");
+    same(&Inputs::TipoTubo, "TipoTubo");
+    same(&Inputs::TipoAletta, "TipoAletta");
+    same(&Inputs::SELTUBO, "SELTUBO");
+    same(&Inputs::SELALETTA, "SELALETTA");
+    same(&Inputs::TELAIO, "TELAIO");
+    same(&Inputs::Tgin, "Tgin");
+    same(&Inputs::DesignValue, "DesignValue");
+    same(&Inputs::Tlout, "Tlout");
+    EXPECT_EQ(Combo(*view, V::IDC_GEOMETRY).currentText(), QStringLiteral("P40"));
+    EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).currentText(), QStringLiteral("4.0 mm"));
+    EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentIndex(), 2);
+    EXPECT_EQ(Combo(*view, V::IDC_FIN).currentIndex(), 2);
+    EXPECT_EQ(Combo(*view, V::IDC_FRAME).currentIndex(), 1);
+    EXPECT_EQ(Combo(*view, V::IDC_TOLERANCE).currentData().toInt(), 2);
+    EXPECT_EQ(Combo(*view, V::IDC_CLIMATE_ZONE).currentIndex(), 2);
+    EXPECT_EQ(Combo(*view, V::IDC_HUMIDITY_KIND).currentIndex(), 2);
+    EXPECT_EQ(Combo(*view, V::IDC_DUTY_KIND).currentIndex(), 0);
+    EXPECT_EQ(Combo(*view, V::IDC_GLYCOL).currentIndex(), 1);
+    EXPECT_EQ(Combo(*view, V::IDC_FLUID_SIDE_KIND).currentIndex(), 4);
+    EXPECT_EQ(Combo(*view, V::IDC_CIRCUIT_KIND).currentIndex(), 1);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(view->Control(V::IDC_COMPONENT_ONLY))->isChecked());
+    const struct
+    {
+        int id;
+        double value;
+    } fields[] = {{V::IDC_INLET_AIR_TEMP, -5.0},   {V::IDC_INLET_HUMIDITY, 4.5},    {V::IDC_DESIGN_VALUE, 55.5},
+                  {V::IDC_GLYCOL_PERCENT, 30.0},   {V::IDC_FLUID_INLET_TEMP, 70.0}, {V::IDC_FLUID_SIDE_VALUE, 2500.0},
+                  {V::IDC_CIRCUIT_VALUE, 12.0},    {V::IDC_SAFETY, 5.0}};
+    for (const auto& f : fields)
+        EXPECT_EQ(ReadTypedNumber(Text(*view, f.id)), f.value) << f.id;
+
+    // what the form shows is what it stores
+    view->UpdateData(true);
+    same(&Inputs::TipoTubo, "TipoTubo stored");
+    same(&Inputs::TipoAletta, "TipoAletta stored");
+    same(&Inputs::TipoPortLiq, "TipoPortLiq stored");
+    same(&Inputs::TipoUmgin, "TipoUmgin stored");
+    same(&Inputs::TipoPotenza, "TipoPotenza stored");
+    same(&Inputs::TipoGlic, "TipoGlic stored");
+    same(&Inputs::ZONA, "ZONA stored");
+}
+
+TEST_F(WaterCoilViewTest, CalculateRatesTheTypedDutyAndShowsTheResults)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    auto view = Open(coil);
+    auto& outlet = *qobject_cast<QLineEdit*>(view->Control(V::IDC_DESIGN_VALUE));
+    outlet.setText(QStringLiteral("32.5"));
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+
+    ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_DOUBLE_EQ(requests[0][CoilIn::TargetOutletAirTemperature], 32.5);
+    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(sectionChanged, 1);
+    // 43000 kcal/h / 860 = 50 kW; 8000 m³/h / 3600 = 2.22 m³/s
+    EXPECT_EQ(Text(*view, V::IDC_CAPACITY), QStringLiteral("50.00"));
+    EXPECT_EQ(Text(*view, V::IDC_AIR_FLOW), QStringLiteral("2.22"));
+    EXPECT_EQ(Text(*view, V::IDC_OUTLET_AIR_TEMP), QStringLiteral("30.0"));
+    EXPECT_EQ(Text(*view, V::IDC_FLUID_PRESSURE_DROP), QStringLiteral("12.3"));
+    EXPECT_EQ(Text(*view, V::IDC_ROWS), QStringLiteral("NR 4 (6.5%)"));
+    EXPECT_TRUE(Text(*view, V::IDC_DESIGNATION).startsWith(QStringLiteral("SCRIPTED")));
+
+    // a text that is no number is refused and nothing is rated
+    requests.clear();
+    outlet.setText(QStringLiteral("3x"));
+    view->OnCalculate();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(capture.texts().size(), 1);
+}
+
+TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
+{
+    for (int type : {HeatingWaterCoil, CoolingWaterCoil}) {
+        CBatteriaSect& coil = Unit({{type}, {Fan}}, 1);
+        auto view = Open(coil);
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            const int id = label->objectName().toInt();
+            // results and the title show values, not captions
+            const bool value = id == V::IDC_ROWS || id == V::IDC_DESIGNATION || id == V::IDC_TITLE
+                               || label->frameShape() != QFrame::NoFrame;
+            if (!value) {
+                EXPECT_FALSE(label->text().trimmed().isEmpty()) << "label " << id;
+            }
+        }
+        for (QComboBox* combo : view->findChildren<QComboBox*>()) {
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_FALSE(combo->itemText(i).trimmed().isEmpty()) << "list " << combo->objectName().toInt() << " " << i;
+        }
+        for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(button->text().trimmed().isEmpty()) << "button " << button->objectName().toInt();
+    }
+}
+
+} // namespace

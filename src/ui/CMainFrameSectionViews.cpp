@@ -159,6 +159,14 @@ void CMainFrame::RemoveSectionViewAt(int index)
     if (view->m_pSect && view->m_pSect->m_pView == view)
         view->m_pSect->m_pView = nullptr;
     view->m_pSect = nullptr;
+    // a tab view's pages follow the document themselves and outlive this call until the deferred
+    // deletion: they must neither hear of the next unit nor reach the sections going now
+    for (QWidget* page : window->findChildren<QWidget*>()) {
+        if (auto* follower = dynamic_cast<DocumentView*>(page))
+            m_document.RemoveView(follower);
+        if (auto* pageView = dynamic_cast<CBaseView*>(page))
+            pageView->m_pSect = nullptr;
+    }
     window->hide();
     // later: the view may be the one whose handler asked for the deletion
     window->deleteLater();

@@ -11,6 +11,7 @@
 #include "ui/CommandIds.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -144,6 +145,33 @@ TEST_P(MixingChamberFrameTest, ThePagesChoicesAndAirFlowsComeBackWithTheOffer)
         if (t.airFlow) {
             EXPECT_EQ(AirFlow(page)->text(), QLatin1String(t.airFlow)) << t.tab;
         }
+    }
+}
+
+TEST_P(MixingChamberFrameTest, OpeningAnOfferOverAUnitWithAChamberLeavesNoPageOnTheOldSections)
+{
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    ASSERT_TRUE(Run(kAddTwoDamperChamber));
+    frame->ApplySelectedModel(kSampleModel);
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+    Offer().CreateDetailDump();
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 offer = Offer().m_nIdOffer;
+
+    // no event loop runs between: the old tab view and its pages wait for their deferred deletion
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    const QPointer<CBaseGridRT> oldPage = Page(ViewAt(IndexOf(7)), 1);
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    ASSERT_FALSE(oldPage.isNull());
+    EXPECT_EQ(oldPage->m_pSect, nullptr);
+
+    CCameraMiscelaView* view = ViewAt(IndexOf(7));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->count(), 2);
+    for (int tab = 0; tab < view->count(); ++tab) {
+        const CBaseSect* section = Page(view, tab)->m_pSect;
+        ASSERT_NE(section, nullptr) << tab;
+        EXPECT_EQ(section->m_pOffer, &Offer()) << tab;
     }
 }
 

@@ -148,7 +148,26 @@ TEST_P(MixingChamberFrameTest, ThePagesChoicesAndAirFlowsComeBackWithTheOffer)
     }
 }
 
-TEST_P(MixingChamberFrameTest, OpeningAnOfferOverAUnitWithAChamberLeavesNoPageOnTheOldSections)
+TEST_P(MixingChamberFrameTest, RemovedChamberPagesLetGoOfTheirSectionsBeforeTheyAreDeleted)
+{
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    ASSERT_TRUE(Run(kAddTwoDamperChamber));
+    frame->ApplySelectedModel(kSampleModel);
+    const QPointer<CBaseGridRT> damperPage = Page(ViewAt(IndexOf(7)), 1);
+    ASSERT_NE(damperPage->m_pSect, nullptr);
+
+    // the views go before the sections (a new unit, an opened offer); the pages wait for their
+    // deferred deletion meanwhile and must not reach the sections going next
+    frame->OnRemoveSectionViews();
+    ASSERT_FALSE(damperPage.isNull());
+    EXPECT_EQ(damperPage->m_pSect, nullptr);
+    while (Offer().GetSectionCount() > 0)
+        Offer().DeleteSectionAt(0);
+    document.UpdateAllViews(nullptr, HintSectionsLoaded);
+    EXPECT_EQ(damperPage->m_pSect, nullptr);
+}
+
+TEST_P(MixingChamberFrameTest, AnOfferOpenedOverAUnitWithAChamberGivesItsPagesTheNewSections)
 {
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddTwoDamperChamber));
@@ -158,12 +177,8 @@ TEST_P(MixingChamberFrameTest, OpeningAnOfferOverAUnitWithAChamberLeavesNoPageOn
     ASSERT_TRUE(Run(CommandId::SaveOffer));
     const qint32 offer = Offer().m_nIdOffer;
 
-    // no event loop runs between: the old tab view and its pages wait for their deferred deletion
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
-    const QPointer<CBaseGridRT> oldPage = Page(ViewAt(IndexOf(7)), 1);
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
-    ASSERT_FALSE(oldPage.isNull());
-    EXPECT_EQ(oldPage->m_pSect, nullptr);
 
     CCameraMiscelaView* view = ViewAt(IndexOf(7));
     ASSERT_NE(view, nullptr);

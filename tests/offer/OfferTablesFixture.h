@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/AppDatabases.h"
+#include "offer/COffer.h"
+#include "offer/OfferTransfer.h"
 #include "offer/OfferNumberPrompt.h"
 #include "offer/OfferViews.h"
 #include "platform/db/CDataSource.h"
@@ -61,6 +63,28 @@ protected:
     void TearDown() override { CloseDatabases(); }
 
     CDBCmdBase& Offers() { return appSessions().m_dbOfferte; }
+
+    // The saved offer exported, read back from its file and imported into the templates: the
+    // copy another office opens, loaded as a template into `copy`.
+    void LoadTransferredCopy(qint32 offer, COffer& copy)
+    {
+        const std::optional<TransferFile> exported = OfferTransfer(Offers()).Export(offer);
+        ASSERT_TRUE(exported);
+        QString message;
+        const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &message);
+        ASSERT_TRUE(file) << qPrintable(message);
+        CDBCmdBase& receiving = appSessions().m_dbTemplate;
+        OfferTransfer importer(receiving);
+        const qint32 imported = importer.ImportOffer(*file, {1, QString(), QStringLiteral("9"), QString()});
+        ASSERT_NE(imported, -1) << qPrintable(importer.error());
+        CRowset units;
+        ASSERT_TRUE(receiving.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?"),
+                                    {imported}, units));
+        ASSERT_TRUE(units.hasRow());
+        copy.m_bTemplateMode = true;
+        ASSERT_TRUE(copy.LoadOffer(imported, units.toLong(1)));
+        ASSERT_TRUE(copy.LoadUnitSections());
+    }
 
     // An offer row with a year and a progressive text; other columns as given.
     static qint32 AddOffer(CDBCmdBase& session, const QVariantMap& columns = {})

@@ -4,7 +4,6 @@
 
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
-#include "offer/OfferTransfer.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CoilSampleApp.h"
@@ -432,24 +431,8 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     evaporator.ConnectionSize2 = QStringLiteral("28 mm");
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
-    const std::optional<TransferFile> exported = OfferTransfer(Offers()).Export(saved.m_nIdOffer);
-    ASSERT_TRUE(exported);
-    QString message;
-    const std::optional<TransferFile> file = TransferFile::read(exported->write(), nullptr, &message);
-    ASSERT_TRUE(file) << qPrintable(message);
-    CDBCmdBase& receiving = appSessions().m_dbTemplate;
-    OfferTransfer importer(receiving);
-    const qint32 imported = importer.ImportOffer(*file, {1, QString(), QStringLiteral("9"), QString()});
-    ASSERT_NE(imported, -1) << qPrintable(importer.error());
-    CRowset units;
-    ASSERT_TRUE(receiving.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {imported},
-                                units));
-    ASSERT_TRUE(units.hasRow());
-
     COffer copy;
-    copy.m_bTemplateMode = true;
-    ASSERT_TRUE(copy.LoadOffer(imported, units.toLong(1)));
-    ASSERT_TRUE(copy.LoadUnitSections());
+    ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.m_nIdOffer, copy));
     ASSERT_EQ(copy.GetSectionCount(), 3);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*copy.GetSection(0));
     const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*copy.GetSection(1));

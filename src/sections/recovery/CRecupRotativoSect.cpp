@@ -1,7 +1,302 @@
+// The heat wheel: its dimensions and answers from the chosen wheel, its catalogue of candidate
+// diameters, its formula variables, price line and storage.
 #include "sections/recovery/CRecupRotativoSect.h"
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/SchemaDescription.h"
+#include "platform/values/NumberHelpers.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+const QString kTable = QStringLiteral("SEZIONE_RECUP_ROTATIVO");
+
+// SEZIONE_RECUP_ROTATIVO after its row key, in table order.
+const QStringList& StoredColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("IDOffer"),     QStringLiteral("IDSezOfferta"), QStringLiteral("PORTESTERNA"),
+        QStringLiteral("PORTESPULSA"), QStringLiteral("TEMPESTERNA"),  QStringLiteral("TEMPESPULSA"),
+        QStringLiteral("URESTERNA"),   QStringLiteral("URESPULSA"),    QStringLiteral("DPESTERNA"),
+        QStringLiteral("DPESPULSA"),   QStringLiteral("POTENZA"),      QStringLiteral("MODELLO"),
+        QStringLiteral("RENDIMENTO"),  QStringLiteral("POSIZIONE"),    QStringLiteral("DPIMPOSTATA"),
+        QStringLiteral("TIPOROTORE"),  QStringLiteral("ZONA")};
+    return columns;
+}
+
+// The row keeps two decimals of a real value.
+double Stored(double value)
+{
+    return RoundToDecimals(value, 2);
+}
+
+// The unit's parts: the supply part, and the return part of the unit's flow.
+constexpr int kSupplyPart = 99;
+constexpr int kReturnPart = -1;
+constexpr int kOwnPanelCode = -1;
+
+// A set pressure drop read below 1 Pa was never set: the selection's usual limit.
+constexpr double kDefaultSetPressureDropPa = 250.0;
+constexpr double kNewSetPressureDropPa = 150.0;
+
+// Wheels of 1901 to 2600 mm need the longer casing.
+constexpr int kLongCasingFromMm = 1901;
+constexpr int kLongCasingToMm = 2600;
+constexpr double kLongCasingMm = 420.0;
+constexpr double kShortCasingMm = 380.0;
+// the wheel's casing is this much wider than the wheel
+constexpr int kCasingAllowanceMm = 120;
+
+// Catalogue columns 2 to 13 are the twelve candidate diameters.
+constexpr int kFirstDiameterColumn = 1;
+constexpr int kCatalogueDiameters = 12;
+
+constexpr double kNoSide = 100000.0;
+
+} // namespace
 
 CRecupRotativoSect::CRecupRotativoSect()
 {
     ApplyKind(SectionType::RotaryRecovery);
     UpdateSymbolName(true);
+    m_dDrawingOffset = 0.0;
+    m_dSetPressureDrop = kNewSetPressureDropPa;
+    m_arrPrices.resize(2);
+}
+
+// --- Answers to the unit -----------------------------------------------------------------------------
+
+double CRecupRotativoSect::GetHeight()
+{
+    const COffer& offer = Offer();
+    const double both = offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart)
+                        + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+    if (offer.m_bProductionMode)
+        return m_dFixedHeight != 0.0 ? m_dFixedHeight : both;
+    return m_bLoaded ? both : 0.0;
+}
+
+double CRecupRotativoSect::GetLength()
+{
+    if (!m_bLoaded)
+        return -1.0;
+    if (Offer().m_bProductionMode)
+        return m_dFixedLength;
+    const int diameter = m_wheel.chosen.diameterMm;
+    double length = diameter >= kLongCasingFromMm && diameter <= kLongCasingToMm ? kLongCasingMm : kShortCasingMm;
+    // the module's closing frame profile stands inside the last section
+    if (IsLastInModule())
+        length -= Offer().GetProfileSize();
+    m_dLength = length + m_dExtraLength;
+    return m_dLength;
+}
+
+double CRecupRotativoSect::GetSideExtra2()
+{
+    const double width = Offer().GetWidth(m_nPosition);
+    return std::max(0, TruncateToInt32(m_wheel.chosen.diameterMm + kCasingAllowanceMm - width));
+}
+
+bool CRecupRotativoSect::IsComplete()
+{
+    return m_bLoaded && m_wheel.chosenIndex >= 0;
+}
+
+double CRecupRotativoSect::GetWeight()
+{
+    return IsComplete() ? m_wheel.chosen.wheelWeightKg + GetSheetMetalWeight() : 0.0;
+}
+
+double CRecupRotativoSect::GetPressureDrop()
+{
+    return 0.0;
+}
+
+double CRecupRotativoSect::GetSidePressureDrop(int side)
+{
+    if (side == 2)
+        return m_wheel.chosen.side2PressureDropPa;
+    if (side == 3)
+        return m_wheel.chosen.side3PressureDropPa;
+    return kNoSide;
+}
+
+double CRecupRotativoSect::GetThermalEfficiency()
+{
+    return m_wheel.chosen.dryEfficiencyPct;
+}
+
+bool CRecupRotativoSect::HasAccessoryOption()
+{
+    return GetAccessoryValue(kMotorOption) == kMotorAsOption;
+}
+
+double CRecupRotativoSect::GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper)
+{
+    if (Offer().m_nModuleSizeLimit >= GetHeight())
+        return CRecuperatoreSect::GetComponentDepth(section, index, damper);
+    return Offer().GetProfileSize();
+}
+
+double CRecupRotativoSect::GetDrainPanLength()
+{
+    return m_dFixedLength - 2.0 * Offer().GetProfileSize();
+}
+
+double CRecupRotativoSect::GetStoredLength()
+{
+    return Offer().GetProfileSize();
+}
+
+void CRecupRotativoSect::AddFrameParts(infoPannelliSezione& module)
+{
+    for (infoPareteSezione& face : module.faces) {
+        for (svilPann& panel : face.panels)
+            panel.bEmpty = 1;
+    }
+}
+
+// --- Choices, catalogue, formulas, price -------------------------------------------------------------
+
+void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
+{
+    if (kind != kExecutionOption || !m_pOffer)
+        return;
+    if (value == kHorizontalExecution) {
+        m_pOffer->m_bVertical = false;
+        m_dDrawingOffset = 65.0;
+    } else {
+        m_pOffer->m_bVertical = true;
+    }
+}
+
+double CRecupRotativoSect::FollowedFlow(double storedM3s, int partSelector, bool refresh) const
+{
+    const COffer& offer = Offer();
+    const double partFlow = offer.GetAirFlow(partSelector);
+    if (refresh)
+        return partFlow / 3600.0;
+    // The unit's nominal flow is the supply flow taken when the size selection opened (the
+    // reference air flow). A section whose flow was that one follows the unit to its new flow; a
+    // flow the user typed stays. Compared in whole m3/h: the flow is held in m3/s.
+    const double nominal = offer.m_dSizingAirFlow;
+    if (std::round(storedM3s * 3600.0) == nominal && nominal > 0.0 && partFlow != nominal)
+        return partFlow / 3600.0;
+    return storedM3s;
+}
+
+void CRecupRotativoSect::LoadMachineData(int idModel)
+{
+    const bool newModel = idModel != m_nIdModelLoaded;
+    if (!Offer().m_bLoading) {
+        m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
+        m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
+    }
+    if (!newModel && m_bLoaded)
+        return;
+    m_wheel.chosenIndex = -1;
+    m_nIdModelLoaded = idModel;
+    ReadCatalogueDiameters(idModel);
+    LoadSheetMetalPieces();
+    LoadAccessoryOptions(theApp.m_pRsAccessories);
+    m_filter1.m_pOffer = m_pOffer;
+    m_filter1.LoadMachineData(idModel);
+    m_bLoaded = true;
+}
+
+void CRecupRotativoSect::ReadCatalogueDiameters(int idModel)
+{
+    const TableDescription* table =
+        SchemaDescription::program().table(QStringLiteral("macchine"), QStringLiteral("RECUPERATORE_ROTATIVO"));
+    CRowset row;
+    const bool found = table && table->columns.size() >= kFirstDiameterColumn + kCatalogueDiameters
+                       && appSessions().m_dbMacchine.query(
+                           QStringLiteral("SELECT * FROM RECUPERATORE_ROTATIVO WHERE IDMacchina = ?"), {idModel}, row)
+                       && row.hasRow();
+    if (!found) {
+        // a model without wheels offers none, not the previous model's
+        m_wheel.diametersMm[0] = 0;
+        m_dLength = 0.0;
+        return;
+    }
+    for (int i = 0; i < kCatalogueDiameters; ++i)
+        m_wheel.diametersMm[std::size_t(i)] = row.toShort(table->columns[kFirstDiameterColumn + i].name);
+}
+
+double CRecupRotativoSect::GetFormulaVariable(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("SELPOS"))
+        return m_wheel.chosenIndex + 1;
+    if (upper == QLatin1String("NBELT"))
+        return GetAccessoryValue(kBeltOption) == kTwoBelts ? 2.0 : 1.0;
+    if (upper == QLatin1String("DIAM"))
+        return m_wheel.chosen.diameterMm;
+    if (upper == QLatin1String("DIAMM"))
+        return m_wheel.chosen.diameterMm / 1000.0;
+    return CRecuperatoreSect::GetFormulaVariable(name);
+}
+
+void CRecupRotativoSect::BuildPriceItems()
+{
+    m_arrPrices.resize(1);
+    priceInfo wheel(DoubleToCurrency(m_wheel.chosen.wheelPrice));
+    wheel.quantity = 1.0;
+    m_arrPrices[0] = wheel;
+    // for their effects: the pieces' area and prices feed the sheet-metal lines
+    ComputeSheetMetalArea();
+    ComputeSheetMetalPrice(Offer().m_nScrews, 0.0);
+}
+
+// --- Storage -----------------------------------------------------------------------------------------
+
+bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    if (!m_pOffer)
+        return false;
+    CRowset row;
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+        return false;
+    // a section stored before it was calculated, or before it had a row, keeps its defaults
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    m_dOutdoorFlow = row.toDouble("PORTESTERNA");
+    m_dExhaustFlow = row.toDouble("PORTESPULSA");
+    m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
+    m_dExhaustTemp = row.toDouble("TEMPESPULSA");
+    m_dOutdoorRH = row.toDouble("URESTERNA");
+    m_dExhaustRH = row.toDouble("URESPULSA");
+    m_dMinEfficiency = row.toDouble("RENDIMENTO");
+    m_wheel.chosenIndex = row.toShort("POSIZIONE");
+    m_dSetPressureDrop = row.toDouble("DPIMPOSTATA");
+    if (std::trunc(Stored(m_dSetPressureDrop)) < 1.0)
+        m_dSetPressureDrop = kDefaultSetPressureDropPa;
+    m_nZone = row.toShort("ZONA");
+    return true;
+}
+
+bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!m_bLoaded && !Offer().m_bTemplateMode)
+        return true;
+    // the flows unrounded: a section that follows the unit's flow must still match it when read back
+    return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
+                              {idOfferRighe, idSezOfferta, m_dOutdoorFlow, m_dExhaustFlow, Stored(m_dOutdoorTemp),
+                               Stored(m_dExhaustTemp), Stored(m_dOutdoorRH), Stored(m_dExhaustRH), 0.0, 0.0, 0.0,
+                               QString(), Stored(m_dMinEfficiency), m_wheel.chosenIndex, Stored(m_dSetPressureDrop),
+                               int(m_wheel.rotorType), int(m_nZone)});
 }

@@ -1,10 +1,86 @@
 #pragma once
 
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/sRecup.h"
 
-// Rotary heat exchanger (heat wheel) section.
+#include <array>
+
+// Rotary heat exchanger (heat wheel) section. The wheel selection picks one of the model's
+// candidate diameters; the section answers the unit's questions from that chosen wheel.
 class CRecupRotativoSect : public CRecuperatoreSect
 {
 public:
+    // Accessory kinds and values the wheel reads.
+    static constexpr int kExecutionOption = 167;          // 449: horizontal execution
+    static constexpr int kHorizontalExecution = 449;
+    static constexpr int kSpeedControlOption = 169;       // 455: with speed regulator
+    static constexpr int kWithSpeedRegulator = 455;
+    static constexpr int kRotorTypeOption = 254;
+    static constexpr int kMotorOption = 264;              // 718: the motor is an option
+    static constexpr int kMotorAsOption = 718;
+    static constexpr int kBeltOption = 270;               // 747: two belts
+    static constexpr int kTwoBelts = 747;
+    static constexpr int kPurgeOption = 273;              // 769: with purge sector
+    static constexpr int kWithPurgeSector = 769;
+
+    static constexpr int kDiameterSlots = 13;             // catalogue gives 12, a 0 ends the list
+
+    // The wheel's own state.
+    struct Wheel
+    {
+        qint16 rotorType = 0;             // stored as TIPOROTORE; the rotor reaches the library by option 254
+        int productionCount = 0;
+        std::array<int, kDiameterSlots> diametersMm{};   // candidates in the order tried; 0 ends them
+        std::array<double, 2> productionLengthsMm{};
+        sRecup chosen;                    // empty until the selection chooses (also after a load)
+        int chosenIndex = -1;             // POSIZIONE: row of the selection's list, -1 no choice
+    };
+
     CRecupRotativoSect();
+
+    // --- Answers to the unit -----------------------------------------------------------------------
+    // Both unit parts and two panels: the wheel spans the whole height.
+    double GetHeight() override;
+    // 420 mm for a wheel of 1901 to 2600 mm, else 380; -1 before the catalogue is loaded.
+    double GetLength() override;
+    // How far a wheel and its 120 mm casing allowance stand out of the unit's width, mm.
+    double GetSideExtra2() override;
+    bool IsComplete() override;
+    // The chosen wheel and the sheet-metal pieces, kg; 0 while incomplete.
+    double GetWeight() override;
+    // Nothing on the unit's line: the wheel's drops are its side drops.
+    double GetPressureDrop() override;
+    double GetSidePressureDrop(int side) override;
+    double GetThermalEfficiency() override;
+    bool HasAccessoryOption() override;
+    // A wheel above the unit's module height limit leaves only the profile.
+    double GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper) override;
+    double GetDrainPanLength() override;
+    double GetStoredLength() override;
+    // The wheel's casing has no panels of the section's own.
+    void AddFrameParts(infoPannelliSezione& module) override;
+
+    // --- Choices, catalogue, formulas, price ---------------------------------------------------------
+    // The execution choice turns the unit's vertical flag; the drawing follows on its own.
+    void OnAccessoryChanged(int kind, int value) override;
+    // The air flows from the unit, then (once per model) the candidate diameters, pieces,
+    // accessory options and the first built-in filter.
+    void LoadMachineData(int idModel) override;
+    // SELPOS, NBELT, DIAM and DIAMM; the rest from the base.
+    double GetFormulaVariable(const QString& name) override;
+    // One line: the chosen wheel's price.
+    void BuildPriceItems() override;
+
+    // --- Storage -------------------------------------------------------------------------------------
+    // The base rows and dampers, then the section's SEZIONE_RECUP_ROTATIVO row.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The base rows and dampers, then the row when the catalogue is loaded or a template is edited.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+
+    Wheel m_wheel;
+
+private:
+    // Follows the unit's flow of a part when the stored flow was the unit's nominal flow.
+    double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;
+    void ReadCatalogueDiameters(int idModel);
 };

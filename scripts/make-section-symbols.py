@@ -546,6 +546,26 @@ FIXED.update({
 })
 
 
+def wheel(on_frame):
+    """The heat wheel seen from the side, as wide as high: its casing across both decks, the
+    rotor with its hub and the partition between the two air streams."""
+    w = HEIGHT
+    body = (f'<rect x="1" y="1" width="{w - 2}" height="{BODY - 2}" fill="{CASING}"/>\n'
+            f'<line x1="1" y1="{BODY / 2}" x2="{w - 1}" y2="{BODY / 2}" stroke-dasharray="6 4"/>\n'
+            f'<rect x="{w / 2 - 14}" y="10" width="28" height="{BODY - 20}" rx="8" fill="white"/>\n'
+            f'<circle cx="{w / 2}" cy="{BODY / 2}" r="6" fill="{INK}"/>\n'
+            + "".join(f'<line x1="{w / 2 - 14}" y1="{y}" x2="{w / 2 + 14}" y2="{y}"/>\n'
+                      for y in range(26, BODY - 14, 16))
+            + arrow(16, BODY / 4, w / 2 - 24) + arrow(w - 16, 3 * BODY / 4, w / 2 + 24))
+    return svg(w, HEIGHT, body + base(w, on_frame))
+
+
+FIXED.update({
+    "rot1": wheel(False),
+    "rot1P": wheel(True),
+})
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, text in {**SECTIONS, **FIXED, **chambers()}.items():

@@ -98,7 +98,7 @@ constexpr SectionKind kKinds[] = {
     {PlateRecovery, Make<CRecupStaticoSect>, 10410, "RecStatico.ogl", 130, "CRecupTabView",
      1097, 223, 290, HeatRecoveryHeading, true, false},
     {RotaryRecovery, Make<CRecupRotativoSect>, 10415, "RecRotativo.ogl", 100, "CRecupTabView",
-     1159, 224, 239, HeatRecoveryHeading, true, false},
+     1159, 224, 239, HeatRecoveryHeading, true, true},
     {Fan, Make<CVentMandata>, 10400, "ventilatore.ogl", 120, "CVentilView",
      1094, 219, 286, VariousHeading, true, false},
     {MultiZone, Make<CMultizonaSect>, 10340, "multizona.ogl", 120, "CMultizonaTabView",

@@ -3,6 +3,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
 #include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -12,6 +13,7 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
 
+#include <QPainter>
 #include <QStringList>
 
 #include <cmath>
@@ -61,6 +63,13 @@ constexpr int kFirstDiameterColumn = 1;
 constexpr int kCatalogueDiameters = 12;
 
 constexpr double kNoSide = 100000.0;
+
+// The wheel stands this much above the row's top, over the upper deck.
+constexpr double kWheelRaise = 100.0;
+constexpr double kHorizontalRaise = 65.0;
+// a unit on a 250 mm frame, whose lower sections stand on it
+constexpr int kFrameBase = 3;
+constexpr int kFrameBaseDrop = 4;
 
 } // namespace
 
@@ -165,6 +174,35 @@ void CRecupRotativoSect::AddFrameParts(infoPannelliSezione& module)
     }
 }
 
+int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
+{
+    const COffer& offer = Offer();
+    m_bClosingDoor = false;
+    m_dDrawingOffset = kWheelRaise;
+    UpdateSymbolName(false);
+
+    const bool onFrame = offer.m_nBaseType == kFrameBase && !m_bOnTop;
+    m_wheelPicture.Load(g_DrawingsPath + (onFrame ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
+    if (onFrame)
+        bottom += kFrameBaseDrop;
+    const int raisedTop = top - int(m_dDrawingOffset);
+
+    int width;
+    if (g_bDrawPrintScaled && right != 0)
+        width = right - left;
+    else if (!g_bDrawScaled)
+        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+    else
+        width = int((bottom - raisedTop) / m_wheelPicture.GetAspectRatio());
+
+    const int from = offer.m_bRightToLeft ? left - width : left;
+    const QRect rect(QPoint(from, raisedTop), QPoint(from + width, bottom));
+    if (draw && painter && m_wheelPicture.IsLoaded())
+        m_wheelPicture.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop));
+    m_rcSymbol = rect;
+    return width;
+}
+
 // --- Choices, catalogue, formulas, price -------------------------------------------------------------
 
 void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
@@ -173,7 +211,7 @@ void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
         return;
     if (value == kHorizontalExecution) {
         m_pOffer->m_bVertical = false;
-        m_dDrawingOffset = 65.0;
+        m_dDrawingOffset = kHorizontalRaise;
     } else {
         m_pOffer->m_bVertical = true;
     }

@@ -60,6 +60,10 @@ public:
     // The wheel's casing has no panels of the section's own.
     void AddFrameParts(infoPannelliSezione& module) override;
 
+    // The wheel across both decks, raised by 100 above the row's top, as wide as high; drawn to
+    // the left of left in a row drawn right to left.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
+
     // --- Choices, catalogue, formulas, price ---------------------------------------------------------
     // The execution choice turns the unit's vertical flag; the drawing follows on its own.
     void OnAccessoryChanged(int kind, int value) override;
@@ -71,6 +75,18 @@ public:
     // One line: the chosen wheel's price.
     void BuildPriceItems() override;
 
+    // --- Texts -------------------------------------------------------------------------------------
+    // Name, size, weight and the two side drops.
+    void GetTooltipText(QString& text) override;
+    // 1001 to 1999: the choice of accessory kind code - 1000; others the base's.
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
+    // The design conditions and the chosen wheel's values; the dampers' and casing's from the base.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The general block with the wheel's labels and the width its casing takes.
+    void FillGeneralDataGrid(CCoreGrid& grid) override;
+    // Model and price factors, rotor and speed regulator.
+    void FillDetailGrid(CCoreGrid& grid) override;
+
     // --- Storage -------------------------------------------------------------------------------------
     // The base rows and dampers, then the section's SEZIONE_RECUP_ROTATIVO row.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
@@ -80,6 +96,7 @@ public:
     Wheel m_wheel;
 
 private:
+    CEMF m_wheelPicture;  // rot1 or rot1P, kept apart from the kind's catalogue symbol
     // Follows the unit's flow of a part when the stored flow was the unit's nominal flow.
     double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;
     void ReadCatalogueDiameters(int idModel);

@@ -6,12 +6,22 @@
 #include "offer/SampleTemplates.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "app/AppGlobals.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "support/RecordingPaintDevice.h"
+#include "support/TestArtefacts.h"
 #include "production/infoPannelliSezione.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -60,6 +70,43 @@ protected:
         wheel.m_bLoaded = true;
         wheel.m_wheel.chosen.diameterMm = diameterMm;
         wheel.m_wheel.chosenIndex = index;
+    }
+
+
+    // A chosen sample wheel of 1200 mm whose every printed value tells its rounding apart.
+    static void ChooseSampleWheel(CRecupRotativoSect& wheel)
+    {
+        Choose(wheel, 1200, 1);
+        sRecup& chosen = wheel.m_wheel.chosen;
+        chosen.modelName = QStringLiteral("RRH-1200 (sample)");
+        chosen.side2PressureDropPa = 112.4;
+        chosen.side3PressureDropPa = 118.6;
+        chosen.libraryValue2 = 112.4;
+        chosen.libraryValue9 = 118.6;
+        chosen.libraryValue5 = 71.84;
+        chosen.libraryValue22 = 2.63;
+        chosen.libraryValue38 = 2.41;
+        chosen.libraryValue35 = 180.5;
+        chosen.dryEfficiencyPct = 76.43;
+        chosen.firstPowerKw = 45.26;
+        chosen.secondPowerKw = 38.94;
+        chosen.supplyTempC = 12.3;
+        chosen.exhaustLeavingTempC = 1.7;
+        chosen.supplyRhPct = 38.24;
+        chosen.exhaustLeavingRhPct = 92.45;
+        chosen.wheelPrice = 2417;
+        chosen.wheelWeightKg = 143.5;
+        wheel.m_dOutdoorFlow = 10000.0 / 3600.0;
+        wheel.m_dExhaustFlow = 9000.0 / 3600.0;
+        wheel.m_dOutdoorTemp = -12.35;
+        wheel.m_dExhaustTemp = 21.5;
+    }
+
+    static QString Code(CRecupRotativoSect& wheel, int code)
+    {
+        QString text;
+        wheel.GetTechnicalDescription(0, QStringLiteral("/v%1").arg(code), text);
+        return text;
     }
 
     platform::MessageCapture capture;
@@ -249,7 +296,10 @@ TEST_F(RotaryTest, MachineDataTakesTheModelsDiametersOncePerModel)
     // SAMPLE 05's row: nine diameters from 1200 mm down by 50, then the end of the list
     EXPECT_EQ(wheel.m_wheel.diametersMm,
               (std::array<int, 13>{1200, 1150, 1100, 1050, 1000, 950, 900, 850, 800, 0, 0, 0, 77}));
-    EXPECT_FALSE(wheel.GetAccessoryCount() == 0) << "the options of type 23";
+    EXPECT_EQ(wheel.GetAccessoryValue(254), 675) << "the options of type 23";
+    EXPECT_EQ(wheel.GetAccessoryValue(274), 8770);
+    ASSERT_EQ(wheel.m_arrSheetMetal.size(), 1);
+    EXPECT_EQ(wheel.m_arrSheetMetal[0].description, QStringLiteral("Wheel casing brace (sample)"));
 
     // the same model again keeps the choice; another model clears it
     wheel.m_wheel.chosenIndex = 2;
@@ -297,31 +347,261 @@ TEST_F(RotaryTest, MachineDataGivesTheFlowsOfTheUnitsParts)
     }
 }
 
+// --- Texts ---------------------------------------------------------------------------------------
+
+TEST_F(RotaryTest, TheTooltipShowsBothSideDrops)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    ChooseSampleWheel(wheel);
+    wheel.m_arrSheetMetal.clear();
+    QString text;
+    wheel.GetTooltipText(text);
+    // 1000 mm and a 50 mm panel wide, both parts and two panels high, the short casing
+    EXPECT_EQ(text, QStringLiteral("Rotary heat exchanger\nDimensions: 1050X1600x380 mm\nWeight: 143.5 kg\nPD 112-119 Pa"));
+}
+
+TEST_F(RotaryTest, DataSheetCodesOfTheDesignAndTheChosenWheel)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    wheel.LoadMachineData(5);
+    ChooseSampleWheel(wheel);
+    const struct
+    {
+        int code;
+        const char* text;
+    } cases[] = {
+        {2, "2.78"}, {3, "-12.35"}, {4, "80"}, {5, "12.3"}, {6, "112"}, {7, "45.3"}, {8, "2.50"},
+        {9, "21.5"}, {10, "30"}, {11, "1.7"}, {12, "119"}, {13, "71.8"}, {17, "RRH-1200 (sample)"},
+        {20, "38.2"}, {21, "92.5"}, {22, "112"}, {23, "119"}, {24, "2.6"}, {25, "2.4"}, {26, "38.9"},
+        // the powers as printed, 45.3 - 38.9, not 6.32
+        {27, "6.4"},
+        // rounded half away from zero before printing
+        {28, "181"}, {57, "76.4"}, {99, " "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Code(wheel, c.code), QString::fromUtf8(c.text)) << c.code;
+    EXPECT_TRUE(Code(wheel, 14).startsWith(QStringLiteral("Casing:"))) << "the base's codes";
+}
+
+TEST_F(RotaryTest, DataSheetLinesOfTheWheelsChoices)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    wheel.LoadMachineData(5);
+    const struct
+    {
+        const char* what;
+        int kind, value, code;
+        const char* text;
+    } cases[] = {
+        {"aluminium rotor", 254, 675, 608, "Condensation rotor of aluminium"},
+        {"epoxy-coated rotor", 254, 736, 608, "Condensation rotor of aluminium"},
+        {"seawater-resistant rotor", 254, 735, 608, "Condensation rotor of aluminium"},
+        {"stainless casing", 254, 677, 608, "Rotor of special execution"},
+        {"hygroscopic", 254, 737, 608, "Rotor of special execution"},
+        {"hygroscopic", 254, 737, 18, "Hygroscopic rotor: recovers moisture as well as heat"},
+        {"desiccant", 254, 738, 18, "Hygroscopic rotor: recovers moisture as well as heat"},
+        {"hygroscopic coated", 254, 99999, 18, "Hygroscopic rotor: recovers moisture as well as heat"},
+        {"desiccant high capacity", 254, 740, 18, "Hygroscopic rotor: recovers moisture as well as heat"},
+        {"coated, stainless casing", 254, 741, 18, " "},
+        {"with speed regulator", 169, 455, 19, "Speed regulator for the rotor drive"},
+        {"without speed regulator", 169, 456, 19, " "},
+        {"with purge sector", 273, 769, 93256, "Purge sector against carry-over of exhaust air"},
+        {"without purge sector", 273, 768, 93256, " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wheel.SetAccessoryValue(c.kind, c.value);
+        EXPECT_EQ(Code(wheel, c.code), QString::fromUtf8(c.text)) << c.code;
+    }
+
+    // 1001 to 1999 print the choice of kind code - 1000
+    wheel.SetAccessoryValue(254, 737);
+    QString text;
+    wheel.ExpandTextCode(0, QStringLiteral("/d1254"), text);
+    EXPECT_EQ(text, QStringLiteral("Hygroscopic rotor (sample)"));
+    wheel.ExpandTextCode(0, QStringLiteral("/d70000"), text);
+    EXPECT_EQ(text, QStringLiteral("Wheel section length (mm)")) << "a printed text";
+}
+
+TEST_F(RotaryTest, TheDetailBlockNamesTheFactorThePriceTook)
+{
+    const struct
+    {
+        int diameterMm;
+        const char* factor;
+        const char* value;
+    } cases[] = {{2500, "Factor Kc", " 1.1"}, {2550, "Factor Ks", " 1.25"}, {2601, "Factor Ks", " 1.25"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameterMm);
+        offer.ClearSections();
+        CRecupRotativoSect& wheel = AddWheel();
+        wheel.LoadMachineData(5);
+        ChooseSampleWheel(wheel);
+        wheel.m_wheel.chosen.diameterMm = c.diameterMm;
+        wheel.SetAccessoryValue(254, 740);
+        wheel.SetAccessoryValue(169, 455);
+        wheel.BuildPriceItems();
+        CCoreGrid grid;
+        grid.SetColCount(30);
+        grid.InsertRows(1, 2);
+        wheel.FillDetailGrid(grid);
+        ASSERT_EQ(grid.GetRowCount(), 7);
+        EXPECT_EQ(grid.GetValueRowCol(3, 3), QStringLiteral("Model"));
+        EXPECT_EQ(grid.GetValueRowCol(3, 11), QStringLiteral("RRH-1200 (sample)"));
+        EXPECT_EQ(grid.GetValueRowCol(3, 26),
+                  QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(Currency(2417, 0)));
+        EXPECT_EQ(grid.GetValueRowCol(4, 3), QStringLiteral("Factor Ke"));
+        // the sample SCONTI row: Ke 0.95, Kc 1.10, Ks 1.25
+        EXPECT_EQ(grid.GetValueRowCol(4, 26), QStringLiteral(" 0.95"));
+        EXPECT_EQ(grid.GetValueRowCol(5, 3), QString::fromLatin1(c.factor));
+        EXPECT_EQ(grid.GetValueRowCol(5, 26), QString::fromLatin1(c.value));
+        EXPECT_EQ(grid.GetValueRowCol(6, 3), QStringLiteral("Hygroscopic"));
+        EXPECT_EQ(grid.GetValueRowCol(7, 3), QStringLiteral("With speed regulator"));
+    }
+    CRecupRotativoSect& plain = dynamic_cast<CRecupRotativoSect&>(*offer.GetSection(0));
+    plain.SetAccessoryValue(254, 675);
+    plain.SetAccessoryValue(169, 456);
+    CCoreGrid grid;
+    grid.SetColCount(30);
+    plain.FillDetailGrid(grid);
+    EXPECT_EQ(grid.GetValueRowCol(4, 3), QStringLiteral("standard"));
+    EXPECT_EQ(grid.GetValueRowCol(5, 3), QStringLiteral("Without speed regulator"));
+}
+
+TEST_F(RotaryTest, TheGeneralBlockTakesTheWheelsLabelsAndWidth)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    wheel.LoadMachineData(5);
+    ChooseSampleWheel(wheel);
+    CCoreGrid grid;
+    grid.SetColCount(40);
+    wheel.FillGeneralDataGrid(grid);
+    ASSERT_EQ(grid.GetRowCount(), 7);
+    EXPECT_EQ(grid.GetValueRowCol(2, 3), QStringLiteral("Wheel section length (mm)"));
+    EXPECT_EQ(grid.GetValueRowCol(3, 3), QStringLiteral("Wheel section width x height (mm)"));
+    // 1000 mm of unit, 320 mm of a 1200 mm wheel's casing beyond it, a 50 mm panel
+    EXPECT_EQ(grid.GetValueRowCol(3, 13), QStringLiteral("1370.0 x 1600.0"));
+}
+
+TEST_F(RotaryTest, TheDataSheetIsFilledForASampleWheel)
+{
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    CRecupRotativoSect& wheel = AddWheel();
+    wheel.LoadMachineData(5);
+    ChooseSampleWheel(wheel);
+    wheel.SetAccessoryValue(254, 737);
+    ASSERT_TRUE(wheel.LoadGridTemplate());
+    wheel.ApplyGridCellCodes(nullptr);
+    theApp.m_strReportPath = previousPath;
+
+    const CCoreGrid& sheet = wheel.m_gridDataSheet;
+    QStringList cells;
+    for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+        for (int col = 1; col <= sheet.GetColCount(); ++col)
+            cells << sheet.GetValueRowCol(row, col);
+    }
+    for (const char* expected : {"Rotary heat exchanger", "Outdoor air", "2.78", "2.50", "-12.35", "RRH-1200 (sample)",
+                                 "76.4", "Hygroscopic rotor (sample)",
+                                 "Hygroscopic rotor: recovers moisture as well as heat"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(cells.contains(QStringLiteral("Speed regulator for the rotor drive"))) << "its row went";
+    for (const QString& cell : cells)
+        EXPECT_FALSE(cell.startsWith(QLatin1Char('/'))) << qPrintable(cell);
+
+    GridPrinter printer(sheet);
+    QString error;
+    ASSERT_TRUE(printer.PrintToPdf(TestArtefactPath(QStringLiteral("rotary-data-sheet.pdf")), &error))
+        << qPrintable(error);
+    const QImage page = printer.PageImage(0, 96);
+    ASSERT_FALSE(page.isNull());
+    ASSERT_TRUE(page.save(TestArtefactPath(QStringLiteral("rotary-data-sheet.png"))));
+}
+
+// --- Drawing -------------------------------------------------------------------------------------
+
+TEST_F(RotaryTest, TheWheelIsDrawnAsWideAsItsRaisedHeight)
+{
+    const bool savedScaled = g_bDrawScaled;
+    const bool savedFit = g_bDrawPrintScaled;
+    const QString savedPath = g_DrawingsPath;
+    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    const struct
+    {
+        const char* what;
+        bool fit, scaled, mirrored;
+        int right, baseType, symbolWidth;
+        QRect rect;  // from the row's top 200 and bottom 300, raised by 100
+    } cases[] = {
+        {"as wide as high", false, false, false, 0, 1, 100, QRect(QPoint(100, 100), QPoint(300, 300))},
+        {"by the width factor", false, false, false, 0, 1, 50, QRect(QPoint(100, 100), QPoint(200, 300))},
+        {"on a base frame, 4 lower", false, false, false, 0, 3, 100, QRect(QPoint(100, 100), QPoint(304, 304))},
+        {"fitted to a right edge", true, false, false, 400, 1, 100, QRect(QPoint(100, 100), QPoint(400, 300))},
+        {"no right edge to fit", true, false, false, 0, 1, 100, QRect(QPoint(100, 100), QPoint(300, 300))},
+        {"in the square picture's proportions", false, true, false, 0, 1, 50, QRect(QPoint(100, 100), QPoint(300, 300))},
+        {"mirrored: left of left", false, false, true, 0, 1, 100, QRect(QPoint(-100, 100), QPoint(100, 300))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CRecupRotativoSect& wheel = AddWheel();
+        g_bDrawPrintScaled = c.fit;
+        g_bDrawScaled = c.scaled;
+        offer.m_bRightToLeft = c.mirrored;
+        offer.m_nBaseType = c.baseType;
+        wheel.m_nSymbolWidth = c.symbolWidth;
+        RecordingPaintDevice device(800, 600);
+        QPainter painter(&device);
+        const int width = wheel.DrawSection(&painter, 100, 200, c.right, 300, true);
+        painter.end();
+        EXPECT_EQ(width, c.rect.width() - 1);
+        EXPECT_EQ(wheel.m_rcSymbol, c.rect);
+        EXPECT_FALSE(device.Shapes().empty()) << "the picture drawn";
+        EXPECT_FALSE(wheel.m_bClosingDoor);
+        EXPECT_EQ(wheel.m_dDrawingOffset, 100.0);
+    }
+    g_bDrawScaled = savedScaled;
+    g_bDrawPrintScaled = savedFit;
+    g_DrawingsPath = savedPath;
+}
+
 // --- Storage ---------------------------------------------------------------------------------------
 
-TEST_F(RotaryTest, ATemplateDatabaseWithoutWheelRowsOpensTheRecoveryTemplateWithDefaults)
+// The sample recovery template as the templates database holds it; when `withoutWheelRows`, as a
+// database made before the wheel had a row of its own. Answers the wheel.
+const CRecupRotativoSect* LoadSampleRecoveryTemplate(COffer& loaded, bool withoutWheelRows)
 {
-    ASSERT_TRUE(SampleTemplates::Add());
-    // a database made before the wheel had its row
-    ASSERT_TRUE(appSessions().m_dbTemplate.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RECUP_ROTATIVO"), {}));
+    CDBCmdBase& templates = appSessions().m_dbTemplate;
+    EXPECT_TRUE(SampleTemplates::Add());
+    if (withoutWheelRows)
+        EXPECT_TRUE(templates.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RECUP_ROTATIVO"), {}));
     CRowset units;
-    ASSERT_TRUE(appSessions().m_dbTemplate.query(
+    EXPECT_TRUE(templates.query(
         QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
                        "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
         {int(RotaryRecovery)}, units));
-    ASSERT_TRUE(units.hasRow());
-    COffer loaded;
+    if (!units.hasRow())
+        return nullptr;
     loaded.m_bTemplateMode = true;
-    ASSERT_TRUE(loaded.LoadOffer(units.toLong(1), units.toLong(2)));
-    ASSERT_TRUE(loaded.LoadUnitSections());
-    const CRecupRotativoSect fresh;
-    const CRecupRotativoSect* wheel = nullptr;
-    for (int i = 0; i < loaded.GetSectionCount() && !wheel; ++i)
-        wheel = dynamic_cast<const CRecupRotativoSect*>(loaded.GetSection(i));
+    EXPECT_TRUE(loaded.LoadOffer(units.toLong(1), units.toLong(2)));
+    EXPECT_TRUE(loaded.LoadUnitSections());
+    for (int i = 0; i < loaded.GetSectionCount(); ++i) {
+        if (const auto* wheel = dynamic_cast<const CRecupRotativoSect*>(loaded.GetSection(i)))
+            return wheel;
+    }
+    return nullptr;
+}
+
+TEST_F(RotaryTest, ATemplateDatabaseWithoutWheelRowsOpensTheRecoveryTemplateWithDefaults)
+{
+    COffer loaded;
+    const CRecupRotativoSect* wheel = LoadSampleRecoveryTemplate(loaded, true);
     ASSERT_NE(wheel, nullptr);
+    const CRecupRotativoSect fresh;
     EXPECT_EQ(wheel->m_wheel.chosenIndex, -1);
     EXPECT_EQ(wheel->m_dSetPressureDrop, fresh.m_dSetPressureDrop);
     EXPECT_EQ(wheel->m_dOutdoorTemp, fresh.m_dOutdoorTemp);
+    EXPECT_EQ(wheel->m_dMinEfficiency, fresh.m_dMinEfficiency);
 }
 
 } // namespace

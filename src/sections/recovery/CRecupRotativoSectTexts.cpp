@@ -1,0 +1,177 @@
+// The heat wheel's texts: its tooltip, data-sheet values and its blocks of the price detail.
+#include "sections/recovery/CRecupRotativoSect.h"
+
+#include "app/CatalogueTables.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/values/NumberHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kDimensionsText = 70720;
+constexpr int kWeightText = 90097;
+constexpr int kLengthLabel = 70000;
+constexpr int kSizeLabel = 70010;
+constexpr int kHygroscopicRotorText = 412160;
+constexpr int kSpeedRegulatorText = 13320;
+constexpr int kCondensationRotorText = 13321;
+constexpr int kSpecialRotorText = 13322;
+constexpr int kPurgeSectorText = 93256;
+
+// Rotor types of option 254: the hygroscopic ones, and the plain condensation rotors.
+constexpr std::initializer_list<int> kHygroscopicRotors = {737, 738, 740, 99999};
+constexpr std::initializer_list<int> kCondensationRotors = {675, 736, 735};
+
+// The wheel factors of the SCONTI row: Ke (column 30), Kc (31), Ks (32); the price takes Kc up
+// to 2500 mm.
+constexpr int kKeColumn = 30;
+constexpr int kKcColumn = 31;
+constexpr int kKsColumn = 32;
+constexpr int kLargestKcWheelMm = 2500;
+
+// the general block's row layout: label in column 3, value in column 13
+constexpr int kGeneralLayout = 1;
+// Columns of the detail block: label, model, price.
+constexpr int kLabelColumn = 3;
+constexpr int kModelColumn = 11;
+constexpr int kPriceColumn = 26;
+
+// the codes 1001 to 1999 name accessory kind code - 1000
+constexpr int kFirstAccessoryCode = 1001;
+constexpr int kLastAccessoryCode = 1999;
+
+bool OneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+double Discount(int column)
+{
+    return g_Discounts[std::size_t(column - 1)];
+}
+
+QString Fixed(const char* format, double value)
+{
+    return QString::asprintf(format, value);
+}
+
+} // namespace
+
+void CRecupRotativoSect::GetTooltipText(QString& text)
+{
+    const sRecup& chosen = m_wheel.chosen;
+    const QString width = FormatNumber(std::max(0.0, Offer().GetWidthPlusPanel(99)), 1);
+    const QString height = FormatNumber(std::max(0.0, GetHeight()), 1);
+    const double length = GetLength();
+    // the second drop is the return side's: the format names two and the wheel has both
+    text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8-%9 Pa")
+               .arg(m_strName, InterfaceText(kDimensionsText), width, height,
+                    FormatNumber(length > 0.0 ? length : 0.0, 1), InterfaceText(kWeightText),
+                    Fixed("%.1f", std::max(0.0, GetWeight())),
+                    Fixed("%.0f", chosen.side2PressureDropPa + GetPressureDrop()),
+                    Fixed("%.0f", chosen.side3PressureDropPa));
+}
+
+void CRecupRotativoSect::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    const int code = CellCodeNumber(start, cellText);
+    if (code < kFirstAccessoryCode || code > kLastAccessoryCode) {
+        CRecuperatoreSect::ExpandTextCode(start, cellText, text);
+        return;
+    }
+    const QString kindCode = cellText.contains(QLatin1String("/n")) ? QStringLiteral("/d%1/n")
+                                                                    : QStringLiteral("/d%1");
+    ExpandAccessoryCode(0, kindCode.arg(code - 1000), text);
+}
+
+void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    const sRecup& chosen = m_wheel.chosen;
+    const int rotor = GetAccessoryValue(kRotorTypeOption);
+    text = QStringLiteral(" ");
+    switch (CellCodeNumber(start, cellText)) {
+    case 2: text = Fixed("%.2f", m_dOutdoorFlow); break;
+    case 3: text = FormatNumber(m_dOutdoorTemp, 2); break;
+    case 4: text = Fixed("%.0f", m_dOutdoorRH); break;
+    case 5: text = FormatNumber(chosen.supplyTempC, 2); break;
+    case 6: text = Fixed("%.0f", chosen.libraryValue2); break;
+    case 7: text = FormatNumber(chosen.firstPowerKw, 1); break;
+    case 8: text = Fixed("%.2f", m_dExhaustFlow); break;
+    case 9: text = FormatNumber(m_dExhaustTemp, 2); break;
+    case 10: text = Fixed("%.0f", m_dExhaustRH); break;
+    case 11: text = FormatNumber(chosen.exhaustLeavingTempC, 2); break;
+    case 12: text = Fixed("%.0f", chosen.libraryValue9); break;
+    case 13: text = Fixed("%.1f", chosen.libraryValue5); break;
+    case 17: text = chosen.modelName; break;
+    case 18:
+        if (OneOf(rotor, kHygroscopicRotors))
+            text = PrintText(kHygroscopicRotorText);
+        break;
+    case 19:
+        if (GetAccessoryValue(kSpeedControlOption) == kWithSpeedRegulator)
+            text = PrintText(kSpeedRegulatorText);
+        break;
+    case 20: text = Fixed("%.1f", chosen.supplyRhPct); break;
+    case 21: text = Fixed("%.1f", chosen.exhaustLeavingRhPct); break;
+    case 22: text = Fixed("%.0f", chosen.side2PressureDropPa); break;
+    case 23: text = Fixed("%.0f", chosen.side3PressureDropPa); break;
+    case 24: text = Fixed("%.1f", chosen.libraryValue22); break;
+    case 25: text = Fixed("%.1f", chosen.libraryValue38); break;
+    case 26: text = Fixed("%.1f", chosen.secondPowerKw); break;
+    case 27:
+        // the difference of the two powers as the data sheet prints them
+        text = Fixed("%.1f", RoundToDecimals(chosen.firstPowerKw, 1) - RoundToDecimals(chosen.secondPowerKw, 1));
+        break;
+    case 28: text = Fixed("%.0f", std::round(chosen.libraryValue35)); break;
+    case 57: text = Fixed("%.1f", chosen.dryEfficiencyPct); break;
+    case 608:
+        text = PrintText(OneOf(rotor, kCondensationRotors) ? kCondensationRotorText : kSpecialRotorText);
+        break;
+    case 93256:
+        if (GetAccessoryValue(kPurgeOption) == kWithPurgeSector)
+            text = PrintText(kPurgeSectorText);
+        break;
+    default: CRecuperatoreSect::GetTechnicalDescription(start, cellText, text); break;
+    }
+}
+
+void CRecupRotativoSect::FillGeneralDataGrid(CCoreGrid& grid)
+{
+    const int first = grid.GetRowCount() + 1;
+    CRecuperatoreSect::FillGeneralDataGrid(grid);
+    // the wheel's own labels, and the width its casing takes beside the unit
+    COffer::FormatGridValueCell(grid, kLengthLabel, GetLength(), true, first + 1, kGeneralLayout);
+    const double widthMm = Offer().GetWidth(99) + GetSideExtra2() + Offer().PanelThicknessFromCode(-1);
+    COffer::FormatGridLabelCell(grid, kSizeLabel, QString::asprintf("%.1f x %.1f", widthMm, GetHeight()), true,
+                                first + 2, kGeneralLayout);
+}
+
+void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
+{
+    const int first = grid.GetRowCount() + 1;
+    grid.InsertRows(first, 5);
+    const auto put = [&grid](int row, int column, const QString& value) {
+        grid.SetValueRange(GridRange(row, column), value);
+    };
+    const Currency price = m_arrPrices.isEmpty() ? Currency() : m_arrPrices[0].price;
+    put(first, kLabelColumn, QStringLiteral("Model"));
+    put(first, kModelColumn, m_wheel.chosen.modelName);
+    put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));
+    put(first + 1, kLabelColumn, QStringLiteral("Factor Ke"));
+    put(first + 1, kPriceColumn, QStringLiteral(" ") + FormatNumber(Discount(kKeColumn), 4));
+    // the factor the wheel's price was computed with
+    const bool kc = m_wheel.chosen.diameterMm <= kLargestKcWheelMm;
+    put(first + 2, kLabelColumn, kc ? QStringLiteral("Factor Kc") : QStringLiteral("Factor Ks"));
+    put(first + 2, kPriceColumn, QStringLiteral(" ") + FormatNumber(Discount(kc ? kKcColumn : kKsColumn), 3));
+    put(first + 3, kLabelColumn,
+        OneOf(GetAccessoryValue(kRotorTypeOption), kHygroscopicRotors) ? QStringLiteral("Hygroscopic")
+                                                                       : QStringLiteral("standard"));
+    put(first + 4, kLabelColumn,
+        GetAccessoryValue(kSpeedControlOption) == kWithSpeedRegulator ? QStringLiteral("With speed regulator")
+                                                                      : QStringLiteral("Without speed regulator"));
+}

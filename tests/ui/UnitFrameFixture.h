@@ -10,6 +10,7 @@
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/other/CFiltri.h"
+#include "sections/recovery/CRecupRotativoSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -80,6 +81,8 @@ protected:
                 fan->selection.selectedRow = 0;
                 fan->motor.rowNumber = 0;
             }
+            if (auto* wheel = dynamic_cast<CRecupRotativoSect*>(section))
+                wheel->m_wheel.chosenIndex = 0;
         }
     }
 

@@ -240,8 +240,10 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
         {"chamber longer than a module", {{10}, {8}, {11}}, 2, 0, T, 0, 1900, 999, 0},
         {"chamber, unit kind 1", {{10}, {8}, {11}}, 2, 1, T, 1, 5000, 0, 2},
         {"plate recuperator", {{10}, {22}, {11}}, 2, 0, F, 0, 2500, 0, 1},
-        {"rotary recuperator", {{10}, {23}, {11}}, 2, 0, F, 0, 2500, 0, 1},
-        {"recuperator above its limit", {{10}, {23}, {11}}, 2, 0, F, 0, 2501, 0, 0},
+        // the wheel spans both parts and two 100 mm panels: 2 x 1200 + 200 is the limit
+        {"rotary recuperator", {{10}, {23}, {11}}, 2, 0, F, 0, 1200, 0, 1},
+        {"recuperator above its limit", {{10}, {23}, {11}}, 2, 0, F, 0, 1201, 0, 0},
+        {"plate recuperator above its limit", {{10}, {22}, {11}}, 2, 0, F, 0, 2501, 0, 0},
     };
     for (const Case& c : cases) {
         ScopedSectionConfig config;

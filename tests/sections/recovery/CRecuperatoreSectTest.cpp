@@ -384,9 +384,10 @@ protected:
     COffer offer;
 };
 
+// The rotary wheel reads its catalogue once per model; the plate reads it on every load.
 TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogueLists)
 {
-    CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery);
+    CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
     section.LoadMachineData(kModel);
     // the sample catalogue's defaults, and type 27's kinds shared with the mixing chamber
     EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(221), 589);

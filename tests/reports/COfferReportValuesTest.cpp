@@ -259,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "1300+150 EXT+600"},
         TagCase{"a wheel before the split adds the return width, its side value and the panel", 14,
                 [](COffer& o) {
-                    Place(o, std::make_unique<TestWheel>(SectionType::RotaryRecovery));
+                    // a 1180 mm wheel's casing stands 100 mm out of the 1200 mm supply part
+                    auto wheel = std::make_unique<TestWheel>(SectionType::RotaryRecovery);
+                    wheel->m_wheel.chosen.diameterMm = 1180;
+                    Place(o, std::move(wheel));
                     Add(o, SectionType::PanelFilter);
                     o.m_nSplitIndex = 1;
                 },

@@ -694,6 +694,18 @@ public:
     qint32 m_nDoorStart = -1;               // inspection door, -1 none
     qint32 m_nDoorEnd = -1;
     double m_dModuleStartX = 0.0;
+    // Where the production drawing places the section, mm: offsets of its component along the
+    // section and across the unit, how far it reaches past the unit's end and above its top; and
+    // four flags a kind sets from its options before it adds its records.
+    struct ProductionPlacement
+    {
+        double baseOffset = 0.0;
+        double sideOffset = 0.0;
+        double endProtrusion = 0.0;
+        double topProjection = 0.0;
+        std::array<quint8, 4> flags{};
+    };
+    ProductionPlacement m_placement;
     double m_dDoorWidth = 0.0;
     double m_dDoorHeight = 0.0;
     bool m_bNarrowDoor = false;

@@ -667,6 +667,7 @@ public:
     QList<qint32> m_arrDrainPanPieces;      // mm, when the module cut its drain pan in pieces
     quint8 m_nProductionFlag = 0;           // copied into the module the section opens
     double m_dStoredDimension = 0.0;
+    double m_dStoredModuleLength = 0.0;     // of the module the section closes, mm; 0 until the casing stores it
     double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
     double m_dProfileLength = 0.0;
     double m_dClearableValue = 0.0;         // the stored value: ClearStoredValue empties it

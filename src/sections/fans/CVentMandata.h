@@ -147,6 +147,18 @@ public:
     // Room for the motor base by the drive arrangement, mm.
     double GetMotorBaseAllowance() const;
 
+    // --- Prices and formulas -------------------------------------------------------------------------
+    // The motor's line (and the inverter's), then the fan's lines: the price table's columns by the
+    // model for a COMEFRI fan, the selection's price for an EC or another maker's fan; the last
+    // line discounted and described by the fan's second designation. No fan price row: the one
+    // line without a price.
+    void BuildPriceItems() override;
+    // A component-only fan (298 at 828) is priced with its factor.
+    void AdjustPrice(Currency& price) override;
+    double GetFormulaVariable(const QString& name) override;
+    // CONDGIUNTO: the fan's row of a price table, by article code or impeller diameter.
+    void GetTableCondition(QString& text, const QString& name) override;
+
     // --- Production drawing ----------------------------------------------------------------------
     // The production flags from the options and the fan's production values, then the records of
     // the side elevation and of the plan (with the unit's damper depth at 235 mm while they are
@@ -176,6 +188,10 @@ public:
     Production production;
 
 private:
+    // the 710 mm type "T" fans that the price tables keep as 711 mm
+    bool IsLargeTypeT() const;
+    QString SecondDesignation() const;
+
     struct ProductionRun;
     void AddFanBlocks(const ProductionRun& run, infoPannelliSezione& module);
     void AddPartitionLines(const ProductionRun& run, infoPannelliSezione& module);

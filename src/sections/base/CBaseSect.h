@@ -667,6 +667,7 @@ public:
     QList<qint32> m_arrDrainPanPieces;      // mm, when the module cut its drain pan in pieces
     quint8 m_nProductionFlag = 0;           // copied into the module the section opens
     double m_dStoredDimension = 0.0;
+    double m_dStoredModuleLength = 0.0;     // of the module the section closes, mm; 0 until the casing stores it
     double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
     double m_dProfileLength = 0.0;
     double m_dClearableValue = 0.0;         // the stored value: ClearStoredValue empties it
@@ -694,6 +695,18 @@ public:
     qint32 m_nDoorStart = -1;               // inspection door, -1 none
     qint32 m_nDoorEnd = -1;
     double m_dModuleStartX = 0.0;
+    // Where the production drawing places the section, mm: offsets of its component along the
+    // section and across the unit, how far it reaches past the unit's end and above its top; and
+    // four flags a kind sets from its options before it adds its records.
+    struct ProductionPlacement
+    {
+        double baseOffset = 0.0;
+        double sideOffset = 0.0;
+        double endProtrusion = 0.0;
+        double topProjection = 0.0;
+        std::array<quint8, 4> flags{};
+    };
+    ProductionPlacement m_placement;
     double m_dDoorWidth = 0.0;
     double m_dDoorHeight = 0.0;
     bool m_bNarrowDoor = false;

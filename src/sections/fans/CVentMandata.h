@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QVariantList>
+#include <array>
 
 class CFiltri;
 class CRecuperatoreSect;
@@ -110,6 +111,8 @@ public:
     static constexpr int kDischargeKind = 52;
     static constexpr int kHorizontalDischarge = 148;
     static constexpr int kVerticalDischarge = 149;
+    static constexpr int kDownwardDischarge = -2;
+    static constexpr int kDischargeAtStart = -3;   // vertical, at the section's start
     static constexpr int kJointKind = 56;
     static constexpr int kJoint = 157;
     static constexpr int kOutletKind = 57;
@@ -144,7 +147,58 @@ public:
     // Room for the motor base by the drive arrangement, mm.
     double GetMotorBaseAllowance() const;
 
+    // --- Prices and formulas -------------------------------------------------------------------------
+    // The motor's line (and the inverter's), then the fan's lines: the price table's columns by the
+    // model for a COMEFRI fan, the selection's price for an EC or another maker's fan; the last
+    // line discounted and described by the fan's second designation. No fan price row: the one
+    // line without a price.
+    void BuildPriceItems() override;
+    // A component-only fan (298 at 828) is priced with its factor.
+    void AdjustPrice(Currency& price) override;
+    double GetFormulaVariable(const QString& name) override;
+    // CONDGIUNTO: the fan's row of a price table, by article code or impeller diameter.
+    void GetTableCondition(QString& text, const QString& name) override;
+
+    // --- Production drawing ----------------------------------------------------------------------
+    // The production flags from the options and the fan's production values, then the records of
+    // the side elevation and of the plan (with the unit's damper depth at 235 mm while they are
+    // built, restored however they end) and the panel divisions.
+    void BuildProductionParts(infoPannelliSezione& module) override;
+    // The records of one view (the side elevation, else the plan): the fan blocks, the partition
+    // and casing lines, the flexible joint's strips and the base dimension. Nothing for a
+    // companion module.
+    void BuildFanSectionGeometry(bool sideElevation, infoPannelliSezione& module);
+    // The chosen fan's own block in the block table; empty when it has none.
+    QString GetFanBlockName() const;
+    // Whether a block name of the block table starts with the name, ignoring case; false for an
+    // empty name.
+    static bool HasDrawingBlock(const QString& name);
+    // Centres of the fans of an array along the height or across the width of the unit part, mm;
+    // empty for a single fan.
+    void ComputeFanArrayPositions(QList<double>& positions, bool alongHeight);
+
+    // What the production records are built from, and what they leave for the outlet damper.
+    struct Production
+    {
+        qint32 diameterMm = 0;              // the impeller's, when the records were built
+        double motorClearanceMm = 0.0;      // above the fan's base for its motor
+        std::array<double, 2> outletFrame{};
+        double lateralPositionMm = 0.0;     // y of the last fan block in the plan
+    };
+    Production production;
+
 private:
+    // the 710 mm type "T" fans that the price tables keep as 711 mm
+    bool IsLargeTypeT() const;
+    QString SecondDesignation() const;
+
+    struct ProductionRun;
+    void AddFanBlocks(const ProductionRun& run, infoPannelliSezione& module);
+    void AddPartitionLines(const ProductionRun& run, infoPannelliSezione& module);
+    void AddCasingLines(const ProductionRun& run, infoPannelliSezione& module) const;
+    void AddJointStrips(const ProductionRun& run, infoPannelliSezione& module);
+    void AddBaseDimension(const ProductionRun& run, infoPannelliSezione& module) const;
+
     // The sections of the fan's air path by the unit's split and the levels.
     struct AirPath
     {

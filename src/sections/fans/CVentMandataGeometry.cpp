@@ -35,7 +35,6 @@ constexpr int kSideExtraStepMm = 10;
 
 // The discharge's face of the module: the bottom for -2, the top for a vertical discharge, else
 // the outlet end wall; the outlet panel is 955 mm on size classes above 21, else 650.
-constexpr int kDischargeDown = -2;
 constexpr int kBottomFace = 5;
 constexpr int kTopFace = 4;
 constexpr int kOutletEndFace = 2;
@@ -145,7 +144,7 @@ void CVentMandata::AddFrameParts(infoPannelliSezione& module)
         return;
     const COffer& offer = Offer();
     const int discharge = GetAccessoryValue(kDischargeKind);
-    const int face = discharge == kDischargeDown ? kBottomFace
+    const int face = discharge == kDownwardDischarge ? kBottomFace
                      : discharge == kVerticalDischarge ? kTopFace
                                                        : kOutletEndFace;
     QList<svilPann>& panels = ModuleFace(module, face).panels;

@@ -32,7 +32,8 @@ protected:
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
              {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
-              "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView"})
+              "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
+              "CBatteriaEvapView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

@@ -24,6 +24,7 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaCondView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
+#include "sections/coils/widgets/CBatteriaRecuperoView.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -79,6 +80,7 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaBaseView>();
     SectionViewClasses::RegisterClass<CBatteriaCondView>();
     SectionViewClasses::RegisterClass<CBatteriaEvapView>();
+    SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
     // the cooling water coil's tab view holds this form as its first page; until the tab view is
     // there the form stands alone
     SectionViewClasses::Register(QStringLiteral("CBatteriaTabView"),

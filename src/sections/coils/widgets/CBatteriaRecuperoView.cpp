@@ -758,11 +758,14 @@ void CBatteriaRecuperoView::MarkEfficiency(bool belowMinimum)
 {
     auto& efficiency = *qobject_cast<CLabel*>(Control(IDC_PAIR_EFFICIENCY));
     efficiency.SetFontBold(belowMinimum).SetBkColor(belowMinimum ? kDarkRed : kGrey);
+    // a new background shows only when the label paints again
+    efficiency.update();
 }
 
 void CBatteriaRecuperoView::MarkMessageLine()
 {
     m_title.SetTextColor(kRed).SetFontBold(true).SetBkColor(kLightGrey);
+    m_title.update();
 }
 
 void CBatteriaRecuperoView::Broadcast(DocumentHint hint)

@@ -34,4 +34,6 @@ enum DocumentHint : int {
     // the casing was divided again while the user's omegas stand: the production data editor
     // applies its omega grid again
     HintReapplyOmegas = 1225,
+    // with a CBattRecHint: a run-around coil's form chose a geometry its partner's form takes
+    HintPairGeometry = 1229,
 };

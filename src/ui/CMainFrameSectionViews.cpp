@@ -22,6 +22,9 @@
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/coils/widgets/CBatteriaCondView.h"
+#include "sections/coils/widgets/CBatteriaEvapView.h"
+#include "sections/coils/widgets/CBatteriaRecuperoView.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -75,6 +78,9 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CCameraMiscelaView>();
     SectionViewClasses::RegisterClass<CVentilView>();
     SectionViewClasses::RegisterClass<CBatteriaBaseView>();
+    SectionViewClasses::RegisterClass<CBatteriaCondView>();
+    SectionViewClasses::RegisterClass<CBatteriaEvapView>();
+    SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
     // the cooling water coil's tab view holds this form as its first page; until the tab view is
     // there the form stands alone
     SectionViewClasses::Register(QStringLiteral("CBatteriaTabView"),

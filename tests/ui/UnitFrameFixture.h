@@ -33,7 +33,8 @@ protected:
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
              {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
-              "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView"})
+              "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
+              "CBatteriaEvapView", "CBatteriaRecuperoView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

@@ -2,24 +2,18 @@
 
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
-#include "controls/CClrButton.h"
+#include "sections/coils/widgets/CoilFormFields.h"
 #include "controls/CDAOCombo.h"
-#include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
-#include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
-#include "platform/coillib/CoilLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/uikit/WaitCursor.h"
 #include "platform/values/ColorRef.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CBatteriaSect.h"
 
 #include <QCheckBox>
@@ -27,16 +21,14 @@
 
 #include <initializer_list>
 #include <iterator>
-#include <type_traits>
 
 namespace {
 
 using V = CBatteriaBaseView;
+using namespace CoilFormFields;
 
 const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
-const quint32 kWhite = colorRefFromRgb(255, 255, 255);
-const quint32 kRed = colorRefFromRgb(255, 0, 0);
 
 constexpr int kCoilLibrary = 1;     // MARCA and the maker list's item data
 constexpr int kSecondMaker = 2;
@@ -69,20 +61,14 @@ enum CaptionId {
 };
 
 // Texts of the captions and list entries.
-constexpr int kGeometryText = 47000;
-constexpr int kFinPitchText = 47010;
-constexpr int kTubeText = 47020;
-constexpr int kFinText = 47030;
 constexpr int kFluidText = 47040;
 constexpr int kCoilText = 47075;
 constexpr int kCalculateText = 47090;
-constexpr int kFrameText = 47298;
 constexpr int kSafetyText = 47299;
 constexpr int kInletAirTempText = 47252;
 constexpr int kFluidInletTempText = 47254;
 constexpr int kCelsiusText = 47256;
 constexpr int kKpaText = 47257;
-constexpr int kToleranceText = 47815;
 constexpr int kFinnedSizeText = 47810;
 constexpr int kProvidedOnlyText = 47800;
 constexpr int kComponentOnlyText = 47820;
@@ -112,14 +98,7 @@ constexpr int kFirstFramePosition = 3;   // galvanised steel
 constexpr int kFirstDutyPosition = 1;    // outlet air temperature
 constexpr qint32 kWater = 1;
 constexpr qint32 kNoSeparator = 0;
-// the item data 0 of the tolerance list stands for none: class 1
-constexpr qint32 kFirstToleranceClass = 1;
 
-// the controls that a standard-range selection hides: the coil is rated on the range's geometry
-constexpr std::initializer_list<int> kGeometryControls = {V::IDC_GEOMETRY,         V::IDC_FIN_PITCH,
-                                                          V::IDC_TUBE,             V::IDC_FIN,
-                                                          V::IDC_GEOMETRY_CAPTION, V::IDC_FIN_PITCH_CAPTION,
-                                                          V::IDC_TUBE_CAPTION,     V::IDC_FIN_CAPTION};
 constexpr std::initializer_list<int> kResultCaptions = {
     IDC_OUTLET_AIR_TEMP_CAPTION,   IDC_FLUID_OUTLET_TEMP_CAPTION, IDC_FACE_VELOCITY_CAPTION,
     IDC_FLUID_VELOCITY_CAPTION,    IDC_AIR_PRESSURE_DROP_CAPTION, IDC_FLUID_PRESSURE_DROP_CAPTION,
@@ -127,210 +106,75 @@ constexpr std::initializer_list<int> kResultCaptions = {
     IDC_OUTLET_HUMIDITY_CAPTION,   IDC_FLUID_FLOW_CAPTION,        IDC_SURFACE_CAPTION,
     IDC_SENSIBLE_RATIO_CAPTION};
 
-void FillTexts(QComboBox& list, std::initializer_list<int> textNumbers, int selected)
-{
-    list.clear();
-    for (int number : textNumbers)
-        list.addItem(InterfaceText(number));
-    list.setCurrentIndex(selected);
-}
-
-// A list of interface texts, each with its item data; the first is selected.
-void FillCodes(CDAOCombo& list, std::initializer_list<std::pair<int, qint32>> entries)
-{
-    list.clear();
-    for (const auto& [textNumber, code] : entries)
-        list.addItem(InterfaceText(textNumber), code);
-    list.setCurrentIndex(0);
-}
-
-// A list's position into a member and back; a list with nothing selected (a stored value it does
-// not hold) leaves the member as it is.
-template <class Value>
-void ExchangePosition(QComboBox& list, Value& value, bool save, int offset = 0)
-{
-    if (!save)
-        list.setCurrentIndex(int(value) - offset);
-    else if (list.currentIndex() >= 0)
-        value = Value(list.currentIndex() + offset);
-}
-
-template <class Value>
-void ExchangeItemData(CDAOCombo& list, Value& value, bool save)
-{
-    if (!save)
-        list.SelectItemData(qint32(value));
-    else if (list.currentIndex() >= 0)
-        value = Value(list.GetCurItemData());
-}
-
-void ExchangeCheck(QCheckBox& box, qint32& value, bool save)
-{
-    if (save)
-        value = box.isChecked() ? 1 : 0;
-    else
-        box.setChecked(value != 0);
-}
-
-// One number field: written from the member, or read back when it holds a number the member takes
-// (a message says why not, and false).
-template <class Value>
-bool ExchangeField(QLineEdit& edit, Value& value, bool save, std::optional<NumberRange> range = std::nullopt)
-{
-    if (!save) {
-        edit.setText(TypedNumberText(double(value)));
-        return true;
-    }
-    const std::optional<double> typed = UseNumberField(edit, double(value), range);
-    if (!typed)
-        return false;
-    if constexpr (std::is_integral_v<Value>)
-        value = Value(TruncateToInt32(*typed));
-    else
-        value = *typed;
-    return true;
-}
-
 } // namespace
 
 CBatteriaBaseView::CBatteriaBaseView(CZEFDoc* document, QWidget* parent)
-    : QWidget(parent)
-    , m_pDocument(document)
-    , m_lists(CoilForm::HeatingWater, InterfaceText)
-    , m_rate(CoilLibrary::Rate)
-    , m_geometry(new CDAOCombo)
-    , m_finPitch(new CDAOCombo)
-    , m_tube(new CDAOCombo)
-    , m_fin(new CDAOCombo)
+    : CoilFormView(document, CoilForm::HeatingWater, IDC_SELECTION_KIND, parent)
 {
     LayOutDialog138();
-    const auto onChosen = [this](int id, void (CBatteriaBaseView::*handler)()) {
-        // only the user's choices: filling or selecting by the program is no choice
-        connect(qobject_cast<QComboBox*>(Control(id)), &QComboBox::activated, this,
-                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
-    };
-    onChosen(IDC_GEOMETRY, &CBatteriaBaseView::OnGeometryChanged);
+    OnChosen(IDC_GEOMETRY, &V::OnGeometryChanged);
     for (int id : {IDC_FIN_PITCH, IDC_TUBE, IDC_FIN})
-        onChosen(id, &CBatteriaBaseView::ApplyFinRules);
-    onChosen(IDC_SELECTION_KIND, &CBatteriaBaseView::OnSelectionKindChanged);
-    onChosen(IDC_CLIMATE_ZONE, &CBatteriaBaseView::OnZoneChanged);
-    onChosen(IDC_TOLERANCE, &CBatteriaBaseView::OnToleranceChanged);
-    onChosen(IDC_SEPARATOR, &CBatteriaBaseView::OnSeparatorChanged);
-    onChosen(IDC_MAKER, &CBatteriaBaseView::OnMakerChanged);
-    const auto onClick = [this](int id, void (CBatteriaBaseView::*handler)()) {
-        connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
-                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(IDC_CALCULATE, &CBatteriaBaseView::OnCalculate);
-    onClick(IDC_DESIGN_AIR, &CBatteriaBaseView::OnApplyDesignAir);
-    AddFormEnterKey(*this, [this] { focusNextChild(); });
-    if (m_pDocument)
-        m_pDocument->AddView(this);
-}
-
-CBatteriaBaseView::~CBatteriaBaseView()
-{
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
+        OnChosen(id, &V::ApplyFinRules);
+    OnChosen(IDC_SELECTION_KIND, &V::OnSelectionKindChanged);
+    OnChosen(IDC_CLIMATE_ZONE, &V::OnZoneChanged);
+    OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
+    OnChosen(IDC_SEPARATOR, &V::OnSeparatorChanged);
+    OnChosen(IDC_MAKER, &V::OnMakerChanged);
+    OnClicked(IDC_CALCULATE, &V::OnCalculate);
+    OnClicked(IDC_DESIGN_AIR, &V::OnApplyDesignAir);
 }
 
 // Positions in dialog units of the form's font: the coil, the air side, the fluid side and the
 // results side by side, low enough for the section pane.
 void CBatteriaBaseView::LayOutDialog138()
 {
-    setFont(QFont(QStringLiteral("Verdana"), 8));
-    const platform::DialogUnits units(font());
-    setMinimumSize(units.toPixels(0, 0, 872, 79).size());
-    const auto place = [&](QWidget& control, int id, QRect rect, bool visible = true) {
-        PlaceControl(*this, units, control, id, rect, visible);
-    };
-    const auto label = [&](int id, const QString& caption, QRect rect, bool visible = true) {
-        auto* control = new CLabel;
-        control->setText(caption);
-        place(*control, id, rect, visible);
-    };
-    const auto caption = [&](int id, int textNumber, QRect rect, bool visible = true) {
-        label(id, InterfaceText(textNumber), rect, visible);
-    };
-    const auto edit = [&](int id, QRect rect, bool decimals, bool visible = true) {
-        auto* control = new CEditHNum;
-        control->m_bAllowDecimal = decimals;
-        control->setAlignment(Qt::AlignRight);
-        place(*control, id, rect, visible);
-    };
-    const auto result = [&](int id, QRect rect) {
-        auto* control = new CLabel;
-        control->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        control->setFrameShape(QFrame::StyledPanel);
-        place(*control, id, rect);
-    };
+    setMinimumSize(Units().toPixels(0, 0, 872, 79).size());
     // six rows fit the section pane's default height
     const auto row = [](int r) { return 1 + 13 * r; };
 
-    // the coil
-    const int listX = 52;
-    const int listWidth = 102;
-    const struct
-    {
-        int captionId;
-        int captionText;
-        QWidget* list;
-        int listId;
-    } coilRows[] = {{IDC_TOLERANCE_CAPTION, kToleranceText, new CDAOCombo, IDC_TOLERANCE},
-                    {IDC_GEOMETRY_CAPTION, kGeometryText, m_geometry, IDC_GEOMETRY},
-                    {IDC_FIN_PITCH_CAPTION, kFinPitchText, m_finPitch, IDC_FIN_PITCH},
-                    {IDC_TUBE_CAPTION, kTubeText, m_tube, IDC_TUBE},
-                    {IDC_FIN_CAPTION, kFinText, m_fin, IDC_FIN},
-                    {IDC_FRAME_CAPTION, kFrameText, new CSelEdit, IDC_FRAME}};
-    for (int r = 0; r < int(std::size(coilRows)); ++r) {
-        caption(coilRows[r].captionId, coilRows[r].captionText, {4, row(r) + 2, 46, 8});
-        place(*coilRows[r].list, coilRows[r].listId, {listX, row(r), listWidth, 12});
-    }
+    LayOutCoilLists(IDC_FRAME_CAPTION, *new CSelEdit, IDC_FRAME);
 
     // the air side
     const int airX = 162;
     const int airEditX = 232;
-    caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 40, 8});
-    place(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX + 44, row(0), 136, 12});
-    caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, row(1) + 2, 68, 8});
-    edit(IDC_INLET_AIR_TEMP, {airEditX, row(1), 34, 12}, true);
-    caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, row(1) + 2, 10, 8});
-    place(*new CSelEdit, IDC_CLIMATE_ZONE, {airEditX + 48, row(1), 62, 12});
-    place(*new CSelEdit, IDC_HUMIDITY_KIND, {airX, row(2), 68, 12});
-    edit(IDC_INLET_HUMIDITY, {airEditX, row(2), 34, 12}, true);
-    place(*new CDAOCombo, IDC_DUTY_KIND, {airX, row(3), 68, 12});
-    edit(IDC_DESIGN_VALUE, {airEditX, row(3), 34, 12}, true);
-    caption(IDC_SAFETY_CAPTION, kSafetyText, {airX, row(4) + 2, 68, 8});
-    edit(IDC_SAFETY, {airEditX, row(4), 34, 12}, false);
-    label(0, QStringLiteral("%"), {airEditX + 36, row(4) + 2, 10, 8});
-    place(*new CDAOCombo, IDC_SEPARATOR, {airX, row(5), 104, 12});
+    Caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 40, 8});
+    PlaceAt(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX + 44, row(0), 136, 12});
+    Caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, row(1) + 2, 68, 8});
+    NumberEdit(IDC_INLET_AIR_TEMP, {airEditX, row(1), 34, 12}, true);
+    Caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, row(1) + 2, 10, 8});
+    PlaceAt(*new CSelEdit, IDC_CLIMATE_ZONE, {airEditX + 48, row(1), 62, 12});
+    PlaceAt(*new CSelEdit, IDC_HUMIDITY_KIND, {airX, row(2), 68, 12});
+    NumberEdit(IDC_INLET_HUMIDITY, {airEditX, row(2), 34, 12}, true);
+    PlaceAt(*new CDAOCombo, IDC_DUTY_KIND, {airX, row(3), 68, 12});
+    NumberEdit(IDC_DESIGN_VALUE, {airEditX, row(3), 34, 12}, true);
+    Caption(IDC_SAFETY_CAPTION, kSafetyText, {airX, row(4) + 2, 68, 8});
+    NumberEdit(IDC_SAFETY, {airEditX, row(4), 34, 12}, false);
+    Label(0, QStringLiteral("%"), {airEditX + 36, row(4) + 2, 10, 8});
+    PlaceAt(*new CDAOCombo, IDC_SEPARATOR, {airX, row(5), 104, 12});
 
     // the fluid side
     const int fluidX = 346;
     const int fluidEditX = 436;
-    caption(IDC_FLUID_CAPTION, kFluidText, {fluidX, row(0) + 2, 40, 8});
-    place(*new CDAOCombo, IDC_FLUID, {fluidX + 42, row(0), 60, 12});
-    place(*new CSelEdit, IDC_GLYCOL, {fluidX, row(1), 88, 12});
-    edit(IDC_GLYCOL_PERCENT, {fluidEditX, row(1), 34, 12}, false);
-    label(0, QStringLiteral("%"), {fluidEditX + 36, row(1) + 2, 10, 8});
-    caption(IDC_FLUID_INLET_TEMP_CAPTION, kFluidInletTempText, {fluidX, row(2) + 2, 88, 8});
-    edit(IDC_FLUID_INLET_TEMP, {fluidEditX, row(2), 34, 12}, true);
-    caption(IDC_FLUID_INLET_TEMP_UNIT, kCelsiusText, {fluidEditX + 36, row(2) + 2, 10, 8});
-    place(*new CSelEdit, IDC_FLUID_SIDE_KIND, {fluidX, row(3), 88, 12});
-    edit(IDC_FLUID_SIDE_VALUE, {fluidEditX, row(3), 34, 12}, true);
-    place(*new CSelEdit, IDC_CIRCUIT_KIND, {fluidX, row(4), 88, 12});
-    edit(IDC_CIRCUIT_VALUE, {fluidEditX, row(4), 34, 12}, false);
-    caption(IDC_CIRCUIT_VALUE_UNIT, kKpaText, {fluidEditX + 36, row(4) + 2, 14, 8});
-    auto* calculate = new CClrButton;
-    calculate->setText(InterfaceText(kCalculateText));
-    calculate->SetColors(kWhite, kRed);
-    place(*calculate, IDC_CALCULATE, {fluidX, row(5), 62, 13});
-    label(IDC_ROWS, QString(), {fluidX + 66, row(5) + 2, 84, 8});
+    Caption(IDC_FLUID_CAPTION, kFluidText, {fluidX, row(0) + 2, 40, 8});
+    PlaceAt(*new CDAOCombo, IDC_FLUID, {fluidX + 42, row(0), 60, 12});
+    PlaceAt(*new CSelEdit, IDC_GLYCOL, {fluidX, row(1), 88, 12});
+    NumberEdit(IDC_GLYCOL_PERCENT, {fluidEditX, row(1), 34, 12}, false);
+    Label(0, QStringLiteral("%"), {fluidEditX + 36, row(1) + 2, 10, 8});
+    Caption(IDC_FLUID_INLET_TEMP_CAPTION, kFluidInletTempText, {fluidX, row(2) + 2, 88, 8});
+    NumberEdit(IDC_FLUID_INLET_TEMP, {fluidEditX, row(2), 34, 12}, true);
+    Caption(IDC_FLUID_INLET_TEMP_UNIT, kCelsiusText, {fluidEditX + 36, row(2) + 2, 10, 8});
+    PlaceAt(*new CSelEdit, IDC_FLUID_SIDE_KIND, {fluidX, row(3), 88, 12});
+    NumberEdit(IDC_FLUID_SIDE_VALUE, {fluidEditX, row(3), 34, 12}, true);
+    PlaceAt(*new CSelEdit, IDC_CIRCUIT_KIND, {fluidX, row(4), 88, 12});
+    NumberEdit(IDC_CIRCUIT_VALUE, {fluidEditX, row(4), 34, 12}, false);
+    Caption(IDC_CIRCUIT_VALUE_UNIT, kKpaText, {fluidEditX + 36, row(4) + 2, 14, 8});
+    CalculateButton(IDC_CALCULATE, kCalculateText, {fluidX, row(5), 62, 13});
+    Label(IDC_ROWS, QString(), {fluidX + 66, row(5) + 2, 84, 8});
 
     // the results, the coil's designation above them and its calculation error below
     const int resultX = 500;
-    caption(IDC_COIL_HEADING, kCoilText, {resultX, row(0) + 2, 40, 8});
-    label(IDC_DESIGNATION, QString(), {resultX + 44, row(0) + 2, 320, 8});
+    Caption(IDC_COIL_HEADING, kCoilText, {resultX, row(0) + 2, 40, 8});
+    Label(IDC_DESIGNATION, QString(), {resultX + 44, row(0) + 2, 320, 8});
     const struct
     {
         int captionId;
@@ -356,35 +200,25 @@ void CBatteriaBaseView::LayOutDialog138()
     const int columnWidth = 124;
     for (const auto& r : results) {
         const int x = resultX + r.column * columnWidth;
-        caption(r.captionId, r.captionText, {x, row(r.row) + 2, 76, 8});
-        result(r.resultId, {x + 76, row(r.row), 30, 11});
+        Caption(r.captionId, r.captionText, {x, row(r.row) + 2, 76, 8});
+        ResultField(r.resultId, {x + 76, row(r.row), 30, 11});
     }
-    label(0, QStringLiteral("Pa"), {resultX + 108, row(5) + 2, 12, 8});
-    caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 108, row(4) + 2, 14, 8});
-    place(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, 9});
+    Label(0, QStringLiteral("Pa"), {resultX + 108, row(5) + 2, 12, 8});
+    Caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 108, row(4) + 2, 14, 8});
+    PlaceAt(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, 9});
 
     // kept hidden: the maker, the finned size, the selection kind, the thermostat, the
     // separator's second choice, "provided for only" and "?"
-    place(*new CDAOCombo, IDC_MAKER, {resultX, row(5), 40, 12}, false);
-    caption(IDC_MAKER_CAPTION, kMakerText, {resultX, row(5), 40, 8}, false);
-    caption(IDC_FINNED_SIZE_CAPTION, kFinnedSizeText, {resultX, row(5), 60, 8}, false);
-    edit(IDC_FINNED_LENGTH, {resultX, row(5), 30, 12}, false, false);
-    edit(IDC_FINNED_HEIGHT, {resultX, row(5), 30, 12}, false, false);
-    place(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(5), 80, 12}, false);
-    place(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(5), 80, 12}, false);
-    place(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(5), 80, 12}, false);
-    place(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(5), 80, 12}, false);
-    place(*new QPushButton(QStringLiteral("?")), IDC_DESIGN_AIR, {airEditX + 36, row(2), 10, 12}, false);
-}
-
-QWidget* CBatteriaBaseView::Control(int id) const
-{
-    return FormControl(*this, id);
-}
-
-CBatteriaSect* CBatteriaBaseView::Coil() const
-{
-    return dynamic_cast<CBatteriaSect*>(m_pSect);
+    PlaceAt(*new CDAOCombo, IDC_MAKER, {resultX, row(5), 40, 12}, false);
+    Caption(IDC_MAKER_CAPTION, kMakerText, {resultX, row(5), 40, 8}, false);
+    Caption(IDC_FINNED_SIZE_CAPTION, kFinnedSizeText, {resultX, row(5), 60, 8}, false);
+    NumberEdit(IDC_FINNED_LENGTH, {resultX, row(5), 30, 12}, false, false);
+    NumberEdit(IDC_FINNED_HEIGHT, {resultX, row(5), 30, 12}, false, false);
+    PlaceAt(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(5), 80, 12}, false);
+    PlaceAt(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(5), 80, 12}, false);
+    PlaceAt(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(5), 80, 12}, false);
+    PlaceAt(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(5), 80, 12}, false);
+    PlaceAt(*new QPushButton(QStringLiteral("?")), IDC_DESIGN_AIR, {airEditX + 36, row(2), 10, 12}, false);
 }
 
 bool CBatteriaBaseView::IsCoolingCoil() const
@@ -396,7 +230,7 @@ void CBatteriaBaseView::OnInitialUpdate()
 {
     m_lists = CoilListModel(IsCoolingCoil() ? CoilForm::CoolingWater : CoilForm::HeatingWater, InterfaceText);
     const auto styled = [this](int id) -> CLabel& { return *qobject_cast<CLabel*>(Control(id)); };
-    for (int id : {IDC_AIR_HEADING, IDC_DESIGNATION, IDC_FLUID_CAPTION, IDC_COIL_HEADING})
+    for (int id : {int(IDC_AIR_HEADING), int(IDC_DESIGNATION), int(IDC_FLUID_CAPTION), int(IDC_COIL_HEADING)})
         styled(id).SetFontBold(true);
     for (int id : {IDC_AIR_HEADING, IDC_FLUID_CAPTION, IDC_COIL_HEADING})
         styled(id).SetTextColor(kBlack);
@@ -437,50 +271,12 @@ void CBatteriaBaseView::InitLists()
     ShowSectionValues();
 }
 
-void CBatteriaBaseView::ShowGeometryControls()
-{
-    const CBatteriaSect* coil = Coil();
-    const bool show = !coil || coil->TIPOSELEZIONE == 0;
-    for (int id : kGeometryControls)
-        Control(id)->setVisible(show);
-}
-
-void CBatteriaBaseView::ShowLists()
-{
-    const auto fill = [](CDAOCombo& combo, const CoilList& list) {
-        combo.clear();
-        for (const CoilListEntry& entry : list.entries())
-            combo.addItem(entry.text, entry.itemData);
-        combo.setCurrentIndex(list.selection());
-        combo.setEnabled(list.enabled);
-    };
-    fill(*m_geometry, m_lists.geometry);
-    fill(*m_finPitch, m_lists.finPitch);
-    fill(*m_tube, m_lists.tube);
-    fill(*m_fin, m_lists.fin);
-}
-
-void CBatteriaBaseView::TakeLists()
-{
-    m_lists.geometry.select(m_geometry->currentIndex());
-    m_lists.finPitch.select(m_finPitch->currentIndex());
-    m_lists.tube.select(m_tube->currentIndex());
-    m_lists.fin.select(m_fin->currentIndex());
-}
-
 bool CBatteriaBaseView::UpdateData(bool save)
 {
     CBatteriaSect* coil = Coil();
     if (!coil)
         return true;
-    const CoilListFields fields = CoilListFields::Of(*coil);
-    if (save) {
-        TakeLists();
-        m_lists.Store(fields);
-    } else {
-        m_lists.Show(fields);
-        ShowLists();
-    }
+    ExchangeLists(save);
     const auto combo = [this](int id) { return qobject_cast<QComboBox*>(Control(id)); };
     const auto list = [this](int id) { return qobject_cast<CDAOCombo*>(Control(id)); };
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
@@ -541,74 +337,20 @@ void CBatteriaBaseView::ShowResults()
     number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->InternalVolume * kDm3PerM3, 1), 1);
 }
 
-void CBatteriaBaseView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+void CBatteriaBaseView::Rate()
 {
-    CBatteriaSect* coil = Coil();
-    if (!coil)
-        return;
-    switch (hint) {
-    case HintRecompute:
-        Control(IDC_CALCULATE)->setEnabled(true);
-        ShowSectionValues();
-        break;
-    case HintSectionsLoaded:
-        ShowSectionValues();
-        m_lists.FillCoilLists(coil->MARCA);
-        m_lists.TakeStoredItems(CoilListFields::Of(*coil));
-        ShowSectionValues();
-        break;
-    // typed inputs are kept by a save or a recompute, not only by a calculation
-    case HintWriteControls:
-    case HintWriteGrids:
-        UpdateData(true);
-        break;
-    default:
-        break;
-    }
+    CoilCalculation::RateWaterCoil(*Coil(), *this, m_rate);
 }
 
-void CBatteriaBaseView::OnPaneViewShown(int)
+int CBatteriaBaseView::FinRulesMaker() const
 {
+    return Coil()->MARCA;
+}
+
+void CBatteriaBaseView::OnRecompute()
+{
+    Control(IDC_CALCULATE)->setEnabled(true);
     ShowSectionValues();
-}
-
-void CBatteriaBaseView::OnCalculate()
-{
-    CBatteriaSect* coil = Coil();
-    // a refused field has said why: nothing is rated from the last valid values
-    if (!coil || !UpdateData(true))
-        return;
-    CoilCalculation::RateWaterCoil(*coil, *this, m_rate);
-    UpdateTitleLabel(0, false);
-}
-
-void CBatteriaBaseView::OnGeometryChanged()
-{
-    CBatteriaSect* coil = Coil();
-    if (!coil)
-        return;
-    TakeLists();
-    m_lists.FillCoilLists(coil->MARCA);
-    ShowLists();
-    ApplyFinRules();
-}
-
-void CBatteriaBaseView::ApplyFinRules()
-{
-    CBatteriaSect* coil = Coil();
-    if (!coil)
-        return;
-    UpdateData(true);
-    m_lists.ApplyFinRules(*coil, coil->MARCA);
-    ShowLists();
-}
-
-void CBatteriaBaseView::OnSelectionKindChanged()
-{
-    if (CBatteriaSect* coil = Coil()) {
-        coil->TIPOSELEZIONE = qobject_cast<CDAOCombo*>(Control(IDC_SELECTION_KIND))->GetCurItemData();
-        ShowGeometryControls();
-    }
 }
 
 void CBatteriaBaseView::OnZoneChanged()
@@ -623,22 +365,6 @@ void CBatteriaBaseView::OnZoneChanged()
     coil->ZONA = qint16(zone);
     ShowSectionValues();
     OnCalculate();
-}
-
-void CBatteriaBaseView::OnToleranceChanged()
-{
-    auto* tolerance = qobject_cast<CDAOCombo*>(Control(IDC_TOLERANCE));
-    // no class (an older coil's 0 selects none) is class 1
-    if (tolerance->GetCurItemData() <= 0)
-        tolerance->SelectItemData(kFirstToleranceClass);
-    OnCalculate();
-}
-
-void CBatteriaBaseView::TellChanged()
-{
-    NotifySectionChanged();
-    if (COffer* offer = m_pSect->m_pOffer)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
 }
 
 void CBatteriaBaseView::OnSeparatorChanged()
@@ -659,16 +385,6 @@ void CBatteriaBaseView::OnSeparatorChanged()
                                  && coil->Velgas > kMostVelocityWithoutSeparator && !humidifierNext;
     coil->SetCalcError(separatorNeeded ? kSeparatorNeededText : 0);
     UpdateTitleLabel(0, false);
-}
-
-void CBatteriaBaseView::OnMakerChanged()
-{
-    CBatteriaSect* coil = Coil();
-    if (!coil || !UpdateData(true))
-        return;
-    m_lists.OnMakerChanged(qobject_cast<CDAOCombo*>(Control(IDC_MAKER))->GetCurItemData());
-    ShowLists();
-    OnCalculate();
 }
 
 void CBatteriaBaseView::OnApplyDesignAir()
@@ -718,20 +434,3 @@ void CBatteriaBaseView::OnApplyDesignAir()
         OnCalculate();
 }
 
-void CBatteriaBaseView::ClearDesignation()
-{
-    qobject_cast<QLabel*>(Control(IDC_DESIGNATION))->clear();
-}
-
-void CBatteriaBaseView::ShowRows(const QString& text)
-{
-    qobject_cast<QLabel*>(Control(IDC_ROWS))->setText(text);
-}
-
-void CBatteriaBaseView::SetWaitCursor(bool on)
-{
-    if (on)
-        m_waitCursor = std::make_unique<platform::WaitCursor>();
-    else
-        m_waitCursor.reset();
-}

@@ -145,9 +145,9 @@ TEST_F(WaterCoilViewTest, OnlyACoolingCoilShowsTheSeparatorListAndADarkRedTitle)
         EXPECT_EQ(!view->Control(V::IDC_SEPARATOR)->isHidden(), c.separator);
         EXPECT_EQ(view->m_title.palette().color(QPalette::WindowText), c.title);
         // the hidden controls of the form stay hidden for both
-        for (int id : {V::IDC_MAKER, V::IDC_MAKER_CAPTION, V::IDC_FINNED_LENGTH, V::IDC_FINNED_HEIGHT,
-                       V::IDC_SELECTION_KIND, V::IDC_THERMOSTAT, V::IDC_SEPARATOR_AUX, V::IDC_PROVIDED_ONLY,
-                       V::IDC_DESIGN_AIR}) {
+        for (int id : std::initializer_list<int>{V::IDC_MAKER, V::IDC_MAKER_CAPTION, V::IDC_FINNED_LENGTH,
+                                                 V::IDC_FINNED_HEIGHT, V::IDC_SELECTION_KIND, V::IDC_THERMOSTAT,
+                                                 V::IDC_SEPARATOR_AUX, V::IDC_PROVIDED_ONLY, V::IDC_DESIGN_AIR}) {
             EXPECT_TRUE(view->Control(id)->isHidden()) << id;
         }
     }

@@ -1,0 +1,117 @@
+#include "sections/coils/widgets/CBatteriaCondView.h"
+
+#include "app/InterfaceText.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/widgets/CoilFormFields.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace CoilFormFields;
+
+namespace {
+
+using V = CBatteriaCondView;
+
+constexpr qint32 kSteam = 9;
+
+constexpr int kCondensingTempText = 992500;
+constexpr int kCondensingPressureText = 992501;
+constexpr int kFluidFlowText = 992505;
+constexpr int kImposedCircuitsText = 992506;
+constexpr int kCelsiusText = 47256;
+
+} // namespace
+
+CBatteriaCondView::CBatteriaCondView(CZEFDoc* document, QWidget* parent)
+    : RefrigerantCoilView(document, CoilForm::Condenser,
+                          {IDC_FRAME, IDC_FRAME_CAPTION, IDC_SAFETY, IDC_COMPONENT_ONLY, IDC_FINNED_LENGTH,
+                           IDC_FINNED_HEIGHT, {IDC_FINNED_SIZE_CAPTION, IDC_FINNED_SIZE_TIMES}},
+                          parent)
+{
+    Caption(0, kCondensingTempText, {kFluidX, Row(1) + 2, 88, 8});
+    NumberEdit(IDC_CONDENSING_TEMP, {kFluidEditX, Row(1), 34, 12}, true);
+    Caption(0, kCelsiusText, {kFluidEditX + 36, Row(1) + 2, 10, 8});
+    Caption(0, kCondensingPressureText, {kFluidX, Row(2) + 2, 88, 8});
+    NumberEdit(IDC_CONDENSING_PRESSURE, {kFluidEditX, Row(2), 34, 12}, true);
+    // hidden: the fluid flow the rating may take and the circuits it may be given
+    Caption(0, kFluidFlowText, {kResultX, Row(5), 60, 8}, false);
+    NumberEdit(IDC_FLUID_FLOW_VALUE, {kResultX, Row(5), 30, 12}, true, false);
+    Caption(0, kImposedCircuitsText, {kResultX, Row(5), 60, 8}, false);
+    NumberEdit(IDC_IMPOSED_CIRCUITS, {kResultX, Row(5), 30, 12}, false, false);
+    Label(IDC_REFRIGERANT_PRESSURE_DROP, QString(), {kResultX, Row(5), 30, 8}, false);
+
+    InputChangeOnEdits({IDC_INLET_AIR_TEMP, IDC_DESIGN_VALUE, IDC_INLET_HUMIDITY});
+    for (int id : {IDC_CONDENSING_TEMP, IDC_CONDENSING_PRESSURE})
+        connect(qobject_cast<QLineEdit*>(Control(id)), &QLineEdit::textEdited, this,
+                [this, id] { platform::reportExceptions([this, id] { OnCondensingValueTyped(id); }); });
+}
+
+CBatteriaCondSect* CBatteriaCondView::Condenser() const
+{
+    return dynamic_cast<CBatteriaCondSect*>(m_pSect);
+}
+
+void CBatteriaCondView::OnInitialUpdate()
+{
+    FillCodes(List(IDC_DUTY_KIND), {{47240, 1}, {47251, 2}, {47260, 3}});
+    FillRefrigerants(true, "R410A");
+    RefrigerantCoilView::OnInitialUpdate();
+}
+
+bool CBatteriaCondView::ExchangeOwnFields(bool save)
+{
+    CBatteriaCondSect* coil = Condenser();
+    if (!coil)
+        return true;
+    const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
+    return ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
+           && ExchangeField(*field(IDC_CONDENSING_TEMP), coil->Tlin, save)
+           && ExchangeField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save)
+           && ExchangeField(*field(IDC_SUPERHEAT), coil->Surrisc, save)
+           && ExchangeField(*field(IDC_SUBCOOLING), coil->Sottoraff, save)
+           && ExchangeField(*field(IDC_FLUID_FLOW_VALUE), m_fluidFlowValue, save)
+           && ExchangeField(*field(IDC_IMPOSED_CIRCUITS), coil->NCimp, save);
+}
+
+void CBatteriaCondView::OnCondensingValueTyped(int typedId)
+{
+    CBatteriaCondSect* coil = Condenser();
+    if (!coil)
+        return;
+    const bool temperatureTyped = typedId == IDC_CONDENSING_TEMP;
+    (temperatureTyped ? coil->TloutCond : coil->Tlin) = 0.0;
+    auto* other = qobject_cast<QLineEdit*>(Control(temperatureTyped ? IDC_CONDENSING_PRESSURE : IDC_CONDENSING_TEMP));
+    other->setText(TypedNumberText(0.0));
+}
+
+void CBatteriaCondView::OnFluidChanged()
+{
+    CBatteriaCondSect* coil = Condenser();
+    if (!coil || !UpdateData(true))
+        return;
+    coil->TloutCond = 0.0;
+    const bool steam = coil->TipoLiq == kSteam;
+    coil->SetNameText(steam ? kSteamNameText : kRefrigerantNameText);
+    if (steam)
+        coil->Tlin = 0.0;
+    m_lists.ApplySteamRule(steam);
+    m_lists.Store(CoilListFields::Of(*coil));
+    ShowSectionValues();
+    ApplyFinRules();
+    OnInputChanged();
+}
+
+void CBatteriaCondView::ShowResults()
+{
+    RefrigerantCoilView::ShowResults();
+    const CBatteriaCondSect* coil = Condenser();
+    qobject_cast<QLabel*>(Control(IDC_REFRIGERANT_PRESSURE_DROP))->setText(ShownNumberText(coil->Dpliqc, 2));
+}
+
+void CBatteriaCondView::Rate()
+{
+    CoilCalculation::RateCondenser(*Condenser(), *this, m_rate, FinRulesMaker(), m_fluidFlowValue);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "sections/coils/CoilCalculation.h"
+#include "sections/coils/CoilListModel.h"
+#include "sections/coils/widgets/CoilFormWidget.h"
+
+#include <memory>
+
+class CBatteriaSect;
+
+namespace platform {
+class WaitCursor;
+}
+
+// What the forms of the water coils, condensers and evaporators share: the geometry, fin-pitch,
+// tube and fin combo boxes bound to the coil's list model, the coil library they rate with, and
+// what the calculation asks of a form.
+class CoilFormView : public CoilFormWidget, protected CoilCalculationForm
+{
+    Q_OBJECT
+public:
+    // Ids every one of these forms gives the same control.
+    enum SharedControlId {
+        IDC_INLET_AIR_TEMP = 1009,
+        IDC_DESIGN_VALUE = 1010,
+        IDC_INLET_HUMIDITY = 1011,
+        IDC_FLUID_INLET_TEMP = 1012,
+        IDC_GEOMETRY = 1014,
+        IDC_FIN_PITCH = 1015,
+        IDC_TUBE = 1016,
+        IDC_FIN = 1027,
+        IDC_DUTY_KIND = 1029,
+        IDC_HUMIDITY_KIND = 1031,
+        IDC_CALCULATE = 1045,
+        IDC_DESIGNATION = 1046,
+        IDC_TOLERANCE = 1054,
+        IDC_MAKER = 1238,
+        IDC_ROWS = 1153,
+        IDC_TITLE = 1149,
+        IDC_GEOMETRY_CAPTION = 1023,
+        IDC_FIN_PITCH_CAPTION = 1024,
+        IDC_TUBE_CAPTION = 1025,
+        IDC_FIN_CAPTION = 1026,
+        IDC_MAKER_CAPTION = 1200,
+        IDC_TOLERANCE_CAPTION = 1201,
+    };
+
+    ~CoilFormView() override;
+
+    CoilListModel& Lists() override { return m_lists; }
+    // The coil library in the program; tests give a scripted one.
+    void SetRateFunction(CoilRateFunction rate) { m_rate = std::move(rate); }
+
+    // Hint 4 as the form's own; after a load the stored tube and fin; before a save or a
+    // recompute the typed controls into the section.
+    void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
+    // The section pane shows the view: the section's values into the controls.
+    void OnPaneViewShown(int code) override;
+
+    // "Calcola": the controls into the coil, then the coil rated by its kind.
+    void OnCalculate();
+    // The geometry changed: the lists refilled for it, then the fin rules.
+    void OnGeometryChanged();
+    // A fin pitch, tube or fin was chosen: the fin rules.
+    void ApplyFinRules();
+    void OnSelectionKindChanged();
+    // The geometry controls show for a free selection and hide for the standard range.
+    void ShowGeometryControls();
+    // No tolerance class (an older coil's 0) is class 1; then the coil is rated.
+    void OnToleranceChanged();
+    // Another maker: its geometries, then a rating.
+    virtual void OnMakerChanged();
+
+protected:
+    // selectionKindId: the control of the selection kind (free or standard range)
+    CoilFormView(CZEFDoc* document, CoilForm form, int selectionKindId, QWidget* parent);
+
+    // The tolerance, geometry, fin-pitch, tube, fin and frame lists with their captions, one
+    // under the other from the form's top left.
+    void LayOutCoilLists(int frameCaptionId, QWidget& frame, int frameId);
+    // the four lists from the section, or into it
+    void ExchangeLists(bool save);
+    virtual void Rate() = 0;
+    virtual void OnRecompute() = 0;
+    // the maker the fin rules are applied for (CoilListModel::ApplyFinRules)
+    virtual int FinRulesMaker() const = 0;
+
+    CBatteriaSect* Coil() const;
+    void ShowLists() { m_combos.Show(m_lists); }
+    void TakeLists() { m_combos.Take(m_lists); }
+    // the section's values into the controls, with the lists
+    void ShowSectionValues() { UpdateData(false); }
+
+    // CoilCalculationForm
+    void ClearDesignation() override;
+    void ShowSection() override { ShowSectionValues(); }
+    void ShowRows(const QString& text) override;
+    void RefreshTitle() override { UpdateTitleLabel(0, false); }
+    void RefreshCheckPage() override {}
+    void SetWaitCursor(bool on) override;
+
+    CoilListModel m_lists;
+    CoilRateFunction m_rate;
+    CDAOCombo* m_geometry;
+    CDAOCombo* m_finPitch;
+    CDAOCombo* m_tube;
+    CDAOCombo* m_fin;
+
+private:
+    int m_selectionKindId;
+    CoilListCombos m_combos;
+    std::unique_ptr<platform::WaitCursor> m_waitCursor;
+};

@@ -1,0 +1,303 @@
+#include "sections/coils/widgets/RefrigerantCoilView.h"
+
+#include "app/InterfaceText.h"
+#include "controls/CDAOCombo.h"
+#include "controls/CLabel.h"
+#include "controls/CSelEdit.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/uikit/DialogUnits.h"
+#include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CoilFormFields.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace CoilFormFields;
+
+namespace {
+
+using V = RefrigerantCoilView;
+
+const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
+const quint32 kBlack = colorRefFromRgb(0, 0, 0);
+
+constexpr int kKcalhPerKw = 860;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr int kFirstDutyPosition = 1;
+constexpr int kSteam = 9;
+
+// captions of results and inputs without a control of their own
+enum CaptionId {
+    IDC_OUTLET_AIR_TEMP_CAPTION = 1202,
+    IDC_FACE_VELOCITY_CAPTION = 1179,
+    IDC_AIR_PRESSURE_DROP_CAPTION = 1180,
+    IDC_FLUID_PRESSURE_DROP_CAPTION = 1182,
+    IDC_AIR_FLOW_CAPTION = 1206,
+    IDC_CAPACITY_CAPTION = 1208,
+    IDC_FLUID_FLOW_CAPTION = 1040,
+    IDC_SURFACE_CAPTION = 1037,
+    IDC_INLET_AIR_TEMP_CAPTION = 1041,
+    IDC_INLET_AIR_TEMP_UNIT = 1235,
+    IDC_FLUID_PRESSURE_DROP_UNIT = 1039,
+    IDC_SAFETY_CAPTION = 1245,
+};
+
+constexpr int kFluidText = 47040;
+constexpr int kCoilText = 47075;
+constexpr int kCalculateText = 47090;
+constexpr int kSafetyText = 47299;
+constexpr int kInletAirTempText = 47252;
+constexpr int kCelsiusText = 47256;
+constexpr int kKpaText = 47257;
+constexpr int kFinnedSizeText = 47810;
+constexpr int kComponentOnlyText = 47820;
+constexpr int kMakerText = 165820;
+constexpr int kAirText = 47770;
+constexpr int kOutletTempText = 47740;
+constexpr int kVelocityText = 47750;
+constexpr int kPressureDropText = 47760;
+constexpr int kAirFlowText = 47780;
+constexpr int kCapacityText = 47790;
+constexpr int kSurfaceText = 47258;
+constexpr int kRefrigerantFlowText = 992508;
+constexpr int kSuperheatText = 992503;
+constexpr int kSubcoolingText = 992504;
+
+constexpr std::initializer_list<int> kFrameTexts = {47221, 47222, 47223, 47224};
+constexpr std::initializer_list<int> kHumidityKindTexts = {47130, 47150, 47160};
+constexpr std::initializer_list<int> kResultCaptions = {
+    IDC_OUTLET_AIR_TEMP_CAPTION, IDC_FACE_VELOCITY_CAPTION, IDC_AIR_PRESSURE_DROP_CAPTION,
+    IDC_FLUID_PRESSURE_DROP_CAPTION, IDC_AIR_FLOW_CAPTION, IDC_CAPACITY_CAPTION,
+    IDC_FLUID_FLOW_CAPTION, IDC_SURFACE_CAPTION};
+
+// The refrigerants the coil engine rates, with their codes, in the order the forms list them.
+struct Refrigerant
+{
+    const char* name;
+    qint32 code;
+};
+constexpr Refrigerant kRefrigerants[] = {
+    {"R134a", 4},  {"R407c", 12}, {"R404a", 13}, {"R410A", 16}, {"R22", 5},   {"R407F", 72}, {"R448A", 78},
+    {"R449A", 79}, {"R507A", 15}, {"R452A", 81}, {"R513A", 80}, {"R32", 82},
+};
+constexpr qint32 kR410A = 16;
+constexpr qint32 kR134a = 4;
+
+} // namespace
+
+RefrigerantCoilView::RefrigerantCoilView(CZEFDoc* document, CoilForm form, const Ids& ids, QWidget* parent)
+    : CoilFormView(document, form, IDC_SELECTION_KIND, parent), m_ids(ids)
+{
+    LayOutCommon();
+    OnChosen(IDC_GEOMETRY, &V::OnGeometryChanged);
+    for (int id : {IDC_FIN_PITCH, IDC_TUBE, IDC_FIN})
+        OnChosen(id, &V::ApplyFinRules);
+    OnChosen(IDC_SELECTION_KIND, &V::OnSelectionKindChanged);
+    OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
+    OnChosen(IDC_MAKER, &V::OnMakerChanged);
+    OnChosen(IDC_FLUID, &V::OnFluidChanged);
+    for (int id : {IDC_DUTY_KIND, IDC_HUMIDITY_KIND})
+        OnChosen(id, &V::OnInputChanged);
+    OnClicked(IDC_CALCULATE, &V::OnCalculate);
+}
+
+// The coil lists on the left, the air side beside them, the fluid side (the form's own) and the
+// results on the right, six rows high for the section pane.
+void RefrigerantCoilView::LayOutCommon()
+{
+    setMinimumSize(Units().toPixels(0, 0, 872, 79).size());
+    LayOutCoilLists(m_ids.frameCaption, *new CSelEdit, m_ids.frame);
+
+    const int airX = 162;
+    const int airEditX = 232;
+    Caption(IDC_AIR_HEADING, kAirText, {airX, Row(0) + 2, 40, 8});
+    PlaceAt(*new QCheckBox(InterfaceText(kComponentOnlyText)), m_ids.componentOnly, {airX + 44, Row(0), 136, 12});
+    Caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, Row(1) + 2, 68, 8});
+    NumberEdit(IDC_INLET_AIR_TEMP, {airEditX, Row(1), 34, 12}, true);
+    Caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, Row(1) + 2, 10, 8});
+    PlaceAt(*new CSelEdit, IDC_HUMIDITY_KIND, {airX, Row(2), 68, 12});
+    NumberEdit(IDC_INLET_HUMIDITY, {airEditX, Row(2), 34, 12}, true);
+    PlaceAt(*new CDAOCombo, IDC_DUTY_KIND, {airX, Row(3), 68, 12});
+    NumberEdit(IDC_DESIGN_VALUE, {airEditX, Row(3), 34, 12}, true);
+    Caption(IDC_SAFETY_CAPTION, kSafetyText, {airX, Row(4) + 2, 68, 8});
+    NumberEdit(m_ids.safety, {airEditX, Row(4), 34, 12}, false);
+    Label(0, QStringLiteral("%"), {airEditX + 36, Row(4) + 2, 10, 8});
+
+    Caption(IDC_FLUID_CAPTION, kFluidText, {kFluidX, Row(0) + 2, 40, 8});
+    PlaceAt(*new CDAOCombo, IDC_FLUID, {kFluidX + 42, Row(0), 60, 12});
+    CalculateButton(IDC_CALCULATE, kCalculateText, {kFluidX, Row(5), 62, 13});
+    Label(IDC_ROWS, QString(), {kFluidX + 66, Row(5) + 2, 84, 8});
+
+    // internal use: the maker and the finned size, length × height
+    Caption(IDC_MAKER_CAPTION, kMakerText, {kFluidX, Row(3) + 2, 88, 8});
+    PlaceAt(*new CDAOCombo, IDC_MAKER, {kFluidEditX, Row(3), 44, 12});
+    const std::vector<int>& sizeCaptions = m_ids.finnedSizeCaptions;
+    Caption(sizeCaptions.front(), kFinnedSizeText, {kFluidX, Row(4) + 2, 88, 8});
+    NumberEdit(m_ids.finnedLength, {kFluidEditX - 12, Row(4), 26, 12}, false);
+    NumberEdit(m_ids.finnedHeight, {kFluidEditX + 20, Row(4), 26, 12}, false);
+    for (std::size_t i = 1; i < sizeCaptions.size(); ++i)
+        Label(sizeCaptions[i], QStringLiteral("×"), {kFluidEditX + 15, Row(4) + 2, 5, 8});
+
+    // hidden: the selection kind, the superheat and the subcooling
+    PlaceAt(*new CDAOCombo, IDC_SELECTION_KIND, {kResultX, Row(5), 80, 12}, false);
+    Caption(0, kSuperheatText, {kResultX, Row(5), 60, 8}, false);
+    NumberEdit(IDC_SUPERHEAT, {kResultX, Row(5), 30, 12}, true, false);
+    Caption(0, kSubcoolingText, {kResultX, Row(5), 60, 8}, false);
+    NumberEdit(IDC_SUBCOOLING, {kResultX, Row(5), 30, 12}, true, false);
+
+    Caption(IDC_COIL_HEADING, kCoilText, {kResultX, Row(0) + 2, 40, 8});
+    Label(IDC_DESIGNATION, QString(), {kResultX + 44, Row(0) + 2, 320, 8});
+    ResultRow(IDC_OUTLET_AIR_TEMP_CAPTION, kOutletTempText, IDC_OUTLET_AIR_TEMP, 0, 1);
+    ResultRow(IDC_FACE_VELOCITY_CAPTION, kVelocityText, IDC_FACE_VELOCITY, 0, 3);
+    ResultRow(IDC_AIR_FLOW_CAPTION, kAirFlowText, IDC_AIR_FLOW, 0, 4);
+    ResultRow(IDC_AIR_PRESSURE_DROP_CAPTION, kPressureDropText, IDC_AIR_PRESSURE_DROP, 0, 5);
+    Label(0, QStringLiteral("Pa"), {kResultX + 108, Row(5) + 2, 12, 8});
+    ResultRow(IDC_FLUID_FLOW_CAPTION, kRefrigerantFlowText, IDC_FLUID_FLOW, 1, 1);
+    ResultRow(IDC_FLUID_PRESSURE_DROP_CAPTION, kPressureDropText, IDC_FLUID_PRESSURE_DROP, 1, 2);
+    Caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {kResultX + kResultColumnWidth + 108, Row(2) + 2, 14, 8});
+    ResultRow(IDC_CAPACITY_CAPTION, kCapacityText, IDC_CAPACITY, 2, 1);
+    ResultRow(IDC_SURFACE_CAPTION, kSurfaceText, IDC_SURFACE, 2, 2);
+    // the rating's figures the form keeps without showing them
+    for (int id : {IDC_FLUID_VELOCITY, IDC_CAPACITY_KCALH})
+        Label(id, QString(), {kResultX, Row(5), 30, 8}, false);
+    PlaceAt(m_title, IDC_TITLE, {kResultX + kResultColumnWidth, Row(5) + 2, 2 * kResultColumnWidth, 9});
+}
+
+void RefrigerantCoilView::ResultRow(int captionId, int captionText, int resultId, int column, int row)
+{
+    const int x = kResultX + column * kResultColumnWidth;
+    Caption(captionId, captionText, {x, Row(row) + 2, 76, 8});
+    ResultField(resultId, {x + 76, Row(row), 30, 11});
+}
+
+void RefrigerantCoilView::FillRefrigerants(bool steam, const char* r410aText)
+{
+    CDAOCombo& fluid = List(IDC_FLUID);
+    fluid.clear();
+    if (steam)
+        fluid.addItem(InterfaceText(47290), kSteam);
+    for (const Refrigerant& r : kRefrigerants)
+        fluid.addItem(QString::fromLatin1(r.code == kR410A ? r410aText : r.name), r.code);
+    fluid.SelectItemData(steam ? kSteam : kR134a);
+}
+
+void RefrigerantCoilView::InputChangeOnEdits(std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        connect(qobject_cast<QLineEdit*>(Control(id)), &QLineEdit::textEdited, this,
+                [this] { platform::reportExceptions([this] { OnInputChanged(); }); });
+}
+
+void RefrigerantCoilView::OnInitialUpdate()
+{
+    const auto styled = [this](int id) -> CLabel& { return *qobject_cast<CLabel*>(Control(id)); };
+    for (int id : {int(IDC_AIR_HEADING), int(IDC_DESIGNATION), int(IDC_FLUID_CAPTION), int(IDC_COIL_HEADING)})
+        styled(id).SetFontBold(true).SetTextColor(kBlack);
+    for (int id : kResultCaptions)
+        styled(id).SetTextColor(kDarkRed);
+    m_title.SetFontBold(true);
+
+    List(IDC_MAKER).FillItems({{0, "3S", 2}, {0, "DBM", 1}});
+    List(IDC_MAKER).setCurrentIndex(-1);
+    m_lists.InitGeometryList();
+    FillCodes(List(IDC_SELECTION_KIND), {{47710, 0}, {47720, 1}});
+    FillTexts(Combo(m_ids.frame), kFrameTexts, 0);
+    FillTexts(Combo(IDC_HUMIDITY_KIND), kHumidityKindTexts, 0);
+    FillCodes(List(IDC_TOLERANCE), {{47817, 1}, {47818, 2}});
+    List(IDC_DUTY_KIND).setCurrentIndex(kFirstDutyPosition);
+
+    const bool internalUse = platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0)
+                             >= kInternalUseLevel;
+    for (int id : {int(IDC_MAKER), int(IDC_MAKER_CAPTION), m_ids.finnedLength, m_ids.finnedHeight})
+        Control(id)->setVisible(internalUse);
+    for (int id : m_ids.finnedSizeCaptions)
+        Control(id)->setVisible(internalUse);
+
+    if (CBatteriaSect* coil = Coil()) {
+        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
+        m_lists.FillCoilLists(coil->MARCA);
+    }
+    ShowGeometryControls();
+    ShowSectionValues();
+}
+
+bool RefrigerantCoilView::UpdateData(bool save)
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return true;
+    ExchangeLists(save);
+    const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
+    ExchangePosition(Combo(m_ids.frame), coil->TELAIO, save);
+    ExchangeItemData(List(IDC_TOLERANCE), coil->TOLLERANZA, save);
+    ExchangePosition(Combo(IDC_HUMIDITY_KIND), coil->TipoUmgin, save, 1);
+    ExchangePosition(List(IDC_DUTY_KIND), coil->TipoPotenza, save, 1);
+    ExchangeItemData(List(IDC_FLUID), coil->TipoLiq, save);
+    ExchangeItemData(List(IDC_SELECTION_KIND), coil->TIPOSELEZIONE, save);
+    ExchangeCheck(*qobject_cast<QCheckBox*>(Control(m_ids.componentOnly)), coil->SOLOCOMPONENTE, save);
+
+    // the inlet air first, the state the rating starts from; one message at a time
+    const bool taken = ExchangeField(*field(IDC_INLET_AIR_TEMP), coil->Tgin, save, AirTemperatureRange())
+                       && ExchangeField(*field(IDC_INLET_HUMIDITY), coil->Umgin, save)
+                       && ExchangeOwnFields(save)
+                       && ExchangeField(*field(m_ids.safety), coil->Safety, save)
+                       && ExchangeField(*field(m_ids.finnedLength), coil->BASE, save)
+                       && ExchangeField(*field(m_ids.finnedHeight), coil->ALT, save);
+    if (!save && coil->m_pOffer)
+        ShowResults();
+    return taken;
+}
+
+void RefrigerantCoilView::ShowResults()
+{
+    const CBatteriaSect* coil = Coil();
+    const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
+    const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
+    show(IDC_DESIGNATION, coil->Sigla);
+    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->Tgout, 2), 1);
+    number(IDC_FACE_VELOCITY, coil->Velgas, 2);
+    number(IDC_AIR_FLOW, coil->port / kSecondsPerHour, 2);
+    number(IDC_AIR_PRESSURE_DROP, coil->DpAir, 1);
+    number(IDC_FLUID_FLOW, coil->PortataLiq, 0);
+    number(IDC_FLUID_VELOCITY, coil->Velliq, 2);
+    number(IDC_FLUID_PRESSURE_DROP, coil->DpLiq, 1);
+    number(IDC_CAPACITY, RoundToDecimals(double(coil->Potenza) / kKcalhPerKw, 2), 2);
+    show(IDC_CAPACITY_KCALH, QString::number(coil->Potenza));
+    number(IDC_SURFACE, coil->Superficie, 1);
+}
+
+void RefrigerantCoilView::OnRecompute()
+{
+    Control(IDC_CALCULATE)->setEnabled(true);
+    ShowGeometryControls();
+    if (Coil()->RatingWarning == 0) {
+        Coil()->SetCalcError(0);
+        UpdateTitleLabel(0, true);
+    }
+    NotifySectionChanged();
+}
+
+int RefrigerantCoilView::FinRulesMaker() const
+{
+    return List(IDC_MAKER).GetCurItemData();
+}
+
+void RefrigerantCoilView::OnTabPageActivated()
+{
+    ShowSectionValues();
+}
+
+void RefrigerantCoilView::OnInputChanged()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil || coil->Ranghi == 0)
+        return;
+    coil->Ranghi = 0;
+    TellPriceChanged();
+}

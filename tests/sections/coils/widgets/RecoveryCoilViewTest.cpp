@@ -1,0 +1,374 @@
+#include "app/AppDatabases.h"
+#include "app/CBattRecHint.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/coillib/CoilCodes.h"
+#include "platform/coillib/CoilRecords.h"
+#include "platform/db/DatabaseSchema.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CoilList.h"
+#include "sections/coils/CoilTestUnit.h"
+#include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "support/SampleEnglishTest.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SectionRow.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+#include <vector>
+
+// The run-around recovery coil form on real sections of a new offer on the sample catalogue.
+
+namespace {
+
+using V = CBatteriaRecuperoView;
+using Recovery = CBatteriaRecuperoSect;
+
+constexpr qint16 kP60 = 1;
+constexpr qint16 kP3012 = 2;
+constexpr qint16 kP40SecondMaker = 3;
+constexpr qint16 kP30 = 13;
+constexpr qint16 kP40 = 94;
+// the sample unit model of the unit, and the one of B1 900 and H1 600 mm
+constexpr qint32 kUnitModel = 9;
+constexpr qint32 kModel05 = 5;
+
+class RecoveryCoilViewTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        // the machine list reads the catalogue the program opens
+        ASSERT_TRUE(databases.ready() && DatabaseSchema::prepare(QStringLiteral("macchine"), databases.settings())
+                    && OpenDatabase(QStringLiteral("macchine"), g_DataSourceMacchine, databases.settings()));
+        document.OnNewDocument();
+        offer = document.GetOffer();
+        SizeUnit(*offer);
+        offer->m_nIdModel = kUnitModel;
+        offer->m_dWinterOutdoorTemp = -10.0;
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
+        SetInternalUse(0);
+    }
+    void TearDown() override
+    {
+        views.clear();
+        SetSectionChangedHandler(previousHandler);
+        SetInternalUse(0);
+        CloseDatabases();
+    }
+
+    static void SetInternalUse(int level)
+    {
+        platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), level);
+    }
+
+    // A unit of this many recovery coils, each 1200 x 900 mm for 8000 m³/h, each with its form.
+    void Unit(int coils)
+    {
+        views.clear();
+        offer->ClearSections();
+        for (int i = 0; i < coils; ++i)
+            BuildSectionRow(*offer, {{SectionType::RunAroundCoil}});
+        for (int i = 0; i < coils; ++i) {
+            Recovery& coil = Section(i);
+            coil.port = 8000.0;
+            coil.BASE = 1200;
+            coil.ALT = 900;
+            auto view = std::make_unique<V>(&document);
+            view->m_pSect = &coil;
+            view->m_nTypeCode = coil.GetTypeCode();
+            view->SetRateFunction([this](const coillib::PairRatingInput&, coillib::PairRatingResult& out) {
+                ++ratings;
+                out[coillib::PairTailOut::PairEfficiency] = 0.7;
+                out.designation = {QStringLiteral("RR OUT"), QStringLiteral("RR EXH")};
+                return coillib::PairFlowChosen;
+            });
+            view->OnInitialUpdate();
+            views.push_back(std::move(view));
+        }
+    }
+    Recovery& Section(int index) { return dynamic_cast<Recovery&>(*offer->GetSection(index)); }
+    V& View(int index) { return *views[std::size_t(index)]; }
+
+    static QComboBox& Combo(const V& view, int id) { return *qobject_cast<QComboBox*>(view.Control(id)); }
+    static QString Text(const V& view, int id)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(view.Control(id)))
+            return edit->text();
+        return qobject_cast<QLabel*>(view.Control(id))->text();
+    }
+    static QStringList Items(const V& view, int id)
+    {
+        QStringList items;
+        for (int i = 0; i < Combo(view, id).count(); ++i)
+            items << Combo(view, id).itemText(i);
+        return items;
+    }
+    // The user picks the entry, as a click in the drop-down does.
+    static void Choose(V& view, int id, int position)
+    {
+        QComboBox& combo = Combo(view, id);
+        ASSERT_GE(position, 0);
+        combo.setCurrentIndex(position);
+        emit combo.activated(position);
+    }
+    static void ChooseData(V& view, int id, int data) { Choose(view, id, Combo(view, id).findData(data)); }
+    static void ChooseText(V& view, int id, const QString& text) { Choose(view, id, Combo(view, id).findText(text)); }
+    // The role, as the user picks it once the recompute enabled the list; then the unit's
+    // recompute.
+    void ChooseRole(V& view, int role)
+    {
+        view.OnUpdate(nullptr, HintRecompute, nullptr);
+        ChooseData(view, V::IDC_ROLE, role);
+        view.OnUpdate(nullptr, HintRecompute, nullptr);
+    }
+
+    TestDatabases databases{DbEngine::SQLite};
+    ScopedSectionConfig config;
+    CZEFDoc document;
+    COffer* offer = nullptr;
+    SectionChangedHandler previousHandler;
+    int sectionChanged = 0;
+    int ratings = 0;
+    std::vector<std::unique_ptr<V>> views;
+    platform::MessageCapture capture;
+};
+
+TEST_F(RecoveryCoilViewTest, InternalUseShowsTheMakerWhoseSecondMakerOffersItsGeometriesAndFourFins)
+{
+    for (int level : {9, 10}) {
+        SCOPED_TRACE(level);
+        SetInternalUse(level);
+        Unit(1);
+        EXPECT_EQ(View(0).Control(V::IDC_MAKER)->isHidden(), level < 10);
+        EXPECT_EQ(View(0).Control(V::IDC_MAKER_CAPTION)->isHidden(), level < 10);
+    }
+    V& view = View(0);
+    ChooseData(view, V::IDC_MAKER, 2);
+    EXPECT_EQ(Section(0).MARCA, 2);
+    EXPECT_EQ(Items(view, V::IDC_OWN_GEOMETRY), (QStringList{"P60", "P30", "P40"}));
+    EXPECT_EQ(Combo(view, V::IDC_OWN_GEOMETRY).itemData(2).toInt(), kP40SecondMaker);
+    for (int geometry : {kP30, kP40SecondMaker}) {
+        SCOPED_TRACE(geometry);
+        ChooseData(view, V::IDC_OWN_GEOMETRY, geometry);
+        const QComboBox& fins = Combo(view, V::IDC_OWN_FIN);
+        ASSERT_EQ(fins.count(), 4);
+        // one of each material, thin
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(CoilItemMaterial(fins.itemData(i).toInt()), i + 1) << i;
+    }
+}
+
+TEST_F(RecoveryCoilViewTest, TheRoleAndAPartnerDecideWhatCanBeEditedAndRated)
+{
+    const struct
+    {
+        const char* what;
+        int coils;
+        int role;
+        bool calculate;
+        bool secondRow;
+        bool limits;
+    } cases[] = {
+        {"no calculation, alone", 1, V::NoCalculation, false, true, true},
+        {"no calculation, with a partner", 2, V::NoCalculation, false, true, true},
+        {"exhaust air with a partner", 2, V::ExhaustAir, true, false, false},
+        {"outdoor air with a partner", 2, V::OutdoorAir, true, false, true},
+        {"exhaust air alone", 1, V::ExhaustAir, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit(c.coils);
+        V& view = View(0);
+        ChooseRole(view, c.role);
+        EXPECT_EQ(Section(0).TipoRecupero, c.role);
+        EXPECT_EQ(view.Control(V::IDC_CALCULATE)->isEnabled(), c.calculate);
+        for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP, V::IDC_SECOND_WIDTH,
+                       V::IDC_MACHINE, V::IDC_SECOND_FIN, V::IDC_SECOND_FRAME})
+            EXPECT_EQ(view.Control(id)->isEnabled(), c.secondRow) << id;
+        EXPECT_EQ(view.Control(V::IDC_SAFETY)->isEnabled(), c.limits);
+        EXPECT_EQ(view.Control(V::IDC_MIN_EFFICIENCY)->isEnabled(), c.limits);
+        EXPECT_FALSE(view.Control(V::IDC_SAFETY)->isHidden());
+    }
+}
+
+TEST_F(RecoveryCoilViewTest, TheRoleSetsBothCoilsAirAndDefaults)
+{
+    Unit(1);
+    V& view = View(0);
+    Recovery& coil = Section(0);
+    const struct
+    {
+        int role;
+        double ownInletC, ownInletRh, secondInletC, secondInletRh, ownPitch, secondPitch;
+        qint32 function;
+        const char* ownCaption;
+    } cases[] = {
+        {V::OutdoorAir, -10.0, 80.0, 22.0, 30.0, 2.0, 2.5, 1, "Outdoor air"},
+        {V::ExhaustAir, 22.0, 30.0, -10.0, 80.0, 2.5, 2.0, 2, "Exhaust air"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        ChooseRole(view, c.role);
+        EXPECT_DOUBLE_EQ(coil.Tgin, c.ownInletC);
+        EXPECT_DOUBLE_EQ(coil.Umgin, c.ownInletRh);
+        EXPECT_DOUBLE_EQ(coil.TGIN1, c.secondInletC);
+        EXPECT_DOUBLE_EQ(coil.UMGIN1Rec, c.secondInletRh);
+        EXPECT_DOUBLE_EQ(coil.PassoAlette, c.ownPitch);
+        EXPECT_DOUBLE_EQ(coil.PASSOALETTE1, c.secondPitch);
+        EXPECT_EQ(coil.CoilFunction, c.function);
+        EXPECT_EQ(coil.TipoBatt, kP40);
+        EXPECT_EQ(coil.TIPOBATT1, kP40);
+        EXPECT_EQ(coil.Ranghi, 8);
+        EXPECT_EQ(coil.RANGHI1, 8);
+        EXPECT_DOUBLE_EQ(coil.PORTATA1, 8000.0);
+        EXPECT_EQ(coil.CONVASCA, c.role == V::ExhaustAir ? 1 : 0);
+        EXPECT_EQ(Text(view, V::IDC_OWN_ROW_CAPTION), QString::fromLatin1(c.ownCaption));
+        EXPECT_EQ(ReadTypedNumber(Text(view, V::IDC_OWN_INLET_TEMP)), c.ownInletC);
+        // the own coil's fin list shows its fifth fin, the second coil its first or fifth
+        EXPECT_EQ(coil.TipoAletta, 4);
+        EXPECT_EQ(Combo(view, V::IDC_SECOND_FIN).currentIndex(), c.role == V::OutdoorAir ? 4 : 0);
+    }
+}
+
+TEST_F(RecoveryCoilViewTest, TheFinRulesOfAGeometryAndAPitch)
+{
+    Unit(1);
+    V& view = View(0);
+    ChooseRole(view, V::OutdoorAir);
+
+    // P60 with a pre-painted fin above 4.0 mm: back to 4.0 mm and the first pre-painted fin
+    ChooseData(view, V::IDC_OWN_GEOMETRY, kP60);
+    ChooseText(view, V::IDC_OWN_PITCH, QStringLiteral("5.0 mm"));
+    ASSERT_EQ(Combo(view, V::IDC_OWN_PITCH).currentText(), QStringLiteral("5.0 mm"));
+    // P60's own fins: aluminium, pre-painted, copper and tinned copper, then aluminium 0.20 mm
+    ASSERT_EQ(Combo(view, V::IDC_OWN_FIN).count(), 5);
+    Choose(view, V::IDC_OWN_FIN, 1);
+    EXPECT_EQ(Combo(view, V::IDC_OWN_PITCH).currentText(), QStringLiteral("4.0 mm"));
+    EXPECT_EQ(Combo(view, V::IDC_OWN_FIN).currentData().toInt(), CoilItemData(2, 110));
+    EXPECT_EQ(Section(0).SELALETTA, CoilItemData(2, 110));
+
+    // P40 at 8.0 mm: the fifth fin is 0.25 mm thick
+    ChooseData(view, V::IDC_OWN_GEOMETRY, kP40);
+    ChooseText(view, V::IDC_OWN_PITCH, QStringLiteral("8.0 mm"));
+    const QComboBox& fins = Combo(view, V::IDC_OWN_FIN);
+    EXPECT_EQ(fins.itemData(4).toInt(), CoilItemData(1, 250));
+    EXPECT_TRUE(fins.itemText(4).contains(QStringLiteral("0.25"))) << qPrintable(fins.itemText(4));
+    EXPECT_DOUBLE_EQ(Section(0).PassoAlette, 8.0);
+}
+
+TEST_F(RecoveryCoilViewTest, TheSecondCoilsUnitIsTheMachineOfItsSizeElseTheUnitsOwn)
+{
+    Unit(1);
+    V& view = View(0);
+    Recovery& coil = Section(0);
+    // 1200 x 900 mm is no sample model's B1 and H1: the unit's own model, the own coil's size
+    coil.BASE1 = 1200.0;
+    coil.ALTEZZA1 = 900.0;
+    ChooseRole(view, V::OutdoorAir);
+    EXPECT_EQ(Combo(view, V::IDC_MACHINE).currentData().toInt(), kUnitModel);
+    // kept by the section, so that the recompute's showing of the section keeps it
+    EXPECT_EQ(coil.SELAHU, Combo(view, V::IDC_MACHINE).findData(kUnitModel) + 1);
+    EXPECT_DOUBLE_EQ(coil.BASE1, 1200.0);
+    EXPECT_DOUBLE_EQ(coil.ALTEZZA1, 900.0);
+    // the outer size of SAMPLE 09, 1320 x 1010 mm, with 50 mm panels
+    EXPECT_DOUBLE_EQ(view.GetOtherUnitWidth(), 1370.0);
+    EXPECT_DOUBLE_EQ(view.GetOtherUnitHeight(), 1060.0);
+
+    // SAMPLE 05 (B1 900, H1 600, outside 1000 x 800 mm) for the second coil
+    ChooseData(view, V::IDC_MACHINE, kModel05);
+    EXPECT_DOUBLE_EQ(coil.BASE1, 900.0);
+    EXPECT_DOUBLE_EQ(coil.ALTEZZA1, 600.0);
+    EXPECT_DOUBLE_EQ(view.GetOtherUnitWidth(), 1050.0);
+    EXPECT_DOUBLE_EQ(view.GetOtherUnitHeight(), 850.0);
+    EXPECT_EQ(coil.SELAHU, Combo(view, V::IDC_MACHINE).findData(kModel05) + 1);
+    EXPECT_EQ(ReadTypedNumber(Text(view, V::IDC_SECOND_WIDTH)), 900.0);
+
+    // found again by its size
+    Combo(view, V::IDC_MACHINE).setCurrentIndex(0);
+    EXPECT_TRUE(view.SelectOtherUnitModel());
+    EXPECT_EQ(Combo(view, V::IDC_MACHINE).currentData().toInt(), kModel05);
+}
+
+TEST_F(RecoveryCoilViewTest, AGeometryGoesToThePartnersFormOnly)
+{
+    Unit(3);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    ChooseRole(View(2), V::ExhaustAir);
+    ASSERT_EQ(Section(1).TIPOBATT1, kP40);
+    ASSERT_EQ(Section(2).TIPOBATT1, kP40);
+
+    // the first form's own coil is its partner's second coil
+    ChooseData(View(0), V::IDC_OWN_GEOMETRY, kP3012);
+    EXPECT_EQ(Section(0).TipoBatt, kP3012);
+    EXPECT_EQ(Combo(View(1), V::IDC_SECOND_GEOMETRY).currentData().toInt(), kP3012);
+    EXPECT_EQ(Section(1).TIPOBATT1, kP3012);
+    // refilled: the six tubes of P3012
+    EXPECT_EQ(Combo(View(1), V::IDC_SECOND_TUBE).count(), 6);
+    // the form at another position keeps its geometry
+    EXPECT_EQ(Section(2).TIPOBATT1, kP40);
+    EXPECT_EQ(Combo(View(2), V::IDC_SECOND_GEOMETRY).currentData().toInt(), kP40);
+
+    // a hint to a form without a role is ignored
+    ChooseRole(View(1), V::NoCalculation);
+    const CBattRecHint hint(true, 2, kP60);
+    View(1).OnUpdate(nullptr, HintPairGeometry, &hint);
+    EXPECT_NE(Section(1).TIPOBATT1, kP60);
+}
+
+TEST_F(RecoveryCoilViewTest, TheOutdoorFormRatesThePairAndTheExhaustFormShowsItsResults)
+{
+    Unit(2);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    // the exhaust side asks its partner, which rates the pair for both
+    qobject_cast<QAbstractButton*>(View(1).Control(V::IDC_CALCULATE))->click();
+    EXPECT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_TRUE(Section(0).RecoveryRated);
+    EXPECT_TRUE(Section(1).RecoveryRated);
+    // 0.7 of the pair shows as 70.0 % in both forms, above the minimum: no message
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Text(View(i), V::IDC_PAIR_EFFICIENCY), QStringLiteral("70.0"));
+        EXPECT_TRUE(Text(View(i), V::IDC_MESSAGE).isEmpty());
+    }
+    EXPECT_TRUE(Text(View(1), V::IDC_OWN_DESIGNATION).startsWith(QStringLiteral("RR EXH")));
+    EXPECT_EQ(Text(View(1), V::IDC_OWN_DESIGNATION_CAPTION), InterfaceText(147503));
+}
+
+TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)
+{
+    SetInternalUse(10);
+    Unit(1);
+    V& view = View(0);
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        const int id = label->objectName().toInt();
+        const bool value = label->frameShape() != QFrame::NoFrame || id == V::IDC_MESSAGE || id == V::IDC_STATUS
+                           || id == V::IDC_OWN_DESIGNATION || id == V::IDC_SECOND_DESIGNATION || id == V::IDC_PRICE;
+        if (!value) {
+            EXPECT_FALSE(label->text().trimmed().isEmpty()) << "label " << id;
+        }
+    }
+    for (QComboBox* combo : view.findChildren<QComboBox*>()) {
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_FALSE(combo->itemText(i).trimmed().isEmpty()) << "list " << combo->objectName().toInt() << " " << i;
+    }
+    EXPECT_GT(Combo(view, V::IDC_MACHINE).count(), 10);
+}
+
+} // namespace

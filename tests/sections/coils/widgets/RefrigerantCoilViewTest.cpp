@@ -1,0 +1,449 @@
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/coillib/CoilEngine.h"
+#include "platform/coillib/CoilRecords.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/Currency.h"
+#include "platform/values/LocaleNumbers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CoilList.h"
+#include "sections/coils/CoilTestUnit.h"
+#include "sections/coils/widgets/CBatteriaCondView.h"
+#include "sections/coils/widgets/CBatteriaEvapView.h"
+#include "support/SampleEnglishTest.h"
+#include "support/ScopedSectionConfig.h"
+#include "support/SectionRow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The condenser and evaporator forms on real sections of a new offer.
+
+namespace {
+
+using namespace SectionType;
+using Cond = CBatteriaCondView;
+using Evap = CBatteriaEvapView;
+namespace CoilOut = coillib::CoilOut;
+
+// Geometry codes and fluids.
+constexpr qint16 kP3012 = 2;
+constexpr qint16 kP40 = 94;
+constexpr qint16 kP25 = 113;
+constexpr int kSteam = 9;
+constexpr int kR410A = 16;
+constexpr int kR134a = 4;
+
+class RefrigerantCoilViewTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        document.OnNewDocument();
+        offer = document.GetOffer();
+        SizeUnit(*offer);
+        offer->m_dFaceVelocity = 2.06;
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
+        SetInternalUse(0);
+    }
+    void TearDown() override
+    {
+        SetSectionChangedHandler(previousHandler);
+        SetInternalUse(0);
+    }
+
+    static void SetInternalUse(int level)
+    {
+        platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), level);
+    }
+
+    // The coil of the type first in a unit with a fan after it, sized by the unit.
+    template <class Coil>
+    Coil& Unit(int type)
+    {
+        offer->ClearSections();
+        BuildSectionRow(*offer, {{type}, {Fan}});
+        auto& coil = dynamic_cast<Coil&>(*offer->GetSection(0));
+        coil.port = offer->GetAirFlow(1);
+        coil.BASE = 1200;
+        coil.ALT = 900;
+        return coil;
+    }
+    // A condenser on R410A condensing at 45 °C, 30 °C / 40 % air to 40 °C.
+    CBatteriaCondSect& Condenser()
+    {
+        auto& coil = Unit<CBatteriaCondSect>(CondenserCoil);
+        coil.Tgin = 30.0;
+        coil.Umgin = 40.0;
+        coil.DesignValue = 40.0;
+        coil.TipoLiq = kR410A;
+        coil.Tlin = 45.0;
+        return coil;
+    }
+    // An evaporator on R134a evaporating at 5 °C, 27 °C / 50 % air to 14 °C, with its first tube.
+    CBatteriaEvapSect& Evaporator()
+    {
+        auto& coil = Unit<CBatteriaEvapSect>(DirectExpansionCoil);
+        coil.Tgin = 27.0;
+        coil.Umgin = 50.0;
+        coil.DesignValue = 14.0;
+        coil.Tlin = 5.0;
+        coil.TipoTubo = 2;
+        return coil;
+    }
+
+    template <class View>
+    std::unique_ptr<View> Open(CBatteriaSect& coil, CoilRateFunction rate = {})
+    {
+        auto view = std::make_unique<View>(nullptr);
+        view->m_pSect = &coil;
+        view->m_nTypeCode = coil.GetTypeCode();
+        view->SetRateFunction(rate ? rate : [this](const coillib::CoilRatingInput& in, coillib::CoilRatingResult& out) {
+            requests.push_back(in);
+            out[CoilOut::RowsOut] = 3.0;
+            out[CoilOut::OutletAirTemperature] = 40.0;
+            out[CoilOut::OutletRelativeHumidity] = 87.654;
+            out[CoilOut::CapacityKcalh] = 25800.0;
+            out[CoilOut::RefrigerantPressureDropK] = 0.4567;
+            out[CoilOut::SensibleRatio] = 0.7349;
+            out.designation = QStringLiteral("SCRIPTED");
+            return 1;
+        });
+        view->OnInitialUpdate();
+        return view;
+    }
+
+    static QComboBox& Combo(const CoilFormView& view, int id) { return *qobject_cast<QComboBox*>(view.Control(id)); }
+    static QLineEdit& Edit(const CoilFormView& view, int id) { return *qobject_cast<QLineEdit*>(view.Control(id)); }
+    static QString Text(const CoilFormView& view, int id)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(view.Control(id)))
+            return edit->text();
+        return qobject_cast<QLabel*>(view.Control(id))->text();
+    }
+    // The user picks the entry, as a click in the drop-down does.
+    static void Choose(CoilFormView& view, int id, int position)
+    {
+        QComboBox& combo = Combo(view, id);
+        combo.setCurrentIndex(position);
+        emit combo.activated(position);
+    }
+    static void ChooseText(CoilFormView& view, int id, const QString& text)
+    {
+        const int position = Combo(view, id).findText(text);
+        ASSERT_GE(position, 0) << qPrintable(text);
+        Choose(view, id, position);
+    }
+    // The user types the text, as keys into the edit do.
+    static void Type(CoilFormView& view, int id, const QString& text)
+    {
+        QLineEdit& edit = Edit(view, id);
+        edit.setText(text);
+        emit edit.textEdited(text);
+    }
+
+    ScopedSectionConfig config;
+    CZEFDoc document;
+    COffer* offer = nullptr;
+    SectionChangedHandler previousHandler;
+    int sectionChanged = 0;
+    std::vector<coillib::CoilRatingInput> requests;
+    platform::MessageCapture capture;
+};
+
+TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAndANewEvaporatorOnP25AndR134a)
+{
+    auto& condenser = Unit<CBatteriaCondSect>(CondenserCoil);
+    auto cond = Open<Cond>(condenser);
+    EXPECT_EQ(Combo(*cond, Cond::IDC_GEOMETRY).currentData().toInt(), kP40);
+    EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).currentData().toInt(), kSteam);
+    EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).currentText(), InterfaceText(47290));
+    EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).count(), 13);
+    EXPECT_EQ(Combo(*cond, Cond::IDC_DUTY_KIND).currentData().toInt(), 2);
+
+    auto& evaporator = Unit<CBatteriaEvapSect>(DirectExpansionCoil);
+    auto evap = Open<Evap>(evaporator);
+    EXPECT_EQ(Combo(*evap, Evap::IDC_GEOMETRY).currentData().toInt(), kP25);
+    EXPECT_EQ(Combo(*evap, Evap::IDC_FLUID).currentText(), QStringLiteral("R134a"));
+    EXPECT_EQ(Combo(*evap, Evap::IDC_FLUID).findData(kSteam), -1);
+    EXPECT_EQ(Combo(*evap, Evap::IDC_FLUID).count(), 12);
+    EXPECT_EQ(Combo(*evap, Evap::IDC_SEPARATOR).currentData().toInt(), 4);
+    // the evaporator's P40 offers copper and tinned copper, each 0.40, 0.75 and 1.0 mm
+    ChooseText(*evap, Evap::IDC_GEOMETRY, QStringLiteral("P40"));
+    QComboBox& tubes = Combo(*evap, Evap::IDC_TUBE);
+    ASSERT_EQ(tubes.count(), 6);
+    const qint32 expected[] = {CoilItemData(0, 400), CoilItemData(0, 750), CoilItemData(0, 1000),
+                               CoilItemData(1, 400), CoilItemData(1, 750), CoilItemData(1, 1000)};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tubes.itemData(i).toInt(), expected[i]) << i;
+    // its tube kind counts from 2
+    Choose(*evap, Evap::IDC_TUBE, 3);
+    EXPECT_EQ(evaporator.TipoTubo, 5);
+    EXPECT_EQ(evaporator.SELTUBO, CoilItemData(1, 400));
+}
+
+TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
+{
+    CBatteriaCondSect& coil = Condenser();
+    coil.TipoLiq = kSteam;
+    auto view = Open<Cond>(coil);
+    QComboBox& fins = Combo(*view, Cond::IDC_FIN);
+
+    ChooseText(*view, Cond::IDC_FLUID, QStringLiteral("R410A"));
+    EXPECT_EQ(coil.TipoLiq, kR410A);
+    EXPECT_EQ(coil.m_nNameText, Cond::kRefrigerantNameText);
+    EXPECT_TRUE(fins.isEnabled());
+    EXPECT_DOUBLE_EQ(coil.Tlin, 45.0);
+
+    // a copper tube and a thin pre-painted fin, then steam again
+    Choose(*view, Cond::IDC_TUBE, 1);
+    Choose(*view, Cond::IDC_FIN, 1);
+    ASSERT_EQ(coil.SELTUBO, CoilItemData(0, 750));
+    ASSERT_EQ(coil.SELALETTA, CoilItemData(2, 110));
+    coil.TloutCond = 12.0;
+    ChooseText(*view, Cond::IDC_FLUID, InterfaceText(47290));
+    EXPECT_EQ(coil.m_nNameText, Cond::kSteamNameText);
+    // the first steel tube of P40 (1.5 mm) and the first aluminium fin of 0.2 mm or more
+    EXPECT_EQ(coil.SELTUBO, CoilItemData(4, 1500));
+    EXPECT_EQ(Combo(*view, Cond::IDC_TUBE).currentData().toInt(), CoilItemData(4, 1500));
+    EXPECT_EQ(coil.SELALETTA, CoilItemData(1, 200));
+    EXPECT_EQ(fins.currentData().toInt(), CoilItemData(1, 200));
+    EXPECT_FALSE(fins.isEnabled());
+    EXPECT_DOUBLE_EQ(coil.Tlin, 0.0);
+    EXPECT_DOUBLE_EQ(coil.TloutCond, 0.0);
+    EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_PRESSURE)), 0.0);
+}
+
+TEST_F(RefrigerantCoilViewTest, TypingOneCondensingValueGivesUpTheOther)
+{
+    const struct
+    {
+        const char* what;
+        int typed;
+        int cleared;
+    } cases[] = {{"pressure typed", Cond::IDC_CONDENSING_PRESSURE, Cond::IDC_CONDENSING_TEMP},
+                 {"temperature typed", Cond::IDC_CONDENSING_TEMP, Cond::IDC_CONDENSING_PRESSURE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaCondSect& coil = Condenser();
+        coil.TloutCond = 17.5;
+        auto view = Open<Cond>(coil);
+        Type(*view, c.typed, QStringLiteral("19"));
+        EXPECT_EQ(ReadTypedNumber(Text(*view, c.cleared)), 0.0);
+        ASSERT_TRUE(view->UpdateData(true));
+        const bool pressureTyped = c.typed == Cond::IDC_CONDENSING_PRESSURE;
+        EXPECT_DOUBLE_EQ(coil.TloutCond, pressureTyped ? 19.0 : 0.0);
+        EXPECT_DOUBLE_EQ(coil.Tlin, pressureTyped ? 0.0 : 19.0);
+    }
+}
+
+TEST_F(RefrigerantCoilViewTest, InternalUseFromLevel10ShowsTheFinnedSizeAndTheMaker)
+{
+    const struct
+    {
+        int type;
+        std::vector<int> controls;
+    } forms[] = {
+        {CondenserCoil, {Cond::IDC_FINNED_LENGTH, Cond::IDC_FINNED_HEIGHT, Cond::IDC_FINNED_SIZE_CAPTION,
+                         Cond::IDC_FINNED_SIZE_TIMES, Cond::IDC_MAKER, Cond::IDC_MAKER_CAPTION}},
+        {DirectExpansionCoil, {Evap::IDC_FINNED_LENGTH, Evap::IDC_FINNED_HEIGHT, Evap::IDC_FINNED_SIZE_CAPTION,
+                               Evap::IDC_MAKER, Evap::IDC_MAKER_CAPTION}},
+    };
+    for (const auto& f : forms) {
+        for (int level : {9, 10}) {
+            SCOPED_TRACE(testing::Message() << f.type << " at level " << level);
+            SetInternalUse(level);
+            std::unique_ptr<CoilFormView> view;
+            if (f.type == CondenserCoil)
+                view = Open<Cond>(Condenser());
+            else
+                view = Open<Evap>(Evaporator());
+            for (int id : f.controls)
+                EXPECT_EQ(view->Control(id)->isHidden(), level < 10) << id;
+            // the finned size shows the coil's
+            EXPECT_EQ(ReadTypedNumber(Text(*view, f.controls[0])), 1200.0);
+        }
+    }
+}
+
+TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        std::function<void(CoilFormView&)> change;
+        bool clears;
+    };
+    const auto typed = [](int id) { return [id](CoilFormView& view) { Type(view, id, QStringLiteral("21")); }; };
+    const auto chosen = [](int id) { return [id](CoilFormView& view) { Choose(view, id, 0); }; };
+    const Case cases[] = {
+        {"condenser inlet air", CondenserCoil, typed(Cond::IDC_INLET_AIR_TEMP), true},
+        {"condenser duty value", CondenserCoil, typed(Cond::IDC_DESIGN_VALUE), true},
+        {"condenser humidity", CondenserCoil, typed(Cond::IDC_INLET_HUMIDITY), true},
+        {"condenser duty kind", CondenserCoil, chosen(Cond::IDC_DUTY_KIND), true},
+        {"condenser humidity kind", CondenserCoil, chosen(Cond::IDC_HUMIDITY_KIND), true},
+        {"condenser fluid", CondenserCoil, chosen(Cond::IDC_FLUID), true},
+        {"condenser condensing temperature", CondenserCoil, typed(Cond::IDC_CONDENSING_TEMP), false},
+        {"evaporator evaporating temperature", DirectExpansionCoil, typed(Evap::IDC_EVAPORATING_TEMP), true},
+        {"evaporator condensing temperature", DirectExpansionCoil, typed(Evap::IDC_CONDENSING_TEMP), true},
+        {"evaporator inlet air", DirectExpansionCoil, typed(Evap::IDC_INLET_AIR_TEMP), true},
+        {"evaporator duty kind", DirectExpansionCoil, chosen(Evap::IDC_DUTY_KIND), true},
+        {"evaporator tolerance rates it", DirectExpansionCoil, chosen(Evap::IDC_TOLERANCE), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CoilFormView> view;
+        CBatteriaSect* coil = nullptr;
+        if (c.type == CondenserCoil) {
+            coil = &Condenser();
+            view = Open<Cond>(*coil);
+        } else {
+            coil = &Evaporator();
+            view = Open<Evap>(*coil);
+        }
+        coil->Ranghi = 4;
+        offer->m_curUnitPrice = Currency(1000, 0);
+        sectionChanged = 0;
+        requests.clear();
+        c.change(*view);
+        if (c.clears) {
+            EXPECT_EQ(coil->Ranghi, 0);
+            EXPECT_EQ(offer->m_curUnitPrice, Currency());
+            EXPECT_GE(sectionChanged, 1);
+        } else {
+            EXPECT_NE(coil->Ranghi, 0);
+        }
+    }
+    // an unrated coil has nothing to clear
+    CBatteriaCondSect& unrated = Condenser();
+    auto view = Open<Cond>(unrated);
+    offer->m_curUnitPrice = Currency(1000, 0);
+    sectionChanged = 0;
+    Type(*view, Cond::IDC_INLET_AIR_TEMP, QStringLiteral("22"));
+    EXPECT_EQ(offer->m_curUnitPrice, Currency(1000, 0));
+    EXPECT_EQ(sectionChanged, 0);
+}
+
+TEST_F(RefrigerantCoilViewTest, CalculateRatesTheCoilAndShowsItsResults)
+{
+    CBatteriaEvapSect& coil = Evaporator();
+    auto view = Open<Evap>(coil);
+    Edit(*view, Evap::IDC_EVAPORATING_TEMP).setText(QStringLiteral("6"));
+    qobject_cast<QAbstractButton*>(view->Control(Evap::IDC_CALCULATE))->click();
+    ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::EvaporatingTemperature], 6.0);
+    // the evaporator's own condensing temperature, 50 °C as made, not the water coil's member
+    EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::CondensingTemperature], 50.0);
+    EXPECT_EQ(coil.Ranghi, 3);
+    // 25800 kcal/h / 860 = 30 kW; 8000 m³/h / 3600 = 2.22 m³/s
+    EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY), QStringLiteral("30.00"));
+    EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY_KCALH), QStringLiteral("25800"));
+    EXPECT_EQ(Text(*view, Evap::IDC_AIR_FLOW), QStringLiteral("2.22"));
+    EXPECT_EQ(Text(*view, Evap::IDC_OUTLET_HUMIDITY), QStringLiteral("87.65"));
+    EXPECT_EQ(Text(*view, Evap::IDC_SENSIBLE_RATIO), QStringLiteral("0.73"));
+    EXPECT_EQ(Text(*view, Evap::IDC_REFRIGERANT_PRESSURE_DROP), QStringLiteral("0.46"));
+    EXPECT_EQ(Text(*view, Evap::IDC_COILS), QStringLiteral("1"));
+    EXPECT_TRUE(Text(*view, Evap::IDC_DESIGNATION).startsWith(QStringLiteral("SCRIPTED")));
+}
+
+TEST_F(RefrigerantCoilViewTest, TheEvaporatorsMakerRenamesR410AAndItsAccessoriesResetThePrice)
+{
+    SetInternalUse(10);
+    CBatteriaEvapSect& coil = Evaporator();
+    coil.TipoLiq = kR410A;
+    auto view = Open<Evap>(coil);
+    QComboBox& fluid = Combo(*view, Evap::IDC_FLUID);
+    EXPECT_EQ(fluid.itemText(fluid.findData(kR410A)), QStringLiteral("R410A"));
+    Choose(*view, Evap::IDC_MAKER, Combo(*view, Evap::IDC_MAKER).findData(1));
+    EXPECT_EQ(fluid.itemText(fluid.findData(kR410A)), QStringLiteral("R410a"));
+    EXPECT_EQ(coil.TipoLiq, kR134a);
+    EXPECT_EQ(Combo(*view, Evap::IDC_GEOMETRY).currentData().toInt(), kP25);
+
+    for (int id : {Evap::IDC_SEPARATOR, Evap::IDC_DRAIN_PAN}) {
+        SCOPED_TRACE(id);
+        offer->m_curUnitPrice = Currency(1000, 0);
+        sectionChanged = 0;
+        Choose(*view, id, 0);
+        EXPECT_EQ(offer->m_curUnitPrice, Currency());
+        EXPECT_EQ(sectionChanged, 1);
+    }
+    EXPECT_EQ(coil.Separatore, 0);
+    EXPECT_EQ(coil.MATBAC, 1);
+}
+
+TEST_F(RefrigerantCoilViewTest, EveryRefrigerantOfBothFormsRatesWithTheCoilEngine)
+{
+    coillib::CoilEngine engine;
+    const CoilRateFunction rate = [&engine](const coillib::CoilRatingInput& in, coillib::CoilRatingResult& out) {
+        return engine.rate(in, out);
+    };
+    for (int type : {CondenserCoil, DirectExpansionCoil}) {
+        std::unique_ptr<RefrigerantCoilView> view;
+        if (type == CondenserCoil) {
+            view = Open<Cond>(Condenser(), rate);
+        } else {
+            // on P3012, whose 0.6 mm tubes R410A takes
+            CBatteriaEvapSect& evaporator = Evaporator();
+            evaporator.TipoBatt = kP3012;
+            view = Open<Evap>(evaporator, rate);
+        }
+        QComboBox& fluid = Combo(*view, RefrigerantCoilView::IDC_FLUID);
+        const int first = type == CondenserCoil ? 1 : 0;   // after steam
+        for (int i = first; i < fluid.count(); ++i) {
+            SCOPED_TRACE(qPrintable(fluid.itemText(i)));
+            capture.clear();
+            auto& coil = dynamic_cast<CBatteriaSect&>(*view->m_pSect);
+            Choose(*view, RefrigerantCoilView::IDC_FLUID, i);
+            if (type == CondenserCoil)
+                Edit(*view, Cond::IDC_CONDENSING_TEMP).setText(QStringLiteral("45"));
+            view->OnCalculate();
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_GT(coil.Ranghi, 0);
+            EXPECT_TRUE(coil.IsComplete());
+        }
+    }
+}
+
+TEST_F(RefrigerantCoilViewTest, EveryCaptionAndListEntryHasItsText)
+{
+    SetInternalUse(10);
+    for (int type : {CondenserCoil, DirectExpansionCoil}) {
+        SCOPED_TRACE(type);
+        std::unique_ptr<CoilFormView> view;
+        if (type == CondenserCoil)
+            view = Open<Cond>(Condenser());
+        else
+            view = Open<Evap>(Evaporator());
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            const int id = label->objectName().toInt();
+            // results, kept figures and the title show values, not captions
+            const bool value = id == Cond::IDC_ROWS || id == Cond::IDC_DESIGNATION || id == Cond::IDC_TITLE
+                               || label->frameShape() != QFrame::NoFrame || (label->isHidden() && id != 0);
+            if (!value) {
+                EXPECT_FALSE(label->text().trimmed().isEmpty()) << "label " << id;
+            }
+        }
+        for (QComboBox* combo : view->findChildren<QComboBox*>()) {
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_FALSE(combo->itemText(i).trimmed().isEmpty()) << "list " << combo->objectName().toInt() << " " << i;
+        }
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(view->Control(Cond::IDC_CALCULATE))->text().trimmed().isEmpty());
+    }
+}
+
+} // namespace

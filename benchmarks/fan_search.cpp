@@ -6,22 +6,18 @@
 #include "offer/COffer.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/messages/MessageBox.h"
-#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanSelection.h"
 
 #include "QtBenchmarkMain.h"
 #include "SampleProgram.h"
 #include "sections/fans/RecordingFanHost.h"
+#include "sections/fans/SampleFanUnit.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kSampleModel = 3;
-constexpr int kIE3 = 733;
 
 enum Measured { LibraryAlone = 0, FormSearch = 1 };
 
@@ -55,20 +51,7 @@ void FanSearch(benchmark::State& state)
     const SectionChangedHandler previous = SetSectionChangedHandler([] {});
     {
         COffer offer;
-        offer.m_nIdModel = kSampleModel;
-        offer.LoadMachinePanelLimits();
-        offer.m_dWidth = 1400.0;
-        offer.m_dHeight = 1200.0;
-        offer.m_nInnerWidth = 1300;
-        offer.m_nInnerHeight = 1100;
-        offer.m_nAirFlow = 8000;
-        auto* fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
-        offer.RenumberSections(false);
-        fan->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-        fan->LoadMachineData(kSampleModel);
-        fan->SetAccessoryValue(57, 160);
-        fan->SetAccessoryValue(CVentMandata::kEfficiencyKind, kIE3);
-        fan->selection.technology = CVentMandata::kComefriFan;
+        CVentMandata* fan = AddSampleFanUnit(offer, 8000, CVentMandata::kComefriFan);
         fan->staticautile = 400.0;
         RecordingFanHost host(*fan);
         FanSelection selection(*fan, host);

@@ -3,18 +3,9 @@
 #include "app/RegistrySettings.h"
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/NumberHelpers.h"
 
 #include <QStringList>
-
-namespace {
-
-// a text as the inside of a JSON string
-QString jsonText(QString text)
-{
-    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-}
-
-} // namespace
 
 CMyThreadJob::CMyThreadJob(Library library)
     : m_library(library ? std::move(library) : Library(&FanSelectLibrary::Call))
@@ -37,8 +28,8 @@ QString CMyThreadJob::WarmUpRequest(const QString& userName, const QString& pass
         {"current_phase", number(3, 0)},
         {"voltage", number(400, 0)},
         {"nominal_frequency", number(50, 0)},
-        {"username", jsonText(userName)},
-        {"password", jsonText(password)},
+        {"username", JsonStringText(userName)},
+        {"password", JsonStringText(password)},
         {"product_range", QStringLiteral("BR_01")},
         {"qv", number(250, 0)},
         {"psf", number(50, 0)},
@@ -46,7 +37,8 @@ QString CMyThreadJob::WarmUpRequest(const QString& userName, const QString& pass
         {"air_density", number(1.204, 1)},
         {"ambient_temperature", number(20, 0)},
         {"motor_safety_margin", number(10, 0)},
-        {"motor_technology", QStringLiteral("EC")},
+        // the library lists its EC fans under no motor technology
+        {"motor_technology", QString()},
         {"product_design", QStringLiteral("ER")},
         {"installation_height_mm", QString::number(800)},
         {"installation_width_mm", QString::number(1000)},

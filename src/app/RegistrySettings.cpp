@@ -82,6 +82,6 @@ QString DatabasePassword(const platform::Profile& profile, const QString& databa
 
 FanSelectAccount ReadFanSelectAccount(const platform::Profile& profile)
 {
-    return {profile.readText(kOptions, QStringLiteral("FanSelectUser"), QStringLiteral("QBRT70319")),
-            profile.readText(kOptions, QStringLiteral("FanSelectPassword"), QStringLiteral("73tuvo"))};
+    return {profile.readText(kOptions, QStringLiteral("FanSelectUser")),
+            profile.readText(kOptions, QStringLiteral("FanSelectPassword"))};
 }

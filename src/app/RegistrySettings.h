@@ -40,8 +40,7 @@ StartupSettings CompleteStartupSettings(platform::Profile& profile);
 QString DatabasePassword(const platform::Profile& profile, const QString& database);
 
 // The account that requests to the second fan library carry: Options\FanSelectUser and
-// Options\FanSelectPassword, defaulting to the values the program always used. The password is
-// never logged or shown.
+// Options\FanSelectPassword, both empty unless set. The password is never logged or shown.
 struct FanSelectAccount
 {
     QString userName;

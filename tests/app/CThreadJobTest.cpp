@@ -132,10 +132,10 @@ TEST_F(CMyThreadJobTest, SendsTheWarmUpSearchOnItsThread)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0],
               u"{\"cmd\" : \"search\",\"cmd_param\" : \"0\",\"language\" : \"DE\",\"current_phase\" : \"3\","
-              "\"voltage\" : \"400\",\"nominal_frequency\" : \"50\",\"username\" : \"QBRT70319\","
-              "\"password\" : \"73tuvo\",\"product_range\" : \"BR_01\",\"qv\" : \"250\",\"psf\" : \"50\","
+              "\"voltage\" : \"400\",\"nominal_frequency\" : \"50\",\"username\" : \"\","
+              "\"password\" : \"\",\"product_range\" : \"BR_01\",\"qv\" : \"250\",\"psf\" : \"50\","
               "\"search_tolerance\" : \"10\",\"air_density\" : \"1.2\",\"ambient_temperature\" : \"20\","
-              "\"motor_safety_margin\" : \"10\",\"motor_technology\" : \"EC\",\"product_design\" : \"ER\","
+              "\"motor_safety_margin\" : \"10\",\"motor_technology\" : \"\",\"product_design\" : \"ER\","
               "\"installation_height_mm\" : \"800\",\"installation_width_mm\" : \"1000\"}");
 }
 

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
+
 // The JSON library of plug fans: one entry point that takes a request text and answers a reply
 // text. "search" rates every article of the catalogue at a duty and lists those that meet it,
 // "select" gives the motor, electrical and sound values of block k of the last search, and
@@ -17,6 +19,8 @@ class FanSelectLibrary
 {
 public:
     static QString Call(const QString& request);
+    // Call, or a stand-in with its signature
+    using Entry = std::function<QString(const QString& request)>;
 
     class Session
     {

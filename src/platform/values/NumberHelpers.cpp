@@ -284,6 +284,11 @@ QString GetNextJsonObject(const QString& text, int& position)
     return text.mid(start, end - start + 1);
 }
 
+QString JsonStringText(QString text)
+{
+    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+}
+
 QString GetJsonValue(const QString& text, const QString& key)
 {
     const qsizetype k = text.indexOf(key);

@@ -35,6 +35,8 @@ QString CharToString(QChar c);
 // Plain substring scanners over the fan library's JSON replies: no quoting or nesting rules.
 QString GetNextJsonObject(const QString& text, int& position);
 QString GetJsonValue(const QString& text, const QString& key);
+// a text as the inside of a JSON string of a request: quote and backslash escaped
+QString JsonStringText(QString text);
 
 // x cut toward zero to a 32-bit integer; values outside the range saturate
 qint32 TruncateToInt32(double x);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fanlib/FanRecords.h"
+#include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/fans/infoMotore.h"
 #include "sections/fans/infoVentTabella.h"
@@ -74,6 +75,14 @@ public:
     // The EC fans of the motor technology and efficiency class that the loaded model may carry;
     // false, with an empty list, when the technology has none or the catalogue cannot be read.
     bool LoadAllowedFans();
+
+    // The chart of the chosen fan from the second fan library at the section's duty, copied to
+    // the file of FanSelectChartName (created in the bitmap folder's "Z" folder). 0 when the
+    // library answers nothing, and an earlier chart stays; else 1, with the earlier chart
+    // replaced by the library's, or gone when the reply names none.
+    int GetFanSelectChart(const FanSelectLibrary::Entry& library = &FanSelectLibrary::Call);
+    // The picture name of the section's chart: "<bitmap folder>/Z/<position>-<unit key>.emf".
+    QString FanSelectChartName() const;
 
     // --- Calculations over the unit ----------------------------------------------------------------
     // The side flag (INVERTI): the level, cleared for a fan before a split that neither a heat

@@ -160,7 +160,6 @@ void FanSelection::SearchFans()
 
     const bool comefri = m_state.technology == CVentMandata::kComefriFan;
     m_fan.selection.maker = comefri ? CVentMandata::kMakerComefri : CVentMandata::kMakerZiehlAbegg;
-    // the second fan library's search is not built yet: its technologies list no fan
     if (comefri) {
         const int refused = FindComefriCandidates();
         if (refused < 0) {
@@ -169,6 +168,8 @@ void FanSelection::SearchFans()
             platform::showMessage(InterfaceText(kSearchErrorText).arg(refused));
             return;
         }
+    } else {
+        SearchFanSelect();
     }
     m_fan.m_bLoaded = true;
     FillFanGrid();

@@ -59,9 +59,10 @@ ComefriEcMotor ComefriEcMotor::Of(const QString& modelCode)
     return motor;
 }
 
-FanSelection::FanSelection(CVentMandata& fan, FanSelectionHost& host)
+FanSelection::FanSelection(CVentMandata& fan, FanSelectionHost& host, FanSelectLibrary::Entry fanSelect)
     : m_fan(fan)
     , m_host(host)
+    , m_fanSelect(fanSelect ? std::move(fanSelect) : FanSelectLibrary::Entry(&FanSelectLibrary::Call))
 {
     m_state.technology = fan.selection.technology;
     m_state.fanCount = fan.m_nFanCount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fanlib/FanRecords.h"
+#include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/fans/CMotoriAccessor.h"
 #include "sections/fans/FanCandidateRows.h"
 #include "sections/fans/infoMotore.h"
@@ -93,7 +94,8 @@ public:
         bool rememberedI = false;       // what the accessory rules last answered
     };
 
-    FanSelection(CVentMandata& fan, FanSelectionHost& host);
+    // fanSelect: the second fan library's entry point (the library's own when empty)
+    FanSelection(CVentMandata& fan, FanSelectionHost& host, FanSelectLibrary::Entry fanSelect = {});
 
     ViewState& State() { return m_state; }
     const ViewState& State() const { return m_state; }
@@ -106,6 +108,18 @@ public:
     // stored row). A call while a search runs, in any form, returns at once.
     void SearchFans();
     static bool IsSearchRunning();
+    // The second fan library's search request for the section's duty and choices; numbers are
+    // written with ".".
+    QString FanSelectSearchRequest() const;
+    // The second library's fans for the section's duty that its unit model allows and that run
+    // below their top speed, each with its select values, appended to the candidate list. No
+    // other search reaches the library between the search and its last select. Nothing for the
+    // first library's maker; a reply the program cannot use lists nothing. Returns true.
+    bool SearchFanSelect();
+    // The select of block blockNumber of the last search into candidate: its motor, electrical
+    // and sound values. False, with -999 as its input and its largest motor power and nothing
+    // else changed, when the library refuses it.
+    bool SelectFanSelectResult(fanlib::FanCandidate& candidate, qint16 blockNumber);
     // The first fan library's filter: whether a candidate of a series is listed, given the
     // diameter of the last one listed in that series (0 none yet) and the largest impeller the
     // unit model takes (mm).
@@ -175,6 +189,7 @@ private:
 
     CVentMandata& m_fan;
     FanSelectionHost& m_host;
+    FanSelectLibrary::Entry m_fanSelect;
     ViewState m_state;
     CMotoriAccessor m_catalogue;
 };

@@ -220,8 +220,7 @@ TEST_F(FanSelectLibraryTest, BadRequestsGetAnErrorAndUnsatisfiableOnesAnEmptyLis
     Search motor;
     motor.technology = QStringLiteral("EC");
     const QString errors[] = {QStringLiteral("not json"), QString(), QStringLiteral("{\"cmd\" : \"search\"}"),
-                              QStringLiteral("{\"cmd\" : \"fly\"}"), QStringLiteral("[1, 2]"), unparsable, missing, motor.text(),
-                              CMyThreadJob::WarmUpRequest(QStringLiteral("u"), QStringLiteral("p"))};
+                              QStringLiteral("{\"cmd\" : \"fly\"}"), QStringLiteral("[1, 2]"), unparsable, missing, motor.text()};
     for (const QString& request : errors) {
         const QString reply = FanSelectLibrary::Call(request);
         EXPECT_TRUE(reply.startsWith(QStringLiteral("{\"ERROR_JSON\" : \""))) << qPrintable(request) << " " << qPrintable(reply);
@@ -229,6 +228,10 @@ TEST_F(FanSelectLibraryTest, BadRequestsGetAnErrorAndUnsatisfiableOnesAnEmptyLis
         EXPECT_TRUE(GetJsonValue(reply, QStringLiteral("ARTICLE_NO")).isEmpty());
     }
     // a failed search leaves nothing to select
+    EXPECT_TRUE(FanSelectLibrary::Call(selectRequest(0)).contains(u"ERROR_JSON"));
+
+    // the warm-up's product range is none of the sample articles'
+    EXPECT_EQ(FanSelectLibrary::Call(CMyThreadJob::WarmUpRequest(QStringLiteral("u"), QStringLiteral("p"))), u"[]");
     EXPECT_TRUE(FanSelectLibrary::Call(selectRequest(0)).contains(u"ERROR_JSON"));
 
     Search frequency;

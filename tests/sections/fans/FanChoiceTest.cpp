@@ -90,6 +90,8 @@ TEST(FanCandidateRows, SortByMakerThenByInputPower)
     const Listed listed[] = {
         {"ER40C", 103, 2.2}, {"NPL 500", 1, 3.1}, {"GR40C", 3, 2.5}, {"ECPL 400", 101, 1.5},
         {"NPL 450", 1, 2.4}, {"NPA 450", 1, 2.4}, {"GR35C", 3, 1.9},
+        // as numbers: 9.2 kW before 10.5 kW, which a text sort would swap
+        {"NPL 710", 1, 10.5}, {"NPL 630", 1, 9.2},
     };
     FanCandidateRows rows;
     for (const Listed& l : listed) {
@@ -99,7 +101,7 @@ TEST(FanCandidateRows, SortByMakerThenByInputPower)
     }
     rows.Tick(2);
     rows.Sort();
-    const char* const expected[] = {"NPL 450", "NPA 450", "NPL 500", "GR35C", "GR40C", "ECPL 400", "ER40C"};
+    const char* const expected[] = {"NPL 450", "NPA 450", "NPL 500", "NPL 630", "NPL 710", "GR35C", "GR40C", "ECPL 400", "ER40C"};
     for (int row = 1; row <= rows.Count(); ++row)
         EXPECT_EQ(rows.Text(row, Column::Name), QString::fromLatin1(expected[row - 1])) << row;
     EXPECT_TRUE(rows.IsTicked(3)) << "the tick moves with its row";

@@ -12,6 +12,7 @@
 #include "sections/fans/FanCandidateRows.h"
 
 #include "sections/fans/RecordingFanHost.h"
+#include "sections/fans/SampleFanTest.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -26,7 +27,6 @@ namespace {
 using Column = FanCandidateRows::Column;
 
 constexpr int kComefriAc = CVentMandata::kComefriFan;
-constexpr int kSampleModel = 3;
 constexpr int kIE3 = 733;
 
 // --- The first library's filter ---------------------------------------------------------------------
@@ -139,48 +139,19 @@ TEST(FanSearchDimensions, EachLetterCodeFillsItsColumns)
 // --- The search on the sample catalogue ----------------------------------------------------------
 
 // A fan of the sample unit model with a free outlet: the section alone puts no drop against it.
-class FanSearchTest : public testing::Test
+class FanSearchTest : public SampleFanTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        capture.clear();
-        previousHandler = SetSectionChangedHandler([] {});
-        offer.m_nIdModel = kSampleModel;
-        offer.LoadMachinePanelLimits();
-        offer.m_dWidth = 1400.0;
-        offer.m_dHeight = 1200.0;
-        offer.m_nInnerWidth = 1300;
-        offer.m_nInnerHeight = 1100;
-        offer.m_nAirFlow = 8000;
-        fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
-        ASSERT_NE(fan, nullptr);
-        offer.RenumberSections(false);
-        fan->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-        fan->LoadMachineData(kSampleModel);
-        fan->SetAccessoryValue(57, 160);
-        fan->SetAccessoryValue(CVentMandata::kEfficiencyKind, kIE3);
-        fan->selection.technology = kComefriAc;
-        host = std::make_unique<RecordingFanHost>(*fan);
-        selection = std::make_unique<FanSelection>(*fan, *host);
-    }
-    void TearDown() override
-    {
-        SetSectionChangedHandler(previousHandler);
-        theApp.ExitInstance();
+        StartWithFan(8000, kComefriAc);
+        if (fan)
+            selection = std::make_unique<FanSelection>(*fan, *host);
     }
 
     const FanCandidateRows& Rows() const { return selection->State().rows; }
 
-    platform::MessageCapture capture;
-    TestWorkingFolder folder;
-    COffer offer;
-    CVentMandata* fan = nullptr;
-    std::unique_ptr<RecordingFanHost> host;
     std::unique_ptr<FanSelection> selection;
-    SectionChangedHandler previousHandler;
 };
 
 TEST_F(FanSearchTest, ListsTheSeriesInOrderAndSortsTheRowsByInputPower)

@@ -22,6 +22,8 @@
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/base/SectionKinds.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/coils/widgets/CBatteriaTabView.h"
+#include "sections/coils/widgets/CBatteriaVerificaPage.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -75,10 +77,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CCameraMiscelaView>();
     SectionViewClasses::RegisterClass<CVentilView>();
     SectionViewClasses::RegisterClass<CBatteriaBaseView>();
-    // the cooling water coil's tab view holds this form as its first page; until the tab view is
-    // there the form stands alone
-    SectionViewClasses::Register(QStringLiteral("CBatteriaTabView"),
-                                 [](CZEFDoc* document) { return new CBatteriaBaseView(document); });
+    SectionViewClasses::RegisterClass<CBatteriaTabView>();
+    SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

@@ -21,6 +21,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CBatteriaTabView.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -726,6 +727,15 @@ void CBatteriaBaseView::ClearDesignation()
 void CBatteriaBaseView::ShowRows(const QString& text)
 {
     qobject_cast<QLabel*>(Control(IDC_ROWS))->setText(text);
+}
+
+// The form is the first page of a coil tab view (its grand-parent) that shows a check page.
+void CBatteriaBaseView::RefreshCheckPage()
+{
+    QWidget* parent = parentWidget();
+    const auto* tabView = qobject_cast<const CBatteriaTabView*>(parent ? parent->parentWidget() : nullptr);
+    if (tabView && tabView->count() > 1 && m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, HintCheckPageRefresh);
 }
 
 void CBatteriaBaseView::SetWaitCursor(bool on)

@@ -159,7 +159,7 @@ private:
     void ShowSection() override { ShowSectionValues(); }
     void ShowRows(const QString& text) override;
     void RefreshTitle() override { UpdateTitleLabel(0, false); }
-    void RefreshCheckPage() override {}
+    void RefreshCheckPage() override;
     void SetWaitCursor(bool on) override;
 
     CZEFDoc* m_pDocument;

@@ -86,7 +86,7 @@ void CBatteriaVerificaPage::LayOutForm309()
     // the check's inputs
     label(IDC_COIL_CAPTION, QString(), {4, row(0) + 2, 60, 8});
     label(IDC_DESIGNATION, QString(), {66, row(0), 186, 11});
-    label(IDC_INLET_AIR_CAPTION, QString(), {4, row(1) + 2, 60, 8});
+    label(IDC_INLET_AIR_CAPTION, QString(), {4, row(1) + 2, 104, 8});
     edit(IDC_INLET_TEMP, {112, row(1), 34, 12});
     label(0, QStringLiteral("°C"), {148, row(1) + 2, 12, 8});
     edit(IDC_INLET_HUMIDITY, {162, row(1), 30, 12});

@@ -29,6 +29,7 @@ enum DocumentHint : int {
     // section's form is to rate it
     HintPairRated = 1074,
     HintPairCalculate = 1075,
+    HintCheckPageRefresh = 1087, // a coil was rated: its check page checks it again
     HintFanInverted = 1090,     // a fan section's blowing direction changed
     HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
     // the casing was divided again while the user's omegas stand: the production data editor

@@ -25,6 +25,8 @@
 #include "sections/coils/widgets/CBatteriaCondView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "sections/coils/widgets/CBatteriaTabView.h"
+#include "sections/coils/widgets/CBatteriaVerificaPage.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -81,10 +83,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaCondView>();
     SectionViewClasses::RegisterClass<CBatteriaEvapView>();
     SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
-    // the cooling water coil's tab view holds this form as its first page; until the tab view is
-    // there the form stands alone
-    SectionViewClasses::Register(QStringLiteral("CBatteriaTabView"),
-                                 [](CZEFDoc* document) { return new CBatteriaBaseView(document); });
+    SectionViewClasses::RegisterClass<CBatteriaTabView>();
+    SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

@@ -230,6 +230,7 @@ public:
     double CheckResult2 = 0.0;    // capacity delivered, kcal/h
     double CheckResult3 = 0.0;    // fluid flow, dm³/h
     double CheckTarget = 0.0;     // outlet air temperature or capacity the check must reach
+    qint16 CheckMode = 2;         // what CheckTarget is: 0 capacity kcal/h, 1 kW, 2 outlet air temperature
     CCoreGrid DataGrid;           // second data sheet: the water coil's check layout
 
 protected:

@@ -46,7 +46,8 @@ CoilErrorMessage CoilLibraryErrorMessage(int code, CoilCalculationKind kind)
     const int codeClass = code / 1000;
     if (codeClass == kSilentClass)
         return {};
-    if (const int remark = CoilWarningTexts::TextNumber(code))
+    const bool check = kind == CoilCalculationKind::Check;
+    if (const int remark = check ? 0 : CoilWarningTexts::TextNumber(code))
         return {remark};
     switch (codeClass) {
     case kTargetNotReachedClass: return {kTargetNotReachedText};
@@ -57,7 +58,7 @@ CoilErrorMessage CoilLibraryErrorMessage(int code, CoilCalculationKind kind)
     case kFluidVelocityClass: return {kTargetImpossibleText, true};
     case kTubeMaterialClass:
         return {kind == CoilCalculationKind::WaterCoil ? kTubeMaterialText : kInputText};
-    case kNotInitialisedClass: return {kNotInitialisedText};
+    case kNotInitialisedClass: return {check ? kInputText : kNotInitialisedText};
     default: return {kInputText};  // the input class 1 and any other
     }
 }

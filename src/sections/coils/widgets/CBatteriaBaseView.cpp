@@ -15,6 +15,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CBatteriaTabView.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -434,3 +435,11 @@ void CBatteriaBaseView::OnApplyDesignAir()
         OnCalculate();
 }
 
+// The form is the first page of a coil tab view (its grand-parent) that shows a check page.
+void CBatteriaBaseView::RefreshCheckPage()
+{
+    QWidget* parent = parentWidget();
+    const auto* tabView = qobject_cast<const CBatteriaTabView*>(parent ? parent->parentWidget() : nullptr);
+    if (tabView && tabView->count() > 1 && m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, HintCheckPageRefresh);
+}

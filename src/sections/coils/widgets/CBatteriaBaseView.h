@@ -91,4 +91,6 @@ private:
     void LayOutDialog138();
     void InitLists();
     bool IsCoolingCoil() const;
+    // CoilCalculationForm
+    void RefreshCheckPage() override;
 };

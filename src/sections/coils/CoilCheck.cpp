@@ -1,0 +1,248 @@
+#include "sections/coils/CoilCheck.h"
+
+#include "air/CGas.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/coillib/CoilCodes.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilLibraryError.h"
+#include "sections/coils/CoilList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace coillib;
+
+constexpr double kWaterCoilKind = 1.0;
+constexpr qint32 kCoolingFunction = 2;
+// The glycol kinds of the check: the third kind sends its percentage in its own field.
+constexpr qint16 kThirdGlycolKind = 2;
+// Failures that leave usable results.
+constexpr int kUsableResultsCode = 2101;
+
+constexpr double kKcalhPerKw = 860.0;
+// The check's air: density kg/m³, J per kcal, latent heat of water and specific heat of vapour in
+// kcal/kg and kcal/(kg K).
+constexpr double kAirDensityKgM3 = 1.204;
+constexpr double kJoulePerKcal = 4185.0;
+constexpr double kLatentHeatKcalKg = 595.0;
+constexpr double kVapourHeatKcalKgK = 0.46;
+
+// COffer::GetAirFlow: the supply part's air flow.
+constexpr int kSupplyPart = 99;
+// HasTreatmentKind 7 answers 2 when a heating section is followed by a second post-heating coil.
+constexpr int kHeatingPairKind = 7;
+constexpr int kSecondPostHeatingFollows = 2;
+
+int StackedCoils(const CBatteriaSect& coil)
+{
+    return std::max(coil.NBatt, 1);
+}
+
+// The delivered value in the unit of the mode.
+double Delivered(qint16 mode, double outletC, double capacityKcalh)
+{
+    switch (mode) {
+    case CoilCheck::OutletAirTemperature: return outletC;
+    case CoilCheck::CapacityKW: return capacityKcalh / kKcalhPerKw;
+    default: return capacityKcalh;
+    }
+}
+
+// The fluid leaves warmer or colder by the share of the rated capacity that the air asks for:
+// the rated fluid temperature change scaled by capacity asked / capacity rated.
+double FluidOutletC(const CBatteriaSect& coil, double ratedFluidOutletC, double ratedCapacityKcalh)
+{
+    if (ratedCapacityKcalh == 0.0)
+        return coil.CheckInput;
+    return coil.CheckInput - (coil.CheckInput - ratedFluidOutletC) * coil.CheckResult2 / ratedCapacityKcalh;
+}
+
+// The air state that meets the requirement exactly, at the supply air flow V (m³/h):
+// Q = V ρ Δh for the outlet temperature asked, and t_out from h_out = cp t + x (r + c_v t) for a
+// capacity asked; dry air without the vapour terms.
+void MeetRequirementExactly(CBatteriaSect& coil, double airFlowM3h)
+{
+    const CGas air;
+    const double p = kHumidifierPressureBar;
+    const double x = air.GetHumidityRatio(coil.CheckTgin, coil.CheckUmgin, p) / 1000.0;
+    const double inletEnthalpy = air.GetEnthalpyFromRH(coil.CheckTgin, coil.CheckUmgin, p);
+    const double cp = air.GetSpecificHeat(coil.CheckTgin, coil.CheckUmgin, p);
+    const double massFlowKgh = airFlowM3h * kAirDensityKgM3;
+    const bool humid = coil.CheckUmgin > 0.0;
+
+    if (coil.CheckMode == CoilCheck::OutletAirTemperature) {
+        coil.CheckTgout = coil.CheckTarget;
+        if (humid) {
+            coil.CheckUmgout = air.GetRHFromHumidity(coil.CheckTgout, x * 1000.0, p);
+            const double outletEnthalpy = air.GetEnthalpyFromRH(coil.CheckTgout, coil.CheckUmgout, p);
+            coil.CheckResult2 = massFlowKgh * std::abs(inletEnthalpy - outletEnthalpy) / kJoulePerKcal;
+        } else {
+            coil.CheckUmgout = 0.0;
+            coil.CheckResult2 = std::abs(coil.CheckTgin - coil.CheckTgout) * massFlowKgh * cp / kJoulePerKcal;
+        }
+        return;
+    }
+    const double capacityKcalh = coil.CheckMode == CoilCheck::CapacityKW ? coil.CheckTarget * kKcalhPerKw
+                                                                          : coil.CheckTarget;
+    if (humid) {
+        coil.CheckTgout = (capacityKcalh / massFlowKgh * kJoulePerKcal + inletEnthalpy
+                           - x * kLatentHeatKcalKg * kJoulePerKcal)
+                          / (x * kJoulePerKcal * kVapourHeatKcalKgK + cp);
+        coil.CheckUmgout = air.GetRHFromHumidity(coil.CheckTgout, x * 1000.0, p);
+    } else {
+        coil.CheckTgout = coil.CheckTgin + capacityKcalh / (massFlowKgh * cp / kJoulePerKcal);
+        coil.CheckUmgout = 0.0;
+    }
+    coil.CheckResult2 = capacityKcalh;
+}
+
+// Sets an offer value for the length of a call and gives the kept one back after it.
+template <class Value>
+class ScopedValue
+{
+public:
+    ScopedValue(Value& value, Value during) : m_value(value), m_kept(value) { m_value = during; }
+    ~ScopedValue() { m_value = m_kept; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    Value& m_value;
+    const Value m_kept;
+};
+
+bool RefuseTreatmentState()
+{
+    platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
+    return false;
+}
+
+} // namespace
+
+namespace CoilCheck {
+
+CoilRatingInput CollectInput(const CBatteriaSect& coil)
+{
+    const int coils = StackedCoils(coil);
+    CoilRatingInput in;
+    in[CoilIn::Geometry] = coil.TipoBatt;
+    in[CoilIn::AirInletTemperature] = coil.CheckTgin;
+    in[CoilIn::InletRelativeHumidity] = coil.CheckUmgin;
+    in[CoilIn::AirFlow] = coil.port / coils;
+    in[CoilIn::Rows] = coil.Ranghi;
+    in[CoilIn::FinPitch] = coil.PassoAlette;
+    in[CoilIn::Circuits] = coil.NCircuiti;
+    in[CoilIn::FinnedLength] = coil.ActualLength;
+    in[CoilIn::FinnedHeight] = coil.ActualHeight;
+    in[CoilIn::FluidInletTemperature] = coil.CheckInput;
+    in[CoilIn::FluidFlowLh] = coil.PortataLiq / coils;
+    if (coil.PercGlicole != 0.0)
+        in[CoilIn::GlycolCode] = coil.TipoGlic + 1;
+    in[coil.TipoGlic == kThirdGlycolKind ? CoilIn::GlycolPercentThirdKind : CoilIn::GlycolPercent] = coil.PercGlicole;
+    in[CoilIn::ExtraMargin] = coil.Safety;
+    in[CoilIn::CoilKindCode] = kWaterCoilKind;
+    in[CoilIn::FinMaterial] = CoilItemMaterial(coil.SELALETTA);
+    in[CoilIn::FinThickness] = CoilItemThicknessMm(coil.SELALETTA);
+    in[CoilIn::TubeWall] = CoilItemThicknessMm(coil.SELTUBO);
+    in[CoilIn::TubeMaterial] = CoilItemMaterial(coil.SELTUBO);
+    return in;
+}
+
+void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
+{
+    coil.CheckDone = false;
+    COffer* offer = coil.m_pOffer;
+    if (!offer)
+        return;
+    offer->m_dTreatmentValues[COffer::CheckWaterInletTemp] = coil.CheckInput;
+
+    CoilRatingResult out;
+    if (!rate(CollectInput(coil), out)) {
+        const int code = TruncateToInt32(out[CoilOut::ErrorCode]);
+        if (code == TargetNotReached) {
+            ShowCoilLibraryError(code, CoilCalculationKind::Check);
+        } else if (code != NoError && code != kUsableResultsCode) {
+            ShowCoilLibraryError(code, CoilCalculationKind::Check);
+            return;
+        }
+    }
+
+    const int coils = StackedCoils(coil);
+    const double outletC = out[CoilOut::OutletAirTemperature];
+    const double capacityKcalh = out[CoilOut::CapacityKcalh] * coils;
+    const double fluidOutletC = out[CoilOut::FluidOutletTemperatureOut];
+    offer->m_dTreatmentValues[summer ? COffer::SummerOutletTemp : COffer::WinterOutletTemp] = outletC;
+    offer->m_dTreatmentValues[summer ? COffer::SummerOutletRH : COffer::WinterOutletRH] =
+        out[CoilOut::OutletRelativeHumidity];
+    coil.CheckResult3 = out[CoilOut::FluidFlowLhOut] * coils;
+    coil.CheckTgout = outletC;
+    coil.CheckUmgout = out[CoilOut::OutletRelativeHumidity];
+    coil.CheckResult1 = fluidOutletC;
+    coil.CheckResult2 = capacityKcalh;
+
+    if (!(Delivered(coil.CheckMode, outletC, capacityKcalh) > coil.CheckTarget))
+        return;
+    coil.CheckDone = true;
+    MeetRequirementExactly(coil, offer->GetAirFlow(kSupplyPart));
+    coil.CheckResult1 = FluidOutletC(coil, fluidOutletC, capacityKcalh);
+}
+
+bool IsSummerCheck(const CBatteriaSect& coil)
+{
+    const bool sizedForSummer = coil.m_pOffer && coil.m_pOffer->m_bSizePostHeater != 0;
+    return coil.CoilFunction == kCoolingFunction || (coil.PostHeating && sizedForSummer);
+}
+
+void Calculate(CBatteriaSect& coil, const CoilRateFunction& rate)
+{
+    if (!coil.IsComplete())
+        return;
+    if (coil.CheckMode == OutletAirTemperature && coil.CheckTgin > coil.CheckTarget) {
+        coil.CheckTgout = coil.CheckUmgout = 0.0;
+        coil.CheckResult1 = coil.CheckResult2 = coil.CheckResult3 = 0.0;
+        return;
+    }
+    Run(coil, IsSummerCheck(coil), rate);
+}
+
+bool FallsShort(const CBatteriaSect& coil)
+{
+    return coil.CheckTarget > Delivered(coil.CheckMode, coil.CheckTgout, coil.CheckResult2);
+}
+
+bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
+{
+    COffer* offer = coil.m_pOffer;
+    if (!offer || !coil.IsComplete())
+        return true;
+    if (offer->m_bTreatmentCalc != 0) {
+        if (coil.GetTypeCode() == SectionType::CoolingWaterCoil) {
+            offer->m_bCheckCoolingCoil = 1;
+            const qint32 keptOption = offer->m_nTreatOptionB != 0 ? 1 : 0;
+            offer->m_nTreatOptionB = 1;
+            const bool taken = coil.ComputeInletAir(false, true);
+            offer->m_bCheckCoolingCoil = 0;
+            offer->m_nTreatOptionB = keptOption;
+            if (!taken)
+                return RefuseTreatmentState();
+        }
+        const bool secondPostHeatingFollows =
+            coil.PostHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
+        if (!coil.UpstreamHeated && !secondPostHeatingFollows) {
+            const ScopedValue designValue(coil.DesignValue, 0.0);
+            const ScopedValue option(offer->m_nTreatOptionB, qint32(1));
+            if (!coil.ComputeInletAir(offer->m_bSizePostHeater != 0, true))
+                return RefuseTreatmentState();
+        }
+    }
+    Run(coil, true, rate);
+    return true;
+}
+
+} // namespace CoilCheck

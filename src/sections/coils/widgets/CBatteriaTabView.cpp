@@ -1,0 +1,185 @@
+#include "sections/coils/widgets/CBatteriaTabView.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/coils/widgets/CBatteriaVerificaPage.h"
+
+#include <QColor>
+
+namespace {
+
+constexpr int kFormTab = 0;
+constexpr int kCheckTab = 1;
+constexpr int kTabImageWidth = 16;
+const QColor kTabImageTransparent(0, 255, 0);
+constexpr qint32 kHeatingFunction = 1;
+
+bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
+{
+    return section
+           && (section->GetTypeCode() == SectionType::HeatingWaterCoil
+               || section->GetTypeCode() == SectionType::ElectricHeater);
+}
+
+// Gives a new page its section and runs its initial update.
+void SetUpPage(QWidget* page, CBatteriaSect& coil)
+{
+    auto* view = dynamic_cast<CBaseView*>(page);
+    view->m_pSect = &coil;
+    view->m_nTypeCode = coil.GetTypeCode();
+    view->OnInitialUpdate();
+}
+
+} // namespace
+
+CBatteriaTabView::CBatteriaTabView(CZEFDoc* document, QWidget* parent)
+    : CTabFormView(parent), m_pDocument(document)
+{
+}
+
+CBatteriaSect* CBatteriaTabView::Coil() const
+{
+    return dynamic_cast<CBatteriaSect*>(m_pSect);
+}
+
+int CBatteriaTabView::FormTabText() const
+{
+    const CBatteriaSect& coil = *Coil();
+    const bool plainHeating = !coil.PostHeating && !coil.UpstreamHeated;
+    switch (coil.GetTypeCode()) {
+    case SectionType::HeatingWaterCoil: return plainHeating ? kHeatingWaterText : kPostHeatingText;
+    case SectionType::ElectricHeater: return plainHeating ? kElectricHeaterText : kPostHeatingText;
+    case SectionType::CoolingWaterCoil: return kCoolingWaterText;
+    case SectionType::DirectExpansionCoil: return kDirectExpansionText;
+    case SectionType::CondenserCoil: return kCondenserText;
+    default: return 0;
+    }
+}
+
+void CBatteriaTabView::OnInitialUpdate()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    coil->CheckUpstreamSections();
+    const QString label = InterfaceText(FormTabText());
+    QWidget* form = AddView(label, QString::fromLatin1(CBatteriaBaseView::kClassName), m_pDocument, label, false);
+    if (!form) {
+        platform::showMessage(QStringLiteral("Unable to create tabview 1"));
+        return;
+    }
+    SetUpPage(form, *coil);
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    ActivateTab(kFormTab);
+
+    coil->CheckUpstreamSections();
+    if (coil->CoilFunction != kHeatingFunction || (coil->PostHeating && !coil->UpstreamHeated)) {
+        const bool plainCheck = coil->GetTypeCode() == SectionType::CoolingWaterCoil || coil->UpstreamHeated;
+        AddCheckTab(plainCheck ? kCheckText : kPostHeatingCheckText, QStringLiteral("Unable to create tabview 2"));
+    }
+}
+
+bool CBatteriaTabView::AddCheckTab(int captionText, const QString& errorText)
+{
+    const QString caption = InterfaceText(captionText);
+    QWidget* page =
+        AddView(caption, QString::fromLatin1(CBatteriaVerificaPage::kClassName), m_pDocument, caption, false);
+    if (!page) {
+        platform::showMessage(errorText);
+        return false;
+    }
+    SetUpPage(page, *Coil());
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    return true;
+}
+
+// The page may be the one whose hint asked for the refresh: it lets go of the coil and the
+// document now and goes once the event loop has it.
+void CBatteriaTabView::RemoveCheckTab()
+{
+    QWidget* page = GetTabView(kCheckTab);
+    if (!page)
+        return;
+    if (auto* follower = dynamic_cast<DocumentView*>(page); follower && m_pDocument)
+        m_pDocument->RemoveView(follower);
+    dynamic_cast<CBaseView*>(page)->m_pSect = nullptr;
+    RemoveTab(kCheckTab);
+    page->deleteLater();
+}
+
+void CBatteriaTabView::RefreshCheckTab()
+{
+    CBatteriaSect* coil = Coil();
+    COffer* offer = coil ? coil->m_pOffer : nullptr;
+    if (!offer || !GetTabView(kFormTab))
+        return;
+    const int position = coil->GetPosition();
+    if (coil->GetTypeCode() == SectionType::CoolingWaterCoil) {
+        // the section before the coil; a coil at the first position has none
+        const int before = position - 2;
+        if (IsHeatingWaterCoilOrHeater(before >= 0 ? offer->GetSection(before) : nullptr)) {
+            if (HasCheckTab()) {
+                ActivateTab(kFormTab);
+                RemoveCheckTab();
+            }
+        } else if (!HasCheckTab()) {
+            AddCheckTab(kCheckText, QStringLiteral("Unable to create tabview"));
+        }
+        return;
+    }
+    if (!coil->PostHeating) {
+        RemoveCheckTab();
+        return;
+    }
+    bool secondPostHeating = false;
+    for (int index = position; index < offer->GetSectionCount() && !secondPostHeating; ++index) {
+        const CBaseSect* section = offer->GetSection(index);
+        if (IsHeatingWaterCoilOrHeater(section))
+            secondPostHeating = dynamic_cast<const CBatteriaSect&>(*section).UpstreamHeated;
+    }
+    if (!HasCheckTab() && !secondPostHeating)
+        AddCheckTab(kPostHeatingCheckText, QStringLiteral("Unable to create tabview"));
+    else if (HasCheckTab() && secondPostHeating)
+        RemoveCheckTab();
+}
+
+void CBatteriaTabView::RefreshPages()
+{
+    RefreshCheckTab();
+    if (auto* current = dynamic_cast<CBaseView*>(GetTabView(-1)))
+        current->OnPaneViewShown(0);
+    update();
+}
+
+void CBatteriaTabView::OnPaneViewShown(int)
+{
+    RefreshPages();
+}
+
+void CBatteriaTabView::OnTabPageLeaving()
+{
+    if (auto* check = dynamic_cast<CBaseView*>(GetTabView(kCheckTab)))
+        check->OnPaneViewHidden(0);
+    update();
+}
+
+bool CBatteriaTabView::UpdateData(bool save)
+{
+    bool taken = true;
+    for (int tab = 0; tab < count(); ++tab) {
+        if (auto* page = dynamic_cast<CBaseView*>(widget(tab)))
+            taken = page->UpdateData(save) && taken;
+    }
+    return taken;
+}
+
+void CBatteriaTabView::OnRefreshGrid(qint16 mode, bool highlight)
+{
+    if (auto* form = dynamic_cast<CBaseView*>(GetTabView(kFormTab)))
+        form->OnRefreshGrid(mode, highlight);
+}

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "sections/base/ColumnPacking.h"
 
 #include <QDir>
+#include <optional>
 
 namespace {
 
@@ -57,7 +58,16 @@ private:
     void AddUnitPicture(int row, int col, bool reversed);
     void AttachTreatmentChart(int row, int col);
     void FillFanChart(int row, int col);
-    void ResolveTextTag(int row, int col, QString& text, bool cellMarked, RowState& state);
+    using TagHook = void (CPrnGridView::*)(int position, const QString& cellText, QString& text);
+    // Resolves a numbered tag ("/d", "/v") through the report's hook into the cell and cuts it
+    // from the working text; nothing when the text holds none.
+    struct ResolvedTag
+    {
+        int number = 0;
+        QString value;
+    };
+    std::optional<ResolvedTag> ResolveNumberedTag(int row, int col, QString& text, QLatin1StringView tag,
+                                                  TagHook hook, bool cellMarked, RowState& state);
     void ResolveValueTag(int row, int col, QString& text, bool cellMarked, RowState& state);
     void AddClassPicture(int row, int col, const QString& text, qsizetype at);
     // Repeating rows: a resolved value writes the next tag number into the cell below; the
@@ -112,7 +122,7 @@ void PageTags::ResolveCell(int row, int col, RowState& state)
         m_repeating = true;
         m_rowToInsert = true;
     }
-    ResolveTextTag(row, col, text, cellMarked, state);
+    ResolveNumberedTag(row, col, text, QLatin1StringView("/d"), &CPrnGridView::ResolveTextTag, cellMarked, state);
     if (TakeCellCode(text, QLatin1StringView("/M")) >= 0)
         AttachTreatmentChart(row, col);
     if (TakeCellCode(text, QLatin1StringView("/Y")) >= 0)
@@ -182,36 +192,33 @@ void PageTags::FillFanChart(int row, int col)
         SetControl(row, col, CPrnGridView::kPictureControlId, chart->nomeImmagine);
 }
 
-void PageTags::ResolveTextTag(int row, int col, QString& text, bool cellMarked, RowState& state)
+std::optional<PageTags::ResolvedTag> PageTags::ResolveNumberedTag(int row, int col, QString& text,
+                                                                  QLatin1StringView tag, TagHook hook,
+                                                                  bool cellMarked, RowState& state)
 {
-    const qsizetype at = text.indexOf(QLatin1StringView("/d"));
+    const qsizetype at = text.indexOf(tag);
     if (at < 0)
-        return;
-    QString value;
-    m_report.ResolveTextTag(int(at), text, value);
-    m_page.SetValueRange(GridRange(row, col), value);
-    if (!cellMarked || !value.isEmpty())
+        return std::nullopt;
+    ResolvedTag resolved;
+    (m_report.*hook)(int(at), text, resolved.value);
+    m_page.SetValueRange(GridRange(row, col), resolved.value);
+    if (!cellMarked || !resolved.value.isEmpty())
         state.blank = false;
+    resolved.number = StringToLong(text.mid(at + 2));
     CutNumberedTag(text, at);
+    return resolved;
 }
 
 void PageTags::ResolveValueTag(int row, int col, QString& text, bool cellMarked, RowState& state)
 {
-    const qsizetype at = text.indexOf(QLatin1StringView("/v"));
-    if (at < 0)
+    const std::optional<ResolvedTag> tag =
+        ResolveNumberedTag(row, col, text, QLatin1StringView("/v"), &CPrnGridView::ResolveValueTag, cellMarked, state);
+    if (!tag || !m_repeating)
         return;
-    QString value;
-    m_report.ResolveValueTag(int(at), text, value);
-    m_page.SetValueRange(GridRange(row, col), value);
-    if (!cellMarked || !value.isEmpty())
-        state.blank = false;
-    if (m_repeating) {
-        if (value.isEmpty())
-            m_repeating = false;
-        else
-            RepeatBelow(row, col, StringToLong(text.mid(at + 2)));
-    }
-    CutNumberedTag(text, at);
+    if (tag->value.isEmpty())
+        m_repeating = false;
+    else
+        RepeatBelow(row, col, tag->number);
 }
 
 void PageTags::AddClassPicture(int row, int col, const QString& text, qsizetype at)

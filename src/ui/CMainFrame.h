@@ -84,8 +84,6 @@ public:
     // The unit data bar, the unit list and the unit property pane from the offer's current
     // unit; nothing while the offer loads a unit.
     void UpdateUnitBar();
-    // The letters of a unit's 1-based place in the offer: 1 is "A", 27 "AA", 53 "AAA".
-    static QString UnitLetters(int number);
     // The sections of the offer's current unit with their views, recomputed; the wait dialog, when
     // given, shows the offer and the progress. False when the unit could not be loaded (it is
     // then dropped) and for a unit without sections.

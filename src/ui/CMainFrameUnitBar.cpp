@@ -7,6 +7,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "offer/UnitLetters.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "ui/CMyDialogBar.h"
@@ -116,14 +117,6 @@ void CMainFrame::UpdateUnitBar()
     }
     m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.m_nIdUnitRow));
     m_propertiesPane->FillUnitProperties();
-}
-
-QString CMainFrame::UnitLetters(int number)
-{
-    if (number <= 26)
-        return QString(QChar(u'A' + number - 1));
-    const int repeats = (number - 27) / 26 + 1;
-    return QString(repeats, u'A') + QChar(u'A' + number - 26 * repeats - 1);
 }
 
 void CMainFrame::OnUnitComboSelChange(int entry)

@@ -710,13 +710,6 @@ TEST_F(MainWindowTest, TheUnitBarShowsNumbersInTheInterfaceLanguage)
 
 TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
 {
-    EXPECT_EQ(CMainFrame::UnitLetters(1), QStringLiteral("A"));
-    EXPECT_EQ(CMainFrame::UnitLetters(13), QStringLiteral("M"));
-    EXPECT_EQ(CMainFrame::UnitLetters(26), QStringLiteral("Z"));
-    EXPECT_EQ(CMainFrame::UnitLetters(27), QStringLiteral("AA"));
-    EXPECT_EQ(CMainFrame::UnitLetters(52), QStringLiteral("AZ"));
-    EXPECT_EQ(CMainFrame::UnitLetters(53), QStringLiteral("AAA"));
-
     ASSERT_TRUE(Start(QStringLiteral("English")));
     COffer& offer = *document.GetOffer();
     offer.m_strOfferNumber = QStringLiteral("2026-7");

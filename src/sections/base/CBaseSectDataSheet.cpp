@@ -4,24 +4,9 @@
 #include "charts/CGXFanGraphControl.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "sections/base/CPrnGridView.h"
+#include "sections/base/ColumnPacking.h"
 
 namespace {
-
-QString TrimmedRight(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
-// The column whose values move up to close the gaps that empty values leave ("/i" to "/e").
-struct Compaction
-{
-    bool on = false;
-    int col = 0;
-    int targetRow = 0;
-};
 
 // What the codes of one row decide about it: marked by "/n", blank while every coded value is
 // empty.
@@ -30,15 +15,6 @@ struct RowFlags
     bool marked = false;
     bool blank = true;
 };
-
-// Removes the first occurrence of the code from the text; its index, or -1 when it is not there.
-qsizetype TakeCode(QString& text, QLatin1StringView code)
-{
-    const qsizetype at = text.indexOf(code);
-    if (at >= 0)
-        text.remove(at, code.size());
-    return at;
-}
 
 } // namespace
 
@@ -60,7 +36,7 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
     CCoreGrid& grid = target ? *target : m_gridDataSheet;
     grid.SetUndoEnabled(false);
     const int cols = grid.GetColCount();
-    Compaction compaction;
+    ColumnPacking packing;
 
     // stores a code's expansion; with "/n" on the cell only an empty value leaves the row blank
     const auto storeValue = [&grid](int row, int col, const QString& value, bool cellMarked,
@@ -76,11 +52,8 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
         QString text = grid.GetValueRowCol(row, col);
         if (text.isEmpty())
             return;
-        if (TakeCode(text, QLatin1StringView("/i")) >= 0)
-            compaction = Compaction{true, col, row};
-        if (TakeCode(text, QLatin1StringView("/e")) >= 0)
-            compaction.on = false;
-        const bool cellMarked = TakeCode(text, QLatin1StringView("/n")) >= 0;
+        packing.TakeCodes(text, row, col);
+        const bool cellMarked = TakeCellCode(text, QLatin1StringView("/n")) >= 0;
         flags.marked = flags.marked || cellMarked;
         if (const qsizetype at = text.indexOf(QLatin1StringView("/v")); at >= 0) {
             QString value;
@@ -122,15 +95,7 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
                 DrawViewSymbol(chart.get());
             }
         }
-        if (compaction.on && col == compaction.col) {
-            const QString value = TrimmedRight(grid.GetValueRowCol(row, col));
-            if (!value.isEmpty()) {
-                grid.SetValueRange(GridRange(compaction.targetRow, col), value);
-                if (row != compaction.targetRow)
-                    grid.SetValueRange(GridRange(row, col), QStringLiteral(" "));
-                ++compaction.targetRow;
-            }
-        }
+        packing.Pack(grid, row, col);
     };
 
     for (int row = 1; row <= grid.GetRowCount();) {

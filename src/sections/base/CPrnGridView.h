@@ -1,23 +1,127 @@
 #pragma once
 
-class CCoreGrid;
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
 
-// The report view as the sections and the offer fill it: page grids are appended to one long
-// report grid, which keeps count of the rows placed on the current page so that a page break
-// comes before a grid that would pass the page's last row. The report window implements it.
+class CCoreGrid;
+class CGXFanGraphControl;
+class COffer;
+struct GridParam;
+class PageTags;
+class ProgressIndicator;
+
+// The report of an offer: one grid of 44 columns assembled from page templates (layout files of
+// the report folder). Each template is loaded into a loader grid, its tagged cells are resolved
+// against the offer, and its rows are appended to the report, which keeps its own count of the
+// rows placed on the current page and its forced page breaks. The report has no window; printing
+// and the preview draw its grid.
+//
+// The sections append their data sheets through the three virtual page-row operations; the
+// operations are defined in src/reports, above the sections.
 class CPrnGridView
 {
 public:
-    // cell controls the report registers on its grid and the sections' data sheets name
-    static constexpr int kBitmapControlId = 59144; // draws the picture file named by the value
+    // cell controls the report's cells name
+    static constexpr int kBitmapControlId = 59144;   // a picture file of the picture folder
+    static constexpr int kPictureControlId = 59145;  // a unit picture or chart picture file
+    static constexpr int kCadControlId = 59150;      // a temporary production drawing
+    static constexpr int kRichTextControlId = 52534; // a cell text in rich text
+    static constexpr int kColumns = 44;
+    // A page holds one row less: a page reaching this count starts a new page.
+    static constexpr int kRowsPerPage = 57;
 
-    virtual ~CPrnGridView() = default;
+    enum class Output { Printer, Pdf, Rtf };
+
+    // The report grid takes the layout "empty.ogl" of the report folder; a stale unit picture
+    // "Disegno.emf" of the working folder is deleted.
+    CPrnGridView();
+    // deletes the temporary pictures and drawings the report named
+    virtual ~CPrnGridView();
+    CPrnGridView(const CPrnGridView&) = delete;
+    CPrnGridView& operator=(const CPrnGridView&) = delete;
+
+    void SetOffer(COffer* offer) { m_pOffer = offer; }
+    void SetOutput(Output output) { m_output = output; }
+    const CCoreGrid& GetGrid() const { return *m_grid; }
 
     // rows already placed on the current page
-    virtual int GetPageRows() const = 0;
-    virtual void SetPageRows(int rows) = 0;
-    // Appends the page grid's rows, styles, covered cells and chart cells to the report at
-    // insertAt (0: after the last row). When the grid would pass the page's last row, breakBefore
-    // starts a new page first; without it, flow lets the rows run on to the next page.
-    virtual void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) = 0;
+    virtual int GetPageRows() const;
+    virtual void SetPageRows(int rows);
+    // Appends the page grid's rows (row heights, composed cell styles, covered cells, chart
+    // cells) to the report at insertAt (0: after the last row); only the first 44 columns of a
+    // page are taken. When the page would reach the page's row limit, breakBefore starts a new
+    // page first; without it, flow lets the rows run on to the next page.
+    virtual void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow);
+    // A forced break after the last row, or, while the heading is kept, before the last three
+    // rows, which go to the new page with what follows.
+    void AddPageBreak();
+    // Empties the report down to one row, without breaks or drawing pages.
+    void ClearReport();
+
+    // Resolves the tags of a page grid against the offer.
+    void FillSpecialCells(CCoreGrid& page);
+
+    // The page builders; each template that does not load is left out and remembered.
+    void AddCoverPages(COffer& offer, ProgressIndicator* progress);
+    void AddSectionPages(COffer& offer, ProgressIndicator* progress);
+    void AddGlossaryPages();
+    void AddDrawingPage();
+    void AddPriceSummaryPages();
+
+    // The templates that did not load so far, each named once, in the order they were missed.
+    const QStringList& MissingTemplates() const { return m_missingTemplates; }
+    // Tells the user in one message which templates were missing, and forgets them.
+    void ReportMissingTemplates();
+
+    // The hooks a special report replaces.
+    // The output file name to use; empty for the default name.
+    virtual QString GetOutputFileName();
+    // Fills a fan chart cell's chart, its curves cleared; a picture name left in the chart
+    // makes the cell show that picture.
+    virtual void FillFanChart(CGXFanGraphControl& chart);
+    // The text of the tag that starts at position in the cell text; the tag number follows the
+    // two tag characters. Text tags: a text of the print language, a single blank when it has
+    // none.
+    virtual void ResolveTextTag(int position, const QString& cellText, QString& text);
+    // Value tags: the offer's report value.
+    virtual void ResolveValueTag(int position, const QString& cellText, QString& text);
+
+    // the template names: module sheet, then the three cover pages (an empty name is skipped)
+    std::array<QString, 4> m_strTemplates;
+    QString m_strFooterTemplate;
+    // set between a module sheet and the first section of the module, so that a page break
+    // takes the module heading along
+    bool m_bKeepHeading = false;
+    // unit number of the page header of the page being printed
+    int m_nHeaderUnit = 0;
+
+    // the report rows that preceded each drawing page
+    const QList<int>& DrawingPageRows() const { return m_aDrawingPageRows; }
+    // files the report's cells name, deleted with the report
+    const QStringList& TempPictures() const { return m_astrTempPictures; }
+    const QStringList& TempDrawings() const { return m_astrTempDrawings; }
+
+private:
+    friend class PageTags;
+
+    // Loads the template of the report folder into the loader grid, fills its tags and appends
+    // it; false, and the name remembered, when it does not load.
+    bool AppendTemplate(const QString& name, bool breakBefore, int insertAt, bool flow);
+    void InsertEmptyRows(int row, int count);
+    // the offer whose report this is; throws std::logic_error while none is set
+    COffer& Offer() const;
+
+    std::unique_ptr<CCoreGrid> m_grid;
+    std::unique_ptr<CCoreGrid> m_gridLoader;
+    std::unique_ptr<GridParam> m_emptyLayout; // what a cleared report starts from
+    COffer* m_pOffer = nullptr;
+    Output m_output = Output::Printer;
+    int m_nPageRows = 0;
+    QList<int> m_aDrawingPageRows;
+    QStringList m_astrTempPictures;
+    QStringList m_astrTempDrawings;
+    QStringList m_missingTemplates;
 };

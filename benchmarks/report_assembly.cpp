@@ -1,0 +1,83 @@
+// A report of 300 pages assembled from a page template of a data sheet's size (48 rows of labels,
+// values and units, tags resolved against an offer), and the same report written to PDF through
+// the grid printer, in the same run.
+// Run: build/release/benchmarks/report_assembly
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridPrinter.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CPrnGridView.h"
+#include "support/ScopedAttenuationTable.h"
+
+#include "QtBenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPages = 300;
+const QString kLayouts = QStringLiteral(ZEF_DATA_DIR "/../tests/reports/layouts/");
+
+// An offer and the report folder of the test layouts.
+struct ReportSetting
+{
+    ReportSetting()
+    {
+        theApp.m_strReportPath = kLayouts;
+        offer.m_strCustomer = QStringLiteral("Acme Oy");
+        offer.m_strReference = QStringLiteral("AHU-1 office");
+        offer.m_strLocality = QStringLiteral("Tampere");
+        offer.m_nAirFlow = 7200;
+        offer.m_dWidth = 1200.0;
+    }
+
+    // the report of kPages data sheets, each on a page of its own
+    std::unique_ptr<CPrnGridView> Assemble()
+    {
+        auto report = std::make_unique<CPrnGridView>();
+        report->SetOffer(&offer);
+        CCoreGrid page;
+        for (int i = 0; i < kPages; ++i) {
+            page.LoadLayout(kLayouts + QStringLiteral("DataSheet.ogl"));
+            report->FillSpecialCells(page);
+            report->AppendGrid(page, true, 0, true);
+        }
+        return report;
+    }
+
+    platform::MessageCapture messages;
+    ScopedAttenuationTable attenuation;
+    COffer offer;
+};
+
+void AssembleReport(benchmark::State& state)
+{
+    ReportSetting setting;
+    for (auto _ : state) {
+        const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+        benchmark::DoNotOptimize(report->GetGrid().GetRowCount());
+    }
+}
+BENCHMARK(AssembleReport)->Unit(benchmark::kMillisecond);
+
+void WriteReportPdf(benchmark::State& state)
+{
+    ReportSetting setting;
+    const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+    const QTemporaryDir folder;
+    const GridPrinter printer(report->GetGrid());
+    for (auto _ : state) {
+        if (!printer.PrintToPdf(folder.filePath(QStringLiteral("report.pdf"))))
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pages"] = double(printer.PageFirstRows(QImage(QSize(794, 1123), QImage::Format_RGB32)).size() - 1);
+}
+BENCHMARK(WriteReportPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QGuiApplication)

@@ -34,12 +34,24 @@ const QList<std::pair<int, QString>> kTexts = {
     {11560, "<actuator>"}, {98080, "<98080>"},  {11630, "<galvanised>"}, {11643, "<painted>"},
 };
 
-class ChamberTexts : public SampleChamberTest
+// The next test finds the languages closed, whichever a test here opened.
+class ClosingLanguages : public SampleChamberTest
+{
+protected:
+    void TearDown() override
+    {
+        SampleChamberTest::TearDown();
+        g_Language = CLanguage();
+        g_PrintLanguage = CLanguage();
+    }
+};
+
+class ChamberTexts : public ClosingLanguages
 {
 protected:
     void SetUp() override
     {
-        SampleChamberTest::SetUp();
+        ClosingLanguages::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_TRUE(ReplaceTexts(folder, QStringLiteral("English"), kTexts));
@@ -207,7 +219,7 @@ TEST_F(ChamberTexts, DamperSectionsAnswerTheirAccessoryCodes)
 namespace {
 
 // The chambers of the sample unit as their forms leave them: catalogue options and flows.
-class ChamberDocuments : public SampleChamberTest
+class ChamberDocuments : public ClosingLanguages
 {
 protected:
     CCamereMiscela& Chamber(int type)

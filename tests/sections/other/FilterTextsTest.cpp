@@ -105,7 +105,13 @@ protected:
         offer.m_dHeight = 800.0;
         offer.m_nAirFlow = 10800;
     }
-    void TearDown() override { theApp.ExitInstance(); }
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        // the next test finds the languages closed, whichever this one opened
+        g_Language = CLanguage();
+        g_PrintLanguage = CLanguage();
+    }
 
     // A new filter of the kind with the catalogue's options, the choices made as the form
     // makes them.

@@ -1,12 +1,8 @@
 #include "support/SampleLanguages.h"
 
 #include "app/CLanguage.h"
-#include "platform/db/CDBSessions.h"
-#include "platform/db/CDataSource.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
-
-#include <QDir>
+#include "support/TestTexts.h"
 
 SampleLanguages::SampleLanguages(const QString& interfaceLanguage, const QString& printLanguage)
 {
@@ -27,13 +23,5 @@ SampleLanguages::~SampleLanguages()
 
 bool SampleLanguages::AddText(const QString& language, int number, const QString& text)
 {
-    CDataSource source;
-    CDBLanguage session;
-    const DbConnectionSettings settings = DbConnectionSettings::fromProfile(
-        platform::profile(), QDir(m_folder.filePath(QStringLiteral("archivi"))).path());
-    return OpenDatabase(QStringLiteral("language"), source, settings) && session.Open(source)
-           && session.ExecuteSQL(QStringLiteral("INSERT INTO \"%1\" (IDGRUPPO, IDDESCR, DESCR) "
-                                                "VALUES (2, ?, ?)").arg(language),
-                                 {number, text})
-           && g_Language.Reload() && g_PrintLanguage.Reload();
+    return ReplaceTexts(m_folder, language, {{number, text}});
 }

@@ -18,7 +18,8 @@ public:
     const QString& problem() const { return m_problem; }
     const TestWorkingFolder& folder() const { return m_folder; }
 
-    // Adds a text to a language's table and reads both global languages again.
+    // Puts a text into a language's table, in place of one it had, and reads both global
+    // languages again.
     bool AddText(const QString& language, int number, const QString& text);
 
 private:

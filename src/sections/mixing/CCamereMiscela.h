@@ -181,6 +181,19 @@ public:
     // Where a front damper inside the chamber stands along the unit; unchanged here.
     virtual double AdjustDamperOffset(double x);
 
+    // --- Texts (CCamereMiscelaTexts.cpp) ---------------------------------------------------------
+    // After the accessory rows, a row per catalogue damper of the kind under its heading: its
+    // place and size, the count and the velocity of the chamber's flow through one damper.
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // The data-sheet codes of the chamber and its damper sections; one blank for a code whose
+    // condition does not hold or whose damper section the kind does not have. The cell text is
+    // left as it is.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The paragraph of the kind, always opened afresh (the document passed is not used), with the
+    // execution, the unit's level and the flows filled in; then the specification rows of the
+    // chamber and, pass by pass, of its damper sections. False when the kind has no paragraph.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
@@ -199,6 +212,9 @@ public:
     double m_dEndAllowance = 0.0;
 
 private:
+    // A data-sheet line of the dampers: the template text with the unit's damper material, empty
+    // second (and, on the first line, third) values and the flow in m³/s.
+    QString DamperLineText(int textNumber, double flowM3h, bool firstLine) const;
     // The air flows of the chamber and its damper sections before a catalogue load of idModel.
     void ReconcileAirFlows(int idModel);
     // The model's lengths of a three-damper chamber; both 0 without them.

@@ -10,6 +10,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/other/FilterKindOptions.h"
 
 #include <initializer_list>
 
@@ -17,49 +18,14 @@ namespace {
 
 constexpr int kShortBagFilter = 16;
 constexpr int kShortBagLength = 667;
-constexpr int kNoOption = -1;
 constexpr int kPriceLines = 9;
 constexpr int kStagePriceLines = 4;
 const QString kNoPriceCode = QStringLiteral("-1");
 
-// A filter option and the value of it that asks for filter data typed by hand.
-struct OptionValue
-{
-    int option;
-    int value;
-};
-
-// What each kind reads of its own options: the special value, the set option, the two side
-// accessories (first the porthole, then the light, each with its "none" value) and the choice
-// that loading the model fixes.
-struct KindOptions
-{
-    int type;
-    OptionValue special;
-    // filter sets: one value gives 1 set, another 0, any other value v gives v - offset
-    int setOption, oneSet, noSet, setOffset;
-    OptionValue porthole;
-    OptionValue light;
-    OptionValue fixedChoice;
-};
-
-constexpr KindOptions kKinds[] = {
-    {CFiltri::CarbonFilter, {CFiltri::CarbonModelOption, 868}, 305, 856, 855, 855, {115, 300}, {141, 367}, {18, 47}},
-    {CFiltri::CellFilter, {CFiltri::CellModelOption, 845}, 260, 755, 754, 687, {130, 338}, {128, 333}, {kNoOption, 0}},
-    {CFiltri::BagFilter, {CFiltri::BagModelOption, 752}, 261, 757, 756, 696, {106, 282}, {132, 343}, {5, 12}},
-    {CFiltri::CellBagFilter, {CFiltri::CellBagModelOption, 866}, 304, 849, 848, 848, {109, 288}, {135, 351}, {303, 846}},
-    {CFiltri::AbsoluteFilter, {CFiltri::AbsoluteModelOption, 753}, 262, 759, 758, 705, {112, 294}, {138, 359}, {kNoOption, 0}},
-    {CFiltri::RollFilter, {kNoOption, 0}, kNoOption, 0, 0, 0, {165, 440}, {143, 372}, {kNoOption, 0}},
-};
-
-const KindOptions* OptionsOf(int type)
-{
-    for (const KindOptions& kind : kKinds) {
-        if (kind.type == type)
-            return &kind;
-    }
-    return nullptr;
-}
+using filters::FilterKindOptions;
+using filters::FilterKindOptionsOf;
+using filters::kNoOption;
+using filters::OptionValue;
 
 constexpr int kRollFilterSets = 2;
 constexpr int kNoVariantText = 0;
@@ -195,7 +161,7 @@ bool CFiltri::HasShortBags() const
 
 bool CFiltri::IsSpecialFilter() const
 {
-    const KindOptions* kind = OptionsOf(GetTypeCode());
+    const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     return kind && kind->special.option != kNoOption
            && GetAccessoryValue(kind->special.option) == kind->special.value;
 }
@@ -206,7 +172,7 @@ int CFiltri::GetFilterSetCount() const
 {
     if (GetTypeCode() == RollFilter)
         return kRollFilterSets;
-    const KindOptions* kind = OptionsOf(GetTypeCode());
+    const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     if (!kind)
         return 0;
     const int value = GetAccessoryValue(kind->setOption);
@@ -323,7 +289,7 @@ void CFiltri::LoadMachineData(int idModel)
 
     // The form's grid still shows the choice it had: it is written again from the section, or
     // its next write-back would undo the fixed choice.
-    if (const KindOptions* kind = OptionsOf(GetTypeCode()); kind && kind->fixedChoice.option != kNoOption) {
+    if (const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode()); kind && kind->fixedChoice.option != kNoOption) {
         SetAccessoryValue(kind->fixedChoice.option, kind->fixedChoice.value);
         if (m_pView)
             NotifySectionViewRefresh(*this, 0, false);
@@ -461,7 +427,7 @@ void CFiltri::BuildPriceItems()
 {
     m_arrPrices.clear();
     m_astrPriceCodes.clear();
-    const KindOptions* kind = OptionsOf(GetTypeCode());
+    const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     const auto chosen = [this](const OptionValue& accessory) {
         const int value = GetAccessoryValue(accessory.option);
         return value != kNoOption && value != accessory.value;

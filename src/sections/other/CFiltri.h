@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 // The base of the filter sections: the unit model's filter catalogue data, the four stages of
 // equal cells of the filter arrangement, the filter data typed by hand in the section's
@@ -145,6 +146,14 @@ public:
     virtual void GetStageSizeText(QString& text, int stage);
     // The kind's class text; the base has none.
     virtual void GetClassText(QString& text, bool secondBank);
+
+    // --- Texts ------------------------------------------------------------------------------------
+    // The data-sheet codes that every kind shares: the header, the name, the side accessories,
+    // the third and fourth options, the filter sets and the energy class; one blank otherwise.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // After the accessory rows, unless only prepared for or without cells: the bank's rows and
+    // columns, a row per stage of cells with its prices and frame, the face velocity.
+    void FillDetailGrid(CCoreGrid& grid) override;
 
     // --- The arrangement of the filter cells ------------------------------------------------------
     // The cell groups of a candidate: A main cells, B the second size, C the extra row, D corners.
@@ -297,4 +306,41 @@ protected:
     // Re-applies an option's rule with its current choice; an option without a choice stays as
     // it is, so that no empty choice is stored.
     void ReapplyChoice(int option);
+
+    // --- What the kinds' texts share (CFiltriTexts.cpp) -------------------------------------------
+    // the text of a frame prepared for filters only
+    static constexpr int kPreparedFrameText = 992700;
+    // the first detail row of a frame prepared for filters only, in the words the program has
+    // always written there
+    static constexpr const char* kPreparedOnlyRow = "Solo predisposizione";
+    // A value of an option and the number of the text it gives.
+    struct ValueTextNumber
+    {
+        int value;
+        int text;
+    };
+    // The number of the text of the option's chosen value; 0 for any other value.
+    int ChosenTextNumber(int option, std::initializer_list<ValueTextNumber> texts) const;
+    // The kind's stage option leaves only a frame prepared for filters.
+    bool IsPreparedOnlyChoice() const;
+    // How the stage list of the composition writes its parts.
+    enum class StageListForm {
+        Described,               // each part with its description or typed dimensions
+        DescribedBlankBeforeSecond, // the same, the second part with a blank when it comes first
+        Absolute,                // sizes in mm, typed dimensions only
+    };
+    // The composition: the template text (0: one blank) with the class text at "(V1)" unless
+    // withoutClass, and the stage list at "(V2)"; packedCells drops every "/" and gives the
+    // second cells their framed sizes.
+    QString CompositionText(int templateText, bool withClass, StageListForm form, bool packedCells = false);
+    // The class line: text 16140 and the class text, a blank unless the kind joins them, and
+    // the length text (0: none), which typed filter data leave out.
+    QString ClassLengthText(int lengthText, bool blankBeforeLength);
+    // Code 4 the clean, code 5 the final pressure drop line; the typed drops for filter data
+    // typed by hand.
+    QString PressureDropText(int code);
+    // The frame material line with its material text (0: none).
+    QString FrameMaterialText(int materialText);
+    // The kind's first detail row, its text left unwritten without one, then the base's rows.
+    void FillKindDetailGrid(CCoreGrid& grid, const std::optional<QString>& kindText);
 };

@@ -11,6 +11,7 @@ constexpr int kFrameTextOption = 5;
 constexpr int kCatalogueG4 = 2;
 constexpr int kCatalogueG2 = 837;
 constexpr int kTypedCellData = 845;
+constexpr int kCatalogueG2Long = 838;
 // cell sizes (option 251)
 constexpr int kTypedCellSize = 751;
 
@@ -23,6 +24,9 @@ constexpr double kCellVelocityFactor = 0.35;
 constexpr int kSizeTextBeforeDepth = 12;
 
 constexpr int kCatalogueCellText = 102020;
+constexpr int kCatalogueSizeText = 100017;
+constexpr int kTypedSizeText = 100018;
+constexpr int kFrameText = 80530;
 
 } // namespace
 
@@ -124,4 +128,57 @@ void CFiltriACella::GetStageSizeText(QString& text, int stage)
 bool CFiltriACella::IsComplete()
 {
     return CFiltri::IsComplete() && GetStatusFlag() == 0;
+}
+
+// --- Texts ----------------------------------------------------------------------------------------
+
+void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    const int modelValue = GetAccessoryValue(CellModelOption);
+    const bool typedSize = GetAccessoryValue(CellSizeOption) == kTypedCellSize;
+    switch (const int code = CellCodeNumber(start, cellText)) {
+    case 1:
+        text = CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
+                                                                  {kTypedCellData, 100043}}),
+                               true, StageListForm::DescribedBlankBeforeSecond, modelValue == kCatalogueG2);
+        break;
+    case 2: {
+        int length = 0;
+        if (modelValue == kCatalogueG4)
+            length = ChosenTextNumber(CellSizeOption, {{663, 16100}, {664, 16110}, {665, 16120},
+                                                       {kTypedCellSize, 13856}, {839, 16130}});
+        else if (modelValue == kCatalogueG2)
+            length = 16150;
+        else if (modelValue == kCatalogueG2Long)
+            length = 16160;
+        text = ClassLengthText(length, false);
+        break;
+    }
+    case 3:
+        text = PrintText(typedSize ? kTypedSizeText : kCatalogueSizeText);
+        break;
+    case 4:
+    case 5:
+        text = PressureDropText(code);
+        break;
+    case 10:
+        text = PrintText(kFrameText);
+        break;
+    default:
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+void CFiltriACella::FillDetailGrid(CCoreGrid& grid)
+{
+    const int modelValue = GetAccessoryValue(CellModelOption);
+    QString text;
+    if (modelValue == kCatalogueG4)
+        text = PrintText(166990);
+    else if (modelValue == kCatalogueG2 || modelValue == kCatalogueG2Long)
+        text = PrintText(166995);
+    if (GetAccessoryValue(CellSizeOption) == kTypedCellSize)
+        text = PrintText(kTypedSizeText);
+    FillKindDetailGrid(grid, text);
 }

@@ -29,6 +29,8 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kBagFilterText = 102040;
 constexpr int kPrefilterText = 102050;
 constexpr int kPreparedOnlyText = 102060;
+constexpr int kCompositionText = 100030;
+constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 
@@ -130,4 +132,44 @@ void CFiltriACellaTasca::GetClassText(QString& text, bool secondBank)
     }
     text = ChosenValueText(CellBagModelOption, kTypedData,
                            {{kClassF6, " F6"}, {kClassF7, " F7"}, {kClassF9, " F9"}, {kClassF8, " F8"}});
+}
+
+// --- Texts ----------------------------------------------------------------------------------------
+
+void CFiltriACellaTasca::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    switch (const int code = CellCodeNumber(start, cellText)) {
+    case 1:
+        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
+                                      : CompositionText(kCompositionText, true, StageListForm::Described);
+        break;
+    case 2:
+        text = ClassLengthText(ChosenTextNumber(CellBagModelOption, {{kClassF6, 16390}, {kClassF7, 16400},
+                                                                     {kClassF8, 16410}, {kClassF9, 16420}}),
+                               true);
+        break;
+    case 4:
+    case 5:
+        text = PressureDropText(code);
+        break;
+    case 10:
+        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{846, kStainlessSteelText}}));
+        break;
+    default:
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+void CFiltriACellaTasca::FillDetailGrid(CCoreGrid& grid)
+{
+    std::optional<QString> text;
+    if (GetAccessoryValue(kBagStageOption) == kBagsPreparedOnly) {
+        text = QString::fromLatin1(kPreparedOnlyRow);
+    } else if (const int number = ChosenTextNumber(CellBagModelOption, {{kClassF6, 11193}, {kClassF7, 11194},
+                                                                        {kClassF8, 11195}, {kClassF9, 11196}});
+               number != 0) {
+        text = PrintText(number);
+    }
+    FillKindDetailGrid(grid, text);
 }

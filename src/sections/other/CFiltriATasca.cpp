@@ -144,3 +144,77 @@ void CFiltriATasca::GetClassText(QString& text, bool secondBank)
                                         {{kClassF6, " F6"}, {kClassF9, " F9"}, {kClassF7, " F7"},
                                          {kClassF5, "F5"}, {kClassF8, " F8"}});
 }
+
+// --- Texts ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The length text of a bag class (rows) and bag length (columns 667, 668, 841, 842, 843); 0 none.
+struct BagLengthTexts
+{
+    int bagClass;
+    std::array<int, 5> texts;
+};
+constexpr std::array<int, 5> kBagLengths = {667, kMiddleBags, 841, kLongBags, 843};
+constexpr BagLengthTexts kBagLengthTexts[] = {
+    {kClassF5, {0, 16220, 16450, 0, 16240}},
+    {kClassF6, {0, 16250, 16270, 0, 16260}},
+    {kClassF7, {16290, 16280, 16320, 16300, 16310}},
+    {kClassF8, {0, 16330, 0, 0, 16340}},
+    {kClassF9, {16370, 16360, 0, 16350, 16380}},
+};
+
+int BagLengthText(int bagClass, int bagLength)
+{
+    for (const BagLengthTexts& row : kBagLengthTexts) {
+        if (row.bagClass != bagClass)
+            continue;
+        for (std::size_t i = 0; i < kBagLengths.size(); ++i) {
+            if (kBagLengths[i] == bagLength)
+                return row.texts[i];
+        }
+    }
+    return 0;
+}
+
+constexpr int kCompositionText = 100030;
+constexpr int kStainlessSteelText = 98150;
+
+} // namespace
+
+void CFiltriATasca::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    switch (const int code = CellCodeNumber(start, cellText)) {
+    case 1:
+        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
+                                      : CompositionText(kCompositionText, true, StageListForm::Described);
+        break;
+    case 2:
+        text = ClassLengthText(BagLengthText(GetAccessoryValue(BagModelOption), GetAccessoryValue(BagLengthOption)),
+                               true);
+        break;
+    case 4:
+    case 5:
+        text = PressureDropText(code);
+        break;
+    case 10:
+        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{12, kStainlessSteelText}}));
+        break;
+    default:
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+void CFiltriATasca::FillDetailGrid(CCoreGrid& grid)
+{
+    std::optional<QString> text;
+    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+        text = PrintText(167060);
+    } else if (const int number = ChosenTextNumber(BagModelOption, {{kClassF6, 11130}, {kClassF9, 11280}, {kClassF7, 11140},
+                                                                    {kClassF5, 11120}, {kClassF8, 11150}});
+               number != 0) {
+        text = PrintText(number);
+    }
+    FillKindDetailGrid(grid, text);
+}

@@ -15,7 +15,7 @@ constexpr int kClassH10 = 32;
 constexpr int kClassH13 = 33;
 constexpr int kTypedData = 753;
 
-
+constexpr int kGalvanisedSteelText = 98160;
 constexpr int kPreparedOnlyText = 102090;
 constexpr int kAbsoluteFilterText = 102100;
 
@@ -98,4 +98,50 @@ double CFiltriAssoluti::GetWeight()
 bool CFiltriAssoluti::IsComplete()
 {
     return CFiltri::IsComplete() && GetStatusFlag() == 0;
+}
+
+// --- Texts ----------------------------------------------------------------------------------------
+
+void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    switch (const int code = CellCodeNumber(start, cellText)) {
+    case 1:
+        text = IsPreparedOnlyChoice()
+                   ? PrintText(kPreparedFrameText)
+                   : CompositionText(ChosenTextNumber(AbsoluteModelOption, {{kClassH10, 100070}, {kClassH13, 100080},
+                                                                            {kTypedData, 100080}}),
+                                     false, StageListForm::Absolute);
+        break;
+    case 2: {
+        text = PrintText(100085);
+        const int value = GetAccessoryValue(AbsoluteModelOption);
+        if (value == kClassH10)
+            text += QStringLiteral(" EUROVENT H10");
+        else if (value == kClassH13)
+            text += QStringLiteral(" EUROVENT H13");
+        else if (value == kTypedData)
+            text += m_strFilterDescription;
+        break;
+    }
+    case 4:
+    case 5:
+        text = PressureDropText(code);
+        break;
+    case 10:
+        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{34, kGalvanisedSteelText}}));
+        break;
+    default:
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+void CFiltriAssoluti::FillDetailGrid(CCoreGrid& grid)
+{
+    int text = 167050;
+    if (IsPreparedOnlyChoice())
+        text = 167060;
+    else if (GetAccessoryValue(AbsoluteModelOption) == kClassH10)
+        text = 167040;
+    FillKindDetailGrid(grid, PrintText(text));
 }

@@ -20,6 +20,9 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kDescriptionText = 100060;
 constexpr int kPreparedOnlyText = 102110;
 constexpr int kCarbonFilterText = 102130;
+constexpr int kCompositionText = 100030;
+constexpr int kStainlessSteelText = 98150;
+constexpr int kGalvanisedSteelText = 98160;
 
 } // namespace
 
@@ -104,4 +107,42 @@ void CFiltriCarboneAttivo::ShowDescriptionText(int, RichTextTarget& target)
         return;
     }
     target.ReplaceWithRichText(m_strDescription);
+}
+
+// --- Texts ----------------------------------------------------------------------------------------
+
+void CFiltriCarboneAttivo::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    switch (const int code = CellCodeNumber(start, cellText)) {
+    case 1:
+        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
+                                      : CompositionText(kCompositionText, true, StageListForm::Described);
+        break;
+    case 2: {
+        if (IsPreparedOnlyChoice()) {
+            text = PrintText(kPreparedFrameText);
+            break;
+        }
+        const int length = GetAccessoryValue(CarbonModelOption) == kClassF7
+                               ? ChosenTextNumber(CarbonSizeOption, {{863, 16440}, {864, 16430}})
+                               : 0;
+        text = ClassLengthText(length, true);
+        break;
+    }
+    case 4:
+    case 5:
+        text = PressureDropText(code);
+        break;
+    case 10:
+        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{47, kStainlessSteelText}, {46, kGalvanisedSteelText}}));
+        break;
+    default:
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+void CFiltriCarboneAttivo::FillDetailGrid(CCoreGrid& grid)
+{
+    FillKindDetailGrid(grid, IsPreparedOnlyChoice() ? QString::fromLatin1(kPreparedOnlyRow) : PrintText(11197));
 }

@@ -2,6 +2,7 @@
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 
 namespace {
@@ -53,4 +54,18 @@ void CFiltriRotativi::BuildPriceItems()
     m_aStage[0].priceCode = QStringLiteral("ROT%1").arg(Offer().m_nIdModel);
     m_aStage[1].cellCount = 0;
     CFiltri::BuildPriceItems();
+}
+
+void CFiltriRotativi::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    if (CellCodeNumber(start, cellText) != 1) {
+        CFiltri::GetTechnicalDescription(start, cellText, text);
+        return;
+    }
+    text = PrintText(m_nHeaderText);
+    ReplaceFirst(QStringLiteral("(V5)"), text, QString::asprintf("%.0f", RoundToDecimals(GetPressureDrop(), 0)));
+}
+
+void CFiltriRotativi::FillDetailGrid(CCoreGrid&)
+{
 }

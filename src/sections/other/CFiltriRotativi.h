@@ -15,4 +15,8 @@ public:
     bool IsComplete() override;
     // One line: the roll of the model ("ROT" and the model), priced per filter set.
     void BuildPriceItems() override;
+    // Code 1: the header with the pressure drop; the other codes as every filter.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // A roll filter adds no detail rows.
+    void FillDetailGrid(CCoreGrid& grid) override;
 };

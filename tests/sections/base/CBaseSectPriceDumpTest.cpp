@@ -307,9 +307,10 @@ TEST_F(SectionPriceDump, SampleUnitDumpPrintsToPdf)
         dumped->FillDetailGrid(dump);
         dumped->FillProductionGrid(dump);
     }
-    // seven general rows, the total, the bands and the closing row for each
-    EXPECT_EQ(dump.GetRowCount(), 4 * 10);
-    EXPECT_EQ(Cells(dump, 31, {1}), QStringList({"4"}));
+    // seven general rows, the total, the bands and the closing row for each; the filter's own row
+    // and the three-damper chamber's three dampers, each under its heading
+    EXPECT_EQ(dump.GetRowCount(), 4 * 10 + 1 + 6);
+    EXPECT_EQ(Cells(dump, 38, {1}), QStringList({"4"}));
 
     const QString pdf = TestArtefactPath(QStringLiteral("price-detail-dump.pdf"));
     QString error;

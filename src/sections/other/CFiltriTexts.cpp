@@ -1,0 +1,305 @@
+// The filter texts that every kind shares: the base's data-sheet codes, the pieces of the kinds'
+// composition, class, pressure-drop and frame material lines, and the detail rows of the cells.
+#include "sections/other/CFiltri.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/DetailRows.h"
+#include "sections/other/FilterKindOptions.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using filters::FilterKindOptions;
+using filters::FilterKindOptionsOf;
+using filters::kNoOption;
+
+// data-sheet texts
+constexpr int kPortholeText = 100100;
+constexpr int kFirstLightText = 102440;
+constexpr int kOtherLightText = 102450;
+constexpr int kThirdOptionText = 100150;
+constexpr int kGaugeText = 12825;
+constexpr int kFourthOptionText = 12031;
+constexpr int kEnergyClassText = 158965;
+constexpr int kTypedEnergyClassText = 90506;
+constexpr int kJoinerText = 100035;
+constexpr int kClassText = 16140;
+constexpr int kCleanDropText = 80210;
+constexpr int kFinalDropText = 80220;
+constexpr int kFrameMaterialText = 100880;
+
+enum Code {
+    kHeaderCode = 1,
+    kNameCode = 3,
+    kCleanDropCode = 4,
+    kPortholeCode = 11,
+    kLightCode = 12,
+    kThirdOptionCode = 13,
+    kGaugeCode = 14,
+    kFilterSetCode = 15,
+    kFourthOptionCode = 18,
+    kEnergyClassCode = 19,
+};
+
+// detail rows: the bank's rows and columns (interface text), the cells, the frames and the face
+// velocity; the cells' prices go in columns 18 (the row's total), 22 and 28 (one cell's)
+constexpr int kRowsColumnsText = 167070;
+constexpr int kCellsText = 70770;
+constexpr int kSecondBankText = 70780;
+constexpr int kFrameTexts = 70780; // + 10 x the section's frame text
+constexpr int kFrameRowText = 167080;
+constexpr int kFaceVelocityText = 167090;
+constexpr int kPerCellText = 70430;
+constexpr int kTotalPriceColumn = 18;
+constexpr int kPerCellColumn = 22;
+constexpr int kCellPriceColumn = 28;
+constexpr int kStages = 4;
+
+constexpr double kSecondsPerHour = 3600.0;
+
+const QString kBlank = QStringLiteral(" ");
+
+QString PriceText(Currency price)
+{
+    return QStringLiteral("€ ") + FormatCurrency(price);
+}
+
+} // namespace
+
+// --- Data-sheet codes ---------------------------------------------------------------------------
+
+void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text = kBlank;
+    const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
+    const auto holds = [this](int option, int value) {
+        return option != kNoOption && GetAccessoryValue(option) == value;
+    };
+    switch (CellCodeNumber(start, cellText)) {
+    case kHeaderCode:
+        text = PrintText(m_nHeaderText);
+        break;
+    case kNameCode:
+        text = PrintText(m_nNameText);
+        break;
+    case kPortholeCode:
+        if (kind && holds(kind->porthole.option, kind->portholeVariant))
+            text = PrintText(kPortholeText);
+        break;
+    case kLightCode:
+        if (kind && !holds(kind->light.option, kind->light.value))
+            text = PrintText(holds(kind->light.option, kind->lightFirstVariant) ? kFirstLightText : kOtherLightText);
+        break;
+    case kThirdOptionCode:
+        if (kind && holds(kind->third.option, kind->third.value))
+            text = PrintText(kThirdOptionText);
+        break;
+    case kGaugeCode:
+        text = PrintText(kGaugeText);
+        break;
+    case kFilterSetCode:
+        // the set option's number is read two characters after the code: the rewritten cell
+        // names it only for a code at the start of its cell
+        if (kind && kind->setOption != kNoOption)
+            ExpandAccessoryCode(start, QStringLiteral("/d%1").arg(kind->setOption), text);
+        else
+            ExpandAccessoryCode(start, cellText, text);
+        break;
+    case kFourthOptionCode:
+        if (kind && holds(kind->fourth.option, kind->fourth.value))
+            text = PrintText(kFourthOptionText);
+        break;
+    case kEnergyClassCode: {
+        const int type = GetTypeCode();
+        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_strFilterEnergyClass
+                                                       : PrintText(kEnergyClassText);
+        const bool named = type == BagFilter || type == CellBagFilter || type == CarbonFilter;
+        text += named ? GetVariantText() : QStringLiteral(" - ");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CFiltri::IsPreparedOnlyChoice() const
+{
+    const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
+    return kind && kind->preparedOnly.option != kNoOption
+           && GetAccessoryValue(kind->preparedOnly.option) == kind->preparedOnly.value;
+}
+
+int CFiltri::ChosenTextNumber(int option, std::initializer_list<ValueTextNumber> texts) const
+{
+    const int value = GetAccessoryValue(option);
+    for (const ValueTextNumber& entry : texts) {
+        if (entry.value == value)
+            return entry.text;
+    }
+    return 0;
+}
+
+QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm form, bool packedCells)
+{
+    const QString joiner = PrintText(kJoinerText);
+    const bool typed = IsSpecialFilter();
+    QString stages;
+    for (int k = 0; k < 3; ++k) {
+        const FilterStage& stage = m_aStage[std::size_t(k)];
+        if (stage.cellCount <= 0)
+            continue;
+        QString size;
+        GetStageSizeText(size, k);
+        const QString count = QString::number(stage.cellCount);
+        const bool afterPrevious = k > 0 && m_aStage[std::size_t(k - 1)].cellCount > 0;
+        QString part;
+        if (form == StageListForm::Absolute) {
+            if (k == 0)
+                part = QStringLiteral(" %1 x %2 mm").arg(count, size);
+            else if (afterPrevious)
+                part = QStringLiteral(" + %1 %2 x %3").arg(joiner, count, size);
+            else
+                part = QStringLiteral(" %1 x %2").arg(count, size);
+            if (typed)
+                part += m_strFilterPocket;
+        } else {
+            if (afterPrevious)
+                part = QStringLiteral(" + %1 %2 x %3/").arg(joiner, count, size);
+            else if (k == 1 && form == StageListForm::Described)
+                part = QStringLiteral("%1 x %2/").arg(count, size);
+            else
+                part = QStringLiteral(" %1 x %2/").arg(count, size);
+            part += typed ? m_strFilterPocket : stage.description;
+        }
+        if (packedCells) {
+            part.remove(u'/');
+            // the second cells are named by their framed size
+            if (k == 1)
+                part.replace(QStringLiteral("592"), QStringLiteral("595")).replace(QStringLiteral("287"), QStringLiteral("290"));
+        }
+        stages += part;
+    }
+    if (HasShortBags())
+        stages.replace(QStringLiteral("635"), QStringLiteral("525"));
+
+    QString text = templateText != 0 ? PrintText(templateText) : kBlank;
+    if (withClass) {
+        QString classText;
+        GetClassText(classText, false);
+        ReplaceFirst(QStringLiteral("(V1)"), text, classText);
+    }
+    ReplaceFirst(QStringLiteral("(V2)"), text, stages);
+    return text;
+}
+
+QString CFiltri::ClassLengthText(int lengthText, bool blankBeforeLength)
+{
+    QString classText;
+    GetClassText(classText, false);
+    QString text = PrintText(kClassText) + classText;
+    if (blankBeforeLength)
+        text += kBlank;
+    if (lengthText != 0 && !IsSpecialFilter())
+        text += PrintText(lengthText);
+    return text;
+}
+
+QString CFiltri::PressureDropText(int code)
+{
+    const bool clean = code == kCleanDropCode;
+    const double cleanDropPa = GetPressureDrop() / kMeanToCleanDrop;
+    QString text = PrintText(clean ? kCleanDropText : kFinalDropText);
+    QString value;
+    if (m_nIdPerdite == kTypedDropsTable)
+        value = QString::number(clean ? m_nFilterPressureDrop : m_nFilterFinalPressureDrop);
+    else
+        value = QString::asprintf("%.0f", clean ? cleanDropPa : 2.0 * cleanDropPa);
+    ReplaceFirst(QStringLiteral("(V1)"), text, value);
+    return text;
+}
+
+QString CFiltri::FrameMaterialText(int materialText)
+{
+    QString text = PrintText(kFrameMaterialText);
+    ReplaceFirst(QStringLiteral("(V1)"), text, materialText != 0 ? PrintText(materialText) : QString());
+    return text;
+}
+
+// --- Detail rows ----------------------------------------------------------------------------------
+
+void CFiltri::FillKindDetailGrid(CCoreGrid& grid, const std::optional<QString>& kindText)
+{
+    const int row = detail_rows::Append(grid);
+    if (kindText)
+        detail_rows::Put(grid, row, detail_rows::kLabelColumn, *kindText);
+    CFiltri::FillDetailGrid(grid);
+}
+
+void CFiltri::FillDetailGrid(CCoreGrid& grid)
+{
+    FillAccessoryGrid(grid);
+    int cells = 0;
+    for (const FilterStage& stage : m_aStage)
+        cells += stage.cellCount;
+    if (m_bPreparedOnly || cells == 0)
+        return;
+
+    QString bank = InterfaceText(kRowsColumnsText);
+    ReplaceFirst(QStringLiteral("(V1)"), bank, QString::number(m_aStage[0].rows));
+    ReplaceFirst(QStringLiteral("(V2)"), bank, QString::number(m_aStage[0].columns));
+    detail_rows::Append(grid, bank);
+
+    const int sets = GetFilterSetCount();
+    // absolute filters have no price lines; typed filter data name their cells by the typed size
+    const bool typed = IsSpecialFilter() && GetTypeCode() != AbsoluteFilter;
+    const bool priced = !typed && GetTypeCode() != AbsoluteFilter;
+    for (int i = 0; i < kStages; ++i) {
+        const FilterStage& stage = m_aStage[std::size_t(i)];
+        if (i >= 2 && stage.cellCount <= 0 && !m_bSecondBank)
+            continue;
+        // the second bank has a cell under each main and second cell
+        const bool secondBank = m_bSecondBank && i >= 2;
+        const int count = secondBank ? m_aStage[std::size_t(i - 2)].cellCount : stage.cellCount;
+        if (count <= 0)
+            continue;
+        const int quantity = count * sets;
+        QString text;
+        if (typed) {
+            GetStageSizeText(text, i);
+        } else {
+            text = QStringLiteral("N° %1 %2 %3 ID%4")
+                       .arg(QString::number(quantity), PrintText(kCellsText), stage.sizeText, QString::number(stage.modelId));
+            if (HasShortBags())
+                text.replace(QStringLiteral("635"), QStringLiteral("525"));
+        }
+        if (secondBank && stage.cellCount > 0) {
+            QString classText;
+            GetClassText(classText, true);
+            detail_rows::Append(grid, PrintText(kSecondBankText) + kBlank + classText);
+        }
+        const int row = detail_rows::Append(grid, text);
+        if (priced) {
+            if (i >= m_arrPrices.size())
+                throw std::out_of_range("no filter price line " + std::to_string(i));
+            const Currency cellPrice = m_arrPrices[i].price;
+            detail_rows::Put(grid, row, kTotalPriceColumn, PriceText(ScaleCurrency(quantity, cellPrice)));
+            detail_rows::Put(grid, row, kPerCellColumn, PrintText(kPerCellText));
+            detail_rows::Put(grid, row, kCellPriceColumn, PriceText(cellPrice));
+        }
+        if (stage.frameId > 0) {
+            detail_rows::Append(grid, QStringLiteral("%1 %2 - ID%3")
+                                          .arg(PrintText(kFrameRowText), PrintText(kFrameTexts + 10 * m_nFrameText),
+                                               QString::number(stage.frameId)));
+        }
+    }
+
+    if (m_dFaceArea > 0.0) {
+        const double velocityMs = Offer().GetAirFlow(m_nPosition) / m_dFaceArea / kSecondsPerHour;
+        detail_rows::Append(grid, QStringLiteral("%1 %2 m/s").arg(PrintText(kFaceVelocityText),
+                                                                 QString::asprintf("%.2f", velocityMs)));
+    }
+}

@@ -263,13 +263,7 @@ void CBatteriaBaseView::InitLists()
     FillCodes(*list(IDC_FLUID), {{47340, kWater}});
     FillTexts(*texts(IDC_CLIMATE_ZONE), kZoneTexts, 0);
 
-    // the lists for the section's geometry and maker, then the section's values in every control
-    if (CBatteriaSect* coil = Coil()) {
-        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
-        m_lists.FillCoilLists(coil->MARCA);
-    }
-    ShowGeometryControls();
-    ShowSectionValues();
+    ShowStoredCoil();
 }
 
 bool CBatteriaBaseView::UpdateData(bool save)

@@ -160,6 +160,16 @@ void CoilFormView::OnSelectionKindChanged()
     }
 }
 
+void CoilFormView::ShowStoredCoil()
+{
+    if (CBatteriaSect* coil = Coil()) {
+        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
+        m_lists.FillCoilLists(coil->MARCA);
+    }
+    ShowGeometryControls();
+    ShowSectionValues();
+}
+
 void CoilFormView::ShowGeometryControls()
 {
     const CBatteriaSect* coil = Coil();

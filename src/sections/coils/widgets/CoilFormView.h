@@ -90,6 +90,9 @@ protected:
     void TakeLists() { m_combos.Take(m_lists); }
     // the section's values into the controls, with the lists
     void ShowSectionValues() { UpdateData(false); }
+    // The first showing of the section: the lists for its geometry and maker, then its values in
+    // every control.
+    void ShowStoredCoil();
 
     // CoilCalculationForm
     void ClearDesignation() override;

@@ -219,12 +219,7 @@ void RefrigerantCoilView::OnInitialUpdate()
     for (int id : m_ids.finnedSizeCaptions)
         Control(id)->setVisible(internalUse);
 
-    if (CBatteriaSect* coil = Coil()) {
-        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
-        m_lists.FillCoilLists(coil->MARCA);
-    }
-    ShowGeometryControls();
-    ShowSectionValues();
+    ShowStoredCoil();
 }
 
 bool RefrigerantCoilView::UpdateData(bool save)

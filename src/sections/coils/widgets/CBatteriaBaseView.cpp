@@ -16,6 +16,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaTabView.h"
+#include "sections/coils/widgets/CoilFormTexts.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include <iterator>
 
 namespace {
+
+using namespace CoilFormText;
 
 using V = CBatteriaBaseView;
 using namespace CoilFormFields;
@@ -66,29 +69,14 @@ constexpr int kFluidText = 47040;
 constexpr int kCoilText = 47075;
 constexpr int kCalculateText = 47090;
 constexpr int kSafetyText = 47299;
-constexpr int kInletAirTempText = 47252;
 constexpr int kFluidInletTempText = 47254;
-constexpr int kCelsiusText = 47256;
-constexpr int kKpaText = 47257;
-constexpr int kFinnedSizeText = 47810;
 constexpr int kProvidedOnlyText = 47800;
-constexpr int kComponentOnlyText = 47820;
-constexpr int kMakerText = 165820;
-constexpr int kAirText = 47770;
-constexpr int kOutletTempText = 47740;
-constexpr int kVelocityText = 47750;
-constexpr int kPressureDropText = 47760;
-constexpr int kAirFlowText = 47780;
-constexpr int kCapacityText = 47790;
 constexpr int kInternalVolumeText = 98097;
 constexpr int kOutletHumidityText = 47253;
 constexpr int kFluidFlowText = 47255;
-constexpr int kSurfaceText = 47258;
 constexpr int kSensibleRatioText = 47259;
 
-constexpr std::initializer_list<int> kFrameTexts = {47221, 47222, 47223, 47224};
 constexpr std::initializer_list<int> kZoneTexts = {15699, 15700, 15701, 15702};
-constexpr std::initializer_list<int> kHumidityKindTexts = {47130, 47150, 47160};
 constexpr std::initializer_list<int> kGlycolTexts = {47300, 47320, 47323};
 constexpr std::initializer_list<int> kFluidSideTexts = {18050, 18060, 18070, 18080, 18090};
 constexpr std::initializer_list<int> kCircuitKindTexts = {47270, 47280};

@@ -14,6 +14,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
+#include "sections/coils/widgets/CoilFormTexts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 using namespace CoilFormFields;
 
 namespace {
+
+using namespace CoilFormText;
 
 using V = RefrigerantCoilView;
 
@@ -52,25 +55,10 @@ constexpr int kFluidText = 47040;
 constexpr int kCoilText = 47075;
 constexpr int kCalculateText = 47090;
 constexpr int kSafetyText = 47299;
-constexpr int kInletAirTempText = 47252;
-constexpr int kCelsiusText = 47256;
-constexpr int kKpaText = 47257;
-constexpr int kFinnedSizeText = 47810;
-constexpr int kComponentOnlyText = 47820;
-constexpr int kMakerText = 165820;
-constexpr int kAirText = 47770;
-constexpr int kOutletTempText = 47740;
-constexpr int kVelocityText = 47750;
-constexpr int kPressureDropText = 47760;
-constexpr int kAirFlowText = 47780;
-constexpr int kCapacityText = 47790;
-constexpr int kSurfaceText = 47258;
 constexpr int kRefrigerantFlowText = 992508;
 constexpr int kSuperheatText = 992503;
 constexpr int kSubcoolingText = 992504;
 
-constexpr std::initializer_list<int> kFrameTexts = {47221, 47222, 47223, 47224};
-constexpr std::initializer_list<int> kHumidityKindTexts = {47130, 47150, 47160};
 constexpr std::initializer_list<int> kResultCaptions = {
     IDC_OUTLET_AIR_TEMP_CAPTION, IDC_FACE_VELOCITY_CAPTION, IDC_AIR_PRESSURE_DROP_CAPTION,
     IDC_FLUID_PRESSURE_DROP_CAPTION, IDC_AIR_FLOW_CAPTION, IDC_CAPACITY_CAPTION,

@@ -58,12 +58,21 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     // The upper deck runs right to left from the split section's right edge. Its sections are
     // measured at the deck's height, as they are drawn: at the band's height they would come out
     // wider and leave a gap before the split section.
+    // A section of the upper deck that opens with a door has the door on its left, towards the
+    // split section, and its drawing moves its symbol right by the door. The door gets room of
+    // its own: measured as that move, it widens the deck and the section is placed that much
+    // further left, so that it neither covers its upper neighbour nor leaves the door under it.
     int xr = x0;
     int xl = x0;
+    std::vector<int> doorRooms(std::size_t(count), 0);
     if (twoDecks) {
+        m_bRightToLeft = false;
         for (int i = s; i >= 0; --i) {
-            const int w = At(i)->DrawSection(nullptr, xr, top, 0, i == s ? bottom : middle, false);
-            xr += w;
+            CBaseSect& section = *At(i);
+            const int w = section.DrawSection(nullptr, xr, top, 0, i == s ? bottom : middle, false);
+            if (i < s && !section.m_bOnTop)
+                doorRooms[std::size_t(i)] = std::max(0, section.m_rcSymbol.normalized().left() - xr);
+            xr += w + doorRooms[std::size_t(i)];
             if (i == s)
                 xl += w;
         }
@@ -93,9 +102,10 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
         int rowTop = top;
         int right = 0;
         int rowBottom = bottom;
+        const int doorRoom = doorRooms[std::size_t(i)];
         if (twoDecks && i < s) {
             left = 0;
-            right = xr;
+            right = xr - doorRoom;
             rowBottom = middle;
             m_bRightToLeft = true;
         } else if (twoDecks && i > s) {
@@ -132,7 +142,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             (i > upperSplit ? after : before) += w;
         } else if (twoDecks) {
             if (i <= s)
-                xr -= w;
+                xr -= w + doorRoom;
             else
                 xl += w;
         } else {
@@ -151,7 +161,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
         }
 
         if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction) {
-            const int x = twoDecks && i < s ? right - w : left;
+            const int x = twoDecks && i < s ? right - w + doorRoom : left;
             const int offset = int(section.m_dDrawingOffset);
             if (section.m_bOnTop)
                 drawIcon(section, x, w, drawn.top() - 16 - offset, true);

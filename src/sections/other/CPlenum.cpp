@@ -371,10 +371,11 @@ int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int 
     const COffer& offer = Offer();
     m_dLength = 0.0;
     m_bSelectable = false;
-    const int edge = m_bDoubleUnit ? right : left;
-    m_rcSymbol = QRect(QPoint(edge, top), QPoint(edge, bottom));
     const bool foldsHere = offer.m_bVertical && m_nPosition <= offer.m_nSplitIndex;
-    if (!(foldsHere || m_bDoubleUnit) || !draw || !painter)
+    // on the upper deck, drawn right to left, the box stands where the row's right edge puts it
+    const int edge = m_bDoubleUnit || (foldsHere && offer.m_bRightToLeft) ? right : left;
+    m_rcSymbol = QRect(QPoint(edge, top), QPoint(edge, bottom));
+    if (!(foldsHere || m_bDoubleUnit))
         return 0;
 
     // the open door stands in the box: moved right by its own width at the box's height
@@ -383,9 +384,15 @@ int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int 
         return 0;
     const double height = bottom - top;
     const double width = double(door.GetWidth()) * height / door.GetHeight();
-    m_nSymbolVariant = m_bDoubleUnit ? kDoubleUnitDoorCode : 0;
     const double shift = m_bDoubleUnit ? 0.0 : width + 1.0;
     const double doorRight = edge + shift;
+    // Where the unit folds the door opens towards the split section: the box stands past the
+    // door, as an opening door moves a section's symbol, and the unit drawing gives it the room.
+    if (!m_bDoubleUnit)
+        m_rcSymbol.moveLeft(qRound(doorRight));
+    if (!draw || !painter)
+        return 0;
+    m_nSymbolVariant = m_bDoubleUnit ? kDoubleUnitDoorCode : 0;
     door.Draw(*painter, QRect(qRound(doorRight - width), top, qRound(width), bottom - top), 0, m_nSymbolVariant);
     return 0;
 }

@@ -622,13 +622,24 @@ TEST_F(PlenumDrawingTest, CollapsedBoxAndTheOpenDoorWhereTheUnitFolds)
     painter.end();
     EXPECT_EQ(plenum.m_dLength, 0.0);
     EXPECT_FALSE(plenum.m_bSelectable);
-    EXPECT_EQ(plenum.m_rcSymbol.left(), 100);
-    EXPECT_EQ(plenum.m_rcSymbol.right(), 100) << "no width";
-    // the door, 30 px wide at 200 high, moved right of the box by its width and one pixel
+    // the door, 30 px wide at 200 high, right of the edge by one pixel; the box of no width
+    // stands past it, as an opening door moves a section
+    EXPECT_EQ(plenum.m_rcSymbol.left(), 131);
+    EXPECT_EQ(plenum.m_rcSymbol.right(), 131) << "no width";
     EXPECT_EQ(ColourInColumns(image, Qt::red, 0, 101), 0);
     EXPECT_GT(ColourInColumns(image, Qt::red, 101, 132), 0);
     EXPECT_EQ(ColourInColumns(image, Qt::red, 132, image.width()), 0);
     EXPECT_EQ(plenum.m_nSymbolVariant, 0);
+
+    // drawn right to left, as the upper deck is, the row's right edge is the box's place
+    offer.m_bRightToLeft = true;
+    image = Blank();
+    painter.begin(&image);
+    EXPECT_EQ(plenum.DrawSection(&painter, 0, 0, 100, 200, true), 0);
+    painter.end();
+    offer.m_bRightToLeft = false;
+    EXPECT_EQ(plenum.m_rcSymbol.left(), 131);
+    EXPECT_GT(ColourInColumns(image, Qt::red, 101, 132), 0);
 
     // a double unit: the box at its right edge, the door inside it with its feet cut off
     offer.m_bVertical = false;

@@ -604,4 +604,70 @@ TEST_F(RotaryTest, ATemplateDatabaseWithoutWheelRowsOpensTheRecoveryTemplateWith
     EXPECT_EQ(wheel->m_dMinEfficiency, fresh.m_dMinEfficiency);
 }
 
+
+// Where two symbols of a row cover each other: the span both take, in pixels; 0 when they only
+// meet at an edge or one of them draws nothing.
+int Overlap(const QRect& a, const QRect& b)
+{
+    const QRect x = a.normalized();
+    const QRect y = b.normalized();
+    return std::max(0, std::min(x.right(), y.right()) - std::max(x.left(), y.left()));
+}
+
+TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideTheWheel)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    COffer loaded;
+    const CRecupRotativoSect* wheel = LoadSampleRecoveryTemplate(loaded, false);
+    ASSERT_NE(wheel, nullptr);
+    const int split = loaded.m_nSplitIndex;
+    ASSERT_EQ(split, wheel->GetPosition() - 1) << "two decks split at the wheel";
+    ASSERT_TRUE(loaded.m_bVertical);
+    ASSERT_GT(split, 0);
+
+    // as the template's picture and the new-unit page's preview draw it
+    loaded.ComputeUnitHeight();
+    RecordingPaintDevice device(2000, 600);
+    QPainter painter(&device);
+    loaded.DrawUnit(&painter, QRect(QPoint(0, 0), QPoint(0, 200)), false, true);
+    painter.end();
+
+    const QRect wheelRect = wheel->m_rcSymbol.normalized();
+    const auto deckSections = [&](bool upper) {
+        QList<const CBaseSect*> deck{wheel};
+        for (int i = 0; i < loaded.GetSectionCount(); ++i) {
+            if (i != split && (i < split) == upper)
+                deck.append(loaded.GetSection(i));
+        }
+        return deck;
+    };
+    for (const bool upper : {true, false}) {
+        const QList<const CBaseSect*> deck = deckSections(upper);
+        for (int a = 0; a < deck.size(); ++a) {
+            for (int b = a + 1; b < deck.size(); ++b) {
+                EXPECT_EQ(Overlap(deck[a]->m_rcSymbol, deck[b]->m_rcSymbol), 0)
+                    << (upper ? "upper" : "lower") << " deck: positions " << deck[a]->GetPosition() << " and "
+                    << deck[b]->GetPosition();
+            }
+        }
+    }
+
+    // The wheel's upper neighbour, the fan's plenum where the unit folds, opens with a door,
+    // which stands in the gap between the two; the sections beyond keep clear of it.
+    const CBaseSect* neighbour = loaded.GetSection(split - 1);
+    ASSERT_EQ(neighbour->GetTypeCode(), Plenum);
+    const QRect neighbourRect = neighbour->m_rcSymbol.normalized();
+    EXPECT_GE(loaded.GetSection(split - 2)->m_rcSymbol.normalized().left(), neighbourRect.right());
+    const int gap = neighbourRect.left() - wheelRect.right();
+    EXPECT_GT(gap, 10) << "room for the door";
+    bool doorInGap = false;
+    for (const RecordedShape& shape : device.Shapes()) {
+        const QRectF box = shape.path.boundingRect();
+        if (box.width() > 0.0 && box.left() >= wheelRect.right() - 0.5 && box.right() <= neighbourRect.left() + 0.5
+            && box.top() < neighbourRect.bottom())
+            doorInGap = true;
+    }
+    EXPECT_TRUE(doorInGap) << "the door drawn between the wheel and its neighbour";
+}
+
 } // namespace

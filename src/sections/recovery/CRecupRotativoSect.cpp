@@ -4,6 +4,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -58,6 +59,18 @@ constexpr double kShortCasingMm = 380.0;
 // the wheel's casing is this much wider than the wheel
 constexpr int kCasingAllowanceMm = 120;
 
+// The wheel factors of the SCONTI row: Ke (column 30), Kc (31), Ks (32); the price takes Kc up
+// to 2500 mm.
+constexpr int kKeColumn = 30;
+constexpr int kKcColumn = 31;
+constexpr int kKsColumn = 32;
+constexpr int kLargestKcWheelMm = 2500;
+
+double Discount(int column)
+{
+    return g_Discounts[std::size_t(column - 1)];
+}
+
 // Catalogue columns 2 to 13 are the twelve candidate diameters.
 constexpr int kFirstDiameterColumn = 1;
 constexpr int kCatalogueDiameters = 12;
@@ -82,14 +95,33 @@ CRecupRotativoSect::CRecupRotativoSect()
     m_arrPrices.resize(2);
 }
 
+double CRecupRotativoSect::FactorKe()
+{
+    return Discount(kKeColumn);
+}
+
+bool CRecupRotativoSect::TakesFactorKc(int diameterMm)
+{
+    return diameterMm <= kLargestKcWheelMm;
+}
+
+double CRecupRotativoSect::PriceFactor(int diameterMm)
+{
+    return Discount(TakesFactorKc(diameterMm) ? kKcColumn : kKsColumn);
+}
+
 // --- Answers to the unit -----------------------------------------------------------------------------
+
+double CRecupRotativoSect::SpannedHeight() const
+{
+    const COffer& offer = Offer();
+    return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart) + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+}
 
 double CRecupRotativoSect::GetHeight()
 {
-    const COffer& offer = Offer();
-    const double both = offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart)
-                        + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
-    if (offer.m_bProductionMode)
+    const double both = SpannedHeight();
+    if (Offer().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : both;
     return m_bLoaded ? both : 0.0;
 }

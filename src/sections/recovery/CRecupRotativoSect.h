@@ -22,6 +22,10 @@ public:
     static constexpr int kTwoBelts = 747;
     static constexpr int kPurgeOption = 273;              // 769: with purge sector
     static constexpr int kWithPurgeSector = 769;
+    static constexpr int kWaveHeightOption = 253;
+    static constexpr int kFirstExtraOption = 274;         // 274 to 278, ticked 770 to 774
+    static constexpr int kFirstExtraTicked = 770;
+    static constexpr int kExtraOptions = 5;
 
     static constexpr int kDiameterSlots = 13;             // catalogue gives 12, a 0 ends the list
 
@@ -37,6 +41,14 @@ public:
     };
 
     CRecupRotativoSect();
+
+    // The wheel factors of the discount row: Ke, and the price factor of a wheel (Kc up to
+    // 2500 mm, Ks above).
+    static double FactorKe();
+    static bool TakesFactorKc(int diameterMm);
+    static double PriceFactor(int diameterMm);
+    // Both unit parts and two panels of the unit's own thickness, mm: the height the wheel spans.
+    double SpannedHeight() const;
 
     // --- Answers to the unit -----------------------------------------------------------------------
     // Both unit parts and two panels: the wheel spans the whole height.

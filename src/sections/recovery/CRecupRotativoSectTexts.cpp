@@ -1,7 +1,6 @@
 // The heat wheel's texts: its tooltip, data-sheet values and its blocks of the price detail.
 #include "sections/recovery/CRecupRotativoSect.h"
 
-#include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
@@ -27,13 +26,6 @@ constexpr int kPurgeSectorText = 93256;
 constexpr std::initializer_list<int> kHygroscopicRotors = {737, 738, 740, 99999};
 constexpr std::initializer_list<int> kCondensationRotors = {675, 736, 735};
 
-// The wheel factors of the SCONTI row: Ke (column 30), Kc (31), Ks (32); the price takes Kc up
-// to 2500 mm.
-constexpr int kKeColumn = 30;
-constexpr int kKcColumn = 31;
-constexpr int kKsColumn = 32;
-constexpr int kLargestKcWheelMm = 2500;
-
 // the general block's row layout: label in column 3, value in column 13
 constexpr int kGeneralLayout = 1;
 // Columns of the detail block: label, model, price.
@@ -48,11 +40,6 @@ constexpr int kLastAccessoryCode = 1999;
 bool OneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-double Discount(int column)
-{
-    return g_Discounts[std::size_t(column - 1)];
 }
 
 QString Fixed(const char* format, double value)
@@ -163,11 +150,11 @@ void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
     put(first, kModelColumn, m_wheel.chosen.modelName);
     put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));
     put(first + 1, kLabelColumn, QStringLiteral("Factor Ke"));
-    put(first + 1, kPriceColumn, QStringLiteral(" ") + FormatNumber(Discount(kKeColumn), 4));
+    put(first + 1, kPriceColumn, QStringLiteral(" ") + FormatNumber(FactorKe(), 4));
     // the factor the wheel's price was computed with
-    const bool kc = m_wheel.chosen.diameterMm <= kLargestKcWheelMm;
-    put(first + 2, kLabelColumn, kc ? QStringLiteral("Factor Kc") : QStringLiteral("Factor Ks"));
-    put(first + 2, kPriceColumn, QStringLiteral(" ") + FormatNumber(Discount(kc ? kKcColumn : kKsColumn), 3));
+    const int diameter = m_wheel.chosen.diameterMm;
+    put(first + 2, kLabelColumn, TakesFactorKc(diameter) ? QStringLiteral("Factor Kc") : QStringLiteral("Factor Ks"));
+    put(first + 2, kPriceColumn, QStringLiteral(" ") + FormatNumber(PriceFactor(diameter), 3));
     put(first + 3, kLabelColumn,
         OneOf(GetAccessoryValue(kRotorTypeOption), kHygroscopicRotors) ? QStringLiteral("Hygroscopic")
                                                                        : QStringLiteral("standard"));

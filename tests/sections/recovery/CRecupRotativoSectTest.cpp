@@ -14,6 +14,7 @@
 #include "support/RecordingPaintDevice.h"
 #include "support/TestArtefacts.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/recovery/SampleRotaryUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -36,15 +37,7 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 5;
-        offer.m_dWidth = 1000.0;
-        offer.m_dReturnWidth = 1000.0;
-        offer.m_dHeight = 800.0;
-        offer.m_dReturnHeight = 700.0;
-        offer.m_nAirFlow = 10800;
-        offer.m_nReturnAirFlow = 9000;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 1;
+        SetSampleRotaryUnit(offer, 10800, 9000);
     }
     void TearDown() override { theApp.ExitInstance(); }
 

@@ -1,0 +1,73 @@
+#include "sections/recovery/RecoverySelectionRules.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace RecoverySelectionRules {
+
+namespace {
+
+constexpr std::array<double, kPresetCount> kPresetTempsC = {-26.0, -29.0, -32.0, -38.0};
+
+constexpr double kBonusThreshold = 0.67;
+constexpr double kBonusPerUnit = 3000.0;
+constexpr double kEcodesignMinimumPct = 73.0;
+constexpr int kEfficiencyWarningText = 95621;
+
+constexpr int kSupplyPart = 99;
+constexpr double kSecondsPerHour = 3600.0;
+
+} // namespace
+
+std::optional<double> PresetOutdoorTempC(int index)
+{
+    if (index < 0 || index >= kPresetCount)
+        return std::nullopt;
+    return kPresetTempsC[std::size_t(index)];
+}
+
+void ApplyPreset(CRecuperatoreSect& section, int index)
+{
+    if (const std::optional<double> temp = PresetOutdoorTempC(index))
+        section.m_dOutdoorTemp = *temp;
+    section.m_nZone = qint16(index);
+}
+
+int EfficiencyBonus(double dryEfficiencyPct)
+{
+    return int(std::lround(std::max(0.0, dryEfficiencyPct / 100.0 - kBonusThreshold) * kBonusPerUnit));
+}
+
+bool IsBelowEcodesignEfficiency(double dryEfficiencyPct)
+{
+    return dryEfficiencyPct < kEcodesignMinimumPct;
+}
+
+QString EfficiencyWarning(double dryEfficiencyPct)
+{
+    return IsBelowEcodesignEfficiency(dryEfficiencyPct) ? InterfaceText(kEfficiencyWarningText) : QString();
+}
+
+void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
+{
+    offer.m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
+    offer.m_dWinterOutdoorRH = section.m_dOutdoorRH;
+    offer.m_dWinterRecircTemp = section.m_dExhaustTemp;
+    offer.m_dWinterRecircRH = section.m_dExhaustRH;
+    // the section holds m³/s; two decimals of m³/h drop the remainder of the conversion, so that
+    // an outdoor flow equal to the supply flow leaves no recirculated air
+    const double outdoorM3h = RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2);
+    const double recircM3h = offer.GetAirFlow(kSupplyPart) - outdoorM3h;
+    offer.m_dWinterOutdoorFlow = outdoorM3h;
+    offer.m_dSummerOutdoorFlow = outdoorM3h;
+    offer.m_dWinterRecircFlow = recircM3h;
+    offer.m_dSummerRecircFlow = recircM3h;
+}
+
+} // namespace RecoverySelectionRules

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "offer/COffer.h"
+
+// A two-part unit of SAMPLE 05 for the heat wheel's tests: supply part 800 mm high and 1000 mm
+// wide, return part 700 mm high, 50 mm panels, at the given flows (m³/h).
+inline void SetSampleRotaryUnit(COffer& offer, int supplyFlowM3h, int returnFlowM3h)
+{
+    offer.m_nIdModel = 5;
+    offer.m_dWidth = 1000.0;
+    offer.m_dReturnWidth = 1000.0;
+    offer.m_dHeight = 800.0;
+    offer.m_dReturnHeight = 700.0;
+    offer.m_nAirFlow = supplyFlowM3h;
+    offer.m_nReturnAirFlow = returnFlowM3h;
+    offer.m_nPanelThicknessCode = 1;
+    offer.m_nProfileSeries = 1;
+}

@@ -3,6 +3,7 @@
 #include "platform/fanlib/FanRecords.h"
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/fans/ComefriFanChart.h"
 #include "sections/fans/infoMotore.h"
 #include "sections/fans/infoVentTabella.h"
 
@@ -22,6 +23,7 @@ public:
     // fan makers (MARCAVENT)
     static constexpr int kMakerComefri = 1;
     static constexpr int kMakerZiehlAbegg = 3;
+    static constexpr int kMakerNicotra = -999;     // priced from the NICOTRA table
     // motor technologies (SERIE)
     static constexpr int kBasicMotor = 1;
     static constexpr int kPremiumMotor = 2;
@@ -83,6 +85,14 @@ public:
     int GetFanSelectChart(const FanSelectLibrary::Entry& library = &FanSelectLibrary::Call);
     // The picture name of the section's chart: "<bitmap folder>/Z/<position>-<unit key>.emf".
     QString FanSelectChartName() const;
+
+    // --- Chart --------------------------------------------------------------------------------------
+    // The chosen fan's chart, added to what the chart holds: a ZIEHL-ABEGG fan's picture from the
+    // second fan library (the chart then shows only that); a COMEFRI fan's curves from the record
+    // library; then the operating point, unless a COMEFRI call failed. Nothing without a chart.
+    void DrawViewSymbol(CGXFanGraphControl* chart) override;
+    void DrawFanChart(CGXFanGraphControl* chart, const ComefriFanChart::Calls& recordLibrary,
+                      const FanSelectLibrary::Entry& selectLibrary);
 
     // --- Calculations over the unit ----------------------------------------------------------------
     // The side flag (INVERTI): the level, cleared for a fan before a split that neither a heat

@@ -17,6 +17,9 @@ constexpr const char* kOwnSoundSeries = "AFE";
 void CVentMandata::DrawViewSymbol(CGXFanGraphControl* chart)
 {
     DrawFanChart(chart, ComefriFanChart::Calls{}, &FanSelectLibrary::Call);
+    // a data sheet's chart cell draws the curves stored in it
+    if (chart)
+        chart->StoreLinesInCell();
 }
 
 // Stored curve blocks of the NICOTRA fans are not kept: such a fan's chart is its operating point.

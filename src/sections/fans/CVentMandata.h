@@ -3,6 +3,7 @@
 #include "platform/fanlib/FanRecords.h"
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/fans/ComefriFanChart.h"
 #include "sections/fans/infoMotore.h"
 #include "sections/fans/infoVentTabella.h"
 
@@ -22,6 +23,7 @@ public:
     // fan makers (MARCAVENT)
     static constexpr int kMakerComefri = 1;
     static constexpr int kMakerZiehlAbegg = 3;
+    static constexpr int kMakerNicotra = -999;     // priced from the NICOTRA table
     // motor technologies (SERIE)
     static constexpr int kBasicMotor = 1;
     static constexpr int kPremiumMotor = 2;
@@ -83,6 +85,15 @@ public:
     int GetFanSelectChart(const FanSelectLibrary::Entry& library = &FanSelectLibrary::Call);
     // The picture name of the section's chart: "<bitmap folder>/Z/<position>-<unit key>.emf".
     QString FanSelectChartName() const;
+
+    // --- Chart --------------------------------------------------------------------------------------
+    // The chosen fan's chart, added to what the chart holds: a ZIEHL-ABEGG fan's picture from the
+    // second fan library (the chart then shows only that); a COMEFRI fan's curves from the record
+    // library; then the operating point, unless a COMEFRI call failed. Nothing without a chart.
+    // In a data sheet the curves are then stored into the chart's cell.
+    void DrawViewSymbol(CGXFanGraphControl* chart) override;
+    void DrawFanChart(CGXFanGraphControl* chart, const ComefriFanChart::Calls& recordLibrary,
+                      const FanSelectLibrary::Entry& selectLibrary);
 
     // --- Calculations over the unit ----------------------------------------------------------------
     // The side flag (INVERTI): the level, cleared for a fan before a split that neither a heat
@@ -168,6 +179,24 @@ public:
     // CONDGIUNTO: the fan's row of a price table, by article code or impeller diameter.
     void GetTableCondition(QString& text, const QString& name) override;
 
+    // --- Texts ----------------------------------------------------------------------------------------
+    // The data sheet "ventilatore.ogl", read afresh; true whatever the reading gives, once the
+    // section has a layout name.
+    bool LoadGridTemplate() override;
+    // A complete fan's two lines: supply or return with its arrangement, and its motor.
+    void GetExtraDescription(QStringList& texts) override;
+    // "/d" numbers up to 1000 are accessory kinds; 0 the position, the others print texts.
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
+    // "/v": the fan's duty, motor, supply, sound and options by value code; "#Err 01" for a
+    // code it does not know.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The base rows, then the spectra after and before the fan and the unit's four.
+    void FillProductionGrid(CCoreGrid& grid) override;
+    // The fans, motor, inverter, opening and fan rows above the accessory rows.
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // The fan's placeholders, then the base's; false when no paragraph opens.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     // --- Production drawing ----------------------------------------------------------------------
     // The production flags from the options and the fan's production values, then the records of
     // the side elevation and of the plan (with the unit's damper depth at 235 mm while they are
@@ -197,6 +226,21 @@ public:
     Production production;
 
 private:
+    // the ZIEHL-ABEGG EC and permanent-magnet motor technologies
+    bool IsEcDriven() const;
+    // "n x text" for a fan array
+    QString WithFanCount(const QString& text) const;
+    QString FanCountPrefix() const;
+    // the value codes by subject; false for a code not theirs
+    bool FanText(int code, QString& text);
+    bool MotorText(int code, QString& text) const;
+    bool ControlText(int code, QString& text) const;
+    const fanlib::Spectrum& SoundBands() const;
+    QString MotorClassText() const;
+    QString StarterText() const;
+    QString InletGuardText() const;
+    QString MotorDetailText() const;
+
     // the 710 mm type "T" fans that the price tables keep as 711 mm
     bool IsLargeTypeT() const;
     QString SecondDesignation() const;

@@ -25,8 +25,8 @@ constexpr int kInverterFitted = 683;
 constexpr int kComponentOnlyKind = 298;
 constexpr int kComponentOnly = 828;
 
-// A maker no operation sets any more; an offer may still hold it, and it has its own price table.
-constexpr int kMakerNicotra = -999;
+// The NICOTRA maker, which no operation sets any more but an offer may still hold, has its own
+// price table.
 const QString kFanPriceTable = QStringLiteral("\"PREZZI VENTILATORI\"");
 const QString kNicotraPriceTable = QStringLiteral("\"PREZZI VENTILATORI NICOTRA\"");
 

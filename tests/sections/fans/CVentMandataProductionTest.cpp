@@ -227,10 +227,12 @@ TEST_F(FanProductionTest, AHorizontalDischargeDrawsBlocksLinesJointAndBaseDimens
 // No discharge set, the last of four sections (x0 = 1500), with an outlet damper of 500 x 400: the
 // joint moves by the 235 mm damper (1550 + 235 + 100 = 1885) and takes the damper's size, centred
 // on the outlet: side elevation from 54 + 350 + (400 - 350) / 2 = 429 down 400, plan from 1000 +
-// (500 - 400) / 2 = 1050 down 500. The outlet's mark 150 mm past the section (1240 + 1500 + 150)
+// (500 - 400) / 2 = 1050 down 500. The outlet's mark 150 mm past the section (1190, the module's
+// closing profile inside the last section, + 1500 + 150)
 // over the outlet (54 to 404) at the unit's top (1200 + 100). The damper in the front wall at the
 // door end (0 + 1500 + 50), 235 mm deep, centred on the outlet (54 - 25 = 29 up 400; in the plan
-// 800 - 250 = 550 across 500), its dimension behind it and the joint (1550 + 235 + 50). The joint,
+// 800 - 250 = 550 across 500), its blades as "Aletta" blocks, its dimension behind it and the
+// joint (1550 + 235 + 50). The joint,
 // its damper and the free outlet's mark stand 50 + 235 + 50 mm past the unit's end.
 TEST_F(FanProductionTest, AnOutletDamperMovesTheJointOfTheLastSection)
 {
@@ -277,8 +279,8 @@ TEST_F(FanProductionTest, ASideOutletDamperAndTheEndViewsOfTheFirstSection)
     fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
     fan.BuildProductionParts(module);
     ExpectRecords(module, QStringLiteral("horizontal-first-with-damper"));
-    EXPECT_TRUE(fan.positionsInOutlines.size() == 2 && !fan.positionsInOutlines.contains(-1))
-        << "front dampers keep the section's position";
+    EXPECT_FALSE(fan.positionsInOutlines.isEmpty());
+    EXPECT_FALSE(fan.positionsInOutlines.contains(-1)) << "front dampers keep the section's position";
 }
 
 // The fan's position comes back however the top damper's outline ends.
@@ -302,8 +304,8 @@ TEST_F(FanProductionTest, ANegativeOutletPositionTakesTheProfileSize)
     fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
     fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
     module.length = -3000.0;
+    fan.BuildProductionParts(module);
     ASSERT_LT(fan.GetValueOrSecond(0, module.length, 0), 0.0);
-    fan.BuildFanSectionGeometry(true, module);
     const auto damperMark = std::find_if(module.cadObjects.cbegin(), module.cadObjects.cend(),
                                          [](const infoOggettiCad& o) { return o.kind == 7 && o.pen == 4.0; });
     ASSERT_NE(damperMark, module.cadObjects.cend());

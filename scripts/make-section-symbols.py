@@ -546,6 +546,48 @@ FIXED.update({
 })
 
 
+# --- Mixing chamber dampers on the side walls and the end wall ----------------------------------
+# A side-wall damper is seen face on and fills most of the chamber's box; the near wall's is drawn
+# solid, the far wall's dashed. The plain pictures show the blades; the material ones ("1", "3")
+# the blades on a tinted frame; "Foro" is an opening without damper. "frontalecentro" is the
+# front damper standing in the middle of a two-damper chamber's wall, narrow beside the symbol.
+# "serrsupRecForoVert" is an opening in the end wall of a stacked chamber, as tall as the side
+# damper "salorizzontale"; "giuntohi" is the flexible joint hanging under a roof damper.
+MATERIAL = "#dfe6ec"
+
+
+def side_wall_damper(material, far, opening=False):
+    w, h = 160, 180
+    dash = ' stroke-dasharray="6 4"' if far else ""
+    if opening:
+        body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" fill="white"/>\n'
+                f'<path d="M6 6 L{w - 6} {h - 6} M{w - 6} 6 L6 {h - 6}"/>\n')
+    else:
+        frame = f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="{MATERIAL}"/>\n' if material else ""
+        body = frame + damper_blades(8, 8, w - 16, h - 16, True)
+    return svg(w, h, f'<g{dash}>\n{body}</g>\n')
+
+
+def end_wall_opening():
+    w, h = 46, 300
+    return svg(w, h, f'<rect x="10" y="10" width="{w - 20}" height="{h - 20}" fill="white"/>\n'
+                     f'<path d="M10 10 L{w - 10} {h - 10} M{w - 10} 10 L10 {h - 10}"/>\n'
+                     f'<path d="M{w - 6} 10 L{w - 6} {h - 10}" stroke-width="4"/>\n')
+
+
+FIXED.update({
+    "sallaterale": side_wall_damper(False, False),
+    "sallaterale2": side_wall_damper(False, True),
+    "sallaterale1": side_wall_damper(True, False),
+    "sallaterale3": side_wall_damper(True, True),
+    "sallateraleForo": side_wall_damper(False, False, opening=True),
+    "sallateraleForo1": side_wall_damper(False, True, opening=True),
+    "frontalecentro": svg(24, HEIGHT, damper_blades(4, 20, 16, BODY - 40, True)),
+    "serrsupRecForoVert": end_wall_opening(),
+    "giuntohi": flexible_joint(110, 14, lying=True),
+})
+
+
 def wheel(on_frame):
     """The heat wheel seen from the side, as wide as high: its casing across both decks, the
     rotor with its hub and the partition between the two air streams."""

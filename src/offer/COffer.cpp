@@ -134,6 +134,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nHeaderAux2 = -1;
     m_reportValues = {};
     m_reportRun = {};
+    m_productionView = {};
     m_nPacking = 0;
     m_nIdOffer = -1;
     m_nIdUnitRow = -1;

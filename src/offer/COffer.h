@@ -1096,6 +1096,14 @@ public:
     // is set at a position before the damper's.
     quint8 m_nSecondRowMarker = 0;
     qint16 m_nSecondRowMarkerPos = -1;
+    // What the production views set while they refresh the executive drawing; back to these by
+    // SetDefaults.
+    struct ProductionViewValues
+    {
+        bool outletReferencesSuppressed = false; // the sections leave their outlet reference objects out
+        double jointAllowanceMm = 0.0;           // added above a flexible joint
+    };
+    ProductionViewValues m_productionView;
     // structure component times; the eleventh is the drain pan
     static constexpr int kStructureTimeCount = 14;
     static constexpr int kDrainPanTimeIndex = 10;

@@ -13,6 +13,7 @@
 
 class CFiltri;
 class CRecuperatoreSect;
+struct infoOggettiCad;
 
 // Supply or return fan section: one fan or a fan array with its motor. The section stores the
 // inputs its fan was chosen with and the chosen candidate row; the selection view finds the fan
@@ -203,8 +204,9 @@ public:
     // built, restored however they end) and the panel divisions.
     void BuildProductionParts(infoPannelliSezione& module) override;
     // The records of one view (the side elevation, else the plan): the fan blocks, the partition
-    // and casing lines, the flexible joint's strips and the base dimension. Nothing for a
-    // companion module.
+    // and casing lines, the flexible joint's strips and the base dimension, then the objects that
+    // mark the outlet, the outlet damper and the end-view objects. Nothing for a companion
+    // module.
     void BuildFanSectionGeometry(bool sideElevation, infoPannelliSezione& module);
     // The chosen fan's own block in the block table; empty when it has none.
     QString GetFanBlockName() const;
@@ -214,6 +216,12 @@ public:
     // Centres of the fans of an array along the height or across the width of the unit part, mm;
     // empty for a single fan.
     void ComputeFanArrayPositions(QList<double>& positions, bool alongHeight);
+    // Dimension lines along a row of fans, each a copy of the template of kind 6 at the template's
+    // x1: for every fan its own line (after the gap from the fan before), then the line from the
+    // template's x2 to the first fan and the one from the last fan to the template's reference
+    // value (y3). Appended to the module's CAD objects; nothing without fans.
+    static void AddFanDimensionChain(infoPannelliSezione& module, const infoOggettiCad& pattern,
+                                     const QList<double>& centres, double fanWidth);
 
     // What the production records are built from, and what they leave for the outlet damper.
     struct Production
@@ -251,6 +259,15 @@ private:
     void AddCasingLines(const ProductionRun& run, infoPannelliSezione& module) const;
     void AddJointStrips(const ProductionRun& run, infoPannelliSezione& module);
     void AddBaseDimension(const ProductionRun& run, infoPannelliSezione& module) const;
+    // x of the vertical outlet's edge where the joint's strips stand, mm
+    double VerticalOutletEdge(const ProductionRun& run) const;
+    // the view-1 pass: the objects marking the outlet in the side elevation; the y of the first
+    double AddOutletReferences(const ProductionRun& run, infoPannelliSezione& module);
+    void AddOutletDamper(const ProductionRun& run, double outletY, infoPannelliSezione& module);
+    void AddEndViewObjects(const ProductionRun& run, infoPannelliSezione& module) const;
+    // one fan: the object itself; an array: a chain of the object along the run's fans
+    void AddPerFan(const ProductionRun& run, infoPannelliSezione& module, const infoOggettiCad& object,
+                   double fanWidth) const;
 
     // The sections of the fan's air path by the unit's split and the levels.
     struct AirPath

@@ -1,12 +1,15 @@
 // The fan section's records of the production drawing: the fan blocks, the partition and casing
-// lines around the fan, the strips of its flexible joint and the dimension of its base, in the
-// side elevation and in the plan.
+// lines around the fan, the strips of its flexible joint, the dimension of its base, the objects
+// marking its outlet, its outlet damper and the objects of the end views, in the side elevation
+// and in the plan.
 #include "sections/fans/CVentMandata.h"
 
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +19,18 @@ namespace {
 constexpr qint16 kSideElevation = 1;
 constexpr qint16 kPlan = 4;
 constexpr qint32 kLine = 1;
+constexpr qint32 kDimensionChain = 5;
 constexpr qint32 kVerticalDimension = 6;
+constexpr qint32 kHorizontalDimension = 7;
 const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 constexpr double kDimensionStyle = 2.0;
+constexpr double kPlainDimensionStyle = 1.0;
+constexpr double kDamperDimensionStyle = 4.0;
+// the end views: the view 1 pass writes the front end, or the top end of a vertical unit
+constexpr qint16 kFrontEnd = 0;
+constexpr qint16 kTopEnd = 2;
+// A front damper's outline in the side elevation; any other mode draws it in the plan.
+constexpr int kFrontDamperSideMode = 1;
 
 constexpr int kDischargeNotSet = -1;
 
@@ -70,6 +82,29 @@ constexpr double kJointGapMm = 50.0;
 constexpr double kJointPairRiseMm = 50.0;
 // the drawn joint of the last section reaches this much past the unit's end
 constexpr double kJointProtrusionMm = 50.0;
+
+// The outlet's reference objects: a side outlet's stands 100 mm before the module, a free
+// outlet's 150 mm past the section and reaches 50 mm further; a top outlet is measured to 50 mm
+// past the section (or to the middle of the junction after it), when it is more than 50 mm
+// away, and the outlet itself 20 mm beyond its edges.
+constexpr double kSideOutletMarkGapMm = 100.0;
+constexpr double kFreeOutletMarkGapMm = 150.0;
+constexpr double kFreeOutletProtrusionMm = 50.0;
+constexpr double kTopOutletEndGapMm = 50.0;
+constexpr double kShortestTopDistanceMm = 50.0;
+constexpr double kTopOutletMarkMarginMm = 20.0;
+// the top damper's dimension in the plan stands 100 mm off its edge
+constexpr double kTopDamperPlanGapMm = 100.0;
+// a flexible joint raises the damper above it by 50 mm
+constexpr double kJointHeightMm = 50.0;
+// the end views' objects: 50 mm from the edge, 50 mm past the unit's net size; a vertical
+// unit's plan mark 100 mm past the door, a plain unit's 100 mm before the unit
+constexpr double kEndViewEdgeMm = 50.0;
+constexpr double kEndViewBeyondMm = 50.0;
+constexpr double kEndViewDoorGapMm = 100.0;
+constexpr double kEndViewBeforeUnitMm = -100.0;
+// the net width of the unit part that holds this index: the part after the split, or the only one
+constexpr int kLastPartIndex = 99;
 
 // the two articles of the second library whose "WR" block has a variant of its own
 const QString kWrVariantArticles[] = {QStringLiteral("116028/H011"), QStringLiteral("116029/H011")};
@@ -246,6 +281,11 @@ void CVentMandata::BuildFanSectionGeometry(bool sideElevation, infoPannelliSezio
         AddJointStrips(run, module);
     if (sideElevation)
         AddBaseDimension(run, module);
+
+    const double outletY = sideElevation ? AddOutletReferences(run, module) : 0.0;
+    if (GetAccessoryValue(kOutletKind) != kOutletOnFan)
+        AddOutletDamper(run, outletY, module);
+    AddEndViewObjects(run, module);
 }
 
 void CVentMandata::AddFanBlocks(const ProductionRun& run, infoPannelliSezione& module)
@@ -396,17 +436,239 @@ void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione&
 
     if (!IsVerticalDischarge(run.discharge))
         return;
+    const double above = run.netHeight + 2.0 * run.profile;
+    AddDamperStripRecordPairs(VerticalOutletEdge(run), above, module, outletHeight, above + kJointPairRiseMm, false,
+                              false);
+}
+
+double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
+{
+    const COffer& offer = Offer();
+    // a reversed fan, or one before the split of a vertical unit, blows at the other end
     const bool flip = sideFlag || (offer.m_bVertical && m_nPosition < offer.m_nSplitIndex);
     const double rail = motor.railBaseHeightMm;
     const double c2 = dimensions.c2;
+    const double lalto = dimensions.lalto;
+    const double outletHeight = dimensions.outletHeight;
     const double start = run.x0 + run.profile;
-    double x = 0.0;
     if (run.discharge == kDischargeAtStart)
-        x = flip ? outletHeight + std::floor(start + c2) : lalto + std::floor(start + run.fanStart + rail + c2);
+        return flip ? outletHeight + std::floor(start + c2) : lalto + std::floor(start + run.fanStart + rail + c2);
+    return flip ? lalto + std::floor(start + run.fanStart + rail) : outletHeight + std::floor(start - c2);
+}
+
+double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliSezione& module)
+{
+    const COffer& offer = Offer();
+    const bool shown = !offer.m_productionView.outletReferencesSuppressed;
+    const double floorY = std::floor(run.baseY);
+    const int outletHeight = dimensions.outletHeight;
+    const double unitTop = offer.GetHeightForSection(m_nPosition) + run.panel;
+
+    infoOggettiCad mark;
+    mark.view = kSideElevation;
+    mark.layer = kDimensionLayer;
+    mark.pen = kDimensionStyle;
+    mark.sectionPos = qint16(m_nPosition);
+    if (run.discharge == kHorizontalDischarge) {
+        mark.kind = kDimensionChain;
+        mark.pen = kPlainDimensionStyle;
+        mark.y3 = unitTop;
+        mark.x1 = run.x0 - kSideOutletMarkGapMm;
+        if (selection.maker == kMakerZiehlAbegg) {
+            mark.y1 = floorY;
+            mark.y2 = floorY + outletHeight;
+        } else {
+            mark.y1 = floorY + dimensions.lalto - outletHeight / 2;
+            mark.y2 = mark.y1;
+        }
+        // a vertical unit's return fan blows into the part above: no side outlet to mark
+        if (shown && !(offer.m_bVertical && m_bReturnFan))
+            AddPerFan(run, module, mark, std::abs(mark.y2 - mark.y1));
+        return mark.y1;
+    }
+    if (run.discharge == kDischargeNotSet) {
+        mark.kind = kDimensionChain;
+        mark.x1 = run.length + run.x0 + kFreeOutletMarkGapMm;
+        mark.x2 = 0.0;
+        mark.y1 = floorY;
+        mark.y2 = floorY + outletHeight;
+        mark.y3 = unitTop;
+        if (shown)
+            module.cadObjects.append(mark);
+        m_placement.endProtrusion += kFreeOutletProtrusionMm;
+        return mark.y1;
+    }
+    if (!IsVerticalDischarge(run.discharge))
+        return floorY;
+
+    mark.kind = kHorizontalDimension;
+    mark.y1 = unitTop + (GetAccessoryValue(kJointKind) == kJoint ? offer.m_productionView.jointAllowanceMm : 0.0);
+    mark.y2 = mark.y1;
+    mark.x2 = run.length + run.x0 + kTopOutletEndGapMm;
+    for (int index = m_nPosition; index < offer.GetSectionCount(); ++index) {
+        const CBaseSect* next = offer.GetSection(index);
+        if (next && next->GetTypeCode() == SectionType::Junction) {
+            mark.x2 = run.x0 + std::abs(next->m_sideBounds[1] - next->m_sideBounds[0]) / 2.0;
+            break;
+        }
+    }
+    mark.x1 = VerticalOutletEdge(run);
+    const bool distant = mark.x2 - mark.x1 > kShortestTopDistanceMm;
+    if (shown && distant)
+        module.cadObjects.append(mark);
+    if (shown && GetAccessoryValue(kOutletKind) == kOutletOnFan) {
+        infoOggettiCad outlet = mark;
+        outlet.x2 = run.discharge == kDischargeAtStart ? outletHeight + mark.x2 : mark.x1;
+        outlet.x1 = outlet.x2 - outletHeight;
+        outlet.y1 -= kTopOutletMarkMarginMm;
+        outlet.y2 += kTopOutletMarkMarginMm;
+        if (!distant) {
+            outlet.x1 -= kTopOutletMarkMarginMm;
+            outlet.x2 += kTopOutletMarkMarginMm;
+        }
+        module.cadObjects.append(outlet);
+    }
+    return floorY;
+}
+
+void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, infoPannelliSezione& module)
+{
+    COffer& offer = *m_pOffer;
+    const bool shown = !offer.m_productionView.outletReferencesSuppressed;
+    const double depth = offer.m_nDamperFrameDepth;
+    const double joint = GetAccessoryValue(kJointKind) == kJoint ? kJointHeightMm : 0.0;
+    const double width = openingCopy.sizeA;
+    const double height = openingCopy.sizeB;
+
+    infoOggettiCad dimension;
+    dimension.view = run.view;
+    dimension.pen = kDimensionStyle;
+    dimension.sectionPos = qint16(m_nPosition);
+
+    if (run.discharge == kVerticalDischarge) {
+        double x = GetValueOrSecond(0, run.x0, 0);
+        if (x < 0.0)
+            x = run.profile;
+        const double top = offer.GetHeightPlusPanel(m_nPosition);
+        const double across = (offer.GetNetWidth(kLastPartIndex) - width) / 2.0 + run.profile;
+        // the top damper's records carry no position of their own
+        const auto addTopDamper = [&](double left, double span, double y1, double y2, int view) {
+            const qint32 position = m_nPosition;
+            m_nPosition = -1;
+            const auto restore = qScopeGuard([this, position] { m_nPosition = position; });
+            AddTopDamperRecord(module, left, span, y1, y2, view, false, false, height, -1, nullptr);
+        };
+        dimension.kind = kHorizontalDimension;
+        dimension.pen = kDamperDimensionStyle;
+        dimension.x1 = x;
+        dimension.x2 = x + height;
+        if (run.sideElevation) {
+            dimension.y1 = top + joint + depth;
+            dimension.y2 = dimension.y1;
+            dimension.y3 = top + joint;
+            if (shown)
+                module.cadObjects.append(dimension);
+            addTopDamper(x, height, top, depth + top, kSideElevation);
+            addTopDamper(across, width, top, depth + top, kFrontEnd);
+        } else {
+            dimension.y1 = across + kTopDamperPlanGapMm;
+            dimension.y2 = across + width + kTopDamperPlanGapMm;
+            dimension.y3 = across;
+            if (shown)
+                module.cadObjects.append(dimension);
+            addTopDamper(x, height, across, across + width, kPlan);
+        }
+        return;
+    }
+    if (!IsHorizontalDischarge(run.discharge))
+        return;
+
+    double x = m_dDoorWidth + run.x0 + run.profile;
+    if (m_nPosition == offer.GetSectionCount() - 1)
+        x += run.profile;
+    const double y = run.sideElevation ? outletY - (height - dimensions.outletHeight) / 2.0
+                                       : production.lateralPositionMm - width / 2.0;
+    const double span = run.sideElevation ? height : width;
+    dimension.kind = kVerticalDimension;
+    dimension.x1 = x + depth + joint;
+    dimension.x2 = dimension.x1;
+    dimension.y1 = y;
+    dimension.y2 = y + span;
+    dimension.y3 = y;
+    if (shown)
+        module.cadObjects.append(dimension);
+    AddFrontDamperRecord(module, x, depth, y, y + span, run.sideElevation ? kFrontDamperSideMode : kPlan, width, false,
+                         false, -1, nullptr);
+}
+
+void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezione& module) const
+{
+    const COffer& offer = Offer();
+    // the end views show the fan that opens the unit, or a vertical unit's return fan
+    if (m_nPosition != 1 && !(offer.m_bVertical && m_bReturnFan))
+        return;
+    if (offer.HasComponentOnlySection() || offer.m_productionView.outletReferencesSuppressed)
+        return;
+    const int outletHeight = dimensions.outletHeight;
+    const int outletLength = dimensions.outletLength;
+
+    infoOggettiCad end;
+    end.kind = kDimensionChain;
+    end.pen = kDimensionStyle;
+    end.x2 = kEndViewEdgeMm;
+    end.sectionPos = qint16(m_nPosition);
+    if (run.sideElevation) {
+        end.view = offer.m_bVertical ? kTopEnd : kFrontEnd;
+        end.x1 = run.netWidth / 2.0 + run.profile;
+        end.y1 = run.baseY + dimensions.lalto - (selection.maker == kMakerZiehlAbegg ? 0 : outletHeight / 2);
+        end.y2 = end.y1;
+        end.y3 = run.netHeight + kEndViewBeyondMm;
+        AddPerFan(run, module, end, 0.0);
+        return;
+    }
+    end.view = kPlan;
+    if (offer.m_bVertical) {
+        end.x1 = m_dDoorWidth + run.x0 + kEndViewDoorGapMm;
+    } else {
+        end.pen = kPlainDimensionStyle;
+        end.x1 = kEndViewBeforeUnitMm;
+    }
+    end.y1 = run.netWidth / 2.0 + kEndViewBeyondMm - outletLength / 2;
+    end.y2 = end.y1 + outletLength;
+    end.y3 = run.netWidth + kEndViewBeyondMm;
+    AddPerFan(run, module, end, outletLength);
+}
+
+void CVentMandata::AddPerFan(const ProductionRun& run, infoPannelliSezione& module, const infoOggettiCad& object,
+                             double fanWidth) const
+{
+    if (m_nFanCount > 1)
+        AddFanDimensionChain(module, object, run.fanPositions, fanWidth);
     else
-        x = flip ? lalto + std::floor(start + run.fanStart + rail) : outletHeight + std::floor(start - c2);
-    const double above = run.netHeight + 2.0 * run.profile;
-    AddDamperStripRecordPairs(x, above, module, outletHeight, above + kJointPairRiseMm, false, false);
+        module.cadObjects.append(object);
+}
+
+void CVentMandata::AddFanDimensionChain(infoPannelliSezione& module, const infoOggettiCad& pattern,
+                                        const QList<double>& centres, double fanWidth)
+{
+    if (centres.isEmpty())
+        return;
+    const double half = fanWidth / 2.0;
+    const auto add = [&](double y1, double y2) {
+        infoOggettiCad line = pattern;
+        line.kind = kVerticalDimension;
+        line.x2 = pattern.x1;
+        line.y1 = y1;
+        line.y2 = y2;
+        module.cadObjects.append(line);
+    };
+    for (qsizetype i = 0; i < centres.size(); ++i) {
+        if (i > 0)
+            add(centres[i - 1] + half, centres[i] - half);
+        add(centres[i] - half, centres[i] + half);
+    }
+    add(pattern.x2, centres.first() - half);
+    add(centres.last() + half, pattern.y3);
 }
 
 void CVentMandata::AddBaseDimension(const ProductionRun& run, infoPannelliSezione& module) const

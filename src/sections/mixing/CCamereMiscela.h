@@ -2,6 +2,8 @@
 
 #include "sections/base/CBaseSectGrid.h"
 
+#include <QSizeF>
+
 #include <array>
 #include <memory>
 
@@ -194,6 +196,30 @@ public:
     // chamber and, pass by pass, of its damper sections. False when the kind has no paragraph.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
 
+    // --- Unit drawing (CCamereMiscelaDrawing.cpp) ---------------------------------------------
+    // Edges of a picture on the unit drawing, in drawing units (y grows downwards); a left edge
+    // right of the right edge draws the picture mirrored.
+    struct DrawingBox
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    // The chamber's symbol in the box the row offers, then its dampers and the closing door; the
+    // extent the chamber takes along its row (its height when stacked in a second row). Nothing
+    // without choices (0). Paints only with a painter and the draw flag. A three-damper chamber
+    // sets the unit's vertical execution while it draws and clears it when done.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
+    // The second damper section, whose joint choice the roof damper's symbols read.
+    CBaseSect* GetChamberFirstPart() const override { return m_pDamper2.get(); }
+    // One damper of the chamber (the chamber itself or a damper section) drawn into the box,
+    // which then holds the damper's picture: on the roof under its hood (477), on the roof of a
+    // three-damper chamber (482), or stacked at the chamber's end with its grille and joint.
+    void DrawDamper477(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
+    void DrawDamper482(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
+    void DrawStackedDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
+
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
@@ -211,7 +237,35 @@ public:
     // unit's damper depth when the chamber is last and its damper stands outside, else 0.
     double m_dEndAllowance = 0.0;
 
+protected:
+    // The drawing's working picture: the drawings folder's picture of that name, its natural
+    // size on the device (the screen without one); an empty size when it cannot be read, and
+    // then nothing is painted until another picture loads.
+    virtual QSizeF LoadDrawingPicture(const QString& name, const QPaintDevice* device);
+    // Paints the working picture into the edges.
+    virtual void PaintDrawingPicture(QPainter& painter, const QRect& edges);
+
 private:
+    struct DrawingPicture;
+    DrawingPicture LoadPicture(const QString& name, QPainter* painter);
+    void PaintPicture(QPainter* painter, const DrawingPicture& picture, const DrawingBox& box);
+    // a unit picture's device: its height over its width in mm; 1 on the screen
+    double DeviceRatio(const QPainter* painter) const;
+    bool IsRecording() const;
+    // the box for the doors: a "P" symbol's bottom back where the row ends
+    std::array<double, 4> DoorBox(const DrawingBox& box) const;
+    // the base's damper symbols around the box, the drawn rectangle widened to hold them
+    void DrawWallSymbols(const DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening,
+                         bool onTheRoof);
+    // the side wall's picture: near or far by the inspection side, the plain or the material one,
+    // or the opening
+    QString SidePicture(int wallCode, bool plain, bool opening) const;
+    void DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter);
+    void DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter);
+    void DrawThreeDampers(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter);
+    CEMF m_drawingPicture;
+    bool m_bDrawingPictureLoaded = false;
+
     // A data-sheet line of the dampers: the template text with the unit's damper material, empty
     // second (and, on the first line, third) values and the flow in m³/s.
     QString DamperLineText(int textNumber, double flowM3h, bool firstLine) const;

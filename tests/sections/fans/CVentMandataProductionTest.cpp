@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -34,9 +35,19 @@ public:
             throw std::out_of_range("no such profile rule");
         return level == 2 ? neighbourKind : 0;
     }
+    // asked by every damper outline: notes the section's position while the outline is added
+    int GetNoIndex() override
+    {
+        positionsInOutlines.append(m_nPosition);
+        if (failInOutline)
+            throw std::out_of_range("no such actuator place");
+        return CVentMandata::GetNoIndex();
+    }
     int neighbourKind = 0;
     bool failInRun = false;
+    bool failInOutline = false;
     QList<qint32> damperDepthsSeen;
+    QList<qint32> positionsInOutlines;
 };
 
 // The records as text: the block insertions, then the CAD objects in order; the louvre strips of a
@@ -147,7 +158,7 @@ constexpr int kCatalogueLengthMm = 1240;
 class FanProductionTest : public testing::Test
 {
 protected:
-    FanSection& Build(int count, int fanPosition)
+    FanSection& Build(int count, int fanPosition, int otherType = 16)
     {
         offer.ClearSections();
         FanSection* fan = nullptr;
@@ -155,7 +166,7 @@ protected:
             if (p == fanPosition) {
                 fan = &Place(offer, std::make_unique<FanSection>());
             } else {
-                TestSection& plain = Place(offer, std::make_unique<TestSection>(16));
+                TestSection& plain = Place(offer, std::make_unique<TestSection>(otherType));
                 plain.m_dLength = plain.length;
             }
         }
@@ -216,21 +227,248 @@ TEST_F(FanProductionTest, AHorizontalDischargeDrawsBlocksLinesJointAndBaseDimens
 // No discharge set, the last of four sections (x0 = 1500), with an outlet damper of 500 x 400: the
 // joint moves by the 235 mm damper (1550 + 235 + 100 = 1885) and takes the damper's size, centred
 // on the outlet: side elevation from 54 + 350 + (400 - 350) / 2 = 429 down 400, plan from 1000 +
-// (500 - 400) / 2 = 1050 down 500. The joint and its damper stand 50 + 235 mm past the unit's end.
+// (500 - 400) / 2 = 1050 down 500. The outlet's mark 150 mm past the section (1190, the module's
+// closing profile inside the last section, + 1500 + 150)
+// over the outlet (54 to 404) at the unit's top (1200 + 100). The damper in the front wall at the
+// door end (0 + 1500 + 50), 235 mm deep, centred on the outlet (54 - 25 = 29 up 400; in the plan
+// 800 - 250 = 550 across 500), its blades as "Aletta" blocks, its dimension behind it and the
+// joint (1550 + 235 + 50). The joint,
+// its damper and the free outlet's mark stand 50 + 235 + 50 mm past the unit's end.
 TEST_F(FanProductionTest, AnOutletDamperMovesTheJointOfTheLastSection)
 {
     FanSection& fan = Build(4, 4);
     fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
     fan.BuildProductionParts(module);
     ExpectRecords(module, QStringLiteral("not-set-last-with-damper"));
-    EXPECT_EQ(fan.m_placement.endProtrusion, 285.0);
+    EXPECT_EQ(fan.m_placement.endProtrusion, 335.0);
 
     infoPannelliSezione again;
     again.length = 1500.0;
     fan.m_placement.endProtrusion = 0.0;
     fan.SetAccessoryValue(CVentMandata::kOutletKind, CVentMandata::kOutletOnFan);
     fan.BuildProductionParts(again);
-    EXPECT_EQ(fan.m_placement.endProtrusion, 50.0) << "the joint alone";
+    EXPECT_EQ(fan.m_placement.endProtrusion, 100.0) << "the joint and the free outlet's mark";
+}
+
+// A top outlet with its damper (the fan second of four, x0 = 500): the damper stands where the
+// outlet ends, 1240 + 500 - 400 = 1340, 400 long; above the unit (1200 + 100 = 1300) and the joint
+// (50), 235 mm deep, its dimension at its top (1585, measured from 1350). In the end view the
+// damper is centred across the net width ((1500 - 500) / 2 + 50 = 550, 500 wide), in the plan too
+// with its dimension 100 mm off (650 to 1150, from 550). The outlet's mark runs from the joint's
+// edge (820) to 50 mm past the section (1790); with a damper the outlet itself is not marked.
+TEST_F(FanProductionTest, ATopOutletDamperInTheSideElevationTheEndViewAndThePlan)
+{
+    FanSection& fan = Build(4, 2);
+    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
+    fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+    fan.BuildProductionParts(module);
+    ExpectRecords(module, QStringLiteral("vertical-with-damper"));
+    EXPECT_EQ(fan.positionsInOutlines, (QList<qint32>{-1, -1, -1})) << "views 1, 0 and 4";
+    EXPECT_EQ(fan.GetPosition(), 2);
+}
+
+// The unit's first section (x0 = 0) with a side outlet and its damper: the outlet's mark 100 mm
+// before the module at the outlet's middle (54 + 670 - 175 = 549), the damper at the door end
+// (50) from 549 - 25 = 524 up 400, in the plan from 550 across 500. The end views: the front end
+// at the middle of the net width (750 + 50) at 549, measured to 1250; the plan 100 mm before the
+// unit over the outlet's length centred on 800 (600 to 1000), measured to 1550.
+TEST_F(FanProductionTest, ASideOutletDamperAndTheEndViewsOfTheFirstSection)
+{
+    FanSection& fan = Build(4, 1);
+    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kHorizontalDischarge);
+    fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+    fan.BuildProductionParts(module);
+    ExpectRecords(module, QStringLiteral("horizontal-first-with-damper"));
+    EXPECT_FALSE(fan.positionsInOutlines.isEmpty());
+    EXPECT_FALSE(fan.positionsInOutlines.contains(-1)) << "front dampers keep the section's position";
+}
+
+// The fan's position comes back however the top damper's outline ends.
+TEST_F(FanProductionTest, TheFansPositionComesBackWhenATopDamperFails)
+{
+    FanSection& fan = Build(4, 2);
+    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
+    fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+    fan.failInOutline = true;
+    EXPECT_THROW(fan.BuildProductionParts(module), std::out_of_range);
+    EXPECT_EQ(fan.positionsInOutlines, QList<qint32>{-1});
+    EXPECT_EQ(fan.GetPosition(), 2);
+    EXPECT_EQ(offer.m_nDamperFrameDepth, 160);
+}
+
+// A module far before the unit's origin puts the outlet's end below 0: the damper then starts at
+// the profile (50).
+TEST_F(FanProductionTest, ANegativeOutletPositionTakesTheProfileSize)
+{
+    FanSection& fan = Build(4, 2);
+    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
+    fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+    module.length = -3000.0;
+    fan.BuildProductionParts(module);
+    ASSERT_LT(fan.GetValueOrSecond(0, module.length, 0), 0.0);
+    const auto damperMark = std::find_if(module.cadObjects.cbegin(), module.cadObjects.cend(),
+                                         [](const infoOggettiCad& o) { return o.kind == 7 && o.pen == 4.0; });
+    ASSERT_NE(damperMark, module.cadObjects.cend());
+    EXPECT_EQ(damperMark->x1, 50.0);
+    EXPECT_EQ(damperMark->x2, 450.0);
+}
+
+// A top outlet's mark runs to the middle of the first junction after the fan (500 + 600 / 2 =
+// 800): only 20 mm past the joint's edge (820), so the mark is left out and the outlet's own mark
+// (470 to 820) reaches 20 mm further at both ends. A flexible joint lifts both marks by the
+// unit's joint allowance.
+TEST_F(FanProductionTest, ATopOutletMarkRunsToTheNextJunction)
+{
+    FanSection& fan = Build(4, 2, SectionType::Junction);
+    offer.GetSection(0)->m_sideBounds = {0.0, 2000.0, 0.0, 1300.0};
+    offer.GetSection(2)->m_sideBounds = {1740.0, 2340.0, 0.0, 1300.0};
+    offer.GetSection(3)->m_sideBounds = {2340.0, 4340.0, 0.0, 1300.0};
+    offer.m_productionView.jointAllowanceMm = 30.0;
+    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
+    fan.BuildFanSectionGeometry(true, module);
+    QList<infoOggettiCad> marks;
+    std::copy_if(module.cadObjects.cbegin(), module.cadObjects.cend(), std::back_inserter(marks),
+                 [](const infoOggettiCad& o) { return o.kind == 7; });
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].x1, 450.0);
+    EXPECT_EQ(marks[0].x2, 840.0);
+    EXPECT_EQ(marks[0].y1, 1310.0);
+    EXPECT_EQ(marks[0].y2, 1350.0);
+
+    module = {};
+    fan.SetAccessoryValue(CVentMandata::kJointKind, 158);
+    fan.BuildFanSectionGeometry(true, module);
+    const auto outletMark = std::find_if(module.cadObjects.cbegin(), module.cadObjects.cend(),
+                                         [](const infoOggettiCad& o) { return o.kind == 7; });
+    ASSERT_NE(outletMark, module.cadObjects.cend());
+    EXPECT_EQ(outletMark->y1, 1280.0) << "no joint, no allowance";
+}
+
+// Which fans mark the end views: the unit's first section, or a vertical unit's return fan (in the
+// top end view); never a component-only unit's, and not while the marks are suppressed.
+TEST_F(FanProductionTest, EndViewObjectsByTheFansPlace)
+{
+    const struct
+    {
+        const char* what;
+        int position;
+        bool vertical;
+        bool returnFan;
+        bool componentOnly;
+        QList<qint16> views;
+    } cases[] = {
+        {"the first section", 1, false, false, false, {0, 4}},
+        {"the second section", 2, false, false, false, {}},
+        {"the second section, a return fan of a plain unit", 2, false, true, false, {}},
+        {"a vertical unit's return fan", 2, true, true, false, {2, 4}},
+        {"a vertical unit's supply fan", 2, true, false, false, {}},
+        {"a vertical unit's first section", 1, true, false, false, {2, 4}},
+        {"a component-only first section", 1, false, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module = {};
+        FanSection& fan = Build(4, c.position);
+        fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
+        offer.m_bVertical = c.vertical;
+        fan.m_bReturnFan = c.returnFan;
+        if (c.componentOnly)
+            fan.SetAccessoryValue(298, 828);
+        fan.BuildFanSectionGeometry(true, module);
+        fan.BuildFanSectionGeometry(false, module);
+        QList<qint16> views;
+        for (const infoOggettiCad& o : module.cadObjects) {
+            if (o.kind == 5)
+                views.append(o.view);
+        }
+        EXPECT_EQ(views, c.views);
+        offer.m_bVertical = false;
+    }
+}
+
+// Suppressed marks: the damper outlines stay, and so do the fan's own records; the marks, the
+// damper dimensions and the end-view objects go.
+TEST_F(FanProductionTest, SuppressedMarksLeaveTheDamperOutlines)
+{
+    for (const int discharge : {CVentMandata::kVerticalDischarge, CVentMandata::kHorizontalDischarge, -1}) {
+        SCOPED_TRACE(discharge);
+        infoPannelliSezione shown;
+        FanSection& fan = Build(4, 1);
+        fan.SetAccessoryValue(CVentMandata::kDischargeKind, discharge);
+        fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+        fan.BuildProductionParts(shown);
+
+        module = {};
+        offer.m_nObjectCounter = -1;
+        offer.m_productionView.outletReferencesSuppressed = true;
+        FanSection& quiet = Build(4, 1);
+        quiet.SetAccessoryValue(CVentMandata::kDischargeKind, discharge);
+        quiet.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+        quiet.BuildProductionParts(module);
+        offer.m_productionView.outletReferencesSuppressed = false;
+        offer.m_nObjectCounter = -1;
+
+        const auto isMark = [](const infoOggettiCad& o) {
+            return o.layer != u"SERRANDE" && (o.kind == 5 || o.kind == 7 || (o.kind == 6 && o.layer == u"int"));
+        };
+        EXPECT_TRUE(std::any_of(shown.cadObjects.cbegin(), shown.cadObjects.cend(), isMark));
+        CArrayCad expected;
+        std::copy_if(shown.cadObjects.cbegin(), shown.cadObjects.cend(), std::back_inserter(expected),
+                     [&isMark](const infoOggettiCad& o) { return !isMark(o); });
+        infoPannelliSezione unmarked;
+        unmarked.drawings = shown.drawings;
+        unmarked.cadObjects = expected;
+        EXPECT_EQ(Dump(module).toStdString(), Dump(unmarked).toStdString());
+        EXPECT_GT(Strips(module, 1).size(), 0);
+    }
+}
+
+// A chain along a row of fans: each fan's own line after the gap from the one before, then from
+// the template's x2 to the first fan and from the last fan to its reference value; every line a
+// kind-6 copy at the template's x1.
+TEST(FanDimensionChain, LinesAndGapsAlongTheFans)
+{
+    infoOggettiCad pattern;
+    pattern.view = 4;
+    pattern.kind = 5;
+    pattern.x1 = -100.0;
+    pattern.x2 = 50.0;
+    pattern.y1 = 600.0;
+    pattern.y2 = 1000.0;
+    pattern.y3 = 1550.0;
+    pattern.pen = 1.0;
+    pattern.layer = QStringLiteral("QUOTEESECUTIVO");
+    pattern.sectionPos = 1;
+    const struct
+    {
+        const char* what;
+        QList<double> centres;
+        double width;
+        QList<std::pair<double, double>> spans;
+    } cases[] = {
+        {"no fans", {}, 400.0, {}},
+        {"two columns of 400 mm", {425.0, 1175.0}, 400.0, {{225, 625}, {625, 975}, {975, 1375}, {50, 225}, {1375, 1550}}},
+        {"two rows without width", {500.0, 1400.0}, 0.0, {{500, 500}, {500, 1400}, {1400, 1400}, {50, 500}, {1400, 1550}}},
+        {"one centre", {800.0}, 400.0, {{600, 1000}, {50, 600}, {1000, 1550}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        infoPannelliSezione module;
+        module.cadObjects.append(infoOggettiCad{});
+        CVentMandata::AddFanDimensionChain(module, pattern, c.centres, c.width);
+        ASSERT_EQ(module.cadObjects.size(), c.spans.size() + 1) << "appended after what stands";
+        for (qsizetype i = 0; i < c.spans.size(); ++i) {
+            const infoOggettiCad& line = module.cadObjects[i + 1];
+            EXPECT_EQ(std::make_pair(line.y1, line.y2), c.spans[i]) << i;
+            EXPECT_EQ(line.kind, 6);
+            EXPECT_EQ(line.x1, -100.0);
+            EXPECT_EQ(line.x2, -100.0);
+            EXPECT_EQ(line.view, 4);
+            EXPECT_EQ(line.pen, 1.0);
+            EXPECT_EQ(line.y3, 1550.0);
+            EXPECT_EQ(line.layer, u"QUOTEESECUTIVO");
+        }
+    }
 }
 
 // A vertical discharge: no partition; the pair of strips above the net height (1200 + 2 x 50 =
@@ -501,6 +739,21 @@ protected:
     }
     void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
 
+    // Four GR fans with a side outlet in a unit 1800 mm high, the fan section at a position of four.
+    FanSection& BuildGrArray(int position)
+    {
+        FanSection& fan = Build(4, position);
+        offer.m_dHeight = 1800.0;
+        fan.m_nFanCount = 4;
+        fan.selection.maker = CVentMandata::kMakerZiehlAbegg;
+        fan.selection.technology = CVentMandata::kBasicMotor;
+        fan.articleText = QStringLiteral("GR45C-2H.A1");
+        fan.chosenFan.designation = "GR45C-2H.A1";
+        fan.chosenFan.installationWidthMm = 600.0;
+        fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kHorizontalDischarge);
+        return fan;
+    }
+
     SampleCatalogue catalogue;
 };
 
@@ -584,15 +837,7 @@ TEST_F(FanBlockTest, FansWithoutABlockOfTheirOwnTakeTheirDiametersBlock)
 // holds the two fans of its row (or column). A "GR" block draws one fan, so it is centred.
 TEST_F(FanBlockTest, AFanArrayPlacesOneBlockPerFan)
 {
-    FanSection& fan = Build(4, 2);
-    offer.m_dHeight = 1800.0;
-    fan.m_nFanCount = 4;
-    fan.selection.maker = CVentMandata::kMakerZiehlAbegg;
-    fan.selection.technology = CVentMandata::kBasicMotor;
-    fan.articleText = QStringLiteral("GR45C-2H.A1");
-    fan.chosenFan.designation = "GR45C-2H.A1";
-    fan.chosenFan.installationWidthMm = 600.0;
-    fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kHorizontalDischarge);
+    FanSection& fan = BuildGrArray(2);
 
     QList<double> centres;
     fan.ComputeFanArrayPositions(centres, true);
@@ -621,6 +866,19 @@ TEST_F(FanBlockTest, AFanArrayPlacesOneBlockPerFan)
     EXPECT_EQ(module.drawings.value(0).blockName, u"PAEFZ 450 M1L");
     EXPECT_EQ(BlockYs(module, 1), (QList<double>{54.0, 54.0, 54.0, 54.0}));
     EXPECT_EQ(module.drawings.value(0).drawCode, 4);
+}
+
+// The 2 x 2 array of a GR fan (centres 500 and 1400 along the height, 425 and 1175 across) as the
+// unit's first section with a side outlet and its damper: the outlet's mark (x0 - 100) chained
+// over the 350 mm outlets of the rows from -1 up to the unit's top (1800 + 100); the front end
+// view chained at 800 over the rows without width from 50 up to 1850; the plan chained at -100
+// over the 400 mm outlets of the columns from 50 up to 1550. The damper follows the last column.
+TEST_F(FanBlockTest, AFanArrayChainsItsMarksAlongTheFans)
+{
+    FanSection& fan = BuildGrArray(1);
+    fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
+    fan.BuildProductionParts(module);
+    ExpectRecords(module, QStringLiteral("array-first-with-damper"));
 }
 
 // A "WR" fan stands in its housing: along the height the housing's height is the pitch, from the

@@ -297,9 +297,7 @@ private:
             break;
         }
         case CadGraphicKind::Box: {
-            QPolygonF corners;
-            for (int i = 0; i < graphic.VertexCount(); ++i)
-                corners.append(QPointF(graphic.Vertex(i).x, graphic.Vertex(i).y));
+            const QPolygonF corners = cadshapes::outline(graphic);
             m_dxf.writePolyline(m_out, DL_PolylineData(int(corners.size()), 0, 0, 1), attributes);
             for (const QPointF& corner : std::as_const(corners))
                 m_dxf.writeVertex(m_out, DL_VertexData(corner.x(), corner.y(), 0, 0));
@@ -308,13 +306,9 @@ private:
             WriteHatch(graphic, attributes, corners, nullptr, 0);
             break;
         }
-        case CadGraphicKind::Hatch: {
-            QPolygonF corners;
-            for (int i = 0; i < graphic.VertexCount(); ++i)
-                corners.append(QPointF(graphic.Vertex(i).x, graphic.Vertex(i).y));
-            WriteHatch(graphic, attributes, corners, nullptr, 0);
+        case CadGraphicKind::Hatch:
+            WriteHatch(graphic, attributes, cadshapes::outline(graphic), nullptr, 0);
             break;
-        }
         case CadGraphicKind::Text:
             if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic)) {
                 WriteLabel(*label, attributes);

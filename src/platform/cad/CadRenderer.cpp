@@ -43,14 +43,6 @@ QTransform placementOf(const CadMatrix& m)
     return {m.At(0, 0), m.At(1, 0), m.At(0, 1), m.At(1, 1), m.At(0, 3), m.At(1, 3)};
 }
 
-QPolygonF outline(const CadGraphic& graphic)
-{
-    QPolygonF polygon;
-    for (int i = 0; i < graphic.VertexCount(); ++i)
-        polygon.append(QPointF(graphic.Vertex(i).x, graphic.Vertex(i).y));
-    return polygon;
-}
-
 } // namespace
 
 // One paint: the painter, the pen it has and the fonts laid out so far.
@@ -111,7 +103,7 @@ private:
             break;
         }
         case CadGraphicKind::Box: {
-            const QPolygonF polygon = outline(graphic);
+            const QPolygonF polygon = cadshapes::outline(graphic);
             QPainterPath area;
             area.addPolygon(polygon);
             area.closeSubpath();
@@ -122,7 +114,7 @@ private:
         }
         case CadGraphicKind::Hatch: {
             QPainterPath area;
-            area.addPolygon(outline(graphic));
+            area.addPolygon(cadshapes::outline(graphic));
             area.closeSubpath();
             if (cadshapes::solidFill(graphic))
                 m_painter.fillPath(area, colour);
@@ -311,21 +303,21 @@ private:
 
 void CadRenderer::Paint(QPainter& painter, const CadCamera& camera) const
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setBrush(Qt::NoBrush);
-    Painting(m_drawing, painter).DrawList(m_drawing.Graphics(), camera.WorldToDeviceTransform());
-    painter.restore();
+    PaintList(painter, camera, m_drawing.Graphics());
 }
 
 void CadRenderer::PaintBlock(QPainter& painter, const CadCamera& camera, const CadBlock& block) const
+{
+    PaintList(painter, camera, block.Graphics());
+}
+
+void CadRenderer::PaintList(QPainter& painter, const CadCamera& camera, const CadGraphicList& graphics) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
-    Painting(m_drawing, painter).DrawList(block.Graphics(), camera.WorldToDeviceTransform());
+    Painting(m_drawing, painter).DrawList(graphics, camera.WorldToDeviceTransform());
     painter.restore();
 }
 

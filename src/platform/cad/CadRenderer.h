@@ -8,6 +8,7 @@
 class CadBlock;
 class CadCamera;
 class CadDrawing;
+class CadGraphicList;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -43,6 +44,7 @@ public:
 
 private:
     class Painting;
+    void PaintList(QPainter& painter, const CadCamera& camera, const CadGraphicList& graphics) const;
     bool PaintOnePage(QPagedPaintDevice& device, QString* error) const;
 
     const CadDrawing& m_drawing;

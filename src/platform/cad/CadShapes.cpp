@@ -62,6 +62,14 @@ QList<QLineF> polyline(const CadGraphic& graphic)
     return lines;
 }
 
+QPolygonF outline(const CadGraphic& graphic)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < graphic.VertexCount(); ++i)
+        polygon.append(QPointF(graphic.Vertex(i).x, graphic.Vertex(i).y));
+    return polygon;
+}
+
 namespace {
 
 const QString* textProperty(const CadGraphic& graphic, const QString& name)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QList>
+#include <QPolygonF>
 
 #include <optional>
 
@@ -39,6 +40,8 @@ QList<QLineF> doubleLines(const CadGraphic& graphic);
 
 // the lines a graphic's vertices make, one after the other
 QList<QLineF> polyline(const CadGraphic& graphic);
+// the polygon of a graphic's vertices in the plane
+QPolygonF outline(const CadGraphic& graphic);
 
 // The dashes of the pen style "DASHED" at "PENSCALE" 1, in drawing units: dash, gap.
 constexpr double kDashedDash = 100.0;

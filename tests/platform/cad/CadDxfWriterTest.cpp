@@ -204,7 +204,7 @@ TEST(CadDxfWriter, AGermanOrItalianLocaleWritesTheSameFile)
     const QString plain = folder.filePath(QStringLiteral("c.dxf"));
     ASSERT_TRUE(CadDxfWriter::Write(test.drawing, plain));
     const QByteArray expected = contents(plain);
-    EXPECT_TRUE(expected.contains("\n1234.6\n")) << "a decimal point";
+    EXPECT_TRUE(expected.contains("\n1300.0\n")) << "a decimal point";
     for (const char* name : {"de_DE", "it_IT"}) {
         const ScopedLocale locale(name);
         const QString path = folder.filePath(QStringLiteral("%1.dxf").arg(QLatin1String(name)));

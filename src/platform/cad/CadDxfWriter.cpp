@@ -37,7 +37,8 @@ const char* const kStandard = "Standard";
 // the properties of ours that go into extended data, when a graphic has them
 const char* const kTaggedProperties[] = {"IDSECTION", "Info", "Mirror"};
 
-// R2000 texts are 8-bit: what lies outside ASCII goes as \U+XXXX, control characters as blanks
+// R2000 texts are 8-bit in the code page the header names (ANSI_1252): Latin-1 letters as their
+// byte, everything else outside ASCII as \U+XXXX, control characters as blanks
 std::string dxfText(const QString& text)
 {
     std::string out;
@@ -45,7 +46,7 @@ std::string dxfText(const QString& text)
         const char16_t code = c.unicode();
         if (code < 0x20)
             out += ' ';
-        else if (code < 0x80)
+        else if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
             out += char(code);
         else if (c.isSurrogate())
             out += '?';

@@ -5,8 +5,8 @@
 class CadDrawing;
 
 // Writes a drawing as a DXF file of version R2000 ("AC1015") through dxflib (see README.md for
-// what each kind of graphic becomes). Numbers are written with "." whatever the locale; texts
-// outside ASCII as "\U+XXXX", as R2000 files carry them.
+// what each kind of graphic becomes). Numbers are written with "." whatever the locale; texts in
+// the code page ANSI_1252, what lies outside it as "\U+XXXX", as R2000 files carry them.
 class CadDxfWriter
 {
 public:

@@ -185,10 +185,12 @@ private:
         DrawLabel(picture.label, toDevice, colour);
     }
 
-    // the label's base line and height taken to the device, the text kept readable
+    // The label's base line and height taken to the device, the text kept readable; blanks at
+    // its ends (the dimension style's "$DIMPOST" is one) do not move it.
     void DrawLabel(const CadDimensionPicture::Label& label, const QTransform& toDevice, const QColor& colour)
     {
-        if (label.text.isEmpty() || !(label.height > 0))
+        const QString text = label.text.trimmed();
+        if (text.isEmpty() || !(label.height > 0))
             return;
         const double rad = label.angleDeg * std::numbers::pi / 180;
         const QPointF anchor = toDevice.map(label.anchor);
@@ -199,7 +201,7 @@ private:
             return;
         const Font& font = FontOf(label.font);
         const double scale = heightPx / font.capHeight;
-        const double width = font.metrics.horizontalAdvance(label.text);
+        const double width = font.metrics.horizontalAdvance(text);
         double x = 0;
         if (label.alignment & Qt::AlignHCenter)
             x = -width / 2;
@@ -213,7 +215,7 @@ private:
         m_painter.setFont(font.font);
         m_painter.setPen(colour);
         m_pen.reset();
-        m_painter.drawText(QPointF(x, 0), label.text);
+        m_painter.drawText(QPointF(x, 0), text);
         m_painter.setTransform(toDevice);
     }
 

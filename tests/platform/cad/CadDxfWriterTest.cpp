@@ -1,6 +1,5 @@
 #include "platform/cad/CadDxfWriter.h"
 
-#include "platform/cad/CadBlock.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadTestDrawing.h"
@@ -228,18 +227,18 @@ TEST(CadDxfWriter, AFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
         << "no part file stays behind";
 }
 
-TEST(CadDxfWriter, TextsOutsideAsciiAreEscaped)
+TEST(CadDxfWriter, TextsAreWrittenInTheirCodePageOrEscaped)
 {
     CadDrawing drawing;
     CadGraphic* text = drawing.Graphics().Add(CadGraphicKind::Text);
     text->AppendVertex({0, 0, 0, {}});
-    text->SetProperty(QStringLiteral("Info"), QStringLiteral("Portata 8000 m³/h\nÄ"));
+    text->SetProperty(QStringLiteral("Info"), QStringLiteral("Portata 8000 m³/h\nÄ Ω"));
     QTemporaryDir folder;
     const QString dxf = folder.filePath(QStringLiteral("text.dxf"));
     ASSERT_TRUE(CadDxfWriter::Write(drawing, dxf));
-    EXPECT_TRUE(contents(dxf).contains("\nPortata 8000 m\\U+00B3/h \\U+00C4\n"));
+    EXPECT_TRUE(contents(dxf).contains("\nPortata 8000 m\xB3/h \xC4 \\U+03A9\n"));
     const QJsonObject read = readWithEzdxf(dxf);
     if (read.isEmpty())
         GTEST_SKIP() << "python3-ezdxf is not installed";
-    EXPECT_EQ(read.value(QLatin1String("texts")).toArray().at(0).toString(), QStringLiteral("Portata 8000 m³/h Ä"));
+    EXPECT_EQ(read.value(QLatin1String("texts")).toArray().at(0).toString(), QStringLiteral("Portata 8000 m³/h Ä Ω"));
 }

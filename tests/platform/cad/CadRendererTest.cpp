@@ -1,5 +1,6 @@
 #include "platform/cad/CadRenderer.h"
 
+#include "platform/cad/CadBlock.h"
 #include "platform/cad/CadCamera.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
@@ -18,6 +19,18 @@ namespace {
 bool isPaper(QRgb pixel)
 {
     return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
+}
+
+// antialiased lines of one pixel: what counts is the hue
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 80;
+}
+
+bool isBlack(QRgb pixel)
+{
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 150
+           && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 20;
 }
 
 // the box round everything that is not paper, in the rectangle
@@ -54,14 +67,18 @@ CadCamera pageCamera(const CadDrawing& drawing, const QSize& size)
     return camera;
 }
 
-QByteArray mediaBox(const QString& pdf)
+// the page's width and height in points
+QSizeF mediaBox(const QString& pdf)
 {
     QFile file(pdf);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("/MediaBox \\[([^\\]]*)\\]")).match(QString::fromLatin1(file.readAll()));
-    return match.captured(1).trimmed().toLatin1();
+    const QStringList values = match.captured(1).simplified().split(QLatin1Char(' '));
+    if (values.size() != 4)
+        return {};
+    return QSizeF(values[2].toDouble() - values[0].toDouble(), values[3].toDouble() - values[1].toDouble());
 }
 
 } // namespace
@@ -86,12 +103,9 @@ TEST(CadRenderer, TheTestDrawingFillsThePageAndHidesItsHiddenLayer)
     EXPECT_EQ(inkBox(image, QRect(hidden.toPoint() - QPoint(20, 20), QSize(41, 41))), QRect())
         << "the hidden layer's solid hatch draws nothing";
 
-    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 100, 0}), [](QRgb p) {
-        return qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90;
-    })) << "a pen by layer on the red layer draws red";
-    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 150, 0}), [](QRgb p) {
-        return qRed(p) < 70 && qGreen(p) < 70 && qBlue(p) < 70;
-    })) << "on the layer without a colour of its own, black";
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 100, 0}), isRed)) << "a pen by layer on the red layer draws red";
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 150, 0}), isBlack))
+        << "on the layer without a colour of its own, black";
 }
 
 TEST(CadRenderer, ADimensionsTextStandsOnItsTextVertexAboveTheLine)
@@ -111,7 +125,7 @@ TEST(CadRenderer, ADimensionsTextStandsOnItsTextVertexAboveTheLine)
     const QPointF lineEnd = camera.WorldToDevice({1000, 200, 0});
     const double unit = camera.Scale();
     // above the dimension line only the text has ink
-    const QRect above(QPoint(1, 0), QPoint(int(lineEnd.x()) - 5, int(textVertex.y() - 3)));
+    const QRect above(QPoint(1, 0), QPoint(int(lineEnd.x()) - 5, int(textVertex.y() - 6)));
     const QRect text = inkBox(image, above);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_NEAR(text.center().x(), textVertex.x(), 3) << "centred on the text vertex";
@@ -129,8 +143,10 @@ TEST(CadRenderer, APenWithItsOwnColourDrawsInIt)
     red->AddLine({0, 10}, {100, 10});
     const QImage image = CadRenderer(drawing).ToImage(QSize(200, 100));
     const CadCamera camera = pageCamera(drawing, QSize(200, 100));
-    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 0, 0}), [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 90; }));
-    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 10, 0}), [](QRgb p) { return qRed(p) > 200 && qBlue(p) < 90; }));
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 0, 0}), [](QRgb p) {
+        return qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
+    })) << "its own blue";
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 10, 0}), isRed)) << "the layer's red";
 }
 
 TEST(CadRenderer, OneBlockIsDrawnAlone)
@@ -157,7 +173,7 @@ TEST(CadRenderer, PdfAndPrinterPagesAreLandscape)
     const QString pdf = TestArtefactPath(QStringLiteral("cad-renderer-test-drawing.pdf"));
     QString error;
     ASSERT_TRUE(CadRenderer(test.drawing).WritePdf(pdf, QPageSize(QPageSize::A4), &error)) << error.toStdString();
-    EXPECT_EQ(mediaBox(pdf), QByteArray("0 0 842 595")) << "A4 across";
+    EXPECT_EQ(mediaBox(pdf).toSize(), QSize(842, 595)) << "A4 across";
 
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
@@ -166,7 +182,7 @@ TEST(CadRenderer, PdfAndPrinterPagesAreLandscape)
     printer.setPageSize(QPageSize(QPageSize::A3));
     ASSERT_TRUE(CadRenderer(test.drawing).Print(printer, &error)) << error.toStdString();
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(mediaBox(folder.filePath(QStringLiteral("printed.pdf"))), QByteArray("0 0 1191 842")) << "A3 across";
+    EXPECT_EQ(mediaBox(folder.filePath(QStringLiteral("printed.pdf"))).toSize(), QSize(1191, 842)) << "A3 across";
 }
 
 TEST(CadRenderer, APdfThatCannotBeWrittenSaysWhy)

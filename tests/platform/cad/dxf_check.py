@@ -55,7 +55,7 @@ result = {
     "hatches": [{"pattern": e.dxf.pattern_name, "solid": e.dxf.solid_fill, "scale": e.dxf.pattern_scale,
                  "lines": len(e.pattern.lines) if e.pattern else 0} for e in msp.query("HATCH")],
     "dashed": [e.dxf.linetype for e in msp.query("LINE") if e.dxf.linetype == "DASHED"],
-    "texts": [e.dxf.text for e in msp.query("TEXT")],
+    "texts": [ezdxf.decode_dxf_unicode(e.dxf.text) for e in msp.query("TEXT")],
     "xdata": [[list(tag) for tag in e.get_xdata("ZEF")] for e in msp if e.has_xdata("ZEF")],
 }
 if len(sys.argv) > 2:

@@ -8,8 +8,8 @@
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadShapes.h"
 
-#include <dl_dxf.h>
-#include <dl_writer_ascii.h>
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
 
 #include <QFile>
 #include <QFileInfo>

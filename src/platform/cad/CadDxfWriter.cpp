@@ -14,10 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QTemporaryFile>
 
-#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <locale.h>
@@ -152,8 +150,10 @@ private:
     {
         for (int i = 0; i < graphics.Count(); ++i) {
             const CadGraphic& graphic = *graphics.Item(i);
-            if (isDimension(graphic.Kind()))
+            if (isDimension(graphic.Kind())) {
                 m_dimensions.append({&graphic, QStringLiteral("*D%1").arg(m_dimensions.size() + 1)});
+                m_dimensionBlocks.insert(&graphic, m_dimensions.back().second);
+            }
             if (const std::optional<CadValue> font = graphic.Property(QStringLiteral("TextFont")))
                 AddFont(cadvalue::toText(*font));
             Collect(graphic.Children());
@@ -459,11 +459,7 @@ private:
         CadDimensionPicture picture;
         if (!CadDimensionPicture::Of(graphic, &picture))
             return;
-        QString block;
-        for (const auto& [dimension, name] : std::as_const(m_dimensions)) {
-            if (dimension == &graphic)
-                block = name;
-        }
+        const QString block = m_dimensionBlocks.value(&graphic);
         m_out.entity("DIMENSION");
         m_out.dxfString(100, "AcDbEntity");
         m_out.entityAttributes(attributes);
@@ -576,7 +572,9 @@ private:
     const CadDrawing& m_drawing;
     DL_Dxf& m_dxf;
     DL_WriterA& m_out;
+    // the dimensions in the order their picture blocks are written, and each one's block name
     QList<QPair<const CadGraphic*, QString>> m_dimensions;
+    QHash<const CadGraphic*, QString> m_dimensionBlocks;
     QStringList m_fonts{QStringLiteral("Arial")};
 };
 

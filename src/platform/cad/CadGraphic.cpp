@@ -3,6 +3,7 @@
 #include "platform/cad/CadBlock.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
+#include "platform/cad/CadShapes.h"
 
 #include <cmath>
 #include <numbers>
@@ -141,6 +142,7 @@ void CadGraphic::AddKnownProperties()
         break;
     case CadGraphicKind::Text:
         m_properties.Add(QStringLiteral("TextFont"), QStringLiteral("Arial"));
+        m_properties.Add(QStringLiteral("TextSize"), 2.5);
         break;
     case CadGraphicKind::DoubleLine:
         m_properties.Add(QStringLiteral("$DLINEWID"), 0.0);
@@ -294,15 +296,15 @@ void CadGraphic::AddExtents(CadExtents& extents, const CadMatrix& toDrawing) con
                 graphics.Item(i)->AddExtents(extents, placed);
         }
         break;
-    case CadGraphicKind::Circle:
-        if (m_vertices.size() >= 2) {
-            const CadPoint centre = m_vertices[0].Point();
-            const double radius = std::hypot(m_vertices[1].x - centre.x, m_vertices[1].y - centre.y);
+    case CadGraphicKind::Circle: {
+        CadPoint centre;
+        double radius = 0;
+        if (cadshapes::circle(*this, &centre, &radius))
             addArc(extents, toDrawing, centre, radius, 0, 2 * std::numbers::pi);
-        } else {
+        else
             AddVertexExtents(extents, toDrawing);
-        }
         break;
+    }
     case CadGraphicKind::Arc:
         AddBulgeArcExtents(extents, toDrawing);
         break;
@@ -317,57 +319,33 @@ void CadGraphic::AddExtents(CadExtents& extents, const CadMatrix& toDrawing) con
         m_children.Item(i)->AddExtents(extents, toDrawing);
 }
 
-bool CadGraphic::FirstSegment(CadPoint& p0, CadPoint& p1, double& length) const
-{
-    if (m_vertices.size() < 2)
-        return false;
-    p0 = m_vertices[0].Point();
-    p1 = m_vertices[1].Point();
-    length = std::hypot(p1.x - p0.x, p1.y - p0.y);
-    return length > 0 && std::isfinite(length);
-}
-
 void CadGraphic::AddVertexExtents(CadExtents& extents, const CadMatrix& toDrawing) const
 {
     for (const CadVertex& vertex : m_vertices)
         extents.Add(toDrawing.Map(vertex.Point()));
 }
 
-// The arc of bulge b = tan(a / 4) from p0 to p1: radius r = d (1 + b^2) / (4 |b|) for the chord
-// d, centre on the chord's perpendicular (d / 2) / tan(a / 2) to the left of the chord.
 void CadGraphic::AddBulgeArcExtents(CadExtents& extents, const CadMatrix& toDrawing) const
 {
-    CadPoint p0, p1;
-    double chord = 0;
-    if (m_bulge == 0 || !std::isfinite(m_bulge) || !FirstSegment(p0, p1, chord)) {
+    cadshapes::Arc arc;
+    if (m_vertices.size() < 2 || !cadshapes::arcFromBulge(m_vertices[0].Point(), m_vertices[1].Point(), m_bulge, &arc)) {
         AddVertexExtents(extents, toDrawing);
         return;
     }
-    const double angle = 4 * std::atan(m_bulge);
-    const double radius = chord * (1 + m_bulge * m_bulge) / (4 * std::abs(m_bulge));
-    const double toCentre = chord / 2 / std::tan(angle / 2);
-    const double ux = (p1.x - p0.x) / chord;
-    const double uy = (p1.y - p0.y) / chord;
-    const CadPoint centre{(p0.x + p1.x) / 2 - uy * toCentre, (p0.y + p1.y) / 2 + ux * toCentre, p0.z};
-    addArc(extents, toDrawing, centre, radius, std::atan2(p0.y - centre.y, p0.x - centre.x), angle);
+    addArc(extents, toDrawing, arc.centre, arc.radius, arc.startRad, arc.sweepRad);
 }
 
 // the two lines half the width to either side of the centre line
 void CadGraphic::AddDoubleLineExtents(CadExtents& extents, const CadMatrix& toDrawing) const
 {
-    const std::optional<CadValue> width = Property(QStringLiteral("$DLINEWID"));
-    const double half = width ? cadvalue::toDouble(*width) / 2 : 0;
-    CadPoint p0, p1;
-    double length = 0;
-    if (half == 0 || !FirstSegment(p0, p1, length)) {
+    if (m_vertices.size() < 2) {
         AddVertexExtents(extents, toDrawing);
         return;
     }
-    const double nx = -(p1.y - p0.y) / length * half;
-    const double ny = (p1.x - p0.x) / length * half;
-    for (const CadPoint& p : {p0, p1}) {
-        extents.Add(toDrawing.Map({p.x + nx, p.y + ny, p.z}));
-        extents.Add(toDrawing.Map({p.x - nx, p.y - ny, p.z}));
+    const double z = m_vertices[0].z;
+    for (const QLineF& line : cadshapes::doubleLines(*this)) {
+        extents.Add(toDrawing.Map({line.x1(), line.y1(), z}));
+        extents.Add(toDrawing.Map({line.x2(), line.y2(), z}));
     }
 }
 

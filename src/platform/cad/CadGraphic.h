@@ -124,8 +124,6 @@ private:
     friend class CadLayer;
     CadGraphic(CadDrawing& drawing, CadGraphicKind kind);
     void AddKnownProperties();
-    // the first two vertices and their distance in the plane; false unless they lie apart
-    bool FirstSegment(CadPoint& p0, CadPoint& p1, double& length) const;
     void AddVertexExtents(CadExtents& extents, const CadMatrix& toDrawing) const;
     void AddBulgeArcExtents(CadExtents& extents, const CadMatrix& toDrawing) const;
     void AddDoubleLineExtents(CadExtents& extents, const CadMatrix& toDrawing) const;

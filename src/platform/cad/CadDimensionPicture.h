@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPolygonF>
+#include <QString>
+
+#include <optional>
+
+class CadGraphic;
+
+// What a dimension or a leader shows, in the coordinates of its vertices.
+//
+// A dimension (vertices 1 and 2 the measured points, the dimension line through vertex 3
+// parallel to the measured axis, the text at vertex 4): extension lines from the measured points
+// to the dimension line, the line between them with an arrow of "$DIMASZ" at each end ("$DIMBLK1"
+// 12: closed and filled, else open), and the text of height "$DIMTXT" centred on vertex 4, along
+// the line, "$DIMGAP" above it when "$DIMTAD" is set. The text is "$DIMPREFIX", then "$DIMVALUE"
+// or the measured length, then "$DIMPOST". A horizontal dimension measures along x, a vertical one
+// along y, a linear one from the first measured point to the second.
+//
+// A leader: an arrow at vertex 2, lines on through vertex 3 to vertex 0, and its text
+// "$DIMVALUE" beside vertex 0.
+class CadDimensionPicture
+{
+public:
+    struct Label
+    {
+        QString text;
+        QPointF anchor;                 // on the base line: its left end, middle or right end
+        Qt::Alignment alignment = Qt::AlignLeft;
+        double height = 0;              // of capital letters
+        double angleDeg = 0;            // of the base line, counter-clockwise
+        QString font;
+    };
+
+    // false for a graphic that is neither, or that has too few vertices
+    static bool Of(const CadGraphic& graphic, CadDimensionPicture* picture);
+    // a text graphic's label: "Info" on the base line from vertex 0, "TextSize" high, in
+    // "TextFont"; none without a vertex
+    static std::optional<Label> TextLabel(const CadGraphic& text);
+
+    QList<QLineF> lines;
+    QList<QPolygonF> arrows;     // each: tip, then the two corners of its base
+    bool filledArrows = true;
+    Label label;
+
+    // dimensions only
+    double axisDeg = 0;         // direction of the measured axis
+    QPointF firstPoint;
+    QPointF secondPoint;
+    QPointF lineAtSecond;       // where the second extension line meets the dimension line
+    QPointF textMiddle;
+    double measured = 0;
+    // the text a reader shows instead of its own measurement: empty for the measurement alone,
+    // "<>" standing for it
+    QString overrideText;
+
+    // a length as dimensions write it: at most two decimals, no trailing zeros
+    static QString FormatLength(double value);
+};

@@ -1,0 +1,196 @@
+#include "platform/cad/CadRenderer.h"
+
+#include "platform/cad/CadBlock.h"
+#include "platform/cad/CadCamera.h"
+#include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadLayer.h"
+#include "platform/cad/CadTestDrawing.h"
+#include "support/TestArtefacts.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool isPaper(QRgb pixel)
+{
+    return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
+}
+
+// antialiased lines of one pixel: what counts is the hue
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 80;
+}
+
+bool isBlack(QRgb pixel)
+{
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 150
+           && std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 20;
+}
+
+// the box round everything that is not paper, in the rectangle
+QRect inkBox(const QImage& image, const QRect& within)
+{
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (!isPaper(image.pixel(x, y)))
+                box = box.united(QRect(x, y, 1, 1));
+        }
+    }
+    return box;
+}
+
+// the pixels of a column across a horizontal line, for one that matches
+template<typename Match>
+bool columnHas(const QImage& image, const QPointF& at, Match match)
+{
+    for (int y = int(at.y()) - 3; y <= int(at.y()) + 3; ++y) {
+        if (match(image.pixel(int(at.x()), y)))
+            return true;
+    }
+    return false;
+}
+
+// the camera that PaintPage uses for an image of that size
+CadCamera pageCamera(const CadDrawing& drawing, const QSize& size)
+{
+    const double margin = 0.02 * std::min(size.width(), size.height());
+    CadCamera camera;
+    camera.ZoomToExtents(drawing.Graphics().Extents(),
+                         QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
+    return camera;
+}
+
+// the page's width and height in points
+QSizeF mediaBox(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("/MediaBox \\[([^\\]]*)\\]")).match(QString::fromLatin1(file.readAll()));
+    const QStringList values = match.captured(1).simplified().split(QLatin1Char(' '));
+    if (values.size() != 4)
+        return {};
+    return QSizeF(values[2].toDouble() - values[0].toDouble(), values[3].toDouble() - values[1].toDouble());
+}
+
+} // namespace
+
+TEST(CadRenderer, TheTestDrawingFillsThePageAndHidesItsHiddenLayer)
+{
+    const CadTestDrawing test;
+    const QSize size(1600, 1000);
+    const QImage image = CadRenderer(test.drawing).ToImage(size);
+    image.save(TestArtefactPath(QStringLiteral("cad-renderer-test-drawing.png")));
+    const CadCamera camera = pageCamera(test.drawing, size);
+
+    const QRect ink = inkBox(image, image.rect());
+    const int margin = 32;  // 2 % of the shorter side
+    const bool fillsWidth = ink.left() <= margin + 2 && ink.right() >= size.width() - margin - 3;
+    const bool fillsHeight = ink.top() <= margin + 2 && ink.bottom() >= size.height() - margin - 3;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << "ink from " << ink.left() << "," << ink.top() << " to " << ink.right()
+                                           << "," << ink.bottom();
+    EXPECT_TRUE(image.rect().contains(ink));
+
+    const QPointF hidden = camera.WorldToDevice(test.hiddenCentre);
+    EXPECT_EQ(inkBox(image, QRect(hidden.toPoint() - QPoint(20, 20), QSize(41, 41))), QRect())
+        << "the hidden layer's solid hatch draws nothing";
+
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 100, 0}), isRed)) << "a pen by layer on the red layer draws red";
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({350, 150, 0}), isBlack))
+        << "on the layer without a colour of its own, black";
+}
+
+TEST(CadRenderer, ADimensionsTextStandsOnItsTextVertexAboveTheLine)
+{
+    CadDrawing drawing;
+    CadGraphic* dimension = AddTestDimension(drawing, int(CadGraphicKind::HorizontalDimension), {0, 0}, {1000, 0},
+                                             {1000, 200}, {400, 200}, QStringLiteral("0"));
+    dimension->SetProperty(QStringLiteral("$DIMVALUE"), QStringLiteral("8888"));
+    dimension->SetProperty(QStringLiteral("$DIMTXT"), 60.0);
+    dimension->SetProperty(QStringLiteral("$DIMGAP"), 20.0);
+    const QSize size(1000, 400);
+    const QImage image = CadRenderer(drawing).ToImage(size);
+    image.save(TestArtefactPath(QStringLiteral("cad-renderer-dimension.png")));
+    const CadCamera camera = pageCamera(drawing, size);
+
+    const QPointF textVertex = camera.WorldToDevice({400, 200, 0});
+    const QPointF lineEnd = camera.WorldToDevice({1000, 200, 0});
+    const double unit = camera.Scale();
+    // above the dimension line only the text has ink
+    const QRect above(QPoint(1, 0), QPoint(int(lineEnd.x()) - 5, int(textVertex.y() - 6)));
+    const QRect text = inkBox(image, above);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_NEAR(text.center().x(), textVertex.x(), 3) << "centred on the text vertex";
+    EXPECT_NEAR(text.bottom(), textVertex.y() - 20 * unit, 3) << "its foot the gap above the line";
+    EXPECT_NEAR(text.height(), 60 * unit, 3) << "as high as $DIMTXT (digits stand as high as capitals)";
+}
+
+TEST(CadRenderer, APenWithItsOwnColourDrawsInIt)
+{
+    CadDrawing drawing;
+    CadLayer* red = drawing.AddLayer(QStringLiteral("red"));
+    red->SetColor(Qt::red);
+    CadGraphic* line = red->AddLine({0, 0}, {100, 0});
+    line->SetProperty(QStringLiteral("PenColor"), qint32(0xFF0000));  // COLORREF blue
+    red->AddLine({0, 10}, {100, 10});
+    const QImage image = CadRenderer(drawing).ToImage(QSize(200, 100));
+    const CadCamera camera = pageCamera(drawing, QSize(200, 100));
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 0, 0}), [](QRgb p) {
+        return qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
+    })) << "its own blue";
+    EXPECT_TRUE(columnHas(image, camera.WorldToDevice({50, 10, 0}), isRed)) << "the layer's red";
+}
+
+TEST(CadRenderer, OneBlockIsDrawnAlone)
+{
+    const CadTestDrawing test;
+    const CadBlock* pair = test.drawing.Block(QStringLiteral("PAIR"));
+    ASSERT_NE(pair, nullptr);
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    CadCamera camera;
+    camera.ZoomToExtents(pair->Graphics().Extents(), QRectF(10, 10, 380, 280));
+    QPainter painter(&image);
+    CadRenderer(test.drawing).PaintBlock(painter, camera, *pair);
+    painter.end();
+    image.save(TestArtefactPath(QStringLiteral("cad-renderer-block.png")));
+    const QRect ink = inkBox(image, image.rect());
+    EXPECT_NEAR(ink.left(), 10, 2);
+    EXPECT_NEAR(ink.right(), 389, 2);
+}
+
+TEST(CadRenderer, PdfAndPrinterPagesAreLandscape)
+{
+    const CadTestDrawing test;
+    const QString pdf = TestArtefactPath(QStringLiteral("cad-renderer-test-drawing.pdf"));
+    QString error;
+    ASSERT_TRUE(CadRenderer(test.drawing).WritePdf(pdf, QPageSize(QPageSize::A4), &error)) << error.toStdString();
+    EXPECT_EQ(mediaBox(pdf).toSize(), QSize(842, 595)) << "A4 across";
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    ASSERT_TRUE(CadRenderer(test.drawing).Print(printer, &error)) << error.toStdString();
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(mediaBox(folder.filePath(QStringLiteral("printed.pdf"))).toSize(), QSize(1191, 842)) << "A3 across";
+}
+
+TEST(CadRenderer, APdfThatCannotBeWrittenSaysWhy)
+{
+    const CadTestDrawing test;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/drawing.pdf"));
+    QString error;
+    EXPECT_FALSE(CadRenderer(test.drawing).WritePdf(path, QPageSize(QPageSize::A4), &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+}

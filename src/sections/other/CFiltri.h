@@ -147,6 +147,27 @@ public:
     // The kind's class text; the base has none.
     virtual void GetClassText(QString& text, bool secondBank);
 
+    // --- Production parts (CFiltriProduction.cpp) -----------------------------------------------
+    // On the module's front face only: the drain pans of a unit that takes them, the filter bank
+    // across the height (side view) and across the width (plan), centred in the section, and the
+    // panel divisions.
+    void BuildProductionParts(infoPannelliSezione& module) override;
+    // One direction of the bank, vertical the side view's rows, else the plan's columns, offset
+    // mm of free space before the first cell: the frame sides when the bank leaves space, then
+    // per row or column its block, its frame or rails, its dimension line and the second bank's
+    // block. Takes one number of the offer's object counter.
+    void BuildFilterBankParts(infoPannelliSezione& module, bool vertical, double offset);
+    // Where a stage's cells stand along the module, mm; rollOffset places a roll without frame.
+    double GetStageFramePosition(const infoPannelliSezione& module, int stage, double rollOffset);
+    // A frame side at x from y1 to y2 with a tick at each end (towards -x when flip), broken by
+    // the bank's opening, which starts opening mm above its lower end.
+    void AddFrameSideLines(infoPannelliSezione& module, double x, double y1, double y2, double opening, double tick,
+                           qint16 view, bool flip);
+    // The two guide rails of a cell, length long at y and y + height, with their end ticks turned
+    // towards each other.
+    void AddRailOutline(infoPannelliSezione& module, double x, double y, double length, double height, double tick,
+                        qint16 view);
+
     // --- Texts ------------------------------------------------------------------------------------
     // The data-sheet codes that every kind shares: the header, the name, the side accessories,
     // the third and fourth options, the filter sets and the energy class; one blank otherwise.

@@ -298,8 +298,14 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
         break;
     case HintRecompute:
         UpdateData(false);
-        if (Filter())
+        if (CFiltri* filter = Filter()) {
             ShowVariantLine();
+            // the unit's model or size may have changed: the summary reads the cells of the unit
+            // as it is now, which only a new arrangement gives
+            const COffer* unit = filter->m_pOffer;
+            if (unit && unit->m_nIdModel != -1 && filter->m_bLoaded && filter->m_nIdModelLoaded == unit->m_nIdModel)
+                filter->CanChangeTo(true);
+        }
         UpdateFilterSummary();
         break;
     case HintSectionsLoaded:

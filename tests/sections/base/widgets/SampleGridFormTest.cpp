@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
+#include "app/DocumentHint.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/widgets/CBaseGrid.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -123,6 +125,33 @@ TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
     EXPECT_FALSE(view->Control(CBaseGrid::IDC_PRICE)->isHidden());
     EXPECT_EQ(qobject_cast<QLabel*>(view->Control(CBaseGrid::IDC_PRICE_CAPTION))->text(),
               u"Total list price for one filter set");
+}
+
+// A recompute of the unit arranges the filter's cells for the unit as it is before the summary
+// reads them: the first line is the clean drop of the sample bag's law at the face velocity, the
+// fourth the main cells' bag length.
+TEST_F(SampleGridForm, TheFilterSummaryShowsTheDropOfTheUnitsCells)
+{
+    COffer& unit = *document.GetOffer();
+    unit.m_nIdModel = 9;
+    unit.m_dWidth = 1320.0;
+    unit.m_dHeight = 1010.0;
+    unit.m_nAirFlow = 8000;
+    auto view = Open(11);
+    auto& bag = dynamic_cast<CFiltri&>(*view->m_pSect);
+    bag.LoadMachineData(unit.m_nIdModel);
+    ASSERT_EQ(bag.m_dFaceArea, 0.0) << "the model's data give no cells yet";
+
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    ASSERT_GT(bag.m_dFaceArea, 0.0);
+    const CFiltri::FilterStage& cells = bag.m_aStage[0];
+    // the bag's law: coefficient x (0.350464 x face velocity)^exponent
+    const double velocityMs = 8000.0 / 3600.0 / bag.m_dFaceArea;
+    const double cleanDropPa = cells.dropCoefficient * std::pow(0.350464 * velocityMs, cells.dropExponent);
+    ASSERT_GT(cleanDropPa, 1.0);
+    const QStringList lines = view->m_title.text().split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("Pressure drop, clean filter: %1 Pa").arg(qRound(cleanDropPa)));
+    EXPECT_EQ(lines.value(3), QStringLiteral("Bag length %1").arg(cells.depth));
 }
 
 // The fan shows every accessory kind of the catalogue until its own form comes; a bare fan

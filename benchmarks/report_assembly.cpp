@@ -1,12 +1,13 @@
 // A report of 300 pages assembled from a page template of a data sheet's size (48 rows of labels,
 // values and units, tags resolved against an offer), and the same report written to PDF through
-// the grid printer, in the same run.
+// the grid printer and as an RTF document, in the same run.
 // Run: build/release/benchmarks/report_assembly
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
+#include "reports/ReportRtfWriter.h"
 #include "sections/base/CPrnGridView.h"
 #include "support/ScopedAttenuationTable.h"
 
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -77,6 +79,20 @@ void WriteReportPdf(benchmark::State& state)
     state.counters["pages"] = double(printer.PageFirstRows(QImage(QSize(794, 1123), QImage::Format_RGB32)).size() - 1);
 }
 BENCHMARK(WriteReportPdf)->Unit(benchmark::kMillisecond);
+
+void WriteReportRtf(benchmark::State& state)
+{
+    ReportSetting setting;
+    const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+    const QTemporaryDir folder;
+    for (auto _ : state) {
+        ReportRtfWriter writer(report->GetGrid(), report->GetGrid().PrintSettings().margins);
+        QFile file(folder.filePath(QStringLiteral("report.rtf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(writer.Write().toLatin1()) < 0)
+            state.SkipWithError("the RTF was not written");
+    }
+}
+BENCHMARK(WriteReportRtf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

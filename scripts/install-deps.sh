@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev libquazip1-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libdxflib-dev
-  python3-docx python3-ezdxf qt6-translations-l10n
+  python3-docx python3-ezdxf qt6-translations-l10n poppler-utils unrtf
   fonts-liberation
   "$@"
 )

@@ -7,6 +7,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/MessageBoxDialog.h"
+#include "platform/uikit/PrintSetupDialog.h"
 #include "ui/CMainFrame.h"
 #include "ui/CSplashWnd.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     const bool prepareOnly = parser.isSet(prepareDatabases);
     if (!prepareOnly) {
         platform::installMessageBoxDialogs();
+        platform::installPrintDialogs();
         WaitDialogIndicator::Install();
     }
     const QString folder = QDir(parser.value(workingFolder)).absolutePath();

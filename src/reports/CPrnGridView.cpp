@@ -10,6 +10,10 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/values/NumberHelpers.h"
+#include "reports/CGXBitmapControl.h"
+#include "reports/CGXCadControl.h"
+#include "reports/CGXDrawingControl.h"
+#include "reports/RichTextCellControl.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -67,6 +71,12 @@ CPrnGridView::CPrnGridView()
     m_emptyLayout = std::make_unique<GridParam>(*layout);
     m_grid->SetParam(std::move(layout));
     m_grid->SetColCount(kColumns);
+    m_grid->RegisterControl(kBitmapControlId, std::make_shared<CGXBitmapControl>());
+    m_grid->RegisterControl(kPictureControlId, std::make_shared<CGXDrawingControl>(*this));
+    m_grid->RegisterControl(CGXFanGraphControl::kControlId, std::make_shared<CGXFanGraphControl>(m_grid.get()));
+    m_grid->RegisterControl(CGXMollierControl::kControlId, std::make_shared<CGXMollierControl>(m_grid.get()));
+    m_grid->RegisterControl(kCadControlId, std::make_shared<CGXCadControl>());
+    m_grid->RegisterControl(kRichTextControlId, std::make_shared<RichTextCellControl>());
 
     QFile::remove(CPicture::FileFor(QStringLiteral("Disegno.emf")));
 }
@@ -151,6 +161,7 @@ void CPrnGridView::ClearReport()
 {
     m_aDrawingPageRows.clear();
     m_nPageRows = 0;
+    m_nSummaryRows = 0;
     if (m_grid->GetRowCount() >= 2) {
         m_grid->SetParam(std::make_unique<GridParam>(*m_emptyLayout));
         m_grid->SetColCount(kColumns);

@@ -108,6 +108,7 @@ void CPrnGridView::AddPriceSummaryPages()
 
     // the pages printed before move down behind the summary, which ends with a page break
     const int summaryRows = m_grid->GetRowCount() - rowsBefore;
+    m_nSummaryRows += summaryRows;
     QList<int> breaks{summaryRows + 1};
     for (int row : breaksBefore)
         breaks.append(row + summaryRows);

@@ -12,6 +12,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SampleLanguages.h"
 #include "support/ScopedAttenuationTable.h"
+#include "reports/ReportTestPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,26 +21,6 @@
 #include <optional>
 
 namespace {
-
-const QString kLayouts = QStringLiteral(ZEF_SOURCE_DIR "/tests/reports/layouts/");
-
-// A page of 44 columns whose rows hold the given texts from column 1 on.
-std::unique_ptr<CCoreGrid> MakePage(const QList<QStringList>& rows)
-{
-    auto page = std::make_unique<CCoreGrid>();
-    page->SetColCount(CPrnGridView::kColumns);
-    page->SetRowCount(int(rows.size()));
-    for (int row = 1; row <= rows.size(); ++row) {
-        for (int col = 1; col <= rows[row - 1].size(); ++col)
-            page->SetValueRange(GridRange(row, col), rows[row - 1][col - 1]);
-    }
-    return page;
-}
-
-std::unique_ptr<CCoreGrid> BlankPage(int rows)
-{
-    return MakePage(QList<QStringList>(rows));
-}
 
 QStringList Column(const GridCore& grid, int col)
 {
@@ -95,27 +76,6 @@ public:
     }
     QString picture;
     QList<int> linesOnEntry;
-};
-
-// The report and picture folders of the tests, for as long as the object lives.
-class ScopedReportFolders
-{
-public:
-    ScopedReportFolders() : m_saved{theApp.m_strReportPath, theApp.m_strBmpPath}
-    {
-        theApp.m_strReportPath = kLayouts;
-        theApp.m_strBmpPath = QStringLiteral("bmp/");
-    }
-    ~ScopedReportFolders()
-    {
-        theApp.m_strReportPath = m_saved.first;
-        theApp.m_strBmpPath = m_saved.second;
-    }
-    ScopedReportFolders(const ScopedReportFolders&) = delete;
-    ScopedReportFolders& operator=(const ScopedReportFolders&) = delete;
-
-private:
-    std::pair<QString, QString> m_saved;
 };
 
 // The report of an offer printed in English, its pages from the test layouts.

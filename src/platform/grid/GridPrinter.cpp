@@ -3,6 +3,7 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -179,52 +180,82 @@ GridPrinter::PageGeometry GridPrinter::Geometry(const QPaintDevice& device) cons
     const double gridWidth = colsWidth(m_grid, settings.rowHeaders);
     const double fit = gridWidth > width && gridWidth > 0 ? std::max(width, 1.0) / gridWidth : 1.0;
     double rows = height / fit;
-    if (m_header)
-        rows -= rowsHeight(*m_header, 1, m_header->GetRowCount());
     if (settings.colHeaders)
         rows -= rowsHeight(m_grid, 0, 0);
     return PageGeometry{scale, fit, rows};
 }
 
+double GridPrinter::HeaderHeight() const
+{
+    return m_header ? rowsHeight(*m_header, 1, m_header->GetRowCount()) : 0.0;
+}
+
+int GridPrinter::LastRowOfPage(int firstRow, double room) const
+{
+    const QList<int>& breaks = m_grid.GetRowBreaks();
+    double used = 0;
+    int row = firstRow;
+    for (; row <= m_grid.GetRowCount(); ++row) {
+        const double height = m_grid.IsRowHidden(row) ? 0 : m_grid.GetRowHeight(row);
+        if (row > firstRow && (breaks.contains(row) || used + height > room))
+            break;
+        used += height;
+    }
+    return row - 1;
+}
+
 QList<int> GridPrinter::PageFirstRows(const QPaintDevice& device) const
 {
     const double room = Geometry(device).rowsHeight;
-    const QList<int>& breaks = m_grid.GetRowBreaks();
+    const double header = HeaderHeight();
+    const int rowCount = m_grid.GetRowCount();
     QList<int> firstRows{1};
-    double used = 0;
-    for (int row = 1; row <= m_grid.GetRowCount(); ++row) {
-        const double height = m_grid.IsRowHidden(row) ? 0 : m_grid.GetRowHeight(row);
-        if (row > firstRows.last() && (breaks.contains(row) || used + height > room)) {
-            firstRows.append(row);
-            used = 0;
-        }
-        used += height;
+    for (int first = 1; first <= rowCount;) {
+        int last = LastRowOfPage(first, room - header);
+        // a page without the header has the header's room for rows
+        if (header > 0 && pageFormat && !pageFormat(first, last).withHeader)
+            last = LastRowOfPage(first, room);
+        first = last + 1;
+        firstRows.append(first);
     }
-    firstRows.append(m_grid.GetRowCount() + 1);
+    if (firstRows.size() == 1)
+        firstRows.append(rowCount + 1);
     return firstRows;
+}
+
+GridPrinter::PageFormat GridPrinter::FormatOfPage(const QList<int>& firstRows, int page) const
+{
+    if (!pageFormat || page < 0 || page + 1 >= firstRows.size())
+        return PageFormat{};
+    return pageFormat(firstRows[page], firstRows[page + 1] - 1);
 }
 
 bool GridPrinter::Print(QPagedPaintDevice& device) const
 {
     const QList<int> firstRows = PageFirstRows(device);
-    if (preparePage)
-        preparePage(0);
+    if (beginPrinting)
+        beginPrinting(firstRows);
     QPainter painter;
-    if (!painter.begin(&device))
-        return false;
     for (qsizetype page = 0; page + 1 < firstRows.size(); ++page) {
-        if (page > 0) {
-            if (preparePage)
-                preparePage(int(page));
+        const PageFormat format = FormatOfPage(firstRows, int(page));
+        // the orientation set before a page starts is that page's
+        if (pageFormat)
+            device.setPageOrientation(format.orientation);
+        if (preparePage)
+            preparePage(int(page));
+        if (page == 0) {
+            if (!painter.begin(&device))
+                return false;
+        } else {
             device.newPage();
         }
-        PrintPage(painter, device, firstRows[page], firstRows[page + 1] - 1);
+        PrintPage(painter, device, firstRows[page], firstRows[page + 1] - 1, format.withHeader);
     }
     return painter.end();
 }
 
 void GridPrinter::PrintPage(QPainter& painter, const QPaintDevice& device, int firstRow,
-                            int lastRow) const
+                            int lastRow, bool withHeader) const
 {
     const GridPrintSettings& settings = m_grid.PrintSettings();
     const PageGeometry geometry = Geometry(device);
@@ -233,11 +264,11 @@ void GridPrinter::PrintPage(QPainter& painter, const QPaintDevice& device, int f
     painter.save();
     painter.translate(settings.margins.left() * scale, settings.margins.top() * scale);
     painter.scale(geometry.fit, geometry.fit);
-    if (m_header) {
+    if (m_header && withHeader) {
         const int rows = m_header->GetRowCount();
         paintBlock(painter, *m_header, visibleRows(*m_header, 1, rows),
                    visibleCols(*m_header, false), m_header->PrintSettings(), scale);
-        painter.translate(0, rowsHeight(*m_header, 1, rows) * scale);
+        painter.translate(0, HeaderHeight() * scale);
     }
     QList<int> rows = visibleRows(m_grid, firstRow, lastRow);
     if (settings.colHeaders && !m_grid.IsRowHidden(0))
@@ -248,29 +279,59 @@ void GridPrinter::PrintPage(QPainter& painter, const QPaintDevice& device, int f
 
 bool GridPrinter::PrintToPdf(const QString& path, QString* error) const
 {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("ZEF"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (Print(writer))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    bool printed = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("ZEF"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        printed = Print(writer);
+    }
+    // a full disk shows when the last of the file is written
+    file.close();
+    if (printed && file.error() == QFileDevice::NoError)
         return true;
     if (error)
-        *error = QStringLiteral("Unable to write %1").arg(path);
+        *error = QStringLiteral("%1: %2").arg(path, printed ? file.errorString() : QStringLiteral("the pages could not be drawn"));
+    file.remove();
     return false;
+}
+
+QImage GridPrinter::A4Image(int dpi, QPageLayout::Orientation orientation)
+{
+    constexpr double kInchesPerMetre = 1.0 / 0.0254;
+    QSize size = QPageSize(QPageSize::A4).sizePixels(dpi);
+    if (orientation == QPageLayout::Landscape)
+        size.transpose();
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi * kInchesPerMetre));
+    image.setDotsPerMeterY(qRound(dpi * kInchesPerMetre));
+    return image;
 }
 
 QImage GridPrinter::PageImage(int page, int dpi) const
 {
-    constexpr double kInchesPerMetre = 1.0 / 0.0254;
-    QImage image(QPageSize(QPageSize::A4).sizePixels(dpi), QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dpi * kInchesPerMetre));
-    image.setDotsPerMeterY(qRound(dpi * kInchesPerMetre));
-    const QList<int> firstRows = PageFirstRows(image);
+    const QList<int> firstRows = PageFirstRows(A4Image(dpi, QPageLayout::Portrait));
     if (page < 0 || page + 1 >= firstRows.size())
         return QImage();
+    if (beginPrinting)
+        beginPrinting(firstRows);
+    const PageFormat format = FormatOfPage(firstRows, page);
+    QImage image = A4Image(dpi, format.orientation);
     image.fill(Qt::white);
     if (preparePage)
         preparePage(page);
     QPainter painter(&image);
-    PrintPage(painter, image, firstRows[page], firstRows[page + 1] - 1);
+    PrintPage(painter, image, firstRows[page], firstRows[page + 1] - 1, format.withHeader);
     return image;
+}
+
+int GridPrinter::PageCount() const
+{
+    return int(PageFirstRows(A4Image(96, QPageLayout::Portrait)).size()) - 1;
 }

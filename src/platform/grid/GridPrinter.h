@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,9 @@ class QPainter;
 // scaled down to the page's width. Rows fill a page from its top margin down; a page ends early
 // at a forced page break (GridCore::GetRowBreaks). The grid's print settings decide whether the
 // header row and column, the grid lines and a frame are printed.
+//
+// The rows of every page are decided before printing starts, on the device's first page layout;
+// a page may then turn to landscape and leave out the page header, which its rows decide.
 class GridPrinter
 {
 public:
@@ -23,26 +27,46 @@ public:
     // A grid printed at the top of every page, above the rows (for example the firm's lines);
     // its header row and column are not printed. Not owned.
     void SetPageHeader(const GridCore* header) { m_header = header; }
+    // How one page prints, by the rows it holds.
+    struct PageFormat
+    {
+        bool withHeader = true;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    };
+    // The format of the page of rows firstRow to lastRow; without it every page is a portrait
+    // page with the header. The header's height is taken from the rows only where it prints.
+    std::function<PageFormat(int firstRow, int lastRow)> pageFormat;
+    // Called once the first row of every page is known (followed by the row after the last
+    // row), before the first page is printed or drawn.
+    std::function<void(const QList<int>& pageFirstRows)> beginPrinting;
     // Called before each page (0-based) is printed: the holder may change the page header's
-    // cells, the grid's default sizes or the device's page layout for that page. The rows of
-    // every page are decided before printing starts, on the device's first page layout.
+    // cells or the grid's default sizes for that page.
     std::function<void(int page)> preparePage;
 
     // The first row of every page, followed by the row after the last row.
     QList<int> PageFirstRows(const QPaintDevice& device) const;
+    // the format of the page that starts at firstRows[page]
+    PageFormat FormatOfPage(const QList<int>& firstRows, int page) const;
     // false when the device cannot be painted on
     bool Print(QPagedPaintDevice& device) const;
     // prints on A4 pages into a PDF file; error says why it failed
     bool PrintToPdf(const QString& path, QString* error = nullptr) const;
-    // One page (0-based) as it prints on white A4 paper at that resolution, for a preview; a
-    // null image when the grid has no such page.
+    // One page (0-based) as it prints on white A4 paper at that resolution and in the page's
+    // orientation, for a preview; a null image when the grid has no such page.
     QImage PageImage(int page, int dpi) const;
+    // how many pages the grid prints on A4 paper
+    int PageCount() const;
 
 private:
     struct PageGeometry;
 
     PageGeometry Geometry(const QPaintDevice& device) const;
-    void PrintPage(QPainter& painter, const QPaintDevice& device, int firstRow, int lastRow) const;
+    double HeaderHeight() const;
+    // the last row of a page from firstRow on with room for that many grid pixels of rows
+    int LastRowOfPage(int firstRow, double room) const;
+    void PrintPage(QPainter& painter, const QPaintDevice& device, int firstRow, int lastRow,
+                   bool withHeader) const;
+    static QImage A4Image(int dpi, QPageLayout::Orientation orientation);
 
     const GridCore& m_grid;
     const GridCore* m_header = nullptr;

@@ -10,8 +10,7 @@ OutputFormats availableOutputFormats()
 #if QT_CONFIG(pdf)
     formats.pdf = true;
 #endif
-    // The RTF writer is not part of the print layer yet.
-    formats.rtf = false;
+    formats.rtf = true;
     return formats;
 }
 

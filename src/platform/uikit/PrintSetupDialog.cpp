@@ -2,9 +2,12 @@
 
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
+#include "platform/print/OutputFiles.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +139,20 @@ QList<QPageSize> PrintSetupDialog::PageSizes(const QString& printer) const
 bool PrintSetupDialog::FindPrinter(const QString& name, print::PrinterDevice& device) const
 {
     return print::findPrinterDevice(name, device);
+}
+
+void installPrintDialogs()
+{
+    print::setPrinterPrompt([](print::PrinterDevice& device) {
+        PrintSetupDialog setup(device, QApplication::activeWindow());
+        return setup.exec() == QDialog::Accepted;
+    });
+    print::setSaveFilePrompt([](const QString& proposedPath) -> std::optional<QString> {
+        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedPath);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    });
 }
 
 } // namespace platform

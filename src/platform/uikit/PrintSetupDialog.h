@@ -43,4 +43,8 @@ private:
     QRadioButton* m_landscape;
 };
 
+// Printing asks the user through the print set-up for the printer and through the file dialog
+// for the name of a report file.
+void installPrintDialogs();
+
 } // namespace platform

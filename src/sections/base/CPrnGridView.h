@@ -12,12 +12,14 @@ class COffer;
 struct GridParam;
 class PageTags;
 class ProgressIndicator;
+class QImage;
+class ReportPagePrinter;
 
 // The report of an offer: one grid of 44 columns assembled from page templates (layout files of
 // the report folder). Each template is loaded into a loader grid, its tagged cells are resolved
 // against the offer, and its rows are appended to the report, which keeps its own count of the
-// rows placed on the current page and its forced page breaks. The report has no window; printing
-// and the preview draw its grid.
+// rows placed on the current page and its forced page breaks. The report has no window: it prints
+// itself on a printer or into a file, and the preview window shows its pages.
 //
 // The sections append their data sheets through the three virtual page-row operations; the
 // operations are defined in src/reports, above the sections.
@@ -44,7 +46,12 @@ public:
     CPrnGridView& operator=(const CPrnGridView&) = delete;
 
     void SetOffer(COffer* offer) { m_pOffer = offer; }
+    COffer* GetOffer() const { return m_pOffer; }
     void SetOutput(Output output) { m_output = output; }
+    // the printer of the printer output; empty: the user chooses it in the print set-up
+    void SetPrinter(const QString& name) { m_strPrinter = name; }
+    // the report shows the prices alone, which its file name tells
+    void SetPricesOnly(bool pricesOnly) { m_bPricesOnly = pricesOnly; }
     const CCoreGrid& GetGrid() const { return *m_grid; }
 
     // rows already placed on the current page
@@ -76,6 +83,20 @@ public:
     // Tells the user in one message which templates were missing, and forgets them.
     void ReportMissingTemplates();
 
+    // Prints the report to its output: a printer by name or the one the user chooses, or a PDF
+    // or RTF file of the output folder with the report's file name (asked for when the settings
+    // say so). True when a print job or a file was written; a failure has been told to the user,
+    // a cancel is silent.
+    bool Print();
+    // the file the last Print wrote; empty when it wrote none
+    const QString& LastWrittenFile() const { return m_strLastFile; }
+    // The pages as they print on A4 paper, for the preview: how many, and one (0-based) at that
+    // resolution in its orientation.
+    int PageCount();
+    QImage PageImage(int page, int dpi);
+    // the file name the output kind writes when the report names none
+    QString DefaultOutputFileName() const;
+
     // The hooks a special report replaces.
     // The output file name to use; empty for the default name.
     virtual QString GetOutputFileName();
@@ -106,6 +127,12 @@ public:
 
 private:
     friend class PageTags;
+    friend class ReportPagePrinter;
+
+    bool PrintOnPrinter(ReportPagePrinter& pages);
+    bool PrintToFile(ReportPagePrinter& pages);
+    // the report as an RTF document; error says why it could not be written
+    bool WriteRtf(const ReportPagePrinter& pages, const QString& path, QString* error) const;
 
     // Loads the template of the report folder into the loader grid, fills its tags and appends
     // it; false, and the name remembered, when it does not load.
@@ -119,7 +146,12 @@ private:
     std::unique_ptr<GridParam> m_emptyLayout; // what a cleared report starts from
     COffer* m_pOffer = nullptr;
     Output m_output = Output::Printer;
+    QString m_strPrinter;
+    bool m_bPricesOnly = false;
+    QString m_strLastFile;
     int m_nPageRows = 0;
+    // rows the price summary put before the report's first page
+    int m_nSummaryRows = 0;
     QList<int> m_aDrawingPageRows;
     QStringList m_astrTempPictures;
     QStringList m_astrTempDrawings;

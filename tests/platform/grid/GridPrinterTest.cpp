@@ -3,6 +3,7 @@
 #include "platform/grid/GridPrinter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -144,6 +145,39 @@ TEST_F(GridPrinterTest, PageHeaderTakesRoomOnEveryPage)
     printer.SetPageHeader(&header);
     // 60 of the 1043 pixels go to the header: 49 rows and the header row
     EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 49, 97, 101}));
+}
+
+TEST_F(GridPrinterTest, APageWithoutTheHeaderGetsItsRoomAndItsOwnOrientation)
+{
+    CCoreGrid header;
+    header.SetRowCount(3);
+    header.SetColCount(1);
+    GridPrinter printer(grid);
+    printer.SetPageHeader(&header);
+    // the page that holds row 60 is a landscape page without the header
+    printer.pageFormat = [](int firstRow, int lastRow) {
+        GridPrinter::PageFormat format;
+        if (firstRow <= 60 && 60 <= lastRow) {
+            format.withHeader = false;
+            format.orientation = QPageLayout::Landscape;
+        }
+        return format;
+    };
+    QList<int> begun;
+    printer.beginPrinting = [&begun](const QList<int>& firstRows) { begun = firstRows; };
+    // page 2 from row 49 holds row 60: without the header it has room for 51 rows, not 48
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 49, 100, 101}));
+
+    const QImage first = printer.PageImage(0, 48);
+    const QImage second = printer.PageImage(1, 48);
+    EXPECT_GT(first.height(), first.width());
+    EXPECT_GT(second.width(), second.height());
+    EXPECT_EQ(begun, (QList<int>{1, 49, 100, 101})) << "told before drawing";
+    EXPECT_EQ(printer.PageCount(), 3);
+
+    const QString path = dir.filePath(QStringLiteral("landscape.pdf"));
+    ASSERT_TRUE(printer.PrintToPdf(path));
+    EXPECT_EQ(pdfPageCount(path), 3);
 }
 
 TEST_F(GridPrinterTest, UnwritableFileFails)

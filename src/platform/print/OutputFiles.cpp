@@ -1,0 +1,73 @@
+#include "platform/print/OutputFiles.h"
+
+#include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
+
+#include <QDir>
+#include <utility>
+
+namespace platform::print {
+
+namespace {
+
+SaveFilePrompt& saveFilePrompt()
+{
+    static SaveFilePrompt prompt;
+    return prompt;
+}
+
+PrinterPrompt& printerPrompt()
+{
+    static PrinterPrompt prompt;
+    return prompt;
+}
+
+QString withoutTrailingSeparator(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+QString outputFolder(const Profile& profile, FileFormat format)
+{
+    const QString path = QStringLiteral("Path");
+    const QString subfolder = format == FileFormat::Pdf ? QStringLiteral("PDF") : QStringLiteral("RTF");
+    const QString setting = format == FileFormat::Pdf ? QStringLiteral("PDFPath") : QStringLiteral("RTFPATH");
+    const QString installation = withoutTrailingSeparator(
+        profile.readText(path, QStringLiteral("Installation"), QDir::currentPath()));
+    const QString own = installation + u'/' + subfolder;
+    const QString stored = withoutTrailingSeparator(profile.readText(path, setting, own));
+    // the installation's own folder, however the separators were written
+    if (stored.isEmpty() || QString(stored).replace(u'\\', u'/') == QStringLiteral("./") + subfolder)
+        return own;
+    return stored;
+}
+
+SaveFilePrompt setSaveFilePrompt(SaveFilePrompt prompt)
+{
+    return std::exchange(saveFilePrompt(), std::move(prompt));
+}
+
+std::optional<QString> askSaveFile(const QString& proposedPath)
+{
+    if (const SaveFilePrompt& prompt = saveFilePrompt())
+        return prompt(proposedPath);
+    return proposedPath;
+}
+
+PrinterPrompt setPrinterPrompt(PrinterPrompt prompt)
+{
+    return std::exchange(printerPrompt(), std::move(prompt));
+}
+
+bool askPrinter(PrinterDevice& device)
+{
+    if (const PrinterPrompt& prompt = printerPrompt())
+        return prompt(device);
+    return !device.printerName.isEmpty() || !device.pdfFile.isEmpty();
+}
+
+} // namespace platform::print

@@ -1,0 +1,21 @@
+#include "reports/CGXDrawingControl.h"
+
+#include "offer/COffer.h"
+#include "reports/ReportCellRects.h"
+#include "sections/base/CPrnGridView.h"
+
+#include <QPainter>
+
+void CGXDrawingControl::Draw(QPainter& painter, const QRectF& rect, int, int, const GridStyle& style) const
+{
+    COffer* offer = m_report.GetOffer();
+    if (!offer || !ReportCellRects::CanHoldPicture(painter, rect))
+        return;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    // the unit is drawn as the report prints it, not as the screen shows it
+    offer->m_bReportPrinting = true;
+    offer->DrawUnitPictureInRect(painter, ReportCellRects::TextRect(painter, rect).toRect(), style.Value());
+    offer->m_bReportPrinting = false;
+    painter.restore();
+}

@@ -1,0 +1,116 @@
+#include "sections/base/CPrnGridView.h"
+
+#include "app/AppGlobals.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
+#include "platform/print/OutputFiles.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
+#include "reports/ReportFileName.h"
+#include "reports/ReportPagePrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kTextUnableToPrint = 993300;
+constexpr int kTextUnableToWrite = 993301;
+
+bool AskForName()
+{
+    return platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("ASKNAME"), 0) != 0;
+}
+
+} // namespace
+
+QString CPrnGridView::DefaultOutputFileName() const
+{
+    ReportFileName name;
+    name.userName = g_UserName;
+    if (m_pOffer) {
+        name.offerNumber = m_pOffer->m_strOfferNumber;
+        name.unitNumber = m_pOffer->m_nUnitPos;
+        name.completeOffer = m_pOffer->m_bPrintCompleteOffer != 0;
+    }
+    name.pricesOnly = m_bPricesOnly;
+    return name.Build(m_output == Output::Rtf ? QStringLiteral("RTF") : QStringLiteral("PDF"));
+}
+
+bool CPrnGridView::Print()
+{
+    m_strLastFile.clear();
+    ReportPagePrinter pages(*this);
+    return m_output == Output::Printer ? PrintOnPrinter(pages) : PrintToFile(pages);
+}
+
+bool CPrnGridView::PrintOnPrinter(ReportPagePrinter& pages)
+{
+    platform::print::PrinterDevice device;
+    if (m_strPrinter.isEmpty()) {
+        device = platform::print::applicationPrinter();
+        if (!platform::print::askPrinter(device))
+            return false;
+    } else if (!theApp.GetPrinterDevice(m_strPrinter, device)) {
+        platform::showMessage(platform::uiText(kTextUnableToPrint, QStringLiteral("Unable to print on %1")).arg(m_strPrinter),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    device.applyTo(printer);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    if (!pages.Printer().Print(printer)) {
+        const QString target = device.pdfFile.isEmpty() ? device.printerName : device.pdfFile;
+        platform::showMessage(platform::uiText(kTextUnableToPrint, QStringLiteral("Unable to print on %1")).arg(target),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return false;
+    }
+    m_strLastFile = device.pdfFile;
+    return true;
+}
+
+bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
+{
+    const platform::print::FileFormat format =
+        m_output == Output::Rtf ? platform::print::FileFormat::Rtf : platform::print::FileFormat::Pdf;
+    const QString folder = platform::print::outputFolder(platform::profile(), format);
+    QString name = GetOutputFileName();
+    if (name.isEmpty())
+        name = DefaultOutputFileName();
+    QString path = folder + u'/' + name;
+    if (AskForName()) {
+        const std::optional<QString> chosen = platform::print::askSaveFile(path);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        path = *chosen;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString error;
+    const bool written = format == platform::print::FileFormat::Pdf ? pages.Printer().PrintToPdf(path, &error)
+                                                                    : WriteRtf(pages, path, &error);
+    if (!written) {
+        platform::showMessage(platform::uiText(kTextUnableToWrite, QStringLiteral("The report could not be written: %1")).arg(error),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return false;
+    }
+    m_strLastFile = path;
+    return true;
+}
+
+int CPrnGridView::PageCount()
+{
+    const ReportPagePrinter pages(*this);
+    return pages.Printer().PageCount();
+}
+
+QImage CPrnGridView::PageImage(int page, int dpi)
+{
+    const ReportPagePrinter pages(*this);
+    return pages.Printer().PageImage(page, dpi);
+}

@@ -1,0 +1,198 @@
+#include "sections/base/CPrnGridView.h"
+
+#include "app/AppGlobals.h"
+#include "charts/CGXFanGraphControl.h"
+#include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/print/OutputFiles.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/settings/Profile.h"
+#include "reports/PdfProbe.h"
+#include "reports/ReportTestPages.h"
+#include "support/SampleEnglishTest.h"
+#include "support/TestArtefacts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The report of offer "125" written as RTF into an installation folder of its own: two units,
+// the first with a covered range across columns and rows, frames, a bold and a coloured text,
+// accented letters, a bitmap and a fan chart; a forced page break inside the second unit.
+class ReportRtfTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), install.path());
+        m_savedUser = std::exchange(g_UserName, QStringLiteral("User"));
+        o.m_strOfferNumber = QStringLiteral("125");
+        o.m_nUnitPos = 1;
+        report.SetOffer(&o);
+        report.SetOutput(CPrnGridView::Output::Rtf);
+
+        QImage logo(30, 20, QImage::Format_RGB32);
+        logo.fill(QColor(0, 120, 200));
+        logo.save(install.filePath(QStringLiteral("logo.bmp")), "BMP");
+
+        auto first = MakePage({{"Unit data"}, {"Città", "", "", "", "", "Müller"}, {}, {"Air flow", "", "", "", "", "8000"}, {}, {}, {}});
+        GridStyle bold;
+        bold.font.bold = true;
+        bold.textColor = QColor(200, 0, 0);
+        first->SetStyleRange(GridRange(1, 1), bold);
+        first->SetCoveredCellsRowCol(1, 1, 1, 20);
+        GridStyle framed;
+        framed.SetBorders(GridBorder{1, QColor(0, 0, 160)});
+        framed.interior = QColor(230, 230, 230);
+        first->SetStyleRange(GridRange(2, 6), framed);
+        first->SetCoveredCellsRowCol(2, 6, 3, 15); // across columns and rows
+        GridStyle picture;
+        picture.control = CPrnGridView::kBitmapControlId;
+        picture.value = install.filePath(QStringLiteral("logo.bmp"));
+        first->SetStyleRange(GridRange(5, 1), picture);
+        first->SetCoveredCellsRowCol(5, 1, 7, 10);
+        linea curve;
+        curve.punti = {CDPoint{1000.0, 600.0}, CDPoint{5000.0, 250.0}};
+        curve.xMin = 1000.0;
+        curve.xMax = 5000.0;
+        GridStyle chart;
+        chart.control = CGXFanGraphControl::kControlId;
+        chart.value = CGXFanGraphControl::LinesToCellText({curve}, false);
+        first->SetStyleRange(GridRange(5, 12), chart);
+        first->SetCoveredCellsRowCol(5, 12, 7, 30);
+        first->SetRowHeight(5, 7, 40); // room for the chart's axes
+        report.AppendGrid(*first, false, 0, true);
+        AddUnitLine(1);
+
+        report.AddPageBreak();
+        report.AppendGrid(*MakePage({{"Second unit"}}), false, 0, true);
+        report.AddPageBreak();
+        report.AppendGrid(*MakePage({{"Second unit, next page"}}), false, 0, true);
+        AddUnitLine(2);
+    }
+    void TearDown() override
+    {
+        g_UserName = m_savedUser;
+        platform::profile().remove(QStringLiteral("Path"), QStringLiteral("Installation"));
+    }
+    void AddUnitLine(int position)
+    {
+        cip1 line;
+        line.m_nPosition = position;
+        line.m_nReportRows = report.GetGrid().GetRowCount();
+        o.m_arrPriceLines.append(line);
+    }
+    QString RtfFolder() const { return install.filePath(QStringLiteral("RTF")); }
+
+    QTemporaryDir install;
+    QString m_savedUser;
+    ScopedReportFolders folders;
+    platform::MessageCapture messages;
+    COffer o;
+    CPrnGridView report;
+};
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll());
+}
+
+TEST_F(ReportRtfTest, AnOutsideReaderFindsTheTextsInOrderAndOnePageBreak)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty())
+        GTEST_SKIP() << "unrtf is not installed";
+    ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
+    const QString path = report.LastWrittenFile();
+    EXPECT_EQ(path, RtfFolder() + QStringLiteral("/User125A.RTF"));
+    const QString rtf = ReadAll(path);
+    EXPECT_TRUE(rtf.contains(QLatin1StringView("\\pngblip"))) << "the bitmap and the chart as pictures";
+    EXPECT_EQ(rtf.count(QLatin1StringView("\\pngblip")), 2);
+    EXPECT_TRUE(rtf.contains(QLatin1StringView("\\clvmgf")) && rtf.contains(QLatin1StringView("\\clvmrg")));
+    EXPECT_TRUE(rtf.contains(QLatin1StringView("\\clbrdrt\\brdrs")));
+    EXPECT_TRUE(rtf.contains(QLatin1StringView("\\paperw11906\\paperh16838")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Off. N{\\u176?} 125/B"))) << "the second unit's header";
+
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
+    ASSERT_TRUE(unrtf.waitForFinished(60000));
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    const QString body = html.mid(html.indexOf(QLatin1StringView("<body")));
+    QTextDocument shown; // the entities of the accented letters read back
+    shown.setHtml(body);
+    const QString text = shown.toPlainText();
+    qsizetype at = 0;
+    for (const char* expected : {"Unit data", "Città", "Müller", "Air flow", "8000", "Second unit", "Second unit, next page"}) {
+        const qsizetype found = text.indexOf(QString::fromUtf8(expected), at);
+        EXPECT_GE(found, 0) << expected << " after the texts before it";
+        if (found >= 0)
+            at = found;
+    }
+    EXPECT_EQ(body.count(QLatin1StringView("<hr>")), 1) << "one page break inside the second unit";
+}
+
+TEST_F(ReportRtfTest, OurReaderFindsEachCellsTextInAParagraphOfItsOwn)
+{
+    ASSERT_TRUE(report.Print());
+    QTextDocument document;
+    platform::rtf::RtfReader::Read(ReadAll(report.LastWrittenFile()), document);
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs.append(block.text().trimmed());
+    for (const char* text : {"Unit data", "Città", "Müller", "Air flow", "8000", "Second unit", "Second unit, next page"})
+        EXPECT_TRUE(paragraphs.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(ReportRtfTest, AskingForTheNameProposesTheRtfFileOfTheRtfFolder)
+{
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("ASKNAME"), QStringLiteral("1"));
+    QStringList proposed;
+    const auto previous = platform::print::setSaveFilePrompt([&](const QString& path) -> std::optional<QString> {
+        proposed.append(path);
+        return std::nullopt;
+    });
+    EXPECT_FALSE(report.Print());
+    EXPECT_EQ(proposed, QStringList{RtfFolder() + QStringLiteral("/User125A.RTF")});
+    EXPECT_FALSE(QFile::exists(RtfFolder() + QStringLiteral("/User125A.RTF")));
+    platform::print::setSaveFilePrompt(previous);
+    platform::profile().remove(QStringLiteral("Options"), QStringLiteral("ASKNAME"));
+}
+
+// With LibreOffice at hand the RTF is laid out by a word processor: its pages and texts.
+TEST_F(ReportRtfTest, AWordProcessorLaysItOutOnPages)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty() || !PdfProbe::Available())
+        GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) or poppler-utils are not installed";
+    ASSERT_TRUE(report.Print());
+    QTemporaryDir out;
+    QProcess convert;
+    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), out.path(), report.LastWrittenFile()});
+    ASSERT_TRUE(convert.waitForFinished(180000));
+    const QString pdf = out.filePath(QStringLiteral("User125A.pdf"));
+    for (const auto& [from, to] : {std::pair{report.LastWrittenFile(), QStringLiteral("report.rtf")},
+                                   std::pair{pdf, QStringLiteral("report-rtf.pdf")}}) {
+        QFile::remove(TestArtefactPath(to));
+        QFile::copy(from, TestArtefactPath(to));
+    }
+    const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
+    ASSERT_GE(pages.size(), 2) << "the forced break inside the second unit";
+    const QString first = PdfProbe::PageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Unit data")));
+    EXPECT_TRUE(first.contains(QStringLiteral("KIRPOLANDA OY"))) << "the firm's lines in the page header";
+    EXPECT_FALSE(first.contains(QStringLiteral("Off. N°"))) << "the first page without the number";
+    EXPECT_TRUE(PdfProbe::PageText(pdf, int(pages.size())).contains(QStringLiteral("Off. N° 125/")));
+}
+
+} // namespace

@@ -1,6 +1,11 @@
 #include "sections/coils/CBatteriaCondSect.h"
 
+#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
+
+#include <QVariant>
+#include <memory>
 
 CBatteriaCondSect::CBatteriaCondSect()
 {
@@ -21,19 +26,12 @@ CBatteriaCondSect::CBatteriaCondSect()
 
 void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
-    switch (CellCodeNumber(start, cellText)) {
-    case 14:
-        // the refrigerant's flow as the rating gives it
-        text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq, 2));
-        break;
+    const int code = CellCodeNumber(start, cellText);
+    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+        return;
+    switch (code) {
     case 27:
         text = FormatNumber(TempCond, 2);
-        break;
-    case 29:
-        text = FormatNumber(Surrisc, 2);
-        break;
-    case 30:
-        text = FormatNumber(Sottoraff, 2);
         break;
     case 33:
         text = QString::asprintf("%.1f", TloutCond);
@@ -51,4 +49,15 @@ void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellTe
         CBatteriaSect::GetTechnicalDescription(start, cellText, text);
         break;
     }
+}
+
+bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    constexpr int kCondensingPressureMark = 315;
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    m_pOffer->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond);
+    return CBatteriaSect::AddWordSpecification(document);
 }

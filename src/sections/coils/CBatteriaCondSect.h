@@ -14,6 +14,8 @@ public:
 
     // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The condensing pressure of its Tlout column, then the marks of every coil.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
 
     double TempCond = 0.0;        // condensing temperature of the rating
     double TloutCond = 0.0;       // condensing pressure, bar, typed or rated (column Tlout)

@@ -33,10 +33,10 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
 {
     constexpr double kDm3PerM3 = 1000.0;
     constexpr int kTitle = 98014;
-    switch (CellCodeNumber(start, cellText)) {
-    case 14:
-        text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq, 2));
-        break;
+    const int code = CellCodeNumber(start, cellText);
+    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+        return;
+    switch (code) {
     case 26:
         text = QString::asprintf("%.0f", StringToDouble(ConnectionSize2));
         break;
@@ -45,12 +45,6 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         break;
     case 28:
         text = FormatNumber(Tlout, 2);
-        break;
-    case 29:
-        text = FormatNumber(Surrisc, 2);
-        break;
-    case 30:
-        text = FormatNumber(Sottoraff, 2);
         break;
     case 32:
         text = FormatNumber(DPLIQC, 2);

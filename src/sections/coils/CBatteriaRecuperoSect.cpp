@@ -4,8 +4,10 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -22,6 +24,10 @@ constexpr int kExhaustAirCoilText = 98300;
 constexpr int kCoilEfficiencyText = 14551;
 constexpr int kPairEfficiencyText = 147892;
 constexpr int kTitle = 98005;
+// the coil's role in the Word paragraph
+constexpr int kRoleMark = 156;
+constexpr int kOutdoorAirWordText = 103790;
+constexpr int kOtherRoleWordText = 103800;
 
 QString Percent(double fraction)
 {
@@ -163,4 +169,15 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         CBatteriaSect::GetTechnicalDescription(start, cellText, text);
         break;
     }
+}
+
+bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    m_pOffer->ReplaceWordPlaceholder(*document, kRoleMark,
+                                     PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
+    return CBatteriaSect::AddWordSpecification(document);
 }

@@ -149,6 +149,14 @@ public:
     void PrintDataGrid(CPrnGridView* view) override;
     static constexpr const char* kCheckSheetLayout = "bRaffreddamentoVer.ogl";
 
+    // --- Word specification (CBatteriaSectWord.cpp) ---------------------------------------------
+    // Opens the paragraph of the coil's kind when none is given (false when there is none), fills
+    // the coil's marks: texts of the print language (prepared only, tube, fin, fin pitch,
+    // geometry, the unit's execution, glycol, the unit's drain pan, separator, refrigerant) and
+    // numbers (capacity, rows, air and fluid states), then hands it to the base, which fills the
+    // accessory marks and copies the paragraph. Every coil kind ends here.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     // --- Storage in the coil tables (CoilStorage.cpp) -----------------------------------------
     // The accessory rows, then the coil's row of its kind's table (SEZIONE_BATTERIE for a water
     // coil): its inputs and its rating's results, older rows mended by the read rules. Without a
@@ -257,7 +265,6 @@ public:
 
 protected:
     bool IsHeatingCoil() const { return CoilFunction == 1; }
-    bool IsWaterCoil() const;
     // Glycol or a connection from 2" up takes flanges (none for a size in millimetres): the price's
     // line 0 is then the flange article's.
     bool HasFlanges() const;
@@ -265,8 +272,15 @@ protected:
     bool PrintsCheckSheet() const;
     // The drain pan's line of the sheet.
     QString DrainPanText() const;
+    // The tube (material, outer diameter by geometry and wall) and the fin (material and
+    // thickness) of the coil library's coils.
+    QString TubeText() const;
+    QString FinText() const;
     // A sheet title: the text, and the component-only remark for a coil supplied loose.
     QString SheetTitle(int textNumber) const;
+    // The codes a refrigerant coil answers alike: 14 its refrigerant flow as the rating gives it,
+    // 29 the superheat and 30 the subcooling, K. False, and the text left, for another code.
+    static bool RefrigerantCodeText(int code, double flow, double superheatK, double subcoolingK, QString& text);
     // What a coil of a new model takes from the catalogue: the section length and its sheet-metal
     // pieces; the model is kept as the one loaded.
     void LoadModelCatalogue(int idModel);

@@ -9,29 +9,13 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CodedTexts.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// A text number chosen by a code of the coil; codes the table lacks give no text.
-struct CodedText
-{
-    int code;
-    int text;
-};
-
-template <std::size_t N>
-QString TextOfCode(const std::array<CodedText, N>& table, int code)
-{
-    for (const CodedText& row : table) {
-        if (row.code == code)
-            return PrintText(row.text);
-    }
-    return {};
-}
 
 // --- Description lines ---------------------------------------------------------------------------
 
@@ -159,6 +143,11 @@ QString GeometryName(qint16 geometry)
     }
 }
 
+bool IsWaterCoilCode(int typeCode)
+{
+    return typeCode == SectionType::HeatingWaterCoil || typeCode == SectionType::CoolingWaterCoil;
+}
+
 qint32 MaterialOf(qint32 selection)
 {
     return selection >> 16;
@@ -166,19 +155,25 @@ qint32 MaterialOf(qint32 selection)
 
 } // namespace
 
-bool CBatteriaSect::IsWaterCoil() const
-{
-    return m_nTypeCode == SectionType::HeatingWaterCoil || m_nTypeCode == SectionType::CoolingWaterCoil;
-}
-
 bool CBatteriaSect::PrintsCheckSheet() const
 {
-    return IsWaterCoil() && CheckActive != 0 && CheckDone;
+    return IsWaterCoilCode(m_nTypeCode) && CheckActive != 0 && CheckDone;
 }
 
 QString CBatteriaSect::DrainPanText() const
 {
-    return Replaced(PrintText(kDrainPanText), "(V1)", TextOfCode(kDrainPanMaterials, MATBAC));
+    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, MATBAC));
+}
+
+QString CBatteriaSect::TubeText() const
+{
+    const char* size = TipoBatt == kP3012 ? " 12.45 x %.2f mm" : TipoBatt == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
+    return PrintTextOfCode(kTubeMaterials, MaterialOf(SELTUBO)) + Format(size, TubeWall);
+}
+
+QString CBatteriaSect::FinText() const
+{
+    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(SELALETTA)), "(V1)", Format("%.2f", FinThickness));
 }
 
 QString CBatteriaSect::SheetTitle(int textNumber) const
@@ -187,6 +182,23 @@ QString CBatteriaSect::SheetTitle(int textNumber) const
     if (SOLOCOMPONENTE != 0)
         title += QStringLiteral(" - ") + PrintText(kComponentOnlyText);
     return title;
+}
+
+bool CBatteriaSect::RefrigerantCodeText(int code, double flow, double superheatK, double subcoolingK, QString& text)
+{
+    switch (code) {
+    case 14:
+        text = Format("%.2f", RoundToDecimals(flow, 2));
+        return true;
+    case 29:
+        text = FormatNumber(superheatK, 2);
+        return true;
+    case 30:
+        text = FormatNumber(subcoolingK, 2);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CBatteriaSect::GetExtraDescription(QStringList& texts)
@@ -200,7 +212,7 @@ void CBatteriaSect::GetExtraDescription(QStringList& texts)
     const bool cooling = m_nTypeCode == SectionType::CoolingWaterCoil || m_nTypeCode == SectionType::DirectExpansionCoil;
     if (cooling && Separatore != 0)
         texts.append(Replaced(PrintText(kSeparatorMaterialLine), "(V1)",
-                              TextOfCode(kDescriptionSeparatorMaterials, Separatore)));
+                              PrintTextOfCode(kDescriptionSeparatorMaterials, Separatore)));
 }
 
 void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
@@ -306,7 +318,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
     case 33:
         text = PrintText(kWaterText);
         if (PercGlicole != 0.0) {
-            const QString glycol = TextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, TipoGlic);
+            const QString glycol = PrintTextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, TipoGlic);
             text += QStringLiteral(" + %1 %2%").arg(glycol, Format("%.0f", PercGlicole));
         }
         break;
@@ -322,7 +334,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         } else {
             text = AuxChoice == 1 ? PrintText(kOneSeparatorText)
                                   : Replaced(PrintText(kSeparatorsText), "(V1)", QString::number(AuxChoice));
-            text = Replaced(text, "(V10)", TextOfCode(kSeparatorMaterials, Separatore));
+            text = Replaced(text, "(V10)", PrintTextOfCode(kSeparatorMaterials, Separatore));
         }
         break;
     case 101:
@@ -339,15 +351,13 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
                                     : QString();
             text = QStringLiteral("Cu / ") + fin;
         } else {
-            const char* tubeSize = TipoBatt == kP3012 ? " 12.45 x %.2f mm" : TipoBatt == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
-            const QString tube = TextOfCode(kTubeMaterials, MaterialOf(SELTUBO)) + Format(tubeSize, TubeWall);
-            const QString fin = Replaced(TextOfCode(kFinMaterials, MaterialOf(SELALETTA)), "(V1)", Format("%.2f", FinThickness));
-            text = PrintText(kTubeText) + QStringLiteral(" / ") + PrintText(kFinText) + QStringLiteral(":   ") + tube + u'/'
-                   + fin + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": mm ") + Format("%.2f", PassoAlette);
+            text = PrintText(kTubeText) + QStringLiteral(" / ") + PrintText(kFinText) + QStringLiteral(":   ") + TubeText()
+                   + u'/' + FinText() + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": mm ")
+                   + Format("%.2f", PassoAlette);
         }
         break;
     case 104:
-        text = PrintText(kFrameText) + QStringLiteral(":   ") + TextOfCode(kFrameKinds, TELAIO);
+        text = PrintText(kFrameText) + QStringLiteral(":   ") + PrintTextOfCode(kFrameKinds, TELAIO);
         break;
     case 131:
         text = FormatNumber(Tlin, 2);
@@ -454,7 +464,7 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
     default:
         break;
     }
-    if (const QString fin = TextOfCode(kFinDetailTexts, TipoAletta); !fin.isEmpty())
+    if (const QString fin = PrintTextOfCode(kFinDetailTexts, TipoAletta); !fin.isEmpty())
         put(row, kLabelColumn, fin);
 }
 
@@ -463,7 +473,7 @@ bool CBatteriaSect::LoadGridTemplate()
     // a second post-heating coil is never checked, nor the post-heating coil before it
     if (UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->HasTreatmentKind(7) == 2))
         CheckActive = 0;
-    if (IsWaterCoil()) {
+    if (IsWaterCoilCode(m_nTypeCode)) {
         if (PrintsCheckSheet()) {
             std::unique_ptr<GridParam> check = GridLayoutFile::Read(theApp.m_strReportPath + QLatin1String(kCheckSheetLayout));
             // a missing check layout prints no check rather than an old one

@@ -112,10 +112,8 @@ protected:
     template <class Coil = CBatteriaSect>
     Coil& Add(int type)
     {
-        auto* coil = dynamic_cast<Coil*>(offer.CreateSection(type, -1));
+        Coil* coil = AddLoadedCoil<Coil>(offer, type);
         EXPECT_NE(coil, nullptr) << type;
-        offer.RenumberSections(false);
-        coil->m_bLoaded = true;
         return *coil;
     }
 

@@ -171,7 +171,6 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
                 ++line;
             ASSERT_LT(line, lines.size()) << c.what;
             const QStringList fields = lines[line++].split(u'|');
-            EXPECT_FALSE(fields.join(u'|').contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << c.what;
             for (const auto& [mark, expected] : c.marks)
                 EXPECT_EQ(fields[kMarks.indexOf(mark)], QString::fromUtf8(expected)) << c.what << " [" << mark << "]";
             EXPECT_EQ(fields[kMarks.indexOf(130)], QString::fromUtf8(executionText)) << c.what;

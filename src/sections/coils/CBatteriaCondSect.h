@@ -12,6 +12,11 @@ public:
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 
+    // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The condensing pressure of its Tlout column, then the marks of every coil.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     double TempCond = 0.0;        // condensing temperature of the rating
     double TloutCond = 0.0;       // condensing pressure, bar, typed or rated (column Tlout)
     double Surrisc = 0.0;         // superheat, K

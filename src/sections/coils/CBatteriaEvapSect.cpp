@@ -1,6 +1,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 
 #include "app/AppGlobals.h"
+#include "platform/values/NumberHelpers.h"
 
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
@@ -26,4 +27,43 @@ int CBatteriaEvapSect::DrawSection(QPainter* painter, int left, int top, int rig
 {
     m_emfSymbol.Load(g_DrawingsPath + (Separatore != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
     return CBatteriaSect::DrawSection(painter, left, top, right, bottom, draw);
+}
+
+void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    constexpr double kDm3PerM3 = 1000.0;
+    constexpr int kTitle = 98014;
+    const int code = CellCodeNumber(start, cellText);
+    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+        return;
+    switch (code) {
+    case 26:
+        text = QString::asprintf("%.0f", StringToDouble(ConnectionSize2));
+        break;
+    case 27:
+        text = FormatNumber(Tlin, 2);
+        break;
+    case 28:
+        text = FormatNumber(Tlout, 2);
+        break;
+    case 32:
+        text = FormatNumber(DPLIQC, 2);
+        break;
+    case 33:
+        // the refrigerant is no water and glycol
+        text.clear();
+        break;
+    case 271:
+        text = QString::asprintf("%.2f", RappST);
+        break;
+    case 281:
+        text = QString::asprintf("%.1f", InternalVolume * kDm3PerM3);
+        break;
+    case kTitle:
+        text = SheetTitle(kTitle);
+        break;
+    default:
+        CBatteriaSect::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
 }

@@ -21,6 +21,9 @@ public:
     // every section does, which composes the symbol again.
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
 
+    // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+
     double PresCond = 0.0;        // condensing pressure of the rating
     double PresEvap = 0.0;        // evaporating pressure of the rating
     double Surrisc = 5.0;         // superheat, K

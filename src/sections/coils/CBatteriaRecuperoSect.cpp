@@ -1,10 +1,13 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -14,6 +17,22 @@ constexpr int kSupplyPart = 99;
 // roles of a recovery coil (TipoRecupero)
 constexpr qint32 kOutdoorAirRole = 0;
 constexpr qint32 kExhaustAirRole = 1;
+
+// data-sheet texts: the coil by its role, the first coil's and the pair's efficiency
+constexpr int kOutdoorAirCoilText = 98290;
+constexpr int kExhaustAirCoilText = 98300;
+constexpr int kCoilEfficiencyText = 14551;
+constexpr int kPairEfficiencyText = 147892;
+constexpr int kTitle = 98005;
+// the coil's role in the Word paragraph
+constexpr int kRoleMark = 156;
+constexpr int kOutdoorAirWordText = 103790;
+constexpr int kOtherRoleWordText = 103800;
+
+QString Percent(double fraction)
+{
+    return FormatNumber(fraction * 100.0, 0) + QStringLiteral(" %");
+}
 
 } // namespace
 
@@ -93,4 +112,72 @@ double CBatteriaRecuperoSect::GetRecoveryEfficiency()
 {
     const double efficiency = PairEfficiency > 0.0 ? PairEfficiency : std::max(EfficiencyB, EfficiencyA);
     return efficiency * 100.0;
+}
+
+void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    constexpr double kSecondsPerHour = 3600.0;
+    const bool outdoorAir = TipoRecupero == kOutdoorAirRole;
+    text.clear();
+    switch (CellCodeNumber(start, cellText)) {
+    case 1:
+        text = PrintText(outdoorAir ? kOutdoorAirCoilText : kExhaustAirCoilText);
+        break;
+    case 2:
+        text = QString::number(Ranghi);
+        break;
+    case 4:
+        // a recovery coil holds its capacity in kW
+        text = FormatNumber(Potenza, 1);
+        break;
+    case 5:
+        text = FormatNumber(Tgin, 1);
+        break;
+    case 14:
+        text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        break;
+    case 21:
+        text = QString::asprintf("%.0f", Umgin);
+        break;
+    case 36:
+        if (outdoorAir)
+            text = Percent(EfficiencyA);
+        break;
+    case 37:
+        if (outdoorAir)
+            text = PrintText(kCoilEfficiencyText);
+        break;
+    case 38:
+        if (PairEfficiency > 0.0)
+            text = PrintText(kPairEfficiencyText);
+        break;
+    case 39:
+        if (PairEfficiency > 0.0)
+            text = Percent(PairEfficiency);
+        break;
+    case 102:
+        if (TipoRecupero == kExhaustAirRole)
+            text = DrainPanText();
+        break;
+    case 132:
+        text = FormatNumber(Tlout, 2);
+        break;
+    case kTitle:
+        text = SheetTitle(kTitle);
+        break;
+    default:
+        CBatteriaSect::GetTechnicalDescription(start, cellText, text);
+        break;
+    }
+}
+
+bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    m_pOffer->ReplaceWordPlaceholder(*document, kRoleMark,
+                                     PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
+    return CBatteriaSect::AddWordSpecification(document);
 }

@@ -30,6 +30,13 @@ public:
     // The pair's efficiency, %; before a pair rating the better of the two coils'.
     double GetRecoveryEfficiency() override;
 
+    // --- Data sheet ---------------------------------------------------------------------------------
+    // The recovery coil's own "/v" codes: its role, capacity in kW, efficiencies and, in the exhaust
+    // air only, its drain pan; the others as the water coil answers them.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The coil's role in the pair, then the marks of every coil.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
     // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older
     // rows mended by the read rules and given coil B's defaults. A missing row leaves the coil as

@@ -127,6 +127,36 @@ public:
     // coil that is not valid or not rated.
     double GetWeight() override;
 
+    // --- Texts, value codes and data sheets (CBatteriaSectTexts.cpp) ----------------------------
+    // Line 1: the kind's name (its prepared-only name for a coil only provided for), the rows and
+    // the row word; line 2, for a cooling water coil or an evaporator with a droplet separator,
+    // the separator's material. Texts of the print language.
+    void GetExtraDescription(QStringList& texts) override;
+    // The water coil's "/v" codes, which the other kinds answer for the codes they do not have
+    // themselves; a code no coil knows gives an empty text.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // Six rows at the end of the price detail: the flanges when the coil has a flange line, the
+    // designation with the coil's price, the block depth, the tube and the fin.
+    // std::out_of_range when a price line the rows name is missing.
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // A second post-heating coil, and a post-heating coil that such a coil follows, print no
+    // check. A water coil takes its sheet by function and, with a check to print, also loads the
+    // check sheet into DataGrid; the other kinds keep their own sheet.
+    bool LoadGridTemplate() override;
+    // The sheet's codes, and the check sheet's when it is printed.
+    void ApplyGridCellCodes(CCoreGrid* grid) override;
+    // The sheet, then the check sheet flowing on after it.
+    void PrintDataGrid(CPrnGridView* view) override;
+    static constexpr const char* kCheckSheetLayout = "bRaffreddamentoVer.ogl";
+
+    // --- Word specification (CBatteriaSectWord.cpp) ---------------------------------------------
+    // Opens the paragraph of the coil's kind when none is given (false when there is none), fills
+    // the coil's marks: texts of the print language (prepared only, tube, fin, fin pitch,
+    // geometry, the unit's execution, glycol, the unit's drain pan, separator, refrigerant) and
+    // numbers (capacity, rows, air and fluid states), then hands it to the base, which fills the
+    // accessory marks and copies the paragraph. Every coil kind ends here.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+
     // --- Storage in the coil tables (CoilStorage.cpp) -----------------------------------------
     // The accessory rows, then the coil's row of its kind's table (SEZIONE_BATTERIE for a water
     // coil): its inputs and its rating's results, older rows mended by the read rules. Without a
@@ -235,6 +265,22 @@ public:
 
 protected:
     bool IsHeatingCoil() const { return CoilFunction == 1; }
+    // Glycol or a connection from 2" up takes flanges (none for a size in millimetres): the price's
+    // line 0 is then the flange article's.
+    bool HasFlanges() const;
+    // A water coil with an active check that met its value prints the check sheet (DataGrid).
+    bool PrintsCheckSheet() const;
+    // The drain pan's line of the sheet.
+    QString DrainPanText() const;
+    // The tube (material, outer diameter by geometry and wall) and the fin (material and
+    // thickness) of the coil library's coils.
+    QString TubeText() const;
+    QString FinText() const;
+    // A sheet title: the text, and the component-only remark for a coil supplied loose.
+    QString SheetTitle(int textNumber) const;
+    // The codes a refrigerant coil answers alike: 14 its refrigerant flow as the rating gives it,
+    // 29 the superheat and 30 the subcooling, K. False, and the text left, for another code.
+    static bool RefrigerantCodeText(int code, double flow, double superheatK, double subcoolingK, QString& text);
     // What a coil of a new model takes from the catalogue: the section length and its sheet-metal
     // pieces; the model is kept as the one loaded.
     void LoadModelCatalogue(int idModel);

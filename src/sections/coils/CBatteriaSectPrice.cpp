@@ -89,12 +89,16 @@ double SeparatorPressureDropPa(double faceVelocityMs)
 
 } // namespace
 
+bool CBatteriaSect::HasFlanges() const
+{
+    return PercGlicole > 0.0 || IsFlangedSize(ConnectionSize);
+}
+
 void CBatteriaSect::BuildPriceItems()
 {
     m_arrPrices.clear();
-    const bool flanged = PercGlicole > 0.0 || IsFlangedSize(ConnectionSize);
     QStringList codes;
-    if (flanged) {
+    if (HasFlanges()) {
         if (const QString code = FlangeArticleCode(ConnectionSize); !code.isEmpty())
             codes.append(code);
         // the detail grid reads the flange from line 0 and the coil from line 1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "offer/COffer.h"
+#include "sections/base/CBaseSect.h"
 
 // A unit of 1200 x 900 mm inside, 1300 x 1000 mm outside, 8000 m³/h, 40 mm profiles, 50 mm panels.
 inline void SizeUnit(COffer& offer)
@@ -12,4 +13,15 @@ inline void SizeUnit(COffer& offer)
     offer.m_nAirFlow = 8000;
     offer.m_nProfileSeries = 1;
     offer.m_nPanelThicknessCode = 1;
+}
+
+// A new coil of the kind at the unit's end, numbered and loaded; null when the kind is another.
+template <class Coil>
+Coil* AddLoadedCoil(COffer& offer, int type)
+{
+    auto* coil = dynamic_cast<Coil*>(offer.CreateSection(type, -1));
+    offer.RenumberSections(false);
+    if (coil)
+        coil->m_bLoaded = true;
+    return coil;
 }

@@ -1,0 +1,503 @@
+// The texts of a coil: its description lines, the value codes of its data sheets, its rows of the
+// price detail and the choice of its sheets. Texts come from the print language.
+#include "sections/coils/CBatteriaSect.h"
+
+#include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridLayoutFile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/CPrnGridView.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CodedTexts.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// --- Description lines ---------------------------------------------------------------------------
+
+struct KindNames
+{
+    int type;
+    int name;
+    int preparedName; // the coil is only provided for
+};
+constexpr std::array<KindNames, 5> kKindNames{{
+    {SectionType::HeatingWaterCoil, 102140, 102145},
+    {SectionType::CoolingWaterCoil, 102150, 102155},
+    {SectionType::DirectExpansionCoil, 102180, 102185},
+    {SectionType::CondenserCoil, 102190, 102195},
+    {SectionType::RunAroundCoil, 102170, 102175},
+}};
+constexpr int kRowText = 102160;
+constexpr int kRowsText = 98140;
+constexpr int kSeparatorMaterialLine = 102400;
+// the separator's material on the description line, by separator kind
+constexpr std::array<CodedText, 4> kDescriptionSeparatorMaterials{{{2, 98150}, {3, 98160}, {4, 98170}, {6, 98180}}};
+
+// --- Value codes ---------------------------------------------------------------------------------
+
+constexpr double kKcalPerHourPerKw = 860.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kMm2PerM2 = 1'000'000.0;
+constexpr double kDm3PerM3 = 1000.0;
+
+// geometry codes (TipoBatt)
+constexpr qint16 kP60 = 1;
+constexpr qint16 kP3012 = 2;
+constexpr qint16 kP40SecondMaker = 3;
+constexpr qint16 kP30 = 13;
+constexpr qint16 kP40 = 94;
+constexpr qint16 kP25 = 113;
+
+constexpr int kAirSideText = 97130;
+constexpr int kHumidityText = 100510;
+constexpr int kFluidSideText = 100190;
+constexpr int kFinnedFaceVelocityText = 100520;
+constexpr int kPreparedOnlyText = 102165;
+constexpr int kComponentOnlyText = 167480;
+
+// the fluid: water, and the glycol's name by its kind; recovery coils name two kinds apart
+constexpr int kWaterText = 47340;
+constexpr std::array<CodedText, 5> kGlycolNames{{{0, 47300}, {1, 47320}, {2, 47323}, {3, 47330}, {4, 47323}}};
+constexpr std::array<CodedText, 5> kRecoveryGlycolNames{{{0, 47300}, {1, 47310}, {2, 47320}, {3, 47330}, {4, 47323}}};
+
+// droplet separator: one section or AuxChoice of them, and its material by separator kind
+constexpr int kOneSeparatorText = 100810;
+constexpr int kSeparatorsText = 100811;
+constexpr std::array<CodedText, 4> kSeparatorMaterials{{{1, 98181}, {2, 98150}, {3, 98160}, {4, 98170}}};
+constexpr int kThermostatText = 90890;
+constexpr int kDrainPanText = 100910;
+constexpr std::array<CodedText, 3> kDrainPanMaterials{{{1, 98160}, {2, 98170}, {3, 98150}}};
+
+// tubes and fins: the tube by its material (material 0 has a text of its own, 103150 being the
+// inner sheet's), the fin by its material with "(V1)" for its thickness
+constexpr std::array<CodedText, 5> kTubeMaterials{{{0, 103154}, {1, 103151}, {2, 103152}, {3, 103153}, {4, 103155}}};
+constexpr std::array<CodedText, 4> kFinMaterials{{{1, 47165}, {2, 47166}, {3, 47167}, {4, 47168}}};
+constexpr int kFinPitchText = 47010;
+constexpr int kTubeText = 47020;
+constexpr int kFinText = 47030;
+// the second maker's fins by fin kind, the kinds from 4 on repeating the first four
+constexpr std::array<const char*, 4> kSecondMakerFins{"Al", "AlPr", "Cu", "CuSn"};
+constexpr qint32 kSecondMaker = 2;
+
+constexpr int kFrameText = 47298;
+constexpr std::array<CodedText, 4> kFrameKinds{{{0, 47221}, {1, 47222}, {2, 47223}, {3, 47224}}};
+
+// the check sheet
+constexpr int kFirstCheckCode = 200;
+constexpr int kLastCheckCode = 217;
+constexpr int kCheckTitle = 92310;
+constexpr int kPostHeatingCheckTitle = 92320;
+constexpr std::array<int, 6> kCheckLabels{92060, 92190, 92050, 92070, 92200, 92140};
+// the dimensions of a coil supplied loose: overall and coil size
+constexpr int kOverallSizeText = 92330;
+constexpr int kCoilSizeText = kPostHeatingCheckTitle;
+
+constexpr int kHeatingTitle = 98000;
+constexpr int kCoolingTitle = 98010;
+
+// --- Detail rows -----------------------------------------------------------------------------------
+
+constexpr int kDetailRows = 6;
+constexpr int kLabelColumn = 3;
+constexpr int kFlangeColumn = 10;
+constexpr int kValueColumn = 11;
+constexpr int kFlangePriceColumn = 30;
+constexpr int kPriceColumn = 37;
+constexpr int kDesignationText = 166780;
+constexpr int kPreparedPriceText = 166790;
+constexpr std::array<CodedText, 4> kFinDetailTexts{{{0, 166830}, {1, 166840}, {2, 166850}, {3, 166860}}};
+
+QString Format(const char* format, double value)
+{
+    return QString::asprintf(format, value);
+}
+
+QString Replaced(QString text, const char* mark, const QString& value)
+{
+    ReplaceFirst(QString::fromLatin1(mark), text, value);
+    return text;
+}
+
+QString GeometryName(qint16 geometry)
+{
+    switch (geometry) {
+    case kP60:
+        return QStringLiteral("P60");
+    case kP3012:
+        return QStringLiteral("P3012");
+    case kP40SecondMaker:
+    case kP40:
+        return QStringLiteral("P40");
+    case kP30:
+        return QStringLiteral("P30");
+    case kP25:
+        return QStringLiteral("P25");
+    default:
+        // the sheets' fixed word, the same in every language
+        return QStringLiteral("Sconosciuto");
+    }
+}
+
+bool IsWaterCoilCode(int typeCode)
+{
+    return typeCode == SectionType::HeatingWaterCoil || typeCode == SectionType::CoolingWaterCoil;
+}
+
+qint32 MaterialOf(qint32 selection)
+{
+    return selection >> 16;
+}
+
+} // namespace
+
+bool CBatteriaSect::PrintsCheckSheet() const
+{
+    return IsWaterCoilCode(m_nTypeCode) && CheckActive != 0 && CheckDone;
+}
+
+QString CBatteriaSect::DrainPanText() const
+{
+    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, MATBAC));
+}
+
+QString CBatteriaSect::TubeText() const
+{
+    const char* size = TipoBatt == kP3012 ? " 12.45 x %.2f mm" : TipoBatt == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
+    return PrintTextOfCode(kTubeMaterials, MaterialOf(SELTUBO)) + Format(size, TubeWall);
+}
+
+QString CBatteriaSect::FinText() const
+{
+    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(SELALETTA)), "(V1)", Format("%.2f", FinThickness));
+}
+
+QString CBatteriaSect::SheetTitle(int textNumber) const
+{
+    QString title = PrintText(textNumber);
+    if (SOLOCOMPONENTE != 0)
+        title += QStringLiteral(" - ") + PrintText(kComponentOnlyText);
+    return title;
+}
+
+bool CBatteriaSect::RefrigerantCodeText(int code, double flow, double superheatK, double subcoolingK, QString& text)
+{
+    switch (code) {
+    case 14:
+        text = Format("%.2f", RoundToDecimals(flow, 2));
+        return true;
+    case 29:
+        text = FormatNumber(superheatK, 2);
+        return true;
+    case 30:
+        text = FormatNumber(subcoolingK, 2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CBatteriaSect::GetExtraDescription(QStringList& texts)
+{
+    QString name;
+    for (const KindNames& kind : kKindNames) {
+        if (kind.type == m_nTypeCode)
+            name = PrintText(PREDISP != 0 ? kind.preparedName : kind.name);
+    }
+    texts.append(name + QString::asprintf(" %d ", Ranghi) + PrintText(Ranghi < 2 ? kRowText : kRowsText));
+    const bool cooling = m_nTypeCode == SectionType::CoolingWaterCoil || m_nTypeCode == SectionType::DirectExpansionCoil;
+    if (cooling && Separatore != 0)
+        texts.append(Replaced(PrintText(kSeparatorMaterialLine), "(V1)",
+                              PrintTextOfCode(kDescriptionSeparatorMaterials, Separatore)));
+}
+
+void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text.clear();
+    const int code = CellCodeNumber(start, cellText);
+    // the check's codes stay empty until the check found the coil sufficient
+    if (code >= kFirstCheckCode && code <= kLastCheckCode && !CheckDone)
+        return;
+    const bool recovery = m_nTypeCode == SectionType::RunAroundCoil;
+    switch (code) {
+    case 1:
+        text = GeometryName(TipoBatt);
+        break;
+    case 2:
+        text = FormatNumber(PassoAlette, 1);
+        break;
+    case 3:
+        text = Format("%.0f", Superficie);
+        break;
+    case 4:
+        text = FormatNumber(Potenza / kKcalPerHourPerKw, 1);
+        break;
+    case 5:
+        text = FormatNumber(Tgin, 1);
+        break;
+    case 6:
+        text = FormatNumber(Tgout, 1);
+        break;
+    case 7:
+        text = FormatNumber(Velgas, 2);
+        break;
+    case 8:
+        text = Format("%.0f", DpAir);
+        break;
+    case 9:
+        text = PrintText(kAirSideText);
+        break;
+    case 10:
+        text = QString::number(Ranghi);
+        break;
+    case 11:
+        // the size without its inch mark
+        if (ConnectionSize.size() >= 2)
+            text = ConnectionSize.chopped(1);
+        break;
+    case 12:
+        text = QString::number(NCircuiti);
+        break;
+    case 13:
+        text = FormatNumber(Tlin, 2) + u'/' + FormatNumber(TLOUT1, 2);
+        break;
+    case 14:
+        text = Format("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        break;
+    case 15:
+        if (PercGlicole != 0.0)
+            text = Format("%.0f", PercGlicole);
+        break;
+    case 16:
+        text = Format("%.2f", Velliq);
+        break;
+    case 17:
+        text = FormatNumber(DpLiq, 1);
+        break;
+    case 20:
+        text = PrintText(kHumidityText);
+        break;
+    case 21:
+        text = Format("%.0f", UMGIN1);
+        break;
+    case 22:
+        text = Format("%.0f", Umgout);
+        break;
+    case 23:
+        text = PrintText(kFluidSideText);
+        break;
+    case 24:
+        text = PrintText(kFinnedFaceVelocityText);
+        break;
+    case 25: {
+        // a coil whose part of the unit has no size has no finned face to divide by
+        const double finnedAreaM2 = double(BASE) * double(ALT) / kMm2PerM2;
+        if (finnedAreaM2 > 0.0)
+            text = Format("%.2f", port / finnedAreaM2 / kSecondsPerHour);
+        break;
+    }
+    case 26:
+        text = ConnectionSize2;
+        break;
+    case 27:
+        text = Format("%.2f", RappST);
+        break;
+    case 28:
+        text = Format("%.1f", InternalVolume * kDm3PerM3);
+        break;
+    case 31:
+        text = Format("%.0f", PortataLiq);
+        break;
+    case 32:
+        text = FormatNumber(DpLiq, 2);
+        break;
+    case 33:
+        text = PrintText(kWaterText);
+        if (PercGlicole != 0.0) {
+            const QString glycol = PrintTextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, TipoGlic);
+            text += QStringLiteral(" + %1 %2%").arg(glycol, Format("%.0f", PercGlicole));
+        }
+        break;
+    case 34:
+        text = FormatNumber(port / kSecondsPerHour, 2);
+        break;
+    case 35:
+        text = Sigla;
+        break;
+    case 100:
+        if (Separatore == 0) {
+            text = QStringLiteral(" ");
+        } else {
+            text = AuxChoice == 1 ? PrintText(kOneSeparatorText)
+                                  : Replaced(PrintText(kSeparatorsText), "(V1)", QString::number(AuxChoice));
+            text = Replaced(text, "(V10)", PrintTextOfCode(kSeparatorMaterials, Separatore));
+        }
+        break;
+    case 101:
+        text = TERMOSTATO != 0 ? PrintText(kThermostatText) : QStringLiteral(" ");
+        break;
+    case 102:
+        text = DrainPanText();
+        break;
+    case 103:
+        if (MARCA == kSecondMaker) {
+            const int kind = TipoAletta >= 4 ? TipoAletta - 4 : TipoAletta;
+            const QString fin = kind >= 0 && kind < int(kSecondMakerFins.size())
+                                    ? QString::fromLatin1(kSecondMakerFins[std::size_t(kind)])
+                                    : QString();
+            text = QStringLiteral("Cu / ") + fin;
+        } else {
+            text = PrintText(kTubeText) + QStringLiteral(" / ") + PrintText(kFinText) + QStringLiteral(":   ") + TubeText()
+                   + u'/' + FinText() + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": mm ")
+                   + Format("%.2f", PassoAlette);
+        }
+        break;
+    case 104:
+        text = PrintText(kFrameText) + QStringLiteral(":   ") + PrintTextOfCode(kFrameKinds, TELAIO);
+        break;
+    case 131:
+        text = FormatNumber(Tlin, 2);
+        break;
+    case 132:
+        text = FormatNumber(TLOUT1, 2);
+        break;
+    case 180:
+        if (PREDISP != 0)
+            text = PrintText(kPreparedOnlyText);
+        break;
+    case 200: {
+        const bool postHeating = UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->m_bSizePostHeater != 0);
+        text = PrintText(postHeating ? kPostHeatingCheckTitle : kCheckTitle);
+        break;
+    }
+    case 201:
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+        text = PrintText(kCheckLabels[std::size_t(code - 201)]);
+        break;
+    case 210:
+        text = FormatNumber(CheckTgin, 2);
+        break;
+    case 211:
+        text = Format("%.0f", CheckUmgin);
+        break;
+    case 212:
+        text = FormatNumber(CheckResult2 / kKcalPerHourPerKw, 2);
+        break;
+    case 213:
+        text = FormatNumber(CheckTgout, 2);
+        break;
+    case 214:
+        text = FormatNumber(CheckUmgout, 2);
+        break;
+    case 215:
+        text = FormatNumber(CheckInput, 2);
+        break;
+    case 216:
+        text = FormatNumber(CheckResult1, 2);
+        break;
+    case 217:
+        text = FormatNumber(CheckResult3, 0);
+        break;
+    case 218:
+        if (m_pOffer && m_pOffer->HasComponentOnlySection()) {
+            const auto size = [this](int label, double a, double b) {
+                return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(Spessore);
+            };
+            text = size(kOverallSizeText, DimA, DimB) + QStringLiteral(" - ") + size(kCoilSizeText, ProdLength, ProdHeight);
+        }
+        break;
+    case kHeatingTitle:
+    case kCoolingTitle:
+        text = SheetTitle(code);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
+{
+    EvaluatePgFormula();
+    const int first = grid.GetRowCount() + 1;
+    grid.InsertRows(first, kDetailRows);
+    const auto put = [&grid](int row, int column, const QString& value) {
+        grid.SetStyleRange(GridRange(row, column), GridStyle(), GridStyleMode::Copy);
+        grid.SetValueRange(GridRange(row, column), value);
+    };
+    const auto priceOfLine = [this](qsizetype line) {
+        if (line >= m_arrPrices.size())
+            throw std::out_of_range("no coil price line " + std::to_string(line));
+        return QStringLiteral("€ ") + FormatCurrency(m_arrPrices[line].price);
+    };
+
+    qsizetype coilLine = 0;
+    if (HasFlanges()) {
+        put(first, kFlangeColumn, QStringLiteral("Flanges"));
+        put(first, kFlangePriceColumn, priceOfLine(0));
+        coilLine = 1;
+    }
+    put(first, kLabelColumn, PrintText(kDesignationText));
+    put(first, kValueColumn, Sigla);
+    put(first, kPriceColumn, PREDISP != 0 ? PrintText(kPreparedPriceText) : priceOfLine(coilLine));
+    put(first + 1, kLabelColumn, QStringLiteral("widh mm"));
+    put(first + 1, kValueColumn, QString::number(Spessore));
+
+    int row = first + 2;
+    switch (TipoTubo) {
+    case 1:
+        put(row++, kLabelColumn, TipoBatt == kP60 ? QStringLiteral("Tube CU 0.4 mm ") : QStringLiteral("Tube CU 0.35 mm "));
+        break;
+    case 2:
+        put(row++, kLabelColumn, QStringLiteral("Tube CU 0.75 mm "));
+        break;
+    case 3:
+        put(row++, kLabelColumn, QStringLiteral("Tube Fe 0.4 mm "));
+        break;
+    default:
+        break;
+    }
+    if (const QString fin = PrintTextOfCode(kFinDetailTexts, TipoAletta); !fin.isEmpty())
+        put(row, kLabelColumn, fin);
+}
+
+bool CBatteriaSect::LoadGridTemplate()
+{
+    // a second post-heating coil is never checked, nor the post-heating coil before it
+    if (UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->HasTreatmentKind(7) == 2))
+        CheckActive = 0;
+    if (IsWaterCoilCode(m_nTypeCode)) {
+        if (PrintsCheckSheet()) {
+            std::unique_ptr<GridParam> check = GridLayoutFile::Read(theApp.m_strReportPath + QLatin1String(kCheckSheetLayout));
+            // a missing check layout prints no check rather than an old one
+            if (!check)
+                check = std::make_unique<GridParam>();
+            check->undoEnabled = false;
+            DataGrid.SetParam(std::move(check));
+        } else {
+            m_strLayoutFile = IsHeatingCoil() ? QStringLiteral("bRiscaldamento.ogl") : QStringLiteral("bRaffreddamento.ogl");
+        }
+    }
+    return CBaseSect::LoadGridTemplate();
+}
+
+void CBatteriaSect::ApplyGridCellCodes(CCoreGrid* grid)
+{
+    CBaseSect::ApplyGridCellCodes(grid);
+    if (PrintsCheckSheet())
+        CBaseSect::ApplyGridCellCodes(&DataGrid);
+}
+
+void CBatteriaSect::PrintDataGrid(CPrnGridView* view)
+{
+    CBaseSect::PrintDataGrid(view);
+    if (view && PrintsCheckSheet())
+        view->AppendGrid(DataGrid, false, 0, true);
+}

@@ -1,0 +1,109 @@
+// The coil's paragraph of the unit's Word specification.
+#include "sections/coils/CBatteriaSect.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CodedTexts.h"
+
+#include <QVariant>
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr double kKcalPerHourPerKw = 860.0;
+
+constexpr int kPreparedOnlyText = 103420;
+// the fin pitches the paragraph names, mm; another pitch leaves its mark empty
+constexpr std::array<double, 7> kNamedFinPitches{2.5, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0};
+
+// geometry (TipoBatt): P60, P3012 and P30 have a sentence of their own
+constexpr std::array<CodedText, 3> kGeometryTexts{{{1, 103580}, {2, 103570}, {13, 103590}}};
+// the unit's execution: 1 and 2 are hygienic
+constexpr int kStandardExecutionText = 103600;
+constexpr int kHygienicExecutionText = 103610;
+// glycol by kind (10 × (10362 + kind)); the numbers of kind 4 on are the unit-material texts of
+// the drain pan, so those kinds name no glycol
+constexpr std::array<CodedText, 4> kGlycolTexts{{{0, 103620}, {1, 103630}, {2, 103640}, {3, 103650}}};
+// the unit's drain-pan material
+constexpr std::array<CodedText, 3> kDrainPanTexts{{{1, 103660}, {2, 103670}, {3, 103680}}};
+// droplet separator by kind (10 × (10368 + kind)); kinds 5 and 6 would land on the refrigerant
+// texts, so they name no separator
+constexpr std::array<CodedText, 4> kSeparatorTexts{{{1, 103690}, {2, 103700}, {3, 103710}, {4, 103720}}};
+// the refrigerant by fluid code (TipoLiq)
+constexpr std::array<CodedText, 4> kRefrigerantTexts{{{12, 103730}, {4, 103740}, {5, 103750}, {13, 103760}}};
+
+// text marks
+constexpr int kPreparedMark = 125;
+constexpr int kTubeMark = 126;
+constexpr int kFinMark = 127;
+constexpr int kFinPitchMark = 128;
+constexpr int kGeometryMark = 129;
+constexpr int kExecutionMark = 130;
+constexpr int kGlycolMark = 131;
+constexpr int kDrainPanMark = 139;
+constexpr int kSeparatorMark = 140;
+constexpr int kRefrigerantMark = 147;
+// number marks
+constexpr int kCapacityMark = 303;
+constexpr int kRowsMark = 304;
+constexpr int kFaceVelocityMark = 305;
+constexpr int kAirFlowMark = 306;
+constexpr int kInletAirMark = 307;
+constexpr int kOutletAirMark = 308;
+constexpr int kFluidInletMark = 309;
+constexpr int kFluidSideValueMark = 310;
+constexpr int kGlycolPercentMark = 311;
+constexpr int kInletHumidityMark = 312;
+constexpr int kOutletHumidityMark = 313;
+constexpr int kFluidInletAgainMark = 314;
+
+} // namespace
+
+bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    COffer& offer = *m_pOffer;
+    const auto replace = [&offer, document](int mark, const QVariant& value) {
+        offer.ReplaceWordPlaceholder(*document, mark, value);
+    };
+
+    replace(kPreparedMark, PREDISP != 0 ? PrintText(kPreparedOnlyText) : QString());
+    replace(kTubeMark, TubeText());
+    replace(kFinMark, FinText());
+    QString pitch;
+    for (double named : kNamedFinPitches) {
+        if (PassoAlette == named)
+            pitch = QString::asprintf("%.1f mm", named);
+    }
+    replace(kFinPitchMark, pitch);
+    replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, TipoBatt));
+    const bool hygienic = offer.m_nExecution == 1 || offer.m_nExecution == 2;
+    replace(kExecutionMark, PrintText(hygienic ? kHygienicExecutionText : kStandardExecutionText));
+    replace(kGlycolMark, PrintTextOfCode(kGlycolTexts, TipoGlic));
+    replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.m_nDrainPanMaterial));
+    replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, Separatore));
+    replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, TipoLiq));
+
+    // a run-around coil holds its capacity in kW already
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalPerHourPerKw;
+    replace(kCapacityMark, RoundToDecimals(capacityKw, 2));
+    replace(kRowsMark, int(Ranghi));
+    replace(kFaceVelocityMark, Velgas);
+    replace(kAirFlowMark, port);
+    replace(kInletAirMark, Tgin);
+    replace(kOutletAirMark, Tgout);
+    replace(kFluidInletMark, Tlin);
+    replace(kFluidSideValueMark, Tlout);
+    replace(kGlycolPercentMark, PercGlicole);
+    replace(kInletHumidityMark, Umgin);
+    replace(kOutletHumidityMark, Umgout);
+    replace(kFluidInletAgainMark, Tlin);
+    return CBaseSect::AddWordSpecification(document);
+}

@@ -1,0 +1,243 @@
+#include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/word/WordDocument.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilTestUnit.h"
+#include "support/PythonDocx.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+// The coils' paragraphs of the Word specification on the sample databases and paragraph
+// documents, read back from the saved document by an outside reader where one is installed.
+
+using platform::word::WordDocument;
+using namespace SectionType;
+
+namespace {
+
+constexpr qint32 Item(int material, int micrometres)
+{
+    return material << 16 | micrometres;
+}
+
+// every mark a coil fills, in the order of the test's paragraph
+const QList<int> kMarks{125, 126, 127, 128, 129, 130, 131, 139, 140, 147, 156, 303, 304, 305, 306,
+                        307, 308, 309, 310, 311, 312, 313, 314, 315};
+
+class CoilWordSpecification : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English")));
+    }
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        g_PrintLanguage = CLanguage();
+    }
+
+    CBatteriaSect& Add(int type)
+    {
+        CBatteriaSect* coil = AddLoadedCoil<CBatteriaSect>(offer, type);
+        EXPECT_NE(coil, nullptr) << type;
+        coil->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        return *coil;
+    }
+
+    // The lines of the saved document as python-docx reads them; the document's own text where
+    // python-docx is not installed.
+    QStringList ReadBack(const WordDocument& document)
+    {
+        const QString path = folder.filePath(QStringLiteral("marks.docx"));
+        EXPECT_TRUE(document.save(path));
+        const OutsideRead read = ReadWithPythonDocx(path, QStringLiteral("for p in document.paragraphs:\n"
+                                                                         "    print(p.text)\n"));
+        if (!read.available)
+            return document.plainText().split(u'\n');
+        EXPECT_TRUE(read.ok) << qPrintable(read.output);
+        return read.output.split(u'\n');
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    COffer offer;
+};
+
+} // namespace
+
+TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        std::function<void(CBatteriaSect&)> set;
+        std::map<int, const char*> marks;
+    };
+    const Case cases[] = {
+        {"a fin pitch the paragraph does not name", CoolingWaterCoil, [](auto& c) { c.PassoAlette = 2.2; }, {{128, ""}}},
+        {"a pitch of 2.0 mm", CoolingWaterCoil, [](auto& c) { c.PassoAlette = 2.0; }, {{128, "2.0 mm"}}},
+        {"P40 has no sentence", CoolingWaterCoil, [](auto& c) { c.TipoBatt = 94; }, {{129, ""}}},
+        {"P60", HeatingWaterCoil, [](auto& c) { c.TipoBatt = 1; }, {{129, "Geometry P60, tubes of 16.45 mm."}}},
+        {"no separator", CoolingWaterCoil, [](auto& c) { c.Separatore = 0; }, {{140, ""}}},
+        {"an aluminium separator", DirectExpansionCoil, [](auto& c) { c.Separatore = 4; },
+         {{140, "Followed by a droplet separator of aluminium."}}},
+        {"a separator kind without a text of its own", DirectExpansionCoil, [](auto& c) { c.Separatore = 6; }, {{140, ""}}},
+        {"the 0.25 mm fin of material 1 and copper tubes", CoolingWaterCoil,
+         [](auto& c) {
+             c.TipoBatt = 2;
+             c.SELALETTA = Item(1, 250);
+             c.FinThickness = 0.25;
+             c.SELTUBO = Item(0, 350);
+             c.TubeWall = 0.35;
+         },
+         {{127, "Aluminium fins 0.25 mm"}, {126, "Copper tubes 12.45 x 0.35 mm"}}},
+        {"prepared only", HeatingWaterCoil, [](auto& c) { c.PREDISP = 1; },
+         {{125, "The section is prepared for the coil; the coil itself is not supplied."}}},
+        {"not prepared", HeatingWaterCoil, [](auto&) {}, {{125, ""}}},
+        {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 25.0; }, {{131, "ethylene glycol"}, {311, "25"}}},
+        {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 4; }, {{131, ""}}},
+        {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.TipoLiq = 4; c.Tlin = 5.5; },
+         {{147, "refrigerant R134a"}, {309, "5.5"}, {314, "5.5"}}},
+        {"water is no refrigerant", CoolingWaterCoil, [](auto&) {}, {{147, ""}}},
+        {"the capacity in kW, the rows and the air", CoolingWaterCoil,
+         [](auto& c) {
+             c.Potenza = 43000;
+             c.Ranghi = 6;
+             c.Velgas = 2.25;
+             c.port = 8000.0;
+             c.Tgin = 27.0;
+             c.Tgout = 13.5;
+             c.Umgin = 50.0;
+             c.Umgout = 92.0;
+             c.Tlin = 7.0;
+             c.Tlout = 12.0;
+         },
+         {{303, "50"}, {304, "6"}, {305, "2.25"}, {306, "8000"}, {307, "27"}, {308, "13.5"}, {312, "50"}, {313, "92"},
+          {309, "7"}, {310, "12"}}},
+        {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.Potenza = 43123; }, {{303, "50.14"}}},
+        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.Potenza = 44; }, {{303, "44"}}},
+        {"a run-around coil in the outdoor air", RunAroundCoil,
+         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 0; },
+         {{156, "Coil in the outdoor air of the pair."}}},
+        {"a run-around coil without calculation", RunAroundCoil,
+         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 2; },
+         {{156, "Coil in the exhaust air of the pair."}}},
+        {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).TloutCond = 17.5; },
+         {{315, "17.5"}}},
+    };
+
+    for (const auto& [execution, drainPan, executionText, drainPanText] :
+         {std::tuple{0, 3, "Standard execution.", "stainless steel"},
+          std::tuple{2, 1, "Hygienic execution: smooth inner surfaces, the drain pan sloping towards its drain.", "galvanised steel"}}) {
+        offer.m_nExecution = qint16(execution);
+        offer.m_nDrainPanMaterial = qint16(drainPan);
+        WordDocument specification = WordDocument::createBlank();
+        for (const Case& c : cases) {
+            offer.ClearSections();
+            CBatteriaSect& coil = Add(c.type);
+            c.set(coil);
+            WordDocument paragraph = WordDocument::createBlank();
+            QStringList marks;
+            for (int mark : kMarks)
+                marks.append(QStringLiteral("[%1]").arg(mark));
+            paragraph.appendParagraph(marks.join(u'|'));
+            ASSERT_TRUE(coil.AddWordSpecification(&paragraph)) << c.what;
+            offer.PasteAtDocumentEnd(specification);
+        }
+        const QStringList lines = ReadBack(specification);
+        qsizetype line = 0;
+        for (const Case& c : cases) {
+            while (line < lines.size() && lines[line].count(u'|') != kMarks.size() - 1)
+                ++line;
+            ASSERT_LT(line, lines.size()) << c.what;
+            const QStringList fields = lines[line++].split(u'|');
+            for (const auto& [mark, expected] : c.marks)
+                EXPECT_EQ(fields[kMarks.indexOf(mark)], QString::fromUtf8(expected)) << c.what << " [" << mark << "]";
+            EXPECT_EQ(fields[kMarks.indexOf(130)], QString::fromUtf8(executionText)) << c.what;
+            EXPECT_EQ(fields[kMarks.indexOf(139)], QString::fromUtf8(drainPanText)) << c.what;
+        }
+    }
+}
+
+// A unit of the five coil kinds writes its specification in every sample language: each coil's
+// paragraph once, in the unit's order, with every mark filled.
+TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
+{
+    const struct
+    {
+        const char* language;
+        QStringList headings;
+    } languages[] = {
+        {"English",
+         {"Water heating coil", "Water cooling coil", "Direct-expansion cooling coil", "Condenser coil",
+          "Run-around recovery coil"}},
+        {"Italiano",
+         {"Batteria di riscaldamento ad acqua", "Batteria di raffreddamento ad acqua",
+          "Batteria di raffreddamento a espansione diretta", "Batteria condensante", "Batteria di recupero a doppia batteria"}},
+        {"Finnish",
+         {"Vesilämmityspatteri", "Vesijäähdytyspatteri", "Suorahöyrystyspatteri", "Lauhdutinpatteri",
+          "Nestekiertoinen lämmöntalteenottopatteri"}},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(l.language)));
+        offer.ClearSections();
+        for (int type : {HeatingWaterCoil, CoolingWaterCoil, DirectExpansionCoil, CondenserCoil, RunAroundCoil}) {
+            CBatteriaSect& coil = Add(type);
+            coil.TipoBatt = 94;
+            coil.Ranghi = 4;
+            coil.Potenza = 43000;
+            coil.port = 8000.0;
+            coil.Velgas = 2.06;
+            coil.SELTUBO = Item(0, 400);
+            coil.TubeWall = 0.4;
+            coil.SELALETTA = Item(1, 120);
+            coil.FinThickness = 0.12;
+        }
+        offer.m_strOfferNumber = QStringLiteral("2026-89");
+        offer.m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));
+        ASSERT_TRUE(offer.CreateWordDocument(0));
+        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.SaveWordDocument();
+        const QString path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+        const std::optional<WordDocument> document = WordDocument::open(path);
+        ASSERT_TRUE(document.has_value());
+        EXPECT_FALSE(document->plainText().contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))))
+            << qPrintable(document->plainText());
+
+        const OutsideRead read = ReadWithPythonDocx(path, QStringLiteral("for p in document.paragraphs:\n"
+                                                                         "    print(p.style.name + '|' + p.text)\n"));
+        if (!read.available)
+            GTEST_SKIP() << "python3-docx is not installed";
+        ASSERT_TRUE(read.ok) << qPrintable(read.output);
+        qsizetype at = 0;
+        for (const QString& heading : l.headings) {
+            const QString line = QStringLiteral("Heading 2|") + heading + u'\n';
+            EXPECT_EQ(read.output.count(line), 1) << qPrintable(heading);
+            const qsizetype found = read.output.indexOf(line);
+            EXPECT_GT(found, at) << "out of order: " << qPrintable(heading);
+            at = found;
+        }
+        EXPECT_EQ(read.output.count(QStringLiteral(" 16.45 x 0.40 mm")), 5) << "each coil's tubes: " << qPrintable(read.output);
+    }
+}

@@ -37,4 +37,19 @@ struct infoOggettiCad
     qint32 rowCode = 0;         // -999 or 0: one row only in a unit drawn in two rows
     qint16 sectionPos = -1;     // 1-based; written on dimensions as "IDSECTION"
     quint8 passFlag = 0;        // drawn again in the second pass of a module
+
+    // an object of the given view and kind over the given extent, every other field its default
+    static infoOggettiCad Make(qint16 view, qint32 kind, double x1, double x2, double y1, double y2,
+                               qint16 sectionPos = -1)
+    {
+        infoOggettiCad object;
+        object.view = view;
+        object.kind = kind;
+        object.x1 = x1;
+        object.x2 = x2;
+        object.y1 = y1;
+        object.y2 = y2;
+        object.sectionPos = sectionPos;
+        return object;
+    }
 };

@@ -64,19 +64,6 @@ QString TurnedArticleCode(const QString& code)
         .arg(code.mid(p + 4));
 }
 
-infoOggettiCad CadObject(qint16 view, qint32 kind, double x1, double x2, double y1, double y2, qint16 sectionPos)
-{
-    infoOggettiCad object;
-    object.view = view;
-    object.kind = kind;
-    object.x1 = x1;
-    object.x2 = x2;
-    object.y1 = y1;
-    object.y2 = y2;
-    object.sectionPos = sectionPos;
-    return object;
-}
-
 } // namespace
 
 void CFiltri::BuildProductionParts(infoPannelliSezione& module)
@@ -182,7 +169,8 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
             const double left = type == AbsoluteFilter ? length + start + fifty - stage.frameDepth
                                                        : x - stage.frameDepth + kCellFrameShift;
             module.cadObjects.append(
-                CadObject(view, kRectangleObject, left, stage.frameDepth, bottom, bottom + outer, qint16(m_nPosition)));
+                infoOggettiCad::Make(view, kRectangleObject, left, stage.frameDepth, bottom, bottom + outer,
+                                     qint16(m_nPosition)));
         }
 
         module.cadObjects.current = infoOggettiCad{};
@@ -235,12 +223,12 @@ void CFiltri::AddFrameSideLines(infoPannelliSezione& module, double x, double y1
     const double openingStart = y1 - kFrameSideInset + opening;
     const qint16 position = qint16(m_nPosition);
     CArrayCad& objects = module.cadObjects;
-    objects.append(CadObject(view, kLineObject, x, tickEnd, y1, y1, position));
-    objects.append(CadObject(view, kLineObject, x, tickEnd, y2, y2, position));
-    objects.append(CadObject(view, kLineObject, x, x, y1 - kFrameSideInset, openingStart, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, tickEnd, y1, y1, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, tickEnd, y2, y2, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, x, y1 - kFrameSideInset, openingStart, position));
     // the side goes on after the opening of the bank, as high (side view) or wide as the bank
-    objects.append(CadObject(view, kLineObject, x, x, openingStart + GetMaxDimension(view != kPlanView ? 1.0 : 0.0),
-                             y2 + kFrameSideInset, position));
+    const double sideStart = openingStart + GetMaxDimension(view != kPlanView ? 1.0 : 0.0);
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, x, sideStart, y2 + kFrameSideInset, position));
 }
 
 void CFiltri::AddRailOutline(infoPannelliSezione& module, double x, double y, double length, double height,
@@ -250,10 +238,10 @@ void CFiltri::AddRailOutline(infoPannelliSezione& module, double x, double y, do
     CArrayCad& objects = module.cadObjects;
     const double top = y + height;
     const double end = x + length;
-    objects.append(CadObject(view, kLineObject, x, end, y, y, position));
-    objects.append(CadObject(view, kLineObject, x, x, y, y + tick, position));
-    objects.append(CadObject(view, kLineObject, end, end, y, y + tick, position));
-    objects.append(CadObject(view, kLineObject, x, end, top, top, position));
-    objects.append(CadObject(view, kLineObject, x, x, top, top - tick, position));
-    objects.append(CadObject(view, kLineObject, end, end, top, top - tick, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, end, y, y, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, x, y, y + tick, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, end, end, y, y + tick, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, end, top, top, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, x, x, top, top - tick, position));
+    objects.append(infoOggettiCad::Make(view, kLineObject, end, end, top, top - tick, position));
 }

@@ -57,18 +57,6 @@ const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 constexpr double kSplitterInsetMm = 25.0;
 constexpr double kSplitterShortfallMm = 50.0;
 
-infoOggettiCad CadObject(qint16 view, qint32 kind, double x1, double x2, double y1, double y2)
-{
-    infoOggettiCad object;
-    object.view = view;
-    object.kind = kind;
-    object.x1 = x1;
-    object.x2 = x2;
-    object.y1 = y1;
-    object.y2 = y2;
-    return object;
-}
-
 } // namespace
 
 void CSilenziatore::AddFrameParts(infoPannelliSezione& module)
@@ -158,28 +146,29 @@ void CSilenziatore::BuildProductionParts(infoPannelliSezione& module)
     };
 
     // the splitters seen from the side, and their length
-    append(CadObject(kSideElevation, kSplitterObject, x0, run, p, height + p), kSplitterBlock);
-    infoOggettiCad lengthDimension = CadObject(kSideElevation, kHorizontalDimension, x0, x0 + run, 0.0, 0.0);
+    append(infoOggettiCad::Make(kSideElevation, kSplitterObject, x0, run, p, height + p), kSplitterBlock);
+    infoOggettiCad lengthDimension = infoOggettiCad::Make(kSideElevation, kHorizontalDimension, x0, x0 + run, 0.0, 0.0);
     lengthDimension.y1 = lengthDimension.y2 = std::abs(height) * 0.5 + p - 100.0;
     lengthDimension.layer = kDimensionLayer;
     append(lengthDimension);
 
     // in the plan: the first side passage, the splitters with one splitter's and one passage's
     // width, the last side passage and the two filler strips at the side walls
-    append(CadObject(kPlan, kVerticalDimension, middle - 150.0, middle - 150.0, p, side + p));
+    append(infoOggettiCad::Make(kPlan, kVerticalDimension, middle - 150.0, middle - 150.0, p, side + p));
     double y = side + p;
     for (int i = 0; i < splitters.count; ++i) {
-        append(CadObject(kPlan, kSplitterObject, x0, run, y, y + splitters.splitterWidthMm), kSplitterHatch);
+        append(infoOggettiCad::Make(kPlan, kSplitterObject, x0, run, y, y + splitters.splitterWidthMm), kSplitterHatch);
         if (i == 0) {
-            append(CadObject(kPlan, kVerticalDimension, middle + 250.0, middle + 250.0, y, y + splitters.splitterWidthMm));
+            append(infoOggettiCad::Make(kPlan, kVerticalDimension, middle + 250.0, middle + 250.0, y,
+                                        y + splitters.splitterWidthMm));
             const double passage = y + splitters.splitterWidthMm;
-            append(CadObject(kPlan, kVerticalDimension, middle + 50.0, middle + 50.0, passage,
-                             passage + splitters.passageWidthMm));
+            append(infoOggettiCad::Make(kPlan, kVerticalDimension, middle + 50.0, middle + 50.0, passage,
+                                        passage + splitters.passageWidthMm));
         }
         y += splitters.splitterWidthMm + splitters.passageWidthMm;
     }
     const double lastSplitterEnd = splitters.count > 0 ? y - splitters.passageWidthMm : y;
-    append(CadObject(kPlan, kVerticalDimension, middle - 150.0, middle - 150.0, width + p, lastSplitterEnd));
-    append(CadObject(kPlan, kRectangleObject, x0, run, side + p, p), kSplitterHatch);
-    append(CadObject(kPlan, kRectangleObject, x0, run, width + p - side, width + p), kSplitterHatch);
+    append(infoOggettiCad::Make(kPlan, kVerticalDimension, middle - 150.0, middle - 150.0, width + p, lastSplitterEnd));
+    append(infoOggettiCad::Make(kPlan, kRectangleObject, x0, run, side + p, p), kSplitterHatch);
+    append(infoOggettiCad::Make(kPlan, kRectangleObject, x0, run, width + p - side, width + p), kSplitterHatch);
 }

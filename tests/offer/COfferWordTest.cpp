@@ -393,7 +393,9 @@ TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOn
     EXPECT_EQ(target.plainText(),
               u"Fan section\nFan supplied as a component, installed by others: centrifugal fan and motor on a common base "
               u"frame on anti-vibration mounts, with a flexible connection to the casing. The fan inlet has a diaphragm for "
-              u"measuring the air flow.");
+              u"measuring the air flow.\nThe supply fan delivers the treated air to the rooms. The fan moves 0 m³/h "
+              u"against a useful static pressure of 300 Pa and is driven by a four-pole motor of 0 kW.")
+        << qPrintable(target.plainText());
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

@@ -308,8 +308,9 @@ TEST_F(SectionPriceDump, SampleUnitDumpPrintsToPdf)
         dumped->FillProductionGrid(dump);
     }
     // seven general rows, the total, the bands and the closing row for each; the filter's own row
-    // and the three-damper chamber's three dampers, each under its heading
-    EXPECT_EQ(dump.GetRowCount(), 4 * 10 + 1 + 6);
+    // and the three-damper chamber's three dampers, each under its heading; the fan's motor,
+    // opening and fan rows and its six sound rows with the empty row after them
+    EXPECT_EQ(dump.GetRowCount(), 4 * 10 + 1 + 6 + 3 + 7);
     EXPECT_EQ(Cells(dump, 38, {1}), QStringList({"4"}));
 
     const QString pdf = TestArtefactPath(QStringLiteral("price-detail-dump.pdf"));

@@ -62,8 +62,6 @@ constexpr int kCasingAllowanceMm = 120;
 constexpr int kFirstDiameterColumn = 1;
 constexpr int kCatalogueDiameters = 12;
 
-constexpr double kNoSide = 100000.0;
-
 // The wheel stands this much above the row's top, over the upper deck.
 constexpr double kWheelRaise = 100.0;
 constexpr double kHorizontalRaise = 65.0;
@@ -132,11 +130,7 @@ double CRecupRotativoSect::GetPressureDrop()
 
 double CRecupRotativoSect::GetSidePressureDrop(int side)
 {
-    if (side == 2)
-        return m_wheel.chosen.side2PressureDropPa;
-    if (side == 3)
-        return m_wheel.chosen.side3PressureDropPa;
-    return kNoSide;
+    return ChosenSideDrop(side, m_wheel.chosen.side2PressureDropPa, m_wheel.chosen.side3PressureDropPa);
 }
 
 double CRecupRotativoSect::GetThermalEfficiency()

@@ -78,7 +78,6 @@ constexpr int kSupplyPart = 99;
 constexpr int kReturnPart = -1;
 constexpr int kOwnPanelCode = -1;
 
-constexpr double kNoSide = 100000.0;
 // a one-level pack stands raised over the row; a two-level one is drawn in the row
 constexpr double kOneLevelDrawingOffset = 100.0;
 // the unit drawing's band: height and top
@@ -229,11 +228,7 @@ double CRecupStaticoSect::GetPressureDrop()
 
 double CRecupStaticoSect::GetSidePressureDrop(int side)
 {
-    if (side == 2)
-        return m_plate.chosen.outdoorPressureDropPa;
-    if (side == 3)
-        return m_plate.chosen.exhaustPressureDropPa;
-    return kNoSide;
+    return ChosenSideDrop(side, m_plate.chosen.outdoorPressureDropPa, m_plate.chosen.exhaustPressureDropPa);
 }
 
 double CRecupStaticoSect::GetThermalEfficiency()

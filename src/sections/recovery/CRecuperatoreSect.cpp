@@ -85,6 +85,12 @@ void CRecuperatoreSect::LoadAccessoryOptions(CCachedRecordset& accessories)
         ReloadKeepingChoices(*damper, accessories, damper->GetTypeCode());
 }
 
+double CRecuperatoreSect::ChosenSideDrop(int side, double supplySidePa, double returnSidePa)
+{
+    constexpr double kNoSide = 100000.0;
+    return side == 2 ? supplySidePa : side == 3 ? returnSidePa : kNoSide;
+}
+
 double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool refresh) const
 {
     const COffer& offer = Offer();

@@ -101,6 +101,9 @@ protected:
     // stored before it had a row leaves row empty and keeps its values; with a row it takes its
     // key and the two streams' flows, temperatures and humidities from it.
     bool LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta, const KindRow& kindRow, CRowset& row);
+    // The chosen exchanger's drop of an air side (2 the supply side, 3 the return side), Pa; 100000
+    // for another side.
+    static double ChosenSideDrop(int side, double supplySidePa, double returnSidePa);
     // The flow of a unit part (m3/s) a stream takes: the part's flow on a refresh or when the
     // stored flow was the unit's nominal flow, else the stored flow.
     double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;

@@ -164,6 +164,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         if (CBaseView* view = section.m_pView)
             view->RefreshFromSection(qint16(mode), highlight);
     });
+    m_previousDrawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -178,6 +179,7 @@ CMainFrame::~CMainFrame()
     SetGridValueChangedHandler(std::move(m_previousGridValueChanged));
     SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
     SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
+    SetDrawingBandHandler(std::move(m_previousDrawingBand));
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -301,6 +301,7 @@ private:
     SectionChangedHandler m_previousGridValueChanged;
     UnitRebuildHandler m_previousUnitRebuild;
     SectionViewRefreshHandler m_previousSectionViewRefresh;
+    DrawingBandHandler m_previousDrawingBand;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

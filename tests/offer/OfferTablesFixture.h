@@ -86,6 +86,17 @@ protected:
         ASSERT_TRUE(copy.LoadUnitSections());
     }
 
+    // The saved unit opened again into `loaded` in the same mode; its first section when it is of
+    // the kind asked, else null.
+    template <typename Section>
+    static Section* ReloadedFirst(const COffer& saved, COffer& loaded)
+    {
+        loaded.m_bTemplateMode = saved.m_bTemplateMode;
+        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        EXPECT_TRUE(loaded.LoadUnitSections());
+        return dynamic_cast<Section*>(loaded.GetSection(0));
+    }
+
     // An offer row with a year and a progressive text; other columns as given.
     static qint32 AddOffer(CDBCmdBase& session, const QVariantMap& columns = {})
     {

@@ -693,6 +693,31 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     offer.m_bLoading = false;
 }
 
+TEST_F(MainWindowTest, APlateAsksForTheDrawingBandAndTheUnitBarShowsItsExtension)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    COffer& offer = *document.GetOffer();
+    CMyDialogBar& bar = *frame->GetUnitBar();
+    offer.m_nIdModel = 4;
+    offer.m_dWidth = 1200.0;
+    offer.m_nPanelThicknessCode = 1;  // 50 mm
+    offer.m_dUnitLength = 3250.0;
+    offer.m_dUnitHeight = 1450.0;
+    // a new plate asks the unit drawing for its band until the next paint
+    const CZEFView::DrawingState before = frame->GetMainView()->GetDrawingState();
+    CRecupStaticoSect& plate = Place(offer, std::make_unique<CRecupStaticoSect>());
+    EXPECT_NE(std::make_pair(before.bandHeight, before.bandTop), std::make_pair(85, 90));
+    EXPECT_EQ(frame->GetMainView()->GetDrawingState().bandHeight, 85);
+    EXPECT_EQ(frame->GetMainView()->GetDrawingState().bandTop, 90);
+    offer.m_nSplitIndex = 0;
+    plate.m_plate.chosen.extensionBaseMm = 150;
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250xW1250xH1450 mm")) << "no extension chosen";
+    plate.SetAccessoryValue(297, 824);
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250xW1250+300 EXTxH1450 mm")) << "two of 150 mm";
+}
+
 TEST_F(MainWindowTest, TheUnitBarShowsNumbersInTheInterfaceLanguage)
 {
     for (const auto& [language, shown] : {std::pair{"English", "10.00 m³/s"}, std::pair{"Italiano", "10,00 m³/s"}}) {

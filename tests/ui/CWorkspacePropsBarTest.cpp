@@ -195,6 +195,10 @@ TEST_F(UnitPropertyPaneTest, AnExchangerWithoutSideDropsAddsNothingToTheInternal
     auto* exchanger = dynamic_cast<CRecuperatoreSect*>(Offer().GetSection(3));
     ASSERT_NE(exchanger, nullptr);
     ASSERT_TRUE(exchanger->IsComplete());
+    // the chosen pack tells no side drop
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(exchanger);
+    ASSERT_NE(plate, nullptr);
+    plate->m_plate.chosen.outdoorPressureDropPa = plate->m_plate.chosen.exhaustPressureDropPa = -1;
     ASSERT_EQ(exchanger->GetSidePressureDrop(2), -1.0);
     for (const int index : {1, 5}) {
         auto* fan = dynamic_cast<CVentMandata*>(Offer().GetSection(index));

@@ -11,6 +11,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/other/CFiltri.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -84,6 +85,10 @@ protected:
             }
             if (auto* wheel = dynamic_cast<CRecupRotativoSect*>(section))
                 wheel->m_wheel.chosenIndex = 0;
+            if (auto* plate = dynamic_cast<CRecupStaticoSect*>(section)) {
+                plate->m_plate.chosenIndex = 0;
+                plate->m_bCalculated = true;
+            }
         }
     }
 

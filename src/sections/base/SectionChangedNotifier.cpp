@@ -28,6 +28,12 @@ SectionViewRefreshHandler& ViewRefreshHandler()
     return handler;
 }
 
+DrawingBandHandler& BandHandler()
+{
+    static DrawingBandHandler handler;
+    return handler;
+}
+
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
@@ -72,4 +78,15 @@ void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight)
 {
     if (ViewRefreshHandler())
         ViewRefreshHandler()(section, mode, highlight);
+}
+
+DrawingBandHandler SetDrawingBandHandler(DrawingBandHandler handler)
+{
+    return std::exchange(BandHandler(), std::move(handler));
+}
+
+void NotifyDrawingBand(int height, int top)
+{
+    if (BandHandler())
+        BandHandler()(height, top);
 }

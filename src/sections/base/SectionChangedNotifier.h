@@ -30,3 +30,10 @@ void NotifyUnitRebuild(int index);
 using SectionViewRefreshHandler = std::function<void(CBaseSect& section, int mode, bool highlight)>;
 SectionViewRefreshHandler SetSectionViewRefreshHandler(SectionViewRefreshHandler handler);
 void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight);
+
+// A section asks the unit drawing for the band its row of symbols takes: the band's height and
+// its top, until the drawing takes them from the settings again at its next paint. Installed and
+// dropped like the handlers above.
+using DrawingBandHandler = std::function<void(int height, int top)>;
+DrawingBandHandler SetDrawingBandHandler(DrawingBandHandler handler);
+void NotifyDrawingBand(int height, int top);

@@ -75,8 +75,6 @@ double Discount(int column)
 constexpr int kFirstDiameterColumn = 1;
 constexpr int kCatalogueDiameters = 12;
 
-constexpr double kNoSide = 100000.0;
-
 // The wheel stands this much above the row's top, over the upper deck.
 constexpr double kWheelRaise = 100.0;
 constexpr double kHorizontalRaise = 65.0;
@@ -164,11 +162,7 @@ double CRecupRotativoSect::GetPressureDrop()
 
 double CRecupRotativoSect::GetSidePressureDrop(int side)
 {
-    if (side == 2)
-        return m_wheel.chosen.side2PressureDropPa;
-    if (side == 3)
-        return m_wheel.chosen.side3PressureDropPa;
-    return kNoSide;
+    return ChosenSideDrop(side, m_wheel.chosen.side2PressureDropPa, m_wheel.chosen.side3PressureDropPa);
 }
 
 double CRecupRotativoSect::GetThermalEfficiency()
@@ -249,21 +243,6 @@ void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
     }
 }
 
-double CRecupRotativoSect::FollowedFlow(double storedM3s, int partSelector, bool refresh) const
-{
-    const COffer& offer = Offer();
-    const double partFlow = offer.GetAirFlow(partSelector);
-    if (refresh)
-        return partFlow / 3600.0;
-    // The unit's nominal flow is the supply flow taken when the size selection opened (the
-    // reference air flow). A section whose flow was that one follows the unit to its new flow; a
-    // flow the user typed stays. Compared in whole m3/h: the flow is held in m3/s.
-    const double nominal = offer.m_dSizingAirFlow;
-    if (std::round(storedM3s * 3600.0) == nominal && nominal > 0.0 && partFlow != nominal)
-        return partFlow / 3600.0;
-    return storedM3s;
-}
-
 void CRecupRotativoSect::LoadMachineData(int idModel)
 {
     const bool newModel = idModel != m_nIdModelLoaded;
@@ -331,23 +310,13 @@ void CRecupRotativoSect::BuildPriceItems()
 
 bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
 {
-    if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
-        return false;
-    if (!m_pOffer)
-        return false;
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta,
+                         {kTable, StoredColumns(), QStringLiteral("URESTERNA"), QStringLiteral("URESPULSA")}, row))
         return false;
     // a section stored before it was calculated, or before it had a row, keeps its defaults
     if (!row.hasRow())
         return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    m_dOutdoorFlow = row.toDouble("PORTESTERNA");
-    m_dExhaustFlow = row.toDouble("PORTESPULSA");
-    m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
-    m_dExhaustTemp = row.toDouble("TEMPESPULSA");
-    m_dOutdoorRH = row.toDouble("URESTERNA");
-    m_dExhaustRH = row.toDouble("URESPULSA");
     m_dMinEfficiency = row.toDouble("RENDIMENTO");
     m_wheel.chosenIndex = row.toShort("POSIZIONE");
     m_dSetPressureDrop = row.toDouble("DPIMPOSTATA");

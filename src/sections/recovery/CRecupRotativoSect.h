@@ -90,8 +90,6 @@ public:
     // --- Texts -------------------------------------------------------------------------------------
     // Name, size, weight and the two side drops.
     void GetTooltipText(QString& text) override;
-    // 1001 to 1999: the choice of accessory kind code - 1000; others the base's.
-    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
     // The design conditions and the chosen wheel's values; the dampers' and casing's from the base.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The general block with the wheel's labels and the width its casing takes.
@@ -109,7 +107,5 @@ public:
 
 private:
     CEMF m_wheelPicture;  // rot1 or rot1P, kept apart from the kind's catalogue symbol
-    // Follows the unit's flow of a part when the stored flow was the unit's nominal flow.
-    double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;
     void ReadCatalogueDiameters(int idModel);
 };

@@ -33,10 +33,6 @@ constexpr int kLabelColumn = 3;
 constexpr int kModelColumn = 11;
 constexpr int kPriceColumn = 26;
 
-// the codes 1001 to 1999 name accessory kind code - 1000
-constexpr int kFirstAccessoryCode = 1001;
-constexpr int kLastAccessoryCode = 1999;
-
 bool OneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -62,18 +58,6 @@ void CRecupRotativoSect::GetTooltipText(QString& text)
                     Fixed("%.1f", std::max(0.0, GetWeight())),
                     Fixed("%.0f", chosen.side2PressureDropPa + GetPressureDrop()),
                     Fixed("%.0f", chosen.side3PressureDropPa));
-}
-
-void CRecupRotativoSect::ExpandTextCode(int start, const QString& cellText, QString& text)
-{
-    const int code = CellCodeNumber(start, cellText);
-    if (code < kFirstAccessoryCode || code > kLastAccessoryCode) {
-        CRecuperatoreSect::ExpandTextCode(start, cellText, text);
-        return;
-    }
-    const QString kindCode = cellText.contains(QLatin1String("/n")) ? QStringLiteral("/d%1/n")
-                                                                    : QStringLiteral("/d%1");
-    ExpandAccessoryCode(0, kindCode.arg(code - 1000), text);
 }
 
 void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)

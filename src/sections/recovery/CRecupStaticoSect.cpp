@@ -1,12 +1,598 @@
+// The plate exchanger: its dimensions and answers from the chosen pack, the model's catalogue of
+// packs, its formula variables, price line, drawing records and its own offer row.
 #include "sections/recovery/CRecupStaticoSect.h"
+
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/db/SchemaDescription.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/DamperOffsets.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QString kTable = QStringLiteral("SEZIONE_RECUP_STATICO");
+const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
+
+// SEZIONE_RECUP_STATICO as the section writes it; the row key and the unused doubles stay out.
+const QStringList& StoredColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("IDOfferRighe"),   QStringLiteral("IDSezOfferta"), QStringLiteral("PORTESTERNA"),
+        QStringLiteral("PORTESPULSA"),    QStringLiteral("TEMPESTERNA"),  QStringLiteral("TEMPESPULSA"),
+        QStringLiteral("URELESTERNA"),    QStringLiteral("URELESPULSA"),  QStringLiteral("MINREND"),
+        QStringLiteral("LARGHBYPASS"),    QStringLiteral("rSINGDOPP"),    QStringLiteral("rTESPULSA"),
+        QStringLiteral("rURESPULSA"),     QStringLiteral("rTESTERNA"),    QStringLiteral("rURESTERNA"),
+        QStringLiteral("rVESPULSA"),      QStringLiteral("rDPESPULSA"),   QStringLiteral("rVESTERNA"),
+        QStringLiteral("rDPESTERNA"),     QStringLiteral("rPESO"),        QStringLiteral("rLUNGHEZZA"),
+        QStringLiteral("rALTEZZA"),       QStringLiteral("rLUNGHALETTATA"), QStringLiteral("rLUNGHBYPASS"),
+        QStringLiteral("rPOTENZA"),       QStringLiteral("rPREZZO"),      QStringLiteral("rCODICE"),
+        QStringLiteral("rRENDIMENTO"),    QStringLiteral("rRAPPTEMP"),    QStringLiteral("DPMAX"),
+        QStringLiteral("POS"),            QStringLiteral("ZONA"),         QStringLiteral("VER")};
+    return columns;
+}
+
+// the model name column holds 30 characters
+constexpr int kModelNameLength = 30;
+constexpr int kRowVersion = 1;
+
+// The row keeps two decimals of a real value.
+double Stored(double value)
+{
+    return RoundToDecimals(value, 2);
+}
+
+// Positions of the catalogue columns the section reads (RECUPERATORE_STATICO, 1-based).
+enum CatalogueColumn {
+    kColumn2 = 2,
+    kSizeTextColumn = 3,
+    kColumn4 = 4,
+    kPlateSizeColumn = 8,
+    kInstallationWidthColumn = 9,
+    kExchangerHeightColumn = 10,
+    kValueAColumn = 23,
+    kPlateCountColumn = 24,
+    kValueBColumn = 25,
+    kValueCColumn = 26,
+    kValueDColumn = 27,
+    kExtraLengthColumn = 28,
+    kExtensionBaseColumn = 29,
+};
+// the last-row integers: [5] is the exchanger height that GetHeight reads
+constexpr std::size_t kLastRowHeight = 5;
+
+// The unit's parts: the supply part, and the return part of the unit's flow.
+constexpr int kSupplyPart = 99;
+constexpr int kReturnPart = -1;
+constexpr int kOwnPanelCode = -1;
+
+// a one-level pack stands raised over the row; a two-level one is drawn in the row
+constexpr double kOneLevelDrawingOffset = 100.0;
+// the unit drawing's band: height and top
+constexpr int kDrawingBandHeight = 85;
+constexpr int kDrawingBandTop = 90;
+
+// A pack taller than this is carried in two parts, each with its 50 mm frame.
+constexpr double kTallPackMm = 2600.0;
+constexpr double kPartFrameMm = 50.0;
+// Longer sections travel cut; the recirculation damper leaves 100 mm beside its opening.
+constexpr double kLongestTransportMm = 2400.0;
+constexpr double kTransportClearanceMm = 100.0;
+
+// Recirculation damper values: 655 a damper, 656 none.
+constexpr int kRecirculationDamper = 655;
+
+// A bypass damper's drop is ζ·ρ·v²/2 with ζ·ρ/2 = 1.1 kg/m³ (ζ about 1.8 for an open damper at
+// 1.2 kg/m³; loss coefficients of open dampers, Idelchik, Handbook of Hydraulic Resistance, 8.2).
+constexpr double kBypassDropFactor = 1.1;
+
+// The plan draws the unit's second row this far beside the first.
+constexpr double kPlanRowGapMm = 750.0;
+const QString kPackBlock = QStringLiteral("BATTRECUPERO");
+constexpr qint16 kSideElevation = 1;
+constexpr qint16 kPlan = 4;
+constexpr qint32 kCentredBlock = 2;
+constexpr double kRootOfTwo = 1.4142;
+
+// The extension choices: how many base lengths the pack reaches past the casing; -1 none chosen.
+int ExtensionCount(int value)
+{
+    constexpr int kFourExtensions = 826;
+    if (value < CRecupStaticoSect::kNoExtension || value > kFourExtensions)
+        return -1;
+    return value - CRecupStaticoSect::kNoExtension;
+}
+
+// The formula's class of an extension length: 0, 10, 20 or 30; -1 for a length between them.
+int ExtensionClass(int extensionMm)
+{
+    if (extensionMm == 0)
+        return 0;
+    if (extensionMm >= 150 && extensionMm <= 300)
+        return 10;
+    if (extensionMm >= 400 && extensionMm <= 600)
+        return 20;
+    if (extensionMm > 600)
+        return 30;
+    return -1;
+}
+
+} // namespace
 
 CRecupStaticoSect::CRecupStaticoSect()
 {
     ApplyKind(SectionType::PlateRecovery);
     m_strSymbolFileName = QStringLiteral("stat1.emf");
+    m_dDrawingOffset = kOneLevelDrawingOffset;
+    m_arrPrices.clear();
+    NotifyDrawingBand(kDrawingBandHeight, kDrawingBandTop);
 }
 
-int CRecupStaticoSect::GetExtensionLength(int) const
+// --- Answers to the unit -----------------------------------------------------------------------------
+
+double CRecupStaticoSect::GetHeight()
 {
-    return 0;
+    const COffer& offer = Offer();
+    const double packHeight = m_plate.lastRowIntegers[kLastRowHeight];
+    if (offer.m_bProductionMode)
+        return m_dFixedHeight != 0.0 ? m_dFixedHeight : packHeight;
+    if (!m_bLoaded)
+        return -1.0;
+    switch (GetAccessoryValue(kLevelsOption)) {
+    case kOneLevel:
+        return packHeight;
+    case kTwoLevels:
+        return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart)
+               + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+    default:
+        return 0.0;
+    }
+}
+
+double CRecupStaticoSect::GetPartHeight()
+{
+    if (GetHeight() > kTallPackMm)
+        return 2.0 * kPartFrameMm + Offer().GetNetHeight(kSupplyPart);
+    return -1.0;
+}
+
+double CRecupStaticoSect::GetFirstPartLength()
+{
+    return GetLength();
+}
+
+double CRecupStaticoSect::GetSecondPartLength()
+{
+    return GetLength();
+}
+
+double CRecupStaticoSect::GetTransportLength()
+{
+    const double length = GetLength();
+    if (length <= kLongestTransportMm)
+        return length;
+    if (!Offer().m_bVertical)
+        return length / 2.0;
+    if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
+        // the sizing writes the damper "AxB": its B is the record's second size
+        return length - m_recircDamper.m_dampers[0].sizeB - kTransportClearanceMm;
+    }
+    return GetHeight() > kTallPackMm ? length / 2.0 : length;
+}
+
+bool CRecupStaticoSect::IsModuleBreakAfter(double moduleLength, int count)
+{
+    // the section's 1-based position is the index of the next section
+    const CBaseSect* next = Offer().GetSection(m_nPosition);
+    if (next && !IsJunction(next))
+        return true;
+    return CRecuperatoreSect::IsModuleBreakAfter(moduleLength, count);
+}
+
+double CRecupStaticoSect::GetWeight()
+{
+    return IsComplete() ? m_plate.chosen.weightKg + GetSheetMetalWeight() : 0.0;
+}
+
+double CRecupStaticoSect::GetPressureDrop()
+{
+    const int bypass = GetAccessoryValue(kBypassOption);
+    if (bypass != kBypassWithDamper && bypass != kSecondBypassWithDamper)
+        return 0.0;
+    // The catalogue's "N x A x B" is read as "N x B x A": its A is the record's sizeB.
+    const infoSerranda& damper = m_dampers[0];
+    const double faceM2 = damper.sizeB / 1000.0 * damper.count * damper.sizeA / 1000.0;
+    if (faceM2 <= 0.0)
+        return 0.0;
+    // The unit row's hand flag is its connection side (latoattacchi). The arrangements 722 and
+    // 725 put the bypass in the outdoor air on a unit of hand 0; the others on the other hand.
+    const int arrangement = GetAccessoryValue(kArrangementOption);
+    const bool handFlag = Offer().m_nConnectionSide != 0;
+    const bool standardSide = arrangement == kArrangementStandard || arrangement == kArrangementOutside;
+    const bool outdoor = standardSide ? !handFlag : handFlag;
+    const double velocityMs = (outdoor ? m_dOutdoorFlow : m_dExhaustFlow) / faceM2;
+    return std::round(kBypassDropFactor * velocityMs * velocityMs);
+}
+
+double CRecupStaticoSect::GetSidePressureDrop(int side)
+{
+    return ChosenSideDrop(side, m_plate.chosen.outdoorPressureDropPa, m_plate.chosen.exhaustPressureDropPa);
+}
+
+double CRecupStaticoSect::GetThermalEfficiency()
+{
+    return m_plate.chosen.dryEfficiencyPct;
+}
+
+bool CRecupStaticoSect::HasAccessoryOption()
+{
+    return GetAccessoryValue(kOptionalPartOption) == kOptionalPart;
+}
+
+bool CRecupStaticoSect::IsComplete()
+{
+    if (!m_bLoaded)
+        return false;
+    CheckReady();
+    return m_plate.chosenIndex >= 0 && m_bCalculated;
+}
+
+void CRecupStaticoSect::AddFrameParts(infoPannelliSezione& module)
+{
+    if (!IsComplete())
+        return;
+    for (const int face : {0, 2}) {
+        for (svilPann& panel : ModuleFace(module, face).panels)
+            panel.bEmpty = 1;
+    }
+}
+
+void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double length, CBaseSect* section)
+{
+    CRecuperatoreSect::BuildDrainPans(module, length, section);
+    const COffer& offer = Offer();
+    const double x = GetLength() / 2.0 + module.position;
+    const double netWidth = offer.GetNetWidth(kSupplyPart);
+    const double panel = offer.PanelThicknessFromCode(kOwnPanelCode);
+    const double planY = (netWidth - panel / 2.0) / 2.0;
+    // the side elevation, then the plan's two rows
+    const std::pair<qint16, double> places[] = {
+        {kSideElevation, GetHeight() / 2.0},
+        {kPlan, planY},
+        {kPlan, planY + kPlanRowGapMm + netWidth + panel},
+    };
+    for (const auto& [view, y] : places) {
+        infoDwg block;
+        block.blockName = kPackBlock;
+        block.view = view;
+        block.insertX = x;
+        block.insertY = y;
+        block.placement = kCentredBlock;
+        module.drawings.append(block);
+    }
+}
+
+void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)
+{
+    const infoSerranda& outdoor = m_outdoorDamper.m_dampers[0];
+    if (mode == 0)
+        values = {m_sideBounds[0], DamperOffsetAt(outdoor.offsetsB, 0) + Offer().GetFrameProfileSize()};
+    else if (mode == 1)
+        values = {outdoor.drawWidth, DamperOffsetAt(m_exhaustDamper.m_dampers[0].offsetsB, 0)};
+}
+
+void CRecupStaticoSect::AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
+                                          bool secondRow, infoPannelliSezione& module)
+{
+    if (!Offer().m_bVertical || GetModuleKind() == 0) {
+        CRecuperatoreSect::AddDimensionLines(rect, view, holder, secondRow, module);
+        return;
+    }
+    // a stacked pack in modules of its own: the exhaust-air damper's chain stands against the
+    // outdoor-air damper, the other dampers have none
+    if (&holder == &m_exhaustDamper)
+        AddCadObject(rect[0], view, m_outdoorDamper, QString(), module);
+}
+
+// --- Choices, catalogue, formulas, price -------------------------------------------------------------
+
+void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
+{
+    if (kind == kLevelsOption) {
+        if (value == kOneLevel) {
+            if (m_pOffer) {
+                m_pOffer->ClearSectionsOnTop();
+                m_pOffer->m_bVertical = false;
+            }
+            m_dDrawingOffset = kOneLevelDrawingOffset;
+        } else {
+            m_dDrawingOffset = 0.0;
+        }
+    }
+    m_bModified = true;
+}
+
+void CRecupStaticoSect::LoadMachineData(int idModel)
+{
+    const bool newModel = idModel != m_nIdModelLoaded;
+    if (!Offer().m_bLoading) {
+        m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
+        m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
+    }
+    if (!newModel && m_bLoaded)
+        return;
+    ReadCatalogue(idModel);
+    m_nIdModelLoaded = idModel;
+    CRecuperatoreSect::LoadMachineData(idModel);
+    m_filter1.m_pOffer = m_pOffer;
+    m_filter1.LoadMachineData(idModel);
+    LoadSheetMetalPieces();
+    m_bLoaded = true;
+}
+
+void CRecupStaticoSect::ReadCatalogue(int idModel)
+{
+    const TableDescription* table =
+        SchemaDescription::program().table(QStringLiteral("macchine"), kCatalogueTable);
+    const auto column = [table](int position) { return DbColumn(table->columns[position - 1].name); };
+    CRowset rows;
+    const bool found = table && table->columns.size() >= kExtensionBaseColumn
+                       && appSessions().m_dbMacchine.query(
+                           QStringLiteral("SELECT * FROM RECUPERATORE_STATICO WHERE IDMacchina = ? ORDER BY %1")
+                               .arg(table->columns[kColumn2 - 1].name),
+                           {idModel}, rows)
+                       && rows.hasRow();
+    // a model without packs offers none, not the previous model's
+    m_plate.catalogue.clear();
+    m_plate.lastRowIntegers = {};
+    m_plate.lastRowValues = {};
+    m_plate.lastRowPlateCount = 0;
+    if (!found) {
+        platform::showMessage(QStringLiteral("CRecuperatore statico: Info unavailable"));
+        return;
+    }
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+        RecuperatoriMacchine pack;
+        pack.column2Value = rows.toShort(column(kColumn2));
+        pack.column4Value = rows.toShort(column(kColumn4));
+        pack.plateSizeMm = rows.toShort(column(kPlateSizeColumn));
+        pack.installationWidthMm = rows.toShort(column(kInstallationWidthColumn));
+        pack.exchangerHeightMm = rows.toShort(column(kExchangerHeightColumn));
+        pack.valueA = rows.toDouble(column(kValueAColumn));
+        pack.plateCount = rows.toLong(column(kPlateCountColumn));
+        pack.valueB = rows.toDouble(column(kValueBColumn));
+        pack.valueC = rows.toDouble(column(kValueCColumn));
+        pack.valueD = rows.toDouble(column(kValueDColumn));
+        pack.extraLengthMm = rows.toShort(column(kExtraLengthColumn));
+        pack.extensionBaseMm = rows.toShort(column(kExtensionBaseColumn));
+        pack.sizeText = rows.text(column(kSizeTextColumn));
+
+        m_plate.lastRowIntegers = {pack.column2Value, 0, pack.column4Value, pack.plateSizeMm,
+                                   pack.installationWidthMm, pack.exchangerHeightMm};
+        m_plate.lastRowValues = {pack.valueA, pack.valueB, pack.valueC, pack.valueD};
+        m_plate.lastRowPlateCount = pack.plateCount;
+        // The bypass damper "N x A x B" is parsed as "N x B x A": its A is the record's sizeB.
+        infoSerranda& bypass = m_dampers[0];
+        bypass.Parse(pack.sizeText);
+        bypass.text = QString::asprintf("%.0f x %.0f", bypass.sizeB, bypass.sizeA);
+        m_plate.catalogue.append(pack);
+    }
+}
+
+int CRecupStaticoSect::GetExtensionLength(int row) const
+{
+    int baseMm = m_plate.chosen.extensionBaseMm;
+    if (row != -1) {
+        if (row < 0 || row >= m_plate.catalogue.size())
+            throw std::out_of_range("plate catalogue row outside the list");
+        baseMm = m_plate.catalogue[row].extensionBaseMm;
+    }
+    return std::max(0, ExtensionCount(GetAccessoryValue(kExtensionOption))) * baseMm;
+}
+
+double CRecupStaticoSect::GetFormulaVariable(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("SERRRIC"))
+        return m_recircDamper.GetAccessoryValue(kRecirculationOption) == kRecirculationDamper ? 0.0 : 1.0;
+    if (upper == QLatin1String("EXTRALENRECUP"))
+        return m_plate.chosen.extraLengthMm > 0 ? 1.0 : 0.0;
+    if (upper == QLatin1String("EXTRALARGRECUP")) {
+        if (const int extensionClass = ExtensionClass(GetExtensionLength(-1)); extensionClass >= 0)
+            return extensionClass;
+    }
+    if (upper == QLatin1String("NUMEXTRALARG")) {
+        if (const int count = ExtensionCount(GetAccessoryValue(kExtensionOption)); count >= 0)
+            return count;
+    }
+    if (upper == QLatin1String("LATOREC"))
+        return m_plate.chosen.heightMm;
+    return CRecuperatoreSect::GetFormulaVariable(name);
+}
+
+double CRecupStaticoSect::ComputeSheetMetalArea()
+{
+    CRecuperatoreSect::ComputeSheetMetalArea();
+    return 0.0;
+}
+
+void CRecupStaticoSect::BuildPriceItems()
+{
+    UpdateDamperSizes(1);
+    priceInfo pack(DoubleToCurrency(m_plate.chosen.price));
+    pack.quantity = 1.0;
+    m_arrPrices.clear();
+    m_arrPrices.append(pack);
+    // for their effects: the pieces' area and prices feed the sheet-metal lines
+    ComputeSheetMetalArea();
+    ComputeSheetMetalPrice(Offer().m_nScrews, 0.0);
+    m_bSidePorthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
+    m_bSideFitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
+}
+
+// --- The plate selection -----------------------------------------------------------------------------
+
+void CRecupStaticoSect::ChooseResult(const SRecuResult& result, int index)
+{
+    m_plate.chosen = result;
+    m_plate.chosenIndex = index;
+}
+
+void CRecupStaticoSect::PrepareSelection()
+{
+    RequestGridRefresh(false);
+}
+
+bool CRecupStaticoSect::CheckReady()
+{
+    SetStatusFlag(m_plate.chosenIndex >= 0 ? 0 : 1);
+    RequestGridRefresh(true);
+    return true;
+}
+
+void CRecupStaticoSect::SetGridRefreshRequest(GridRefreshRequest request)
+{
+    m_gridRefreshRequest = std::move(request);
+}
+
+void CRecupStaticoSect::RequestGridRefresh(bool checked)
+{
+    if (m_gridRefreshRequest)
+        m_gridRefreshRequest(checked);
+}
+
+// --- The production drawing --------------------------------------------------------------------------
+
+double CRecupStaticoSect::GetDiagonalOffset()
+{
+    const SRecuResult& chosen = m_plate.chosen;
+    double baseMm;
+    switch (std::lround(GetHeight())) {
+    case 1500: baseMm = 85.0; break;
+    case 2110: baseMm = 90.0; break;
+    case 2720:
+    case 3330: baseMm = 116.0; break;
+    default: baseMm = 131.0; break;
+    }
+    const int arrangement = GetAccessoryValue(kArrangementOption);
+    const double marginMm =
+        arrangement == kArrangementUpperRight || arrangement == kArrangementOutside ? 0.0 : 113.0;
+    if (chosen.extraLengthMm != 0 && chosen.heightMm >= 1500)
+        baseMm /= 2.0;
+    // half the pack's diagonal (the pack stands turned by 45 degrees), with the root of 2 to the
+    // four places the pack blocks are drawn with
+    return chosen.heightMm * kRootOfTwo * 0.5 + marginMm + baseMm + Offer().GetProfileSize();
+}
+
+int CRecupStaticoSect::GetArrangementIndex() const
+{
+    switch (GetAccessoryValue(kArrangementOption)) {
+    case kArrangementStandard: return 3;
+    case kArrangementUpperRight: return 2;
+    case kArrangementLowerLeft: return 1;
+    case kArrangementOutside: return 0;
+    default: return -1;
+    }
+}
+
+// --- Texts -------------------------------------------------------------------------------------------
+
+void CRecupStaticoSect::GetTooltipText(QString& text)
+{
+    constexpr int kDimensionsText = 70720;
+    constexpr int kWeightText = 90097;
+    const SRecuResult& chosen = m_plate.chosen;
+    const auto shown = [](double mm) { return FormatNumber(std::max(0.0, mm), 1); };
+    text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8/%9 Pa")
+               .arg(m_strName, InterfaceText(kDimensionsText), shown(Offer().GetWidthPlusPanel(kSupplyPart)),
+                    shown(GetHeight()), shown(GetLength()), InterfaceText(kWeightText),
+                    QString::asprintf("%.1f", std::max(0.0, GetWeight())),
+                    QString::asprintf("%.0f", GetPressureDrop() + chosen.outdoorPressureDropPa),
+                    QString::number(chosen.exhaustPressureDropPa));
+}
+
+void CRecupStaticoSect::GetExtraDescription(QStringList& texts)
+{
+    texts.append(QString());
+}
+
+// --- Storage -----------------------------------------------------------------------------------------
+
+bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    m_plate.chosen = SRecuResult();
+    CRowset row;
+    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta,
+                         {kTable, StoredColumns(), QStringLiteral("URELESTERNA"), QStringLiteral("URELESPULSA")}, row))
+        return false;
+    // a section stored before its catalogue loaded, or before it had a row, keeps its values
+    if (!row.hasRow())
+        return true;
+    m_plate.minEfficiencyPct = row.toDouble("MINREND");
+    m_plate.bypassWidthMm = row.toShort("LARGHBYPASS");
+    m_plate.chosenIndex = row.toLong("POS");
+    m_plate.maxPressureDropPa = row.toDouble("DPMAX");
+    m_nZone = row.toShort("ZONA");
+
+    SRecuResult& chosen = m_plate.chosen;
+    chosen.singleDouble = row.toLong("rSINGDOPP");
+    chosen.exhaustLeavingTempC = row.toDouble("rTESPULSA");
+    chosen.exhaustLeavingRhPct = row.toLong("rURESPULSA");
+    chosen.outdoorLeavingTempC = row.toDouble("rTESTERNA");
+    chosen.outdoorLeavingRhPct = row.toLong("rURESTERNA");
+    chosen.exhaustFaceVelocityMs = row.toDouble("rVESPULSA");
+    chosen.exhaustPressureDropPa = row.toLong("rDPESPULSA");
+    chosen.outdoorFaceVelocityMs = row.toDouble("rVESTERNA");
+    chosen.outdoorPressureDropPa = row.toLong("rDPESTERNA");
+    chosen.weightKg = row.toLong("rPESO");
+    chosen.lengthMm = row.toLong("rLUNGHEZZA");
+    chosen.heightMm = row.toLong("rALTEZZA");
+    chosen.finnedLengthMm = row.toLong("rLUNGHALETTATA");
+    chosen.bypassLengthMm = row.toLong("rLUNGHBYPASS");
+    chosen.powerKw = row.toDouble("rPOTENZA");
+    chosen.price = row.toDouble("rPREZZO");
+    chosen.modelName = row.text("rCODICE").left(kModelNameLength);
+    chosen.efficiencyPct = row.toDouble("rRENDIMENTO");
+    chosen.temperatureRatio = row.toDouble("rRAPPTEMP");
+
+    m_plate.rowVersion = row.isNull("VER") ? 0 : row.toLong("VER");
+    if (m_plate.rowVersion >= kRowVersion)
+        return true;
+    // a row older than the plate types: the first plate type, as those packs were
+    if (!m_arrAccessoriesRead.contains(kPlateTypeOption))
+        ApplyAccessoryValue(kPlateTypeOption, kFirstPlateType, true);
+    return true;
+}
+
+bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!m_bLoaded && !Offer().m_bTemplateMode)
+        return true;
+    const SRecuResult& chosen = m_plate.chosen;
+    // the flows unrounded: a section that follows the unit's flow must still match it when read back
+    return session.ExecuteSQL(
+        SectionKindRowInsert(kTable, StoredColumns()),
+        {idOfferRighe, idSezOfferta, m_dOutdoorFlow, m_dExhaustFlow, Stored(m_dOutdoorTemp), Stored(m_dExhaustTemp),
+         Stored(m_dOutdoorRH), Stored(m_dExhaustRH), Stored(m_plate.minEfficiencyPct), int(m_plate.bypassWidthMm),
+         chosen.singleDouble, Stored(chosen.exhaustLeavingTempC), chosen.exhaustLeavingRhPct,
+         Stored(chosen.outdoorLeavingTempC), chosen.outdoorLeavingRhPct, Stored(chosen.exhaustFaceVelocityMs),
+         chosen.exhaustPressureDropPa, Stored(chosen.outdoorFaceVelocityMs), chosen.outdoorPressureDropPa,
+         chosen.weightKg, chosen.lengthMm, chosen.heightMm, chosen.finnedLengthMm, chosen.bypassLengthMm,
+         Stored(chosen.powerKw), Stored(chosen.price), chosen.modelName.left(kModelNameLength),
+         Stored(chosen.efficiencyPct), Stored(chosen.temperatureRatio), Stored(m_plate.maxPressureDropPa),
+         m_plate.chosenIndex, int(m_nZone), kRowVersion});
 }

@@ -7,6 +7,9 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <cmath>
 
 namespace {
 
@@ -82,6 +85,27 @@ void CRecuperatoreSect::LoadAccessoryOptions(CCachedRecordset& accessories)
         ReloadKeepingChoices(*damper, accessories, damper->GetTypeCode());
 }
 
+double CRecuperatoreSect::ChosenSideDrop(int side, double supplySidePa, double returnSidePa)
+{
+    constexpr double kNoSide = 100000.0;
+    return side == 2 ? supplySidePa : side == 3 ? returnSidePa : kNoSide;
+}
+
+double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool refresh) const
+{
+    const COffer& offer = Offer();
+    const double partFlow = offer.GetAirFlow(partSelector);
+    if (refresh)
+        return partFlow / 3600.0;
+    // The unit's nominal flow is the supply flow taken when the size selection opened (the
+    // reference air flow). A section whose flow was that one follows the unit to its new flow; a
+    // flow the user typed stays. Compared in whole m3/h: the flow is held in m3/s.
+    const double nominal = offer.m_dSizingAirFlow;
+    if (std::round(storedM3s * 3600.0) == nominal && nominal > 0.0 && partFlow != nominal)
+        return partFlow / 3600.0;
+    return storedM3s;
+}
+
 // --- Dampers -----------------------------------------------------------------------------------------
 
 void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
@@ -127,6 +151,25 @@ bool CRecuperatoreSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
         if (!dampers[i]->LoadFromOffer(accessoryRows, idOffer, m_arrChildKeys[i]))
             return false;
     }
+    return true;
+}
+
+bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta,
+                                        const KindRow& kindRow, CRowset& row)
+{
+    if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta) || !m_pOffer)
+        return false;
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kindRow.table, kindRow.columns, idSezOfferta, row))
+        return false;
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong("IDSezOfferta");
+    m_dOutdoorFlow = row.toDouble("PORTESTERNA");
+    m_dExhaustFlow = row.toDouble("PORTESPULSA");
+    m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
+    m_dExhaustTemp = row.toDouble("TEMPESPULSA");
+    m_dOutdoorRH = row.toDouble(kindRow.outdoorRhColumn);
+    m_dExhaustRH = row.toDouble(kindRow.exhaustRhColumn);
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
     void AddConnectionPoints() override;
     // The values of the dampers and the casing; a single blank for any other code.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // 1001 to 1999: the choice of accessory kind code - 1000; others the base's.
+    void ExpandTextCode(int start, const QString& cellText, QString& text) override;
     // The section's accessory choices, then each damper's choices from the section's owned rows
     // in stored order. A damper without a row keeps what it holds.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
@@ -86,6 +88,25 @@ protected:
     // application's accessory cache, keeping each choice held whose value the catalogue still
     // lists: the models' recompute loads again and must not reset the choices.
     void LoadAccessoryOptions(CCachedRecordset& accessories);
+    // A kind's own row: its table, the columns it reads, and its names of the two relative
+    // humidity columns.
+    struct KindRow
+    {
+        QString table;
+        QStringList columns;
+        QString outdoorRhColumn;
+        QString exhaustRhColumn;
+    };
+    // The base rows and dampers, then the kind's own row: false when one cannot be read. A section
+    // stored before it had a row leaves row empty and keeps its values; with a row it takes its
+    // key and the two streams' flows, temperatures and humidities from it.
+    bool LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta, const KindRow& kindRow, CRowset& row);
+    // The chosen exchanger's drop of an air side (2 the supply side, 3 the return side), Pa; 100000
+    // for another side.
+    static double ChosenSideDrop(int side, double supplySidePa, double returnSidePa);
+    // The flow of a unit part (m3/s) a stream takes: the part's flow on a refresh or when the
+    // stored flow was the unit's nominal flow, else the stored flow.
+    double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;
 
 private:
     // the three dampers in page and storage order

@@ -1,4 +1,5 @@
-// The data-sheet values of the recovery base: the three dampers and the casing.
+// The texts of the recovery base: the values of the three dampers and the casing, and the
+// accessory text codes both kinds print.
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "app/InterfaceText.h"
@@ -76,7 +77,23 @@ QString TextIf(const CBaseSect& damper, int option, int value, int textNumber)
     return damper.GetAccessoryValue(option) == value ? PrintText(textNumber) : QString();
 }
 
+// the codes 1001 to 1999 name accessory kind code - 1000
+constexpr int kFirstAccessoryCode = 1001;
+constexpr int kLastAccessoryCode = 1999;
+
 } // namespace
+
+void CRecuperatoreSect::ExpandTextCode(int start, const QString& cellText, QString& text)
+{
+    const int code = CellCodeNumber(start, cellText);
+    if (code < kFirstAccessoryCode || code > kLastAccessoryCode) {
+        CBaseSect::ExpandTextCode(start, cellText, text);
+        return;
+    }
+    const QString kindCode = cellText.contains(QLatin1String("/n")) ? QStringLiteral("/d%1/n")
+                                                                    : QStringLiteral("/d%1");
+    ExpandAccessoryCode(0, kindCode.arg(code - 1000), text);
+}
 
 void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {

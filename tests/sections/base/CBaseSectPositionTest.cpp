@@ -239,11 +239,12 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
         {"chamber above the height limit", {{10}, {8}, {11}}, 2, 0, T, 0, 1901, 1000, 0},
         {"chamber longer than a module", {{10}, {8}, {11}}, 2, 0, T, 0, 1900, 999, 0},
         {"chamber, unit kind 1", {{10}, {8}, {11}}, 2, 1, T, 1, 5000, 0, 2},
-        {"plate recuperator", {{10}, {22}, {11}}, 2, 0, F, 0, 2500, 0, 1},
-        // the wheel spans both parts and two 100 mm panels: 2 x 1200 + 200 is the limit
+        // the wheel, and the plate across both levels, span both parts and two 100 mm panels:
+        // 2 x 1200 + 200 is the limit
+        {"plate recuperator", {{10}, {22}, {11}}, 2, 0, F, 0, 1200, 0, 1},
         {"rotary recuperator", {{10}, {23}, {11}}, 2, 0, F, 0, 1200, 0, 1},
         {"recuperator above its limit", {{10}, {23}, {11}}, 2, 0, F, 0, 1201, 0, 0},
-        {"plate recuperator above its limit", {{10}, {22}, {11}}, 2, 0, F, 0, 2501, 0, 0},
+        {"plate recuperator above its limit", {{10}, {22}, {11}}, 2, 0, F, 0, 1201, 0, 0},
     };
     for (const Case& c : cases) {
         ScopedSectionConfig config;
@@ -258,6 +259,10 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
             BuildSectionRow<CBaseSectGrid>(offer, c.row);
         else
             BuildSectionRow(offer, c.row);
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            if (offer.GetSection(i)->GetTypeCode() == 22)
+                offer.GetSection(i)->SetAccessoryValue(86, 231);  // the plate across both levels
+        }
         offer.m_nUnitKind = c.unitKind;
         offer.m_nMixingModuleRuleOff = c.mixingRuleOff;
         offer.m_dHeight = offer.m_dReturnHeight = c.partHeight;

@@ -384,7 +384,7 @@ protected:
     COffer offer;
 };
 
-// The rotary wheel reads its catalogue once per model; the plate reads it on every load.
+// Both kinds read their catalogue once per model, and again when it is marked unloaded.
 TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogueLists)
 {
     CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
@@ -402,6 +402,7 @@ TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogu
     section.m_outdoorDamper.ApplyAccessoryValue(91, 242, false);
     section.m_exhaustDamper.ApplyAccessoryValue(92, 4711, false);
     section.m_recircDamper.ApplyAccessoryValue(121, 656, false);
+    section.m_bLoaded = false;
     section.LoadMachineData(kModel);
     EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(221), 588);
     EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(91), 242);

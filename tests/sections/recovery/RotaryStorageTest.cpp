@@ -33,14 +33,6 @@ protected:
         return wheel;
     }
 
-    static CRecupRotativoSect* Reloaded(COffer& saved, COffer& loaded)
-    {
-        loaded.m_bTemplateMode = saved.m_bTemplateMode;
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
-        EXPECT_TRUE(loaded.LoadUnitSections());
-        return dynamic_cast<CRecupRotativoSect*>(loaded.GetSection(0));
-    }
-
     static int StoredRows(CDBCmdBase& session)
     {
         return Count(session, QStringLiteral("SELECT COUNT(*) FROM SEZIONE_RECUP_ROTATIVO"), {});
@@ -59,7 +51,7 @@ TEST_P(RotaryStorageTest, EveryStoredMemberComesBack)
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         COffer loaded;
-        const CRecupRotativoSect* wheel = Reloaded(offer, loaded);
+        const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
         ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(wheel->m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
         EXPECT_DOUBLE_EQ(wheel->m_dOutdoorFlow, 10000.0 / 3600.0) << "not rounded";
@@ -105,7 +97,7 @@ TEST_P(RotaryStorageTest, ASetPressureDropBelowOnePascalReadsAsTheUsualLimit)
         AddWheel(offer).m_dSetPressureDrop = c.storedPa;
         ASSERT_TRUE(offer.SaveOffer(prompt));
         COffer loaded;
-        const CRecupRotativoSect* wheel = Reloaded(offer, loaded);
+        const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
         ASSERT_NE(wheel, nullptr);
         EXPECT_DOUBLE_EQ(wheel->m_dSetPressureDrop, c.readPa);
     }
@@ -130,7 +122,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
         << "the dampers' rows still";
 
     COffer loaded;
-    const CRecupRotativoSect* reloaded = Reloaded(offer, loaded);
+    const CRecupRotativoSect* reloaded = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
     ASSERT_NE(reloaded, nullptr);
     const CRecupRotativoSect fresh;
     EXPECT_EQ(reloaded->m_wheel.chosenIndex, -1);
@@ -158,7 +150,7 @@ TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
 
     COffer loaded;
     loaded.m_nIdModel = 5;
-    CRecupRotativoSect* wheel = Reloaded(offer, loaded);
+    CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
     ASSERT_NE(wheel, nullptr);
     ASSERT_EQ(wheel->m_nIdModelLoaded, 5);
     // the size selection opened at 10 000 m³/h and chose 12 000 m³/h on the same model

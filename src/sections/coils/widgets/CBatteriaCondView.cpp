@@ -5,6 +5,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
+#include "sections/coils/widgets/CoilFormTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,9 @@ using V = CBatteriaCondView;
 
 constexpr qint32 kSteam = 9;
 
-constexpr int kCondensingTempText = 992500;
 constexpr int kCondensingPressureText = 992501;
 constexpr int kFluidFlowText = 992505;
 constexpr int kImposedCircuitsText = 992506;
-constexpr int kCelsiusText = 47256;
 
 } // namespace
 
@@ -31,9 +30,9 @@ CBatteriaCondView::CBatteriaCondView(CZEFDoc* document, QWidget* parent)
                            IDC_FINNED_HEIGHT, {IDC_FINNED_SIZE_CAPTION, IDC_FINNED_SIZE_TIMES}},
                           parent)
 {
-    Caption(0, kCondensingTempText, {kFluidX, Row(1) + 2, 88, 8});
+    Caption(0, CoilFormText::kCondensingTempText, {kFluidX, Row(1) + 2, 88, 8});
     NumberEdit(IDC_CONDENSING_TEMP, {kFluidEditX, Row(1), 34, 12}, true);
-    Caption(0, kCelsiusText, {kFluidEditX + 36, Row(1) + 2, 10, 8});
+    Caption(0, CoilFormText::kCelsiusText, {kFluidEditX + 36, Row(1) + 2, 10, 8});
     Caption(0, kCondensingPressureText, {kFluidX, Row(2) + 2, 88, 8});
     NumberEdit(IDC_CONDENSING_PRESSURE, {kFluidEditX, Row(2), 34, 12}, true);
     // hidden: the fluid flow the rating may take and the circuits it may be given

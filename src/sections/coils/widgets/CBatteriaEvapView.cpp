@@ -5,6 +5,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
+#include "sections/coils/widgets/CoilFormTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,7 @@ namespace {
 using V = CBatteriaEvapView;
 
 constexpr int kEvaporatingTempText = 992502;
-constexpr int kCondensingTempText = 992500;
 constexpr int kDrainPanText = 992507;
-constexpr int kCelsiusText = 47256;
 
 } // namespace
 
@@ -30,12 +29,12 @@ CBatteriaEvapView::CBatteriaEvapView(CZEFDoc* document, QWidget* parent)
 {
     Caption(0, kEvaporatingTempText, {kFluidX, Row(1) + 2, 88, 8});
     NumberEdit(IDC_EVAPORATING_TEMP, {kFluidEditX, Row(1), 34, 12}, true);
-    Caption(0, kCelsiusText, {kFluidEditX + 36, Row(1) + 2, 10, 8});
+    Caption(0, CoilFormText::kCelsiusText, {kFluidEditX + 36, Row(1) + 2, 10, 8});
     Caption(0, kDrainPanText, {kFluidX, Row(2) + 2, 50, 8});
     PlaceAt(*new CDAOCombo, IDC_DRAIN_PAN, {kFluidX + 52, Row(2), 94, 12});
     PlaceAt(*new CDAOCombo, IDC_SEPARATOR, {162, Row(5), 104, 12});
     // hidden: the condensing temperature and the separator's second choice
-    Caption(0, kCondensingTempText, {kResultX, Row(5), 60, 8}, false);
+    Caption(0, CoilFormText::kCondensingTempText, {kResultX, Row(5), 60, 8}, false);
     NumberEdit(IDC_CONDENSING_TEMP, {kResultX, Row(5), 30, 12}, true, false);
     PlaceAt(*new CDAOCombo, IDC_SEPARATOR_AUX, {kResultX, Row(5), 80, 12}, false);
 

@@ -6,6 +6,7 @@
 namespace CoilFormText {
 inline constexpr int kInletAirTempText = 47252;
 inline constexpr int kCelsiusText = 47256;
+inline constexpr int kCondensingTempText = 992500;
 inline constexpr int kKpaText = 47257;
 inline constexpr int kFinnedSizeText = 47810;
 inline constexpr int kComponentOnlyText = 47820;

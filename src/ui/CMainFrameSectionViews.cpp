@@ -23,6 +23,7 @@
 #include "sections/base/SectionKinds.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaCondView.h"
+#include "sections/coils/widgets/CBatteriaElettricaView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
 #include "sections/coils/widgets/CBatteriaTabView.h"
@@ -82,6 +83,7 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaBaseView>();
     SectionViewClasses::RegisterClass<CBatteriaCondView>();
     SectionViewClasses::RegisterClass<CBatteriaEvapView>();
+    SectionViewClasses::RegisterClass<CBatteriaElettricaView>();
     SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
     SectionViewClasses::RegisterClass<CBatteriaTabView>();
     SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();

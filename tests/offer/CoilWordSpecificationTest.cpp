@@ -6,6 +6,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -239,5 +240,39 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             at = found;
         }
         EXPECT_EQ(read.output.count(QStringLiteral(" 16.45 x 0.40 mm")), 5) << "each coil's tubes: " << qPrintable(read.output);
+    }
+}
+
+// The electric heater's own paragraph names its power and stages, then takes the coils' marks.
+TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* sentence;
+    } languages[] = {
+        {"English", "Electric power 12.5 kW in 3 stages."},
+        {"Italiano", "Potenza elettrica 12.5 kW in 3 gradini."},
+        {"Finnish", "Sähköteho 12.5 kW, 3 tehoporrasta."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(l.language)));
+        offer.ClearSections();
+        auto* heater = AddLoadedCoil<CBatteriaElettricaSect>(offer, ElectricHeater);
+        ASSERT_NE(heater, nullptr);
+        heater->ElectricPower = 12.5;
+        heater->StageCount = 3;
+        offer.m_strOfferNumber = QStringLiteral("2026-90");
+        offer.m_strReference = QStringLiteral("AHU Heater %1").arg(QString::fromLatin1(l.language));
+        ASSERT_TRUE(offer.CreateWordDocument(0));
+        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.SaveWordDocument();
+        const std::optional<WordDocument> document =
+            WordDocument::open(QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName));
+        ASSERT_TRUE(document.has_value());
+        const QString text = document->plainText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(l.sentence))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
     }
 }

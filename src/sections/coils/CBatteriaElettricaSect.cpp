@@ -1,5 +1,62 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
+#include "sections/base/SectionKindRow.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// print-language texts
+constexpr int kDescriptionText = 102350;
+constexpr int kStagesText = 102360;
+constexpr int kHeatingElementsText = 100590;
+constexpr int kDetailText = 166770;
+
+// the heater's own paragraph marks
+constexpr int kPowerMark = 316;
+constexpr int kStagesMark = 317;
+
+// the three-phase mains the heaters are built for
+constexpr int kSupplyVolts = 400;
+constexpr int kSupplyHertz = 50;
+
+// columns of the price detail
+constexpr int kDetailRows = 2;
+constexpr int kLabelColumn = 3;
+constexpr int kPriceColumn = 18;
+constexpr int kPowerColumn = 25;
+
+// The list price of a heater of that power: a price per kW that falls by 0.068 per kW of size,
+// from 60 per kW (10 kW: 593.20).
+double ListPriceOf(double powerKw)
+{
+    constexpr double kPricePerKw = 60.0;
+    constexpr double kPriceFallPerKw = 0.068;
+    return (kPricePerKw - kPriceFallPerKw * powerKw) * powerKw;
+}
+
+// SEZIONE_BATTELETTRICA in table order after its row key; one list for load and save.
+const QStringList& StoredColumns()
+{
+    static const QStringList columns{QStringLiteral("IDOffer"),  QStringLiteral("IDSezOfferta"),
+                                     QStringLiteral("nstadi"),   QStringLiteral("potenza"),
+                                     QStringLiteral("posCombo"), QStringLiteral("IdBatteria")};
+    return columns;
+}
+
+} // namespace
+
 CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
     ApplyKind(SectionType::ElectricHeater);
@@ -14,4 +71,121 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
 double CBatteriaElettricaSect::GetWeight()
 {
     return m_bLoaded ? GetSheetMetalWeight() : 0.0;
+}
+
+void CBatteriaElettricaSect::LoadMachineData(int idModel)
+{
+    if (idModel != m_nIdModelLoaded)
+        ElectricPower = 0.0;
+    CRowset row;
+    if (!appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT IDMacchina FROM %1 WHERE IDMacchina = ?").arg(QLatin1String(kCatalogueTable)),
+            {idModel}, row)
+        || !row.hasRow())
+        m_bLoaded = false;
+    CBatteriaSect::LoadMachineData(idModel);
+}
+
+bool CBatteriaElettricaSect::LoadGridTemplate()
+{
+    return CBaseSect::LoadGridTemplate();
+}
+
+void CBatteriaElettricaSect::GetExtraDescription(QStringList& texts)
+{
+    texts.append(PrintText(kDescriptionText) + QString::asprintf(" KW %.2f N° %d ", ElectricPower, StageCount)
+                 + PrintText(kStagesText));
+}
+
+void CBatteriaElettricaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    text.clear();
+    switch (CellCodeNumber(start, cellText)) {
+    case 2:
+        text = QString::number(StageCount);
+        break;
+    // codes the heater keeps no value for
+    case 3:
+    case 6:
+        text = QStringLiteral("0.00");
+        break;
+    case 5:
+        text = QString::asprintf("%.2f", RoundToDecimals(ElectricPower, 2));
+        break;
+    case 7:
+        text = PrintText(kHeatingElementsText);
+        break;
+    case 8:
+        text = QString::asprintf("trifase %d V. %d Hz", kSupplyVolts, kSupplyHertz);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
+{
+    const int first = grid.GetRowCount() + 1;
+    grid.InsertRows(first, kDetailRows);
+    FillAccessoryGrid(grid);
+    grid.SetValueRange(GridRange(first, kLabelColumn), PrintText(kDetailText));
+    if (m_arrPrices.isEmpty())
+        throw std::out_of_range("the electric heater has no price line");
+    grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_arrPrices[0].price));
+    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("KW %.2f ", ElectricPower));
+}
+
+bool CBatteriaElettricaSect::IsComplete()
+{
+    SetStatusFlag(HeaterCalculated ? 0 : 1);
+    return m_bLoaded && HeaterCalculated;
+}
+
+bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBatteriaSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    CRowset row;
+    if (!ReadSectionKindRow(Offer().GetSession(), QLatin1String(kTable), StoredColumns(), idSezOfferta, row))
+        return false;
+    if (!row.hasRow())
+        return true;
+    m_nIdSezOfferta = row.toLong(QStringLiteral("IDSezOfferta"));
+    StageCount = row.toShort(QStringLiteral("nstadi"));
+    ElectricPower = row.toDouble(QStringLiteral("potenza"));
+    posCombo = row.toLong(QStringLiteral("posCombo"));
+    IdBatteria = row.toLong(QStringLiteral("IdBatteria"));
+    return true;
+}
+
+bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBatteriaSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!IsComplete())
+        return true;
+    return session.ExecuteSQL(SectionKindRowInsert(QLatin1String(kTable), StoredColumns()),
+                              {idOfferRighe, idSezOfferta, StageCount, RoundToDecimals(ElectricPower, 2), posCombo,
+                               IdBatteria});
+}
+
+bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    m_pOffer->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower);
+    m_pOffer->ReplaceWordPlaceholder(*document, kStagesMark, StageCount);
+    return CBatteriaSect::AddWordSpecification(document);
+}
+
+void CBatteriaElettricaSect::BuildPriceItems()
+{
+    m_arrPrices.resize(1);
+    priceInfo& line = m_arrPrices[0];
+    line.price = DoubleToCurrency(ListPriceOf(ElectricPower));
+    if (line.quantity == 0.0)
+        line.quantity = 1.0;
+    ComputeSheetMetalArea();
 }

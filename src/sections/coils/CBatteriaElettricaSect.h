@@ -2,7 +2,9 @@
 
 #include "sections/coils/CBatteriaSect.h"
 
-// Electric heater section.
+// Electric heater section: no rating, the user types its power in its form and calculates it
+// there. It prices itself from the power, keeps one row of SEZIONE_BATTELETTRICA and is valid on a
+// model whose part gives the heater a face; everything else it does as a heating water coil.
 class CBatteriaElettricaSect : public CBatteriaSect
 {
 public:
@@ -10,9 +12,39 @@ public:
 
     // kg: the sheet-metal pieces of a valid heater; it has no rows and no coil block.
     double GetWeight() override;
+    // A new model voids the power. A model without a row in "BATTERIE ELETTRICHE" clears the
+    // valid flag, which the water coil's load then sets again from the part's face: such a model
+    // only makes the heater load its catalogue data once more.
+    void LoadMachineData(int idModel) override;
+    // The layout the heater names, not the water coil's choice.
+    bool LoadGridTemplate() override;
+    // "<heater> KW 12.50 N° 2 <stages>" in the print language.
+    void GetExtraDescription(QStringList& texts) override;
+    // The heater's own "/v" codes; a code it does not know is empty.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // Two rows at the end of the price detail, after the accessory rows: the heater's label, its
+    // price line and its power. std::out_of_range without a price line, once the label is set.
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // Complete when valid and calculated since the power was last edited; the status flag shows
+    // a heater waiting for its calculation.
+    bool IsComplete() override;
+    // The accessory rows, then the heater's row. A heater without a row (it was saved before it
+    // was calculated) keeps its values; false only when the rows cannot be read.
+    bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The accessory rows, then the heater's row when it is complete (none otherwise). The offer's
+    // save removes a changed unit's old rows before it writes the new ones.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    // The heater's paragraph with its power [316] and stages [317], then the water coil's marks;
+    // false when the heater has no paragraph.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // One line priced from the power; an existing first line keeps its other fields.
+    void BuildPriceItems() override;
+
+    static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
+    static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";
 
     double ElectricPower = 0.0;   // kW (column potenza)
-    qint32 StageCount = 1;        // power stages (column nstadi)
+    qint32 StageCount = 1;        // power stages (column nstadi); the form never changes it
     qint32 posCombo = 0;          // stored and read back, nothing else sets it
     qint32 IdBatteria = 0;        // stored and read back, nothing else sets it
     bool HeaterCalculated = false;  // calculated since the power was last edited; not stored

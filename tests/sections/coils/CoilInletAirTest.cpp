@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -297,9 +298,9 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         offer.m_dTreatWinterRH = kWinterMixRhPct;
         offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
         const int heaterIndex = c.row[0] == ElectricHeater ? 0 : 1;
-        auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
+        auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.GetSection(heaterIndex));
         heater.m_bLoaded = true;
-        heater.Ranghi = c.heaterComplete ? 1 : 0;
+        heater.HeaterCalculated = c.heaterComplete;
         heater.Tgout = 18.5;
         heater.Umgout = 30.25;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(3));
@@ -550,9 +551,9 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         offer.m_dTreatWinterRH = 83.507;
         offer.m_bSizePostHeater = 1;
         offer.m_bSizeRecovery = c.sizeRecovery;
-        if (auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0))) {
+        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(offer.GetSection(0))) {
             heater->m_bLoaded = true;
-            heater->Ranghi = 1;
+            heater->HeaterCalculated = true;
             heater->Tgout = 21.5;
             heater->Umgout = 25.0;
         }

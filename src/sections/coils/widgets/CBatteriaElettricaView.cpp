@@ -1,0 +1,108 @@
+#include "sections/coils/widgets/CBatteriaElettricaView.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/uikit/DialogUnits.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/widgets/CoilFormFields.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+// no heater gives power back
+const NumberRange kPowerRangeKw{0.0, std::numeric_limits<double>::max()};
+
+} // namespace
+
+CBatteriaElettricaView::CBatteriaElettricaView(CZEFDoc* document, QWidget* parent) : CoilFormWidget(document, parent)
+{
+    LayOutDialog142();
+    OnClicked(IDC_CALCULATE, &CBatteriaElettricaView::OnCalcola);
+    // what the form writes into the fields is no edit: only what the user types
+    for (int id : {IDC_POWER, IDC_STAGES})
+        connect(qobject_cast<QLineEdit*>(Control(id)), &QLineEdit::textEdited, this,
+                &CBatteriaElettricaView::OnInputChanged);
+}
+
+// The power row in its etched frame, the calculate button below it.
+void CBatteriaElettricaView::LayOutDialog142()
+{
+    setMinimumSize(Units().toPixels(0, 0, 180, 50).size());
+    auto* frame = new QFrame;
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PlaceAt(*frame, 0, {6, 4, 160, 22});
+    Caption(IDC_POWER_CAPTION, kPowerText, {12, 11, 62, 8});
+    NumberEdit(IDC_POWER, {78, 9, 50, 12}, true);
+    Label(0, QStringLiteral("kW"), {132, 11, 20, 8});
+    NumberEdit(IDC_STAGES, {78, 9, 50, 12}, false, false);
+    auto* calculate = new QPushButton(InterfaceText(kCalculateText));
+    PlaceAt(*calculate, IDC_CALCULATE, {6, 31, 62, 14});
+    calculate->setEnabled(false);
+}
+
+CBatteriaElettricaSect* CBatteriaElettricaView::Heater() const
+{
+    return dynamic_cast<CBatteriaElettricaSect*>(m_pSect);
+}
+
+void CBatteriaElettricaView::OnInitialUpdate()
+{
+    UpdateData(false);
+}
+
+bool CBatteriaElettricaView::UpdateData(bool save)
+{
+    CBatteriaElettricaSect* heater = Heater();
+    if (!heater)
+        return true;
+    const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
+    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, kPowerRangeKw)
+           && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->StageCount, save);
+}
+
+void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    CBatteriaElettricaSect* heater = Heater();
+    if (!heater)
+        return;
+    const COffer* offer = heater->m_pOffer;
+    switch (hint) {
+    case HintRecompute:
+        if (offer && offer->m_bProductionMode)
+            break;
+        // a heater is stored calculated: opening its unit calculates it again
+        if (offer && offer->m_bLoading)
+            OnCalcola();
+        Control(IDC_CALCULATE)->setEnabled(true);
+        break;
+    case HintSectionsLoaded:
+        UpdateData(false);
+        break;
+    case HintWriteGrids:
+        UpdateData(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBatteriaElettricaView::OnCalcola()
+{
+    CBatteriaElettricaSect* heater = Heater();
+    // a refused field has said why: the heater stays as it was
+    if (!heater || !UpdateData(true))
+        return;
+    heater->HeaterCalculated = true;
+    TellPriceChanged();
+}
+
+void CBatteriaElettricaView::OnInputChanged()
+{
+    if (CBatteriaElettricaSect* heater = Heater())
+        heater->HeaterCalculated = false;
+}

@@ -1,0 +1,287 @@
+#include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/OfferTablesFixture.h"
+#include "platform/db/CRowset.h"
+#include "platform/grid/GridLayoutFile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CoilSampleApp.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+// The electric heater's price line, texts and storage, on the sample databases where they are read.
+
+namespace {
+
+// --- The price line ------------------------------------------------------------------------------
+
+// The list price falls from 60 per kW by 0.068 per kW of power: worked by hand.
+TEST(ElectricHeaterPrice, TheLineIsPricedFromThePower)
+{
+    const struct
+    {
+        const char* what;
+        double powerKw;
+        Currency price;
+    } cases[] = {
+        {"10 kW: (60 - 0.68) x 10", 10.0, Currency(593, 2000)},
+        {"0 kW", 0.0, Currency()},
+        {"12.5 kW: (60 - 0.85) x 12.5 = 739.375, cut to cents", 12.5, Currency(739, 3700)},
+    };
+    for (const auto& c : cases) {
+        CBatteriaElettricaSect heater;
+        heater.ElectricPower = c.powerKw;
+        heater.BuildPriceItems();
+        ASSERT_EQ(heater.m_arrPrices.size(), 1) << c.what;
+        EXPECT_EQ(heater.m_arrPrices[0].price, c.price) << c.what;
+        EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << c.what;
+    }
+}
+
+TEST(ElectricHeaterPrice, AnEarlierFirstLineKeepsItsFieldsAndTheOthersGo)
+{
+    CBatteriaElettricaSect heater;
+    priceInfo first;
+    first.code = QStringLiteral("ELET");
+    first.description = QStringLiteral("kept");
+    first.quantity = 0.0;
+    heater.m_arrPrices.append(first);
+    heater.m_arrPrices.append(priceInfo(Currency(5, 0)));
+    heater.ElectricPower = 10.0;
+    heater.BuildPriceItems();
+    ASSERT_EQ(heater.m_arrPrices.size(), 1);
+    EXPECT_EQ(heater.m_arrPrices[0].code, QStringLiteral("ELET"));
+    EXPECT_EQ(heater.m_arrPrices[0].description, QStringLiteral("kept"));
+    EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << "no quantity is one";
+    EXPECT_EQ(heater.m_arrPrices[0].price, Currency(593, 2000));
+
+    heater.m_arrPrices[0].quantity = 3.0;
+    heater.BuildPriceItems();
+    EXPECT_EQ(heater.m_arrPrices[0].quantity, 3.0);
+}
+
+// --- On the sample databases -----------------------------------------------------------------------
+
+using ElectricHeaterTest = CoilSampleAppTest;
+
+// A heater at the end of a unit of SAMPLE 03, its catalogue data loaded.
+CBatteriaElettricaSect& AddHeater(COffer& offer)
+{
+    auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.CreateSection(SectionType::ElectricHeater, -1));
+    offer.RenumberSections(false);
+    heater.LoadMachineData(offer.m_nIdModel);
+    return heater;
+}
+
+QString Code(CBatteriaElettricaSect& heater, int code)
+{
+    QString text = QStringLiteral("stale");
+    heater.GetTechnicalDescription(2, QStringLiteral("x /v%1").arg(code), text);
+    return text;
+}
+
+TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    heater.ElectricPower = 12.5;
+    heater.StageCount = 2;
+
+    QStringList lines{QStringLiteral("earlier")};
+    heater.GetExtraDescription(lines);
+    ASSERT_FALSE(PrintText(102350).trimmed().isEmpty());
+    ASSERT_FALSE(PrintText(102360).trimmed().isEmpty());
+    EXPECT_EQ(lines, QStringList({QStringLiteral("earlier"),
+                                  PrintText(102350) + QStringLiteral(" KW 12.50 N° 2 ") + PrintText(102360)}));
+
+    const struct
+    {
+        int code;
+        QString expected;
+    } cases[] = {
+        {0, QString()},
+        {1, QString()},
+        {2, QStringLiteral("2")},
+        {3, QStringLiteral("0.00")},
+        {4, QString()},
+        {5, QStringLiteral("12.50")},
+        {6, QStringLiteral("0.00")},
+        {7, PrintText(100590)},
+        {8, QStringLiteral("trifase 400 V. 50 Hz")},
+        {9, QString()},
+        {31, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Code(heater, c.code), c.expected) << "code " << c.code;
+    EXPECT_FALSE(PrintText(100590).trimmed().isEmpty());
+
+    heater.ElectricPower = 7.004999;
+    EXPECT_EQ(Code(heater, 5), QStringLiteral("7.00"));
+}
+
+TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    heater.ElectricPower = 24.0;
+    heater.StageCount = 3;
+    const QString reportPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    const bool loaded = heater.LoadGridTemplate();
+    theApp.m_strReportPath = reportPath;
+    ASSERT_TRUE(loaded);
+    heater.ApplyGridCellCodes(nullptr);
+    QStringList cells;
+    for (int row = 1; row <= heater.m_gridDataSheet.GetRowCount(); ++row) {
+        for (int col = 1; col <= heater.m_gridDataSheet.GetColCount(); ++col) {
+            if (const QString value = heater.m_gridDataSheet.GetValueRowCol(row, col); !value.trimmed().isEmpty())
+                cells.append(value);
+        }
+    }
+    EXPECT_EQ(cells, QStringList({PrintText(993700), PrintText(993701), QStringLiteral("24.00"), PrintText(993702),
+                                  QStringLiteral("3"), PrintText(993703), PrintText(100590), PrintText(993704),
+                                  QStringLiteral("trifase 400 V. 50 Hz")}));
+}
+
+TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    heater.ElectricPower = 10.0;
+    const auto detail = [&heater](CCoreGrid& grid) {
+        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.InsertRows(1, 1);
+        heater.FillDetailGrid(grid);
+    };
+
+    CCoreGrid unpriced;
+    EXPECT_THROW(detail(unpriced), std::out_of_range);
+    EXPECT_EQ(unpriced.GetValueRowCol(2, 3), PrintText(166770)) << "the label is set before the price is read";
+
+    heater.BuildPriceItems();
+    CCoreGrid grid;
+    detail(grid);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetValueRowCol(2, 3), PrintText(166770));
+    EXPECT_EQ(grid.GetValueRowCol(2, 18), QStringLiteral("€ ") + FormatCurrency(Currency(593, 2000)));
+    EXPECT_EQ(grid.GetValueRowCol(2, 25), QStringLiteral("KW 10.00 "));
+}
+
+TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewModelVoidsThePower)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    ASSERT_TRUE(heater.m_bLoaded);
+    heater.ElectricPower = 15.0;
+    heater.LoadMachineData(3);
+    EXPECT_EQ(heater.ElectricPower, 15.0) << "the same model keeps the power";
+
+    // SAMPLE 20 has no row in "BATTERIE ELETTRICHE"
+    CRowset row;
+    ASSERT_TRUE(appSessions().m_dbMacchine.query(
+        QStringLiteral("SELECT IDMacchina FROM \"BATTERIE ELETTRICHE\" WHERE IDMacchina = ?"), {20}, row));
+    ASSERT_FALSE(row.hasRow());
+    heater.LoadMachineData(20);
+    EXPECT_EQ(heater.ElectricPower, 0.0);
+    EXPECT_TRUE(heater.m_bLoaded) << "the part's face makes it valid again";
+    EXPECT_EQ(heater.m_nIdModelLoaded, 20);
+}
+
+TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheetMetal)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    const double sheetMetalKg = heater.GetSheetMetalWeight();
+    const struct
+    {
+        bool valid;
+        bool calculated;
+        bool complete;
+        quint8 status;
+        double weightKg;
+    } cases[] = {
+        {true, true, true, 0, sheetMetalKg},
+        {true, false, false, 1, sheetMetalKg},
+        {false, true, false, 0, 0.0},
+    };
+    for (const auto& c : cases) {
+        heater.m_bLoaded = c.valid;
+        heater.HeaterCalculated = c.calculated;
+        EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated;
+        EXPECT_EQ(heater.GetStatusFlag(), c.status) << c.valid << c.calculated;
+        EXPECT_EQ(heater.GetWeight(), c.weightKg) << c.valid << c.calculated;
+    }
+}
+
+TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    heater.ElectricPower = 12.345;
+    heater.StageCount = 3;
+    heater.posCombo = 4;
+    heater.IdBatteria = 7;
+    heater.HeaterCalculated = true;
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 1);
+    auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
+    EXPECT_EQ(again.StageCount, 3);
+    EXPECT_EQ(again.ElectricPower, 12.35) << "two decimals";
+    EXPECT_EQ(again.posCombo, 4);
+    EXPECT_EQ(again.IdBatteria, 7);
+    EXPECT_EQ(again.m_nIdSezOfferta, heater.m_nIdSezOfferta);
+    EXPECT_FALSE(again.HeaterCalculated);
+    EXPECT_FALSE(again.IsComplete());
+}
+
+// A heater whose power was typed after its calculation has no row: its unit opens again with the
+// heater at its defaults. Only a table that cannot be read fails the load.
+TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    CBatteriaElettricaSect& heater = AddHeater(offer);
+    heater.ElectricPower = 20.0;
+    heater.StageCount = 2;
+    heater.HeaterCalculated = false;
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+    CDBCmdBase& offers = appSessions().m_dbOfferte;
+    CRowset rows;
+    ASSERT_TRUE(offers.query(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTELETTRICA"), {}, rows));
+    EXPECT_EQ(rows.toLong(1), 0);
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 1);
+    auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
+    EXPECT_EQ(again.ElectricPower, 0.0);
+    EXPECT_EQ(again.StageCount, 1);
+    EXPECT_TRUE(again.m_bLoaded);
+
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_BATTELETTRICA")));
+    capture.clear();
+    COffer failing;
+    ASSERT_TRUE(failing.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    EXPECT_FALSE(failing.LoadUnitSections());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ElectricHeaterTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineTestName);
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/Currency.h"
+#include "platform/values/LocaleNumbers.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CoilTestUnit.h"
+#include "sections/coils/FanHintRecorder.h"
+#include "sections/coils/widgets/CBatteriaElettricaView.h"
+#include "support/SampleEnglishTest.h"
+#include "support/ScopedSectionConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The electric heater form on a heater of a new offer whose document the form follows.
+
+namespace {
+
+using V = CBatteriaElettricaView;
+
+class ElectricHeaterViewTest : public SampleEnglishTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleEnglishTest::SetUp();
+        document.OnNewDocument();
+        offer = document.GetOffer();
+        SizeUnit(*offer);
+        heater = dynamic_cast<CBatteriaElettricaSect*>(offer->CreateSection(SectionType::ElectricHeater, -1));
+        ASSERT_NE(heater, nullptr);
+        offer->RenumberSections(false);
+        heater->m_bLoaded = true;
+        previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
+        document.AddView(&hints);
+    }
+    void TearDown() override
+    {
+        document.RemoveView(&hints);
+        SetSectionChangedHandler(previousHandler);
+    }
+
+    std::unique_ptr<V> Open()
+    {
+        auto view = std::make_unique<V>(&document);
+        view->m_pSect = heater;
+        view->m_nTypeCode = heater->GetTypeCode();
+        view->OnInitialUpdate();
+        return view;
+    }
+    static QLineEdit& Edit(const V& view, int id) { return *qobject_cast<QLineEdit*>(view.Control(id)); }
+    static QPushButton& Button(const V& view) { return *qobject_cast<QPushButton*>(view.Control(V::IDC_CALCULATE)); }
+    // The user replaces the power, key by key.
+    static void TypePower(V& view, const QString& text)
+    {
+        QLineEdit& power = Edit(view, V::IDC_POWER);
+        power.selectAll();
+        QTest::keyClicks(&power, text);
+    }
+
+    FanHintRecorder hints;
+    ScopedSectionConfig config;
+    CZEFDoc document;
+    COffer* offer = nullptr;
+    CBatteriaElettricaSect* heater = nullptr;
+    SectionChangedHandler previousHandler;
+    int sectionChanged = 0;
+    platform::MessageCapture capture;
+};
+
+TEST_F(ElectricHeaterViewTest, TheFormShowsThePowerItsCaptionsAndADisabledButton)
+{
+    heater->ElectricPower = 12.5;
+    auto view = Open();
+    EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 12.5);
+    EXPECT_EQ(qobject_cast<QLabel*>(view->Control(V::IDC_POWER_CAPTION))->text(), InterfaceText(V::kPowerText));
+    EXPECT_FALSE(InterfaceText(V::kPowerText).trimmed().isEmpty());
+    EXPECT_EQ(Button(*view).text(), InterfaceText(V::kCalculateText));
+    EXPECT_FALSE(Button(*view).isEnabled());
+    EXPECT_TRUE(view->Control(V::IDC_STAGES)->isHidden());
+    EXPECT_FALSE(view->Control(V::IDC_POWER)->isHidden());
+}
+
+TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain)
+{
+    heater->HeaterCalculated = true;
+    offer->m_nSplitIndex = 3;
+    heater->m_bOnTop = true;
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    ASSERT_TRUE(Button(*view).isEnabled());
+    EXPECT_TRUE(heater->HeaterCalculated) << "the form's own writes are no edit";
+
+    TypePower(*view, QStringLiteral("18.5"));
+    EXPECT_FALSE(heater->HeaterCalculated);
+    EXPECT_EQ(heater->ElectricPower, 0.0) << "typing alone does not store";
+    EXPECT_EQ(sectionChanged, 0);
+
+    offer->m_curUnitPrice = Currency(1000, 0);
+    QTest::mouseClick(&Button(*view), Qt::LeftButton);
+    EXPECT_TRUE(heater->HeaterCalculated);
+    EXPECT_EQ(heater->ElectricPower, 18.5);
+    EXPECT_TRUE(heater->IsComplete());
+    EXPECT_EQ(offer->m_curUnitPrice, Currency());
+    EXPECT_EQ(sectionChanged, 1) << "the unit drawing is repainted";
+    ASSERT_EQ(hints.hints.size(), 1);
+    EXPECT_EQ(hints.hints[0], std::make_pair(true, true)) << "before the split, upper row";
+}
+
+TEST_F(ElectricHeaterViewTest, ANegativePowerIsRefusedAndNothingIsCalculated)
+{
+    heater->ElectricPower = 5.0;
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    TypePower(*view, QStringLiteral("-3"));
+    QTest::mouseClick(&Button(*view), Qt::LeftButton);
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_FALSE(heater->HeaterCalculated);
+    EXPECT_EQ(heater->ElectricPower, 5.0);
+    EXPECT_EQ(sectionChanged, 0);
+}
+
+TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
+{
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    view->resize(view->minimumSize());
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QWidget* power = view->Control(V::IDC_POWER);
+    power->setFocus();
+    TypePower(*view, QStringLiteral("9"));
+    QTest::keyClick(power, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_CALCULATE));
+    EXPECT_FALSE(heater->HeaterCalculated);
+    EXPECT_EQ(sectionChanged, 0);
+}
+
+TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpened)
+{
+    const struct
+    {
+        const char* what;
+        bool loading;
+        bool production;
+        bool calculated;
+        bool enabled;
+    } cases[] = {
+        {"a recompute", false, false, false, true},
+        {"the unit being opened", true, false, true, true},
+        {"production data being edited", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        heater->HeaterCalculated = false;
+        heater->ElectricPower = 30.0;
+        offer->m_bLoading = c.loading;
+        offer->m_bProductionMode = c.production;
+        sectionChanged = 0;
+        auto view = Open();
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
+        EXPECT_EQ(heater->HeaterCalculated, c.calculated);
+        EXPECT_EQ(sectionChanged, c.calculated ? 1 : 0);
+        EXPECT_EQ(Button(*view).isEnabled(), c.enabled);
+        EXPECT_EQ(heater->ElectricPower, 30.0);
+    }
+    offer->m_bLoading = false;
+    offer->m_bProductionMode = false;
+}
+
+TEST_F(ElectricHeaterViewTest, StoredStagesStayThroughEveryCalculation)
+{
+    for (const qint32 stages : {1, 3}) {
+        heater->StageCount = stages;
+        auto view = Open();
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(&Button(*view), Qt::LeftButton);
+        EXPECT_EQ(heater->StageCount, stages);
+    }
+}
+
+TEST_F(ElectricHeaterViewTest, TheLoadedHintShowsTheSectionAndTheWriteHintStoresTheForm)
+{
+    auto view = Open();
+    heater->ElectricPower = 42.0;
+    view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+    EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 42.0);
+    EXPECT_FALSE(heater->HeaterCalculated);
+
+    Edit(*view, V::IDC_POWER).setText(QStringLiteral("7"));
+    view->OnUpdate(nullptr, HintWriteGrids, nullptr);
+    EXPECT_EQ(heater->ElectricPower, 7.0);
+}
+
+} // namespace

@@ -21,6 +21,11 @@ void WaitDialogIndicator::SetProgress(int percent)
     m_dialog->SetProgress(percent, 0);
 }
 
+void WaitDialogIndicator::SetSecondLine(const QString& text)
+{
+    m_dialog->SetMessageText(QString(), text);
+}
+
 bool WaitDialogIndicator::Continue()
 {
     return CWaitDialog::Pump() && m_continue;

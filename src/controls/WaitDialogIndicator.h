@@ -5,7 +5,7 @@
 class CWaitDialog;
 
 // The wait window of the model's long operations: a wait dialog with the operation's text on its
-// first line and its progress on the first bar.
+// first line, the part in hand on its second and its progress on the first bar.
 class WaitDialogIndicator : public WaitIndicator
 {
 public:
@@ -16,6 +16,7 @@ public:
     ~WaitDialogIndicator() override;
 
     void SetProgress(int percent) override;
+    void SetSecondLine(const QString& text) override;
     bool Continue() override;
 
 private:

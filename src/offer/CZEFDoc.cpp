@@ -35,11 +35,11 @@ void CZEFDoc::SendVentHint(bool beforeSplit, bool sectionFlag)
     UpdateAllViews(nullptr, HintFanReselection, &hint);
 }
 
-void CZEFDoc::BuildOfferReport(CPrnGridView* view, int mode, CWaitDialog* wait)
+void CZEFDoc::BuildOfferReport(CPrnGridView* view, int mode, WaitIndicator* wait, ProgressIndicator* progress)
 {
     UpdateAllViews(nullptr, HintReportAboutToBeBuilt);
     if (m_pOffer && m_pPrinting)
-        m_pPrinting->BuildReport(*m_pOffer, view, mode, wait);
+        m_pPrinting->BuildReport(*m_pOffer, view, mode, wait, progress);
 }
 
 int CZEFDoc::PrintPriceDetail(int mode)

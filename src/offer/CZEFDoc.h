@@ -8,10 +8,11 @@
 class CBaseSect;
 class COffer;
 class CPrnGridView;
-class CWaitDialog;
 class DocumentView;
 class OfferPrinting;
+class ProgressIndicator;
 class UpdateHint;
+class WaitIndicator;
 
 namespace platform {
 struct CommandState;
@@ -44,7 +45,7 @@ public:
     void SendVentHint(bool beforeSplit, bool sectionFlag);
     // HintReportAboutToBeBuilt to every view, then the offer's report into the view (arguments
     // passed unchanged).
-    void BuildOfferReport(CPrnGridView* view, int mode, CWaitDialog* wait);
+    void BuildOfferReport(CPrnGridView* view, int mode, WaitIndicator* wait, ProgressIndicator* progress);
     // The offer's price detail: 1 previews, any other mode prints.
     int PrintPriceDetail(int mode);
     // Where the two above go; not owned. Without it they build nothing.

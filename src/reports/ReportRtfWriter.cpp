@@ -130,8 +130,10 @@ QString ReportRtfWriter::Write()
     const QList<int>& breaks = m_grid.GetRowBreaks();
     for (int row = 1; row <= m_grid.GetRowCount(); ++row) {
         if (nextSection < sections.size() && row == sections[nextSection].firstRow) {
+            // LibreOffice drops a section break that a table follows at once, and with it the
+            // section's page and header: a hairline paragraph opens the section
             body += QStringLiteral("\\pard\\plain\\sect") + sectionSetup + QStringLiteral("\\sbkpage{\\header ")
-                    + header(sections[nextSection].offerNumber, true) + QStringLiteral("}\n");
+                    + header(sections[nextSection].offerNumber, true) + QStringLiteral("}\\pard\\plain\\fs2\\par\n");
             ++nextSection;
         } else if (row > 1 && breaks.contains(row)) {
             body += QStringLiteral("\\pard\\plain\\fs2\\page\\par\n");

@@ -33,6 +33,9 @@ TEST(WaitDialogIndicator, OnceInstalledTheModelsLongOperationsShowTheWaitDialog)
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("firstLine"))->text(), u"Writing");
         wait->SetProgress(40);
         EXPECT_EQ(window->findChild<QProgressBar*>(QStringLiteral("firstBar"))->value(), 40);
+        wait->SetSecondLine(QStringLiteral("Unit AHU-1"));
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("secondLine"))->text(), u"Unit AHU-1");
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("firstLine"))->text(), u"Writing") << "kept";
         EXPECT_TRUE(wait->Continue());
 
         auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cancel"));

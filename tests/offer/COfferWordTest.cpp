@@ -523,6 +523,7 @@ class CountingWait : public WaitIndicator
 public:
     CountingWait(QStringList& log, int steps) : m_log(log), m_steps(steps) {}
     void SetProgress(int percent) override { m_log.append(QString::number(percent)); }
+    void SetSecondLine(const QString& text) override { m_log.append(text); }
     bool Continue() override { return --m_steps > 0; }
 
 private:

@@ -57,13 +57,15 @@ class RecordingPrinting : public OfferPrinting
 public:
     explicit RecordingPrinting(QStringList& log) : m_log(log) {}
 
-    void BuildReport(COffer& offer, CPrnGridView* view, int mode, CWaitDialog* wait) override
+    void BuildReport(COffer& offer, CPrnGridView* view, int mode, WaitIndicator* wait,
+                     ProgressIndicator* progress) override
     {
         m_log.append(QStringLiteral("report"));
         reportOffer = &offer;
         reportView = view;
         reportMode = mode;
         reportWait = wait;
+        reportProgress = progress;
     }
     int ShowPriceDetail(COffer& offer, int mode) override
     {
@@ -76,7 +78,8 @@ public:
     COffer* reportOffer = nullptr;
     CPrnGridView* reportView = nullptr;
     int reportMode = -1;
-    CWaitDialog* reportWait = nullptr;
+    WaitIndicator* reportWait = nullptr;
+    ProgressIndicator* reportProgress = nullptr;
     COffer* detailOffer = nullptr;
     int detailMode = -1;
     int detailResult = 0;
@@ -220,10 +223,12 @@ TEST(CZEFDoc, TheReportAndThePriceDetailGoToTheReportCode)
     // the document only passes the windows on; they are never reached through it
     char reportWindow = 0;
     char waitWindow = 0;
+    char statusBar = 0;
     auto* reportView = reinterpret_cast<CPrnGridView*>(&reportWindow);
-    auto* wait = reinterpret_cast<CWaitDialog*>(&waitWindow);
+    auto* wait = reinterpret_cast<WaitIndicator*>(&waitWindow);
+    auto* progress = reinterpret_cast<ProgressIndicator*>(&statusBar);
 
-    document.BuildOfferReport(reportView, 2, wait);
+    document.BuildOfferReport(reportView, 2, wait, progress);
     printing.detailResult = 7;
     EXPECT_EQ(document.PrintPriceDetail(1), 7);
 
@@ -232,6 +237,7 @@ TEST(CZEFDoc, TheReportAndThePriceDetailGoToTheReportCode)
     EXPECT_EQ(printing.reportView, reportView);
     EXPECT_EQ(printing.reportMode, 2);
     EXPECT_EQ(printing.reportWait, wait);
+    EXPECT_EQ(printing.reportProgress, progress);
     EXPECT_EQ(printing.detailOffer, document.GetOffer());
     EXPECT_EQ(printing.detailMode, 1);
 }
@@ -243,7 +249,7 @@ TEST(CZEFDoc, WithoutReportCodeTheViewsStillHearOfTheReport)
     RecordingView view;
     document.AddView(&view);
 
-    document.BuildOfferReport(nullptr, 0, nullptr);
+    document.BuildOfferReport(nullptr, 0, nullptr, nullptr);
 
     EXPECT_EQ(view.hintNumbers(), QList<int>{HintReportAboutToBeBuilt});
     EXPECT_EQ(document.PrintPriceDetail(0), 0);

@@ -73,10 +73,12 @@ protected:
         report.AppendGrid(*first, false, 0, true);
         AddUnitLine(1);
 
-        report.AddPageBreak();
-        report.AppendGrid(*MakePage({{"Second unit"}}), false, 0, true);
-        report.AddPageBreak();
-        report.AppendGrid(*MakePage({{"Second unit, next page"}}), false, 0, true);
+        for (const char* text : {"Second unit", "Second unit, next page"}) {
+            report.AddPageBreak();
+            auto page = MakePage({{text}});
+            page->SetCoveredCellsRowCol(1, 1, 1, 20); // room for the text, as a page template gives it
+            report.AppendGrid(*page, false, 0, true);
+        }
         AddUnitLine(2);
     }
     void TearDown() override
@@ -177,7 +179,9 @@ TEST_F(ReportRtfTest, AWordProcessorLaysItOutOnPages)
     ASSERT_TRUE(report.Print());
     QTemporaryDir out;
     QProcess convert;
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+    // a profile of its own, so that a LibreOffice already running does not take the job
+    convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + out.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                            QStringLiteral("--outdir"), out.path(), report.LastWrittenFile()});
     ASSERT_TRUE(convert.waitForFinished(180000));
     const QString pdf = out.filePath(QStringLiteral("User125A.pdf"));
@@ -186,13 +190,23 @@ TEST_F(ReportRtfTest, AWordProcessorLaysItOutOnPages)
         QFile::remove(TestArtefactPath(to));
         QFile::copy(from, TestArtefactPath(to));
     }
+    // one page for the first unit, and the second unit's section on two pages of its own
     const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
-    ASSERT_GE(pages.size(), 2) << "the forced break inside the second unit";
+    ASSERT_EQ(pages.size(), 3);
+    for (const QSizeF& page : pages)
+        EXPECT_FALSE(PdfProbe::IsLandscape(page));
     const QString first = PdfProbe::PageText(pdf, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("Unit data")));
     EXPECT_TRUE(first.contains(QStringLiteral("KIRPOLANDA OY"))) << "the firm's lines in the page header";
     EXPECT_FALSE(first.contains(QStringLiteral("Off. N°"))) << "the first page without the number";
-    EXPECT_TRUE(PdfProbe::PageText(pdf, int(pages.size())).contains(QStringLiteral("Off. N° 125/")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Second unit")));
+    for (const auto& [page, text] : {std::pair{2, "Second unit"}, std::pair{3, "Second unit, next page"}}) {
+        const QString shown = PdfProbe::PageText(pdf, page);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Off. N° 125/B"))) << "the second unit's header on page " << page;
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << page;
+        EXPECT_TRUE(shown.contains(QStringLiteral("KIRPOLANDA OY"))) << page;
+    }
+    EXPECT_FALSE(PdfProbe::PageText(pdf, 2).contains(QStringLiteral("next page")));
 }
 
 } // namespace

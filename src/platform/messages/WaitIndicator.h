@@ -21,6 +21,8 @@ public:
     virtual ~WaitIndicator() = default;
     // share of the work done, 0 to 100
     virtual void SetProgress(int percent) = 0;
+    // the line under the text: the part of the work in hand
+    virtual void SetSecondLine(const QString& text) = 0;
     // Handles the waiting events; false once the user cancelled or the program is quitting.
     virtual bool Continue() = 0;
 };

@@ -1,0 +1,123 @@
+// The report of the loaded unit, in page order: covers, then per main casing module its module
+// sheet and the data sheets of its sections, then the footer and the glossary lines; and the
+// unit's summary row for the price summary of a complete offer.
+#include "offer/COffer.h"
+
+#include "app/InterfaceText.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/messages/ProgressIndicator.h"
+#include "platform/messages/UiTexts.h"
+#include "platform/messages/WaitIndicator.h"
+#include "platform/uikit/WaitCursor.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/CPrnGridView.h"
+
+#include <utility>
+
+namespace {
+
+// "Printing unit" before the unit's reference on the wait window's second line
+constexpr int kTextPrintingUnit = 25030;
+constexpr int kTextReportFooter = 994100;
+
+bool IsBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+void COffer::BuildReport(CPrnGridView& view, int mode, WaitIndicator* wait, ProgressIndicator* progress)
+{
+    if (mode != 2)
+        view.ClearReport();
+    view.SetOffer(this);
+    view.SetPricesOnly(m_bPrintPricesOnly);
+
+    if (!m_bPrintPricesOnly) {
+        m_reportValues.shippingModuleIndex = 0;
+        m_reportValues.summaryRow = -1;
+        const platform::WaitCursor waitCursor;
+        BeginReportRun();
+        RenumberSections(true);
+        // the covers' description lines; a section without one adds none, so that the covers'
+        // repeating row, which stops at the first empty line, lists every section's
+        for (int i = 0; i < GetSectionCount(); ++i) {
+            QStringList lines;
+            At(i)->GetExtraDescription(lines);
+            for (const QString& line : std::as_const(lines)) {
+                if (!IsBlank(line))
+                    m_arrTexts.append(line);
+            }
+        }
+        if (GetSectionCount() == 0)
+            view.m_strFooterTemplate.clear();
+
+        view.AddCoverPages(*this, progress);
+        if (wait)
+            wait->SetSecondLine(InterfaceText(kTextPrintingUnit) + u' ' + m_strReference);
+
+        const int sectionCount = GetSectionCount();
+        int sectionsDone = 0;
+        int moduleNumber = 0;
+        for (const infoPannelliSezione& module : std::as_const(m_arrModulePanels)) {
+            // a companion module is printed with the module it is built beside
+            if (module.slot != 0)
+                continue;
+            m_reportValues.moduleNumber = ++moduleNumber;
+            // the module heading's tag adds the two frame profiles
+            m_reportValues.moduleLength = module.length;
+            m_reportValues.moduleWeight = module.weight;
+            view.AddSectionPages(*this, progress);
+            view.m_bKeepHeading = true;
+            for (CBaseSect* section : module.sections) {
+                if (wait && sectionCount > 0)
+                    wait->SetProgress((sectionsDone + 1) * 100 / sectionCount);
+                ++sectionsDone;
+                if (progress) {
+                    QString name;
+                    section->GetPrintNameText(name);
+                    progress->SetText(name);
+                }
+                if (section->LoadGridTemplate()) {
+                    section->ApplyGridCellCodes(nullptr);
+                    section->PrintDataGrid(&view);
+                }
+                view.m_bKeepHeading = false;
+            }
+            // a module without sections must not carry the flag to the next unit's covers
+            view.m_bKeepHeading = false;
+        }
+
+        if (progress)
+            progress->SetText(platform::uiText(kTextReportFooter, QStringLiteral("Report footer")));
+        view.AddGlossaryPages();
+        if (progress)
+            progress->SetText(QString());
+    }
+
+    cip1 line;
+    line.m_nReportRows = view.GetGrid().GetRowCount();
+    line.m_arrJunctions = m_arrJunctions;
+    line.m_arrGlossaryLines = m_arrGlossaryLines;
+    line.m_nSplitIndex = m_nSplitIndex;
+    line.m_nReturnPartLength = m_bVertical && m_nSplitIndex != -1 ? m_nReturnPartLength : 0;
+    line.m_nUnitLength = qint32(m_dUnitLength);
+    line.m_nUnitHeight = qint32(m_dUnitHeight);
+    line.m_nHeight = qint32(m_dHeight);
+    line.m_nReturnHeight = qint32(m_dReturnHeight);
+    line.m_nIdUnitRow = m_nIdUnitRow;
+    line.m_rcPicture = m_anDrawingEdges;
+    if (CBaseSect* first = GetSection(0))
+        line.m_bDoorFlag = first->DrawDoorSymbols(nullptr, {}, true, false);
+    line.m_bVertical = m_bVertical;
+    line.m_strReference = m_strReference;
+    line.m_nPosition = m_nUnitPos;
+    line.m_curPrice = m_curUnitPrice;
+    line.m_nIdCurrency = m_nIdCurrency;
+    line.m_dAirFlow = double(GetAirFlow(99));
+    line.m_nCount = m_nUnitCount;
+    line.m_strCode = BuildUnitCode(99);
+    line.m_dTransportFactor = m_dOfferTransportFactor;
+    m_arrPriceLines.append(line);
+}

@@ -1,0 +1,163 @@
+#include "offer/COffer.h"
+
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "reports/PdfProbe.h"
+#include "sections/base/AccessoryKindRow.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/CPrnGridView.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "support/TestArtefacts.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReportLanguage
+{
+    const char* language;
+    const char* coverTitle;   // the first cover's title
+    const char* footerTitle;  // the footer's heading
+};
+
+void PrintTo(const ReportLanguage& value, std::ostream* out)
+{
+    *out << value.language;
+}
+
+// The report of a sample unit (filter, steam humidifier, junction, pack humidifier, fan) on the
+// shipped report pages, built without a window and written as a PDF file as the print command
+// writes it; the casing's two modules are given by hand. The PDF and its pages as pictures,
+// and the same report as RTF, are kept among the test artefacts.
+class SampleUnitReport : public testing::TestWithParam<ReportLanguage>
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::MessageCapture startup;
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(startup.texts().join(u'\n'));
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
+        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strBmpPath = QStringLiteral(ZEF_DATA_DIR "/bmp/");
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam().language)));
+        m_savedUser = std::exchange(g_UserName, QStringLiteral("Sales"));
+    }
+    void TearDown() override
+    {
+        g_UserName = m_savedUser;
+        theApp.ExitInstance();
+    }
+
+    CBaseSect* AddSection(int code)
+    {
+        CBaseSect* section = offer.CreateSection(code, -1);
+        section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        return section;
+    }
+    void MakeSampleUnit()
+    {
+        offer.m_strOfferNumber = QStringLiteral("2026-152");
+        offer.m_strCustomer = QStringLiteral("Kiinteistö Oy Näsinneula");
+        offer.m_strLocality = QStringLiteral("Tampere");
+        offer.m_strCustomerRef = QStringLiteral("Order 4711");
+        offer.m_strReference = QStringLiteral("AHU 1 Offices");
+        offer.m_strValidity = QStringLiteral("30 days");
+        offer.m_strPayment = QStringLiteral("60 days net");
+        offer.m_nUnitPos = 1;
+        offer.m_curUnitPrice = Currency::fromDouble(18450.0);
+        const QList<int> codes{SectionType::PanelFilter, SectionType::SteamHumidifier, SectionType::Junction,
+                               SectionType::PackHumidifier, SectionType::Fan};
+        for (int code : codes)
+            AddSection(code);
+        ASSERT_TRUE(offer.ApplyUnitModel(9, 99, 99));
+        offer.m_nAirFlow = 8000;
+        // the junction closes the first module
+        for (const QList<int>& sections : {QList<int>{0, 1, 2}, QList<int>{3, 4}}) {
+            infoPannelliSezione module;
+            module.length = 0.0;
+            module.weight = 0.0;
+            for (int index : sections) {
+                CBaseSect* section = offer.GetSection(index);
+                module.sections.append(section);
+                module.length += std::max(0.0, section->GetLength());
+                module.weight += 80.0;
+            }
+            offer.m_arrModulePanels.append(module);
+        }
+        offer.m_arrJunctions.append(cip{});
+        offer.m_arrGlossaryLines.append(przgloss{QStringLiteral("Commissioning"), Currency::fromDouble(950.0), 0, 1,
+                                                 QStringLiteral("Start-up and adjustment on site")});
+    }
+    QString Artefact(const QString& what) const
+    {
+        return TestArtefactPath(QStringLiteral("unit-report-%1%2").arg(QString::fromLatin1(GetParam().language), what));
+    }
+
+    TestWorkingFolder folder;
+    platform::MessageCapture messages;
+    QString m_savedUser;
+    COffer offer;
+};
+
+TEST_P(SampleUnitReport, CoversModuleSheetsDataSheetsFooterAndGlossaryOnPdfPages)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    MakeSampleUnit();
+    CPrnGridView report;
+    report.SetOutput(CPrnGridView::Output::Pdf);
+    offer.BuildReport(report, 0, nullptr, nullptr);
+    EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
+    ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
+    const QString pdf = report.LastWrittenFile();
+    EXPECT_EQ(QFileInfo(pdf).fileName(), u"Sales2026-152A.PDF");
+
+    const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
+    ASSERT_GE(pages.size(), 3) << "the covers, the module sheets with their data sheets, the footer";
+    QString all;
+    for (int page = 1; page <= pages.size(); ++page)
+        all += PdfProbe::PageText(pdf, page);
+    const QString first = PdfProbe::PageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QString::fromUtf8(GetParam().coverTitle)));
+    EXPECT_TRUE(first.contains(QStringLiteral("Kiinteistö Oy Näsinneula")));
+    EXPECT_TRUE(first.contains(QStringLiteral("AHU 1 Offices")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Off. N°"))) << "the first page's header has no number";
+    EXPECT_TRUE(PdfProbe::PageText(pdf, 2).contains(QStringLiteral("Off. N° 2026-152/A")));
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        QString name;
+        offer.GetSection(i)->GetPrintNameText(name);
+        EXPECT_TRUE(all.contains(name.trimmed())) << "the data sheet of " << qPrintable(name);
+    }
+    EXPECT_TRUE(all.contains(QString::fromUtf8(GetParam().footerTitle)));
+    EXPECT_TRUE(all.contains(QStringLiteral("60 days net")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Start-up and adjustment on site"))) << "the glossary line";
+
+    QFile::remove(Artefact(QStringLiteral(".pdf")));
+    ASSERT_TRUE(QFile::copy(pdf, Artefact(QStringLiteral(".pdf"))));
+    QProcess pictures;
+    pictures.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                 pdf, Artefact(QStringLiteral("-page"))});
+    ASSERT_TRUE(pictures.waitForFinished(60000));
+
+    // the same report for word processors
+    report.SetOutput(CPrnGridView::Output::Rtf);
+    ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
+    QFile::remove(Artefact(QStringLiteral(".rtf")));
+    EXPECT_TRUE(QFile::copy(report.LastWrittenFile(), Artefact(QStringLiteral(".rtf"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleUnitReport,
+                         testing::Values(ReportLanguage{"English", "AIR HANDLING UNIT", "Commercial terms"},
+                                         ReportLanguage{"Italiano", "UNITÀ DI TRATTAMENTO ARIA", "Condizioni commerciali"}));
+
+} // namespace

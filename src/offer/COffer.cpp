@@ -251,6 +251,7 @@ void COffer::ResetCasingWorkValues()
     m_dVerticalOffset = 0.0;
     m_nLowerModuleIndex = -1;
     m_nUpperModuleIndex = -1;
+    m_monoblock = MonoblockCasing();
     m_dFrameRefLength = 200.0;
     m_dProductionFactor = -1.0;
     m_bStacked = false;

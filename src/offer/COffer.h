@@ -472,6 +472,13 @@ public:
     // with the module list empty or partly built, for a unit without sections, with an incomplete
     // section or with a section of negative length.
     bool ComputeCasingPanels();
+    // Divides the casing of a monobloc unit (unit kind 1) into modules (src/casing): one module,
+    // or two divided at the start of the second part when the unit is longer or taller than the
+    // catalogue's monobloc limits; the part on top of (or beside) the first adds its profiles and
+    // drawing content to the same module, raised (or moved aside) by the first part's height (or
+    // width). Then the profiles where the two parts meet and the partition walls between them.
+    // False, with the module list empty, for a unit without sections or with an incomplete one.
+    bool ComputeCasingModules();
     // Joins module `source` into module `target` (0-based in the module list) and removes the
     // source: sections, length, weight, drawing records, CAD objects and omegas follow the
     // module that comes first along the row. `shift` lays the joined content 50 mm closer (source
@@ -1086,6 +1093,15 @@ public:
     // the modules a recuperator or a chamber spans across the split, joined after the walk; -1 none
     qint32 m_nLowerModuleIndex = -1;
     qint32 m_nUpperModuleIndex = -1;
+    // The casing by modules of a monobloc unit; back to these by ResetCasingWorkValues.
+    struct MonoblockCasing
+    {
+        qint32 sideBySide = 0;          // not 0: the second part stands beside the first, not on it
+        // the profile where the parts meet on the inspection side: 0 along the whole module,
+        // 1 around the split section, any other a profile of length 0
+        qint16 divisionOmegaMode = 0;
+    };
+    MonoblockCasing m_monoblock;
     // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
     // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
     qint32 m_nHanding = 0;

@@ -67,16 +67,21 @@ TEST(ElectricHeaterPrice, AnEarlierFirstLineKeepsItsFieldsAndTheOthersGo)
 
 // --- On the sample databases -----------------------------------------------------------------------
 
-using ElectricHeaterTest = CoilSampleAppTest;
-
-// A heater at the end of a unit of SAMPLE 03, its catalogue data loaded.
-CBatteriaElettricaSect& AddHeater(COffer& offer)
+class ElectricHeaterTest : public CoilSampleAppTest
 {
-    auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.CreateSection(SectionType::ElectricHeater, -1));
-    offer.RenumberSections(false);
-    heater.LoadMachineData(offer.m_nIdModel);
-    return heater;
-}
+protected:
+    // A heater alone in a unit of SAMPLE 03, its catalogue data loaded.
+    CBatteriaElettricaSect& AddHeater()
+    {
+        SizeSampleUnit(offer);
+        auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.CreateSection(SectionType::ElectricHeater, -1));
+        offer.RenumberSections(false);
+        heater.LoadMachineData(offer.m_nIdModel);
+        return heater;
+    }
+
+    COffer offer;
+};
 
 QString Code(CBatteriaElettricaSect& heater, int code)
 {
@@ -87,9 +92,7 @@ QString Code(CBatteriaElettricaSect& heater, int code)
 
 TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 12.5;
     heater.StageCount = 2;
 
@@ -127,9 +130,7 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
 
 TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 24.0;
     heater.StageCount = 3;
     const QString reportPath = theApp.m_strReportPath;
@@ -152,9 +153,7 @@ TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
 
 TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 10.0;
     const auto detail = [&heater](CCoreGrid& grid) {
         grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
@@ -177,9 +176,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
 
 TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewModelVoidsThePower)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     ASSERT_TRUE(heater.m_bLoaded);
     heater.ElectricPower = 15.0;
     heater.LoadMachineData(3);
@@ -198,9 +195,7 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
 
 TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheetMetal)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     const double sheetMetalKg = heater.GetSheetMetalWeight();
     const struct
     {
@@ -225,9 +220,7 @@ TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheet
 
 TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 12.345;
     heater.StageCount = 3;
     heater.posCombo = 4;
@@ -253,9 +246,7 @@ TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)
 // heater at its defaults. Only a table that cannot be read fails the load.
 TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
 {
-    COffer offer;
-    SizeSampleUnit(offer);
-    CBatteriaElettricaSect& heater = AddHeater(offer);
+    CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 20.0;
     heater.StageCount = 2;
     heater.HeaterCalculated = false;

@@ -37,6 +37,22 @@ void UpdatePair(qint16& first, qint16& last, int index)
     last = qint16(index);
 }
 
+// The unit's production model: its modules, which borrow the unit's sections, and every list
+// built from them.
+void EmptyProductionModel(COffer& offer)
+{
+    offer.m_arrModulePanels.clear();
+    offer.m_arrPanels.clear();
+    offer.m_arrDrawingPanels.clear();
+    offer.m_arrComponentTotals.clear();
+    offer.m_arrModulePanelTotals.clear();
+    offer.m_arrStructureProfiles.clear();
+    offer.m_arrBaseFrameInfo.clear();
+    offer.m_arrBaseFramePieces.clear();
+    offer.m_arrBackupModules.clear();
+    offer.m_bUseBackupModules = false;
+}
+
 } // namespace
 
 // --- Factory ------------------------------------------------------------------------------------
@@ -280,6 +296,8 @@ void COffer::ForgetSection(const CBaseSect* section)
 {
     m_arrExtraJunctions.removeIf([section](const CGiunzioneSect* j) { return j == section; });
     m_arrExtraInspections.removeIf([section](const CIspezione* i) { return i == section; });
+    // the modules point at their sections: none may keep one that is gone until the next build
+    EmptyProductionModel(*this);
 }
 
 void COffer::ClearSections()
@@ -290,16 +308,7 @@ void COffer::ClearSections()
     for (const auto& section : m_arrSections)
         ForgetSection(section.get());
     m_arrSections.clear();
-    m_arrModulePanels.clear();
-    m_arrPanels.clear();
-    m_arrDrawingPanels.clear();
-    m_arrComponentTotals.clear();
-    m_arrModulePanelTotals.clear();
-    m_arrStructureProfiles.clear();
-    m_arrBaseFrameInfo.clear();
-    m_arrBaseFramePieces.clear();
-    m_arrBackupModules.clear();
-    m_bUseBackupModules = false;
+    EmptyProductionModel(*this);
     m_nSelectedIndex = -1;
 }
 
@@ -335,6 +344,7 @@ std::unique_ptr<CBaseSect> COffer::ReplaceSectionAt(int index, std::unique_ptr<C
         return section;
     section->SetPosition(index + 1);
     std::swap(m_arrSections[std::size_t(index)], section);
+    ForgetSection(section.get());
     return section;
 }
 

@@ -93,7 +93,10 @@ protected:
     {
         auto owned = std::make_unique<CountingSection>(typeCode);
         CountingSection& section = *owned;
+        // the replaced section takes the production model with it; the module is laid out again
+        const QList<infoPannelliSezione> modules = offer.m_arrModulePanels;
         offer.ReplaceSectionAt(0, std::move(owned));
+        offer.m_arrModulePanels = modules;
         return section;
     }
 

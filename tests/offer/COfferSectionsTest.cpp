@@ -320,6 +320,49 @@ TEST(COfferRow, DeleteAndReplace)
     EXPECT_EQ(offer.GetSectionCount(), 2);
 }
 
+// The modules borrow the unit's sections: a section that leaves the unit takes the production
+// model with it, until the next build.
+TEST(COfferRow, ASectionLeavingTheUnitEmptiesTheProductionModel)
+{
+    const auto build = [](COffer& offer) {
+        infoPannelliSezione module;
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            module.sections.append(offer.GetSection(i));
+        offer.m_arrModulePanels = {module};
+        offer.m_arrBackupModules = {module};
+        offer.m_bUseBackupModules = true;
+        offer.m_arrPanels.append(PannelliDim());
+        offer.m_arrDrawingPanels.append(PannelliDim());
+        offer.m_arrComponentTotals.append(ProfiliDim());
+        offer.m_arrModulePanelTotals.append(ProfiliDim());
+        offer.m_arrStructureProfiles.append(ProfiliDim());
+    };
+    const auto empty = [](const COffer& offer) {
+        return offer.m_arrModulePanels.isEmpty() && offer.m_arrBackupModules.isEmpty() && !offer.m_bUseBackupModules
+               && offer.m_arrPanels.isEmpty() && offer.m_arrDrawingPanels.isEmpty()
+               && offer.m_arrComponentTotals.isEmpty() && offer.m_arrModulePanelTotals.isEmpty()
+               && offer.m_arrStructureProfiles.isEmpty();
+    };
+    COffer offer;
+    Add(offer, 10);
+    Add(offer, 21);
+    Add(offer, 3);
+    build(offer);
+    offer.DeleteSectionAt(1);
+    EXPECT_TRUE(empty(offer)) << "deleted";
+
+    build(offer);
+    const std::unique_ptr<CBaseSect> old = offer.ReplaceSectionAt(1, std::make_unique<TestSection>(20));
+    EXPECT_TRUE(empty(offer)) << "replaced";
+
+    build(offer);
+    offer.ClearSections();
+    EXPECT_TRUE(empty(offer)) << "cleared";
+    build(offer);
+    offer.ClearSections();
+    EXPECT_TRUE(empty(offer)) << "cleared without sections";
+}
+
 TEST(COfferRow, AMovedSectionShiftsTheOnesBetweenAndAllArePositionedAgain)
 {
     const struct

@@ -129,3 +129,21 @@ TEST_F(PanelTreeTest, ModulesWithoutPanelsAndTheTechnicalCompartmentOnTheLastOnl
     Rebuild();
     EXPECT_EQ(Children(Tree().topLevelItem(1)), (QStringList{"Module 1 Length 1100 mm", "Module 2 (VT) Length 550 mm"}));
 }
+
+// A section deleted after the casing was built leaves no module behind that borrows it.
+TEST_F(PanelTreeTest, ASectionDeletedAfterTheBuildLeavesNoModuleToList)
+{
+    Build({10, 21});
+    infoPannelliSezione module = Module(1200.0, {1, 1, 1, 1, 1, 1});
+    module.sections = Sections();
+    Offer().m_arrModulePanels = {module};
+    Offer().m_arrPanels = {Panel(2, 1200.0, 600.0, 2.0, 1, 1, {{"1VP", 2}})};
+    Rebuild();
+    ASSERT_EQ(Tree().topLevelItemCount(), 2);
+
+    frame->OnRemoveSectionViews();
+    Offer().DeleteSectionAt(1);
+    Rebuild();
+    ASSERT_EQ(Tree().topLevelItemCount(), 1) << "no module root";
+    EXPECT_EQ(Tree().topLevelItem(0)->childCount(), 0) << "no panels";
+}

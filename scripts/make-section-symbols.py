@@ -146,7 +146,6 @@ SECTIONS = {
     "SEZ21_noDiaf": fan(180, diaphragm=False),
     "SEZ21-only": fan(180, component_only=True),
     "SEZ21_noDiaf-only": fan(180, diaphragm=False, component_only=True),
-    "SEZ22": casing(200, f'<path d="M10 10 L190 {BODY - 10} M10 {BODY - 10} L190 10"/>\n<rect x="60" y="40" width="80" height="{BODY - 80}" transform="rotate(45 100 {BODY / 2})" fill="white"/>\n'),
     "SEZ23": casing(100, f'<ellipse cx="50" cy="{BODY / 2}" rx="14" ry="{BODY / 2 - 12}" fill="white"/>\n<line x1="50" y1="12" x2="50" y2="{BODY - 12}"/>\n<line x1="8" y1="{BODY / 2}" x2="92" y2="{BODY / 2}" stroke-dasharray="6 4"/>\n'),
     "SEZ24": casing(80, f'<circle cx="40" cy="{BODY / 2}" r="18"/>\n'),
     "SEZ25": casing(24, f'<line x1="12" y1="6" x2="12" y2="{BODY - 6}" stroke-dasharray="8 6"/>\n'),
@@ -606,6 +605,97 @@ FIXED.update({
     "rot1": wheel(False),
     "rot1P": wheel(True),
 })
+
+
+# --- Plate heat exchanger ---------------------------------------------------------------------
+# The plate pack stands turned by 45 degrees, drawn 130 % as wide as the row is high and raised
+# above the row, with the outdoor-air and exhaust-air dampers on its roof. The return air enters
+# low on the left and leaves through the roof's right damper; the outdoor air comes in through the
+# left damper and leaves low on the right as supply air. The single-level pictures ("stat1")
+# show where the bypass lies: "stat1" in the supply air under the pack, "supdx" in the upper
+# right, "infsx" in the lower left, "est" outside the casing on its roof. "stat2" spans both
+# levels of the unit, "stat2ByPassEst" with an external bypass. "P" stands on the unit's base
+# frame; "R" shows the recirculation damper between the two streams.
+PLATE_WIDTH = 260
+PACK = "#f6e7c1"
+SUPPLY = "#2a7ab8"
+EXHAUST = "#b8632a"
+
+
+def plate_pack(cx, cy, r):
+    """The pack seen from the side: a square on its corner, its plates along one diagonal."""
+    body = (f'<path d="M{cx} {cy - r} L{cx + r} {cy} L{cx} {cy + r} L{cx - r} {cy} Z" fill="{PACK}"/>\n')
+    for i in range(1, 6):
+        t = i / 6
+        body += (f'<line x1="{cx - r + t * r:.1f}" y1="{cy - t * r:.1f}" x2="{cx + t * r:.1f}" '
+                 f'y2="{cy + r - t * r:.1f}" stroke-width="1"/>\n')
+    return body
+
+
+def bypass_box(x, y, w, h):
+    """The bypass: a channel with its damper's blades, dashed where the air may pass."""
+    blades = "".join(f'<line x1="{x + 3}" y1="{yy}" x2="{x + w - 3}" y2="{yy - 5}"/>\n'
+                     for yy in range(int(y) + 9, int(y + h) - 2, 9))
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="white" stroke-dasharray="4 2"/>\n' + blades
+
+
+def stream(points, colour):
+    path = " L".join(f"{x} {y}" for x, y in points)
+    (x1, y1), (x2, y2) = points[-2], points[-1]
+    length = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / length, (y2 - y1) / length
+    head = (f'M{x2 - 8 * ux - 5 * uy:.1f} {y2 - 8 * uy + 5 * ux:.1f} L{x2} {y2} '
+            f'L{x2 - 8 * ux + 5 * uy:.1f} {y2 - 8 * uy - 5 * ux:.1f}')
+    return f'<path d="M{path}" stroke="{colour}"/>\n<path d="{head}" stroke="{colour}"/>\n'
+
+
+def plate(bypass, on_frame, recirculation=False, two_levels=False):
+    w = PLATE_WIDTH
+    roof = 34 if bypass == "est" else 12
+    cx, cy = w / 2, (roof + BODY) / 2
+    r = (BODY - roof) / 2 - 8
+    body = f'<rect x="1" y="{roof}" width="{w - 2}" height="{BODY - roof}" fill="{CASING}"/>\n'
+    if two_levels:
+        body += f'<line x1="1" y1="{cy}" x2="{w - 1}" y2="{cy}" stroke-dasharray="6 4"/>\n'
+    # the dampers on the roof, outdoor air in on the left, exhaust air out on the right
+    body += damper_blades(24, roof - 10, 70, 10, False) + damper_blades(w - 94, roof - 10, 70, 10, False)
+    body += plate_pack(cx, cy, r)
+    # each stream crosses the pack from one face to the opposite one
+    body += stream([(6, cy + r / 2), (cx - r / 2, cy + r / 2), (cx + r / 2, cy - r / 2), (w - 59, roof - 14)],
+                   EXHAUST)
+    body += stream([(59, roof - 14), (cx - r / 2, cy - r / 2), (cx + r / 2, cy + r / 2), (w - 6, cy + r / 2)],
+                   SUPPLY)
+    if bypass == "stat1":
+        body += bypass_box(cx + r / 2 + 6, cy + r / 2 + 10, 44, BODY - cy - r / 2 - 16)
+    elif bypass == "supdx":
+        body += bypass_box(w - 54, roof + 8, 44, cy - r / 2 - roof - 16)
+    elif bypass == "infsx":
+        body += bypass_box(10, cy + r / 2 + 10, 44, BODY - cy - r / 2 - 16)
+    elif bypass == "est":
+        body += bypass_box(100, 2, w - 200, 24)
+    elif bypass == "two":
+        body += bypass_box(w - 54, cy + 8, 44, BODY - cy - 16)
+    if recirculation:
+        # between the return air below and the outdoor air above, left of the pack
+        body += damper_blades(14, cy - 12, 40, 24, True)
+    return svg(w, HEIGHT, body + base(w, on_frame))
+
+
+def plates():
+    pictures = {}
+    for name, bypass in (("stat1", "stat1"), ("stat1supdx", "supdx"), ("stat1infsx", "infsx"),
+                         ("stat1est", "est")):
+        pictures[name] = plate(bypass, False)
+        pictures[name + "P"] = plate(bypass, True)
+        pictures[name + "R"] = plate(bypass, False, recirculation=True)
+    pictures["stat2"] = plate("two", False, two_levels=True)
+    pictures["stat2P"] = plate("two", True, two_levels=True)
+    pictures["stat2ByPassEst"] = plate("est", False, two_levels=True)
+    pictures["stat2ByPassEstP"] = plate("est", True, two_levels=True)
+    return pictures
+
+
+FIXED.update(plates())
 
 
 def main():

@@ -4,7 +4,10 @@
 #include "offer/COffer.h"
 #include "offer/CSizeSelection.h"
 #include "offer/StartModelList.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace SampleTemplates {
@@ -39,17 +42,31 @@ const SampleUnit kUnits[] = {
      9000,
      true,
      {10, 21, 24, 23, 10, 5, 21, 24}},
+    // one level: the return part's filter and fan, the plate pack, then the supply part's filter,
+    // heater and fan with its plenum
+    {"Supply and return unit with plate heat recovery (sample)",
+     6000,
+     5400,
+     false,
+     {10, 21, 24, 22, 10, 5, 21, 24}},
 };
 
-const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, int airFlow,
+// A unit with a plate pack takes only the models the pack fits.
+const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, const SampleUnit& unit,
                                    QList<SizeSelectionModel>& listed)
 {
-    listed = StartModelList::SelectModels(catalogue, airFlow, kMaxFaceVelocity);
+    const bool plate = std::find(unit.sections.begin(), unit.sections.end(), SectionType::PlateRecovery)
+                       != unit.sections.end();
+    const auto fits = [plate](const SizeSelectionModel& model) {
+        return !plate || CRecupStaticoSect::FitsModel(model.key);
+    };
+    listed = StartModelList::SelectModels(catalogue, unit.airFlow, kMaxFaceVelocity);
     for (const SizeSelectionModel& model : listed) {
-        if (model.faceVelocity <= kMaxFaceVelocity)
+        if (model.faceVelocity <= kMaxFaceVelocity && fits(model))
             return &model;
     }
-    return listed.isEmpty() ? nullptr : &listed.last();
+    const auto last = std::find_if(listed.crbegin(), listed.crend(), fits);
+    return last == listed.crend() ? nullptr : &*last;
 }
 
 void SetModel(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
@@ -76,6 +93,16 @@ void SetReturnPart(COffer& offer, const SampleUnit& unit, const SizeSelectionMod
     offer.SetAirFlow(unit.returnAirFlow, -2);
 }
 
+// The plate is drawn by its level and arrangement choices: it takes its model's packs and its
+// catalogue's choices, as a plate added from the palette does.
+void TakePlateChoices(COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.GetSection(i)))
+            plate->LoadMachineData(offer.m_nIdModel);
+    }
+}
+
 } // namespace
 
 bool Add()
@@ -93,7 +120,7 @@ bool Add()
             offer.StartNewUnit(true);
         first = false;
         QList<SizeSelectionModel> listed;
-        const SizeSelectionModel* model = ModelFor(*catalogue, unit.airFlow, listed);
+        const SizeSelectionModel* model = ModelFor(*catalogue, unit, listed);
         if (!model)
             return false;
         offer.m_strReference = QString::fromLatin1(unit.reference);
@@ -105,6 +132,7 @@ bool Add()
         }
         offer.RenumberSections(false);
         SetReturnPart(offer, unit, *model);
+        TakePlateChoices(offer);
         if (!offer.SaveUnitAsTemplate() || !offer.WriteTemplatePicture())
             return false;
     }

@@ -10,6 +10,7 @@
 #include "platform/uikit/CommandRouter.h"
 #include "platform/values/ColorRef.h"
 #include "sections/base/SectionKinds.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommandIds.h"
 
@@ -62,9 +63,6 @@ constexpr quint32 kHeadingText = colorRefFromRgb(0, 0, 128);
 constexpr int kSplitSectionPresent = 30210;
 constexpr int kSecondPartPresent = 30230;
 constexpr int kModelWithoutPlate = 30240;
-// The plate exchanger fits the models up to this id, except kModelTooNarrow.
-constexpr int kLastPlateModel = 17;
-constexpr int kModelTooNarrow = 16;
 
 constexpr int kButtonSize = 38;  // a 32-pixel picture with its frame
 constexpr int kButtonsPerRow = 3;
@@ -187,7 +185,7 @@ int CSelSectionView::HeatRecoveryRefusal(int id) const
         return kSplitSectionPresent;
     if (offer->m_nSplitMarkPos != -1)
         return kSecondPartPresent;
-    if (id == kPlateRecoveryButton && (offer->m_nIdModel > kLastPlateModel || offer->m_nIdModel == kModelTooNarrow))
+    if (id == kPlateRecoveryButton && !CRecupStaticoSect::FitsModel(offer->m_nIdModel))
         return kModelWithoutPlate;
     return 0;
 }

@@ -273,7 +273,8 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
     QStringList names;
     for (int i = 0; i < samples->childCount(); ++i)
         names << samples->child(i)->text(0);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Supply and return unit with rotary heat recovery (sample)"),
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Supply and return unit with plate heat recovery (sample)"),
+                                  QStringLiteral("Supply and return unit with rotary heat recovery (sample)"),
                                   QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"),
                                   QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)")}));
 
@@ -285,15 +286,22 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
         // the sections' symbols are in it: a drawing without them is a bare SVG of some 440 bytes
         EXPECT_GT(QFileInfo(CPicture::FileFor(COffer::TemplatePicturePath(page.m_nTemplateUnit))).size(), 10000) << i;
     }
-    // the recovery unit has a return part: its air flow is asked
+    // the plate unit's picture holds the plate's symbol: its pack's colour
     Choose(tree, samples->child(0));
-    EXPECT_GT(page.m_nTemplateSplit, 0);
-    EXPECT_TRUE(page.Edit(1026)->isEnabled());
-    EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("10000"));
+    QFile plateUnit(CPicture::FileFor(COffer::TemplatePicturePath(page.m_nTemplateUnit)));
+    ASSERT_TRUE(plateUnit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plateUnit.readAll().contains("#f6e7c1"));
+    // the recovery units have a return part: its air flow is asked
+    for (const int recovery : {0, 1}) {
+        Choose(tree, samples->child(recovery));
+        EXPECT_GT(page.m_nTemplateSplit, 0) << recovery;
+        EXPECT_TRUE(page.Edit(1026)->isEnabled()) << recovery;
+        EXPECT_EQ(page.Edit(1026)->text(), QStringLiteral("10000")) << recovery;
+    }
     page.SelectButton().click();
     sheet->SetActivePage(1);
     SaveImageForReview(sheet->grab().toImage(), QStringLiteral("start-sheet-sample-template-") + g_LanguageName);
-    Choose(tree, samples->child(1));
+    Choose(tree, samples->child(2));
     EXPECT_EQ(page.m_nTemplateSplit, -1);
 }
 
@@ -306,8 +314,9 @@ TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
     ASSERT_EQ(offers.GetRowCount(), 1);
     EXPECT_EQ(offers.GetValueRowCol(1, 3), QLatin1String(SampleTemplates::kOfferName));
     const GridCore& units = sheet->OfferPage()->UnitList().Grid();
-    ASSERT_EQ(units.GetRowCount(), 3);
+    ASSERT_EQ(units.GetRowCount(), 4);
     EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(4, 2), QStringLiteral("Supply and return unit with plate heat recovery (sample)"));
     EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
     // 8000 m3/h
     EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));
@@ -496,29 +505,51 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
     EXPECT_EQ(Offer().m_nAirFlow, 10000);
 }
 
-TEST_F(StartSheetCommandTest, ASampleTemplateGivesItsSectionsOnTheChosenModel)
+// The sample templates applied through the start sheet's new-unit page.
+class SampleTemplateCommandTest : public StartSheetCommandTest
 {
-    ASSERT_TRUE(SampleTemplates::Add());
-    AnswerSheet([this](CDlgStart& sheet) {
-        sheet.SetActivePage(1);
-        CDlgStartPage2& page = *sheet.NewUnitPage();
-        Type(*page.Edit(1009), QStringLiteral("8000"));
-        page.SelectButton().click();
-        CheckRow(page.ModelGrid(), 2);
-        QTreeWidgetItem* samples = SampleOffer(page.TemplateTree());
-        ASSERT_TRUE(samples);
-        Choose(page.TemplateTree(), samples->child(1));  // filter, cooling coil, fan
-        sheet.OkButton().click();
-        EXPECT_EQ(sheet.Result(), CDlgStart::UnitFromTemplate);
-    });
-    ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
-    QList<int> types;
-    for (int i = 0; i < Offer().GetSectionCount(); ++i)
-        types << Offer().GetSection(i)->GetTypeCode();
-    EXPECT_EQ(types, (QList<int>{10, 1, 21, 24}));
+protected:
+    // Applies the sample `child` of the template tree at the supply flow on the model of the
+    // grid's row; answers the new unit's section types.
+    QList<int> ApplySample(int child, const QString& flow, int row)
+    {
+        EXPECT_TRUE(SampleTemplates::Add());
+        AnswerSheet([&](CDlgStart& sheet) {
+            sheet.SetActivePage(1);
+            CDlgStartPage2& page = *sheet.NewUnitPage();
+            Type(*page.Edit(1009), flow);
+            page.SelectButton().click();
+            CheckRow(page.ModelGrid(), row);
+            QTreeWidgetItem* samples = SampleOffer(page.TemplateTree());
+            ASSERT_TRUE(samples);
+            Choose(page.TemplateTree(), samples->child(child));
+            sheet.OkButton().click();
+            EXPECT_EQ(sheet.Result(), CDlgStart::UnitFromTemplate);
+        });
+        EXPECT_TRUE(frame->Commands().execute(CommandId::StartSheet));
+        QList<int> types;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            types << Offer().GetSection(i)->GetTypeCode();
+        return types;
+    }
+};
+
+TEST_F(SampleTemplateCommandTest, ASampleTemplateGivesItsSectionsOnTheChosenModel)
+{
+    // filter, cooling coil, fan
+    EXPECT_EQ(ApplySample(2, QStringLiteral("8000"), 2), (QList<int>{10, 1, 21, 24}));
     EXPECT_FALSE(Offer().m_bVertical);
     EXPECT_FALSE(Offer().m_bTemplateMode);
     EXPECT_TRUE(Offer().m_bNewOffer);
     EXPECT_EQ(Offer().m_nAirFlow, 8000);
     EXPECT_NE(Offer().m_nIdModel, -1);
+}
+
+TEST_F(SampleTemplateCommandTest, ThePlateSampleGivesAOneLevelUnitSplitAtThePlate)
+{
+    EXPECT_EQ(ApplySample(0, QStringLiteral("6000"), 1), (QList<int>{10, 21, 24, 22, 10, 5, 21, 24}));
+    EXPECT_EQ(Offer().m_nSplitIndex, 3);
+    EXPECT_FALSE(Offer().m_bVertical);
+    ASSERT_GT(Offer().GetSectionCount(), 3);
+    EXPECT_EQ(Offer().GetSection(3)->GetAccessoryValue(86), 230) << "the pack in one level";
 }

@@ -134,10 +134,17 @@ int ExtensionClass(int extensionMm)
 CRecupStaticoSect::CRecupStaticoSect()
 {
     ApplyKind(SectionType::PlateRecovery);
-    m_strSymbolFileName = QStringLiteral("stat1.emf");
+    UpdateSymbolName(true);
     m_dDrawingOffset = kOneLevelDrawingOffset;
     m_arrPrices.clear();
     NotifyDrawingBand(kDrawingBandHeight, kDrawingBandTop);
+}
+
+bool CRecupStaticoSect::FitsModel(int idModel)
+{
+    constexpr int kLastPlateModel = 17;
+    constexpr int kModelTooNarrow = 16;
+    return idModel <= kLastPlateModel && idModel != kModelTooNarrow;
 }
 
 // --- Answers to the unit -----------------------------------------------------------------------------
@@ -211,9 +218,7 @@ double CRecupStaticoSect::GetPressureDrop()
     const int bypass = GetAccessoryValue(kBypassOption);
     if (bypass != kBypassWithDamper && bypass != kSecondBypassWithDamper)
         return 0.0;
-    // The catalogue's "N x A x B" is read as "N x B x A": its A is the record's sizeB.
-    const infoSerranda& damper = m_dampers[0];
-    const double faceM2 = damper.sizeB / 1000.0 * damper.count * damper.sizeA / 1000.0;
+    const double faceM2 = BypassFaceM2();
     if (faceM2 <= 0.0)
         return 0.0;
     // The unit row's hand flag is its connection side (latoattacchi). The arrangements 722 and
@@ -224,6 +229,13 @@ double CRecupStaticoSect::GetPressureDrop()
     const bool outdoor = standardSide ? !handFlag : handFlag;
     const double velocityMs = (outdoor ? m_dOutdoorFlow : m_dExhaustFlow) / faceM2;
     return std::round(kBypassDropFactor * velocityMs * velocityMs);
+}
+
+double CRecupStaticoSect::BypassFaceM2() const
+{
+    // The catalogue's "N x A x B" is read as "N x B x A": its A is the record's sizeB.
+    const infoSerranda& damper = m_dampers[0];
+    return damper.sizeB / 1000.0 * damper.count * damper.sizeA / 1000.0;
 }
 
 double CRecupStaticoSect::GetSidePressureDrop(int side)

@@ -21,6 +21,7 @@ public:
     static constexpr int kTwoLevels = 231;
     static constexpr int kBypassOption = 89;              // 236 and 726 have a bypass damper
     static constexpr int kBypassWithDamper = 236;
+    static constexpr int kExternalBypass = 237;
     static constexpr int kSecondBypassWithDamper = 726;
     static constexpr int kOptionalPartOption = 265;       // 720: answers HasAccessoryOption
     static constexpr int kOptionalPart = 720;
@@ -63,6 +64,9 @@ public:
     using GridRefreshRequest = std::function<void(bool checked)>;
 
     CRecupStaticoSect();
+
+    // Whether a unit model takes a plate pack: the models up to 17, except 16, which is too narrow.
+    static bool FitsModel(int idModel);
 
     // --- Answers to the unit -----------------------------------------------------------------------
     // Production: the fixed height unless 0, else the last catalogue row's pack. Otherwise -1
@@ -134,11 +138,29 @@ public:
     // 3, 2, 1, 0 for the arrangements 722 to 725; -1 for another.
     int GetArrangementIndex() const;
 
+    // --- Symbol ------------------------------------------------------------------------------------
+    // The kind's symbol with ".emf", or on a later call with "R.emf" while the section has a
+    // recirculation damper; "stat1.emf" when the composed picture is missing.
+    void UpdateSymbolName(bool initialise) override;
+    // The symbol of the level, arrangement and bypass choices, raised 100 above the row, on a
+    // base frame 4 lower; drawn left of left in a row drawn right to left. Nothing while the
+    // offer loads. Without a painter or the draw flag it only measures.
+    int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
+
     // --- Texts -------------------------------------------------------------------------------------
     // Name, size, weight and the two side drops, the outdoor side with the bypass.
     void GetTooltipText(QString& text) override;
     // One empty text.
     void GetExtraDescription(QStringList& texts) override;
+    // The design conditions, the chosen pack's values and the choices' lines; the dampers' and
+    // the casing's from the base.
+    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The accessory lines, then the pack, its model and price, the pack count and, with a bypass
+    // damper, the damper's size and face velocity. std::out_of_range without a price line.
+    void FillDetailGrid(CCoreGrid& grid) override;
+    // The plate's paragraph with the casing, the design and the chosen pack's figures, and the
+    // marks of the outdoor-air, exhaust-air and recirculation dampers.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
 
     // --- Storage -------------------------------------------------------------------------------------
     // The base rows and dampers, then the section's SEZIONE_RECUP_STATICO row, when it has one.
@@ -150,6 +172,10 @@ public:
 
 private:
     void ReadCatalogue(int idModel);
+    // The symbol's name without its ending: by arrangement for one level, by bypass for both.
+    QString SymbolBaseName() const;
+    // The face of every bypass damper together, m²; 0 without a size.
+    double BypassFaceM2() const;
     void RequestGridRefresh(bool checked);
 
     GridRefreshRequest m_gridRefreshRequest;

@@ -1,0 +1,99 @@
+// The plate exchanger in the unit drawing: its symbol by the level, arrangement and bypass
+// choices, raised above the row.
+#include "sections/recovery/CRecupStaticoSect.h"
+
+#include "app/AppGlobals.h"
+#include "offer/COffer.h"
+
+#include <QPainter>
+
+namespace {
+
+const QString kSymbolExtension = QStringLiteral(".emf");
+const QString kRecirculationSymbolExtension = QStringLiteral("R.emf");
+const QString kOnFrameSymbolExtension = QStringLiteral("P.emf");
+// the picture every plate has, whatever the composed name
+const QString kFallbackSymbol = QStringLiteral("stat1.emf");
+
+// The pack stands this far above the row's top.
+constexpr double kRaiseAboveRow = 100.0;
+// a unit on a 250 mm frame, whose lower sections stand on it
+constexpr int kFrameBase = 3;
+constexpr int kFrameBaseDrop = 4;
+
+// Without a base frame the picture's feet are cut off; on a frame of either height it is whole.
+constexpr int kNoBase = 1;
+constexpr int kLowFrameBase = 2;
+constexpr int kCutFeet = 11;
+constexpr int kWholePicture = 0;
+
+} // namespace
+
+void CRecupStaticoSect::UpdateSymbolName(bool initialise)
+{
+    CRecuperatoreSect::UpdateSymbolName(initialise);
+    QString name = m_strSymbolFileName;
+    if (initialise) {
+        name += kSymbolExtension;
+    } else if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
+        // the section with a recirculation damper shows it
+        if (const qsizetype at = name.indexOf(kSymbolExtension); at >= 0)
+            name = name.left(at) + kRecirculationSymbolExtension;
+    }
+    // a missing picture leaves the one held before: the plate's own is loaded in its place
+    if (!m_emfSymbol.Load(g_DrawingsPath + name)) {
+        name = kFallbackSymbol;
+        m_emfSymbol.Load(g_DrawingsPath + name);
+    }
+    m_strSymbolFileName = name.left(255);
+}
+
+QString CRecupStaticoSect::SymbolBaseName() const
+{
+    if (GetAccessoryValue(kLevelsOption) == kOneLevel) {
+        switch (GetAccessoryValue(kArrangementOption)) {
+        case kArrangementStandard: return QStringLiteral("stat1");
+        case kArrangementUpperRight: return QStringLiteral("stat1supdx");
+        case kArrangementLowerLeft: return QStringLiteral("stat1infsx");
+        case kArrangementOutside: return QStringLiteral("stat1est");
+        default: return QString();
+        }
+    }
+    return GetAccessoryValue(kBypassOption) == kExternalBypass ? QStringLiteral("stat2ByPassEst")
+                                                               : QStringLiteral("stat2");
+}
+
+int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
+{
+    const COffer& offer = Offer();
+    // the sections of a unit being loaded are not complete yet
+    if (offer.m_bLoading)
+        return 0;
+    m_dDrawingOffset = kRaiseAboveRow;
+
+    const bool onFrame = offer.m_nBaseType == kFrameBase && !m_bOnTop;
+    m_strSymbolFileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
+    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
+    if (onFrame)
+        bottom += kFrameBaseDrop;
+    const int raisedTop = top - int(m_dDrawingOffset);
+
+    int width;
+    if (g_bDrawPrintScaled && right != 0)
+        width = right - left;
+    else if (g_bDrawScaled)
+        width = int((bottom - raisedTop) / m_emfSymbol.GetAspectRatio());
+    else
+        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+
+    if (offer.m_nBaseType == kNoBase)
+        m_nSymbolVariant = kCutFeet;
+    else if (offer.m_nBaseType == kLowFrameBase || offer.m_nBaseType == kFrameBase)
+        m_nSymbolVariant = kWholePicture;
+
+    const int from = offer.m_bRightToLeft ? left - width : left;
+    if (draw && painter)
+        m_emfSymbol.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_nSymbolCrop, m_nSymbolVariant);
+    m_rcSymbol = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));
+    return width;
+}

@@ -148,6 +148,10 @@ public:
 
     Plate m_plate;
 
+protected:
+    // In a unit of two levels; in a stacked one only with both outer dampers at the front.
+    bool DampersStackAtFront() override;
+
 private:
     void ReadCatalogue(int idModel);
     void RequestGridRefresh(bool checked);

@@ -168,6 +168,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nDrainPanSize3 = 1500;
     m_nDamperFrameDepth = 160;
     m_nModuleSizeLimit = 2600;
+    m_bNoDimensions = false;
     m_nMixingModuleRuleOff = 0;
     m_dDamperCutoutHeight = 0.0;
     m_nMaxModuleLengthNarrow = 2060;

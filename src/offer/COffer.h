@@ -974,6 +974,8 @@ public:
     double m_dBladePitch = 106.9;
     double m_dBladeSize = 106.9;
     qint32 m_nModuleSizeLimit = 2600;   // recuperators fit one module up to this height, mm
+    // The production drawing of the recovery dampers leaves out its dimension lines and objects.
+    bool m_bNoDimensions = false;
     double m_dModuleSizeLimit = 0.0;    // the same for a mixing chamber of a vertical unit
     qint16 m_nMixingModuleRuleOff = 0;  // 1: a mixing chamber never takes a module of its own
     double m_dDamperCutoutHeight = 0.0; // added to the cut-out of a top damper, mm

@@ -19,6 +19,10 @@ public:
     qsizetype AddDimensionObject(double x, double y1, double y2, double distance, qint16 view,
                                  qint16 sectionPos, double style, const QString& layer,
                                  qint32 groupId);
+    // The same along x: a horizontal dimension at y from x1 to x2 (kind 7, y1 = y2 = y); the
+    // section position comes before the view here.
+    qsizetype AddRecoveryObject(double y, double x1, double x2, double distance, qint16 sectionPos,
+                                qint16 view, double style, const QString& layer, qint32 groupId);
 
     infoOggettiCad current;
 };

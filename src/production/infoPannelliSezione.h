@@ -56,6 +56,8 @@ struct infoPannelliSezione
     double extraHeight = 0.0;   // level of a module of the upper row or of a vertical return side
     double height = 0.0;        // outer height and width
     double width = 0.0;
+    // How far a component wider than the unit stands out on each side, mm.
+    double sideOffset = 0.0;
     std::array<qint16, 2> codes{};
     qint16 code = 0;
     double value1 = 0.0;

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <array>
+
 namespace {
 
 svilPann Panel(double width)
@@ -80,6 +82,28 @@ TEST(CArrayCad, DimensionObjectsDifferOnlyInTheFieldsTheyFill)
     EXPECT_EQ(second.pen, 5.0);
     EXPECT_EQ(second.layer, QStringLiteral("SERRANDE"));
     EXPECT_EQ(second.groupId, 8);
+}
+
+// The horizontal twin takes the section position before the view and keeps what the current
+// object held.
+TEST(CArrayCad, ARecoveryObjectMeasuresAlongX)
+{
+    CArrayCad objects;
+    objects.current.offset2 = 35.0;
+    objects.current.text1 = QStringLiteral("kept");
+    EXPECT_EQ(objects.AddRecoveryObject(120.0, 50.0, 1050.0, 80.0, 3, 1, 4.0, QStringLiteral("quote"), 7), 0);
+    ASSERT_EQ(objects.size(), 1);
+    const infoOggettiCad& o = objects[0];
+    EXPECT_EQ(o.kind, 7);
+    EXPECT_EQ((std::array<double, 4>{o.x1, o.x2, o.y1, o.y2}), (std::array<double, 4>{50.0, 1050.0, 120.0, 120.0}));
+    EXPECT_EQ(o.penScale, 80.0);
+    EXPECT_EQ(o.sectionPos, 3);
+    EXPECT_EQ(o.view, 1);
+    EXPECT_EQ(o.pen, 4.0);
+    EXPECT_EQ(o.layer, QStringLiteral("quote"));
+    EXPECT_EQ(o.groupId, 7);
+    EXPECT_EQ(o.offset2, 35.0);
+    EXPECT_EQ(o.text1, QStringLiteral("kept"));
 }
 
 TEST(infoPareteSezione, AddOmegaAppendsEveryField)

@@ -71,6 +71,16 @@ public:
     double GetStoredLength() override;
     // The wheel's casing has no panels of the section's own.
     void AddFrameParts(infoPannelliSezione& module) override;
+    // How far the wheel's casing stands from the section's start, mm: the fixed length centred on
+    // the casing depth, behind the frame profile.
+    double GetWheelOffset();
+    // Nothing while incomplete; the module is no frame module and is a second production module
+    // for face 0 only, which the wheel widens by what it stands out of the unit.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // Face 0 the casing outline, the drain pans and the panel divisions; face 1 the dampers;
+    // faces 2 and 3 nothing. The production lengths carry the chosen casing depth and diameter
+    // through the call and are 0 again after it.
+    void BuildProductionParts(infoPannelliSezione& module) override;
 
     // The wheel across both decks, raised by 100 above the row's top, as wide as high; drawn to
     // the left of left in a row drawn right to left.
@@ -105,7 +115,15 @@ public:
 
     Wheel m_wheel;
 
+protected:
+    // Up to the unit's module height limit the exhaust-air damper before a junction and the
+    // outdoor-air damper otherwise; above it the other way round.
+    std::pair<CSerrandeSect*, CSerrandeSect*> FrontDampers() override;
+
 private:
+    void AddCasingOutline(infoPannelliSezione& module);
+    void AddStackedCasingOutline(infoPannelliSezione& module);
+
     CEMF m_wheelPicture;  // rot1 or rot1P, kept apart from the kind's catalogue symbol
     void ReadCatalogueDiameters(int idModel);
 };

@@ -100,10 +100,8 @@ constexpr double kBypassDropFactor = 1.1;
 
 // The plan draws the unit's second row this far beside the first.
 constexpr double kPlanRowGapMm = 750.0;
-const QString kPackBlock = QStringLiteral("BATTRECUPERO");
 constexpr qint16 kSideElevation = 1;
 constexpr qint16 kPlan = 4;
-constexpr qint32 kCentredBlock = 2;
 constexpr double kRootOfTwo = 1.4142;
 
 // The extension choices: how many base lengths the pack reaches past the casing; -1 none chosen.
@@ -285,15 +283,8 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
         {kPlan, planY},
         {kPlan, planY + kPlanRowGapMm + netWidth + panel},
     };
-    for (const auto& [view, y] : places) {
-        infoDwg block;
-        block.blockName = kPackBlock;
-        block.view = view;
-        block.insertX = x;
-        block.insertY = y;
-        block.placement = kCentredBlock;
-        module.drawings.append(block);
-    }
+    for (const auto& [view, y] : places)
+        module.drawings.append(RecoveryBlock(view, x, y));
 }
 
 void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)

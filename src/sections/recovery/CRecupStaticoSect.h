@@ -170,6 +170,10 @@ public:
 
     Plate m_plate;
 
+protected:
+    // In a unit of two levels; in a stacked one only with both outer dampers at the front.
+    bool DampersStackAtFront() override;
+
 private:
     void ReadCatalogue(int idModel);
     // The symbol's name without its ending: by arrangement for one level, by bypass for both.

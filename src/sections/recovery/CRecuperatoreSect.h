@@ -1,8 +1,11 @@
 #pragma once
 
+#include "production/infoDwg.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/recovery/CFiltriACellaRec.h"
 #include "sections/recovery/CSerrandeSect.h"
+
+#include <utility>
 
 class CCachedRecordset;
 
@@ -16,6 +19,15 @@ public:
     // Accessory kinds of the dampers that the base reads.
     static constexpr int kRecirculationOption = 121;    // 656: the section has no recirculation damper
     static constexpr int kNoRecirculationDamper = 656;
+    // Options of the outdoor-air and exhaust-air dampers that the executive drawing reads: the
+    // damper at the section's front instead of its top, a second damper on the first, and no
+    // damper drawn.
+    static constexpr int kDamperExecutionOption = 220;
+    static constexpr int kDamperAtFront = 9999;
+    static constexpr int kSecondDamperOption = 999;
+    static constexpr int kWithSecondDamper = 999;
+    static constexpr int kDamperDrawingOption = 9999;
+    static constexpr int kDamperNotDrawn = 5455;
 
     // Dry thermal efficiency of the chosen exchanger, %; 0 while nothing is chosen.
     virtual double GetThermalEfficiency() { return 0.0; }
@@ -61,6 +73,14 @@ public:
     // single dampers sized for their air flows, the recirculation damper as a top damper by its
     // option. With offsetsOnly not 0 the sizes stay and the dampers are placed again.
     virtual void UpdateDamperSizes(int offsetsOnly);
+
+    // The outdoor-air and exhaust-air dampers in the executive drawing, for the module's face
+    // index 1, laid out from the module's own start: on the section's top, or at its front in a
+    // unit of two levels where the kind stacks its dampers; the recirculation damper only takes
+    // the section's position. Nothing in a unit of two levels when the section does not share a
+    // module (module kind other than 0). The section keeps the larger inlet and top extensions
+    // the dampers gave it. std::out_of_range for a damper without its offset.
+    void BuildRecoveryDamperParts(infoPannelliSezione& module);
 
     // --- Design data of the two air streams --------------------------------------------------------
     qint16 m_nZone = 0;                 // ZONA: preset of the outdoor temperature
@@ -108,7 +128,20 @@ protected:
     // stored flow was the unit's nominal flow, else the stored flow.
     double FollowedFlow(double storedM3s, int partSelector, bool refresh) const;
 
+    // Whether the dampers stand at the front of the section: in a unit of two levels or a
+    // stacked one.
+    virtual bool DampersStackAtFront();
+    // The damper at the front before a junction, and the one at the front otherwise: the
+    // outdoor-air and the exhaust-air damper.
+    virtual std::pair<CSerrandeSect*, CSerrandeSect*> FrontDampers();
+    static bool DrawsDamper(CSerrandeSect& damper);
+    static bool DamperAtFront(CSerrandeSect& damper);
+    // The exchanger's block in the executive drawing, centred at x, y of the view.
+    static infoDwg RecoveryBlock(qint16 view, double x, double y);
+
 private:
+    void BuildTopRecoveryDampers(infoPannelliSezione& module);
+    void BuildFrontRecoveryDampers(infoPannelliSezione& module);
     // the three dampers in page and storage order
     std::array<CSerrandeSect*, 3> Dampers();
 };

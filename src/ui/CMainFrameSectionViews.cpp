@@ -31,6 +31,8 @@
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
+#include "sections/other/widgets/CMultizonaTab1.h"
+#include "sections/other/widgets/CMultizonaTabView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -87,6 +89,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
     SectionViewClasses::RegisterClass<CBatteriaTabView>();
     SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
+    SectionViewClasses::RegisterClass<CMultizonaTabView>();
+    SectionViewClasses::RegisterClass<CMultizonaTab1>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

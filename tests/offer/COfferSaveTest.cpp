@@ -13,8 +13,8 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
+#include "support/ChildProcesses.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -769,47 +769,6 @@ namespace {
 
 constexpr char kChildEnvironment[] = "ZEF_SAVE_CHILD_DATABASE";
 constexpr char kPausedMark[] = "zef-save-paused";
-
-// Opens the offers and templates databases of the test as the application's sessions, found by
-// the engine's name and the folder (SQLite) or the database (PostgreSQL); false on a failure.
-bool OpenChildDatabases(const QString& engine, const QString& location)
-{
-    DbConnectionSettings settings;
-    if (engine == u"PostgreSQL") {
-        settings = TestDatabases::serverSettings();
-        settings.database = location;
-    } else {
-        settings.provider = QStringLiteral("SQLite");
-        settings.folder = location;
-    }
-    return OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, settings)
-        && OpenDatabase(QStringLiteral("template"), g_DataSourceTemplate, settings)
-        && appSessions().m_dbOfferte.Open(g_DataSourceOfferte) && appSessions().m_dbTemplate.Open(g_DataSourceTemplate);
-}
-
-// A child process of this test program running one disabled test, with the target in its
-// environment variable.
-std::unique_ptr<QProcess> StartChild(const char* variable, const QStringList& target, const char* test)
-{
-    auto child = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(variable), target.join(u'|'));
-    child->setProcessEnvironment(environment);
-    child->setProcessChannelMode(QProcess::MergedChannels);
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + QLatin1String(test)});
-    return child;
-}
-
-// Two children of one disabled test at once, both run to their end and passed.
-void RunTwoChildren(const char* variable, const QStringList& target, const char* test)
-{
-    const std::unique_ptr<QProcess> children[] = {StartChild(variable, target, test), StartChild(variable, target, test)};
-    for (const auto& child : children) {
-        ASSERT_TRUE(child->waitForFinished(300000));
-        EXPECT_EQ(child->exitCode(), 0) << child->readAll().constData();
-    }
-}
 
 } // namespace
 

@@ -102,7 +102,7 @@ constexpr SectionKind kKinds[] = {
     {Fan, Make<CVentMandata>, 10400, "ventilatore.ogl", 120, "CVentilView",
      1094, 219, 286, VariousHeading, true, false},
     {MultiZone, Make<CMultizonaSect>, 10340, "multizona.ogl", 120, "CMultizonaTabView",
-     1091, 162, 303, VariousHeading, false, false},
+     1091, 162, 303, VariousHeading, true, true},
     {EmptySection, MakeEmptySection, 10350, "Plenum.ogl", 40, "CPlenumView",
      1155, 222, 285, VariousHeading, true, false},
     {Silencer, Make<CSilenziatore>, 10390, "Silenziatore.ogl", 40, "CSilenziatoreView",

@@ -1,7 +1,334 @@
 #include "sections/other/CMultizonaSect.h"
 
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "app/CatalogueTables.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/db/CRowset.h"
+#include "platform/grid/GridLayoutFile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/CPrnGridView.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionTypeCodes.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr double kStoredLengthMm = 100.0;
+constexpr double kSymbolLift = 38.0;
+
+// The coils' report grids: the heating coil's fields, then the cooling coil's.
+constexpr const char* kCoilLayouts[] = {"MultizonaC.ogl", "MultizonaF.ogl"};
+
+// "/v" fields: from 1000 the heating coil's field n - 1000, from 2000 the cooling coil's.
+constexpr int kHeatingCoilFields = 1000;
+constexpr int kCoolingCoilFields = 2000;
+constexpr int kDamperLineText = 101050;
+// the unit's damper material 1 to 5: galvanised, aluminium, AISI 304, AISI 316, painted
+constexpr int kDamperMaterialTexts[] = {11630, 11640, 11641, 11642, 11643};
+constexpr double kSecondsPerHour = 3600.0;
+
+// The top damper the section carries: the position code of a damper in the top, a standard
+// damper, sized as a plain damper.
+constexpr int kTopDamperPosition = 662;
+constexpr int kStandardDamper = 1;
+constexpr int kPlainDamper = 1;
+
+// The multi-zone price factors: SCONTI columns 26 to 29 (g_Discounts, column n at n - 1).
+constexpr std::size_t kFirstPriceFactor = 25;
+constexpr std::size_t kLastPriceFactor = 28;
+
+// Face indexes of the casing computation's module records: the lower level and the rest.
+constexpr int kLowerFace = 0;
+constexpr int kUpperFace = 1;
+
+// The owned rows of the coils, in the order the section writes and reads them.
+constexpr int kHeatingCoilRow = 0;
+constexpr int kCoolingCoilRow = 1;
+
+} // namespace
+
 CMultizonaSect::CMultizonaSect()
 {
     ApplyKind(SectionType::MultiZone);
+    m_dLength = kStoredLengthMm;
+    m_dDrawingOffset = kSymbolLift;
     UpdateSymbolName(true);
+    m_bClosingDoor = false;
+    // kinds of their own from the start: a unit read or written without its window keeps its coils
+    m_heatingCoil.SetCoilType(SectionType::HeatingWaterCoil);
+    m_coolingCoil.SetCoilType(SectionType::CoolingWaterCoil);
+}
+
+bool CMultizonaSect::IsSingleCoilArrangement() const
+{
+    return GetAccessoryValue(kArrangementKind) == kSingleCoilArrangement
+           && GetAccessoryValue(kHeatingCoilKind) == kNoHeatingCoil;
+}
+
+void CMultizonaSect::AttachCoils()
+{
+    m_heatingCoil.m_pOffer = m_pOffer;
+    m_coolingCoil.m_pOffer = m_pOffer;
+    m_holder.m_pOffer = m_pOffer;
+}
+
+void CMultizonaSect::OnAccessoryChanged(int, int)
+{
+    m_bRedraw = true;
+    if (!m_pOffer)
+        return;
+    m_pOffer->ResetPriceTotal();
+    if (!m_pOffer->m_bLoading)
+        NotifySectionChanged();
+}
+
+double CMultizonaSect::GetWeight()
+{
+    if (!IsComplete())
+        return 0.0;
+    return GetSheetMetalWeight() + m_heatingCoil.CoilWeight + m_coolingCoil.CoilWeight;
+}
+
+void CMultizonaSect::LoadMachineData(int idModel)
+{
+    if (idModel == m_nIdModelLoaded && m_bLoaded)
+        return;
+    m_nIdModelLoaded = idModel;
+    AttachCoils();
+    for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil}) {
+        coil->SetPosition(m_nPosition);
+        coil->LoadMachineData(idModel);
+        coil->SetPosition(1);
+    }
+
+    CRowset row;
+    const bool read = appSessions().m_dbMacchine.query(QStringLiteral("SELECT * FROM MULTIZONA WHERE IDMacchina = ?"),
+                                                       {idModel}, row);
+    if (read && row.hasRow()) {
+        // read by position: columns 2 to 8 after the model key
+        for (std::size_t i = 0; i < m_holder.catalogue.size(); ++i)
+            m_holder.catalogue[i] = row.toShort(int(i) + 2);
+        m_holder.catalogueMark = 0;
+        m_bLoaded = true;
+    } else {
+        std::fill(m_holder.catalogue.begin(), m_holder.catalogue.end() - 1, qint16(0));
+        m_bLoaded = false;
+    }
+    CBaseSect::LoadMachineData(idModel);
+    LoadSheetMetalPieces(-1);
+}
+
+bool CMultizonaSect::LoadGridTemplate()
+{
+    if (!CBaseSect::LoadGridTemplate())
+        return false;
+    for (std::size_t i = 0; i < std::size(kCoilLayouts); ++i) {
+        std::unique_ptr<GridParam> layout = GridLayoutFile::Read(theApp.m_strReportPath + QLatin1String(kCoilLayouts[i]));
+        // a missing layout prints an empty grid, never the sheet of an earlier section
+        if (!layout)
+            layout = std::make_unique<GridParam>();
+        layout->undoEnabled = false;
+        m_reportGrids[i].SetParam(std::move(layout));
+    }
+    return true;
+}
+
+void CMultizonaSect::ApplyGridCellCodes(CCoreGrid* grid)
+{
+    CBaseSect::ApplyGridCellCodes(grid);
+    CBaseSect::ApplyGridCellCodes(&m_reportGrids[0]);
+    CBaseSect::ApplyGridCellCodes(&m_reportGrids[1]);
+}
+
+void CMultizonaSect::PrintDataGrid(CPrnGridView* view)
+{
+    if (!view)
+        return;
+    for (const CCoreGrid* grid : {&m_gridDataSheet, &m_reportGrids[0], &m_reportGrids[1]})
+        view->AppendGrid(*grid, false, 0, true);
+}
+
+void CMultizonaSect::GetExtraDescription(QStringList& texts)
+{
+    if (IsComplete() && GetLength() > 50.0)
+        texts.append(PrintText(kDescriptionText));
+}
+
+void CMultizonaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+{
+    const int field = CellCodeNumber(start, cellText);
+    if (field >= kCoolingCoilFields) {
+        m_coolingCoil.GetTechnicalDescription(0, QStringLiteral("XX%1").arg(field - kCoolingCoilFields), text);
+    } else if (field >= kHeatingCoilFields) {
+        m_heatingCoil.GetTechnicalDescription(0, QStringLiteral("XX%1").arg(field - kHeatingCoilFields), text);
+    } else if (field == 1) {
+        text = PrintText(kDescriptionText);
+    } else if (field == 2) {
+        const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
+        text = PrintText(kDamperLineText);
+        ReplaceFirst(QStringLiteral("(V1)"), text,
+                     material >= 1 && material <= 5 ? PrintText(kDamperMaterialTexts[material - 1]) : QString());
+        ReplaceFirst(QStringLiteral("(V2)"), text, QString());
+        ReplaceFirst(QStringLiteral("(V3)"), text, QString());
+        // the line gives the flow in m³/s, as the mixing chambers' lines do
+        const double flowM3h = m_pOffer ? m_pOffer->GetAirFlow(m_nPosition) : 0.0;
+        ReplaceFirst(QStringLiteral("(V4)"), text, QString::asprintf("%.2f", RoundToDecimals(flowM3h / kSecondsPerHour, 2)));
+    }
+}
+
+void CMultizonaSect::FillDetailGrid(CCoreGrid&)
+{
+}
+
+double CMultizonaSect::GetHeight()
+{
+    if (!m_bLoaded)
+        return 0.0;
+    m_dHeight = m_holder.catalogue[CSer::kHeightColumn];
+    return m_dHeight;
+}
+
+bool CMultizonaSect::IsComplete()
+{
+    if (m_nCalcError != 0)
+        return false;
+    if (IsSingleCoilArrangement()) {
+        m_nStatusFlag = m_bLoaded && m_coolingCoil.GetStatusFlag() != 0 ? 1 : 0;
+        return m_bLoaded && outlets <= kMostSingleCoilOutlets && m_coolingCoil.IsComplete() && m_bCalculated;
+    }
+    m_nStatusFlag =
+        m_bLoaded && m_bCalculated && (m_heatingCoil.GetStatusFlag() != 0 || m_coolingCoil.GetStatusFlag() != 0) ? 1 : 0;
+    return m_bLoaded && m_bCalculated && m_heatingCoil.IsComplete() && m_coolingCoil.IsComplete();
+}
+
+bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
+        return false;
+    AttachCoils();
+    // the row of the database the unit was saved into: an offer's or a template's
+    CRowset row;
+    if (Offer().GetSession().query(
+            QStringLiteral("SELECT IDOFFERRIGHE, IDSEZOFFERTA, NPARTENZE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ? "
+                           "ORDER BY IDMULTIZONA"),
+            {idSezOfferta}, row)
+        && row.hasRow())
+        outlets = row.toShort(3);
+    // the owned rows, not the keys after the section's: those may be another unit's
+    CBatteriaSect* const coils[] = {&m_heatingCoil, &m_coolingCoil};
+    for (int i : {kHeatingCoilRow, kCoolingCoilRow}) {
+        if (i >= m_arrChildKeys.size())
+            break;
+        CBaseSect::MoveToSectionRows(accessoryRows, m_arrChildKeys[i]);
+        // a coil that cannot read its rows keeps what it had
+        coils[i]->LoadFromOffer(accessoryRows, idOffer, m_arrChildKeys[i]);
+    }
+    return true;
+}
+
+bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
+        return false;
+    if (!session.ExecuteSQL(
+            QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOfferRighe, IDSezOfferta, npartenze) VALUES (?, ?, ?)"),
+            {idOfferRighe, idSezOfferta, outlets}))
+        return false;
+    AttachCoils();
+    const std::pair<CBatteriaSect*, int> coils[] = {{&m_heatingCoil, SectionType::HeatingWaterCoil},
+                                                    {&m_coolingCoil, SectionType::CoolingWaterCoil}};
+    for (const auto& [coil, typeCode] : coils) {
+        // an owned row: the unit's load makes no section of it and hands its key to the section
+        const qint32 key = session.InsertAndGetNewId(
+            QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
+            {idOfferRighe, typeCode, index, 1, m_bOnTop ? 1 : 0});
+        if (key == -1 || !coil->SaveToOffer(idOfferRighe, key, index, session))
+            return false;
+    }
+    return true;
+}
+
+double CMultizonaSect::GetPressureDrop()
+{
+    if (!IsComplete())
+        return -1.0;
+    // an incomplete coil answers -1, which is no drop
+    double dropPa = 0.0;
+    for (CBatteriaSect* coil : {&m_coolingCoil, &m_heatingCoil})
+        dropPa += std::max(0.0, coil->GetPressureDrop());
+    return dropPa;
+}
+
+double CMultizonaSect::GetPartHeight()
+{
+    const COffer& offer = Offer();
+    return offer.GetHeight(99) + offer.PanelThicknessFromCode(-1);
+}
+
+double CMultizonaSect::GetFormulaVariable(const QString& name)
+{
+    // the pieces are counted before the price lines are built: they read the coil as it is now,
+    // not as the last pricing left it
+    if (name.compare(QLatin1String("TIPOSEP"), Qt::CaseInsensitive) == 0) {
+        m_holder.separatorType = m_coolingCoil.Separatore;
+        return m_holder.separatorType;
+    }
+    return CBaseSect::GetFormulaVariable(name);
+}
+
+void CMultizonaSect::ComputeFrameProfiles(infoPannelliSezione& module)
+{
+    if (!IsComplete())
+        return;
+    if (module.slot > kUpperFace) {
+        module.inUse = 0;
+        return;
+    }
+    module.inUse = 1;
+    if (module.slot == kLowerFace) {
+        module.secondProductionFlag = 0;
+        module.topValue = GetPartHeight();
+    } else {
+        module.topValue = GetHeight() - GetPartHeight();
+    }
+}
+
+void CMultizonaSect::AddHinges()
+{
+    // the pieces' quantities are what their price lines take: evaluated first, not one pricing late
+    ComputeSheetMetalArea();
+    CBaseSect::AddHinges();
+}
+
+void CMultizonaSect::BuildPriceItems()
+{
+    m_holder.separatorType = m_coolingCoil.Separatore;
+    ComputeSheetMetalArea();
+
+    infoSerranda& damper = m_holder.m_dampers[0];
+    damper.count = 1;
+    damper.stackCode = 1;
+    const double airFlow = Offer().GetAirFlow(m_nPosition);
+    ComputeDamperSizes(m_holder, kTopDamperPosition, kStandardDamper, kPlainDamper, airFlow, false);
+    ComputeDamperSizes(m_holder, kTopDamperPosition, kStandardDamper, kPlainDamper, airFlow, true);
+
+    double factor = 1.0;
+    for (std::size_t column = kFirstPriceFactor; column <= kLastPriceFactor; ++column)
+        factor *= g_Discounts[column];
+    m_arrPrices.clear();
+    for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil})
+        m_arrPrices.append(priceInfo(DoubleToCurrency(coil->LibraryPrice * factor)));
+
+    for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil}) {
+        Currency coilTotal;
+        coil->ComputePrice(coilTotal);
+    }
 }

@@ -120,7 +120,8 @@ TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
 }
 
 // Every kind that the fan's rules, texts and drawings name, with the values they name and the
-// default they expect.
+// default they expect. Kinds 57 and 119 also give the multi-zone section its arrangement (125 and
+// 266), whose values the fan's rows list too.
 TEST_F(SampleCatalogueAccessories, TheFanHasTheKindsAndValuesItsCodeNames)
 {
     struct Kind
@@ -131,7 +132,7 @@ TEST_F(SampleCatalogueAccessories, TheFanHasTheKindsAndValuesItsCodeNames)
     };
     const Kind expected[] = {
         {51, {146, 147, 437, 672}, 0}, {52, {148, 149}, 148},       {54, {154, 172, 733}, 733},
-        {56, {157}, 0},                {57, {159, 160}, 160},       {119, {310, 311}, 0},
+        {56, {157}, 0},                {57, {159, 160, 125}, 160},  {119, {310, 311, 266}, 0},
         {160, {412, 414}, 414},        {231, {612}, 0},             {257, {683, 684}, 0},
         {258, {685}, 0},               {259, {688}, 0},             {282, {791, 792}, 792},
         {283, {793, 794}, 794},        {284, {795, 796}, 796},      {285, {797, 798}, 798},

@@ -1,0 +1,90 @@
+#include "sections/other/widgets/CMultizonaTabView.h"
+
+#include "app/InterfaceText.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/other/CMultizonaSect.h"
+#include "sections/other/widgets/CMultizonaTab1.h"
+
+#include <QColor>
+
+namespace {
+constexpr int kTabImageWidth = 16;
+const QColor kTabImageTransparent(0, 255, 0);
+
+// A coil without the kind it stands for takes it; a coil that has it keeps its inputs.
+void GiveKind(CBatteriaSect& coil, int typeCode)
+{
+    if (coil.GetTypeCode() != typeCode)
+        coil.SetCoilType(typeCode);
+}
+} // namespace
+
+CMultizonaTabView::CMultizonaTabView(CZEFDoc* document, QWidget* parent)
+    : CTabFormView(parent), m_pDocument(document)
+{
+}
+
+CBaseView* CMultizonaTabView::AddPage(int labelText, const char* viewClass, CBaseSect& object)
+{
+    const QString label = InterfaceText(labelText);
+    auto* page = dynamic_cast<CBaseView*>(AddView(label, QString::fromLatin1(viewClass), m_pDocument, label, false));
+    if (!page) {
+        platform::showMessage(QStringLiteral("Unable to create tabview"));
+        return nullptr;
+    }
+    page->m_pSect = &object;
+    page->m_nTypeCode = object.GetTypeCode();
+    return page;
+}
+
+void CMultizonaTabView::OnInitialUpdate()
+{
+    auto* section = dynamic_cast<CMultizonaSect*>(m_pSect);
+    if (!section)
+        return;
+    section->AttachCoils();
+    // the page reads the section's catalogue rows, which sets its choices to their defaults: the
+    // unit's load gives the stored choices only after the view is made
+    auto* own = dynamic_cast<CMultizonaTab1*>(AddPage(kSectionText, CMultizonaTab1::kClassName, *section));
+    if (!own)
+        return;
+    own->OnInitialUpdate();
+    own->LoadPage();
+
+    const struct
+    {
+        CBatteriaSect& coil;
+        int typeCode;
+        int label;
+    } coils[] = {{section->HeatingCoil(), SectionType::HeatingWaterCoil, kHeatingCoilText},
+                 {section->CoolingCoil(), SectionType::CoolingWaterCoil, kCoolingCoilText}};
+    for (const auto& [coil, typeCode, label] : coils) {
+        GiveKind(coil, typeCode);
+        CBaseView* page = AddPage(label, CBatteriaBaseView::kClassName, coil);
+        if (!page)
+            return;
+        page->OnInitialUpdate();
+    }
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    ActivateTab(SectionPage);
+}
+
+bool CMultizonaTabView::UpdateData(bool save)
+{
+    bool taken = true;
+    for (int tab = 0; tab < count(); ++tab) {
+        if (auto* page = dynamic_cast<CBaseView*>(widget(tab)))
+            taken = page->UpdateData(save) && taken;
+    }
+    return taken;
+}
+
+void CMultizonaTabView::OnPaneViewShown(int code)
+{
+    for (int tab = 0; tab < count(); ++tab) {
+        if (auto* page = dynamic_cast<CBaseView*>(widget(tab)))
+            page->OnPaneViewShown(code);
+    }
+}

@@ -1,0 +1,331 @@
+#include "sections/other/SampleMultizoneTest.h"
+
+#include "app/CLanguage.h"
+#include "app/CatalogueTables.h"
+#include "app/InterfaceText.h"
+#include "platform/grid/GridPrinter.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/CPrnGridView.h"
+#include "support/TestArtefacts.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// A report that keeps what a section appends to it.
+class RecordingReport : public CPrnGridView
+{
+public:
+    void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) override
+    {
+        appends.push_back({&page, breakBefore, insertAt, flow});
+    }
+    struct Append
+    {
+        const CCoreGrid* grid;
+        bool breakBefore;
+        int insertAt;
+        bool flow;
+    };
+    std::vector<Append> appends;
+};
+
+// Sets the multi-zone price factors (SCONTI 26 to 29) for one test.
+class ScopedPriceFactors
+{
+public:
+    explicit ScopedPriceFactors(std::array<double, 4> factors) : m_kept(g_Discounts)
+    {
+        for (std::size_t i = 0; i < factors.size(); ++i)
+            g_Discounts[25 + i] = factors[i];
+    }
+    ~ScopedPriceFactors() { g_Discounts = m_kept; }
+
+private:
+    std::array<double, 33> m_kept;
+};
+
+// whether a row of the sheet shows the designation in its value column
+bool HasRowOf(const CCoreGrid& sheet, const QString& designation)
+{
+    for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+        if (sheet.GetValueRowCol(row, 18) == designation)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
+{
+    CMultizonaSect& section = AddMultizone();
+    EXPECT_EQ(section.GetTypeCode(), 15);
+    EXPECT_EQ(section.m_dDrawingOffset, 38.0);
+    EXPECT_FALSE(section.m_bClosingDoor);
+    EXPECT_EQ(section.outlets, 2);
+    EXPECT_EQ(section.GetAccessoryCount(), 2);
+    EXPECT_FALSE(section.IsSingleCoilArrangement()) << "the sample's defaults need both coils";
+    EXPECT_TRUE(section.m_bLoaded);
+    EXPECT_EQ(section.GetHeight(), kSampleHeightMm);
+    EXPECT_EQ(section.m_dHeight, kSampleHeightMm);
+    for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
+        EXPECT_EQ(coil->m_pOffer, &offer);
+        EXPECT_TRUE(coil->m_bLoaded) << "the coil has the part's face";
+        EXPECT_EQ(coil->port, 10800.0);
+        EXPECT_EQ(coil->GetPosition(), 1);
+    }
+    EXPECT_EQ(section.HeatingCoil().GetTypeCode(), 4);
+    EXPECT_EQ(section.CoolingCoil().GetTypeCode(), 3);
+
+    // a model without a multi-zone row: not loaded, no height, never complete
+    section.LoadMachineData(77);
+    EXPECT_FALSE(section.m_bLoaded);
+    EXPECT_EQ(section.GetHeight(), 0.0);
+    Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2000.0);
+    EXPECT_FALSE(section.IsComplete());
+    EXPECT_EQ(section.GetPressureDrop(), -1.0);
+    EXPECT_EQ(section.GetWeight(), 0.0);
+}
+
+TEST_F(SampleMultizoneTest, CompletenessByArrangementOutletsAndCoils)
+{
+    const struct
+    {
+        const char* what;
+        bool singleCoil;
+        qint16 outlets;
+        bool heatingRated;
+        bool coolingRated;
+        bool error;
+        bool complete;
+    } cases[] = {
+        {"single coil, six outlets", true, 6, true, true, false, false},
+        {"single coil, five outlets, the cooling coil alone", true, 5, false, true, false, true},
+        {"single coil without its cooling coil", true, 5, true, false, false, false},
+        {"two coils, the heating coil missing", false, 2, false, true, false, false},
+        {"two coils, the cooling coil missing", false, 2, true, false, false, false},
+        {"two coils, both rated, six outlets", false, 6, true, true, false, true},
+        {"both rated, a calculation error", false, 2, true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CMultizonaSect& section = AddMultizone();
+        if (c.singleCoil)
+            ChooseSingleCoil(section);
+        section.outlets = c.outlets;
+        Rate(section.HeatingCoil(), c.heatingRated ? 2 : 0, 40.4, 80.0, 1000.0);
+        Rate(section.CoolingCoil(), c.coolingRated ? 6 : 0, 100.0, 150.0, 2000.0);
+        section.SetCalcError(c.error ? 102750 : 0);
+        EXPECT_EQ(section.IsComplete(), c.complete);
+        if (!c.complete) {
+            EXPECT_EQ(section.GetPressureDrop(), -1.0);
+        }
+    }
+    // one of the two arrangement options alone is the two-coil arrangement
+    offer.ClearSections();
+    CMultizonaSect& section = AddMultizone();
+    section.SetAccessoryValue(CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2000.0);
+    EXPECT_FALSE(section.IsComplete());
+}
+
+TEST_F(SampleMultizoneTest, PressureDropAndWeightTakeBothCoils)
+{
+    CMultizonaSect& section = AddMultizone();
+    Rate(section.HeatingCoil(), 2, 40.4, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2000.0);
+    ASSERT_TRUE(section.IsComplete());
+    // the heating coil's drop in whole pascals, the cooling coil's without a separator as rated
+    EXPECT_EQ(section.GetPressureDrop(), 140.0);
+    EXPECT_DOUBLE_EQ(section.GetWeight(), section.GetSheetMetalWeight() + 230.0);
+
+    // the single-coil arrangement with an unrated heating coil: the cooling coil's drop alone
+    ChooseSingleCoil(section);
+    section.HeatingCoil().Ranghi = 0;
+    ASSERT_TRUE(section.IsComplete());
+    EXPECT_EQ(section.GetPressureDrop(), 100.0);
+}
+
+TEST_F(SampleMultizoneTest, TechnicalFieldsOfTheSectionAndOfEachCoil)
+{
+    CMultizonaSect& section = AddMultizone();
+    section.HeatingCoil().Tgin = -12.5;
+    section.CoolingCoil().Tgin = 31.5;
+    section.HeatingCoil().Sigla = QStringLiteral("HEATING 2R");
+    section.CoolingCoil().Sigla = QStringLiteral("COOLING 6R");
+    EXPECT_EQ(Field(section, 1005), QStringLiteral("-12.5"));
+    EXPECT_EQ(Field(section, 2005), QStringLiteral("31.5"));
+    EXPECT_EQ(Field(section, 1035), QStringLiteral("HEATING 2R"));
+    EXPECT_EQ(Field(section, 2035), QStringLiteral("COOLING 6R"));
+
+    // the sample's English texts: the damper line with the unit's damper material and the flow
+    offer.m_nDamperMaterial = 2;
+    EXPECT_EQ(Field(section, 2), QStringLiteral("One damper of aluminium, air flow 3.00 m³/s"));
+    offer.m_nDamperMaterial = 9;
+    EXPECT_EQ(Field(section, 2), QStringLiteral("One damper of , air flow 3.00 m³/s")) << "no such material";
+    EXPECT_EQ(Field(section, 1), PrintText(CMultizonaSect::kDescriptionText));
+    EXPECT_EQ(Field(section, 3, QStringLiteral("kept")), QStringLiteral("kept")) << "a field the section does not know";
+}
+
+TEST_F(SampleMultizoneTest, PriceLinesAreTheCoilsPricesByTheFourFactors)
+{
+    const ScopedPriceFactors factors({1.1, 1.2, 0.5, 2.0});
+    CMultizonaSect& section = AddMultizone();
+    Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
+    Currency total;
+    section.ComputePrice(total);
+    ASSERT_EQ(section.m_arrPrices.size(), 2);
+    // 1.1 × 1.2 × 0.5 × 2.0 = 1.32
+    EXPECT_EQ(section.m_arrPrices[0].price, DoubleToCurrency(1320.0));
+    EXPECT_EQ(section.m_arrPrices[1].price, DoubleToCurrency(3300.0));
+    EXPECT_TRUE(section.HasOwnPriceLines());
+    EXPECT_GT(section.HeatingCoil().m_curTotalPrice, Currency()) << "each coil priced itself";
+    EXPECT_GT(section.CoolingCoil().m_curTotalPrice, Currency());
+    // the top damper it carries is sized: one standard damper in the top
+    EXPECT_EQ(section.DamperHolder().m_dampers[0].count, 1);
+    EXPECT_GT(section.DamperHolder().m_dampers[0].sizeA, 0.0);
+}
+
+TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator)
+{
+    CMultizonaSect& section = AddMultizone();
+    Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
+    Currency without;
+    section.ComputePrice(without);
+    EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("tiposep")), 0.0);
+
+    // the first pricing after the choice already counts the tray (sample price 48)
+    section.CoolingCoil().Separatore = 4;
+    Currency with;
+    section.ComputePrice(with);
+    EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("TipoSep")), 4.0);
+    EXPECT_EQ(section.DamperHolder().separatorType, 4);
+    EXPECT_EQ(with - without, DoubleToCurrency(48.0));
+}
+
+TEST_F(SampleMultizoneTest, FrameProfilesOfTheTwoLevels)
+{
+    CMultizonaSect& section = AddMultizone();
+    const auto module = [&](int slot) {
+        infoPannelliSezione record;
+        record.slot = slot;
+        record.inUse = 0;
+        record.secondProductionFlag = 1;
+        section.ComputeFrameProfiles(record);
+        return record;
+    };
+    EXPECT_EQ(module(0).inUse, 0) << "an incomplete section leaves the records";
+    Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
+    // the lower level: the part's 800 mm and the 50 mm panel
+    const double partHeight = offer.GetHeight(99) + offer.PanelThicknessFromCode(-1);
+    EXPECT_EQ(section.GetPartHeight(), partHeight);
+    const infoPannelliSezione lower = module(0);
+    EXPECT_EQ(lower.inUse, 1);
+    EXPECT_EQ(lower.secondProductionFlag, 0);
+    EXPECT_EQ(lower.topValue, partHeight);
+    const infoPannelliSezione upper = module(1);
+    EXPECT_EQ(upper.inUse, 1);
+    EXPECT_EQ(upper.secondProductionFlag, 1);
+    EXPECT_EQ(upper.topValue, kSampleHeightMm - partHeight);
+    for (int slot : {2, 3})
+        EXPECT_EQ(module(slot).inUse, 0) << slot;
+}
+
+TEST_F(SampleMultizoneTest, DescriptionOnlyForACompleteSection)
+{
+    CMultizonaSect& section = AddMultizone();
+    QStringList texts;
+    section.GetExtraDescription(texts);
+    EXPECT_TRUE(texts.isEmpty());
+    Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+    Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
+    section.GetExtraDescription(texts);
+    EXPECT_EQ(texts, QStringList{PrintText(CMultizonaSect::kDescriptionText)});
+}
+
+// The shipped sheets of a sample section with rated coils, printed as the offer's report prints
+// them, in English and Italian, kept as a PDF and a picture for review.
+TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
+{
+    const QString previousReportPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    CMultizonaSect& section = AddMultizone();
+    offer.m_nDamperMaterial = 1;
+    const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {
+        Rate(coil, coil.CoilFunction == 1 ? 2 : 6, coil.CoilFunction == 1 ? 38.0 : 112.0, 95.0, 1800.0);
+        coil.Sigla = QString::fromLatin1(designation);
+        coil.Tgin = inletC;
+        coil.Tgout = outletC;
+        coil.UMGIN1 = 50.0;
+        coil.Umgout = 90.0;
+        coil.Potenza = 64500;
+        coil.Velgas = 2.6;
+        coil.PortataLiq = 5540.0;
+        coil.DpLiq = 21.5;
+        coil.Velliq = 1.1;
+        coil.Superficie = 96.0;
+        coil.NCircuiti = 12;
+        coil.ConnectionSize = QStringLiteral("2\"");
+    };
+    rated(section.HeatingCoil(), "H 94-2R-900x600 (sample)", -5.0, 22.0);
+    rated(section.CoolingCoil(), "C 94-6R-900x600 (sample)", 28.0, 14.0);
+    ASSERT_TRUE(section.IsComplete());
+
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        ASSERT_TRUE(section.LoadGridTemplate());
+        section.ApplyGridCellCodes(nullptr);
+        for (const CCoreGrid* sheet : {&section.m_gridDataSheet, &section.ReportGrid(0), &section.ReportGrid(1)}) {
+            ASSERT_GT(sheet->GetRowCount(), 1);
+            for (int row = 1; row <= sheet->GetRowCount(); ++row) {
+                for (int col = 1; col <= sheet->GetColCount(); ++col) {
+                    const QString cell = sheet->GetValueRowCol(row, col);
+                    EXPECT_FALSE(cell.contains(u"/v") || cell.contains(u"/d") || cell.contains(u"(V"))
+                        << row << "," << col << ": " << qPrintable(cell);
+                }
+            }
+        }
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().Sigla)) << "the heating coil's sheet";
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().Sigla)) << "the cooling coil's sheet";
+
+        RecordingReport recorded;
+        section.PrintDataGrid(&recorded);
+        ASSERT_EQ(recorded.appends.size(), 3u);
+        const CCoreGrid* expected[] = {&section.m_gridDataSheet, &section.ReportGrid(0), &section.ReportGrid(1)};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(recorded.appends[i].grid, expected[i]);
+            EXPECT_FALSE(recorded.appends[i].breakBefore);
+            EXPECT_TRUE(recorded.appends[i].flow);
+        }
+
+        CPrnGridView report;
+        report.SetOffer(&offer);
+        const int before = report.GetGrid().GetRowCount();
+        section.PrintDataGrid(&report);
+        EXPECT_EQ(report.GetGrid().GetRowCount() - before, section.m_gridDataSheet.GetRowCount()
+                                                               + section.ReportGrid(0).GetRowCount()
+                                                               + section.ReportGrid(1).GetRowCount());
+        GridPrinter printer(report.GetGrid());
+        const QString stem = QStringLiteral("multizone-data-sheet-%1").arg(QLatin1String(language));
+        QString error;
+        ASSERT_TRUE(printer.PrintToPdf(TestArtefactPath(stem + QStringLiteral(".pdf")), &error)) << qPrintable(error);
+        const QImage page = printer.PageImage(0, 96);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(page.save(TestArtefactPath(stem + QStringLiteral(".png"))));
+    }
+    theApp.m_strReportPath = previousReportPath;
+    // the next test finds the print language closed
+    g_PrintLanguage = CLanguage();
+}

@@ -31,6 +31,8 @@
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "sections/fans/widgets/CVentilView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
+#include "sections/recovery/widgets/CRecupRotativoView.h"
+#include "sections/recovery/widgets/CRecupStaticoView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -85,6 +87,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaRecuperoView>();
     SectionViewClasses::RegisterClass<CBatteriaTabView>();
     SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
+    SectionViewClasses::RegisterClass<CRecupRotativoView>();
+    SectionViewClasses::RegisterClass<CRecupStaticoView>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

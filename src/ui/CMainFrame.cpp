@@ -165,6 +165,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
             view->RefreshFromSection(qint16(mode), highlight);
     });
     m_previousDrawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
+    m_previousRowHost = SetSectionRowHost(this);
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -180,6 +181,7 @@ CMainFrame::~CMainFrame()
     SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
     SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
     SetDrawingBandHandler(std::move(m_previousDrawingBand));
+    SetSectionRowHost(m_previousRowHost);
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionRowHost.h"
 #include "ui/CFolderListBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
@@ -34,7 +35,7 @@ class ToolBar;
 // toolbar, the unit data bar, the docking panes around the main view and the status bar. Its
 // commands go through its command router, whose update handlers keep menus, buttons and keys in
 // step with the document; the main view may claim a command first.
-class CMainFrame : public QMainWindow, public OfferViews, public UnitDrawingHost
+class CMainFrame : public QMainWindow, public OfferViews, public UnitDrawingHost, public SectionRowHost
 {
     Q_OBJECT
 public:
@@ -167,6 +168,9 @@ public:
     // Deletes the section at an index with its view, and a fan's companion after it; 0 when no
     // section stands there.
     int OnDeleteSection(int index) override;
+    // What a section form adds or deletes: as the frame's own additions, at the index given.
+    void InsertSectionAt(int type, int index) override;
+    void RemoveSectionAt(int index) override;
     // Every section view goes; the pane shows its default view.
     void OnRemoveSectionViews();
     // the view of each section of the unit, in unit order; null where a view could not be made
@@ -302,6 +306,7 @@ private:
     UnitRebuildHandler m_previousUnitRebuild;
     SectionViewRefreshHandler m_previousSectionViewRefresh;
     DrawingBandHandler m_previousDrawingBand;
+    SectionRowHost* m_previousRowHost = nullptr;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -34,6 +34,8 @@
 #include "sections/other/widgets/CMultizonaTab1.h"
 #include "sections/other/widgets/CMultizonaTabView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
+#include "sections/recovery/widgets/CRecupRotativoView.h"
+#include "sections/recovery/widgets/CRecupStaticoView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -91,6 +93,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
     SectionViewClasses::RegisterClass<CMultizonaTabView>();
     SectionViewClasses::RegisterClass<CMultizonaTab1>();
+    SectionViewClasses::RegisterClass<CRecupRotativoView>();
+    SectionViewClasses::RegisterClass<CRecupStaticoView>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

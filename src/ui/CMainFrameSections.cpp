@@ -134,6 +134,16 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     return 1;
 }
 
+void CMainFrame::InsertSectionAt(int type, int index)
+{
+    OnAddSection(kOwnAddition | quint32(type), index == 0 ? kFirstPlace : index);
+}
+
+void CMainFrame::RemoveSectionAt(int index)
+{
+    OnDeleteSection(index);
+}
+
 void CMainFrame::MoveSectionWithView(int from, int to)
 {
     m_document.GetOffer()->MoveSectionAt(from, to);

@@ -135,8 +135,8 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_EQ(theApp.m_pRsPanelDivisions.GetRecordCount(), 1);
     EXPECT_EQ(theApp.m_accPanelDivisions.FACCIA, -5.0);
 
-    ASSERT_EQ(theApp.m_pRsPlateCoefficients.SetFilter(QStringLiteral("LARGHEZZA = 1200")), hresult::S_OK);
-    EXPECT_EQ(theApp.m_accPlateCoefficients.COEFF, 1.02);
+    ASSERT_EQ(theApp.m_pRsPlateCoefficients.SetFilter(QStringLiteral("LARGHEZZA = 1070")), hresult::S_OK);
+    EXPECT_EQ(theApp.m_accPlateCoefficients.COEFF, 0.95);
 
     theApp.m_pRsSpecification.SetFilter(QString());
     ASSERT_EQ(theApp.m_pRsSpecification.SetFilter(QStringLiteral("IDSEZIONE = 1000")), hresult::S_OK);

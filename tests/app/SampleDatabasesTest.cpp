@@ -160,8 +160,8 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
     CLanguage finnish;
     ASSERT_TRUE(english.Open(QStringLiteral("English")));
     ASSERT_TRUE(finnish.Open(QStringLiteral("Finnish")));
-    // "Plenum"; the ecodesign regulation's own abbreviations (NRVU, UVU, BVU, SFPint)
-    const QSet<qint32> sameWord{10355, 911101, 911102, 911103, 911119};
+    // "Plenum"; the unit "kW"; the ecodesign regulation's own abbreviations (NRVU, UVU, BVU, SFPint)
+    const QSet<qint32> sameWord{10355, 14900, 911101, 911102, 911103, 911119};
     for (qint32 number : numbers) {
         QString englishText;
         QString finnishText;

@@ -569,6 +569,8 @@ public:
     virtual bool IsFanReversed() const { return false; }
     virtual int GetFanArrangement() const { return 0; }
     virtual bool IsReturnFan() const { return false; }
+    // The fan row's second layout, which turns a plate exchanger's arrangement; false for others.
+    virtual bool HasSecondLayout() const { return false; }
     // The fan's drive extra length, mm; 0 for a section that is no fan.
     virtual double GetExtraProfileLength() { return 0.0; }
     // Whether a coil shows its inspection door symbols (its door option); true for the others.

@@ -44,6 +44,7 @@ public:
     bool IsFanReversed() const override { return m_bReversed; }
     int GetFanArrangement() const override { return m_nArrangement; }
     bool IsReturnFan() const override { return m_bReturnFan; }
+    bool HasSecondLayout() const override { return m_bSecondLayout; }
     // the dampers of a fan section are motorised
     bool HasDamperActuator() override { return true; }
 
@@ -356,6 +357,7 @@ public:
     double filterShare = 0.0;                // the filters' pressure drops on the fan's path / 1.5
 
     bool m_bReturnFan = false;      // the section serves the return (extract) air
+    bool m_bSecondLayout = false;   // the fan row's second layout; no choice sets it yet
     bool m_bReversed = false;       // "Inverti ventilatore": the fan blows against the row
     qint32 m_nArrangement = 2;      // drive arrangement: the motor base allowance
     qint16 m_nFanCount = 1;         // fans of the fan array (ZWALL)

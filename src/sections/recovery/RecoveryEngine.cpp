@@ -2,6 +2,30 @@
 
 #include "platform/recoverylib/RecoveryLibrary.h"
 
+#include <utility>
+
+namespace {
+
+RecoveryEngine*& Replacement()
+{
+    static RecoveryEngine* engine = nullptr;
+    return engine;
+}
+
+} // namespace
+
+RecoveryEngine& RecoveryEngine::Program()
+{
+    static RecoveryEngine library;
+    RecoveryEngine* replacement = Replacement();
+    return replacement ? *replacement : library;
+}
+
+RecoveryEngine* RecoveryEngine::ReplaceProgram(RecoveryEngine* engine)
+{
+    return std::exchange(Replacement(), engine);
+}
+
 int RecoveryEngine::SelectRec(const RecSelInput& in)
 {
     return RecoveryLibrary::SelectRec(in);

@@ -12,6 +12,12 @@ class RecoveryEngine
 public:
     virtual ~RecoveryEngine() = default;
 
+    // The engine the selections call when they are given none: the program's library, or the
+    // engine put in its place (a test's script); null puts the library back. Answers the one
+    // put in before.
+    static RecoveryEngine& Program();
+    static RecoveryEngine* ReplaceProgram(RecoveryEngine* engine);
+
     // the number of solutions; 0 or less: none
     virtual int SelectRec(const RecSelInput& in);
     // fills solution j of the last selection, 1 ≤ j ≤ n

@@ -80,16 +80,10 @@ double Flag(bool on)
     return on ? 1.0 : 0.0;
 }
 
-RecoveryEngine& ProgramLibrary()
-{
-    static RecoveryEngine library;
-    return library;
-}
-
 } // namespace
 
 WheelSelection::WheelSelection(CRecupRotativoSect& section, RecoveryEngine* engine)
-    : m_section(section), m_engine(engine ? *engine : ProgramLibrary())
+    : m_section(section), m_engine(engine ? *engine : RecoveryEngine::Program())
 {
 }
 

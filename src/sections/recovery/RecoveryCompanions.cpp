@@ -1,0 +1,51 @@
+#include "sections/recovery/RecoveryCompanions.h"
+
+#include "offer/COffer.h"
+#include "sections/base/SectionRowHost.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <QScopedValueRollback>
+
+namespace RecoveryCompanions {
+
+bool Add(CRecuperatoreSect& section)
+{
+    SectionRowHost* host = CurrentSectionRowHost();
+    COffer* offer = section.m_pOffer;
+    if (!host || !offer)
+        return false;
+    // the section's 1-based position is the 0-based index right after it
+    const int after = section.GetPosition();
+    {
+        const QScopedValueRollback<qint32> noSelection(offer->m_nSelectedIndex, -1);
+        host->InsertSectionAt(SectionType::MixingChamber, after);
+        host->InsertSectionAt(SectionType::EmptySection, after);
+    }
+    Fix(section);
+    return true;
+}
+
+void Fix(CRecuperatoreSect& section)
+{
+    if (COffer* offer = section.m_pOffer)
+        offer->SetRecoveryFollowerAccessories(section.GetPosition() - 1);
+}
+
+bool Remove(CRecuperatoreSect& section)
+{
+    SectionRowHost* host = CurrentSectionRowHost();
+    const COffer* offer = section.m_pOffer;
+    if (!host || !offer)
+        return false;
+    int first = section.GetPosition();
+    const CBaseSect* next = offer->GetSection(first);
+    if (next && next->GetTypeCode() == SectionType::Junction)
+        ++first;
+    // the second slides into the first one's place
+    host->RemoveSectionAt(first);
+    host->RemoveSectionAt(first);
+    return true;
+}
+
+} // namespace RecoveryCompanions

@@ -1,0 +1,279 @@
+#include "sections/recovery/widgets/CRecupStaticoView.h"
+
+#include "app/CHintObj.h"
+#include "app/InterfaceText.h"
+#include "controls/CEditH.h"
+#include "offer/COffer.h"
+#include "platform/uikit/DialogUnits.h"
+#include "platform/values/ColorRef.h"
+#include "sections/base/widgets/FormControls.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/RecoverySelectionRules.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// The result grid's columns.
+enum Column {
+    PowerColumn = 3,
+    OutdoorDropColumn,
+    ExhaustDropColumn,
+    UnitCountColumn,
+    EfficiencyColumn,
+    IndexColumn,
+    PriceColumn,
+    CorrectedEfficiencyColumn,
+    OutdoorTempColumn,
+    OutdoorRhColumn,
+    SpareColumn13,
+    ThermalEfficiencyColumn,
+    BonusColumn,
+    ExtraLengthColumn,
+};
+
+constexpr int kCalculateText = 10450;
+const quint32 kNavy = colorRefFromRgb(0, 0, 128);
+// an update from the size selection
+constexpr int kSizeSelected = 2;
+constexpr int kCompanionsOn = CRecupStaticoSect::kOptionalPart;
+constexpr int kCompanionsOff = 721;
+
+} // namespace
+
+CRecupStaticoView::CRecupStaticoView(CZEFDoc* document, QWidget* parent) : RecoveryFormView(document, parent)
+{
+    LayOutDialog146();
+}
+
+CRecupStaticoView::~CRecupStaticoView()
+{
+    if (CRecupStaticoSect* plate = Plate())
+        plate->SetGridRefreshRequest({});
+}
+
+// Positions in dialog units of the form's font.
+void CRecupStaticoView::LayOutDialog146()
+{
+    const platform::DialogUnits& units = BeginLayout(582, 265);
+    PlaceShared({.frame = {244, 4, 331, 122},
+                 .airCaption = {248, 8, 70, 12},
+                 .outdoorCaption = {248, 24, 70, 10},
+                 .exhaustCaption = {248, 39, 70, 10},
+                 .flowCaption = {322, 8, 76, 12},
+                 .tempCaption = {402, 8, 76, 12},
+                 .outdoorFlow = {322, 23, 50, 12},
+                 .exhaustFlow = {322, 38, 50, 12},
+                 .outdoorTemp = {402, 23, 50, 12},
+                 .exhaustTemp = {402, 38, 50, 12},
+                 .dropCaption = {248, 57, 150, 8},
+                 .zone = {248, 85, 120, 14},
+                 .calculate = {500, 84, 66, 14},
+                 .message = {244, 129, 331, 18},
+                 .accessories = {7, 4, 230, 143},
+                 .results = {7, 151, 568, 108}});
+    PlaceLabel(IDC_RH_CAPTION, {482, 8, 80, 12});
+    PlaceNumber(IDC_OUTDOOR_RH, {482, 23, 50, 12}, false);
+    PlaceNumber(IDC_EXHAUST_RH, {482, 38, 50, 12}, false);
+    auto* maxDrop = new CEditH;
+    maxDrop->setAlignment(Qt::AlignRight);
+    PlaceControl(*this, units, *maxDrop, IDC_MAX_DROP, {402, 55, 50, 12}, true);
+    PlaceUnit(QStringLiteral("Pa"), {456, 57, 20, 8});
+    PlaceLabel(IDC_EFFICIENCY_CAPTION, {248, 71, 150, 8});
+    PlaceNumber(IDC_MIN_EFFICIENCY, {402, 69, 50, 12}, false);
+    PlaceUnit(QStringLiteral("%"), {456, 71, 20, 8});
+    PlaceControl(*this, units, m_title, IDC_TITLE, {248, 102, 320, 20}, true);
+}
+
+CRecupStaticoSect* CRecupStaticoView::Plate() const
+{
+    return dynamic_cast<CRecupStaticoSect*>(m_pSect);
+}
+
+void CRecupStaticoView::OnInitialUpdate()
+{
+    CRecupStaticoSect* plate = Plate();
+    if (!plate)
+        return;
+    Results().Setup({.widthSection = QString::fromLatin1(kWidthSection),
+                     .headers = {QStringLiteral("X"), InterfaceText(14628), InterfaceText(14900), InterfaceText(14632),
+                                 InterfaceText(14635), InterfaceText(14638), InterfaceText(14643), QString(), QString(),
+                                 InterfaceText(14644), InterfaceText(14652), InterfaceText(14647),
+                                 InterfaceText(14653), QStringLiteral("ηt_nrvu"), QStringLiteral("E"), QString()},
+                     .hiddenColumns = {PriceColumn, SpareColumn13, ExtraLengthColumn},
+                     .zeroWidthColumns = {IndexColumn, PriceColumn, SpareColumn13},
+                     .efficiencyColumn = ThermalEfficiencyColumn,
+                     .doubleHeaderHeight = true});
+    SetupAccessoryGrid();
+
+    SetAirCaptions(IDC_RH_CAPTION);
+    SetCaption(IDC_EFFICIENCY_CAPTION, 14625);
+    CalculateButton().setText(InterfaceText(kCalculateText));
+    FillZones();
+    StyleCaptions({IDC_FLOW_CAPTION, IDC_TEMP_CAPTION, IDC_RH_CAPTION, IDC_DROP_CAPTION});
+    m_title.SetTextColor(kNavy);
+
+    // the built-in filter's choices reach the section through this form
+    plate->m_filter1.m_pView = this;
+    plate->SetGridRefreshRequest([view = QPointer<CRecupStaticoView>(this)](bool checked) {
+        if (view)
+            view->OnRefreshGrid(0, checked);
+    });
+    m_selection = std::make_unique<PlateSelection>(*plate);
+    UpdateData(false);
+}
+
+bool CRecupStaticoView::UpdateData(bool save)
+{
+    CRecupStaticoSect* plate = Plate();
+    if (!plate)
+        return true;
+    ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
+    ExchangeNumber(IDC_MAX_DROP, plate->m_plate.maxPressureDropPa, save);
+    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_plate.minEfficiencyPct, save);
+    return true;
+}
+
+void CRecupStaticoView::ShowResults()
+{
+    const QList<SRecuResult>& rows = m_selection->Rows();
+    QList<QStringList> cells;
+    for (const int i : m_selection->ShownRows()) {
+        const SRecuResult& r = rows[i];
+        cells.append({QString(), r.modelName, CGXGridWndRec::Number(r.powerKw, 2),
+                      QString::number(r.outdoorPressureDropPa), QString::number(r.exhaustPressureDropPa),
+                      QString::number(r.unitCount), CGXGridWndRec::Number(r.efficiencyPct, 2), QString::number(i),
+                      // the whole pack's price
+                      CGXGridWndRec::Number(r.price, 2), CGXGridWndRec::Number(r.correctedEfficiencyPct, 2),
+                      CGXGridWndRec::Number(r.outdoorLeavingTempC, 2), QString::number(r.outdoorLeavingRhPct),
+                      QString(), CGXGridWndRec::Number(r.dryEfficiencyPct, 2),
+                      QString::number(RecoverySelectionRules::EfficiencyBonus(r.dryEfficiencyPct)),
+                      QString::number(r.extraLengthMm)});
+    }
+    Results().SetRows(cells);
+    if (const int row = Results().TickResult(Plate()->m_plate.chosenIndex))
+        Results().Grid().SetCurrentCell(row, CGXGridWndRec::kChosenColumn);
+}
+
+void CRecupStaticoView::OnCalculate()
+{
+    if (!m_selection)
+        return;
+    UpdateData(true);
+    const bool chosen = m_selection->Calculate();
+    ShowResults();
+    UpdateData(false);
+    if (chosen && !m_selection->KeepChoice())
+        MessageLine().setText(m_selection->WarningText());
+}
+
+void CRecupStaticoView::OnZoneChosen(int index)
+{
+    if (!m_selection)
+        return;
+    UpdateData(true);
+    m_selection->ApplyZone(index);
+    ShowResults();
+    UpdateData(false);
+    MessageLine().setText(m_selection->WarningText());
+}
+
+void CRecupStaticoView::OnModelChosen(int index)
+{
+    if (!m_selection)
+        return;
+    m_selection->Choose(index);
+    UpdateData(false);
+    MessageLine().setText(m_selection->WarningText());
+}
+
+void CRecupStaticoView::DeriveArrangement()
+{
+    if (const std::optional<int> arrangement = m_selection->DeriveArrangementFromFans())
+        Grid().SetAccessoryValue(CRecupStaticoSect::kArrangementOption, *arrangement);
+}
+
+void CRecupStaticoView::ChooseStoredPlate()
+{
+    CRecupStaticoSect& plate = *Plate();
+    if (plate.m_plate.chosenIndex >= 0) {
+        OnCalculate();
+        if (m_selection->ChooseAgain()) {
+            ShowResults();
+            UpdateData(false);
+            // the line keeps what it shows
+            if (const QString& warning = m_selection->WarningText(); !warning.isEmpty())
+                MessageLine().setText(warning);
+        }
+    }
+    if (plate.GetAccessoryValue(CRecupStaticoSect::kOptionalPartOption) == kCompanionsOn)
+        FixCompanions();
+    m_selection->SetKeepChoice(false);
+}
+
+void CRecupStaticoView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
+{
+    CRecupStaticoSect* plate = Plate();
+    if (!plate || !m_selection)
+        return;
+    switch (hint) {
+    case HintSectionsLoaded:
+        m_selection->SetKeepChoice(true);
+        break;
+    case HintFanInverted:
+        DeriveArrangement();
+        break;
+    case HintWriteControls:
+        if (!m_selection->KeepChoice())
+            Grid().FormatAllRows();
+        break;
+    case HintWriteGrids:
+        UpdateData(true);
+        break;
+    case HintRecompute: {
+        CalculateButton().setEnabled(true);
+        UpdateData(false);
+        DeriveArrangement();
+        if (m_selection->KeepChoice()) {
+            ChooseStoredPlate();
+            break;
+        }
+        const auto* size = dynamic_cast<const CHintObj*>(object);
+        if (size && size->m_nValue == kSizeSelected) {
+            if (TakeFlowsFromUnit())
+                UpdateData(false);
+            OnCalculate();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CRecupStaticoView::OnGridValueChanged(int row, int)
+{
+    CRecupStaticoSect* plate = Plate();
+    if (!plate || !m_selection)
+        return;
+    const int value = RowValue(row);
+    focusNextChild();
+    const int kind = RowKind(row);
+    UpdateData(true);
+    const bool secondBypass = m_selection->OnAccessoryChanged(kind, value);
+    if (kind == CRecupStaticoSect::kArrangementOption)
+        Grid().LoadAccessoryValues();
+    ShowResults();
+    UpdateData(false);
+    MessageLine().setText(m_selection->WarningText());
+    if (kind == CRecupStaticoSect::kOptionalPartOption) {
+        if (value == kCompanionsOn)
+            AddCompanions();
+        else if (value == kCompanionsOff)
+            RemoveCompanions();
+    }
+    if (secondBypass)
+        Grid().SetAccessoryValue(CRecupStaticoSect::kBypassOption, CRecupStaticoSect::kSecondBypassWithDamper);
+}

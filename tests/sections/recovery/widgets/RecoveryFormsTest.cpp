@@ -1,0 +1,452 @@
+#include "sections/recovery/widgets/CRecupRotativoView.h"
+#include "sections/recovery/widgets/CRecupStaticoView.h"
+
+#include "app/CHintObj.h"
+#include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
+#include "controls/CDAOCombo.h"
+#include "offer/COffer.h"
+#include "platform/grid/GridCore.h"
+#include "platform/grid/GridStyle.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionRowHost.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/RecoveryEngine.h"
+#include "sections/recovery/SampleRotaryUnit.h"
+#include "sections/recovery/WheelSelection.h"
+#include "support/GridChoice.h"
+#include "support/TestArtefacts.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace SectionType;
+
+// The library as a test scripts it: one solution per request, as the script fills it.
+class ScriptedEngine : public RecoveryEngine
+{
+public:
+    std::function<void(const RecSelInput&, RecRecord&)> result;
+    RecSelInput last{};
+
+    int SelectRec(const RecSelInput& in) override
+    {
+        last = in;
+        return 1;
+    }
+    int GetRecResults(int, RecRecord& out) override
+    {
+        out = RecRecord{};
+        result(last, out);
+        return 0;
+    }
+    QString RecModelInfo(int) override { return QStringLiteral("SCRIPTED"); }
+};
+
+// The main window's part in adding and deleting sections, done on the offer and recorded with
+// the selection the offer had meanwhile.
+class RecordingRowHost : public SectionRowHost
+{
+public:
+    explicit RecordingRowHost(COffer& offer) : m_offer(offer) {}
+    void InsertSectionAt(int type, int index) override
+    {
+        selectionWhileAdding.append(m_offer.m_nSelectedIndex);
+        m_offer.CreateSection(type, index);
+        m_offer.RenumberSections(false);
+    }
+    void RemoveSectionAt(int index) override
+    {
+        m_offer.DeleteSectionAt(index);
+        m_offer.RenumberSections(false);
+    }
+    QList<int> selectionWhileAdding;
+
+private:
+    COffer& m_offer;
+};
+
+// The program on the sample databases, with the section row host and the notices recorded.
+class RecoveryFormsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        previousHost = SetSectionRowHost(&host);
+        previousHandler = SetSectionChangedHandler([] {});
+    }
+    void TearDown() override
+    {
+        RecoveryEngine::ReplaceProgram(nullptr);
+        SetSectionChangedHandler(previousHandler);
+        SetSectionRowHost(previousHost);
+        theApp.ExitInstance();
+    }
+
+    template <class View>
+    std::unique_ptr<View> Open(CBaseSect& section)
+    {
+        auto view = std::make_unique<View>(nullptr);
+        view->m_pSect = &section;
+        view->m_nTypeCode = section.GetTypeCode();
+        view->OnInitialUpdate();
+        view->resize(view->minimumSize());
+        return view;
+    }
+    // the unit recomputed: "Calcola" is enabled
+    template <class View>
+    static void Recompute(View& view, int code = 1)
+    {
+        const CHintObj object(code);
+        view.OnUpdate(nullptr, HintRecompute, &object);
+    }
+
+    // A unit of SAMPLE 05 between two inspection sections: a heat wheel at 3000 m³/h each way,
+    // -10 °C outdoors, within 250 Pa.
+    CRecupRotativoSect& AddWheel()
+    {
+        SetSampleRotaryUnit(offer, 3000, 3000);
+        offer.CreateSection(Inspection, -1);
+        auto* wheel = dynamic_cast<CRecupRotativoSect*>(offer.CreateSection(RotaryRecovery, -1));
+        offer.CreateSection(Inspection, -1);
+        offer.RenumberSections(false);
+        wheel->LoadMachineData(5);
+        wheel->m_dOutdoorFlow = wheel->m_dExhaustFlow = 3000.0 / 3600.0;
+        wheel->m_dOutdoorTemp = -10.0;
+        wheel->m_dSetPressureDrop = 250.0;
+        wheel->m_dMinEfficiency = 0.0;
+        return *wheel;
+    }
+    // A unit of SAMPLE 04 with a plate section at 1.0 m³/s each way, -10 °C outdoors.
+    CRecupStaticoSect& AddPlate()
+    {
+        offer.m_nIdModel = 4;
+        offer.m_dWidth = offer.m_dReturnWidth = 940.0;
+        offer.m_dHeight = offer.m_dReturnHeight = 760.0;
+        offer.m_nAirFlow = offer.m_nReturnAirFlow = 3600;
+        offer.m_nPanelThicknessCode = 1;
+        offer.m_nProfileSeries = 1;
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(PlateRecovery, -1));
+        offer.RenumberSections(false);
+        plate->LoadMachineData(4);
+        plate->m_dOutdoorFlow = plate->m_dExhaustFlow = 1.0;
+        plate->m_dOutdoorTemp = -10.0;
+        return *plate;
+    }
+
+    QList<int> Types() const
+    {
+        QList<int> types;
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            types.append(offer.GetSection(i)->GetTypeCode());
+        return types;
+    }
+    static QString Cell(const CGXGridWndRec& grid, int row, int col) { return grid.Grid().GetValueRowCol(row, col); }
+    static int TickedRow(const CGXGridWndRec& grid)
+    {
+        int ticked = 0;
+        for (int row = 1; row <= grid.Grid().GetRowCount(); ++row) {
+            if (Cell(grid, row, 1) == u"1") {
+                EXPECT_EQ(ticked, 0) << "one row ticked";
+                ticked = row;
+            }
+        }
+        return ticked;
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    COffer offer;
+    RecordingRowHost host{offer};
+    SectionRowHost* previousHost = nullptr;
+    SectionChangedHandler previousHandler;
+};
+
+// --- The heat wheel form ------------------------------------------------------------------------
+
+TEST_F(RecoveryFormsTest, TheWheelFormListsTheWheelsByPriceAndTicksTheChosenOne)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    auto view = Open<CRecupRotativoView>(wheel);
+    EXPECT_FALSE(view->CalculateButton().isEnabled()) << "until the unit is recomputed";
+    Recompute(*view);
+    ASSERT_TRUE(view->CalculateButton().isEnabled());
+    view->CalculateButton().click();
+
+    const CGXGridWndRec& results = view->Results();
+    const int rows = results.Grid().GetRowCount();
+    ASSERT_GE(rows, 3);
+    EXPECT_EQ(rows, view->Selection()->Rows().size());
+    for (int row = 2; row <= rows; ++row)
+        EXPECT_LE(Cell(results, row - 1, 9).toInt(), Cell(results, row, 9).toInt()) << "by price";
+    EXPECT_EQ(TickedRow(results), 1) << "the cheapest";
+    EXPECT_EQ(results.ResultIndex(1), wheel.m_wheel.chosenIndex);
+    EXPECT_EQ(Cell(results, 1, 2), wheel.m_wheel.chosen.modelName);
+    for (const int hidden : {6, 9, 12})
+        EXPECT_TRUE(results.Grid().IsColHidden(hidden)) << hidden;
+
+    // the user ticks the third row: its wheel and its price become the section's
+    view->show();
+    QApplication::processEvents();
+    const QRect box = view->Results().visualRect(view->Results().Grid().CellIndex(3, 1));
+    QTest::mouseClick(view->Results().viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(TickedRow(results), 3);
+    EXPECT_EQ(wheel.m_wheel.chosenIndex, results.ResultIndex(3));
+    EXPECT_EQ(wheel.m_wheel.chosen.wheelPrice, Cell(results, 3, 9).toInt());
+    wheel.BuildPriceItems();
+    ASSERT_EQ(wheel.m_arrPrices.size(), 1);
+    EXPECT_DOUBLE_EQ(wheel.m_arrPrices[0].price.toDouble(), wheel.m_wheel.chosen.wheelPrice);
+}
+
+TEST_F(RecoveryFormsTest, AZoneOfTheWheelFormSetsItsTemperatureAndSelects)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    ScriptedEngine engine;
+    engine.result = [](const RecSelInput& in, RecRecord& out) {
+        out[RecOut::SizeEcho] = in[RecIn::WheelDiameter];
+        out[RecOut::SupplyOutletTemperature] = in[RecIn::SupplyTemperature] + 30.0;
+    };
+    RecoveryEngine::ReplaceProgram(&engine);
+    auto view = Open<CRecupRotativoView>(wheel);
+    auto* zone = qobject_cast<CDAOCombo*>(view->Control(RecoveryFormView::IDC_ZONE));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->count(), 4);
+    zone->setCurrentIndex(3);
+    emit zone->activated(3);
+    EXPECT_EQ(wheel.m_dOutdoorTemp, -38.0);
+    EXPECT_EQ(wheel.m_nZone, 3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(RecoveryFormView::IDC_OUTDOOR_TEMP))->text(), u"-38");
+    ASSERT_GE(view->Results().Grid().GetRowCount(), 1);
+    EXPECT_EQ(Cell(view->Results(), 1, 10), u"-8") << "selected at -38 °C";
+}
+
+TEST_F(RecoveryFormsTest, TheEfficiencyColumnAndTheWarningLineFollowTheEcodesignMinimum)
+{
+    const struct
+    {
+        double efficiencyPct;
+        QColor colour;
+        bool warned;
+        const char* bonus;
+    } cases[] = {{72.9, QColor(128, 0, 0), true, "177"}, {73.0, QColor(0, 0, 128), false, "180"},
+                 {70.0, QColor(128, 0, 0), true, "90"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.efficiencyPct);
+        offer.ClearSections();
+        CRecupRotativoSect& wheel = AddWheel();
+        ScriptedEngine engine;
+        engine.result = [&c](const RecSelInput& in, RecRecord& out) {
+            out[RecOut::SizeEcho] = in[RecIn::WheelDiameter];
+            out[RecOut::ThermalEfficiency] = c.efficiencyPct;
+        };
+        RecoveryEngine::ReplaceProgram(&engine);
+        auto view = Open<CRecupRotativoView>(wheel);
+        Recompute(*view);
+        view->CalculateButton().click();
+        const CGXGridWndRec& results = view->Results();
+        ASSERT_GE(results.Grid().GetRowCount(), 1);
+        EXPECT_EQ(Cell(results, 1, 13).toDouble(), c.efficiencyPct);
+        EXPECT_EQ(results.Grid().GetStyleRowCol(1, 13).textColor, c.colour);
+        EXPECT_EQ(Cell(results, 1, 14), QLatin1String(c.bonus));
+        EXPECT_EQ(view->MessageLine().text(), c.warned ? InterfaceText(95621) : QString());
+    }
+}
+
+TEST_F(RecoveryFormsTest, TheWheelsCompanionsComeAfterItAndGoAgain)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    auto view = Open<CRecupRotativoView>(wheel);
+    // another section is selected in the unit drawing
+    offer.m_nSelectedIndex = 0;
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 718));
+    EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, EmptySection, MixingChamber, Inspection}));
+    EXPECT_EQ(host.selectionWhileAdding, (QList<int>{-1, -1})) << "placed after the wheel, not the selection";
+    EXPECT_EQ(offer.m_nSelectedIndex, 0);
+    EXPECT_FALSE(offer.GetSection(2)->m_bSelectable) << "fixed as the wheel's companions";
+    EXPECT_FALSE(offer.GetSection(3)->m_bSelectable);
+
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 719));
+    EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, Inspection}));
+
+    // with a junction between the wheel and its companions
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 718));
+    offer.CreateSection(Junction, 2);
+    offer.RenumberSections(false);
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 719));
+    EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, Junction, Inspection}));
+}
+
+TEST_F(RecoveryFormsTest, ColumnWidthsSurviveClosingTheForm)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    auto view = Open<CRecupRotativoView>(wheel);
+    GridCore& grid = view->Results().Grid();
+    EXPECT_EQ(grid.GetColWidth(10), 40);
+    EXPECT_EQ(grid.GetColWidth(5), 50);
+    EXPECT_EQ(grid.GetColWidth(8), 0);
+    grid.SetColWidth(3, 3, 123);
+    grid.SetColWidth(10, 10, 77);
+    view.reset();
+    view = Open<CRecupRotativoView>(wheel);
+    EXPECT_EQ(view->Results().Grid().GetColWidth(3), 123);
+    EXPECT_EQ(view->Results().Grid().GetColWidth(10), 77) << "wider than 50: kept";
+    EXPECT_EQ(platform::profile().readInt(QStringLiteral("RecuperatoreRot"), QStringLiteral("C3"), 0), 123);
+}
+
+// --- The plate exchanger form -------------------------------------------------------------------
+
+TEST_F(RecoveryFormsTest, EqualTemperaturesShowTheirMessageAndAnEmptyGrid)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    auto view = Open<CRecupStaticoView>(plate);
+    Recompute(*view);
+    view->CalculateButton().click();
+    ASSERT_GE(view->Results().Grid().GetRowCount(), 1);
+
+    qobject_cast<QLineEdit*>(view->Control(RecoveryFormView::IDC_OUTDOOR_TEMP))->setText(QStringLiteral("22"));
+    capture.clear();
+    view->CalculateButton().click();
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(30070)});
+    EXPECT_EQ(view->Results().Grid().GetRowCount(), 0);
+    EXPECT_EQ(plate.m_plate.chosenIndex, -1);
+}
+
+TEST_F(RecoveryFormsTest, ThePlateFormTicksTheBestPlate)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    auto view = Open<CRecupStaticoView>(plate);
+    Recompute(*view);
+    view->CalculateButton().click();
+    const CGXGridWndRec& results = view->Results();
+    const int rows = results.Grid().GetRowCount();
+    ASSERT_GE(rows, 2);
+    for (int row = 2; row <= rows; ++row)
+        EXPECT_GE(Cell(results, row - 1, 14).toDouble(), Cell(results, row, 14).toDouble()) << "best first";
+    EXPECT_EQ(TickedRow(results), 1);
+    EXPECT_EQ(results.ResultIndex(1), plate.m_plate.chosenIndex);
+    EXPECT_EQ(Cell(results, 1, 6).toInt(), plate.m_plate.chosen.unitCount);
+    for (const int hidden : {9, 13, 16})
+        EXPECT_TRUE(results.Grid().IsColHidden(hidden)) << hidden;
+}
+
+TEST_F(RecoveryFormsTest, ThePlateFormLeavesOutPacksWithoutLengthAndShowsBothWarnings)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    ScriptedEngine engine;
+    engine.result = [](const RecSelInput& in, RecRecord& out) {
+        // the first pack has no length
+        out[RecOut::Length] = in[RecIn::PlateSide] == -810.0 ? 0.0 : 1000.0;
+        out[RecOut::Size] = 600.0;
+        out[RecOut::ThermalEfficiency] = 70.0;
+        out[RecOut::MessageCode] = 1102.0;
+    };
+    RecoveryEngine::ReplaceProgram(&engine);
+    auto view = Open<CRecupStaticoView>(plate);
+    Recompute(*view);
+    view->CalculateButton().click();
+    EXPECT_EQ(view->Results().Grid().GetRowCount(), 3);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_NE(view->Results().ResultIndex(row), 0);
+    EXPECT_EQ(view->MessageLine().text(), InterfaceText(95620) + u'\n' + InterfaceText(95621));
+}
+
+TEST_F(RecoveryFormsTest, AReloadedPlateIsChosenAgainWithItsUnitCount)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    // a section read back from an offer: its index and the stored part of its pack
+    plate.m_plate.chosenIndex = 2;
+    plate.m_plate.chosen = {};
+    plate.m_plate.chosen.heightMm = 610;
+    auto view = Open<CRecupStaticoView>(plate);
+    view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+    Recompute(*view);
+    EXPECT_EQ(plate.m_plate.chosenIndex, 2);
+    EXPECT_GE(plate.m_plate.chosen.unitCount, 1);
+    EXPECT_FALSE(plate.m_plate.chosen.modelName.isEmpty());
+    const int ticked = TickedRow(view->Results());
+    ASSERT_GT(ticked, 0);
+    EXPECT_EQ(view->Results().ResultIndex(ticked), 2);
+    EXPECT_FALSE(view->Selection()->KeepChoice());
+}
+
+TEST_F(RecoveryFormsTest, FaceAndBypassControlTakesTheSecondBypassInTheGrid)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    auto view = Open<CRecupStaticoView>(plate);
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), 255, 678));
+    const int bypassRow = view->Grid().Rows().FindKindRow(CRecupStaticoSect::kBypassOption);
+    ASSERT_GT(bypassRow, 0);
+    EXPECT_EQ(view->Grid().Grid().GetValueRowCol(bypassRow, CSectionGrid::ValueColumn), u"726");
+    EXPECT_EQ(plate.GetAccessoryValue(CRecupStaticoSect::kBypassOption), 726);
+}
+
+TEST_F(RecoveryFormsTest, ThePlatesCompanionsComeAfterIt)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    auto view = Open<CRecupStaticoView>(plate);
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupStaticoSect::kOptionalPartOption, 720));
+    EXPECT_EQ(Types(), (QList<int>{PlateRecovery, EmptySection, MixingChamber}));
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupStaticoSect::kOptionalPartOption, 721));
+    EXPECT_EQ(Types(), QList<int>{PlateRecovery});
+}
+
+// --- Both forms in the interface languages -------------------------------------------------------
+
+// Both forms calculated on the sample units, laid out and shown; the pictures are kept among the
+// test artefacts for review.
+TEST_F(RecoveryFormsTest, BothFormsSpeakTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* air;
+    } languages[] = {{"English", "Air"}, {"Italiano", "Aria"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        theApp.ExitInstance();
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QLatin1String(l.language));
+        ASSERT_TRUE(theApp.InitInstance());
+        const auto look = [&](RecoveryFormView& view, const QString& picture) {
+            Recompute(view);
+            view.CalculateButton().click();
+            view.show();
+            QApplication::processEvents();
+            EXPECT_EQ(qobject_cast<QLabel*>(view.Control(RecoveryFormView::IDC_AIR_CAPTION))->text(),
+                      QString::fromUtf8(l.air));
+            EXPECT_GE(view.Results().Grid().GetRowCount(), 1);
+            for (QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!control->isHidden()) {
+                    EXPECT_TRUE(view.rect().contains(control->geometry())) << control->objectName().toStdString();
+                }
+            }
+            view.grab().save(TestArtefactPath(picture.arg(QLatin1String(l.language))));
+        };
+        offer.ClearSections();
+        look(*Open<CRecupRotativoView>(AddWheel()), QStringLiteral("heat-wheel-form-%1.png"));
+        offer.ClearSections();
+        look(*Open<CRecupStaticoView>(AddPlate()), QStringLiteral("plate-form-%1.png"));
+    }
+    platform::profile().remove(QStringLiteral("Options"), QStringLiteral("Language"));
+}
+
+} // namespace

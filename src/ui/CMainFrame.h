@@ -9,10 +9,12 @@
 #include "ui/UnitDrawingHost.h"
 
 #include <QList>
+#include <functional>
 #include <QMainWindow>
 #include <QPointer>
 
 class CBaseSect;
+class CVentMandata;
 class CDlgTratSheet;
 class CWaitDialog;
 class CMyDialogBar;
@@ -302,6 +304,7 @@ private:
     UnitRebuildHandler m_previousUnitRebuild;
     SectionViewRefreshHandler m_previousSectionViewRefresh;
     DrawingBandHandler m_previousDrawingBand;
+    std::function<void(CVentMandata&)> m_previousFanGraphOpener;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

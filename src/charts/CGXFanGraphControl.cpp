@@ -1,8 +1,10 @@
 #include "charts/CGXFanGraphControl.h"
 
-#include "platform/values/NumberHelpers.h"
+#include "app/CPicture.h"
 #include "charts/ChartPainting.h"
+#include "platform/values/NumberHelpers.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -62,6 +64,11 @@ CGXFanGraphControl::CGXFanGraphControl(GridCore* grid)
     : ChartCellControl(grid)
     , margineDx(100)
 {
+}
+
+bool CGXFanGraphControl::HasPicture() const
+{
+    return !nomeImmagine.isEmpty() && QFileInfo::exists(CPicture::FileFor(nomeImmagine));
 }
 
 void CGXFanGraphControl::AddLine(const linea& curve)

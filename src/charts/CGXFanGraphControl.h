@@ -28,6 +28,8 @@ public:
 
     // a chart picture to show instead of the drawing (window use)
     QString nomeImmagine;
+    // True when the chart names a picture file that is there to be shown.
+    bool HasPicture() const;
     // logarithmic axes; a cell's text sets it on every drawing
     mutable bool logaritmico = false;
 

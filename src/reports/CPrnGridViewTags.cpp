@@ -185,7 +185,8 @@ void PageTags::FillFanChart(int row, int col)
     // a picture named for an earlier chart is not this chart's
     chart->nomeImmagine.clear();
     m_report.FillFanChart(*chart);
-    if (chart->nomeImmagine.isEmpty())
+    // a picture cell would draw the unit in place of a chart picture that is not there
+    if (!chart->HasPicture())
         SetControl(row, col, CGXFanGraphControl::kControlId,
                    CGXFanGraphControl::LinesToCellText(chart->Lines(), chart->logaritmico));
     else

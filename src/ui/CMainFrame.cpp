@@ -19,8 +19,10 @@
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "reports/widgets/CDlgVentGraph.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "ui/CSplashWnd.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
@@ -166,6 +168,11 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     });
     m_previousDrawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
     m_previousRowHost = SetSectionRowHost(this);
+    m_previousFanGraphOpener = CVentilView::SetGraphOpener([this](CVentMandata& fan) {
+        CDlgVentGraph dialog(this);
+        dialog.m_pFan = &fan;
+        dialog.exec();
+    });
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
@@ -182,6 +189,7 @@ CMainFrame::~CMainFrame()
     SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
     SetDrawingBandHandler(std::move(m_previousDrawingBand));
     SetSectionRowHost(m_previousRowHost);
+    CVentilView::SetGraphOpener(std::move(m_previousFanGraphOpener));
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -10,10 +10,12 @@
 #include "ui/UnitDrawingHost.h"
 
 #include <QList>
+#include <functional>
 #include <QMainWindow>
 #include <QPointer>
 
 class CBaseSect;
+class CVentMandata;
 class CDlgTratSheet;
 class CWaitDialog;
 class CMyDialogBar;
@@ -307,6 +309,7 @@ private:
     SectionViewRefreshHandler m_previousSectionViewRefresh;
     DrawingBandHandler m_previousDrawingBand;
     SectionRowHost* m_previousRowHost = nullptr;
+    std::function<void(CVentMandata&)> m_previousFanGraphOpener;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -293,13 +294,19 @@ TEST_F(ReportTest, PictureAndDrawingTagsNameTheirFilesWhichGoWithTheReport)
 
 TEST_F(ReportTest, AFanChartCellIsFilledByTheReportAndShowsItsPictureWhenItNamesOne)
 {
+    QTemporaryDir pictures;
+    const QString picture = pictures.filePath(QStringLiteral("fan.svg"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     FanChartReport fans;
     fans.SetOffer(&o);
     const std::unique_ptr<CCoreGrid> page = MakePage({{"/Y"}, {"", "/Y"}});
-    fans.picture = QStringLiteral("fan.svg");
+    fans.picture = picture;
     fans.FillSpecialCells(*page);
     fans.AppendGrid(*page, false, 0, false);
-    fans.picture.clear();
+    // a picture that is not there would show the unit drawn in its place
+    fans.picture = pictures.filePath(QStringLiteral("gone.svg"));
     const std::unique_ptr<CCoreGrid> second = MakePage({{"/Y"}});
     fans.FillSpecialCells(*second);
     fans.AppendGrid(*second, false, 0, false);
@@ -307,9 +314,9 @@ TEST_F(ReportTest, AFanChartCellIsFilledByTheReportAndShowsItsPictureWhenItNames
     EXPECT_EQ(fans.linesOnEntry, (QList<int>{0, 0, 0})) << "the curves are cleared before each chart";
     const GridCore& grid = fans.GetGrid();
     EXPECT_EQ(grid.GetStyleRowCol(1, 1).control, CPrnGridView::kPictureControlId);
-    EXPECT_EQ(grid.GetValueRowCol(1, 1), QStringLiteral("fan.svg"));
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), picture);
     const GridStyle chartCell = grid.GetStyleRowCol(3, 1);
-    EXPECT_EQ(chartCell.control, CGXFanGraphControl::kControlId) << "no picture: the chart itself";
+    EXPECT_EQ(chartCell.control, CGXFanGraphControl::kControlId) << "no picture there: the chart itself";
     QList<linea> curves;
     bool logarithmic = true;
     CGXFanGraphControl::ReadLinesFromCellText(chartCell.Value(), curves, logarithmic);

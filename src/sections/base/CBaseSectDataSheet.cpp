@@ -92,7 +92,15 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
                 // the chart stores its curves into the grid's current cell
                 grid.SetCurrentCell(row, col);
                 chart->RemoveAllLines();
+                chart->nomeImmagine.clear();
                 DrawViewSymbol(chart.get());
+                // a fan whose chart is a ready picture shows that picture instead
+                if (chart->HasPicture()) {
+                    GridStyle picture;
+                    picture.control = CPrnGridView::kPictureControlId;
+                    picture.value = chart->nomeImmagine;
+                    grid.SetStyleRange(GridRange(row, col), picture);
+                }
             }
         }
         packing.Pack(grid, row, col);

@@ -35,6 +35,8 @@ public:
     {
         charts.append(chart);
         curvesOnArrival.append(int(chart->Lines().size()));
+        picturesOnArrival.append(chart->nomeImmagine);
+        chart->nomeImmagine = picture;
         linea curve;
         curve.punti = {CDPoint(1000, 400), CDPoint(5000, 250)};
         chart->AddLine(curve);
@@ -48,6 +50,8 @@ public:
     int technicalCalls = 0;
     QList<CGXFanGraphControl*> charts;
     QList<int> curvesOnArrival;
+    QStringList picturesOnArrival;
+    QString picture;  // a chart that is a ready picture
     int extraRows = 0;
 };
 
@@ -174,6 +178,32 @@ TEST(SectionDataSheet, FanCurveCellsHandTheChartToTheSection)
     section.m_gridDataSheet.SetValueRange(GridRange(1, 2), QStringLiteral("/G"));
     section.ApplyGridCellCodes(nullptr);
     EXPECT_EQ(section.curvesOnArrival, (QList<int>{0, 0}));
+}
+
+TEST(SectionDataSheet, AChartThatIsAPictureMakesThePictureCell)
+{
+    QTemporaryDir pictures;
+    QFile file(pictures.filePath(QStringLiteral("1-7.svg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CodedSection section;
+    // an ".emf" name stands for the SVG file of the same name
+    section.picture = pictures.filePath(QStringLiteral("1-7.emf"));
+    Fill(section.m_gridDataSheet, {{QStringLiteral("chart"), QStringLiteral("/G")}});
+    section.ApplyGridCellCodes(nullptr);
+    GridStyle cell = section.m_gridDataSheet.GetStyleRowCol(1, 2);
+    EXPECT_EQ(cell.control, CPrnGridView::kPictureControlId);
+    EXPECT_EQ(cell.Value(), section.picture);
+
+    // the chart of the next fill names no picture of the last one; a picture that is not there
+    // leaves the chart
+    section.picture = pictures.filePath(QStringLiteral("gone.emf"));
+    Fill(section.m_gridDataSheet, {{QStringLiteral("chart"), QStringLiteral("/G")}});
+    section.ApplyGridCellCodes(nullptr);
+    EXPECT_EQ(section.picturesOnArrival, (QStringList{QString(), QString()}));
+    cell = section.m_gridDataSheet.GetStyleRowCol(1, 2);
+    EXPECT_EQ(cell.control, CGXFanGraphControl::kControlId);
+    EXPECT_TRUE(cell.Value().startsWith(u"1;"));
 }
 
 TEST(SectionDataSheet, LoadingStartsFromThePristineLayoutEveryTime)

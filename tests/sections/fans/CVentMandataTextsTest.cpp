@@ -1,6 +1,7 @@
 #include "sections/fans/SampleFanTest.h"
 
 #include "app/CLanguage.h"
+#include "app/CPicture.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
 #include "platform/grid/CCoreGrid.h"
@@ -8,6 +9,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/CPrnGridView.h"
 #include "support/PythonDocx.h"
 #include "support/TestArtefacts.h"
 
@@ -435,6 +437,17 @@ TEST_F(FanTexts, TheDataSheetOfAFanOfEachLibrary)
                     EXPECT_FALSE(cell.contains(u"/v") || cell.contains(u"/d") || cell.contains(u"Err")) << qPrintable(cell);
                 }
             }
+            // the second library's chart is a picture, which its cell shows
+            QString picture;
+            for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+                for (int col = 1; col <= sheet.GetColCount(); ++col) {
+                    if (sheet.GetStyleRowCol(row, col).control == CPrnGridView::kPictureControlId)
+                        picture = sheet.GetValueRowCol(row, col);
+                }
+            }
+            EXPECT_EQ(picture.isEmpty(), library.maker != kZiehlAbegg) << qPrintable(picture);
+            if (!picture.isEmpty())
+                EXPECT_TRUE(QFile::exists(CPicture::FileFor(picture))) << qPrintable(picture);
             GridPrinter printer(sheet);
             const QString stem = QStringLiteral("fan-data-sheet-%1-%2").arg(QLatin1String(library.name), QLatin1String(language));
             QString error;

@@ -271,7 +271,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
-        section = &AddRecovery(offer, PlateRecovery);
+        // the wheel leaves these codes to the base; the plate's own 14 is its corrected efficiency
+        section = &AddRecovery(offer, RotaryRecovery);
     }
 
     QString Code(int code, const QString& prefix = QString())

@@ -45,8 +45,6 @@ class GridCore;
 class OfferNumberPrompt;
 class OfferViews;
 class ProgressIndicator;
-class CPrnGridView;
-class WaitIndicator;
 namespace platform::word { class WordDocument; }
 
 // The offer held by the document while the program runs: the offer header, the list of its units
@@ -383,14 +381,6 @@ public:
     static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
                                     int row, int layout);
 
-    // --- The unit report (src/reports) ---------------------------------------------------------------
-    // The loaded unit's report into the view: the cover pages, a module sheet for every main
-    // module of the casing followed by the data sheets of its sections, the footer and the glossary
-    // lines; with m_bPrintPricesOnly no pages. Mode 2 appends to what the view holds, any other
-    // mode starts a new report. Either way the unit's summary row is appended to m_arrPriceLines.
-    // The wait window and the status bar's progress may be null.
-    void BuildReport(CPrnGridView& view, int mode, WaitIndicator* wait, ProgressIndicator* progress);
-
     // --- Report value tags (src/reports) -----------------------------------------------------------
     // What the report builders set while they print, and report values that nothing stores; all
     // back to these by SetDefaults.
@@ -400,7 +390,7 @@ public:
         Currency offerTotal;             // the printed units of a complete offer, summed
         qint32 moduleNumber = 0;         // the casing module being printed
         double moduleWeight = 0.0;       // kg
-        double moduleLength = 0.0;       // mm, without the two frame profiles
+        double moduleLength = 0.0;       // mm
         qint32 shippingModuleIndex = 0;  // of m_arrModulePanels: where the next shipping section starts
         qint32 summaryRow = -1;          // of m_arrPriceLines; -1 none
         qint32 glossaryLine = -1;        // of m_arrGlossaryLines; -1 none
@@ -751,7 +741,6 @@ public:
     // print options of the unit report, set by the offer information sheet
     bool m_bPrintUnitDrawing = true;
     bool m_bPrintCadSheet = false;
-    bool m_bPrintPricesOnly = false;    // the price summary alone: no technical pages
     bool m_bSaveCadFile = false;
     qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
     qint16 m_nHeaderAux2 = -1;

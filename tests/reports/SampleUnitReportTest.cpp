@@ -6,6 +6,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "reports/PdfProbe.h"
+#include "reports/UnitReport.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CPrnGridView.h"
@@ -116,7 +117,7 @@ TEST_P(SampleUnitReport, CoversModuleSheetsDataSheetsFooterAndGlossaryOnPdfPages
     MakeSampleUnit();
     CPrnGridView report;
     report.SetOutput(CPrnGridView::Output::Pdf);
-    offer.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(offer, report, 0, nullptr, nullptr);
     EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
     ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
     const QString pdf = report.LastWrittenFile();

@@ -52,6 +52,7 @@ public:
     void SetPrinter(const QString& name) { m_strPrinter = name; }
     // the report shows the prices alone, which its file name tells
     void SetPricesOnly(bool pricesOnly) { m_bPricesOnly = pricesOnly; }
+    bool PricesOnly() const { return m_bPricesOnly; }
     const CCoreGrid& GetGrid() const { return *m_grid; }
 
     // rows already placed on the current page

@@ -596,8 +596,9 @@ TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
     section.ApplyGridCellCodes(nullptr);
     const CCoreGrid& grid = section.m_gridDataSheet;
     QStringList rows;
+    // the label and the value column, which starts at raster column 14
     for (int row = 2; row <= int(grid.GetRowCount()); ++row)
-        rows.append(grid.GetValueRowCol(row, 1) + QStringLiteral(" = ") + grid.GetValueRowCol(row, 2));
+        rows.append(grid.GetValueRowCol(row, 1) + QStringLiteral(" = ") + grid.GetValueRowCol(row, 14));
     EXPECT_TRUE(rows.contains(QStringLiteral("Water atomised, kg/h = 42.00"))) << qPrintable(rows.join(u'\n'));
     EXPECT_TRUE(rows.contains(QStringLiteral("Atomising units, kg/h = 60")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Atomising heads = 12")));

@@ -328,9 +328,10 @@ TEST_F(ChamberDocuments, EachKindFillsItsDataSheet)
                         << qPrintable(cell);
                 }
             }
-            // the first damper line names the chamber's flow in m³/s
-            EXPECT_TRUE(sheet.GetValueRowCol(3, 2).contains(QString::asprintf("%.2f", chamber.m_dPortata / 3600.0)))
-                << qPrintable(sheet.GetValueRowCol(3, 2));
+            // the first damper line (under the two rows of the title, in the text column from raster
+            // column 13) names the chamber's flow in m³/s
+            EXPECT_TRUE(sheet.GetValueRowCol(4, 13).contains(QString::asprintf("%.2f", chamber.m_dPortata / 3600.0)))
+                << qPrintable(sheet.GetValueRowCol(4, 13));
 
             GridPrinter printer(sheet);
             const QString stem = QStringLiteral("mixing-chamber-%1-data-sheet-%2").arg(type).arg(QString::fromLatin1(language));

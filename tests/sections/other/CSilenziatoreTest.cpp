@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QImage>
 #include <QStringList>
 
@@ -247,7 +249,12 @@ TEST_F(SampleSilencerTest, TheDataSheetShowsTheLengthTheDropAndTheBands)
     theApp.m_strReportPath = previousPath;
 
     const CCoreGrid& sheet = silencer.m_gridDataSheet;
-    const auto cell = [&sheet](int row, int col) { return sheet.GetValueRowCol(row, col); };
+    // a cell by the sheet's own rows and columns: on the report's raster the title takes two rows
+    // and the columns start at these raster columns
+    const auto cell = [&sheet](int row, int col) {
+        constexpr std::array<int, 10> kRasterColumn{0, 1, 14, 18, 21, 25, 28, 32, 35, 39};
+        return sheet.GetValueRowCol(row == 1 ? 1 : row + 1, kRasterColumn[std::size_t(col)]);
+    };
     EXPECT_EQ(cell(1, 1), QStringLiteral("Silencer"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("Construction"));
     EXPECT_EQ(cell(2, 2), QStringLiteral("Splitters 900 mm (sample)"));

@@ -551,12 +551,13 @@ constexpr KindCase kKinds[] = {
     {CFiltri::CellBagFilter, "cell-bag"}, {CFiltri::AbsoluteFilter, "absolute"}, {CFiltri::RollFilter, "roll"},
 };
 
+// the label and text columns of the filled sheet, which start at raster columns 1 and 13
 QList<QStringList> Cells(const CCoreGrid& grid)
 {
     QList<QStringList> rows;
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
         QStringList cells;
-        for (int col = 1; col <= grid.GetColCount(); ++col)
+        for (int col : {1, 13})
             cells.append(grid.GetValueRowCol(row, col));
         rows.append(cells);
     }

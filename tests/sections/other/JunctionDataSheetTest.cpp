@@ -49,12 +49,16 @@ class JunctionDataSheet : public DataSheetTest<LanguageCase>
 {
 };
 
+// The filled sheet as it reads: on the report's raster its label, text and note columns start at
+// raster columns 1, 14 and 40, and its title takes the first two rows.
 QList<QStringList> Cells(const CCoreGrid& grid)
 {
     QList<QStringList> rows;
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        if (row == 2)
+            continue;
         QStringList cells;
-        for (int col = 1; col <= grid.GetColCount(); ++col)
+        for (int col : {1, 14, 40})
             cells.append(grid.GetValueRowCol(row, col));
         rows.append(cells);
     }
@@ -88,13 +92,13 @@ void PrintAndCheck(const CCoreGrid& sheet, const QString& name)
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(printer.PageImage(1, 96).isNull()) << "one page";
     ASSERT_TRUE(page.save(TestArtefactPath(name + QStringLiteral(".png"))));
-    // the title's rule runs under the 40-pixel margin and the 26-pixel title row, across
-    // 620 pixels of columns; below the last row the page stays white
+    // the title's rule runs under the 40-pixel margin and the title's two 17-pixel rows, across
+    // 41 raster columns of 15 pixels; below the last row the page stays white
     double rule = 0.0;
-    for (int y = 62; y <= 70; ++y)
-        rule = std::max(rule, InkShare(page, QRect(40, y, 620, 1)));
+    for (int y = 70; y <= 78; ++y)
+        rule = std::max(rule, InkShare(page, QRect(40, y, 615, 1)));
     EXPECT_GT(rule, 0.9);
-    EXPECT_GT(InkShare(page, QRect(40, 40, 620, 26)), 0.01) << "the title";
+    EXPECT_GT(InkShare(page, QRect(40, 40, 615, 34)), 0.01) << "the title";
     EXPECT_EQ(InkShare(page, QRect(0, 200, page.width(), page.height() - 200)), 0.0);
 }
 

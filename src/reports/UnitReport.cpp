@@ -1,6 +1,8 @@
 // The report of the loaded unit, in page order: covers, then per main casing module its module
 // sheet and the data sheets of its sections, then the footer and the glossary lines; and the
 // unit's summary row for the price summary of a complete offer.
+#include "reports/UnitReport.h"
+
 #include "offer/COffer.h"
 
 #include "app/InterfaceText.h"
@@ -27,48 +29,47 @@ bool IsBlank(const QString& text)
 
 } // namespace
 
-void COffer::BuildReport(CPrnGridView& view, int mode, WaitIndicator* wait, ProgressIndicator* progress)
+void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wait, ProgressIndicator* progress)
 {
     if (mode != 2)
         view.ClearReport();
-    view.SetOffer(this);
-    view.SetPricesOnly(m_bPrintPricesOnly);
+    view.SetOffer(&offer);
 
-    if (!m_bPrintPricesOnly) {
-        m_reportValues.shippingModuleIndex = 0;
-        m_reportValues.summaryRow = -1;
+    if (!view.PricesOnly()) {
+        offer.m_reportValues.shippingModuleIndex = 0;
+        offer.m_reportValues.summaryRow = -1;
         const platform::WaitCursor waitCursor;
-        BeginReportRun();
-        RenumberSections(true);
+        offer.BeginReportRun();
+        offer.RenumberSections(true);
         // the covers' description lines; a section without one adds none, so that the covers'
         // repeating row, which stops at the first empty line, lists every section's
-        for (int i = 0; i < GetSectionCount(); ++i) {
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
             QStringList lines;
-            At(i)->GetExtraDescription(lines);
+            offer.GetSection(i)->GetExtraDescription(lines);
             for (const QString& line : std::as_const(lines)) {
                 if (!IsBlank(line))
-                    m_arrTexts.append(line);
+                    offer.m_arrTexts.append(line);
             }
         }
-        if (GetSectionCount() == 0)
+        if (offer.GetSectionCount() == 0)
             view.m_strFooterTemplate.clear();
 
-        view.AddCoverPages(*this, progress);
+        view.AddCoverPages(offer, progress);
         if (wait)
-            wait->SetSecondLine(InterfaceText(kTextPrintingUnit) + u' ' + m_strReference);
+            wait->SetSecondLine(InterfaceText(kTextPrintingUnit) + u' ' + offer.m_strReference);
 
-        const int sectionCount = GetSectionCount();
+        const int sectionCount = offer.GetSectionCount();
         int sectionsDone = 0;
         int moduleNumber = 0;
-        for (const infoPannelliSezione& module : std::as_const(m_arrModulePanels)) {
+        for (const infoPannelliSezione& module : std::as_const(offer.m_arrModulePanels)) {
             // a companion module is printed with the module it is built beside
             if (module.slot != 0)
                 continue;
-            m_reportValues.moduleNumber = ++moduleNumber;
+            offer.m_reportValues.moduleNumber = ++moduleNumber;
             // the module heading's tag adds the two frame profiles
-            m_reportValues.moduleLength = module.length;
-            m_reportValues.moduleWeight = module.weight;
-            view.AddSectionPages(*this, progress);
+            offer.m_reportValues.moduleLength = module.length;
+            offer.m_reportValues.moduleWeight = module.weight;
+            view.AddSectionPages(offer, progress);
             view.m_bKeepHeading = true;
             for (CBaseSect* section : module.sections) {
                 if (wait && sectionCount > 0)
@@ -98,26 +99,26 @@ void COffer::BuildReport(CPrnGridView& view, int mode, WaitIndicator* wait, Prog
 
     cip1 line;
     line.m_nReportRows = view.GetGrid().GetRowCount();
-    line.m_arrJunctions = m_arrJunctions;
-    line.m_arrGlossaryLines = m_arrGlossaryLines;
-    line.m_nSplitIndex = m_nSplitIndex;
-    line.m_nReturnPartLength = m_bVertical && m_nSplitIndex != -1 ? m_nReturnPartLength : 0;
-    line.m_nUnitLength = qint32(m_dUnitLength);
-    line.m_nUnitHeight = qint32(m_dUnitHeight);
-    line.m_nHeight = qint32(m_dHeight);
-    line.m_nReturnHeight = qint32(m_dReturnHeight);
-    line.m_nIdUnitRow = m_nIdUnitRow;
-    line.m_rcPicture = m_anDrawingEdges;
-    if (CBaseSect* first = GetSection(0))
+    line.m_arrJunctions = offer.m_arrJunctions;
+    line.m_arrGlossaryLines = offer.m_arrGlossaryLines;
+    line.m_nSplitIndex = offer.m_nSplitIndex;
+    line.m_nReturnPartLength = offer.m_bVertical && offer.m_nSplitIndex != -1 ? offer.m_nReturnPartLength : 0;
+    line.m_nUnitLength = qint32(offer.m_dUnitLength);
+    line.m_nUnitHeight = qint32(offer.m_dUnitHeight);
+    line.m_nHeight = qint32(offer.m_dHeight);
+    line.m_nReturnHeight = qint32(offer.m_dReturnHeight);
+    line.m_nIdUnitRow = offer.m_nIdUnitRow;
+    line.m_rcPicture = offer.m_anDrawingEdges;
+    if (CBaseSect* first = offer.GetSection(0))
         line.m_bDoorFlag = first->DrawDoorSymbols(nullptr, {}, true, false);
-    line.m_bVertical = m_bVertical;
-    line.m_strReference = m_strReference;
-    line.m_nPosition = m_nUnitPos;
-    line.m_curPrice = m_curUnitPrice;
-    line.m_nIdCurrency = m_nIdCurrency;
-    line.m_dAirFlow = double(GetAirFlow(99));
-    line.m_nCount = m_nUnitCount;
-    line.m_strCode = BuildUnitCode(99);
-    line.m_dTransportFactor = m_dOfferTransportFactor;
-    m_arrPriceLines.append(line);
+    line.m_bVertical = offer.m_bVertical;
+    line.m_strReference = offer.m_strReference;
+    line.m_nPosition = offer.m_nUnitPos;
+    line.m_curPrice = offer.m_curUnitPrice;
+    line.m_nIdCurrency = offer.m_nIdCurrency;
+    line.m_dAirFlow = double(offer.GetAirFlow(99));
+    line.m_nCount = offer.m_nUnitCount;
+    line.m_strCode = offer.BuildUnitCode(99);
+    line.m_dTransportFactor = offer.m_dOfferTransportFactor;
+    offer.m_arrPriceLines.append(line);
 }

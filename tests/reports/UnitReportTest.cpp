@@ -6,6 +6,7 @@
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/WaitIndicator.h"
 #include "reports/ReportTestPages.h"
+#include "reports/UnitReport.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/CPrnGridView.h"
 #include "support/SampleEnglishTest.h"
@@ -149,7 +150,7 @@ protected:
 
 TEST_F(UnitReportTest, AUnitWithoutSectionsPrintsItsCoversAloneAndItsSummaryRow)
 {
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
 
     EXPECT_EQ(FirstColumn(), (QStringList{"cover", "", "second cover"}));
     EXPECT_TRUE(report.m_strFooterTemplate.isEmpty());
@@ -164,9 +165,9 @@ TEST_F(UnitReportTest, PricesOnlyBuildsNoPagesButStillAddsTheSummaryRow)
 {
     AddSection(QStringLiteral("filter"), 1);
     AddModule(0, {0});
-    o.m_bPrintPricesOnly = true;
+    report.SetPricesOnly(true);
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
 
     EXPECT_LE(report.GetGrid().GetRowCount(), 1);
     EXPECT_EQ(report.DefaultOutputFileName().right(7), u"PRZ.PDF") << "the file name tells prices only";
@@ -185,7 +186,7 @@ TEST_F(UnitReportTest, ModuleSheetsInCasingOrderACompanionPrintedWithItsModule)
     AddModule(0, {3});
     o.m_arrGlossaryLines.append(przgloss{QStringLiteral("Spare filters"), {}, 0, 1, QString()});
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
 
     EXPECT_EQ(ModuleSheets(), (QStringList{"module 1", "module 2"}));
     QStringList printed = FirstColumn();
@@ -199,16 +200,16 @@ TEST_F(UnitReportTest, AUnitBuiltTwiceInACompleteOfferHasTwoSummaryRowsEachWithI
     AddSection(QStringLiteral("filter"), 10);
     AddModule(0, {0});
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
     const int firstEnd = report.GetGrid().GetRowCount();
-    o.BuildReport(report, 2, nullptr, nullptr);
+    BuildReport(o, report, 2, nullptr, nullptr);
 
     ASSERT_EQ(o.m_arrPriceLines.size(), 2);
     EXPECT_EQ(o.m_arrPriceLines[0].m_nReportRows, firstEnd);
     EXPECT_EQ(o.m_arrPriceLines[1].m_nReportRows, report.GetGrid().GetRowCount());
     EXPECT_EQ(o.m_arrPriceLines[1].m_nReportRows, 2 * firstEnd) << "the second report appended to the first";
 
-    o.BuildReport(report, 1, nullptr, nullptr);
+    BuildReport(o, report, 1, nullptr, nullptr);
     EXPECT_EQ(FirstColumn().count(QStringLiteral("cover")), 1) << "a new report starts over";
 }
 
@@ -219,7 +220,7 @@ TEST_F(UnitReportTest, AModuleSheetAtAPagesEndGoesToTheNextPageWithItsFirstSecti
     AddModule(0, {0});
     AddModule(0, {1});
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
 
     // the covers end with a break; module 1 and its 50 rows fill the page to 53 rows, module 2's
     // sheet to 56, so that its section does not fit: the break takes the sheet along
@@ -237,7 +238,7 @@ TEST_F(UnitReportTest, TheCoverListsEverySectionsDescriptionLineOnARowOfItsOwn)
     AddSection(QStringLiteral("plenum"), 1, {QStringLiteral(" ")});
     o.m_arrTexts = {QStringLiteral("left from an earlier report")};
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
 
     EXPECT_EQ(o.m_arrTexts, (QStringList{"Panel filter G4", "Supply fan", "Motor 4 poles 2.20 kW"}));
     EXPECT_EQ(FirstColumn().mid(0, 6),
@@ -254,7 +255,7 @@ TEST_F(UnitReportTest, TheWaitWindowAndTheStatusBarFollowTheSections)
     RecordingWait wait;
     RecordingStatusBar statusBar;
 
-    o.BuildReport(report, 0, &wait, &statusBar);
+    BuildReport(o, report, 0, &wait, &statusBar);
 
     EXPECT_EQ(wait.secondLines, QStringList{QStringLiteral("Printing unit AHU-1")});
     EXPECT_EQ(wait.progress, (QList<int>{33, 66, 100}));
@@ -273,9 +274,9 @@ TEST_F(UnitReportTest, TheSummaryRowTakesTheSecondPartsLengthOnlyOfAVerticalUnit
     o.m_nSplitMarkPos = 2;
     o.GetSection(1)->m_bDoubleUnit = true; // the second section starts the second part
 
-    o.BuildReport(report, 0, nullptr, nullptr);
+    BuildReport(o, report, 0, nullptr, nullptr);
     o.m_bVertical = false;
-    o.BuildReport(report, 2, nullptr, nullptr);
+    BuildReport(o, report, 2, nullptr, nullptr);
 
     ASSERT_EQ(o.m_arrPriceLines.size(), 2);
     const cip1& vertical = o.m_arrPriceLines[0];

@@ -1,5 +1,6 @@
 #include "ui/SavingFrameFixture.h"
 
+#include "app/AppDatabases.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
@@ -120,6 +121,9 @@ TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWh
     expectGreyed(first, QStringLiteral("not calculated"), "not calculated");
 
     Offer().GetSection(0)->m_bCalculated = true;
+    // a multi-zone section on a model the catalogue gives it no row for
+    ASSERT_TRUE(appSessions().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM MULTIZONA WHERE IDMacchina = ?"),
+                                                      {kSampleModel}));
     ASSERT_TRUE(Run(kAddMultizone));
     const int multizone = Offer().GetSectionCount() - 1;
     expectGreyed(QStringLiteral("%1 (%2)").arg(multizone + 1).arg(Offer().GetSection(multizone)->m_strName),

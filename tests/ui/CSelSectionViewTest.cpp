@@ -107,7 +107,7 @@ TEST_F(SectionPaletteTest, ButtonsNotOfferedStayHiddenAfterTheInitialUpdate)
         if (!row.shown)
             hidden.append(QString::number(row.id));
     }
-    EXPECT_EQ(hidden, (QStringList{"1091"}));
+    EXPECT_EQ(hidden, QStringList()) << "every section kind of the palette is built";
     EXPECT_TRUE(Palette().GetTemplateButton()->isVisible()) << "the way to the start sheet";
     // an id without a row adds nothing
     Build({});

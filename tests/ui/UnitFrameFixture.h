@@ -35,7 +35,7 @@ protected:
         for (const char* viewClass :
              {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
               "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
-              "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView"})
+              "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView", "CMultizonaTabView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

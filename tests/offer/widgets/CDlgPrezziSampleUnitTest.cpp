@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -42,8 +43,14 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         document.OnNewDocument();
     }
-    void TearDown() override { theApp.ExitInstance(); }
+    // The program takes the language's locale as the default; later tests expect theirs back.
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        QLocale::setDefault(previousLocale);
+    }
 
+    const QLocale previousLocale;
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     CZEFDoc document;

@@ -115,7 +115,8 @@ private:
     // the dimensions of a dimension kind of section object, each marked with the section
     void DrawDimensionObject(const infoOggettiCad& object, double xOrigin, double yOrigin);
     QString DefaultDimensionLayer() const;
-    // the steps the horizontal, vertical and linear dimensions share, up to their vertices
+    // the steps the horizontal, vertical and linear dimensions share, up to their vertices; none
+    // for a distance of 50, or 0 but for a linear one
     CadGraphic* NewDimension(CadGraphicKind kind, double distance, const QString& layer, const QString& text);
     void ApplyValue(CadGraphic& dimension, double value) const;
 

@@ -58,6 +58,9 @@ QString ProductionDrawing::DefaultDimensionLayer() const
 CadGraphic* ProductionDrawing::NewDimension(CadGraphicKind kind, double distance, const QString& layer,
                                             const QString& text)
 {
+    // a linear dimension of two points with one x is still made
+    if (distance == m_offer.GetFixedReal50() || (distance == 0 && kind != CadGraphicKind::LinearDimension))
+        return nullptr;
     const QString layerName = layer.isEmpty() ? DefaultDimensionLayer() : layer;
     CadDrawing& drawing = Drawing();
     if (!drawing.Layer(layerName))
@@ -84,10 +87,9 @@ void ProductionDrawing::ApplyValue(CadGraphic& dimension, double value) const
 CadGraphic* ProductionDrawing::AddHorizontalDimension(double x1, double y1, double x2, double y2, int side,
                                                       double value, const QString& layer, const QString& text)
 {
-    const double distance = std::abs(x1 - x2);
-    if (distance == m_offer.GetFixedReal50() || distance == 0)
+    CadGraphic* dimension = NewDimension(CadGraphicKind::HorizontalDimension, std::abs(x1 - x2), layer, text);
+    if (!dimension)
         return nullptr;
-    CadGraphic* dimension = NewDimension(CadGraphicKind::HorizontalDimension, distance, layer, text);
     const double yv = m_nViewYOffset;
     const double lineY = side == kBelowSide ? y2 + yv : y2 + yv + kAboveSide;
     const double middleX = (x1 + x2) / 2;
@@ -104,10 +106,9 @@ CadGraphic* ProductionDrawing::AddHorizontalDimension(double x1, double y1, doub
 CadGraphic* ProductionDrawing::AddVerticalDimension(double x1, double y1, double x2, double y2, int side,
                                                     double value, const QString& layer, const QString& text)
 {
-    const double distance = std::abs(y1 - y2);
-    if (distance == m_offer.GetFixedReal50() || distance == 0)
+    CadGraphic* dimension = NewDimension(CadGraphicKind::VerticalDimension, std::abs(y1 - y2), layer, text);
+    if (!dimension)
         return nullptr;
-    CadGraphic* dimension = NewDimension(CadGraphicKind::VerticalDimension, distance, layer, text);
     const double yv = m_nViewYOffset;
     const double lineX = x2 + (side == kRightSide ? kRightLine : kLeftLine);
     const double middleY = ((y1 + yv) + (y2 + yv)) / 2;
@@ -125,10 +126,9 @@ CadGraphic* ProductionDrawing::AddVerticalDimension(double x1, double y1, double
 CadGraphic* ProductionDrawing::AddLinearDimension(double x1, double y1, double x2, double y2, int,
                                                   double value, const QString& layer, const QString& text)
 {
-    const double distance = std::abs(x1 - x2);
-    if (distance == m_offer.GetFixedReal50())
+    CadGraphic* dimension = NewDimension(CadGraphicKind::LinearDimension, std::abs(x1 - x2), layer, text);
+    if (!dimension)
         return nullptr;
-    CadGraphic* dimension = NewDimension(CadGraphicKind::LinearDimension, distance, layer, text);
     const double yv = m_nViewYOffset;
     const double middleX = (x1 + x2) / 2;
     const double middleY = ((y1 + yv) + (y2 + yv)) / 2;

@@ -249,6 +249,7 @@ TEST_F(ProductionDrawingDimensions, AModuleDimensionedAsAPicture)
 {
     CadLayer* profiles = cad.Layer(QStringLiteral("profili"));
     profiles->AddBox({0, 0}, {2000, 1400});
+    cad.DefaultLayer()->AddBox({-1000, -300}, {3000, 1900});  // a margin for the texts
     ASSERT_NE(drawing.AddHorizontalDimension(0, 0, 2000, 0, 3, -1, QString(), QString()), nullptr);
     ASSERT_NE(drawing.AddHorizontalDimension(0, 1400, 2000, 1400, 4, 2100, QString(), QStringLiteral("L=")), nullptr);
     ASSERT_NE(drawing.AddVerticalDimension(2000, 0, 2000, 1400, 2, -1, QString(), QString()), nullptr);

@@ -48,36 +48,36 @@ TEST_F(ProductionDrawingObjects, GeometricKindsMakeTheirEntityAtTheOriginWithThe
     };
     infoOggettiCad onProfiles = Object(1, 100, 300, 50, 250);
     onProfiles.layer = QStringLiteral("profili");
-    infoOggettiCad arc = Object(8, 100, 300, 50, 250);
+    infoOggettiCad arc = Object(8, 600, 800, 800, 1000);
     arc.y3 = 1.0;
     const QString solid = QStringLiteral("CONTINUOUS");
     const QString dashed = QStringLiteral("DASHED");
     const Case cases[] = {
         {"a line on its layer", onProfiles, CadGraphicKind::Line, {1100, 550}, 1, {1300, 750}, solid, 1.0, -3, {}},
-        {"a dashed line without a scale", Object(1, 100, 300, 50, 250, 2, 0), CadGraphicKind::Line, {1100, 550}, 1,
-         {1300, 750}, dashed, 0.5, -1, {}},
-        {"a dashed line with its scale", Object(1, 100, 300, 50, 250, 2, 1.5), CadGraphicKind::Line, {1100, 550}, 1,
-         {1300, 750}, dashed, 1.5, -1, {}},
-        {"a rectangle: left, width, bottom and top", Object(2, 100, 400, 50, 250), CadGraphicKind::Box, {1100, 550}, 2,
-         {1500, 750}, solid, 1.0, -3, {}},
-        {"a dashed rectangle", Object(2, 100, 400, 50, 250, 2), CadGraphicKind::Box, {1100, 550}, 2, {1500, 750},
+        {"a dashed line without a scale", Object(1, 400, 600, 50, 250, 2, 0), CadGraphicKind::Line, {1400, 550}, 1,
+         {1600, 750}, dashed, 0.5, -1, {}},
+        {"a dashed line with its scale", Object(1, 700, 900, 50, 250, 2, 1.5), CadGraphicKind::Line, {1700, 550}, 1,
+         {1900, 750}, dashed, 1.5, -1, {}},
+        {"a rectangle: left, width, bottom and top", Object(2, 100, 400, 300, 500), CadGraphicKind::Box, {1100, 800},
+         2, {1500, 1000}, solid, 1.0, -3, {}},
+        {"a dashed rectangle", Object(2, 600, 400, 300, 500, 2), CadGraphicKind::Box, {1600, 800}, 2, {2000, 1000},
          dashed, 0.2, -3, {}},
-        {"a hatched rectangle", Object(9, 600, 400, 50, 250, 31), CadGraphicKind::Box, {1600, 550}, 2, {2000, 750},
-         solid, 1.0, -3, QStringLiteral("ANSI31")},
-        {"a honey hatch", Object(9, 600, 400, 300, 500, 9000), CadGraphicKind::Box, {1600, 800}, 2, {2000, 1000},
+        {"a hatched rectangle", Object(9, 1100, 400, 300, 500, 31), CadGraphicKind::Box, {2100, 800}, 2,
+         {2500, 1000}, solid, 1.0, -3, QStringLiteral("ANSI31")},
+        {"a honey hatch", Object(9, 100, 400, 550, 750, 9000), CadGraphicKind::Box, {1100, 1050}, 2, {1500, 1250},
          solid, 1.0, -3, QStringLiteral("HONEY")},
         {"a honeycomb hatch", Object(9, 600, 400, 550, 750, 9001), CadGraphicKind::Box, {1600, 1050}, 2,
          {2000, 1250}, solid, 1.0, -3, QStringLiteral("HONEYCOMB")},
-        {"a dashed hatch", Object(9, 1100, 400, 50, 250, 2), CadGraphicKind::Box, {2100, 550}, 2, {2500, 750}, dashed,
-         0.2, -3, QStringLiteral("ANSI2")},
-        {"a circle: centre and a point on it", Object(3, 300, 400, 400, 400), CadGraphicKind::Circle, {1300, 900}, 1,
-         {1400, 900}, solid, 1.0, -3, {}},
-        {"an arc from the first x at the second y", arc, CadGraphicKind::Arc, {1100, 750}, 1, {1300, 550}, solid,
+        {"a dashed hatch", Object(9, 1100, 400, 550, 750, 2), CadGraphicKind::Box, {2100, 1050}, 2, {2500, 1250},
+         dashed, 0.2, -3, QStringLiteral("ANSI2")},
+        {"a circle: centre and a point on it", Object(3, 300, 400, 900, 900), CadGraphicKind::Circle, {1300, 1400},
+         1, {1400, 1400}, solid, 1.0, -3, {}},
+        {"an arc from the first x at the second y", arc, CadGraphicKind::Arc, {1600, 1500}, 1, {1800, 1300}, solid,
          1.0, -3, {}},
-        {"a two-point line", Object(13, 100, 500, 600, 700), CadGraphicKind::TwoPointLine, {1100, 1100}, 1,
-         {1500, 1200}, solid, 1.0, -3, {}},
-        {"a double line raised by half its width", Object(10, 100, 500, 800, 800, 50), CadGraphicKind::DoubleLine,
-         {1100, 1325}, 1, {1500, 1325}, solid, 1.0, -3, {}},
+        {"a two-point line", Object(13, 1100, 1500, 800, 1000), CadGraphicKind::TwoPointLine, {2100, 1300}, 1,
+         {2500, 1500}, solid, 1.0, -3, {}},
+        {"a double line raised by half its width", Object(10, 100, 1500, 1100, 1100, 50), CadGraphicKind::DoubleLine,
+         {1100, 1625}, 1, {2500, 1625}, solid, 1.0, -3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,23 +141,29 @@ TEST_F(ProductionDrawingObjects, DimensionKindsMakeTheirDimensionsAndAnswerNone)
     chainOfThree.y3 = 600;
     infoOggettiCad leader = Object(11, 100, 600, 300, 800, 30, 2);
     leader.text1 = QStringLiteral("Serranda");
+    // the chain of three and the leader first: their places are checked below
     const Case cases[] = {
+        {"kind 5 with a third span", chainOfThree,
+         {CadGraphicKind::VerticalDimension, CadGraphicKind::VerticalDimension, CadGraphicKind::VerticalDimension}},
+        {"kind 11", leader, {CadGraphicKind::Leader}},
         {"kind 4 with one x is vertical", Object(4, 200, 200, 0, 1500), {CadGraphicKind::VerticalDimension}},
         {"kind 4 with two x is horizontal", Object(4, 0, 1500, 0, 0), {CadGraphicKind::HorizontalDimension}},
         {"kind 6", Object(6, 200, 200, 0, 1500), {CadGraphicKind::VerticalDimension}},
         {"kind 7", Object(7, 0, 1500, 0, 0), {CadGraphicKind::HorizontalDimension}},
         {"kind 12", Object(12, 0, 1500, 0, 300), {CadGraphicKind::LinearDimension}},
-        {"kind 11", leader, {CadGraphicKind::Leader}},
         {"kind 5 whose y2 is its fifth value", chainOfTwo,
          {CadGraphicKind::VerticalDimension, CadGraphicKind::VerticalDimension}},
-        {"kind 5 with a third span", chainOfThree,
-         {CadGraphicKind::VerticalDimension, CadGraphicKind::VerticalDimension, CadGraphicKind::VerticalDimension}},
         {"a kind without entity", Object(14, 0, 100, 0, 100), {}},
     };
+    // the cases side by side, four in a row, the first at (0, 500)
+    int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = Count();
-        EXPECT_EQ(drawing.DrawCadObject(c.object, 1000.0, 500.0), nullptr);
+        const double xOrigin = 2200.0 * (index % 4);
+        const double yOrigin = 500.0 + 2400.0 * (index / 4);
+        ++index;
+        EXPECT_EQ(drawing.DrawCadObject(c.object, xOrigin, yOrigin), nullptr);
         ASSERT_EQ(Count(), before + c.kinds.size());
         for (int i = 0; i < c.kinds.size(); ++i) {
             const CadGraphic* made = cad.Graphics().Item(before + i);
@@ -169,20 +175,19 @@ TEST_F(ProductionDrawingObjects, DimensionKindsMakeTheirDimensionsAndAnswerNone)
 
     // the spans of the chain of three: y2 to y1, x2 (a y) to y1 and y2 to the fifth value, each
     // with its value, the points 50 right of x1
-    const int first = Count() - 3;
     const auto span = [&](int i) {
-        const CadGraphic* d = cad.Graphics().Item(first + i);
+        const CadGraphic* d = cad.Graphics().Item(i);
         return std::tuple(At(d, 1), At(d, 2), Prop(d, "Info"));
     };
-    EXPECT_EQ(span(0), std::tuple(CadPoint{1250, 2000}, CadPoint{1250, 500}, std::optional(CadValue(QStringLiteral("1500")))));
-    EXPECT_EQ(span(1), std::tuple(CadPoint{1250, 1400}, CadPoint{1250, 500}, std::optional(CadValue(QStringLiteral("900")))));
-    EXPECT_EQ(span(2), std::tuple(CadPoint{1250, 2000}, CadPoint{1250, 1100}, std::optional(CadValue(QStringLiteral("900")))));
+    EXPECT_EQ(span(0), std::tuple(CadPoint{250, 2000}, CadPoint{250, 500}, std::optional(CadValue(QStringLiteral("1500")))));
+    EXPECT_EQ(span(1), std::tuple(CadPoint{250, 1400}, CadPoint{250, 500}, std::optional(CadValue(QStringLiteral("900")))));
+    EXPECT_EQ(span(2), std::tuple(CadPoint{250, 2000}, CadPoint{250, 1100}, std::optional(CadValue(QStringLiteral("900")))));
 
-    const CadGraphic* madeLeader = cad.Graphics().Item(first - 3);
-    ASSERT_EQ(madeLeader->Kind(), CadGraphicKind::Leader);
+    const CadGraphic* madeLeader = cad.Graphics().Item(3);
     EXPECT_EQ(Prop(madeLeader, "$DIMVALUE"), CadValue(QStringLiteral("Serranda")));
     EXPECT_EQ(Prop(madeLeader, "$DIMASZ"), CadValue(30.0));
-    EXPECT_EQ(At(madeLeader, 2), (CadPoint{1100, 1400})) << "the arrow at (x1, y2), raised by 100";
+    EXPECT_EQ(Prop(madeLeader, "$DIMTBST"), CadValue(qint16(0))) << "arrow kind 2";
+    EXPECT_EQ(At(madeLeader, 2), (CadPoint{2300, 1400})) << "the arrow at (x1, y2), raised by 100";
     SavePicture(QStringLiteral("production-drawing-dimension-objects"));
 }
 
@@ -224,8 +229,12 @@ TEST_F(ProductionDrawingObjects, MirroringMapsTheSelectionAboutTheCentreOfItsExt
     const CadGraphic* outside = layer->AddLine({1000, 0}, {1200, 0});
     left->Select();
     right->Select();
+    // where they were, in black in the picture
+    cad.DefaultLayer()->AddLine({100, 0}, {120, 50});
+    cad.DefaultLayer()->AddLine({200, 0}, {300, 10});
 
     drawing.MirrorSelection(true);
+    SavePicture(QStringLiteral("production-drawing-mirror"));
     EXPECT_EQ(At(left, 0), (CadPoint{300, 0}));
     EXPECT_EQ(At(left, 1), (CadPoint{280, 50})) << "x 120 of a selection from 100 to 300";
     EXPECT_EQ(At(right, 1), (CadPoint{100, 10}));
@@ -235,7 +244,6 @@ TEST_F(ProductionDrawingObjects, MirroringMapsTheSelectionAboutTheCentreOfItsExt
     EXPECT_EQ(At(left, 0), (CadPoint{300, 50})) << "y 0 of a selection from 0 to 50";
     EXPECT_EQ(At(left, 1), (CadPoint{280, 0}));
     EXPECT_EQ(At(right, 1), (CadPoint{100, 40}));
-    SavePicture(QStringLiteral("production-drawing-mirror"));
 }
 
 // A section of a set length that records the drawing rectangle its two extent hooks see.

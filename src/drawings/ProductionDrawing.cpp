@@ -165,23 +165,20 @@ void ProductionDrawing::DrawDimensionObject(const infoOggettiCad& object, double
     QList<CadGraphic*> dimensions;
     switch (object.kind) {
     case kDimension:
-        if (object.x1 == object.x2)
-            dimensions << AddVerticalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2);
-        else
-            dimensions << AddHorizontalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2);
-        break;
     case kVerticalDimension:
-        dimensions << AddVerticalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2);
+    case kHorizontalDimension: {
+        const bool vertical =
+            object.kind == kVerticalDimension || (object.kind == kDimension && object.x1 == object.x2);
+        dimensions << (vertical ? AddVerticalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2)
+                                : AddHorizontalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2));
         break;
-    case kHorizontalDimension:
-        dimensions << AddHorizontalDimension(x1, y2, x2, y1, side, value, object.layer, object.text2);
-        break;
+    }
     case kLinearDimension:
         dimensions << AddLinearDimension(x1, y2, x2, y1, side, value, object.layer, object.text2);
         break;
     case kLeader:
-        dimensions << AddLeaderDimension(x1, y2, x2, y1, object.text1, object.pen, qint16(object.penScale),
-                                         object.layer);
+        dimensions << AddLeaderDimension(x1, y2, x2, y1, object.text1, object.pen,
+                                         qint16(TruncateToInt32(object.penScale)), object.layer);
         break;
     case kVerticalChain: {
         // x2 holds the y where the second span starts

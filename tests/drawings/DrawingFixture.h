@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
 #include "support/SampleUnit.h"
 #include "support/TestArtefacts.h"
@@ -12,6 +13,8 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // A template-like drawing with the layers the production drawing addresses ("int", "quote",
 // "profili", the dimension layers), the production drawing on it for a unit of 1400 x 1200 mm

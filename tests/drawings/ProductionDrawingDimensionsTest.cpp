@@ -1,7 +1,6 @@
 #include "drawings/DrawingEngineError.h"
-#include "platform/cad/CadLayer.h"
-#include "platform/messages/MessageBox.h"
 #include "drawings/DrawingFixture.h"
+#include "platform/messages/MessageBox.h"
 
 #include <array>
 
@@ -254,7 +253,8 @@ TEST_F(ProductionDrawingDimensions, AModuleDimensionedAsAPicture)
     ASSERT_NE(drawing.AddHorizontalDimension(0, 1400, 2000, 1400, 4, 2100, QString(), QStringLiteral("L=")), nullptr);
     ASSERT_NE(drawing.AddVerticalDimension(2000, 0, 2000, 1400, 2, -1, QString(), QString()), nullptr);
     ASSERT_NE(drawing.AddVerticalDimension(0, 0, 0, 1400, 1, -1, QString(), QString()), nullptr);
-    ASSERT_NE(drawing.AddLinearDimension(200, 200, 1200, 900, 0, -1, QStringLiteral("QUOTEESECUTIVO"), QString()), nullptr);
+    const QString executive = QStringLiteral("QUOTEESECUTIVO");
+    ASSERT_NE(drawing.AddLinearDimension(200, 200, 1200, 900, 0, -1, executive, QString()), nullptr);
     ASSERT_NE(drawing.AddHorizontalDimension(900, 600, 930, 600, 3, -1, QString(), QString()), nullptr);
     drawing.AddLeaderDimension(1500, 700, 2300, 1100, QStringLiteral("Serranda"), 25, 2, QString());
     drawing.AddLeaderDimension(500, 700, -300, 1000, QStringLiteral("Ventilatore"), 25, 1, QString());

@@ -1,13 +1,12 @@
 #include "drawings/DrawingEngineError.h"
-#include "platform/cad/CadLayer.h"
+#include "drawings/DrawingFixture.h"
 #include "platform/messages/MessageBox.h"
 #include "production/infoOggettiCad.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
-#include "drawings/DrawingFixture.h"
 
-#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -177,11 +176,11 @@ TEST_F(ProductionDrawingObjects, DimensionKindsMakeTheirDimensionsAndAnswerNone)
     // with its value, the points 50 right of x1
     const auto span = [&](int i) {
         const CadGraphic* d = cad.Graphics().Item(i);
-        return std::tuple(At(d, 1), At(d, 2), Prop(d, "Info"));
+        return std::tuple(At(d, 1), At(d, 2), cadvalue::toText(*Prop(d, "Info")));
     };
-    EXPECT_EQ(span(0), std::tuple(CadPoint{250, 2000}, CadPoint{250, 500}, std::optional(CadValue(QStringLiteral("1500")))));
-    EXPECT_EQ(span(1), std::tuple(CadPoint{250, 1400}, CadPoint{250, 500}, std::optional(CadValue(QStringLiteral("900")))));
-    EXPECT_EQ(span(2), std::tuple(CadPoint{250, 2000}, CadPoint{250, 1100}, std::optional(CadValue(QStringLiteral("900")))));
+    EXPECT_EQ(span(0), std::tuple(CadPoint{250, 2000}, CadPoint{250, 500}, QStringLiteral("1500")));
+    EXPECT_EQ(span(1), std::tuple(CadPoint{250, 1400}, CadPoint{250, 500}, QStringLiteral("900")));
+    EXPECT_EQ(span(2), std::tuple(CadPoint{250, 2000}, CadPoint{250, 1100}, QStringLiteral("900")));
 
     const CadGraphic* madeLeader = cad.Graphics().Item(3);
     EXPECT_EQ(Prop(madeLeader, "$DIMVALUE"), CadValue(QStringLiteral("Serranda")));
@@ -253,8 +252,14 @@ public:
     using CBaseSectGrid::CBaseSectGrid;
 
     double GetLength() override { return length; }
-    void AddDamperCutouts(QRect& rect, int level) override { calls.append({QStringLiteral("cutouts"), rect, m_rcFrame, level}); }
-    void Reserved94(QRect& rect, int level) override { calls.append({QStringLiteral("after"), rect, m_rcFrame, level}); }
+    void AddDamperCutouts(QRect& rect, int level) override
+    {
+        calls.append({QStringLiteral("cutouts"), rect, m_rcFrame, level});
+    }
+    void Reserved94(QRect& rect, int level) override
+    {
+        calls.append({QStringLiteral("after"), rect, m_rcFrame, level});
+    }
 
     struct Call
     {

@@ -39,6 +39,9 @@ constexpr double kLineDashScale = 0.5;   // a dashed line's pen scale when the o
 constexpr double kBoxDashScale = 0.2;
 constexpr double kHoneyPattern = 9000.0;
 constexpr double kHoneycombPattern = 9001.0;
+// a hatch's pattern grows with the unit: its net width (of the whole unit, part code 99) / 7
+constexpr int kWholeUnit = 99;
+constexpr double kHatchScaleDivisor = 7.0;
 // the engine's code for "the pen of the layer", as colour and as width
 constexpr qint32 kByLayer = -3;
 
@@ -136,7 +139,7 @@ CadGraphic* ProductionDrawing::DrawCadObject(const infoOggettiCad& object, doubl
                                 : q1 == kHoneycombPattern ? QStringLiteral("HONEYCOMB")
                                                           : QStringLiteral("ANSI%1").arg(TruncateToInt32(q1));
         graphic->SetProperty(QStringLiteral("BrushStyle"), pattern);
-        graphic->SetProperty(QStringLiteral("BrushScale"), m_offer.GetNetWidth(99) / 7);
+        graphic->SetProperty(QStringLiteral("BrushScale"), m_offer.GetNetWidth(kWholeUnit) / kHatchScaleDivisor);
     }
     const bool dashed = q1 == kDashedPen && (object.kind == kLine || object.kind == kBox || object.kind == kHatchedBox);
     if (dashed) {

@@ -13,6 +13,7 @@ CZEFDoc::~CZEFDoc() = default;
 
 void CZEFDoc::OnNewDocument()
 {
+    m_dDimensionTextHeight = 0.0;
     m_pOffer = std::make_unique<COffer>();
     m_pOffer->m_pDoc = this;
     m_nCopyUnitKey = -1;

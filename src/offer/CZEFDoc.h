@@ -64,6 +64,9 @@ public:
 
     // The unit the offer transfer commands work on; -1 the whole offer.
     qint32 m_nCopyUnitKey = -1;
+    // Text height of the production drawing's dimensions, mm: 0 after a new document, then taken
+    // from the drawing at its first dimension and kept.
+    double m_dDimensionTextHeight = 0.0;
 
 private:
     // the print commands work on a priced unit, or on an empty unit with glossary price lines

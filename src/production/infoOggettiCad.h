@@ -6,16 +6,26 @@
 // One line, rectangle or dimension of the executive drawing, appended by a section or the
 // casing model to a module's CAD objects (CArrayCad).
 //
-// Kinds written by the sections:
-//  1 line from (x1, y1) to (x2, y2); pen 2 draws dashed with penScale (0.5 when not positive),
-//    another positive pen is the pen width
-//  2 rectangle: left x1, width x2, from y1 to y2
-//  3 mark of a connection or an outlet: centre x1, edge x2, at y1 (= y2)
-//  5 vertical dimension chain at x1 (x2 is the y of its second span; distances penScale,
-//    offset2 and offset3)
-//  6 vertical dimension between (x1, y2) and (x2, y1); pen is the dimension style, penScale the
-//    distance from the measured points
-//  7 horizontal dimension between (x1, y2) and (x2, y1)
+// The drawing reads the five values pen, penScale, offset2, offset3 and y3 as q1 to q5, text1 as
+// the second text (a leader's), text2 as the dimension text, groupId as the cluster, rowCode as
+// the level value (0 or -999), sectionPos as the section id and passFlag as the selected-only
+// flag. For the dimension kinds q1 is the side code and q2 the value that stands for the
+// measured length when above 0 (CArrayCad::AddDimensionObject's style and distance).
+//
+// Kinds, their points moved to the module's origin:
+//  1 line from (x1, y1) to (x2, y2); q1 = 2 dashes it at pen scale q2 (0.5 when not positive)
+//  2 rectangle: left x1, width x2, from y1 to y2; q1 = 2 dashes it (scale q2, else 0.2)
+//  3 circle: centre (x1, y1), (x2, y2) on it (the sections mark a connection or an outlet:
+//    centre x1, edge x2, at y1 = y2)
+//  4 dimension from (x1, y2) to (x2, y1): vertical when x1 = x2, else horizontal
+//  5 vertical dimensions at x1: y2 to y1 of value q2, x2 (a y) to y1 of value q3, and, when y2
+//    is not q5, y2 to q5 of value q4
+//  6 vertical, 7 horizontal, 12 linear dimension from (x1, y2) to (x2, y1)
+//  8 arc from (x1, y2) to (x2, y1) with the bulge q5
+//  9 rectangle as kind 2, hatched: q1 9000 "HONEY", 9001 "HONEYCOMB", else "ANSI" and q1
+// 10 double line of width q1 from (x1, y1) to (x2, y2), raised by half the width, on "int"
+// 11 leader from the arrow at (x1, y2) to the second text at (x2, y1), arrow size q1, kind q2
+// 13 two-point line from (x1, y1) to (x2, y2)
 struct infoOggettiCad
 {
     qint16 view = -1;           // drawing view 0 to 5

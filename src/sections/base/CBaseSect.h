@@ -430,7 +430,11 @@ public:
     virtual double GetDefault30();
     virtual double GetWidthMargin();
     virtual double GetMaxDimension(double x);
+    // Hooks on an extent of the section's production drawing in a view type, around its uniting
+    // with the drawing rectangle: the cut-outs of the dampers before, the second after; the base
+    // leaves the second alone.
     virtual void AddDamperCutouts(QRect& rect, int level);
+    virtual void Reserved94(QRect& rect, int level);
     virtual double GetDrainPanOffset(double x);
     virtual void BuildDrainPans(infoPannelliSezione& module, double length, CBaseSect* section);
     virtual double GetDrainPanLength();

@@ -266,6 +266,8 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
     }
 }
 
+void CBaseSect::Reserved94(QRect&, int) {}
+
 void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int group)
 {
     const COffer& offer = Offer();

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/cad/CadProperties.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+class CadBlock;
+class CadDrawing;
+class CadGraphic;
+class CadLayer;
+class COffer;
+enum class CadGraphicKind;
+struct infoOggettiCad;
+
+// The executive (production) drawing of the current unit: the drawing state and the operations
+// that draw the unit's modules, section objects and dimensions into the active drawing. The
+// production drawing view owns one and shows its drawing; the operations work on the loaded unit
+// of the offer, without windows.
+//
+// Lengths are millimetres of the unit; one drawing unit is one millimetre. What the engine
+// refuses (a layer the drawing lacks) ends the operation with a DrawingEngineError; the messages
+// the operations show themselves go through platform::showMessage.
+class ProductionDrawing
+{
+public:
+    // documentTextHeight: the document's dimension text height, 0 until the first dimension of
+    // a new document takes the drawing's
+    ProductionDrawing(COffer& offer, double& documentTextHeight);
+    ProductionDrawing(const ProductionDrawing&) = delete;
+    ProductionDrawing& operator=(const ProductionDrawing&) = delete;
+
+    // --- Drawing state --------------------------------------------------------------------------
+    // Makes the drawing the active one, opened for that unit row, and takes its layers "quote"
+    // and "profili" (null where it has none). Null closes nothing: no drawing is active then.
+    void TakeDrawing(CadDrawing* drawing, qint32 unitId);
+
+    CadDrawing* m_pDrawing = nullptr;       // the active drawing; the engine owns it
+    qint32 m_nTemplateUnitId = -1;          // unit row the template was last opened for
+    CadLayer* m_pQuoteLayer = nullptr;      // "quote", taken with the drawing
+    CadLayer* m_pProfileLayer = nullptr;    // "profili", taken with the drawing
+    CadBlock* m_pTitleBlock = nullptr;      // the title block's definition "Cartiglio"
+    // of the dimensions, set for each unit by the view; the document keeps the first one
+    double m_dDimensionTextHeight = 40.0;
+    qint32 m_nCurrentViewType = 1;          // the view type 0 to 5 a single-view drawing shows
+    bool m_bAllViews = false;               // the six views were drawn, not one
+    // y of a view drawn below the current one (the plan); 0 while the main view is drawn
+    qint32 m_nViewYOffset = 0;
+    // x where the modules of the lower and the upper row start, set before each view
+    double m_dLowerLevelOffset = 0.0;
+    double m_dUpperLevelOffset = 0.0;
+    // working values of the dimension chains; the last is the outermost chain's position
+    std::array<double, 6> m_dDimensionChains{};
+    bool m_bSimplified = false;             // the sections leave part of their objects out
+    // visibility of "QUOTEESECUTIVO" and "QUOTEPANNELLI" before the simplified mode hid them
+    bool m_bSavedExecutiveDimensions = false;
+    bool m_bSavedPanelDimensions = false;
+    double m_dPlanGap = 1000.0;             // between the current view and the plan below it
+
+    // --- Section objects --------------------------------------------------------------------------
+    // The entity of a section's CAD object (infoOggettiCad gives the kinds), placed at the origin;
+    // the geometric kinds also at the view y offset. The entity of a geometric kind is returned;
+    // a dimension kind, a kind without entity and a missing layer ("Layer %s non trovato")
+    // return none.
+    CadGraphic* DrawCadObject(const infoOggettiCad& object, double xOrigin, double yOrigin);
+    // Mirrors the selected graphics about the centre of the selection's extents: left to right,
+    // or top to bottom when leftRight is false.
+    void MirrorSelection(bool leftRight);
+    // Unites the graphic's extent (at least 1 wide and high, in whole units) with the drawing
+    // rectangle of the section at that 1-based position, between the section's two extent hooks.
+    void StoreSectionExtent(const CadGraphic* graphic, int sectionPos);
+    // "PenColor" of the graphic, with the type of the value given.
+    static void SetGraphicPenColor(CadGraphic& graphic, const CadValue& colour);
+    // A horizontal or vertical double line of that width with its pen colour, on the layer when
+    // one is named (a layer the drawing lacks: "Layer %s non trovato", and the line stays on its
+    // layer).
+    CadGraphic* AddDoubleLine(double x1, double y1, double x2, double y2, double width, const QString& layerName);
+
+    // --- The unit's rows ------------------------------------------------------------------------------
+    // The x offsets of the lower and the upper row from the unit's modules and its sections
+    // before the split.
+    void ComputeLevelOffsets();
+    // Where the technical compartment stands: the sections' length up to the first treatment
+    // section (from the split on in a vertical unit), or, for a compartment placed by the split
+    // section, the length up to and with it.
+    double GetUnitDrawingLength() const;
+    // a section of the unit is supplied as a component only
+    bool IsComponentOnlyUnit() const;
+
+    // --- Dimensions -----------------------------------------------------------------------------------
+    // A dimension of the points (x1, y1) and (x2, y2), at the view y offset, in the dimension
+    // style, on the layer (empty: "quote"), the text a prefix of its value and a value above 0
+    // standing for the measured one. None when the points lie 50 apart, or 0 apart for the
+    // horizontal and the vertical one. Side: horizontal 3 below the points, else above; vertical
+    // 2 right of them, else left; the linear one takes its line 100 above the first point.
+    CadGraphic* AddHorizontalDimension(double x1, double y1, double x2, double y2, int side, double value,
+                                       const QString& layer, const QString& text);
+    CadGraphic* AddVerticalDimension(double x1, double y1, double x2, double y2, int side, double value,
+                                     const QString& layer, const QString& text);
+    CadGraphic* AddLinearDimension(double x1, double y1, double x2, double y2, int side, double value,
+                                   const QString& layer, const QString& text);
+    // A text at (x2, y2) with an arrow of that size to (x1, y1). Arrow kind 1 is the block
+    // arrow, 2 a text without box. A layer the drawing lacks shows "Problema con layer %s" and
+    // leaves the leader where it was made.
+    CadGraphic* AddLeaderDimension(double x1, double y1, double x2, double y2, const QString& text,
+                                   double arrowSize, qint16 arrowKind, const QString& layer);
+    // Writes the dimension style into a dimension; the first dimension of a new document fixes
+    // the document's text height from the drawing's.
+    void ApplyDimensionStyle(CadGraphic& dimension);
+
+private:
+    // the active drawing; a DrawingEngineError without one
+    CadDrawing& Drawing() const;
+    // the dimensions of a dimension kind of section object, each marked with the section
+    void DrawDimensionObject(const infoOggettiCad& object, double xOrigin, double yOrigin);
+    QString DefaultDimensionLayer() const;
+    // the steps the horizontal, vertical and linear dimensions share, up to their vertices; none
+    // for a distance of 50, or 0 but for a linear one
+    CadGraphic* NewDimension(CadGraphicKind kind, double distance, const QString& layer, const QString& text);
+    void ApplyValue(CadGraphic& dimension, double value) const;
+
+    COffer& m_offer;
+    double& m_documentTextHeight;
+};

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // Columns of the list.
@@ -312,8 +314,10 @@ int COffer::AddProductionCountRow(GridCore& grid, int row) const
     bool heatWheel = false;
     for (int i = 0; i < GetSectionCount(); ++i)
         heatWheel = heatWheel || GetSection(i)->GetTypeCode() == SectionType::RotaryRecovery;
-    // the wheel's two modules share a set of corners
-    const int corners = kCornersPerModule * int(m_arrModulePanels.size()) - (heatWheel ? kCornersPerModule : 0);
+    // The wheel's two modules share a set of corners. A unit whose casing is not divided yet has
+    // none, wheel or not.
+    const int corners =
+        std::max(0, kCornersPerModule * int(m_arrModulePanels.size()) - (heatWheel ? kCornersPerModule : 0));
 
     grid.InsertRows(++row, 1);
     WriteTitle(grid, row, Text(kClosingCountText));

@@ -337,6 +337,10 @@ TEST_F(ProductionList, TheClosingCountIsEightCornersAModuleLessEightWithAHeatWhe
     const int row = wheel.AddProductionCountRow(grid, 0);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 16")});
+
+    wheel.m_arrModulePanels.clear();
+    wheel.AddProductionCountRow(grid, 1);
+    EXPECT_EQ(grid.GetValueRowCol(2, 20), u"N° 0") << "no casing divided yet";
 }
 
 TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTheGridsCells)

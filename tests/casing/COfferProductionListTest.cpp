@@ -111,6 +111,15 @@ svilPann Panel(double width, double height, double thickness, qint16 door = 0)
     return panel;
 }
 
+infoBasamento BaseFramePiece(qint32 pieces, double lengthMm, bool reinforcement)
+{
+    infoBasamento piece;
+    piece.pieces = pieces;
+    piece.pieceLength = lengthMm;
+    piece.reinforcement = reinforcement ? 1 : 0;
+    return piece;
+}
+
 } // namespace
 
 TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadingAndTheClosingCount)
@@ -226,14 +235,8 @@ TEST_F(ProductionList, BaseFrameRowsOnlyUnderAModuleWithABottomInAUnitWithABaseF
         offer.m_nBaseCornerCount = 4;
         infoPannelliSezione& module = AddModule(1000.0, 1200.0, 2000.0);
         module.faceTakesPanels[5] = bottomPanels ? 1 : 0;
-        infoBasamento reinforcement;
-        reinforcement.pieces = 2;
-        reinforcement.pieceLength = 999.6;
-        reinforcement.reinforcement = 1;
-        infoBasamento profile;
-        profile.pieces = 4;
-        profile.pieceLength = 2100.0;
-        module.baseFrames = {reinforcement, profile, reinforcement};
+        const infoBasamento reinforcement = BaseFramePiece(2, 999.6, true);
+        module.baseFrames = {reinforcement, BaseFramePiece(4, 2100.0, false), reinforcement};
         QStringList rows;
         for (const QString& row : Fill()) {
             if (row.contains(T(70500)) || row.contains(T(70510)) || row.contains(T(70520)))
@@ -406,12 +409,7 @@ TEST(ProductionListTexts, MissingTextsGiveWayToTheirFallbacks)
     offer.m_nBaseType = 3;
     offer.m_nBaseCornerCount = 1;
     infoPannelliSezione module;
-    infoBasamento reinforcement;
-    reinforcement.pieces = 1;
-    reinforcement.reinforcement = 1;
-    infoBasamento profile;
-    profile.pieces = 1;
-    module.baseFrames = {reinforcement, profile};
+    module.baseFrames = {BaseFramePiece(1, 0.0, true), BaseFramePiece(1, 0.0, false)};
     offer.m_arrModulePanels.append(module);
     CCoreGrid grid;
     grid.SetColCount(30);

@@ -69,7 +69,7 @@ bool CZEFApp::LoadStartupData()
 
     // working folders of the documents the program writes; an existing file of the same name
     // is left alone
-    for (const char* folder : {"PDF", "RTF", "DWG", "DWG/TEMP", "EXPORT"}) {
+    for (const char* folder : {"PDF", "RTF", "DWG", "DWG/TEMP", "EXPORT", "dmp"}) {
         if (!QFileInfo::exists(QString::fromLatin1(folder)))
             QDir().mkdir(QString::fromLatin1(folder));
     }

@@ -2,6 +2,7 @@
 // drawing panel list, and the standard panel sizes.
 #include "offer/COffer.h"
 
+#include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -21,9 +22,6 @@ constexpr double kUpperPieceStepMm = 1870.0;      // vertical omega step on the 
 constexpr double kDrawingSizeToleranceMm = 0.1;
 constexpr int kTopIndex = 4;
 constexpr int kBottomIndex = 5;
-
-// the face labels of the offer's panel list, by 0-based face index
-constexpr std::array<const char*, 6> kPanelListFaceCodes{"VP", "HS", "OP", "TS", "YP", "AP"};
 
 bool IsLongSide(int faceIndex) { return faceIndex == 1 || faceIndex == 3; }
 bool IsEndFace(int faceIndex) { return faceIndex == 0 || faceIndex == 2; }
@@ -147,9 +145,9 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
         if (panel.bEmpty)
             continue;
         // only a panel needs the label: a partition face beyond the six holds none
-        if (faceIndex < 0 || faceIndex >= int(kPanelListFaceCodes.size()))
+        if (faceIndex < 0 || faceIndex >= int(kFaceLabels.size()))
             throw std::out_of_range("no panel list label for face index " + std::to_string(faceIndex));
-        const QString label = QString::asprintf("%d%s", moduleIndex + 1, kPanelListFaceCodes.at(size_t(faceIndex)));
+        const QString label = QString::asprintf("%d%s", moduleIndex + 1, kFaceLabels.at(size_t(faceIndex)));
         auto found = std::find_if(m_arrPanels.begin(), m_arrPanels.end(),
                                   [&](const PannelliDim& entry) { return SamePanel(entry, panel); });
         if (found != m_arrPanels.end()) {

@@ -599,6 +599,27 @@ public:
     // one of their 12 first slots.
     void BuildStructureBill();
 
+    // --- Production list and dump files (src/casing) ----------------------------------------------
+    // Appends the workshop's cut list of the unit's casing, as the production data build left it,
+    // to a dump grid, each row inserted after the one before, the first after startRow: per
+    // module its size, corners, frame, omega and panel rows, base frame and extra components;
+    // then the structure profiles, the panel list, the profile totals with 5 % loss and the
+    // closing count. The counts of the two lists and the totals are for all identical units
+    // (NMACCHINE). Answers the last row written. std::out_of_range for a module with fewer than
+    // six faces.
+    int FillProductionList(GridCore& grid, int startRow) const;
+    // Inserts the closing count after row: 8 corners for each module, 8 less with a heat wheel.
+    // Answers the row written.
+    int AddProductionCountRow(GridCore& grid, int row) const;
+    // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"
+    // for the text copy, else ".ogl" for the grid layout.
+    QString GetDumpFileName(bool textFile) const;
+    // Writes the grid's cells from row 0 and column 1 on as tab-separated lines into the dump
+    // folder ("dmp" in the working folder) under GetDumpFileName(true), replacing an earlier
+    // file. False, after showing "File %s could not be opened!", when it cannot be written; an
+    // earlier file then stays as it was.
+    bool WriteDumpTextFile(const GridCore& grid) const;
+
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
     double GetSupplyInternalPressureDrop();

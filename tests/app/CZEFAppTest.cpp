@@ -78,7 +78,7 @@ TEST_P(StartupOnEngines, TheSampleDatabasesStartWithoutAMessageAndFillTheCaches)
     EXPECT_TRUE(g_bDrawScaled);
     EXPECT_TRUE(g_bPdfAvailable);
     EXPECT_EQ(Settings().readText(QStringLiteral("Path"), QStringLiteral("Installation")), QDir::currentPath());
-    for (const char* name : {"PDF", "RTF", "DWG", "DWG/TEMP", "EXPORT"})
+    for (const char* name : {"PDF", "RTF", "DWG", "DWG/TEMP", "EXPORT", "dmp"})
         EXPECT_TRUE(QFileInfo(QString::fromLatin1(name)).isDir()) << name;
 
     // tables copied into memory

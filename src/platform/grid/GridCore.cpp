@@ -419,6 +419,26 @@ QString GridCore::GetDisplayText(int row, int col) const
     return GetControl(style.control.value_or(GridControlEdit)).DisplayText(style);
 }
 
+QString GridCore::ExportText(const GridRange& range) const
+{
+    const GridRange cells = Clipped(range);
+    QString text;
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        for (int col = cells.left; col <= cells.right; ++col) {
+            if (col > cells.left)
+                text += u'\t';
+            QString value = GetValueRowCol(row, col);
+            for (QChar& c : value) {
+                if (c == u'\t' || c == u'\n' || c == u'\r')
+                    c = u' ';
+            }
+            text += value;
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
 bool GridCore::IsCellEditable(int row, int col) const
 {
     if (IsReadOnly() || row < 1 || col < 1 || row > GetRowCount() || col > GetColCount())

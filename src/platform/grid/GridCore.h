@@ -127,6 +127,10 @@ public:
     // whether the user may change the cell
     virtual bool IsCellEditable(int row, int col) const;
 
+    // The values of the range's cells as text: a tab between two cells, a line break after each
+    // row. A tab or line break inside a value becomes a blank, so that every line is one row.
+    QString ExportText(const GridRange& range) const;
+
     // Qt model
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

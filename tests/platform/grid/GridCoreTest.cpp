@@ -238,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"8", {}, 0, 0, 0, 0},                     // not its key
                       FindCase{"hidden", {}, 0, 0, 0, 0}));              // hidden columns are left out
 
+TEST_F(GridCoreTest, TextExportWritesOneLinePerRowWithTabsBetweenTheCells)
+{
+    grid.SetValueRange(GridRange(0, 2), QStringLiteral("head"));
+    grid.SetValueRange(GridRange(2, 2), QStringLiteral("two\tlines\r\nhere"));
+    grid.SetValueRange(GridRange(3, 3), QString());
+
+    EXPECT_EQ(grid.ExportText(GridRange(0, 1, 3, 3)),
+              QStringLiteral("\thead\t\nr1c1\tr1c2\tr1c3\nr2c1\ttwo lines  here\tr2c3\nr3c1\tr3c2\t\n"));
+    EXPECT_EQ(grid.ExportText(GridRange(5, 3, 9, 8)), QStringLiteral("r5c3\n")) << "clipped to the grid";
+}
+
 TEST_F(GridCoreTest, ReplaceChangesOnlyCellsTheUserCouldEdit)
 {
     GridStyle staticText;

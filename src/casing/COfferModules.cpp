@@ -1,6 +1,6 @@
 // Module records of the casing: their completion when the casing computation closes them, the
-// drain-pan lengths of their sections, their structure weights, their drawing parts and the
-// technical compartment's door outlines.
+// drain-pan lengths of their sections, their structure weights, their drawing parts, the
+// technical compartment's door outlines and the backup of the module dimensions.
 #include "casing/CompartmentDoorOutline.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
@@ -192,6 +192,28 @@ void COffer::RebuildModuleParts()
         m_arrModulePanels.last().cadObjects.clear();
         AddCompartmentDoorOutlines();
     }
+}
+
+void COffer::BackupModuleDimensions()
+{
+    m_bUseBackupModules = false;
+    m_arrBackupModules.clear();
+    m_arrBackupModules.resize(m_arrModulePanels.size());
+    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = m_arrModulePanels[m];
+        infoPannelliSezione& backup = m_arrBackupModules[m];
+        backup.length = module.length;
+        backup.position = module.position;
+        backup.extraHeight = module.extraHeight;
+        backup.height = module.height;
+        backup.width = module.width;
+        backup.profileSize = module.profileSize;
+    }
+}
+
+void COffer::ClearModuleBackup()
+{
+    m_arrBackupModules.clear();
 }
 
 void COffer::AddCompartmentDoorOutlines()

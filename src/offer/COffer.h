@@ -550,6 +550,11 @@ public:
     void RebuildModuleParts();
     // The door outlines in plan of the technical compartment's connection-side panels.
     void AddCompartmentDoorOutlines();
+    // Keeps each module's length, position, extra height, height, width and profile size in the
+    // backup list (one entry per module, the list made anew) and clears its use flag; done when
+    // the production data editor starts from the computed modules.
+    void BackupModuleDimensions();
+    void ClearModuleBackup();
     // The module's frame profile, or the unit's by its profile series.
     double ModuleProfileSize(const infoPannelliSezione& module) const;
     // The section of a module that holds the panel; null without either or without sections.
@@ -1074,7 +1079,8 @@ public:
     QString m_strCornerCode;
     static constexpr int kStructureTemplateCount = 14;
     QList<infoCompStrut> m_arrSecondComponents = QList<infoCompStrut>(kStructureTemplateCount);
-    // the module list as it was before the production data were edited
+    // The module dimensions as they were before the production data were edited. Nothing reads
+    // the backup yet, and nothing sets its use flag: the casing computations ignore both.
     QList<infoPannelliSezione> m_arrBackupModules;
     bool m_bUseBackupModules = false;
     QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces

@@ -396,3 +396,40 @@ TEST(CompartmentDoors, ALeafNarrowerThanItsSwingIsDrawnClosed)
     EXPECT_DOUBLE_EQ(module.cadObjects[0].y1, module.cadObjects[0].y2) << "the leaf lies along the wall";
     EXPECT_NEAR(module.cadObjects[0].x2 - module.cadObjects[0].x1, 50.0, 1e-9);
 }
+
+TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
+{
+    COffer offer;
+    offer.m_arrModulePanels.resize(2);
+    const auto setDimensions = [](infoPannelliSezione& module, double base) {
+        module.length = base + 1.0;
+        module.position = base + 2.0;
+        module.extraHeight = base + 3.0;
+        module.height = base + 4.0;
+        module.width = base + 5.0;
+        module.profileSize = base + 6.0;
+        module.weight = base + 7.0;
+    };
+    setDimensions(offer.m_arrModulePanels[0], 100.0);
+    setDimensions(offer.m_arrModulePanels[1], 200.0);
+    // a backup of an earlier, larger module list in use
+    offer.m_arrBackupModules.resize(3);
+    offer.m_arrBackupModules[1].weight = 9.0;
+    offer.m_bUseBackupModules = true;
+
+    offer.BackupModuleDimensions();
+    EXPECT_FALSE(offer.m_bUseBackupModules);
+    ASSERT_EQ(offer.m_arrBackupModules.size(), 2);
+    for (int m = 0; m < 2; ++m) {
+        const infoPannelliSezione& backup = offer.m_arrBackupModules[m];
+        const double base = 100.0 * (m + 1);
+        EXPECT_EQ((std::array{backup.length, backup.position, backup.extraHeight, backup.height, backup.width,
+                              backup.profileSize}),
+                  (std::array{base + 1.0, base + 2.0, base + 3.0, base + 4.0, base + 5.0, base + 6.0}))
+            << m;
+        EXPECT_EQ(backup.weight, 0.0) << "only the dimensions are kept";
+    }
+
+    offer.ClearModuleBackup();
+    EXPECT_TRUE(offer.m_arrBackupModules.isEmpty());
+}

@@ -50,9 +50,7 @@ protected:
     CRecupTabView* View() const { return qobject_cast<CRecupTabView*>(frame->GetSectionViews().value(RecoveryIndex())); }
     static QString Shown(CRecupSerrandeTab& page, int gridNumber, int kind)
     {
-        CSectionGrid& grid = page.Grid(gridNumber);
-        const int row = grid.Rows().FindKindRow(kind);
-        return row > 0 ? grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn) : QString();
+        return ShownValue(page.Grid(gridNumber), kind);
     }
     static QLineEdit* Edit(RecoveryFormView& form, int id) { return qobject_cast<QLineEdit*>(form.Control(id)); }
     // the row of the result grid whose box is ticked, 0 for none

@@ -90,9 +90,7 @@ protected:
     }
     static QString Shown(CRecupSerrandeTab& page, int gridNumber, int kind)
     {
-        CSectionGrid& grid = page.Grid(gridNumber);
-        const int row = grid.Rows().FindKindRow(kind);
-        return row > 0 ? grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn) : QString();
+        return ShownValue(page.Grid(gridNumber), kind);
     }
 };
 

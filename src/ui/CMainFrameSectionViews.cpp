@@ -35,7 +35,9 @@
 #include "sections/other/widgets/CMultizonaTabView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "sections/recovery/widgets/CRecupRotativoView.h"
+#include "sections/recovery/widgets/CRecupSerrandeTab.h"
 #include "sections/recovery/widgets/CRecupStaticoView.h"
+#include "sections/recovery/widgets/CRecupTabView.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 
@@ -95,6 +97,8 @@ void CMainFrame::RegisterSectionViewClasses()
     SectionViewClasses::RegisterClass<CMultizonaTab1>();
     SectionViewClasses::RegisterClass<CRecupRotativoView>();
     SectionViewClasses::RegisterClass<CRecupStaticoView>();
+    SectionViewClasses::RegisterClass<CRecupTabView>();
+    SectionViewClasses::RegisterClass<CRecupSerrandeTab>();
     // the pages of the mixing chamber's view
     CBaseGridRT::RegisterViewClass();
 }

@@ -17,3 +17,10 @@ inline testing::AssertionResult ChooseInGrid(CSectionGrid& grid, int kind, int v
         return testing::AssertionFailure() << "kind " << kind << " refused " << value;
     return testing::AssertionSuccess();
 }
+
+// The value the row of an accessory kind shows; empty without such a row.
+inline QString ShownValue(CSectionGrid& grid, int kind)
+{
+    const int row = grid.Rows().FindKindRow(kind);
+    return row > 0 ? grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn) : QString();
+}

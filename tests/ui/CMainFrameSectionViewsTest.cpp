@@ -16,6 +16,10 @@
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/fans/widgets/CVentilView.h"
+#include "sections/recovery/widgets/CRecupRotativoView.h"
+#include "sections/recovery/widgets/CRecupSerrandeTab.h"
+#include "sections/recovery/widgets/CRecupStaticoView.h"
+#include "sections/recovery/widgets/CRecupTabView.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -153,8 +157,8 @@ TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandI
     } classes[] = {{1, "CBatteriaEvapView"}, {3, "CBatteriaTabView"}, {5, "CBatteriaElettricaView"},
                    {6, "CCameraMiscelaView"}, {10, "CBaseGrid"}, {15, "CMultizonaTabView"},
                    {16, "CPlenumView"}, {24, "CPlenumView"}, {19, "CUmidificatoriView"}, {21, "CVentilView"},
-                   {23, "CRecupTabView"}, {25, "CBaseGrid"}, {29, "CBatteriaRecuperoView"}, {32, "CBaseGrid"},
-                   {27, ""}, {31, ""}};
+                   {22, "CRecupTabView"}, {23, "CRecupTabView"}, {25, "CBaseGrid"},
+                   {29, "CBatteriaRecuperoView"}, {32, "CBaseGrid"}, {27, ""}, {31, ""}};
     for (const auto& c : classes)
         EXPECT_EQ(CMainFrame::SectionViewClass(c.code), QLatin1String(c.viewClass)) << c.code;
 
@@ -164,6 +168,12 @@ TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandI
             codes.append(code);
     }
     ASSERT_EQ(codes.size(), 28);
+    // the heat recovery kinds with their tab view and its pages
+    SectionViewClasses::RegisterClass<CRecupTabView>();
+    SectionViewClasses::RegisterClass<CRecupStaticoView>();
+    SectionViewClasses::RegisterClass<CRecupRotativoView>();
+    SectionViewClasses::RegisterClass<CRecupSerrandeTab>();
+    const auto isRecovery = [](int code) { return code == 22 || code == 23; };
     for (const bool gridRegistered : {false, true}) {
         if (gridRegistered) {
             frame->OnRemoveSectionViews();
@@ -184,14 +194,16 @@ TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandI
             EXPECT_EQ(dynamic_cast<CBaseView*>(view)->m_nTypeCode, code);
             EXPECT_EQ(view->parentWidget(), Pane().ClientArea()) << code;
             EXPECT_FALSE(view->isVisible()) << "shown only when chosen";
-            if (ownView || gridRegistered)
+            if (isRecovery(code))
+                EXPECT_NE(qobject_cast<CRecupTabView*>(view), nullptr) << code;
+            else if (ownView || gridRegistered)
                 EXPECT_NE(dynamic_cast<RecordingView*>(view), nullptr) << code;
             else
                 EXPECT_NE(qobject_cast<CEmptyView*>(view), nullptr) << code;
         }
         // the views made by the recording classes ran their initial update with their section
         EXPECT_EQ(log.count(QStringLiteral("21 with: initial update")), 1);
-        EXPECT_EQ(log.filter(QStringLiteral("initial update")).size(), gridRegistered ? codes.size() : 3);
+        EXPECT_EQ(log.filter(QStringLiteral("initial update")).size(), gridRegistered ? codes.size() - 2 : 3);
     }
 }
 

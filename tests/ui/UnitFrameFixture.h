@@ -35,7 +35,8 @@ protected:
         for (const char* viewClass :
              {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
               "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
-              "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView", "CMultizonaTabView"})
+              "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView", "CMultizonaTabView",
+              "CRecupTabView"})
             SectionViewClasses::Register(QString::fromLatin1(viewClass), {});
     }
     void TearDown() override

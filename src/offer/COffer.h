@@ -1147,6 +1147,7 @@ public:
     {
         bool outletReferencesSuppressed = false; // the sections leave their outlet reference objects out
         double jointAllowanceMm = 0.0;           // added above a flexible joint
+        bool planView = false;                   // the side elevation and the plan change places
     };
     ProductionViewValues m_productionView;
     // structure component times; the eleventh is the drain pan

@@ -165,6 +165,12 @@ void DrawObject(Canvas& canvas, const infoOggettiCad& o)
     case 1:
         canvas.Line(o.x1, o.y1, o.x2, o.y2);
         break;
+    // a shape named by two points (the plate pack's edge from its corner to its tip) and its
+    // linear dimension, both from (x1, y2) to (x2, y1) as the drawing reads them
+    case 8:
+    case 12:
+        canvas.Line(o.x1, o.y2, o.x2, o.y1);
+        break;
     case 2:
         canvas.Rect(o.x1, o.y1, o.x2, o.y2 - o.y1);
         break;

@@ -12,6 +12,8 @@
 // Plate heat exchanger section: a cross-flow plate pack between the outdoor and the exhaust air.
 // The model's catalogue lists the packs it allows; the plate selection chooses one, and the
 // section answers the unit's questions from that chosen pack.
+struct infoOggettiCad;
+
 class CRecupStaticoSect : public CRecuperatoreSect
 {
 public:
@@ -57,6 +59,10 @@ public:
         int lastRowPlateCount = 0;
         QList<RecuperatoriMacchine> catalogue;   // the model's packs, in catalogue order
         SRecuResult chosen;                      // empty until chosen; after a load its stored part
+        // Left by the frame profiles for the production drawing: the section's height, and how
+        // far it reaches above the net height of its part, mm.
+        double drawingHeightMm = 0.0;
+        double heightDifferenceMm = 0.0;
     };
 
     // The form's answer to a refresh request: checked after the readiness check, else before a
@@ -133,6 +139,15 @@ public:
     void SetGridRefreshRequest(GridRefreshRequest request);
 
     // --- The production drawing ----------------------------------------------------------------------
+    // Nothing while incomplete. Face 0 makes the pack's module (its end faces take the pack, the
+    // stored dimension 600, the width with the extension, the drawing height, a bypass of 160 mm)
+    // and adds the omegas of its height; the other faces are no frame modules.
+    // std::out_of_range for a module of fewer than four faces.
+    void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // Face 1 the dampers. The pack on face 0, or on face 1 instead when a pack taller than a
+    // module stands in a unit of two levels before anything but a junction, and on face 2 too in
+    // a unit of two levels; after it the panel divisions and the drain pans.
+    void BuildProductionParts(infoPannelliSezione& module) override;
     // How far the pack's diagonal stands in from the section's start, mm.
     double GetDiagonalOffset();
     // 3, 2, 1, 0 for the arrangements 722 to 725; -1 for another.
@@ -176,6 +191,13 @@ protected:
 
 private:
     void ReadCatalogue(int idModel);
+    void AddPackProfiles(infoPannelliSezione& module);
+    // The gap above the pack standing on its edge, mm.
+    double PackGap(double packSideMm);
+    void AddPackDrawing(infoPannelliSezione& module);
+    // The pack's units across the plan from the pack's left corner, and the bypass beside them
+    // when its line was drawn.
+    void AddPackRectangles(infoPannelliSezione& module, qint16 view, double left, const infoOggettiCad* bypassLine);
     // The symbol's name without its ending: by arrangement for one level, by bypass for both.
     QString SymbolBaseName() const;
     // The face of every bypass damper together, m²; 0 without a size.

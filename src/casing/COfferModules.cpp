@@ -109,6 +109,12 @@ void COffer::ComputeModuleWeights()
     const auto unitWeight = [this](qsizetype row) { return m_arrStructureTemplates.at(row).unitWeight; };
     if (m_arrStructureTemplates.size() < 7)
         throw std::out_of_range("structure template row missing");
+    // a build without a casing recompute weighs the modules of the last one again
+    m_dBaseFrameTotal = 0.0;
+    for (infoPannelliSezione& module : m_arrModulePanels) {
+        module.weight -= module.structureWeight;
+        module.structureWeight = 0.0;
+    }
     for (infoPannelliSezione& module : m_arrModulePanels) {
         double weight = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
                          + (module.length - 40.0) * 4.0 / 1000.0)
@@ -138,12 +144,15 @@ void COffer::ComputeModuleWeights()
         }
         weight += m_nBaseCornerCount * unitWeight(6);
         module.weight += weight;
+        module.structureWeight = weight;
     }
     const qsizetype count = m_arrModulePanels.size();
     if (m_nTechCompartment != 0 && count > 1) {
         const double share = m_arrModulePanels.last().weight / double(count - 1);
-        for (qsizetype m = 0; m < count - 1; ++m)
+        for (qsizetype m = 0; m < count - 1; ++m) {
             m_arrModulePanels[m].weight += share;
+            m_arrModulePanels[m].structureWeight += share;
+        }
     }
 }
 

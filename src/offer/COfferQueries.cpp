@@ -77,8 +77,8 @@ double COffer::ComputeUnitWeight(bool withCasing)
         m_dUnitWeight += weight;
     }
     m_dSectionsWeight = m_dUnitWeight;
-    if (!m_bProductionMode)
-        ComputeCasingPanels();
+    // a casing left partly divided (an incomplete section) has no production data to build
+    const bool divided = m_bProductionMode || ComputeCasingPanels();
     if (!withCasing)
         return m_dUnitWeight;
 
@@ -94,7 +94,8 @@ double COffer::ComputeUnitWeight(bool withCasing)
     // the weight and the price stand without the production data: a build that fails is told,
     // not allowed to stop them
     try {
-        BuildProductionData(false);
+        if (divided)
+            BuildProductionData(false);
     } catch (const std::exception& failure) {
         platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);

@@ -2,6 +2,7 @@
 // drain-pan lengths of their sections, their structure weights, their drawing parts and the
 // technical compartment's door outlines.
 #include "casing/CompartmentDoorOutline.h"
+#include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -16,14 +17,6 @@
 #include <utility>
 
 namespace {
-
-// The section at a 1-based position, 0 the unit's last; null outside the row.
-CBaseSect* SectionAtPosition(const COffer& offer, int position)
-{
-    if (position == 0)
-        return offer.GetSection(-1);
-    return position > 0 ? offer.GetSection(position - 1) : nullptr;
-}
 
 // Cuts the drain pan that starts at the 1-based position into pieces no longer than the offer
 // allows, running on over the following sections that need one; the pieces go into the

@@ -1,5 +1,6 @@
 // The production data build of the loaded unit: the casing divided, the modules' faces and panels
 // generated, the structure bill, the module weights, the panel components and the panel list.
+#include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 
 #include "sections/base/CBaseSect.h"
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr int kSortedFaces = 6;
-
-// The section at a 1-based position, 0 the unit's last; null outside the row.
-CBaseSect* SectionAtPosition(const COffer& offer, int position)
-{
-    if (position == 0)
-        return offer.GetSection(-1);
-    return position > 0 ? offer.GetSection(position - 1) : nullptr;
-}
 
 // A build without a casing recompute keeps the modules of the last one: what the structure bill
 // and the panel components write into a module starts from nothing again, so that every build

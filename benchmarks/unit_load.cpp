@@ -8,7 +8,6 @@
 #include "app/CZEFApp.h"
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
@@ -16,6 +15,7 @@
 #include "ui/CMainFrame.h"
 
 #include "QtBenchmarkMain.h"
+#include "TwentySectionUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,47 +23,17 @@
 
 namespace {
 
-constexpr int kSectionTypes[] = {6, 9, 11, 5, 1, 21, 25, 10, 20, 16, 26, 12, 17, 24, 4, 3, 21, 32, 20, 26};
-// a model of the sample catalogue, so that every section loads catalogue data
-constexpr int kSampleModel = 4;
-
-class FixedNumber : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("B-1");
-        return true;
-    }
-};
-
-// Stores a new offer of one unit of the sections above, each with an accessory choice; the
-// unit's key, or -1.
-qint32 StoreUnit(COffer& offer)
-{
-    offer.StartNewOffer(false);
-    offer.m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
-    offer.m_nIdModel = kSampleModel;
-    for (const int type : kSectionTypes) {
-        if (CBaseSect* section = offer.CreateSection(type, -1))
-            section->SetAccessoryValue(1, 100 + type);
-    }
-    offer.RenumberSections(false);
-    FixedNumber number;
-    return offer.SaveOffer(number) ? offer.m_nIdUnitRow : -1;
-}
-
 // The unit loaded again and again into one main window.
 void LoadInto(benchmark::State& state, CMainFrame& frame, COffer& offer, const platform::MessageCapture& capture)
 {
-    const qint32 unit = StoreUnit(offer);
+    const qint32 unit = TwentySectionUnit::Store(offer);
     if (unit == -1) {
         state.SkipWithError(qPrintable(QStringLiteral("cannot store the unit: ") + capture.texts().join(u'|')));
         return;
     }
     for (auto _ : state) {
         if (!offer.LoadUnit(unit) || !frame.LoadUnitSections(nullptr)
-            || frame.GetSectionViews().size() != qsizetype(std::size(kSectionTypes)))
+            || frame.GetSectionViews().size() != qsizetype(std::size(TwentySectionUnit::kSectionTypes)))
             state.SkipWithError("the load failed");
         // what the event loop does once the load returns: lay out and paint the window, and
         // delete the views of the unit before

@@ -102,6 +102,7 @@ void COffer::MergeModules(int source, int target, bool shift)
 
     into.length += from.length;
     into.weight += from.weight;
+    into.structureWeight += from.structureWeight;
     into.firstSection = std::min(into.firstSection, from.firstSection);
     into.lastSection = std::max(into.lastSection, from.lastSection);
     if (sourceFirst)

@@ -2,6 +2,7 @@
 // drain-pan lengths of their sections, their structure weights, their drawing parts, the
 // technical compartment's door outlines and the backup of the module dimensions.
 #include "casing/CompartmentDoorOutline.h"
+#include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -16,14 +17,6 @@
 #include <utility>
 
 namespace {
-
-// The section at a 1-based position, 0 the unit's last; null outside the row.
-CBaseSect* SectionAtPosition(const COffer& offer, int position)
-{
-    if (position == 0)
-        return offer.GetSection(-1);
-    return position > 0 ? offer.GetSection(position - 1) : nullptr;
-}
 
 // Cuts the drain pan that starts at the 1-based position into pieces no longer than the offer
 // allows, running on over the following sections that need one; the pieces go into the
@@ -109,6 +102,12 @@ void COffer::ComputeModuleWeights()
     const auto unitWeight = [this](qsizetype row) { return m_arrStructureTemplates.at(row).unitWeight; };
     if (m_arrStructureTemplates.size() < 7)
         throw std::out_of_range("structure template row missing");
+    // a build without a casing recompute weighs the modules of the last one again
+    m_dBaseFrameTotal = 0.0;
+    for (infoPannelliSezione& module : m_arrModulePanels) {
+        module.weight -= module.structureWeight;
+        module.structureWeight = 0.0;
+    }
     for (infoPannelliSezione& module : m_arrModulePanels) {
         double weight = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
                          + (module.length - 40.0) * 4.0 / 1000.0)
@@ -138,12 +137,15 @@ void COffer::ComputeModuleWeights()
         }
         weight += m_nBaseCornerCount * unitWeight(6);
         module.weight += weight;
+        module.structureWeight = weight;
     }
     const qsizetype count = m_arrModulePanels.size();
     if (m_nTechCompartment != 0 && count > 1) {
         const double share = m_arrModulePanels.last().weight / double(count - 1);
-        for (qsizetype m = 0; m < count - 1; ++m)
+        for (qsizetype m = 0; m < count - 1; ++m) {
             m_arrModulePanels[m].weight += share;
+            m_arrModulePanels[m].structureWeight += share;
+        }
     }
 }
 

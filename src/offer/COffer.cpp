@@ -5,7 +5,6 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
-#include "offer/CasingModel.h"
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/CBaseSect.h"
@@ -373,16 +372,3 @@ void COffer::LoadPackingTime()
         m_dPackingTime = row.toDouble(1);
 }
 
-// --- Casing production model ------------------------------------------------------------------
-
-void COffer::SetCasingModel(std::unique_ptr<CasingModel> model)
-{
-    m_pCasingModel = std::move(model);
-}
-
-void COffer::BuildProductionData(bool flag)
-{
-    m_componentTimes.clear();
-    if (m_pCasingModel)
-        m_pCasingModel->BuildProductionData(*this, flag);
-}

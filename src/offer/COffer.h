@@ -40,7 +40,6 @@ class CGiunzioneSect;
 class CVentMandata;
 class CIspezione;
 class CZEFDoc;
-class CasingModel;
 class GridCore;
 class OfferNumberPrompt;
 class OfferViews;
@@ -342,7 +341,8 @@ public:
     // --- Casing, prices, texts and report cells -----------------------------------------------------
     int GetTechnicalCompartmentLength() const;
     // Sum of the section weights, with the casing items when asked; 0 without a model, while
-    // loading, or when a section has no weight.
+    // loading, or when a section has no weight. With the casing items the production data are
+    // built as well; a build that fails is shown and leaves the weight as it is.
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
@@ -453,8 +453,6 @@ public:
     // Panels of the six faces of every module that holds the section. Stand-in until the casing
     // model divides the casing.
     virtual int GetSectionPanelCount(const CBaseSect&) const { return 0; }
-    // The production model builds the production data; without one the build changes nothing.
-    void SetCasingModel(std::unique_ptr<CasingModel> model);
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
     // joins the modules that span the split or carry top-mounted sections, places the modules
@@ -475,8 +473,17 @@ public:
     // first) or further (source last). Nothing happens for an index outside the list or a
     // module joined into itself.
     void MergeModules(int source, int target, bool shift);
-    // Starts with the component times read afresh from the catalogue.
-    void BuildProductionData(bool flag);
+    // The unit's production model (src/casing): with recomputeCasing the casing divided anew
+    // (by modules for unit kind 1, else by panels; a false result ends the build), then the faces
+    // of the current module (every module when it is -1) generated with their sections' frame
+    // parts, the compartment's door outlines, the large panels divided, the omegas sorted, and
+    // for every module the structure bill, the weights, the panel components and the sorted panel
+    // list. Starts with the component times read afresh from the catalogue; nothing more without
+    // a model or sections. Runs as often as it is called with the same result: the modules'
+    // sheet-weight rows, component rows and structure weights start anew each time.
+    // std::out_of_range for a module without its six faces or a structure template that is not
+    // there, and for a door a section finds no panel for.
+    void BuildProductionData(bool recomputeCasing);
     // The work time, minutes, of `quantity` components of the code at a size: the time curve of
     // each "TEMPI COMPONENTI" row of the code, in key order, times the quantity, summed. Each
     // row's time is added to its work cycle's entry of the times too (cycles 1 to 20; with
@@ -541,8 +548,9 @@ public:
     // length of each of its sections and the structure codes.
     void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
                           double value2, double value3, int first, int last);
-    // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module;
-    // a technical compartment's weight is also shared out over the other modules. A structure
+    // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module,
+    // in place of what the previous weighing added, and sums the base-frame total anew; a
+    // technical compartment's weight is also shared out over the other modules. A structure
     // template row that is not there throws std::out_of_range.
     void ComputeModuleWeights();
     // Empties the drawing records and CAD objects of every module in use and lets its sections
@@ -1148,6 +1156,7 @@ public:
         bool outletReferencesSuppressed = false; // the sections leave their outlet reference objects out
         double jointAllowanceMm = 0.0;           // added above a flexible joint
         bool planView = false;                   // the side elevation and the plan change places
+        qint16 currentModule = -1;               // 1-based module a production build regenerates; -1 every module
     };
     ProductionViewValues m_productionView;
     // structure component times; the eleventh is the drain pan
@@ -1215,7 +1224,6 @@ private:
 
     // the section row, in row order
     std::vector<std::unique_ptr<CBaseSect>> m_arrSections;
-    std::unique_ptr<CasingModel> m_pCasingModel;
     ReferenceFilterFactory m_makeReferenceFilter;
     OfferViews* m_pViews = nullptr;
     bool m_bUnitLoadPending = false;    // see CanSaveUnit

@@ -5,11 +5,13 @@
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
 #include "production/TempiStrut.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -17,6 +19,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+namespace {
+constexpr int kTextProductionBuildFailed = 994400;  // "The production data of the casing could not be built: %1"
+} // namespace
 
 // Mode 1 takes the whole unit; other modes the treatment sections from the split on that need
 // the compartment: cooling coils, steam and pack humidifiers always, heating coils next to
@@ -71,8 +77,8 @@ double COffer::ComputeUnitWeight(bool withCasing)
         m_dUnitWeight += weight;
     }
     m_dSectionsWeight = m_dUnitWeight;
-    if (!m_bProductionMode)
-        ComputeCasingPanels();
+    // a casing left partly divided (an incomplete section) has no production data to build
+    const bool divided = m_bProductionMode || ComputeCasingPanels();
     if (!withCasing)
         return m_dUnitWeight;
 
@@ -85,7 +91,15 @@ double COffer::ComputeUnitWeight(bool withCasing)
         addItems(5, 7);
     if (m_nConstruction != 0)
         addItems(8, 8);
-    BuildProductionData(false);
+    // the weight and the price stand without the production data: a build that fails is told,
+    // not allowed to stop them
+    try {
+        if (divided)
+            BuildProductionData(false);
+    } catch (const std::exception& failure) {
+        platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
     return RoundToDecimals(m_dUnitWeight, 3);
 }
 

@@ -68,6 +68,9 @@ struct infoPannelliSezione
     qint32 moduleValue = 0;
     std::array<double, 2> initValues{};
     double weight = 0.0;        // kg: the sections', then the structure's
+    // kg of `weight` that the last structure weighing added (with a compartment's share), taken
+    // off before the next one adds again
+    double structureWeight = 0.0;
     quint8 returnSide = 0;      // the module lies in the unit's second part
     quint8 sectionFlag = 0;     // of the module's opening section
     quint8 splitStart = 0;      // starts right after the split

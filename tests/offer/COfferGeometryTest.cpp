@@ -2,8 +2,8 @@
 #include "offer/OfferFakes.h"
 
 #include "platform/values/NumberHelpers.h"
-#include "offer/CasingModel.h"
 #include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
 #include "sections/other/CGiunzioneSect.h"
 
 #include <gtest/gtest.h>
@@ -519,15 +519,6 @@ TEST(COfferQueries, SheetRules)
 
 namespace {
 
-// Counts the production data builds.
-class TestCasingModel : public CasingModel
-{
-public:
-    void BuildProductionData(COffer&, bool) override { ++productionRuns; }
-
-    int productionRuns = 0;
-};
-
 // Casing weight items 0 to 10 of 1, 2, 4, ... kg, so every sum tells which items it holds.
 void SetCasingWeights(COffer& offer)
 {
@@ -537,6 +528,8 @@ void SetCasingWeights(COffer& offer)
 
 } // namespace
 
+// The hand-built unit has no structure templates, so its production data build stops at the
+// structure bill: the weight stands and the failure is shown once per weighing with the casing.
 TEST(COfferQueries, UnitWeight)
 {
     const struct
@@ -553,10 +546,8 @@ TEST(COfferQueries, UnitWeight)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::MessageCapture capture;
         COffer offer;
-        auto model = std::make_unique<TestCasingModel>();
-        TestCasingModel& casing = *model;
-        offer.SetCasingModel(std::move(model));
         SetCasingWeights(offer);
         offer.m_nIdModel = 3;
         offer.m_nBaseType = c.baseType;
@@ -568,14 +559,15 @@ TEST(COfferQueries, UnitWeight)
         EXPECT_EQ(offer.m_arrModulePanels.size(), 1) << "the casing divided into its one module";
         EXPECT_EQ(offer.ComputeUnitWeight(true), c.weight);
         EXPECT_EQ(offer.m_dUnitWeight, c.weight);
-        EXPECT_EQ(casing.productionRuns, 1);
+        ASSERT_EQ(capture.messages().size(), 1);
+        EXPECT_EQ(capture.messages().first().icon, platform::MessageIcon::Warning);
     }
 }
 
 TEST(COfferQueries, NoUnitWeight)
 {
+    platform::MessageCapture capture;
     COffer offer;
-    offer.SetCasingModel(std::make_unique<TestCasingModel>());
     Add(offer, 10).weight = 10.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "no model";
     offer.m_nIdModel = 3;
@@ -591,6 +583,7 @@ TEST(COfferQueries, NoUnitWeight)
     offer.m_bProductionMode = true;
     EXPECT_EQ(offer.ComputeUnitWeight(false), 12.0);
     EXPECT_TRUE(offer.m_arrModulePanels.isEmpty()) << "the production views keep their casing";
+    EXPECT_TRUE(capture.messages().isEmpty()) << "no build without the casing";
 }
 
 TEST(COfferQueries, ReportCells)

@@ -66,6 +66,8 @@ TEST_P(PriceSheetSampleUnit, PricesASizedUnitAndNamesWhatIsNotPricedYet)
     offer.m_nInnerWidth = 780;
     offer.m_nInnerHeight = 520;
     offer.m_nPanelThicknessCode = 2;
+    // the model's limits and structure templates, as a unit load reads them
+    offer.LoadMachinePanelLimits();
     BuildSectionRow<CompleteSection>(offer, {{21}, {11}});
     Currency sum;
     for (int i = 0; i < 2; ++i) {

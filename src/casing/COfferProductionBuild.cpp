@@ -1,0 +1,74 @@
+// The production data build of the loaded unit: the casing divided, the modules' faces and panels
+// generated, the structure bill, the module weights, the panel components and the panel list.
+#include "casing/SectionAtPosition.h"
+#include "offer/COffer.h"
+
+#include "sections/base/CBaseSect.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kSortedFaces = 6;
+
+// A build without a casing recompute keeps the modules of the last one: what the structure bill
+// and the panel components write into a module starts from nothing again, so that every build
+// gives the same model.
+void ClearModuleBills(infoPannelliSezione& module)
+{
+    module.elements.clear();
+    module.components = QList<infoCompStrut>(infoPannelliSezione::kComponentRows);
+}
+
+} // namespace
+
+void COffer::BuildProductionData(bool recomputeCasing)
+{
+    m_componentTimes.clear();
+    if (m_nIdModel < 0 || m_arrSections.empty())
+        return;
+    if (recomputeCasing && !(m_nUnitKind == 1 ? ComputeCasingModules() : ComputeCasingPanels()))
+        return;
+
+    const qsizetype moduleCount = m_arrModulePanels.size();
+    qsizetype first = 0;
+    qsizetype last = moduleCount - 1;
+    if (const int current = m_productionView.currentModule; current != -1) {
+        if (current < 1 || current > moduleCount)
+            throw std::out_of_range("the current module " + std::to_string(current) + " is not in the casing");
+        first = last = current - 1;
+    }
+
+    for (infoPannelliSezione& module : m_arrModulePanels)
+        ClearModuleBills(module);
+    // the compartment's CAD objects are its door outlines, drawn anew below
+    if (m_nTechCompartment != 0 && moduleCount > 0)
+        m_arrModulePanels.last().cadObjects.clear();
+
+    for (qsizetype m = first; m <= last; ++m) {
+        const int number = int(m) + 1;
+        for (int face = 1; face <= m_arrModulePanels[m].faces.size(); ++face)
+            BuildModuleFacePanels(number, face, true);
+        infoPannelliSezione& module = m_arrModulePanels[m];
+        for (int position = module.firstSection; position <= module.lastSection; ++position)
+            if (CBaseSect* section = SectionAtPosition(*this, position))
+                section->AddFrameParts(module);
+    }
+    AddCompartmentDoorOutlines();
+    SubdivideLargePanels();
+
+    for (qsizetype m = first; m <= last; ++m) {
+        QList<infoPareteSezione>& faces = m_arrModulePanels[m].faces;
+        if (faces.size() < kSortedFaces)
+            throw std::out_of_range("module " + std::to_string(m + 1) + " has fewer than six faces");
+        for (int f = 0; f < kSortedFaces; ++f)
+            faces[f].omegas.Sort();
+    }
+
+    BuildStructureBill();
+    ComputeModuleWeights();
+    BuildPanelComponents();
+    FlagStandardPanels();
+    m_arrPanels.SortPanelList();
+}

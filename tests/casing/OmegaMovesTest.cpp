@@ -106,20 +106,17 @@ protected:
     std::vector<Row> rewritten;
 };
 
+Profile On(int face, const infoOmega& o)
+{
+    return {face, o.positionX, o.positionY, o.length, o.horizontal != 0};
+}
+
 std::vector<Profile> OnFace(int face, const std::vector<infoOmega>& omegas)
 {
     std::vector<Profile> profiles;
     for (const infoOmega& o : omegas)
-        profiles.push_back({face, o.positionX, o.positionY, o.length, o.horizontal != 0});
+        profiles.push_back(On(face, o));
     return profiles;
-}
-
-std::vector<Profile> Joined(std::initializer_list<std::vector<Profile>> parts)
-{
-    std::vector<Profile> all;
-    for (const std::vector<Profile>& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
 }
 
 } // namespace
@@ -191,7 +188,7 @@ TEST_F(OmegaMovesTest, NeighboursOnTheFaceFollowTheMovedOmega)
         std::vector<Row> expected;
         for (int omega : c.rewritten)
             expected.push_back({0, kFace2, omega});
-        EXPECT_EQ(RewrittenSorted(), expected) << c.what << ": each changed row once, the edited one left to the editor";
+        EXPECT_EQ(RewrittenSorted(), expected) << c.what << ": each changed row once, the edited one is the editor's";
     }
 }
 
@@ -277,7 +274,8 @@ namespace {
 // right.
 void FillTopCorner(infoPannelliSezione& module, double sideHeight)
 {
-    Fill(module.faces[kFace5].omegas, {Vertical(1000, 100, 1100), Vertical(1000, 0, 1200), Horizontal(1050, 600, 1950)});
+    Fill(module.faces[kFace5].omegas,
+         {Vertical(1000, 100, 1100), Vertical(1000, 0, 1200), Horizontal(1050, 600, 1950)});
     infoOmega other = Vertical(1000, 300, sideHeight - 300);
     other.highPanel = 0;
     Fill(module.faces[kFace4].omegas, {other});
@@ -302,9 +300,9 @@ TEST_F(OmegaMovesTest, AVerticalOmegaReachingTheTopTakesTheTopsAndTheOtherSidesA
         WritePicture(face, QStringLiteral("omega-moves-top-corner-face%1.svg").arg(face + 1));
 
     EXPECT_EQ(Profiles(Module()),
-              Joined({OnFace(kFace2, {Vertical(1000, 100, 1900)}),
-                      OnFace(kFace4, {Vertical(1050, 300, 1700)}),
-                      OnFace(kFace5, {Vertical(1000, 100, 1100), Vertical(1050, 0, 1200), Horizontal(1100, 600, 1900)})}))
+              (std::vector<Profile>{On(kFace2, Vertical(1000, 100, 1900)), On(kFace4, Vertical(1050, 300, 1700)),
+                                    On(kFace5, Vertical(1000, 100, 1100)), On(kFace5, Vertical(1050, 0, 1200)),
+                                    On(kFace5, Horizontal(1100, 600, 1900))}))
         << "the top's omega from the side, and the other side's from the top; each face once";
     EXPECT_EQ(RewrittenSorted(), (std::vector<Row>{{0, kFace5, 1}, {0, kFace5, 2}}));
     EXPECT_TRUE(moves.DoorChanged()) << "the other side's door followed its omega";
@@ -371,10 +369,9 @@ TEST_F(OmegaMovesTest, AHorizontalOmegaGoesRoundTheEndsAndComesBackFromADeadEnd)
     Moves(true, kFace2).MoveAdjacentOmegas(0, 0, kFace2, 0, 50);
 
     EXPECT_EQ(Profiles(Module()),
-              Joined({OnFace(kFace1, {Horizontal(0, 500, 800), Horizontal(0, 550, kNetWidth)}),
-                      OnFace(kFace2, {Horizontal(0, 500, kLength)}),
-                      OnFace(kFace3, {Horizontal(0, 550, kNetWidth)}),
-                      OnFace(kFace4, {Horizontal(0, 700, kLength)})}));
+              (std::vector<Profile>{On(kFace1, Horizontal(0, 500, 800)), On(kFace1, Horizontal(0, 550, kNetWidth)),
+                                    On(kFace2, Horizontal(0, 500, kLength)), On(kFace3, Horizontal(0, 550, kNetWidth)),
+                                    On(kFace4, Horizontal(0, 700, kLength))}));
 }
 
 TEST_F(OmegaMovesTest, AnEndFacesVerticalOmegaTurnsOverTheTopToTheOtherEnd)
@@ -388,7 +385,6 @@ TEST_F(OmegaMovesTest, AnEndFacesVerticalOmegaTurnsOverTheTopToTheOtherEnd)
     Moves(true, kFace1).MoveAdjacentOmegas(0, 0, kFace1, 40, 0);
 
     EXPECT_EQ(Profiles(Module()),
-              Joined({OnFace(kFace1, {Vertical(300, 100, 1900)}),
-                      OnFace(kFace3, {Vertical(340, 0, 2000)}),
-                      OnFace(kFace5, {Horizontal(0, kNetWidth - 260, kLength)})}));
+              (std::vector<Profile>{On(kFace1, Vertical(300, 100, 1900)), On(kFace3, Vertical(340, 0, 2000)),
+                                    On(kFace5, Horizontal(0, kNetWidth - 260, kLength))}));
 }

@@ -16,6 +16,7 @@ struct infoPannelliSezione;
 // position before the move: the caller applies the edited omega's new values itself. Every
 // comparison of coordinates is an exact equality of the stored doubles, as the values entered
 // and derived are whole millimetres. An index outside the model throws std::out_of_range.
+// One object serves one edit of the editor's omega grid.
 class OmegaMoves
 {
 public:

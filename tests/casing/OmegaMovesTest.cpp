@@ -5,6 +5,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "support/CadSvgPicture.h"
 #include "support/FaceProfiles.h"
+#include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/TestArtefacts.h"
 
@@ -102,6 +103,7 @@ protected:
         EXPECT_TRUE(CadSvgPicture::WriteFace(Module().faces[face], TestArtefactPath(name)));
     }
 
+    ScopedSectionConfig config;
     COffer offer;
     std::vector<Row> rewritten;
 };
@@ -376,15 +378,22 @@ TEST_F(OmegaMovesTest, AHorizontalOmegaGoesRoundTheEndsAndComesBackFromADeadEnd)
 
 TEST_F(OmegaMovesTest, AnEndFacesVerticalOmegaTurnsOverTheTopToTheOtherEnd)
 {
-    // the top's omega lies at W - X from the first end face and moves the same way; the walk
-    // turns: from the top the other end face's omega at the first one's X moves by that amount
+    // From the first end face the top's omega lies at W - X and moves the same way; from the
+    // second at X. Over the top the walk turns: the other end face's omega at the first one's X
+    // (at W - X for the first end face, moving the other way) follows.
     Fill(Omegas(kFace1), {Vertical(300, 100, 1900)});
     Fill(Omegas(kFace5), {Horizontal(0, kNetWidth - 300, kLength)});
     Fill(Omegas(kFace3), {Vertical(300, 0, 2000)});
-
     Moves(true, kFace1).MoveAdjacentOmegas(0, 0, kFace1, 40, 0);
-
     EXPECT_EQ(Profiles(Module()),
               (std::vector<Profile>{On(kFace1, Vertical(300, 100, 1900)), On(kFace3, Vertical(340, 0, 2000)),
                                     On(kFace5, Horizontal(0, kNetWidth - 260, kLength))}));
+
+    Fill(Omegas(kFace3), {Vertical(300, 100, 1900)});
+    Fill(Omegas(kFace5), {Horizontal(0, 300, kLength)});
+    Fill(Omegas(kFace1), {Vertical(kNetWidth - 300, 0, 2000)});
+    Moves(true, kFace3).MoveAdjacentOmegas(0, 0, kFace3, 40, 0);
+    EXPECT_EQ(Profiles(Module()),
+              (std::vector<Profile>{On(kFace1, Vertical(kNetWidth - 340, 0, 2000)), On(kFace3, Vertical(300, 100, 1900)),
+                                    On(kFace5, Horizontal(0, 340, kLength))}));
 }

@@ -199,6 +199,7 @@ TEST_F(OmegaMovesTest, OnlyTheShownFacesRowsAreRewritten)
     Fill(Omegas(kFace2), {Horizontal(0, 1000, 1000), Vertical(1000, 0, 2000), Horizontal(1050, 1000, 1950)});
     WritePicture(kFace2, QStringLiteral("omega-moves-lengthen-before.svg"));
     Moves(false, kFace4).MoveOmega(0, 0, kFace2, 100, 0, true);
+    Omegas(kFace2)[0].length += 100;  // the editor's own part
     WritePicture(kFace2, QStringLiteral("omega-moves-lengthen-after.svg"));
     EXPECT_EQ(Omegas(kFace2)[1].positionX, 1100.0);
     EXPECT_TRUE(rewritten.empty());

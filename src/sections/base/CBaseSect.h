@@ -698,7 +698,9 @@ public:
     std::array<double, 4> m_planBounds{-1.0, -1.0, -1.0, -1.0};
     double m_dProductionValueA = 0.0;       // written by the production-data editor
     double m_dProductionValueB = 0.0;
-    qint32 m_nDoorStart = -1;               // inspection door, -1 none
+    // Start of the inspection door, mm, -1 none: the frame profiles write it inside the section,
+    // the production data's door edits write the door panel's place on the face.
+    qint32 m_nDoorStart = -1;
     qint32 m_nDoorEnd = -1;
     double m_dModuleStartX = 0.0;
     // Where the production drawing places the section, mm: offsets of its component along the
@@ -720,6 +722,15 @@ public:
     // production data were loaded or edited
     qint32 m_nDoorIndex = -1;
     qint32 m_nDoorSide = -1;
+    // Whose the door is: laid out by the casing computation (the default), or edited in the
+    // production data (an omega moved beside it, the panel machining); leaving production puts
+    // both back.
+    struct DoorFlags
+    {
+        quint8 laidOut = 1;
+        quint8 edited = 0;
+    };
+    DoorFlags m_doorFlags;
     bool m_bComputeComponentOffset = true;  // false: use the cached offset
     double m_dComponentOffset = -1.0;
     qint32 m_nDoorHandles = 0;

@@ -458,13 +458,8 @@ protected:
         offer.m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         offer.m_strCustomerRef = QStringLiteral("Sample customer");
         offer.m_strReference = QStringLiteral("Supply unit (sample)");
-        ASSERT_TRUE(offer.ComputeCasingPanels());
-        offer.BuildModuleFacePanels(-1, -1, true);
-        offer.SubdivideLargePanels();
-        offer.BuildStructureBill();
-        offer.BuildPanelComponents();
-        offer.FlagStandardPanels();
-        offer.m_arrPanels.SortPanelList();
+        offer.BuildProductionData(true);
+        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
     }
     void TearDown() override { theApp.ExitInstance(); }
 

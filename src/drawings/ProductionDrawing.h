@@ -13,6 +13,7 @@ class CadLayer;
 class COffer;
 enum class CadGraphicKind;
 struct infoOggettiCad;
+struct infoPannelliSezione;
 
 // The executive (production) drawing of the current unit: the drawing state and the operations
 // that draw the unit's modules, section objects and dimensions into the active drawing. The
@@ -108,6 +109,26 @@ public:
     // Writes the dimension style into a dimension; the first dimension of a new document fixes
     // the document's text height from the drawing's.
     void ApplyDimensionStyle(CadGraphic& dimension);
+
+    // --- Face profiles and module dimension chains -------------------------------------------------
+    // What a view shows of a module face it sees edge-on (face index 0 to 5, above 5 an extra
+    // face): a tick for each division-only omega, on "OMEGA" (or "profili" when the drawing lacks
+    // it), and the chain of panel dimensions between the omegas on "QUOTEPANNELLI", closed towards
+    // the far end of the face. Transverse takes the face's horizontal omegas, and ticks only. x and
+    // y place the module's left outer edge and base in a view of that view type; the rotation the
+    // caller passes changes nothing. The module must be one of the offer's where the technical
+    // compartment matters (it is told by being the last one).
+    void DrawFaceProfiles(int face, bool transverse, double x, const infoPannelliSezione& module, double rotation,
+                          double y, int viewType);
+    // The dimensions of one module in the view being drawn: its length (and, with
+    // dimensionOption, the length above an end or side view), in the plan views the chain of
+    // the panel joints across face 4 or 5 and the technical compartment's widths, and the
+    // protrusions of the dampers beside a unit of one module. xEnd and xStart: the module's right
+    // end and left outer edge; height: the frame's height; yBase: its bottom; face: the face index
+    // the view shows. The two integers are not read. Leaves the view's outermost dimension chain
+    // position below (or above) the module's chain.
+    void AddModuleDimensions(double xEnd, double height, double xStart, const infoPannelliSezione& module,
+                             double yBase, int face, int, int, bool dimensionOption);
 
 private:
     // the active drawing; a DrawingEngineError without one

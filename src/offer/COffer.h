@@ -1157,6 +1157,8 @@ public:
         double jointAllowanceMm = 0.0;           // added above a flexible joint
         bool planView = false;                   // the side elevation and the plan change places
         qint16 currentModule = -1;               // 1-based module a production build regenerates; -1 every module
+        double dimensionRowSpacingMm = 120.0;    // between two rows of dimensions of the executive drawing
+        bool compartmentOnly = false;            // the drawing shows the technical compartment alone
     };
     ProductionViewValues m_productionView;
     // structure component times; the eleventh is the drain pan

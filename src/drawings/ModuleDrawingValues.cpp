@@ -1,0 +1,57 @@
+#include "drawings/ModuleDrawingValues.h"
+
+#include "offer/COffer.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/CBaseSect.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace ModuleDrawingValues {
+
+double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
+{
+    const bool vertical = offer.m_bVertical;
+    if (vertical && !module.upperRow && !module.returnSide)
+        return 0.0;
+    // the first part of a vertical unit stands on top, with the dampers above it
+    const int count = vertical ? std::min(offer.m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i)
+        largest = std::max(largest, offer.GetSection(i)->m_dDamperTopExtension);
+    return largest > 0.0 ? largest + offer.m_productionView.dimensionRowSpacingMm : 0.0;
+}
+
+double EndDamperProtrusion(const COffer& offer)
+{
+    const int lastBottom = offer.m_nRearLowerLast != -1 ? offer.m_nRearLowerLast : offer.GetSectionCount() - 1;
+    for (int i = lastBottom; i >= 0; --i) {
+        const CBaseSect* section = offer.GetSection(i);
+        // the height the casing laid the section out at in the side elevation; -1 before
+        if (section && section->m_sideBounds[3] > 0.0)
+            return std::max(section->m_dDamperOutletExtension, 0.0);
+    }
+    return 0.0;
+}
+
+const infoPannelliSezione& LastModule(const COffer& offer)
+{
+    if (offer.m_arrModulePanels.isEmpty())
+        throw std::out_of_range("the unit has no casing modules");
+    return offer.m_arrModulePanels.constLast();
+}
+
+bool IsLastModule(const COffer& offer, const infoPannelliSezione& module)
+{
+    return !offer.m_arrModulePanels.isEmpty() && &module == &offer.m_arrModulePanels.constLast();
+}
+
+const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index)
+{
+    if (index < 0 || index >= module.faces.size())
+        throw std::out_of_range("the module has no face at index " + std::to_string(index));
+    return module.faces[index];
+}
+
+} // namespace ModuleDrawingValues

@@ -10,6 +10,16 @@
 
 namespace ModuleDrawingValues {
 
+namespace {
+constexpr qint32 kBaseOnFeet = 3;
+constexpr double kFeetHeight = 150.0;
+} // namespace
+
+double BaseDepth(const COffer& offer)
+{
+    return offer.GetBaseFrameHeight() + (offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
+}
+
 double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
 {
     const bool vertical = offer.m_bVertical;

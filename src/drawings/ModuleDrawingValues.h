@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class COffer;
 struct infoPannelliSezione;
 struct infoPareteSezione;
@@ -7,6 +9,22 @@ struct infoPareteSezione;
 // Values of the unit that the face profiles and the module dimension chains of the executive
 // drawing both take.
 namespace ModuleDrawingValues {
+
+constexpr int kWholeUnit = 99;          // the unit's values, not a section's
+// face indexes of a module; a view type shows the face of its index
+constexpr int kTopFace = 4;
+constexpr int kBottomFace = 5;
+// the unit's connection side: the technical compartment stands above or below the plan
+constexpr qint32 kConnectionsAbovePlan = 0;
+constexpr qint32 kConnectionsBelowPlan = 1;
+// the side a dimension's line stands on
+constexpr int kLeftSide = 1;
+constexpr int kRightSide = 2;
+constexpr int kBelowSide = 3;
+constexpr int kAboveSide = 4;
+
+// How far the base reaches below the modules: the base frame, and the feet under a frame on feet.
+double BaseDepth(const COffer& offer);
 
 // The room kept above a module's views for the unit's top dampers: the largest top damper
 // protrusion of the sections, with one dimension row above it; 0 without one. In a vertical unit

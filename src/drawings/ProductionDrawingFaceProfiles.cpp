@@ -19,14 +19,13 @@ constexpr int kInletEnd = 0;
 constexpr int kSide = 1;            // drawn at the bottom of the plan
 constexpr int kOutletEnd = 2;
 constexpr int kOppositeSide = 3;    // at the top of the plan
-constexpr int kTop = 4;
-constexpr int kBottom = 5;
+constexpr int kTop = kTopFace;
+constexpr int kBottom = kBottomFace;
 constexpr int kFirstExtraFace = 6;
 
 constexpr int kTopView = 4;
 constexpr int kBottomView = 5;
 constexpr int kNoView = -1;         // the caller draws for the current view type
-constexpr int kWholeUnit = 99;
 
 // omegas of profile type 2 are not drawn; from type 3 on they take no part in the chain
 constexpr qint32 kHiddenProfile = 2;
@@ -46,15 +45,9 @@ constexpr double kBottomRowGap = 100.0;
 constexpr double kDivisionRowDrop = 50.0;
 constexpr double kPlanRowGap = 120.0;
 constexpr double kCompartmentRowGap = 480.0;
-constexpr qint32 kBaseOnFeet = 3;
-constexpr double kFeetHeight = 150.0;
 // a unit of this construction has the ticks of the top's division-only omegas inside its panels
 constexpr qint16 kInsetTickConstruction = 20;
 constexpr double kInsetTickClearance = 5.0;
-constexpr int kConnectionsAbovePlan = 0;
-constexpr int kConnectionsBelowPlan = 1;
-constexpr int kAboveSide = 4;
-constexpr int kBelowSide = 3;
 
 bool IsSideView(int viewType)
 {
@@ -194,8 +187,7 @@ private:
     {
         double level = 0.0;
         if (m_faceIndex == kBottom) {
-            level = yo - kBottomRowGap - m_offer.GetBaseFrameHeight() -
-                    (m_offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
+            level = yo - kBottomRowGap - BaseDepth(m_offer);
         } else {
             level = yo + m_topAllowance + kTopRowGap;
         }

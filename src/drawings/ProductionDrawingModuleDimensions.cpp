@@ -14,22 +14,11 @@ using namespace ModuleDrawingValues;
 
 namespace {
 
-constexpr int kWholeUnit = 99;
-constexpr int kTopFace = 4;
-constexpr int kBottomFace = 5;
 constexpr int kLastSideFace = 3;
-constexpr qint32 kBaseOnFeet = 3;
-constexpr double kFeetHeight = 150.0;
 constexpr double kChainClearance = 100.0;   // the outermost chain position stands this far out
 constexpr double kCompartmentGap = 100.0;   // between the unit and its technical compartment
 // the row spacing of a lower module's end view dimensioned from the unit's top
 constexpr double kDownwardRowSpacing = -120.0;
-constexpr int kConnectionsAbovePlan = 0;
-constexpr int kConnectionsBelowPlan = 1;
-constexpr int kLeftSide = 1;
-constexpr int kRightSide = 2;
-constexpr int kBelowSide = 3;
-constexpr int kAboveSide = 4;
 
 bool IsEndFace(int face)
 {
@@ -104,8 +93,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
         outermostChain = base - kChainClearance;
     } else {
         if (face == 1 || face == 3) {
-            level = k * s - (offer.GetBaseFrameHeight() + 2 * s) -
-                    (offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
+            level = k * s - 2 * s - BaseDepth(offer);
         } else if (IsEndFace(face)) {
             if (module.width == offer.GetNetWidth(kWholeUnit)) {
                 level = -(offer.GetBaseFrameHeight() + s);

@@ -116,8 +116,8 @@ public:
     // it), and the chain of panel dimensions between the omegas on "QUOTEPANNELLI", closed towards
     // the far end of the face. Transverse takes the face's horizontal omegas, and ticks only. x and
     // y place the module's left outer edge and base in a view of that view type; the rotation the
-    // caller passes changes nothing. The module must be one of the offer's where the technical
-    // compartment matters (it is told by being the last one).
+    // caller passes changes nothing. The technical compartment is the offer's last module itself,
+    // not a copy of it.
     void DrawFaceProfiles(int face, bool transverse, double x, const infoPannelliSezione& module, double rotation,
                           double y, int viewType);
     // The dimensions of one module in the view being drawn: its length (and, with
@@ -125,8 +125,9 @@ public:
     // the panel joints across face 4 or 5 and the technical compartment's widths, and the
     // protrusions of the dampers beside a unit of one module. xEnd and xStart: the module's right
     // end and left outer edge; height: the frame's height; yBase: its bottom; face: the face index
-    // the view shows. The two integers are not read. Leaves the view's outermost dimension chain
-    // position below (or above) the module's chain.
+    // the view shows. The two integers are not read. The technical compartment is the offer's last
+    // module itself. Leaves the view's outermost dimension chain position below (or above) the
+    // module's chain.
     void AddModuleDimensions(double xEnd, double height, double xStart, const infoPannelliSezione& module,
                              double yBase, int face, int, int, bool dimensionOption);
 

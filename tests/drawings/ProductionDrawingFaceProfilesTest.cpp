@@ -39,11 +39,11 @@ protected:
 
     infoPannelliSezione& TheModule() { return unit.m_arrModulePanels.first(); }
 
-    // The face of the module with these omegas and as many panels as the list has flags, those
-    // set empty.
-    void SetFace(int face, const QList<infoOmega>& omegas, const QList<bool>& emptyPanels = {})
+    // The face of the module (the first) with these omegas and as many panels as the list has
+    // flags, those set empty.
+    void SetFace(int face, const QList<infoOmega>& omegas, const QList<bool>& emptyPanels = {}, qsizetype module = 0)
     {
-        infoPareteSezione& f = TheModule().faces[face];
+        infoPareteSezione& f = unit.m_arrModulePanels[module].faces[face];
         f.omegas.clear();
         f.panels.clear();
         for (const infoOmega& omega : omegas)
@@ -60,13 +60,13 @@ protected:
     {
         DrawCaseAt(PlaceOfCase(index), face, transverse, x, y, viewType);
     }
-    void DrawCaseAt(CasePlace at, int face, bool transverse, double x, double y, int viewType)
+    void DrawCaseAt(CasePlace at, int face, bool transverse, double x, double y, int viewType, qsizetype module = 0)
     {
         place = at;
         first = Count();
         drawing.m_nViewYOffset = place.yv;
         drawing.m_nCurrentViewType = viewType;
-        drawing.DrawFaceProfiles(face, transverse, x + place.dx, TheModule(), 0.0, y, viewType);
+        drawing.DrawFaceProfiles(face, transverse, x + place.dx, unit.m_arrModulePanels.at(module), 0.0, y, viewType);
     }
     std::vector<Span> Spans() const { return HorizontalSpans(cad, first, place); }
     std::vector<Tick> DrawnTicks() const { return Ticks(cad, first, place); }
@@ -236,6 +236,40 @@ TEST_F(FaceProfiles, ThePlanShowsTheSideFacesOmegasThatReachItsFace)
         ShowModule(0, 0, 1300);
     }
     SavePicture(QStringLiteral("face-profiles-plan-chains"));
+}
+
+// A technical compartment (the last module) on the connection side of the plan: the other
+// modules' chains on that side move out beyond it by its width and two profiles + 480; its own
+// far side lies beyond the unit's width with panels (1500), its last panel at that width.
+TEST_F(FaceProfiles, ThePlanChainsStandClearOfTheTechnicalCompartment)
+{
+    struct Case
+    {
+        const char* what;
+        qsizetype module;
+        int face;
+        qint32 connectionSide;
+        std::vector<Span> spans;
+    };
+    const Case cases[] = {
+        {"face 1 of a module, the compartment below the plan", 0, 1, 1,
+         {{50, 1050, -2120, 3}, {1100, 3050, -2120, 3}}},
+        {"face 3 of a module, the compartment above the plan", 0, 3, 0,
+         {{50, 1050, 3280, 4}, {1100, 3050, 3380, 4}}},
+        {"face 3 of the compartment", 1, 3, 0, {{50, 1050, 2900, 4}, {1100, 3050, 1500, 4}}},
+    };
+    unit.m_nTechCompartment = 1;
+    unit.m_arrModulePanels.append(Module(3000, 1100, 1300));
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unit.m_nConnectionSide = c.connectionSide;
+        SetFace(c.face, {Omega(1000, 0, 1000)}, {}, c.module);
+        DrawCaseAt(PlaceOfCase(index++), c.face, false, 0, 0, 4, c.module);
+        EXPECT_EQ(Spans(), c.spans);
+        ShowModule(0, 0, 1300);
+    }
+    SavePicture(QStringLiteral("face-profiles-plan-with-compartment"));
 }
 
 // An end face lies across the plan. Its division-only omegas tick at their place across the

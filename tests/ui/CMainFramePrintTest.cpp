@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -193,9 +192,9 @@ TEST_P(PrintFrameTest, PrintToRtfWritesOneFileAndWithoutEitherThePrintDialogIsAs
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + FilePath("RTF", "Sales2026-42A.RTF"));
 
+    // the print dialog's file, named as the dialog proposes it, without its folder
     print.rtf = false;
-    QTemporaryDir printed;
-    const QString printedFile = printed.filePath(QStringLiteral("printed.pdf"));
+    const QString printedFile = QStringLiteral("printed.pdf");
     int asked = 0;
     const auto previous = platform::print::setPrinterPrompt([&](platform::print::PrinterDevice& device) {
         ++asked;
@@ -205,7 +204,7 @@ TEST_P(PrintFrameTest, PrintToRtfWritesOneFileAndWithoutEitherThePrintDialogIsAs
     ASSERT_TRUE(Run(CommandId::Print));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFile::exists(printedFile));
-    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + printedFile);
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + QDir::current().absoluteFilePath(printedFile));
     EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
     EXPECT_TRUE(Files("PDF").isEmpty());
 

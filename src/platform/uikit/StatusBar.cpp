@@ -2,6 +2,7 @@
 
 #include "platform/messages/UiTexts.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 
@@ -99,7 +100,7 @@ QIcon StatusBar::paneIcon(int pane) const
 
 void StatusBar::showWrittenFile(const QString& path)
 {
-    setPaneText(0, uiText(kTextWritten, QStringLiteral("Written: %1")).arg(path));
+    setPaneText(0, uiText(kTextWritten, QStringLiteral("Written: %1")).arg(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace platform

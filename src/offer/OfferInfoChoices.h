@@ -43,6 +43,13 @@ public:
     void SetRtf(bool on);
     bool Pdf() const { return m_bPdf; }
     bool Rtf() const { return m_bRtf; }
+    // A print may write the unit's Word specification, and then stop without printing; the
+    // second choice goes with the first.
+    bool HasWordChoices() const { return m_mode == Mode::Print; }
+    void SetWordDocument(bool on);
+    void SetDoNotPrint(bool on);
+    bool WordDocument() const { return m_bWordDocument; }
+    bool DoNotPrint() const { return m_bDoNotPrint; }
 
     // Writes what the user confirmed into the offer: the header, the unit's reference, count and
     // print options, the date, the save flags and, when the sheet has them, the terms.
@@ -69,10 +76,14 @@ public:
     SaveChoice saveChoice = SaveChoice::ChangeUnit;
     // the language the print is written in; empty where the sheet offers none
     QString printLanguage;
+    // the sheet's hidden number, which the print passes on and nothing reads
+    qint32 hiddenNumber = 100;
 
 private:
     COffer& m_offer;
     Mode m_mode;
     bool m_bPdf = false;
     bool m_bRtf = false;
+    bool m_bWordDocument = false;
+    bool m_bDoNotPrint = false;
 };

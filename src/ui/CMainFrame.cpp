@@ -19,6 +19,7 @@
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "reports/ReportOfferPrinting.h"
 #include "reports/widgets/CDlgVentGraph.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
@@ -128,6 +129,13 @@ bool isFinnish()
     return g_Language.Name() == QLatin1String("Finnish");
 }
 
+// what builds the document's reports, the same for every window
+OfferPrinting& reportPrinting()
+{
+    static ReportOfferPrinting printing;
+    return printing;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
@@ -149,6 +157,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);
     m_commands->setFirstTarget(m_pMainView);
+    m_document.SetOfferPrinting(&reportPrinting());
     SetCommandHandlers();
     RegisterSectionViewClasses();
     TranslateMenuBar();
@@ -191,6 +200,7 @@ CMainFrame::~CMainFrame()
     SetSectionRowHost(m_previousRowHost);
     CVentilView::SetGraphOpener(std::move(m_previousFanGraphOpener));
     m_commands->setFirstTarget(nullptr);
+    m_document.SetOfferPrinting(nullptr);
 }
 
 void CMainFrame::ActivateFrame(Qt::WindowStates requested)
@@ -275,6 +285,7 @@ void CMainFrame::SetCommandHandlers()
     SetStartSheetCommandHandlers();
     SetOfferCommandHandlers();
     SetPriceCommandHandlers();
+    SetPrintCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

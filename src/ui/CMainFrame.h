@@ -1,6 +1,8 @@
 #pragma once
 
+#include "offer/LastPreviewPrint.h"
 #include "offer/OfferViews.h"
+#include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionRowHost.h"
 #include "ui/CFolderListBar.h"
@@ -21,8 +23,10 @@ class CWaitDialog;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
+class OfferInfoChoices;
 class OfferInfoPrompt;
 class OfferNumberPrompt;
+class ProductionDrawingsForPrint;
 class QComboBox;
 class QMenu;
 
@@ -238,11 +242,35 @@ public:
     // information sheet; false when the user cancels or the save does not happen, and the
     // command must then change nothing.
     bool AskToSaveChanges();
-    // Who answers the sheet and the offer number in place of their dialogs; null the dialogs.
+    // Who answers the sheet (for the save and print commands) and the offer number in place of
+    // their dialogs; null the dialogs.
     void SetSavePrompts(OfferInfoPrompt* info, OfferNumberPrompt* number);
     // The price command: the grids write into the sections, then the unit price sheet; after
     // OK the unit bar shows the price.
     void OnPriceCalculation();
+
+    // --- Printing -------------------------------------------------------------------------------
+    // File > Print and Print preview: the offer information sheet in its print or preview mode,
+    // then the current unit's report in the print language chosen there, printed (after the
+    // unit's Word specification when the sheet asks for it) or previewed.
+    void OnPrint();
+    void OnPrintPreview();
+    // The print of the preview window: what the last preview showed is printed, a unit's report
+    // after its sheet again; nothing before the first preview.
+    void OnFilePrint();
+    const LastPreviewPrint& GetLastPreview() const { return m_lastPreview; }
+    // The report of the current unit, mode 0 printed on the output, 1 previewed (the output then
+    // does not matter); the offer's summary rows start anew, and its production drawing is built
+    // first when the offer's CAD options ask for it. An RTF file holds no drawing page: with the
+    // print-CAD-sheet option its drawing page goes into a PDF of its own, copied into the RTF
+    // folder. The status bar names the file written. The number is not read.
+    void PrintUnitReport(int mode, int unused, CPrnGridView::Output output);
+    // The production drawing of the current unit for its report; when none can be built the
+    // offer's print-CAD-sheet option is cleared, so that the report prints without it. The
+    // arguments are not read.
+    void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
+    // Who builds the production drawing for a print; not owned, null none.
+    void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
 
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
@@ -272,6 +300,11 @@ private:
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);
+    // the offer information sheet, or who answers in its place; true once the user confirmed
+    bool AskOfferInfo(OfferInfoChoices& choices);
+    void SetPrintCommandHandlers();
+    void PrintCurrentUnit(bool preview);
+    void PrintDrawingBesideRtf();
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
@@ -318,6 +351,8 @@ private:
     bool m_bRecomputeOnChange = true;
     OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
+    ProductionDrawingsForPrint* m_pDrawingsForPrint = nullptr; // not owned
+    LastPreviewPrint m_lastPreview;
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
     QString m_priceGreyedReason;             // what the status bar says of the greyed price command
 };

@@ -118,12 +118,17 @@ bool CMainFrame::OnSaveUnitAsTemplate()
     return SaveWithInfoSheet(true);
 }
 
+bool CMainFrame::AskOfferInfo(OfferInfoChoices& choices)
+{
+    InfoSheetPrompt sheet(this);
+    return (m_pInfoPrompt ? *m_pInfoPrompt : sheet).AskOfferInfo(choices);
+}
+
 bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
 {
     COffer& offer = *m_document.GetOffer();
     OfferInfoChoices choices(offer, asTemplate ? OfferInfoChoices::Mode::SaveTemplate : OfferInfoChoices::Mode::Save);
-    InfoSheetPrompt sheet(this);
-    if (!(m_pInfoPrompt ? *m_pInfoPrompt : sheet).AskOfferInfo(choices))
+    if (!AskOfferInfo(choices))
         return false;
 
     bool saved = false;

@@ -15,6 +15,8 @@ constexpr int Archives = 32828;
 constexpr int Print = 32823;
 constexpr int PrintPreview = 32822;
 constexpr int PrintSetup = 57606;
+// the print of the print preview window; no menu, toolbar or key carries it
+constexpr int FilePrint = 57607;
 constexpr int Exit = 57665;
 constexpr int SizeSelection = 32774;
 constexpr int PriceCalculation = 32778;

@@ -129,6 +129,18 @@ TEST(OfferInfoChoices, OpeningResetsOnlyTheCadAndScaleFlagsAndOkWritesTheRest)
     EXPECT_FALSE(templateChoices.Rtf());
     templateChoices.Apply();
     EXPECT_EQ(offer.m_strValidity, u"60 days");
+
+    // a print without the Word specification prints; clearing it clears not printing
+    OfferInfoChoices print(offer, Mode::Print);
+    EXPECT_TRUE(print.HasWordChoices());
+    EXPECT_FALSE(OfferInfoChoices(offer, Mode::Preview).HasWordChoices());
+    print.SetDoNotPrint(true);
+    EXPECT_FALSE(print.DoNotPrint());
+    print.SetWordDocument(true);
+    print.SetDoNotPrint(true);
+    EXPECT_TRUE(print.DoNotPrint());
+    print.SetWordDocument(false);
+    EXPECT_FALSE(print.DoNotPrint());
 }
 
 class FixedNumber : public OfferNumberPrompt

@@ -193,9 +193,6 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
     ASSERT_TRUE(Start(QStringLiteral("English")));
     platform::CommandRouter& commands = frame->Commands();
 
-    // commands that nothing handles yet stay disabled, whatever the document says
-    EXPECT_FALSE(Command(CommandId::Print)->isEnabled());
-
     QList<int> ran;
     for (const int command : {CommandId::PriceCalculation, CommandId::Print, CommandId::PrintPreview})
         commands.setHandler(command, [&ran, command] { ran.append(command); });

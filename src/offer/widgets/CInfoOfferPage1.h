@@ -47,6 +47,8 @@ private:
     void AddField(QGridLayout& fields, int id, int row, CEditH* edit);
     void SetCaptions();
     void ShowPrintOptions();
+    // the Word choices as they stand; do-not-print only with the document
+    void ShowWordChoices();
     void FillLanguages();
     void WriteControls();
     void SetCustomerEnabled(bool enabled);

@@ -1,5 +1,8 @@
 #include "platform/uikit/StatusBar.h"
 
+#include "platform/messages/UiTexts.h"
+
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 
@@ -9,6 +12,7 @@ namespace {
 
 const char* const kIconProperty = "paneIcon";
 constexpr int kIconSize = 16;
+constexpr int kTextWritten = 994000;
 
 // A pane: its text, after its image when it has one.
 class Pane : public QLabel
@@ -92,6 +96,11 @@ QIcon StatusBar::paneIcon(int pane) const
 {
     const QLabel* widget = paneWidget(pane);
     return widget ? widget->property(kIconProperty).value<QIcon>() : QIcon();
+}
+
+void StatusBar::showWrittenFile(const QString& path)
+{
+    setPaneText(0, uiText(kTextWritten, QStringLiteral("Written: %1")).arg(QFileInfo(path).absoluteFilePath()));
 }
 
 } // namespace platform

@@ -30,6 +30,9 @@ public:
     // A small image at the left of the pane, before its text; a null icon removes it.
     void setPaneIcon(int pane, const QIcon& icon);
     QIcon paneIcon(int pane) const;
+    // The prompt pane names a file the program wrote by its full path, so that the user can find
+    // it.
+    void showWrittenFile(const QString& path);
 
 private:
     QList<QLabel*> m_panes;

@@ -5,7 +5,6 @@
 #include "charts/widgets/FanGraphWidget.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CProgressBar.h"
-#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/StatusBar.h"
@@ -26,7 +25,6 @@ constexpr int kLanguageText = 29520;
 constexpr int kExportText = 27280;
 constexpr int kPreviewText = 12550;
 constexpr int kPrintText = 12540;
-constexpr int kWrittenText = 994000;
 
 } // namespace
 
@@ -133,5 +131,5 @@ void CDlgVentGraph::PrintFanSheet(int kind)
     }
     // after the bar has given its pane back
     if (platform::StatusBar* bar = CProgressBar::GetStatusBar(); bar && !written.isEmpty())
-        bar->setPaneText(0, platform::uiText(kWrittenText, QStringLiteral("Written: %1")).arg(written));
+        bar->showWrittenFile(written);
 }

@@ -117,6 +117,9 @@ TEST_F(InfoOfferSheetTest, EveryModeShowsItsFieldsUnclippedAtTheSheetsOwnSize)
         // the documents with a print, the CAD output with a preview
         EXPECT_EQ(page.Check(1169).isVisibleTo(&page), mode == Mode::Print) << int(mode);
         EXPECT_EQ(page.Check(1173).isVisibleTo(&page), mode == Mode::Preview) << int(mode);
+        // the Word specification with a print alone
+        EXPECT_EQ(page.Check(1228).isVisibleTo(&page), mode == Mode::Print) << int(mode);
+        EXPECT_EQ(page.Check(1229).isVisibleTo(&page), mode == Mode::Print) << int(mode);
         if (!save) {
             EXPECT_EQ(page.LanguageCombo().GetCurText(), u"English");
         }
@@ -252,9 +255,21 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
     EXPECT_TRUE(page.Check(1171).isChecked());
     Click(page.Check(1169));
     EXPECT_FALSE(page.Check(1171).isChecked());
+    // not printing goes with the Word specification only
+    EXPECT_FALSE(page.Check(1229).isEnabled());
+    Click(page.Check(1228));
+    ASSERT_TRUE(page.Check(1229).isEnabled());
+    Click(page.Check(1229));
+    Click(page.Check(1228));
+    EXPECT_FALSE(page.Check(1229).isEnabled());
+    EXPECT_FALSE(page.Check(1229).isChecked());
+    Click(page.Check(1228));
+    Click(page.Check(1229));
     QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
     EXPECT_TRUE(choices->Pdf());
     EXPECT_FALSE(choices->Rtf());
+    EXPECT_TRUE(choices->WordDocument());
+    EXPECT_TRUE(choices->DoNotPrint());
     EXPECT_EQ(choices->printLanguage, u"English");
 }
 

@@ -1,0 +1,330 @@
+#include "ui/SavingFrameFixture.h"
+
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/ProductionDrawingsForPrint.h"
+#include "offer/StartModelList.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/print/OutputFiles.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/StatusBar.h"
+#include "reports/PdfProbe.h"
+#include "reports/widgets/ReportPreviewWindow.h"
+#include "support/PythonDocx.h"
+#include "ui/CZEFView.h"
+#include "ui/CommandIds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <utility>
+
+using platform::MessageCapture;
+using Mode = OfferInfoChoices::Mode;
+
+namespace {
+
+// the palette's commands of a mixing chamber, a panel and bag filter, a pack humidifier and an
+// absolute filter, each complete on a catalogue model
+constexpr int kSampleSections[] = {31018, 31011, 31006, 31013};
+const QString kUnitReference = QStringLiteral("AHU 1 Offices");
+
+// Answers the print and preview sheet as a user would: the unit's reference and the customer's
+// order typed, the outputs and the print language chosen, OK; or Cancel.
+class PrintSheet : public OfferInfoPrompt
+{
+public:
+    bool AskOfferInfo(OfferInfoChoices& choices) override
+    {
+        modes.append(choices.mode());
+        if (!accept)
+            return false;
+        choices.unitReference = kUnitReference;
+        choices.customerRef = QStringLiteral("Order 4711");
+        choices.printLanguage = language;
+        choices.SetPdf(pdf);
+        choices.SetRtf(rtf);
+        choices.SetWordDocument(word);
+        choices.SetDoNotPrint(doNotPrint);
+        choices.printCadSheet = cadSheet;
+        choices.Apply();
+        return true;
+    }
+
+    bool accept = true;
+    QString language = QStringLiteral("English");
+    bool pdf = false;
+    bool rtf = false;
+    bool word = false;
+    bool doNotPrint = false;
+    bool cadSheet = false;
+    QList<Mode> modes;
+};
+
+// the production drawing side, as if its drawing engine had built the drawing
+class PreparedDrawings : public ProductionDrawingsForPrint
+{
+public:
+    bool Prepare(COffer&) override
+    {
+        ++calls;
+        return true;
+    }
+    int calls = 0;
+};
+
+// The main window with a priced sample supply unit for 8000 m3/h on the smallest model that keeps
+// 2.5 m/s across its face, as the size selection chooses it, saved as offer "2026-42" of the user
+// "Sales"; the print sheet is answered by the test.
+class PrintFrameTest : public SavingFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        SavingFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strBmpPath = QStringLiteral(ZEF_DATA_DIR "/bmp/");
+        m_savedUser = std::exchange(g_UserName, QStringLiteral("Sales"));
+        for (const int command : kSampleSections)
+            ASSERT_TRUE(frame->Commands().execute(command));
+        const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
+        ASSERT_TRUE(catalogue);
+        const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 8000, 2.5);
+        ASSERT_FALSE(models.isEmpty());
+        const SizeSelectionModel& model = models.first();
+        Offer().SetAirFlow(8000, 99);
+        Offer().SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
+                                 model.innerHeight, model.innerWidth);
+        MessageCapture capture;
+        frame->ApplySelectedModel(model.key);
+        // the report's unit picture is the drawing as the window last drew it
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        frame->GetMainView()->viewport()->repaint();
+        ASSERT_TRUE(Offer().AreAllSectionsReady());
+        Offer().CreateDetailDump();
+        ASSERT_TRUE(Offer().HasPrice());
+        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+        ASSERT_TRUE(frame->Commands().execute(CommandId::SaveOffer));
+        ASSERT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_EQ(Offer().m_strOfferNumber, u"2026-42");
+        frame->SetSavePrompts(&print, &number);
+        view.hints.clear();
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ReportPreviewWindow*>(window))
+                delete window;
+        }
+        g_UserName = m_savedUser;
+        SavingFrameTest::TearDown();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+    bool Run(int command) { return frame->Commands().execute(command); }
+    static QStringList Files(const char* folder)
+    {
+        return QDir(QString::fromLatin1(folder)).entryList(QDir::Files, QDir::Name);
+    }
+    static QString FilePath(const char* folder, const char* name)
+    {
+        return QDir(QString::fromLatin1(folder)).absoluteFilePath(QString::fromLatin1(name));
+    }
+    QString StatusPrompt() const { return frame->GetStatusBar()->paneText(0); }
+    static QList<ReportPreviewWindow*> Previews()
+    {
+        QList<ReportPreviewWindow*> previews;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<ReportPreviewWindow*>(window); preview && preview->isVisible())
+                previews.append(preview);
+        }
+        return previews;
+    }
+
+    PrintSheet print;
+    QString m_savedUser;
+};
+
+struct PrintLanguage
+{
+    const char* language;
+    const char* coverTitle;
+};
+
+TEST_P(PrintFrameTest, PrintToPdfWritesOneFileInThePrintLanguageAndTheStatusBarNamesIt)
+{
+    for (const PrintLanguage& language :
+         {PrintLanguage{"Italiano", "UNITÀ DI TRATTAMENTO ARIA"}, PrintLanguage{"English", "AIR HANDLING UNIT"}}) {
+        QFile::remove(FilePath("PDF", "Sales2026-42A.PDF"));
+        print.language = QString::fromLatin1(language.language);
+        print.pdf = true;
+        MessageCapture capture;
+        ASSERT_TRUE(Run(CommandId::Print));
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_EQ(print.modes.last(), Mode::Print);
+        EXPECT_EQ(g_PrintLanguage.Name(), print.language);
+        ASSERT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42A.PDF")});
+        EXPECT_TRUE(Files("RTF").isEmpty());
+        const QString pdf = FilePath("PDF", "Sales2026-42A.PDF");
+        EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
+        EXPECT_EQ(Offer().m_strReference, kUnitReference);
+        EXPECT_TRUE(view.hints.contains(HintReportAboutToBeBuilt));
+        if (!PdfProbe::Available())
+            continue;
+        const QString cover = PdfProbe::PageText(pdf, 1);
+        EXPECT_TRUE(cover.contains(QString::fromUtf8(language.coverTitle))) << qPrintable(cover);
+        EXPECT_TRUE(cover.contains(kUnitReference)) << qPrintable(cover);
+        EXPECT_GT(PdfProbe::PageSizes(pdf).size(), 2) << "covers, module sheet and data sheets";
+    }
+}
+
+TEST_P(PrintFrameTest, PrintToRtfWritesOneFileAndWithoutEitherThePrintDialogIsAsked)
+{
+    print.rtf = true;
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + FilePath("RTF", "Sales2026-42A.RTF"));
+
+    // the print dialog's file, named as the dialog proposes it, without its folder
+    print.rtf = false;
+    const QString printedFile = QStringLiteral("printed.pdf");
+    int asked = 0;
+    const auto previous = platform::print::setPrinterPrompt([&](platform::print::PrinterDevice& device) {
+        ++asked;
+        device.pdfFile = printedFile;
+        return true;
+    });
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(printedFile));
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + QDir::current().absoluteFilePath(printedFile));
+    EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
+    EXPECT_TRUE(Files("PDF").isEmpty());
+
+    // a cancelled print dialog writes nothing and says nothing
+    frame->GetStatusBar()->setPaneText(0, QString());
+    QFile::remove(printedFile);
+    platform::print::setPrinterPrompt([&](platform::print::PrinterDevice&) {
+        ++asked;
+        return false;
+    });
+    ASSERT_TRUE(Run(CommandId::Print));
+    platform::print::setPrinterPrompt(previous);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(QFile::exists(printedFile));
+    EXPECT_TRUE(StatusPrompt().isEmpty());
+}
+
+TEST_P(PrintFrameTest, CancelOnTheSheetPrintsNothingAndOnlyTheCadOptionsAreReset)
+{
+    Offer().m_bPrintCadSheet = true;
+    Offer().m_bSaveCadFile = true;
+    const QString reference = Offer().m_strReference;
+    const QString language = g_PrintLanguage.Name();
+    print.accept = false;
+    print.pdf = true;
+    for (const int command : {CommandId::Print, CommandId::PrintPreview})
+        ASSERT_TRUE(Run(command));
+    EXPECT_EQ(print.modes, (QList<Mode>{Mode::Print, Mode::Preview}));
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    EXPECT_TRUE(Previews().isEmpty());
+    EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
+    EXPECT_FALSE(Offer().m_bPrintCadSheet);
+    EXPECT_FALSE(Offer().m_bSaveCadFile);
+    EXPECT_EQ(Offer().m_strReference, reference);
+    EXPECT_EQ(g_PrintLanguage.Name(), language);
+    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::None);
+}
+
+TEST_P(PrintFrameTest, ThePreviewShowsTheUnitsPagesAndItsPrintAsksTheSheetAgain)
+{
+    // before any preview the preview's print does nothing
+    ASSERT_TRUE(Run(CommandId::FilePrint));
+    EXPECT_TRUE(print.modes.isEmpty());
+
+    ASSERT_TRUE(Run(CommandId::PrintPreview));
+    EXPECT_EQ(print.modes, QList<Mode>{Mode::Preview});
+    const QList<ReportPreviewWindow*> previews = Previews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_GT(previews[0]->PageCount(), 2);
+    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::UnitReport);
+    EXPECT_TRUE(Files("PDF").isEmpty()) << "a preview writes no file";
+
+    QPushButton* printButton = nullptr;
+    for (QPushButton* button : previews[0]->findChildren<QPushButton*>()) {
+        if (button->text() == u"Print")
+            printButton = button;
+    }
+    ASSERT_NE(printButton, nullptr);
+    print.pdf = true;
+    QTest::mouseClick(printButton, Qt::LeftButton);
+    EXPECT_EQ(print.modes, (QList<Mode>{Mode::Preview, Mode::Print}));
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42A.PDF")});
+}
+
+TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoAPdfOfItsOwn)
+{
+    print.rtf = true;
+    print.cadSheet = true;
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_FALSE(Offer().m_bPrintCadSheet) << "nothing builds the drawing: the report goes without it";
+    EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
+    EXPECT_TRUE(Files("PDF").isEmpty());
+
+    PreparedDrawings drawings;
+    frame->SetProductionDrawingsForPrint(&drawings);
+    QFile::remove(FilePath("RTF", "Sales2026-42A.RTF"));
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::Print));
+    frame->SetProductionDrawingsForPrint(nullptr);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(drawings.calls, 1);
+    EXPECT_TRUE(Offer().m_bPrintCadSheet);
+    EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + FilePath("RTF", "Sales2026-42A.RTF"));
+    if (!PdfProbe::Available())
+        return;
+    const QList<QSizeF> pages = PdfProbe::PageSizes(FilePath("RTF", "Sales2026-42A.PDF"));
+    ASSERT_EQ(pages.size(), 1) << "the drawing page alone";
+    EXPECT_TRUE(PdfProbe::IsLandscape(pages[0]));
+}
+
+TEST_P(PrintFrameTest, TheWordChoiceWritesTheSpecificationAndDoNotPrintStopsThere)
+{
+    print.pdf = true;
+    print.word = true;
+    print.doNotPrint = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_TRUE(Files("PDF").isEmpty()) << "the specification alone";
+    EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
+    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42 AHU 1 Offices.docx"));
+    ASSERT_TRUE(QFile::exists(docx)) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_TRUE(capture.messages()[0].text.contains(QStringLiteral("2026-42 AHU 1 Offices.docx")));
+
+    print.doNotPrint = false;
+    QFile::remove(docx);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_TRUE(QFile::exists(docx));
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42A.PDF")});
+
+    const OutsideRead read = ReadWithPythonDocx(docx, QStringLiteral("for p in document.paragraphs:\n"
+                                                                     "    print(p.text)\n"));
+    if (!read.available)
+        GTEST_SKIP() << "python3-docx is not installed";
+    ASSERT_TRUE(read.ok) << qPrintable(read.output);
+    EXPECT_TRUE(read.output.contains(QStringLiteral("Air handling unit ") + kUnitReference)) << qPrintable(read.output);
+    EXPECT_TRUE(read.output.contains(QStringLiteral("Customer reference: Order 4711"))) << qPrintable(read.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintFrameTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL), EngineName);
+
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cad/CadApplication.h"
 #include "platform/cad/CadProperties.h"
 
 #include <QString>
@@ -12,7 +13,9 @@ class CadGraphic;
 class CadLayer;
 class COffer;
 enum class CadGraphicKind;
+struct infoDwg;
 struct infoOggettiCad;
+struct infoPannelliSezione;
 
 // The executive (production) drawing of the current unit: the drawing state and the operations
 // that draw the unit's modules, section objects and dimensions into the active drawing. The
@@ -108,6 +111,37 @@ public:
     // Writes the dimension style into a dimension; the first dimension of a new document fixes
     // the document's text height from the drawing's.
     void ApplyDimensionStyle(CadGraphic& dimension);
+
+    // --- Blocks ---------------------------------------------------------------------------------------
+    // The engine's open drawings; the block drawings an import opens stay open in it.
+    CadApplication m_application;
+    // The folder of the block drawings and the template (Path\DWGPATH, "./DWG/" when not set),
+    // read anew each time; a file's path is the folder and its name joined as they stand.
+    static QString DrawingsFolder();
+    // The block drawing file and the layer of a block listed in FILEDWG (names compared as the
+    // catalogue compares texts). Not listed: both emptied and false; no catalogue open: false with
+    // both left as they were.
+    static bool FindBlockFile(const QString& blockName, QString& file, QString& layer);
+    // The block's definition in the active drawing, imported from the block drawing at path (opened
+    // once and kept open) when the active drawing lacks it. Null when there is no such block or the
+    // file cannot be read ("Impossibile trovare il file di origine dei blocchi" with the reason).
+    // The source block keeps its graphics; one on a layer the active drawing lacks is left out
+    // ("Layer %s non esiste in esecutivo.dwg ?").
+    CadBlock* ImportBlockDefinition(const QString& path, const QString& blockName);
+    // A reference to the listed block with its lower left corner on (x, y + view y offset), on the
+    // block's FILEDWG layer when it has one; null, after a message, when the block cannot be had.
+    CadGraphic* InsertBlockByName(const QString& name, double x, double y, double z, double scaleX, double scaleY,
+                                  double thirdFactor, double rotation);
+    // A reference to the record's block placed as the record says (infoDwg gives the fields) at x and
+    // base y in the module, at index among its drawing records; the placed extents are written back
+    // into the record for the records after it. std::out_of_range when the record refers to one
+    // before the first.
+    CadGraphic* InsertRecordBlock(infoDwg& record, double x, const infoPannelliSezione& module, int index,
+                                  double baseY);
+    // Selects the graphics inside the rectangle (borders included) but those of the structural
+    // layers, of one section unless sectionId is -1; in mirror mode each is marked so that a later
+    // selection in mirror mode passes it over.
+    void SelectSectionGraphics(double x1, double y1, double x2, double y2, bool mirrorMode, qint16 sectionId);
 
 private:
     // the active drawing; a DrawingEngineError without one

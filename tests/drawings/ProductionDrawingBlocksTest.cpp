@@ -452,30 +452,55 @@ TEST_F(SectionGraphicsSelection, MeasuresVerticesWithZeroUnsetAndClustersByExten
 
 // --- The shipped block drawings ---------------------------------------------------------------------------
 
-TEST(ShippedBlockDrawings, EveryListedBlockIsInItsBlockDrawing)
+// Every FILEDWG row of the sample catalogue inserted from the shipped block drawings into a drawing
+// with the rows' layers, in rows of ten, as a picture among the test artefacts.
+class ShippedBlockDrawings : public DrawingFixture
+{
+protected:
+    void SetUp() override
+    {
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("DWGPATH"),
+                                      QStringLiteral(ZEF_DATA_DIR "/DWG/"));
+    }
+    void TearDown() override
+    {
+        theApp.m_pRsDrawingFiles.Close();
+        platform::profile().remove(QStringLiteral("Path"), QStringLiteral("DWGPATH"));
+    }
+};
+
+TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)
 {
     SampleCatalogue catalogue;
     ASSERT_TRUE(catalogue.ready());
-    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine, QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
+                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
     QList<CFileDwgADOAccessor> rows;
     ASSERT_TRUE(theApp.m_pRsDrawingFiles.CopyRows(QString(), rows));
-    theApp.m_pRsDrawingFiles.Close();
     ASSERT_FALSE(rows.isEmpty());
+    for (const CFileDwgADOAccessor& row : std::as_const(rows))
+        cad.AddLayer(row.LAYER)->SetColor(Qt::darkBlue);
 
-    CadApplication engine;
-    const QDir blockDrawings(QStringLiteral(ZEF_DATA_DIR "/DWG"));
-    for (const CFileDwgADOAccessor& row : std::as_const(rows)) {
+    MessageCapture messages;
+    double x = 0;
+    double y = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const CFileDwgADOAccessor& row = rows[i];
         SCOPED_TRACE(row.NOMEBLOCCO.toStdString());
-        QString error;
-        const CadDrawing* file = engine.Open(blockDrawings.filePath(row.FILEDISEGNO), &error);
-        ASSERT_NE(file, nullptr) << error.toStdString();
-        const CadBlock* block = file->Block(row.NOMEBLOCCO);
-        ASSERT_NE(block, nullptr);
-        EXPECT_GT(block->Graphics().Extents().Width(), 0);
-        EXPECT_GT(block->Graphics().Extents().Height(), 0);
-        for (int i = 0; i < block->Graphics().Count(); ++i)
-            EXPECT_EQ(block->Graphics().Item(i)->Layer()->Name(), row.LAYER) << "on its row's layer";
+        if (i % 10 == 0) {
+            x = 0;
+            y -= 2000;
+        }
+        const CadGraphic* reference = drawing.InsertBlockByName(row.NOMEBLOCCO, x, y, 0, 1, 1, 1, 0);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->Layer()->Name(), row.LAYER);
+        const CadExtents extents = reference->Extents();
+        EXPECT_GT(extents.Width(), 0);
+        EXPECT_GT(extents.Height(), 0);
+        x += extents.Width() + 200;
     }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    SavePicture(QStringLiteral("block-drawings"));
 }
 
 } // namespace

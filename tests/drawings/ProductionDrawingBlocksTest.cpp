@@ -114,6 +114,16 @@ protected:
         ASSERT_TRUE(source.SaveAs(BlockDrawingPath()));
     }
 
+    // a module 1000 long and 800 high with these drawing records
+    static infoPannelliSezione Module(const QList<infoDwg>& records)
+    {
+        infoPannelliSezione module;
+        module.length = 1000;
+        module.height = 800;
+        module.drawings = records;
+        return module;
+    }
+
     CadGraphic* InsertByName(const char* name, double x = 0, double y = 0)
     {
         return drawing.InsertBlockByName(QString::fromLatin1(name), x, y, 0, 1, 1, 1, 0);
@@ -273,9 +283,6 @@ TEST_F(ProductionDrawingBlocks, RecordsArePlacedAsTheyAsk)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        infoPannelliSezione module;
-        module.length = 1000;
-        module.height = 800;
         infoDwg reference;
         reference.valueC = 2000;
         reference.valueD = 1000;
@@ -291,7 +298,7 @@ TEST_F(ProductionDrawingBlocks, RecordsArePlacedAsTheyAsk)
         record.mode2 = c.verticalStep;
         record.placement = c.horizontalAlignment;
         record.drawCode = c.verticalAlignment;
-        module.drawings = {reference, record};
+        infoPannelliSezione module = Module({reference, record});
         drawing.m_nViewYOffset = c.viewYOffset;
 
         const CadGraphic* placed = drawing.InsertRecordBlock(module.drawings[1], 100, module, 1, 300);
@@ -308,9 +315,6 @@ TEST_F(ProductionDrawingBlocks, RecordsArePlacedAsTheyAsk)
 
 TEST_F(ProductionDrawingBlocks, RecordsMirrorScaleStackAndLeadTheNext)
 {
-    infoPannelliSezione module;
-    module.length = 1000;
-    module.height = 800;
     infoDwg own;
     own.blockName = QStringLiteral("TRE");
     own.insertX = 0;
@@ -331,7 +335,7 @@ TEST_F(ProductionDrawingBlocks, RecordsMirrorScaleStackAndLeadTheNext)
     upright.reserved1 = 0;
     upright.valueF = 40;
     upright.valueG = 40;
-    module.drawings = {own, next, upright};
+    infoPannelliSezione module = Module({own, next, upright});
 
     const CadGraphic* first = drawing.InsertRecordBlock(module.drawings[0], 100, module, 0, 0);
     ASSERT_NE(first, nullptr);
@@ -356,10 +360,9 @@ TEST_F(ProductionDrawingBlocks, RecordsMirrorScaleStackAndLeadTheNext)
 
 TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldWithAnEmptyFile)
 {
-    infoPannelliSezione module;
     infoDwg record;
     record.blockName = QStringLiteral("NESSUNO");
-    module.drawings = {record};
+    infoPannelliSezione module = Module({record});
     MessageCapture messages;
     EXPECT_EQ(drawing.InsertRecordBlock(module.drawings[0], 0, module, 0, 0), nullptr);
     EXPECT_EQ(messages.texts(),

@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the block drawings of the executive drawing (data/DWG/*.tcw), our own sample geometry.
+"""Writes the block drawings and the template of the executive drawing (data/DWG/*.tcw), our own
+sample geometry.
 
 Every block that a FILEDWG row of the sample catalogue (data/sql/macchine/*.sql) names is written
 into the block drawing its row names, on the row's layer. The structure blocks (feet and corner
 pieces) are drawn; every other block is a simple outline of the size its section places it at,
-with its name as text, so that each listed block can be inserted. The file format is described
+with its name as text, so that each listed block can be inserted.
+
+The template "Esecutivo.tcw" holds every layer the drawing, the sections and the block drawings
+use, and the title block as plain graphics on "Cartiglio": a frame whose left column (1930 wide)
+holds the title table and whose top band (800 high) the firm, so that the drawing is fitted into
+the rest. Its texts carry tags in "Info": "/v<n>" a value of the offer, "/d<n>" a printed text.
+
+The file format is described
 in src/platform/cad/DRAWING-FORMAT.md; one drawing unit is one millimetre.
 
 Run after adding FILEDWG rows or changing a block: scripts/make-block-drawings.py
@@ -176,6 +184,68 @@ def block_drawing(rows):
     return "\n".join(lines) + "\n"
 
 
+# --- The template -----------------------------------------------------------------------------------
+
+# the layers the drawing and the sections' records address
+TEMPLATE_LAYERS = {
+    "quote": "#008000", "profili": "#0000FF", "int": "#000000", "OMEGA": "#808080",
+    "QUOTEPANNELLI": "#008080", "QUOTEESECUTIVO": "#008000", "PROFILIOMEGA": "#0000A0",
+    "ANGOLI": "#404040", "ANGOLO": "#404040", "PROFILI": "#0000FF", "QUOTE": "#008000",
+    "SEZIONI": "#000000", "Cartiglio": "#000000", "SERRANDE": "#806000",
+}
+TITLE = "Cartiglio"
+FRAME_WIDTH, FRAME_HEIGHT = 5930, 2800
+COLUMN, BAND = 1930, 800
+# caption text, value tag: offer number, date, customer, unit reference, unit code, user
+TITLE_ROWS = [(995400, 1), (995401, 2), (995402, 7), (995403, 5), (995404, 8), (995405, 2901)]
+ROW_HEIGHT = 300
+DRAWING_TITLE = 995406
+FIRM = ["Kirpolanda Air Systems", "Sample firm of the ZEF sample data"]
+
+
+def logo(x, y, size):
+    """The firm's mark: a fan wheel in a square casing."""
+    r = size * 0.4
+    cx, cy = x + size / 2, y + size / 2
+    lines = box(TITLE, x, y, x + size, y + size) + circle(TITLE, cx, cy, r) + circle(TITLE, cx, cy, r / 4)
+    for dx, dy in ((1, 0), (0, 1), (-1, 0), (0, -1)):
+        lines += polyline(TITLE, [(cx + dx * r / 4, cy + dy * r / 4), (cx + dx * r - dy * r / 3, cy + dy * r + dx * r / 3)])
+    return lines
+
+
+def title_block():
+    lines = box(TITLE, 0, 0, FRAME_WIDTH, FRAME_HEIGHT)
+    lines += polyline(TITLE, [(COLUMN, 0), (COLUMN, FRAME_HEIGHT)])
+    lines += polyline(TITLE, [(COLUMN, FRAME_HEIGHT - BAND), (FRAME_WIDTH, FRAME_HEIGHT - BAND)])
+    top = FRAME_HEIGHT
+    for caption, tag in TITLE_ROWS:
+        lines += text(TITLE, 60, top - 110, 60, f"/d{caption}")
+        lines += text(TITLE, 60, top - 250, 90, f"/v{tag}")
+        top -= ROW_HEIGHT
+        lines += polyline(TITLE, [(0, top), (COLUMN, top)])
+    lines += logo(COLUMN + 100, FRAME_HEIGHT - BAND + 100, BAND - 200)
+    lines += text(TITLE, COLUMN + BAND + 100, FRAME_HEIGHT - 330, 160, FIRM[0])
+    lines += text(TITLE, COLUMN + BAND + 100, FRAME_HEIGHT - 560, 80, FIRM[1])
+    lines += text(TITLE, 60, (top - 130) / 2, 130, f"/d{DRAWING_TITLE}")
+    return lines
+
+
+def template(rows):
+    layers = dict(TEMPLATE_LAYERS)
+    for _, _, layer in rows:
+        if layer:
+            layers.setdefault(layer, LAYER_COLOURS.get(layer, DEFAULT_COLOUR))
+    lines = ["ZEF drawing 1",
+             "# Sample template of the executive drawing of our own, written by scripts/make-block-drawings.py.",
+             'property "TileMode" int16 1',
+             'property "AutoCADVersion" text "AC1015"',
+             'layer "0" visible=1 color=#000000']
+    lines += [f"layer {quoted(name)} visible=1 color={colour}" for name, colour in sorted(layers.items())]
+    lines += [line[2:] for line in title_block()]
+    lines.append("end-drawing")
+    return "\n".join(lines) + "\n"
+
+
 def main():
     files = {}
     for row in catalogue_rows():
@@ -184,6 +254,8 @@ def main():
     for file_name, blocks in sorted(files.items()):
         (OUT / file_name).write_text(block_drawing(list(blocks.values())), encoding="utf-8")
         print(f"{file_name}: {len(blocks)} blocks")
+    (OUT / "Esecutivo.tcw").write_text(template(catalogue_rows()), encoding="utf-8")
+    print("Esecutivo.tcw: the template")
 
 
 if __name__ == "__main__":

@@ -143,9 +143,33 @@ public:
     // selection in mirror mode passes it over.
     void SelectSectionGraphics(double x1, double y1, double x2, double y2, bool mirrorMode, qint16 sectionId);
 
+    // --- Template and title block ---------------------------------------------------------------------
+    // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"
+    static QString TemplatePath();
+    // Makes the template the active drawing of the loaded unit: an open template of that unit is
+    // kept; otherwise the drawing open before is closed unsaved and the template opened, with
+    // "TileMode" 1, its layers "quote" and "profili" and its title block. A template that cannot
+    // be read shows its path with the reason and leaves no drawing: false.
+    bool StartCadEngine();
+    // Every graphic of the active drawing goes, in order, into one group that becomes the block
+    // "Cartiglio", kept as the title block.
+    void PrepareTitleBlock();
+    // The title block around everything drawn, its texts filled: scaled so that the drawing fits
+    // the room its frame leaves; nothing without a title block.
+    void PlaceTitleBlock();
+    // The tagged texts of an inserted block reference filled and its graphics, placed as the
+    // reference places them, moved into target; the reference is gone afterwards.
+    void FillTitleBlockTexts(CadGraphic& target, CadGraphic& reference);
+    // Fills the tags of the container's texts ("/vAccessorio", the first "/v<n>", the first
+    // "/d<n>") and moves every graphic of it into block: a group's children, or the graphics of
+    // a reference's block as the reference places them.
+    void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
+
 private:
     // the active drawing; a DrawingEngineError without one
     CadDrawing& Drawing() const;
+    // "TileMode" := 1 in the type the drawing keeps it
+    static void SetTileMode(CadDrawing& drawing);
     // the dimensions of a dimension kind of section object, each marked with the section
     void DrawDimensionObject(const infoOggettiCad& object, double xOrigin, double yOrigin);
     QString DefaultDimensionLayer() const;

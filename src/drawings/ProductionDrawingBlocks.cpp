@@ -47,24 +47,6 @@ void ShowInsertFailed(const QString& blockName)
     platform::showMessage(QStringLiteral("Errore nell'inserimento del blocco %1").arg(blockName));
 }
 
-// "TileMode" := 1 in the type the drawing keeps it
-void SetTileMode(CadDrawing& drawing)
-{
-    const QString name = QStringLiteral("TileMode");
-    const CadValue* value = drawing.Properties().Find(name);
-    const CadValue one = value ? std::visit(
-                                     [](const auto& held) -> CadValue {
-                                         using Held = std::decay_t<decltype(held)>;
-                                         if constexpr (std::is_same_v<Held, QString>)
-                                             return QStringLiteral("1");
-                                         else
-                                             return Held(1);
-                                     },
-                                     *value)
-                               : CadValue(qint16(1));
-    drawing.Properties().Add(name, one);
-}
-
 // There is no layer "": an empty name leaves the graphic where it is.
 void PutOnLayer(CadGraphic& graphic, const QString& layer)
 {
@@ -176,6 +158,23 @@ CadExtents VertexBox(const CadGraphic& graphic)
 }
 
 } // namespace
+
+void ProductionDrawing::SetTileMode(CadDrawing& drawing)
+{
+    const QString name = QStringLiteral("TileMode");
+    const CadValue* value = drawing.Properties().Find(name);
+    const CadValue one = value ? std::visit(
+                                     [](const auto& held) -> CadValue {
+                                         using Held = std::decay_t<decltype(held)>;
+                                         if constexpr (std::is_same_v<Held, QString>)
+                                             return QStringLiteral("1");
+                                         else
+                                             return Held(1);
+                                     },
+                                     *value)
+                               : CadValue(qint16(1));
+    drawing.Properties().Add(name, one);
+}
 
 QString ProductionDrawing::DrawingsFolder()
 {

@@ -1,9 +1,9 @@
 #include "app/CZEFApp.h"
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
+#include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 #include "support/SampleCatalogue.h"
@@ -67,16 +67,11 @@ protected:
         ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
                                                   QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
         theApp.m_pRsDrawingFiles.Bind(theApp.m_accDrawingFiles);
-        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("DWGPATH"), folder.path() + u'/');
         WriteBlockDrawing();
         cad.AddLayer(kStructure);
     }
 
-    void TearDown() override
-    {
-        theApp.m_pRsDrawingFiles.Close();
-        platform::profile().remove(QStringLiteral("Path"), QStringLiteral("DWGPATH"));
-    }
+    void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
 
     QString BlockDrawingPath() const { return folder.filePath(QStringLiteral("Test.tcw")); }
 
@@ -131,6 +126,7 @@ protected:
 
     static inline SampleCatalogue* catalogue = nullptr;
     QTemporaryDir folder;
+    ScopedDrawingsFolder drawingsFolder{folder.path()};
 };
 
 TEST_F(ProductionDrawingBlocks, FindsTheBlockFileOfAListedName)
@@ -460,16 +456,9 @@ TEST_F(SectionGraphicsSelection, MeasuresVerticesWithZeroUnsetAndClustersByExten
 class ShippedBlockDrawings : public DrawingFixture
 {
 protected:
-    void SetUp() override
-    {
-        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("DWGPATH"),
-                                      QStringLiteral(ZEF_DATA_DIR "/DWG/"));
-    }
-    void TearDown() override
-    {
-        theApp.m_pRsDrawingFiles.Close();
-        platform::profile().remove(QStringLiteral("Path"), QStringLiteral("DWGPATH"));
-    }
+    void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
+
+    ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
 };
 
 TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)

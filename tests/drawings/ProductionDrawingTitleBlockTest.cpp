@@ -1,8 +1,8 @@
 #include "app/CZEFApp.h"
 #include "drawings/DrawingFixture.h"
+#include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
 
@@ -23,10 +23,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("DWGPATH"), folder.path() + u'/');
         cad.AddLayer(kTitle);
     }
-    void TearDown() override { platform::profile().remove(QStringLiteral("Path"), QStringLiteral("DWGPATH")); }
 
     // a template with the layers "quote", "profili" and "Cartiglio", two lines on the last and
     // "TileMode" 0
@@ -52,6 +50,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    ScopedDrawingsFolder drawingsFolder{folder.path()};
 };
 
 TEST_F(TitleBlock, PreparingMovesEveryGraphicIntoTheBlockInTheirOrder)

@@ -2,12 +2,21 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
+#include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
+#include "production/infoDwg.h"
+#include "production/infoOggettiCad.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
+#include "support/SectionRow.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -289,3 +298,67 @@ TEST(ShippedTemplate, TheTitleBlockAroundADrawingInTwoPrintLanguages)
 }
 
 } // namespace
+
+// --- A sample unit's records --------------------------------------------------------------------------------
+
+namespace {
+
+// A sample supply unit for 8000 m3/h on the smallest model that keeps 2.5 m/s across its face,
+// with sections whose drawing records name layers: a two-damper chamber, a panel filter, a pack
+// humidifier, a silencer and an inspection section; its production data built.
+class SampleUnitRecords : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
+        ASSERT_TRUE(catalogue);
+        const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 8000, 2.5);
+        ASSERT_FALSE(models.isEmpty());
+        const SizeSelectionModel& model = models.first();
+        offer.m_nIdModel = model.key;
+        offer.SetAirFlow(8000, 99);
+        offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
+                               model.innerHeight, model.innerWidth);
+        using namespace SectionType;
+        BuildSectionRow(offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}});
+        offer.RenumberSections(false);
+        ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
+        offer.LoadMachinePanelLimits();
+        offer.m_bProductionMode = true;
+        offer.BuildProductionData(true);
+        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder{DbEngine::SQLite};
+    COffer offer;
+};
+
+} // namespace
+
+TEST_F(SampleUnitRecords, EveryLayerTheRecordsNameIsInTheTemplate)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    double textHeight = 0;
+    ProductionDrawing drawing(offer, textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    const CadDrawing& templateDrawing = *drawing.m_pDrawing;
+
+    QSet<QString> layers;
+    for (const infoPannelliSezione& module : std::as_const(offer.m_arrModulePanels)) {
+        for (const infoOggettiCad& object : module.cadObjects)
+            layers << (object.layer.isEmpty() ? QStringLiteral("int") : object.layer);
+        for (const infoDwg& record : module.drawings) {
+            if (!record.layer.isEmpty())
+                layers << record.layer;
+        }
+    }
+    for (const char* used : {"int", "QUOTE", "QUOTEESECUTIVO", "SERRANDE"})
+        EXPECT_TRUE(layers.contains(QLatin1String(used))) << used << ": the sample unit's records name it";
+    for (const QString& layer : std::as_const(layers))
+        EXPECT_NE(templateDrawing.Layer(layer), nullptr) << layer.toStdString();
+}

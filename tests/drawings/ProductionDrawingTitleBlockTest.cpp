@@ -2,7 +2,6 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
-#include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
 #include "production/infoDwg.h"
 #include "production/infoOggettiCad.h"
@@ -10,7 +9,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
-#include "support/SectionRow.h"
+#include "support/SampleModelUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -313,20 +312,9 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
-        ASSERT_TRUE(catalogue);
-        const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 8000, 2.5);
-        ASSERT_FALSE(models.isEmpty());
-        const SizeSelectionModel& model = models.first();
-        offer.m_nIdModel = model.key;
-        offer.SetAirFlow(8000, 99);
-        offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
-                               model.innerHeight, model.innerWidth);
         using namespace SectionType;
-        BuildSectionRow(offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}});
-        offer.RenumberSections(false);
-        ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
-        offer.LoadMachinePanelLimits();
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
+            offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}}));
         offer.m_bProductionMode = true;
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());

@@ -433,13 +433,12 @@ namespace {
 // mixing box, a panel and bag filter, a pack humidifier, an inspection section and an absolute
 // filter, all complete on the model. Its casing is divided into modules and given its panels, its
 // structure and its panel list by the steps of the production data build.
-class SampleUnitList : public testing::Test
+class SampleUnitList : public SampleModelUnitTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         using namespace SectionType;
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
             offer, {{MixingChamber}, {PanelBagFilter}, {PackHumidifier}, {Inspection}, {AbsoluteFilter}}));
@@ -450,7 +449,6 @@ protected:
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
     }
-    void TearDown() override { theApp.ExitInstance(); }
 
     // The list written to its text file, which is kept for people to look at under the name.
     QStringList WriteList(const QString& keptName)
@@ -466,10 +464,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll()).split(u'\n');
     }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder{DbEngine::SQLite};
-    COffer offer;
 };
 
 } // namespace

@@ -305,13 +305,12 @@ namespace {
 // A sample supply unit for 8000 m3/h on the smallest model that keeps 2.5 m/s across its face,
 // with sections whose drawing records name layers: a two-damper chamber, a panel filter, a pack
 // humidifier, a silencer and an inspection section; its production data built.
-class SampleUnitRecords : public testing::Test
+class SampleUnitRecords : public SampleModelUnitTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         using namespace SectionType;
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
             offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}}));
@@ -319,11 +318,6 @@ protected:
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
     }
-    void TearDown() override { theApp.ExitInstance(); }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder{DbEngine::SQLite};
-    COffer offer;
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "offer/StartModelList.h"
+#include "platform/messages/MessageBox.h"
 #include "support/SectionRow.h"
+#include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,3 +29,20 @@ inline void MakeSampleModelUnit(COffer& offer, std::initializer_list<RowSection>
     ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
     offer.LoadMachinePanelLimits();
 }
+
+// A test of a unit built by MakeSampleModelUnit: the program started on a folder of the sample
+// databases (its messages captured), and an offer.
+class SampleModelUnitTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.ready()) << qPrintable(folder.problem());
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder{DbEngine::SQLite};
+    COffer offer;
+};

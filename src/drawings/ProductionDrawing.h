@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cad/CadApplication.h"
 #include "platform/cad/CadProperties.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ class CadGraphic;
 class CadLayer;
 class COffer;
 enum class CadGraphicKind;
+struct infoDwg;
 struct infoOggettiCad;
 struct infoPannelliSezione;
 
@@ -131,9 +133,64 @@ public:
     void AddModuleDimensions(double xEnd, double height, double xStart, const infoPannelliSezione& module,
                              double yBase, int face, int, int, bool dimensionOption);
 
+    // --- Blocks ---------------------------------------------------------------------------------------
+    // The engine's open drawings; the block drawings an import opens stay open in it.
+    CadApplication m_application;
+    // The folder of the block drawings and the template (Path\DWGPATH, "./DWG/" when not set),
+    // read anew each time; a file's path is the folder and its name joined as they stand.
+    static QString DrawingsFolder();
+    // The block drawing file and the layer of a block listed in FILEDWG (names compared as the
+    // catalogue compares texts). Not listed: both emptied and false; no catalogue open: false with
+    // both left as they were.
+    static bool FindBlockFile(const QString& blockName, QString& file, QString& layer);
+    // The block's definition in the active drawing, imported from the block drawing at path (opened
+    // once and kept open) when the active drawing lacks it. Null when there is no such block or the
+    // file cannot be read ("Impossibile trovare il file di origine dei blocchi" with the reason).
+    // The source block keeps its graphics; one on a layer the active drawing lacks is left out
+    // ("Layer %s non esiste in esecutivo.dwg ?").
+    CadBlock* ImportBlockDefinition(const QString& path, const QString& blockName);
+    // A reference to the listed block with its lower left corner on (x, y + view y offset), on the
+    // block's FILEDWG layer when it has one; null, after a message, when the block cannot be had.
+    CadGraphic* InsertBlockByName(const QString& name, double x, double y, double z, double scaleX, double scaleY,
+                                  double thirdFactor, double rotation);
+    // A reference to the record's block placed as the record says (infoDwg gives the fields) at x and
+    // base y in the module, at index among its drawing records; the placed extents are written back
+    // into the record for the records after it. std::out_of_range when the record refers to one
+    // before the first.
+    CadGraphic* InsertRecordBlock(infoDwg& record, double x, const infoPannelliSezione& module, int index,
+                                  double baseY);
+    // Selects the graphics inside the rectangle (borders included) but those of the structural
+    // layers, of one section unless sectionId is -1; in mirror mode each is marked so that a later
+    // selection in mirror mode passes it over.
+    void SelectSectionGraphics(double x1, double y1, double x2, double y2, bool mirrorMode, qint16 sectionId);
+
+    // --- Template and title block ---------------------------------------------------------------------
+    // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"
+    static QString TemplatePath();
+    // Makes the template the active drawing of the loaded unit: an open template of that unit is
+    // kept; otherwise the drawing open before is closed unsaved and the template opened, with
+    // "TileMode" 1, its layers "quote" and "profili" and its title block. A template that cannot
+    // be read shows its path with the reason and leaves no drawing: false.
+    bool StartCadEngine();
+    // Every graphic of the active drawing goes, in order, into one group that becomes the block
+    // "Cartiglio", kept as the title block.
+    void PrepareTitleBlock();
+    // The title block around everything drawn, its texts filled: scaled so that the drawing fits
+    // the room its frame leaves; nothing without a title block.
+    void PlaceTitleBlock();
+    // The tagged texts of an inserted block reference filled and its graphics, placed as the
+    // reference places them, moved into target; the reference is gone afterwards.
+    void FillTitleBlockTexts(CadGraphic& target, CadGraphic& reference);
+    // Fills the tags of the container's texts ("/vAccessorio", the first "/v<n>", the first
+    // "/d<n>") and moves every graphic of it into block: a group's children, or the graphics of
+    // a reference's block as the reference places them.
+    void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
+
 private:
     // the active drawing; a DrawingEngineError without one
     CadDrawing& Drawing() const;
+    // "TileMode" := 1 in the type the drawing keeps it
+    static void SetTileMode(CadDrawing& drawing);
     // the dimensions of a dimension kind of section object, each marked with the section
     void DrawDimensionObject(const infoOggettiCad& object, double xOrigin, double yOrigin);
     QString DefaultDimensionLayer() const;

@@ -3,13 +3,13 @@
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
-#include "offer/StartModelList.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 
 #include "support/SampleEnglishTest.h"
+#include "support/SampleModelUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/TestArtefacts.h"
@@ -433,27 +433,15 @@ namespace {
 // mixing box, a panel and bag filter, a pack humidifier, an inspection section and an absolute
 // filter, all complete on the model. Its casing is divided into modules and given its panels, its
 // structure and its panel list by the steps of the production data build.
-class SampleUnitList : public testing::Test
+class SampleUnitList : public SampleModelUnitTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
-        ASSERT_TRUE(catalogue);
-        const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 8000, 2.5);
-        ASSERT_FALSE(models.isEmpty());
-        const SizeSelectionModel& model = models.first();
-        offer.m_nIdModel = model.key;
-        offer.SetAirFlow(8000, 99);
-        offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
-                               model.innerHeight, model.innerWidth);
+        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         using namespace SectionType;
-        BuildSectionRow(offer, {{MixingChamber}, {PanelBagFilter}, {PackHumidifier}, {Inspection}, {AbsoluteFilter}});
-        offer.RenumberSections(false);
-        ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
-        offer.LoadMachinePanelLimits();
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
+            offer, {{MixingChamber}, {PanelBagFilter}, {PackHumidifier}, {Inspection}, {AbsoluteFilter}}));
         offer.m_strOfferNumber = QStringLiteral("2026-1");
         offer.m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         offer.m_strCustomerRef = QStringLiteral("Sample customer");
@@ -461,7 +449,6 @@ protected:
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
     }
-    void TearDown() override { theApp.ExitInstance(); }
 
     // The list written to its text file, which is kept for people to look at under the name.
     QStringList WriteList(const QString& keptName)
@@ -477,10 +464,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll()).split(u'\n');
     }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder{DbEngine::SQLite};
-    COffer offer;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/cad/CadApplication.h"
 #include "platform/cad/CadProperties.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -164,6 +165,20 @@ public:
     // selection in mirror mode passes it over.
     void SelectSectionGraphics(double x1, double y1, double x2, double y2, bool mirrorMode, qint16 sectionId);
 
+    // --- A module's objects -----------------------------------------------------------------------------
+    // What the sections prepared for one module, in the view being drawn: the blocks of its drawing
+    // records and its CAD objects, each graphic marked with its section ("IDSECTION") and on its
+    // record's layer, the graphics of each cluster made into a block "Gruppo<n>", then the
+    // graphics of the sections drawn reversed mirrored in their place, and in a vertical unit the
+    // whole module mirrored about its middle. The module is placed at xStart on yBase; depthBase
+    // is the base the side views stand on. selectedOnly draws no record, and only the objects
+    // marked for it. The technical compartment (the last module of a unit with one) shows its
+    // objects in the plan only, beside the unit on its connection side.
+    void DrawModuleObjects(infoPannelliSezione& module, double yBase, double xStart, double depthBase,
+                           bool selectedOnly);
+    // Moves every selected graphic by (dx, dy).
+    void MoveSelection(double dx, double dy);
+
     // --- Template and title block ---------------------------------------------------------------------
     // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"
     static QString TemplatePath();
@@ -187,6 +202,19 @@ public:
     void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
 
 private:
+    // --- A module's objects ---
+    // the graphics of each section cluster met while a module's objects are drawn
+    using SectionClusters = QList<QList<CadGraphic*>>;
+    void DrawCompartmentObjects(const infoPannelliSezione& module);
+    // one pass over the module's records and objects: those of a section, or the others
+    void DrawModulePass(infoPannelliSezione& module, double yBase, double xStart, bool selectedOnly,
+                        bool sectionPass, SectionClusters& clusters);
+    void MakeClusterBlocks(const SectionClusters& clusters);
+    void MirrorReversedSections(infoPannelliSezione& module, double depthBase);
+    void MirrorWholeModule(const infoPannelliSezione& module, double xStart, double coilDepth);
+    // the selection mirrored about the vertical line through x, then cleared
+    void MirrorSelectionAbout(double x);
+
     // the active drawing; a DrawingEngineError without one
     CadDrawing& Drawing() const;
     // "TileMode" := 1 in the type the drawing keeps it

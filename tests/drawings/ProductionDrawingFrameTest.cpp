@@ -279,3 +279,48 @@ TEST_F(SampleUnitFrames, TheModulesAndTheBaseOfTheSideView)
                     .ToImage(QSize(1600, 1000))
                     .save(TestArtefactPath(QStringLiteral("frame-sample-unit.png"))));
 }
+
+TEST_F(SampleModelUnitTest, TheFeetLeaveARotaryRecuperatorsLengthFree)
+{
+    using namespace SectionType;
+    ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(offer, {{PanelFilter}, {RotaryRecovery}, {Silencer}}));
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    double textHeight = 0;
+    ProductionDrawing drawing(offer, textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    CadDrawing& cad = *drawing.m_pDrawing;
+    cad.Graphics().RemoveAll();
+    offer.m_nBaseType = 3;
+    drawing.m_nCurrentViewType = kSide;
+
+    // the sections up to the split that stand on the floor, the recuperator with them
+    const double p = offer.GetProfileSize();
+    double sum = 0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        if (section->GetPosition() <= offer.m_nSplitIndex)
+            sum += section->GetLength();
+    }
+    const double rotary = offer.GetSection(1)->GetLength();
+    ASSERT_GT(rotary, 0);
+    const double c = sum + p;
+    drawing.DrawBase(0, 6000, 0);
+    QList<double> feet;
+    for (int i = 0; i < cad.Graphics().Count(); ++i) {
+        const CadGraphic* graphic = cad.Graphics().Item(i);
+        if (graphic->Kind() == CadGraphicKind::BlockReference)
+            feet << graphic->Extents().Min().x;
+    }
+    EXPECT_TRUE(feet.contains(c - 50)) << "the first run's closing foot";
+    EXPECT_TRUE(feet.contains(c + rotary)) << "the second run's first foot, past the recuperator";
+    for (const double x : std::as_const(feet))
+        EXPECT_FALSE(x > c - 50 && x < c + rotary) << x << ": a foot under the recuperator";
+
+    cad.Graphics().RemoveAll();
+    drawing.m_nCurrentViewType = 0;
+    drawing.DrawBase(0, 6000, 0);
+    int endFeet = 0;
+    for (int i = 0; i < cad.Graphics().Count(); ++i)
+        endFeet += cad.Graphics().Item(i)->Kind() == CadGraphicKind::BlockReference;
+    EXPECT_EQ(endFeet, 2) << "an end view: no runs";
+}

@@ -274,6 +274,9 @@ protected:
         using namespace SectionType;
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
             offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}}));
+        // in production the sections keep the lengths they had
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();
         offer.m_bProductionMode = true;
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());

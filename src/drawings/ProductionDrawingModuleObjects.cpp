@@ -27,7 +27,8 @@ constexpr double kLowerRowOnly = -999.0;
 constexpr double kUpperRowOnly = -1.0;
 constexpr qint32 kLowerRowObject = -999;
 constexpr qint32 kUpperRowObject = 0;
-// the plan's rows: the lower one, the gap to the return row, and the inspection side's door handles
+// the plan's rows: the gap between the lower and the return row, and the room kept on the near
+// inspection side
 constexpr double kPlanRowGap = 750.0;
 constexpr double kInspectionSideAllowance = 67.0;
 constexpr qint32 kInspectionNearSide = 0;

@@ -91,6 +91,14 @@ CadDrawing& ProductionDrawing::Drawing() const
     return *m_pDrawing;
 }
 
+CadLayer& ProductionDrawing::RequiredLayer(const QString& name) const
+{
+    CadLayer* layer = Drawing().Layer(name);
+    if (!layer)
+        throw DrawingEngineError(InterfaceText(995000).arg(name));
+    return *layer;
+}
+
 CadGraphic* ProductionDrawing::DrawCadObject(const infoOggettiCad& object, double xOrigin, double yOrigin)
 {
     const QString layerName = object.layer.isEmpty() ? kInteriorLayer : object.layer;

@@ -3,6 +3,7 @@
 #include "platform/cad/CadApplication.h"
 #include "platform/cad/CadProperties.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -164,6 +165,37 @@ public:
     // selection in mirror mode passes it over.
     void SelectSectionGraphics(double x1, double y1, double x2, double y2, bool mirrorMode, qint16 sectionId);
 
+    // --- Base and module frames ---------------------------------------------------------------------
+    // The base under the whole unit in the view being drawn, on its base line y: from x0 to x1 + 2P
+    // (P the profile size). A base on feet gets its feet, "PIED250" below the line or "PIED250F" in
+    // two rows in the bottom view, in runs of at most 2000 mm that leave a rotary recuperator's
+    // length free outside the end views; a base frame its profile on "int". Nothing for a unit
+    // without base or with a section supplied as a component only.
+    void DrawBase(double x0, double x1, double y);
+    // One module in the view being drawn, its left outer edge at xStart and base at yBase, xEnd =
+    // xStart + module length, of that frame height, showing the module face of index face (0 to 5):
+    // its objects (DrawModuleObjects), unless the frame is skipped its corner blocks, frame outlines
+    // and, unless skipObjectsAndDimensions, its dimensions; the omega profiles of the face, the
+    // crosses of open end faces and the end signs of the top view. The objects on "QUOTEESECUTIVO"
+    // and "OMEGA" are drawn by no view once the module's objects were drawn. The integer is not read.
+    // std::out_of_range for a face the module lacks.
+    void DrawModuleFrame(double xEnd, double height, double xStart, infoPannelliSezione& module, double yBase,
+                         int face, bool skipFrame, bool skipObjectsAndDimensions, int, int dimensionOption);
+
+    // --- A module's objects -----------------------------------------------------------------------------
+    // What the sections prepared for one module, in the view being drawn: the blocks of its drawing
+    // records and its CAD objects, each graphic marked with its section ("IDSECTION") and on its
+    // record's layer, the graphics of each cluster made into a block "Gruppo<n>", then the
+    // graphics of the sections drawn reversed mirrored in their place, and in a vertical unit the
+    // whole module mirrored about its middle. The module is placed at xStart on yBase; depthBase
+    // is the base the side views stand on. selectedOnly draws no record, and only the objects
+    // marked for it. The technical compartment (the last module of a unit with one) shows its
+    // objects in the plan only, beside the unit on its connection side.
+    void DrawModuleObjects(infoPannelliSezione& module, double yBase, double xStart, double depthBase,
+                           bool selectedOnly);
+    // Moves every selected graphic by (dx, dy).
+    void MoveSelection(double dx, double dy);
+
     // --- Template and title block ---------------------------------------------------------------------
     // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"
     static QString TemplatePath();
@@ -187,6 +219,29 @@ public:
     void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
 
 private:
+    // the layer of that name; a DrawingEngineError naming it when the drawing lacks it
+    CadLayer& RequiredLayer(const QString& name) const;
+    // the feet of a run of the base from xStart to xEnd, its length given
+    void DrawFeetRun(double xStart, double xEnd, double length, double y);
+    void DrawBaseFrameProfile(double x0, double x1, double y);
+    void DrawCornerBlocks(double xEnd, double height, double xStart, double yBase);
+    void DrawFaceOmegas(const infoPannelliSezione& module, double xStart, double yBase, int face);
+    void DrawEndMarks(const infoPannelliSezione& module, double xEnd, double height, double xStart, double yBase,
+                      int face);
+
+    // --- A module's objects ---
+    // the graphics of each section cluster met while a module's objects are drawn
+    using SectionClusters = QList<QList<CadGraphic*>>;
+    void DrawCompartmentObjects(const infoPannelliSezione& module);
+    // one pass over the module's records and objects: those of a section, or the others
+    void DrawModulePass(infoPannelliSezione& module, double yBase, double xStart, bool selectedOnly,
+                        bool sectionPass, SectionClusters& clusters);
+    void MakeClusterBlocks(const SectionClusters& clusters);
+    void MirrorReversedSections(infoPannelliSezione& module, double depthBase);
+    void MirrorWholeModule(const infoPannelliSezione& module, double xStart, double coilDepth);
+    // the selection mirrored about the vertical line through x, then cleared
+    void MirrorSelectionAbout(double x);
+
     // the active drawing; a DrawingEngineError without one
     CadDrawing& Drawing() const;
     // "TileMode" := 1 in the type the drawing keeps it

@@ -62,9 +62,8 @@ CadGraphic* ProductionDrawing::NewDimension(CadGraphicKind kind, double distance
     if (distance == m_offer.GetFixedReal50() || (distance == 0 && kind != CadGraphicKind::LinearDimension))
         return nullptr;
     const QString layerName = layer.isEmpty() ? DefaultDimensionLayer() : layer;
+    RequiredLayer(layerName);
     CadDrawing& drawing = Drawing();
-    if (!drawing.Layer(layerName))
-        throw DrawingEngineError(InterfaceText(995000).arg(layerName));
     CadGraphic* dimension = drawing.Graphics().Add(kind);
     ApplyDimensionStyle(*dimension);
     if (kTextFitFactor * m_dDimensionTextHeight > distance)

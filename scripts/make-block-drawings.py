@@ -200,7 +200,7 @@ COLUMN, BAND = 1930, 800
 TITLE_ROWS = [(995400, 1), (995401, 2), (995402, 7), (995403, 5), (995404, 8), (995405, 2901)]
 ROW_HEIGHT = 300
 DRAWING_TITLE = 995406
-FIRM = ["Kirpolanda Air Systems", "Sample firm of the ZEF sample data"]
+FIRM = "Kirpolanda Air Systems (sample)"
 
 
 def logo(x, y, size):
@@ -224,8 +224,7 @@ def title_block():
         top -= ROW_HEIGHT
         lines += polyline(TITLE, [(0, top), (COLUMN, top)])
     lines += logo(COLUMN + 100, FRAME_HEIGHT - BAND + 100, BAND - 200)
-    lines += text(TITLE, COLUMN + BAND + 100, FRAME_HEIGHT - 330, 160, FIRM[0])
-    lines += text(TITLE, COLUMN + BAND + 100, FRAME_HEIGHT - 560, 80, FIRM[1])
+    lines += text(TITLE, COLUMN + BAND + 100, FRAME_HEIGHT - BAND / 2 - 55, 110, FIRM)
     lines += text(TITLE, 60, (top - 130) / 2, 130, f"/d{DRAWING_TITLE}")
     return lines
 

@@ -274,6 +274,8 @@ TEST(ShippedTemplate, TheTitleBlockAroundADrawingInTwoPrintLanguages)
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         SampleUnit unit;
+        unit.m_strOfferNumber = QStringLiteral("2026-1");
+        unit.m_strReference = QStringLiteral("Supply unit (sample)");
         double textHeight = 0;
         ProductionDrawing drawing(unit, textHeight);
         MessageCapture messages;

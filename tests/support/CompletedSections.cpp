@@ -16,6 +16,7 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/WheelSelection.h"
+#include "support/CoilFormLists.h"
 
 #include <QSet>
 
@@ -27,15 +28,7 @@ using namespace SectionType;
 class CoilLists : public CoilCalculationForm
 {
 public:
-    CoilLists(CoilForm kind, CBatteriaSect& coil) : m_lists(kind, InterfaceText)
-    {
-        m_lists.InitGeometryList();
-        m_lists.geometry.select(m_lists.geometry.findData(coil.TipoBatt));
-        m_lists.FillCoilLists(coil.MARCA);
-        const CoilListFields fields = CoilListFields::Of(coil);
-        m_lists.Show(fields);
-        m_lists.Store(fields);
-    }
+    CoilLists(CoilForm kind, CBatteriaSect& coil) : m_lists(kind, InterfaceText) { ShowCoilInLists(m_lists, coil); }
 
     CoilListModel& Lists() override { return m_lists; }
     void ClearDesignation() override {}

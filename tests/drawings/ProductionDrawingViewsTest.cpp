@@ -1,3 +1,10 @@
+#include "app/AppDatabases.h"
+#include "offer/CZEFDoc.h"
+#include "offer/SampleTemplates.h"
+#include "platform/settings/Profile.h"
+#include "support/CompletedSections.h"
+#include "support/TestDatabases.h"
+#include "ui/CMainFrame.h"
 #include "app/CZEFApp.h"
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ScopedDrawingsFolder.h"
@@ -45,6 +52,33 @@ struct Frame
 void PrintTo(const Frame& f, std::ostream* os)
 {
     *os << "{" << f.xStart << ".." << f.xEnd << " at " << f.yBase << "}";
+}
+
+// The module frames of a drawing in drawing order, found by their four vertical outlines on
+// "profili": at xEnd + P, xEnd + 2P, xStart and xStart + P, all of one height.
+QList<Frame> FramesOf(const CadDrawing& cad, double profile)
+{
+    QList<CadExtents> lines;
+    for (int i = 0; i < cad.Graphics().Count(); ++i) {
+        const CadGraphic* graphic = cad.Graphics().Item(i);
+        if (graphic->Layer()->Name() == QLatin1String("profili") && graphic->Kind() == CadGraphicKind::Line)
+            lines << graphic->Extents();
+    }
+    QList<Frame> frames;
+    for (qsizetype i = 0; i + 3 < lines.size(); ++i) {
+        const auto vertical = [&](qsizetype k) {
+            return lines[k].Min().x == lines[k].Max().x && lines[k].Min().y == lines[i].Min().y
+                   && lines[k].Max().y == lines[i].Max().y;
+        };
+        if (vertical(i) && vertical(i + 1) && vertical(i + 2) && vertical(i + 3)
+            && lines[i + 1].Min().x - lines[i].Min().x == profile
+            && lines[i + 3].Min().x - lines[i + 2].Min().x == profile) {
+            frames << Frame{lines[i + 2].Min().x, lines[i].Min().x - profile,
+                            lines[i].Min().y - profile - kCornerInset};
+            i += 3;
+        }
+    }
+    return frames;
 }
 
 // The sample catalogue's corner blocks and a drawing with every layer the views draw on, for the
@@ -105,32 +139,7 @@ protected:
         drawing.DrawView(view, 0, false, unit.m_dVerticalOffset);
     }
 
-    // The module frames in drawing order, found by their four vertical outlines: at xEnd + P,
-    // xEnd + 2P, xStart and xStart + P, all of one height.
-    QList<Frame> Frames() const
-    {
-        QList<CadExtents> lines;
-        for (int i = 0; i < cad.Graphics().Count(); ++i) {
-            const CadGraphic* graphic = cad.Graphics().Item(i);
-            if (graphic->Layer()->Name() == QLatin1String("profili") && graphic->Kind() == CadGraphicKind::Line)
-                lines << graphic->Extents();
-        }
-        QList<Frame> frames;
-        for (qsizetype i = 0; i + 3 < lines.size(); ++i) {
-            const auto vertical = [&](qsizetype k) {
-                return lines[k].Min().x == lines[k].Max().x && lines[k].Min().y == lines[i].Min().y
-                       && lines[k].Max().y == lines[i].Max().y;
-            };
-            if (vertical(i) && vertical(i + 1) && vertical(i + 2) && vertical(i + 3)
-                && lines[i + 1].Min().x - lines[i].Min().x == kProfile
-                && lines[i + 3].Min().x - lines[i + 2].Min().x == kProfile) {
-                frames << Frame{lines[i + 2].Min().x, lines[i].Min().x - kProfile,
-                                lines[i].Min().y - kProfile - kCornerInset};
-                i += 3;
-            }
-        }
-        return frames;
-    }
+    QList<Frame> Frames() const { return FramesOf(cad, kProfile); }
     int OnLayer(const char* layer) const
     {
         int n = 0;
@@ -282,6 +291,111 @@ TEST_F(ViewDrawing, APlanModuleWithoutSectionsIsRefused)
 {
     AddModule(2000).sections.clear();
     EXPECT_THROW(Draw(4), std::out_of_range);
+}
+
+// The sample unit templates opened in the main window, their sections completed in their forms,
+// their casing divided, drawn in six views into the shipped template and, alone, in the side view
+// and the plan.
+class SampleUnitViews : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    void OpenAndBuild(const char* reference)
+    {
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
+            {QString::fromLatin1(reference)}, unit));
+        ASSERT_TRUE(unit.hasRow()) << reference;
+        Offer().m_bTemplateMode = true;
+        ASSERT_TRUE(Offer().LoadOffer(unit.toLong(1), unit.toLong(2)));
+        frame->OnReopenOffer();
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        Offer().BuildProductionData(true);
+        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+    }
+
+    // one view alone, from the rows' offsets
+    QList<Frame> DrawAlone(ProductionDrawing& drawing, int view)
+    {
+        drawing.m_pDrawing->Graphics().RemoveAll();
+        drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
+        drawing.ComputeLevelOffsets();
+        drawing.m_nCurrentViewType = view;
+        drawing.DrawView(view, 0, false, Offer().m_dVerticalOffset);
+        return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder{DbEngine::SQLite};
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
+{
+    const char* const references[] = {
+        "Supply unit: filter, cooling coil, fan (sample)",
+        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with rotary heat recovery (sample)",
+        "Supply and return unit with plate heat recovery (sample)",
+    };
+    int number = 0;
+    for (const char* reference : references) {
+        SCOPED_TRACE(reference);
+        ++number;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        EXPECT_TRUE(CadRenderer(*drawing.m_pDrawing)
+                        .ToImage(QSize(1600, 1000))
+                        .save(TestArtefactPath(QStringLiteral("views-sample-%1.png").arg(number))));
+        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        const QList<Frame> frames = FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
+        EXPECT_GE(frames.size(), 4) << "the sides and the plan from above and below frame every module";
+
+        // each module framed once in the side view and at least once in the plan, as long as
+        // it is, a row's modules as far apart as the casing placed them
+        for (const int view : {1, 4}) {
+            SCOPED_TRACE(view);
+            const QList<Frame> placed = DrawAlone(drawing, view);
+            ASSERT_GE(placed.size(), modules.size());
+            if (view == 1)
+                ASSERT_EQ(placed.size(), modules.size());
+            for (qsizetype m = 0; m < modules.size(); ++m) {
+                const bool found = std::any_of(placed.cbegin(), placed.cend(), [&](const Frame& f) {
+                    return f.xEnd - f.xStart == modules[m].length;
+                });
+                EXPECT_TRUE(found) << "module " << m;
+            }
+            if (view == 1 && !Offer().m_bVertical) {
+                for (qsizetype m = 1; m < modules.size(); ++m) {
+                    if (modules[m].upperRow == modules[0].upperRow)
+                        EXPECT_EQ(placed[m].xStart - placed[0].xStart, modules[m].position - modules[0].position) << m;
+                }
+            }
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/TestDatabases.h"
 #include "ui/CMainFrame.h"
 #include "app/CZEFApp.h"
+#include "drawings/BlockCatalogue.h"
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadDrawing.h"
@@ -16,7 +17,6 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/FakeUnit.h"
-#include "support/SampleCatalogue.h"
 #include "support/TestArtefacts.h"
 #include "support/TestWorkingFolder.h"
 
@@ -86,19 +86,12 @@ QList<Frame> FramesOf(const CadDrawing& cad, double profile)
 class ViewDrawing : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { catalogue = new SampleCatalogue; }
-    static void TearDownTestSuite()
-    {
-        delete catalogue;
-        catalogue = nullptr;
-    }
+    static void SetUpTestSuite() { BlockCatalogue::Build(); }
+    static void TearDownTestSuite() { BlockCatalogue::Drop(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(catalogue->ready());
-        ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
-                                                  QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
-        theApp.m_pRsDrawingFiles.Bind(theApp.m_accDrawingFiles);
+        ASSERT_NO_FATAL_FAILURE(BlockCatalogue::OpenDrawingFiles());
         for (const char* name : {"int", "quote", "profili", "QUOTEESECUTIVO", "QUOTEPANNELLI", "Struttura",
                                  "PROFILIOMEGA", "OMEGA"})
             cad.AddLayer(QLatin1String(name));
@@ -107,7 +100,7 @@ protected:
     }
     void TearDown() override
     {
-        theApp.m_pRsDrawingFiles.Close();
+        BlockCatalogue::CloseDrawingFiles();
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
     }
 
@@ -152,7 +145,6 @@ protected:
         EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(name + QStringLiteral(".png"))));
     }
 
-    static inline SampleCatalogue* catalogue = nullptr;
     ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
     platform::MessageCapture messages;
     TallUnit unit;

@@ -196,6 +196,20 @@ public:
     // Moves every selected graphic by (dx, dy).
     void MoveSelection(double dx, double dy);
 
+    // --- The views --------------------------------------------------------------------------------------
+    // One view type (0 to 5) of the unit's modules, in the band at viewOffset: each module placed in
+    // its row and framed with the face the view shows, the modules of the second part laid out from
+    // mirrorStart leftwards; a single view (allViews false) adds the profiles of the faces seen
+    // edge-on, the plan's module lengths and the base. The technical compartment is drawn last in
+    // the plan views, beside the unit. Moves the level offsets; the caller restores them.
+    // std::out_of_range for a module of a plan view without sections.
+    void DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart);
+    // The six views of the unit into the emptied drawing, one band above the other: the two end
+    // views, the two sides, the plan and the view from below; each starts from the same level
+    // offsets. Nothing without a drawing.
+    void RegenerateDrawing();
+    qint16 m_nDrawingModule = -1;           // the module being drawn
+
     // --- Template and title block ---------------------------------------------------------------------
     // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"
     static QString TemplatePath();

@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "drawings/BlockCatalogue.h"
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
@@ -6,7 +7,6 @@
 #include "production/infoOmega.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "support/SampleCatalogue.h"
 #include "support/SampleModelUnit.h"
 #include "support/TestWorkingFolder.h"
 
@@ -21,26 +21,18 @@ constexpr int kBottom = 5;
 class FrameDrawing : public DrawingFixture
 {
 protected:
-    // the catalogue is built once for the suite: it takes a while
-    static void SetUpTestSuite() { catalogue = new SampleCatalogue; }
-    static void TearDownTestSuite()
-    {
-        delete catalogue;
-        catalogue = nullptr;
-    }
+    static void SetUpTestSuite() { BlockCatalogue::Build(); }
+    static void TearDownTestSuite() { BlockCatalogue::Drop(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(catalogue->ready());
-        ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
-                                                  QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
-        theApp.m_pRsDrawingFiles.Bind(theApp.m_accDrawingFiles);
+        ASSERT_NO_FATAL_FAILURE(BlockCatalogue::OpenDrawingFiles());
         for (const char* name : {"Struttura", "PROFILIOMEGA", "OMEGA"})
             cad.AddLayer(QLatin1String(name));
         module.length = 2000;
         module.height = 1000;
     }
-    void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
+    void TearDown() override { BlockCatalogue::CloseDrawingFiles(); }
 
     // the references to a block, in drawing order
     QList<const CadGraphic*> References(const QString& block) const
@@ -67,7 +59,6 @@ protected:
         drawing.DrawModuleFrame(2000, 1000, 0, module, 0, face, skipFrame, true, 0, 0);
     }
 
-    static inline SampleCatalogue* catalogue = nullptr;
     ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
     infoPannelliSezione module;
 };

@@ -181,13 +181,15 @@ void FanSelection::SearchFans()
     NotifySectionChanged();
 }
 
-// An offer without the unit model of the section's part has nothing to search in.
+// An offer without the unit model of the section's part has nothing to search in. Only a unit
+// with a second part has a first part of its own model: without a split every section is on the
+// unit's model.
 bool FanSelection::HasUnitModel() const
 {
     const COffer* offer = m_fan.m_pOffer;
     if (!offer)
         return false;
-    const bool firstPart = m_fan.GetPosition() < offer->GetSplitIndex();
+    const bool firstPart = m_fan.GetPosition() < offer->m_nSplitIndex;
     return (firstPart ? offer->m_nIdReturnModel : offer->m_nIdModel) != -1;
 }
 

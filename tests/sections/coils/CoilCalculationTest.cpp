@@ -13,6 +13,7 @@
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/FanHintRecorder.h"
+#include "support/CoilFormLists.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -59,17 +60,7 @@ public:
     void RefreshCheckPage() override { log.append(QStringLiteral("check page")); }
     void SetWaitCursor(bool on) override { log.append(on ? QStringLiteral("wait") : QStringLiteral("ready")); }
 
-    // The lists as the form fills them for the coil, with the coil's geometry, pitch, tube and fin
-    // selected, stored back into the coil.
-    void ShowCoil(CBatteriaSect& coil)
-    {
-        lists.InitGeometryList();
-        lists.geometry.select(lists.geometry.findData(coil.TipoBatt));
-        lists.FillCoilLists(coil.MARCA);
-        const CoilListFields fields = CoilListFields::Of(coil);
-        lists.Show(fields);
-        lists.Store(fields);
-    }
+    void ShowCoil(CBatteriaSect& coil) { ShowCoilInLists(lists, coil); }
 
     CoilListModel lists;
     QStringList log;

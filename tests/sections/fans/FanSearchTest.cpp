@@ -241,6 +241,25 @@ TEST_F(FanSearchTest, TheRowChosenAgainFollowsTheUnitsLoading)
     }
 }
 
+// A unit without a second part has one model: a fan with sections after it is searched on it too
+// (the last section of the row is no split).
+TEST_F(FanSearchTest, AFanBeforeTheEndOfAUnitWithoutSplitIsSearched)
+{
+    fan->staticautile = 400.0;
+    for (const int type : {int(SectionType::EmptySection), int(SectionType::Inspection)}) {
+        CBaseSect* section = offer.CreateSection(type, -1);
+        ASSERT_NE(section, nullptr);
+        section->LoadMachineData(offer.m_nIdModel);
+    }
+    offer.RenumberSections(false);
+    ASSERT_EQ(offer.m_nSplitIndex, -1);
+    ASSERT_EQ(offer.m_nIdReturnModel, -1);
+    selection->SearchFans();
+    EXPECT_GT(Rows().Count(), 0);
+    EXPECT_EQ(fan->selection.selectedRow, 1);
+    EXPECT_TRUE(fan->m_bLoaded);
+}
+
 TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
 {
     // far beyond every fan of the sample catalogue

@@ -1,0 +1,532 @@
+#include "drawings/ProductionDrawing.h"
+
+#include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadGraphicList.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr int kWholeUnit = 99;
+constexpr int kPlan = 4;
+constexpr int kFromBelow = 5;
+// below the frame's height, for the room of the base profile
+constexpr double kFrameHeightAllowance = 100.0;
+// between two modules of a row, and between the unit and the band above it
+constexpr double kModuleGap = 100.0;
+// between the plan's two bands
+constexpr double kPlanBandGap = 750.0;
+// below which a module across the split of a vertical unit stands on the one before it in an end view
+constexpr double kShortModuleLength = 2400.0;
+// between two views of the six-view drawing; the plan's upper band takes this more
+constexpr double kViewGap = 300.0;
+constexpr double kUpperPlanBandExtra = 1050.0;
+
+bool IsEndView(int viewType)
+{
+    return viewType == 0 || viewType == 2;
+}
+
+// One view's walk over the modules: the running positions of the two rows and where the second
+// part's modules end.
+class ViewWalk
+{
+public:
+    ViewWalk(ProductionDrawing& drawing, COffer& offer, int viewType, double viewOffset, bool allViews,
+             double mirrorStart)
+        : m_drawing(drawing), m_offer(offer), t(viewType), yv(viewOffset), G(allViews),
+          m_mirrorStart(mirrorStart), P(offer.GetProfileSize()),
+          th(offer.PanelThicknessFromCode(-1)), m_netWidth(offer.GetNetWidth(kWholeUnit)),
+          m_netHeight(offer.GetNetHeight(kWholeUnit)), m_unitHeight(offer.GetHeightForSection(kWholeUnit)),
+          m_modules(offer.m_arrModulePanels),
+          m_walked(m_modules.size() - (offer.m_nTechCompartment != 0 && !m_modules.isEmpty() ? 1 : 0)),
+          m_sequenceStart(drawing.m_dLowerLevelOffset)
+    {
+    }
+
+    void Draw()
+    {
+        for (qsizetype i = 0; i < m_walked; ++i) {
+            m_drawing.m_nDrawingModule = qint16(i);
+            infoPannelliSezione& module = m_modules[i];
+            if (module.sideOffset == 0 && module.width > m_netWidth)
+                module.sideOffset = (module.width - m_netWidth) / 2;
+            if (IsEndView(t))
+                DrawEndView(i);
+            else
+                DrawAlongView(i);
+        }
+        DrawBase();
+        DrawCompartment();
+    }
+
+private:
+    double& Xl() { return m_drawing.m_dLowerLevelOffset; }
+    double& Xu() { return m_drawing.m_dUpperLevelOffset; }
+    double& UpperRowLength() { return m_drawing.m_dDimensionChains[0]; }
+
+    infoPannelliSezione& Module(qsizetype i)
+    {
+        if (i < 0 || i >= m_modules.size())
+            throw std::out_of_range("no module at that index");
+        return m_modules[i];
+    }
+    const infoPannelliSezione* Next(qsizetype i) const { return i + 1 < m_walked ? &m_modules[i + 1] : nullptr; }
+    static const CBaseSect& FirstSection(const infoPannelliSezione& module)
+    {
+        if (module.sections.isEmpty() || !module.sections.first())
+            throw std::out_of_range("a module without sections");
+        return *module.sections.first();
+    }
+    // the plan's room for the technical compartment beside the unit, on its near side
+    double CompartmentShift() const
+    {
+        const bool shifted = m_offer.m_nTechCompartment != 0 && t == kPlan && m_offer.m_nConnectionSide == 0;
+        return shifted ? m_offer.m_dDamperRefLength : 0.0;
+    }
+    // y of the plan's upper band
+    double UpperPlanBand(double offset) const
+    {
+        return m_netWidth + kModuleGap + kPlanBandGap + offset + CompartmentShift();
+    }
+    double LiftedPlanBand(double offset) const
+    {
+        return m_netWidth + 2 * P + kPlanBandGap + offset + CompartmentShift();
+    }
+
+    void Frame(double xEnd, double height, double xStart, infoPannelliSezione& module, double yBase, int face,
+               bool skipObjects, int option = 0)
+    {
+        m_drawing.DrawModuleFrame(xEnd, height, xStart, module, yBase, face, false, skipObjects, 0, option);
+    }
+    void Edge(const infoPannelliSezione& module, int face, bool transverse, double x, double rotation, double y,
+              int viewType)
+    {
+        m_drawing.DrawFaceProfiles(face, transverse, x, module, rotation, y, viewType);
+    }
+    // the four faces around a module seen from its end
+    void EndEdges(const infoPannelliSezione& module, double topY)
+    {
+        Edge(module, 4, true, 0, 0, topY, t);
+        Edge(module, 5, true, 0, kPi, 0, t);
+        Edge(module, 1, true, 0, -kHalfPi, 0, t);
+        Edge(module, 3, true, 0, kHalfPi, 0, t);
+    }
+    // the four faces around a module seen from above or below, its left outer edge at x
+    void PlanEdges(const infoPannelliSezione& module, double x, double xRight, double y)
+    {
+        Edge(module, 1, false, x, kPi, y, t);
+        Edge(module, 3, false, x, 0, y, t);
+        Edge(module, 0, false, x - P, kHalfPi, y, t);
+        Edge(module, 2, false, xRight, -kHalfPi, y, t);
+    }
+
+    void DrawEndView(qsizetype i)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        Xl() = 0;
+        const double width = m.width;
+        const double height = m.height - kFrameHeightAllowance;
+        if (G && !m.faceTakesPanels[std::size_t(t)])
+            return;
+        if (t == 0 && !DrawFirstEnd(i))
+            return;
+        if (t == 2)
+            DrawLastEnd(i);
+        const double d = m.sideOffset;
+        if (t == 0 && m.splitStart && d != 0)
+            Frame(width - d, height, -d, m, yv, 0, G);
+    }
+
+    // false when the module is not drawn in this view
+    bool DrawFirstEnd(qsizetype i)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        const bool vertical = m_offer.m_bVertical;
+        const double height = m.height - kFrameHeightAllowance;
+        if (vertical && !m.splitStart && m_offer.m_nUnitKind != 1)
+            return false;
+        const double lift = th + m_unitHeight;
+        const bool firstRule = (m.splitStart && m.height >= lift && m.firstSection > 1 && vertical)
+                               || (m.upperRow && m.firstSection == m_offer.m_nFrontUpperFirst + 1)
+                               || (vertical && m_offer.m_nChamberOption == 2);
+        if (firstRule) {
+            if (vertical && m.slot > 1)
+                return false;
+            double e = (m.slot == 1 && m_offer.m_nChamberOption == 1) || m.upperRow ? lift : 0.0;
+            if (m.slot == 1 && m.splitStart)
+                e = Module(i - 1).height;
+            Frame(m.width, height, 0, m, yv + e, 0, G);
+            const CBaseSect* split = m_offer.GetSection(m_offer.m_nSplitIndex);
+            if (!m.upperRow && vertical && m_offer.m_nChamberOption == 1 && split
+                && split->GetTypeCode() == SectionType::ThreeDamperChamber)
+                Frame(m.width, height, 0, m, yv + lift, 0, G);
+        } else if (m.firstSection == 1 || m.firstSection == m_offer.m_nFrontLowerFirst + 1) {
+            const bool standsOnFirstPart =
+                (m.length < kShortModuleLength
+                 && m_offer.GetHeightForSection(m.firstSection) > m_offer.m_nModuleSizeLimit && m.slot == 1)
+                || m.upperRow;
+            const double yBase = m.splitStart && standsOnFirstPart ? m_netHeight + kModuleGap : yv;
+            Frame(m.width, height, 0, m, yBase, 0, G);
+            if (!G)
+                EndEdges(m, yBase);
+        }
+        return true;
+    }
+
+    void DrawLastEnd(qsizetype i)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        const double height = m.height - kFrameHeightAllowance;
+        const int last = m_offer.GetSectionCount();
+        // the unit's last module is framed on the view's base once, whichever rule gets to it first
+        bool onBase = false;
+        if (m_offer.m_bVertical) {
+            if (m.firstSection == 1 && m.lastSection != last)
+                Frame(m.width, height, 0, m, yv + m.height, 2, G);
+        } else if (!m.splitStart) {
+            const bool closesARow = m.lastSection == last || m.lastSection == last - 1
+                                    || m.lastSection == m_offer.m_nRearLowerLast + 1
+                                    || m.lastSection == m_offer.m_nRearUpperLast + 1;
+            if (closesARow) {
+                Frame(m.width, height, 0, m, m.upperRow ? yv + m_netHeight + kModuleGap : yv, 2, G);
+                onBase = !m.upperRow;
+            }
+        } else {
+            const double d = m.sideOffset;
+            Frame(m.width - d, height, -d, m, m.upperRow ? Module(i - 1).height : yv, 2, G);
+        }
+        if (m.lastSection == last) {
+            if (!onBase)
+                Frame(m.width, height, 0, m, yv, 2, G);
+            if (!G)
+                EndEdges(m, 0);
+        }
+    }
+
+    void DrawAlongView(qsizetype i)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        double s = 0.0;
+        if (m.upperRow) {
+            UpperRowLength() += m.length;
+            s = Xu() + m.length;
+        } else {
+            s = Xl() + m.length;
+        }
+        const bool vertical = m_offer.m_bVertical;
+        const bool sideView = t == 1 || t == 3;
+        const bool mirrored = ((vertical && m.returnSide) || m.upperRow)
+                              && !(m.upperRow && !vertical && sideView) && m.slot != 1
+                              && !(m.slot == 2 && vertical);
+        if (mirrored) {
+            DrawMirrored(i, s);
+            return;
+        }
+        bool advance = true;
+        if (sideView)
+            DrawInRowSide(i, s);
+        else if (!DrawInRowPlan(i, s, advance))
+            return;
+        AdvanceRows(i, s, advance);
+    }
+
+    // a module of the second part, laid out leftwards from where the one before it began
+    void DrawMirrored(qsizetype i, double s)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        const bool vertical = m_offer.m_bVertical;
+        double x0 = m_mirrorStart - m.length - kModuleGap;
+        double y = 0.0;
+        double frameHeight = 0.0;
+        if (t == 1 || t == 3) {
+            const infoPannelliSezione* next = Next(i);
+            if (vertical && m.upperRow && next && next->slot == 2)
+                x0 -= next->length + kModuleGap;
+            y = th + m_unitHeight + yv;
+            frameHeight = m.height - kFrameHeightAllowance;
+        } else {
+            y = UpperPlanBand(yv);
+            frameHeight = m.width;
+        }
+        const double x1 = x0 + m.length;
+        const bool upperOfFlatUnit = m.upperRow && !vertical;
+        if (t == 1 || t == 3) {
+            Edge(m, 4, false, x0, 0, y, t);
+            Edge(m, 5, false, x0, kPi, y, t);
+            Edge(m, 0, true, x0, kHalfPi, y, t);
+            Edge(m, 2, true, x1 + P, -kHalfPi, y, t);
+        } else if (!G) {
+            if (upperOfFlatUnit)
+                PlanEdges(m, Xu(), Xu() + m.length, y);
+            else
+                PlanEdges(m, x0, x1, y);
+        }
+        if (upperOfFlatUnit)
+            Frame(s, frameHeight, Xu(), m, y, t, G);
+        else
+            Frame(x1, frameHeight, x0, m, y, t, G);
+        m_mirrorStart = x0;
+        if (m.upperRow)
+            Xu() = s + kModuleGap;
+    }
+
+    void DrawInRowSide(qsizetype i, double& s)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        const bool vertical = m_offer.m_bVertical;
+        const double h = m.height - kFrameHeightAllowance;
+        if (m.slot == 1 && m.splitStart && vertical) {
+            Xu() = 0;
+            s = m.length;
+        }
+        if (m.slot == 3) {
+            Xl() = m_sequenceStart;
+            s = Xl() + m.length;
+        }
+        if (!G) {
+            if (m.upperRow) {
+                const double y = m.slot == 1 ? Module(i - 1).height : UpperSideBand(m);
+                Edge(m, 4, false, Xu(), 0, y, t);
+                Edge(m, 5, false, Xu(), kPi, y, t);
+            } else {
+                Edge(m, 4, false, Xl(), 0, 0, t);
+                Edge(m, 5, false, Xl(), kPi, 0, t);
+                Edge(m, 0, true, Xl(), kHalfPi, yv, t);
+                Edge(m, 2, true, s + 50, -kHalfPi, yv, t);
+                for (int k = 6; k < m.faces.size(); ++k)
+                    Edge(m, k, false, m.faces[k].partitionStart + m.position, kPi, m.faces[k].partitionLevel, t);
+            }
+        }
+        if (m.upperRow) {
+            const double yBase = m.slot == 1 && m.splitStart ? yv + Module(i - 1).height : yv + m_netHeight + kModuleGap;
+            Frame(s, h, Xu(), m, yBase, t, G);
+        } else {
+            const infoPannelliSezione* next = Next(i);
+            const bool option = vertical && m.slot == 0 && m.splitStart && next && next->slot == 0;
+            Frame(s, h, Xl(), m, yv, t, G, option ? 1 : 0);
+        }
+    }
+
+    // the upper row's base in a side view: above the part the module stands on
+    double UpperSideBand(const infoPannelliSezione& m) const
+    {
+        const qint16 below = m.returnSide ? m_offer.m_nFrontLowerFirst : m_offer.m_nRearLowerFirst;
+        return m_offer.GetNetHeight(below != -1 ? below + 1 : kWholeUnit) + kModuleGap;
+    }
+
+    // false when the module is done without the rows advancing
+    bool DrawInRowPlan(qsizetype i, double& s, bool& advance)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        const bool vertical = m_offer.m_bVertical;
+        const double h = m.width;
+        const infoPannelliSezione* next = Next(i);
+        const CBaseSect& first = FirstSection(m);
+        const int firstType = first.GetTypeCode();
+        if (vertical && m.slot == 0 && next && next->slot == 1)
+            advance = false;
+        if (m.slot == 1 && next && next->slot == 2) {
+            const double y = LiftedPlanBand(yv);
+            const double x = m_sequenceStart;
+            Frame(x + m.length, h, x, m, y, t, G);
+            if (!G) {
+                Edge(m, 1, false, x, kPi, y, -1);
+                Edge(m, 3, false, x, 0, y, -1);
+                Edge(m, 0, false, x, kHalfPi, y, kPlan);
+                Edge(m, 2, false, x + m.length, -kHalfPi, y, kPlan);
+            }
+            if (m.upperRow)
+                Xu() += m.length + kModuleGap;
+            Xl() += m.length + 2 * P;
+            return false;
+        }
+        bool lift = false;
+        const auto restart = [&] {
+            Xl() = m_sequenceStart;
+            s = Xl() + m.length;
+        };
+        if (m.slot == 1) {
+            if (firstType == SectionType::ThreeDamperChamber) {
+                if (vertical && m.upperRow) {
+                    restart();
+                    lift = true;
+                }
+            } else if (m.splitStart && (!next || next->slot == 0 || next->slot == 1)) {
+                restart();
+                lift = m.upperRow;
+            }
+        }
+        if (vertical && m.slot == 2) {
+            s = Xl() + m.length + kModuleGap;
+            lift = lift || m.upperRow;
+        }
+
+        const double y = lift ? LiftedPlanBand(yv) : yv;
+        const double yd = UpperPlanBand(y);
+        // the upper row stands in the plan's upper band, the lower one in the view's own
+        const double x = m.upperRow ? Xu() : Xl();
+        Frame(s, h, x, m, (m.upperRow ? yd : y) - m.sideOffset, t, G);
+        if (!G) {
+            if (m.upperRow)
+                PlanEdges(m, Xu(), s, yd);
+            else
+                PlanEdges(m, Xl(), s, y);
+        }
+        if (!m.upperRow)
+            Xl() = s;
+        if (HasSecondCopy(m, next, first))
+            DrawSecondCopy(m, x, s);
+        return true;
+    }
+
+    // whether the plan shows the module a second time, in the band of the part above
+    bool HasSecondCopy(const infoPannelliSezione& m, const infoPannelliSezione* next, const CBaseSect& first) const
+    {
+        const int type = first.GetTypeCode();
+        if (m_offer.m_nChamberOption == 2 && type == SectionType::ThreeDamperChamber)
+            return m_offer.m_bVertical && m_offer.m_dModuleSizeLimit >= m_offer.GetHeightForSection(m.firstSection);
+        if (!next || next->slot != 0 || next->splitStart)
+            return false;
+        const bool topMounted = m_offer.m_bUpperLevel;
+        return (m.splitStart && m.slot == 0 && (m_offer.m_bVertical || topMounted) && m_offer.m_nChamberOption != 1)
+               || (m_offer.m_nUnitKind > 0 && topMounted)
+               || ((type == SectionType::RotaryRecovery || type == SectionType::PlateRecovery) && m.slot == 0);
+    }
+
+    // The copy stands where the module itself stands, one band up; its length and the length with
+    // the gap are dimensioned above it.
+    void DrawSecondCopy(infoPannelliSezione& m, double x, double s)
+    {
+        const double yc = float(UpperPlanBand(yv) - m.sideOffset);
+        Frame(s, m.width, x, m, yc, t, m_offer.m_nUnitKind == 1 ? G : true);
+        if (G)
+            return;
+        if (!m_drawing.m_bSimplified) {
+            const double spacing = m_offer.m_productionView.dimensionRowSpacingMm;
+            const double ya = m.width + yc + 50 + spacing;
+            const QString executive = QStringLiteral("QUOTEESECUTIVO");
+            m_drawing.AddHorizontalDimension(x, ya, x + 50, ya, 4, -1, executive, QString());
+            m_drawing.AddHorizontalDimension(x + 50 + m.length, ya, x + 100 + m.length, ya, 4, -1, executive,
+                                             QString());
+            m_drawing.AddHorizontalDimension(x + 50, ya, x + 50 + m.length, ya, 4, -1, QString(), QString());
+            m_drawing.AddHorizontalDimension(x, ya + spacing, x + 100 + m.length, ya + spacing, 4, -1, QString(),
+                                             QString());
+        }
+        PlanEdges(m, x, s, yc);
+    }
+
+    void AdvanceRows(qsizetype i, double s, bool advance)
+    {
+        const infoPannelliSezione& m = m_modules[i];
+        if (m.slot == 1 && m.splitStart)
+            Xl() += m_offer.m_bVertical ? s + kModuleGap : m.length + kModuleGap;
+        if (!advance)
+            return;
+        m_sequenceStart = Xl();
+        const infoPannelliSezione* next = Next(i);
+        if (m.slot == 0 && m.splitStart && (!next || !next->splitStart))
+            Xl() = Xu() = s + kModuleGap;
+        else if (m.upperRow)
+            Xu() = s + kModuleGap;
+        else
+            Xl() = s + kModuleGap;
+    }
+
+    void DrawBase()
+    {
+        if (G || m_offer.HasComponentOnlySection() || t == kPlan)
+            return;
+        if (IsEndView(t)) {
+            m_drawing.DrawBase(0, m_offer.GetWidth(kWholeUnit), yv);
+            return;
+        }
+        for (qsizetype i = 0; i < m_walked; ++i) {
+            if (!m_modules[i].upperRow) {
+                m_drawing.DrawBase(m_modules[i].position, Xl() - 2 * P, yv);
+                return;
+            }
+        }
+    }
+
+    // The compartment stands in the view's own band, beside the unit on its connection side.
+    void DrawCompartment()
+    {
+        if (m_offer.m_nTechCompartment == 0 || m_modules.isEmpty() || (t != kPlan && t != kFromBelow))
+            return;
+        infoPannelliSezione& mc = m_modules.last();
+        const double pc = mc.profileSize > 0 ? mc.profileSize : P;
+        const double x = m_drawing.GetUnitDrawingLength();
+        mc.position = x;
+        const bool nearSide = m_offer.m_nConnectionSide == 0;
+        const double yc = yv + (nearSide ? m_netWidth + 2 * P : -(mc.width + 2 * pc));
+        Frame(x + mc.length, mc.width, x, mc, yc, t, G);
+        if (nearSide)
+            Edge(mc, 3, false, x, 0, yv + 2 * pc + mc.width, t);
+        else
+            Edge(mc, 1, false, x, kPi, yc, t);
+        Edge(mc, 0, false, x - pc, kHalfPi, yv, kPlan);
+        Edge(mc, 2, false, x + mc.length, -kHalfPi, yv, kPlan);
+    }
+
+    ProductionDrawing& m_drawing;
+    COffer& m_offer;
+    const int t;
+    double yv;
+    const bool G;
+    double m_mirrorStart;
+    const double P;
+    const double th;
+    const double m_netWidth;
+    const double m_netHeight;
+    const double m_unitHeight;
+    QList<infoPannelliSezione>& m_modules;
+    const qsizetype m_walked;
+    double m_sequenceStart;
+};
+
+} // namespace
+
+void ProductionDrawing::DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart)
+{
+    ViewWalk(*this, m_offer, viewType, viewOffset, allViews, mirrorStart).Draw();
+}
+
+void ProductionDrawing::RegenerateDrawing()
+{
+    if (!m_pDrawing)
+        return;
+    m_pDrawing->Reset();
+    m_pDrawing->Graphics().RemoveAll();
+    m_bAllViews = true;
+    m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    ComputeLevelOffsets();
+
+    const double h = m_offer.GetHeightForSection(kWholeUnit);
+    const double w = m_offer.GetWidth(kWholeUnit);
+    const bool topMounted = m_offer.m_nFrontUpperFirst != -1 || m_offer.m_nRearUpperFirst != -1;
+    const double planBand = m_offer.m_bVertical || topMounted ? 2 * w + kUpperPlanBandExtra : w;
+    const double band = h + kViewGap;
+    const std::pair<int, double> views[] = {{0, 0.0},          {2, band},     {1, 2 * band},
+                                            {3, 3 * band},     {kPlan, 4 * band},
+                                            {kFromBelow, 4 * band + planBand + kViewGap}};
+    const double lower = m_dLowerLevelOffset;
+    const double upper = m_dUpperLevelOffset;
+    const int currentView = m_nCurrentViewType;
+    // each view draws its own side of the sections
+    for (const auto& [viewType, offset] : views) {
+        m_nCurrentViewType = viewType;
+        DrawView(viewType, offset, true, m_offer.m_dVerticalOffset);
+        m_dLowerLevelOffset = lower;
+        m_dUpperLevelOffset = upper;
+    }
+    m_nCurrentViewType = currentView;
+}

@@ -1,0 +1,242 @@
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "offer/SampleTemplates.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "ui/CMainFrame.h"
+
+#include "support/CompletedSections.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+// The sample unit templates opened in the main window as a user opens a template, their sections
+// completed in their forms, and their production data built with the casing divided.
+
+namespace {
+
+using namespace SectionType;
+
+class SampleUnitsProduction : public testing::TestWithParam<DbEngine>
+{
+protected:
+    SampleUnitsProduction() : folder(GetParam()) {}
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    // The template of that reference opened, every section completed, the production data built.
+    void OpenAndBuild(const char* reference)
+    {
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
+            {QString::fromLatin1(reference)}, unit));
+        ASSERT_TRUE(unit.hasRow()) << reference;
+        Offer().m_bTemplateMode = true;
+        ASSERT_TRUE(Offer().LoadOffer(unit.toLong(1), unit.toLong(2)));
+        frame->OnReopenOffer();
+        ASSERT_GT(Offer().GetSectionCount(), 0);
+        EXPECT_FALSE(Offer().AreAllSectionsReady()) << "a template's coils and fans wait for the user";
+        EXPECT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        Offer().BuildProductionData(true);
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+
+    QList<double> SectionLengths() const
+    {
+        QList<double> lengths;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            lengths.append(Offer().GetSection(i)->GetLength());
+        return lengths;
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SampleUnitsProduction, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
+
+} // namespace
+
+// The smallest sample unit, 8000 m3/h on SAMPLE 09 (1320 x 1010 mm outside, 40 mm profiles,
+// 50 mm panels): panel filter, direct-expansion coil, fan, plenum.
+//
+// Sections: filter 200 mm (its cell option), coil 400 mm, fan 1400 mm (the chosen fan), and the
+// plenum at the unit's end, which takes no length. One row without a junction is one module:
+// 2000 mm long; 1010 + 50 = 1060 mm high; 1320 - 2 x 40 + 50 = 1290 mm wide (net).
+//
+// Faces 2 and 4 are L x (H - 2 x 40) = 2000 x 980, faces 5 and 6 2000 x 1290; the end faces are
+// the unit's intake and discharge and take no panel. Omegas, 50 mm wide, stand where one section
+// meets the next: at 150 (filter 0-200) and 550 (coil 200-600); the fan's 1400 mm clear opening is
+// wider than the 955 mm a panel may be when it is taller than 955 mm (980 and 1290 both are), so
+// an omega divides it at 600 + 955 = 1555. Clear openings along the module: 150, 350, 955 and
+// 2000 - 1605 = 395 mm, on each of the four faces: 3 omegas of 980 mm on each side face, 3 of
+// 1290 mm on the top and the bottom.
+//
+// Panels are the clear openings less the 1.5 mm clearance each way. The coil leaves the panel on
+// its inspection side (face 2, 350 x 980) to itself: 15 panels, not 16. The list is sorted by
+// clear width (one code, no standard size), equal widths in the order they were met (face 2
+// before 5):
+//   150 x  980: 2,  150 x 1290: 2,  350 x  980: 1,  350 x 1290: 2,
+//   395 x  980: 2,  395 x 1290: 2,  955 x  980: 2,  955 x 1290: 2.
+// Panel area: side faces 2 x (148.5 + 348.5 + 953.5 + 393.5) x 978.5 - 348.5 x 978.5
+// = 3,267,700.75 mm2; top and bottom 2 x 1844 x 1288.5 = 4,751,988 mm2; 8.01968875 m2.
+//
+// Structure (sample structure templates: frame profile 1.6 kg/m, omega 1.1 kg/m, corner 0.35 kg,
+// panel 18 kg/m2): frame cuts W - 40 = 1250, H - 100 - 40 = 920 and L - 40 = 1960 mm, 4 each;
+// M = 4 x (1250 + 920 + 1960) / 1000 = 16.52 m, 26.432 kg; gaskets 2M = 33.04 m; 8 corners;
+// omegas O = 6 x 0.98 + 6 x 1.29 = 13.62 m, 14.982 kg; omega gaskets 2 x O = 27.24 m; no omega
+// joints without the omega-components flag; base sheet (2000 + 2 x 40 + 100) x (1290 + 2 x 40
+// + 100) = 3.2046 m2; panel screws 10 x 15 = 150; no packing. The module's weight is its
+// sections' and 16.52 x 1.6 + 8 x 0.35 + 13.62 x 1.1 + 8.01968875 x 18 = 188.5683975 kg.
+TEST_P(SampleUnitsProduction, TheSmallestUnitHasTheHandWorkedCasing)
+{
+    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+    ASSERT_EQ(Offer().m_nIdModel, 9);
+    ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 400.0, 1400.0, 0.0}));
+
+    ASSERT_EQ(Offer().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = Offer().m_arrModulePanels.first();
+    EXPECT_EQ(module.length, 2000.0);
+    EXPECT_EQ(module.height, 1060.0);
+    EXPECT_EQ(module.width, 1290.0);
+
+    const auto omegas = [&](int face) {
+        QList<std::tuple<double, double>> placed;
+        for (const infoOmega& omega : module.faces.at(face - 1).omegas)
+            placed.append({omega.positionX, omega.length});
+        return placed;
+    };
+    EXPECT_EQ(omegas(2), (QList<std::tuple<double, double>>{{150.0, 980.0}, {550.0, 980.0}, {1555.0, 980.0}}));
+    EXPECT_EQ(omegas(5), (QList<std::tuple<double, double>>{{150.0, 1290.0}, {550.0, 1290.0}, {1555.0, 1290.0}}));
+
+    QList<std::tuple<double, double, int>> panels;
+    for (const PannelliDim& panel : Offer().m_arrPanels) {
+        panels.append({panel.clearWidth, panel.clearHeight, panel.quantity});
+        EXPECT_EQ(panel.width, panel.clearWidth - 1.5);
+        EXPECT_EQ(panel.height, panel.clearHeight - 1.5);
+    }
+    EXPECT_EQ(panels, (QList<std::tuple<double, double, int>>{{150.0, 980.0, 2},
+                                                               {150.0, 1290.0, 2},
+                                                               {350.0, 980.0, 1},
+                                                               {350.0, 1290.0, 2},
+                                                               {395.0, 980.0, 2},
+                                                               {395.0, 1290.0, 2},
+                                                               {955.0, 980.0, 2},
+                                                               {955.0, 1290.0, 2}}));
+
+    QList<std::tuple<int, QString, double, int>> profiles;
+    for (const ProfiliDim& profile : Offer().m_arrStructureProfiles)
+        profiles.append({profile.kind, profile.code, profile.key, profile.pieces});
+    EXPECT_EQ(profiles, (QList<std::tuple<int, QString, double, int>>{{1, QStringLiteral("P140.40"), 1250.0, 4},
+                                                                      {1, QStringLiteral("P140.40"), 920.0, 4},
+                                                                      {1, QStringLiteral("P140.40"), 1960.0, 4},
+                                                                      {3, QStringLiteral("P150.50"), 980.0, 6},
+                                                                      {3, QStringLiteral("P150.50"), 1290.0, 6}}));
+
+    const struct
+    {
+        int slot;
+        double quantity;
+        double priced;
+    } rows[] = {
+        {0, 16.52, 26.432},      // frame profiles: m, kg
+        {1, 13.62, 14.982},      // omega profiles: m, kg
+        {2, 0.0, 8.0},           // corners
+        {3, 0.0, 0.0},           // omega joints
+        {4, 8.01968875, 8.01968875},  // panels, m2
+        {8, 33.04, 33.04},       // frame gaskets, m
+        {9, 3.2046, 0.0},        // base sheet, m2
+        {11, 0.0, 0.0},          // packing
+        {12, 0.0, 150.0},        // panel screws
+        {13, 27.24, 27.24},      // omega gaskets, m
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.slot);
+        EXPECT_NEAR(module.components.at(row.slot).quantity, row.quantity, 1e-9);
+        EXPECT_NEAR(module.components.at(row.slot).shownQuantity, row.priced, 1e-9);
+    }
+    double sections = 0.0;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        sections += std::max(0.0, Offer().GetSection(i)->GetWeight());
+    EXPECT_NEAR(module.weight, sections + 188.5683975, 1e-6);
+}
+
+// Every sample unit is divided: its modules take the sections from the first to the last, each
+// module as long as its sections, and its lists are filled and in order.
+TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
+{
+    const struct
+    {
+        const char* reference;
+        qsizetype modules;
+        bool panels;
+    } units[] = {
+        {"Supply unit: filter, cooling coil, fan (sample)", 1, true},
+        {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 1, true},
+        // The two decks are one module whose panels the wheel leaves all to itself: the panel list
+        // stays empty (a fault of the casing of stacked units, not of this build).
+        {"Supply and return unit with rotary heat recovery (sample)", 1, false},
+        {"Supply and return unit with plate heat recovery (sample)", 2, true},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.reference);
+        OpenAndBuild(unit.reference);
+        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        ASSERT_EQ(modules.size(), unit.modules);
+        const QList<double> lengths = SectionLengths();
+        double unitLength = 0.0;
+        for (const infoPannelliSezione& module : modules) {
+            double own = 0.0;
+            for (int p = module.firstSection; p <= module.lastSection; ++p)
+                own += Offer().GetSection(p - 1)->GetTypeCode() == Junction ? 0.0 : lengths.at(p - 1);
+            EXPECT_EQ(module.length, own) << module.firstSection << " to " << module.lastSection;
+            unitLength += module.length;
+            EXPECT_GT(module.components.at(0).quantity, 0.0) << "frame profiles";
+        }
+        EXPECT_EQ(modules.first().firstSection, 1);
+        EXPECT_EQ(modules.last().lastSection, Offer().GetSectionCount());
+        EXPECT_FALSE(Offer().m_arrStructureProfiles.isEmpty());
+        EXPECT_EQ(Offer().m_arrPanels.isEmpty(), !unit.panels);
+        for (qsizetype i = 1; i < Offer().m_arrPanels.size(); ++i) {
+            const PannelliDim& a = Offer().m_arrPanels.at(i - 1);
+            const PannelliDim& b = Offer().m_arrPanels.at(i);
+            EXPECT_LE(std::tuple(a.kind, a.code, -a.standardSize, a.clearWidth),
+                      std::tuple(b.kind, b.code, -b.standardSize, b.clearWidth)) << i;
+            EXPECT_GT(b.quantity, 0);
+        }
+        // the price reads the modules: the packing volume and the transport are real
+        Offer().m_curTransport = Currency(150, 0);
+        Offer().PriceLoadedUnit();
+        EXPECT_GT(Offer().m_dPackingVolume, 0.0);
+        EXPECT_GT(Offer().m_curTransportCost, Currency());
+    }
+}

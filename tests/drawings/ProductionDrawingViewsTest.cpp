@@ -1,0 +1,393 @@
+#include "app/AppDatabases.h"
+#include "offer/CZEFDoc.h"
+#include "offer/SampleTemplates.h"
+#include "platform/settings/Profile.h"
+#include "support/CompletedSections.h"
+#include "support/TestDatabases.h"
+#include "ui/CMainFrame.h"
+#include "app/CZEFApp.h"
+#include "drawings/BlockCatalogue.h"
+#include "drawings/ProductionDrawing.h"
+#include "drawings/ScopedDrawingsFolder.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadLayer.h"
+#include "platform/cad/CadRenderer.h"
+#include "platform/messages/MessageBox.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "support/FakeUnit.h"
+#include "support/TestArtefacts.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+constexpr double kProfile = 50.0;
+constexpr double kCornerInset = 20.0;
+
+// A unit 2000 mm high and 1500 wide (net 1400 x 1900) of 50 mm profiles.
+class TallUnit : public COffer
+{
+public:
+    TallUnit() { m_nProfileSeries = 2; }
+    double GetWidth(int) const override { return 1500; }
+    double GetHeight(int) const override { return 2000; }
+    double GetNetWidth(int) const override { return 1400; }
+    double GetNetHeight(int) const override { return 1900; }
+};
+
+// Where a module frame was drawn: its left outer edge, its right end (the module's length on), its
+// base and the view band it stands in.
+struct Frame
+{
+    double xStart, xEnd, yBase;
+    friend bool operator==(const Frame&, const Frame&) = default;
+};
+void PrintTo(const Frame& f, std::ostream* os)
+{
+    *os << "{" << f.xStart << ".." << f.xEnd << " at " << f.yBase << "}";
+}
+
+// The module frames of a drawing in drawing order, found by their four vertical outlines on
+// "profili": at xEnd + P, xEnd + 2P, xStart and xStart + P, all of one height.
+QList<Frame> FramesOf(const CadDrawing& cad, double profile)
+{
+    QList<CadExtents> lines;
+    for (int i = 0; i < cad.Graphics().Count(); ++i) {
+        const CadGraphic* graphic = cad.Graphics().Item(i);
+        if (graphic->Layer()->Name() == QLatin1String("profili") && graphic->Kind() == CadGraphicKind::Line)
+            lines << graphic->Extents();
+    }
+    QList<Frame> frames;
+    for (qsizetype i = 0; i + 3 < lines.size(); ++i) {
+        const auto vertical = [&](qsizetype k) {
+            return lines[k].Min().x == lines[k].Max().x && lines[k].Min().y == lines[i].Min().y
+                   && lines[k].Max().y == lines[i].Max().y;
+        };
+        if (vertical(i) && vertical(i + 1) && vertical(i + 2) && vertical(i + 3)
+            && lines[i + 1].Min().x - lines[i].Min().x == profile
+            && lines[i + 3].Min().x - lines[i + 2].Min().x == profile) {
+            frames << Frame{lines[i + 2].Min().x, lines[i].Min().x - profile,
+                            lines[i].Min().y - profile - kCornerInset};
+            i += 3;
+        }
+    }
+    return frames;
+}
+
+// The sample catalogue's corner blocks and a drawing with every layer the views draw on, for the
+// modules of a unit the test lays out itself.
+class ViewDrawing : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { BlockCatalogue::Build(); }
+    static void TearDownTestSuite() { BlockCatalogue::Drop(); }
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(BlockCatalogue::OpenDrawingFiles());
+        for (const char* name : {"int", "quote", "profili", "QUOTEESECUTIVO", "QUOTEPANNELLI", "Struttura",
+                                 "PROFILIOMEGA", "OMEGA"})
+            cad.AddLayer(QLatin1String(name));
+        cad.Layer(QStringLiteral("profili"))->SetColor(Qt::blue);
+        drawing.TakeDrawing(&cad, 7);
+    }
+    void TearDown() override
+    {
+        BlockCatalogue::CloseDrawingFiles();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    // A module of one section of that type, its end faces closed; the unit gets the section.
+    infoPannelliSezione& AddModule(double length, int typeCode = SectionType::PanelFilter)
+    {
+        // a new section empties the casing: the modules so far are put back
+        const QList<infoPannelliSezione> modules = unit.m_arrModulePanels;
+        unit.CreateSection(typeCode, -1);
+        auto own = std::make_unique<FakeSection>(typeCode, length);
+        own->m_pOffer = &unit;
+        CBaseSect* section = own.get();
+        unit.ReplaceSectionAt(unit.GetSectionCount() - 1, std::move(own));
+        unit.m_arrModulePanels = modules;
+        infoPannelliSezione module;
+        module.length = length;
+        module.width = 1400;
+        module.height = 2000;
+        module.firstSection = module.lastSection = qint16(unit.GetSectionCount());
+        module.faceTakesPanels = {1, 1, 1, 1, 1, 1};
+        module.sections.append(section);
+        unit.m_arrModulePanels.append(module);
+        return unit.m_arrModulePanels.last();
+    }
+
+    void Draw(int view)
+    {
+        drawing.m_nCurrentViewType = view;
+        drawing.DrawView(view, 0, false, unit.m_dVerticalOffset);
+    }
+
+    QList<Frame> Frames() const { return FramesOf(cad, kProfile); }
+    int OnLayer(const char* layer) const
+    {
+        int n = 0;
+        for (int i = 0; i < cad.Graphics().Count(); ++i)
+            n += cad.Graphics().Item(i)->Layer()->Name() == QLatin1String(layer);
+        return n;
+    }
+    void SavePicture(const QString& name) const
+    {
+        EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(name + QStringLiteral(".png"))));
+    }
+
+    ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
+    platform::MessageCapture messages;
+    TallUnit unit;
+    double documentTextHeight = 0.0;
+    CadDrawing cad;
+    ProductionDrawing drawing{unit, documentTextHeight};
+};
+
+TEST_F(ViewDrawing, AUnitOfOneModuleIsFramedInEveryViewAndTheRowMovesOnByItsLength)
+{
+    AddModule(2000);
+    for (int view = 0; view < 6; ++view) {
+        SCOPED_TRACE(view);
+        cad.Graphics().RemoveAll();
+        drawing.m_dLowerLevelOffset = 0;
+        Draw(view);
+        const bool endView = view == 0 || view == 2;
+        const QList<Frame> expected{endView ? Frame{0, 1400, 0} : Frame{0, 2000, 0}};
+        EXPECT_EQ(Frames(), expected) << "framed once";
+        EXPECT_EQ(drawing.m_dLowerLevelOffset, endView ? 0 : 2100);
+    }
+    SavePicture(QStringLiteral("views-one-module-plan"));
+}
+
+TEST_F(ViewDrawing, ModulesFollowEachOtherAGapApartAndTheUpperRowAddsUp)
+{
+    AddModule(2000);
+    AddModule(1500);
+    unit.m_nBaseType = 2;
+    Draw(1);
+    EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {2100, 3600, 0}}));
+    EXPECT_EQ(drawing.m_dLowerLevelOffset, 3700);
+    EXPECT_EQ(drawing.m_dDimensionChains[0], 0) << "no upper row";
+    EXPECT_EQ(OnLayer("int"), 11) << "a single view has the base frame under the row";
+
+    // the second deck of a unit with sections on top: in the side view beside the first, one band up
+    cad.Graphics().RemoveAll();
+    drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
+    unit.m_arrModulePanels[1].upperRow = 1;
+    Draw(1);
+    EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {0, 1500, 1900 + 100}}));
+    EXPECT_EQ(drawing.m_dDimensionChains[0], 1500);
+}
+
+TEST_F(ViewDrawing, TheReturnPartOfAVerticalUnitRunsLeftFromTheMirrorStart)
+{
+    unit.m_bVertical = true;
+    unit.m_dVerticalOffset = 4000;
+    AddModule(2000);
+    // the return side stands on the first part, one panel thickness of 100 mm above it
+    for (const double length : {1000.0, 1500.0}) {
+        infoPannelliSezione& module = AddModule(length);
+        module.returnSide = 1;
+        module.extraHeight = 2100;
+    }
+    Draw(1);
+    EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {2900, 3900, 2100}, {1300, 2800, 2100}}));
+}
+
+// The six views of a unit of one module: the frame in each view's band, no base, no module dimensions,
+// and the views starting from the same level offsets.
+class SixViews : public ViewDrawing
+{
+protected:
+    void ExpectBands(double fromBelow)
+    {
+        drawing.RegenerateDrawing();
+        QList<double> bands;
+        for (const Frame& frame : Frames())
+            bands << frame.yBase;
+        EXPECT_EQ(bands, (QList<double>{0, 2300, 4600, 6900, 9200, fromBelow}));
+        EXPECT_EQ(OnLayer("int"), 0) << "no base";
+        EXPECT_EQ(OnLayer("quote") + OnLayer("QUOTEESECUTIVO"), 0) << "no module dimensions";
+        EXPECT_TRUE(drawing.m_bAllViews);
+        const double lower = drawing.m_dLowerLevelOffset;
+        const double upper = drawing.m_dUpperLevelOffset;
+        drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
+        drawing.ComputeLevelOffsets();
+        EXPECT_EQ(lower, drawing.m_dLowerLevelOffset) << "the level offsets back as computed";
+        EXPECT_EQ(upper, drawing.m_dUpperLevelOffset);
+    }
+};
+
+TEST_F(SixViews, OneDeckStandsInSixBands)
+{
+    unit.m_nBaseType = 2;
+    AddModule(2000);
+    ExpectBands(11000);
+}
+
+TEST_F(SixViews, AVerticalUnitsPlanTakesTwoBands)
+{
+    unit.m_bVertical = true;
+    AddModule(2000).splitStart = 1;
+    ExpectBands(13550);
+    SavePicture(QStringLiteral("views-six-vertical"));
+}
+
+TEST_F(ViewDrawing, TheCompartmentIsDrawnLastInThePlanBesideItsConnectionSide)
+{
+    AddModule(2000);
+    infoPannelliSezione& compartment = AddModule(800);
+    compartment.name = QStringLiteral("Vano Tecnico");
+    compartment.width = 1000;
+    unit.m_nTechCompartment = 1;
+    Draw(1);
+    EXPECT_EQ(Frames().size(), 1) << "the side view walks the unit's own modules";
+
+    struct Case
+    {
+        qint32 connectionSide;
+        double y;
+    };
+    for (const Case& c : {Case{0, 1400 + 2 * kProfile}, Case{1, -(1000 + 2 * kProfile)}}) {
+        SCOPED_TRACE(c.connectionSide);
+        unit.m_nConnectionSide = c.connectionSide;
+        cad.Graphics().RemoveAll();
+        drawing.m_dLowerLevelOffset = 0;
+        Draw(4);
+        const double x = drawing.GetUnitDrawingLength();
+        EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {x, x + 800, c.y}}));
+        EXPECT_EQ(unit.m_arrModulePanels.last().position, x);
+    }
+    SavePicture(QStringLiteral("views-compartment-plan"));
+}
+
+TEST_F(ViewDrawing, AModuleWiderThanTheUnitStandsOutOnBothSidesInThePlan)
+{
+    AddModule(2000).width = 1400 + 200;
+    Draw(4);
+    EXPECT_EQ(unit.m_arrModulePanels[0].sideOffset, 100) << "kept in the record";
+    EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, -100}}));
+}
+
+TEST_F(ViewDrawing, APlanModuleWithoutSectionsIsRefused)
+{
+    AddModule(2000).sections.clear();
+    EXPECT_THROW(Draw(4), std::out_of_range);
+}
+
+// The sample unit templates opened in the main window, their sections completed in their forms,
+// their casing divided, drawn in six views into the shipped template and, alone, in the side view
+// and the plan.
+class SampleUnitViews : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    void OpenAndBuild(const char* reference)
+    {
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
+            {QString::fromLatin1(reference)}, unit));
+        ASSERT_TRUE(unit.hasRow()) << reference;
+        Offer().m_bTemplateMode = true;
+        ASSERT_TRUE(Offer().LoadOffer(unit.toLong(1), unit.toLong(2)));
+        frame->OnReopenOffer();
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        Offer().BuildProductionData(true);
+        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+    }
+
+    // one view alone, from the rows' offsets
+    QList<Frame> DrawAlone(ProductionDrawing& drawing, int view)
+    {
+        drawing.m_pDrawing->Graphics().RemoveAll();
+        drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
+        drawing.ComputeLevelOffsets();
+        drawing.m_nCurrentViewType = view;
+        drawing.DrawView(view, 0, false, Offer().m_dVerticalOffset);
+        return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder{DbEngine::SQLite};
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
+{
+    const char* const references[] = {
+        "Supply unit: filter, cooling coil, fan (sample)",
+        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with rotary heat recovery (sample)",
+        "Supply and return unit with plate heat recovery (sample)",
+    };
+    int number = 0;
+    for (const char* reference : references) {
+        SCOPED_TRACE(reference);
+        ++number;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        EXPECT_TRUE(CadRenderer(*drawing.m_pDrawing)
+                        .ToImage(QSize(1600, 1000))
+                        .save(TestArtefactPath(QStringLiteral("views-sample-%1.png").arg(number))));
+        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        const QList<Frame> frames = FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
+        EXPECT_GE(frames.size(), 4) << "the sides and the plan from above and below frame every module";
+
+        // each module framed once in the side view and at least once in the plan, as long as
+        // it is, a row's modules as far apart as the casing placed them
+        for (const int view : {1, 4}) {
+            SCOPED_TRACE(view);
+            const QList<Frame> placed = DrawAlone(drawing, view);
+            ASSERT_GE(placed.size(), modules.size());
+            if (view == 1)
+                ASSERT_EQ(placed.size(), modules.size());
+            for (qsizetype m = 0; m < modules.size(); ++m) {
+                const bool found = std::any_of(placed.cbegin(), placed.cend(), [&](const Frame& f) {
+                    return f.xEnd - f.xStart == modules[m].length;
+                });
+                EXPECT_TRUE(found) << "module " << m;
+            }
+            if (view == 1 && !Offer().m_bVertical) {
+                for (qsizetype m = 1; m < modules.size(); ++m) {
+                    if (modules[m].upperRow == modules[0].upperRow)
+                        EXPECT_EQ(placed[m].xStart - placed[0].xStart, modules[m].position - modules[0].position) << m;
+                }
+            }
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "support/CompletedSections.h"
+
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/coillib/CoilLibrary.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilCalculation.h"
+#include "sections/coils/CoilListModel.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryRules.h"
+#include "sections/fans/FanSelection.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/PlateSelection.h"
+#include "sections/recovery/WheelSelection.h"
+#include "support/CoilFormLists.h"
+
+#include <QSet>
+
+namespace {
+
+using namespace SectionType;
+
+// A coil form's lists as the form shows them for its coil; what the form would show is dropped.
+class CoilLists : public CoilCalculationForm
+{
+public:
+    CoilLists(CoilForm kind, CBatteriaSect& coil) : m_lists(kind, InterfaceText) { ShowCoilInLists(m_lists, coil); }
+
+    CoilListModel& Lists() override { return m_lists; }
+    void ClearDesignation() override {}
+    void ShowSection() override {}
+    void ShowRows(const QString&) override {}
+    void RefreshTitle() override {}
+    void RefreshCheckPage() override {}
+    void SetWaitCursor(bool) override {}
+
+private:
+    CoilListModel m_lists;
+};
+
+// The fan form as its selection sees it: the accessory grid's choices go to the section.
+class FanForm : public FanSelectionHost, public FanAccessoryRows
+{
+public:
+    explicit FanForm(CVentMandata& fan) : m_fan(fan) {}
+
+    FanAccessoryRows& AccessoryRows() override { return *this; }
+    void SetControlText(int, const QString&) override {}
+    void ShowControl(int, bool) override {}
+    void UpdateTitleLabel(qint16, bool) override {}
+    void SectionToControls() override {}
+    void ControlsToSection() override {}
+    void EnableMainWindow(bool) override {}
+    void SetSearchBusy(bool) override {}
+
+    void Enable(int kind) override { m_disabled.remove(kind); }
+    void Disable(int kind) override { m_disabled.insert(kind); }
+    void Set(int kind, int value) override { m_fan.SetAccessoryValue(kind, value); }
+    bool IsDisabled(int kind) const override { return m_disabled.contains(kind); }
+    int Value(int kind) const override { return m_fan.GetAccessoryValue(kind); }
+
+private:
+    CVentMandata& m_fan;
+    QSet<int> m_disabled;
+};
+
+// The summer design air a user types into a cooling coil's form, °C and %, and the air wanted
+// after the coil, °C.
+constexpr double kSummerInletC = 28.0;
+constexpr double kSummerInletRh = 50.0;
+constexpr double kCooledAirC = 14.0;
+// The minimum thermal efficiency a user asks of a plate pack when none reaches the form's own, %.
+constexpr double kLoweredPlateEfficiencyPct = 60.0;
+
+// The evaporator keeps its own duty value beside the coil's.
+template <typename Coil>
+void TypeSummerDuty(Coil& coil)
+{
+    coil.Tgin = kSummerInletC;
+    coil.TipoUmgin = 1;
+    coil.Umgin = kSummerInletRh;
+    coil.TipoPotenza = 2;
+    coil.DesignValue = kCooledAirC;
+}
+
+void RateCoil(CBaseSect& section)
+{
+    auto& coil = dynamic_cast<CBatteriaSect&>(section);
+    const int type = section.GetTypeCode();
+    if (type == DirectExpansionCoil) {
+        auto& evaporator = dynamic_cast<CBatteriaEvapSect&>(section);
+        TypeSummerDuty(evaporator);
+        CoilLists form(CoilForm::Evaporator, coil);
+        CoilCalculation::RateEvaporator(evaporator, form, CoilLibrary::Rate, coil.MARCA);
+        return;
+    }
+    if (type == CoolingWaterCoil)
+        TypeSummerDuty(coil);
+    CoilLists form(type == CoolingWaterCoil ? CoilForm::CoolingWater : CoilForm::HeatingWater, coil);
+    CoilCalculation::RateWaterCoil(coil, form, CoilLibrary::Rate);
+}
+
+// The recovery form takes the unit's flows, m3/s, when none were typed.
+void TakeUnitFlows(CRecuperatoreSect& recovery)
+{
+    constexpr double kSecondsPerHour = 3600.0;
+    if (recovery.m_dExhaustFlow != 0.0)
+        return;
+    recovery.m_dExhaustFlow = recovery.m_pOffer->GetAirFlow(-1) / kSecondsPerHour;
+    recovery.m_dOutdoorFlow = recovery.m_pOffer->GetAirFlow(99) / kSecondsPerHour;
+}
+
+// The sections whose drops the fans add up come first, then the fans.
+void Complete(CBaseSect& section, bool fans)
+{
+    const int type = section.GetTypeCode();
+    if (fans != (type == Fan))
+        return;
+    switch (type) {
+    case DirectExpansionCoil:
+    case CoolingWaterCoil:
+    case HeatingWaterCoil:
+        RateCoil(section);
+        break;
+    case ElectricHeater:
+        dynamic_cast<CBatteriaElettricaSect&>(section).HeaterCalculated = true;
+        break;
+    case Fan: {
+        auto& fan = dynamic_cast<CVentMandata&>(section);
+        FanForm form(fan);
+        FanSelection(fan, form).SearchFans();
+        break;
+    }
+    case RotaryRecovery: {
+        auto& wheel = dynamic_cast<CRecupRotativoSect&>(section);
+        TakeUnitFlows(wheel);
+        WheelSelection(wheel).Calculate();
+        break;
+    }
+    case PlateRecovery: {
+        auto& plate = dynamic_cast<CRecupStaticoSect&>(section);
+        TakeUnitFlows(plate);
+        // no pack reaches the form's first minimum efficiency: the user asks for less
+        if (!PlateSelection(plate).Calculate()) {
+            plate.m_plate.minEfficiencyPct = kLoweredPlateEfficiencyPct;
+            PlateSelection(plate).Calculate();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+QList<int> CompleteSections(COffer& offer)
+{
+    QList<int> incomplete;
+    for (const bool fans : {false, true}) {
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            CBaseSect& section = *offer.GetSection(i);
+            if (!section.IsComplete())
+                Complete(section, fans);
+        }
+    }
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (!offer.GetSection(i)->IsComplete())
+            incomplete.append(i + 1);
+    }
+    return incomplete;
+}

@@ -2,16 +2,14 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
-#include "offer/SampleTemplates.h"
-#include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
 #include "support/TestDatabases.h"
+#include "support/SampleTemplateUnit.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +31,7 @@ protected:
     void SetUp() override
     {
         ZEF_REQUIRE_DATABASES(folder);
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
     }
@@ -50,15 +46,7 @@ protected:
     // The template of that reference opened, every section completed, the production data built.
     void OpenAndBuild(const char* reference)
     {
-        CRowset unit;
-        ASSERT_TRUE(appSessions().m_dbTemplate.query(
-            QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
-            {QString::fromLatin1(reference)}, unit));
-        ASSERT_TRUE(unit.hasRow()) << reference;
-        Offer().m_bTemplateMode = true;
-        ASSERT_TRUE(Offer().LoadOffer(unit.toLong(1), unit.toLong(2)));
-        frame->OnReopenOffer();
-        ASSERT_GT(Offer().GetSectionCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
         EXPECT_FALSE(Offer().AreAllSectionsReady()) << "a template's coils and fans wait for the user";
         EXPECT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
         Offer().BuildProductionData(true);

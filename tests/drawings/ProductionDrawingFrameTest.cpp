@@ -237,9 +237,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
-        using namespace SectionType;
-        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
-            offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}}));
+        ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         offer.BuildProductionData(true);
         ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));

@@ -271,9 +271,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
-        using namespace SectionType;
-        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
-            offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}}));
+        ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         // in production the sections keep the lengths they had
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();

@@ -1,14 +1,9 @@
 #include "app/AppDatabases.h"
-#include "offer/CZEFDoc.h"
-#include "offer/SampleTemplates.h"
-#include "platform/settings/Profile.h"
-#include "support/CompletedSections.h"
-#include "support/TestDatabases.h"
-#include "ui/CMainFrame.h"
 #include "app/CZEFApp.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ScopedDrawingsFolder.h"
+#include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
@@ -16,8 +11,13 @@
 #include "platform/messages/MessageBox.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "ui/CMainFrame.h"
+
+#include "support/CompletedSections.h"
 #include "support/FakeUnit.h"
+#include "support/SampleTemplateUnit.h"
 #include "support/TestArtefacts.h"
+#include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
@@ -294,9 +294,7 @@ protected:
     void SetUp() override
     {
         ZEF_REQUIRE_DATABASES(folder);
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
@@ -311,14 +309,7 @@ protected:
 
     void OpenAndBuild(const char* reference)
     {
-        CRowset unit;
-        ASSERT_TRUE(appSessions().m_dbTemplate.query(
-            QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
-            {QString::fromLatin1(reference)}, unit));
-        ASSERT_TRUE(unit.hasRow()) << reference;
-        Offer().m_bTemplateMode = true;
-        ASSERT_TRUE(Offer().LoadOffer(unit.toLong(1), unit.toLong(2)));
-        frame->OnReopenOffer();
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
         ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
         Offer().BuildProductionData(true);
         ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
 #include "support/TestWorkingFolder.h"
 
@@ -28,6 +29,14 @@ inline void MakeSampleModelUnit(COffer& offer, std::initializer_list<RowSection>
     offer.RenumberSections(false);
     ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
     offer.LoadMachinePanelLimits();
+}
+
+// The sample supply unit of the drawing tests, whose sections' drawing records name layers: a
+// two-damper chamber, a panel filter, a pack humidifier, a silencer and an inspection section.
+inline void MakeSampleSupplyUnit(COffer& offer)
+{
+    using namespace SectionType;
+    MakeSampleModelUnit(offer, {{TwoDamperChamber}, {PanelFilter}, {PackHumidifier}, {Silencer}, {Inspection}});
 }
 
 // A test of a unit built by MakeSampleModelUnit: the program started on a folder of the sample

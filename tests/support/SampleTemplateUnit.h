@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "offer/SampleTemplates.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "ui/CMainFrame.h"
+
+#include <gtest/gtest.h>
+
+// The program started in English on the sample databases, with the sample unit templates added.
+// Call it with ASSERT_NO_FATAL_FAILURE.
+inline void StartWithSampleTemplates(const platform::MessageCapture& capture)
+{
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The sample template of that reference opened in the window as the user opens a template.
+// Call it with ASSERT_NO_FATAL_FAILURE.
+inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const char* reference)
+{
+    CRowset unit;
+    ASSERT_TRUE(appSessions().m_dbTemplate.query(
+        QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
+        {QString::fromLatin1(reference)}, unit));
+    ASSERT_TRUE(unit.hasRow()) << reference;
+    offer.m_bTemplateMode = true;
+    ASSERT_TRUE(offer.LoadOffer(unit.toLong(1), unit.toLong(2)));
+    frame.OnReopenOffer();
+    ASSERT_GT(offer.GetSectionCount(), 0);
+}

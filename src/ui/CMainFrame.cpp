@@ -20,6 +20,7 @@
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
 #include "reports/widgets/CDlgVentGraph.h"
+#include "reports/widgets/OfferReportPrinting.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -69,6 +70,7 @@ const QList<Popup>& menuBarPopups()
          {{SizeSelection, 12590, "&Selezione grandezza"},
           {PriceCalculation, 12600, "C&alcolo prezzo"},
           {PrintCompleteOffer, 12555, "Stampa offerta completa"},
+          {RecomputeOnChange, 12690, "Ricalcolo a ogni modifica"},
           {0, 0, nullptr},
           {DeleteUnit, 12655, "Elimina macchina"},
           {DeleteOffer, 12575, "Elimina Offerta"},
@@ -176,10 +178,13 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_bLayoutRestored = RestoreWindowLayout();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(this);
+    m_pReportPrinting = std::make_unique<OfferReportPrinting>(this);
+    m_document.SetOfferPrinting(m_pReportPrinting.get());
 }
 
 CMainFrame::~CMainFrame()
 {
+    m_document.SetOfferPrinting(nullptr);
     OnRemoveSectionViews();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
@@ -220,7 +225,8 @@ void CMainFrame::CreateMenuBar()
                 menu->addSeparator();
                 continue;
             }
-            const bool checkable = item.command == CommandId::ViewToolbar || item.command == CommandId::ViewStatusBar;
+            const bool checkable = item.command == CommandId::ViewToolbar || item.command == CommandId::ViewStatusBar
+                                   || item.command == CommandId::RecomputeOnChange;
             QAction* action = m_commands->addCommand(item.command, commandKeys(item.command), checkable);
             action->setText(QString::fromUtf8(item.untranslated));
             menu->addAction(action);
@@ -275,6 +281,7 @@ void CMainFrame::SetCommandHandlers()
     SetStartSheetCommandHandlers();
     SetOfferCommandHandlers();
     SetPriceCommandHandlers();
+    SetPriceDetailCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

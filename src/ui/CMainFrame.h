@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offer/LastPreviewPrint.h"
 #include "offer/OfferViews.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionRowHost.h"
@@ -11,6 +12,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -22,6 +24,7 @@ class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
 class OfferInfoPrompt;
+class OfferReportPrinting;
 class OfferNumberPrompt;
 class QComboBox;
 class QMenu;
@@ -223,6 +226,8 @@ public:
     void SetRecomputeAllowed(bool allowed) { m_bRecomputeAllowed = allowed; }
     bool IsRecomputeOnChange() const { return m_bRecomputeOnChange; }
     void SetRecomputeOnChange(bool onChange) { m_bRecomputeOnChange = onChange; }
+    // Recompute on change switched; the unit is recomputed when it goes on.
+    void OnToggleRecompute();
 
     // OfferViews: what the offer tells the frame while it clears or loads a unit.
     void DestroySectionViews() override { OnRemoveSectionViews(); }
@@ -243,6 +248,12 @@ public:
     // The price command: the grids write into the sections, then the unit price sheet; after
     // OK the unit bar shows the price.
     void OnPriceCalculation();
+    // The price detail command: the automatic junctions placed and the grids written into the
+    // sections, then the unit priced with its price detail, which print preview shows; the unit
+    // bar shows the price.
+    void OnPriceDetail();
+    // the kind of report print preview showed last, which the preview's print command prints
+    const LastPreviewPrint& GetLastPreviewPrint() const { return m_lastPreview; }
 
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
@@ -269,6 +280,7 @@ private:
     // "Can't open selected offer", unless the server could not be reached (told already)
     void ReportOpenFailure();
     void SetPriceCommandHandlers();
+    void SetPriceDetailCommandHandlers();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);
@@ -320,4 +332,7 @@ private:
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
     QString m_priceGreyedReason;             // what the status bar says of the greyed price command
+    LastPreviewPrint m_lastPreview;
+    // the document's report printing while the window lives
+    std::unique_ptr<OfferReportPrinting> m_pReportPrinting;
 };

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,6 +26,7 @@ class CZEFDoc;
 class CZEFView;
 class OfferInfoChoices;
 class OfferInfoPrompt;
+class OfferReportPrinting;
 class OfferNumberPrompt;
 class ProductionDrawingsForPrint;
 class QComboBox;
@@ -227,6 +229,8 @@ public:
     void SetRecomputeAllowed(bool allowed) { m_bRecomputeAllowed = allowed; }
     bool IsRecomputeOnChange() const { return m_bRecomputeOnChange; }
     void SetRecomputeOnChange(bool onChange) { m_bRecomputeOnChange = onChange; }
+    // Recompute on change switched; the unit is recomputed when it goes on.
+    void OnToggleRecompute();
 
     // OfferViews: what the offer tells the frame while it clears or loads a unit.
     void DestroySectionViews() override { OnRemoveSectionViews(); }
@@ -248,6 +252,12 @@ public:
     // The price command: the grids write into the sections, then the unit price sheet; after
     // OK the unit bar shows the price.
     void OnPriceCalculation();
+    // The price detail command: the automatic junctions placed and the grids written into the
+    // sections, then the unit priced with its price detail, which print preview shows; the unit
+    // bar shows the price.
+    void OnPriceDetail();
+    // the kind of report print preview showed last, which the preview's print command prints
+    const LastPreviewPrint& GetLastPreviewPrint() const { return m_lastPreview; }
 
     // --- Printing -------------------------------------------------------------------------------
     // File > Print and Print preview: the offer information sheet in its print or preview mode,
@@ -258,7 +268,6 @@ public:
     // The print of the preview window: what the last preview showed is printed, a unit's report
     // after its sheet again; nothing before the first preview.
     void OnFilePrint();
-    const LastPreviewPrint& GetLastPreview() const { return m_lastPreview; }
     // The report of the current unit, mode 0 printed on the output, 1 previewed (the output then
     // does not matter); the offer's summary rows start anew, and its production drawing is built
     // first when the offer's CAD options ask for it. An RTF file holds no drawing page: with the
@@ -297,6 +306,7 @@ private:
     // "Can't open selected offer", unless the server could not be reached (told already)
     void ReportOpenFailure();
     void SetPriceCommandHandlers();
+    void SetPriceDetailCommandHandlers();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);
@@ -355,4 +365,6 @@ private:
     LastPreviewPrint m_lastPreview;
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
     QString m_priceGreyedReason;             // what the status bar says of the greyed price command
+    // the document's report printing while the window lives
+    std::unique_ptr<OfferReportPrinting> m_pReportPrinting;
 };

@@ -240,7 +240,7 @@ TEST_P(PrintFrameTest, CancelOnTheSheetPrintsNothingAndOnlyTheCadOptionsAreReset
     EXPECT_FALSE(Offer().m_bSaveCadFile);
     EXPECT_EQ(Offer().m_strReference, reference);
     EXPECT_EQ(g_PrintLanguage.Name(), language);
-    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::None);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
 }
 
 TEST_P(PrintFrameTest, ThePreviewShowsTheUnitsPagesAndItsPrintAsksTheSheetAgain)
@@ -254,7 +254,7 @@ TEST_P(PrintFrameTest, ThePreviewShowsTheUnitsPagesAndItsPrintAsksTheSheetAgain)
     const QList<ReportPreviewWindow*> previews = Previews();
     ASSERT_EQ(previews.size(), 1);
     EXPECT_GT(previews[0]->PageCount(), 2);
-    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::UnitReport);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::UnitReport);
     EXPECT_TRUE(Files("PDF").isEmpty()) << "a preview writes no file";
 
     QPushButton* printButton = nullptr;

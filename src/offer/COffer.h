@@ -782,6 +782,9 @@ public:
     bool m_bPrintUnitDrawing = true;
     bool m_bPrintCadSheet = false;
     bool m_bSaveCadFile = false;
+    // print options of the complete offer, set by its print dialog
+    bool m_bPrintSummary = false;       // the price summary pages
+    bool m_bPrintSummaryOnly = false;   // the price summary pages and nothing else
     qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
     qint16 m_nHeaderAux2 = -1;
     // commercial terms, stored with the unit rows

@@ -21,6 +21,9 @@ class CBaseSect;
 class CVentMandata;
 class CDlgTratSheet;
 class CWaitDialog;
+class CompleteOfferChoices;
+class CompleteOfferPrompt;
+class UnitDiscountsStandIn;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
@@ -280,6 +283,14 @@ public:
     void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
     // Who builds the production drawing for a print; not owned, null none.
     void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
+    // Unit > Print complete offer and its preview: the print dialog, then every stored unit of
+    // the offer loaded in turn, priced with the dialog's offer discounts in place of its own and
+    // appended to one report with the price summary, printed or previewed. The offer discounts
+    // are stored after the print; a unit's own discounts are back whatever way the command ends.
+    // The last unit printed stays loaded.
+    void PrintCompleteOffer(bool preview);
+    // Who answers the complete offer's print dialog in its place; null the dialog.
+    void SetCompleteOfferPrompt(CompleteOfferPrompt* prompt) { m_pCompleteOfferPrompt = prompt; }
 
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
@@ -314,7 +325,12 @@ private:
     bool AskOfferInfo(OfferInfoChoices& choices);
     void SetPrintCommandHandlers();
     void PrintCurrentUnit(bool preview);
-    void PrintDrawingBesideRtf();
+    // the drawing pages of the units of these rows in a PDF of their own, copied into the RTF folder
+    void PrintDrawingBesideRtf(const QList<qint32>& unitRows);
+    bool AskCompleteOffer(CompleteOfferChoices& choices);
+    // the units of a complete offer appended to the report; false when the print is to end
+    bool AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
+                          UnitDiscountsStandIn& discounts);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
@@ -362,6 +378,7 @@ private:
     OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
     ProductionDrawingsForPrint* m_pDrawingsForPrint = nullptr; // not owned
+    CompleteOfferPrompt* m_pCompleteOfferPrompt = nullptr;     // not owned
     LastPreviewPrint m_lastPreview;
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
     QString m_priceGreyedReason;             // what the status bar says of the greyed price command

@@ -259,10 +259,18 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         CWaitDialog::Pump();
         appended = AppendOfferUnits(*report, wait, continuePrint, discounts);
     }
-    UpdateUnitBar();
-    m_pMainView->update();
-    if (!appended)
+    // the loaded unit priced again with its own discounts, as the user left it
+    const auto restoreLoadedUnit = [&] {
+        discounts.PutBack();
+        if (offer.HasPrice())
+            offer.CreateDetailDump(false);
+        UpdateUnitBar();
+        m_pMainView->update();
+    };
+    if (!appended) {
+        restoreLoadedUnit();
         return;
+    }
     report->ReportMissingTemplates();
     if (offer.m_bHeaderFlag)
         offer.AddFixedArticlePriceLine();
@@ -279,7 +287,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         m_statusBar->showWrittenFile(report->LastWrittenFile());
     }
 
-    discounts.PutBack();
+    restoreLoadedUnit();
     offer.GetSession().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ? WHERE IDOFFER = ?"),
                                   {RoundedToCents(offer.m_dOfferDiscount1), RoundedToCents(offer.m_dOfferDiscount2),
                                    RoundedToCents(offer.m_dOfferDiscount3), offer.m_nIdOffer});

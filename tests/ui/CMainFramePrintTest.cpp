@@ -408,6 +408,7 @@ protected:
             sheet.choice = OfferInfoChoices::SaveChoice::NewUnit;
         }
         ASSERT_EQ(Offer().m_arrUnitRows.size(), 3);
+        ownPriceOfC = Offer().m_curUnitPrice;
         frame->SetCompleteOfferPrompt(&dialog);
         g_bPdfAvailable = true;
         g_bRtfAvailable = true;
@@ -436,6 +437,7 @@ protected:
     }
 
     CompleteOfferDialog dialog;
+    Currency ownPriceOfC;
 };
 
 TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndStoresTheOfferDiscounts)
@@ -456,6 +458,7 @@ TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndS
     EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
     // the last unit printed stays loaded, with its own discounts; the offer's are stored
     ExpectLoadedUnitsOwnDiscounts(2);
+    EXPECT_EQ(Offer().m_curUnitPrice, ownPriceOfC) << "priced again with its own discounts";
     EXPECT_EQ(StoredOfferDiscounts(), (std::array<double, 3>{10.0, 0.0, 3.0}));
     EXPECT_FALSE(Offer().m_bPrintSummaryOnly);
     // the summary holds the three units and the service terminal's line

@@ -78,14 +78,29 @@ QString Whole(double value)
     return QString::number(value, 'f', 0);
 }
 
+// The dump grid's columns between the ones the list writes are a few pixels wide: a text takes
+// the cells up to the next column the list writes, which its rows leave empty, so that it prints
+// whole.
+void WriteSpanning(GridCore& grid, int row, int col, int nextCol, const QString& text)
+{
+    grid.SetValueRange(GridRange(row, col), text);
+    grid.SetCoveredCellsRowCol(row, col, row, nextCol - 1);
+}
+
 // A title or heading: bold, 9 point.
 void WriteTitle(GridCore& grid, int row, const QString& text)
 {
-    grid.SetValueRange(GridRange(row, kTitleColumn), text);
+    WriteSpanning(grid, row, kTitleColumn, kValueColumn, text);
     GridStyle style;
     style.font.bold = true;
     style.font.size = 9.0;
     grid.SetStyleRange(GridRange(row, kTitleColumn), style);
+}
+
+// A value of a title row.
+void WriteValue(GridCore& grid, int row, const QString& text)
+{
+    WriteSpanning(grid, row, kValueColumn, kPanelReferenceColumn, text);
 }
 
 // Writes the rows of one offer into the grid, each after the last one written.
@@ -120,7 +135,8 @@ private:
             NextRow();
     }
     void Title(int row, const QString& text) { WriteTitle(m_grid, row, text); }
-    void Detail(const QString& text) { m_grid.SetValueRange(GridRange(NextRow(), kDetailColumn), text); }
+    void Detail(const QString& text) { WriteSpanning(m_grid, NextRow(), kDetailColumn, kValueColumn, text); }
+    void Value(const QString& text) { WriteValue(m_grid, m_row, text); }
 
     // " x <thickness>" for a panel whose thickness value is not the unit's panel thickness code
     QString ThicknessSuffix(double thickness) const
@@ -134,10 +150,9 @@ private:
     {
         Skip(1);
         Title(NextRow(), Text(kListHeadingText));
-        m_grid.SetValueRange(GridRange(m_row, kValueColumn),
-                             QStringLiteral("Offer %1 / %2  %3   %4")
-                                 .arg(m_offer.m_strOfferNumber, m_offer.m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
-                                      m_offer.m_strCustomerRef, m_offer.m_strReference));
+        Value(QStringLiteral("Offer %1 / %2  %3   %4")
+                  .arg(m_offer.m_strOfferNumber, m_offer.m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
+                       m_offer.m_strCustomerRef, m_offer.m_strReference));
     }
 
     void WriteModule(int m, const infoPannelliSezione& module)
@@ -289,9 +304,9 @@ private:
     {
         Skip(1);
         Title(NextRow(), Text(kCornerTotalText, "Total corner profile + 5% loss"));
-        m_grid.SetValueRange(GridRange(m_row, kValueColumn), Total(m_cornerTotalMm));
+        Value(Total(m_cornerTotalMm));
         Title(NextRow(), Text(kOmegaTotalText, "Total Omega profile + 5% loss"));
-        m_grid.SetValueRange(GridRange(m_row, kValueColumn), Total(m_omegaTotalMm));
+        Value(Total(m_omegaTotalMm));
     }
 
     const COffer& m_offer;
@@ -321,7 +336,7 @@ int COffer::AddProductionCountRow(GridCore& grid, int row) const
 
     grid.InsertRows(++row, 1);
     WriteTitle(grid, row, Text(kClosingCountText));
-    grid.SetValueRange(GridRange(row, kValueColumn), QStringLiteral("N° %1").arg(corners));
+    WriteValue(grid, row, QStringLiteral("N° %1").arg(corners));
     return row;
 }
 

@@ -221,6 +221,8 @@ void COffer::SetDefaults(bool fullReset)
     m_nExecution = 0;
     m_arrPriceLines.clear();
     m_bHeaderFlag = false;
+    m_bPrintSummary = false;
+    m_bPrintSummaryOnly = false;
     m_dOfferDiscount1 = 0.0;
     m_dOfferDiscount2 = 0.0;
     m_dOfferDiscount3 = 0.0;

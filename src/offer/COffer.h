@@ -420,9 +420,15 @@ public:
     // foreign currency has no exchange rate above zero. The progress shows each section's name.
     // Each section develops its sheet-metal pieces before its price and times its work after it;
     // their accessory hours and extra weights are summed into m_dWeightTotals. The unit price is
-    // also kept as the unit's cost total, and a priced unit gets its sound spectrum anew. The
-    // report adds the price detail grid.
-    Currency CreateDetailDump(ProgressIndicator* progress = nullptr);
+    // also kept as the unit's cost total, and a priced unit gets its sound spectrum anew.
+    // With dump, the price detail is written as well: the dump grid from "emptydmp.ogl" of the
+    // report folder with the unit's heading rows, every section's blocks, the price block and
+    // the production list, stored in the dump folder as the layout GetDumpFileName(false) and
+    // its text copy. A section that cannot be priced ends the dump after its own blocks. Nothing
+    // is written when the template does not load or the unit is not complete.
+    Currency CreateDetailDump(bool dump = false, ProgressIndicator* progress = nullptr);
+    // a progress alone would be taken for the dump flag
+    Currency CreateDetailDump(ProgressIndicator* progress) = delete;
     // The loaded unit's price, when its sections are complete, and its weight: what the unit
     // bar shows of a unit just loaded. An incomplete unit has no price.
     void PriceLoadedUnit();
@@ -776,6 +782,9 @@ public:
     bool m_bPrintUnitDrawing = true;
     bool m_bPrintCadSheet = false;
     bool m_bSaveCadFile = false;
+    // print options of the complete offer, set by its print dialog
+    bool m_bPrintSummary = false;       // the price summary pages
+    bool m_bPrintSummaryOnly = false;   // the price summary pages and nothing else
     qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
     qint16 m_nHeaderAux2 = -1;
     // commercial terms, stored with the unit rows

@@ -3,12 +3,14 @@
 // rate, which are not money.
 #include "offer/COffer.h"
 
+#include "offer/PriceDetailDump.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "sections/base/CBaseSect.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -82,7 +84,7 @@ void COffer::PriceLoadedUnit()
         CreateDetailDump();
 }
 
-Currency COffer::CreateDetailDump(ProgressIndicator* progress)
+Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress)
 {
     ComputeUnitHeight();
     // a stale flag must not price sections that are not complete: they would count 0
@@ -96,6 +98,14 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
         // a unit whose fans were removed keeps no spectrum of them
         ComputeUnitSoundSpectrum();
         return Currency();
+    }
+
+    std::unique_ptr<PriceDetailDump> detail;
+    if (dump) {
+        RenumberSections(false);
+        detail = std::make_unique<PriceDetailDump>(*this);
+        if (!detail->IsStarted())
+            detail.reset();
     }
 
     m_dWeightTotals.fill(0.0);
@@ -116,6 +126,11 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
         m_dWeightTotals[1] += section.GetExtraWeightB();
         if (price < Currency()) {
             m_curUnitPrice = m_curListPrice = m_curEuroPrice = m_curCostTotal = kInvalidPrice;
+            // the dump shows the section that could not be priced, and nothing after it
+            if (detail) {
+                detail->AddSection(section);
+                detail->Write();
+            }
             return kInvalidPrice;
         }
         if (!section.HasOwnPriceLines())
@@ -127,6 +142,10 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
     for (qsizetype i = 0; i + 1 < m_arrCasingWeights.size(); ++i)
         m_arrCasingWeights[i] = 0.0;
     ComputeUnitWeight(true);
+    if (detail) {
+        for (int i = 0; i < GetSectionCount(); ++i)
+            detail->AddSection(*At(i));
+    }
     m_dPackingVolume = GetPackingVolume();
 
     // the technical compartment has no price of its own yet: the sheet says so
@@ -160,6 +179,11 @@ Currency COffer::CreateDetailDump(ProgressIndicator* progress)
         m_curUnitPrice = Currency(tenths * 10, 0);
     }
     m_curCostTotal = m_curUnitPrice;
+    if (detail) {
+        detail->AddPriceBlock({sections, extras, m_curUnitPrice});
+        detail->AddProductionList();
+        detail->Write();
+    }
     ComputeUnitSoundSpectrum();
     return m_curUnitPrice;
 }

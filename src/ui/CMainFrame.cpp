@@ -19,8 +19,8 @@
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
-#include "reports/ReportOfferPrinting.h"
 #include "reports/widgets/CDlgVentGraph.h"
+#include "reports/widgets/OfferReportPrinting.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -70,6 +70,7 @@ const QList<Popup>& menuBarPopups()
          {{SizeSelection, 12590, "&Selezione grandezza"},
           {PriceCalculation, 12600, "C&alcolo prezzo"},
           {PrintCompleteOffer, 12555, "Stampa offerta completa"},
+          {RecomputeOnChange, 12690, "Ricalcolo a ogni modifica"},
           {0, 0, nullptr},
           {DeleteUnit, 12655, "Elimina macchina"},
           {DeleteOffer, 12575, "Elimina Offerta"},
@@ -129,13 +130,6 @@ bool isFinnish()
     return g_Language.Name() == QLatin1String("Finnish");
 }
 
-// what builds the document's reports, the same for every window
-OfferPrinting& reportPrinting()
-{
-    static ReportOfferPrinting printing;
-    return printing;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
@@ -157,7 +151,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);
     m_commands->setFirstTarget(m_pMainView);
-    m_document.SetOfferPrinting(&reportPrinting());
+    m_pReportPrinting = std::make_unique<OfferReportPrinting>(this);
+    m_document.SetOfferPrinting(m_pReportPrinting.get());
     SetCommandHandlers();
     RegisterSectionViewClasses();
     TranslateMenuBar();
@@ -189,6 +184,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
+    m_document.SetOfferPrinting(nullptr);
     OnRemoveSectionViews();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
@@ -200,7 +196,6 @@ CMainFrame::~CMainFrame()
     SetSectionRowHost(m_previousRowHost);
     CVentilView::SetGraphOpener(std::move(m_previousFanGraphOpener));
     m_commands->setFirstTarget(nullptr);
-    m_document.SetOfferPrinting(nullptr);
 }
 
 void CMainFrame::ActivateFrame(Qt::WindowStates requested)
@@ -230,7 +225,8 @@ void CMainFrame::CreateMenuBar()
                 menu->addSeparator();
                 continue;
             }
-            const bool checkable = item.command == CommandId::ViewToolbar || item.command == CommandId::ViewStatusBar;
+            const bool checkable = item.command == CommandId::ViewToolbar || item.command == CommandId::ViewStatusBar
+                                   || item.command == CommandId::RecomputeOnChange;
             QAction* action = m_commands->addCommand(item.command, commandKeys(item.command), checkable);
             action->setText(QString::fromUtf8(item.untranslated));
             menu->addAction(action);
@@ -286,6 +282,7 @@ void CMainFrame::SetCommandHandlers()
     SetOfferCommandHandlers();
     SetPriceCommandHandlers();
     SetPrintCommandHandlers();
+    SetPriceDetailCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -20,11 +21,15 @@ class CBaseSect;
 class CVentMandata;
 class CDlgTratSheet;
 class CWaitDialog;
+class CompleteOfferChoices;
+class CompleteOfferPrompt;
+class UnitDiscountsStandIn;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
 class OfferInfoChoices;
 class OfferInfoPrompt;
+class OfferReportPrinting;
 class OfferNumberPrompt;
 class ProductionDrawingsForPrint;
 class QComboBox;
@@ -227,6 +232,8 @@ public:
     void SetRecomputeAllowed(bool allowed) { m_bRecomputeAllowed = allowed; }
     bool IsRecomputeOnChange() const { return m_bRecomputeOnChange; }
     void SetRecomputeOnChange(bool onChange) { m_bRecomputeOnChange = onChange; }
+    // Recompute on change switched; the unit is recomputed when it goes on.
+    void OnToggleRecompute();
 
     // OfferViews: what the offer tells the frame while it clears or loads a unit.
     void DestroySectionViews() override { OnRemoveSectionViews(); }
@@ -248,6 +255,12 @@ public:
     // The price command: the grids write into the sections, then the unit price sheet; after
     // OK the unit bar shows the price.
     void OnPriceCalculation();
+    // The price detail command: the automatic junctions placed and the grids written into the
+    // sections, then the unit priced with its price detail, which print preview shows; the unit
+    // bar shows the price.
+    void OnPriceDetail();
+    // the kind of report print preview showed last, which the preview's print command prints
+    const LastPreviewPrint& GetLastPreviewPrint() const { return m_lastPreview; }
 
     // --- Printing -------------------------------------------------------------------------------
     // File > Print and Print preview: the offer information sheet in its print or preview mode,
@@ -258,7 +271,6 @@ public:
     // The print of the preview window: what the last preview showed is printed, a unit's report
     // after its sheet again; nothing before the first preview.
     void OnFilePrint();
-    const LastPreviewPrint& GetLastPreview() const { return m_lastPreview; }
     // The report of the current unit, mode 0 printed on the output, 1 previewed (the output then
     // does not matter); the offer's summary rows start anew, and its production drawing is built
     // first when the offer's CAD options ask for it. An RTF file holds no drawing page: with the
@@ -271,6 +283,14 @@ public:
     void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
     // Who builds the production drawing for a print; not owned, null none.
     void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
+    // Unit > Print complete offer and its preview: the print dialog, then every stored unit of
+    // the offer loaded in turn, priced with the dialog's offer discounts in place of its own and
+    // appended to one report with the price summary, printed or previewed. The offer discounts
+    // are stored after the print; a unit's own discounts are back whatever way the command ends.
+    // The last unit printed stays loaded.
+    void PrintCompleteOffer(bool preview);
+    // Who answers the complete offer's print dialog in its place; null the dialog.
+    void SetCompleteOfferPrompt(CompleteOfferPrompt* prompt) { m_pCompleteOfferPrompt = prompt; }
 
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
@@ -297,6 +317,7 @@ private:
     // "Can't open selected offer", unless the server could not be reached (told already)
     void ReportOpenFailure();
     void SetPriceCommandHandlers();
+    void SetPriceDetailCommandHandlers();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);
@@ -304,7 +325,12 @@ private:
     bool AskOfferInfo(OfferInfoChoices& choices);
     void SetPrintCommandHandlers();
     void PrintCurrentUnit(bool preview);
-    void PrintDrawingBesideRtf();
+    // the drawing pages of the units of these rows in a PDF of their own, copied into the RTF folder
+    void PrintDrawingBesideRtf(const QList<qint32>& unitRows);
+    bool AskCompleteOffer(CompleteOfferChoices& choices);
+    // the units of a complete offer appended to the report; false when the print is to end
+    bool AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
+                          UnitDiscountsStandIn& discounts);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane
@@ -352,7 +378,10 @@ private:
     OfferInfoPrompt* m_pInfoPrompt = nullptr;     // not owned
     OfferNumberPrompt* m_pNumberPrompt = nullptr; // not owned
     ProductionDrawingsForPrint* m_pDrawingsForPrint = nullptr; // not owned
+    CompleteOfferPrompt* m_pCompleteOfferPrompt = nullptr;     // not owned
     LastPreviewPrint m_lastPreview;
     CWaitDialog* m_pUnitLoadWait = nullptr;  // the wait dialog of the unit being loaded
     QString m_priceGreyedReason;             // what the status bar says of the greyed price command
+    // the document's report printing while the window lives
+    std::unique_ptr<OfferReportPrinting> m_pReportPrinting;
 };

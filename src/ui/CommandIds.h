@@ -23,6 +23,7 @@ constexpr int PriceCalculation = 32778;
 constexpr int PrintCompleteOffer = 32831;
 constexpr int PreviewCompleteOffer = 32832;
 constexpr int PriceDetailPreview = 32825;
+constexpr int RecomputeOnChange = 32780;
 constexpr int DeleteUnit = 32834;
 constexpr int DeleteOffer = 32882;
 constexpr int OfferExport = 32838;

@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridLayoutFile.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -168,6 +169,33 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
     EXPECT_FALSE(grid.GetValueRowCol(4, 20).isEmpty());
     EXPECT_FALSE(grid.GetValueRowCol(6, 10).isEmpty());
     EXPECT_FALSE(grid.GetStyleRowCol(6, 10).font.bold);
+}
+
+// On the price detail's dump grid, whose columns between the ones the list writes are 4 pixels
+// wide, every text of the list has room to print: it takes the cells up to the next column the
+// list writes.
+TEST_F(ProductionList, EveryTextHasRoomOnTheDumpGrid)
+{
+    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    AddModule(1000.0, 1200.0, 2000.0).faces[1].panels.append(Panel(800.0, 1000.0, 1));
+    offer.FillProductionList(grid, grid.GetRowCount());
+
+    constexpr int kRoomPx = 50;
+    int texts = 0;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        for (int col = 1; col <= grid.GetColCount(); ++col) {
+            if (grid.GetValueRowCol(row, col).isEmpty())
+                continue;
+            ++texts;
+            const GridRange cells = grid.GetCoveredCellsRowCol(row, col).value_or(GridRange(row, col));
+            int width = 0;
+            for (int c = cells.left; c <= cells.right; ++c)
+                width += grid.GetColWidth(c);
+            EXPECT_GE(width, kRoomPx) << "row " << row << ", column " << col << ": "
+                                      << qPrintable(grid.GetValueRowCol(row, col));
+        }
+    }
+    EXPECT_GT(texts, 10);
 }
 
 TEST_F(ProductionList, FrameProfileRowsLeaveOutEveryCutOf40MmOrLess)

@@ -348,7 +348,7 @@ TEST(COfferPriceRules, SectionsWithoutOwnPriceLinesAreNamed)
     AddPriced(offer, Cents(2000), false);
     AddPriced(offer, Cents(3000), false);
     ProgressNames progress;
-    offer.CreateDetailDump(&progress);
+    offer.CreateDetailDump(false, &progress);
     EXPECT_EQ(offer.SectionsWithoutOwnPrice(), (QList<int>{1, 2}));
     // their accessory prices still count: 60.00
     EXPECT_EQ(offer.m_curListPrice, Currency(60, 0));

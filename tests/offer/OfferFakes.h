@@ -138,6 +138,17 @@ private:
     QList<pnt> m_states;
 };
 
+// A complete section that answers the price the test gives it.
+class PricedSection : public TestSection
+{
+public:
+    explicit PricedSection(Currency price) : TestSection(10), m_price(price) {}
+    void ComputePrice(Currency& total) override { total = m_price; }
+
+private:
+    Currency m_price;
+};
+
 // Appends a section to the offer's row, as the factory would place it.
 template <typename T>
 T& Place(COffer& offer, std::unique_ptr<T> section)

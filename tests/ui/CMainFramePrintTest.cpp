@@ -10,6 +10,8 @@
 #include "platform/print/PrinterDevice.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
+#include "reports/CompleteOfferChoices.h"
+#include "reports/CompleteOfferPrompt.h"
 #include "reports/PdfProbe.h"
 #include "reports/widgets/ReportPreviewWindow.h"
 #include "support/PythonDocx.h"
@@ -17,6 +19,7 @@
 #include "ui/CommandIds.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -240,7 +243,7 @@ TEST_P(PrintFrameTest, CancelOnTheSheetPrintsNothingAndOnlyTheCadOptionsAreReset
     EXPECT_FALSE(Offer().m_bSaveCadFile);
     EXPECT_EQ(Offer().m_strReference, reference);
     EXPECT_EQ(g_PrintLanguage.Name(), language);
-    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::None);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
 }
 
 TEST_P(PrintFrameTest, ThePreviewShowsTheUnitsPagesAndItsPrintAsksTheSheetAgain)
@@ -254,7 +257,7 @@ TEST_P(PrintFrameTest, ThePreviewShowsTheUnitsPagesAndItsPrintAsksTheSheetAgain)
     const QList<ReportPreviewWindow*> previews = Previews();
     ASSERT_EQ(previews.size(), 1);
     EXPECT_GT(previews[0]->PageCount(), 2);
-    EXPECT_EQ(frame->GetLastPreview().Previewed(), PreviewKind::UnitReport);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::UnitReport);
     EXPECT_TRUE(Files("PDF").isEmpty()) << "a preview writes no file";
 
     QPushButton* printButton = nullptr;
@@ -326,5 +329,232 @@ TEST_P(PrintFrameTest, TheWordChoiceWritesTheSpecificationAndDoNotPrintStopsTher
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintFrameTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL), EngineName);
+
+// Answers the complete offer's print dialog as a user would: the outputs, the summary options, the
+// service terminal and the offer discounts chosen, OK; or Cancel.
+class CompleteOfferDialog : public CompleteOfferPrompt
+{
+public:
+    bool AskCompleteOffer(CompleteOfferChoices& choices) override
+    {
+        modes.append(choices.mode());
+        if (!accept)
+            return false;
+        choices.pdf = pdf && choices.PdfEnabled();
+        choices.rtf = rtf && choices.RtfEnabled();
+        choices.SetPrintSummary(summary);
+        choices.summaryOnly = summaryOnly;
+        choices.SetServiceTerminal(serviceTerminal);
+        choices.cadSheet = cadSheet;
+        choices.discounts = discounts;
+        choices.Apply();
+        return true;
+    }
+
+    bool accept = true;
+    bool pdf = true;
+    bool rtf = false;
+    bool summary = true;
+    bool summaryOnly = false;
+    bool serviceTerminal = false;
+    bool cadSheet = false;
+    std::array<double, 3> discounts{10.0, 0.0, 3.0};
+    QList<CompleteOfferChoices::Mode> modes;
+};
+
+// Closes the wait window, as the user's Cancel does, when the first unit's drawing is prepared.
+class CancelWhilePreparing : public ProductionDrawingsForPrint
+{
+public:
+    bool Prepare(COffer&) override
+    {
+        ++calls;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+        return true;
+    }
+    int calls = 0;
+};
+
+struct UnitDiscounts
+{
+    double first;
+    double second;
+    double third;
+};
+constexpr UnitDiscounts kOwnDiscounts[] = {{5.0, 1.0, 0.0}, {7.0, 0.0, 2.0}, {9.0, 2.0, 0.0}};
+
+// The sample unit saved three times in offer "2026-42", as units A, B and C with their own
+// references and discounts; unit C is loaded.
+class CompleteOfferFrameTest : public PrintFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        frame->SetSavePrompts(&sheet, &number);
+        sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+        for (int unit = 0; unit < 3; ++unit) {
+            Offer().m_strReference = QStringLiteral("AHU %1").arg(unit + 1);
+            Offer().m_dDiscount = kOwnDiscounts[unit].first;
+            Offer().m_dDiscount1 = kOwnDiscounts[unit].second;
+            Offer().m_dDiscount2 = kOwnDiscounts[unit].third;
+            Offer().CreateDetailDump();
+            ASSERT_TRUE(Run(CommandId::SaveOffer));
+            sheet.choice = OfferInfoChoices::SaveChoice::NewUnit;
+        }
+        ASSERT_EQ(Offer().m_arrUnitRows.size(), 3);
+        ownPriceOfC = Offer().m_curUnitPrice;
+        frame->SetCompleteOfferPrompt(&dialog);
+        g_bPdfAvailable = true;
+        g_bRtfAvailable = true;
+        view.hints.clear();
+    }
+    void TearDown() override
+    {
+        g_bPdfAvailable = false;
+        g_bRtfAvailable = false;
+        PrintFrameTest::TearDown();
+    }
+
+    std::array<double, 3> StoredOfferDiscounts()
+    {
+        CRowset rows;
+        EXPECT_TRUE(Offer().GetSession().query(
+            QStringLiteral("SELECT SCONTO1, SCONTO2, SCONTO3 FROM OFFERTE WHERE IDOFFER = ?"), {Offer().m_nIdOffer}, rows));
+        return {rows.toDouble(1), rows.toDouble(2), rows.toDouble(3)};
+    }
+    void ExpectLoadedUnitsOwnDiscounts(int unit)
+    {
+        EXPECT_EQ(Offer().m_nIdUnitRow, Offer().m_arrUnitRows[unit].IDOFFERRIGHE);
+        EXPECT_EQ(Offer().m_dDiscount, kOwnDiscounts[unit].first);
+        EXPECT_EQ(Offer().m_dDiscount1, kOwnDiscounts[unit].second);
+        EXPECT_EQ(Offer().m_dDiscount2, kOwnDiscounts[unit].third);
+    }
+
+    CompleteOfferDialog dialog;
+    Currency ownPriceOfC;
+};
+
+TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndStoresTheOfferDiscounts)
+{
+    // unit C is the one loaded: the print starts from the offer's first
+    for (const int command : {CommandId::PrintCompleteOffer, CommandId::PreviewCompleteOffer}) {
+        EXPECT_TRUE(frame->Commands().state(command).enabled);
+        Offer().m_bTemplateMode = true;
+        EXPECT_FALSE(frame->Commands().state(command).enabled);
+        Offer().m_bTemplateMode = false;
+    }
+    dialog.serviceTerminal = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(dialog.modes, QList{CompleteOfferChoices::Mode::Print});
+    ASSERT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")}) << qPrintable(capture.texts().join(u'\n'));
+    const QString pdf = FilePath("PDF", "Sales2026-42.PDF");
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
+    // the last unit printed stays loaded, with its own discounts; the offer's are stored
+    ExpectLoadedUnitsOwnDiscounts(2);
+    EXPECT_EQ(Offer().m_curUnitPrice, ownPriceOfC) << "priced again with its own discounts";
+    EXPECT_EQ(StoredOfferDiscounts(), (std::array<double, 3>{10.0, 0.0, 3.0}));
+    EXPECT_FALSE(Offer().m_bPrintSummaryOnly);
+    // the summary holds the three units and the service terminal's line
+    ASSERT_EQ(Offer().m_arrPriceLines.size(), 4);
+    EXPECT_GT(Offer().m_reportValues.offerTotal, Currency());
+    if (!PdfProbe::Available())
+        return;
+    const int pages = int(PdfProbe::PageSizes(pdf).size());
+    const QString summary = PdfProbe::PageText(pdf, 1);
+    for (const char* unit : {"A. AHU 1", "B. AHU 2", "C. AHU 3"})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(unit))) << unit << qPrintable(summary);
+    QStringList headers;
+    for (int page = 2; page <= pages; ++page) {
+        const QString text = PdfProbe::PageText(pdf, page);
+        for (const QString& unit : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+            if (text.contains(QStringLiteral("2026-42/") + unit) && !headers.contains(unit))
+                headers.append(unit);
+        }
+    }
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    const QString last = PdfProbe::PageText(pdf, pages);
+    EXPECT_TRUE(last.contains(QStringLiteral("2026-42"))) << qPrintable(last);
+    EXPECT_FALSE(last.contains(QStringLiteral("2026-42/"))) << qPrintable(last);
+}
+
+TEST_P(CompleteOfferFrameTest, TheSummaryAloneHasAFileOfItsOwnAndCancelPrintsNothing)
+{
+    dialog.summaryOnly = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42PRZ.PDF")});
+
+    const auto before = StoredOfferDiscounts();
+    dialog.accept = false;
+    dialog.discounts = {20.0, 20.0, 20.0};
+    view.hints.clear();
+    ASSERT_TRUE(Run(CommandId::PreviewCompleteOffer));
+    EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
+    EXPECT_TRUE(Previews().isEmpty());
+    EXPECT_EQ(StoredOfferDiscounts(), before);
+}
+
+TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingAndTheUnitKeepsItsDiscounts)
+{
+    const auto before = StoredOfferDiscounts();
+    CancelWhilePreparing cancel;
+    frame->SetProductionDrawingsForPrint(&cancel);
+    dialog.cadSheet = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(cancel.calls, 1);
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    EXPECT_EQ(StoredOfferDiscounts(), before);
+    ExpectLoadedUnitsOwnDiscounts(0);
+    frame->SetProductionDrawingsForPrint(nullptr);
+
+    // unit B is gone from the database behind the offer's back
+    ASSERT_TRUE(Offer().GetSession().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
+                                                {Offer().m_arrUnitRows[1].IDOFFERRIGHE}));
+    dialog.cadSheet = false;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    EXPECT_EQ(StoredOfferDiscounts(), before);
+    EXPECT_FALSE(capture.texts().isEmpty());
+    EXPECT_EQ(Offer().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
+}
+
+TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompleteOfferAgain)
+{
+    dialog.summary = false;
+    ASSERT_TRUE(Run(CommandId::PreviewCompleteOffer));
+    EXPECT_EQ(dialog.modes, QList{CompleteOfferChoices::Mode::Preview});
+    const QList<ReportPreviewWindow*> previews = Previews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::CompleteOffer);
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    ExpectLoadedUnitsOwnDiscounts(2);
+
+    ASSERT_TRUE(Run(CommandId::FilePrint));
+    EXPECT_EQ(dialog.modes.last(), CompleteOfferChoices::Mode::Print);
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")});
+}
+
+TEST_P(CompleteOfferFrameTest, RtfWithTheCadSheetPutsAPdfOfTheDrawingPagesBesideIt)
+{
+    PreparedDrawings drawings;
+    frame->SetProductionDrawingsForPrint(&drawings);
+    dialog.pdf = false;
+    dialog.rtf = true;
+    dialog.cadSheet = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(drawings.calls, 3);
+    EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42.PDF"), QStringLiteral("Sales2026-42.RTF")}));
+    frame->SetProductionDrawingsForPrint(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CompleteOfferFrameTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineName);
 
 } // namespace

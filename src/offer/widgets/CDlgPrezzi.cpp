@@ -272,7 +272,8 @@ bool CDlgPrezzi::OnCalculatePrice()
     {
         const platform::WaitCursor wait;
         LabelProgress progress(*m_values.value(Progress));
-        m_offer.CreateDetailDump(&progress);
+        // the price detail is the price detail command's: the page has no control that asks for it
+        m_offer.CreateDetailDump(false, &progress);
     }
     ShowPrices();
     m_values.value(Progress)->clear();

@@ -14,6 +14,8 @@ const QString kHeader = QStringLiteral("ZEF grid layout 1");
 
 // the largest row or column count a layout may declare
 constexpr int kMaxCount = 1000000;
+// the page header's cells: left, middle, right
+constexpr int kPageHeaderColumns = 3;
 
 using Token = TextRecordField;
 using LayoutError = TextRecordError;
@@ -330,6 +332,9 @@ void readLine(GridParam& param, const QList<Token>& tokens, bool first)
         if (tokens.size() != 5 || at[0] > at[2] || at[1] > at[3])
             throw LayoutError(QStringLiteral("cover needs top, left, bottom and right"));
         param.coveredCells.append(GridRange(at[0], at[1], at[2], at[3]));
+    } else if (record == QLatin1String("header")) {
+        const int col = positions(tokens, 1, 1, {kPageHeaderColumns})[0];
+        param.print.header[col] = readStyle(tokens, 2);
     } else if (record == QLatin1String("break")) {
         param.rowBreaks += positions(tokens, tokens.size() - 1, 1, {rows});
         if (!std::is_sorted(param.rowBreaks.begin(), param.rowBreaks.end()))
@@ -438,6 +443,8 @@ QString GridLayoutFile::ToText(const GridParam& param)
             line += QStringLiteral(" %1").arg(row);
         lines << line;
     }
+    for (const auto& [col, style] : print.header)
+        lines << QStringLiteral("header %1 %2").arg(col).arg(styleText(style)).trimmed();
     for (int row = 0; row <= param.RowCount(); ++row) {
         for (const auto& [col, style] : param.rows[size_t(row)].cells)
             lines << QStringLiteral("cell %1 %2 %3").arg(row).arg(col).arg(styleText(style)).trimmed();

@@ -17,6 +17,9 @@ struct GridPrintSettings
     bool horizontalLines = true;
     bool frame = false;
     QMargins margins{20, 40, 20, 40}; // left, top, right, bottom
+    // The page header printed above the rows of every page, by column: 1 at the left, 2 in the
+    // middle, 3 at the right; each a style with its value. None when empty.
+    std::map<int, GridStyle> header;
     friend bool operator==(const GridPrintSettings&, const GridPrintSettings&) = default;
 };
 

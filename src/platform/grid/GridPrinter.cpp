@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <array>
 
 namespace {
 
@@ -155,6 +156,36 @@ void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowLi
     }
 }
 
+// The grid's page header cells as a grid of one row and three columns that share the printed
+// grid's width, left, centred and right unless a cell says otherwise; a blank row's height
+// separates it from the rows. Null when the grid has no header cells.
+std::unique_ptr<GridCore> ownPageHeader(const GridCore& grid)
+{
+    const std::map<int, GridStyle>& cells = grid.PrintSettings().header;
+    if (cells.empty())
+        return nullptr;
+    constexpr std::array<GridHAlign, 3> kAlignments{GridHAlign::Left, GridHAlign::Center, GridHAlign::Right};
+    auto header = std::make_unique<GridCore>();
+    header->SetRowCount(1);
+    header->SetColCount(int(kAlignments.size()));
+    header->ChangeStandardStyle(grid.GetStandardStyle());
+    header->SetRowHeight(1, 1, 2 * grid.GetParam().defaultRowHeight);
+    const int width = int(colsWidth(grid, grid.PrintSettings().rowHeaders));
+    header->SetColWidth(1, int(kAlignments.size()), std::max(width / int(kAlignments.size()), 1));
+    header->PrintSettings().verticalLines = false;
+    header->PrintSettings().horizontalLines = false;
+    for (const auto& [col, style] : cells) {
+        if (col < 1 || col > int(kAlignments.size()))
+            continue;
+        GridStyle cell;
+        cell.horizontalAlignment = kAlignments[size_t(col - 1)];
+        cell.verticalAlignment = GridVAlign::Top;
+        cell.Merge(style);
+        header->SetStyleRange(GridRange(1, col), cell);
+    }
+    return header;
+}
+
 } // namespace
 
 // Where a page's parts go, in pixels of the 96-dpi grid raster.
@@ -166,9 +197,12 @@ struct GridPrinter::PageGeometry
 };
 
 GridPrinter::GridPrinter(const GridCore& grid)
-    : m_grid(grid)
+    : m_grid(grid), m_ownHeader(ownPageHeader(grid))
 {
+    m_header = m_ownHeader.get();
 }
+
+GridPrinter::~GridPrinter() = default;
 
 GridPrinter::PageGeometry GridPrinter::Geometry(const QPaintDevice& device) const
 {

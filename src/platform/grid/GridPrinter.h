@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class GridCore;
 class QImage;
@@ -19,13 +20,17 @@ class QPainter;
 //
 // The rows of every page are decided before printing starts, on the device's first page layout;
 // a page may then turn to landscape and leave out the page header, which its rows decide.
+//
+// The page header is the grid's own (its print settings' header cells, as wide as the grid) unless
+// the holder gives one.
 class GridPrinter
 {
 public:
     explicit GridPrinter(const GridCore& grid);
+    ~GridPrinter();
 
-    // A grid printed at the top of every page, above the rows (for example the firm's lines);
-    // its header row and column are not printed. Not owned.
+    // A grid printed at the top of every page, above the rows (for example the firm's lines), in
+    // place of the grid's own header; its header row and column are not printed. Not owned.
     void SetPageHeader(const GridCore* header) { m_header = header; }
     // How one page prints, by the rows it holds.
     struct PageFormat
@@ -70,4 +75,6 @@ private:
 
     const GridCore& m_grid;
     const GridCore* m_header = nullptr;
+    // the grid's own page header laid out as a one-row grid; null when it has none
+    std::unique_ptr<GridCore> m_ownHeader;
 };

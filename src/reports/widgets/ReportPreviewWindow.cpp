@@ -1,6 +1,7 @@
 #include "reports/widgets/ReportPreviewWindow.h"
 
 #include "platform/messages/UiTexts.h"
+#include "reports/PreviewPages.h"
 #include "sections/base/CPrnGridView.h"
 
 #include <QApplication>
@@ -27,11 +28,29 @@ constexpr int kTextZoom = 993310;
 constexpr int kScreenDpi = 96;
 constexpr std::array<int, 5> kZoomPercents{50, 75, 100, 125, 150};
 
+// The pages of a report, which it owns.
+class ReportPages : public PreviewPages
+{
+public:
+    explicit ReportPages(std::unique_ptr<CPrnGridView> report) : m_report(std::move(report)) {}
+    int PageCount() override { return m_report->PageCount(); }
+    QImage PageImage(int page, int dpi) override { return m_report->PageImage(page, dpi); }
+
+private:
+    std::unique_ptr<CPrnGridView> m_report;
+};
+
 } // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<CPrnGridView> report, std::function<void()> print,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window), m_report(std::move(report)), m_print(std::move(print)),
+    : ReportPreviewWindow(std::make_unique<ReportPages>(std::move(report)), std::move(print), parent)
+{
+}
+
+ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<PreviewPages> pages, std::function<void()> print,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window), m_pages(std::move(pages)), m_print(std::move(print)),
       m_scroll(new QScrollArea(this)), m_picture(new QLabel), m_pageNumber(new QLabel(this)),
       m_zoom(new QComboBox(this)),
       m_previous(new QPushButton(platform::uiText(kTextPrevious, QStringLiteral("< Previous")), this)),
@@ -79,7 +98,7 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<CPrnGridView> report, s
             SetZoom(m_zoom->itemData(index).toInt());
     });
 
-    m_pageCount = m_report->PageCount();
+    m_pageCount = m_pages->PageCount();
     resize(900, 1000);
     Refresh();
 }
@@ -103,7 +122,7 @@ void ReportPreviewWindow::SetZoom(int percent)
 
 void ReportPreviewWindow::Refresh()
 {
-    const QImage page = m_report->PageImage(m_page, kScreenDpi * m_zoomPercent / 100);
+    const QImage page = m_pages->PageImage(m_page, kScreenDpi * m_zoomPercent / 100);
     m_picture->setPixmap(QPixmap::fromImage(page));
     m_picture->resize(page.size());
     m_pageNumber->setText(platform::uiText(kTextPageOf, QStringLiteral("Page %1 of %2"))
@@ -115,9 +134,14 @@ void ReportPreviewWindow::Refresh()
 
 bool ShowPreview(std::unique_ptr<CPrnGridView> report, std::function<void()> print, QWidget* parent)
 {
-    if (!report || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return report && ShowPreview(std::make_unique<ReportPages>(std::move(report)), std::move(print), parent);
+}
+
+bool ShowPreview(std::unique_ptr<PreviewPages> pages, std::function<void()> print, QWidget* parent)
+{
+    if (!pages || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
-    auto* window = new ReportPreviewWindow(std::move(report), std::move(print), parent);
+    auto* window = new ReportPreviewWindow(std::move(pages), std::move(print), parent);
     window->show();
     return true;
 }

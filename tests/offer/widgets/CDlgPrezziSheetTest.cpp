@@ -28,16 +28,6 @@
 
 namespace {
 
-class PricedSection : public TestSection
-{
-public:
-    explicit PricedSection(Currency price) : TestSection(10), m_price(price) {}
-    void ComputePrice(Currency& total) override { total = m_price; }
-
-private:
-    Currency m_price;
-};
-
 class FixedNumber : public OfferNumberPrompt
 {
 public:

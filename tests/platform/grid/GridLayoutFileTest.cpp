@@ -30,6 +30,12 @@ GridParam sampleLayout()
     grid.PrintSettings().rowHeaders = false;
     grid.PrintSettings().frame = true;
     grid.PrintSettings().margins = QMargins(20, 40, 0, 40);
+    GridStyle firm;
+    firm.value = QStringLiteral("KIRPOLANDA OY");
+    firm.font.bold = true;
+    GridStyle title;
+    title.value = QStringLiteral("Price detail");
+    grid.PrintSettings().header = {{1, firm}, {3, title}};
 
     GridStyle standard;
     standard.font.face = QStringLiteral("Verdana");
@@ -159,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"ZEF grid layout 1\ngrid rows=2 cols=2\ncell 1 1 control=slider\n", "line 3: unknown control \"slider\""},
         BadLayout{"ZEF grid layout 1\ngrid rows=2 cols=2\ncover 2 2 1 1\n", "line 3: cover needs top, left, bottom and right"},
         BadLayout{"ZEF grid layout 1\ngrid rows=3 cols=2\nbreak 3 2\n", "line 3: page breaks must ascend"},
+        BadLayout{"ZEF grid layout 1\ngrid rows=3 cols=2\nheader 4 value=x\n", "line 3: header 4 lies outside the grid"},
         BadLayout{"ZEF grid layout 1\ngrid rows=-1\n", "line 2: bad number \"-1\""}));
 
 TEST(GridLayoutFile, FailuresLeaveGridAndFileAlone)

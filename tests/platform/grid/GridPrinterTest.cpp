@@ -147,6 +147,49 @@ TEST_F(GridPrinterTest, PageHeaderTakesRoomOnEveryPage)
     EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 49, 97, 101}));
 }
 
+// The grid's own header cells: one row twice the default row height (2 x 20 pixels), left,
+// middle and right across the grid's printed width; a header grid of the holder replaces it.
+TEST_F(GridPrinterTest, TheGridsOwnPageHeaderPrintsOnEveryPage)
+{
+    GridStyle firm;
+    firm.value = QStringLiteral("FIRM");
+    firm.font.bold = true;
+    GridStyle title;
+    title.value = QStringLiteral("TITLE");
+    grid.PrintSettings().header = {{1, firm}, {2, title}};
+    grid.PrintSettings().colHeaders = false;
+    grid.PrintSettings().rowHeaders = false;
+    grid.SetColWidth(1, 4, 150);
+    GridPrinter printer(grid);
+    // 40 of the 1043 pixels go to the header: 50 rows a page
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 51, 101}));
+
+    // the firm's name at the left of the 600-pixel grid, the title in its middle, on both pages
+    constexpr int kDpi = 96;
+    for (int page = 0; page < 2; ++page) {
+        const QImage image = printer.PageImage(page, kDpi);
+        const auto inkIn = [&image](int left, int right) {
+            // the header band: below the top margin of 40 pixels, above the first row
+            for (int y = 40; y < 80; ++y) {
+                for (int x = left; x < right; ++x) {
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(inkIn(20, 120)) << page;
+        EXPECT_TRUE(inkIn(270, 370)) << page;
+        EXPECT_FALSE(inkIn(470, 620)) << page << " nothing at the right";
+    }
+
+    CCoreGrid other;
+    other.SetRowCount(3);
+    other.SetColCount(1);
+    printer.SetPageHeader(&other);
+    EXPECT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 50, 99, 101})) << "60 pixels of the holder's header";
+}
+
 TEST_F(GridPrinterTest, APageWithoutTheHeaderGetsItsRoomAndItsOwnOrientation)
 {
     CCoreGrid header;

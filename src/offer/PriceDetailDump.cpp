@@ -1,0 +1,191 @@
+#include "offer/PriceDetailDump.h"
+
+#include "app/CZEFApp.h"
+#include "app/CatalogueTables.h"
+#include "app/FirmDetails.h"
+#include "app/InterfaceText.h"
+#include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/settings/Profile.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/CBaseSect.h"
+
+namespace {
+
+const QString kTemplate = QStringLiteral("emptydmp.ogl");
+const QString kDumpFolder = QStringLiteral("dmp/");
+
+// The row writers' kinds: the value in column 13 (heading rows) or 18.
+constexpr int kHeadingLayout = 1;
+constexpr int kValueLayout = 2;
+constexpr int kLabelColumn = 3;
+constexpr int kValueColumn = 18;
+constexpr int kSecondNumberColumn = 20;
+constexpr int kAmountColumn = 22;
+
+constexpr int kUnitRows = 5;
+constexpr int kImportNoteRows = 3;
+constexpr int kPriceBlockRows = 43;
+
+// Labels, by text number of the interface language.
+constexpr int kTitleText = 70150;
+constexpr int kUnitCodeText = 166930;
+constexpr int kCustomerText = 70120;
+constexpr int kAirFlowText = 70100;
+constexpr int kReferenceText = 70110;
+constexpr int kImportNoteText = 70140;
+constexpr int kOtherScrewsText = 70130;
+constexpr int kSheetPriceText = 70190;
+constexpr int kPriceHeadingText = 70270;
+constexpr int kSectionSumText = 70640;
+constexpr int kSectionTotalText = 70580;
+constexpr int kExtraHeadingText = 70590;
+constexpr int kExtraSumText = 70600;
+constexpr int kTotalText = 79120;
+constexpr int kDiscountsText = 70610;
+constexpr int kUnitPriceText = 70620;
+
+// The screws text by the unit's screws code: galvanised, plated, stainless; another material.
+int ScrewsText(int code)
+{
+    switch (code) {
+    case 1: return 70180;
+    case 2: return 70170;
+    case 3: return 70160;
+    default: return kOtherScrewsText;
+    }
+}
+
+constexpr double kSecondsPerHour = 3600.0;
+
+// A label followed by its value, one blank between.
+QString Labelled(int textNumber, const QString& value)
+{
+    return InterfaceText(textNumber) + u' ' + value;
+}
+
+GridStyle FontStyle(double points, bool bold)
+{
+    GridStyle style;
+    style.font.size = points;
+    style.font.bold = bold;
+    return style;
+}
+
+} // namespace
+
+PriceDetailDump::PriceDetailDump(const COffer& offer)
+    : m_offer(offer)
+{
+    auto grid = std::make_unique<CCoreGrid>();
+    if (!grid->LoadLayout(theApp.m_strReportPath + kTemplate))
+        return;
+    m_grid = std::move(grid);
+
+    GridStyle firm;
+    firm.font.bold = true;
+    firm.value = FirmDetails::Read(platform::profile()).name;
+    GridStyle title;
+    title.value = InterfaceText(kTitleText);
+    m_grid->PrintSettings().header = {{1, firm}, {2, title}};
+    AddUnitRows();
+}
+
+PriceDetailDump::~PriceDetailDump() = default;
+
+QString PriceDetailDump::Amount(Currency amount)
+{
+    return QStringLiteral("€ ") + FormatCurrency(amount);
+}
+
+void PriceDetailDump::AddUnitRows()
+{
+    const int first = m_grid->GetRowCount() + 1;
+    m_grid->InsertRows(first, kUnitRows);
+    COffer::FormatGridCell(*m_grid, Labelled(kUnitCodeText, m_offer.BuildUnitCode(99)),
+                           Labelled(kCustomerText, m_offer.m_strCustomer), false, first, kValueLayout);
+    QString airFlow = InterfaceText(kAirFlowText);
+    airFlow.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.m_nAirFlow / kSecondsPerHour, 2));
+    COffer::FormatGridCell(*m_grid, airFlow, Labelled(kReferenceText, m_offer.m_strReference), true, first + 1,
+                           kValueLayout);
+
+    int screwsRow = first + kUnitRows - 1;
+    if (!m_offer.m_strHeaderCode.isEmpty()) {
+        m_grid->InsertRows(screwsRow, kImportNoteRows);
+        AddImportNote(screwsRow);
+        screwsRow += kImportNoteRows;
+    }
+    AddScrewsRow(screwsRow);
+}
+
+void PriceDetailDump::AddImportNote(int row)
+{
+    m_grid->SetValueRange(GridRange(row, kLabelColumn), InterfaceText(kImportNoteText));
+    m_grid->SetStyleRange(GridRange(row, kLabelColumn), FontStyle(9.0, false));
+    m_grid->SetValueRange(GridRange(row, kValueColumn), QString::number(m_offer.m_nHeaderNumber1));
+    m_grid->SetValueRange(GridRange(row, kSecondNumberColumn), QString::number(m_offer.m_nHeaderNumber2));
+    m_grid->SetValueRange(GridRange(row, kAmountColumn), m_offer.m_strHeaderCode);
+    m_grid->SetValueRange(GridRange(row + 1, kValueColumn), m_offer.m_strHeaderDescr);
+}
+
+void PriceDetailDump::AddScrewsRow(int row)
+{
+    // the screws code is an index of the sheet materials, whose price is per kilogram
+    const int material = m_offer.m_nScrews;
+    QString price = InterfaceText(kSheetPriceText);
+    if (material >= 1 && material <= int(g_SheetMetalPrices.size()))
+        price += u' ' + FormatCurrency(g_SheetMetalPrices[size_t(material - 1)]);
+    COffer::FormatGridLabelCell(*m_grid, ScrewsText(material), price, false, row, kValueLayout);
+}
+
+void PriceDetailDump::AddSection(CBaseSect& section)
+{
+    section.FillGeneralDataGrid(*m_grid);
+    section.FillDetailGrid(*m_grid);
+    section.FillProductionGrid(*m_grid);
+}
+
+void PriceDetailDump::AddPriceBlock(const Prices& prices)
+{
+    const int first = m_grid->GetRowCount() + 1;
+    m_grid->InsertRows(first, kPriceBlockRows);
+    COffer::FormatGridLabelCell(*m_grid, kPriceHeadingText, QString(), true, first, kHeadingLayout);
+    COffer::FormatGridLabelCell(*m_grid, kSectionSumText, Amount(prices.sections), false, first + 2, kValueLayout);
+    m_grid->SetStyleRange(GridRange(first + 2, kValueColumn), FontStyle(8.0, true));
+    COffer::FormatGridLabelCell(*m_grid, kSectionTotalText, Amount(prices.sections), true, first + 4, kValueLayout);
+    int row = first + 5;
+    COffer::FormatGridLabelCell(*m_grid, kExtraHeadingText, QString(), false, row, kValueLayout);
+
+    for (const przextra& line : m_offer.m_arrExtraPrices) {
+        m_grid->InsertRows(++row, 1);
+        m_grid->SetValueRange(GridRange(row, kLabelColumn), line.DESCR);
+        m_grid->SetValueRange(GridRange(row, kAmountColumn), Amount(line.PREZZO));
+    }
+    COffer::FormatGridLabelCell(*m_grid, kExtraSumText, Amount(prices.extras), true, ++row, kValueLayout);
+    COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.extras + prices.sections), true, ++row,
+                                kValueLayout);
+    COffer::FormatGridLabelCell(*m_grid, kDiscountsText,
+                                QString::asprintf("%.1f + %.1f + %.1f", m_offer.m_dDiscount, m_offer.m_dDiscount1,
+                                                  m_offer.m_dDiscount2),
+                                false, ++row, kValueLayout);
+    // a unit priced in another currency says which
+    const QString unitPrice = m_offer.m_nIdCurrency == COffer::kBaseCurrency
+                                  ? Amount(prices.unitPrice)
+                                  : FormatCurrency(prices.unitPrice) + u' ' + m_offer.m_strCurrencyName;
+    COffer::FormatGridLabelCell(*m_grid, kUnitPriceText, unitPrice, false, ++row, kValueLayout);
+
+    QList<int> breaks = m_grid->GetRowBreaks();
+    breaks.append(row + 2);
+    m_grid->SetRowBreaks(breaks);
+}
+
+void PriceDetailDump::AddProductionList()
+{
+    m_offer.FillProductionList(*m_grid, m_grid->GetRowCount());
+}
+
+bool PriceDetailDump::Write()
+{
+    const bool layout = m_grid->SaveLayout(kDumpFolder + m_offer.GetDumpFileName(false));
+    return m_offer.WriteDumpTextFile(*m_grid) && layout;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/values/Currency.h"
+
+#include <memory>
+
+class CBaseSect;
+class CCoreGrid;
+class COffer;
+
+// The price detail of the offer's loaded unit as a dump grid, built while the unit is priced: the
+// page header and the unit's rows, each section's general, detail and production blocks, the
+// price block and the production list; then written into the dump folder as the grid's layout
+// and its text copy, under the offer's dump file names.
+class PriceDetailDump
+{
+public:
+    // The amounts the price block shows besides each extra price line and the discounts, as
+    // the price computation formed them.
+    struct Prices
+    {
+        Currency sections;  // the sum of the section prices, base currency
+        Currency extras;    // the extra price lines and the technical compartment
+        Currency unitPrice; // after the discounts, in the unit's currency
+    };
+
+    // Starts the grid from "emptydmp.ogl" of the report folder: the page header (the firm's name,
+    // the title), the unit's code and customer, air flow and reference, the import note of an
+    // imported offer and the screws row. Nothing starts when the template does not load.
+    explicit PriceDetailDump(const COffer& offer);
+    ~PriceDetailDump();
+    PriceDetailDump(const PriceDetailDump&) = delete;
+    PriceDetailDump& operator=(const PriceDetailDump&) = delete;
+
+    bool IsStarted() const { return m_grid != nullptr; }
+    const CCoreGrid& Grid() const { return *m_grid; }
+
+    // The section's general, detail and production blocks after the last row.
+    void AddSection(CBaseSect& section);
+    // 43 rows after the last row: the heading, the section sum, the extra price lines and their
+    // sum, the total before the discounts, the discounts and the unit price; a new page starts
+    // after the row that follows the unit price.
+    void AddPriceBlock(const Prices& prices);
+    // the workshop's cut list of the unit's casing after the last row
+    void AddProductionList();
+    // The layout and its text copy written; false when either could not be written (the text
+    // file says so).
+    bool Write();
+
+private:
+    void AddUnitRows();
+    // the three rows of an imported offer's note at row, 9-point heading
+    void AddImportNote(int row);
+    void AddScrewsRow(int row);
+    // "€ " and the amount
+    static QString Amount(Currency amount);
+
+    const COffer& m_offer;
+    std::unique_ptr<CCoreGrid> m_grid;
+};

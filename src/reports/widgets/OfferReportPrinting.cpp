@@ -1,0 +1,48 @@
+#include "reports/widgets/OfferReportPrinting.h"
+
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
+#include "platform/uikit/WaitCursor.h"
+#include "reports/CCustGridView.h"
+#include "reports/UnitReport.h"
+#include "reports/widgets/ReportPreviewWindow.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kTextNotCreated = 995200;
+constexpr int kPreviewMode = 1;
+
+} // namespace
+
+void OfferReportPrinting::BuildReport(COffer& offer, CPrnGridView* view, int mode, WaitIndicator* wait,
+                                      ProgressIndicator* progress)
+{
+    if (view)
+        ::BuildReport(offer, *view, mode, wait, progress);
+}
+
+int OfferReportPrinting::ShowPriceDetail(COffer& offer, int mode)
+{
+    const QString layout = QStringLiteral("dmp/") + offer.GetDumpFileName(false);
+    auto view = std::make_unique<CCustGridView>();
+    {
+        const platform::WaitCursor wait;
+        // a dump of an earlier run must not stand in for one that is not written now
+        QFile::remove(layout);
+        offer.CreateDetailDump(true);
+    }
+    if (!view->LoadLayout(layout)) {
+        platform::showMessage(platform::uiText(kTextNotCreated, QStringLiteral("Price detail not created. Operation cancelled")),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return 0;
+    }
+    view->InitializeForPrint();
+    const bool done = mode == kPreviewMode
+                          ? ShowPreview(std::move(view), [this, &offer] { ShowPriceDetail(offer, 0); }, m_parent)
+                          : view->Print();
+    QFile::remove(layout);
+    return done ? 1 : 0;
+}

@@ -1,0 +1,159 @@
+#include "reports/widgets/CDlgStampaTutti.h"
+
+#include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "controls/CEditHNum.h"
+#include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/settings/Profile.h"
+#include "reports/CompleteOfferChoices.h"
+#include "support/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Mode = CompleteOfferChoices::Mode;
+using Dlg = CDlgStampaTutti;
+
+class CompleteOfferDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(databases);
+        ASSERT_TRUE(databases.prepareSampleDatabases());
+        databases.writeProfile(platform::profile());
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("language"), g_DataSourceLanguage, databases.settings()));
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+        g_bPdfAvailable = true;
+        g_bRtfAvailable = true;
+        offer.m_bPrintCadSheet = true;
+        offer.m_bSaveCadFile = true;
+    }
+    void TearDown() override
+    {
+        g_Language = CLanguage();
+        g_bPdfAvailable = false;
+        g_bRtfAvailable = false;
+        CloseDatabases();
+    }
+
+    // the dialog of a mode over the offer, opened and shown at its own size
+    std::unique_ptr<Dlg> Open(Mode mode)
+    {
+        choices = std::make_unique<CompleteOfferChoices>(offer, mode);
+        auto dialog = std::make_unique<Dlg>(*choices);
+        EXPECT_TRUE(dialog->OnInitDialog());
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+    static void Click(QAbstractButton& button)
+    {
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
+    }
+
+    TestDatabases databases{DbEngine::SQLite};
+    COffer offer;
+    std::unique_ptr<CompleteOfferChoices> choices;
+};
+
+TEST_F(CompleteOfferDialogTest, APreviewWritesNoFilesNorCadOutputAndOpeningClearsTheCadOptions)
+{
+    for (const Mode mode : {Mode::Print, Mode::Preview}) {
+        offer.m_bPrintCadSheet = true;
+        offer.m_bSaveCadFile = true;
+        const auto dialog = Open(mode);
+        EXPECT_FALSE(offer.m_bPrintCadSheet);
+        EXPECT_FALSE(offer.m_bSaveCadFile);
+        const bool print = mode == Mode::Print;
+        for (const int id : {Dlg::ExportPdf, Dlg::ExportRtf, Dlg::CadSheet, Dlg::DwgFile})
+            EXPECT_EQ(dialog->Check(id).isEnabled(), print) << id << " in mode " << int(mode);
+        // every caption has the room its text asks for
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << qPrintable(w->property("text").toString());
+            EXPECT_FALSE(w->property("text").toString().trimmed().isEmpty());
+        }
+        EXPECT_EQ(dialog->windowTitle(), u"Print complete offer");
+        EXPECT_EQ(dialog->Check(Dlg::ExportRtf).text(), u"Export to RTF");
+        EXPECT_EQ(dialog->CancelButton().text(), u"Cancel");
+    }
+    // without the PDF output prepared at start-up a print offers none
+    g_bPdfAvailable = false;
+    const auto dialog = Open(Mode::Print);
+    EXPECT_FALSE(dialog->Check(Dlg::ExportPdf).isEnabled());
+    EXPECT_TRUE(dialog->Check(Dlg::ExportRtf).isEnabled());
+}
+
+TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCancelKeepsWhatTheHandlersWrote)
+{
+    offer.m_bPrintSummary = true;
+    offer.m_bPrintSummaryOnly = true;
+    offer.m_bHeaderFlag = false;
+    offer.m_dOfferDiscount1 = 4.0;
+    const auto dialog = Open(Mode::Print);
+    QCheckBox& summary = dialog->Check(Dlg::PrintSummary);
+    EXPECT_TRUE(summary.isChecked());
+    EXPECT_TRUE(dialog->Check(Dlg::SummaryOnly).isChecked());
+    EXPECT_TRUE(dialog->Discount(Dlg::OfferDiscount1).isEnabled());
+    EXPECT_EQ(dialog->Discount(Dlg::OfferDiscount1).Value(), 4.0);
+
+    Click(summary);
+    EXPECT_FALSE(offer.m_bPrintSummaryOnly) << "cleared at once";
+    EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isEnabled());
+    EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isChecked());
+    for (const int id : {Dlg::OfferDiscount1, Dlg::OfferDiscount2, Dlg::OfferDiscount3})
+        EXPECT_FALSE(dialog->Discount(id).isEnabled()) << id;
+    Click(summary);
+    EXPECT_TRUE(dialog->Check(Dlg::SummaryOnly).isEnabled());
+    EXPECT_TRUE(dialog->Discount(Dlg::OfferDiscount3).isEnabled());
+
+    Click(dialog->Check(Dlg::ServiceTerminal));
+    EXPECT_TRUE(offer.m_bHeaderFlag) << "at once";
+    Click(dialog->CancelButton());
+    EXPECT_TRUE(offer.m_bHeaderFlag);
+    EXPECT_FALSE(offer.m_bPrintSummaryOnly);
+    EXPECT_EQ(offer.m_dOfferDiscount1, 4.0) << "Cancel writes nothing else";
+}
+
+TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeepsTheDialogOpen)
+{
+    const auto dialog = Open(Mode::Print);
+    // letters cannot be typed
+    QTest::keyClicks(&dialog->Discount(Dlg::OfferDiscount2), QStringLiteral("x"));
+    EXPECT_FALSE(dialog->Discount(Dlg::OfferDiscount2).text().contains(u'x'));
+    Click(dialog->Check(Dlg::PrintSummary));
+    Click(dialog->Check(Dlg::CadSheet));
+    Click(dialog->Check(Dlg::ExportPdf));
+    dialog->Discount(Dlg::OfferDiscount1).setText(QStringLiteral("12.5"));
+    dialog->Discount(Dlg::OfferDiscount2).setText(QStringLiteral("1-"));
+    {
+        platform::MessageCapture capture;
+        Click(dialog->OkButton());
+        EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Enter a number.")});
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(offer.m_dOfferDiscount1, 0.0);
+    dialog->Discount(Dlg::OfferDiscount2).clear();
+    Click(dialog->OkButton());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(choices->pdf);
+    EXPECT_FALSE(choices->rtf);
+    EXPECT_TRUE(offer.m_bPrintSummary);
+    EXPECT_TRUE(offer.m_bPrintCadSheet);
+    EXPECT_FALSE(offer.m_bSaveCadFile);
+    EXPECT_EQ(offer.m_dOfferDiscount1, 12.5);
+    EXPECT_EQ(offer.m_dOfferDiscount2, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/CZEFApp.h"
+#include "reports/widgets/ReportPreviewWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+// The shipped report folder (with "emptydmp.ogl") and an empty dump folder "dmp" in the current
+// folder, for a unit's price detail; the report folder is put back afterwards.
+class ScopedDumpFolders
+{
+public:
+    ScopedDumpFolders() : m_reportPath(theApp.m_strReportPath)
+    {
+        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        QDir(QStringLiteral("dmp")).removeRecursively();
+        ready = QDir().mkpath(QStringLiteral("dmp"));
+    }
+    ~ScopedDumpFolders() { theApp.m_strReportPath = m_reportPath; }
+    ScopedDumpFolders(const ScopedDumpFolders&) = delete;
+    ScopedDumpFolders& operator=(const ScopedDumpFolders&) = delete;
+
+    bool ready = false;
+
+private:
+    QString m_reportPath;
+};
+
+// The print preview window on screen; null when none is shown.
+inline ReportPreviewWindow* ShownPreview()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<ReportPreviewWindow*>(window); preview && preview->isVisible())
+            return preview;
+    }
+    return nullptr;
+}

@@ -45,6 +45,21 @@ double EndDamperProtrusion(const COffer& offer)
     return 0.0;
 }
 
+double StartDamperProtrusion(const COffer& offer)
+{
+    const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
+    const CBaseSect* section = first >= 0 ? offer.GetSection(first) : nullptr;
+    return section ? std::max(section->m_dDamperInletExtension, 0.0) : 0.0;
+}
+
+double LargestSideOffset(const COffer& offer)
+{
+    double largest = 0.0;
+    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
+        largest = std::max(largest, module.sideOffset);
+    return largest;
+}
+
 const infoPannelliSezione& LastModule(const COffer& offer)
 {
     if (offer.m_arrModulePanels.isEmpty())

@@ -34,6 +34,11 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
 // How far the dampers stand out beyond the end of the bottom row: those of the last bottom
 // section that the casing laid out for the drawing; 0 without one.
 double EndDamperProtrusion(const COffer& offer);
+// How far the dampers stand out before the start of the bottom row: those of its first section
+// (the split section of a vertical unit); 0 without one.
+double StartDamperProtrusion(const COffer& offer);
+// the largest side offset of the unit's modules, 0 when none stands out
+double LargestSideOffset(const COffer& offer);
 // The offer's last module, the technical compartment in a unit with one; std::out_of_range
 // without modules.
 const infoPannelliSezione& LastModule(const COffer& offer);

@@ -208,6 +208,12 @@ public:
     // views, the two sides, the plan and the view from below; each starts from the same level
     // offsets. Nothing without a drawing.
     void RegenerateDrawing();
+    // The unit's overall dimensions around the single view just drawn (the current view type): the
+    // unit length below a side view, the part heights and the total height left and right of the
+    // side and end views, the widths beside the plan, and a vertical unit's two part lengths. Sets
+    // the outermost chain position of the side views and the plans, and leaves the lower level
+    // offset at the right end of the view. Nothing for a unit with a component-only section.
+    void AddViewDimensions();
     qint16 m_nDrawingModule = -1;           // the module being drawn
 
     // --- Template and title block ---------------------------------------------------------------------

@@ -20,6 +20,15 @@ double BaseDepth(const COffer& offer)
     return offer.GetBaseFrameHeight() + (offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
 }
 
+double TopDamperProtrusion(const COffer& offer, int count)
+{
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i)
+        if (const CBaseSect* section = offer.GetSection(i))
+            largest = std::max(largest, section->m_dDamperTopExtension);
+    return largest;
+}
+
 double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
 {
     const bool vertical = offer.m_bVertical;
@@ -27,9 +36,7 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
         return 0.0;
     // the first part of a vertical unit stands on top, with the dampers above it
     const int count = vertical ? std::min(offer.m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
-    double largest = 0.0;
-    for (int i = 0; i < count; ++i)
-        largest = std::max(largest, offer.GetSection(i)->m_dDamperTopExtension);
+    const double largest = TopDamperProtrusion(offer, count);
     return largest > 0.0 ? largest + offer.m_productionView.dimensionRowSpacingMm : 0.0;
 }
 

@@ -26,6 +26,8 @@ constexpr int kAboveSide = 4;
 // How far the base reaches below the modules: the base frame, and the feet under a frame on feet.
 double BaseDepth(const COffer& offer);
 
+// The largest top damper protrusion of the sections before `count`; 0 when none stands out.
+double TopDamperProtrusion(const COffer& offer, int count);
 // The room kept above a module's views for the unit's top dampers: the largest top damper
 // protrusion of the sections, with one dimension row above it; 0 without one. In a vertical unit
 // only the first part's dampers count, and only for a module of the upper row or of the second

@@ -39,27 +39,17 @@ double Protrusion(double value)
     return std::max(value, 0.0);
 }
 
-// The largest top damper protrusion of the sections before `count`.
-double TopProtrusion(const COffer& offer, int count)
-{
-    double largest = 0.0;
-    for (int i = 0; i < count; ++i)
-        if (const CBaseSect* section = offer.GetSection(i))
-            largest = std::max(largest, section->m_dDamperTopExtension);
-    return largest;
-}
-
 // The top dampers of the first part: in a unit that is not vertical a heat recovery section at the
 // split stands for them.
 double TopProtrusionBeforeSplit(const COffer& offer)
 {
     const int count = offer.GetSectionCount();
     if (offer.m_bVertical)
-        return TopProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
+        return TopDamperProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
     const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
     if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
         return Protrusion(split->m_dDamperTopExtension);
-    return TopProtrusion(offer, count);
+    return TopDamperProtrusion(offer, count);
 }
 
 // The length of a vertical unit's first part along its lower row: its return-side modules and the
@@ -114,7 +104,7 @@ void ProductionDrawing::AddViewDimensions()
     const double X0 = m_dLowerLevelOffset;
     const double unitLength = offer.m_dUnitLength;
     const bool vertical = offer.m_bVertical;
-    const double topAll = Protrusion(TopProtrusion(offer, offer.GetSectionCount()));
+    const double topAll = Protrusion(TopDamperProtrusion(offer, offer.GetSectionCount()));
     const double topBefore = Protrusion(TopProtrusionBeforeSplit(offer));
     const double so = LargestSideOffset(offer);
     const double rp = EndDamperProtrusion(offer);

@@ -19,6 +19,13 @@ enum DocumentHint : int {
     HintProductionRebuild = 20,
     HintProductionRedraw = 21,
     HintFanReselection = 1044,  // with a CVentHint
+    // with a CHintObj of the production data editor (view type in the low 16 bits, drawing
+    // options in the high): the production drawing draws that view; its current view; the
+    // simplified drawing switched; only the omega profiles shown
+    HintProductionView = 1056,
+    HintProductionCurrentView = 1057,
+    HintProductionSimplified = 1086,
+    HintProductionProfilesOnly = 1228,
     HintWriteGrids = 1045,      // the section views write what their grids hold into the sections
     // the air treatment sheet: its values reset, its summer calculation, its values read
     HintTreatmentReset = 1061,

@@ -20,6 +20,15 @@ double BaseDepth(const COffer& offer)
     return offer.GetBaseFrameHeight() + (offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
 }
 
+double TopDamperProtrusion(const COffer& offer, int count)
+{
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i)
+        if (const CBaseSect* section = offer.GetSection(i))
+            largest = std::max(largest, section->m_dDamperTopExtension);
+    return largest;
+}
+
 double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
 {
     const bool vertical = offer.m_bVertical;
@@ -27,9 +36,7 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
         return 0.0;
     // the first part of a vertical unit stands on top, with the dampers above it
     const int count = vertical ? std::min(offer.m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
-    double largest = 0.0;
-    for (int i = 0; i < count; ++i)
-        largest = std::max(largest, offer.GetSection(i)->m_dDamperTopExtension);
+    const double largest = TopDamperProtrusion(offer, count);
     return largest > 0.0 ? largest + offer.m_productionView.dimensionRowSpacingMm : 0.0;
 }
 
@@ -43,6 +50,21 @@ double EndDamperProtrusion(const COffer& offer)
             return std::max(section->m_dDamperOutletExtension, 0.0);
     }
     return 0.0;
+}
+
+double StartDamperProtrusion(const COffer& offer)
+{
+    const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
+    const CBaseSect* section = first >= 0 ? offer.GetSection(first) : nullptr;
+    return section ? std::max(section->m_dDamperInletExtension, 0.0) : 0.0;
+}
+
+double LargestSideOffset(const COffer& offer)
+{
+    double largest = 0.0;
+    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
+        largest = std::max(largest, module.sideOffset);
+    return largest;
 }
 
 const infoPannelliSezione& LastModule(const COffer& offer)

@@ -26,6 +26,8 @@ constexpr int kAboveSide = 4;
 // How far the base reaches below the modules: the base frame, and the feet under a frame on feet.
 double BaseDepth(const COffer& offer);
 
+// The largest top damper protrusion of the sections before `count`; 0 when none stands out.
+double TopDamperProtrusion(const COffer& offer, int count);
 // The room kept above a module's views for the unit's top dampers: the largest top damper
 // protrusion of the sections, with one dimension row above it; 0 without one. In a vertical unit
 // only the first part's dampers count, and only for a module of the upper row or of the second
@@ -34,6 +36,11 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
 // How far the dampers stand out beyond the end of the bottom row: those of the last bottom
 // section that the casing laid out for the drawing; 0 without one.
 double EndDamperProtrusion(const COffer& offer);
+// How far the dampers stand out before the start of the bottom row: those of its first section
+// (the split section of a vertical unit); 0 without one.
+double StartDamperProtrusion(const COffer& offer);
+// the largest side offset of the unit's modules, 0 when none stands out
+double LargestSideOffset(const COffer& offer);
 // The offer's last module, the technical compartment in a unit with one; std::out_of_range
 // without modules.
 const infoPannelliSezione& LastModule(const COffer& offer);

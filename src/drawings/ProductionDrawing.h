@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class CadBlock;
 class CadDrawing;
@@ -208,6 +209,34 @@ public:
     // views, the two sides, the plan and the view from below; each starts from the same level
     // offsets. Nothing without a drawing.
     void RegenerateDrawing();
+    // The unit's overall dimensions around the single view just drawn (the current view type): the
+    // unit length below a side view, the part heights and the total height left and right of the
+    // side and end views, the widths beside the plan, and a vertical unit's two part lengths. Sets
+    // the outermost chain position of the side views and the plans, and leaves the lower level
+    // offset at the right end of the view. Nothing for a unit with a component-only section.
+    void AddViewDimensions();
+    // The current view type alone, at the view y offset (the main view at 0 empties the drawing
+    // first), with its overall dimensions unless only the technical compartment is drawn. Nothing
+    // without a drawing.
+    void DrawCurrentView();
+    // Inverts the layer of the selector (3 "PROFILIOMEGA", 2 "QUOTEESECUTIVO", 1 "QUOTEPANNELLI",
+    // else "OMEGA") and draws the current view again, with the plan below it and the title block
+    // as the drawing options ask; the current view type stays.
+    void ToggleLayers(int layerSelector, qint32 options);
+    // Shows the layer of the selector (as ToggleLayers, but 2 is left alone), or hides a shown one
+    // by toggling it.
+    void SetLayerVisible(int layerSelector, bool show);
+    // What the production data editor's hints ask of the drawing: value is the hint object's,
+    // the view type in its low 16 bits and the drawing options in its high 16. Nothing without a
+    // drawing.
+    void ApplyHint(int hint, qint32 value);
+    // Drawing options: the plan below the current view, the title block, both; any other value
+    // (the editor adds 10000 when it draws the technical compartment alone) draws neither.
+    static constexpr qint32 kOptionPlan = 1;
+    static constexpr qint32 kOptionTitleBlock = 1000;
+    static constexpr qint32 kOptionPlanAndTitleBlock = 1001;
+    // What the window does once the drawing changed: fits its camera to the drawing, repaints.
+    std::function<void(bool resetCamera, bool invalidate)> m_onRedrawn;
     qint16 m_nDrawingModule = -1;           // the module being drawn
 
     // --- Template and title block ---------------------------------------------------------------------
@@ -233,6 +262,10 @@ public:
     void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
 
 private:
+    // the plan below the current view and the title block, as the options ask; fromLayerToggle
+    // chooses the toggle's offset rules over the hints'
+    void DrawPlanAndTitleBlock(qint32 options, bool fromLayerToggle, bool panelDimensionsShown);
+    void Redrawn(bool resetCamera, bool invalidate) const;
     // the layer of that name; a DrawingEngineError naming it when the drawing lacks it
     CadLayer& RequiredLayer(const QString& name) const;
     // the feet of a run of the base from xStart to xEnd, its length given

@@ -40,22 +40,6 @@ int FreePanelRows(const CadDrawing& drawing)
     return panelDimensions->IsVisible() ? 0 : 1;
 }
 
-double LargestSideOffset(const COffer& offer)
-{
-    double largest = 0.0;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
-        largest = std::max(largest, module.sideOffset);
-    return largest;
-}
-
-// How far the dampers stand out before the start of the bottom row.
-double StartDamperProtrusion(const COffer& offer)
-{
-    const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
-    const CBaseSect* section = first >= 0 ? offer.GetSection(first) : nullptr;
-    return section ? std::max(section->m_dDamperInletExtension, 0.0) : 0.0;
-}
-
 } // namespace
 
 void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double xStart,

@@ -1,12 +1,15 @@
 #include "drawings/ProductionDrawing.h"
 
+#include "app/DocumentHint.h"
 #include "offer/COffer.h"
+#include "platform/cad/CadLayer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphicList.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -29,6 +32,23 @@ constexpr double kShortModuleLength = 2400.0;
 // between two views of the six-view drawing; the plan's upper band takes this more
 constexpr double kViewGap = 300.0;
 constexpr double kUpperPlanBandExtra = 1050.0;
+
+const QString kPanelDimensions = QStringLiteral("QUOTEPANNELLI");
+const QString kExecutiveDimensions = QStringLiteral("QUOTEESECUTIVO");
+
+QString SwitchableLayer(int selector)
+{
+    switch (selector) {
+    case 3:
+        return QStringLiteral("PROFILIOMEGA");
+    case 2:
+        return kExecutiveDimensions;
+    case 1:
+        return kPanelDimensions;
+    default:
+        return QStringLiteral("OMEGA");
+    }
+}
 
 bool IsEndView(int viewType)
 {
@@ -529,4 +549,132 @@ void ProductionDrawing::RegenerateDrawing()
         m_dUpperLevelOffset = upper;
     }
     m_nCurrentViewType = currentView;
+}
+
+void ProductionDrawing::DrawCurrentView()
+{
+    m_bAllViews = false;
+    if (!m_pDrawing)
+        return;
+    if (m_nViewYOffset == 0) {
+        m_pDrawing->Reset();
+        m_pDrawing->Graphics().RemoveAll();
+    }
+    m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    ComputeLevelOffsets();
+    // a vertical unit low enough for one piece stands its upper part beyond the split section
+    if (m_offer.m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.m_nModuleSizeLimit)
+        if (CBaseSect* split = m_offer.m_nSplitIndex >= 0 ? m_offer.GetSection(m_offer.m_nSplitIndex) : nullptr)
+            m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
+    const double lower = m_dLowerLevelOffset;
+    const double upper = m_dUpperLevelOffset;
+    DrawView(m_nCurrentViewType, 0.0, false, m_offer.m_dVerticalOffset);
+    m_dLowerLevelOffset = lower;
+    m_dUpperLevelOffset = upper;
+    if (!m_offer.m_productionView.compartmentOnly)
+        AddViewDimensions();
+}
+
+void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerToggle, bool panelDimensionsShown)
+{
+    if (options == kOptionPlan || options == kOptionPlanAndTitleBlock) {
+        const COffer& offer = m_offer;
+        double offset = std::trunc(-(offer.GetWidth(kWholeUnit) + m_dPlanGap));
+        if (fromLayerToggle && panelDimensionsShown)
+            offset += 200;
+        const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+        const bool plateAtSplit = split && split->GetTypeCode() == SectionType::PlateRecovery;
+        if (offer.m_bVertical || plateAtSplit || (!fromLayerToggle && offer.m_bUpperLevel))
+            offset = std::trunc(offset - (offer.GetNetWidth(kWholeUnit) + 2 * offer.GetProfileSize() + kPlanBandGap));
+        const bool compartmentAbove = offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0;
+        if (compartmentAbove && (!fromLayerToggle || m_nCurrentViewType == kPlan))
+            offset = std::trunc(offset - offer.m_dDamperRefLength);
+        m_nViewYOffset = qint32(offset);
+        m_nCurrentViewType = kPlan;
+        DrawCurrentView();
+        m_nViewYOffset = 0;
+    }
+    if (options == kOptionTitleBlock || options == kOptionPlanAndTitleBlock)
+        PlaceTitleBlock();
+}
+
+void ProductionDrawing::Redrawn(bool resetCamera, bool invalidate) const
+{
+    if (m_onRedrawn)
+        m_onRedrawn(resetCamera, invalidate);
+}
+
+void ProductionDrawing::ToggleLayers(int layerSelector, qint32 options)
+{
+    if (!m_pDrawing)
+        return;
+    CadLayer& layer = RequiredLayer(SwitchableLayer(layerSelector));
+    layer.SetVisible(!layer.IsVisible());
+    const CadLayer* panelDimensions = m_pDrawing->Layer(kPanelDimensions);
+    const bool panelDimensionsShown = panelDimensions && panelDimensions->IsVisible();
+    const int viewType = m_nCurrentViewType;
+    DrawCurrentView();
+    DrawPlanAndTitleBlock(options, true, panelDimensionsShown);
+    m_nCurrentViewType = viewType;
+    Redrawn(true, true);
+}
+
+void ProductionDrawing::SetLayerVisible(int layerSelector, bool show)
+{
+    if (layerSelector == 2 || !m_pDrawing)
+        return;
+    CadLayer& layer = RequiredLayer(SwitchableLayer(layerSelector));
+    if (show) {
+        layer.SetVisible(true);
+        Redrawn(false, true);
+    } else if (layer.IsVisible()) {
+        ToggleLayers(layerSelector, 0);
+    }
+}
+
+void ProductionDrawing::ApplyHint(int hint, qint32 value)
+{
+    if (!m_pDrawing)
+        return;
+    const int viewType = int(quint32(value) & 0xFFFFu);
+    const qint32 options = qint32(quint32(value) >> 16);
+    switch (hint) {
+    case HintProductionProfilesOnly:
+        SetLayerVisible(0, false);
+        SetLayerVisible(1, false);
+        SetLayerVisible(2, false);
+        SetLayerVisible(3, true);
+        return;
+    case HintProductionView:
+        m_nCurrentViewType = viewType;
+        break;
+    case HintProductionCurrentView:
+        DrawCurrentView();
+        if (options == kOptionTitleBlock || options == kOptionPlanAndTitleBlock)
+            PlaceTitleBlock();
+        Redrawn(true, false);
+        return;
+    case HintProductionSimplified: {
+        m_bSimplified = !m_bSimplified;
+        m_offer.ComputeCasingPanels();
+        CadLayer& executive = RequiredLayer(kExecutiveDimensions);
+        CadLayer& panels = RequiredLayer(kPanelDimensions);
+        // the dimensions the user had shown come back when the simplified drawing ends
+        if (m_bSimplified) {
+            m_bSavedExecutiveDimensions = executive.IsVisible();
+            m_bSavedPanelDimensions = panels.IsVisible();
+            executive.SetVisible(false);
+            panels.SetVisible(false);
+        } else {
+            executive.SetVisible(m_bSavedExecutiveDimensions);
+            panels.SetVisible(m_bSavedPanelDimensions);
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    DrawCurrentView();
+    DrawPlanAndTitleBlock(options, false, false);
+    Redrawn(true, false);
 }

@@ -1,0 +1,227 @@
+#include "drawings/ProductionDrawing.h"
+
+#include "drawings/ModuleDrawingValues.h"
+#include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadLayer.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ModuleDrawingValues;
+
+namespace {
+
+constexpr int kPlan = 4;
+constexpr int kFromBelow = 5;
+constexpr double kModuleGap = 100.0;       // between two modules, and the chains from the unit
+// the two profiles across the plan's frame
+constexpr double kFrameProfiles = 100.0;
+constexpr double kPlanBandGap = 750.0;     // between the plan's two bands
+constexpr double kLeftChainStart = -400.0; // the outer left chain of a side view
+constexpr double kEndViewLeftChain = -200.0;
+
+double Whole(double value)
+{
+    return std::trunc(value);
+}
+
+bool IsSideView(int viewType)
+{
+    return viewType == 1 || viewType == 3;
+}
+
+double Protrusion(double value)
+{
+    return std::max(value, 0.0);
+}
+
+// The top dampers of the first part: in a unit that is not vertical a heat recovery section at the
+// split stands for them.
+double TopProtrusionBeforeSplit(const COffer& offer)
+{
+    const int count = offer.GetSectionCount();
+    if (offer.m_bVertical)
+        return TopDamperProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
+    const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+    if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
+        return Protrusion(split->m_dDamperTopExtension);
+    return TopDamperProtrusion(offer, count);
+}
+
+// The length of a vertical unit's first part along its lower row: its return-side modules and the
+// modules that start after the split, with their profiles.
+double FirstPartLength(const COffer& offer)
+{
+    const double profile = offer.GetFixedReal50();
+    const auto& modules = offer.m_arrModulePanels;
+    const qsizetype walked = modules.size() - (offer.m_nTechCompartment != 0 && !modules.isEmpty() ? 1 : 0);
+    double sum = 0.0;
+    for (qsizetype i = 0; i < walked; ++i) {
+        const infoPannelliSezione& module = modules.at(i);
+        if (module.lastSection > offer.m_nSplitIndex + 1)
+            continue;
+        const bool evenSlot = module.slot % 2 == 0;
+        if (module.length > 0 && evenSlot && module.returnSide)
+            sum += module.length + 2 * profile + (module.slot == 2 ? profile : 0.0);
+        else if (module.splitStart && evenSlot)
+            sum += module.length + 2 * profile;
+    }
+    return sum;
+}
+
+// The tallest module, a slot-1 module of the upper row standing on the one before it.
+double TallestModule(const COffer& offer, double unitHeight)
+{
+    const auto& modules = offer.m_arrModulePanels;
+    double tallest = unitHeight;
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        const infoPannelliSezione& module = modules.at(i);
+        double height = module.height;
+        if (!offer.m_bVertical && module.slot == 1 && module.upperRow && i > 0)
+            height += modules.at(i - 1).height;
+        tallest = std::max(tallest, height);
+    }
+    return tallest;
+}
+
+} // namespace
+
+void ProductionDrawing::AddViewDimensions()
+{
+    const COffer& offer = m_offer;
+    if (offer.HasComponentOnlySection())
+        return;
+    const QString quote;
+    const QString executive = QStringLiteral("QUOTEESECUTIVO");
+    const int t = m_nCurrentViewType;
+    const double sp = Whole(offer.m_productionView.dimensionRowSpacingMm);
+    const double P = offer.GetProfileSize();
+    const double fifty = offer.GetFixedReal50();
+    const double X0 = m_dLowerLevelOffset;
+    const double unitLength = offer.m_dUnitLength;
+    const bool vertical = offer.m_bVertical;
+    const double topAll = Protrusion(TopDamperProtrusion(offer, offer.GetSectionCount()));
+    const double topBefore = Protrusion(TopProtrusionBeforeSplit(offer));
+    const double so = LargestSideOffset(offer);
+    const double rp = EndDamperProtrusion(offer);
+    const double lp = StartDamperProtrusion(offer);
+    const CBaseSect* first = offer.GetSection(0);
+    const double vs = vertical && offer.GetSectionCount() > 1 && first
+                          ? sp + Protrusion(first->m_dDamperInletExtension)
+                          : 0.0;
+    const double acc = vertical ? FirstPartLength(offer) : 0.0;
+    const double H = vertical ? Whole(offer.GetHeight(-1)) : 0.0;
+    const bool unitKind1 = offer.m_nUnitKind == 1;
+    const auto horizontal = [&](double x1, double x2, double y, int side) {
+        AddHorizontalDimension(x1, y, x2, y, side, -1, quote, QString());
+    };
+    const auto verticalDim = [&](double x, double y1, double y2, int side, const QString& layer) {
+        AddVerticalDimension(x, y1, x, y2, side, -1, layer, QString());
+    };
+
+    if (IsSideView(t) || t == kPlan || t == kFromBelow) {
+        double cp = -3 * sp - BaseDepth(offer);
+        const CadLayer* panelDimensions = Drawing().Layer(QStringLiteral("QUOTEPANNELLI"));
+        cp += panelDimensions && !panelDimensions->IsVisible() ? 2 * sp : sp;
+        m_dDimensionChains.back() = cp;
+        if (IsSideView(t) && offer.m_arrModulePanels.size() > 1) {
+            const double y = cp - sp;
+            horizontal(X0, unitLength, y, kBelowSide);
+            if (lp > 0)
+                horizontal(X0 - lp, X0, y, kBelowSide);
+            if (rp > 0)
+                horizontal(unitLength, unitLength + rp, y, kBelowSide);
+        }
+        if (IsSideView(t) && vertical) {
+            const double yt = Whole(Whole(offer.GetPanelThickness() + offer.GetNetHeight(kWholeUnit) + kModuleGap + H
+                                          + 2 * sp)
+                                    + sp + topAll);
+            if (unitLength - acc > acc)
+                horizontal(acc, unitLength, yt, kAboveSide);
+            horizontal(0, acc, yt, kAboveSide);
+        }
+    }
+
+    const double unitHeight = offer.GetHeightForSection(kWholeUnit);
+    const double ph = unitKind1 ? offer.GetNetHeight(kWholeUnit) + fifty
+                                : offer.PanelThicknessFromCode(-1) + offer.GetHeightForSection(kWholeUnit);
+    const double maxH = TallestModule(offer, unitHeight);
+    double rx = rp + kModuleGap;
+    double lo = lp;
+    if (lp == 0) {
+        const int lpIndex = vertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
+        const CBaseSect* section = lpIndex >= 0 ? offer.GetSection(lpIndex) : nullptr;
+        const bool mixing = section && (section->GetTypeCode() == SectionType::MixingChamber
+                                       || section->GetTypeCode() == SectionType::TwoDamperChamber);
+        lo = section && !mixing ? kModuleGap : 0.0;
+    }
+    double lx = kLeftChainStart - lo;
+    double XR = unitLength;
+    if (t == 0 || t == 2) {
+        XR = offer.GetWidth(kWholeUnit) + 2 * P;
+        rx = so;
+        lx = kEndViewLeftChain - so;
+    }
+    m_dLowerLevelOffset = XR;
+
+    if (t >= 0 && t <= 3) {
+        const bool stepped = ph != maxH;
+        if (stepped && unitKind1) {
+            // the reduction holds for the chains after this one
+            rx -= kModuleGap;
+            verticalDim(XR + rx + 2 * sp, ph + fifty, maxH, kRightSide, quote);
+        }
+        const double xa = XR + rx + sp;
+        const double xb = XR + rx + 2 * sp;
+        const double xc = XR + rx + 3 * sp;
+        if (stepped && !unitKind1) {
+            verticalDim(xb, ph, maxH, kRightSide, quote);
+            verticalDim(xa, ph, ph + fifty, kRightSide, executive);
+            verticalDim(xa, ph + fifty, maxH - fifty, kRightSide, quote);
+            verticalDim(xa, maxH - fifty, maxH, kRightSide, executive);
+        }
+        const double xl = lx + kModuleGap;
+        verticalDim(xl, 0, fifty, kLeftSide, executive);
+        verticalDim(xl, fifty, unitHeight - fifty, kLeftSide, quote);
+        verticalDim(xl, unitHeight - fifty, unitHeight, kLeftSide, executive);
+        verticalDim(lx, 0, unitHeight, kLeftSide, quote);
+        if (!unitKind1) {
+            verticalDim(xa, 0, fifty, kRightSide, executive);
+            verticalDim(xa, fifty, ph - fifty, kRightSide, quote);
+            verticalDim(xa, ph - fifty, ph, kRightSide, executive);
+        }
+        const double bfh = offer.GetBaseFrameHeight();
+        verticalDim(xb, 0, ph, kRightSide, quote);
+        verticalDim(xb, -bfh, 0, kRightSide, quote);
+        verticalDim(xc, -bfh, maxH, kRightSide, quote);
+        if (IsSideView(t) && topBefore > 0)
+            verticalDim(xc, maxH, maxH + topBefore, kRightSide, quote);
+        return;
+    }
+    if (t != kPlan && t != kFromBelow)
+        return;
+    const double nw = offer.GetNetWidth(kWholeUnit);
+    verticalDim(XR + rx + sp, fifty, nw + fifty, kRightSide, quote);
+    verticalDim(lx + kModuleGap, fifty, nw + fifty, kLeftSide, quote);
+    verticalDim(lx, 0, nw + kFrameProfiles, kLeftSide, quote);
+    verticalDim(XR + rx + 2 * sp, 0, offer.GetNetWidth(kWholeUnit) + 2 * P, kRightSide, quote);
+    if (!vertical)
+        return;
+    // the first part, drawn in the band above the plan
+    double Y2 = nw + kModuleGap + kPlanBandGap;
+    if (offer.m_nTechCompartment != 0 && t == kPlan && offer.m_nConnectionSide == kConnectionsAbovePlan)
+        Y2 += offer.m_dDamperRefLength;
+    const double a = unitKind1 ? XR : acc;
+    const double xq = sp + a + vs;
+    const double xq2 = 2 * sp + a + vs;
+    verticalDim(xq, Y2, Y2 + fifty, kRightSide, quote);
+    verticalDim(xq, Y2 + fifty, Y2 + fifty + nw, kRightSide, quote);
+    verticalDim(xq, Y2 + fifty + nw, Y2 + kFrameProfiles + nw, kRightSide, quote);
+    verticalDim(xq2, Y2, Y2 + kFrameProfiles + nw, kRightSide, quote);
+    verticalDim(lx + kModuleGap, Y2 + fifty, Y2 + fifty + nw, kLeftSide, quote);
+    verticalDim(lx, Y2, Y2 + kFrameProfiles + nw, kLeftSide, quote);
+}

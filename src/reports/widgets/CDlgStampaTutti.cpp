@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr std::pair<int, int> kChecks[] = {
     {CDlgStampaTutti::ServiceTerminal, 167210}, {CDlgStampaTutti::PrintSummary, 27290},
     {CDlgStampaTutti::SummaryOnly, 27300},
 };
+// the Word choices close the list; their captions are their own
+constexpr int kWordChecks[] = {CDlgStampaTutti::WordDocument, CDlgStampaTutti::WordDocumentOnly};
 
 constexpr int kDiscountEdits[] = {CDlgStampaTutti::OfferDiscount1, CDlgStampaTutti::OfferDiscount2,
                                   CDlgStampaTutti::OfferDiscount3};
@@ -36,13 +39,17 @@ CDlgStampaTutti::CDlgStampaTutti(CompleteOfferChoices& choices, QWidget* parent)
     , m_percentLabel(new QLabel(QStringLiteral("%"), this))
 {
     auto* checks = new QGridLayout;
-    int place = 0;
-    for (const auto& [id, text] : kChecks) {
+    std::vector<int> ids;
+    for (const auto& [id, text] : kChecks)
+        ids.push_back(id);
+    ids.insert(ids.end(), std::begin(kWordChecks), std::end(kWordChecks));
+    for (const int id : ids) {
         auto* check = new QCheckBox(this);
+        const int place = int(m_checks.size());
         m_checks.insert(id, check);
         checks->addWidget(check, place / 2, place % 2);
-        ++place;
     }
+    m_wordChecks.emplace(choices, *m_checks.value(WordDocument), *m_checks.value(WordDocumentOnly));
     auto* discounts = new QHBoxLayout;
     discounts->addWidget(m_discountLabel);
     for (const int id : kDiscountEdits) {
@@ -82,6 +89,7 @@ bool CDlgStampaTutti::OnInitDialog()
     setWindowTitle(InterfaceText(102730));
     for (const auto& [id, text] : kChecks)
         m_checks.value(id)->setText(InterfaceText(text));
+    m_wordChecks->SetTexts();
     m_discountLabel->setText(InterfaceText(27310));
     m_cancel->setText(InterfaceText(40000));
     OnPrintSummary();
@@ -102,6 +110,7 @@ void CDlgStampaTutti::ShowChoices()
     m_checks.value(DwgFile)->setChecked(c.dwgFile);
     for (std::size_t i = 0; i < std::size(kDiscountEdits); ++i)
         m_discounts.value(kDiscountEdits[i])->SetValue(c.discounts[i]);
+    m_wordChecks->Show();
 }
 
 void CDlgStampaTutti::OnPrintSummary()

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <vector>
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr std::pair<int, int> kChecks[] = {
     {CDlgStampaTutti::ServiceTerminal, 167210}, {CDlgStampaTutti::PrintSummary, 27290},
     {CDlgStampaTutti::SummaryOnly, 27300},
 };
-// the Word choices close the list; their captions are their own
+// the Word choices, with captions of their own
 constexpr int kWordChecks[] = {CDlgStampaTutti::WordDocument, CDlgStampaTutti::WordDocumentOnly};
 
 constexpr int kDiscountEdits[] = {CDlgStampaTutti::OfferDiscount1, CDlgStampaTutti::OfferDiscount2,
@@ -39,15 +38,19 @@ CDlgStampaTutti::CDlgStampaTutti(CompleteOfferChoices& choices, QWidget* parent)
     , m_percentLabel(new QLabel(QStringLiteral("%"), this))
 {
     auto* checks = new QGridLayout;
-    std::vector<int> ids;
-    for (const auto& [id, text] : kChecks)
-        ids.push_back(id);
-    ids.insert(ids.end(), std::begin(kWordChecks), std::end(kWordChecks));
-    for (const int id : ids) {
+    int place = 0;
+    for (const auto& [id, text] : kChecks) {
         auto* check = new QCheckBox(this);
-        const int place = int(m_checks.size());
         m_checks.insert(id, check);
         checks->addWidget(check, place / 2, place % 2);
+        ++place;
+    }
+    // the Word pair side by side on a row of its own
+    const int wordRow = (place + 1) / 2;
+    for (int column = 0; column < 2; ++column) {
+        auto* check = new QCheckBox(this);
+        m_checks.insert(kWordChecks[column], check);
+        checks->addWidget(check, wordRow, column);
     }
     m_wordChecks.emplace(choices, *m_checks.value(WordDocument), *m_checks.value(WordDocumentOnly));
     auto* discounts = new QHBoxLayout;

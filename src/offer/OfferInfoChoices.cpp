@@ -73,18 +73,6 @@ void OfferInfoChoices::SetRtf(bool on)
         m_bPdf = false;
 }
 
-void OfferInfoChoices::SetWordDocument(bool on)
-{
-    m_bWordDocument = on;
-    if (!on)
-        m_bDoNotPrint = false;
-}
-
-void OfferInfoChoices::SetDoNotPrint(bool on)
-{
-    m_bDoNotPrint = on && m_bWordDocument;
-}
-
 void OfferInfoChoices::Apply()
 {
     COffer& offer = m_offer;

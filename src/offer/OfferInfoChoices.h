@@ -1,5 +1,7 @@
 #pragma once
 
+#include "offer/WordDocumentChoice.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -11,7 +13,7 @@ class COffer;
 // the save writes the unit, and where a print goes. The sheet edits a copy; nothing reaches the
 // offer before Apply, except what opening the sheet resets (the CAD flags of the offer and the
 // scale switches of the unit drawing).
-class OfferInfoChoices
+class OfferInfoChoices : public WordDocumentChoice
 {
 public:
     enum class Mode { Print = 1, Save = 2, Preview = 3, SaveTemplate = 4 };
@@ -43,13 +45,8 @@ public:
     void SetRtf(bool on);
     bool Pdf() const { return m_bPdf; }
     bool Rtf() const { return m_bRtf; }
-    // A print may write the unit's Word specification, and then stop without printing; the
-    // second choice goes with the first.
+    // Only a print may write the unit's Word specification.
     bool HasWordChoices() const { return m_mode == Mode::Print; }
-    void SetWordDocument(bool on);
-    void SetDoNotPrint(bool on);
-    bool WordDocument() const { return m_bWordDocument; }
-    bool DoNotPrint() const { return m_bDoNotPrint; }
 
     // Writes what the user confirmed into the offer: the header, the unit's reference, count and
     // print options, the date, the save flags and, when the sheet has them, the terms.
@@ -84,6 +81,4 @@ private:
     Mode m_mode;
     bool m_bPdf = false;
     bool m_bRtf = false;
-    bool m_bWordDocument = false;
-    bool m_bDoNotPrint = false;
 };

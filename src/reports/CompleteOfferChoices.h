@@ -1,5 +1,7 @@
 #pragma once
 
+#include "offer/WordDocumentChoice.h"
+
 #include <array>
 
 class COffer;
@@ -7,8 +9,9 @@ class COffer;
 // What the complete offer's print dialog asks: what the print holds, where it goes and the three
 // offer discounts of its price summary. Opening it clears the offer's CAD options; the service
 // terminal reaches the offer at once, and so does a summary-only option cleared with the summary,
-// so a Cancel keeps both. The rest reaches the offer on Apply.
-class CompleteOfferChoices
+// so a Cancel keeps both. The rest reaches the offer on Apply. The Word choices write one
+// specification document of every unit, with or without the print.
+class CompleteOfferChoices : public WordDocumentChoice
 {
 public:
     enum class Mode { Print = 1, Preview = 3 };

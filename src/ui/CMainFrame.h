@@ -24,6 +24,7 @@ class CWaitDialog;
 class CompleteOfferChoices;
 class CompleteOfferPrompt;
 class UnitDiscountsStandIn;
+class WordDocumentChoice;
 class CMyDialogBar;
 class CZEFDoc;
 class CZEFView;
@@ -328,9 +329,10 @@ private:
     // the drawing pages of the units of these rows in a PDF of their own, copied into the RTF folder
     void PrintDrawingBesideRtf(const QList<qint32>& unitRows);
     bool AskCompleteOffer(CompleteOfferChoices& choices);
-    // the units of a complete offer appended to the report; false when the print is to end
+    // the units of a complete offer appended to the report (or only to the Word document); false
+    // when the print is to end
     bool AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
-                          UnitDiscountsStandIn& discounts);
+                          UnitDiscountsStandIn& discounts, const WordDocumentChoice& word);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane

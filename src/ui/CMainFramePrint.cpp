@@ -245,6 +245,9 @@ void CMainFrame::PrintCompleteOffer(bool preview)
     report->SetOffer(&offer);
     report->SetOutput(output);
     report->SetPricesOnly(offer.m_bPrintSummaryOnly);
+    // one document for every unit; a failure is told and the print goes on without it
+    if (choices.WordDocument())
+        offer.CreateWordDocument(1);
 
     report->ClearReport();
     report->m_strFooterTemplate.clear();
@@ -257,7 +260,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         bool continuePrint = true;
         CWaitDialog wait(&continuePrint, QString(), InterfaceText(kTextPrintingOffer));
         CWaitDialog::Pump();
-        appended = AppendOfferUnits(*report, wait, continuePrint, discounts);
+        appended = AppendOfferUnits(*report, wait, continuePrint, discounts, choices);
     }
     // the loaded unit priced again with its own discounts, as the user left it
     const auto restoreLoadedUnit = [&] {
@@ -276,6 +279,8 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         offer.AddFixedArticlePriceLine();
     if (offer.m_bPrintSummary || offer.m_bPrintSummaryOnly)
         report->AddPriceSummaryPages();
+    if (choices.WordDocument())
+        offer.SaveWordDocument();
 
     if (preview) {
         if (ShowPreview(std::move(report), [this] { m_commands->execute(CommandId::FilePrint); }, this))
@@ -283,7 +288,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         else
             platform::showMessage(platform::uiText(kTextNoPreview,
                                                    QStringLiteral("Unable to print. Check for existence of default printer")));
-    } else if (report->Print() && !report->LastWrittenFile().isEmpty()) {
+    } else if (!choices.DoNotPrint() && report->Print() && !report->LastWrittenFile().isEmpty()) {
         m_statusBar->showWrittenFile(report->LastWrittenFile());
     }
 
@@ -292,7 +297,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
                                   {RoundedToCents(offer.m_dOfferDiscount1), RoundedToCents(offer.m_dOfferDiscount2),
                                    RoundedToCents(offer.m_dOfferDiscount3), offer.m_nIdOffer});
     offer.m_bPrintSummaryOnly = false;
-    if (!preview && output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet) {
+    if (!preview && !choices.DoNotPrint() && output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet) {
         QList<qint32> unitRows;
         for (const RigheOffertaS& unit : offer.m_arrUnitRows)
             unitRows.append(unit.IDOFFERRIGHE);
@@ -301,7 +306,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
 }
 
 bool CMainFrame::AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
-                                  UnitDiscountsStandIn& discounts)
+                                  UnitDiscountsStandIn& discounts, const WordDocumentChoice& word)
 {
     COffer& offer = *m_document.GetOffer();
     // what a unit's load resets and the print still needs
@@ -341,6 +346,10 @@ bool CMainFrame::AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const
         if (price < Currency())
             return false;
         offer.m_reportValues.offerTotal += price;
+        if (word.WordDocument())
+            offer.ExportWordSpecification();
+        if (word.DoNotPrint())
+            continue;
         if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile)
             PrepareProductionDrawings(int(i), 0, &wait);
         if (i == units.size() - 1)

@@ -347,6 +347,8 @@ public:
         choices.SetServiceTerminal(serviceTerminal);
         choices.cadSheet = cadSheet;
         choices.discounts = discounts;
+        choices.SetWordDocument(word);
+        choices.SetDoNotPrint(wordOnly);
         choices.Apply();
         return true;
     }
@@ -358,6 +360,8 @@ public:
     bool summaryOnly = false;
     bool serviceTerminal = false;
     bool cadSheet = false;
+    bool word = false;
+    bool wordOnly = false;
     std::array<double, 3> discounts{10.0, 0.0, 3.0};
     QList<CompleteOfferChoices::Mode> modes;
 };
@@ -552,6 +556,39 @@ TEST_P(CompleteOfferFrameTest, RtfWithTheCadSheetPutsAPdfOfTheDrawingPagesBeside
     EXPECT_EQ(drawings.calls, 3);
     EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42.PDF"), QStringLiteral("Sales2026-42.RTF")}));
     frame->SetProductionDrawingsForPrint(nullptr);
+}
+
+TEST_P(CompleteOfferFrameTest, TheWordChoiceWritesOneSpecificationOfEveryUnitAndTheDocumentAloneStopsThere)
+{
+    dialog.word = true;
+    dialog.wordOnly = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(Files("PDF").isEmpty()) << "the specification alone";
+    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42.docx"));
+    ASSERT_TRUE(QFile::exists(docx)) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_TRUE(capture.messages()[0].text.contains(QStringLiteral("2026-42.docx")));
+    // the offer discounts are stored as after any print, and the unit keeps its own
+    EXPECT_EQ(StoredOfferDiscounts(), (std::array<double, 3>{10.0, 0.0, 3.0}));
+    ExpectLoadedUnitsOwnDiscounts(2);
+
+    const OutsideRead read = ReadWithPythonDocx(docx, QStringLiteral("for p in document.paragraphs:\n"
+                                                                     "    print(p.text)\n"));
+    if (read.available) {
+        ASSERT_TRUE(read.ok) << qPrintable(read.output);
+        qsizetype from = 0;
+        for (const QString& unit : {QStringLiteral("AHU 1"), QStringLiteral("AHU 2"), QStringLiteral("AHU 3")}) {
+            from = read.output.indexOf(QStringLiteral("Air handling unit ") + unit, from);
+            EXPECT_GE(from, 0) << qPrintable(unit) << " in order\n" << qPrintable(read.output);
+        }
+    }
+
+    dialog.wordOnly = false;
+    QFile::remove(docx);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(QFile::exists(docx));
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CompleteOfferFrameTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

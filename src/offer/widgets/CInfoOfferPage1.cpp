@@ -49,8 +49,6 @@ constexpr int kOrderTexts = 5;
 // the order texts that have a caption of their own; the last caption stands beside the rest
 constexpr int kCaptionedOrderTexts = 3;
 constexpr int kTextQuantityRefused = 912502;
-constexpr int kTextWordDocument = 995301;
-constexpr int kTextDoNotPrint = 995302;
 
 using SaveChoice = OfferInfoChoices::SaveChoice;
 
@@ -123,11 +121,7 @@ CInfoOfferPage1::CInfoOfferPage1(OfferInfoChoices& choices, QWidget* parent)
         m_choices.SetRtf(on);
         m_checks.value(Pdf)->setChecked(m_choices.Pdf());
     });
-    connect(m_checks.value(WordDocument), &QCheckBox::clicked, this, [this](bool on) {
-        m_choices.SetWordDocument(on);
-        ShowWordChoices();
-    });
-    connect(m_checks.value(DoNotPrint), &QCheckBox::clicked, this, [this](bool on) { m_choices.SetDoNotPrint(on); });
+    m_wordChecks = std::make_unique<WordChoiceChecks>(m_choices, *m_checks.value(WordDocument), *m_checks.value(DoNotPrint));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -200,8 +194,7 @@ void CInfoOfferPage1::SetCaptions()
     m_checks.value(SaveCadFile)->setText(InterfaceText(27252));
     m_checks.value(Pdf)->setText(InterfaceText(27280));
     m_checks.value(Rtf)->setText(InterfaceText(912500));
-    m_checks.value(WordDocument)->setText(InterfaceText(kTextWordDocument));
-    m_checks.value(DoNotPrint)->setText(InterfaceText(kTextDoNotPrint));
+    m_wordChecks->SetTexts();
     m_languageCaption->setText(InterfaceText(912501));
     // a template has no customer of its own: its group and name are what the template tree shows
     if (templateMode) {
@@ -224,14 +217,6 @@ void CInfoOfferPage1::ShowPrintOptions()
         m_checks.value(id)->setVisible(!documents);
     for (const int id : {WordDocument, DoNotPrint})
         m_checks.value(id)->setVisible(m_choices.HasWordChoices());
-}
-
-void CInfoOfferPage1::ShowWordChoices()
-{
-    m_checks.value(WordDocument)->setChecked(m_choices.WordDocument());
-    QCheckBox* doNotPrint = m_checks.value(DoNotPrint);
-    doNotPrint->setChecked(m_choices.DoNotPrint());
-    doNotPrint->setEnabled(m_choices.WordDocument());
 }
 
 void CInfoOfferPage1::FillLanguages()
@@ -261,7 +246,7 @@ void CInfoOfferPage1::WriteControls()
     m_checks.value(SaveCadFile)->setChecked(c.saveCadFile);
     m_checks.value(Pdf)->setChecked(c.Pdf());
     m_checks.value(Rtf)->setChecked(c.Rtf());
-    ShowWordChoices();
+    m_wordChecks->Show();
 }
 
 bool CInfoOfferPage1::ReadControls()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "offer/OfferInfoChoices.h"
+#include "offer/widgets/WordChoiceChecks.h"
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 
 class CDAOCombo;
 class CDateEdit;
@@ -47,8 +49,6 @@ private:
     void AddField(QGridLayout& fields, int id, int row, CEditH* edit);
     void SetCaptions();
     void ShowPrintOptions();
-    // the Word choices as they stand; do-not-print only with the document
-    void ShowWordChoices();
     void FillLanguages();
     void WriteControls();
     void SetCustomerEnabled(bool enabled);
@@ -62,4 +62,5 @@ private:
     QGroupBox* m_saveModes;
     QLabel* m_languageCaption;
     CDAOCombo* m_language;
+    std::unique_ptr<WordChoiceChecks> m_wordChecks;
 };

@@ -23,6 +23,8 @@ constexpr std::pair<int, int> kChecks[] = {
     {CDlgStampaTutti::ServiceTerminal, 167210}, {CDlgStampaTutti::PrintSummary, 27290},
     {CDlgStampaTutti::SummaryOnly, 27300},
 };
+// the Word choices, with captions of their own
+constexpr int kWordChecks[] = {CDlgStampaTutti::WordDocument, CDlgStampaTutti::WordDocumentOnly};
 
 constexpr int kDiscountEdits[] = {CDlgStampaTutti::OfferDiscount1, CDlgStampaTutti::OfferDiscount2,
                                   CDlgStampaTutti::OfferDiscount3};
@@ -43,6 +45,14 @@ CDlgStampaTutti::CDlgStampaTutti(CompleteOfferChoices& choices, QWidget* parent)
         checks->addWidget(check, place / 2, place % 2);
         ++place;
     }
+    // the Word pair side by side on a row of its own
+    const int wordRow = (place + 1) / 2;
+    for (int column = 0; column < 2; ++column) {
+        auto* check = new QCheckBox(this);
+        m_checks.insert(kWordChecks[column], check);
+        checks->addWidget(check, wordRow, column);
+    }
+    m_wordChecks.emplace(choices, *m_checks.value(WordDocument), *m_checks.value(WordDocumentOnly));
     auto* discounts = new QHBoxLayout;
     discounts->addWidget(m_discountLabel);
     for (const int id : kDiscountEdits) {
@@ -82,6 +92,7 @@ bool CDlgStampaTutti::OnInitDialog()
     setWindowTitle(InterfaceText(102730));
     for (const auto& [id, text] : kChecks)
         m_checks.value(id)->setText(InterfaceText(text));
+    m_wordChecks->SetTexts();
     m_discountLabel->setText(InterfaceText(27310));
     m_cancel->setText(InterfaceText(40000));
     OnPrintSummary();
@@ -102,6 +113,7 @@ void CDlgStampaTutti::ShowChoices()
     m_checks.value(DwgFile)->setChecked(c.dwgFile);
     for (std::size_t i = 0; i < std::size(kDiscountEdits); ++i)
         m_discounts.value(kDiscountEdits[i])->SetValue(c.discounts[i]);
+    m_wordChecks->Show();
 }
 
 void CDlgStampaTutti::OnPrintSummary()

@@ -2,7 +2,10 @@
 
 #include "platform/uikit/Dialog.h"
 
+#include "offer/widgets/WordChoiceChecks.h"
+
 #include <QHash>
+#include <optional>
 
 class CEditHNum;
 class CompleteOfferChoices;
@@ -11,7 +14,7 @@ class QLabel;
 class QPushButton;
 
 // The complete offer's print dialog: what the print holds, PDF or RTF output, the CAD output and
-// the three offer discounts of the price summary.
+// the three offer discounts of the price summary, and the Word specification of every unit.
 class CDlgStampaTutti : public platform::Dialog
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
         CadSheet = 1173,
         DwgFile = 1174,
         DiscountLabel = 1219,
+        WordDocument = 1228,
+        WordDocumentOnly = 1229,
         PercentLabel = 1220,
         ServiceTerminal = 1230,
         ExportRtf = 1249,
@@ -55,4 +60,5 @@ private:
     QLabel* m_percentLabel;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    std::optional<WordChoiceChecks> m_wordChecks;
 };

@@ -129,6 +129,17 @@ TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCan
 TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeepsTheDialogOpen)
 {
     const auto dialog = Open(Mode::Print);
+    // the document alone only with the document
+    QCheckBox& word = dialog->Check(Dlg::WordDocument);
+    QCheckBox& wordOnly = dialog->Check(Dlg::WordDocumentOnly);
+    EXPECT_FALSE(wordOnly.isEnabled());
+    Click(word);
+    Click(wordOnly);
+    Click(word);
+    EXPECT_FALSE(wordOnly.isEnabled());
+    EXPECT_FALSE(wordOnly.isChecked());
+    Click(word);
+    Click(wordOnly);
     // letters cannot be typed
     QTest::keyClicks(&dialog->Discount(Dlg::OfferDiscount2), QStringLiteral("x"));
     EXPECT_FALSE(dialog->Discount(Dlg::OfferDiscount2).text().contains(u'x'));
@@ -154,6 +165,8 @@ TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeep
     EXPECT_FALSE(offer.m_bSaveCadFile);
     EXPECT_EQ(offer.m_dOfferDiscount1, 12.5);
     EXPECT_EQ(offer.m_dOfferDiscount2, 0.0);
+    EXPECT_TRUE(choices->WordDocument());
+    EXPECT_TRUE(choices->DoNotPrint());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "offer/widgets/CInfoOfferPage2.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "support/ClickBox.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +89,6 @@ protected:
         }
     }
 
-    // a click on the box of a check or radio button, which the button's text may not reach
-    static void Click(QAbstractButton& button)
-    {
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
-    }
 
     TestDatabases databases{DbEngine::SQLite};
     COffer offer;
@@ -189,12 +185,12 @@ TEST_F(InfoOfferSheetTest, ALaterUnitKeepsTheOffersHeaderUnlessItStartsANewOffer
     EXPECT_FALSE(sheet->Page2()->Edit(1010).isEnabled());
     EXPECT_FALSE(sheet->Page2()->Notes().isEnabled());
 
-    Click(page.Radio(1156));
+    ClickBox(page.Radio(1156));
     ASSERT_TRUE(page.Radio(1156).isChecked());
     for (const int id : {1010, 1011, 1012})
         EXPECT_TRUE(page.Edit(id).isEnabled()) << id;
     EXPECT_FALSE(page.Edit(1272).isEnabled());
-    Click(page.Radio(1158));
+    ClickBox(page.Radio(1158));
     EXPECT_FALSE(page.Edit(1010).isEnabled());
 
     // a new offer can only be saved as one
@@ -234,7 +230,7 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
         EXPECT_EQ(offer.m_strCustomer, u"Rossi");
 
         page.Edit(1032).setText(QStringLiteral("4"));
-        Click(page.Radio(1158));
+        ClickBox(page.Radio(1158));
         sheet->Page2()->Edit(1014).setText(QStringLiteral("cash"));
         QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
         EXPECT_EQ(sheet->result(), QDialog::Accepted);
@@ -249,22 +245,22 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
     g_bPdfAvailable = true;
     const auto sheet = Open(Mode::Print);
     CInfoOfferPage1& page = sheet->Page1();
-    Click(page.Check(1169));
-    Click(page.Check(1171));
+    ClickBox(page.Check(1169));
+    ClickBox(page.Check(1171));
     EXPECT_FALSE(page.Check(1169).isChecked());
     EXPECT_TRUE(page.Check(1171).isChecked());
-    Click(page.Check(1169));
+    ClickBox(page.Check(1169));
     EXPECT_FALSE(page.Check(1171).isChecked());
     // not printing goes with the Word specification only
     EXPECT_FALSE(page.Check(1229).isEnabled());
-    Click(page.Check(1228));
+    ClickBox(page.Check(1228));
     ASSERT_TRUE(page.Check(1229).isEnabled());
-    Click(page.Check(1229));
-    Click(page.Check(1228));
+    ClickBox(page.Check(1229));
+    ClickBox(page.Check(1228));
     EXPECT_FALSE(page.Check(1229).isEnabled());
     EXPECT_FALSE(page.Check(1229).isChecked());
-    Click(page.Check(1228));
-    Click(page.Check(1229));
+    ClickBox(page.Check(1228));
+    ClickBox(page.Check(1229));
     QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
     EXPECT_TRUE(choices->Pdf());
     EXPECT_FALSE(choices->Rtf());

@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "reports/CompleteOfferChoices.h"
+#include "support/ClickBox.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,6 @@ protected:
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return dialog;
-    }
-    static void Click(QAbstractButton& button)
-    {
-        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(8, button.height() / 2));
     }
 
     TestDatabases databases{DbEngine::SQLite};
@@ -108,19 +105,19 @@ TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCan
     EXPECT_TRUE(dialog->Discount(Dlg::OfferDiscount1).isEnabled());
     EXPECT_EQ(dialog->Discount(Dlg::OfferDiscount1).Value(), 4.0);
 
-    Click(summary);
+    ClickBox(summary);
     EXPECT_FALSE(offer.m_bPrintSummaryOnly) << "cleared at once";
     EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isEnabled());
     EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isChecked());
     for (const int id : {Dlg::OfferDiscount1, Dlg::OfferDiscount2, Dlg::OfferDiscount3})
         EXPECT_FALSE(dialog->Discount(id).isEnabled()) << id;
-    Click(summary);
+    ClickBox(summary);
     EXPECT_TRUE(dialog->Check(Dlg::SummaryOnly).isEnabled());
     EXPECT_TRUE(dialog->Discount(Dlg::OfferDiscount3).isEnabled());
 
-    Click(dialog->Check(Dlg::ServiceTerminal));
+    ClickBox(dialog->Check(Dlg::ServiceTerminal));
     EXPECT_TRUE(offer.m_bHeaderFlag) << "at once";
-    Click(dialog->CancelButton());
+    ClickBox(dialog->CancelButton());
     EXPECT_TRUE(offer.m_bHeaderFlag);
     EXPECT_FALSE(offer.m_bPrintSummaryOnly);
     EXPECT_EQ(offer.m_dOfferDiscount1, 4.0) << "Cancel writes nothing else";
@@ -133,30 +130,30 @@ TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeep
     QCheckBox& word = dialog->Check(Dlg::WordDocument);
     QCheckBox& wordOnly = dialog->Check(Dlg::WordDocumentOnly);
     EXPECT_FALSE(wordOnly.isEnabled());
-    Click(word);
-    Click(wordOnly);
-    Click(word);
+    ClickBox(word);
+    ClickBox(wordOnly);
+    ClickBox(word);
     EXPECT_FALSE(wordOnly.isEnabled());
     EXPECT_FALSE(wordOnly.isChecked());
-    Click(word);
-    Click(wordOnly);
+    ClickBox(word);
+    ClickBox(wordOnly);
     // letters cannot be typed
     QTest::keyClicks(&dialog->Discount(Dlg::OfferDiscount2), QStringLiteral("x"));
     EXPECT_FALSE(dialog->Discount(Dlg::OfferDiscount2).text().contains(u'x'));
-    Click(dialog->Check(Dlg::PrintSummary));
-    Click(dialog->Check(Dlg::CadSheet));
-    Click(dialog->Check(Dlg::ExportPdf));
+    ClickBox(dialog->Check(Dlg::PrintSummary));
+    ClickBox(dialog->Check(Dlg::CadSheet));
+    ClickBox(dialog->Check(Dlg::ExportPdf));
     dialog->Discount(Dlg::OfferDiscount1).setText(QStringLiteral("12.5"));
     dialog->Discount(Dlg::OfferDiscount2).setText(QStringLiteral("1-"));
     {
         platform::MessageCapture capture;
-        Click(dialog->OkButton());
+        ClickBox(dialog->OkButton());
         EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Enter a number.")});
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(offer.m_dOfferDiscount1, 0.0);
     dialog->Discount(Dlg::OfferDiscount2).clear();
-    Click(dialog->OkButton());
+    ClickBox(dialog->OkButton());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(choices->pdf);
     EXPECT_FALSE(choices->rtf);

@@ -26,6 +26,18 @@ enum DocumentHint : int {
     HintProductionCurrentView = 1057,
     HintProductionSimplified = 1086,
     HintProductionProfilesOnly = 1228,
+    // the production drawing's context menu on the offer's selected module and panel: a vertical
+    // or horizontal omega, a vertical or horizontal cut, the panel removed, a panel added, the
+    // panel machining
+    HintAddVerticalOmega = 1066,
+    HintAddHorizontalOmega = 1078,
+    HintAddVerticalCut = 1079,
+    HintAddHorizontalCut = 1080,
+    HintRemovePanel = 1081,
+    HintAddPanel = 1082,
+    HintPanelMachining = 1227,
+    // the production drawing asks the production data editor to send its view selection (1056)
+    HintProductionViewRequest = 1088,
     HintWriteGrids = 1045,      // the section views write what their grids hold into the sections
     // the air treatment sheet: its values reset, its summer calculation, its values read
     HintTreatmentReset = 1061,

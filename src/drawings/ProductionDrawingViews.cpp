@@ -656,6 +656,7 @@ void ProductionDrawing::ApplyHint(int hint, qint32 value)
         return;
     case HintProductionSimplified: {
         m_bSimplified = !m_bSimplified;
+        m_offer.m_productionView.simplifiedDrawing = m_bSimplified;
         m_offer.ComputeCasingPanels();
         CadLayer& executive = RequiredLayer(kExecutiveDimensions);
         CadLayer& panels = RequiredLayer(kPanelDimensions);

@@ -746,6 +746,8 @@ public:
     bool m_bLoading = false;            // the main frame rebuilds the unit's sections
     bool m_bUnitReady = true;           // the rebuild is over; sections act on user changes
     bool m_bProductionMode = false;     // the production views compute: the executive-data flag
+    bool m_bProductionView = false;     // the production data view is shown
+    bool m_bBuildingDrawing = false;    // the main frame builds the production drawing for printing
     bool m_bAllComplete = true;         // result of the last completeness check
     bool m_bNewOffer = true;            // the next save writes a new offer
     bool m_bNewUnit = true;             // the next save writes a new unit row
@@ -1162,12 +1164,18 @@ public:
     // SetDefaults.
     struct ProductionViewValues
     {
-        bool outletReferencesSuppressed = false; // the sections leave their outlet reference objects out
+        // the production drawing is simplified (the drawing view, or the main frame preparing a
+        // printed drawing): the sections leave their outlet reference objects out
+        bool simplifiedDrawing = false;
         double jointAllowanceMm = 0.0;           // added above a flexible joint
         bool planView = false;                   // the side elevation and the plan change places
         qint16 currentModule = -1;               // 1-based module a production build regenerates; -1 every module
         double dimensionRowSpacingMm = 120.0;    // between two rows of dimensions of the executive drawing
         bool compartmentOnly = false;            // the drawing shows the technical compartment alone
+        // what the user clicked in the production drawing: the module, and the panel of its face
+        // in the current view (-2 and -3 the unit's first and second end face); -1 none
+        qint32 selectedModule = -1;
+        qint32 selectedPanel = -1;
     };
     ProductionViewValues m_productionView;
     // structure component times; the eleventh is the drain pan

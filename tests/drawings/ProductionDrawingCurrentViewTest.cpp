@@ -116,10 +116,12 @@ TEST_F(SimplifiedDrawing, HidesTheDimensionsUntilItEnds)
     cad.Layer(QStringLiteral("QUOTEESECUTIVO"))->SetVisible(false);
     drawing.ApplyHint(HintProductionSimplified, 1);
     EXPECT_TRUE(drawing.m_bSimplified);
+    EXPECT_TRUE(unit.m_productionView.simplifiedDrawing);
     EXPECT_FALSE(Visible("QUOTEESECUTIVO"));
     EXPECT_FALSE(Visible("QUOTEPANNELLI"));
     drawing.ApplyHint(HintProductionSimplified, 1);
     EXPECT_FALSE(drawing.m_bSimplified);
+    EXPECT_FALSE(unit.m_productionView.simplifiedDrawing);
     EXPECT_FALSE(Visible("QUOTEESECUTIVO"));
     EXPECT_TRUE(Visible("QUOTEPANNELLI"));
 }

@@ -36,8 +36,10 @@ void ExpectNewUnit(const COffer& offer)
     EXPECT_EQ(offer.m_nConnectionSide, 1);
     EXPECT_EQ(offer.m_nReturnModelNumber, -12);
     EXPECT_EQ(offer.m_nModelNumber, 0);
-    EXPECT_FALSE(offer.m_productionView.outletReferencesSuppressed);
+    EXPECT_FALSE(offer.m_productionView.simplifiedDrawing);
     EXPECT_EQ(offer.m_productionView.jointAllowanceMm, 0.0);
+    EXPECT_EQ(offer.m_productionView.selectedModule, -1);
+    EXPECT_EQ(offer.m_productionView.selectedPanel, -1);
     EXPECT_EQ(offer.m_nMaxModuleLength, -1);
     EXPECT_TRUE(offer.m_bNewUnit);
     EXPECT_TRUE(offer.m_bUnitReady);
@@ -105,8 +107,10 @@ void UseTheOffer(COffer& offer)
     offer.m_nDrainPanSize2 = 1;
     offer.m_nObjectCounter = 12;
     offer.m_arrCasingWeights.fill(7.0);
-    offer.m_productionView.outletReferencesSuppressed = true;
+    offer.m_productionView.simplifiedDrawing = true;
     offer.m_productionView.jointAllowanceMm = 30.0;
+    offer.m_productionView.selectedModule = 2;
+    offer.m_productionView.selectedPanel = -3;
     g_nZoomFactor = 50;
     Add(offer, 21);
     Add(offer, 3);

@@ -731,6 +731,10 @@ public:
         quint8 edited = 0;
     };
     DoorFlags m_doorFlags;
+    bool m_bRemovableDoor = false;          // the door panel is a removable door (panel machining)
+    qint32 m_nDoorOnFace2 = 0;              // the door stands on face 2 (panel machining)
+    // 0 takes the section's row of the production data editor out of the editable ones
+    quint8 m_nProductionGrid = 1;
     bool m_bComputeComponentOffset = true;  // false: use the cached offset
     double m_dComponentOffset = -1.0;
     qint32 m_nDoorHandles = 0;

@@ -459,7 +459,7 @@ double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
 double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
-    const bool shown = !offer.m_productionView.outletReferencesSuppressed;
+    const bool shown = !offer.m_productionView.simplifiedDrawing;
     const double floorY = std::floor(run.baseY);
     const int outletHeight = dimensions.outletHeight;
     const double unitTop = offer.GetHeightForSection(m_nPosition) + run.panel;
@@ -534,7 +534,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
 void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, infoPannelliSezione& module)
 {
     COffer& offer = *m_pOffer;
-    const bool shown = !offer.m_productionView.outletReferencesSuppressed;
+    const bool shown = !offer.m_productionView.simplifiedDrawing;
     const double depth = offer.m_nDamperFrameDepth;
     const double joint = GetAccessoryValue(kJointKind) == kJoint ? kJointHeightMm : 0.0;
     const double width = openingCopy.sizeA;
@@ -607,7 +607,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
     // the end views show the fan that opens the unit, or a vertical unit's return fan
     if (m_nPosition != 1 && !(offer.m_bVertical && m_bReturnFan))
         return;
-    if (offer.HasComponentOnlySection() || offer.m_productionView.outletReferencesSuppressed)
+    if (offer.HasComponentOnlySection() || offer.m_productionView.simplifiedDrawing)
         return;
     const int outletHeight = dimensions.outletHeight;
     const int outletLength = dimensions.outletLength;

@@ -400,12 +400,12 @@ TEST_F(FanProductionTest, SuppressedMarksLeaveTheDamperOutlines)
 
         module = {};
         offer.m_nObjectCounter = -1;
-        offer.m_productionView.outletReferencesSuppressed = true;
+        offer.m_productionView.simplifiedDrawing = true;
         FanSection& quiet = Build(4, 1);
         quiet.SetAccessoryValue(CVentMandata::kDischargeKind, discharge);
         quiet.SetAccessoryValue(CVentMandata::kOutletKind, 159);
         quiet.BuildProductionParts(module);
-        offer.m_productionView.outletReferencesSuppressed = false;
+        offer.m_productionView.simplifiedDrawing = false;
         offer.m_nObjectCounter = -1;
 
         const auto isMark = [](const infoOggettiCad& o) {

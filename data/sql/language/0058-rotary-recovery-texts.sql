@@ -112,7 +112,7 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (6, 510740, 'Rotore ad assorbimento, alta capacità (esempio)'),
     (6, 510741, 'Rotore verniciato, cassa inox (esempio)'),
     (6, 510739, 'Rotore per alte temperature (esempio)'),
-    (6, 510719, 'Ruota nellinvolucro dellunità (esempio)'),
+    (6, 510719, 'Ruota nell''involucro dell''unità (esempio)'),
     (6, 510718, 'Ruota in un involucro proprio (esempio)'),
     (6, 510746, 'Una cinghia di trasmissione (esempio)'),
     (6, 510747, 'Due cinghie di trasmissione (esempio)'),

@@ -553,9 +553,9 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     case 515: {
         if (!hasRow || !o.m_bPrintPrice)
             return QString();
-        const double factor = (1.0 - o.m_dDiscount / 100.0) * (1.0 - o.m_dDiscount1 / 100.0) * (1.0 - o.m_dDiscount2 / 100.0);
-        // in the row's own currency, as tag 516 beside it
-        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(factor, row.m_curPrice));
+        // The row holds the unit's price, already net of that unit's discounts; the discounts of
+        // the unit loaded now are another unit's. In the row's own currency, as tag 516 beside it.
+        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), row.m_curPrice);
     }
     case 516:
         if (!hasRow || !o.m_bPrintPrice)

@@ -514,12 +514,12 @@ TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
     EXPECT_EQ(Tag(512), "A AHU-1 office");
     EXPECT_EQ(Tag(513), "KS-1207");
     EXPECT_EQ(Tag(514), "2");
-    EXPECT_EQ(Tag(515), "€ 720.00") << "1000 x 0.9 x 0.8";
+    EXPECT_EQ(Tag(515), "€ 1,000.00") << "the row's price is net already: the loaded unit's discounts stay out";
     EXPECT_EQ(Tag(516), "€ 2,000.00");
     EXPECT_EQ(Tag(5160), "€ 120.00") << "40.00 a cubic metre times 3.0";
 
     o.m_reportValues.summaryRow = 1;
-    EXPECT_EQ(Tag(515), "US dollar (sample rate) 360.00") << "the row's currency, not the euro";
+    EXPECT_EQ(Tag(515), "US dollar (sample rate) 500.00") << "the row's currency, not the euro";
     EXPECT_EQ(Tag(516), "US dollar (sample rate) 500.00");
     EXPECT_EQ(Tag(5160), "US dollar (sample rate) 60.00");
 

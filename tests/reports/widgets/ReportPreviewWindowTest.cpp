@@ -98,6 +98,24 @@ TEST(ReportPreviewWindow, ShowsEachPageInItsOrientationPrintsThroughItsActionAnd
     platform::profile().remove(QStringLiteral("Path"), QStringLiteral("INSTALLATION"));
 }
 
+TEST(ReportPreviewWindow, EscapeClosesIt)
+{
+    const ScopedReportFolders folders;
+    COffer offer;
+    auto report = std::make_unique<CPrnGridView>();
+    report->SetOffer(&offer);
+    report->AppendGrid(*MakePage({{"only page"}}), false, 0, true);
+    auto* window = new ReportPreviewWindow(std::move(report), {});
+    QPointer<ReportPreviewWindow> alive(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
 TEST(ReportPreviewWindow, SpeaksTheInterfaceLanguage)
 {
     const SampleLanguages languages(QStringLiteral("Italiano"), QStringLiteral("Italiano"));

@@ -29,6 +29,8 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kPageWidthMm = 297.0;
 constexpr double kPageHeightMm = 210.0;
 constexpr double kPageMarginMm = 10.0;
+// around the whole drawing, of the window's shorter side, as on a printed page
+constexpr double kExtentsMargin = 0.02;
 // a bar's arrow moves a tenth of the window
 constexpr int kLinesPerPage = 10;
 
@@ -189,7 +191,11 @@ void CProduzioneDwgView::ResetCamera()
 void CProduzioneDwgView::ZoomToExtents()
 {
     const CadExtents extents = m_drawing.m_pDrawing ? m_drawing.m_pDrawing->Graphics().Extents() : CadExtents();
-    m_camera.ZoomToExtents(extents, QRectF(viewport()->rect()));
+    // the extents hold a text's insertion point only: a margin leaves room for the text
+    const QRectF window(viewport()->rect());
+    const double margin = kExtentsMargin * std::min(window.width(), window.height());
+    m_camera.ZoomToExtents(extents, window.adjusted(margin, margin, -margin, -margin));
+    m_camera.SetDeviceRect(window);
 }
 
 void CProduzioneDwgView::FitCameraToWindow()

@@ -1,5 +1,6 @@
 #include "app/CHintObj.h"
 #include "app/DocumentHint.h"
+#include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
@@ -8,11 +9,7 @@
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
 #include "reports/widgets/ReportPreviewWindow.h"
-#include "support/CompletedSections.h"
-#include "support/SampleTemplateUnit.h"
 #include "support/TestArtefacts.h"
-#include "support/TestDatabases.h"
-#include "support/TestWorkingFolder.h"
 
 #include <QFile>
 #include <QImage>
@@ -57,19 +54,16 @@ TEST(ProductionDrawingViewTextHeight, FewerSectionsTakeSmallerTextsAndLongUnitsL
         EXPECT_DOUBLE_EQ(CProduzioneDwgView::DimensionTextHeight(c.sections, c.lengthMm), c.height) << c.what;
 }
 
-// A sample unit template opened in the main window, its sections completed and its casing
-// divided, with a production drawing view of its own at 1600 x 1000 whose drawing is ready.
-class ProductionDrawingView : public testing::Test
+// A sample unit with a production drawing view of its own at 1600 x 1000 whose drawing is ready.
+class ProductionDrawingView : public SampleUnitDrawingTest
 {
 protected:
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
-        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
-        ASSERT_NO_FATAL_FAILURE(Open(kSupplyUnit));
+        ASSERT_NO_FATAL_FAILURE(SampleUnitDrawingTest::SetUp());
+        if (IsSkipped())
+            return;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(kSupplyUnit));
         view = std::make_unique<CProduzioneDwgView>(document);
         view->resize(1600, 1000);
         view->OnInitialUpdate();
@@ -78,19 +72,10 @@ protected:
     void TearDown() override
     {
         view.reset();
-        frame.reset();
-        theApp.ExitInstance();
+        SampleUnitDrawingTest::TearDown();
     }
 
-    COffer& Offer() const { return *document.GetOffer(); }
     CadDrawing& Cad() const { return *view->Drawing().m_pDrawing; }
-
-    void Open(const char* reference)
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
-        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        Offer().BuildProductionData(true);
-    }
 
     // the whole drawing inside the window, filling it one way but for a narrow margin
     void ExpectWholeDrawingSeen() const
@@ -110,10 +95,6 @@ protected:
         return picture;
     }
 
-    platform::MessageCapture capture;
-    TestWorkingFolder folder{DbEngine::SQLite};
-    CZEFDoc document;
-    std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CProduzioneDwgView> view;
 };
 
@@ -205,7 +186,7 @@ TEST_F(ProductionDrawingView, TheSameUnitKeepsItsDrawingAndAnotherUnitOpensTheTe
                      CProduzioneDwgView::DimensionTextHeight(Offer().GetSectionCount(), Offer().m_dUnitLength));
 
     const qint32 firstUnit = Offer().m_nIdUnitRow;
-    ASSERT_NO_FATAL_FAILURE(Open(kMixingUnit));
+    ASSERT_NO_FATAL_FAILURE(OpenAndBuild(kMixingUnit));
     ASSERT_NE(Offer().m_nIdUnitRow, firstUnit);
     ASSERT_TRUE(view->OnRefreshViews());
     EXPECT_EQ(view->Drawing().m_nTemplateUnitId, Offer().m_nIdUnitRow);

@@ -8,9 +8,13 @@
 #include "production/svilPann.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QWidgetAction>
 
 namespace {
+
+constexpr int kHeadingMarginPx = 6;
 
 struct MenuCommand
 {
@@ -48,12 +52,16 @@ QMenu* ProductionDrawingMenu::Popup(QWidget* parent, const QPointF& drawingPoint
 
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // the information line: what was selected, no command
-    QAction* heading = menu->addAction(caption);
-    QFont bold = heading->font();
+    // the information line: what was selected, no command, kept as readable as a heading
+    auto* label = new QLabel(caption, menu);
+    QFont bold = label->font();
     bold.setBold(true);
-    heading->setFont(bold);
-    heading->setEnabled(false);
+    label->setFont(bold);
+    label->setContentsMargins(kHeadingMarginPx, kHeadingMarginPx, kHeadingMarginPx, kHeadingMarginPx);
+    auto* heading = new QWidgetAction(menu);
+    heading->setDefaultWidget(label);
+    heading->setText(caption);
+    menu->addAction(heading);
     menu->addSeparator();
     for (const MenuCommand& entry : kCommands) {
         if (entry.command == 0) {

@@ -61,7 +61,7 @@ protected:
     struct Shown
     {
         QStringList texts;
-        QList<bool> enabled;
+        QList<bool> enabled;  // of the commands
     };
     Shown Open(int viewType, double x, double y)
     {
@@ -74,7 +74,8 @@ protected:
             if (action->isSeparator())
                 continue;
             shown.texts.append(action->text());
-            shown.enabled.append(action->isEnabled());
+            if (action->data().isValid())
+                shown.enabled.append(action->isEnabled());
         }
         return shown;
     }
@@ -100,27 +101,27 @@ const QStringList kEnglishCommands = {"Add vertical omega", "Add horizontal omeg
 TEST_F(DrawingMenu, APanelOffersItsEditsAndAnEmptyPlaceOrAnEndFaceAPanel)
 {
     const ScopedLocale english("en_US");
-    // heading, the four edits, remove, add, machining
+    // the heading; the four edits, remove, add, machining
     Shown shown = Open(1, 300, 600);
     EXPECT_EQ(shown.texts, QStringList{"Panel 500 x 1000 mm at 0, 0"} + kEnglishCommands);
-    EXPECT_EQ(shown.enabled, (QList<bool>{false, true, true, true, true, true, false, true}));
+    EXPECT_EQ(shown.enabled, (QList<bool>{true, true, true, true, true, false, true}));
     menu->close();
 
     shown = Open(1, 800, 600);
     EXPECT_EQ(shown.texts.first(), "Empty place 450.5 x 1000 mm at 500, 0");
-    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, true, false}));
     menu->close();
 
     // "Without panel" as the editor carries it out: the same place then offers a panel
     unit.m_arrModulePanels[0].faces[1].panels[0].bEmpty = 1;
     shown = Open(1, 300, 600);
     EXPECT_EQ(shown.texts.first(), "Empty place 500 x 1000 mm at 0, 0");
-    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, true, false}));
     menu->close();
 
     shown = Open(0, 300, 600);
     EXPECT_EQ(shown.texts.first(), "Empty place 1400 x 1200 mm at 0, 0") << "the end face's module";
-    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(shown.enabled, (QList<bool>{false, false, false, false, false, true, false}));
 }
 
 TEST_F(DrawingMenu, NothingUnderTheClickOpensNoMenu)

@@ -16,6 +16,7 @@ namespace {
 constexpr int kWholeUnit = 99;
 constexpr int kSecondPart = -1;
 constexpr int kPlan = 4;
+constexpr int kViewTypes = 6;   // each shows one face of the modules
 // the drawing's frame margin around the unit
 constexpr double kFrameMarginMm = 50.0;
 // the lower row's top stands this far above the unit's net height
@@ -62,6 +63,8 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
     const double x = clickX - kFrameMarginMm;
     const double y = clickY - kFrameMarginMm;
     const int t = m_nCurrentViewType;
+    if (t < 0 || t >= kViewTypes)
+        return std::nullopt;
     const bool vertical = m_offer.m_bVertical;
     const bool kindZeroUnit = m_offer.m_nUnitKind == 0;
     const bool compartmentOnly = m_offer.m_productionView.compartmentOnly;
@@ -127,7 +130,7 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
 
     // An end view's click beside every panel but on the first module of the range selects the
     // unit's end face.
-    if (!IsEndView(t) || first >= count || end < 1)
+    if (!IsEndView(t) || first >= count)
         return std::nullopt;
     const infoPannelliSezione& module = modules[first];
     const double height = module.height != 0.0
@@ -140,7 +143,7 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
     if (t == 0 && firstFaceTakesPanels) {
         selectedModule = qint32(first);
         selectedPanel = kFirstEndFace;
-    } else if (t == 2 && (upper ? firstFaceTakesPanels : bool(modules[end - 1].faceTakesPanels[2]))) {
+    } else if (t == 2 && (upper ? firstFaceTakesPanels : end >= 1 && modules[end - 1].faceTakesPanels[2])) {
         selectedModule = qint32(first);
         selectedPanel = kSecondEndFace;
     }

@@ -5,6 +5,7 @@
 #include "platform/cad/CadRenderer.h"
 #include "platform/grid/GridStyle.h"
 #include "reports/CGXCadControl.h"
+#include "support/ImageColours.h"
 #include "support/TestArtefacts.h"
 
 #include <QImage>
@@ -15,11 +16,7 @@ namespace {
 // the pixels that are not white paper
 int InkPixels(const QImage& image)
 {
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return ink;
+    return image.width() * image.height() - CountPixelsOfColour(image, Qt::white);
 }
 
 QImage WhitePage(int width, int height)

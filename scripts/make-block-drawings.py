@@ -116,13 +116,15 @@ def foot_from_below(layer):
 
 
 def corner(layer, profile):
-    """A corner piece joining two frame profiles of the series; its legs reach 20 mm past them."""
+    """A corner piece joining the frame profiles of the series, seen from the side: a plate reaching
+    20 mm past the profiles, the vertical profile's seat and its fixing hole. It is the same upside
+    down, because the frame turns and mirrors one block into all four corners."""
     reach = profile + 20
     if profile == 0:
         return box(layer, 0, 0, reach, reach)
-    return (polyline(layer, [(0, 0), (reach, 0), (reach, profile), (profile, profile), (profile, reach),
-                             (0, reach), (0, 0)])
-            + circle(layer, profile / 2, profile / 2, min(6, profile / 5)))
+    return (box(layer, 0, 0, reach, reach)
+            + polyline(layer, [(profile, 0), (profile, reach)])
+            + circle(layer, profile / 2, reach / 2, min(6, profile / 5)))
 
 
 DRAWN = {

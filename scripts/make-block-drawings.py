@@ -31,6 +31,7 @@ LAYER_COLOURS = {
     "Batterie": "#C00000",
     "SERRANDE": "#806000",
     "Umidificatori": "#008080",
+    "Filtri": "#606060",
 }
 DEFAULT_COLOUR = "#000000"
 
@@ -115,13 +116,15 @@ def foot_from_below(layer):
 
 
 def corner(layer, profile):
-    """A corner piece joining two frame profiles of the series; its legs reach 20 mm past them."""
+    """A corner piece joining the frame profiles of the series, seen from the side: a plate reaching
+    20 mm past the profiles, the vertical profile's seat and its fixing hole. It is the same upside
+    down, because the frame turns and mirrors one block into all four corners."""
     reach = profile + 20
     if profile == 0:
         return box(layer, 0, 0, reach, reach)
-    return (polyline(layer, [(0, 0), (reach, 0), (reach, profile), (profile, profile), (profile, reach),
-                             (0, reach), (0, 0)])
-            + circle(layer, profile / 2, profile / 2, min(6, profile / 5)))
+    return (box(layer, 0, 0, reach, reach)
+            + polyline(layer, [(profile, 0), (profile, reach)])
+            + circle(layer, profile / 2, reach / 2, min(6, profile / 5)))
 
 
 DRAWN = {
@@ -161,8 +164,28 @@ def fan_size(name):
     return (1.4 * diameter, 1.5 * diameter) if name.endswith("M1L") else (1.4 * diameter, 1.1 * diameter)
 
 
+# "SMP-<class>-<face>[T][-<depth>]_L|_P": a face of 592 is 592 square, 287 is 287 wide and 592 high,
+# "592T" the same cell lying (592 wide, 287 high); without a depth in the name the class gives it
+FILTER = re.compile(r"^SMP-([A-Z0-9]+)-(\d+)(T?)(?:-(\d+))?_([LP])$")
+FILTER_DEPTH = {"G4": 48, "M5": 48, "GF": 292, "H13": 292}
+
+
+def filter_size(match):
+    """A filter cell seen from the side (its height) or from above (its width), as deep as it is."""
+    grade, face, lying, depth, view = match.groups()
+    face = int(face)
+    width, height = (592, 287) if lying else (face, 592)
+    depth = int(depth) if depth else FILTER_DEPTH.get(grade, 48)
+    return (depth, height if view == "L" else width)
+
+
 def outline(name, layer):
-    width, height = fan_size(name) if re.search(r" M1[LP]$", name) else SIZES.get(name, DEFAULT_SIZE)
+    if re.search(r" M1[LP]$", name):
+        width, height = fan_size(name)
+    elif FILTER.match(name):
+        width, height = filter_size(FILTER.match(name))
+    else:
+        width, height = SIZES.get(name, DEFAULT_SIZE)
     size = max(2.0, min(height / 4, width / max(len(name), 1) * 1.2))
     return box(layer, 0, 0, width, height) + text(layer, width * 0.05, (height - size) / 2, size, name)
 

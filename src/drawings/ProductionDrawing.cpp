@@ -14,6 +14,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,9 +127,13 @@ CadGraphic* ProductionDrawing::DrawCadObject(const infoOggettiCad& object, doubl
     case kCircle:
         graphic = layer->AddCircle({x1, y1}, {x2, y2});
         break;
-    case kArc:
-        graphic = layer->AddArc({x1, y2}, {x2, y1}, object.y3);
+    case kArc: {
+        // the sections give the arc's rise from its chord in millimetres (a plate's bypass: its
+        // damper's depth), the engine a bulge: twice the rise over the chord
+        const double chord = std::hypot(x2 - x1, y1 - y2);
+        graphic = layer->AddArc({x1, y2}, {x2, y1}, chord > 0 ? 2 * object.y3 / chord : 0.0);
         break;
+    }
     case kTwoPointLine:
         graphic = layer->AddTwoPointLine({x1, y1}, {x2, y2});
         break;

@@ -3,6 +3,7 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
+#include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
@@ -493,6 +494,40 @@ TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)
     }
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
     SavePicture(QStringLiteral("block-drawings"));
+}
+
+// A filter section names its cells' blocks by article: each cell of the catalogue is found, seen
+// from the side as deep as it is and as high as its face, from above as wide as its face.
+TEST_F(ShippedBlockDrawings, EveryFilterCellHasItsSideAndPlanBlock)
+{
+    SampleCatalogue catalogue;
+    ASSERT_TRUE(catalogue.ready());
+    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
+                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    cad.AddLayer(QStringLiteral("Filtri"));
+    CRowset cells;
+    ASSERT_TRUE(appSessions().m_dbMacchine.query(
+        QStringLiteral("SELECT CODARTICOLO, DIMB, DIMA, DIMC FROM INFOFILTRI ORDER BY IDFILTRO"), {}, cells));
+    ASSERT_TRUE(cells.hasRow());
+    MessageCapture messages;
+    for (; cells.hasRow(); cells.moveNext()) {
+        const QString article = cells.text(1);
+        SCOPED_TRACE(article.toStdString());
+        const double depth = cells.toDouble(4);
+        const struct
+        {
+            const char* suffix;
+            double across;
+        } views[] = {{"_L", cells.toDouble(3)}, {"_P", cells.toDouble(2)}};
+        for (const auto& view : views) {
+            const CadGraphic* reference =
+                drawing.InsertBlockByName(article + QLatin1String(view.suffix), 0, 0, 0, 1, 1, 1, 0);
+            ASSERT_NE(reference, nullptr) << view.suffix;
+            EXPECT_EQ(reference->Extents().Width(), depth) << view.suffix;
+            EXPECT_EQ(reference->Extents().Height(), view.across) << view.suffix;
+        }
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }
 
 } // namespace

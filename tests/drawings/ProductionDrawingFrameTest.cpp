@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "platform/cad/CadBlock.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
@@ -9,6 +10,10 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SampleModelUnit.h"
 #include "support/TestWorkingFolder.h"
+
+#include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -137,6 +142,34 @@ TEST_F(FrameDrawing, TheCornersLieAtTheModulesFourCornersTheRightOnesTurned)
     DrawModule(1);
     EXPECT_EQ(References(QStringLiteral("ANG0")).size(), 4) << "a series of no profile size";
     EXPECT_EQ(References(QStringLiteral("ANG0"))[1]->Extents().Min().x, 1980);
+}
+
+// The frame's four corner pieces as the shipped corner block draws them: each the mirror image of
+// the lower left one across the frame's middle lines, whatever turn and mirror placed it.
+TEST_F(FrameDrawing, TheCornerPiecesMirrorEachOtherAcrossTheFrame)
+{
+    drawing.m_nCurrentViewType = kSide;
+    DrawModule(1);
+    const QList<const CadGraphic*> corners = References(QStringLiteral("ANG50"));
+    ASSERT_EQ(corners.size(), 4);
+    const CadBlock* block = cad.Block(QStringLiteral("ANG50"));
+    ASSERT_NE(block, nullptr);
+    // the frame reaches from 0 to 2100 and from 0 to 1100
+    const auto shape = [&](const CadGraphic* corner, bool acrossX, bool acrossY) {
+        std::set<std::pair<long, long>> points;
+        for (int g = 0; g < block->Graphics().Count(); ++g) {
+            const CadGraphic* part = block->Graphics().Item(g);
+            for (int v = 0; v < part->VertexCount(); ++v) {
+                const CadPoint p = corner->Placement().Map(part->Vertex(v).Point());
+                points.emplace(std::lround(acrossX ? 2100 - p.x : p.x), std::lround(acrossY ? 1100 - p.y : p.y));
+            }
+        }
+        return points;
+    };
+    const auto lowerLeft = shape(corners[0], false, false);
+    EXPECT_EQ(shape(corners[1], true, false), lowerLeft) << "lower right";
+    EXPECT_EQ(shape(corners[2], true, true), lowerLeft) << "upper right";
+    EXPECT_EQ(shape(corners[3], false, true), lowerLeft) << "upper left";
 }
 
 TEST_F(FrameDrawing, TheDimensionAndOmegaObjectsAreDrawnByNoViewOnceTheObjectsWereDrawn)

@@ -109,6 +109,25 @@ TEST_F(ProductionDrawingObjects, GeometricKindsMakeTheirEntityAtTheOriginWithThe
     SavePicture(QStringLiteral("production-drawing-objects"));
 }
 
+// A plate's bypass gives its arc the depth of its damper: the arc rises that far from its chord.
+TEST_F(ProductionDrawingObjects, AnArcRisesItsFifthValueFromItsChord)
+{
+    infoOggettiCad bypass = Object(8, 0, 600, 800, 0);
+    bypass.y3 = 160;
+    const CadGraphic* arc = drawing.DrawCadObject(bypass, 0.0, 0.0);
+    ASSERT_NE(arc, nullptr);
+    // the chord from (0, 0) to (600, 800) is 1000 long: a rise of 160 is a bulge of 0.32
+    EXPECT_DOUBLE_EQ(arc->Bulge(), 0.32);
+    const CadExtents extents = arc->Extents();
+    EXPECT_GE(extents.Min().x, -160);
+    EXPECT_LE(extents.Max().x, 760);
+    EXPECT_GE(extents.Min().y, -160);
+    EXPECT_LE(extents.Max().y, 960);
+
+    bypass.y3 = 0;
+    EXPECT_EQ(drawing.DrawCadObject(bypass, 0.0, 0.0)->Bulge(), 0) << "a pack's diagonal is straight";
+}
+
 TEST_F(ProductionDrawingObjects, GeometryTakesTheViewOffsetAndDimensionsTakeItOnce)
 {
     drawing.m_nViewYOffset = -3000;

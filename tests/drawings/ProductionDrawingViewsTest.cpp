@@ -1,4 +1,5 @@
 #include "app/AppDatabases.h"
+#include "app/DocumentHint.h"
 #include "app/CZEFApp.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/ProductionDrawing.h"
@@ -392,6 +393,63 @@ TEST_F(SampleUnitViews, TheDrawingIsSavedAsDxfAndAsOurDrawing)
     const QJsonObject sideRead = ReadWithEzdxf(side, TestArtefactPath(QStringLiteral("views-sample-side-ezdxf.png")));
     EXPECT_EQ(sideRead.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
     EXPECT_FALSE(sideRead.value(QLatin1String("dimensions")).toArray().isEmpty());
+}
+
+// The sample units in production, as the production data editor starts it (the sections keep
+// their computed lengths and heights as production values, and the parts are built again with
+// the sections' drawing records): the side view and the plan, each with the plan below it and the
+// title block, find every block they name and draw nothing beyond the unit's own size; pictures
+// of them and of the six views are kept among the test artefacts.
+TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
+{
+    const char* const references[] = {
+        "Supply unit: filter, cooling coil, fan (sample)",
+        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with rotary heat recovery (sample)",
+        "Supply and return unit with plate heat recovery (sample)",
+    };
+    int number = 0;
+    for (const char* reference : references) {
+        SCOPED_TRACE(reference);
+        ++number;
+        Offer().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            CBaseSect* section = Offer().GetSection(i);
+            section->m_dFixedLength = section->GetLength();
+            section->m_dFixedHeight = section->GetHeight();
+        }
+        Offer().m_bProductionMode = true;
+        Offer().BuildProductionData(true);
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        EXPECT_TRUE(CadRenderer(*drawing.m_pDrawing)
+                        .ToImage(QSize(1600, 1000))
+                        .save(TestArtefactPath(QStringLiteral("production-sample-%1-six-views.png").arg(number))));
+        // no graphic of the unit larger than the unit's length and two heights and widths
+        const double room = Offer().m_dUnitLength + 2 * (Offer().GetHeightForSection(99) + Offer().GetWidth(99));
+        for (const int view : {1, 4}) {
+            SCOPED_TRACE(view);
+            drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | view);
+            EXPECT_TRUE(CadRenderer(*drawing.m_pDrawing)
+                            .ToImage(QSize(1600, 1000))
+                            .save(TestArtefactPath(
+                                QStringLiteral("production-sample-%1-view-%2.png").arg(number).arg(view))));
+            for (int g = 0; g < drawing.m_pDrawing->Graphics().Count(); ++g) {
+                const CadGraphic* graphic = drawing.m_pDrawing->Graphics().Item(g);
+                if (graphic->Kind() == CadGraphicKind::Group)
+                    continue;   // the title block
+                const CadExtents extents = graphic->Extents();
+                EXPECT_LT(std::max(extents.Width(), extents.Height()), room)
+                    << "graphic " << g << " on " << qPrintable(graphic->Layer()->Name());
+            }
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().m_bProductionMode = false;
 }
 
 } // namespace

@@ -273,7 +273,8 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
 {
     CRecuperatoreSect::BuildDrainPans(module, length, section);
     const COffer& offer = Offer();
-    const double x = GetLength() / 2.0 + module.position;
+    // the section's start inside its module, as the pack's lines take it
+    const double x = GetLength() / 2.0 + module.length;
     const double netWidth = offer.GetNetWidth(kSupplyPart);
     const double panel = offer.PanelThicknessFromCode(kOwnPanelCode);
     const double planY = (netWidth - panel / 2.0) / 2.0;

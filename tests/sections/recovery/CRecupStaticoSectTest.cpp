@@ -659,8 +659,10 @@ TEST_F(PlateTest, ThePacksBlocksStandInTheMiddleOfTheSection)
 {
     CRecupStaticoSect& plate = AddFixedPlate(1200.0, 1500.0);
     plate.m_plate.chosenIndex = 0;
+    // the section starts 2000 into a module that stands further along the unit
     infoPannelliSezione module;
-    module.position = 2000.0;
+    module.length = 2000.0;
+    module.position = 5000.0;
     plate.BuildDrainPans(module, 1200.0, &plate);
     // the plan's rows: (970 - 50 / 2) / 2 = 472.5, and the second row 750 + 970 + 50 further
     const struct

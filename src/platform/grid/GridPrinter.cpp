@@ -14,6 +14,10 @@
 #include <array>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 const QColor kGridLineColor(160, 160, 160);
@@ -190,6 +194,19 @@ void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowLi
     }
 }
 
+// Qt's PDF writer takes two buffers of 16 MB to compress each page. Under glibc's own policy they
+// are mapped and cleared anew for every page, which took longer than painting the page; from the
+// first print on, the program keeps blocks of that size in its heap for reuse (the largest that
+// glibc allows there, and twice that free at the heap's top).
+void keepPageBuffersForReuse()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+#endif
+}
+
 // The grid's page header cells as a grid of one row and three columns that share the printed
 // grid's width, left, centred and right unless a cell says otherwise; a blank row's height
 // separates it from the rows. Null when the grid has no header cells.
@@ -303,6 +320,7 @@ bool GridPrinter::Print(QPagedPaintDevice& device) const
     const QList<int> firstRows = PageFirstRows(device);
     if (beginPrinting)
         beginPrinting(firstRows);
+    keepPageBuffersForReuse();
     QPainter painter;
     for (qsizetype page = 0; page + 1 < firstRows.size(); ++page) {
         const PageFormat format = FormatOfPage(firstRows, int(page));

@@ -30,7 +30,7 @@
 namespace {
 
 // the palette's mixing chamber, panel filter, bag filter and fan
-constexpr int kSampleSectionCommands[] = {31018, 31011, 31006, 31013};
+constexpr int kSampleSectionCommands[] = {31018, 31010, 31012, 31015};
 constexpr int kUnits = 10;
 
 // To PDF, with the price summary and an offer discount.

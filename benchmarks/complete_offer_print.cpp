@@ -30,7 +30,7 @@
 namespace {
 
 // the palette's mixing chamber, panel filter, bag filter and fan
-constexpr int kSampleSectionCommands[] = {31018, 31011, 31006, 31013};
+constexpr int kSampleSectionCommands[] = {31018, 31010, 31012, 31015};
 constexpr int kUnits = 10;
 
 // To PDF, with the price summary and an offer discount.
@@ -100,6 +100,11 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
         state.SkipWithError(qPrintable(folder.problem()));
         return;
     }
+    // the fan's chart pictures are written beside the bitmaps: a copy in the program folder
+    if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
+        state.SkipWithError("cannot copy the bitmaps");
+        return;
+    }
     platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
     platform::MessageCapture capture;
     if (!theApp.InitInstance()) {
@@ -107,7 +112,7 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
         return;
     }
     theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
-    theApp.m_strBmpPath = QStringLiteral(ZEF_DATA_DIR "/bmp/");
+    theApp.m_strBmpPath = folder.filePath(QStringLiteral("bmp/"));
     g_bPdfAvailable = true;
     {
         CZEFDoc document;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -136,18 +137,25 @@ double COffer::ComputeEcodesignValues()
     };
     const double supplyFlow = FlowM3s(*this, 99);
     const double returnFlow = FlowM3s(*this, -1);
+    // the reference filter's drop is read from the catalogue: once, where first asked for
+    std::optional<double> supplyInternalDrop;
+    const auto supplyDrop = [&] {
+        if (!supplyInternalDrop)
+            supplyInternalDrop = GetSupplyInternalPressureDrop();
+        return *supplyInternalDrop;
+    };
     bool filterPresent = false;
     bool combine = false;
     double returnPower = 0.0;
     for (const auto& section : m_arrSections) {
-        if (IsAnyFilterCode(section->GetTypeCode()) && GetSupplyInternalPressureDrop() > 0.0)
+        if (IsAnyFilterCode(section->GetTypeCode()) && supplyDrop() > 0.0)
             filterPresent = true;
         auto* fan = dynamic_cast<CVentMandata*>(section.get());
         if (!fan || !fan->IsComplete())
             continue;
         const double pressure = fan->extrapress + fan->staticautile;
         if (!fan->m_bReturnFan) {
-            m_dInternalDropSupply = GetSupplyInternalPressureDrop() + m_dRecoveryDropSupply;
+            m_dInternalDropSupply = supplyDrop() + m_dRecoveryDropSupply;
             const double power = fan->GetTotalAbsorbedPower();
             if (power > 0.0)
                 m_dFanEffSupply = supplyFlow * fan->m_dTotalPressure / (power * 1000.0);

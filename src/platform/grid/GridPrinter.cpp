@@ -4,13 +4,19 @@
 #include "platform/grid/GridCore.h"
 
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
+#include <algorithm>
 #include <array>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -33,6 +39,17 @@ QList<Band> bands(const QList<int>& indexes, const std::function<int(int)>& size
         at += extent;
     }
     return result;
+}
+
+// the positions in an ascending list of the bands of rows or columns from to last, as the
+// first and the one after the last
+std::pair<qsizetype, qsizetype> bandsWithin(const QList<Band>& list, int from, int last)
+{
+    const auto first = std::partition_point(list.begin(), list.end(),
+                                            [from](const Band& band) { return band.index < from; });
+    const auto end = std::partition_point(first, list.end(),
+                                          [last](const Band& band) { return band.index <= last; });
+    return {first - list.begin(), end - list.begin()};
 }
 
 double extent(const QList<Band>& list)
@@ -85,12 +102,28 @@ void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowLi
     if (rows.isEmpty() || cols.isEmpty())
         return;
 
-    QHash<QPair<int, int>, GridRange> covered;
+    // The covered ranges that reach into the block, and the one over each of its cells (-1 for
+    // none; a cell in two ranges takes the later one). A long report holds thousands of ranges
+    // over many pages, so a page spreads only its own over its cells.
+    struct Cover
+    {
+        GridRange range;
+        qsizetype firstRow, endRow, firstCol, endCol; // the range's bands in the block
+        bool done = false;
+    };
+    std::vector<Cover> covers;
+    std::vector<int> coverOfCell(size_t(rows.size() * cols.size()), -1);
     for (const GridRange& range : grid.GetParam().coveredCells) {
-        for (int r = range.top; r <= range.bottom; ++r) {
-            for (int c = range.left; c <= range.right; ++c)
-                covered.insert({r, c}, range);
+        if (range.bottom < rows.first().index || range.top > rows.last().index
+            || range.right < cols.first().index || range.left > cols.last().index)
+            continue;
+        const auto [firstRow, endRow] = bandsWithin(rows, range.top, range.bottom);
+        const auto [firstCol, endCol] = bandsWithin(cols, range.left, range.right);
+        for (qsizetype r = firstRow; r < endRow; ++r) {
+            for (qsizetype c = firstCol; c < endCol; ++c)
+                coverOfCell[size_t(r * cols.size() + c)] = int(covers.size());
         }
+        covers.push_back({range, firstRow, endRow, firstCol, endCol});
     }
 
     struct Painted
@@ -99,33 +132,38 @@ void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowLi
         GridStyle style;
     };
     QList<Painted> painted;
-    QHash<QPair<int, int>, bool> done;
-    for (const Band& row : rows) {
-        for (const Band& col : cols) {
-            QRectF rect(col.from, row.from, col.size, row.size);
-            int styleRow = row.index;
-            int styleCol = col.index;
-            const auto cover = covered.constFind({row.index, col.index});
-            if (cover != covered.constEnd()) {
+    painted.reserve(rows.size() * cols.size());
+    QSet<QPair<int, int>> paintedCovers; // by first cell
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < cols.size(); ++c) {
+            QRectF rect(cols[c].from, rows[r].from, cols[c].size, rows[r].size);
+            int styleRow = rows[r].index;
+            int styleCol = cols[c].index;
+            if (const int index = coverOfCell[size_t(r * cols.size() + c)]; index >= 0) {
                 // a covered range is painted once, from its first cell on this page
-                if (done.contains({cover->top, cover->left}))
+                Cover& cover = covers[size_t(index)];
+                if (cover.done)
                     continue;
-                done.insert({cover->top, cover->left}, true);
+                cover.done = true;
+                const QPair<int, int> firstCell{cover.range.top, cover.range.left};
+                if (paintedCovers.contains(firstCell))
+                    continue;
+                paintedCovers.insert(firstCell);
                 QRectF span;
-                for (const Band& r : rows) {
-                    for (const Band& c : cols) {
-                        if (cover->contains(r.index, c.index))
-                            span |= QRectF(c.from, r.from, c.size, r.size);
+                for (qsizetype spanRow = cover.firstRow; spanRow < cover.endRow; ++spanRow) {
+                    for (qsizetype spanCol = cover.firstCol; spanCol < cover.endCol; ++spanCol) {
+                        span |= QRectF(cols[spanCol].from, rows[spanRow].from, cols[spanCol].size,
+                                       rows[spanRow].size);
                     }
                 }
                 rect = span;
-                styleRow = cover->top;
-                styleCol = cover->left;
+                styleRow = cover.range.top;
+                styleCol = cover.range.left;
             }
-            const GridStyle style = grid.GetStyleRowCol(styleRow, styleCol);
+            GridStyle style = grid.GetStyleRowCol(styleRow, styleCol);
             PaintGridCell(painter, rect, styleRow, styleCol, style,
                           grid.GetControl(style.control.value_or(GridControlEdit)));
-            painted.append({rect, style});
+            painted.append({rect, std::move(style)});
         }
     }
 
@@ -154,6 +192,19 @@ void paintBlock(QPainter& painter, const GridCore& grid, const QList<int>& rowLi
         painter.drawRect(QRectF(0, 0, extent(cols), extent(rows)));
         painter.restore();
     }
+}
+
+// Qt's PDF writer takes two buffers of 16 MB to compress each page. Under glibc's own policy they
+// are mapped and cleared anew for every page, which took longer than painting the page; from the
+// first print on, the program keeps blocks of that size in its heap for reuse (the largest that
+// glibc allows there, and twice that free at the heap's top).
+void keepPageBuffersForReuse()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestHeapBlock = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+#endif
 }
 
 // The grid's page header cells as a grid of one row and three columns that share the printed
@@ -269,6 +320,7 @@ bool GridPrinter::Print(QPagedPaintDevice& device) const
     const QList<int> firstRows = PageFirstRows(device);
     if (beginPrinting)
         beginPrinting(firstRows);
+    keepPageBuffersForReuse();
     QPainter painter;
     for (qsizetype page = 0; page + 1 < firstRows.size(); ++page) {
         const PageFormat format = FormatOfPage(firstRows, int(page));

@@ -107,6 +107,34 @@ TEST_F(GridPrinterTest, PrintsToPdfPageByPage)
     EXPECT_DOUBLE_EQ(picture->drawn[0].rect.height(), 2 * 20 * scale);
 }
 
+TEST_F(GridPrinterTest, ACoveredRangeAcrossAPageBreakPrintsItsPartOnEachPage)
+{
+    auto picture = std::make_shared<RecordingControl>();
+    grid.RegisterControl(59144, picture);
+    GridStyle style;
+    style.control = 59144;
+    grid.SetStyleRange(GridRange(50, 2), style);
+    // rows 50 to 54 on two pages (the second starts at 52), the hidden row taking no room
+    grid.SetCoveredCellsRowCol(50, 2, 54, 3);
+    grid.HideRows(53, 53);
+
+    GridPrinter printer(grid);
+    ASSERT_EQ(printer.PageFirstRows(writer), (QList<int>{1, 52, 101}));
+    ASSERT_TRUE(printer.Print(writer));
+
+    // each page draws the range once, from the range's own cell, as high as its rows there
+    const double scale = 1200.0 / 96;
+    ASSERT_EQ(picture->drawn.size(), 2);
+    for (const RecordingControl::Call& call : picture->drawn) {
+        EXPECT_EQ(call.row, 50);
+        EXPECT_EQ(call.col, 2);
+        EXPECT_DOUBLE_EQ(call.rect.width(), 2 * 64 * scale);
+        EXPECT_DOUBLE_EQ(call.rect.height(), 2 * 20 * scale);
+    }
+    // on the second page the range's part starts right below the header row
+    EXPECT_DOUBLE_EQ(picture->drawn[1].rect.top(), grid.GetRowHeight(0) * scale);
+}
+
 TEST_F(GridPrinterTest, WideGridsShrinkToThePageWidth)
 {
     auto picture = std::make_shared<RecordingControl>();

@@ -12,6 +12,7 @@
 #include "production/svilPann.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/ClickBox.h"
+#include "support/ReviewImages.h"
 #include "support/SampleEnglishTest.h"
 #include "support/SampleLanguages.h"
 #include "support/SectionRow.h"
@@ -115,6 +116,7 @@ TEST_F(PanelMachiningDialogTest, OpensOnThePanelWithItsKindAndTheHingeOnlyForADo
     ASSERT_EQ(grid.GetRowCount(), 2);
     EXPECT_EQ(Row(*dialog, 1), QStringList({"1", "450", "0", "100", "100"}));
     EXPECT_EQ(Row(*dialog, 2), QStringList({"0", "10.5", "20", "30", "40"}));
+    SaveImageForReview(dialog->grab().toImage(), QStringLiteral("panel-machining-dialog"));
 
     ClickBox(dialog->Button(Dlg::KindPanel));
     EXPECT_FALSE(dialog->Button(Dlg::HingedRight).isEnabled());

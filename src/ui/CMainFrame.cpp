@@ -147,6 +147,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateStatusBar();
     CreateUnitBar();
     CreatePanes();
+    CreateProductionDataView();
     m_pMainView = new CZEFView(m_document, this);
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);

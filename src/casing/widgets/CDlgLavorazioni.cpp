@@ -161,8 +161,8 @@ CDlgLavorazioni::CDlgLavorazioni(COffer& offer, infoPannelliSezione& module, svi
     connect(m_buttons.value(DeleteButton), &QAbstractButton::clicked, this, handle(&CDlgLavorazioni::OnDelete));
     connect(m_buttons.value(AddCutout), &QAbstractButton::clicked, this, handle(&CDlgLavorazioni::OnAddCutout));
     connect(m_kinds, &QButtonGroup::idClicked, this, handle(&CDlgLavorazioni::OnPanelKind));
-    connect(m_grid, &CMyGridLavWnd::rowEdited, this,
-            [this](int row) { platform::reportExceptions([&] { OnRowEdited(row); }); });
+    connect(m_grid, &CMyGridWnd::editEnded, this,
+            [this](int row, int, int state) { platform::reportExceptions([&] { OnEditEnded(row, state); }); });
 }
 
 bool CDlgLavorazioni::EditSelectedPanel(COffer& offer, int faceIndex, ProductionHost* host, QWidget* parent)
@@ -272,8 +272,11 @@ void CDlgLavorazioni::OnDelete()
     FillGrid();
 }
 
-void CDlgLavorazioni::OnRowEdited(int row)
+void CDlgLavorazioni::OnEditEnded(int row, int state)
 {
+    if (state != CMyGridWnd::EditEnded || !m_grid->m_bModified2)
+        return;
+    m_grid->m_bModified2 = false;
     if (row < 1)
         return;
     const GridCore& grid = m_grid->Grid();

@@ -53,7 +53,8 @@ public:
     bool OnInitDialog() override;
     void OnAdd();
     void OnDelete();
-    void OnRowEdited(int row);
+    // The user ended an edit in the cut-out grid: a changed row rewrites its cut-out.
+    void OnEditEnded(int row, int state);
     void OnPanelKind();
     void OnAddCutout();
     void OnOK();

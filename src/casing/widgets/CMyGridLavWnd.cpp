@@ -1,33 +1,22 @@
 #include "casing/widgets/CMyGridLavWnd.h"
 
-CMyGridLavWnd::CMyGridLavWnd(QWidget* parent) : CGenGridWnd(parent)
+CMyGridLavWnd::CMyGridLavWnd(QWidget* parent) : CMyGridWnd(parent)
 {
 }
 
 bool CMyGridLavWnd::OnLButtonDblClkRowCol(int row, int col)
 {
     // a sort would part the rows from the panel's cut-outs
-    if (row > 0 && col == ShapeColumn)
-        emit rowEdited(row);
+    if (row > 0 && col == ShapeColumn) {
+        m_bClicked = true;
+        m_bModified2 = true;
+        emit editEnded(row, col, EditEnded);
+    }
     return true;
 }
 
-void CMyGridLavWnd::OnClickedButtonRowCol(int row, int)
+void CMyGridLavWnd::OnClickedButtonRowCol(int row, int col)
 {
-    if (row > 0)
-        emit rowEdited(row);
-}
-
-void CMyGridLavWnd::OnModifyCell(int row, int)
-{
-    m_nChangedRow = row;
-}
-
-void CMyGridLavWnd::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    CGenGridWnd::closeEditor(editor, hint);
-    const int row = m_nChangedRow;
-    m_nChangedRow = 0;
-    if (row > 0 && window()->isVisible())
-        emit rowEdited(row);
+    CMyGridWnd::OnClickedButtonRowCol(row, col);
+    emit editEnded(row, col, EditEnded);
 }

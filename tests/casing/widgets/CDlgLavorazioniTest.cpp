@@ -343,6 +343,9 @@ TEST(PanelMachiningDialogItalian, ShowsItsTextsInItalian)
     EXPECT_EQ(dialog.Button(Dlg::KindRemovableDoor).text(), u"Portina asportabile");
     EXPECT_EQ(dialog.Button(Dlg::HingedRight).text(), u"Incernieratura a destra");
     EXPECT_EQ(dialog.CancelButton().text(), u"Annulla");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    SaveImageForReview(dialog.grab().toImage(), QStringLiteral("panel-machining-dialog-italian"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/widgets/CAboutDlg.h"
 #include "app/widgets/CArchiviSheet.h"
 #include "app/widgets/CConfigDlg.h"
+#include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/COffer.h"
 #include "offer/OfferTransfer.h"
 #include "offer/widgets/CDlgTratSheet.h"
@@ -148,6 +149,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateUnitBar();
     CreatePanes();
     CreateProductionDataView();
+    m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
+    m_pDrawingView->OnInitialUpdate();
     m_pMainView = new CZEFView(m_document, this);
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);
@@ -284,6 +287,7 @@ void CMainFrame::SetCommandHandlers()
     SetPriceCommandHandlers();
     SetPrintCommandHandlers();
     SetPriceDetailCommandHandlers();
+    SetProductionCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const
@@ -335,7 +339,7 @@ void CMainFrame::SetEditCommandHandlers()
 
 void CMainFrame::CyclePaneFocus(int step)
 {
-    QList<QWidget*> panes{m_pMainView};
+    QList<QWidget*> panes{centralWidget()};
     const std::initializer_list<platform::DockPane*> docked{m_palettePane, m_sectionFormPane, m_propertiesPane,
                                                             m_panelTreePane};
     for (platform::DockPane* pane : docked) {

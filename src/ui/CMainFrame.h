@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casing/ProductionHost.h"
 #include "offer/LastPreviewPrint.h"
 #include "offer/OfferViews.h"
 #include "sections/base/CPrnGridView.h"
@@ -26,6 +27,7 @@ class CompleteOfferPrompt;
 class UnitDiscountsStandIn;
 class WordDocumentChoice;
 class CMyDialogBar;
+class CProduzioneDwgView;
 class CZEFDoc;
 class CZEFView;
 class OfferInfoChoices;
@@ -47,7 +49,11 @@ class ToolBar;
 // toolbar, the unit data bar, the docking panes around the main view and the status bar. Its
 // commands go through its command router, whose update handlers keep menus, buttons and keys in
 // step with the document; the main view may claim a command first.
-class CMainFrame : public QMainWindow, public OfferViews, public UnitDrawingHost, public SectionRowHost
+class CMainFrame : public QMainWindow,
+                   public OfferViews,
+                   public UnitDrawingHost,
+                   public SectionRowHost,
+                   public ProductionHost
 {
     Q_OBJECT
 public:
@@ -293,6 +299,23 @@ public:
     // Who answers the complete offer's print dialog in its place; null the dialog.
     void SetCompleteOfferPrompt(CompleteOfferPrompt* prompt) { m_pCompleteOfferPrompt = prompt; }
 
+    // --- Production mode --------------------------------------------------------------------------
+    // The production drawing view, hidden in the window until production mode shows it.
+    CProduzioneDwgView* GetProductionDrawingView() const { return m_pDrawingView; }
+    // the production drawing stands in the unit drawing's place
+    bool IsProductionMode() const { return m_bProductionMode; }
+    // Enters production mode, when the drawing of the unit can be opened, or leaves it: the
+    // production drawing and the unit drawing change places and take the commands first, the
+    // section pane shows the production data or its default view, the main toolbar is disabled
+    // while the panel tree stands in the palette's place.
+    void OnToggleProductionView();
+    // the section pane shows the production data view
+    bool IsProductionDataViewActive() const;
+    // In production mode: the panel tree shows the unit's modules and panels again.
+    void RefreshProduction() override;
+    // In production mode: the editor's layer switch reaches the production drawing.
+    void ForwardToDrawing(int layerSelector, int options) override;
+
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
     void closeEvent(QCloseEvent* event) override;
@@ -327,6 +350,7 @@ private:
     // the offer information sheet, or who answers in its place; true once the user confirmed
     bool AskOfferInfo(OfferInfoChoices& choices);
     void SetPrintCommandHandlers();
+    void SetProductionCommandHandlers();
     void PrintCurrentUnit(bool preview);
     // the drawing pages of the units of these rows in a PDF of their own, copied into the RTF folder
     void PrintDrawingBesideRtf(const QList<qint32>& unitRows);
@@ -352,6 +376,8 @@ private:
     CZEFDoc& m_document;
     platform::CommandRouter* m_commands;
     CZEFView* m_pMainView;
+    CProduzioneDwgView* m_pDrawingView = nullptr;  // a child of the window
+    bool m_bProductionMode = false;
     platform::StatusBar* m_statusBar = nullptr;
     QList<QMenu*> m_menus;
     int m_userNamePane = -1;

@@ -96,9 +96,12 @@ bool CMainFrame::AskToSaveChanges()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (AskToSaveChanges())
+    if (AskToSaveChanges()) {
+        // the layout kept for the next run is the unit drawing's, with the palette
+        if (m_bProductionMode)
+            OnToggleProductionView();
         QMainWindow::closeEvent(event);
-    else
+    } else
         event->ignore();
 }
 

@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/ProductionDrawing.h"
+#include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
@@ -285,36 +286,11 @@ TEST_F(ViewDrawing, APlanModuleWithoutSectionsIsRefused)
     EXPECT_THROW(Draw(4), std::out_of_range);
 }
 
-// The sample unit templates opened in the main window, their sections completed in their forms,
-// their casing divided, drawn in six views into the shipped template and, alone, in the side view
-// and the plan.
-class SampleUnitViews : public testing::Test
+// The sample unit templates drawn in six views into the shipped template and, alone, in the side
+// view and the plan.
+class SampleUnitViews : public SampleUnitDrawingTest
 {
 protected:
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
-        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        theApp.ExitInstance();
-    }
-
-    COffer& Offer() const { return *document.GetOffer(); }
-
-    void OpenAndBuild(const char* reference)
-    {
-        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
-        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        Offer().BuildProductionData(true);
-        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
-    }
-
     // one view alone, from the rows' offsets
     QList<Frame> DrawAlone(ProductionDrawing& drawing, int view)
     {
@@ -325,11 +301,6 @@ protected:
         drawing.DrawView(view, 0, false, Offer().m_dVerticalOffset);
         return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
     }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder{DbEngine::SQLite};
-    CZEFDoc document;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)

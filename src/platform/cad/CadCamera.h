@@ -37,6 +37,9 @@ public:
     void Pan(double dx, double dy);
 
     QRectF DeviceRect() const { return m_deviceRect; }
+    // the picture moved to another device rectangle: its middle shows the same point at the same
+    // scale
+    void SetDeviceRect(const QRectF& deviceRect) { m_deviceRect = deviceRect; }
     // pixels per drawing unit
     double Scale() const { return m_fitScale * m_zoom; }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/messages/MessageBox.h"
+#include "ui/CMainFrame.h"
+
+#include "support/CompletedSections.h"
+#include "support/SampleTemplateUnit.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The main window on the sample databases with the sample unit templates and the shipped drawing
+// template and block drawings; a sample unit opened in it with its sections completed in their
+// forms and its casing divided.
+class SampleUnitDrawingTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
+        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+
+    // the sample template of that reference, complete, with its casing divided
+    void OpenAndBuild(const char* reference)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        Offer().BuildProductionData(true);
+        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder{DbEngine::SQLite};
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};

@@ -1,0 +1,201 @@
+#include "ui/UnitFrameFixture.h"
+
+#include "casing/widgets/CProduzioneInfoView.h"
+
+#include "drawings/ScopedDrawingsFolder.h"
+#include "drawings/widgets/CProduzioneDwgView.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadLayer.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/ToolBar.h"
+#include "ui/CFolderListBar.h"
+#include "ui/CFoldersTree.h"
+#include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspaceBar1.h"
+#include "sections/base/widgets/CEmptyView.h"
+#include "ui/CZEFView.h"
+#include "ui/CommandIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+constexpr int kFilter = 9;
+constexpr int kFan = 21;
+
+class ProductionMode : public UnitFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitFrameTest::SetUp();
+        ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    }
+
+    bool Enabled(int command) { return frame->Commands().state(command).enabled; }
+    bool Run(int command) { return frame->Commands().execute(command); }
+    CProduzioneDwgView& DrawingView() const { return *frame->GetProductionDrawingView(); }
+    // a complete unit with a price, which may go into production
+    void BuildPricedUnit()
+    {
+        Build({kFilter, kFan});
+        LoadAll();
+        Offer().m_curUnitPrice = Currency(9800, 0);
+    }
+    int PanelsInTree() const { return frame->GetPanelTreePane()->GetTree()->topLevelItem(0)->childCount(); }
+    bool ExecutiveDimensionsShown() const
+    {
+        return DrawingView().Drawing().m_pDrawing->Layer(QStringLiteral("QUOTEESECUTIVO"))->IsVisible();
+    }
+
+    platform::MessageCapture capture;
+};
+
+TEST_F(ProductionMode, AUnitGoesIntoProductionOnceCompleteAndPriced)
+{
+    struct Case
+    {
+        const char* what;
+        QList<int> sections;
+        bool complete;
+        bool priced;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"complete and priced", {kFilter, kFan}, true, true, true},
+        {"a section incomplete", {kFilter, kFan}, false, true, false},
+        {"no price", {kFilter, kFan}, true, false, false},
+        {"no sections, priced", {}, true, true, true},
+        {"no sections, no price", {}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.sections);
+        if (c.complete)
+            LoadAll();
+        Offer().m_curUnitPrice = c.priced ? Currency(9800, 0) : Currency();
+        EXPECT_EQ(Enabled(CommandId::ProductionView), c.enabled);
+    }
+}
+
+TEST_F(ProductionMode, TheDrawingTakesTheUnitDrawingsPlaceUntilTheUserLeaves)
+{
+    BuildPricedUnit();
+    // the production data view's place in the section pane
+    QWidget dataView(frame->GetSectionFormPane()->ClientArea());
+    frame->SetProductionDataView(&dataView);
+    EXPECT_FALSE(Enabled(CommandId::ZoomIn));
+    EXPECT_FALSE(Enabled(CommandId::RegenerateDrawing));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Run(CommandId::ProductionView));
+        ASSERT_TRUE(frame->IsProductionMode());
+        EXPECT_EQ(frame->centralWidget(), &DrawingView());
+        EXPECT_FALSE(DrawingView().isHidden());
+        EXPECT_TRUE(frame->GetMainView()->isHidden());
+        EXPECT_NE(DrawingView().Drawing().m_pDrawing, nullptr) << "the drawing of the unit is open";
+        EXPECT_EQ(frame->GetSectionFormPane()->GetShownView(), &dataView);
+        EXPECT_FALSE(frame->GetMainToolBar()->isEnabled());
+        EXPECT_FALSE(frame->GetPanelTreePane()->isHidden());
+        EXPECT_TRUE(frame->GetPalettePane()->isHidden());
+        EXPECT_TRUE(Enabled(CommandId::ZoomIn)) << "the drawing takes the commands first";
+        EXPECT_TRUE(Enabled(CommandId::DrawingPrintPreview));
+        EXPECT_TRUE(Enabled(CommandId::RegenerateDrawing)) << "the production data are shown";
+        EXPECT_TRUE(Enabled(CommandId::RedrawFromEditor));
+
+        // the production data view lets the unit out again whatever its price
+        Offer().m_curUnitPrice = Currency();
+        ASSERT_TRUE(Run(CommandId::ProductionView));
+        Offer().m_curUnitPrice = Currency(9800, 0);
+        ASSERT_FALSE(frame->IsProductionMode());
+        EXPECT_EQ(frame->centralWidget(), frame->GetMainView());
+        EXPECT_FALSE(frame->GetMainView()->isHidden());
+        EXPECT_TRUE(DrawingView().isHidden());
+        EXPECT_EQ(DrawingView().parentWidget(), frame.get()) << "kept for the way back";
+        EXPECT_EQ(frame->GetSectionFormPane()->GetShownView(),
+                  static_cast<QWidget*>(frame->GetSectionFormPane()->GetEmptyView()));
+        EXPECT_TRUE(frame->GetMainToolBar()->isEnabled());
+        EXPECT_TRUE(frame->GetPanelTreePane()->isHidden());
+        EXPECT_FALSE(frame->GetPalettePane()->isHidden());
+        EXPECT_FALSE(Enabled(CommandId::ZoomIn));
+        EXPECT_FALSE(Enabled(CommandId::RegenerateDrawing));
+    }
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+TEST_F(ProductionMode, ClosingTheWindowLeavesProductionSoTheNextRunKeepsThePalette)
+{
+    BuildPricedUnit();
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    capture.answerNext(platform::MessageAnswer::No);
+    frame->close();
+    EXPECT_FALSE(frame->IsProductionMode());
+    EXPECT_FALSE(frame->GetPalettePane()->isHidden());
+    EXPECT_TRUE(frame->GetPanelTreePane()->isHidden());
+}
+
+TEST_F(ProductionMode, WithoutItsTemplateTheUnitStaysOutOfProduction)
+{
+    BuildPricedUnit();
+    const ScopedDrawingsFolder nowhere(folder.filePath(QStringLiteral("no-drawings")));
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    EXPECT_FALSE(frame->IsProductionMode());
+    EXPECT_EQ(frame->centralWidget(), frame->GetMainView());
+    EXPECT_TRUE(frame->GetMainToolBar()->isEnabled());
+    EXPECT_FALSE(frame->GetPalettePane()->isHidden());
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.texts().first().contains(QStringLiteral("no-drawings"))) << "the template's path is named";
+}
+
+TEST_F(ProductionMode, TheEditorsRequestsReachThePanelTreeAndTheDrawingInProductionOnly)
+{
+    BuildPricedUnit();
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    const bool shown = ExecutiveDimensionsShown();
+    Offer().m_arrPanels.append(PannelliDim());
+    frame->RefreshProduction();
+    frame->ForwardToDrawing(2, 0);
+    EXPECT_EQ(ExecutiveDimensionsShown(), shown);
+
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    EXPECT_EQ(PanelsInTree(), 1);
+    Offer().m_arrPanels.append(PannelliDim());
+    frame->RefreshProduction();
+    EXPECT_EQ(PanelsInTree(), 2);
+    frame->ForwardToDrawing(2, 0);
+    EXPECT_NE(ExecutiveDimensionsShown(), shown) << "the executive dimensions switched";
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+} // namespace
+
+// The window's own production data editor: production starts on the long side, the editor's face
+// and layer box reach the drawing through the window, leaving ends the executive data.
+TEST_F(ProductionMode, TheEditorDrivesTheDrawingThroughTheWindow)
+{
+    BuildPricedUnit();
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    auto* editor = dynamic_cast<CProduzioneInfoView*>(frame->GetSectionFormPane()->GetShownView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Offer().m_bProductionMode);
+    EXPECT_TRUE(Offer().m_bProductionView);
+    EXPECT_EQ(editor->FaceCombo().currentText(), QStringLiteral("HS"));
+
+    editor->FaceCombo().setFocus();
+    QTest::keyClick(&editor->FaceCombo(), Qt::Key_Down);
+    EXPECT_EQ(DrawingView().Drawing().m_nCurrentViewType, 2);
+    const CadLayer* panelDimensions = DrawingView().Drawing().m_pDrawing->Layer(QStringLiteral("QUOTEPANNELLI"));
+    const bool shown = panelDimensions->IsVisible();
+    editor->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_LAYER_PANEL_DIMENSIONS))->click();
+    EXPECT_NE(panelDimensions->IsVisible(), shown);
+
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    EXPECT_FALSE(Offer().m_bProductionMode);
+    EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}

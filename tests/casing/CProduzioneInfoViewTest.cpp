@@ -1,7 +1,9 @@
 #include "app/CHintObj.h"
 #include "casing/ProductionHost.h"
+#include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "casing/widgets/CProduzioneInfoView.h"
+#include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/grid/GridCore.h"
@@ -12,11 +14,13 @@
 
 #include "drawings/SampleUnitDrawingFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -321,6 +325,41 @@ TEST_F(ProductionEditor, ARemovedPanelLeavesItsPlaceEmptyAndThePanelTreeIsRebuil
     document.UpdateAllViews(nullptr, HintAddPanel);
     EXPECT_EQ(Face(kSide).panels[panel].bEmpty, 0);
     EXPECT_EQ(host.refreshes, 2);
+}
+
+// The panel machining on the drawing's selected panel of the long side: made a door with a
+// cut-out in the dialog, OK, and the panel list made anew with it, the door marked as the user's,
+// the panel tree and the drawing drawn again.
+TEST_F(ProductionEditor, PanelMachiningMakesADoorAndRecomputesThePanelsAndRedrawsTheDrawing)
+{
+    const int place = PanelAt(600.0);
+    ASSERT_GE(place, 0);
+    SelectPanel(place);
+    const svilPann& panel = Face(kSide).panels[place];
+    CBaseSect* section = Offer().GetSectionAtPanel(&panel, &Offer().m_arrModulePanels[0]);
+    ASSERT_NE(section, nullptr);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CDlgLavorazioni*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Button(CDlgLavorazioni::KindDoor).click();
+        for (const int id : {CDlgLavorazioni::DimX, CDlgLavorazioni::DimY})
+            dialog->Edit(id).setText(QStringLiteral("120"));
+        dialog->Button(CDlgLavorazioni::AddButton).click();
+        dialog->OkButton().click();
+    });
+    document.UpdateAllViews(nullptr, HintPanelMachining);
+
+    EXPECT_EQ(panel.bDoor, 1);
+    ASSERT_EQ(panel.machining.size(), 1);
+    EXPECT_TRUE(std::any_of(Offer().m_arrPanels.begin(), Offer().m_arrPanels.end(),
+                            [](const PannelliDim& entry) { return entry.door == 1 && entry.machining.size() == 1; }))
+        << "the panel list holds the machined door";
+    EXPECT_EQ(section->m_doorFlags.laidOut, 0);
+    EXPECT_EQ(section->m_doorFlags.edited, 1);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_FALSE(view->IsSaved());
+    EXPECT_TRUE(drawing.hints.contains(std::make_pair(int(HintProductionView), kSide)));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 // The horizontal omega across the 350 mm opening ends at the vertical omega at 550: moving that

@@ -5,6 +5,7 @@
 #include "app/InterfaceText.h"
 #include "casing/OmegaMoves.h"
 #include "casing/ProductionHost.h"
+#include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
@@ -803,6 +804,9 @@ void CProduzioneInfoView::ApplyHint(int hint)
     case HintAddPanel:
         AddPanel();
         break;
+    case HintPanelMachining:
+        MachineSelectedPanel();
+        break;
     case HintProductionViewRequest:
         SendDrawingOptions(false);
         break;
@@ -874,6 +878,14 @@ void CProduzioneInfoView::AddPanel()
         module.faces[f].panels[p].bEmpty = 0;
     }
     AfterPanelChange();
+}
+
+void CProduzioneInfoView::MachineSelectedPanel()
+{
+    if (!CDlgLavorazioni::EditSelectedPanel(Offer(), m_faceCombo->currentIndex(), m_pHost, this))
+        return;
+    m_bSaved = false;
+    SendDrawingOptions(false);
 }
 
 void CProduzioneInfoView::AfterPanelChange()

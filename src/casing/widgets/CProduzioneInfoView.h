@@ -149,6 +149,9 @@ private:
     void AddOmegaOnPanel(bool horizontal, bool divisionOnly);
     void RemovePanel();
     void AddPanel();
+    // The panel machining dialog on the drawing's selected panel; after OK the production data
+    // follow the panel and the drawing is drawn again.
+    void MachineSelectedPanel();
     void AfterPanelChange();
 
     CZEFDoc& m_document;

@@ -1,0 +1,120 @@
+#include "casing/PanelMachining.h"
+
+#include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "production/infoPannelliSezione.h"
+#include "production/svilPann.h"
+#include "sections/base/CBaseSect.h"
+
+namespace {
+
+// every cut-out is machined as a through hole
+constexpr qint32 kThroughHole = 1;
+constexpr qint32 kNoSide = -1;
+
+// The hinge on the right turns a door over: side 0 becomes 1, any other side 0.
+qint32 TurnedSide(qint32 side)
+{
+    return side == 0 ? 1 : 0;
+}
+
+lavPann Machining(const PanelMachining::Cutout& cutout)
+{
+    lavPann machining;
+    machining.tipo = cutout.shape;
+    machining.tipoForo = kThroughHole;
+    machining.x = cutout.posX;
+    machining.y = cutout.posY;
+    machining.sx = TruncateToInt32(cutout.dimX);
+    machining.sy = TruncateToInt32(cutout.dimY);
+    return machining;
+}
+
+} // namespace
+
+PanelMachining::PanelMachining(COffer& offer, infoPannelliSezione& module, svilPann& panel, int faceIndex)
+    : m_offer(offer)
+    , m_module(module)
+    , m_panel(panel)
+    , m_nFaceIndex(faceIndex)
+{
+    double end = 0.0;
+    for (CBaseSect* section : module.sections) {
+        m_pSection = section;
+        end += section->m_dFixedLength;
+        if (end > panel.posx)
+            break;
+    }
+}
+
+bool PanelMachining::Fits(const Cutout& cutout) const
+{
+    return cutout.dimX > 0.0 && cutout.dimY > 0.0 && cutout.posX >= 0.0 && cutout.posY >= 0.0
+           && cutout.posX + cutout.dimX <= m_panel.lucex && cutout.posY + cutout.dimY <= m_panel.lucey;
+}
+
+bool PanelMachining::AddCutout(const Cutout& cutout)
+{
+    if (!Fits(cutout))
+        return false;
+    m_panel.machining.append(Machining(cutout));
+    return true;
+}
+
+bool PanelMachining::DeleteCutout(int index)
+{
+    if (index < 0 || index >= m_panel.machining.size())
+        return false;
+    m_panel.machining.removeAt(index);
+    return true;
+}
+
+void PanelMachining::RewriteCutout(int index, const Cutout& cutout)
+{
+    if (index >= 0 && index < m_panel.machining.size())
+        m_panel.machining[index] = Machining(cutout);
+}
+
+void PanelMachining::Confirm(PanelKind kind, bool hingedRight)
+{
+    if (m_nFaceIndex != kFace2Index && m_nFaceIndex != kFace4Index)
+        return;
+    m_panel.bDoor = kind;
+    if (kind != Door)
+        m_panel.inc = kNoSide;
+    else if (hingedRight)
+        m_panel.inc = qint16(TurnedSide(m_panel.inc));
+    if (m_pSection)
+        ConfirmDoor(*m_pSection, kind, hingedRight);
+}
+
+void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hingedRight) const
+{
+    section.m_bRemovableDoor = kind == RemovableDoor;
+    if (kind != Door)
+        section.m_nDoorSide = kNoSide;
+    if (kind == PlainPanel) {
+        section.m_dDoorWidth = 0.0;
+        section.m_dDoorHeight = 0.0;
+        section.m_nDoorStart = 0;
+        return;
+    }
+    if (kind == Door && hingedRight)
+        section.m_nDoorSide = TurnedSide(section.m_nDoorSide);
+    section.m_dDoorWidth = m_panel.lucex;
+    section.m_dDoorHeight = m_panel.lucey;
+    section.m_nDoorStart = TruncateToInt32(m_panel.posx + m_offer.ModuleProfileSize(m_module));
+    section.m_nDoorOnFace2 = m_nFaceIndex == kFace2Index ? 1 : 0;
+    m_panel.inc = qint16(section.m_nDoorSide);
+}
+
+void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel)
+{
+    offer.BuildPanelComponents();
+    offer.FlagStandardPanels();
+    if (panel.bDoor > PlainPanel) {
+        if (CBaseSect* section = offer.GetSectionAtPanel(&panel, &module))
+            section->m_doorFlags = {0, 1};
+    }
+    offer.RebuildModuleParts();
+}

@@ -150,6 +150,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreatePanes();
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
+    CreateProductionDataView();
     m_pMainView = new CZEFView(m_document, this);
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);

@@ -326,6 +326,8 @@ private:
     void CreateStatusBar();
     void CreateUnitBar();
     void CreatePanes();
+    // the production data editor, hidden in the section pane until production is entered
+    void CreateProductionDataView();
     // the window and its bars and panes as the last run left them; false when no run left them
     // or what it left cannot be read
     bool RestoreWindowLayout();

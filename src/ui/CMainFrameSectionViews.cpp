@@ -4,6 +4,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CHintObj.h"
+#include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/CZEFDoc.h"
 #include "controls/CWaitDialog.h"
 
@@ -154,6 +155,14 @@ bool CMainFrame::CreateSectionView(int typeCode, CBaseSect* section, int positio
     m_arrSectionViews[at] = window;
     m_document.GetOffer()->ResetPriceTotal();
     return true;
+}
+
+void CMainFrame::CreateProductionDataView()
+{
+    auto* view = new CProduzioneInfoView(m_document, m_sectionFormPane->ClientArea());
+    view->hide();
+    view->OnInitialUpdate();
+    SetProductionDataView(view);
 }
 
 void CMainFrame::OnShowSectionView(int index)

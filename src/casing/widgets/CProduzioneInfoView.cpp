@@ -1,0 +1,884 @@
+#include "casing/widgets/CProduzioneInfoView.h"
+
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
+#include "app/InterfaceText.h"
+#include "casing/OmegaMoves.h"
+#include "casing/ProductionHost.h"
+#include "casing/widgets/CMyGridWnd.h"
+#include "controls/CEditHNum.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "production/FaceLabels.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/widgets/FormControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Texts of the form.
+constexpr int kSectionNameText = 43000;
+constexpr int kProductionLengthText = 43010;
+constexpr int kProductionHeightText = 43020;
+constexpr int kRecomputeText = 43030;
+constexpr int kModuleText = 43040;
+constexpr int kFaceText = 43050;
+constexpr int kHorizontalText = 43060;
+constexpr int kDivisionOnlyText = 43070;
+constexpr int kOmegaLengthText = 43080;
+constexpr int kStandardOmegasText = 43090;
+constexpr int kStandardLengthsText = 43100;
+constexpr int kDeleteOmegaText = 43120;
+constexpr int kShowPlanText = 43130;
+constexpr int kShowTitleBlockText = 43140;
+constexpr int kLayerDimensionsText = 43150;
+constexpr int kLayerOmegaText = 43160;
+constexpr int kLayerOmegaProfilesText = 43165;
+constexpr int kLayerPanelDimensionsText = 43170;
+constexpr int kTextSizeText = 43180;
+constexpr int kApplyText = 43190;
+constexpr int kMoveAdjacentText = 43220;
+constexpr int kCompartmentOnlyText = 996300;
+
+// The drawing's switchable layers, as the drawing numbers them.
+constexpr int kOmegaLayer = 0;
+constexpr int kPanelDimensionLayer = 1;
+constexpr int kDimensionLayer = 2;
+constexpr int kOmegaProfileLayer = 3;
+
+// Drawing options of the options hint.
+constexpr qint32 kPlanOption = 1;
+constexpr qint32 kTitleBlockOption = 1000;
+constexpr qint32 kCompartmentOption = 10000;
+
+// The face the editor starts production on: the long side "HS".
+constexpr int kEntryFace = 1;
+// The top face "YP": a door moved beside an omega there changes what the options draw.
+constexpr int kTopFace = 4;
+constexpr int kGridFaces = 6;
+
+// Panel index of the drawing's selection for the unit's first end face; any other negative
+// index is the second end face.
+constexpr qint32 kFirstEndFacePanel = -2;
+
+// Entry dimension text size, mm.
+constexpr double kBaseTextSizeMm = 60.0;
+constexpr double kFewSectionsReductionMm = 10.0;   // below 5 sections
+constexpr double kSomeSectionsReductionMm = 5.0;   // 5 to 7 sections
+constexpr double kLongUnitAdditionMm = 10.0;       // above 4000 mm, up to 7000
+constexpr double kVeryLongUnitAdditionMm = 25.0;   // above 7000 mm
+constexpr double kLongUnitMm = 4000.0;
+constexpr double kVeryLongUnitMm = 7000.0;
+
+// Background colours of the section grid's length cells: a section the editor leaves out, a
+// section of the second air path, any other.
+const QColor kOutsideGridColour(0xD8, 0xD8, 0xD8);
+const QColor kSecondPathColour(0xD6, 0xE8, 0xFF);
+const QColor kFirstPathColour(0xFF, 0xFF, 0xE0);
+
+// Numbers in the grids: up to 13 significant digits, always with a point.
+QString GridNumber(double value)
+{
+    return QString::asprintf("%.13g", value);
+}
+
+QString CheckValue(bool ticked)
+{
+    return ticked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+GridStyle ReadOnlyStyle()
+{
+    GridStyle style;
+    style.readOnly = true;
+    return style;
+}
+
+GridStyle CheckBoxStyle()
+{
+    GridStyle style;
+    style.control = GridControlCheckBox;
+    return style;
+}
+
+} // namespace
+
+CProduzioneInfoView::CProduzioneInfoView(CZEFDoc& document, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+{
+    setObjectName(QStringLiteral("CProduzioneInfoView"));
+    LayOutForm();
+    Connect();
+    m_document.AddView(this);
+}
+
+CProduzioneInfoView::~CProduzioneInfoView()
+{
+    m_document.RemoveView(this);
+}
+
+COffer& CProduzioneInfoView::Offer() const
+{
+    return *m_document.GetOffer();
+}
+
+void CProduzioneInfoView::LayOutForm()
+{
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    const auto name = [](QWidget* control, int id) {
+        control->setObjectName(QString::number(id));
+        return control;
+    };
+    m_sectionGrid = new CMyGridWnd(this);
+    m_omegaGrid = new CMyGridWnd(this);
+    m_faceCombo = new QComboBox(this);
+    for (const char* label : kFaceLabels)
+        m_faceCombo->addItem(QString::fromLatin1(label));
+    m_recompute = new QPushButton(this);
+    m_standardOmegas = new QPushButton(this);
+    m_standardLengths = new QPushButton(this);
+    m_deleteOmega = new QPushButton(this);
+    m_apply = new QPushButton(this);
+    m_showPlan = new QCheckBox(this);
+    m_showTitleBlock = new QCheckBox(this);
+    m_layerDimensions = new QCheckBox(this);
+    m_layerOmega = new QCheckBox(this);
+    m_layerOmegaProfiles = new QCheckBox(this);
+    m_layerPanelDimensions = new QCheckBox(this);
+    m_moveAdjacent = new QCheckBox(this);
+    m_compartmentOnly = new QCheckBox(this);
+    m_textSizeCaption = new QLabel(this);
+    m_textSize = new CEditHNum;
+    m_textSize->setParent(this);
+    m_textSize->m_bAllowDecimal = true;
+    m_textSize->setMaximumWidth(60);
+
+    name(m_sectionGrid, IDC_SECTION_GRID);
+    name(m_omegaGrid, IDC_OMEGA_GRID);
+    name(m_faceCombo, IDC_FACE);
+    name(m_recompute, IDC_RECOMPUTE);
+    name(m_standardOmegas, IDC_STANDARD_OMEGAS);
+    name(m_standardLengths, IDC_STANDARD_LENGTHS);
+    name(m_deleteOmega, IDC_DELETE_OMEGA);
+    name(m_apply, IDC_APPLY);
+    name(m_showPlan, IDC_SHOW_PLAN);
+    name(m_showTitleBlock, IDC_SHOW_TITLE_BLOCK);
+    name(m_layerDimensions, IDC_LAYER_DIMENSIONS);
+    name(m_layerOmega, IDC_LAYER_OMEGA);
+    name(m_layerOmegaProfiles, IDC_LAYER_OMEGA_PROFILES);
+    name(m_layerPanelDimensions, IDC_LAYER_PANEL_DIMENSIONS);
+    name(m_moveAdjacent, IDC_MOVE_ADJACENT);
+    name(m_compartmentOnly, IDC_COMPARTMENT_ONLY);
+    name(m_textSizeCaption, IDC_TEXT_SIZE_CAPTION);
+    name(m_textSize, IDC_TEXT_SIZE);
+
+    // the section grid, the omega grid under the face and its buttons, the options on the right
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_sectionGrid, 0, 0, 3, 1);
+
+    auto* omegaBar = new QHBoxLayout;
+    omegaBar->addWidget(m_faceCombo);
+    omegaBar->addWidget(m_deleteOmega);
+    omegaBar->addWidget(m_moveAdjacent);
+    omegaBar->addStretch();
+    layout->addLayout(omegaBar, 0, 1);
+    layout->addWidget(m_omegaGrid, 1, 1, 2, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_recompute);
+    buttons->addWidget(m_standardOmegas);
+    buttons->addWidget(m_standardLengths);
+    buttons->addStretch();
+    layout->addLayout(buttons, 0, 2, 3, 1);
+
+    auto* options = new QVBoxLayout;
+    for (QCheckBox* box : {m_showPlan, m_showTitleBlock, m_compartmentOnly, m_layerDimensions, m_layerOmega,
+                           m_layerOmegaProfiles, m_layerPanelDimensions})
+        options->addWidget(box);
+    auto* textSize = new QHBoxLayout;
+    textSize->addWidget(m_textSizeCaption);
+    textSize->addWidget(m_textSize);
+    options->addLayout(textSize);
+    options->addWidget(m_apply);
+    options->addStretch();
+    layout->addLayout(options, 0, 3, 3, 1);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
+}
+
+void CProduzioneInfoView::Connect()
+{
+    const auto on = [this](QAbstractButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+    };
+    on(m_recompute, &CProduzioneInfoView::OnRecompute);
+    on(m_standardOmegas, &CProduzioneInfoView::OnStandardOmegas);
+    on(m_standardLengths, &CProduzioneInfoView::OnStandardLengths);
+    on(m_deleteOmega, &CProduzioneInfoView::OnDeleteOmegas);
+    on(m_showPlan, &CProduzioneInfoView::OnDrawingOptions);
+    on(m_showTitleBlock, &CProduzioneInfoView::OnDrawingOptions);
+    on(m_apply, &CProduzioneInfoView::OnApply);
+    connect(m_faceCombo, &QComboBox::activated, this,
+            [this] { platform::reportExceptions([this] { OnDrawingOptions(); }); });
+    const std::pair<QCheckBox*, int> layers[] = {{m_layerDimensions, kDimensionLayer},
+                                                 {m_layerOmega, kOmegaLayer},
+                                                 {m_layerOmegaProfiles, kOmegaProfileLayer},
+                                                 {m_layerPanelDimensions, kPanelDimensionLayer}};
+    for (const auto& [box, selector] : layers) {
+        connect(box, &QAbstractButton::clicked, this,
+                [this, selector] { platform::reportExceptions([this, selector] { OnLayerBox(selector); }); });
+    }
+    connect(m_omegaGrid, &CMyGridWnd::editEnded, this, [this](int row, int col, int state) {
+        platform::reportExceptions([&] { OnOmegaEditEnded(row, col, state); });
+    });
+}
+
+void CProduzioneInfoView::OnInitialUpdate()
+{
+    SetUpSectionGrid();
+    SetUpOmegaGrid();
+    Translate();
+    m_faceCombo->setCurrentIndex(0);
+    ResetOptions();
+}
+
+void CProduzioneInfoView::Translate()
+{
+    m_recompute->setText(InterfaceText(kRecomputeText));
+    m_standardOmegas->setText(InterfaceText(kStandardOmegasText));
+    m_standardLengths->setText(InterfaceText(kStandardLengthsText));
+    m_deleteOmega->setText(InterfaceText(kDeleteOmegaText));
+    m_apply->setText(InterfaceText(kApplyText));
+    m_showPlan->setText(InterfaceText(kShowPlanText));
+    m_showTitleBlock->setText(InterfaceText(kShowTitleBlockText));
+    m_layerDimensions->setText(InterfaceText(kLayerDimensionsText));
+    m_layerOmega->setText(InterfaceText(kLayerOmegaText));
+    m_layerOmegaProfiles->setText(InterfaceText(kLayerOmegaProfilesText));
+    m_layerPanelDimensions->setText(InterfaceText(kLayerPanelDimensionsText));
+    m_textSizeCaption->setText(InterfaceText(kTextSizeText));
+    m_moveAdjacent->setText(InterfaceText(kMoveAdjacentText));
+    m_compartmentOnly->setText(InterfaceText(kCompartmentOnlyText));
+    GridCore& sections = m_sectionGrid->Grid();
+    sections.SetValueRange(GridRange(0, SectionName), InterfaceText(kSectionNameText));
+    sections.SetValueRange(GridRange(0, SectionLength), InterfaceText(kProductionLengthText));
+    sections.SetValueRange(GridRange(0, SectionHeight), InterfaceText(kProductionHeightText));
+    GridCore& omegas = m_omegaGrid->Grid();
+    omegas.SetValueRange(GridRange(0, OmegaModuleName), InterfaceText(kModuleText));
+    omegas.SetValueRange(GridRange(0, OmegaFace), InterfaceText(kFaceText));
+    omegas.SetValueRange(GridRange(0, OmegaX), QStringLiteral("Pos X"));
+    omegas.SetValueRange(GridRange(0, OmegaY), QStringLiteral("Pos Y"));
+    omegas.SetValueRange(GridRange(0, OmegaLength), InterfaceText(kOmegaLengthText));
+    omegas.SetValueRange(GridRange(0, OmegaHorizontal), InterfaceText(kHorizontalText));
+    omegas.SetValueRange(GridRange(0, OmegaDivisionOnly), InterfaceText(kDivisionOnlyText));
+}
+
+void CProduzioneInfoView::SetUpSectionGrid()
+{
+    m_sectionGrid->Initialize();
+    GridCore& grid = m_sectionGrid->Grid();
+    grid.SetColCount(SectionHeight);
+    grid.SetRowCount(0);
+    grid.SetColWidth(0, 0, 55);
+    grid.HideCols(0, 0);
+    grid.SetColWidth(1, 2, 20);
+    grid.SetColWidth(SectionName, SectionName, 150);
+    grid.SetColWidth(SectionLength, SectionHeight, 70);
+}
+
+void CProduzioneInfoView::SetUpOmegaGrid()
+{
+    m_omegaGrid->Initialize();
+    GridCore& grid = m_omegaGrid->Grid();
+    grid.SetColCount(OmegaExcluded);
+    grid.SetRowCount(0);
+    grid.HideCols(0, 0);
+    grid.SetColWidth(OmegaModuleName, OmegaModuleName, 70);
+    grid.SetColWidth(OmegaFace, OmegaFace, 50);
+    grid.SetColWidth(OmegaX, OmegaLength, 70);
+    grid.SetColWidth(OmegaModule, OmegaProfileType, 0);
+    grid.HideCols(OmegaModule, OmegaProfileType);
+}
+
+// The options and boxes as a unit outside production has them.
+void CProduzioneInfoView::ResetOptions()
+{
+    m_bShowPlan = false;
+    m_bShowTitleBlock = false;
+    m_bCompartmentOnly = false;
+    m_showPlan->setChecked(false);
+    m_showTitleBlock->setChecked(false);
+    m_moveAdjacent->setChecked(false);
+    m_compartmentOnly->setChecked(false);
+    m_layerOmegaProfiles->setChecked(true);
+    m_layerDimensions->setChecked(false);
+    m_layerOmega->setChecked(false);
+    m_layerPanelDimensions->setChecked(false);
+    m_layerDimensions->hide();
+    m_layerOmega->hide();
+}
+
+bool CProduzioneInfoView::UpdateData(bool saveAndValidate)
+{
+    ExchangeNumber(*m_textSize, m_document.m_dDimensionTextHeight, saveAndValidate);
+    return true;
+}
+
+void CProduzioneInfoView::OnPaneViewShown(int)
+{
+    platform::reportExceptions([this] { EnterProduction(); });
+}
+
+void CProduzioneInfoView::OnPaneViewHidden(int)
+{
+    platform::reportExceptions([this] { LeaveProduction(); });
+}
+
+double CProduzioneInfoView::EntryDimensionTextSize(int sectionCount, double totalLengthMm)
+{
+    double size = kBaseTextSizeMm;
+    if (sectionCount < 5)
+        size -= kFewSectionsReductionMm;
+    else if (sectionCount <= 7)
+        size -= kSomeSectionsReductionMm;
+    if (totalLengthMm > kVeryLongUnitMm)
+        size += kVeryLongUnitAdditionMm;
+    else if (totalLengthMm > kLongUnitMm)
+        size += kLongUnitAdditionMm;
+    return RoundToDecimals(size, 0);
+}
+
+qint32 CProduzioneInfoView::DrawingOptionsValue(bool plan, bool titleBlock, bool compartmentOnly, int face)
+{
+    const qint32 options = (plan ? kPlanOption : 0) + (titleBlock ? kTitleBlockOption : 0)
+                           + (compartmentOnly ? kCompartmentOption : 0);
+    return qint32(quint32(options) << 16 | quint32(face));
+}
+
+void CProduzioneInfoView::EnterProduction()
+{
+    COffer& offer = Offer();
+    offer.m_bProductionView = true;
+    if (offer.m_bProductionMode)
+        return;
+    const bool compartment = offer.m_nTechCompartment != 0;
+    if (!compartment) {
+        m_compartmentOnly->setChecked(false);
+        m_bCompartmentOnly = false;
+    }
+    m_compartmentOnly->setEnabled(compartment);
+    m_document.m_dDimensionTextHeight =
+        EntryDimensionTextSize(offer.GetSectionCount(), offer.GetStructureVariable(QStringLiteral("LENGTHTOT")));
+    UpdateData(false);
+
+    // the grid shows the computed sizes before the sections report their production ones
+    FillSectionGrid();
+    offer.m_bProductionMode = true;
+    m_faceCombo->setCurrentIndex(kEntryFace);
+    m_sectionGrid->m_bModified = true;
+    m_omegaGrid->m_bModified = false;
+    ApplyEdits(true, true);
+    SendHint(HintProductionProfilesOnly);
+    offer.BackupModuleDimensions();
+    m_bSaved = true;
+}
+
+void CProduzioneInfoView::LeaveProduction()
+{
+    COffer& offer = Offer();
+    offer.m_bProductionMode = false;
+    offer.m_bCustomOmega = false;
+    ResetOptions();
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (CBaseSect* section = offer.GetSection(i))
+            section->m_doorFlags = CBaseSect::DoorFlags{};
+    }
+    offer.ClearModuleBackup();
+    offer.m_bProductionView = false;
+}
+
+// --- The grids ---------------------------------------------------------------------------------
+
+void CProduzioneInfoView::FillSectionGrid()
+{
+    COffer& offer = Offer();
+    GridCore& grid = m_sectionGrid->Grid();
+    const int count = offer.GetSectionCount();
+    grid.SetRowCount(count);
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        const int row = i + 1;
+        QString name;
+        section->GetPrintName(name);
+        grid.SetValueRange(GridRange(row, SectionName), name);
+        grid.SetStyleRange(GridRange(row, SectionName), ReadOnlyStyle());
+        grid.SetValueRange(GridRange(row, SectionLength), GridNumber(section->GetLength()));
+        grid.SetValueRange(GridRange(row, SectionHeight), GridNumber(section->GetHeight()));
+        GridStyle colour;
+        colour.interior = section->m_nProductionGrid == 0 ? kOutsideGridColour
+                          : section->m_bOnTop           ? kSecondPathColour
+                                                        : kFirstPathColour;
+        grid.SetStyleRange(GridRange(row, SectionLength, row, SectionHeight), colour);
+        if (first == 0 && section->m_nProductionGrid != 0)
+            first = row;
+    }
+    if (first > 0)
+        grid.SetCurrentCell(first, SectionName);
+    else
+        grid.ResetCurrentCell();
+}
+
+void CProduzioneInfoView::FillOmegaGrid()
+{
+    const COffer& offer = Offer();
+    GridCore& grid = m_omegaGrid->Grid();
+    grid.SetRowCount(0);
+    for (int m = 0; m < offer.m_arrModulePanels.size(); ++m) {
+        const QList<infoPareteSezione>& faces = offer.m_arrModulePanels[m].faces;
+        for (int f = 0; f < std::min<int>(kGridFaces, faces.size()); ++f) {
+            const CSortingArray& omegas = faces[f].omegas;
+            for (int o = 0; o < omegas.size(); ++o) {
+                const infoOmega& omega = omegas[o];
+                AppendOmegaRow(m, f, o, omega.positionX, omega.positionY, omega.length, omega.horizontal != 0,
+                               omega.divisionOnly != 0, omega.profileType, omega.excluded != 0);
+            }
+        }
+    }
+    ShowFaceRows();
+}
+
+// omega -1: a row of an omega the model does not have yet, whose index and profile type stay
+// empty (and read back as 0)
+void CProduzioneInfoView::AppendOmegaRow(int module, int face, int omega, double x, double y, double length,
+                                         bool horizontal, bool divisionOnly, qint32 profileType, bool excluded)
+{
+    GridCore& grid = m_omegaGrid->Grid();
+    const int row = grid.GetRowCount() + 1;
+    grid.SetRowCount(row);
+    const auto set = [&](int col, const QString& value) { grid.SetValueRange(GridRange(row, col), value); };
+    set(OmegaModuleName, omega < 0 ? QStringLiteral("Sect. %1 ").arg(module + 1)
+                                   : QStringLiteral("Sect. %1").arg(module + 1));
+    set(OmegaFace, QString::fromLatin1(kFaceLabels[size_t(face)]));
+    set(OmegaX, GridNumber(x));
+    set(OmegaY, GridNumber(y));
+    set(OmegaLength, GridNumber(length));
+    set(OmegaHorizontal, CheckValue(horizontal));
+    set(OmegaDivisionOnly, CheckValue(divisionOnly));
+    set(OmegaModule, QString::number(module));
+    set(OmegaFaceIndex, QString::number(face));
+    if (omega >= 0) {
+        set(OmegaIndex, QString::number(omega));
+        set(OmegaProfileType, QString::number(profileType));
+        set(OmegaExcluded, CheckValue(excluded));
+    }
+    grid.SetStyleRange(GridRange(row, OmegaModuleName, row, OmegaFace), ReadOnlyStyle());
+    for (int col : {OmegaHorizontal, OmegaDivisionOnly, OmegaExcluded})
+        grid.SetStyleRange(GridRange(row, col), CheckBoxStyle());
+}
+
+void CProduzioneInfoView::WriteOmegaRow(int row, double x, double y, double length)
+{
+    GridCore& grid = m_omegaGrid->Grid();
+    grid.SetValueRange(GridRange(row, OmegaX), GridNumber(x));
+    grid.SetValueRange(GridRange(row, OmegaY), GridNumber(y));
+    grid.SetValueRange(GridRange(row, OmegaLength), GridNumber(length));
+}
+
+int CProduzioneInfoView::OmegaRow(int module, int face, int omega) const
+{
+    const GridCore& grid = m_omegaGrid->Grid();
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        if (StringToInt(grid.GetValueRowCol(row, OmegaModule)) == module
+            && StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex)) == face
+            && StringToInt(grid.GetValueRowCol(row, OmegaIndex)) == omega)
+            return row;
+    }
+    return 0;
+}
+
+void CProduzioneInfoView::ShowFaceRows()
+{
+    GridCore& grid = m_omegaGrid->Grid();
+    const int face = m_faceCombo->currentIndex();
+    for (int row = 1; row <= grid.GetRowCount(); ++row)
+        grid.HideRows(row, row, StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex)) != face);
+}
+
+// --- Applying the grids ------------------------------------------------------------------------
+
+void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
+{
+    COffer& offer = Offer();
+    if (m_sectionGrid->m_bModified) {
+        m_bSaved = false;
+        ApplySectionGrid(noRefill, rebuild);
+        m_sectionGrid->m_bModified = false;
+        offer.ComputeUnitHeight();
+        // the technical compartment keeps the length the user gave it through a later rebuild
+        if (!offer.m_arrBackupModules.isEmpty() && offer.m_nTechCompartment != 0 && !offer.m_arrModulePanels.isEmpty())
+            offer.m_arrBackupModules.last().length = offer.m_arrModulePanels.last().length;
+        ApplyDrawingOptions();
+        RefreshHost();
+    }
+    if (m_omegaGrid->m_bModified) {
+        m_bSaved = false;
+        offer.m_bCustomOmega = true;
+        ReadOmegaGrid();
+        offer.BuildProductionData(false);
+        m_omegaGrid->m_bModified = false;
+        SendHint(HintProductionCurrentView);
+        RefreshHost();
+    }
+}
+
+void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
+{
+    COffer& offer = Offer();
+    const GridCore& grid = m_sectionGrid->Grid();
+    const int count = std::min(offer.GetSectionCount(), grid.GetRowCount());
+    for (int i = 0; i < count; ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        section->m_dFixedLength = StringToDouble(grid.GetValueRowCol(i + 1, SectionLength));
+        section->m_dFixedHeight = StringToDouble(grid.GetValueRowCol(i + 1, SectionHeight));
+    }
+    offer.ComputeUnitLength();
+    offer.RebuildJunctionInspectionLists();
+    if (rebuild) {
+        if (offer.m_nUnitKind > 0)
+            offer.ComputeCasingModules();
+        offer.BuildProductionData(true);
+    }
+    if (m_omegaGrid->m_bModified && rebuild)
+        ApplyOmegaGrid();
+    else if (!noRefill)
+        FillOmegaGrid();
+}
+
+void CProduzioneInfoView::ApplyOmegaGrid()
+{
+    ReadOmegaGrid();
+    Offer().BuildProductionData(false);
+    m_omegaGrid->m_bModified = false;
+    SendHint(HintProductionCurrentView);
+    RefreshHost();
+}
+
+// The grid holds the omegas of the module faces 1 to 6; a partition wall's omegas stay as they are.
+void CProduzioneInfoView::ReadOmegaGrid()
+{
+    QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+    const int shown = m_faceCombo->currentIndex();
+    for (infoPannelliSezione& module : modules) {
+        for (int f = 0; f < std::min<int>(kGridFaces, module.faces.size()); ++f) {
+            if (m_bAllFaces || f == shown)
+                module.faces[f].omegas.clear();
+        }
+    }
+    const GridCore& grid = m_omegaGrid->Grid();
+    const auto number = [&](int row, int col) { return StringToDouble(grid.GetValueRowCol(row, col)); };
+    const auto ticked = [&](int row, int col) { return StringToInt(grid.GetValueRowCol(row, col)) != 0; };
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        const int m = StringToInt(grid.GetValueRowCol(row, OmegaModule));
+        const int f = StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex));
+        if (!m_bAllFaces && f != shown)
+            continue;
+        if (m < 0 || m >= modules.size() || f < 0 || f >= std::min<int>(kGridFaces, modules[m].faces.size()))
+            continue;
+        modules[m].faces[f].AddOmega(number(row, OmegaX), number(row, OmegaY), number(row, OmegaLength),
+                                     ticked(row, OmegaHorizontal), 0, -1, -1, ticked(row, OmegaDivisionOnly),
+                                     ticked(row, OmegaExcluded), 0,
+                                     StringToInt(grid.GetValueRowCol(row, OmegaProfileType)), 0.0, -1);
+    }
+}
+
+// --- Options and hints -------------------------------------------------------------------------
+
+void CProduzioneInfoView::ApplyDrawingOptions()
+{
+    m_bShowPlan = m_showPlan->isChecked();
+    m_bShowTitleBlock = m_showTitleBlock->isChecked();
+    m_bCompartmentOnly = m_compartmentOnly->isChecked();
+    Offer().m_productionView.compartmentOnly = m_bCompartmentOnly;
+    FillOmegaGrid();
+    SendDrawingOptions(true);
+}
+
+void CProduzioneInfoView::SendDrawingOptions(bool withCompartment)
+{
+    SendHint(HintProductionView, DrawingOptionsValue(m_bShowPlan, m_bShowTitleBlock,
+                                                     withCompartment && m_bCompartmentOnly,
+                                                     m_faceCombo->currentIndex()));
+}
+
+void CProduzioneInfoView::SendHint(int hint, qint32 value)
+{
+    const CHintObj object(value);
+    m_document.UpdateAllViews(this, hint, &object);
+}
+
+void CProduzioneInfoView::RefreshHost()
+{
+    if (m_pHost)
+        m_pHost->RefreshProduction();
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+void CProduzioneInfoView::OnRecompute()
+{
+    ApplyEdits(false, true);
+    ApplyDrawingOptions();
+    RefreshHost();
+}
+
+void CProduzioneInfoView::OnStandardOmegas()
+{
+    COffer& offer = Offer();
+    offer.m_bCustomOmega = false;
+    offer.BuildProductionData(true);
+    offer.ComputeUnitLength();
+    offer.RebuildJunctionInspectionLists();
+    FillOmegaGrid();
+    if (m_omegaGrid->m_bModified)
+        ApplySectionGrid(false, true);
+    m_omegaGrid->m_bModified = false;
+    SendHint(HintProductionCurrentView);
+}
+
+void CProduzioneInfoView::OnStandardLengths()
+{
+    COffer& offer = Offer();
+    offer.m_bCustomOmega = false;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        offer.GetSection(i)->ClearStoredValue();
+    // the grid takes the computed sizes, which the sections report outside production
+    offer.m_bProductionMode = false;
+    FillSectionGrid();
+    offer.m_bProductionMode = true;
+    m_sectionGrid->m_bModified = true;
+    ApplyEdits(true, true);
+    offer.BackupModuleDimensions();
+    m_bSaved = true;
+}
+
+void CProduzioneInfoView::OnDeleteOmegas()
+{
+    if (!m_omegaGrid->m_bClicked)
+        return;
+    const QList<int> rows = m_omegaGrid->SelectedRows();
+    if (rows.isEmpty())
+        return;
+    GridCore& grid = m_omegaGrid->Grid();
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        grid.RemoveRows(*row, *row);
+    m_omegaGrid->m_bModified = true;
+    ApplyEdits(false, true);
+    // the rows left name their omegas by index: they are numbered again from the model
+    FillOmegaGrid();
+    m_omegaGrid->m_bClicked = false;
+}
+
+void CProduzioneInfoView::OnDrawingOptions()
+{
+    ApplyDrawingOptions();
+}
+
+void CProduzioneInfoView::OnApply()
+{
+    UpdateData(true);
+    ApplyDrawingOptions();
+}
+
+void CProduzioneInfoView::ShowPlanAndApply()
+{
+    m_showPlan->setChecked(true);
+    ApplyDrawingOptions();
+}
+
+void CProduzioneInfoView::OnLayerBox(int layerSelector)
+{
+    m_bShowPlan = m_showPlan->isChecked();
+    m_bShowTitleBlock = m_showTitleBlock->isChecked();
+    m_bCompartmentOnly = m_compartmentOnly->isChecked();
+    if (m_pHost)
+        m_pHost->ForwardToDrawing(layerSelector, (m_bShowPlan ? kPlanOption : 0) | (m_bShowTitleBlock ? kTitleBlockOption : 0));
+}
+
+void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
+{
+    if (state != CMyGridWnd::EditEnded || !m_omegaGrid->m_bModified || !m_omegaGrid->m_bModified2)
+        return;
+    m_omegaGrid->m_bModified2 = false;
+    bool doorChanged = false;
+    const GridCore& grid = m_omegaGrid->Grid();
+    if (row < 1 || row > grid.GetRowCount())
+        return;
+    const int m = StringToInt(grid.GetValueRowCol(row, OmegaModule));
+    const int f = StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex));
+    const int o = StringToInt(grid.GetValueRowCol(row, OmegaIndex));
+    const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+    if (m < 0 || m >= modules.size() || f < 0 || f >= modules[m].faces.size() || o < 0
+        || o >= modules[m].faces[f].omegas.size())
+        return;
+    const infoOmega omega = modules[m].faces[f].omegas[o];
+    double dX = StringToDouble(grid.GetValueRowCol(row, OmegaX)) - omega.positionX;
+    double dY = StringToDouble(grid.GetValueRowCol(row, OmegaY)) - omega.positionY;
+    const double newLength = StringToDouble(grid.GetValueRowCol(row, OmegaLength));
+
+    OmegaMoves moves(Offer(), m_moveAdjacent->isChecked(), m_faceCombo->currentIndex(),
+                     [this](int module, int face, int index) {
+                         const infoOmega& moved = Offer().m_arrModulePanels[module].faces[face].omegas[index];
+                         if (const int movedRow = OmegaRow(module, face, index))
+                             WriteOmegaRow(movedRow, moved.positionX, moved.positionY, moved.length);
+                     });
+    if (dX == 0.0 && dY == 0.0) {
+        (omega.horizontal ? dX : dY) = newLength - omega.length;
+        if (dX == 0.0 && dY == 0.0)
+            return;
+        moves.MoveOmega(o, m, f, dX, dY, true);
+    } else {
+        if (m_moveAdjacent->isChecked())
+            moves.MoveAdjacentOmegas(o, m, f, dX, dY);
+        moves.MoveOmega(o, m, f, dX, dY, false);
+    }
+    if (dX != 0.0 && moves.AdjustDoorsForOmega(o, m, f, dX, dY))
+        doorChanged = true;
+    doorChanged = doorChanged || moves.DoorChanged();
+
+    m_bAllFaces = false;
+    OnRecompute();
+    m_bAllFaces = true;
+    if (doorChanged) {
+        Offer().RebuildModuleParts();
+        if (m_faceCombo->currentIndex() == kTopFace)
+            ApplyDrawingOptions();
+    }
+}
+
+// --- The drawing's context menu ----------------------------------------------------------------
+
+void CProduzioneInfoView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+{
+    platform::reportExceptions([this, hint] { ApplyHint(hint); });
+}
+
+void CProduzioneInfoView::ApplyHint(int hint)
+{
+    switch (hint) {
+    case HintLanguageChanged:
+        Translate();
+        break;
+    case HintAddVerticalOmega:
+        AddOmegaOnPanel(false, false);
+        break;
+    case HintAddHorizontalOmega:
+        AddOmegaOnPanel(true, false);
+        break;
+    case HintAddVerticalCut:
+        AddOmegaOnPanel(false, true);
+        break;
+    case HintAddHorizontalCut:
+        AddOmegaOnPanel(true, true);
+        break;
+    case HintRemovePanel:
+        RemovePanel();
+        break;
+    case HintAddPanel:
+        AddPanel();
+        break;
+    case HintProductionViewRequest:
+        SendDrawingOptions(false);
+        break;
+    case HintReapplyOmegas:
+        ApplyOmegaGrid();
+        break;
+    default:
+        break;
+    }
+}
+
+void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
+{
+    const COffer& offer = Offer();
+    const qint32 m = offer.m_productionView.selectedModule;
+    const qint32 p = offer.m_productionView.selectedPanel;
+    const int f = m_faceCombo->currentIndex();
+    if (m < 0 || m >= offer.m_arrModulePanels.size() || f < 0 || f >= offer.m_arrModulePanels[m].faces.size())
+        return;
+    const QList<svilPann>& panels = offer.m_arrModulePanels[m].faces[f].panels;
+    if (p < 0 || p >= panels.size())
+        return;
+    const svilPann& panel = panels[p];
+    if (horizontal)
+        AppendOmegaRow(m, f, -1, panel.posx, panel.posy + panel.lucey / 2, panel.lucex, true, divisionOnly, 0, false);
+    else
+        AppendOmegaRow(m, f, -1, panel.posx + panel.lucex / 2, panel.posy, panel.lucey, false, divisionOnly, 0, false);
+    m_omegaGrid->m_bModified = true;
+    ApplyEdits(false, true);
+    FillOmegaGrid();
+    Offer().m_bCustomOmega = true;
+    m_bSaved = false;
+}
+
+void CProduzioneInfoView::RemovePanel()
+{
+    COffer& offer = Offer();
+    const qint32 m = offer.m_productionView.selectedModule;
+    const qint32 p = offer.m_productionView.selectedPanel;
+    const int f = m_faceCombo->currentIndex();
+    if (m < 0 || m >= offer.m_arrModulePanels.size() || f < 0 || f >= offer.m_arrModulePanels[m].faces.size())
+        return;
+    QList<svilPann>& panels = offer.m_arrModulePanels[m].faces[f].panels;
+    if (p < 0 || p >= panels.size())
+        return;
+    panels[p].bEmpty = 1;
+    if (panels[p].bDoor > 0) {
+        offer.RebuildModuleParts();
+        SendDrawingOptions(false);
+    }
+    AfterPanelChange();
+}
+
+void CProduzioneInfoView::AddPanel()
+{
+    COffer& offer = Offer();
+    const qint32 m = offer.m_productionView.selectedModule;
+    const qint32 p = offer.m_productionView.selectedPanel;
+    const int f = m_faceCombo->currentIndex();
+    if (m < 0 || m >= offer.m_arrModulePanels.size())
+        return;
+    infoPannelliSezione& module = offer.m_arrModulePanels[m];
+    if (p < 0) {
+        module.faceTakesPanels[p == kFirstEndFacePanel ? 0 : 2] = 1;
+        offer.BuildProductionData(false);
+    } else {
+        if (f < 0 || f >= module.faces.size() || p >= module.faces[f].panels.size())
+            return;
+        module.faces[f].panels[p].bEmpty = 0;
+    }
+    AfterPanelChange();
+}
+
+void CProduzioneInfoView::AfterPanelChange()
+{
+    COffer& offer = Offer();
+    offer.ComputeModuleWeights();
+    offer.BuildPanelComponents();
+    offer.FlagStandardPanels();
+    RefreshHost();
+    m_bSaved = false;
+}

@@ -1,0 +1,419 @@
+#include "app/CHintObj.h"
+#include "app/CZEFApp.h"
+#include "casing/ProductionHost.h"
+#include "casing/widgets/CMyGridWnd.h"
+#include "casing/widgets/CProduzioneInfoView.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+#include "ui/CMainFrame.h"
+#include "ui/CWorkspaceBar.h"
+
+#include "support/CompletedSections.h"
+#include "support/SampleTemplateUnit.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The production data editor on the smallest sample unit in production (filter, cooling coil,
+// fan, plenum on SAMPLE 09: one module 2000 mm long; on the long side "HS" vertical omegas at
+// 150, 550 and 1555 mm, 980 mm long, between clear openings of 150, 350, 955 and 395 mm), shown
+// in the main window's section pane as the production switch shows it.
+
+namespace {
+
+using Col = CProduzioneInfoView::OmegaColumn;
+constexpr int kSide = 1;  // the face index of "HS", on which production starts
+
+class RecordingHost : public ProductionHost
+{
+public:
+    void RefreshProduction() override { ++refreshes; }
+    void ForwardToDrawing(int layerSelector, int options) override { forwards.append({layerSelector, options}); }
+
+    int refreshes = 0;
+    QList<std::pair<int, int>> forwards;
+};
+
+// The production drawing as the editor sees it: the hints it gets, with their values.
+class RecordingView : public DocumentView
+{
+public:
+    void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
+    {
+        const auto* value = dynamic_cast<const CHintObj*>(object);
+        hints.append({hint, value ? value->m_nValue : 0});
+    }
+    bool Got(int hint) const
+    {
+        return std::any_of(hints.begin(), hints.end(), [hint](const auto& h) { return h.first == hint; });
+    }
+
+    QList<std::pair<int, int>> hints;
+};
+
+class ProductionEditor : public testing::Test
+{
+protected:
+    ProductionEditor() : folder(DbEngine::SQLite) {}
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, "Supply unit: filter, cooling coil, fan (sample)"));
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+        view = frame->findChild<CProduzioneInfoView*>();
+        ASSERT_NE(view, nullptr);
+        view->SetHost(&host);
+        document.AddView(&drawing);
+        frame->resize(1400, 900);
+        frame->show();
+        frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_TRUE(Offer().m_bProductionMode);
+        ASSERT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        drawing.hints.clear();
+        host.refreshes = 0;
+    }
+    void TearDown() override
+    {
+        document.RemoveView(&drawing);
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+    infoPareteSezione& Face(int face) const { return Offer().m_arrModulePanels[0].faces[face]; }
+    CMyGridWnd& Omegas() const { return view->OmegaGrid(); }
+    QString Cell(int row, int col) const { return Omegas().Grid().GetValueRowCol(row, col); }
+
+    // the omega positions X of a face of the module: vertical ones, or horizontal ones
+    QList<double> OmegaXs(int face, bool horizontal = false) const
+    {
+        QList<double> xs;
+        for (const infoOmega& omega : Face(face).omegas) {
+            if ((omega.horizontal != 0) == horizontal)
+                xs.append(omega.positionX);
+        }
+        return xs;
+    }
+    // the grid row of the omega of the shown face at that X and direction; 0 for none
+    int RowAt(double x, bool horizontal = false) const
+    {
+        for (int row = 1; row <= Omegas().Grid().GetRowCount(); ++row) {
+            if (!Omegas().Grid().IsRowHidden(row) && Cell(row, Col::OmegaX).toDouble() == x
+                && (Cell(row, Col::OmegaHorizontal) == QLatin1String("1")) == horizontal)
+                return row;
+        }
+        return 0;
+    }
+    // the panel of the shown face that starts at that place
+    int PanelAt(double posx) const
+    {
+        const QList<svilPann>& panels = Face(kSide).panels;
+        for (int p = 0; p < panels.size(); ++p) {
+            if (panels[p].posx == posx)
+                return p;
+        }
+        return -1;
+    }
+    void SelectPanel(int panel) const
+    {
+        Offer().m_productionView.selectedModule = 0;
+        Offer().m_productionView.selectedPanel = panel;
+    }
+    // Types a value into a cell of the omega grid as the user does, and ends the edit with Enter.
+    void TypeInto(int row, int col, const QString& text) const
+    {
+        const QModelIndex index = Omegas().Grid().CellIndex(row, col);
+        Omegas().setCurrentIndex(index);
+        Omegas().edit(index);
+        auto* editor = Omegas().findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // the delegate commits the text and closes the editor once the key is handled
+        QCoreApplication::processEvents();
+    }
+    void ClickCell(int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QRect cell = Omegas().visualRect(Omegas().Grid().CellIndex(row, col));
+        QTest::mouseClick(Omegas().viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+    CProduzioneInfoView* view = nullptr;
+    RecordingHost host;
+    RecordingView drawing;
+};
+
+} // namespace
+
+TEST(ProductionEditorRules, EntryTextSizeFollowsTheSectionCountAndTheUnitLength)
+{
+    struct Case
+    {
+        const char* what;
+        int sections;
+        double lengthMm;
+        double size;
+    };
+    const Case cases[] = {
+        {"6 sections, 7500 mm", 6, 7500.0, 80.0},
+        {"4 sections, 3000 mm", 4, 3000.0, 50.0},
+        {"5 sections, just 4000 mm", 5, 4000.0, 55.0},
+        {"8 sections, just past 4000 mm", 8, 4000.5, 70.0},
+        {"7 sections, just 7000 mm", 7, 7000.0, 65.0},
+        {"8 sections, just past 7000 mm", 8, 7000.5, 85.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CProduzioneInfoView::EntryDimensionTextSize(c.sections, c.lengthMm), c.size) << c.what;
+}
+
+TEST(ProductionEditorRules, TheOptionsHintHoldsTheOptionsAboveTheFace)
+{
+    EXPECT_EQ(CProduzioneInfoView::DrawingOptionsValue(true, false, false, 1), (1 << 16) | 1);
+    EXPECT_EQ(CProduzioneInfoView::DrawingOptionsValue(true, true, false, 3), (1001 << 16) | 3);
+    EXPECT_EQ(CProduzioneInfoView::DrawingOptionsValue(false, true, true, 5), (11000 << 16) | 5);
+}
+
+// Entering: the grids show the unit, the face "HS" and its rows, the text size of a unit of 4
+// sections and 2000 mm; leaving puts the options and the sections' door flags back.
+TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
+{
+    EXPECT_EQ(document.m_dDimensionTextHeight, 50.0);
+    EXPECT_EQ(view->FaceCombo().currentText(), QStringLiteral("HS"));
+    EXPECT_EQ(view->SectionGrid().Grid().GetRowCount(), 4);
+    EXPECT_EQ(view->SectionGrid().Grid().GetValueRowCol(3, CProduzioneInfoView::SectionLength), QStringLiteral("1400"));
+    QList<double> shown;
+    for (int row = 1; row <= Omegas().Grid().GetRowCount(); ++row) {
+        if (!Omegas().Grid().IsRowHidden(row))
+            shown.append(Cell(row, Col::OmegaX).toDouble());
+    }
+    EXPECT_EQ(shown, (QList<double>{150.0, 550.0, 1555.0}));
+    EXPECT_TRUE(view->IsSaved());
+
+    Offer().GetSection(1)->m_doorFlags = {0, 1};
+    view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->setChecked(true);
+    frame->OnShowSectionView(CWorkspaceBar::DefaultView);
+    EXPECT_FALSE(Offer().m_bProductionMode);
+    EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.laidOut, 1);
+    EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.edited, 0);
+    EXPECT_FALSE(view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->isChecked());
+    EXPECT_TRUE(Offer().m_arrBackupModules.isEmpty());
+}
+
+TEST_F(ProductionEditor, AnotherFaceOnlyChangesTheShownRowsAndTellsTheDrawing)
+{
+    const QList<double> before = OmegaXs(kSide);
+    const int rows = Omegas().Grid().GetRowCount();
+    QComboBox& faces = view->FaceCombo();
+    faces.setFocus();
+    QTest::keyClick(&faces, Qt::Key_Down);  // "OP"
+    ASSERT_EQ(faces.currentIndex(), 2);
+
+    EXPECT_EQ(Omegas().Grid().GetRowCount(), rows);
+    for (int row = 1; row <= rows; ++row)
+        EXPECT_EQ(Omegas().Grid().IsRowHidden(row), Cell(row, Col::OmegaFaceIndex) != QLatin1String("2")) << row;
+    EXPECT_EQ(drawing.hints, (QList<std::pair<int, int>>{{HintProductionView, 2}}));
+    EXPECT_EQ(OmegaXs(kSide), before);
+    EXPECT_EQ(host.refreshes, 0);
+}
+
+TEST_F(ProductionEditor, AClickInTheSectionGridChangesNothing)
+{
+    CMyGridWnd& sections = view->SectionGrid();
+    const QString length = sections.Grid().GetValueRowCol(2, CProduzioneInfoView::SectionLength);
+    const QRect cell = sections.visualRect(sections.Grid().CellIndex(2, CProduzioneInfoView::SectionLength));
+    QTest::mouseClick(sections.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(sections.Grid().GetValueRowCol(2, CProduzioneInfoView::SectionLength), length);
+    EXPECT_FALSE(sections.m_bModified);
+    EXPECT_TRUE(drawing.hints.isEmpty());
+    EXPECT_EQ(host.refreshes, 0);
+    EXPECT_TRUE(view->IsSaved());
+}
+
+TEST_F(ProductionEditor, StandardOmegasRebuildTheOmegasAndEndTheUsersOwn)
+{
+    Face(kSide).omegas.clear();
+    Offer().m_bCustomOmega = true;
+    view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_OMEGAS))->click();
+    EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 550.0, 1555.0}));
+    EXPECT_FALSE(Offer().m_bCustomOmega);
+    EXPECT_NE(RowAt(550.0), 0);
+    EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
+}
+
+// The user's lengths go: the computed ones come back into the grid and the sections.
+TEST_F(ProductionEditor, StandardLengthsPutTheComputedLengthsBack)
+{
+    GridCore& sections = view->SectionGrid().Grid();
+    sections.SetValueRange(GridRange(3, CProduzioneInfoView::SectionLength), QStringLiteral("1600"));
+    view->SectionGrid().m_bModified = true;
+    view->OnRecompute();
+    ASSERT_EQ(Offer().GetSection(2)->GetLength(), 1600.0);
+    ASSERT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+
+    view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_LENGTHS))->click();
+    EXPECT_EQ(sections.GetValueRowCol(3, CProduzioneInfoView::SectionLength), QStringLiteral("1400"));
+    EXPECT_EQ(Offer().GetSection(2)->GetLength(), 1400.0);
+    EXPECT_EQ(Offer().m_arrModulePanels[0].length, 2000.0);
+    EXPECT_TRUE(Offer().m_bProductionMode);
+    EXPECT_TRUE(view->IsSaved());
+}
+
+TEST_F(ProductionEditor, DeletingTwoSelectedRowsRemovesTheirOmegasAndRecomputes)
+{
+    const int first = RowAt(150.0);
+    const int second = RowAt(550.0);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    ClickCell(first, Col::OmegaX);
+    ClickCell(second, Col::OmegaX, Qt::ControlModifier);
+    view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_DELETE_OMEGA))->click();
+
+    const QList<double> left = OmegaXs(kSide);
+    EXPECT_FALSE(left.contains(150.0));
+    EXPECT_FALSE(left.contains(550.0));
+    EXPECT_TRUE(left.contains(1555.0));
+    EXPECT_EQ(RowAt(150.0), 0);
+    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_FALSE(view->IsSaved());
+    EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
+    EXPECT_GT(host.refreshes, 0);
+    EXPECT_FALSE(Omegas().m_bClicked);
+}
+
+// A vertical omega added in the middle of the 955 mm opening (600 to 1555) of "HS".
+TEST_F(ProductionEditor, AVerticalOmegaOnAPanelGoesToItsMiddle)
+{
+    const int panel = PanelAt(600.0);
+    ASSERT_GE(panel, 0);
+    const svilPann opening = Face(kSide).panels[panel];
+    const int rows = Omegas().Grid().GetRowCount();
+    SelectPanel(panel);
+    document.UpdateAllViews(nullptr, HintAddVerticalOmega);
+
+    const double middle = opening.posx + opening.lucex / 2;
+    EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 550.0, middle, 1555.0}));
+    const auto added = std::find_if(Face(kSide).omegas.begin(), Face(kSide).omegas.end(),
+                                    [&](const infoOmega& o) { return o.positionX == middle; });
+    EXPECT_EQ(added->positionY, opening.posy);
+    EXPECT_EQ(added->length, opening.lucey);
+    EXPECT_EQ(Omegas().Grid().GetRowCount(), rows + 1);
+    EXPECT_NE(RowAt(middle), 0);
+    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_FALSE(view->IsSaved());
+}
+
+TEST_F(ProductionEditor, ARemovedPanelLeavesItsPlaceEmptyAndThePanelTreeIsRebuilt)
+{
+    const int panel = PanelAt(600.0);
+    ASSERT_GE(panel, 0);
+    SelectPanel(panel);
+    document.UpdateAllViews(nullptr, HintRemovePanel);
+    EXPECT_EQ(Face(kSide).panels[panel].bEmpty, 1);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_FALSE(view->IsSaved());
+
+    document.UpdateAllViews(nullptr, HintAddPanel);
+    EXPECT_EQ(Face(kSide).panels[panel].bEmpty, 0);
+    EXPECT_EQ(host.refreshes, 2);
+}
+
+// The horizontal omega across the 350 mm opening ends at the vertical omega at 550: moving that
+// one 20 mm to the right lengthens the horizontal one by 20 mm.
+TEST_F(ProductionEditor, AnOmegaMovedInTheGridTakesItsNeighboursAlong)
+{
+    const int panel = PanelAt(200.0);
+    ASSERT_GE(panel, 0);
+    SelectPanel(panel);
+    document.UpdateAllViews(nullptr, HintAddHorizontalOmega);
+    ASSERT_EQ(OmegaXs(kSide, true), QList<double>{200.0});
+    const int row = RowAt(550.0);
+    ASSERT_NE(row, 0);
+    drawing.hints.clear();
+
+    ASSERT_NO_FATAL_FAILURE(TypeInto(row, Col::OmegaX, QStringLiteral("570")));
+    EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 570.0, 1555.0}));
+    const auto horizontal = std::find_if(Face(kSide).omegas.begin(), Face(kSide).omegas.end(),
+                                         [](const infoOmega& o) { return o.horizontal != 0; });
+    EXPECT_EQ(horizontal->length, 370.0);
+    EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
+    EXPECT_NE(RowAt(570.0), 0);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// Rows from 256 on are edited like any other: the omega of the row moves, with its neighbours.
+// Excluded omegas (no panels, sorted after the others by X) fill the face: a horizontal one at
+// 990 mm and vertical ones from 1000 mm every 0.5 mm; the horizontal one is made to end at the
+// vertical omega of row 300, which then moves 0.25 mm.
+TEST_F(ProductionEditor, AnEditFarDownTheGridMovesItsOwnOmega)
+{
+    CSortingArray& omegas = Face(kSide).omegas;
+    const int rowsBefore = Omegas().Grid().GetRowCount();
+    Face(kSide).AddOmega(990.0, 100.0, 10.0, true, 0, -1, -1, false, true, 0, 0, 0.0, -1);
+    for (int i = 0; rowsBefore + omegas.size() - 3 < 320; ++i)
+        Face(kSide).AddOmega(1000.0 + 0.5 * i, 0.0, 980.0, false, 0, -1, -1, false, true, 0, 0, 0.0, -1);
+    view->OnRecompute();
+    ASSERT_EQ(Omegas().Grid().GetRowCount(), 320);
+    ASSERT_FALSE(Omegas().Grid().IsRowHidden(300));
+    const double x300 = Cell(300, Col::OmegaX).toDouble();
+    ASSERT_GT(x300, 1000.0);
+    omegas[3].length = x300 - 990.0;
+    view->OnRecompute();
+
+    ASSERT_NO_FATAL_FAILURE(TypeInto(300, Col::OmegaX, QString::number(x300 + 0.25, 'f', 2)));
+    const auto horizontal = std::find_if(omegas.begin(), omegas.end(), [](const infoOmega& o) { return o.horizontal != 0; });
+    ASSERT_NE(horizontal, omegas.end());
+    EXPECT_EQ(horizontal->length, x300 + 0.25 - 990.0);
+    EXPECT_TRUE(OmegaXs(kSide).contains(x300 + 0.25));
+    EXPECT_FALSE(OmegaXs(kSide).contains(x300));
+}
+
+TEST_F(ProductionEditor, TheGridTellsItsHolderOfEditsAndClicks)
+{
+    QList<int> ended;
+    QObject::connect(&Omegas(), &CMyGridWnd::editEnded, [&](int row, int col, int state) { ended << row << col << state; });
+    const int row = RowAt(1555.0);
+    ClickCell(row, Col::OmegaY);
+    EXPECT_TRUE(Omegas().m_bClicked);
+
+    const QModelIndex index = Omegas().Grid().CellIndex(row, Col::OmegaY);
+    Omegas().edit(index);
+    auto* editor = Omegas().findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(ended, (QList<int>{row, Col::OmegaY, CMyGridWnd::EditCancelled}));
+    EXPECT_FALSE(Omegas().m_bModified);
+}
+
+TEST_F(ProductionEditor, TheLayerBoxesSwitchTheDrawingsLayersWithTheOptions)
+{
+    auto box = [&](int id) { return view->findChild<QCheckBox*>(QString::number(id)); };
+    EXPECT_TRUE(box(CProduzioneInfoView::IDC_LAYER_OMEGA_PROFILES)->isChecked());
+    EXPECT_FALSE(box(CProduzioneInfoView::IDC_LAYER_OMEGA)->isVisible());
+    EXPECT_FALSE(box(CProduzioneInfoView::IDC_LAYER_DIMENSIONS)->isVisible());
+    box(CProduzioneInfoView::IDC_SHOW_TITLE_BLOCK)->click();
+    ASSERT_EQ(drawing.hints, (QList<std::pair<int, int>>{{HintProductionView, (1000 << 16) | kSide}}));
+    box(CProduzioneInfoView::IDC_LAYER_PANEL_DIMENSIONS)->click();
+    box(CProduzioneInfoView::IDC_LAYER_OMEGA_PROFILES)->click();
+    EXPECT_EQ(host.forwards, (QList<std::pair<int, int>>{{1, 1000}, {3, 1000}}));
+}

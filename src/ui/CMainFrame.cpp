@@ -288,6 +288,7 @@ void CMainFrame::SetCommandHandlers()
     SetPrintCommandHandlers();
     SetPriceDetailCommandHandlers();
     SetProductionCommandHandlers();
+    SetPanelListCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

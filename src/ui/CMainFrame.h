@@ -290,6 +290,13 @@ public:
     void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
     // Who builds the production drawing for a print; not owned, null none.
     void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
+    // The internal panel list of the unit in production, previewed or printed (the last preview
+    // kind then the panel list's); the production data view becomes the active view.
+    void OnPanelList();
+    // The unit's internal panel list, built on "emptydmp.ogl" and written into the dump folder as
+    // its layout and its text copy, then previewed (mode 1) or printed (any other mode). 0, and
+    // nothing shown or written, when the template cannot be read; else 1 once shown or printed.
+    int DumpPanelList(int mode);
     // Unit > Print complete offer and its preview: the print dialog, then every stored unit of
     // the offer loaded in turn, priced with the dialog's offer discounts in place of its own and
     // appended to one report with the price summary, printed or previewed. The offer discounts
@@ -344,6 +351,7 @@ private:
     void ReportOpenFailure();
     void SetPriceCommandHandlers();
     void SetPriceDetailCommandHandlers();
+    void SetPanelListCommandHandlers();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);

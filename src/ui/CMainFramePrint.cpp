@@ -58,8 +58,7 @@ public:
     void PrintPriceDetail() override { m_frame.GetDocument().PrintPriceDetail(PrintMode); }
     void PrintUnitReport() override { m_frame.Commands().execute(CommandId::Print); }
     void PrintCompleteOffer() override { m_frame.Commands().execute(CommandId::PrintCompleteOffer); }
-    // the panel list is printed from the production data view, which has no print of it yet
-    void PrintPanelList() override {}
+    void PrintPanelList() override { m_frame.DumpPanelList(PrintMode); }
 
 private:
     CMainFrame& m_frame;

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <memory>
 
 class CadBlock;
 class CadDrawing;
@@ -33,6 +34,7 @@ public:
     // documentTextHeight: the document's dimension text height, 0 until the first dimension of
     // a new document takes the drawing's
     ProductionDrawing(COffer& offer, double& documentTextHeight);
+    ~ProductionDrawing();
     ProductionDrawing(const ProductionDrawing&) = delete;
     ProductionDrawing& operator=(const ProductionDrawing&) = delete;
 
@@ -261,6 +263,36 @@ public:
     // a reference's block as the reference places them.
     void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
 
+    // --- Drawing files --------------------------------------------------------------------------------
+    // What a file name's extension asks for, compared without regard to case: our own format
+    // ".tcw", ".dxf", or ".dwg", which cannot be written here.
+    enum class FileFormat { Unknown, Native, Dxf, Dwg };
+    static FileFormat FileFormatOf(const QString& path);
+    // The name a save proposes, made a valid file name: after the six views
+    // "Off<year>-<number>-<customer>Pannelli.dxf", after a single view
+    // "<customer>-Off<year><number>-<reference>-<view letter>.dxf" (letter 'A' + view type).
+    QString DefaultFileName() const;
+    // Writes the active drawing under the name the user gave: ".tcw" is appended to a name without
+    // one of the three extensions; for a ".dwg" name the user is asked whether to save the same
+    // name with ".dxf" instead (No saves nothing). False when nothing was written; a write that
+    // fails shows its reason. Nothing without a drawing.
+    bool SaveDrawingAs(QString answer);
+    // kSaveToOfferFolder writes the drawing as DXF into the offer's drawing folder (made when
+    // missing, the unit's file overwritten); any other request writes the unit's temporary
+    // drawing for the report. False when nothing was written; a failed write shows its reason.
+    bool SaveDrawingToFolder(qint32 request);
+    static constexpr qint32 kSaveToOfferFolder = 999;
+    // "DWG/<customer>-Off<year><number>/<customer>-Off<year><number>-<reference>-<unit row>.dxf",
+    // relative to the working folder
+    QString OfferDrawingPath() const;
+    // "DWG/TEMP/dwg<unit row>.tcw", relative to the working folder
+    static QString TemporaryDrawingPath(qint32 unitRow);
+    // Reads a drawing file as the preview drawing, in place of the one before (an empty path: the
+    // current unit's temporary drawing); the active drawing stays as it is. False, with the reason
+    // and no preview drawing, when the file cannot be read.
+    bool OpenDrawingFile(const QString& path, QString* error = nullptr);
+    std::unique_ptr<CadDrawing> m_pPreviewDrawing;  // what the report's drawing cell shows
+
 private:
     // the plan below the current view and the title block, as the options ask; fromLayerToggle
     // chooses the toggle's offset rules over the hints'
@@ -300,6 +332,8 @@ private:
     // for a distance of 50, or 0 but for a linear one
     CadGraphic* NewDimension(CadGraphicKind kind, double distance, const QString& layer, const QString& text);
     void ApplyValue(CadGraphic& dimension, double value) const;
+    // writes the active drawing in that format, showing the reason of a failure
+    bool WriteDrawing(const QString& path, FileFormat format) const;
 
     COffer& m_offer;
     double& m_documentTextHeight;

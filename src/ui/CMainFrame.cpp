@@ -13,6 +13,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferTransfer.h"
 #include "offer/widgets/CDlgTratSheet.h"
+#include "reports/CGXCadControl.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
@@ -151,6 +152,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
     CreateProductionDataView();
+    m_previousCadCellPainter = CGXCadControl::SetCadCellPainter(
+        [this](QPainter& painter, const QRectF& cell, const QString& file) { return DrawCadCell(painter, cell, file); });
     m_pMainView = new CZEFView(m_document, this);
     m_pMainView->SetHost(this);
     setCentralWidget(m_pMainView);
@@ -199,6 +202,7 @@ CMainFrame::~CMainFrame()
     SetDrawingBandHandler(std::move(m_previousDrawingBand));
     SetSectionRowHost(m_previousRowHost);
     CVentilView::SetGraphOpener(std::move(m_previousFanGraphOpener));
+    CGXCadControl::SetCadCellPainter(std::move(m_previousCadCellPainter));
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -37,6 +37,8 @@ class OfferNumberPrompt;
 class ProductionDrawingsForPrint;
 class QComboBox;
 class QMenu;
+class QPainter;
+class QRectF;
 
 namespace platform {
 class CommandRouter;
@@ -322,6 +324,10 @@ public:
     void RefreshProduction() override;
     // In production mode: the editor's layer switch reaches the production drawing.
     void ForwardToDrawing(int layerSelector, int options) override;
+    // A report's drawing cell: the file read as the production drawing view's preview drawing and
+    // printed into the cell as its active drawing would be; the view's own drawing stays. False,
+    // nothing drawn, when the file cannot be read.
+    bool DrawCadCell(QPainter& painter, const QRectF& cell, const QString& file);
 
 protected:
     // Exit and the window's close button: unsaved changes are asked about first.
@@ -407,6 +413,7 @@ private:
     DrawingBandHandler m_previousDrawingBand;
     SectionRowHost* m_previousRowHost = nullptr;
     std::function<void(CVentMandata&)> m_previousFanGraphOpener;
+    std::function<bool(QPainter&, const QRectF&, const QString&)> m_previousCadCellPainter;
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/cad/CadDrawing.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/ToolBar.h"
 #include "ui/CFolderListBar.h"
@@ -13,6 +14,8 @@
 #include "ui/CWorkspaceBar1.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
+
+#include <utility>
 
 void CMainFrame::SetProductionCommandHandlers()
 {
@@ -76,4 +79,16 @@ void CMainFrame::ForwardToDrawing(int layerSelector, int options)
 {
     if (m_bProductionMode)
         platform::reportExceptions([&] { m_pDrawingView->ToggleLayers(layerSelector, options); });
+}
+
+bool CMainFrame::DrawCadCell(QPainter& painter, const QRectF& cell, const QString& file)
+{
+    if (!m_pDrawingView->OpenDrawingFile(file))
+        return false;
+    // the preview stands in for the active drawing while it is printed
+    ProductionDrawing& drawing = m_pDrawingView->Drawing();
+    CadDrawing* const active = std::exchange(drawing.m_pDrawing, drawing.m_pPreviewDrawing.get());
+    m_pDrawingView->PrintOnDC(painter, cell);
+    drawing.m_pDrawing = active;
+    return true;
 }

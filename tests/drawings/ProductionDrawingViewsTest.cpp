@@ -6,6 +6,7 @@
 #include "drawings/ScopedDrawingsFolder.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadDrawingFile.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
@@ -15,11 +16,15 @@
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
+#include "support/EzdxfReader.h"
 #include "support/FakeUnit.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -350,6 +355,43 @@ TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
+}
+
+TEST_F(SampleUnitViews, TheDrawingIsSavedAsDxfAndAsOurDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply and return unit with rotary heat recovery (sample)"));
+    double textHeight = 0;
+    ProductionDrawing drawing(Offer(), textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    drawing.RegenerateDrawing();
+
+    ASSERT_TRUE(drawing.SaveDrawingAs(QStringLiteral("six")));
+    const std::unique_ptr<CadDrawing> native = CadDrawingFile::Read(QStringLiteral("six.tcw"));
+    ASSERT_TRUE(native);
+    EXPECT_EQ(CadDrawingFile::ToText(*native), CadDrawingFile::ToText(*drawing.m_pDrawing));
+
+    // the six views place the blocks; the side view alone has the unit's dimensions
+    const QString six = TestArtefactPath(QStringLiteral("views-sample-six.dxf"));
+    ASSERT_TRUE(drawing.SaveDrawingAs(six));
+    drawing.m_nCurrentViewType = 1;
+    drawing.DrawCurrentView();
+    const QString side = TestArtefactPath(QStringLiteral("views-sample-side.dxf"));
+    ASSERT_TRUE(drawing.SaveDrawingAs(side));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+
+    const QJsonObject sixRead = ReadWithEzdxf(six, TestArtefactPath(QStringLiteral("views-sample-six-ezdxf.png")));
+    if (sixRead.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed: the DXF files were not read back";
+    EXPECT_EQ(sixRead.value(QLatin1String("version")).toString(), QStringLiteral("AC1015"));
+    EXPECT_EQ(sixRead.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+    const QJsonObject layers = sixRead.value(QLatin1String("layers")).toObject();
+    for (const char* layer : {"profili", "quote", "QUOTEPANNELLI", "OMEGA"})
+        EXPECT_TRUE(layers.contains(QLatin1String(layer))) << layer;
+    EXPECT_FALSE(sixRead.value(QLatin1String("inserts")).toArray().isEmpty()) << "the blocks placed";
+
+    const QJsonObject sideRead = ReadWithEzdxf(side, TestArtefactPath(QStringLiteral("views-sample-side-ezdxf.png")));
+    EXPECT_EQ(sideRead.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+    EXPECT_FALSE(sideRead.value(QLatin1String("dimensions")).toArray().isEmpty());
 }
 
 } // namespace

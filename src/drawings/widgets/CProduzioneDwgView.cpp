@@ -2,6 +2,7 @@
 
 #include "app/CHintObj.h"
 #include "app/DocumentHint.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
@@ -14,6 +15,7 @@
 #include "reports/PreviewPages.h"
 #include "reports/widgets/ReportPreviewWindow.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -33,6 +35,11 @@ constexpr double kPageMarginMm = 10.0;
 constexpr double kExtentsMargin = 0.02;
 // a bar's arrow moves a tenth of the window
 constexpr int kLinesPerPage = 10;
+
+constexpr int kTextSaveDrawing = 996202;    // the save dialog's caption
+constexpr int kTextDxfFiles = 996203;       // its file types: "DXF drawings (*.dxf)"
+constexpr int kTextNativeFiles = 996204;    // "ZEF drawings (*.tcw)"
+constexpr int kTextDwgFiles = 996205;       // "DWG drawings (*.dwg)"
 
 // The drawing of the view as the print preview shows it: one landscape page, drawn anew from the
 // view's active drawing each time it is asked for.
@@ -269,6 +276,31 @@ void CProduzioneDwgView::OnPrintPreview()
         ShowPreview(std::make_unique<DrawingPreviewPages>(*this), [this] { PrintDrawing(true); }, this);
 }
 
+void CProduzioneDwgView::SaveDrawingAs()
+{
+    if (!m_drawing.m_pDrawing)
+        return;
+    QFileDialog dialog(this, InterfaceText(kTextSaveDrawing));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({InterfaceText(kTextDxfFiles), InterfaceText(kTextNativeFiles), InterfaceText(kTextDwgFiles)});
+    dialog.selectFile(m_drawing.DefaultFileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_drawing.SaveDrawingAs(dialog.selectedFiles().constFirst());
+}
+
+bool CProduzioneDwgView::SaveDrawingToFolder(qint32 request)
+{
+    return m_drawing.SaveDrawingToFolder(request);
+}
+
+bool CProduzioneDwgView::OpenDrawingFile(const QString& path)
+{
+    const bool opened = m_drawing.OpenDrawingFile(path);
+    ResetCamera();
+    return opened;
+}
+
 void CProduzioneDwgView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
 {
     switch (hint) {
@@ -297,6 +329,10 @@ bool CProduzioneDwgView::OnCmdMsg(int id, platform::CommandState* state)
     case kZoomIn:
         if (run)
             OnZoomIn();
+        return true;
+    case kSaveDrawingAs:
+        if (run)
+            SaveDrawingAs();
         return true;
     case kPrintPreview:
     case kFilePrintPreview:

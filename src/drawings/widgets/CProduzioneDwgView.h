@@ -30,6 +30,7 @@ public:
     static constexpr int kZoomIn = 32858;
     static constexpr int kPrintPreview = 32844;
     static constexpr int kRedrawFromEditor = 32848;
+    static constexpr int kSaveDrawingAs = 32875;
     // the print commands every view answers: with the print dialog, directly, and the preview
     static constexpr int kFilePrint = 57607;
     static constexpr int kFilePrintDirect = 57608;
@@ -101,6 +102,18 @@ public:
     // The print preview of the drawing in a window of its own; its print button prints with the
     // print dialog.
     void OnPrintPreview();
+
+    // The drawing saved under the name the user chooses in the save dialog, which offers DXF, our
+    // drawing format and DWG (saved as DXF when the user agrees) and proposes a name after what
+    // was drawn. A cancelled dialog saves nothing; nothing without a drawing.
+    void SaveDrawingAs();
+    // While the main window prepares a printed offer: ProductionDrawing::kSaveToOfferFolder writes
+    // the drawing into the offer's drawing folder, any other request the report's temporary
+    // drawing. False when nothing was written.
+    bool SaveDrawingToFolder(qint32 request);
+    // Reads a drawing file (empty: the current unit's temporary drawing) as the preview drawing,
+    // and the drawing is seen whole again; the active drawing stays. False when it cannot be read.
+    bool OpenDrawingFile(const QString& path);
 
     // The production data editor's hints: only the omega profiles shown, a view drawn, the current
     // view drawn again, the simplified drawing switched; each with the whole drawing seen again.

@@ -3,6 +3,7 @@
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadTestDrawing.h"
+#include "support/EzdxfReader.h"
 #include "support/ScopedLocale.h"
 #include "support/TestArtefacts.h"
 
@@ -11,40 +12,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-// What ezdxf read from a DXF file (tests/platform/cad/dxf_check.py); skips the test when Debian's
-// python3 has no ezdxf.
-QJsonObject readWithEzdxf(const QString& dxf, const QString& png = {})
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty())
-        return {};
-    QStringList arguments{QStringLiteral(ZEF_SOURCE_DIR "/tests/platform/cad/dxf_check.py"), dxf};
-    if (!png.isEmpty())
-        arguments.append(png);
-    QProcess reader;
-    reader.start(python, arguments);
-    if (!reader.waitForFinished(120000)) {
-        ADD_FAILURE() << "ezdxf did not finish";
-        return {};
-    }
-    if (reader.exitCode() == 77)
-        return {};
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        ADD_FAILURE() << "ezdxf could not read the file: " << reader.readAllStandardError().toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-}
 
 QByteArray contents(const QString& path)
 {
@@ -65,7 +39,7 @@ TEST(CadDxfWriter, EzdxfReadsTheTestDrawingBackAsWritten)
     const QString dxf = TestArtefactPath(QStringLiteral("cad-dxf-test-drawing.dxf"));
     QString error;
     ASSERT_TRUE(CadDxfWriter::Write(test.drawing, dxf, &error)) << error.toStdString();
-    const QJsonObject read = readWithEzdxf(dxf, TestArtefactPath(QStringLiteral("cad-dxf-test-drawing-ezdxf.png")));
+    const QJsonObject read = ReadWithEzdxf(dxf, TestArtefactPath(QStringLiteral("cad-dxf-test-drawing-ezdxf.png")));
     if (read.isEmpty())
         GTEST_SKIP() << "python3-ezdxf is not installed: the DXF file was not read back";
 
@@ -183,7 +157,7 @@ TEST(CadDxfWriter, EveryKindOfGraphicIsWritten)
     const QString dxf = folder.filePath(QStringLiteral("kinds.dxf"));
     QString error;
     ASSERT_TRUE(CadDxfWriter::Write(drawing, dxf, &error)) << error.toStdString();
-    const QJsonObject read = readWithEzdxf(dxf);
+    const QJsonObject read = ReadWithEzdxf(dxf);
     if (read.isEmpty())
         GTEST_SKIP() << "python3-ezdxf is not installed: the DXF file was not read back";
     EXPECT_EQ(read.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
@@ -237,7 +211,7 @@ TEST(CadDxfWriter, TextsAreWrittenInTheirCodePageOrEscaped)
     const QString dxf = folder.filePath(QStringLiteral("text.dxf"));
     ASSERT_TRUE(CadDxfWriter::Write(drawing, dxf));
     EXPECT_TRUE(contents(dxf).contains("\nPortata 8000 m\xB3/h \xC4 \\U+03A9\n"));
-    const QJsonObject read = readWithEzdxf(dxf);
+    const QJsonObject read = ReadWithEzdxf(dxf);
     if (read.isEmpty())
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ(read.value(QLatin1String("texts")).toArray().at(0).toString(), QStringLiteral("Portata 8000 m³/h Ä Ω"));

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CadBlock;
 class CadDrawing;
@@ -19,6 +20,7 @@ enum class CadGraphicKind;
 struct infoDwg;
 struct infoOggettiCad;
 struct infoPannelliSezione;
+struct svilPann;
 
 // The executive (production) drawing of the current unit: the drawing state and the operations
 // that draw the unit's modules, section objects and dimensions into the active drawing. The
@@ -240,6 +242,27 @@ public:
     // What the window does once the drawing changed: fits its camera to the drawing, repaints.
     std::function<void(bool resetCamera, bool invalidate)> m_onRedrawn;
     qint16 m_nDrawingModule = -1;           // the module being drawn
+
+    // --- Hit test and the context menu's selection ------------------------------------------------
+    // The panel under a click at (x, y) of the current view, drawn alone: the offer's selected
+    // module and panel (of the module's face of the current view type) are cleared, then set to
+    // the first panel place whose clear opening holds the point (borders included) and a copy of
+    // it is returned. Beside every panel of an end view, on its first module, the unit's end face
+    // is selected instead and nothing returned.
+    std::optional<svilPann> HitTestPanel(double x, double y);
+    // the selected panel's value in the offer for the unit's first and second end face
+    static constexpr qint32 kFirstEndFace = -2;
+    static constexpr qint32 kSecondEndFace = -3;
+    // The selected panel place of the current view's face; null for no panel or an end face.
+    // std::out_of_range when the selection is outside the module, face or panel list.
+    const svilPann* SelectedPanelPlace() const;
+    // the selected place holds a panel: what the panel edits work on
+    bool SelectionHoldsPanel() const;
+    // an end face or an empty place is selected: a panel can be added there
+    bool SelectionTakesPanel() const;
+    // The line that heads the context menu: the hit panel's clear opening and position, or the
+    // selected end face's module size; empty when nothing is selected.
+    QString SelectionCaption(const std::optional<svilPann>& hit) const;
 
     // --- Template and title block ---------------------------------------------------------------------
     // "Esecutivo.dwg" of the drawings folder, kept as our own drawing file "Esecutivo.tcw"

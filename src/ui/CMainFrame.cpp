@@ -149,9 +149,9 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateStatusBar();
     CreateUnitBar();
     CreatePanes();
+    CreateProductionDataView();
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
-    CreateProductionDataView();
     m_previousCadCellPainter = CGXCadControl::SetCadCellPainter(
         [this](QPainter& painter, const QRectF& cell, const QString& file) { return DrawCadCell(painter, cell, file); });
     m_pMainView = new CZEFView(m_document, this);

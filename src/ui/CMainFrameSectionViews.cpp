@@ -161,6 +161,7 @@ void CMainFrame::CreateProductionDataView()
 {
     auto* view = new CProduzioneInfoView(m_document, m_sectionFormPane->ClientArea());
     view->hide();
+    view->SetHost(this);
     view->OnInitialUpdate();
     SetProductionDataView(view);
 }

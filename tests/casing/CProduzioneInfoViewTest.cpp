@@ -1,5 +1,4 @@
 #include "app/CHintObj.h"
-#include "app/CZEFApp.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "casing/widgets/CProduzioneInfoView.h"
@@ -11,10 +10,7 @@
 #include "ui/CMainFrame.h"
 #include "ui/CWorkspaceBar.h"
 
-#include "support/CompletedSections.h"
-#include "support/SampleTemplateUnit.h"
-#include "support/TestDatabases.h"
-#include "support/TestWorkingFolder.h"
+#include "drawings/SampleUnitDrawingFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 
 // The production data editor on the smallest sample unit in production (filter, cooling coil,
 // fan, plenum on SAMPLE 09: one module 2000 mm long; on the long side "HS" vertical omegas at
@@ -62,18 +58,13 @@ public:
     QList<std::pair<int, int>> hints;
 };
 
-class ProductionEditor : public testing::Test
+class ProductionEditor : public SampleUnitDrawingTest
 {
 protected:
-    ProductionEditor() : folder(DbEngine::SQLite) {}
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
-        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, "Supply unit: filter, cooling coil, fan (sample)"));
-        ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+        SampleUnitDrawingTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
         view = frame->findChild<CProduzioneInfoView*>();
         ASSERT_NE(view, nullptr);
         view->SetHost(&host);
@@ -90,11 +81,9 @@ protected:
     void TearDown() override
     {
         document.RemoveView(&drawing);
-        frame.reset();
-        theApp.ExitInstance();
+        SampleUnitDrawingTest::TearDown();
     }
 
-    COffer& Offer() const { return *document.GetOffer(); }
     infoPareteSezione& Face(int face) const { return Offer().m_arrModulePanels[0].faces[face]; }
     CMyGridWnd& Omegas() const { return view->OmegaGrid(); }
     QString Cell(int row, int col) const { return Omegas().Grid().GetValueRowCol(row, col); }
@@ -154,10 +143,6 @@ protected:
         QTest::mouseClick(Omegas().viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
-    platform::MessageCapture capture;
-    TestWorkingFolder folder;
-    CZEFDoc document;
-    std::unique_ptr<CMainFrame> frame;
     CProduzioneInfoView* view = nullptr;
     RecordingHost host;
     RecordingView drawing;

@@ -1,5 +1,7 @@
 #include "ui/UnitFrameFixture.h"
 
+#include "casing/widgets/CProduzioneInfoView.h"
+
 #include "drawings/ScopedDrawingsFolder.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "platform/cad/CadDrawing.h"
@@ -14,6 +16,10 @@
 #include "sections/base/widgets/CEmptyView.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 
 namespace {
 
@@ -167,3 +173,29 @@ TEST_F(ProductionMode, TheEditorsRequestsReachThePanelTreeAndTheDrawingInProduct
 }
 
 } // namespace
+
+// The window's own production data editor: production starts on the long side, the editor's face
+// and layer box reach the drawing through the window, leaving ends the executive data.
+TEST_F(ProductionMode, TheEditorDrivesTheDrawingThroughTheWindow)
+{
+    BuildPricedUnit();
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    auto* editor = dynamic_cast<CProduzioneInfoView*>(frame->GetSectionFormPane()->GetShownView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Offer().m_bProductionMode);
+    EXPECT_TRUE(Offer().m_bProductionView);
+    EXPECT_EQ(editor->FaceCombo().currentText(), QStringLiteral("HS"));
+
+    editor->FaceCombo().setFocus();
+    QTest::keyClick(&editor->FaceCombo(), Qt::Key_Down);
+    EXPECT_EQ(DrawingView().Drawing().m_nCurrentViewType, 2);
+    const CadLayer* panelDimensions = DrawingView().Drawing().m_pDrawing->Layer(QStringLiteral("QUOTEPANNELLI"));
+    const bool shown = panelDimensions->IsVisible();
+    editor->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_LAYER_PANEL_DIMENSIONS))->click();
+    EXPECT_NE(panelDimensions->IsVisible(), shown);
+
+    ASSERT_TRUE(Run(CommandId::ProductionView));
+    EXPECT_FALSE(Offer().m_bProductionMode);
+    EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}

@@ -240,8 +240,8 @@ TEST_F(SectionViewsTest, ShowingAViewByIndexFallsBackOnTheDefaultView)
     EXPECT_FALSE(fanView->isVisible());
     EXPECT_TRUE(plenumView->isVisible());
 
-    // 1000, -1, past the end, and 1002 without a production data view: the default view
-    for (const int index : {1000, -1, 3, 1002}) {
+    // 1000, -1 and past the end: the default view
+    for (const int index : {1000, -1, 3}) {
         frame->OnShowSectionView(2);
         log.clear();
         frame->OnShowSectionView(index);

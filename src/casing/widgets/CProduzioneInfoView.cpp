@@ -210,25 +210,28 @@ void CProduzioneInfoView::LayOutForm()
     layout->addLayout(omegaBar, 0, 1);
     layout->addWidget(m_omegaGrid, 1, 1, 2, 1);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_recompute);
-    buttons->addWidget(m_standardOmegas);
-    buttons->addWidget(m_standardLengths);
-    CreateExecutiveButtons(*buttons);
-    buttons->addStretch();
-    layout->addLayout(buttons, 0, 2, 3, 1);
-
-    auto* options = new QVBoxLayout;
-    for (QCheckBox* box : {m_showPlan, m_showTitleBlock, m_compartmentOnly, m_layerDimensions, m_layerOmega,
-                           m_layerOmegaProfiles, m_layerPanelDimensions})
-        options->addWidget(box);
+    // the commands and the drawing options side by side, in four rows, so that the form fits the
+    // pane's usual height
+    auto* options = new QGridLayout;
+    options->setVerticalSpacing(2);
+    options->addWidget(m_recompute, 0, 0);
+    options->addWidget(m_standardOmegas, 1, 0);
+    options->addWidget(m_standardLengths, 2, 0);
+    options->addWidget(m_showPlan, 0, 1);
+    options->addWidget(m_showTitleBlock, 1, 1);
+    options->addWidget(m_compartmentOnly, 2, 1);
+    options->addWidget(m_layerOmegaProfiles, 0, 2);
+    options->addWidget(m_layerPanelDimensions, 1, 2);
+    options->addWidget(m_layerDimensions, 2, 2);
+    options->addWidget(m_layerOmega, 3, 2);
+    CreateExecutiveButtons(*options, 3);
     auto* textSize = new QHBoxLayout;
     textSize->addWidget(m_textSizeCaption);
     textSize->addWidget(m_textSize);
-    options->addLayout(textSize);
-    options->addWidget(m_apply);
-    options->addStretch();
-    layout->addLayout(options, 0, 3, 3, 1);
+    options->addLayout(textSize, 3, 0);
+    options->addWidget(m_apply, 3, 1, Qt::AlignLeft);
+    options->setRowStretch(4, 1);
+    layout->addLayout(options, 0, 2, 3, 1);
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
 }
@@ -904,14 +907,14 @@ void CProduzioneInfoView::AfterPanelChange()
 
 // --- Executive data ----------------------------------------------------------------------------
 
-void CProduzioneInfoView::CreateExecutiveButtons(QBoxLayout& buttons)
+void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int column)
 {
     m_saveExecutive = new QPushButton(this);
     m_loadExecutive = new QPushButton(this);
     m_saveExecutive->setObjectName(QString::number(IDC_SAVE_EXECUTIVE));
     m_loadExecutive->setObjectName(QString::number(IDC_LOAD_EXECUTIVE));
-    buttons.addWidget(m_saveExecutive);
-    buttons.addWidget(m_loadExecutive);
+    options.addWidget(m_saveExecutive, 0, column);
+    options.addWidget(m_loadExecutive, 1, column);
     for (auto [button, handler] : {std::pair{m_saveExecutive, &CProduzioneInfoView::OnSaveExecutive},
                                    std::pair{m_loadExecutive, &CProduzioneInfoView::OnLoadExecutive}}) {
         connect(button, &QAbstractButton::clicked, this,

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class CEditHNum;
-class QBoxLayout;
+class QGridLayout;
 struct SectionProductionSize;
 class CMyGridWnd;
 class COffer;
@@ -129,8 +129,8 @@ private:
     COffer& Offer() const;
     void LayOutForm();
     void Translate();
-    // the two executive data buttons at the end of the button column
-    void CreateExecutiveButtons(QBoxLayout& buttons);
+    // the two executive data buttons, one above the other in that column of the options
+    void CreateExecutiveButtons(QGridLayout& options, int column);
     void SetUpSectionGrid();
     void SetUpOmegaGrid();
     void ResetOptions();

@@ -78,6 +78,8 @@ CProduzioneDwgView::CProduzioneDwgView(CZEFDoc& document, QWidget* parent)
     , m_drawing(*document.GetOffer(), document.m_dDimensionTextHeight)
 {
     setObjectName(QStringLiteral("ProductionDrawingView"));
+    // the right button's release opens the drawing's own menu; the frame's stays away
+    setContextMenuPolicy(Qt::PreventContextMenu);
     m_drawing.m_onRedrawn = [this](bool resetCamera, bool invalidate) { OnRedrawn(resetCamera, invalidate); };
     m_document.AddView(this);
 }
@@ -345,7 +347,7 @@ bool CProduzioneDwgView::OnCmdMsg(int id, platform::CommandState* state)
             PrintDrawing(id == kFilePrint);
         return true;
     default:
-        return false;
+        return OnMenuCommand(id, state);
     }
 }
 

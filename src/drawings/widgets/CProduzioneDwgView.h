@@ -114,6 +114,27 @@ public:
     // Reads a drawing file (empty: the current unit's temporary drawing) as the preview drawing,
     // and the drawing is seen whole again; the active drawing stays. False when it cannot be read.
     bool OpenDrawingFile(const QString& path);
+    // --- The right click: the panel place under the cursor and its context menu -------------------
+    // The point of the window seen through the camera in the drawing's coordinates, the panel place
+    // or end face there selected in the offer, and the menu on it at that point; no menu when
+    // nothing lies there. What escapes is shown to the user.
+    void OnContextMenu(const QPoint& point);
+    // The menu's commands: each asks the document's other views (the production data editor) for
+    // that edit of the offer's selection.
+    void OnAddVerticalOmega();
+    void OnAddHorizontalOmega();
+    void OnAddVerticalCut();
+    void OnAddHorizontalCut();
+    void OnRemovePanel();
+    void OnAddPanel();
+    void OnPanelMachining();
+    // The omega and cut commands, removing a panel and its machining work on a place that holds a
+    // panel; adding one on an end face or an empty place. A selection outside the unit's lists
+    // throws std::out_of_range.
+    void OnUpdatePanelEdit(platform::CommandState& state) const;
+    void OnUpdateRemovePanel(platform::CommandState& state) const;
+    void OnUpdateAddPanel(platform::CommandState& state) const;
+    void OnUpdatePanelMachining(platform::CommandState& state) const;
 
     // The production data editor's hints: only the omega profiles shown, a view drawn, the current
     // view drawn again, the simplified drawing switched; each with the whole drawing seen again.
@@ -124,8 +145,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // the context menu's commands, as OnCmdMsg answers them; false for any other command
+    bool OnMenuCommand(int id, platform::CommandState* state);
     // what the drawing does once it drew again
     void OnRedrawn(bool resetCamera, bool invalidate);
     // the camera takes the window's size; at zoom factor 1 it shows the whole drawing again

@@ -286,11 +286,12 @@ public:
     // print-CAD-sheet option its drawing page goes into a PDF of its own, copied into the RTF
     // folder. The status bar names the file written. The number is not read.
     void PrintUnitReport(int mode, int unused, CPrnGridView::Output output);
-    // The production drawing of the current unit for its report; when none can be built the
-    // offer's print-CAD-sheet option is cleared, so that the report prints without it. The
-    // arguments are not read.
+    // The production drawing of the current unit for its report, under the wait cursor; when none
+    // can be built the offer's print-CAD-sheet option is cleared, so that the report prints
+    // without it. The arguments are not read.
     void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
-    // Who builds the production drawing for a print; not owned, null none.
+    // Who builds the production drawing for a print in the window's place; not owned, null the
+    // window's own production views.
     void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
     // The internal panel list of the unit in production, previewed or printed (the last preview
     // kind then the panel list's); the production data view becomes the active view.
@@ -358,6 +359,11 @@ private:
     void SetPriceCommandHandlers();
     void SetPriceDetailCommandHandlers();
     void SetPanelListCommandHandlers();
+    // The production views build the unit's drawing with the plan, unseen, and save it as the
+    // offer's CAD options ask: into the offer's drawing folder, and as the report's temporary
+    // drawing; then the unit drawing is shown again, out of production mode. False, nothing
+    // saved, when the drawing cannot be opened.
+    bool BuildProductionDrawingsForPrint();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);

@@ -221,7 +221,8 @@ void CMainFrame::PrepareProductionDrawings(int, int, CWaitDialog*)
 {
     COffer& offer = *m_document.GetOffer();
     const platform::WaitCursor wait;
-    if (!m_pDrawingsForPrint || !m_pDrawingsForPrint->Prepare(offer))
+    const bool prepared = m_pDrawingsForPrint ? m_pDrawingsForPrint->Prepare(offer) : BuildProductionDrawingsForPrint();
+    if (!prepared)
         offer.m_bPrintCadSheet = false;
 }
 

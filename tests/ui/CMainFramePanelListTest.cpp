@@ -117,11 +117,7 @@ TEST_F(PanelListCommand, PreviewsTheListWrittenIntoTheDumpFolderAndItsPrintPrint
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 
     pdf = printed.filePath(QStringLiteral("panels.pdf"));
-    QPushButton* print = nullptr;
-    for (QPushButton* button : preview->findChildren<QPushButton*>()) {
-        if (button->text() == u"Print")
-            print = button;
-    }
+    QPushButton* print = PreviewPrintButton(*preview);
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(pdf)) << "the print of the preview prints the panel list";

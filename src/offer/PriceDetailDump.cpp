@@ -1,19 +1,16 @@
 #include "offer/PriceDetailDump.h"
 
-#include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
 
 namespace {
-
-const QString kTemplate = QStringLiteral("emptydmp.ogl");
-const QString kDumpFolder = QStringLiteral("dmp/");
 
 // The row writers' kinds: the value in column 13 (heading rows) or 18.
 constexpr int kHeadingLayout = 1;
@@ -77,18 +74,9 @@ GridStyle FontStyle(double points, bool bold)
 PriceDetailDump::PriceDetailDump(const COffer& offer)
     : m_offer(offer)
 {
-    auto grid = std::make_unique<CCoreGrid>();
-    if (!grid->LoadLayout(theApp.m_strReportPath + kTemplate))
-        return;
-    m_grid = std::move(grid);
-
-    GridStyle firm;
-    firm.font.bold = true;
-    firm.value = FirmDetails::Read(platform::profile()).name;
-    GridStyle title;
-    title.value = InterfaceText(kTitleText);
-    m_grid->PrintSettings().header = {{1, firm}, {2, title}};
-    AddUnitRows();
+    m_grid = DumpGrid::Start(FirmDetails::Read(platform::profile()).name, InterfaceText(kTitleText));
+    if (m_grid)
+        AddUnitRows();
 }
 
 PriceDetailDump::~PriceDetailDump() = default;
@@ -186,6 +174,5 @@ void PriceDetailDump::AddProductionList()
 
 bool PriceDetailDump::Write()
 {
-    const bool layout = m_grid->SaveLayout(kDumpFolder + m_offer.GetDumpFileName(false));
-    return m_offer.WriteDumpTextFile(*m_grid) && layout;
+    return DumpGrid::Write(m_offer, *m_grid);
 }

@@ -21,6 +21,11 @@ CCustGridView::CCustGridView()
 {
 }
 
+CCustGridView::CCustGridView(std::unique_ptr<CCoreGrid> grid)
+    : m_grid(std::move(grid))
+{
+}
+
 CCustGridView::~CCustGridView() = default;
 
 bool CCustGridView::LoadLayout(const QString& path)

@@ -14,6 +14,8 @@ class CCustGridView : public PreviewPages
 {
 public:
     CCustGridView();
+    // a grid built already, which the view takes over
+    explicit CCustGridView(std::unique_ptr<CCoreGrid> grid);
     ~CCustGridView() override;
     CCustGridView(const CCustGridView&) = delete;
     CCustGridView& operator=(const CCustGridView&) = delete;

@@ -292,6 +292,7 @@ void CMainFrame::SetCommandHandlers()
     SetPrintCommandHandlers();
     SetPriceDetailCommandHandlers();
     SetProductionCommandHandlers();
+    SetPanelListCommandHandlers();
 }
 
 CDlgTratSheet* CMainFrame::GetAirTreatmentSheet() const

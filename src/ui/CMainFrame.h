@@ -286,12 +286,20 @@ public:
     // print-CAD-sheet option its drawing page goes into a PDF of its own, copied into the RTF
     // folder. The status bar names the file written. The number is not read.
     void PrintUnitReport(int mode, int unused, CPrnGridView::Output output);
-    // The production drawing of the current unit for its report; when none can be built the
-    // offer's print-CAD-sheet option is cleared, so that the report prints without it. The
-    // arguments are not read.
+    // The production drawing of the current unit for its report, under the wait cursor; when none
+    // can be built the offer's print-CAD-sheet option is cleared, so that the report prints
+    // without it. The arguments are not read.
     void PrepareProductionDrawings(int unitIndex, int unused, CWaitDialog* wait);
-    // Who builds the production drawing for a print; not owned, null none.
+    // Who builds the production drawing for a print in the window's place; not owned, null the
+    // window's own production views.
     void SetProductionDrawingsForPrint(ProductionDrawingsForPrint* drawings) { m_pDrawingsForPrint = drawings; }
+    // The internal panel list of the unit in production, previewed or printed (the last preview
+    // kind then the panel list's); the production data view becomes the active view.
+    void OnPanelList();
+    // The unit's internal panel list, built on "emptydmp.ogl" and written into the dump folder as
+    // its layout and its text copy, then previewed (mode 1) or printed (any other mode). 0, and
+    // nothing shown or written, when the template cannot be read; else 1 once shown or printed.
+    int DumpPanelList(int mode);
     // Unit > Print complete offer and its preview: the print dialog, then every stored unit of
     // the offer loaded in turn, priced with the dialog's offer discounts in place of its own and
     // appended to one report with the price summary, printed or previewed. The offer discounts
@@ -350,6 +358,12 @@ private:
     void ReportOpenFailure();
     void SetPriceCommandHandlers();
     void SetPriceDetailCommandHandlers();
+    void SetPanelListCommandHandlers();
+    // The production views build the unit's drawing with the plan, unseen, and save it as the
+    // offer's CAD options ask: into the offer's drawing folder, and as the report's temporary
+    // drawing; then the unit drawing is shown again, out of production mode. False, nothing
+    // saved, when the drawing cannot be opened.
+    bool BuildProductionDrawingsForPrint();
     // The greyed price command's tip and the status bar name the first incomplete section.
     void ExplainGreyedPrice();
     bool SaveWithInfoSheet(bool asTemplate);

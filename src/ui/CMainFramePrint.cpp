@@ -58,8 +58,7 @@ public:
     void PrintPriceDetail() override { m_frame.GetDocument().PrintPriceDetail(PrintMode); }
     void PrintUnitReport() override { m_frame.Commands().execute(CommandId::Print); }
     void PrintCompleteOffer() override { m_frame.Commands().execute(CommandId::PrintCompleteOffer); }
-    // the panel list is printed from the production data view, which has no print of it yet
-    void PrintPanelList() override {}
+    void PrintPanelList() override { m_frame.DumpPanelList(PrintMode); }
 
 private:
     CMainFrame& m_frame;
@@ -222,7 +221,8 @@ void CMainFrame::PrepareProductionDrawings(int, int, CWaitDialog*)
 {
     COffer& offer = *m_document.GetOffer();
     const platform::WaitCursor wait;
-    if (!m_pDrawingsForPrint || !m_pDrawingsForPrint->Prepare(offer))
+    const bool prepared = m_pDrawingsForPrint ? m_pDrawingsForPrint->Prepare(offer) : BuildProductionDrawingsForPrint();
+    if (!prepared)
         offer.m_bPrintCadSheet = false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "support/RefusedExecutiveRows.h"
 #include "support/SectionRow.h"
 
 using platform::MessageCapture;
@@ -101,23 +102,6 @@ protected:
     int SectionRows(qint32 unit) { return Rows(QStringLiteral("OFFERTE_ESECUTIVO"), unit); }
     int OmegaRows(qint32 unit) { return Rows(QStringLiteral("\"OFFERTE RIGHE - MODULI ESECUTIVO\""), unit); }
 
-    // The database refuses a section row of that length.
-    void RefuseSectionLength(double length)
-    {
-        const QString value = QString::number(length);
-        if (GetParam() == DbEngine::SQLite) {
-            ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("CREATE TRIGGER REFUSE_LENGTH BEFORE INSERT ON OFFERTE_ESECUTIVO "
-                                                           "WHEN NEW.LENGTH = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                                .arg(value)));
-            return;
-        }
-        ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("CREATE FUNCTION REFUSE_LENGTH() RETURNS trigger LANGUAGE plpgsql "
-                                                       "AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
-        ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("CREATE TRIGGER REFUSE_LENGTH BEFORE INSERT ON OFFERTE_ESECUTIVO "
-                                                       "FOR EACH ROW WHEN (NEW.LENGTH = %1) EXECUTE FUNCTION REFUSE_LENGTH()")
-                                            .arg(value)));
-    }
-
     const qint32 unit = 41;
 };
 
@@ -189,7 +173,7 @@ TEST_P(ExecutiveDataTest, ASaveReplacesTheUnitsRowsWholeOrNotAtAll)
     EXPECT_EQ(OmegaRows(other), 4);
 
     // the third section row is refused: nothing of the new save stays
-    RefuseSectionLength(kThreeSections[2].length);
+    ASSERT_NO_FATAL_FAILURE(RefuseExecutiveSectionLength(Offers(), GetParam(), kThreeSections[2].length));
     {
         MessageCapture capture;
         EXPECT_FALSE(ExecutiveData::Save(Offers(), unit, kThreeSections, SampleModules()));

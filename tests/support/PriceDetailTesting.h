@@ -4,6 +4,7 @@
 #include "reports/widgets/ReportPreviewWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QString>
 
@@ -34,6 +35,16 @@ inline ReportPreviewWindow* ShownPreview()
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* preview = qobject_cast<ReportPreviewWindow*>(window); preview && preview->isVisible())
             return preview;
+    }
+    return nullptr;
+}
+
+// The preview window's "Print" button; null when it has none.
+inline QPushButton* PreviewPrintButton(const ReportPreviewWindow& preview)
+{
+    for (QPushButton* button : preview.findChildren<QPushButton*>()) {
+        if (button->text() == u"Print")
+            return button;
     }
     return nullptr;
 }

@@ -277,7 +277,7 @@ TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoA
     print.rtf = true;
     print.cadSheet = true;
     ASSERT_TRUE(Run(CommandId::Print));
-    EXPECT_FALSE(Offer().m_bPrintCadSheet) << "nothing builds the drawing: the report goes without it";
+    EXPECT_FALSE(Offer().m_bPrintCadSheet) << "no drawing template to build the drawing on: the report goes without it";
     EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
     EXPECT_TRUE(Files("PDF").isEmpty());
 

@@ -3,6 +3,7 @@
 #include "app/CHintObj.h"
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
+#include "casing/ExecutiveData.h"
 #include "casing/OmegaMoves.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
@@ -13,6 +14,8 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
+#include "platform/uikit/WaitCursor.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
@@ -49,8 +52,18 @@ constexpr int kLayerOmegaProfilesText = 43165;
 constexpr int kLayerPanelDimensionsText = 43170;
 constexpr int kTextSizeText = 43180;
 constexpr int kApplyText = 43190;
+constexpr int kSaveExecutiveText = 43200;
+constexpr int kLoadExecutiveText = 43210;
 constexpr int kMoveAdjacentText = 43220;
 constexpr int kCompartmentOnlyText = 996300;
+
+// Texts of the executive data.
+constexpr int kTextSaveChanges = 13460;
+constexpr int kTextSaveOfferFirst = 996601;
+constexpr int kTextNothingSaved = 996602;
+constexpr int kTextLoadOfferFirst = 996603;
+constexpr int kTextLoadStored = 996604;
+constexpr int kTextNotSaved = 996605;
 
 // The drawing's switchable layers, as the drawing numbers them.
 constexpr int kOmegaLayer = 0;
@@ -212,6 +225,7 @@ void CProduzioneInfoView::LayOutForm()
     options->addWidget(m_layerPanelDimensions, 1, 2);
     options->addWidget(m_layerDimensions, 2, 2);
     options->addWidget(m_layerOmega, 3, 2);
+    CreateExecutiveButtons(*options, 3);
     auto* textSize = new QHBoxLayout;
     textSize->addWidget(m_textSizeCaption);
     textSize->addWidget(m_textSize);
@@ -276,6 +290,8 @@ void CProduzioneInfoView::Translate()
     m_textSizeCaption->setText(InterfaceText(kTextSizeText));
     m_moveAdjacent->setText(InterfaceText(kMoveAdjacentText));
     m_compartmentOnly->setText(InterfaceText(kCompartmentOnlyText));
+    m_saveExecutive->setText(InterfaceText(kSaveExecutiveText));
+    m_loadExecutive->setText(InterfaceText(kLoadExecutiveText));
     GridCore& sections = m_sectionGrid->Grid();
     sections.SetValueRange(GridRange(0, SectionName), InterfaceText(kSectionNameText));
     sections.SetValueRange(GridRange(0, SectionLength), InterfaceText(kProductionLengthText));
@@ -387,6 +403,8 @@ void CProduzioneInfoView::EnterProduction()
     m_document.m_dDimensionTextHeight =
         EntryDimensionTextSize(offer.GetSectionCount(), offer.GetStructureVariable(QStringLiteral("LENGTHTOT")));
     UpdateData(false);
+    if (OfferStoredExecutive())
+        return;
 
     // the grid shows the computed sizes before the sections report their production ones
     FillSectionGrid();
@@ -402,6 +420,7 @@ void CProduzioneInfoView::EnterProduction()
 
 void CProduzioneInfoView::LeaveProduction()
 {
+    OfferToSaveExecutive();
     COffer& offer = Offer();
     offer.m_bProductionMode = false;
     offer.m_bCustomOmega = false;
@@ -896,4 +915,119 @@ void CProduzioneInfoView::AfterPanelChange()
     offer.FlagStandardPanels();
     RefreshHost();
     m_bSaved = false;
+}
+
+// --- Executive data ----------------------------------------------------------------------------
+
+void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int column)
+{
+    m_saveExecutive = new QPushButton(this);
+    m_loadExecutive = new QPushButton(this);
+    m_saveExecutive->setObjectName(QString::number(IDC_SAVE_EXECUTIVE));
+    m_loadExecutive->setObjectName(QString::number(IDC_LOAD_EXECUTIVE));
+    options.addWidget(m_saveExecutive, 0, column);
+    options.addWidget(m_loadExecutive, 1, column);
+    for (auto [button, handler] : {std::pair{m_saveExecutive, &CProduzioneInfoView::OnSaveExecutive},
+                                   std::pair{m_loadExecutive, &CProduzioneInfoView::OnLoadExecutive}}) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+    }
+}
+
+QList<SectionProductionSize> CProduzioneInfoView::SectionGridSizes() const
+{
+    const GridCore& grid = m_sectionGrid->Grid();
+    QList<SectionProductionSize> sizes;
+    for (int row = 1; row <= grid.GetRowCount(); ++row)
+        sizes.append({StringToDouble(grid.GetValueRowCol(row, SectionLength)),
+                      StringToDouble(grid.GetValueRowCol(row, SectionHeight))});
+    return sizes;
+}
+
+void CProduzioneInfoView::OnSaveExecutive()
+{
+    COffer& offer = Offer();
+    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
+        platform::showMessage(
+            platform::uiText(kTextSaveOfferFirst, QStringLiteral("Save the offer before saving the executive data.")));
+        platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
+        return;
+    }
+    const platform::WaitCursor wait;
+    m_sectionGrid->TransferCurrentCell();
+    m_omegaGrid->TransferCurrentCell();
+    ReadOmegaGrid();
+    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, SectionGridSizes(), offer.m_arrModulePanels)) {
+        platform::showMessage(platform::uiText(kTextNotSaved, QStringLiteral("The executive data could not be saved; "
+                                                                             "the data saved before stay as they were.")),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return;
+    }
+    m_bSaved = true;
+}
+
+void CProduzioneInfoView::OnLoadExecutive()
+{
+    COffer& offer = Offer();
+    const platform::WaitCursor wait;
+    m_sectionGrid->TransferCurrentCell();
+    m_omegaGrid->TransferCurrentCell();
+    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
+        platform::showMessage(platform::uiText(
+            kTextLoadOfferFirst,
+            QStringLiteral("Save the offer before loading the executive data.\n\nNo information loaded.\nOperation cancelled")));
+        return;
+    }
+    QList<SectionProductionSize> sizes = SectionGridSizes();
+    if (!ExecutiveData::Load(offer.GetSession(), offer.m_nIdUnitRow, sizes, offer.m_arrModulePanels)) {
+        platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
+        return;
+    }
+    GridCore& grid = m_sectionGrid->Grid();
+    for (int i = 0; i < sizes.size(); ++i) {
+        grid.SetValueRange(GridRange(i + 1, SectionLength), GridNumber(sizes[i].length));
+        grid.SetValueRange(GridRange(i + 1, SectionHeight), GridNumber(sizes[i].height));
+    }
+    // the omega grid takes the loaded omegas, then the casing is built on the loaded lengths and
+    // keeps those omegas
+    m_sectionGrid->m_bModified = true;
+    m_omegaGrid->m_bModified = true;
+    ApplySectionGrid(false, false);
+    ApplyEdits(false, true);
+    offer.m_bCustomOmega = true;
+    m_bSaved = true;
+}
+
+bool CProduzioneInfoView::OfferStoredExecutive()
+{
+    COffer& offer = Offer();
+    // a print builds the drawing without showing the editor
+    const bool asked = m_loadExecutive->isVisible() || offer.m_bPrintCadSheet || offer.m_bSaveCadFile;
+    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit || !asked
+        || !ExecutiveData::HasSavedData(offer.GetSession(), offer.m_nIdUnitRow))
+        return false;
+    const platform::MessageAnswer answer = platform::showMessage(
+        platform::uiText(kTextLoadStored,
+                         QStringLiteral("There are executive changes saved for this unit.\nLoad the changes?")),
+        QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Information);
+    if (answer != platform::MessageAnswer::Yes)
+        return false;
+    offer.m_bProductionMode = true;
+    m_faceCombo->setCurrentIndex(kEntryFace);
+    FillSectionGrid();
+    offer.BackupModuleDimensions();
+    OnLoadExecutive();
+    SendHint(HintProductionProfilesOnly);
+    return true;
+}
+
+void CProduzioneInfoView::OfferToSaveExecutive()
+{
+    if (m_bSaved)
+        return;
+    QString question = InterfaceText(kTextSaveChanges);
+    if (question.trimmed().isEmpty())
+        question = QStringLiteral("Salvare le modifiche apportate all'esecutivo?");
+    if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
+        OnSaveExecutive();
 }

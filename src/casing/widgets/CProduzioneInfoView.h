@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class CEditHNum;
+class QGridLayout;
+struct SectionProductionSize;
 class CMyGridWnd;
 class COffer;
 class CZEFDoc;
@@ -45,6 +47,8 @@ public:
         IDC_APPLY = 10114,
         IDC_LAYER_OMEGA_PROFILES = 10117,
         IDC_TEXT_SIZE_CAPTION = 10118,
+        IDC_SAVE_EXECUTIVE = 10115,
+        IDC_LOAD_EXECUTIVE = 10116,
         IDC_MOVE_ADJACENT = 10120,
         IDC_COMPARTMENT_ONLY = 53789,
     };
@@ -97,6 +101,13 @@ public:
     // Ticks "show plan" and applies the options: the complete offer print's drawings.
     void ShowPlanAndApply();
 
+    // The unit's executive data: the section grid's lengths and heights and the omegas of every
+    // module face, stored under the unit's row, or read back into the grids and the casing.
+    // Neither for a unit never stored, which the user is told; a load without stored data says so
+    // and changes nothing; a save that fails is told and leaves the stored data as they were.
+    void OnSaveExecutive();
+    void OnLoadExecutive();
+
     // An edit of the omega grid ended: the omega of that row moved or lengthened, with what
     // follows it, and the casing recomputed.
     void OnOmegaEditEnded(int row, int col, int state);
@@ -118,6 +129,8 @@ private:
     COffer& Offer() const;
     void LayOutForm();
     void Translate();
+    // the two executive data buttons, one above the other in that column of the options
+    void CreateExecutiveButtons(QGridLayout& options, int column);
     void SetUpSectionGrid();
     void SetUpOmegaGrid();
     void ResetOptions();
@@ -131,6 +144,14 @@ private:
     // the grid row of an omega, 0 when it has none
     int OmegaRow(int module, int face, int omega) const;
     void ShowFaceRows();
+
+    // Entering production on a stored unit with executive data, while the editor is shown or a
+    // print builds the drawing: the user is asked whether to load them. True once loaded.
+    bool OfferStoredExecutive();
+    // Leaving production with changes not saved: the user is asked whether to save them.
+    void OfferToSaveExecutive();
+    // the section grid's lengths and heights, row by row
+    QList<SectionProductionSize> SectionGridSizes() const;
 
     // Applies what the grids hold: the section grid (then the unit height, the options, the main
     // window told) and the omega grid (then the production data built again).
@@ -165,6 +186,8 @@ private:
     QPushButton* m_standardLengths = nullptr;
     QPushButton* m_deleteOmega = nullptr;
     QPushButton* m_apply = nullptr;
+    QPushButton* m_saveExecutive = nullptr;
+    QPushButton* m_loadExecutive = nullptr;
     QCheckBox* m_showPlan = nullptr;
     QCheckBox* m_showTitleBlock = nullptr;
     QCheckBox* m_layerDimensions = nullptr;

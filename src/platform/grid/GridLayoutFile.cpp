@@ -336,7 +336,8 @@ void readLine(GridParam& param, const QList<Token>& tokens, bool first)
         const int col = positions(tokens, 1, 1, {kPageHeaderColumns})[0];
         param.print.header[col] = readStyle(tokens, 2);
     } else if (record == QLatin1String("break")) {
-        param.rowBreaks += positions(tokens, tokens.size() - 1, 1, {rows});
+        // a break after the last row stays there as rows are inserted before it
+        param.rowBreaks += positions(tokens, tokens.size() - 1, 1, {rows + 1});
         if (!std::is_sorted(param.rowBreaks.begin(), param.rowBreaks.end()))
             throw LayoutError(QStringLiteral("page breaks must ascend"));
     } else {

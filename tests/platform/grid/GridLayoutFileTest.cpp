@@ -24,7 +24,8 @@ GridParam sampleLayout()
     grid.HideRows(5, 5);
     grid.SetCoveredCellsRowCol(1, 1, 1, 44);
     grid.SetCoveredCellsRowCol(2, 3, 4, 12);
-    grid.SetRowBreaks({2, 5});
+    // the last break is after the last row
+    grid.SetRowBreaks({2, 5, 7});
     grid.SetReadOnly(true);
     grid.SetUndoEnabled(false);
     grid.PrintSettings().rowHeaders = false;
@@ -165,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"ZEF grid layout 1\ngrid rows=2 cols=2\ncell 1 1 control=slider\n", "line 3: unknown control \"slider\""},
         BadLayout{"ZEF grid layout 1\ngrid rows=2 cols=2\ncover 2 2 1 1\n", "line 3: cover needs top, left, bottom and right"},
         BadLayout{"ZEF grid layout 1\ngrid rows=3 cols=2\nbreak 3 2\n", "line 3: page breaks must ascend"},
+        BadLayout{"ZEF grid layout 1\ngrid rows=3 cols=2\nbreak 5\n", "line 3: break 5 lies outside the grid"},
         BadLayout{"ZEF grid layout 1\ngrid rows=3 cols=2\nheader 4 value=x\n", "line 3: header 4 lies outside the grid"},
         BadLayout{"ZEF grid layout 1\ngrid rows=-1\n", "line 2: bad number \"-1\""}));
 

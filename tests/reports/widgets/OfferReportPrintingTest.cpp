@@ -71,11 +71,7 @@ TEST_F(PriceDetailPrinting, PreviewShowsTheDetailAndItsPrintGoesThroughThePrintD
     EXPECT_EQ(asked, 0);
 
     pdf = printed.filePath(QStringLiteral("detail.pdf"));
-    QPushButton* print = nullptr;
-    for (QPushButton* button : preview->findChildren<QPushButton*>()) {
-        if (button->text() == u"Print")
-            print = button;
-    }
+    QPushButton* print = PreviewPrintButton(*preview);
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);
     EXPECT_EQ(asked, 1);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CCoreGrid;
+class COffer;
+
+// The dump grids of the offer's loaded unit (its price detail, its internal panel list): each
+// starts from the empty layout "emptydmp.ogl" of the report folder under a page header, and is
+// written into the dump folder as its layout and its text copy, under the offer's dump file names.
+class DumpGrid
+{
+public:
+    // The empty grid with the firm's name in bold at the page header's left and the title beside
+    // it; null when the template cannot be read.
+    static std::unique_ptr<CCoreGrid> Start(const QString& firm, const QString& title);
+    // False when either file could not be written (the text file says so).
+    static bool Write(const COffer& offer, const CCoreGrid& grid);
+};

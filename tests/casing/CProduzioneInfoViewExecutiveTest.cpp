@@ -1,0 +1,285 @@
+#include "app/CZEFApp.h"
+#include "app/DocumentHint.h"
+#include "casing/widgets/CMyGridWnd.h"
+#include "casing/widgets/CProduzioneInfoView.h"
+#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "offer/OfferNumberPrompt.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/grid/GridCore.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+#include "ui/CMainFrame.h"
+#include "ui/CWorkspaceBar.h"
+
+#include "support/CompletedSections.h"
+#include "support/RefusedExecutiveRows.h"
+#include "support/SampleTemplateUnit.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The executive data of the smallest sample unit (filter, cooling coil, fan, plenum on SAMPLE 09:
+// one module of 2000 mm, the fan 1400 mm long; on the long side "HS" vertical omegas at 150, 550
+// and 1555 mm), stored as an offer and edited in the production data editor of the main window:
+// saved and loaded with the editor's buttons, offered on entering production, asked about on
+// leaving it.
+
+using platform::MessageAnswer;
+
+namespace {
+
+constexpr int kSide = 1;       // "HS", on which production starts
+constexpr int kFanRow = 3;     // the fan's row of the section grid
+constexpr int kFanSection = 2;
+
+class OfferNumber : public OfferNumberPrompt
+{
+public:
+    bool AskOfferNumber(QString& number) override
+    {
+        number = QStringLiteral("7");
+        return true;
+    }
+};
+
+class ExecutiveDataEditor : public testing::TestWithParam<DbEngine>
+{
+protected:
+    ExecutiveDataEditor() : folder(GetParam()) {}
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, "Supply unit: filter, cooling coil, fan (sample)"));
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+        // the unit stored as a new offer
+        Offer().m_bTemplateMode = false;
+        Offer().m_bNewOffer = true;
+        Offer().m_bNewUnit = true;
+        OfferNumber number;
+        ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_NE(Offer().m_nIdUnitRow, -1);
+        view = frame->findChild<CProduzioneInfoView*>();
+        ASSERT_NE(view, nullptr);
+        // shown on screen, as the production command shows the editor
+        frame->resize(1400, 900);
+        frame->show();
+        Enter();
+        ASSERT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    COffer& Offer() const { return *document.GetOffer(); }
+    void Enter() const { frame->OnShowSectionView(CWorkspaceBar::ProductionViews); }
+    void Leave() const { frame->OnShowSectionView(CWorkspaceBar::DefaultView); }
+    void Click(int button) const { view->findChild<QPushButton*>(QString::number(button))->click(); }
+    QString FanLengthCell() const
+    {
+        return view->SectionGrid().Grid().GetValueRowCol(kFanRow, CProduzioneInfoView::SectionLength);
+    }
+    QList<double> SideOmegas() const
+    {
+        QList<double> xs;
+        for (const infoOmega& omega : Offer().m_arrModulePanels[0].faces[kSide].omegas)
+            xs.append(omega.positionX);
+        return xs;
+    }
+    QList<double> SideOmegaRows() const
+    {
+        const GridCore& grid = view->OmegaGrid().Grid();
+        QList<double> xs;
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            if (!grid.IsRowHidden(row))
+                xs.append(grid.GetValueRowCol(row, CProduzioneInfoView::OmegaX).toDouble());
+        }
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+    int StoredRows(const char* table) const
+    {
+        CRowset rows;
+        EXPECT_TRUE(Offer().GetSession().query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDOFFERRIGHE = ?")
+                                                   .arg(QString::fromLatin1(table)),
+                                               {Offer().m_nIdUnitRow}, rows));
+        return rows.toLong(1);
+    }
+    int StoredSections() const { return StoredRows("OFFERTE_ESECUTIVO"); }
+    // the stored section lengths, ascending
+    QList<double> StoredLengths() const
+    {
+        CRowset rows;
+        EXPECT_TRUE(Offer().GetSession().query(
+            QStringLiteral("SELECT LENGTH FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ? ORDER BY LENGTH"),
+            {Offer().m_nIdUnitRow}, rows));
+        QList<double> lengths;
+        for (bool row = rows.hasRow(); row; row = rows.moveNext())
+            lengths.append(rows.toDouble(1));
+        return lengths;
+    }
+
+    // The user's changes: the fan 1600 mm long, recomputed; a vertical omega in the middle of the
+    // filter's opening beside the coil (200 to 550 mm) through the drawing's context menu.
+    void EditFanAndAddOmega(const QString& fanLength = QStringLiteral("1600"))
+    {
+        view->SectionGrid().Grid().SetValueRange(GridRange(kFanRow, CProduzioneInfoView::SectionLength), fanLength);
+        view->SectionGrid().m_bModified = true;
+        Click(CProduzioneInfoView::IDC_RECOMPUTE);
+        const QList<svilPann>& panels = Offer().m_arrModulePanels[0].faces[kSide].panels;
+        for (int p = 0; p < panels.size(); ++p) {
+            if (panels[p].posx == 200.0) {
+                Offer().m_productionView.selectedModule = 0;
+                Offer().m_productionView.selectedPanel = p;
+            }
+        }
+        document.UpdateAllViews(nullptr, HintAddVerticalOmega);
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+    CProduzioneInfoView* view = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, ExecutiveDataEditor, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         [](const testing::TestParamInfo<DbEngine>& info) {
+                             return TestDatabases::engineName(info.param).toStdString();
+                         });
+
+const QList<double> kStandardSide{150.0, 550.0, 1555.0};
+
+} // namespace
+
+TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
+{
+    EditFanAndAddOmega();
+    const QList<double> edited = SideOmegas();
+    ASSERT_TRUE(edited.contains(375.0)) << "the omega in the middle of the 350 mm opening";
+    ASSERT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+    EXPECT_FALSE(view->IsSaved());
+
+    Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+    EXPECT_TRUE(view->IsSaved());
+    EXPECT_EQ(StoredSections(), 4);
+    EXPECT_GT(StoredRows("\"OFFERTE RIGHE - MODULI ESECUTIVO\""), edited.size());
+
+    // back to the computed lengths and omegas
+    Click(CProduzioneInfoView::IDC_STANDARD_LENGTHS);
+    Click(CProduzioneInfoView::IDC_STANDARD_OMEGAS);
+    ASSERT_EQ(FanLengthCell(), QStringLiteral("1400"));
+    ASSERT_EQ(SideOmegas(), kStandardSide);
+
+    Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1600"));
+    EXPECT_EQ(Offer().GetSection(kFanSection)->GetLength(), 1600.0);
+    EXPECT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+    EXPECT_EQ(SideOmegas(), edited);
+    EXPECT_EQ(SideOmegaRows(), edited);
+    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_TRUE(view->IsSaved());
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingChanges)
+{
+    Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("No information saved.\nOperation cancelled")});
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1400"));
+    EXPECT_EQ(SideOmegas(), kStandardSide);
+
+    EditFanAndAddOmega();
+    const qint32 stored = std::exchange(Offer().m_nIdUnitRow, -1);
+    capture.clear();
+    Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+    EXPECT_EQ(capture.texts(), (QStringList{QStringLiteral("Save the offer before saving the executive data."),
+                                            QStringLiteral("No information saved.\nOperation cancelled")}));
+    EXPECT_FALSE(view->IsSaved());
+    capture.clear();
+    Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
+                                   "Save the offer before loading the executive data.\n\nNo information loaded.\nOperation cancelled")});
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1600"));
+    Offer().m_nIdUnitRow = stored;
+    EXPECT_EQ(StoredSections(), 0);
+}
+
+// Leaving with changes asks to save them; entering again offers them: Yes loads them, No starts
+// from the computed values and keeps the stored rows.
+TEST_P(ExecutiveDataEditor, LeavingAsksToSaveAndEnteringOffersTheSavedData)
+{
+    EditFanAndAddOmega();
+    const QList<double> edited = SideOmegas();
+    capture.answerNext(MessageAnswer::Yes);
+    Leave();
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Save the changes to the executive data?")});
+    EXPECT_EQ(capture.messages().first().buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(StoredSections(), 4);
+    EXPECT_FALSE(Offer().m_bProductionMode);
+    EXPECT_EQ(Offer().GetSection(kFanSection)->GetLength(), 1400.0) << "outside production the computed length";
+
+    capture.clear();
+    capture.answerNext(MessageAnswer::Yes);
+    Enter();
+    ASSERT_EQ(capture.texts(), QStringList{QStringLiteral("There are executive changes saved for this unit.\nLoad the changes?")});
+    EXPECT_EQ(capture.messages().first().icon, platform::MessageIcon::Information);
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1600"));
+    EXPECT_EQ(Offer().GetSection(kFanSection)->GetLength(), 1600.0);
+    EXPECT_EQ(SideOmegas(), edited);
+    EXPECT_EQ(view->FaceCombo().currentText(), QStringLiteral("HS"));
+    EXPECT_TRUE(view->IsSaved());
+
+    Leave();
+    capture.clear();
+    capture.answerNext(MessageAnswer::No);
+    Enter();
+    EXPECT_EQ(capture.texts().size(), 1) << "only the offer of the saved data";
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1400"));
+    EXPECT_EQ(SideOmegas(), kStandardSide);
+    EXPECT_EQ(StoredSections(), 4) << "the saved rows stay until the next save";
+}
+
+TEST_P(ExecutiveDataEditor, LeavingWithoutSavingDiscardsTheChanges)
+{
+    EditFanAndAddOmega();
+    capture.answerNext(MessageAnswer::No);
+    Leave();
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_EQ(StoredSections(), 0);
+
+    capture.clear();
+    Enter();
+    EXPECT_TRUE(capture.messages().isEmpty()) << "nothing saved, nothing offered";
+    EXPECT_EQ(FanLengthCell(), QStringLiteral("1400"));
+    EXPECT_EQ(SideOmegas(), kStandardSide);
+}
+
+TEST_P(ExecutiveDataEditor, ASaveTheDatabaseRefusesIsToldAndKeepsTheRowsSavedBefore)
+{
+    EditFanAndAddOmega();
+    Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+    ASSERT_EQ(StoredSections(), 4);
+    EditFanAndAddOmega(QStringLiteral("1700"));
+    ASSERT_NO_FATAL_FAILURE(RefuseExecutiveSectionLength(Offer().GetSession(), GetParam(), 1700.0));
+    ASSERT_FALSE(view->IsSaved());
+
+    Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+    ASSERT_FALSE(capture.texts().isEmpty());
+    EXPECT_EQ(capture.texts().last(),
+              QStringLiteral("The executive data could not be saved; the data saved before stay as they were."));
+    EXPECT_EQ(capture.messages().last().icon, platform::MessageIcon::Error);
+    EXPECT_FALSE(view->IsSaved());
+    EXPECT_EQ(StoredSections(), 4);
+    EXPECT_EQ(StoredLengths(), (QList<double>{0.0, 200.0, 400.0, 1600.0}));
+}

@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "drawings/DrawingEngineError.h"
 #include "drawings/ModuleDrawingValues.h"
+#include "drawings/ViewType.h"
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
@@ -59,10 +60,6 @@ bool IsPlanView(int viewType)
     return viewType == kTopView || viewType == kBottomView;
 }
 
-bool IsEndView(int viewType)
-{
-    return viewType == 0 || viewType == 2;
-}
 
 // What a view shows of one module face seen edge-on; one object per call.
 class FaceProfiles

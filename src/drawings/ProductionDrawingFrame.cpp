@@ -1,5 +1,6 @@
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ViewType.h"
 
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
@@ -24,8 +25,6 @@ constexpr qint32 kNoBase = 1;
 constexpr qint32 kBaseOnFeet = 3;
 
 // view types; view type t shows the module face of index t
-constexpr int kFrontEnd = 0;
-constexpr int kRearEnd = 2;
 constexpr int kBottomView = 5;
 constexpr int kFrontFace = 0;
 constexpr int kRearFace = 2;
@@ -64,10 +63,6 @@ const QString kOmegaLayer = QStringLiteral("PROFILIOMEGA");
 const QString kExecutiveDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 const QString kOmegaTickLayer = QStringLiteral("OMEGA");
 
-bool IsEndView(int viewType)
-{
-    return viewType == kFrontEnd || viewType == kRearEnd;
-}
 
 // Feet every 2000 mm at most: a run of R mm gets R / 2000 spans, rounded up.
 int SpanCount(double length)

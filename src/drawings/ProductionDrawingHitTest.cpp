@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ViewType.h"
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
@@ -30,10 +31,6 @@ constexpr double kPlanBandGapMm = 750.0;
 constexpr int kPanelCaptionText = 25910;
 constexpr int kEmptyPlaceCaptionText = 25915;
 
-bool IsEndView(int viewType)
-{
-    return viewType == 0 || viewType == 2;
-}
 
 bool Contains(double low, double high, double value)
 {

@@ -1,5 +1,6 @@
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ViewType.h"
 
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
@@ -20,8 +21,6 @@ using namespace ModuleDrawingValues;
 namespace {
 
 constexpr int kPlan = 4;
-constexpr int kFrontEnd = 0;   // the two end views place their objects at the unit's start
-constexpr int kRearEnd = 2;
 // the level values of the records and objects that belong to one row of a unit in two rows
 constexpr double kLowerRowOnly = -999.0;
 constexpr double kUpperRowOnly = -1.0;
@@ -37,10 +36,6 @@ constexpr double kUnsetMin = 10000.0;
 const QString kSectionProperty = QStringLiteral("IDSECTION");
 const QString kInteriorLayer = QStringLiteral("int");
 
-bool IsEndView(int viewType)
-{
-    return viewType == kFrontEnd || viewType == kRearEnd;
-}
 
 // The rows of a unit in two rows share the plan: a record or object of one row only is left out
 // of the other's modules, told apart by the base they are drawn on.

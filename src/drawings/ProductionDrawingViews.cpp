@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ViewType.h"
 
 #include "app/DocumentHint.h"
 #include "offer/COffer.h"
@@ -50,10 +51,6 @@ QString SwitchableLayer(int selector)
     }
 }
 
-bool IsEndView(int viewType)
-{
-    return viewType == 0 || viewType == 2;
-}
 
 // One view's walk over the modules: the running positions of the two rows and where the second
 // part's modules end.

@@ -311,14 +311,8 @@ protected:
 
 TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
 {
-    const char* const references[] = {
-        "Supply unit: filter, cooling coil, fan (sample)",
-        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-        "Supply and return unit with rotary heat recovery (sample)",
-        "Supply and return unit with plate heat recovery (sample)",
-    };
     int number = 0;
-    for (const char* reference : references) {
+    for (const char* reference : kSampleUnitReferences) {
         SCOPED_TRACE(reference);
         ++number;
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
@@ -402,14 +396,8 @@ TEST_F(SampleUnitViews, TheDrawingIsSavedAsDxfAndAsOurDrawing)
 // of them and of the six views are kept among the test artefacts.
 TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
 {
-    const char* const references[] = {
-        "Supply unit: filter, cooling coil, fan (sample)",
-        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-        "Supply and return unit with rotary heat recovery (sample)",
-        "Supply and return unit with plate heat recovery (sample)",
-    };
     int number = 0;
-    for (const char* reference : references) {
+    for (const char* reference : kSampleUnitReferences) {
         SCOPED_TRACE(reference);
         ++number;
         Offer().m_bProductionMode = false;

@@ -14,6 +14,14 @@
 
 #include <memory>
 
+// the references of the four sample unit templates
+inline constexpr const char* kSampleUnitReferences[] = {
+    "Supply unit: filter, cooling coil, fan (sample)",
+    "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+    "Supply and return unit with rotary heat recovery (sample)",
+    "Supply and return unit with plate heat recovery (sample)",
+};
+
 // The main window on the sample databases with the sample unit templates and the shipped drawing
 // template and block drawings; a sample unit opened in it with its sections completed in their
 // forms and its casing divided.
@@ -43,6 +51,15 @@ protected:
         ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
         Offer().BuildProductionData(true);
         ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+    }
+    // the smallest sample unit, as unit `reference` of offer 125 of 2024 for "Client"
+    void OpenClientUnit(const char* reference)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
+        Offer().m_nYear = 2024;
+        Offer().m_strProgrs = QStringLiteral("125");
+        Offer().m_strCustomer = QStringLiteral("Client");
+        Offer().m_strReference = QLatin1String(reference);
     }
 
     platform::MessageCapture capture;

@@ -22,11 +22,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleUnitDrawingTest::SetUp());
         if (IsSkipped())
             return;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
-        Offer().m_nYear = 2024;
-        Offer().m_strProgrs = QStringLiteral("125");
-        Offer().m_strCustomer = QStringLiteral("Client");
-        Offer().m_strReference = QStringLiteral("AHU 1");
+        ASSERT_NO_FATAL_FAILURE(OpenClientUnit("AHU 1"));
     }
 
     // What the user is told besides the filter cells' blocks, for which the sample block drawings

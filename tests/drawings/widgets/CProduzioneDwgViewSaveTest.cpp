@@ -56,11 +56,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleUnitDrawingTest::SetUp());
         if (IsSkipped())
             return;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
-        Offer().m_nYear = 2024;
-        Offer().m_strProgrs = QStringLiteral("125");
-        Offer().m_strCustomer = QStringLiteral("Client");
-        Offer().m_strReference = QStringLiteral("AHU 1/2");
+        ASSERT_NO_FATAL_FAILURE(OpenClientUnit("AHU 1/2"));
         frame->OnToggleProductionView();
         ASSERT_TRUE(frame->IsProductionMode()) << qPrintable(capture.texts().join(u'\n'));
         View().RegenerateDrawing();

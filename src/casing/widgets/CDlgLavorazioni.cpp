@@ -152,6 +152,17 @@ CDlgLavorazioni::CDlgLavorazioni(COffer& offer, infoPannelliSezione& module, svi
     layout->addWidget(m_cutoutFrame);
     layout->addWidget(buttons);
 
+    // Tab walks the form from top to bottom, not in the order the controls were made
+    QList<QWidget*> tabOrder;
+    for (const auto& [id, kind] : kKindRadios)
+        tabOrder << m_buttons.value(id);
+    tabOrder << m_buttons.value(HingedRight) << m_buttons.value(ShapeCircular) << m_buttons.value(ShapeRectangular);
+    for (const int id : kCutoutEdits)
+        tabOrder << m_edits.value(id);
+    tabOrder << m_buttons.value(AddButton) << m_buttons.value(DeleteButton) << m_grid << m_ok << m_cancel;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     const auto handle = [this](void (CDlgLavorazioni::*handler)()) {
         return [this, handler] { platform::reportExceptions([&] { (this->*handler)(); }); };
     };

@@ -149,6 +149,21 @@ TEST_F(PanelMachiningDialogTest, AddRefusesWhatDoesNotFitSilentlyAndTextThatIsNo
     EXPECT_EQ(Row(*dialog, 2), QStringList({"0", "5", "6", "20", "30"}));
 }
 
+TEST_F(PanelMachiningDialogTest, TabWalksTheCutOutFieldsToAddAndOnToTheGrid)
+{
+    const auto dialog = Open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->Edit(Dlg::DimX).setFocus();
+    const QWidget* expected[] = {&dialog->Edit(Dlg::DimY), &dialog->Edit(Dlg::PosX), &dialog->Edit(Dlg::PosY),
+                                 &dialog->Button(Dlg::AddButton), &dialog->Button(Dlg::DeleteButton),
+                                 &dialog->Grid()};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+}
+
 TEST_F(PanelMachiningDialogTest, DeleteTakesTheCurrentRowAndTheLastLeavesNoCurrentCell)
 {
     panel.machining = {{1, 1, 0.0, 0.0, 100, 100}, {2, 1, 200.0, 0.0, 50, 50}};

@@ -1,6 +1,7 @@
 #include "drawings/ProductionDrawing.h"
 
 #include "drawings/ModuleDrawingValues.h"
+#include "drawings/ViewType.h"
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
@@ -27,11 +28,6 @@ constexpr double kEndViewLeftChain = -200.0;
 double Whole(double value)
 {
     return std::trunc(value);
-}
-
-bool IsSideView(int viewType)
-{
-    return viewType == 1 || viewType == 3;
 }
 
 double Protrusion(double value)

@@ -100,8 +100,8 @@ void ProductionDrawing::AddViewDimensions()
     const double X0 = m_dLowerLevelOffset;
     const double unitLength = offer.m_dUnitLength;
     const bool vertical = offer.m_bVertical;
-    const double topAll = Protrusion(TopDamperProtrusion(offer, offer.GetSectionCount()));
-    const double topBefore = Protrusion(TopProtrusionBeforeSplit(offer));
+    const double topAll = TopDamperProtrusion(offer, offer.GetSectionCount());
+    const double topBefore = TopProtrusionBeforeSplit(offer);
     const double so = LargestSideOffset(offer);
     const double rp = EndDamperProtrusion(offer);
     const double lp = StartDamperProtrusion(offer);
@@ -204,7 +204,7 @@ void ProductionDrawing::AddViewDimensions()
     verticalDim(XR + rx + sp, fifty, nw + fifty, kRightSide, quote);
     verticalDim(lx + kModuleGap, fifty, nw + fifty, kLeftSide, quote);
     verticalDim(lx, 0, nw + kFrameProfiles, kLeftSide, quote);
-    verticalDim(XR + rx + 2 * sp, 0, offer.GetNetWidth(kWholeUnit) + 2 * P, kRightSide, quote);
+    verticalDim(XR + rx + 2 * sp, 0, nw + 2 * P, kRightSide, quote);
     if (!vertical)
         return;
     // the first part, drawn in the band above the plan

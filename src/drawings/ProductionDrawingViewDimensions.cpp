@@ -149,8 +149,7 @@ void ProductionDrawing::AddViewDimensions()
     double rx = rp + kModuleGap;
     double lo = lp;
     if (lp == 0) {
-        const int lpIndex = vertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
-        const CBaseSect* section = lpIndex >= 0 ? offer.GetSection(lpIndex) : nullptr;
+        const CBaseSect* section = StartSection(offer);
         const bool mixing = section && (section->GetTypeCode() == SectionType::MixingChamber
                                        || section->GetTypeCode() == SectionType::TwoDamperChamber);
         lo = section && !mixing ? kModuleGap : 0.0;

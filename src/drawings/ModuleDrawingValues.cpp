@@ -52,6 +52,11 @@ double EndDamperProtrusion(const COffer& offer)
     return 0.0;
 }
 
+CBaseSect* SplitSection(const COffer& offer)
+{
+    return offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+}
+
 const CBaseSect* StartSection(const COffer& offer)
 {
     const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;

@@ -42,7 +42,7 @@ double TopProtrusionBeforeSplit(const COffer& offer)
     const int count = offer.GetSectionCount();
     if (offer.m_bVertical)
         return TopDamperProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
-    const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+    const CBaseSect* split = SplitSection(offer);
     if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
         return Protrusion(split->m_dDamperTopExtension);
     return TopDamperProtrusion(offer, count);

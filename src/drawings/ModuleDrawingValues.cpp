@@ -52,10 +52,20 @@ double EndDamperProtrusion(const COffer& offer)
     return 0.0;
 }
 
-double StartDamperProtrusion(const COffer& offer)
+CBaseSect* SplitSection(const COffer& offer)
+{
+    return offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+}
+
+const CBaseSect* StartSection(const COffer& offer)
 {
     const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
-    const CBaseSect* section = first >= 0 ? offer.GetSection(first) : nullptr;
+    return first >= 0 ? offer.GetSection(first) : nullptr;
+}
+
+double StartDamperProtrusion(const COffer& offer)
+{
+    const CBaseSect* section = StartSection(offer);
     return section ? std::max(section->m_dDamperInletExtension, 0.0) : 0.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class CBaseSect;
 class COffer;
 struct infoPannelliSezione;
 struct infoPareteSezione;
@@ -36,6 +37,10 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
 // How far the dampers stand out beyond the end of the bottom row: those of the last bottom
 // section that the casing laid out for the drawing; 0 without one.
 double EndDamperProtrusion(const COffer& offer);
+// The section at the unit's split; null without one.
+CBaseSect* SplitSection(const COffer& offer);
+// The first section of the bottom row (the split section of a vertical unit); null without one.
+const CBaseSect* StartSection(const COffer& offer);
 // How far the dampers stand out before the start of the bottom row: those of its first section
 // (the split section of a vertical unit); 0 without one.
 double StartDamperProtrusion(const COffer& offer);

@@ -50,11 +50,6 @@ constexpr double kCompartmentRowGap = 480.0;
 constexpr qint16 kInsetTickConstruction = 20;
 constexpr double kInsetTickClearance = 5.0;
 
-bool IsSideView(int viewType)
-{
-    return viewType == 1 || viewType == 3;
-}
-
 bool IsPlanView(int viewType)
 {
     return viewType == kTopView || viewType == kBottomView;

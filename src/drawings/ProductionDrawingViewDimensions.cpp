@@ -1,6 +1,7 @@
 #include "drawings/ProductionDrawing.h"
 
 #include "drawings/ModuleDrawingValues.h"
+#include "drawings/ViewType.h"
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
@@ -29,11 +30,6 @@ double Whole(double value)
     return std::trunc(value);
 }
 
-bool IsSideView(int viewType)
-{
-    return viewType == 1 || viewType == 3;
-}
-
 double Protrusion(double value)
 {
     return std::max(value, 0.0);
@@ -46,7 +42,7 @@ double TopProtrusionBeforeSplit(const COffer& offer)
     const int count = offer.GetSectionCount();
     if (offer.m_bVertical)
         return TopDamperProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
-    const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+    const CBaseSect* split = SplitSection(offer);
     if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
         return Protrusion(split->m_dDamperTopExtension);
     return TopDamperProtrusion(offer, count);
@@ -104,8 +100,8 @@ void ProductionDrawing::AddViewDimensions()
     const double X0 = m_dLowerLevelOffset;
     const double unitLength = offer.m_dUnitLength;
     const bool vertical = offer.m_bVertical;
-    const double topAll = Protrusion(TopDamperProtrusion(offer, offer.GetSectionCount()));
-    const double topBefore = Protrusion(TopProtrusionBeforeSplit(offer));
+    const double topAll = TopDamperProtrusion(offer, offer.GetSectionCount());
+    const double topBefore = TopProtrusionBeforeSplit(offer);
     const double so = LargestSideOffset(offer);
     const double rp = EndDamperProtrusion(offer);
     const double lp = StartDamperProtrusion(offer);
@@ -153,8 +149,7 @@ void ProductionDrawing::AddViewDimensions()
     double rx = rp + kModuleGap;
     double lo = lp;
     if (lp == 0) {
-        const int lpIndex = vertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
-        const CBaseSect* section = lpIndex >= 0 ? offer.GetSection(lpIndex) : nullptr;
+        const CBaseSect* section = StartSection(offer);
         const bool mixing = section && (section->GetTypeCode() == SectionType::MixingChamber
                                        || section->GetTypeCode() == SectionType::TwoDamperChamber);
         lo = section && !mixing ? kModuleGap : 0.0;
@@ -208,7 +203,7 @@ void ProductionDrawing::AddViewDimensions()
     verticalDim(XR + rx + sp, fifty, nw + fifty, kRightSide, quote);
     verticalDim(lx + kModuleGap, fifty, nw + fifty, kLeftSide, quote);
     verticalDim(lx, 0, nw + kFrameProfiles, kLeftSide, quote);
-    verticalDim(XR + rx + 2 * sp, 0, offer.GetNetWidth(kWholeUnit) + 2 * P, kRightSide, quote);
+    verticalDim(XR + rx + 2 * sp, 0, nw + 2 * P, kRightSide, quote);
     if (!vertical)
         return;
     // the first part, drawn in the band above the plan

@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ModuleDrawingValues.h"
 #include "drawings/ViewType.h"
 
 #include "app/DocumentHint.h"
@@ -561,7 +562,7 @@ void ProductionDrawing::DrawCurrentView()
     ComputeLevelOffsets();
     // a vertical unit low enough for one piece stands its upper part beyond the split section
     if (m_offer.m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.m_nModuleSizeLimit)
-        if (CBaseSect* split = m_offer.m_nSplitIndex >= 0 ? m_offer.GetSection(m_offer.m_nSplitIndex) : nullptr)
+        if (CBaseSect* split = ModuleDrawingValues::SplitSection(m_offer))
             m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
@@ -579,7 +580,7 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
         double offset = std::trunc(-(offer.GetWidth(kWholeUnit) + m_dPlanGap));
         if (fromLayerToggle && panelDimensionsShown)
             offset += 200;
-        const CBaseSect* split = offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+        const CBaseSect* split = ModuleDrawingValues::SplitSection(offer);
         const bool plateAtSplit = split && split->GetTypeCode() == SectionType::PlateRecovery;
         if (offer.m_bVertical || plateAtSplit || (!fromLayerToggle && offer.m_bUpperLevel))
             offset = std::trunc(offset - (offer.GetNetWidth(kWholeUnit) + 2 * offer.GetProfileSize() + kPlanBandGap));

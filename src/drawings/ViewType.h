@@ -5,3 +5,8 @@ inline bool IsEndView(int viewType)
 {
     return viewType == 0 || viewType == 2;
 }
+
+inline bool IsSideView(int viewType)
+{
+    return viewType == 1 || viewType == 3;
+}

@@ -560,11 +560,7 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
     if (m_omegaGrid->m_bModified) {
         m_bSaved = false;
         offer.m_bCustomOmega = true;
-        ReadOmegaGrid();
-        offer.BuildProductionData(false);
-        m_omegaGrid->m_bModified = false;
-        SendHint(HintProductionCurrentView);
-        RefreshHost();
+        ApplyOmegaGrid();
     }
 }
 

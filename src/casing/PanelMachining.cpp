@@ -118,3 +118,18 @@ void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, 
     }
     offer.RebuildModuleParts();
 }
+
+svilPann* PanelMachining::SelectedPanel(COffer& offer, int faceIndex)
+{
+    const qint32 moduleIndex = offer.m_productionView.selectedModule;
+    const qint32 panelIndex = offer.m_productionView.selectedPanel;
+    if (moduleIndex < 0 || moduleIndex >= offer.m_arrModulePanels.size())
+        return nullptr;
+    QList<infoPareteSezione>& faces = offer.m_arrModulePanels[moduleIndex].faces;
+    if (faceIndex < 0 || faceIndex >= faces.size())
+        return nullptr;
+    QList<svilPann>& panels = faces[faceIndex].panels;
+    if (panelIndex < 0 || panelIndex >= panels.size())
+        return nullptr;
+    return &panels[panelIndex];
+}

@@ -60,6 +60,10 @@ public:
     // what the panel components throw.
     static void ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel);
 
+    // The panel the production selection names on the face (0 to 5); none when its module, the
+    // face or the panel is not in the unit's lists.
+    static svilPann* SelectedPanel(COffer& offer, int faceIndex);
+
 private:
     void ConfirmDoor(CBaseSect& section, PanelKind kind, bool hingedRight) const;
 

@@ -178,21 +178,14 @@ CDlgLavorazioni::CDlgLavorazioni(COffer& offer, infoPannelliSezione& module, svi
 
 bool CDlgLavorazioni::EditSelectedPanel(COffer& offer, int faceIndex, ProductionHost* host, QWidget* parent)
 {
-    const int moduleIndex = offer.m_productionView.selectedModule;
-    const int panelIndex = offer.m_productionView.selectedPanel;
-    if (moduleIndex < 0 || moduleIndex >= offer.m_arrModulePanels.size())
+    svilPann* panel = PanelMachining::SelectedPanel(offer, faceIndex);
+    if (!panel)
         return false;
-    infoPannelliSezione& module = offer.m_arrModulePanels[moduleIndex];
-    if (faceIndex < 0 || faceIndex >= module.faces.size())
-        return false;
-    QList<svilPann>& panels = module.faces[faceIndex].panels;
-    if (panelIndex < 0 || panelIndex >= panels.size())
-        return false;
-    svilPann& panel = panels[panelIndex];
-    CDlgLavorazioni dialog(offer, module, panel, faceIndex, parent);
+    infoPannelliSezione& module = offer.m_arrModulePanels[offer.m_productionView.selectedModule];
+    CDlgLavorazioni dialog(offer, module, *panel, faceIndex, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    PanelMachining::ApplyConfirmed(offer, module, panel);
+    PanelMachining::ApplyConfirmed(offer, module, *panel);
     if (host)
         host->RefreshProduction();
     return true;

@@ -5,6 +5,7 @@
 #include "app/InterfaceText.h"
 #include "casing/ExecutiveData.h"
 #include "casing/OmegaMoves.h"
+#include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
@@ -560,11 +561,7 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
     if (m_omegaGrid->m_bModified) {
         m_bSaved = false;
         offer.m_bCustomOmega = true;
-        ReadOmegaGrid();
-        offer.BuildProductionData(false);
-        m_omegaGrid->m_bModified = false;
-        SendHint(HintProductionCurrentView);
-        RefreshHost();
+        ApplyOmegaGrid();
     }
 }
 
@@ -839,16 +836,12 @@ void CProduzioneInfoView::ApplyHint(int hint)
 
 void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
 {
-    const COffer& offer = Offer();
-    const qint32 m = offer.m_productionView.selectedModule;
-    const qint32 p = offer.m_productionView.selectedPanel;
     const int f = m_faceCombo->currentIndex();
-    if (m < 0 || m >= offer.m_arrModulePanels.size() || f < 0 || f >= offer.m_arrModulePanels[m].faces.size())
+    const svilPann* selected = PanelMachining::SelectedPanel(Offer(), f);
+    if (!selected)
         return;
-    const QList<svilPann>& panels = offer.m_arrModulePanels[m].faces[f].panels;
-    if (p < 0 || p >= panels.size())
-        return;
-    const svilPann& panel = panels[p];
+    const svilPann& panel = *selected;
+    const qint32 m = Offer().m_productionView.selectedModule;
     if (horizontal)
         AppendOmegaRow(m, f, -1, panel.posx, panel.posy + panel.lucey / 2, panel.lucex, true, divisionOnly, 0, false);
     else
@@ -863,16 +856,11 @@ void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
 void CProduzioneInfoView::RemovePanel()
 {
     COffer& offer = Offer();
-    const qint32 m = offer.m_productionView.selectedModule;
-    const qint32 p = offer.m_productionView.selectedPanel;
-    const int f = m_faceCombo->currentIndex();
-    if (m < 0 || m >= offer.m_arrModulePanels.size() || f < 0 || f >= offer.m_arrModulePanels[m].faces.size())
+    svilPann* panel = PanelMachining::SelectedPanel(offer, m_faceCombo->currentIndex());
+    if (!panel)
         return;
-    QList<svilPann>& panels = offer.m_arrModulePanels[m].faces[f].panels;
-    if (p < 0 || p >= panels.size())
-        return;
-    panels[p].bEmpty = 1;
-    if (panels[p].bDoor > 0) {
+    panel->bEmpty = 1;
+    if (panel->bDoor > 0) {
         offer.RebuildModuleParts();
         SendDrawingOptions(false);
     }

@@ -86,13 +86,12 @@ inline bool LoadWithViews(CMainFrame& frame, COffer& offer, qint32 unit)
     return loaded;
 }
 
-// Runs work with the program started on the sample databases of the benchmark's engine (argument
-// 0: 0 SQLite, 1 PostgreSQL) and its main window shown offscreen, with the unit stored; a failure
-// skips the benchmark with its reason.
-inline void WithStoredUnit(benchmark::State& state,
-                           const std::function<void(CMainFrame&, COffer&, qint32, const platform::MessageCapture&)>& work)
+// Runs work with the program started on the sample databases of an engine (0 SQLite, 1
+// PostgreSQL) and its main window shown offscreen; a failure skips the benchmark with its reason.
+inline void WithMainWindow(benchmark::State& state, qint64 engine,
+                           const std::function<void(CMainFrame&, COffer&, const platform::MessageCapture&)>& work)
 {
-    const TestWorkingFolder folder(state.range(0) == 1 ? DbEngine::PostgreSQL : DbEngine::SQLite);
+    const TestWorkingFolder folder(engine == 1 ? DbEngine::PostgreSQL : DbEngine::SQLite);
     if (!folder.ready()) {
         state.SkipWithError(qPrintable(folder.problem()));
         return;
@@ -105,16 +104,24 @@ inline void WithStoredUnit(benchmark::State& state,
         CMainFrame frame(document);
         frame.resize(1280, 800);
         frame.show();
-        COffer& offer = *document.GetOffer();
+        work(frame, *document.GetOffer(), capture);
+    } else {
+        state.SkipWithError("start-up failed");
+    }
+    theApp.ExitInstance();
+}
+
+// WithMainWindow on the engine of argument 0, with the unit stored.
+inline void WithStoredUnit(benchmark::State& state,
+                           const std::function<void(CMainFrame&, COffer&, qint32, const platform::MessageCapture&)>& work)
+{
+    WithMainWindow(state, state.range(0), [&](CMainFrame& frame, COffer& offer, const platform::MessageCapture& capture) {
         const qint32 unit = Store(offer);
         if (unit == -1)
             state.SkipWithError(qPrintable(QStringLiteral("cannot store the unit: ") + capture.texts().join(u'|')));
         else
             work(frame, offer, unit, capture);
-    } else {
-        state.SkipWithError("start-up failed");
-    }
-    theApp.ExitInstance();
+    });
 }
 
 // The load of the unit into the main window, again and again.

@@ -9,10 +9,8 @@
 #include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "offer/CZEFDoc.h"
 #include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
@@ -26,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -95,32 +94,16 @@ void LoadTenUnits(CMainFrame& frame, COffer& offer)
 // Argument "print": 0 the ten loads, 1 the complete offer's print.
 void CompleteOfferOfTenUnits(benchmark::State& state)
 {
-    const TestWorkingFolder folder(state.range(1) == 1 ? DbEngine::PostgreSQL : DbEngine::SQLite);
-    if (!folder.ready()) {
-        state.SkipWithError(qPrintable(folder.problem()));
-        return;
-    }
-    // the fan's chart pictures are written beside the bitmaps: a copy in the program folder
-    if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
-        state.SkipWithError("cannot copy the bitmaps");
-        return;
-    }
-    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
-    platform::MessageCapture capture;
-    if (!theApp.InitInstance()) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
-    theApp.m_strBmpPath = folder.filePath(QStringLiteral("bmp/"));
-    g_bPdfAvailable = true;
-    {
-        CZEFDoc document;
-        document.OnNewDocument();
-        CMainFrame frame(document);
-        frame.resize(1280, 800);
-        frame.show();
-        COffer& offer = *document.GetOffer();
+    TwentySectionUnit::WithMainWindow(state, state.range(1), [&](CMainFrame& frame, COffer& offer,
+                                                                 const platform::MessageCapture& capture) {
+        // the fan's chart pictures are written beside the bitmaps: a copy in the program folder
+        if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
+            state.SkipWithError("cannot copy the bitmaps");
+            return;
+        }
+        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strBmpPath = QDir::current().filePath(QStringLiteral("bmp/"));
+        g_bPdfAvailable = true;
         PdfWithSummary answer;
         frame.SetCompleteOfferPrompt(&answer);
         if (!StoreTenUnits(frame, offer)) {
@@ -138,9 +121,8 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
             else if (print && offer.m_arrPriceLines.size() != kUnits)
                 state.SkipWithError("the summary does not hold the ten units");
         }
-    }
-    g_bPdfAvailable = false;
-    theApp.ExitInstance();
+        g_bPdfAvailable = false;
+    });
 }
 
 } // namespace

@@ -27,6 +27,11 @@ std::unique_ptr<CCoreGrid> DumpGrid::Start(const QString& firm, const QString& t
 
 bool DumpGrid::Write(const COffer& offer, const CCoreGrid& grid)
 {
-    const bool layout = grid.SaveLayout(kDumpFolder + offer.GetDumpFileName(false));
+    const bool layout = grid.SaveLayout(LayoutPath(offer));
     return offer.WriteDumpTextFile(grid) && layout;
+}
+
+QString DumpGrid::LayoutPath(const COffer& offer)
+{
+    return kDumpFolder + offer.GetDumpFileName(false);
 }

@@ -17,4 +17,6 @@ public:
     static std::unique_ptr<CCoreGrid> Start(const QString& firm, const QString& title);
     // False when either file could not be written (the text file says so).
     static bool Write(const COffer& offer, const CCoreGrid& grid);
+    // where Write puts the layout, relative to the working folder
+    static QString LayoutPath(const COffer& offer);
 };

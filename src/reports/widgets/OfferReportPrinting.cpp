@@ -1,6 +1,7 @@
 #include "reports/widgets/OfferReportPrinting.h"
 
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/uikit/WaitCursor.h"
@@ -26,7 +27,7 @@ void OfferReportPrinting::BuildReport(COffer& offer, CPrnGridView* view, int mod
 
 int OfferReportPrinting::ShowPriceDetail(COffer& offer, int mode)
 {
-    const QString layout = QStringLiteral("dmp/") + offer.GetDumpFileName(false);
+    const QString layout = DumpGrid::LayoutPath(offer);
     auto view = std::make_unique<CCustGridView>();
     {
         const platform::WaitCursor wait;

@@ -12,6 +12,7 @@
 #include "support/ScopedAttenuationTable.h"
 
 #include "QtBenchmarkMain.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kPages = 300;
-const QString kLayouts = QStringLiteral(ZEF_DATA_DIR "/../tests/reports/layouts/");
+const QString kLayouts = CheckoutPath(QStringLiteral("/tests/reports/layouts/"));
 
 // An offer and the report folder of the test layouts.
 struct ReportSetting

@@ -18,6 +18,7 @@
 #include "sections/coils/CoilRatingCollector.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestTexts.h"
@@ -403,7 +404,7 @@ namespace {
 QList<QStringList> DetailRows(CBatteriaSect& coil)
 {
     CCoreGrid grid;
-    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     grid.InsertRows(1, 1);
     grid.SetValueRange(GridRange(1, 3), QStringLiteral("earlier row"));
     coil.FillDetailGrid(grid);
@@ -519,7 +520,7 @@ protected:
     {
         CoilTexts::SetUp();
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     }
     void TearDown() override
     {
@@ -629,7 +630,7 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
         ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
     }
     void TearDown() override

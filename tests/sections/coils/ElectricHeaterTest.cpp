@@ -8,6 +8,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CoilSampleApp.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
     heater.ElectricPower = 24.0;
     heater.StageCount = 3;
     const QString reportPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     const bool loaded = heater.LoadGridTemplate();
     theApp.m_strReportPath = reportPath;
     ASSERT_TRUE(loaded);
@@ -156,7 +157,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
     CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 10.0;
     const auto detail = [&heater](CCoreGrid& grid) {
-        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         grid.InsertRows(1, 1);
         heater.FillDetailGrid(grid);
     };

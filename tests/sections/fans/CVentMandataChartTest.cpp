@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 #include "platform/fanlib/FanCatalogue.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST_F(CVentMandataChartTest, AZiehlAbeggFanShowsTheLibrarysPictureWhichLaterCur
 // Every housed fan of the sample catalogue at a duty it makes: its speed curve 7 at mid range.
 TEST_F(CVentMandataChartTest, EverySampleModelChartsAtADutyItMeets)
 {
-    ASSERT_EQ(ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), 0);
+    ASSERT_EQ(ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), 0);
     ASSERT_EQ(ComefriLibrary::Initialise(), 0);
     const auto catalogue = fanlib::FanCatalogue::current();
     ASSERT_TRUE(catalogue);

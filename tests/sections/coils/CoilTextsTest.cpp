@@ -346,6 +346,8 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no pair efficiency", role(0), 39, ""},
         C{"the pair's label", [](auto& c) { c.PairEfficiency = 0.25; }, 38, "<147892>"},
         C{"the pair's efficiency", [](auto& c) { c.PairEfficiency = 0.25; }, 39, "25 %"},
+        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.PairEfficiency = 0.676; }, 39,
+          "67.6 %"},
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
         C{"no drain pan without a role", role(2), 102, ""},

@@ -445,7 +445,7 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     };
     const QString coilPrice = QStringLiteral("37:") + Price(1200.0);
     const auto rows = [&](QStringList first, const char* tube, const char* fin) {
-        QList<QStringList> expected{first, {"3:widh mm", "11:150"}};
+        QList<QStringList> expected{first, {"3:Depth mm", "11:150"}};
         if (tube)
             expected.append({QString::fromUtf8(tube)});
         if (fin)

@@ -9,8 +9,7 @@
 // decimal point; currency texts from the user's locale have their first "," turned into ".".
 
 double RoundToDecimals(double x, int decimals);
-// x with the fewest decimals, from 1 up to maxDecimals, that show it; whole numbers get none,
-// and so does every number when maxDecimals is 0 or less (rounded as "%.0f")
+// x with the fewest decimals, from 1 up to maxDecimals, that show it; whole numbers get none
 QString FormatNumber(double x, int maxDecimals);
 // two decimals and thousand separators in the user's locale, no currency symbol
 QString FormatCurrency(Currency amount);

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"

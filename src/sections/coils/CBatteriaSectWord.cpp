@@ -2,6 +2,7 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"

@@ -5,6 +5,7 @@
 
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/NumberHelpers.h"

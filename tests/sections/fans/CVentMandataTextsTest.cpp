@@ -270,7 +270,7 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
         double discount;
         QList<QStringList> rows;
     };
-    const QString motor = QStringLiteral("Motor IE3 kW 1.50 4 poli");
+    const QString motor = QStringLiteral("Motor IE3 kW 1.50 4 poles");
     const QString opening = InterfaceText(70200) + QStringLiteral(" 500 x 800");
     const QString fanRow = QStringLiteral("NPL 400 S4");
     const QList<Case> cases = {

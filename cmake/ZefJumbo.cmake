@@ -1,8 +1,8 @@
 # Jumbo builds: a target's sources compiled in batches of one folder, each batch one translation
 # unit that includes its sources by their path in the checkout. Parsing the Qt and project
 # headers once a batch instead of once a source cuts the build's processor time by more than
-# half; the batch files hold no absolute path, so the compiler cache serves them to every clone.
-# cmake/jumbo_batches.py keeps sources that define the same file-local name apart. The batches
+# half; the batch files hold no absolute path, so that the compiler cache can serve every clone.
+# cmake/jumbo_batches.py keeps apart sources whose file-local names would clash. The batches
 # are made when CMake runs: after an edit that makes two sources of one batch clash, run CMake
 # again (`cmake --preset dev`).
 set(ZEF_JUMBO_BATCH 16 CACHE STRING "Most sources of one folder compiled as one translation unit (below 2: each alone)")
@@ -26,7 +26,7 @@ function(zef_jumbo target)
   file(CONFIGURE OUTPUT "${list_file}" CONTENT "${listed}\n")
   execute_process(
     COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/jumbo_batches.py" "${PROJECT_SOURCE_DIR}"
-            "${CMAKE_CURRENT_BINARY_DIR}/jumbo/${target}" "" ${ZEF_JUMBO_BATCH} "${list_file}"
+            "${CMAKE_CURRENT_BINARY_DIR}/jumbo/${target}" ${ZEF_JUMBO_BATCH} "${list_file}"
     OUTPUT_VARIABLE batching RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "Cannot group the sources of ${target} into jumbo batches")

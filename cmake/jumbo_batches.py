@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Groups a target's sources into jumbo translation units (see cmake/ZefJumbo.cmake).
 
-Sources of one folder share a batch only when they define no file-local name alike (a name of
-an unnamed namespace, a static declaration at namespace scope, a macro), since one translation
-unit cannot hold two of them. The scan is lexical: a clash it misses shows as a compile error
+Sources of one folder share a batch only when neither defines a file-local name (a name of an
+unnamed namespace, a static declaration at namespace scope, a macro) that the other defines, uses
+or finds in a header it includes, since one translation unit cannot hold them both. The scan is lexical: a clash it misses shows as a compile error
 that names both files; running CMake again after renaming one of them rebatches them.
 
-Usage: jumbo_batches.py ROOT OUTPUT_FOLDER PREFIX BATCH_SIZE SOURCE_LIST_FILE
-Writes OUTPUT_FOLDER/PREFIX<folder>_<n>.cpp (only when its text changes) and prints two lines:
+Usage: jumbo_batches.py ROOT OUTPUT_FOLDER BATCH_SIZE SOURCE_LIST_FILE
+Writes OUTPUT_FOLDER/<folder>_<n>.cpp (only when its text changes) and prints two lines:
 the batch files and the sources they include, each ";"-separated.
 """
 import os
@@ -114,7 +114,7 @@ def scan(path, root):
 
 
 def main():
-    root, output, prefix, size, list_file = sys.argv[1:6]
+    root, output, size, list_file = sys.argv[1:5]
     size = int(size)
     sources = [line.strip() for line in open(list_file) if line.strip()]
     by_folder = {}
@@ -141,7 +141,7 @@ def main():
                 batches.append([[source], set(names), set(used)])
         key = re.sub(r'\W', '_', folder)
         for index, (batch, _, _) in enumerate(batches):
-            path = os.path.join(output, f'{prefix}{key}_{index}.cpp')
+            path = os.path.join(output, f'{key}_{index}.cpp')
             content = ''.join(f'#include "{source}"\n' for source in batch)
             if not os.path.exists(path) or open(path).read() != content:
                 with open(path, 'w') as file:

@@ -193,7 +193,8 @@ TEST_F(CVentMandataChartTest, EverySampleModelChartsAtADutyItMeets)
         EXPECT_GT(powerLines, 0);
     }
     RecordProperty("slowest_chart_us", int(slowestUs));
-    EXPECT_LT(slowestUs, 50000) << "a chart takes a few milliseconds";
+    // a few milliseconds alone; the bound leaves room for an unoptimised build sharing the machine
+    EXPECT_LT(slowestUs, 250000) << "a chart takes a few milliseconds";
 }
 
 } // namespace

@@ -28,6 +28,11 @@ std::optional<double> ReadNumberField(QLineEdit& field)
 
 } // namespace
 
+void ShowTypedNumber(QLineEdit& field, double value)
+{
+    field.setText(TypedNumberText(value));
+}
+
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
 {
     const std::optional<double> value = ReadTypedNumber(field.text());
@@ -57,7 +62,7 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const I
     if (!value)
         return std::nullopt;
     if (!AcceptInput(input, *value)) {
-        field.setText(TypedNumberText(lastValid));
+        ShowTypedNumber(field, lastValid);
         field.setFocus();
         return std::nullopt;
     }

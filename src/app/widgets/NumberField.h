@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/InputField.h"
-#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 
 #include <optional>
@@ -36,6 +35,9 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::op
 // rule (AcceptInput), whose message names the field and its range.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input);
 
+// The value written into a number edit for typing (TypedNumberText).
+void ShowTypedNumber(QLineEdit& field, double value);
+
 // A number edit bound to one input of a section (Input, InputFieldOf and SetInput of the kind):
 // written from the section, or read back through the section's setter. A refused text or value
 // leaves the section as it was, the edit showing its value again; false then.
@@ -43,7 +45,7 @@ template <class Section, class Input>
 bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
 {
     if (!save) {
-        edit.setText(TypedNumberText(section.Input(input)));
+        ShowTypedNumber(edit, section.Input(input));
         return true;
     }
     const std::optional<double> typed = UseNumberField(edit, section.Input(input), section.InputFieldOf(input));

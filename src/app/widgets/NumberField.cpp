@@ -1,6 +1,5 @@
 #include "app/widgets/NumberField.h"
 
-#include "air/AirStateLimits.h"
 #include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
@@ -18,26 +17,20 @@ void Refuse(QLineEdit& field, const QString& message)
     field.setFocus();
 }
 
+// The typed number, or nullopt after the message that the text is none.
+std::optional<double> ReadNumberField(QLineEdit& field)
+{
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value)
+        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+    return value;
+}
+
 } // namespace
 
-NumberRange AirTemperatureRange()
+void ShowTypedNumber(QLineEdit& field, double value)
 {
-    return {kMinAirTempC, kMaxAirTempC};
-}
-
-NumberRange RelativeHumidityRange()
-{
-    return {kMinRelHumidityPct, kMaxRelHumidityPct};
-}
-
-NumberRange AirFlowRange()
-{
-    return {kMinAirFlowM3h, kMaxAirFlowM3h};
-}
-
-NumberRange AirFlowOrNoneRange()
-{
-    return {0.0, kMaxAirFlowM3h};
+    field.setText(TypedNumberText(value));
 }
 
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
@@ -50,16 +43,27 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<Numb
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value) {
-        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+    const std::optional<double> value = ReadNumberField(field);
+    if (!value)
         return std::nullopt;
-    }
     if (range && !range->Contains(*value)) {
         const QString typed = field.text().trimmed();
         field.setText(TypedNumberText(lastValid));
         Refuse(field, InterfaceText(kOutOfRangeText)
                           .arg(typed, TypedNumberText(range->min), TypedNumberText(range->max)));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)
+{
+    const std::optional<double> value = ReadNumberField(field);
+    if (!value)
+        return std::nullopt;
+    if (!AcceptInput(input, *value)) {
+        ShowTypedNumber(field, lastValid);
+        field.setFocus();
         return std::nullopt;
     }
     return value;

@@ -18,6 +18,25 @@ void Refuse(QLineEdit& field, const QString& message)
     field.setFocus();
 }
 
+// The typed number, or nullopt once the field is refused: a text that does not read stays as
+// typed, a value that refusal() gives a message for makes way for lastValid.
+template <typename Refusal>
+std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
+{
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value) {
+        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+        return std::nullopt;
+    }
+    const QString message = refusal(*value, field.text().trimmed());
+    if (!message.isEmpty()) {
+        field.setText(TypedNumberText(lastValid));
+        Refuse(field, message);
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 NumberRange AirTemperatureRange()
@@ -50,17 +69,14 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<Numb
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value) {
-        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
-        return std::nullopt;
-    }
-    if (range && !range->Contains(*value)) {
-        const QString typed = field.text().trimmed();
-        field.setText(TypedNumberText(lastValid));
-        Refuse(field, InterfaceText(kOutOfRangeText)
-                          .arg(typed, TypedNumberText(range->min), TypedNumberText(range->max)));
-        return std::nullopt;
-    }
-    return value;
+    return UseNumber(field, lastValid, [&](double value, const QString& typed) {
+        if (!range || range->Contains(value))
+            return QString();
+        return InterfaceText(kOutOfRangeText).arg(typed, TypedNumberText(range->min), TypedNumberText(range->max));
+    });
+}
+
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits)
+{
+    return UseNumber(field, lastValid, [&](double value, const QString&) { return OutOfRangeText(limits, value); });
 }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "app/FieldLimits.h"
 #include "platform/values/NumberHelpers.h"
 
 #include <optional>
 #include <type_traits>
 
 class QLineEdit;
-
-// The values a number field takes, both ends included.
-struct NumberRange
-{
-    double min;
-    double max;
-
-    bool Contains(double value) const { return value >= min && value <= max; }
-};
 
 // The ranges of the air-state and flow fields (AirStateLimits).
 NumberRange AirTemperatureRange();
@@ -46,3 +38,5 @@ void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRa
 // message that says so; a value outside the range is refused with a message that names the range,
 // and the field shows `lastValid` again. A refusal gives nullopt and puts the focus on the field.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
+// The same for a field whose refusal names the field, its range and its unit (OutOfRangeText).
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits);

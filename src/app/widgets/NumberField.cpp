@@ -26,6 +26,23 @@ std::optional<double> ReadNumberField(QLineEdit& field)
     return value;
 }
 
+// The typed number, or nullopt once the field is refused: a text that does not read stays as
+// typed, a value that refusal() gives a message for makes way for lastValid.
+template <typename Refusal>
+std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
+{
+    const std::optional<double> value = ReadNumberField(field);
+    if (!value)
+        return std::nullopt;
+    const QString message = refusal(*value, field.text().trimmed());
+    if (!message.isEmpty()) {
+        field.setText(TypedNumberText(lastValid));
+        Refuse(field, message);
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 void ShowTypedNumber(QLineEdit& field, double value)
@@ -43,17 +60,16 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<Numb
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    const std::optional<double> value = ReadNumberField(field);
-    if (!value)
-        return std::nullopt;
-    if (range && !range->Contains(*value)) {
-        const QString typed = field.text().trimmed();
-        field.setText(TypedNumberText(lastValid));
-        Refuse(field, InterfaceText(kOutOfRangeText)
-                          .arg(typed, TypedNumberText(range->min), TypedNumberText(range->max)));
-        return std::nullopt;
-    }
-    return value;
+    return UseNumber(field, lastValid, [&](double value, const QString& typed) {
+        if (!range || range->Contains(value))
+            return QString();
+        return InterfaceText(kOutOfRangeText).arg(typed, TypedNumberText(range->min), TypedNumberText(range->max));
+    });
+}
+
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits)
+{
+    return UseNumber(field, lastValid, [&](double value, const QString&) { return OutOfRangeText(limits, value); });
 }
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)

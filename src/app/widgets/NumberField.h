@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FieldLimits.h"
 #include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 
@@ -51,3 +52,5 @@ bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
     const std::optional<double> typed = UseNumberField(edit, section.Input(input), section.InputFieldOf(input));
     return typed && section.SetInput(input, *typed);
 }
+// The same for a field whose refusal names the field, its range and its unit (OutOfRangeText).
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits);

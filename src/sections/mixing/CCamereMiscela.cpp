@@ -1,5 +1,6 @@
 #include "sections/mixing/CCamereMiscela.h"
 
+#include "air/AirStateLimits.h"
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/infoCfgSezione.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kNoDamperSizesText = 1200030;
+constexpr int kAirFlowNameText = 975207;
 // the kind's line of the description, and the two damper material texts
 constexpr int kOneDamperLine = 102200;
 constexpr int kTwoDamperLine = 102210;
@@ -65,6 +67,11 @@ CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
         m_pDamper3 = MakeDamperSection(SectionType::DamperPart, 10270, this, 3);
         m_pDamper3->m_dampers[0].alignB = 3;
     }
+}
+
+FieldLimits CCamereMiscela::AirFlowLimits()
+{
+    return {kAirFlowNameText, {0.0, kMaxAirFlowM3h}, QStringLiteral("m³/h")};
 }
 
 // The second damper section goes before the third.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/widgets/CoilFormWidget.h"
 
-class CBatteriaElettricaSect;
 class CZEFDoc;
 
 // The form of the electric heater (type 5) on dialog 142: the heater's power and the calculate
@@ -23,7 +23,7 @@ public:
         IDC_POWER = 1183,
         IDC_CALCULATE = 1045,
     };
-    static constexpr int kPowerText = 14560;
+    static constexpr int kPowerText = CBatteriaElettricaSect::kPowerText;
     static constexpr int kCalculateText = 47090;
 
     explicit CBatteriaElettricaView(CZEFDoc* document, QWidget* parent = nullptr);
@@ -31,7 +31,7 @@ public:
     // The section's values into the controls.
     void OnInitialUpdate() override;
     // The power and the stages from the section (false) or into it (true); false when the power
-    // field holds a value the heater refuses (a message has said why).
+    // field holds a value outside the power range of the heater's model (a message names it).
     bool UpdateData(bool save) override;
     // Hint 4: the calculate button is enabled, and a heater being opened with its unit is
     // calculated first; nothing while the production data are edited. Hint 5 shows the section's

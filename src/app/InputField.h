@@ -20,7 +20,8 @@ NumberRange AirFlowRange();
 NumberRange AirFlowOrNoneRange();
 
 // A number that comes into a section, typed in a form or set on the model: the interface text
-// that names it (with its unit) and the values that make physical sense for it.
+// that names it (with its unit) and the values that make physical sense for it, or that the
+// section's catalogue row makes (an electric heater's power).
 struct InputField
 {
     int nameText;

@@ -1,6 +1,7 @@
 -- Texts of the numbers that come into a section: the refusal of a value that is not finite or lies
 -- outside its field's range (the field's name, the lowest and the highest value, the value), the
--- names of the fields of coils, fans and heat recovery sections with their units, and the refusal
+-- names of the fields of coils, electric heaters, fans and heat recovery sections with their units
+-- (the mixing chamber's air flow takes the fan's), and the refusal
 -- of a transfer file whose unit holds a section of a kind the program does not know (the unit,
 -- the section's place in it, the code). Our own texts and translations.
 
@@ -20,6 +21,7 @@ INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 975120, 'Safety margin (%)'),
     (3, 975121, 'Finned length (mm)'),
     (3, 975122, 'Finned height (mm)'),
+    (3, 975123, 'Power (kW)'),
     (3, 975130, 'Useful static pressure (Pa)'),
     (3, 975131, 'Additional pressure (Pa)'),
     (3, 975132, 'Motor power margin (%)'),
@@ -51,6 +53,7 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 975120, 'Margine di sicurezza (%)'),
     (3, 975121, 'Lunghezza alettata (mm)'),
     (3, 975122, 'Altezza alettata (mm)'),
+    (3, 975123, 'Potenza (kW)'),
     (3, 975130, 'Pressione statica utile (Pa)'),
     (3, 975131, 'Pressione aggiuntiva (Pa)'),
     (3, 975132, 'Margine di potenza del motore (%)'),
@@ -82,6 +85,7 @@ INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 975120, 'Varmuusmarginaali (%)'),
     (3, 975121, 'Lamellipinnan pituus (mm)'),
     (3, 975122, 'Lamellipinnan korkeus (mm)'),
+    (3, 975123, 'Teho (kW)'),
     (3, 975130, 'Käytettävissä oleva staattinen paine (Pa)'),
     (3, 975131, 'Lisäpaine (Pa)'),
     (3, 975132, 'Moottorin tehovara (%)'),

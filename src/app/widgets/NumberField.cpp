@@ -17,26 +17,19 @@ void Refuse(QLineEdit& field, const QString& message)
     field.setFocus();
 }
 
-// The typed number, or nullopt after the message that the text is none.
-std::optional<double> ReadNumberField(QLineEdit& field)
-{
-    const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value)
-        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
-    return value;
-}
-
 // The typed number, or nullopt once the field is refused: a text that does not read stays as
 // typed, a value that refusal() gives a message for makes way for lastValid.
 template <typename Refusal>
 std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
 {
-    const std::optional<double> value = ReadNumberField(field);
-    if (!value)
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value) {
+        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
         return std::nullopt;
+    }
     const QString message = refusal(*value, field.text().trimmed());
     if (!message.isEmpty()) {
-        field.setText(TypedNumberText(lastValid));
+        ShowTypedNumber(field, lastValid);
         Refuse(field, message);
         return std::nullopt;
     }
@@ -67,20 +60,9 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::op
     });
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits)
-{
-    return UseNumber(field, lastValid, [&](double value, const QString&) { return OutOfRangeText(limits, value); });
-}
-
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)
 {
-    const std::optional<double> value = ReadNumberField(field);
-    if (!value)
-        return std::nullopt;
-    if (!AcceptInput(input, *value)) {
-        ShowTypedNumber(field, lastValid);
-        field.setFocus();
-        return std::nullopt;
-    }
-    return value;
+    return UseNumber(field, lastValid, [&](double value, const QString&) {
+        return input.range.Contains(value) ? QString() : InputRefusalText(input, value);
+    });
 }

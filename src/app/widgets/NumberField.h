@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/FieldLimits.h"
 #include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 
@@ -32,8 +31,8 @@ void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRa
 // message that says so; a value outside the range is refused with a message that names the range,
 // and the field shows `lastValid` again. A refusal gives nullopt and puts the focus on the field.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
-// The same for a section's input field: a value outside the field's range is refused by the one
-// rule (AcceptInput), whose message names the field and its range.
+// The same for a section's input field: a value outside the field's range is refused as the one
+// rule (AcceptInput) refuses it, with the message that names the field and its range.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input);
 
 // The value written into a number edit for typing (TypedNumberText).
@@ -52,5 +51,3 @@ bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
     const std::optional<double> typed = UseNumberField(edit, section.Input(input), section.InputFieldOf(input));
     return typed && section.SetInput(input, *typed);
 }
-// The same for a field whose refusal names the field, its range and its unit (OutOfRangeText).
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const FieldLimits& limits);

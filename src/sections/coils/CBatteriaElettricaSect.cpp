@@ -93,7 +93,7 @@ void CBatteriaElettricaSect::LoadMachineData(int idModel)
     }
     // an unreadable catalogue gives 0 to 0 kW: no power is taken
     const CRowset& limits = hasRow ? row : whole;
-    m_powerLimits = {kPowerText, {limits.toDouble(1), limits.toDouble(2)}, QStringLiteral("kW")};
+    m_powerField.range = {limits.toDouble(1), limits.toDouble(2)};
     CBatteriaSect::LoadMachineData(idModel);
 }
 
@@ -148,7 +148,7 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
 
 bool CBatteriaElettricaSect::IsComplete()
 {
-    const bool rated = HeaterCalculated && m_powerLimits.Contains(ElectricPower);
+    const bool rated = HeaterCalculated && m_powerField.range.Contains(ElectricPower);
     SetStatusFlag(rated ? 0 : 1);
     return m_bLoaded && rated;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FieldLimits.h"
+#include "app/InputField.h"
 #include "sections/coils/CBatteriaSect.h"
 
 // Electric heater section: no rating, the user types its power in its form and calculates it
@@ -43,13 +43,14 @@ public:
     // One line priced from the power; an existing first line keeps its other fields.
     void BuildPriceItems() override;
 
-    // The power field's limits (kW) on the model last loaded; nothing is taken before a model is.
-    const FieldLimits& PowerLimits() const { return m_powerLimits; }
+    // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
+    // is taken before a model is.
+    const InputField& PowerField() const { return m_powerField; }
 
     static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
     static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";
-    // interface text of the power field's caption
-    static constexpr int kPowerText = 14560;
+    // interface text that names the power field with its unit
+    static constexpr int kPowerNameText = 975123;
 
     double ElectricPower = 0.0;   // kW (column potenza)
     qint32 StageCount = 1;        // power stages (column nstadi); the form never changes it
@@ -58,5 +59,5 @@ public:
     bool HeaterCalculated = false;  // calculated since the power was last edited; not stored
 
 private:
-    FieldLimits m_powerLimits;
+    InputField m_powerField{kPowerNameText, {0.0, 0.0}};
 };

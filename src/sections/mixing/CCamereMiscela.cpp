@@ -1,6 +1,5 @@
 #include "sections/mixing/CCamereMiscela.h"
 
-#include "air/AirStateLimits.h"
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/infoCfgSezione.h"
@@ -15,7 +14,7 @@
 namespace {
 
 constexpr int kNoDamperSizesText = 1200030;
-constexpr int kAirFlowNameText = 975207;
+constexpr int kAirFlowNameText = 975135;
 // the kind's line of the description, and the two damper material texts
 constexpr int kOneDamperLine = 102200;
 constexpr int kTwoDamperLine = 102210;
@@ -69,9 +68,9 @@ CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
     }
 }
 
-FieldLimits CCamereMiscela::AirFlowLimits()
+InputField CCamereMiscela::AirFlowField()
 {
-    return {kAirFlowNameText, {0.0, kMaxAirFlowM3h}, QStringLiteral("m³/h")};
+    return {kAirFlowNameText, AirFlowOrNoneRange()};
 }
 
 // The second damper section goes before the third.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FieldLimits.h"
+#include "app/InputField.h"
 #include "sections/base/CBaseSectGrid.h"
 
 #include <QSizeF>
@@ -65,7 +65,7 @@ public:
 
     // The air flow the chamber's field takes, m³/h: none (a part without outdoor or recirculated
     // air) up to the largest flow any unit is sized for.
-    static FieldLimits AirFlowLimits();
+    static InputField AirFlowField();
 
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.

@@ -1,6 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
-#include "app/FieldLimits.h"
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
@@ -205,8 +205,8 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
     ASSERT_FALSE(row.hasRow());
     heater.LoadMachineData(20);
     EXPECT_EQ(heater.ElectricPower, 0.0);
-    EXPECT_EQ(heater.PowerLimits().range.min, 3.0) << "built to order within the catalogue's range";
-    EXPECT_EQ(heater.PowerLimits().range.max, 262.0);
+    EXPECT_EQ(heater.PowerField().range.min, 3.0) << "built to order within the catalogue's range";
+    EXPECT_EQ(heater.PowerField().range.max, 262.0);
     EXPECT_TRUE(heater.m_bLoaded) << "the part's face makes it valid again";
     EXPECT_EQ(heater.m_nIdModelLoaded, 20);
 }
@@ -268,15 +268,13 @@ TEST_P(ElectricHeaterTest, ThePowerIsTakenWithinTheModelsRangeAndRefusedInWords)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         heater.LoadMachineData(c.model);
-        const FieldLimits& limits = heater.PowerLimits();
-        EXPECT_EQ(limits.Contains(c.powerKw), c.taken);
-        const QString message = OutOfRangeText(limits, c.powerKw);
-        EXPECT_EQ(message.isEmpty(), c.taken) << qPrintable(message);
+        capture.clear();
+        EXPECT_EQ(AcceptInput(heater.PowerField(), c.powerKw), c.taken);
+        EXPECT_EQ(capture.texts().size(), c.taken ? 0 : 1) << qPrintable(capture.texts().join(u'\n'));
     }
     heater.LoadMachineData(3);
-    EXPECT_EQ(OutOfRangeText(heater.PowerLimits(), -5.0),
-              InterfaceText(975206).arg(InterfaceText(14560), QStringLiteral("3"), QStringLiteral("24"),
-                                        QStringLiteral("kW"), QStringLiteral("-5")));
+    EXPECT_EQ(InputRefusalText(heater.PowerField(), -5.0),
+              QStringLiteral("Power (kW) must lie between 3 and 24; -5 cannot be taken."));
 }
 
 TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)

@@ -138,8 +138,7 @@ TEST_F(ChamberPageTest, AFlowBelowNoneIsRefusedWhenTheFieldIsLeft)
     QTest::keyClicks(airFlow, QStringLiteral("-500"));
     EXPECT_TRUE(capture.texts().isEmpty()) << "nothing is said while the user types";
     QTest::keyClick(airFlow, Qt::Key_Return);
-    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Air flow takes values from 0 to 1,000,000 m³/h: "
-                                                          "-500 is outside this range.")});
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Air flow (m³/h) must lie between 0 and 1000000; -500 cannot be taken.")});
     EXPECT_EQ(airFlow->text(), u"5400");
     EXPECT_DOUBLE_EQ(chamber.m_dPortata, 5400);
 

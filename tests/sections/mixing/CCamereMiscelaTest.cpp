@@ -455,23 +455,27 @@ TEST_F(SampleChamberTest, AirFlowsFollowTheUnitUntilTheUserTypesOne)
 // The chamber's flow field takes none up to a million m³/h; anything else is refused in words.
 TEST_F(SampleChamberTest, TheAirFlowIsTakenWithinItsLimitsAndRefusedInWords)
 {
-    const FieldLimits limits = CCamereMiscela::AirFlowLimits();
+    const InputField field = CCamereMiscela::AirFlowField();
     const struct
     {
         const char* what;
         double flowM3h;
         const char* refusal;
     } cases[] = {
-        {"below none", -500.0, "Air flow takes values from 0 to 1,000,000 m³/h: -500 is outside this range."},
-        {"just below none", -0.5, "Air flow takes values from 0 to 1,000,000 m³/h: -0.5 is outside this range."},
+        {"below none", -500.0, "Air flow (m³/h) must lie between 0 and 1000000; -500 cannot be taken."},
+        {"just below none", -0.5, "Air flow (m³/h) must lie between 0 and 1000000; -0.5 cannot be taken."},
         {"none", 0.0, ""},
         {"a unit's flow", 10000.0, ""},
         {"the largest", 1000000.0, ""},
-        {"above the largest", 1000001.0,
-         "Air flow takes values from 0 to 1,000,000 m³/h: 1,000,001 is outside this range."},
+        {"above the largest", 1000001.0, "Air flow (m³/h) must lie between 0 and 1000000; 1000001 cannot be taken."},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(OutOfRangeText(limits, c.flowM3h), QString::fromUtf8(c.refusal)) << c.what;
+    for (const auto& c : cases) {
+        const QString refusal = QString::fromUtf8(c.refusal);
+        EXPECT_EQ(field.range.Contains(c.flowM3h), refusal.isEmpty()) << c.what;
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(InputRefusalText(field, c.flowM3h), refusal) << c.what;
+        }
+    }
 }
 
 TEST_F(SampleChamberTest, WithoutSplitTheLevelGivesTheFlow)

@@ -52,7 +52,7 @@ bool CBatteriaElettricaView::UpdateData(bool save)
     if (!heater)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, heater->PowerLimits())
+    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, heater->PowerField())
            && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->StageCount, save);
 }
 

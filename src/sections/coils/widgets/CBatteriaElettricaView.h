@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/widgets/CoilFormWidget.h"
 
+class CBatteriaElettricaSect;
 class CZEFDoc;
 
 // The form of the electric heater (type 5) on dialog 142: the heater's power and the calculate
@@ -23,7 +23,7 @@ public:
         IDC_POWER = 1183,
         IDC_CALCULATE = 1045,
     };
-    static constexpr int kPowerText = CBatteriaElettricaSect::kPowerText;
+    static constexpr int kPowerText = 14560;
     static constexpr int kCalculateText = 47090;
 
     explicit CBatteriaElettricaView(CZEFDoc* document, QWidget* parent = nullptr);

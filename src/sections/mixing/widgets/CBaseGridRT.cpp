@@ -125,7 +125,7 @@ bool CBaseGridRT::UpdateData(bool save)
 
 bool CBaseGridRT::TakeAirFlow(CCamereMiscela& chamber)
 {
-    const std::optional<double> flow = UseNumberField(m_airFlow, chamber.m_dPortata, CCamereMiscela::AirFlowLimits());
+    const std::optional<double> flow = UseNumberField(m_airFlow, chamber.m_dPortata, CCamereMiscela::AirFlowField());
     if (flow)
         chamber.m_dPortata = *flow;
     return flow.has_value();
@@ -137,7 +137,7 @@ void CBaseGridRT::OnAirFlowChanged()
     const QString text = m_airFlow.text();
     // a flow being typed is taken without a word while it lies inside the limits
     if (chamber && !text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u','))
-        TakeTypedValue(m_airFlow, chamber->m_dPortata, CCamereMiscela::AirFlowLimits().range);
+        TakeTypedValue(m_airFlow, chamber->m_dPortata, CCamereMiscela::AirFlowField().range);
 }
 
 void CBaseGridRT::OnAirFlowEntered()

@@ -145,10 +145,10 @@ TEST_F(ElectricHeaterViewTest, APowerOutsideTheModelsRangeIsRefusedInWords)
         const char* typed;
         const char* message;
     } cases[] = {
-        {"0", "Power takes values from 6 to 68 kW: 0 is outside this range."},
-        {"-5", "Power takes values from 6 to 68 kW: -5 is outside this range."},
-        {"999999999", "Power takes values from 6 to 68 kW: 999,999,999 is outside this range."},
-        {"68.5", "Power takes values from 6 to 68 kW: 68.5 is outside this range."},
+        {"0", "Power (kW) must lie between 6 and 68; 0 cannot be taken."},
+        {"-5", "Power (kW) must lie between 6 and 68; -5 cannot be taken."},
+        {"999999999", "Power (kW) must lie between 6 and 68; 999999999 cannot be taken."},
+        {"68.5", "Power (kW) must lie between 6 and 68; 68.5 cannot be taken."},
     };
     heater->ElectricPower = 20.0;
     auto view = Open();

@@ -140,7 +140,8 @@ TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
 // holds x1 = 2.894 g/kg, h1 = 1005.6 * 20 + 0.002894 * (595 + 9.2) kcal * 4185 = 27.45 kJ/kg.
 // Saturated steam at 1.013 bar is at 100 °C: (595 + 46) kcal/kg * 4.185 = 2682.6 kJ/kg, so 3 g/kg
 // of it add 8.05 kJ/kg: h2 = 35.49 kJ/kg at x2 = 5.894 g/kg, which the air holds at 20.45 °C
-// and 39.4 %. Evaporating the same water adiabatically cools the air to 12.55 °C.
+// and 39.4 %. Evaporating the same water adiabatically keeps h1: cp 1006.3 J/(kg K) at 12.5 °C,
+// 27 447 = 1006.3 t + 0.005894 * (595 + 0.46 t) * 4185 gives t = 12 770.4 / 1017.65 = 12.548 °C.
 TEST(ComputeHumidifier, SteamAddsItsEnthalpyAndTheAirKeepsItsTemperature)
 {
     HumidifierDuty steam = Inlet(20, 20);
@@ -154,7 +155,7 @@ TEST(ComputeHumidifier, SteamAddsItsEnthalpyAndTheAirKeepsItsTemperature)
     HumidifierDuty water = Inlet(20, 20);
     water.deltax = 3;
     ASSERT_TRUE(ComputeHumidifier(water, true, HumidificationProcess::Adiabatic));
-    EXPECT_NEAR(water.tempout, 12.55, 0.05);
+    EXPECT_NEAR(water.tempout, 12.548, 0.05);
 }
 
 // The efficiency mode adds the same water whatever brings it; only the outlet's heat differs.

@@ -29,7 +29,8 @@ void ExpectRefused(Section& section, std::initializer_list<RefusedInput<Section>
         capture.clear();
         EXPECT_FALSE(section.SetInput(refused.field, refused.value));
         EXPECT_EQ(section.Input(refused.field), before);
-        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(refused.message)});
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(refused.message)})
+            << qPrintable(capture.texts().join(u'\n'));
     }
     capture.clear();
 }

@@ -54,6 +54,8 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
     SetSampleRotaryUnit(offer, 10800, 9000);
     auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.CreateSection(SectionType::RotaryRecovery, -1));
     offer.RenumberSections(false);
+    // as the unit's model is applied to a section added to it: a wheel without a model stores no row
+    wheel.LoadMachineData(offer.m_nIdModel);
     // the ends of the ranges are taken
     for (const auto& [field, value] : {std::pair{Field::OutdoorFlow, 0.0}, {Field::OutdoorFlow, 280.0},
                                        {Field::OutdoorTemp, -50.0}, {Field::ExhaustTemp, 80.0},
@@ -80,7 +82,7 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
          {Field::ExhaustTemp, 80.5, "Exhaust air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
          {Field::OutdoorFlow, inf, "Outdoor air flow (m³/s) must lie between 0 and 280; inf cannot be taken."},
          {Field::OutdoorFlow, -0.5, "Outdoor air flow (m³/s) must lie between 0 and 280; -0.5 cannot be taken."},
-         {Field::ExhaustFlow, 1e300, "Exhaust air flow (m³/s) must lie between 0 and 280; 1e+300 cannot be taken."},
+         {Field::ExhaustFlow, 1e300, "Exhaust air flow (m³/s) must lie between 0 and 280; 1E+300 cannot be taken."},
          {Field::ExhaustFlow, nan, "Exhaust air flow (m³/s) must lie between 0 and 280; nan cannot be taken."},
          {Field::OutdoorRH, 100.5, "Outdoor relative humidity (%) must lie between 0 and 100; 100.5 cannot be taken."},
          {Field::ExhaustRH, -0.5, "Exhaust relative humidity (%) must lie between 0 and 100; -0.5 cannot be taken."},

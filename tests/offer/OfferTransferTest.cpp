@@ -11,6 +11,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/values/Currency.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "support/SourceTree.h"
 #include "support/TestWorkingFolder.h"
 
 #include <QDate>
@@ -460,7 +461,7 @@ protected:
 // program has: opened, the unit would lack that section, so nothing of the file is imported.
 TEST_P(OfferImportAppTest, AFileWithASectionOfAnUnknownKindIsRefusedWhole)
 {
-    QFile fixture(QStringLiteral(ZEF_SOURCE_DIR "/tests/offer/fixtures/unknown-section.txp"));
+    QFile fixture(CheckoutPath(QStringLiteral("/tests/offer/fixtures/unknown-section.txp")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     QString problem;
     const std::optional<TransferFile> file = TransferFile::read(fixture.readAll(), nullptr, &problem);

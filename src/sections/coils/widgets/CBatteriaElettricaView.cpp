@@ -66,8 +66,10 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     case HintRecompute:
         if (offer && offer->m_bProductionMode)
             break;
-        // a heater is stored calculated: opening its unit calculates it again
-        if (offer && offer->m_bLoading)
+        // a heater is stored calculated: opening its unit calculates it again. One whose power
+        // was never typed (a template's) stays to be calculated, without a refusal for a value
+        // nobody entered
+        if (offer && offer->m_bLoading && heater->PowerField().range.Contains(heater->ElectricPower))
             OnCalcola();
         Control(IDC_CALCULATE)->setEnabled(true);
         break;

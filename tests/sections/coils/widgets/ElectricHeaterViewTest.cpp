@@ -193,19 +193,21 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpene
     const struct
     {
         const char* what;
+        double powerKw;
         bool loading;
         bool production;
         bool calculated;
         bool enabled;
     } cases[] = {
-        {"a recompute", false, false, false, true},
-        {"the unit being opened", true, false, true, true},
-        {"production data being edited", true, true, false, false},
+        {"a recompute", 30.0, false, false, false, true},
+        {"the unit being opened", 30.0, true, false, true, true},
+        {"production data being edited", 30.0, true, true, false, false},
+        {"a template's heater, its power never typed", 0.0, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         heater->HeaterCalculated = false;
-        heater->ElectricPower = 30.0;
+        heater->ElectricPower = c.powerKw;
         offer->m_bLoading = c.loading;
         offer->m_bProductionMode = c.production;
         sectionChanged = 0;
@@ -214,7 +216,8 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpene
         EXPECT_EQ(heater->HeaterCalculated, c.calculated);
         EXPECT_EQ(sectionChanged, c.calculated ? 1 : 0);
         EXPECT_EQ(Button(*view).isEnabled(), c.enabled);
-        EXPECT_EQ(heater->ElectricPower, 30.0);
+        EXPECT_EQ(heater->ElectricPower, c.powerKw);
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
     offer->m_bLoading = false;
     offer->m_bProductionMode = false;

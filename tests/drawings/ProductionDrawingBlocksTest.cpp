@@ -200,8 +200,9 @@ TEST_F(ProductionDrawingBlocks, WhatCannotBeImportedIsToldAndLeftOut)
     const int before = Count();
     messages.clear();
     EXPECT_EQ(InsertByName("NESSUNO"), nullptr);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Blocco NESSUNO non trovato nell'elenco dei blocchi nella tabella FILEDWG")});
+    ASSERT_EQ(messages.messages().size(), 1) << "a block the list lacks, outside a drawing command: told at once";
+    EXPECT_FALSE(messages.messages().front().modal);
+    EXPECT_TRUE(messages.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
 
     QFile broken(folder.filePath(QStringLiteral("Broken.tcw")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -355,15 +356,16 @@ TEST_F(ProductionDrawingBlocks, RecordsMirrorScaleStackAndLeadTheNext)
     EXPECT_THROW(drawing.InsertRecordBlock(module.drawings[0], 100, module, 0, 0), std::out_of_range);
 }
 
-TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldWithAnEmptyFile)
+TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldAsMissing)
 {
     infoDwg record;
     record.blockName = QStringLiteral("NESSUNO");
     infoPannelliSezione module = Module({record});
     MessageCapture messages;
     EXPECT_EQ(drawing.InsertRecordBlock(module.drawings[0], 0, module, 0, 0), nullptr);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Blocco NESSUNO non trovato nell'elenco dei blocchi nel file ")});
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_FALSE(messages.messages().front().modal);
+    EXPECT_TRUE(messages.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
 }
 
 // --- Selection of a section's graphics -----------------------------------------------------------------

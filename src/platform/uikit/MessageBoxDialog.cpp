@@ -53,6 +53,14 @@ MessageAnswer answerOf(int button)
 void installMessageBoxDialogs()
 {
     setMessageHandler([](const Message& message) {
+        if (!message.modal) {
+            auto* notice = new QMessageBox(boxIcon(message.icon), message.caption, message.text, QMessageBox::Ok,
+                                           QApplication::activeWindow());
+            notice->setAttribute(Qt::WA_DeleteOnClose);
+            notice->setWindowModality(Qt::NonModal);
+            notice->show();
+            return MessageAnswer::Ok;
+        }
         QMessageBox box(boxIcon(message.icon), message.caption, message.text,
                         standardButtons(message.buttons), QApplication::activeWindow());
         return answerOf(box.exec());

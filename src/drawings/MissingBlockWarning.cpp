@@ -1,7 +1,7 @@
 #include "drawings/MissingBlockWarning.h"
 
 #include "app/InterfaceText.h"
-#include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 
 namespace {
 

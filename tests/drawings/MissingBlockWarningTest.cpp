@@ -1,6 +1,7 @@
 #include "drawings/MissingBlockWarning.h"
 
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "support/SampleLanguages.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 namespace {
 
 using platform::MessageCapture;
+using platform::NoticeCapture;
 
 // The blocks missed while a drawing's steps run are told once, when the outermost step ends: one
 // notice that waits for no answer, each block listed once on a line of its own under the sample
@@ -28,7 +30,8 @@ TEST(MissingBlockWarning, IsToldOnceInTheInterfaceLanguageWhenTheDrawingEnds)
         SCOPED_TRACE(c.language);
         SampleLanguages languages(QString::fromLatin1(c.language), QStringLiteral("English"));
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
-        MessageCapture capture;
+        MessageCapture messages;
+        NoticeCapture capture;
         MissingBlockWarning warning;
         {
             const MissingBlockWarning::Pass redraw(warning);
@@ -38,12 +41,12 @@ TEST(MissingBlockWarning, IsToldOnceInTheInterfaceLanguageWhenTheDrawingEnds)
                 warning.Add(QStringLiteral("SMP-G4-592_P"));
                 warning.Add(QStringLiteral("smp-g4-592_l"));
             }
-            EXPECT_TRUE(capture.messages().isEmpty()) << "an inner step tells nothing";
+            EXPECT_TRUE(capture.notices().isEmpty()) << "an inner step tells nothing";
             warning.Add(QStringLiteral("SMP-G4-592_L"));
         }
-        ASSERT_EQ(capture.messages().size(), 1);
-        const platform::Message& notice = capture.messages().front();
-        EXPECT_FALSE(notice.modal);
+        EXPECT_TRUE(messages.messages().isEmpty()) << "no message box";
+        ASSERT_EQ(capture.notices().size(), 1);
+        const platform::Message& notice = capture.notices().front();
         EXPECT_EQ(notice.icon, platform::MessageIcon::Warning);
         EXPECT_EQ(notice.text, QString::fromUtf8(c.heading) + QStringLiteral("\nSMP-G4-592_L\nSMP-G4-592_P"));
     }
@@ -51,10 +54,10 @@ TEST(MissingBlockWarning, IsToldOnceInTheInterfaceLanguageWhenTheDrawingEnds)
 
 TEST(MissingBlockWarning, TellsNothingWithoutMissingBlocksAndStartsAnewForTheNextDrawing)
 {
-    MessageCapture capture;
+    NoticeCapture capture;
     MissingBlockWarning warning;
     { const MissingBlockWarning::Pass redraw(warning); }
-    EXPECT_TRUE(capture.messages().isEmpty());
+    EXPECT_TRUE(capture.notices().isEmpty());
 
     {
         const MissingBlockWarning::Pass redraw(warning);
@@ -64,18 +67,17 @@ TEST(MissingBlockWarning, TellsNothingWithoutMissingBlocksAndStartsAnewForTheNex
         const MissingBlockWarning::Pass redraw(warning);
         warning.Add(QStringLiteral("B"));
     }
-    ASSERT_EQ(capture.messages().size(), 2) << "one per drawing";
+    ASSERT_EQ(capture.notices().size(), 2) << "one per drawing";
     EXPECT_TRUE(capture.texts()[0].endsWith(QStringLiteral("\nA")));
     EXPECT_TRUE(capture.texts()[1].endsWith(QStringLiteral("\nB"))) << "the first drawing's blocks are not told again";
 }
 
 TEST(MissingBlockWarning, ABlockMissedOutsideADrawingIsToldAtOnce)
 {
-    MessageCapture capture;
+    NoticeCapture capture;
     MissingBlockWarning warning;
     warning.Add(QStringLiteral("A"));
-    ASSERT_EQ(capture.messages().size(), 1);
-    EXPECT_FALSE(capture.messages().front().modal);
+    ASSERT_EQ(capture.notices().size(), 1);
     EXPECT_TRUE(capture.texts().front().endsWith(QStringLiteral("\nA")));
 }
 

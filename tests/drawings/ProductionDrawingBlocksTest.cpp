@@ -5,6 +5,7 @@
 #include "platform/cad/CadBlock.h"
 #include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 #include "support/SampleCatalogue.h"
@@ -199,10 +200,13 @@ TEST_F(ProductionDrawingBlocks, WhatCannotBeImportedIsToldAndLeftOut)
 
     const int before = Count();
     messages.clear();
-    EXPECT_EQ(InsertByName("NESSUNO"), nullptr);
-    ASSERT_EQ(messages.messages().size(), 1) << "a block the list lacks, outside a drawing command: told at once";
-    EXPECT_FALSE(messages.messages().front().modal);
-    EXPECT_TRUE(messages.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
+    {
+        platform::NoticeCapture notices;
+        EXPECT_EQ(InsertByName("NESSUNO"), nullptr);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        ASSERT_EQ(notices.texts().size(), 1) << "a block the list lacks, outside a drawing command: told at once";
+        EXPECT_TRUE(notices.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
+    }
 
     QFile broken(folder.filePath(QStringLiteral("Broken.tcw")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -362,10 +366,11 @@ TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldAsMissing)
     record.blockName = QStringLiteral("NESSUNO");
     infoPannelliSezione module = Module({record});
     MessageCapture messages;
+    platform::NoticeCapture notices;
     EXPECT_EQ(drawing.InsertRecordBlock(module.drawings[0], 0, module, 0, 0), nullptr);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_FALSE(messages.messages().front().modal);
-    EXPECT_TRUE(messages.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
+    EXPECT_TRUE(messages.texts().isEmpty());
+    ASSERT_EQ(notices.texts().size(), 1);
+    EXPECT_TRUE(notices.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
 }
 
 // --- Selection of a section's graphics -----------------------------------------------------------------

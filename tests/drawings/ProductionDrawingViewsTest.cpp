@@ -12,6 +12,7 @@
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CMainFrame.h"
@@ -406,11 +407,12 @@ TEST_F(SampleUnitViews, MissingBlocksAreToldOnceForEachDrawing)
     ProductionDrawing drawing(Offer(), textHeight);
     ASSERT_TRUE(drawing.StartCadEngine());
     capture.clear();
+    platform::NoticeCapture notices;
 
     drawing.RegenerateDrawing();
-    ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_FALSE(capture.messages().front().modal);
-    const QStringList lines = capture.texts().front().split(u'\n');
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(notices.notices().size(), 1) << qPrintable(notices.texts().join(u'\n'));
+    const QStringList lines = notices.texts().front().split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.front(), QStringLiteral("These blocks are not in the block list (FILEDWG) and were left out of "
                                             "the drawing:"));
@@ -419,10 +421,9 @@ TEST_F(SampleUnitViews, MissingBlocksAreToldOnceForEachDrawing)
     EXPECT_TRUE(std::any_of(blocks.cbegin(), blocks.cend(), [](const QString& b) { return b.startsWith(u"ANG"); }))
         << qPrintable(blocks.join(u' '));
 
-    capture.clear();
     drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | 1);
-    ASSERT_EQ(capture.messages().size(), 1) << "the view and its plan below tell together";
-    EXPECT_FALSE(capture.messages().front().modal);
+    EXPECT_TRUE(capture.messages().isEmpty());
+    EXPECT_EQ(notices.notices().size(), 2) << "the view and its plan below tell together";
 }
 
 // The sample units in production, as the production data editor starts it (the sections keep

@@ -34,19 +34,4 @@ TEST(MessageBox, CapturesNestAndRestore)
     EXPECT_EQ(outer.texts(), QStringList{"outer"});
 }
 
-// A notice is recorded as one that waits for no answer, and leaves the queued answers to the
-// message boxes after it.
-TEST(MessageBox, ANoticeTakesNoQueuedAnswer)
-{
-    MessageCapture capture;
-    capture.answerNext(MessageAnswer::No);
-    showNotice(QStringLiteral("Left out: A"));
-    EXPECT_EQ(showMessage(QStringLiteral("Save?"), QString(), MessageButtons::YesNo), MessageAnswer::No);
-    ASSERT_EQ(capture.messages().size(), 2);
-    EXPECT_FALSE(capture.messages()[0].modal);
-    EXPECT_EQ(capture.messages()[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(capture.messages()[0].caption, u"ZEF");
-    EXPECT_TRUE(capture.messages()[1].modal);
-}
-
 } // namespace

@@ -16,21 +16,6 @@ MessageHandler& currentHandler()
     return handler;
 }
 
-MessageAnswer deliver(Message message)
-{
-    if (message.caption.isEmpty())
-        message.caption = QStringLiteral("ZEF");
-    MessageHandler handler;
-    {
-        QMutexLocker lock(&handlerMutex);
-        handler = currentHandler();
-    }
-    if (handler)
-        return handler(message);
-    qWarning("%s: %s", qPrintable(message.caption), qPrintable(message.text));
-    return firstButtonAnswer(message.buttons);
-}
-
 } // namespace
 
 MessageAnswer firstButtonAnswer(MessageButtons buttons)
@@ -53,12 +38,18 @@ MessageAnswer firstButtonAnswer(MessageButtons buttons)
 MessageAnswer showMessage(const QString& text, const QString& caption, MessageButtons buttons,
                           MessageIcon icon)
 {
-    return deliver(Message{text, caption, buttons, icon});
-}
-
-void showNotice(const QString& text, const QString& caption, MessageIcon icon)
-{
-    deliver(Message{text, caption, MessageButtons::Ok, icon, false});
+    Message message{text, caption, buttons, icon};
+    if (message.caption.isEmpty())
+        message.caption = QStringLiteral("ZEF");
+    MessageHandler handler;
+    {
+        QMutexLocker lock(&handlerMutex);
+        handler = currentHandler();
+    }
+    if (handler)
+        return handler(message);
+    qWarning("%s: %s", qPrintable(message.caption), qPrintable(message.text));
+    return firstButtonAnswer(buttons);
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)
@@ -71,10 +62,7 @@ MessageCapture::MessageCapture()
 {
     m_previous = setMessageHandler([this](const Message& message) {
         m_messages.append(message);
-        // a notice waits for no answer, so it takes none of the queued ones
-        if (!message.modal || m_answers.isEmpty())
-            return firstButtonAnswer(message.buttons);
-        return m_answers.takeFirst();
+        return m_answers.isEmpty() ? firstButtonAnswer(message.buttons) : m_answers.takeFirst();
     });
 }
 

@@ -20,8 +20,6 @@ struct Message
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    // false: a notice that stays open beside the program, which goes on without an answer
-    bool modal = true;
 };
 
 using MessageHandler = std::function<MessageAnswer(const Message&)>;
@@ -30,10 +28,6 @@ using MessageHandler = std::function<MessageAnswer(const Message&)>;
 MessageAnswer showMessage(const QString& text, const QString& caption = QString(),
                           MessageButtons buttons = MessageButtons::Ok,
                           MessageIcon icon = MessageIcon::None);
-
-// A notice with an OK button that does not wait for the user: the program goes on while it is
-// open. For what a long operation found, told once at its end.
-void showNotice(const QString& text, const QString& caption = QString(), MessageIcon icon = MessageIcon::Warning);
 
 // Installs the handler for the whole program and returns the previous one. With no handler a
 // message is written to the log and answered with its first button.

@@ -1,6 +1,7 @@
 #include "platform/uikit/MessageBoxDialog.h"
 
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,12 @@ QMessageBox* OpenBox()
 // is modal; closing the box frees it.
 TEST(MessageBoxDialog, ANoticeStaysOpenWithoutBlocking)
 {
-    const MessageHandler previous = setMessageHandler(nullptr);
+    const MessageHandler previousMessages = setMessageHandler(nullptr);
+    const NoticeHandler previousNotices = setNoticeHandler(nullptr);
     installMessageBoxDialogs();
     showNotice(QStringLiteral("Left out:\nA\nB"));
-    setMessageHandler(previous);
+    setMessageHandler(previousMessages);
+    setNoticeHandler(previousNotices);
 
     QMessageBox* box = OpenBox();
     ASSERT_NE(box, nullptr);

@@ -53,6 +53,16 @@ protected:
         return {Currency::fromString(rows.text(1)), rows.toDouble(2)};
     }
 
+    // the unit of SAMPLE 03: 880 × 720 mm, 780 × 520 mm inside
+    void SizeAsSample03()
+    {
+        offer.m_nIdModel = 3;
+        offer.m_dWidth = 880;
+        offer.m_dHeight = 720;
+        offer.m_nInnerWidth = 780;
+        offer.m_nInnerHeight = 520;
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     COffer offer;
@@ -84,11 +94,7 @@ TEST_F(SampleCataloguePricing, EveryArticleOfTheSampleCatalogueHasAPrice)
 // face area. A unit 720 mm high takes 1 handle and 2 hinges; its 100 mm panels the "MAN50" handle.
 TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 {
-    offer.m_nIdModel = 3;
-    offer.m_dWidth = 880;
-    offer.m_dHeight = 720;
-    offer.m_nInnerWidth = 780;
-    offer.m_nInnerHeight = 520;
+    SizeAsSample03();
     offer.m_nPanelThicknessCode = 2;
     BuildSectionRow<CBaseSectGrid>(offer, {{21}, {11}});
     CBaseSect& fan = *offer.GetSection(0);
@@ -137,11 +143,7 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 // high-pressure atomiser 2600.00), the UV lamp section its lamp (310.00), in SAMPLE 03.
 TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles)
 {
-    offer.m_nIdModel = 3;
-    offer.m_dWidth = 880;
-    offer.m_dHeight = 720;
-    offer.m_nInnerWidth = 780;
-    offer.m_nInnerHeight = 520;
+    SizeAsSample03();
     BuildSectionRow(offer, {{17}, {32}});
     CBaseSect& humidifier = *offer.GetSection(0);
     CBaseSect& lamp = *offer.GetSection(1);

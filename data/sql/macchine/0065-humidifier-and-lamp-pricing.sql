@@ -1,7 +1,7 @@
 -- What the steam and atomising humidifier and the UV lamp section charge: neither has price lines
 -- of its own, so the humidifier's variant (kind 78) is its article, and the UV lamp is a priced
 -- piece of its kind, one lamp for every model. Sample data of our own; prices in
--- prezzi/0064-humidifier-and-lamp-prices.sql.
+-- prezzi/0065-humidifier-and-lamp-prices.sql.
 UPDATE ACCESSORI SET CODPREZZO = 'UMVAPEL' WHERE IDVALACCESSORIO = 209;
 UPDATE ACCESSORI SET CODPREZZO = 'UMVAPRES' WHERE IDVALACCESSORIO = 210;
 UPDATE ACCESSORI SET CODPREZZO = 'UMVAPLANCE' WHERE IDVALACCESSORIO = 306;

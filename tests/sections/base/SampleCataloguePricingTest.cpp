@@ -6,7 +6,9 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 
+#include "support/FormChoices.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -150,10 +152,12 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
     lamp.m_bLoaded = false;
     lamp.LoadMachineData(3);
     for (CBaseSect* section : {&humidifier, &lamp}) {
-        section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        SaveChoicesAsTheForm(*section, section->LoadAccessoryCatalogue(theApp.m_pRsAccessories));
         section->ComputeSheetMetalArea();
         section->m_bCalculated = true;
     }
+    // an atomiser is complete, and priced, only with its nozzle design done
+    dynamic_cast<CUmidifVapore&>(humidifier).design.progettoValido = true;
     struct Case
     {
         const char* what;

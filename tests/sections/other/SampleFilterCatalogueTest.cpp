@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/other/CFiltri.h"
 
+#include "support/FormChoices.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "support/SamplePrice.h"
@@ -172,8 +173,8 @@ TEST_F(SampleFilterCatalogue, TheListPriceAddsTheCellsOfTheFirstFourLines)
     EXPECT_EQ(bag.GetPriceTotal(), Currency());
 }
 
-// Every filter kind arranged on a sample model with the catalogue's default choices is priced
-// above 0: its cells once per set (one set by default, two with a spare, none without), the
+// Every filter kind arranged on a sample model with the catalogue's default choices, saved by its
+// form, is priced above 0: its cells once per set (one set by default, two with a spare, none without), the
 // absolute filter, which has no cell lines, by its class's price of a square metre of filter face
 // per set (H13 450 a square metre).
 TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
@@ -202,9 +203,10 @@ TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
         CFiltri& filter = AddFilter(kind.type);
-        filter.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        const QList<AccessoryKindRow> options = filter.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         filter.LoadMachineData(kModel);
         ASSERT_TRUE(filter.CanChangeTo(true));
+        SaveChoicesAsTheForm(filter, options);
         filter.m_bLoaded = true;
         const auto price = [&filter] {
             Currency total;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawings/MissingBlockWarning.h"
 #include "platform/cad/CadApplication.h"
 #include "platform/cad/CadProperties.h"
 
@@ -156,13 +157,14 @@ public:
     // ("Layer %s non esiste in esecutivo.dwg ?").
     CadBlock* ImportBlockDefinition(const QString& path, const QString& blockName);
     // A reference to the listed block with its lower left corner on (x, y + view y offset), on the
-    // block's FILEDWG layer when it has one; null, after a message, when the block cannot be had.
+    // block's FILEDWG layer when it has one; null when the block cannot be had, after a message,
+    // or for a block FILEDWG lacks after the drawing's warning of missing blocks.
     CadGraphic* InsertBlockByName(const QString& name, double x, double y, double z, double scaleX, double scaleY,
                                   double thirdFactor, double rotation);
     // A reference to the record's block placed as the record says (infoDwg gives the fields) at x and
     // base y in the module, at index among its drawing records; the placed extents are written back
-    // into the record for the records after it. std::out_of_range when the record refers to one
-    // before the first.
+    // into the record for the records after it; null as for a block by name. std::out_of_range
+    // when the record refers to one before the first.
     CadGraphic* InsertRecordBlock(infoDwg& record, double x, const infoPannelliSezione& module, int index,
                                   double baseY);
     // Selects the graphics inside the rectangle (borders included) but those of the structural
@@ -360,4 +362,6 @@ private:
 
     COffer& m_offer;
     double& m_documentTextHeight;
+    // gathered by the drawing commands (a redraw, a view, a layer toggle, a hint), told at their end
+    MissingBlockWarning m_missingBlocks;
 };

@@ -249,8 +249,7 @@ CadGraphic* ProductionDrawing::InsertBlockByName(const QString& name, double x, 
     QString file;
     QString layer;
     if (!FindBlockFile(name, file, layer)) {
-        platform::showMessage(
-            QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nella tabella FILEDWG").arg(name));
+        m_missingBlocks.Add(name);
         return nullptr;
     }
     if (!ImportBlockDefinition(DrawingsFolder() + file, name)) {
@@ -277,8 +276,7 @@ CadGraphic* ProductionDrawing::InsertRecordBlock(infoDwg& record, double x, cons
     QString file;
     QString layer;
     if (!FindBlockFile(record.blockName, file, layer)) {
-        platform::showMessage(QStringLiteral("Blocco %1 non trovato nell'elenco dei blocchi nel file %2")
-                                  .arg(record.blockName, file));
+        m_missingBlocks.Add(record.blockName);
         return nullptr;
     }
     if (!ImportBlockDefinition(DrawingsFolder() + file, record.blockName)) {

@@ -520,6 +520,7 @@ void ProductionDrawing::DrawView(int viewType, double viewOffset, bool allViews,
 
 void ProductionDrawing::RegenerateDrawing()
 {
+    const MissingBlockWarning::Pass pass(m_missingBlocks);
     if (!m_pDrawing)
         return;
     m_pDrawing->Reset();
@@ -551,6 +552,7 @@ void ProductionDrawing::RegenerateDrawing()
 
 void ProductionDrawing::DrawCurrentView()
 {
+    const MissingBlockWarning::Pass pass(m_missingBlocks);
     m_bAllViews = false;
     if (!m_pDrawing)
         return;
@@ -604,6 +606,7 @@ void ProductionDrawing::Redrawn(bool resetCamera, bool invalidate) const
 
 void ProductionDrawing::ToggleLayers(int layerSelector, qint32 options)
 {
+    const MissingBlockWarning::Pass pass(m_missingBlocks);
     if (!m_pDrawing)
         return;
     CadLayer& layer = RequiredLayer(SwitchableLayer(layerSelector));
@@ -632,6 +635,7 @@ void ProductionDrawing::SetLayerVisible(int layerSelector, bool show)
 
 void ProductionDrawing::ApplyHint(int hint, qint32 value)
 {
+    const MissingBlockWarning::Pass pass(m_missingBlocks);
     if (!m_pDrawing)
         return;
     const int viewType = int(quint32(value) & 0xFFFFu);

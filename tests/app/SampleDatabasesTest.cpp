@@ -190,4 +190,61 @@ TEST_F(SampleDatabasesTest, EverySecondTextHasItsOwnItalianAndFinnish)
     }
 }
 
+// Sample texts as they are stored, whatever older script wrote them first: the plenum's 250 mm
+// length, the heat wheel's values with their apostrophes and the exchanger model column's header.
+TEST_F(SampleDatabasesTest, StoredSampleTextsSayWhatTheirValuesAre)
+{
+    struct Case
+    {
+        const char* language;
+        qint32 number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", 510604, "Length 250 mm, with an outlet opening (sample)"},
+        {"Italiano", 510604, "Lunghezza 250 mm, con apertura di uscita (esempio)"},
+        {"Finnish", 510604, "Pituus 250 mm, poistoaukon kanssa (esimerkki)"},
+        {"English", 510719, "Wheel in the unit's casing (sample)"},
+        {"Italiano", 510719, "Ruota nell'involucro dell'unità (esempio)"},
+        {"Italiano", 510735, "Rotore resistente all'acqua di mare (esempio)"},
+        {"English", 14629, "Model"},
+        {"Italiano", 14629, "Modello"},
+        {"Finnish", 14629, "Malli"},
+    };
+    CDBCmdBase& texts = session("language");
+    for (const Case& c : cases) {
+        CRowset row;
+        ASSERT_TRUE(texts.query(QStringLiteral("SELECT DESCR FROM \"%1\" WHERE IDDESCR = ?").arg(QLatin1String(c.language)),
+                                {c.number}, row));
+        ASSERT_TRUE(row.moveFirst()) << c.language << " " << c.number;
+        EXPECT_EQ(row.text(1), QString::fromUtf8(c.text)) << c.language << " " << c.number;
+    }
+}
+
+// No Italian text lost the apostrophe of an elided article ("nellinvolucro dellunità" for
+// "nell'involucro dell'unità"): after "dell", "nell", "sull", "dall", "quell" or "all" a vowel
+// only goes on as the article's own ending or in a word of its own ("alluminio").
+TEST_F(SampleDatabasesTest, NoItalianTextLostTheApostropheOfAnArticle)
+{
+    const QRegularExpression elided(QStringLiteral("\\b(?:dell|nell|sull|dall|quell|all)[aeiouàèéìòù]\\w*"),
+                                    QRegularExpression::CaseInsensitiveOption
+                                        | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression fine(QStringLiteral("^(?:(?:dell|nell|sull|dall|quell|all)[aeo]|quelli|allumin\\w*|"
+                                                 "allarm\\w*|allacci\\w*|allinea\\w*|alleg\\w*|allung\\w*)$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    CRowset rows;
+    ASSERT_TRUE(session("language").query(QStringLiteral("SELECT IDDESCR, DESCR, DESCR2 FROM \"Italiano\""), {}, rows));
+    int read = 0;
+    for (bool row = rows.moveFirst(); row; row = rows.moveNext()) {
+        ++read;
+        for (const int column : {2, 3}) {
+            for (const QRegularExpressionMatch& word : elided.globalMatch(rows.text(column))) {
+                EXPECT_TRUE(fine.match(word.captured()).hasMatch())
+                    << "text " << rows.toLong(1) << ": " << qPrintable(word.captured());
+            }
+        }
+    }
+    EXPECT_GT(read, 1000);
+}
+
 } // namespace

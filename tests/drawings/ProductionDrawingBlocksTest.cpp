@@ -5,6 +5,7 @@
 #include "platform/cad/CadBlock.h"
 #include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 #include "support/SampleCatalogue.h"
@@ -200,9 +201,13 @@ TEST_F(ProductionDrawingBlocks, WhatCannotBeImportedIsToldAndLeftOut)
 
     const int before = Count();
     messages.clear();
-    EXPECT_EQ(InsertByName("NESSUNO"), nullptr);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Blocco NESSUNO non trovato nell'elenco dei blocchi nella tabella FILEDWG")});
+    {
+        platform::NoticeCapture notices;
+        EXPECT_EQ(InsertByName("NESSUNO"), nullptr);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        ASSERT_EQ(notices.texts().size(), 1) << "a block the list lacks, outside a drawing command: told at once";
+        EXPECT_TRUE(notices.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
+    }
 
     QFile broken(folder.filePath(QStringLiteral("Broken.tcw")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -356,15 +361,17 @@ TEST_F(ProductionDrawingBlocks, RecordsMirrorScaleStackAndLeadTheNext)
     EXPECT_THROW(drawing.InsertRecordBlock(module.drawings[0], 100, module, 0, 0), std::out_of_range);
 }
 
-TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldWithAnEmptyFile)
+TEST_F(ProductionDrawingBlocks, ARecordOfAnUnlistedBlockIsToldAsMissing)
 {
     infoDwg record;
     record.blockName = QStringLiteral("NESSUNO");
     infoPannelliSezione module = Module({record});
     MessageCapture messages;
+    platform::NoticeCapture notices;
     EXPECT_EQ(drawing.InsertRecordBlock(module.drawings[0], 0, module, 0, 0), nullptr);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Blocco NESSUNO non trovato nell'elenco dei blocchi nel file ")});
+    EXPECT_TRUE(messages.texts().isEmpty());
+    ASSERT_EQ(notices.texts().size(), 1);
+    EXPECT_TRUE(notices.texts().front().endsWith(QStringLiteral("\nNESSUNO")));
 }
 
 // --- Selection of a section's graphics -----------------------------------------------------------------

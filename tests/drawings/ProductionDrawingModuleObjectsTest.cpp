@@ -2,6 +2,7 @@
 #include "drawings/DrawingFixture.h"
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "production/infoDwg.h"
 #include "production/infoOggettiCad.h"
 #include "production/infoPannelliSezione.h"
@@ -132,14 +133,17 @@ TEST_F(ModuleObjects, SelectedOnlyPlacesNoRecordAndOnlyTheMarkedObjects)
     module.cadObjects = Objects({Line(kSide, 0, 10, 100, 10, 1), marked, Line(kPlan, 0, 20, 100, 20, 1)});
 
     MessageCapture messages;
+    platform::NoticeCapture notices;
     drawing.DrawModuleObjects(module, 0, 0, 0, true);
-    EXPECT_TRUE(messages.texts().isEmpty()) << "the record's block was never looked up";
+    EXPECT_TRUE(notices.texts().isEmpty()) << "the record's block was never looked up";
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Last()->Vertex(0).y, 0);
 
+    // outside a drawing command the block the list lacks is told at once, in a notice
     drawing.DrawModuleObjects(module, 0, 0, 0, false);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Blocco NESSUNO non trovato nell'elenco dei blocchi nel file ")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << "no message box";
+    ASSERT_EQ(notices.texts().size(), 1);
+    EXPECT_TRUE(notices.texts().front().endsWith(QStringLiteral("\nNESSUNO"))) << qPrintable(notices.texts().front());
     EXPECT_EQ(Count(), 3) << "the plan's line is not of this view";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CMainFrame.h"
@@ -26,6 +27,7 @@
 #include "support/TestWorkingFolder.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -388,6 +390,41 @@ TEST_F(SampleUnitViews, TheDrawingIsSavedAsDxfAndAsOurDrawing)
     const QJsonObject sideRead = ReadWithEzdxf(side, TestArtefactPath(QStringLiteral("views-sample-side-ezdxf.png")));
     EXPECT_EQ(sideRead.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
     EXPECT_FALSE(sideRead.value(QLatin1String("dimensions")).toArray().isEmpty());
+}
+
+// Blocks the block list lacks (the filter cells, the corner pieces and the feet taken out of it):
+// the six views and each redraw by the editor's hint leave them out and tell them once, in one
+// notice that waits for no answer, each block listed once.
+TEST_F(SampleUnitViews, MissingBlocksAreToldOnceForEachDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
+    ASSERT_TRUE(appSessions().m_dbMacchine.ExecuteSQL(
+        QStringLiteral("DELETE FROM FILEDWG WHERE NOMEBLOCCO LIKE ? OR NOMEBLOCCO LIKE ? OR NOMEBLOCCO LIKE ?"),
+        {QStringLiteral("SMP-%"), QStringLiteral("ANG%"), QStringLiteral("PIED%")}));
+    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
+                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    theApp.m_pRsDrawingFiles.Bind(theApp.m_accDrawingFiles);
+    double textHeight = 0;
+    ProductionDrawing drawing(Offer(), textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    capture.clear();
+    platform::NoticeCapture notices;
+
+    drawing.RegenerateDrawing();
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(notices.notices().size(), 1) << qPrintable(notices.texts().join(u'\n'));
+    const QStringList lines = notices.texts().front().split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.front(), QStringLiteral("These blocks are not in the block list (FILEDWG) and were left out of "
+                                            "the drawing:"));
+    const QStringList blocks = lines.mid(1);
+    EXPECT_EQ(QSet<QString>(blocks.cbegin(), blocks.cend()).size(), blocks.size()) << "each block once";
+    EXPECT_TRUE(std::any_of(blocks.cbegin(), blocks.cend(), [](const QString& b) { return b.startsWith(u"ANG"); }))
+        << qPrintable(blocks.join(u' '));
+
+    drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | 1);
+    EXPECT_TRUE(capture.messages().isEmpty());
+    EXPECT_EQ(notices.notices().size(), 2) << "the view and its plan below tell together";
 }
 
 // The sample units in production, as the production data editor starts it (the sections keep

@@ -1,6 +1,7 @@
 #include "platform/uikit/MessageBoxDialog.h"
 
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/Notice.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,6 +57,14 @@ void installMessageBoxDialogs()
         QMessageBox box(boxIcon(message.icon), message.caption, message.text,
                         standardButtons(message.buttons), QApplication::activeWindow());
         return answerOf(box.exec());
+    });
+    // a notice stays open beside the program, which goes on
+    setNoticeHandler([](const Message& notice) {
+        auto* box = new QMessageBox(boxIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok,
+                                    QApplication::activeWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
     });
 }
 

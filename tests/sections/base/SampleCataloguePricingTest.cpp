@@ -6,7 +6,9 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 
+#include "support/FormChoices.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -53,6 +55,16 @@ protected:
         return {Currency::fromString(rows.text(1)), rows.toDouble(2)};
     }
 
+    // the unit of SAMPLE 03: 880 × 720 mm, 780 × 520 mm inside
+    void SizeAsSample03()
+    {
+        offer.m_nIdModel = 3;
+        offer.m_dWidth = 880;
+        offer.m_dHeight = 720;
+        offer.m_nInnerWidth = 780;
+        offer.m_nInnerHeight = 520;
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     COffer offer;
@@ -84,11 +96,7 @@ TEST_F(SampleCataloguePricing, EveryArticleOfTheSampleCatalogueHasAPrice)
 // face area. A unit 720 mm high takes 1 handle and 2 hinges; its 100 mm panels the "MAN50" handle.
 TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 {
-    offer.m_nIdModel = 3;
-    offer.m_dWidth = 880;
-    offer.m_dHeight = 720;
-    offer.m_nInnerWidth = 780;
-    offer.m_nInnerHeight = 520;
+    SizeAsSample03();
     offer.m_nPanelThicknessCode = 2;
     BuildSectionRow<CBaseSectGrid>(offer, {{21}, {11}});
     CBaseSect& fan = *offer.GetSection(0);
@@ -129,5 +137,47 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
     Currency total;
     filter.ComputePrice(total);
     EXPECT_EQ(total, Currency(10, 1300) + door);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// Sections that have no price lines of their own still charge what a maker charges: the steam
+// humidifier its variant's article (the electrode humidifier, 1450.00, by default; the
+// high-pressure atomiser 2600.00), the UV lamp section its lamp (310.00), in SAMPLE 03.
+TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles)
+{
+    SizeAsSample03();
+    BuildSectionRow(offer, {{17}, {32}});
+    CBaseSect& humidifier = *offer.GetSection(0);
+    CBaseSect& lamp = *offer.GetSection(1);
+    lamp.m_bLoaded = false;
+    lamp.LoadMachineData(3);
+    for (CBaseSect* section : {&humidifier, &lamp}) {
+        SaveChoicesAsTheForm(*section, section->LoadAccessoryCatalogue(theApp.m_pRsAccessories));
+        section->ComputeSheetMetalArea();
+        section->m_bCalculated = true;
+    }
+    // an atomiser is complete, and priced, only with its nozzle design done
+    dynamic_cast<CUmidifVapore&>(humidifier).design.progettoValido = true;
+    struct Case
+    {
+        const char* what;
+        CBaseSect& section;
+        int kind, value;   // -1: the default choice
+        Currency expected;
+    };
+    const Case cases[] = {
+        {"electrode steam humidifier", humidifier, -1, -1, Currency(1450, 0)},
+        {"high-pressure atomiser", humidifier, 78, 606, Currency(2600, 0)},
+        {"UV lamp", lamp, -1, -1, Currency(310, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.kind != -1)
+            c.section.ApplyAccessoryValue(c.kind, c.value, false);
+        ASSERT_TRUE(c.section.IsComplete());
+        Currency total;
+        c.section.ComputePrice(total);
+        EXPECT_EQ(total, c.expected);
+    }
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

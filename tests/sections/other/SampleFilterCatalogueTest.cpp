@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/other/CFiltri.h"
 
+#include "support/FormChoices.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "support/SamplePrice.h"
@@ -170,6 +171,76 @@ TEST_F(SampleFilterCatalogue, TheListPriceAddsTheCellsOfTheFirstFourLines)
     // typed filter data price nothing through the lines
     bag.SetAccessoryValue(6, 752);
     EXPECT_EQ(bag.GetPriceTotal(), Currency());
+}
+
+// Every filter kind arranged on a sample model with the catalogue's default choices, saved by its
+// form, is priced above 0: its cells once per set (one set by default, two with a spare, none without), the
+// absolute filter, which has no cell lines, by its class's price of a square metre of filter face
+// per set (H13 450 a square metre).
+TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
+{
+    struct Kind
+    {
+        const char* what;
+        int type;
+        int setOption, twoSets, noSet;
+    };
+    const Kind kinds[] = {
+        {"carbon", 9, 305, 857, 855},
+        {"cell", 10, 260, 689, 754},
+        {"bag", 11, 261, 698, 756},
+        {"cell plus bag", 12, 304, 850, 848},
+        {"absolute", 13, 262, 707, 758},
+    };
+    constexpr int kModel = 8;
+    CRowset model;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(
+        QStringLiteral("SELECT HMacchina, BMacchina FROM MACCHINE WHERE IDMACCHINA = ?"), {kModel}, model));
+    ASSERT_TRUE(model.hasRow());
+    offer.m_nIdModel = kModel;
+    offer.m_dHeight = model.toDouble(1);
+    offer.m_dWidth = model.toDouble(2);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        CFiltri& filter = AddFilter(kind.type);
+        const QList<AccessoryKindRow> options = filter.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        filter.LoadMachineData(kModel);
+        ASSERT_TRUE(filter.CanChangeTo(true));
+        SaveChoicesAsTheForm(filter, options);
+        filter.m_bLoaded = true;
+        const auto price = [&filter] {
+            Currency total;
+            filter.ComputePrice(total);
+            return total;
+        };
+        const auto priceWithSets = [&](int value) {
+            filter.ApplyAccessoryValue(kind.setOption, value, true);
+            return price();
+        };
+        Currency cells;
+        for (const CFiltri::FilterStage& stage : filter.m_aStage) {
+            if (stage.cellCount > 0)
+                cells += SamplePrice(stage.priceCode) * stage.cellCount;
+        }
+        ASSERT_GT(filter.m_aStage[0].cellCount, 0);
+        EXPECT_EQ(filter.GetAccessoryValue(kind.setOption), filter.m_mapAccessories.value(kind.setOption).defaultValue);
+
+        const Currency oneSet = price();
+        EXPECT_GT(oneSet, Currency()) << "a filter that a maker charges for";
+        if (kind.type == 13) {
+            // m² of the filter face × 450, cut to cents as the price is
+            const double face = filter.m_dFilterWidth * filter.m_dFilterHeight;
+            EXPECT_NEAR(oneSet.toDouble(), face * 450.0, 0.01);
+            EXPECT_NEAR(priceWithSets(kind.twoSets).toDouble(), face * 900.0, 0.01);
+            EXPECT_EQ(priceWithSets(kind.noSet), Currency());
+        } else {
+            const Currency others = oneSet - cells;   // what the kind's options add besides
+            EXPECT_GE(others, Currency());
+            EXPECT_EQ(priceWithSets(kind.twoSets), cells * 2 + others);
+            EXPECT_EQ(priceWithSets(kind.noSet), others);
+        }
+    }
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 TEST_F(SampleFilterCatalogue, ACriteriaWithTheSubrangeFilters)

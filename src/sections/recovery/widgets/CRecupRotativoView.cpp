@@ -90,7 +90,7 @@ void CRecupRotativoView::OnInitialUpdate()
     if (!wheel)
         return;
     Results().Setup({.widthSection = QString::fromLatin1(kWidthSection),
-                     .headers = {QStringLiteral("X"), InterfaceText(14628), InterfaceText(14900), InterfaceText(14632),
+                     .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
                                  InterfaceText(14635), InterfaceText(14638), InterfaceText(14642), QString(), QString(),
                                  InterfaceText(14652), InterfaceText(14647), InterfaceText(14653),
                                  QStringLiteral("ηt_nrvu"), QStringLiteral("E")},

@@ -98,7 +98,7 @@ void CRecupStaticoView::OnInitialUpdate()
     if (!plate)
         return;
     Results().Setup({.widthSection = QString::fromLatin1(kWidthSection),
-                     .headers = {QStringLiteral("X"), InterfaceText(14628), InterfaceText(14900), InterfaceText(14632),
+                     .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
                                  InterfaceText(14635), InterfaceText(14638), InterfaceText(14643), QString(), QString(),
                                  InterfaceText(14644), InterfaceText(14652), InterfaceText(14647),
                                  InterfaceText(14653), QStringLiteral("ηt_nrvu"), QStringLiteral("E"), QString()},

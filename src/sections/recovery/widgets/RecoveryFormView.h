@@ -51,6 +51,8 @@ public:
         IDC_RESULTS = 10102,
     };
     static constexpr int kAccessoryValueWidth = 300;
+    // the header of the result grids' exchanger model column
+    static constexpr int kModelHeaderText = 14629;
 
     ~RecoveryFormView() override;
 

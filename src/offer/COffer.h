@@ -456,9 +456,9 @@ public:
     void ComputeUnitSoundSpectrum();
 
     // --- Casing production model -----------------------------------------------------------------
-    // Panels of the six faces of every module that holds the section. Stand-in until the casing
-    // model divides the casing.
-    virtual int GetSectionPanelCount(const CBaseSect&) const { return 0; }
+    // Panels of the six faces of every module that holds the section, as the casing model
+    // last divided them (src/casing); 0 before the casing is divided.
+    virtual int GetSectionPanelCount(const CBaseSect& section) const;
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
     // joins the modules that span the split or carry top-mounted sections, places the modules

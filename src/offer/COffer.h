@@ -358,6 +358,10 @@ public:
     // and gives its two drain-pan lengths. A material without a row costs and weighs nothing and
     // leaves the offer's values as they were.
     Currency GetDrainPanPrice(int material, double areaM2, double& weightKg);
+    // The drain-pan material's row of "COMPONENTI STRUTTURA" as the offer's drain-pan time record
+    // (its work minutes, sheet and price) and its two drain-pan lengths; false, with nothing
+    // changed, for a material without a row.
+    bool LoadDrainPanRecord(int material);
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
     // a price computed below zero (extra lines or discounts that outweigh the unit); an

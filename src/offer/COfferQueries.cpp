@@ -230,22 +230,27 @@ QString DrainPanComponentCode(int material)
 
 } // namespace
 
-Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
+bool COffer::LoadDrainPanRecord(int material)
 {
-    weightKg = 0.0;
     CRowset row;
     if (!appSessions().m_dbPrezzi.query(
             QStringLiteral("SELECT * FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ? ORDER BY IDCOMPONENTE"),
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
-        return Currency();
+        return false;
     TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
-    const double minutes = times.time;
     times = StructureTimeOf(row);
-    times.time = minutes;
     m_nDrainPanSize2 = times.maxLength;
     m_nDrainPanSize3 = times.secondLength;
+    return true;
+}
 
+Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
+{
+    weightKg = 0.0;
+    if (!LoadDrainPanRecord(material))
+        return Currency();
+    const TempiStrut& times = m_arrStructureTimes.at(kDrainPanTimeIndex);
     weightKg = SheetMassKg(areaM2, material, times.thickness);
     return ScaleCurrency(weightKg, times.pricePerKilogram);
 }

@@ -631,7 +631,7 @@ public:
     // (NMACCHINE). Answers the last row written. std::out_of_range for a module with fewer than
     // six faces.
     int FillProductionList(GridCore& grid, int startRow) const;
-    // Inserts the closing count after row: 8 corners for each module, 8 less with a heat wheel.
+    // Inserts the closing count after row: the 8 corners that each module lists, summed.
     // Answers the row written.
     int AddProductionCountRow(GridCore& grid, int row) const;
     // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"

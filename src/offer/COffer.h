@@ -342,7 +342,8 @@ public:
     int GetTechnicalCompartmentLength() const;
     // Sum of the section weights, with the casing items when asked; 0 without a model, while
     // loading, or when a section has no weight. With the casing items the production data are
-    // built as well; a build that fails is shown and leaves the weight as it is.
+    // built first, which weighs the items; a build that fails is shown and leaves the items as
+    // they are.
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
@@ -558,10 +559,17 @@ public:
     // length of each of its sections and the structure codes.
     void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
                           double value2, double value3, int first, int last);
+    // The casing weight items that the casing model weighs, one per structure component kind; the
+    // base frame's (5 to 7) count only with a base frame, and row 7 weighs nothing.
+    enum CasingWeightItem {
+        FrameProfileItem, OmegaItem, CornerItem, OmegaJointItem, PanelItem, BaseFrameItem, BaseCornerItem,
+        kCasingModelItems = 8
+    };
     // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module,
     // in place of what the previous weighing added, and sums the base-frame total anew; a
-    // technical compartment's weight is also shared out over the other modules. A structure
-    // template row that is not there throws std::out_of_range.
+    // technical compartment's weight is also shared out over the other modules. The same weights,
+    // summed over the modules, become the casing weight items 0 to 7. A structure template row
+    // that is not there throws std::out_of_range.
     void ComputeModuleWeights();
     // Empties the drawing records and CAD objects of every module in use and lets its sections
     // build them again; a technical compartment gets only its door outlines.
@@ -884,7 +892,7 @@ public:
     Currency m_curDetailValue3;
     double m_dUnitWeight = 0.0;
     double m_dSectionsWeight = 0.0;
-    // casing weight items: 0-4 always count, 5-7 with a base frame, 8 with a construction code
+    // casing weight items, kg: 0-4 always count, 5-7 with a base frame, 8 with a construction code
     QList<double> m_arrCasingWeights;
     qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
     qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise

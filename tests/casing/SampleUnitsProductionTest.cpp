@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -226,5 +227,102 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
         Offer().PriceLoadedUnit();
         EXPECT_GT(Offer().m_dPackingVolume, 0.0);
         EXPECT_GT(Offer().m_curTransportCost, Currency());
+    }
+}
+
+// NPANNELLI counts the panels of the modules that hold the section. The smallest unit's one module
+// has the 15 panels worked out above, so each of its sections counts 15; on every sample unit a
+// section counts the panels that the panel list names for its modules ("<module><face>").
+TEST_P(SampleUnitsProduction, EachSectionCountsThePanelsOfItsModules)
+{
+    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        EXPECT_EQ(Offer().GetSection(i)->GetFormulaVariable(QStringLiteral("npannelli")), 15.0) << i;
+
+    const char* const withPanels[] = {
+        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with plate heat recovery (sample)",
+    };
+    for (const char* reference : withPanels) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        QList<int> listed(modules.size(), 0);
+        for (const PannelliDim& entry : Offer().m_arrPanels) {
+            for (const panelFace& face : entry.faces) {
+                qsizetype digits = 0;
+                while (digits < face.name.size() && face.name.at(digits).isDigit())
+                    ++digits;
+                listed[face.name.left(digits).toInt() - 1] += face.count;
+            }
+        }
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            CBaseSect* section = Offer().GetSection(i);
+            int expected = 0;
+            for (qsizetype m = 0; m < modules.size(); ++m)
+                expected += modules.at(m).sections.contains(section) ? listed.at(m) : 0;
+            if (section->GetTypeCode() != Junction)
+                EXPECT_GT(expected, 0) << "section " << i + 1 << " is in a module with panels";
+            EXPECT_EQ(section->GetFormulaVariable(QStringLiteral("NPANNELLI")), double(expected)) << i + 1;
+        }
+    }
+}
+
+// The drain pan of a unit's cooling coil: the build reads the sample's work minutes of the unit's
+// drain-pan material (18 galvanised, 22 aluminium, 25 stainless), and a unit of hygienic execution
+// adds them to its sections' accessory work time. The unit is 1320 mm wide: one drain pan.
+TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
+{
+    const std::map<int, double> minutesByMaterial{{1, 18.0}, {2, 22.0}, {3, 25.0}};
+    for (const int material : {1, 2, 3}) {
+        SCOPED_TRACE(material);
+        OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+        Offer().m_nDrainPanMaterial = qint16(material);
+        Offer().BuildProductionData(true);
+        EXPECT_EQ(Offer().m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time, minutesByMaterial.at(material));
+
+        CBaseSect* coil = Offer().GetSection(1);
+        ASSERT_TRUE(Offer().NeedsDrainPan(coil));
+        Offer().m_nExecution = 0;
+        const double plainHours = coil->GetAccessoryWorkHours();
+        Offer().m_nExecution = 1;
+        EXPECT_NEAR(coil->GetAccessoryWorkHours() - plainHours, minutesByMaterial.at(material) / 60.0, 0.01);
+    }
+}
+
+// The unit weight holds the casing: the smallest unit's structure weighs the 188.5683975 kg worked
+// out above (no base corners: the unit stands on feet). The price weighs the unit the same way,
+// and on every sample unit the casing items are the structure of its modules.
+TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
+{
+    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+    const double weight = Offer().ComputeUnitWeight(true);
+    double sections = 0.0;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        sections += std::max(0.0, Offer().GetSection(i)->GetWeight());
+    EXPECT_GT(sections, 0.0);
+    EXPECT_NEAR(Offer().m_dSectionsWeight, sections, 1e-9);
+    EXPECT_NEAR(weight, sections + 188.5683975, 1e-3);
+    Offer().PriceLoadedUnit();
+    EXPECT_NEAR(Offer().m_dUnitWeight, sections + 188.5683975, 1e-6) << "the price weighs the casing too";
+
+    for (const char* reference : {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+                                  "Supply and return unit with rotary heat recovery (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        Offer().ComputeUnitWeight(true);
+        double structure = 0.0;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+            structure += module.structureWeight;
+        double casing = 0.0;
+        for (int item = 0; item <= 4; ++item)
+            casing += Offer().m_arrCasingWeights.at(item);
+        if (Offer().m_nBaseType != 1)
+            casing += Offer().m_arrCasingWeights.at(5) + Offer().m_arrCasingWeights.at(6);
+        EXPECT_GT(Offer().m_dSectionsWeight, 0.0);
+        EXPECT_GT(casing, 0.0);
+        EXPECT_NEAR(casing, structure, 1e-6);
+        EXPECT_NEAR(Offer().m_dUnitWeight, Offer().m_dSectionsWeight + casing, 1e-6);
     }
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test (widget tests run offscreen, no display needed). The
 # database tests run on SQLite and on the local PostgreSQL server, which is installed and
-# started when needed.
+# started when needed. Then the fuzz targets are built and run for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh postgresql unrtf
+scripts/install-deps.sh postgresql unrtf eatmydata clang libclang-rt-14-dev
 scripts/test-locales.sh
 if settings=$(scripts/test-postgres.sh); then
   eval "$settings"
@@ -14,4 +14,6 @@ else
 fi
 cmake --preset dev >/dev/null
 cmake --build --preset dev
-ctest --preset dev -j "$(nproc)"
+# no test checks that a commit reaches the disk; waiting for each costs the tests most of their time
+eatmydata ctest --preset dev -j "$(nproc)"
+FUZZ_SECONDS="${FUZZ_SECONDS:-3}" scripts/fuzz.sh

@@ -4,6 +4,7 @@
 #include "app/CZEFApp.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/settings/Profile.h"
+#include "support/SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,6 @@ inline bool StartOnSampleDatabases(const QTemporaryDir& folder)
     QDir::setCurrent(folder.path());
     platform::useProfileFile(folder.filePath(QStringLiteral("ZEF.ini")));
     const QString catalogue = QStringLiteral("database/") + QString::fromLatin1(ComefriLibrary::kCatalogueFile);
-    return QDir().mkdir(QStringLiteral("database")) && QFile::copy(QStringLiteral(ZEF_DATA_DIR "/") + catalogue, catalogue)
+    return QDir().mkdir(QStringLiteral("database")) && QFile::copy(DataPath(QStringLiteral("/")) + catalogue, catalogue)
            && PrepareDatabases(platform::profile()) && theApp.InitInstance();
 }

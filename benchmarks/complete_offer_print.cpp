@@ -14,6 +14,7 @@
 #include "platform/uikit/CommandRouter.h"
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
+#include "support/SourceTree.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
 #include "ui/CommandIds.h"
@@ -101,7 +102,7 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
             state.SkipWithError("cannot copy the bitmaps");
             return;
         }
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
         theApp.m_strBmpPath = QDir::current().filePath(QStringLiteral("bmp/"));
         g_bPdfAvailable = true;
         PdfWithSummary answer;

@@ -8,6 +8,7 @@
 #include "platform/fanlib/FanSelectLibrary.h"
 
 #include "QtBenchmarkMain.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@ using namespace fanlib;
 
 namespace {
 
-const QString kFolder = QStringLiteral(ZEF_DATA_DIR "/database");
+const QString kFolder = DataPath(QStringLiteral("/database"));
 
 std::shared_ptr<const FanCatalogue> catalogue()
 {

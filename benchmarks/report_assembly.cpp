@@ -1,6 +1,7 @@
 // A report of 300 pages assembled from a page template of a data sheet's size (48 rows of labels,
 // values and units, tags resolved against an offer), and the same report written to PDF through
-// the grid printer and as an RTF document, in the same run.
+// the grid printer and as an RTF document, in the same run. The assembly and the RTF run again on
+// a report twice as long: their time per page should stay the same.
 // Run: build/release/benchmarks/report_assembly
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
@@ -12,6 +13,7 @@
 #include "support/ScopedAttenuationTable.h"
 
 #include "QtBenchmarkMain.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,8 @@
 namespace {
 
 constexpr int kPages = 300;
-const QString kLayouts = QStringLiteral(ZEF_DATA_DIR "/../tests/reports/layouts/");
+constexpr int kLongPages = 2 * kPages;
+const QString kLayouts = CheckoutPath(QStringLiteral("/tests/reports/layouts/"));
 
 // An offer and the report folder of the test layouts.
 struct ReportSetting
@@ -37,13 +40,13 @@ struct ReportSetting
         offer.m_dWidth = 1200.0;
     }
 
-    // the report of kPages data sheets, each on a page of its own
-    std::unique_ptr<CPrnGridView> Assemble()
+    // the report of that many data sheets, each on a page of its own
+    std::unique_ptr<CPrnGridView> Assemble(int pages)
     {
         auto report = std::make_unique<CPrnGridView>();
         report->SetOffer(&offer);
         CCoreGrid page;
-        for (int i = 0; i < kPages; ++i) {
+        for (int i = 0; i < pages; ++i) {
             page.LoadLayout(kLayouts + QStringLiteral("DataSheet.ogl"));
             report->FillSpecialCells(page);
             report->AppendGrid(page, true, 0, true);
@@ -56,20 +59,29 @@ struct ReportSetting
     COffer offer;
 };
 
+// the time per page of the report, beside the time of the whole
+void CountPages(benchmark::State& state, int pages)
+{
+    state.counters["per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void AssembleReport(benchmark::State& state)
 {
     ReportSetting setting;
+    const int pages = int(state.range(0));
     for (auto _ : state) {
-        const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+        const std::unique_ptr<CPrnGridView> report = setting.Assemble(pages);
         benchmark::DoNotOptimize(report->GetGrid().GetRowCount());
     }
+    CountPages(state, pages);
 }
-BENCHMARK(AssembleReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssembleReport)->ArgName("pages")->Arg(kPages)->Arg(kLongPages)->Unit(benchmark::kMillisecond);
 
 void WriteReportPdf(benchmark::State& state)
 {
     ReportSetting setting;
-    const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+    const std::unique_ptr<CPrnGridView> report = setting.Assemble(kPages);
     const QTemporaryDir folder;
     const GridPrinter printer(report->GetGrid());
     for (auto _ : state) {
@@ -83,7 +95,8 @@ BENCHMARK(WriteReportPdf)->Unit(benchmark::kMillisecond);
 void WriteReportRtf(benchmark::State& state)
 {
     ReportSetting setting;
-    const std::unique_ptr<CPrnGridView> report = setting.Assemble();
+    const int pages = int(state.range(0));
+    const std::unique_ptr<CPrnGridView> report = setting.Assemble(pages);
     const QTemporaryDir folder;
     for (auto _ : state) {
         ReportRtfWriter writer(report->GetGrid(), report->GetGrid().PrintSettings().margins);
@@ -91,8 +104,9 @@ void WriteReportRtf(benchmark::State& state)
         if (!file.open(QIODevice::WriteOnly) || file.write(writer.Write().toLatin1()) < 0)
             state.SkipWithError("the RTF was not written");
     }
+    CountPages(state, pages);
 }
-BENCHMARK(WriteReportRtf)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteReportRtf)->ArgName("pages")->Arg(kPages)->Arg(kLongPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "ui/CZEFView.h"
 
 #include "QtBenchmarkMain.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,7 @@ bool PrepareFolder(const QTemporaryDir& folder, benchmark::State& state)
     platform::useProfileFile(folder.filePath(QStringLiteral("ZEF.ini")));
     platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
     const QString catalogue = QStringLiteral("database/") + QString::fromLatin1(ComefriLibrary::kCatalogueFile);
-    if (QDir().mkdir(QStringLiteral("database")) && QFile::copy(QStringLiteral(ZEF_DATA_DIR "/") + catalogue, catalogue)
+    if (QDir().mkdir(QStringLiteral("database")) && QFile::copy(DataPath(QStringLiteral("/")) + catalogue, catalogue)
         && PrepareDatabases(platform::profile()))
         return true;
     state.SkipWithError("cannot prepare the sample program folder");

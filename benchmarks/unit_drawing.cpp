@@ -6,6 +6,7 @@
 #include "sections/base/CBaseSectGrid.h"
 
 #include "QtBenchmarkMain.h"
+#include "support/SourceTree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void UnitDrawing(benchmark::State& state)
         record.FILEGEN = QStringLiteral("SEZ%1").arg(code, 2, 10, QLatin1Char('0'));
         g_SectionConfig.append(record);
     }
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     g_bDrawScaled = true;
 
     COffer offer;

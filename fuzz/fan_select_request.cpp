@@ -3,6 +3,7 @@
 // Run: scripts/fuzz.sh fan_select_request
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanSelectLibrary.h"
+#include "support/SourceTree.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const int loaded = ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database"));
+    static const int loaded = ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database")));
     if (loaded != 0)
         std::abort();
     const QString request = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

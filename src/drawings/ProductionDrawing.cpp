@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ModuleDrawingValues.h"
 
 #include "app/InterfaceText.h"
 #include "drawings/DrawingEngineError.h"
@@ -41,7 +42,7 @@ constexpr double kBoxDashScale = 0.2;
 constexpr double kHoneyPattern = 9000.0;
 constexpr double kHoneycombPattern = 9001.0;
 // a hatch's pattern grows with the unit: its net width (of the whole unit, part code 99) / 7
-constexpr int kWholeUnit = 99;
+using ModuleDrawingValues::kWholeUnit;
 constexpr double kHatchScaleDivisor = 7.0;
 // the engine's code for "the pen of the layer", as colour and as width
 constexpr qint32 kByLayer = -3;

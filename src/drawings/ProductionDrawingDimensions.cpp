@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ModuleDrawingValues.h"
 
 #include "app/InterfaceText.h"
 #include "drawings/DrawingEngineError.h"
@@ -17,10 +18,10 @@ namespace {
 // The horizontal dimension and the leader stand 100 above the points they are given; so does the
 // line of the linear dimension above its first point.
 constexpr double kRaise = 100.0;
-// a horizontal dimension of any side but 3 has its line this far above its second point
-constexpr double kAboveSide = 200.0;
-constexpr int kBelowSide = 3;
-constexpr int kRightSide = 2;
+// a horizontal dimension of any side but the one below has its line this far above its second point
+constexpr double kLineAboveSecondPoint = 200.0;
+using ModuleDrawingValues::kBelowSide;
+using ModuleDrawingValues::kRightSide;
 // a vertical dimension's points stand 50 right of the given x; its line 150 right of the second
 // point on side 2, else 50 left of it
 constexpr double kVerticalShift = 50.0;
@@ -90,7 +91,7 @@ CadGraphic* ProductionDrawing::AddHorizontalDimension(double x1, double y1, doub
     if (!dimension)
         return nullptr;
     const double yv = m_nViewYOffset;
-    const double lineY = side == kBelowSide ? y2 + yv : y2 + yv + kAboveSide;
+    const double lineY = side == kBelowSide ? y2 + yv : y2 + yv + kLineAboveSecondPoint;
     const double middleX = (x1 + x2) / 2;
     AppendVertices(*dimension, {Vertex(x1 + (x2 - x1) / 3, y1 + yv + kRaise, 0, "FFFFFF"),
                                 Vertex(x1, y1 + yv + kRaise, 0, "FFFTTF"),

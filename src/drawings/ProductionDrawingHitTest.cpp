@@ -1,4 +1,5 @@
 #include "drawings/ProductionDrawing.h"
+#include "drawings/ModuleDrawingValues.h"
 #include "drawings/ViewType.h"
 
 #include "app/InterfaceText.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kWholeUnit = 99;
+using ModuleDrawingValues::kWholeUnit;
 constexpr int kSecondPart = -1;
 constexpr int kPlan = 4;
 constexpr int kViewTypes = 6;   // each shows one face of the modules

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2;
-constexpr int kWholeUnit = 99;
+using ModuleDrawingValues::kWholeUnit;
 constexpr int kPlan = 4;
 constexpr int kFromBelow = 5;
 // below the frame's height, for the room of the base profile

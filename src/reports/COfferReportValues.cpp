@@ -601,13 +601,15 @@ QString ReportValueTags::SoundValue(int tag, bool aWeighted) const
         value = o.m_dSoundSpectrum[at + (aWeighted ? COffer::kAWeightedTotal : COffer::kLinearTotal)];
     } else {
         value = o.m_dSoundSpectrum[at + std::size_t(band)];
-        if (aWeighted) {
+        // a band without sound (a unit without fans) stays silent once weighted: the
+        // correction alone is no level
+        if (aWeighted && value > 0.0) {
             const AttenuationRow* row = FindAWeightingRow();
             value -= (row ? *row : g_SectionAttenuation.front())[kFirstBandColumn + std::size_t(band)];
         }
     }
     value = RoundToDecimals(value, 1);
-    return value > 0.0 ? FormatNumber(value, 0) : QString();
+    return value > 0.0 ? FormatNumber(value, 1) : QString();
 }
 
 std::optional<QString> ReportValueTags::SoundText(int tag)

@@ -250,7 +250,9 @@ void PageTags::InsertRowLike(int row)
             m_page.SetStyleRange(GridRange(row + 1, col), style, GridStyleMode::Copy);
         }
     }
-    for (const GridRange& cover : QList<GridRange>(m_page.GetParam().coveredCells)) {
+    // a copy: the loop adds coverings to the page
+    const GridCoveredCells covers = m_page.GetParam().coveredCells;
+    for (const GridRange& cover : covers) {
         if (cover.top == row && cover.bottom == row)
             m_page.SetCoveredCellsRowCol(row + 1, cover.left, row + 1, cover.right);
     }

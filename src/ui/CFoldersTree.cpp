@@ -55,7 +55,7 @@ CFoldersTree::CFoldersTree(QWidget* parent)
 QString CFoldersTree::PanelCaption(const PannelliDim& panel, int panelThicknessCode)
 {
     const QString thickness =
-        panel.thickness != panelThicknessCode ? QStringLiteral(" x ") + FormatNumber(panel.thickness, 0) : QString();
+        panel.thickness != panelThicknessCode ? QStringLiteral(" x ") + FormatNumber(panel.thickness, 1) : QString();
     return QStringLiteral("N°%1 %2 x %3%4 mm %5")
         .arg(QString::number(panel.quantity), FormatNumber(panel.clearWidth, 2), FormatNumber(panel.clearHeight, 2),
              thickness, panel.standardSize != 0 ? QString() : QStringLiteral("*"));

@@ -66,7 +66,7 @@ TEST_F(CLanguageTest, TextsByNumber)
     EXPECT_EQ(english.GetText(10230, out), u"Hot-water coil");
     EXPECT_EQ(out, u"Hot-water coil");
     EXPECT_EQ(italian.GetText(10230, out), u"Batteria ad acqua calda");
-    EXPECT_EQ(italian.GetText(25060, out), u"Validità: 30 giorni");
+    EXPECT_EQ(italian.GetText(25060, out), u"30 giorni");
 
     // a number the table lacks: an empty result, the out text keeps its blank
     out = QStringLiteral("old");

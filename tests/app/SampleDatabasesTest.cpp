@@ -2,6 +2,7 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "platform/settings/Profile.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
     const QRegularExpression use(QStringLiteral("(?:SetNameText|GetText|GetSecondText|SetCalcError|InterfaceText|interfaceText|uiText)\\(\\s*(\\d+)"));
-    QDirIterator files(QStringLiteral(ZEF_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+    QDirIterator files(CheckoutPath(QStringLiteral("/src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

@@ -13,6 +13,7 @@
 #include "support/SampleModelUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -176,7 +177,7 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
 // list writes.
 TEST_F(ProductionList, EveryTextHasRoomOnTheDumpGrid)
 {
-    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     AddModule(1000.0, 1200.0, 2000.0).faces[1].panels.append(Panel(800.0, 1000.0, 1));
     offer.FillProductionList(grid, grid.GetRowCount());
 
@@ -486,7 +487,7 @@ protected:
     QStringList WriteList(const QString& keptName)
     {
         CCoreGrid grid;
-        EXPECT_TRUE(grid.LoadLayout(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        EXPECT_TRUE(grid.LoadLayout(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         offer.FillProductionList(grid, grid.GetRowCount());
         EXPECT_TRUE(offer.WriteDumpTextFile(grid));
         const QString path = QStringLiteral("dmp/offerdmp.txt");

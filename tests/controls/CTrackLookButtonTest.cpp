@@ -31,6 +31,15 @@ protected:
         m_window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         m_other->setFocus();
+        // the mouse starts away from the button, wherever an earlier test left it
+        leave();
+    }
+    // a press released outside leaves the application's mouse tracking on the button until the
+    // mouse comes back: the next test's window would start under a mouse it has never seen
+    void TearDown() override
+    {
+        hover();
+        leave();
     }
 
     // A picture of one colour, written to the test's folder.

@@ -8,6 +8,7 @@
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 #include "support/SampleCatalogue.h"
+#include "support/SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -459,7 +460,7 @@ class ShippedBlockDrawings : public DrawingFixture
 protected:
     void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
 
-    ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
+    ScopedDrawingsFolder drawingsFolder{DataPath(QStringLiteral("/DWG"))};
 };
 
 TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)

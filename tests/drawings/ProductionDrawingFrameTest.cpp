@@ -9,6 +9,7 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SampleModelUnit.h"
+#include "support/SourceTree.h"
 #include "support/TestWorkingFolder.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ protected:
         drawing.DrawModuleFrame(2000, 1000, 0, module, 0, face, skipFrame, true, 0, 0);
     }
 
-    ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
+    ScopedDrawingsFolder drawingsFolder{DataPath(QStringLiteral("/DWG"))};
     infoPannelliSezione module;
 };
 

@@ -10,6 +10,7 @@
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
 #include "support/SampleModelUnit.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -237,7 +238,7 @@ TEST_F(TitleBlockTexts, TagsAreFilledAndEveryGraphicMoves)
 TEST(ShippedTemplate, HoldsEveryLayerTheDrawingAndTheBlocksUse)
 {
     CadApplication engine;
-    const QDir blockDrawings(QStringLiteral(ZEF_DATA_DIR "/DWG"));
+    const QDir blockDrawings(DataPath(QStringLiteral("/DWG")));
     QString error;
     const CadDrawing* templateDrawing = engine.Open(blockDrawings.filePath(QStringLiteral("Esecutivo.tcw")), &error);
     ASSERT_NE(templateDrawing, nullptr) << error.toStdString();

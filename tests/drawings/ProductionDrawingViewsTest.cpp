@@ -20,6 +20,7 @@
 #include "support/EzdxfReader.h"
 #include "support/FakeUnit.h"
 #include "support/SampleTemplateUnit.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -152,7 +153,7 @@ protected:
         EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(name + QStringLiteral(".png"))));
     }
 
-    ScopedDrawingsFolder drawingsFolder{QStringLiteral(ZEF_DATA_DIR "/DWG")};
+    ScopedDrawingsFolder drawingsFolder{DataPath(QStringLiteral("/DWG"))};
     platform::MessageCapture messages;
     TallUnit unit;
     double documentTextHeight = 0.0;

@@ -6,6 +6,7 @@
 #include "support/ImageColours.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -283,7 +284,7 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
         config[code].FILEGEN = QStringLiteral("SEZ%1").arg(code, 2, 10, QLatin1Char('0'));
     const QString savedPath = g_DrawingsPath;
     const bool savedScaled = g_bDrawScaled;
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     g_bDrawScaled = true;
 
     struct Unit
@@ -300,8 +301,8 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
     };
     for (const Unit& unit : units) {
         COffer offer;
-        offer.m_bmpSectOk.LoadFile(QStringLiteral(ZEF_DATA_DIR "/bmp/sectok.bmp"));
-        offer.m_bmpSectKo.LoadFile(QStringLiteral(ZEF_DATA_DIR "/bmp/sectko.bmp"));
+        offer.m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
+        offer.m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
         for (const Placed& placed : unit.row) {
             auto section = std::make_unique<CBaseSectGrid>(placed.typeCode);
             section->m_pOffer = &offer;

@@ -449,12 +449,13 @@ TEST(COfferTexts, TheTermsOfANewOfferComeFromTheInterfaceLanguage)
     platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Provider"), QStringLiteral("SQLite"));
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
 
+    // the terms alone: the report prints each beside its own label
     COffer offer;
-    EXPECT_EQ(offer.m_strValidity, u"Validity: 30 days");
-    EXPECT_EQ(offer.m_strWarranty, u"Warranty: 12 months from delivery");
-    EXPECT_EQ(offer.m_strTransport, u"Transport: ex works");
-    EXPECT_EQ(offer.m_strDelivery, u"Delivery: 6 weeks from order");
-    EXPECT_EQ(offer.m_strPayment, u"Payment: 60 days from invoice");
+    EXPECT_EQ(offer.m_strValidity, u"30 days");
+    EXPECT_EQ(offer.m_strWarranty, u"12 months from delivery");
+    EXPECT_EQ(offer.m_strTransport, u"ex works");
+    EXPECT_EQ(offer.m_strDelivery, u"6 weeks from order");
+    EXPECT_EQ(offer.m_strPayment, u"60 days from invoice");
 
     offer.m_strValidity = QStringLiteral("agreed");
     offer.StartNewUnit(false);

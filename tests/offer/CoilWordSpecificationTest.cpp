@@ -38,8 +38,8 @@ constexpr qint32 Item(int material, int micrometres)
 }
 
 // every mark a coil fills, in the order of the test's paragraph
-const QList<int> kMarks{125, 126, 127, 128, 129, 130, 131, 139, 140, 147, 156, 303, 304, 305, 306,
-                        307, 308, 309, 310, 311, 312, 313, 314, 315};
+const QList<int> kMarks{125, 126, 127, 128, 129, 130, 131, 139, 140, 147, 148, 156, 303, 304, 305,
+                        306, 307, 308, 309, 310, 311, 312, 313, 314, 315};
 
 class CoilWordSpecification : public testing::Test
 {
@@ -115,8 +115,13 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"prepared only", HeatingWaterCoil, [](auto& c) { c.PREDISP = 1; },
          {{125, "The section is prepared for the coil; the coil itself is not supplied."}}},
         {"not prepared", HeatingWaterCoil, [](auto&) {}, {{125, ""}}},
-        {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 25.0; }, {{131, "ethylene glycol"}, {311, "25"}}},
+        {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 25.0; },
+         {{131, "ethylene glycol"}, {311, "25"}, {148, "Glycol in the water: ethylene glycol, 25 %."}}},
         {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 4; }, {{131, ""}}},
+        {"plain water names no glycol", CoolingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 0.0; },
+         {{131, ""}, {148, ""}, {311, "0"}}},
+        {"a run-around loop of 32.5 % glycol", RunAroundCoil, [](auto& c) { c.TipoGlic = 0; c.PercGlicole = 32.5; },
+         {{131, "propylene glycol"}, {148, "Glycol in the water: propylene glycol, 32.5 %."}}},
         {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.TipoLiq = 4; c.Tlin = 5.5; },
          {{147, "refrigerant R134a"}, {309, "5.5"}, {314, "5.5"}}},
         {"water is no refrigerant", CoolingWaterCoil, [](auto&) {}, {{147, ""}}},
@@ -240,6 +245,45 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             at = found;
         }
         EXPECT_EQ(read.output.count(QStringLiteral(" 16.45 x 0.40 mm")), 5) << "each coil's tubes: " << qPrintable(read.output);
+    }
+}
+
+// A coil of plain water names no glycol in any language; a coil with glycol names it once, with
+// its share.
+TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* unusedGlycol;  // the plain-water coil's glycol kind, left in its form
+        const char* sentence;
+    } languages[] = {
+        {"English", "propylene", "Glycol in the water: inhibited ethylene glycol, 30 %."},
+        {"Italiano", "propilenico", "Glicole nell'acqua: glicole etilenico inibito, 30 %."},
+        {"Finnish", "propyleeni", "Glykoli vedessä: inhiboitu etyleeniglykoli, 30 %."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(l.language)));
+        offer.ClearSections();
+        CBatteriaSect& water = Add(HeatingWaterCoil);
+        water.TipoGlic = 0;
+        water.PercGlicole = 0.0;
+        CBatteriaSect& glycol = Add(CoolingWaterCoil);
+        glycol.TipoGlic = 2;
+        glycol.PercGlicole = 30.0;
+        offer.m_strOfferNumber = QStringLiteral("2026-193");
+        offer.m_strReference = QStringLiteral("AHU Glycol %1").arg(QString::fromLatin1(l.language));
+        ASSERT_TRUE(offer.CreateWordDocument(0));
+        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.SaveWordDocument();
+        const std::optional<WordDocument> document =
+            WordDocument::open(QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName));
+        ASSERT_TRUE(document.has_value());
+        const QString text = document->plainText();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(l.unusedGlycol))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral(", 0 %"))) << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromUtf8(l.sentence)), 1) << qPrintable(text);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/ParagraphDocuments.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ QString CanonicalXml(const QByteArray& xml)
 TEST(ParagraphDocuments, TheShippedDocumentsAreThoseOfTheirSources)
 {
     const bool write = qEnvironmentVariableIsSet("ZEF_WRITE_PARAGRAPH_DOCUMENTS");
-    const QDir sources(QStringLiteral(ZEF_DATA_DIR "/paragraph-sources"));
+    const QDir sources(DataPath(QStringLiteral("/paragraph-sources")));
     const QStringList sourceFiles = sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     EXPECT_EQ(sourceFiles, (QStringList{QStringLiteral("English.txt"), QStringLiteral("Finnish.txt"), QStringLiteral("Italiano.txt")}));
     for (const QString& sourceFile : sourceFiles) {
@@ -49,7 +50,7 @@ TEST(ParagraphDocuments, TheShippedDocumentsAreThoseOfTheirSources)
         const QList<ParagraphDocument> documents = ReadParagraphSources(sources.filePath(sourceFile), &error);
         ASSERT_FALSE(documents.isEmpty()) << qPrintable(error);
 
-        const QDir shipped(QStringLiteral(ZEF_DATA_DIR "/WordDoc/") + language);
+        const QDir shipped(DataPath(QStringLiteral("/WordDoc/")) + language);
         QTemporaryDir generated;
         QStringList names;
         for (const ParagraphDocument& paragraph : documents) {

@@ -32,7 +32,11 @@ TEST(NumberHelpers, FormatNumber)
     struct Case { double x; int maxDecimals; const char* expected; };
     const Case cases[] = {
         {3.0, 4, "3"}, {0.25, 4, "0.25"}, {1.0 / 3.0, 4, "0.3333"}, {0.26, 1, "0.3"},
-        {0.26, 0, "0.3"}, {-1.5, 4, "-1.5"}, {1500, 2, "1500"}, {2.125, 4, "2.125"},
+        {-1.5, 4, "-1.5"}, {1500, 2, "1500"}, {2.125, 4, "2.125"},
+        // no decimals asked for: none printed, the value rounded
+        {0.26, 0, "0"}, {62.7, 0, "63"}, {-7.6, 0, "-8"}, {1234.56, -1, "1235"},
+        // whole numbers beyond a 32-bit integer are whole too
+        {4.0e9, 2, "4000000000"}, {-3.0e12, 4, "-3000000000000"}, {4.0e9 + 0.5, 2, "4000000000.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.x, c.maxDecimals), QLatin1String(c.expected)) << c.x;
@@ -77,6 +81,15 @@ TEST(NumberHelpers, LocalesWithOtherDecimalSeparators)
         EXPECT_EQ(text.count(point), 1) << name << " " << text.toStdString();
         EXPECT_EQ(text.section(point, 1).size(), 2) << name << " " << text.toStdString();
         EXPECT_FALSE(text.contains(u'.') || text.contains(u',')) << name << " " << text.toStdString();
+
+        // the sign and the zero are told by the amount, whatever digits the locale writes
+        const QString zero = QLocale().zeroDigit();
+        const QString negative = FormatCurrency(Amount("-12.5"));
+        EXPECT_EQ(negative, u'-' + FormatCurrency(Amount("12.5"))) << name << " " << negative.toStdString();
+        EXPECT_EQ(FormatCurrency(Amount("-0.004")), FormatCurrency(Currency())) << name << ": no sign on a zero";
+        EXPECT_TRUE(FormatCurrency(Currency()).startsWith(zero)) << name << ": a zero keeps its digit";
+        EXPECT_TRUE(FormatCurrency(Amount("0.5")).startsWith(point)) << name << ": no leading zero";
+        EXPECT_EQ(FormatCurrency(Amount("-0.5")), u'-' + FormatCurrency(Amount("0.5"))) << name;
     }
 }
 

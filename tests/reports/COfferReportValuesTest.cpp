@@ -618,6 +618,16 @@ TEST_F(SoundTags, AWeightedBandsSubtractTheSampleRow)
     EXPECT_EQ(Tag(731), "34") << "block C's first band, 60.24 - 26.2";
 }
 
+TEST_F(SoundTags, AUnitWithoutFansPrintsNoWeightedBand)
+{
+    // the sample A-weighting row adds 1.2 dB at 2 kHz and 1.0 dB at 4 kHz
+    ScopedAttenuationTable::Row aWeighting{98.0, 0.0, 26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.0, 1.1};
+    ScopedAttenuationTable table({aWeighting, ScopedAttenuationTable::Flat(99.0, 0.0)});
+    o.ComputeUnitSoundSpectrum();  // no fan section
+    for (int tag = 731; tag <= 775; ++tag)
+        EXPECT_EQ(Tag(tag), "") << "tag " << tag << " of a silent unit";
+}
+
 TEST_F(SoundTags, MissingAWeightingRowIsShownOncePerRun)
 {
     ScopedAttenuationTable table({ScopedAttenuationTable::Flat(1.0, 5.0), ScopedAttenuationTable::Flat(99.0, 0.0)});

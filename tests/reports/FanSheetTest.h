@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "sections/fans/FanSelection.h"
 #include "sections/fans/SampleFanTest.h"
+#include "support/SourceTree.h"
 
 #include <QDir>
 #include <utility>
@@ -31,7 +32,7 @@ protected:
         offer.m_strOfferNumber = QStringLiteral("2026-125");
         offer.m_strReference = QStringLiteral("AHU north");
         m_savedUser = std::exchange(g_UserName, QStringLiteral("User"));
-        m_savedReportPath = std::exchange(theApp.m_strReportPath, QStringLiteral(ZEF_DATA_DIR "/rpt/"));
+        m_savedReportPath = std::exchange(theApp.m_strReportPath, DataPath(QStringLiteral("/rpt/")));
         m_chosen = true;
     }
     void TearDown() override

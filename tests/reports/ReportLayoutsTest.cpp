@@ -1,13 +1,14 @@
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridParam.h"
 #include "sections/base/CPrnGridView.h"
+#include "support/SourceTree.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kShippedLayouts = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+const QString kShippedLayouts = DataPath(QStringLiteral("/rpt/"));
 
 // The report copies the rows of its pages and of the section data sheets onto its own raster
 // and counts their rows for its pages, so every layout it appends is drawn on that raster. The

@@ -3,13 +3,14 @@
 #include "app/CZEFApp.h"
 #include "platform/grid/CCoreGrid.h"
 #include "sections/base/CPrnGridView.h"
+#include "support/SourceTree.h"
 
 #include <QList>
 #include <QStringList>
 #include <memory>
 
 // The small page layouts of the report tests.
-inline const QString kLayouts = QStringLiteral(ZEF_SOURCE_DIR "/tests/reports/layouts/");
+inline const QString kLayouts = CheckoutPath(QStringLiteral("/tests/reports/layouts/"));
 
 // A page of 44 columns whose rows hold the given texts from column 1 on.
 inline std::unique_ptr<CCoreGrid> MakePage(const QList<QStringList>& rows)

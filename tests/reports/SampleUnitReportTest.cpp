@@ -11,6 +11,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -48,8 +49,8 @@ protected:
         platform::MessageCapture startup;
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(startup.texts().join(u'\n'));
         platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
-        theApp.m_strBmpPath = QStringLiteral(ZEF_DATA_DIR "/bmp/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam().language)));
         m_savedUser = std::exchange(g_UserName, QStringLiteral("Sales"));
     }

@@ -289,4 +289,38 @@ TEST_F(UnitReportTest, TheSummaryRowTakesTheSecondPartsLengthOnlyOfAVerticalUnit
     EXPECT_EQ(o.m_arrPriceLines[1].m_nReturnPartLength, 0);
 }
 
+// The price summary of a complete offer shows each unit at the price of its own price sheet: the
+// unit's price is net of its discounts once, whichever unit is loaded when the summary prints.
+TEST_F(UnitReportTest, EachSummaryRowShowsThePriceOfItsUnitsPriceSheet)
+{
+    AddSection(QStringLiteral("filter"), 1);
+    AddModule(0, {0});
+    report.SetPricesOnly(true);
+    const auto tag = [this](int number) {
+        QString text;
+        o.GetReportValueText(0, QStringLiteral("/v%1").arg(number), text);
+        return text;
+    };
+
+    o.m_curUnitPrice = Currency(1000, 0);
+    BuildReport(o, report, 0, nullptr, nullptr);
+    const QString firstSheet = tag(29);
+    // the second unit, loaded last: 10 %, 5 % and 2 % off its list price give the net 269.00
+    o.m_dDiscount = 10.0;
+    o.m_dDiscount1 = 5.0;
+    o.m_dDiscount2 = 2.0;
+    o.m_curUnitPrice = Currency(269, 0);
+    BuildReport(o, report, 2, nullptr, nullptr);
+    const QString secondSheet = tag(29);
+
+    ASSERT_EQ(o.m_arrPriceLines.size(), 2);
+    o.m_reportValues.summaryRow = 0;
+    EXPECT_EQ(tag(515), u"€ 1,000.00");
+    EXPECT_TRUE(firstSheet.startsWith(tag(515) + u' ')) << qPrintable(firstSheet);
+    o.m_reportValues.summaryRow = 1;
+    EXPECT_EQ(tag(515), u"€ 269.00") << "not discounted again";
+    EXPECT_TRUE(secondSheet.startsWith(tag(515) + u' ')) << qPrintable(secondSheet);
+    EXPECT_EQ(tag(518), u"€ 1,269.00") << "the total of the two price sheets";
+}
+
 } // namespace

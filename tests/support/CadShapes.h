@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -72,4 +73,15 @@ inline QSet<int> Views(const infoPannelliSezione& module)
 inline void WritePicture(const infoPannelliSezione& module, int view, const QString& name)
 {
     EXPECT_TRUE(CadSvgPicture::WriteModuleView(module, view, TestArtefactPath(name)));
+}
+
+// A picture of a view that must show something: a producer that stops drawing into the view
+// fails here, not only in the eyes of whoever looks at the picture.
+inline void WriteDrawnPicture(const infoPannelliSezione& module, int view, const QString& name)
+{
+    const bool objects = !Shapes(module, view).isEmpty();
+    const bool records = std::any_of(module.drawings.cbegin(), module.drawings.cend(),
+                                     [view](const infoDwg& record) { return record.view == view; });
+    EXPECT_TRUE(objects || records) << "nothing drawn in view " << view << " of " << qPrintable(name);
+    WritePicture(module, view, name);
 }

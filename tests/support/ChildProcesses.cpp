@@ -29,6 +29,9 @@ std::unique_ptr<QProcess> StartChild(const char* variable, const QStringList& ta
     auto child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(variable), target.join(u'|'));
+    // the child runs the one test it is named, whichever shard of the program its parent is
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child->setProcessEnvironment(environment);
     child->setProcessChannelMode(QProcess::MergedChannels);
     child->start(QCoreApplication::applicationFilePath(),

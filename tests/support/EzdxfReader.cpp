@@ -1,4 +1,5 @@
 #include "support/EzdxfReader.h"
+#include "support/SourceTree.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -12,7 +13,7 @@ QJsonObject ReadWithEzdxf(const QString& dxf, const QString& png)
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
     if (python.isEmpty())
         return {};
-    QStringList arguments{QStringLiteral(ZEF_SOURCE_DIR "/tests/support/dxf_check.py"), dxf};
+    QStringList arguments{CheckoutPath(QStringLiteral("/tests/support/dxf_check.py")), dxf};
     if (!png.isEmpty())
         arguments.append(png);
     QProcess reader;

@@ -2,6 +2,7 @@
 
 #include "app/CZEFApp.h"
 #include "reports/widgets/ReportPreviewWindow.h"
+#include "support/SourceTree.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,7 +16,7 @@ class ScopedDumpFolders
 public:
     ScopedDumpFolders() : m_reportPath(theApp.m_strReportPath)
     {
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
         QDir(QStringLiteral("dmp")).removeRecursively();
         ready = QDir().mkpath(QStringLiteral("dmp"));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SourceTree.h"
+
 #include <QDir>
 #include <QString>
 
@@ -7,7 +9,7 @@
 // geometry draws): the build tree's "test-artefacts" folder, created on demand.
 inline QString TestArtefactPath(const QString& fileName)
 {
-    const QString folder = QStringLiteral(ZEF_TEST_ARTEFACTS_DIR);
+    const QString folder = TestArtefactsFolder();
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);
 }

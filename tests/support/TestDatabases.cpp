@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseSchema.h"
 #include "platform/settings/Profile.h"
+#include "support/SampleDatabaseCache.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -106,6 +107,8 @@ bool TestDatabases::createDatabase(const QString& name)
 bool TestDatabases::prepareSampleDatabases()
 {
     for (const QString& name : DatabaseSchema::databaseNames()) {
+        if (engine() == DbEngine::SQLite && !CopySampleDatabase(name, m_settings.folder))
+            return false;
         if (!DatabaseSchema::prepare(name, m_settings))
             return false;
     }

@@ -1,8 +1,11 @@
 #include "support/TestWorkingFolder.h"
 
 #include "app/AppDatabases.h"
+#include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "support/SampleDatabaseCache.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <QDir>
@@ -12,7 +15,7 @@
 
 bool TestWorkingFolder::copyDataFolder(const QString& name)
 {
-    const QDir source(QStringLiteral(ZEF_DATA_DIR "/") + name);
+    const QDir source(DataPath(QStringLiteral("/")) + name);
     QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
@@ -49,6 +52,12 @@ QString TestWorkingFolder::setUp()
         if (!m_server->ready())
             return (m_server->problem());
         m_server->writeProfile(platform::profile());
+    }
+    if (m_engine == DbEngine::SQLite) {
+        for (const QString& name : DatabaseSchema::databaseNames()) {
+            if (!CopySampleDatabase(name, DatabaseSettings(platform::profile(), name).folder))
+                return QStringLiteral("Cannot copy the sample database ") + name;
+        }
     }
     platform::MessageCapture capture;
     if (!PrepareDatabases(platform::profile()))

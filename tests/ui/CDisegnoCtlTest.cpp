@@ -6,6 +6,7 @@
 #include "support/ImageColours.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         QDir::setCurrent(folder.path());
         for (int code = 1; code <= 32; ++code)
             config[code].FILEGEN = QStringLiteral("SEZ%1").arg(code, 2, 10, QLatin1Char('0'));
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
         for (int code : {9, 4, 21}) {
             auto section = std::make_unique<CBaseSectGrid>(code);
             section->m_pOffer = &offer;

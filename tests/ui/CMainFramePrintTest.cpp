@@ -17,6 +17,7 @@
 #include "support/PythonDocx.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
+#include "support/SourceTree.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -90,8 +91,8 @@ protected:
         SavingFrameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
-        theApp.m_strBmpPath = QStringLiteral(ZEF_DATA_DIR "/bmp/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
         m_savedUser = std::exchange(g_UserName, QStringLiteral("Sales"));
         for (const int command : kSampleSections)
             ASSERT_TRUE(frame->Commands().execute(command));

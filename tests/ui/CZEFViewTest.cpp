@@ -6,6 +6,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CIspezione.h"
 #include "support/PaintCounter.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "ui/CZEFView.h"
 #include "ui/UnitDrawingHost.h"
@@ -88,7 +89,7 @@ protected:
         UnitFrameTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
         host = std::make_unique<RecordingHost>(*frame);
         View().SetHost(host.get());
         frame->resize(1400, 700);

@@ -242,7 +242,7 @@ void CProduzioneInfoView::Connect()
 {
     const auto on = [this](QAbstractButton* button, auto handler) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+                [this, slot = handler] { platform::reportExceptions([this, slot] { (this->*slot)(); }); });
     };
     on(m_recompute, &CProduzioneInfoView::OnRecompute);
     on(m_standardOmegas, &CProduzioneInfoView::OnStandardOmegas);
@@ -259,7 +259,7 @@ void CProduzioneInfoView::Connect()
                                                  {m_layerPanelDimensions, kPanelDimensionLayer}};
     for (const auto& [box, selector] : layers) {
         connect(box, &QAbstractButton::clicked, this,
-                [this, selector] { platform::reportExceptions([this, selector] { OnLayerBox(selector); }); });
+                [this, layer = selector] { platform::reportExceptions([this, layer] { OnLayerBox(layer); }); });
     }
     connect(m_omegaGrid, &CMyGridWnd::editEnded, this, [this](int row, int col, int state) {
         platform::reportExceptions([&] { OnOmegaEditEnded(row, col, state); });
@@ -918,7 +918,7 @@ void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int colum
     for (auto [button, handler] : {std::pair{m_saveExecutive, &CProduzioneInfoView::OnSaveExecutive},
                                    std::pair{m_loadExecutive, &CProduzioneInfoView::OnLoadExecutive}}) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
+                [this, slot = handler] { platform::reportExceptions([this, slot] { (this->*slot)(); }); });
     }
 }
 

@@ -79,20 +79,22 @@ struct CDBCmdBase::StatementCache
     {
         QSqlQuery query;
         qsizetype parameters;
+        // its result's columns by name, made once for all its results
+        std::shared_ptr<const CRowset::ColumnIndex> columns;
     };
     std::unordered_map<QString, Statement> statements;
 
-    QSqlQuery* find(const QString& sql, qsizetype parameters)
+    Statement* find(const QString& sql, qsizetype parameters)
     {
         const auto it = statements.find(sql);
-        return it != statements.end() && it->second.parameters == parameters ? &it->second.query : nullptr;
+        return it != statements.end() && it->second.parameters == parameters ? &it->second : nullptr;
     }
     // takes over a prepared query; nullptr, leaving it with the caller, when the cache is full
-    QSqlQuery* keep(const QString& sql, QSqlQuery& query, qsizetype parameters)
+    Statement* keep(const QString& sql, QSqlQuery& query, qsizetype parameters)
     {
         if (statements.size() >= kMaxKeptStatements)
             return nullptr;
-        return &statements.insert_or_assign(sql, Statement{std::move(query), parameters}).first->second.query;
+        return &statements.insert_or_assign(sql, Statement{std::move(query), parameters, nullptr}).first->second;
     }
 };
 
@@ -214,7 +216,8 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
     {
         // PostgreSQL prepares only queries and changes of rows: other statements (CREATE, SET)
         // run as they are, which they can since they carry no values
-        QSqlQuery* query = values.isEmpty() ? nullptr : m_statements->find(sql, values.size());
+        StatementCache::Statement* kept = values.isEmpty() ? nullptr : m_statements->find(sql, values.size());
+        QSqlQuery* query = kept ? &kept->query : nullptr;
         std::optional<QSqlQuery> unkept;
         if (query) {
             ok = true;
@@ -223,8 +226,9 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
             query = &*unkept;
             ok = values.isEmpty() ? query->exec(sql) : query->prepare(sql);
             if (ok && !values.isEmpty()) {
-                if (QSqlQuery* kept = m_statements->keep(sql, *unkept, values.size()))
-                    query = kept;
+                kept = m_statements->keep(sql, *unkept, values.size());
+                if (kept)
+                    query = &kept->query;
             }
         }
         if (ok && !values.isEmpty()) {
@@ -251,7 +255,10 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
                 ok = false;
                 outcome.error = DbError::fromSqlError(query->lastError(), db.driverName());
             } else {
-                into->assign(std::move(names), std::move(rows), hiddenColumns);
+                into->assign(std::move(names), std::move(rows), hiddenColumns,
+                             kept ? kept->columns : nullptr);
+                if (kept)
+                    kept->columns = into->columnIndex();
             }
         }
         // a kept statement lets go of its result and of any lock its reading holds

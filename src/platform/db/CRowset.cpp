@@ -2,22 +2,50 @@
 
 #include <cmath>
 
+namespace {
+
+// A wide row read column by column (a unit row has some sixty) would compare names thousands of
+// times: there the positions are looked up by name.
+constexpr int kWideRow = 12;
+
+} // namespace
+
+struct CRowset::ColumnIndex
+{
+    explicit ColumnIndex(const QStringList& columns) : names(columns)
+    {
+        for (int i = names.size() - 1; i >= 0; --i)
+            byFoldedName.insert(names[i].toCaseFolded(), i + 1);
+        // a name as the database spells it gives what its folded name gives: the first column
+        // of that name in any case
+        for (const QString& name : names)
+            byName.insert(name, byFoldedName.value(name.toCaseFolded()));
+    }
+
+    QStringList names;
+    QHash<QString, int> byName;        // 1-based position
+    QHash<QString, int> byFoldedName;  // 1-based position of the first column of that name
+};
+
 void CRowset::close()
 {
     m_open = false;
     m_names.clear();
     m_storedNames.clear();
-    m_ordinals.clear();
+    m_index.reset();
+    m_asked.clear();
     m_rows.clear();
     m_current = -1;
 }
 
-void CRowset::assign(QStringList names, std::vector<QVariantList> rows, int hiddenColumns)
+void CRowset::assign(QStringList names, std::vector<QVariantList> rows, int hiddenColumns,
+                     std::shared_ptr<const ColumnIndex> index)
 {
     m_open = true;
     m_storedNames = std::move(names);
     m_names = m_storedNames.mid(0, m_storedNames.size() - hiddenColumns);
-    m_ordinals.clear();
+    m_index = index && index->names == m_names ? std::move(index) : nullptr;
+    m_asked.clear();
     m_rows = std::move(rows);
     m_current = 0;
 }
@@ -27,17 +55,31 @@ QString CRowset::columnName(int ordinal) const
     return ordinal >= 1 && ordinal <= columnCount() ? m_names[ordinal - 1] : QString();
 }
 
+const CRowset::ColumnIndex* CRowset::wideIndex() const
+{
+    if (!m_index && m_names.size() >= kWideRow)
+        m_index = std::make_shared<const ColumnIndex>(m_names);
+    return m_index.get();
+}
+
+std::shared_ptr<const CRowset::ColumnIndex> CRowset::columnIndex() const
+{
+    wideIndex();
+    return m_index;
+}
+
 int CRowset::ordinalOf(const QString& name) const
 {
-    // a wide row read column by column (a unit row has some sixty) would compare names
-    // thousands of times: there the positions are looked up by the folded name
-    constexpr int kWideRow = 12;
-    if (m_names.size() >= kWideRow) {
-        if (m_ordinals.isEmpty()) {
-            for (int i = m_names.size() - 1; i >= 0; --i)
-                m_ordinals.insert(m_names[i].toCaseFolded(), i + 1);
-        }
-        return m_ordinals.value(name.toCaseFolded(), 0);
+    if (const ColumnIndex* index = wideIndex()) {
+        // each name is asked for more than once (whether it is null, then its value): it is
+        // folded only the first time
+        if (const auto spelled = index->byName.constFind(name); spelled != index->byName.cend())
+            return *spelled;
+        if (const auto asked = m_asked.constFind(name); asked != m_asked.cend())
+            return *asked;
+        const int ordinal = index->byFoldedName.value(name.toCaseFolded(), 0);
+        m_asked.insert(name, ordinal);
+        return ordinal;
     }
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 // A column of a row set: by 1-based position, as the rows are read by position, or by name,
@@ -36,6 +37,10 @@ private:
 class CRowset
 {
 public:
+    // The positions of a result's columns by name, made once for a statement's columns and shared
+    // by the row sets of its results.
+    struct ColumnIndex;
+
     // true once a query filled it, also when the query found no row
     bool isOpen() const { return m_open; }
     void close();
@@ -75,8 +80,13 @@ public:
 protected:
     friend class CDBCmdBase;
     // Takes the result of a query. Trailing hidden columns are kept in the rows but not shown
-    // to readers (an updatable row set keeps each row's key there).
-    void assign(QStringList names, std::vector<QVariantList> rows, int hiddenColumns = 0);
+    // to readers (an updatable row set keeps each row's key there). The index of an earlier
+    // result of the same statement serves when it is of the same columns.
+    void assign(QStringList names, std::vector<QVariantList> rows, int hiddenColumns = 0,
+                std::shared_ptr<const ColumnIndex> index = nullptr);
+    // the index of the columns by name, for the next result of the statement; none for a
+    // narrow row, whose names are compared as they are asked
+    std::shared_ptr<const ColumnIndex> columnIndex() const;
     // index of a column in the stored row, -1 when there is none; hidden columns are only
     // reached by their index
     int indexOf(const DbColumn& column) const;
@@ -85,10 +95,14 @@ protected:
     const QStringList& storedNames() const { return m_storedNames; }
 
 private:
+    // the index of a wide row's columns, made when first needed; null for a narrow row
+    const ColumnIndex* wideIndex() const;
+
     bool m_open = false;
     QStringList m_names;        // visible columns
     QStringList m_storedNames;  // visible and hidden columns
-    mutable QHash<QString, int> m_ordinals;  // folded name: first 1-based position, once asked
+    mutable std::shared_ptr<const ColumnIndex> m_index;  // made when first asked
+    mutable QHash<QString, int> m_asked;  // names asked in another spelling than the columns'
     std::vector<QVariantList> m_rows;
     int m_current = -1;
 };

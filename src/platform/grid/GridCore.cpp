@@ -5,11 +5,15 @@
 
 #include <QFont>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // undo steps kept; older ones are forgotten
 constexpr size_t kUndoDepth = 100;
+// fewer columns touch every covering, and so does removing rows (it drops the coverings of a
+// single cell wherever they are)
+constexpr int kEveryRow = std::numeric_limits<int>::min();
 
 const GridCellControl& builtInControl(int id)
 {
@@ -25,11 +29,6 @@ const GridCellControl& builtInControl(int id)
     case GridControlTabbedComboBox: return tabbedComboBox;
     default: return edit;
     }
-}
-
-bool intersects(const GridRange& a, const GridRange& b)
-{
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 } // namespace
@@ -93,9 +92,12 @@ void GridCore::SetColCount(int cols)
     if (cols < current) {
         for (GridRowData& row : m_param->rows)
             row.cells.erase(row.cells.upper_bound(cols), row.cells.end());
-        m_param->coveredCells.removeIf([cols](const GridRange& r) { return r.left > cols; });
-        for (GridRange& r : m_param->coveredCells)
+        m_param->coveredCells.Transform(kEveryRow, [cols](GridRange r) -> std::optional<GridRange> {
+            if (r.left > cols)
+                return std::nullopt;
             r.right = std::min(r.right, cols);
+            return r;
+        });
         if (m_currentCol > cols)
             m_currentCol = m_currentRow = -1;
     }
@@ -110,12 +112,13 @@ void GridCore::InsertRows(int row, int count)
         return;
     beginInsertRows(QModelIndex(), row - 1, row + count - 2);
     m_param->rows.insert(m_param->rows.begin() + row, size_t(count), GridRowData());
-    for (GridRange& r : m_param->coveredCells) {
+    m_param->coveredCells.Transform(row, [row, count](GridRange r) -> std::optional<GridRange> {
         if (r.top >= row)
             r.top += count;
         if (r.bottom >= row)
             r.bottom += count;
-    }
+        return r;
+    });
     for (int& breakRow : m_param->rowBreaks) {
         if (breakRow >= row)
             breakRow += count;
@@ -137,16 +140,15 @@ void GridCore::RemoveRows(int fromRow, int toRow)
     beginRemoveRows(QModelIndex(), fromRow - 1, toRow - 1);
     m_param->rows.erase(m_param->rows.begin() + fromRow, m_param->rows.begin() + toRow + 1);
     const auto shift = [&](int r) { return r > toRow ? r - count : std::min(r, fromRow); };
-    QList<GridRange> covered;
-    for (GridRange r : m_param->coveredCells) {
+    m_param->coveredCells.Transform(kEveryRow, [&](GridRange r) -> std::optional<GridRange> {
         if (r.top >= fromRow && r.bottom <= toRow)
-            continue;
+            return std::nullopt;
         r.bottom = r.bottom >= fromRow && r.bottom <= toRow ? fromRow - 1 : shift(r.bottom);
         r.top = shift(r.top);
-        if (r.top <= r.bottom && !r.isSingleCell())
-            covered.append(r);
-    }
-    m_param->coveredCells = covered;
+        if (r.top > r.bottom || r.isSingleCell())
+            return std::nullopt;
+        return r;
+    });
     QList<int> breaks;
     for (int breakRow : m_param->rowBreaks) {
         if (breakRow < fromRow || breakRow > toRow)
@@ -288,20 +290,13 @@ void GridCore::HideCols(int fromCol, int toCol, bool hide)
 
 void GridCore::SetCoveredCellsRowCol(int top, int left, int bottom, int right)
 {
-    const GridRange range(top, left, bottom, right);
-    m_param->coveredCells.removeIf([&](const GridRange& r) { return intersects(r, range); });
-    if (!range.isSingleCell() && top <= bottom && left <= right)
-        m_param->coveredCells.append(range);
+    m_param->coveredCells.Cover(GridRange(top, left, bottom, right));
     GeometryChanged();
 }
 
 std::optional<GridRange> GridCore::GetCoveredCellsRowCol(int row, int col) const
 {
-    for (const GridRange& r : m_param->coveredCells) {
-        if (r.contains(row, col))
-            return r;
-    }
-    return std::nullopt;
+    return m_param->coveredCells.Find(row, col);
 }
 
 bool GridCore::GetCurrentCell(int& row, int& col) const

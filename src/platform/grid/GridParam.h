@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/GridCoveredCells.h"
 #include "platform/grid/GridRange.h"
 #include "platform/grid/GridStyle.h"
 
@@ -48,7 +49,7 @@ struct GridParam
     int defaultRowHeight = 20;
     int defaultColWidth = 64;
     GridStyle standardStyle;
-    QList<GridRange> coveredCells;
+    GridCoveredCells coveredCells;
     QList<int> rowBreaks; // rows that start a new printed page, ascending
     GridPrintSettings print;
     bool readOnly = false;

@@ -76,14 +76,17 @@ QString SystemCurrencyFormat(const QString& text)
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     QString result = locale.toString(std::fabs(value), 'f', 2);
+    // Zero and a leading zero are decided on the amount rounded as the locale rounds it, in
+    // ASCII digits: the locale's own digits need not be (Arabic, Persian).
+    const QString plain = QLocale::c().toString(std::fabs(value), 'f', 2);
     // an amount that prints as zero keeps its digit and no sign: a bare ".00" reads as a price
     // left out
     static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
-    if (!result.contains(nonZeroDigit))
+    if (!plain.contains(nonZeroDigit))
         return result;
     // the formatter is asked for no leading zero: 0.5 prints as ".50"
-    if (result.startsWith(u'0'))
-        result.remove(0, 1);
+    if (plain.startsWith(u'0') && result.startsWith(locale.zeroDigit()))
+        result.remove(0, locale.zeroDigit().size());
     return value < 0 ? u'-' + result : result;
 }
 
@@ -142,12 +145,13 @@ double RoundToDecimals(double x, int decimals)
 
 QString FormatNumber(double x, int maxDecimals)
 {
-    if (x - TruncateToInt32(x) == 0)
+    // a whole number of any size, and any number asked for no decimals, prints without them
+    if (x == std::trunc(x) || maxDecimals <= 0)
         return cnumbers::formatFixed(x, 0);
     int p = 1;
     for (;;) {
         const double product = x * powerOfTen(p);
-        if (product - TruncateToInt32(product) == 0 || p >= maxDecimals)
+        if (product == std::trunc(product) || p >= maxDecimals)
             break;
         ++p;
     }

@@ -28,7 +28,10 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     COffer& offer = *m_pOffer;
     const infoSerranda& record = holder.m_dampers[0];
     // damper depth, frame profile, half a panel, hatched strip and louvre depths
-    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
+    // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
+    const DamperDepths depths = DamperDepthsOf(*this);
+    const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
+    const double th = depths.hatchedStrip, lv = depths.louvre;
     const int length = int(std::abs(y2 - y1));
     const bool opening = IsPlainOpening(DamperRoutine::FrontAddOns, *this, holder);
     const bool vertical = offer.m_bVertical;

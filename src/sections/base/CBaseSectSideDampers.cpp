@@ -52,7 +52,9 @@ void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& hol
         return;
     COffer& offer = *m_pOffer;
     infoSerranda& record = holder.m_dampers[0];
-    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
+    // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
+    const DamperDepths depths = DamperDepthsOf(*this);
+    const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
     const double halfInset = m_nDamperInset / 2.0;
     const int handing = offer.m_nHanding;
     const double wallWidth = offer.GetNetWidth(m_nPosition) + 2 * p;
@@ -133,7 +135,10 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
         return;
     COffer& offer = *m_pOffer;
     const infoSerranda& record = holder.m_dampers[0];
-    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
+    // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
+    const DamperDepths depths = DamperDepthsOf(*this);
+    const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
+    const double th = depths.hatchedStrip, lv = depths.louvre;
     const bool opening = IsPlainOpening(DamperRoutine::SideAddOns, *this, holder);
     const bool near = FacesNearSide(offer.m_nHanding, farSide, view);
     const bool plan = view == kPlan;

@@ -41,7 +41,9 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
     if (!m_pOffer)
         return;
     infoSerranda& record = holder.m_dampers[0];
-    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
+    // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
+    const DamperDepths depths = DamperDepthsOf(*this);
+    const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
     const double halfInset = m_nDamperInset / 2.0;
     const bool opening = IsPlainOpening(DamperRoutine::TopBuilder, *this, holder);
 
@@ -119,7 +121,9 @@ void CBaseSect::AddTopDamperAddOns(infoPannelliSezione& module, CBaseSect& holde
     if (!m_pOffer)
         return;
     const infoSerranda& record = holder.m_dampers[0];
-    const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
+    // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
+    const DamperDepths depths = DamperDepthsOf(*this);
+    const double d = depths.damper, halfPanel = depths.halfPanel, lv = depths.louvre;
     const bool opening = IsPlainOpening(DamperRoutine::TopAddOns, *this, holder);
     const bool sideElevation = view == kSideElevation;
     const auto has = [&](DamperAddOn addOn) {

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
@@ -22,6 +23,7 @@ constexpr int kDescriptionText = 102350;
 constexpr int kStagesText = 102360;
 constexpr int kHeatingElementsText = 100590;
 constexpr int kDetailText = 166770;
+constexpr int kSupplyText = 167300;  // "(V1)" the volts, "(V2)" the hertz
 
 // the heater's own paragraph marks
 constexpr int kPowerMark = 316;
@@ -93,7 +95,7 @@ bool CBatteriaElettricaSect::LoadGridTemplate()
 
 void CBatteriaElettricaSect::GetExtraDescription(QStringList& texts)
 {
-    texts.append(PrintText(kDescriptionText) + QString::asprintf(" KW %.2f N° %d ", ElectricPower, StageCount)
+    texts.append(PrintText(kDescriptionText) + QString::asprintf(" kW %.2f N° %d ", ElectricPower, StageCount)
                  + PrintText(kStagesText));
 }
 
@@ -116,7 +118,7 @@ void CBatteriaElettricaSect::GetTechnicalDescription(int start, const QString& c
         text = PrintText(kHeatingElementsText);
         break;
     case 8:
-        text = QString::asprintf("trifase %d V. %d Hz", kSupplyVolts, kSupplyHertz);
+        text = PrintTextWith(kSupplyText, {QString::number(kSupplyVolts), QString::number(kSupplyHertz)});
         break;
     default:
         break;
@@ -132,7 +134,7 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
     if (m_arrPrices.isEmpty())
         throw std::out_of_range("the electric heater has no price line");
     grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_arrPrices[0].price));
-    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("KW %.2f ", ElectricPower));
+    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("kW %.2f ", ElectricPower));
 }
 
 bool CBatteriaElettricaSect::IsComplete()

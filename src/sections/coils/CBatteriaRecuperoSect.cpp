@@ -29,9 +29,10 @@ constexpr int kRoleMark = 156;
 constexpr int kOutdoorAirWordText = 103790;
 constexpr int kOtherRoleWordText = 103800;
 
+// to a tenth: a whole percent would round 67.6 % up to the ecodesign minimum of 68 %
 QString Percent(double fraction)
 {
-    return FormatNumber(fraction * 100.0, 0) + QStringLiteral(" %");
+    return FormatNumber(fraction * 100.0, 1) + QStringLiteral(" %");
 }
 
 } // namespace

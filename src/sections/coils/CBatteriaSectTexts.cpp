@@ -110,6 +110,7 @@ constexpr int kFlangePriceColumn = 30;
 constexpr int kPriceColumn = 37;
 constexpr int kDesignationText = 166780;
 constexpr int kPreparedPriceText = 166790;
+constexpr int kDepthText = 167320;  // the coil block's depth (Spessore)
 constexpr std::array<CodedText, 4> kFinDetailTexts{{{0, 166830}, {1, 166840}, {2, 166850}, {3, 166860}}};
 
 QString Format(const char* format, double value)
@@ -447,7 +448,7 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
     put(first, kLabelColumn, PrintText(kDesignationText));
     put(first, kValueColumn, Sigla);
     put(first, kPriceColumn, PREDISP != 0 ? PrintText(kPreparedPriceText) : priceOfLine(coilLine));
-    put(first + 1, kLabelColumn, QStringLiteral("widh mm"));
+    put(first + 1, kLabelColumn, PrintText(kDepthText));
     put(first + 1, kValueColumn, QString::number(Spessore));
 
     int row = first + 2;

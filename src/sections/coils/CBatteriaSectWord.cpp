@@ -2,6 +2,7 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
@@ -28,6 +29,8 @@ constexpr int kHygienicExecutionText = 103610;
 // glycol by kind (10 × (10362 + kind)); the numbers of kind 4 on are the unit-material texts of
 // the drain pan, so those kinds name no glycol
 constexpr std::array<CodedText, 4> kGlycolTexts{{{0, 103620}, {1, 103630}, {2, 103640}, {3, 103650}}};
+// the glycol's sentence: "(V1)" its name, "(V2)" its percentage
+constexpr int kGlycolSentenceText = 103770;
 // the unit's drain-pan material
 constexpr std::array<CodedText, 3> kDrainPanTexts{{{1, 103660}, {2, 103670}, {3, 103680}}};
 // droplet separator by kind (10 × (10368 + kind)); kinds 5 and 6 would land on the refrigerant
@@ -47,6 +50,7 @@ constexpr int kGlycolMark = 131;
 constexpr int kDrainPanMark = 139;
 constexpr int kSeparatorMark = 140;
 constexpr int kRefrigerantMark = 147;
+constexpr int kGlycolSentenceMark = 148;
 // number marks
 constexpr int kCapacityMark = 303;
 constexpr int kRowsMark = 304;
@@ -86,7 +90,12 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, TipoBatt));
     const bool hygienic = offer.m_nExecution == 1 || offer.m_nExecution == 2;
     replace(kExecutionMark, PrintText(hygienic ? kHygienicExecutionText : kStandardExecutionText));
-    replace(kGlycolMark, PrintTextOfCode(kGlycolTexts, TipoGlic));
+    // plain water names no glycol, whatever kind the form's list still shows
+    const bool glycol = PercGlicole > 0.0;
+    const QString glycolName = glycol ? PrintTextOfCode(kGlycolTexts, TipoGlic) : QString();
+    replace(kGlycolMark, glycolName);
+    replace(kGlycolSentenceMark,
+            glycol ? PrintTextWith(kGlycolSentenceText, {glycolName, FormatNumber(PercGlicole, 1)}) : QString());
     replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.m_nDrainPanMaterial));
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, Separatore));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, TipoLiq));

@@ -5,6 +5,7 @@
 
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/NumberHelpers.h"
@@ -22,10 +23,6 @@ const QString kBlank = QStringLiteral(" ");
 const QString kPoleNumbers[] = {
     QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("4/6"),
     QStringLiteral("4/8"), QStringLiteral("4/8"), QStringLiteral("8"), QStringLiteral("6/8"),
-};
-const QString kDetailPoleTexts[] = {
-    QStringLiteral("2 poli"), QStringLiteral("4 poli"), QStringLiteral("6 poli"), QStringLiteral("4/6 poli"),
-    QStringLiteral("4/8 poli"), QStringLiteral("4/8 poli"), QStringLiteral("8 poli"), QStringLiteral("6/8 poli"),
 };
 
 template <std::size_t N>
@@ -66,6 +63,7 @@ constexpr int kArrangementAText = 12130;
 constexpr int kArrangementBText = 12140;
 constexpr int kOtherArrangementText = 12145;
 constexpr int kMotorLine = 102390;         // "(V1)" the poles, "(V2)" the power
+constexpr int kPolesText = 167310;         // "(V1)" the poles
 constexpr int kSupplyFanName = 10403;
 constexpr int kReturnFanName = 10407;
 
@@ -653,7 +651,8 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
 
 QString CVentMandata::MotorDetailText() const
 {
-    const QString poles = PoleText(kDetailPoleTexts, motor.poleType);
+    const QString number = PoleText(kPoleNumbers, motor.poleType);
+    const QString poles = number.isEmpty() ? QString() : PrintTextWith(kPolesText, {number});
     const int efficiency = GetAccessoryValue(kEfficiencyKind);
     QString text = QString::asprintf("Motor IE1 kW %.2f ", motor.ratedPowerKw) + poles;
     if (GetAccessoryValue(kMotorFittedKind) == kMotorFittedValue)

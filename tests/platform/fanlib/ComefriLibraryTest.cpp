@@ -1,5 +1,6 @@
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanCatalogue.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class ComefriLibraryTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), 0);
+        ASSERT_EQ(ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), 0);
         ASSERT_EQ(ComefriLibrary::Initialise(), 0);
     }
     void SetUp() override
@@ -27,7 +28,7 @@ protected:
         if (ComefriLibrary::Initialise() != 0)
             SetUpTestSuite();
     }
-    static void TearDownTestSuite() { ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")); }
+    static void TearDownTestSuite() { ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))); }
 
     static FanSearchRequest request(double flowM3h, double pressurePa, const char* series)
     {
@@ -275,7 +276,7 @@ TEST_F(ComefriLibraryTest, ChartCurveSetsDrawForEveryModel)
 class ComefriCatalogueFileTest : public testing::Test
 {
 protected:
-    void TearDown() override { ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), ComefriLibrary::Initialise(); }
+    void TearDown() override { ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), ComefriLibrary::Initialise(); }
     void write(const QByteArray& content)
     {
         QFile file(QDir(folder.path()).filePath(QString::fromLatin1(ComefriLibrary::kCatalogueFile)));
@@ -284,7 +285,7 @@ protected:
     }
     QByteArray shipped()
     {
-        QFile file(QStringLiteral(ZEF_DATA_DIR "/database/comefri.json"));
+        QFile file(DataPath(QStringLiteral("/database/comefri.json")));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }

@@ -1,5 +1,6 @@
 #include "platform/db/CDataSource.h"
 #include "platform/fanlib/FanCatalogue.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(databases.ready()) << qPrintable(databases.problem());
         ASSERT_TRUE(databases.prepareSampleDatabases());
         FanCatalogue::LoadResult result;
-        catalogue = FanCatalogue::load(QStringLiteral(ZEF_DATA_DIR "/database/comefri.json"), result);
+        catalogue = FanCatalogue::load(DataPath(QStringLiteral("/database/comefri.json")), result);
         ASSERT_TRUE(catalogue);
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanReplyWriter.h"
 #include "platform/fanlib/FanSelectLibrary.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ class FanSelectLibraryTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), 0);
+        ASSERT_EQ(ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), 0);
     }
 };
 
@@ -314,7 +315,7 @@ TEST(FanReplyWriter, RefusesWhatTheProgramsReaderWouldMisread)
 
 TEST(ComefriLibrary, TheShippedCatalogueLoads)
 {
-    EXPECT_EQ(ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), 0);
+    EXPECT_EQ(ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), 0);
     EXPECT_EQ(ComefriLibrary::Initialise(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/fanlib/FanCatalogue.h"
 #include "platform/fanlib/FanModel.h"
 #include "platform/fanlib/FanMotor.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::shared_ptr<const FanCatalogue> shippedCatalogue()
     static const std::shared_ptr<const FanCatalogue> catalogue = [] {
         FanCatalogue::LoadResult result;
         QString why;
-        auto loaded = FanCatalogue::load(QStringLiteral(ZEF_DATA_DIR "/database/comefri.json"), result, &why);
+        auto loaded = FanCatalogue::load(DataPath(QStringLiteral("/database/comefri.json")), result, &why);
         EXPECT_EQ(result, FanCatalogue::LoadResult::Loaded) << why.toStdString();
         return loaded;
     }();

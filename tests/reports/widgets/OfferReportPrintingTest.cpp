@@ -10,6 +10,7 @@
 #include "support/PriceDetailTesting.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -106,7 +107,7 @@ TEST_F(PriceDetailPrinting, PrintsWithoutPreviewAndACancelledDialogPrintsNothing
 // run left behind.
 TEST_F(PriceDetailPrinting, ADetailThatCannotBeReadIsToldAndNothingElse)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl"), QStringLiteral("dmp/offerdmp.ogl")));
+    ASSERT_TRUE(QFile::copy(DataPath(QStringLiteral("/rpt/emptydmp.ogl")), QStringLiteral("dmp/offerdmp.ogl")));
     theApp.m_strReportPath = QStringLiteral("no-such-folder/");
 
     for (const int mode : {1, 0}) {

@@ -141,7 +141,8 @@ TEST(CBaseSectDamperAddOns, ViewsOfEachAddOn)
     }
 }
 
-// A picture of every add-on at the inlet of a three-section unit and at its outlet.
+// A picture of every add-on at the inlet of a three-section unit and at its outlet, in the views
+// that show them.
 TEST(CBaseSectDamperAddOns, Pictures)
 {
     const QList<AddOn> all{AddOn::Second, AddOn::Hatched, AddOn::Projection, AddOn::Louvre, AddOn::Line};
@@ -149,6 +150,6 @@ TEST(CBaseSectDamperAddOns, Pictures)
         infoPannelliSezione module;
         module.cadObjects = Draw({1, 3, all, false, false, view}).module.cadObjects;
         module.cadObjects.append(Draw({3, 3, all, false, false, view}).module.cadObjects);
-        WritePicture(module, view, QStringLiteral("damper-front-add-ons-view%1.svg").arg(view));
+        WriteDrawnPicture(module, view, QStringLiteral("damper-front-add-ons-view%1.svg").arg(view));
     }
 }

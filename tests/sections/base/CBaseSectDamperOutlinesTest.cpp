@@ -457,7 +457,7 @@ TEST(CBaseSectDamperOutlines, EachCallTakesOneGroupNumber)
     EXPECT_EQ(bladeGroups, (QSet<int>{0, 1, 3, -1, 5}));
 }
 
-// Pictures of the three outlines in every view, without and with an actuator, for people to look at.
+// Pictures of the three outlines in every view, without and with an actuator: each view shows them.
 TEST(CBaseSectDamperOutlines, Pictures)
 {
     for (const bool actuator : {false, true}) {
@@ -480,10 +480,10 @@ TEST(CBaseSectDamperOutlines, Pictures)
         section.AddTopDamperRecord(top, 300, 800, 300, 700, 4, false, false, 800, -1, nullptr);
 
         for (const int view : {1, 4})
-            WritePicture(front, view, QStringLiteral("damper-front-view%1%2.svg").arg(view).arg(suffix));
+            WriteDrawnPicture(front, view, QStringLiteral("damper-front-view%1%2.svg").arg(view).arg(suffix));
         for (const int view : {1, 4, 0})
-            WritePicture(side, view, QStringLiteral("damper-side-view%1%2.svg").arg(view).arg(suffix));
+            WriteDrawnPicture(side, view, QStringLiteral("damper-side-view%1%2.svg").arg(view).arg(suffix));
         for (const int view : {1, 0, 2, 4})
-            WritePicture(top, view, QStringLiteral("damper-top-view%1%2.svg").arg(view).arg(suffix));
+            WriteDrawnPicture(top, view, QStringLiteral("damper-top-view%1%2.svg").arg(view).arg(suffix));
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/grid/GridLayoutFile.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/CBaseSect.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,7 @@ TEST(SectionDataSheet, PrintingCountsTheExtraRowsBeforeAppendingWithPageBreaks)
 
 TEST(SectionDataSheet, ShippedLayoutsAreReadable)
 {
-    const QDir folder(QStringLiteral(ZEF_DATA_DIR "/rpt"));
+    const QDir folder(DataPath(QStringLiteral("/rpt")));
     const QStringList names = folder.entryList({QStringLiteral("*.ogl")}, QDir::Files);
     EXPECT_TRUE(names.contains(QStringLiteral("Giunzione.ogl")));
     for (const QString& name : names) {

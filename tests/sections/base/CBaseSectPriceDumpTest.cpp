@@ -5,6 +5,7 @@
 
 #include "support/FakeUnit.h"
 #include "support/SampleLanguages.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ public:
 // the dump grid as the unit's dump starts it
 std::unique_ptr<GridParam> EmptyDump()
 {
-    return GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl"));
+    return GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl")));
 }
 
 // the texts of the given columns in one row

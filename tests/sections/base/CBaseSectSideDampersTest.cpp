@@ -190,5 +190,5 @@ TEST(CBaseSectSideDampers, Pictures)
     unit.Build(false);
     unit.Build(true);
     for (const int view : {0, 1, 2, 4})
-        WritePicture(unit.module, view, QStringLiteral("damper-side-chamber-view%1.svg").arg(view));
+        WriteDrawnPicture(unit.module, view, QStringLiteral("damper-side-chamber-view%1.svg").arg(view));
 }

@@ -162,5 +162,5 @@ TEST(CBaseSectTopDampers, Pictures)
     record.addOn1 = record.addOn4 = record.tailMark = 1;
     unit.Build(false, 1250);
     for (const int view : {0, 1, 4})
-        WritePicture(unit.module, view, QStringLiteral("damper-top-chamber-view%1.svg").arg(view));
+        WriteDrawnPicture(unit.module, view, QStringLiteral("damper-top-chamber-view%1.svg").arg(view));
 }

@@ -6,6 +6,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <QMap>
@@ -201,7 +202,7 @@ TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessori
 TEST_F(SampleCatalogueAccessories, ChamberSymbolNamesFromTheCatalogue)
 {
     const QString savedPath = g_DrawingsPath;
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     ScopedSectionConfig config;
     for (int type : {6, 7}) {
         const QString base = QStringLiteral("SEZ%1").arg(type, 2, 10, QLatin1Char('0'));

@@ -7,6 +7,7 @@
 #include "sections/base/CBaseSect.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -99,13 +100,13 @@ TEST(SectionKinds, BuiltKindsShipTheirLayoutNameAndSymbol)
             continue;
         }
         SCOPED_TRACE(qPrintable(KindName(kind)));
-        const QString layout = QStringLiteral(ZEF_DATA_DIR "/rpt/") + QString::fromLatin1(kind.layoutFile);
+        const QString layout = DataPath(QStringLiteral("/rpt/")) + QString::fromLatin1(kind.layoutFile);
         EXPECT_TRUE(QFileInfo::exists(layout)) << qPrintable(layout);
         for (const char* language : {"English", "Italiano", "Finnish"})
             EXPECT_TRUE(HasText(QString::fromLatin1(language), kind.nameText)) << language << " " << kind.nameText;
         const QString symbol = symbols.value(kind.typeCode);
         EXPECT_FALSE(symbol.isEmpty()) << "no symbol in the catalogue";
-        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ZEF_DATA_DIR "/DWG/") + symbol + QStringLiteral(".svg")))
+        EXPECT_TRUE(QFileInfo::exists(DataPath(QStringLiteral("/DWG/")) + symbol + QStringLiteral(".svg")))
             << qPrintable(symbol);
     }
     std::cout << "Section kinds still to build: " << qPrintable(waiting.join(QStringLiteral(", "))) << '\n';

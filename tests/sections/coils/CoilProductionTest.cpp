@@ -6,6 +6,7 @@
 #include "support/CadSvgPicture.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ void ExpectGolden(const infoPannelliSezione& module, const QString& name)
 {
     for (const int view : {1, 4})
         EXPECT_TRUE(CadSvgPicture::WriteModuleView(module, view, TestArtefactPath(QStringLiteral("coil-%1-view%2.svg").arg(name).arg(view))));
-    QFile golden(QStringLiteral(ZEF_SOURCE_DIR "/tests/sections/coils/golden/") + name + QStringLiteral(".txt"));
+    QFile golden(CheckoutPath(QStringLiteral("/tests/sections/coils/golden/")) + name + QStringLiteral(".txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << qPrintable(golden.fileName());
     const QString actual = Dump(module);
     const QString expected = QString::fromUtf8(golden.readAll());

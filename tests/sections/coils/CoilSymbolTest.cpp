@@ -7,6 +7,7 @@
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class CoilSymbolTest : public testing::Test
 protected:
     void SetUp() override
     {
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
         config[SectionType::DirectExpansionCoil].FILEGEN = QStringLiteral("SEZ01");
         config[SectionType::CondenserCoil].FILEGEN = QStringLiteral("SEZ02");
         config[SectionType::CoolingWaterCoil].FILEGEN = QStringLiteral("SEZ03");

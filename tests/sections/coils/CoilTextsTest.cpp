@@ -18,6 +18,7 @@
 #include "sections/coils/CoilRatingCollector.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestTexts.h"
@@ -346,6 +347,8 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no pair efficiency", role(0), 39, ""},
         C{"the pair's label", [](auto& c) { c.PairEfficiency = 0.25; }, 38, "<147892>"},
         C{"the pair's efficiency", [](auto& c) { c.PairEfficiency = 0.25; }, 39, "25 %"},
+        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.PairEfficiency = 0.676; }, 39,
+          "67.6 %"},
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
         C{"no drain pan without a role", role(2), 102, ""},
@@ -403,7 +406,7 @@ namespace {
 QList<QStringList> DetailRows(CBatteriaSect& coil)
 {
     CCoreGrid grid;
-    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     grid.InsertRows(1, 1);
     grid.SetValueRange(GridRange(1, 3), QStringLiteral("earlier row"));
     coil.FillDetailGrid(grid);
@@ -443,7 +446,7 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     };
     const QString coilPrice = QStringLiteral("37:") + Price(1200.0);
     const auto rows = [&](QStringList first, const char* tube, const char* fin) {
-        QList<QStringList> expected{first, {"3:widh mm", "11:150"}};
+        QList<QStringList> expected{first, {"3:Depth mm", "11:150"}};
         if (tube)
             expected.append({QString::fromUtf8(tube)});
         if (fin)
@@ -519,7 +522,7 @@ protected:
     {
         CoilTexts::SetUp();
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     }
     void TearDown() override
     {
@@ -629,7 +632,7 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
         ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "app/AppDatabases.h"
+#include "app/CLanguage.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
@@ -8,11 +9,13 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CoilSampleApp.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 // The electric heater's price line, texts and storage, on the sample databases where they are read.
 
@@ -101,7 +104,7 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
     ASSERT_FALSE(PrintText(102350).trimmed().isEmpty());
     ASSERT_FALSE(PrintText(102360).trimmed().isEmpty());
     EXPECT_EQ(lines, QStringList({QStringLiteral("earlier"),
-                                  PrintText(102350) + QStringLiteral(" KW 12.50 N° 2 ") + PrintText(102360)}));
+                                  PrintText(102350) + QStringLiteral(" kW 12.50 N° 2 ") + PrintText(102360)}));
 
     const struct
     {
@@ -116,7 +119,7 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
         {5, QStringLiteral("12.50")},
         {6, QStringLiteral("0.00")},
         {7, PrintText(100590)},
-        {8, QStringLiteral("trifase 400 V. 50 Hz")},
+        {8, QStringLiteral("three-phase 400 V, 50 Hz")},
         {9, QString()},
         {31, QString()},
     };
@@ -128,13 +131,25 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
     EXPECT_EQ(Code(heater, 5), QStringLiteral("7.00"));
 }
 
+TEST_P(ElectricHeaterTest, TheMainsSupplyIsWordedInThePrintLanguage)
+{
+    CBatteriaElettricaSect& heater = AddHeater();
+    const CLanguage saved = g_PrintLanguage;
+    for (const auto& [language, supply] : {std::pair{"Italiano", "trifase 400 V, 50 Hz"},
+                                           std::pair{"Finnish", "kolmivaihe 400 V, 50 Hz"}}) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        EXPECT_EQ(Code(heater, 8), QString::fromUtf8(supply)) << language;
+    }
+    g_PrintLanguage = saved;
+}
+
 TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
 {
     CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 24.0;
     heater.StageCount = 3;
     const QString reportPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     const bool loaded = heater.LoadGridTemplate();
     theApp.m_strReportPath = reportPath;
     ASSERT_TRUE(loaded);
@@ -148,7 +163,7 @@ TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
     }
     EXPECT_EQ(cells, QStringList({PrintText(993700), PrintText(993701), QStringLiteral("24.00"), PrintText(993702),
                                   QStringLiteral("3"), PrintText(993703), PrintText(100590), PrintText(993704),
-                                  QStringLiteral("trifase 400 V. 50 Hz")}));
+                                  QStringLiteral("three-phase 400 V, 50 Hz")}));
 }
 
 TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
@@ -156,7 +171,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
     CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 10.0;
     const auto detail = [&heater](CCoreGrid& grid) {
-        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         grid.InsertRows(1, 1);
         heater.FillDetailGrid(grid);
     };
@@ -171,7 +186,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
     EXPECT_EQ(grid.GetRowCount(), 3);
     EXPECT_EQ(grid.GetValueRowCol(2, 3), PrintText(166770));
     EXPECT_EQ(grid.GetValueRowCol(2, 18), QStringLiteral("€ ") + FormatCurrency(Currency(593, 2000)));
-    EXPECT_EQ(grid.GetValueRowCol(2, 25), QStringLiteral("KW 10.00 "));
+    EXPECT_EQ(grid.GetValueRowCol(2, 25), QStringLiteral("kW 10.00 "));
 }
 
 TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewModelVoidsThePower)

@@ -8,6 +8,7 @@
 #include "support/RecordingPaintDevice.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -332,7 +333,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
         config[code].FILEGEN = QStringLiteral("SEZ%1").arg(code, 2, 10, QLatin1Char('0'));
     const QString savedPath = g_DrawingsPath;
     const bool savedScaled = g_bDrawScaled;
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     g_bDrawScaled = true;
 
     // a fan's choices: discharge (52), outlet (57), joint (56)
@@ -376,8 +377,8 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
     int row = 0;
     for (const Unit& unit : units) {
         COffer offer;
-        offer.m_bmpSectOk.LoadFile(QStringLiteral(ZEF_DATA_DIR "/bmp/sectok.bmp"));
-        offer.m_bmpSectKo.LoadFile(QStringLiteral(ZEF_DATA_DIR "/bmp/sectko.bmp"));
+        offer.m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
+        offer.m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
         for (const Entry& entry : unit.row) {
             std::unique_ptr<CBaseSect> section;
             if (entry.type == 21) {

@@ -9,6 +9,7 @@
 #include "support/CadSvgPicture.h"
 #include "support/SampleCatalogue.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ void ExpectRecords(const infoPannelliSezione& module, const QString& name)
         EXPECT_TRUE(CadSvgPicture::WriteModuleView(
             module, view, TestArtefactPath(QStringLiteral("fan-%1-view%2.svg").arg(name).arg(view))));
     }
-    QFile expectedFile(QStringLiteral(ZEF_SOURCE_DIR "/tests/sections/fans/expected/") + name + QStringLiteral(".txt"));
+    QFile expectedFile(CheckoutPath(QStringLiteral("/tests/sections/fans/expected/")) + name + QStringLiteral(".txt"));
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly)) << qPrintable(expectedFile.fileName());
     const QString actual = Dump(module);
     const QString expected = QString::fromUtf8(expectedFile.readAll());

@@ -11,6 +11,7 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/CPrnGridView.h"
 #include "support/PythonDocx.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <QDir>
@@ -269,7 +270,7 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
         double discount;
         QList<QStringList> rows;
     };
-    const QString motor = QStringLiteral("Motor IE3 kW 1.50 4 poli");
+    const QString motor = QStringLiteral("Motor IE3 kW 1.50 4 poles");
     const QString opening = InterfaceText(70200) + QStringLiteral(" 500 x 800");
     const QString fanRow = QStringLiteral("NPL 400 S4");
     const QList<Case> cases = {
@@ -301,10 +302,10 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
             fan->m_arrPrices.append(line);
         g_Discounts[2] = c.discount;
         CCoreGrid grid;
-        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         const int before = grid.GetRowCount();
         CCoreGrid accessoriesOnly;
-        accessoriesOnly.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        accessoriesOnly.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         fan->FillAccessoryGrid(accessoriesOnly);
         const int accessoryRows = accessoriesOnly.GetRowCount() - before;
 
@@ -319,7 +320,7 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
     fan->m_dampers[0].sizeA = 0.0;
     fan->SetAccessoryValue(57, 159);
     CCoreGrid grid;
-    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     fan->FillDetailGrid(grid);
     bool found = false;
     for (int row = 1; row <= grid.GetRowCount(); ++row)
@@ -337,7 +338,7 @@ TEST_F(FanTexts, TheProductionGridEndsWithSixSoundRows)
             offer.m_dSoundSpectrum[block * COffer::kSoundBlockSize + band] = 10.0 * double(block + 1) + 0.3;
     }
     CCoreGrid grid;
-    grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+    grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     fan->FillProductionGrid(grid);
     const int last = grid.GetRowCount();
     const int first = last - 6;
@@ -400,7 +401,7 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
 TEST_F(FanTexts, TheDataSheetOfAFanOfEachLibrary)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     ASSERT_TRUE(QDir().mkpath(theApp.m_strBmpPath));
     struct Library
     {

@@ -9,6 +9,7 @@
 #include "sections/humidifiers/SampleHumidifierTest.h"
 
 #include "support/SamplePrice.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_F(CUmidifUgelliTest, TheRacksStandBetweenTwoFrameProfiles)
 TEST_F(CUmidifUgelliTest, TheDataSheetsShowTheTechnicalRows)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     const auto cells = [](CBaseSect& section) {
         EXPECT_TRUE(section.LoadGridTemplate());
         section.ApplyGridCellCodes(nullptr);

@@ -11,6 +11,7 @@
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -585,7 +586,7 @@ TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)
 TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     SteamUnit unit(558);
     CUmidifVapore& section = *unit.section;
     section.design.nTeste = 12;

@@ -4,6 +4,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/mixing/SampleChamberTest.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     {
         SampleChamberTest::SetUp();
         savedDrawingsPath = g_DrawingsPath;
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -357,7 +358,7 @@ TEST(ChamberUnitPictures, EachKindAndDamperPlace)
     for (int code = 1; code <= 32; ++code)
         config[code].FILEGEN = QStringLiteral("SEZ%1").arg(code, 2, 10, QLatin1Char('0'));
     const QString savedPath = g_DrawingsPath;
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
 
     // a chamber's choices: its wall or place, its execution, and the places of its damper
     // sections

@@ -6,6 +6,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/word/WordDocument.h"
 #include "support/PythonDocx.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestTexts.h"
 
@@ -68,7 +69,7 @@ protected:
     static QList<QStringList> Rows(CCamereMiscela& chamber)
     {
         CCoreGrid grid;
-        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         chamber.FillDetailGrid(grid);
         QList<QStringList> rows;
         for (int row = 1; row <= grid.GetRowCount(); ++row) {
@@ -306,7 +307,7 @@ TEST_F(ChamberDocuments, TheSpecificationOfTheThreeChambersHasNoPlaceholderLeft)
 TEST_F(ChamberDocuments, EachKindFillsItsDataSheet)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     for (const char* language : {"English", "Italiano"}) {
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         for (const int type : {SectionType::MixingChamber, SectionType::TwoDamperChamber, SectionType::ThreeDamperChamber}) {

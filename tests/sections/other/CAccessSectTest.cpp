@@ -8,6 +8,7 @@
 #include "platform/settings/Profile.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/AccessoryKindRow.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -30,7 +31,7 @@ protected:
         platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         savedDrawingsPath = g_DrawingsPath;
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
         offer.m_dWidth = 1000.0;
         offer.m_dReturnWidth = 1000.0;
         offer.m_dHeight = 900.0;

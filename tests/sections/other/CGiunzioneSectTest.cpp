@@ -2,6 +2,7 @@
 #include "offer/COffer.h"
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/other/CGiunzioneSect.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         savedDrawingsPath = g_DrawingsPath;
-        g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+        g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     }
     void TearDown() override { g_DrawingsPath = savedDrawingsPath; }
 

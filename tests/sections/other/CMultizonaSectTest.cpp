@@ -6,6 +6,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CPrnGridView.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -259,7 +260,7 @@ TEST_F(SampleMultizoneTest, DescriptionOnlyForACompleteSection)
 TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
 {
     const QString previousReportPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     CMultizonaSect& section = AddMultizone();
     offer.m_nDamperMaterial = 1;
     const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {

@@ -7,6 +7,7 @@
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/other/CPlenum.h"
 #include "support/ImageColours.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -726,7 +727,7 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
 
 TEST(PlenumPictures, EveryPictureTheKindsDrawIsShipped)
 {
-    const QDir folder(QStringLiteral(ZEF_DATA_DIR "/DWG"));
+    const QDir folder(DataPath(QStringLiteral("/DWG")));
     for (const char* name : {"vuota", "vuota395", "vuota700", "vuota1005", "vuota1310", "vuotaripresadx",
                              "vuotavert", "equil", "equil2", "apre"})
         EXPECT_TRUE(folder.exists(QString::fromLatin1(name) + QStringLiteral(".svg"))) << name;

@@ -3,6 +3,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ TEST_F(SampleSilencerTest, TheWordParagraphNamesTheSplitterLength)
 TEST_F(SampleSilencerTest, TheDataSheetShowsTheLengthTheDropAndTheBands)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     CSilenziatore& silencer = AddSilencer();
     ASSERT_TRUE(silencer.LoadGridTemplate());
     silencer.ApplyGridCellCodes(nullptr);

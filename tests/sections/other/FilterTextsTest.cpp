@@ -10,6 +10,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/other/CFiltri.h"
 #include "support/PythonDocx.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestTexts.h"
@@ -434,7 +435,7 @@ protected:
     QList<QStringList> Fill(CFiltri& filter)
     {
         CCoreGrid grid;
-        grid.SetParam(GridLayoutFile::Read(QStringLiteral(ZEF_DATA_DIR "/rpt/emptydmp.ogl")));
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         filter.FillDetailGrid(grid);
         return Rows(grid);
     }
@@ -576,7 +577,7 @@ protected:
             return;
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
         for (const KindCase& kind : kKinds) {
             auto* section = dynamic_cast<CFiltri*>(offer.CreateSection(kind.type, -1));
             ASSERT_NE(section, nullptr);

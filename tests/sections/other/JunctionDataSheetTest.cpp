@@ -5,6 +5,7 @@
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
 #include "support/SampleLanguages.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
         previousReportPath = theApp.m_strReportPath;
-        theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     }
     void TearDown() override { theApp.m_strReportPath = previousReportPath; }
 

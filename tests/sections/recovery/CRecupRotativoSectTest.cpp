@@ -12,6 +12,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "support/RecordingPaintDevice.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/recovery/SampleRotaryUnit.h"
@@ -479,7 +480,7 @@ TEST_F(RotaryTest, TheGeneralBlockTakesTheWheelsLabelsAndWidth)
 TEST_F(RotaryTest, TheDataSheetIsFilledForASampleWheel)
 {
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     CRecupRotativoSect& wheel = AddWheel();
     wheel.LoadMachineData(5);
     ChooseSampleWheel(wheel);
@@ -518,7 +519,7 @@ TEST_F(RotaryTest, TheWheelIsDrawnAsWideAsItsRaisedHeight)
     const bool savedScaled = g_bDrawScaled;
     const bool savedFit = g_bDrawPrintScaled;
     const QString savedPath = g_DrawingsPath;
-    g_DrawingsPath = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
     const struct
     {
         const char* what;

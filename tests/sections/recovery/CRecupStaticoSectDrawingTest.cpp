@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/recovery/SampleRotaryUnit.h"
 #include "support/RecordingPaintDevice.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace SectionType;
 
-const QString kSymbolFolder = QStringLiteral(ZEF_DATA_DIR "/DWG/");
+const QString kSymbolFolder = DataPath(QStringLiteral("/DWG/"));
 
 // A plate at the split of a two-part unit of SAMPLE 05 on the sample catalogue, drawing from the
 // shipped symbols; the drawing switches are put back afterwards.

@@ -10,6 +10,7 @@
 #include "platform/word/WordDocument.h"
 #include "sections/recovery/SampleRotaryUnit.h"
 #include "support/PythonDocx.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestTexts.h"
@@ -372,7 +373,7 @@ TEST_F(PlateTexts, TheDataSheetIsFilledForASamplePlate)
     plate->SetAccessoryValue(153, 396);
     plate->SetAccessoryValue(88, 234);
     const QString previousPath = theApp.m_strReportPath;
-    theApp.m_strReportPath = QStringLiteral(ZEF_DATA_DIR "/rpt/");
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     ASSERT_TRUE(plate->LoadGridTemplate());
     plate->UpdateDamperSizes(0);
     plate->ApplyGridCellCodes(nullptr);

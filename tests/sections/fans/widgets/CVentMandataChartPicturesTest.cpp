@@ -7,6 +7,7 @@
 #include "platform/fanlib/ComefriLibrary.h"
 
 #include "support/ImageColours.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class CVentMandataChartPicturesTest : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(ComefriLibrary::LoadArchives(QStringLiteral(ZEF_DATA_DIR "/database")), 0);
+        ASSERT_EQ(ComefriLibrary::LoadArchives(DataPath(QStringLiteral("/database"))), 0);
         ASSERT_EQ(ComefriLibrary::Initialise(), 0);
     }
     void SetUp() override

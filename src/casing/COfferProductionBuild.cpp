@@ -30,6 +30,10 @@ void COffer::BuildProductionData(bool recomputeCasing)
     m_componentTimes.clear();
     if (m_nIdModel < 0 || m_arrSections.empty())
         return;
+    // the templates are the same for every model; a model applied without the size selection or
+    // a stored unit has not read them
+    if (m_arrStructureTemplates.isEmpty())
+        LoadStructureTemplates();
     // the drain pans are cut to the longest the unit's material comes in, and their work minutes
     // count in the sections' hours, whether or not a section has priced a drain pan yet
     if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),

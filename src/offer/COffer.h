@@ -342,8 +342,8 @@ public:
     int GetTechnicalCompartmentLength() const;
     // Sum of the section weights, with the casing items when asked; 0 without a model, while
     // loading, or when a section has no weight. With the casing items the production data are
-    // built first, which weighs the items; a build that fails is shown and leaves the items as
-    // they are.
+    // built first, which weighs the items; a build that fails is shown, and the items it did not
+    // weigh count 0.
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
@@ -489,8 +489,8 @@ public:
     // of the current module (every module when it is -1) generated with their sections' frame
     // parts, the compartment's door outlines, the large panels divided, the omegas sorted, and
     // for every module the structure bill, the weights, the panel components and the sorted panel
-    // list. Starts with the component times read afresh from the catalogue; nothing more without
-    // a model or sections. Runs as often as it is called with the same result: the modules'
+    // list. Starts with the component times read afresh from the catalogue, and the structure
+    // templates read when the offer has none yet; nothing more without a model or sections. Runs as often as it is called with the same result: the modules'
     // sheet-weight rows, component rows and structure weights start anew each time.
     // std::out_of_range for a module without its six faces or a structure template that is not
     // there, and for a door a section finds no panel for.

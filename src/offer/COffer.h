@@ -342,8 +342,8 @@ public:
     int GetTechnicalCompartmentLength() const;
     // Sum of the section weights, with the casing items when asked; 0 without a model, while
     // loading, or when a section has no weight. With the casing items the production data are
-    // built first, which weighs the items; a build that fails is shown, and the items it did not
-    // weigh count 0.
+    // built first, which weighs the items; a build that fails is shown and leaves the items as
+    // they are.
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;

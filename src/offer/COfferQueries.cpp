@@ -84,12 +84,12 @@ double COffer::ComputeUnitWeight(bool withCasing)
 
     // the weight and the price stand without the production data: a build that fails is told,
     // not allowed to stop them
-    // the build weighs the casing items that are added below; a casing not divided has none, and
-    // a build that fails before weighing keeps none of the unit weighed before
-    std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
     try {
+        // the build weighs the casing items that are added below; a casing not divided has none
         if (divided)
             BuildProductionData(false);
+        else
+            std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
     } catch (const std::exception& failure) {
         platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);

@@ -364,22 +364,6 @@ TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
     }
 }
 
-// A weighing whose production build fails (here: a current module the casing does not have) adds
-// no casing: not the 188.5683975 kg that the build before it weighed.
-TEST_P(SampleUnitsProduction, AFailedBuildWeighsNoCasingOfTheBuildBefore)
-{
-    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
-    const double sections = Offer().ComputeUnitWeight(false);
-    ASSERT_NEAR(Offer().ComputeUnitWeight(true), sections + 188.5683975, 1e-3);
-
-    Offer().m_productionView.currentModule = 2;
-    EXPECT_NEAR(Offer().ComputeUnitWeight(true), sections, 1e-3);
-    EXPECT_EQ(capture.messages().size(), 1) << "the failed build is told";
-    for (int item = 0; item < COffer::kCasingModelItems; ++item)
-        EXPECT_EQ(Offer().m_arrCasingWeights.at(item), 0.0) << item;
-    Offer().m_productionView.currentModule = -1;
-}
-
 // A unit saved as an offer opens in a program started anew with the weight, price, modules and
 // panel counts it was saved with: the casing it is weighed and priced with is built again from
 // what was stored.

@@ -156,6 +156,11 @@ double CGas::GetEnthalpyFromRH(double t, double rh, double p) const
     return GetEnthalpy(t, GetHumidityRatio(t, rh, p) / 1000.0, p);
 }
 
+double CGas::GetVapourEnthalpy(double t, double p) const
+{
+    return GetEnthalpy(t, 1.0, p) - GetEnthalpy(t, 0.0, p);
+}
+
 double CGas::GetRHFromHumidity(double t, double humidityRatio, double p) const
 {
     const double xk = humidityRatio / 1000.0;

@@ -41,6 +41,8 @@ public:
     virtual double GetMolarMassRatio() const;
 
     double GetEnthalpyFromRH(double t, double rh, double p) const;
+    // J per kg of water vapour at t: what a kg of vapour adds to GetEnthalpy
+    double GetVapourEnthalpy(double t, double p) const;
     double GetRHFromHumidity(double t, double humidityRatio, double p) const;
 
 private:

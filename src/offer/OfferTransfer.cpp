@@ -1,6 +1,7 @@
 #include "offer/OfferTransfer.h"
 
 #include "app/AppGlobals.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
 #include "offer/UnitTables.h"
@@ -20,6 +21,8 @@ const QString kOffersDatabase = QStringLiteral("offerte");
 const QString kOfferTable = QStringLiteral("OFFERTE");
 const QString kUnitTable = QStringLiteral("OFFERTE_RIGHE");
 const QString kSectionTable = QStringLiteral("OFFERTA_SEZIONI");
+// the refusal of a file whose unit holds a section of a kind the program does not know
+constexpr int kUnknownSectionText = 975107;
 
 bool Is(const QString& name, const QString& other)
 {
@@ -60,6 +63,43 @@ struct RowValues
         set(column, width > 0 ? text.left(width) : text);
     }
 };
+
+// The unit's name in a message: its place in the file, and its designation when it has one.
+QString UnitName(const TransferUnit& unit, int place)
+{
+    const TransferTable& block = unit.tables.first();
+    const QString designation = RowValues{*block.table, block.columns, block.rows.first().values}
+                                    .at(QStringLiteral("sigla")).toString().trimmed();
+    return designation.isEmpty() ? QString::number(place) : QStringLiteral("%1 (%2)").arg(QString::number(place), designation);
+}
+
+// The first of the unit's sections whose kind the program does not know, which opening the unit
+// would leave out: its place among the unit's sections (from 1) and its code.
+struct UnknownSection
+{
+    int place = 0;
+    qint32 code = 0;
+};
+
+std::optional<UnknownSection> FindUnknownSection(const TransferUnit& unit)
+{
+    int place = 0;
+    for (const TransferTable& block : unit.tables) {
+        if (block.table->name != kSectionTable)
+            continue;
+        for (const TransferTable::Row& source : block.rows) {
+            const RowValues row{*block.table, block.columns, source.values};
+            // the rows a section owns follow its own row and make no section themselves
+            if (row.at(QStringLiteral("Crea")).toInt() != 0)
+                continue;
+            ++place;
+            const qint32 code = row.at(QStringLiteral("IDSezione")).toInt();
+            if (!COffer::CanRecreateSection(code))
+                return UnknownSection{place, code};
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -183,6 +223,11 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
         if (fileUnits.contains(unit.id))
             return Fail(QStringLiteral("The unit %1 is in the file twice").arg(unit.id));
         fileUnits.insert(unit.id);
+        // a unit that would open without one of its sections is no copy of the offer sent
+        if (const std::optional<UnknownSection> unknown = FindUnknownSection(unit))
+            return Fail(InterfaceText(kUnknownSectionText)
+                            .arg(UnitName(unit, int(fileUnits.size())), QString::number(unknown->place),
+                                 QString::number(unknown->code)));
     }
     if (!numbering && file.units.isEmpty())
         return Fail(QStringLiteral("The file holds no unit"));

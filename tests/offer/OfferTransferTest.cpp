@@ -3,11 +3,16 @@
 #include "offer/OfferTablesFixture.h"
 
 #include "app/AppGlobals.h"
+#include "app/CZEFApp.h"
 #include "offer/UnitTables.h"
+#include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/Currency.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "support/SourceTree.h"
+#include "support/TestWorkingFolder.h"
 
 #include <QDate>
 #include <QFile>
@@ -423,4 +428,73 @@ TEST_P(OfferTransferTest, ACancelledExportLeavesTheFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferTransferTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+                         EngineTestName);
+
+namespace {
+
+// The program started on the sample databases of one engine, its texts in English.
+class OfferImportAppTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    OfferImportAppTest() : folder(GetParam()) {}
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    }
+    void TearDown() override { theApp.ExitInstance(); }
+
+    static int Rows(const QString& table)
+    {
+        CRowset rows;
+        EXPECT_TRUE(theApp.m_dbOfferte.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table), {}, rows));
+        return rows.toLong(1);
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+};
+
+} // namespace
+
+// An older file of two units whose second unit holds a section of code 99, which no kind of the
+// program has: opened, the unit would lack that section, so nothing of the file is imported.
+TEST_P(OfferImportAppTest, AFileWithASectionOfAnUnknownKindIsRefusedWhole)
+{
+    QFile fixture(CheckoutPath(QStringLiteral("/tests/offer/fixtures/unknown-section.txp")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString problem;
+    const std::optional<TransferFile> file = TransferFile::read(fixture.readAll(), nullptr, &problem);
+    ASSERT_TRUE(file) << qPrintable(problem);
+    const int offers = Rows(QStringLiteral("OFFERTE"));
+    const int units = Rows(QStringLiteral("OFFERTE_RIGHE"));
+    const int sections = Rows(QStringLiteral("OFFERTA_SEZIONI"));
+    const QString refusal = QStringLiteral("The file cannot be imported: unit 2 (AHU-2) holds, as its section 2, a "
+                                           "section of a kind this program does not know (code 99). Nothing has been "
+                                           "imported.");
+
+    OfferTransfer importer(theApp.m_dbOfferte);
+    EXPECT_EQ(importer.ImportOffer(*file, {}), -1);
+    EXPECT_EQ(importer.error(), refusal);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE")), offers);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTA_SEZIONI")), sections);
+
+    // the same units with a known kind in its place import whole, the damper part of the first
+    // unit's mixing chamber (a row the chamber owns, of a code that makes no section) with them
+    TransferFile known = *file;
+    TransferTable& unknownBlock = known.units[1].tables[1];
+    ASSERT_EQ(unknownBlock.table->name, QStringLiteral("OFFERTA_SEZIONI"));
+    unknownBlock.rows[1].values[unknownBlock.columns.indexOf(QStringLiteral("IDSezione"))] = SectionType::PanelFilter;
+    const qint32 imported = importer.ImportOffer(known, {});
+    ASSERT_NE(imported, -1) << qPrintable(importer.error());
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTA_SEZIONI")), sections + 6);
+
+    // nor are the units added to a stored offer
+    EXPECT_EQ(importer.ImportUnits(*file, imported), -1);
+    EXPECT_EQ(importer.error(), refusal);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OfferImportAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineTestName);

@@ -126,9 +126,14 @@ void Complete(CBaseSect& section, bool fans)
     case HeatingWaterCoil:
         RateCoil(section);
         break;
-    case ElectricHeater:
-        dynamic_cast<CBatteriaElettricaSect&>(section).HeaterCalculated = true;
+    case ElectricHeater: {
+        // a template's heater has no power yet: the smallest its catalogue row makes, as typed
+        auto& heater = dynamic_cast<CBatteriaElettricaSect&>(section);
+        if (!heater.PowerField().range.Contains(heater.ElectricPower))
+            heater.ElectricPower = heater.PowerField().range.min;
+        heater.HeaterCalculated = true;
         break;
+    }
     case Fan: {
         auto& fan = dynamic_cast<CVentMandata&>(section);
         FanForm form(fan);

@@ -1,6 +1,5 @@
 #include "app/widgets/NumberField.h"
 
-#include "air/AirStateLimits.h"
 #include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
@@ -18,26 +17,30 @@ void Refuse(QLineEdit& field, const QString& message)
     field.setFocus();
 }
 
+// The typed number, or nullopt once the field is refused: a text that does not read stays as
+// typed, a value that refusal() gives a message for makes way for lastValid.
+template <typename Refusal>
+std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
+{
+    const std::optional<double> value = ReadTypedNumber(field.text());
+    if (!value) {
+        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+        return std::nullopt;
+    }
+    const QString message = refusal(*value, field.text().trimmed());
+    if (!message.isEmpty()) {
+        ShowTypedNumber(field, lastValid);
+        Refuse(field, message);
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
-NumberRange AirTemperatureRange()
+void ShowTypedNumber(QLineEdit& field, double value)
 {
-    return {kMinAirTempC, kMaxAirTempC};
-}
-
-NumberRange RelativeHumidityRange()
-{
-    return {kMinRelHumidityPct, kMaxRelHumidityPct};
-}
-
-NumberRange AirFlowRange()
-{
-    return {kMinAirFlowM3h, kMaxAirFlowM3h};
-}
-
-NumberRange AirFlowOrNoneRange()
-{
-    return {0.0, kMaxAirFlowM3h};
+    field.setText(TypedNumberText(value));
 }
 
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
@@ -50,17 +53,16 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<Numb
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value) {
-        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
-        return std::nullopt;
-    }
-    if (range && !range->Contains(*value)) {
-        const QString typed = field.text().trimmed();
-        field.setText(TypedNumberText(lastValid));
-        Refuse(field, InterfaceText(kOutOfRangeText)
-                          .arg(typed, TypedNumberText(range->min), TypedNumberText(range->max)));
-        return std::nullopt;
-    }
-    return value;
+    return UseNumber(field, lastValid, [&](double value, const QString& typed) {
+        if (!range || range->Contains(value))
+            return QString();
+        return InterfaceText(kOutOfRangeText).arg(typed, TypedNumberText(range->min), TypedNumberText(range->max));
+    });
+}
+
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)
+{
+    return UseNumber(field, lastValid, [&](double value, const QString&) {
+        return input.range.Contains(value) ? QString() : InputRefusalText(input, value);
+    });
 }

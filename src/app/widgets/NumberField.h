@@ -1,27 +1,12 @@
 #pragma once
 
+#include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 
 #include <optional>
 #include <type_traits>
 
 class QLineEdit;
-
-// The values a number field takes, both ends included.
-struct NumberRange
-{
-    double min;
-    double max;
-
-    bool Contains(double value) const { return value >= min && value <= max; }
-};
-
-// The ranges of the air-state and flow fields (AirStateLimits).
-NumberRange AirTemperatureRange();
-NumberRange RelativeHumidityRange();
-NumberRange AirFlowRange();
-// a flow that may be none: a part without outdoor or recirculated air, a flow still being typed
-NumberRange AirFlowOrNoneRange();
 
 // The value of a number field while the user types: what reads in the interface language's form
 // and lies inside the range; nullopt, with nothing said, for anything else.
@@ -46,3 +31,23 @@ void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRa
 // message that says so; a value outside the range is refused with a message that names the range,
 // and the field shows `lastValid` again. A refusal gives nullopt and puts the focus on the field.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
+// The same for a section's input field: a value outside the field's range is refused as the one
+// rule (AcceptInput) refuses it, with the message that names the field and its range.
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input);
+
+// The value written into a number edit for typing (TypedNumberText).
+void ShowTypedNumber(QLineEdit& field, double value);
+
+// A number edit bound to one input of a section (Input, InputFieldOf and SetInput of the kind):
+// written from the section, or read back through the section's setter. A refused text or value
+// leaves the section as it was, the edit showing its value again; false then.
+template <class Section, class Input>
+bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
+{
+    if (!save) {
+        ShowTypedNumber(edit, section.Input(input));
+        return true;
+    }
+    const std::optional<double> typed = UseNumberField(edit, section.Input(input), section.InputFieldOf(input));
+    return typed && section.SetInput(input, *typed);
+}

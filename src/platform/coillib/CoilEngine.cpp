@@ -88,7 +88,7 @@ private:
     CoilOutcome isothermalAtRows(int rows) const;
     // `result` holds the previous solution when `warm`: its flow starts a narrow bracket
     int rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result, bool warm = false) const;
-    int circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits, bool& dpAbove) const;
+    int circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits) const;
     int maxRows() const;
     bool meets(const CoilOutcome& o) const;
     double marginReached(const CoilOutcome& o) const;
@@ -171,8 +171,7 @@ int SingleCoil::rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRati
     return NoError;
 }
 
-int SingleCoil::circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits,
-                               bool& dpAbove) const
+int SingleCoil::circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits) const
 {
     const CoilRequest& r = m_request;
     const CoilLimits& limits = m_catalogue.limits;
@@ -183,9 +182,9 @@ int SingleCoil::circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, d
     if (rater.velocity(massFlow, tubesPerRow) > limits.velocityMax || rater.velocity(massFlow, 1) < limits.velocityMin)
         return NoCircuitFits;
     if (r.circuitMode == CircuitMode::MaxPressureDrop) {
+        // none within the maximum: the most circuits come nearest
         circuits = rater.circuitsWithin(massFlow, r.maxPressureDropKPa, limits.velocityMax);
-        dpAbove = circuits == 0;
-        if (dpAbove)
+        if (circuits == 0)
             circuits = tubesPerRow;
         return NoError;
     }
@@ -221,7 +220,7 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
 
     if (r.flowMode == FlowMode::Fixed) {
         const double massFlow = r.volumeFlowM3s * rater.inletDensity();
-        o.code = circuitsAtFlow(rater, tubesPerRow, massFlow, circuits, o.pressureDropAboveMaximum);
+        o.code = circuitsAtFlow(rater, tubesPerRow, massFlow, circuits);
         if (o.code == NoError)
             o.code = rateAt(massFlow, circuits);
         if (o.code == NoError && overMaximum() && circuits < tubesPerRow)
@@ -234,7 +233,7 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
         const int provisional = std::max(1, (tubesPerRow + 1) / 2);
         o.code = rootFlow(rater, provisional, rating);
         if (o.code == NoError)
-            o.code = circuitsAtFlow(rater, tubesPerRow, rating.massFlow, circuits, o.pressureDropAboveMaximum);
+            o.code = circuitsAtFlow(rater, tubesPerRow, rating.massFlow, circuits);
         if (o.code == NoError && circuits != provisional)
             o.code = rootFlow(rater, circuits, rating, true);
         if (o.code == NoError && overMaximum() && circuits < tubesPerRow)
@@ -242,7 +241,9 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
     }
     if (o.code != NoError)
         return o;
-    o.pressureDropAboveMaximum = o.pressureDropAboveMaximum || overMaximum();
+    // the drop the rating shows decides: the circuit choice estimates it at the fluid's inlet
+    // properties and, without a given flow, at a provisional flow
+    o.pressureDropAboveMaximum = overMaximum();
     o.liquid = rating;
     o.march = rating.march;
     o.heatToAir = rating.heatToAir;

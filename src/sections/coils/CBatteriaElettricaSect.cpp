@@ -79,12 +79,21 @@ void CBatteriaElettricaSect::LoadMachineData(int idModel)
 {
     if (idModel != m_nIdModelLoaded)
         ElectricPower = 0.0;
+    CDBCmdBase& catalogue = appSessions().m_dbMacchine;
+    const QString table = QLatin1String(kCatalogueTable);
     CRowset row;
-    if (!appSessions().m_dbMacchine.query(
-            QStringLiteral("SELECT IDMacchina FROM %1 WHERE IDMacchina = ?").arg(QLatin1String(kCatalogueTable)),
-            {idModel}, row)
-        || !row.hasRow())
+    const bool hasRow =
+        catalogue.query(QStringLiteral("SELECT POTENZAMIN, POTENZAMAX FROM %1 WHERE IDMacchina = ?").arg(table),
+                        {idModel}, row)
+        && row.hasRow();
+    CRowset whole;
+    if (!hasRow) {
         m_bLoaded = false;
+        catalogue.query(QStringLiteral("SELECT MIN(POTENZAMIN), MAX(POTENZAMAX) FROM %1").arg(table), {}, whole);
+    }
+    // an unreadable catalogue gives 0 to 0 kW: no power is taken
+    const CRowset& limits = hasRow ? row : whole;
+    m_powerField.range = {limits.toDouble(1), limits.toDouble(2)};
     CBatteriaSect::LoadMachineData(idModel);
 }
 
@@ -139,8 +148,9 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
 
 bool CBatteriaElettricaSect::IsComplete()
 {
-    SetStatusFlag(HeaterCalculated ? 0 : 1);
-    return m_bLoaded && HeaterCalculated;
+    const bool rated = HeaterCalculated && m_powerField.range.Contains(ElectricPower);
+    SetStatusFlag(rated ? 0 : 1);
+    return m_bLoaded && rated;
 }
 
 bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)

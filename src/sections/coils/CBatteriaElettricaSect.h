@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputField.h"
 #include "sections/coils/CBatteriaSect.h"
 
 // Electric heater section: no rating, the user types its power in its form and calculates it
@@ -12,9 +13,11 @@ public:
 
     // kg: the sheet-metal pieces of a valid heater; it has no rows and no coil block.
     double GetWeight() override;
-    // A new model voids the power. A model without a row in "BATTERIE ELETTRICHE" clears the
-    // valid flag, which the water coil's load then sets again from the part's face: such a model
-    // only makes the heater load its catalogue data once more.
+    // A new model voids the power. The model's row in "BATTERIE ELETTRICHE" gives the powers its
+    // heaters are made in. A model without a row has its heaters built to order within the range
+    // of the whole catalogue; it clears the valid flag, which the water coil's load then sets
+    // again from the part's face: such a model only makes the heater load its catalogue data once
+    // more.
     void LoadMachineData(int idModel) override;
     // The layout the heater names, not the water coil's choice.
     bool LoadGridTemplate() override;
@@ -25,8 +28,8 @@ public:
     // Two rows at the end of the price detail, after the accessory rows: the heater's label, its
     // price line and its power. std::out_of_range without a price line, once the label is set.
     void FillDetailGrid(CCoreGrid& grid) override;
-    // Complete when valid and calculated since the power was last edited; the status flag shows
-    // a heater waiting for its calculation.
+    // Complete when valid, calculated since the power was last edited and of a power the model's
+    // heaters are made in; the status flag shows a heater waiting for its calculation or its power.
     bool IsComplete() override;
     // The accessory rows, then the heater's row. A heater without a row (it was saved before it
     // was calculated) keeps its values; false only when the rows cannot be read.
@@ -40,12 +43,21 @@ public:
     // One line priced from the power; an existing first line keeps its other fields.
     void BuildPriceItems() override;
 
+    // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
+    // is taken before a model is.
+    const InputField& PowerField() const { return m_powerField; }
+
     static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
     static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";
+    // interface text that names the power field with its unit
+    static constexpr int kPowerNameText = 975123;
 
     double ElectricPower = 0.0;   // kW (column potenza)
     qint32 StageCount = 1;        // power stages (column nstadi); the form never changes it
     qint32 posCombo = 0;          // stored and read back, nothing else sets it
     qint32 IdBatteria = 0;        // stored and read back, nothing else sets it
     bool HeaterCalculated = false;  // calculated since the power was last edited; not stored
+
+private:
+    InputField m_powerField{kPowerNameText, {0.0, 0.0}};
 };

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct InputField;
+
 // Water coil section (heating or cooling), also the base of the other coil kinds. A new coil has
 // no kind yet: the offer's factory gives a water coil its kind (SetCoilType) as it places it.
 //
@@ -26,6 +28,25 @@ public:
     double GetConnectionDiameter(bool first);
     // The designation of the rated coil.
     QString GetDesignation() const { return Sigla; }
+
+    // --- Typed inputs (CBatteriaSectInputs.cpp) -------------------------------------------------
+    // The numbers a user gives a coil of any kind. Each enters through SetInput, which refuses by
+    // the one input rule (AcceptInput) a value that is not finite or lies outside its field's
+    // range; the coil then keeps its value.
+    enum class Field {
+        InletAirTemp,       // Tgin
+        InletHumidity,      // Umgin, of the kind TipoUmgin
+        GlycolShare,        // PercGlicole
+        FluidInletTemp,     // Tlin: condensing or evaporating temperature of a DX coil
+        MaxFluidDrop,       // CIRCUITIDPMAX, of the kind TipoCircuiti
+        Safety,
+        FinnedLength,       // BASE
+        FinnedHeight,       // ALT
+    };
+    double Input(Field field) const;
+    // the field's name and range; the kinds the coil has chosen decide those of some fields
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
 
     // --- Inlet air and upstream sections (CBatteriaSectInletAir.cpp) ----------------------------
     // Marks a heating coil as a post-heating coil when a cooling coil, an evaporator or a

@@ -13,6 +13,7 @@
 
 class CFiltri;
 class CRecuperatoreSect;
+struct InputField;
 struct infoOggettiCad;
 
 // Supply or return fan section: one fan or a fan array with its motor. The section stores the
@@ -40,6 +41,22 @@ public:
 
     // Electrical input power of the section: one fan's times the number of fans, kW.
     double GetTotalAbsorbedPower() const;
+
+    // --- Duty inputs (CVentMandataInputs.cpp) ---------------------------------------------------
+    // The numbers the fan is searched with. Each enters through SetInput, which refuses by the one
+    // input rule (AcceptInput) a value that is not finite or lies outside its field's range; the
+    // section then keeps its value. The air flow is the unit's, the others are typed.
+    enum class Field {
+        UsefulStaticPressure,   // staticautile
+        ExtraPressure,          // extrapress
+        MotorMargin,            // selection.motorMarginPercent
+        AirTemperature,         // selection.airTemperatureC
+        Altitude,               // selection.altitudeM
+        AirFlow,                // selection.airFlowM3h
+    };
+    double Input(Field field) const;
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
 
     bool IsFanReversed() const override { return m_bReversed; }
     int GetFanArrangement() const override { return m_nArrangement; }

@@ -3,7 +3,9 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/fanlib/ComefriLibrary.h"
+#include "platform/fanlib/FanModel.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/fans/CVentMandata.h"
@@ -138,14 +140,23 @@ void FanSelection::SearchFans()
     if (g_searchRunning)
         return;
     RunningSearch running(m_host);
+    const QString refusal = RunSearch();
+    if (refusal.isEmpty())
+        return;
+    ShowNoFanFits();
+    running.End();
+    platform::showMessage(refusal);
+}
 
+QString FanSelection::RunSearch()
+{
     m_host.ControlsToSection();
     ClearCandidateLists();
     m_state.rows.Clear();
     m_fan.m_bLoaded = false;
     if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0 || !TakeInternalPressureDrop()) {
         m_host.SetSearchBusy(false);
-        return;
+        return QString();
     }
     m_fan.m_dTotalPressure = m_fan.internalPressureDrop + m_fan.staticautile + m_fan.extrapress;
 
@@ -154,6 +165,8 @@ void FanSelection::SearchFans()
     m_fan.maxFrequencyHz = 0.0;
     m_fan.electricInputKw = 0.0;
     m_fan.m_dDynamicPressure = 0.0;
+    if (QString refusal = DutyRefusal(m_fan.m_dTotalPressure, FlowPerFanM3h()); !refusal.isEmpty())
+        return refusal;
     m_host.SetSearchBusy(true);
     m_host.SectionToControls();
     ClearCandidateLists();
@@ -161,13 +174,8 @@ void FanSelection::SearchFans()
     const bool comefri = m_state.technology == CVentMandata::kComefriFan;
     m_fan.selection.maker = comefri ? CVentMandata::kMakerComefri : CVentMandata::kMakerZiehlAbegg;
     if (comefri) {
-        const int refused = FindComefriCandidates();
-        if (refused < 0) {
-            m_host.SetSearchBusy(false);
-            running.End();
-            platform::showMessage(InterfaceText(kSearchErrorText).arg(refused));
-            return;
-        }
+        if (const int refused = FindComefriCandidates(); refused < 0)
+            return InterfaceText(kSearchErrorText).arg(refused);
     } else {
         SearchFanSelect();
     }
@@ -175,7 +183,42 @@ void FanSelection::SearchFans()
     FillFanGrid();
     m_state.rows.Sort();
     ChooseRowAgain();
+    if (m_state.rows.Count() == 0)
+        return InterfaceText(kNoFanReachesText)
+            .arg(ShownNumberText(m_fan.m_dTotalPressure, 0), ShownNumberText(FlowPerFanM3h(), 0));
 
+    m_host.SetSearchBusy(false);
+    m_host.SectionToControls();
+    NotifySectionChanged();
+    return QString();
+}
+
+QString FanSelection::DutyRefusal(double pressurePa, double flowPerFanM3h)
+{
+    using fanlib::FanModel;
+    if (!(pressurePa > 0.0))
+        return InterfaceText(kNoPressureText).arg(ShownNumberText(pressurePa, 0));
+    if (pressurePa > FanModel::kMaxPressurePa)
+        return InterfaceText(kPressureAboveRangeText)
+            .arg(ShownNumberText(pressurePa, 0), ShownNumberText(FanModel::kMaxPressurePa, 0));
+    if (flowPerFanM3h > FanModel::kMaxFlowM3h)
+        return InterfaceText(kFlowAboveRangeText)
+            .arg(ShownNumberText(flowPerFanM3h, 0), ShownNumberText(FanModel::kMaxFlowM3h, 0));
+    return QString();
+}
+
+double FanSelection::FlowPerFanM3h() const
+{
+    const double flowM3h = m_fan.selection.airFlowM3h;
+    return m_state.fanCount != 1 ? flowM3h / m_fan.m_nFanCount : flowM3h;
+}
+
+void FanSelection::ShowNoFanFits()
+{
+    ClearCandidateLists();
+    m_state.rows.Clear();
+    m_fan.selection.selectedRow = -1;
+    ResetOfferPrice();
     m_host.SetSearchBusy(false);
     m_host.SectionToControls();
     NotifySectionChanged();
@@ -214,9 +257,7 @@ bool FanSelection::TakeInternalPressureDrop()
 int FanSelection::FindComefriCandidates()
 {
     fanlib::FanSearchRequest request;
-    request.flowM3h = m_fan.selection.airFlowM3h;
-    if (m_state.fanCount != 1)
-        request.flowM3h /= m_fan.m_nFanCount;
+    request.flowM3h = FlowPerFanM3h();
     request.pressurePa = m_fan.m_dTotalPressure;
     request.density = kAirDensity;
     request.secondDensity = kAirDensity;

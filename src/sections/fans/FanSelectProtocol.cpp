@@ -130,9 +130,7 @@ QString FanSelection::FanSelectSearchRequest() const
     const int model = offer ? offer->m_nIdModel : -1;
     const int position = m_fan.GetPosition();
     const bool singlePhaseToo = m_fan.selection.technology == CVentMandata::kEcMotor && model == 1;
-    double flowM3h = m_fan.selection.airFlowM3h;
-    if (m_state.fanCount != 1)
-        flowM3h /= m_fan.m_nFanCount;
+    const double flowM3h = FlowPerFanM3h();
     const double heightMm = offer ? offer->GetHeightForSection(position) + ExtraInstallationHeightMm(model) : 0.0;
     const double widthMm = offer ? offer->GetWidthForSection(position) : 0.0;
     const FanSelectAccount account = ReadFanSelectAccount(platform::profile());

@@ -78,6 +78,13 @@ public:
     static constexpr int kLowFrequencyText = 104090;
     // "Error %1": the first fan library refused a search request, with its code
     static constexpr int kSearchErrorText = 991800;
+    // why no fan fits a duty: no pressure to give (the pressure), a pressure above the families'
+    // range (the pressure, the largest), a flow per fan above it (the flow, the largest), no
+    // fan of the families reaching the duty (the pressure, the flow per fan)
+    static constexpr int kNoPressureText = 975210;
+    static constexpr int kPressureAboveRangeText = 975211;
+    static constexpr int kFlowAboveRangeText = 975212;
+    static constexpr int kNoFanReachesText = 975213;
     // below this operating frequency a motor runs too slow for its own cooling
     static constexpr double kMinimumFrequencyHz = 46.0;
 
@@ -105,8 +112,12 @@ public:
 
     // The search of the form's search button: the candidates of the section's duty from the
     // fan library of its motor technology, listed, sorted and one of them chosen again (the
-    // stored row). A call while a search runs, in any form, returns at once.
+    // stored row). When no fan fits the duty a message says why, the fan has no choice and the
+    // unit's price no longer holds. A call while a search runs, in any form, returns at once.
     void SearchFans();
+    // Why no fan of the libraries can give that pressure (Pa) and flow per fan (m³/h), in the
+    // interface language; empty when a search may find one.
+    static QString DutyRefusal(double pressurePa, double flowPerFanM3h);
     static bool IsSearchRunning();
     // The second fan library's search request for the section's duty and choices; numbers are
     // written with ".".
@@ -179,7 +190,13 @@ private:
     void ResetOfferPrice();
 
     // the steps of the search
+    // the search of SearchFans: why no fan fits the duty, or empty (also with nothing to search)
+    QString RunSearch();
     bool HasUnitModel() const;
+    // the section's air flow shared among the fans of the form's count, m³/h
+    double FlowPerFanM3h() const;
+    // no fan fits: none chosen, the unit's price gone, the form and the main window told
+    void ShowNoFanFits();
     bool TakeInternalPressureDrop();
     int FindComefriCandidates();
     void FillFanGrid();

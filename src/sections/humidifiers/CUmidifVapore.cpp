@@ -55,8 +55,10 @@ int CUmidifVapore::Variant() const
 
 bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
 {
-    const bool computed = CUmidificatore::ComputeHumidifier(givenQuantity);
     const int variant = Variant();
+    const bool steam = variant == kPlainSteam || variant == kResistanceSteam || variant == kNetworkSteam;
+    const bool computed = ::ComputeHumidifier(
+        duty, givenQuantity, steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic);
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
         design.progettoValido = computed;
     return computed;

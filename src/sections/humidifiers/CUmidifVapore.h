@@ -32,8 +32,9 @@ public:
 
     // The variant: the value of accessory kind 78, -1 without a choice.
     int Variant() const;
-    // The steam variants 210 and 306 have no design of their own: a calculation from the
-    // efficiency makes them valid when it succeeds.
+    // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
+    // adiabatic humidification. The steam variants 210 and 306 have no design of their own: a
+    // calculation from the efficiency makes them valid when it succeeds.
     bool ComputeHumidifier(bool givenQuantity) override;
 
     // --- Catalogue selections and designs ------------------------------------------------------------

@@ -7,15 +7,16 @@
 
 namespace {
 
-// Both bisections search the outlet side of an adiabatic humidification: between -10 °C and the
-// inlet temperature, starting in the middle, until the enthalpy matches within tolerance or the
-// interval is narrower than width.
+// The adiabatic outlet lies between -10 °C and the inlet temperature, the steam outlet between the
+// inlet and the steam's temperature.
+constexpr double kLowestOutletC = -10.0;
+
+// Bisection on [low, high] for the temperature whose enthalpy matches the target, starting in
+// the middle, until it matches within tolerance or the interval is narrower than width.
 template<typename Enthalpy>
-double BisectOnEnthalpy(double tempin, double target, double tolerance, double width,
+double BisectOnEnthalpy(double low, double high, double target, double tolerance, double width,
                         Enthalpy enthalpyAt)
 {
-    double low = -10.0;
-    double high = tempin;
     double mid = (low + high) / 2.0;
     for (;;) {
         const double h = enthalpyAt(mid);
@@ -31,7 +32,7 @@ double BisectOnEnthalpy(double tempin, double target, double tolerance, double w
 
 } // namespace
 
-bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity)
+bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationProcess process)
 {
     if (duty.tempin == 0.0 && duty.umrel == 0.0) {
         duty.tempout = 0.0;
@@ -50,16 +51,27 @@ bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity)
     if (givenQuantity) {
         dx = (1.0 - duty.fattsic / 100.0) * duty.deltax;
     } else {
-        if (duty.tempin <= -10.0)
+        if (duty.tempin <= kLowestOutletC)
             return false;
-        const double ts = BisectOnEnthalpy(duty.tempin, h1, 20.0, 0.0001,
+        const double ts = BisectOnEnthalpy(kLowestOutletC, duty.tempin, h1, 20.0, 0.0001,
                                            [&](double t) { return gas.GetEnthalpyFromRH(t, 100.0, p); });
         const double xs = gas.GetHumidityRatio(ts, 100.0, p);
         dx = (1.0 - duty.fattsic / 100.0) * duty.rendimento * (xs - x1) / 100.0;
     }
 
     const double x2 = x1 + dx;
-    const double t2 = BisectOnEnthalpy(duty.tempin, h1, 50.0, 0.001,
+    double h2 = h1;
+    double low = kLowestOutletC;
+    double high = duty.tempin;
+    if (process == HumidificationProcess::Steam) {
+        // mixing balance of air and saturated steam at the boiling point of the humidifier's
+        // pressure: h2 = h1 + dx (kg/kg) * h_steam
+        const double steamC = gas.GetBoilingPoint();
+        h2 = h1 + dx / 1000.0 * gas.GetVapourEnthalpy(steamC, p);
+        low = duty.tempin;
+        high = steamC;
+    }
+    const double t2 = BisectOnEnthalpy(low, high, h2, 50.0, 0.001,
                                        [&](double t) { return gas.GetEnthalpy(t, x2 / 1000.0, p); });
     const double rh2 = gas.GetRHFromHumidity(t2, x2, p);
     if (rh2 < 0.0 || rh2 > 100.0)

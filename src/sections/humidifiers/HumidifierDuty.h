@@ -17,9 +17,17 @@ struct HumidifierDuty
     bool abilitato = true;
 };
 
-// Outlet state of an adiabatic humidification on the inlet's enthalpy. In given-quantity mode the
-// humidity ratio rises by deltax less the loss; in efficiency mode by rendimento % of the way to
-// the adiabatic saturation state, less the loss. False when the efficiency mode cannot start
-// (inlet at -10 °C or colder) or the outlet would lie outside 0 to 100 %; the outlet then keeps
-// its previous values. The outlet is rounded to two decimals.
-bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity);
+// Where the heat that turns the added water into vapour comes from.
+enum class HumidificationProcess {
+    Adiabatic,  // the air evaporates the water itself: the outlet lies on the inlet's enthalpy
+    Steam,      // a generator's steam: the air gains the steam's enthalpy and leaves a little warmer
+};
+
+// Outlet state of a humidification. In given-quantity mode the humidity ratio rises by deltax
+// less the loss; in efficiency mode by rendimento % of the way to the adiabatic saturation state,
+// less the loss. The adiabatic outlet keeps the inlet's enthalpy; the steam outlet gains the added
+// water times the enthalpy of saturated steam at the humidifier's pressure. False when the
+// efficiency mode cannot start (inlet at -10 °C or colder) or the outlet would lie outside 0 to
+// 100 %; the outlet then keeps its previous values. The outlet is rounded to two decimals.
+bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity,
+                       HumidificationProcess process = HumidificationProcess::Adiabatic);

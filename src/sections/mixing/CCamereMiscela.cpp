@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kNoDamperSizesText = 1200030;
+constexpr int kAirFlowNameText = 975135;
 // the kind's line of the description, and the two damper material texts
 constexpr int kOneDamperLine = 102200;
 constexpr int kTwoDamperLine = 102210;
@@ -65,6 +66,11 @@ CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
         m_pDamper3 = MakeDamperSection(SectionType::DamperPart, 10270, this, 3);
         m_pDamper3->m_dampers[0].alignB = 3;
     }
+}
+
+InputField CCamereMiscela::AirFlowField()
+{
+    return {kAirFlowNameText, AirFlowOrNoneRange()};
 }
 
 // The second damper section goes before the third.

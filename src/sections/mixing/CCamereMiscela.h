@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputField.h"
 #include "sections/base/CBaseSectGrid.h"
 
 #include <QSizeF>
@@ -61,6 +62,10 @@ public:
         CCamereMiscela& m_section;
         qint32 m_nSaved;
     };
+
+    // The air flow the chamber's field takes, m³/h: none (a part without outdoor or recirculated
+    // air) up to the largest flow any unit is sized for.
+    static InputField AirFlowField();
 
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.

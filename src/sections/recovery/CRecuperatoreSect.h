@@ -8,6 +8,7 @@
 #include <utility>
 
 class CCachedRecordset;
+struct InputField;
 
 // The base of the heat recovery sections (plate and rotary exchangers): the design states of the
 // two air streams, the efficiency and pressure drop the selection must meet, the two built-in cell
@@ -44,6 +45,24 @@ public:
     virtual AirState GetSupplyOutletState(bool /*summer*/) const { return {}; }
     // Whether an exchanger has been chosen for the section.
     virtual bool HasSelection() const { return false; }
+
+    // --- Design inputs (CRecuperatoreSectInputs.cpp) --------------------------------------------
+    // The numbers the exchanger is selected with. Each enters through SetInput, which refuses by
+    // the one input rule (AcceptInput) a value that is not finite or lies outside its field's
+    // range; the section then keeps its value.
+    enum class Field {
+        OutdoorFlow,        // m_dOutdoorFlow
+        ExhaustFlow,        // m_dExhaustFlow
+        OutdoorTemp,        // m_dOutdoorTemp
+        ExhaustTemp,        // m_dExhaustTemp
+        OutdoorRH,          // m_dOutdoorRH
+        ExhaustRH,          // m_dExhaustRH
+        MinEfficiency,      // m_dMinEfficiency
+        SetPressureDrop,    // m_dSetPressureDrop
+    };
+    double Input(Field field) const;
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
     // an exchanger is never cut between transport modules
     double GetMaxModuleLength() override { return 90000.0; }
     bool CanChangeTo(bool) override { return true; }

@@ -418,6 +418,34 @@ TEST(CoilRatingContract, HalvingLoopOfTheCircuitCount)
     }
 }
 
+// With a maximum fluid pressure drop the engine warns exactly when the drop it shows is above
+// the maximum. Chilled water is more viscous at its inlet than on average: an estimate at the
+// inlet found no circuit count within 20 kPa although the coil rates at 17 kPa.
+TEST(CoilRatingContract, ThePressureDropWarningFollowsTheRatedDrop)
+{
+    const struct
+    {
+        double airFlow;
+        int rows;
+        double maxDropKPa;
+    } cases[] = {
+        {9720, 8, 22.5}, {14000, 6, 20.0}, {14000, 8, 37.5}, {6000, 6, 7.5},
+        {14000, 8, 5.0}, {9720, 6, 2.5}, {9720, 4, 60.0},
+    };
+    for (const auto& c : cases) {
+        CoilRatingInput in = CoolingCoil();
+        in[CoilIn::AirFlow] = c.airFlow;
+        in[CoilIn::Rows] = c.rows;
+        in[CoilIn::Circuits] = 0;
+        in[CoilIn::MaxFluidPressureDrop] = c.maxDropKPa;
+        const CoilRatingResult out = rated(in);
+        ASSERT_EQ(out[CoilOut::ErrorCode], 0);
+        const double drop = out[CoilOut::FluidPressureDropKPa];
+        EXPECT_EQ(out[CoilOut::WarningCode] == PressureDropAboveMaximum, drop > c.maxDropKPa)
+            << c.airFlow << " m3/h, " << c.rows << " rows, " << drop << " kPa against " << c.maxDropKPa;
+    }
+}
+
 TEST(CoilRatingContract, OddRowRetryNeverLosesRows)
 {
     CoilRatingInput in = CoolingCoil();

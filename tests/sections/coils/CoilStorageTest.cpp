@@ -6,11 +6,14 @@
 #include "offer/OfferTablesFixture.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/RefusedInputs.h"
 #include "sections/coils/CoilSampleApp.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -162,6 +165,88 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(PriceOf(water2), waterPrice);
     EXPECT_EQ(PriceOf(condenser2), condenserPrice);
     EXPECT_EQ(PriceOf(evaporator2), evaporatorPrice);
+}
+
+// A coil's refused inputs, on both sides of each range: neither the coil nor its stored row
+// takes them.
+TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
+{
+    using Field = CBatteriaSect::Field;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    COffer offer;
+    SizeSampleUnit(offer);
+    auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
+    auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
+    offer.RenumberSections(false);
+    water.LoadMachineData(offer.m_nIdModel);
+    condenser.LoadMachineData(offer.m_nIdModel);
+
+    // the ends of the ranges are taken
+    for (const auto& [field, value] : {std::pair{Field::FluidInletTemp, -50.0}, {Field::FluidInletTemp, 300.0},
+                                       {Field::GlycolShare, 0.0}, {Field::GlycolShare, 50.0},
+                                       {Field::MaxFluidDrop, 1000.0}, {Field::InletAirTemp, 80.0}}) {
+        EXPECT_TRUE(water.SetInput(field, value)) << value;
+        EXPECT_EQ(water.Input(field), value);
+    }
+    ASSERT_TRUE(water.SetInput(Field::InletAirTemp, -5.0));
+    ASSERT_TRUE(water.SetInput(Field::FluidInletTemp, 70.0));
+    ASSERT_TRUE(water.SetInput(Field::GlycolShare, 20.0));
+    ASSERT_TRUE(water.SetInput(Field::MaxFluidDrop, 25.0));
+    ASSERT_TRUE(condenser.SetInput(Field::FluidInletTemp, 45.0));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    ExpectRefused<CBatteriaSect>(
+        water,
+        {{Field::FluidInletTemp, inf, "Fluid inlet temperature (°C) must lie between -50 and 300; inf cannot be taken."},
+         {Field::FluidInletTemp, -inf, "Fluid inlet temperature (°C) must lie between -50 and 300; -inf cannot be taken."},
+         {Field::FluidInletTemp, nan, "Fluid inlet temperature (°C) must lie between -50 and 300; nan cannot be taken."},
+         {Field::FluidInletTemp, 1e300, "Fluid inlet temperature (°C) must lie between -50 and 300; 1E+300 cannot be taken."},
+         {Field::FluidInletTemp, 300.5, "Fluid inlet temperature (°C) must lie between -50 and 300; 300.5 cannot be taken."},
+         {Field::FluidInletTemp, -50.5, "Fluid inlet temperature (°C) must lie between -50 and 300; -50.5 cannot be taken."},
+         {Field::GlycolShare, 50.5, "Glycol share (%) must lie between 0 and 50; 50.5 cannot be taken."},
+         {Field::GlycolShare, -0.5, "Glycol share (%) must lie between 0 and 50; -0.5 cannot be taken."},
+         {Field::GlycolShare, inf, "Glycol share (%) must lie between 0 and 50; inf cannot be taken."},
+         {Field::MaxFluidDrop, 1e300, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; 1E+300 cannot be taken."},
+         {Field::MaxFluidDrop, nan, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; nan cannot be taken."},
+         {Field::MaxFluidDrop, -1.0, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; -1 cannot be taken."},
+         {Field::InletAirTemp, 80.5, "Inlet air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
+         {Field::InletHumidity, 100.5, "Inlet relative humidity (%) must lie between 0 and 100; 100.5 cannot be taken."},
+         {Field::Safety, nan, "Safety margin (%) must lie between 0 and 100; nan cannot be taken."},
+         {Field::FinnedLength, 1e300, "Finned length (mm) must lie between 0 and 10000; 1E+300 cannot be taken."},
+         {Field::FinnedHeight, -1.0, "Finned height (mm) must lie between 0 and 10000; -1 cannot be taken."}},
+        capture);
+    // the kinds chosen on the coil name the field and give its range
+    water.TipoUmgin = 2;
+    water.TipoCircuiti = 1;
+    ExpectRefused<CBatteriaSect>(
+        water,
+        {{Field::InletHumidity, 600.0, "Inlet humidity ratio (g/kg) must lie between 0 and 550; 600 cannot be taken."},
+         {Field::MaxFluidDrop, 1001.0, "Number of circuits must lie between 0 and 1000; 1001 cannot be taken."}},
+        capture);
+    water.TipoUmgin = 3;
+    ExpectRefused<CBatteriaSect>(
+        water, {{Field::InletHumidity, 81.0, "Inlet wet-bulb temperature (°C) must lie between -50 and 80; 81 cannot be taken."}},
+        capture);
+    water.TipoUmgin = 1;
+    water.TipoCircuiti = 0;
+    ExpectRefused<CBatteriaSect>(
+        condenser, {{Field::FluidInletTemp, inf, "Condensing temperature (°C) must lie between -50 and 300; inf cannot be taken."}},
+        capture);
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    COffer loaded;
+    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadUnitSections());
+    ASSERT_EQ(loaded.GetSectionCount(), 2);
+    const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
+    EXPECT_EQ(water2.Tgin, -5.0);
+    EXPECT_EQ(water2.Tlin, 70.0);
+    EXPECT_EQ(water2.PercGlicole, 20.0);
+    EXPECT_EQ(water2.CIRCUITIDPMAX, 25.0);
+    EXPECT_EQ(water2.BASE, water.BASE);
+    EXPECT_EQ(dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(1)).Tlin, 45.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

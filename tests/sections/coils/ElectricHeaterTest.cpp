@@ -1,5 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
@@ -204,6 +205,8 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
     ASSERT_FALSE(row.hasRow());
     heater.LoadMachineData(20);
     EXPECT_EQ(heater.ElectricPower, 0.0);
+    EXPECT_EQ(heater.PowerField().range.min, 3.0) << "built to order within the catalogue's range";
+    EXPECT_EQ(heater.PowerField().range.max, 262.0);
     EXPECT_TRUE(heater.m_bLoaded) << "the part's face makes it valid again";
     EXPECT_EQ(heater.m_nIdModelLoaded, 20);
 }
@@ -216,21 +219,62 @@ TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheet
     {
         bool valid;
         bool calculated;
+        double powerKw;
         bool complete;
         quint8 status;
         double weightKg;
     } cases[] = {
-        {true, true, true, 0, sheetMetalKg},
-        {true, false, false, 1, sheetMetalKg},
-        {false, true, false, 0, 0.0},
+        {true, true, 10.0, true, 0, sheetMetalKg},
+        {true, false, 10.0, false, 1, sheetMetalKg},
+        {false, true, 10.0, false, 0, 0.0},
+        // SAMPLE 03 takes heaters of 3 to 24 kW
+        {true, true, 0.0, false, 1, sheetMetalKg},
+        {true, true, 999999999.0, false, 1, sheetMetalKg},
+        {true, true, 24.0, true, 0, sheetMetalKg},
     };
     for (const auto& c : cases) {
         heater.m_bLoaded = c.valid;
         heater.HeaterCalculated = c.calculated;
-        EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated;
-        EXPECT_EQ(heater.GetStatusFlag(), c.status) << c.valid << c.calculated;
-        EXPECT_EQ(heater.GetWeight(), c.weightKg) << c.valid << c.calculated;
+        heater.ElectricPower = c.powerKw;
+        EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated << " " << c.powerKw;
+        EXPECT_EQ(heater.GetStatusFlag(), c.status) << c.valid << c.calculated << " " << c.powerKw;
+        EXPECT_EQ(heater.GetWeight(), c.weightKg) << c.valid << c.calculated << " " << c.powerKw;
     }
+}
+
+// A model's row gives the powers its heaters are made in (SAMPLE 03: two stages of at least
+// 1.5 kW, at most 24 kW); a model without a row takes what the whole catalogue makes (3 kW for the
+// smallest two-stage heater up to the 262 kW of SAMPLE 19).
+TEST_P(ElectricHeaterTest, ThePowerIsTakenWithinTheModelsRangeAndRefusedInWords)
+{
+    CBatteriaElettricaSect& heater = AddHeater();
+    const struct
+    {
+        const char* what;
+        int model;
+        double powerKw;
+        bool taken;
+    } cases[] = {
+        {"below zero", 3, -5.0, false},
+        {"no power", 3, 0.0, false},
+        {"below the smallest", 3, 2.99, false},
+        {"the smallest", 3, 3.0, true},
+        {"the largest", 3, 24.0, true},
+        {"above the largest", 3, 24.01, false},
+        {"a number too large to price", 3, 999999999.0, false},
+        {"built to order", 20, 262.0, true},
+        {"above anything the catalogue makes", 20, 263.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        heater.LoadMachineData(c.model);
+        capture.clear();
+        EXPECT_EQ(AcceptInput(heater.PowerField(), c.powerKw), c.taken);
+        EXPECT_EQ(capture.texts().size(), c.taken ? 0 : 1) << qPrintable(capture.texts().join(u'\n'));
+    }
+    heater.LoadMachineData(3);
+    EXPECT_EQ(InputRefusalText(heater.PowerField(), -5.0),
+              QStringLiteral("Power (kW) must lie between 3 and 24; -5 cannot be taken."));
 }
 
 TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)

@@ -6,6 +6,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
 
+#include "sections/base/RefusedInputs.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -13,6 +14,9 @@
 
 #include <QStringList>
 #include <QVariantMap>
+
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -232,6 +236,56 @@ TEST_P(FanStorageTest, AStoredFanOfAnotherTechnologyListsItsOwnFans)
         codes.append(allowed.code);
     EXPECT_EQ(codes, (QStringList{"S3-62311", "S3-62351", "S3-64351"}));
     EXPECT_EQ(reopened.selection.selectedRow, 4) << "the offer was loading";
+}
+
+// A fan's refused inputs, on both sides of each range: neither the section nor its stored row
+// takes them.
+TEST_P(FanStorageTest, RefusedInputsReachNeitherTheFanNorItsStoredRow)
+{
+    using Field = CVentMandata::Field;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    COffer offer;
+    CVentMandata& fan = AddFan(offer);
+    // the ends of the ranges are taken
+    for (const auto& [field, value] : {std::pair{Field::UsefulStaticPressure, 0.0}, {Field::UsefulStaticPressure, 5000.0},
+                                       {Field::ExtraPressure, 5000.0}, {Field::MotorMargin, 100.0},
+                                       {Field::AirTemperature, -50.0}, {Field::Altitude, -500.0},
+                                       {Field::AirFlow, 1.0}, {Field::AirFlow, 1000000.0}}) {
+        EXPECT_TRUE(fan.SetInput(field, value)) << value;
+        EXPECT_EQ(fan.Input(field), value);
+    }
+    ASSERT_TRUE(fan.SetInput(Field::UsefulStaticPressure, 250.7));
+    ASSERT_TRUE(fan.SetInput(Field::ExtraPressure, 50.0));
+    ASSERT_TRUE(fan.SetInput(Field::MotorMargin, 15.5));
+    ASSERT_TRUE(fan.SetInput(Field::AirTemperature, 20.0));
+    ASSERT_TRUE(fan.SetInput(Field::Altitude, 300.0));
+    ASSERT_TRUE(fan.SetInput(Field::AirFlow, 8000.0));
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    ExpectRefused<CVentMandata>(
+        fan,
+        {{Field::UsefulStaticPressure, nan, "Useful static pressure (Pa) must lie between 0 and 5000; nan cannot be taken."},
+         {Field::UsefulStaticPressure, inf, "Useful static pressure (Pa) must lie between 0 and 5000; inf cannot be taken."},
+         {Field::UsefulStaticPressure, 5000.5, "Useful static pressure (Pa) must lie between 0 and 5000; 5000.5 cannot be taken."},
+         {Field::UsefulStaticPressure, -0.5, "Useful static pressure (Pa) must lie between 0 and 5000; -0.5 cannot be taken."},
+         {Field::ExtraPressure, 1e300, "Additional pressure (Pa) must lie between 0 and 5000; 1E+300 cannot be taken."},
+         {Field::MotorMargin, nan, "Motor power margin (%) must lie between 0 and 100; nan cannot be taken."},
+         {Field::MotorMargin, 100.5, "Motor power margin (%) must lie between 0 and 100; 100.5 cannot be taken."},
+         {Field::AirTemperature, -inf, "Air temperature (°C) must lie between -50 and 80; -inf cannot be taken."},
+         {Field::AirTemperature, 80.5, "Air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
+         {Field::Altitude, 5000.5, "Altitude (m) must lie between -500 and 5000; 5000.5 cannot be taken."},
+         {Field::AirFlow, nan, "Air flow (m³/h) must lie between 1 and 1000000; nan cannot be taken."},
+         {Field::AirFlow, 0.5, "Air flow (m³/h) must lie between 1 and 1000000; 0.5 cannot be taken."},
+         {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 1 and 1000000; 1E+300 cannot be taken."}},
+        capture);
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    COffer loaded;
+    const CVentMandata& reopened = Reopened(loaded, offer);
+    EXPECT_EQ(reopened.staticautile, 250.0) << "stored in whole pascals";
+    EXPECT_EQ(reopened.extrapress, 50);
+    EXPECT_EQ(reopened.selection.motorMarginPercent, 15.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FanStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

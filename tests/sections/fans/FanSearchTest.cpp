@@ -2,8 +2,10 @@
 
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
@@ -194,18 +196,52 @@ TEST_F(FanSearchTest, ListsTheSeriesInOrderAndSortsTheRowsByInputPower)
     EXPECT_FALSE(FanSelection::IsSearchRunning());
 }
 
-TEST_F(FanSearchTest, ATotalPressureOfNothingIsRefusedWithTheLibrarysCode)
+// A duty no fan of the families can give is refused in words before any search: no pressure to
+// give, a pressure above the 3000 Pa the families reach, more than 200 000 m³/h through one fan.
+// The fan keeps no choice, and the unit's price and its fan's figures no longer hold.
+TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures)
 {
-    fan->staticautile = 0.0;
-    fan->extrapress = 0;
-    selection->SearchFans();
-    ASSERT_EQ(capture.texts().size(), 1);
-    EXPECT_EQ(capture.texts().front(), u"Error -2");
-    EXPECT_EQ(Rows().Count(), 0);
-    EXPECT_TRUE(selection->State().candidates.empty());
-    EXPECT_FALSE(fan->m_bLoaded) << "no valid fan list";
-    EXPECT_TRUE(host->mainWindowEnabled);
-    EXPECT_FALSE(FanSelection::IsSearchRunning());
+    const struct
+    {
+        const char* what;
+        double staticPa;
+        double flowM3h;
+        QString message;
+    } cases[] = {
+        {"no pressure", 0.0, 8000, InterfaceText(FanSelection::kNoPressureText).arg(ShownNumberText(0, 0))},
+        {"a pressure below none", -100.0, 8000, InterfaceText(FanSelection::kNoPressureText).arg(ShownNumberText(-100, 0))},
+        {"above the families' pressures", 5000.0, 8000,
+         InterfaceText(FanSelection::kPressureAboveRangeText).arg(ShownNumberText(5000, 0), ShownNumberText(3000, 0))},
+        {"above the families' flows", 400.0, 250000,
+         InterfaceText(FanSelection::kFlowAboveRangeText).arg(ShownNumberText(250000, 0), ShownNumberText(200000, 0))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // a fan chosen and priced before
+        fan->staticautile = 400.0;
+        fan->selection.airFlowM3h = 8000;
+        selection->SearchFans();
+        ASSERT_TRUE(fan->IsComplete());
+        offer.m_curUnitPrice = Currency(13347, 0);
+        capture.clear();
+
+        fan->staticautile = c.staticPa;
+        fan->extrapress = 0;
+        fan->selection.airFlowM3h = c.flowM3h;
+        selection->SearchFans();
+        EXPECT_EQ(capture.texts(), QStringList{c.message});
+        EXPECT_FALSE(c.message.trimmed().isEmpty());
+        EXPECT_EQ(Rows().Count(), 0);
+        EXPECT_TRUE(selection->State().candidates.empty());
+        EXPECT_EQ(fan->selection.selectedRow, -1);
+        EXPECT_FALSE(fan->IsComplete());
+        EXPECT_EQ(fan->electricInputKw, 0.0);
+        EXPECT_EQ(fan->fanPrice, COffer::kInvalidPrice);
+        EXPECT_EQ(offer.m_curUnitPrice, Currency()) << "the unit's price no longer holds";
+        EXPECT_TRUE(host->mainWindowEnabled);
+        EXPECT_FALSE(host->searchBusy);
+        EXPECT_FALSE(FanSelection::IsSearchRunning());
+    }
 }
 
 TEST_F(FanSearchTest, TheRowChosenAgainFollowsTheUnitsLoading)
@@ -260,15 +296,20 @@ TEST_F(FanSearchTest, AFanBeforeTheEndOfAUnitWithoutSplitIsSearched)
     EXPECT_TRUE(fan->m_bLoaded);
 }
 
+// Within the families' range a duty may still be beyond every size and speed of the sample
+// catalogue: the search lists nothing and says so.
 TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
 {
-    // far beyond every fan of the sample catalogue
-    fan->staticautile = 20000.0;
+    fan->staticautile = 2990.0;
+    fan->selection.airFlowM3h = 150000;
     fan->selection.selectedRow = 2;
+    offer.m_curUnitPrice = Currency(13347, 0);
     selection->SearchFans();
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(fan->selection.selectedRow, -1);
-    EXPECT_TRUE(capture.texts().isEmpty());
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(FanSelection::kNoFanReachesText)
+                                               .arg(ShownNumberText(2990, 0), ShownNumberText(150000, 0))});
+    EXPECT_EQ(offer.m_curUnitPrice, Currency());
 }
 
 // The form's host starts a second search while the first one runs, as a hint would.

@@ -148,6 +148,30 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
     EXPECT_FALSE(atomiser.section->IsComplete()) << "an atomiser needs its own design";
 }
 
+// The steam variants give the air their steam's heat: 20 °C, 20 % leaves at about 20 °C (by hand
+// for 3 g/kg: 20.45 °C), not 7.5 K colder as an evaporating humidifier leaves it. The atomisers
+// evaporate water in the air and cool it.
+TEST(CUmidifVapore, SteamVariantsKeepTheAirTemperatureAndAtomisersCoolIt)
+{
+    const struct { int variant; double lowestC; double highestC; } cases[] = {
+        {209, 20.0, 21.0}, {210, 20.0, 21.0}, {306, 20.0, 21.0},
+        {558, 10.0, 14.0}, {606, 10.0, 14.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        SteamUnit unit(c.variant);
+        CUmidifVapore& section = *unit.section;
+        section.duty.tempin = 20.0;
+        section.duty.umrel = 20.0;
+        section.duty.deltax = 3.0;
+        for (const bool givenQuantity : {false, true}) {
+            ASSERT_TRUE(section.ComputeHumidifier(givenQuantity));
+            EXPECT_GE(section.duty.tempout, c.lowestC) << givenQuantity;
+            EXPECT_LE(section.duty.tempout, c.highestC) << givenQuantity;
+        }
+    }
+}
+
 TEST(CUmidifVapore, SectionRulesOfTheKind)
 {
     SteamUnit unit(606);

@@ -272,7 +272,9 @@ TEST_F(HumidifierWordTest, TheUnitMaterialAndTheSteamFlowFillTheirPlaceholders)
         CUmidificatore& section = AddHumidifier(offer, c.type);
         if (c.variant != -1)
             section.SetAccessoryValue(CUmidificatore::kVariantKind, c.variant);
-        EXPECT_EQ(Filled(section), QString::fromUtf8(c.text).arg(none));
+        QString expected = QString::fromUtf8(c.text);
+        expected.replace(QStringLiteral("%1"), none);
+        EXPECT_EQ(Filled(section), expected);
     }
 }
 

@@ -136,6 +136,43 @@ TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
     EXPECT_DOUBLE_EQ(duty.umrelout, 71.2);
 }
 
+// Steam from a generator brings its own heat. Worked by hand on the humid-air model: 20 °C, 20 %
+// holds x1 = 2.894 g/kg, h1 = 1005.6 * 20 + 0.002894 * (595 + 9.2) kcal * 4185 = 27.45 kJ/kg.
+// Saturated steam at 1.013 bar is at 100 °C: (595 + 46) kcal/kg * 4.185 = 2682.6 kJ/kg, so 3 g/kg
+// of it add 8.05 kJ/kg: h2 = 35.49 kJ/kg at x2 = 5.894 g/kg, which the air holds at 20.45 °C
+// and 39.4 %. Evaporating the same water adiabatically keeps h1: cp 1006.3 J/(kg K) at 12.5 °C,
+// 27 447 = 1006.3 t + 0.005894 * (595 + 0.46 t) * 4185 gives t = 12 770.4 / 1017.65 = 12.548 °C.
+TEST(ComputeHumidifier, SteamAddsItsEnthalpyAndTheAirKeepsItsTemperature)
+{
+    HumidifierDuty steam = Inlet(20, 20);
+    steam.deltax = 3;
+    ASSERT_TRUE(ComputeHumidifier(steam, true, HumidificationProcess::Steam));
+    // within the bisection's 50 J/kg
+    EXPECT_NEAR(steam.tempout, 20.45, 0.05);
+    EXPECT_NEAR(steam.umrelout, 39.4, 0.2);
+    EXPECT_TRUE(HasAtMostTwoDecimals(steam.tempout)) << steam.tempout;
+
+    HumidifierDuty water = Inlet(20, 20);
+    water.deltax = 3;
+    ASSERT_TRUE(ComputeHumidifier(water, true, HumidificationProcess::Adiabatic));
+    EXPECT_NEAR(water.tempout, 12.548, 0.05);
+}
+
+// The efficiency mode adds the same water whatever brings it; only the outlet's heat differs.
+TEST(ComputeHumidifier, SteamInEfficiencyModeAddsTheSameWater)
+{
+    const CGas gas;
+    HumidifierDuty steam = Inlet(25, 30);
+    HumidifierDuty water = Inlet(25, 30);
+    ASSERT_TRUE(ComputeHumidifier(steam, false, HumidificationProcess::Steam));
+    ASSERT_TRUE(ComputeHumidifier(water, false, HumidificationProcess::Adiabatic));
+    EXPECT_GT(steam.tempout, 25.0);
+    EXPECT_LT(steam.tempout, 26.0);
+    EXPECT_LT(steam.umrelout, water.umrelout);
+    EXPECT_NEAR(gas.GetHumidityRatio(steam.tempout, steam.umrelout, P),
+                gas.GetHumidityRatio(water.tempout, water.umrelout, P), 0.02);
+}
+
 // More water than the air can hold: the outlet would pass saturation, the call fails and the
 // previous outlet stays.
 TEST(ComputeHumidifier, BeyondSaturationFailsAndKeepsTheOutlet)

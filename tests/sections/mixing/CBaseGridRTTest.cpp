@@ -1,5 +1,6 @@
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/CTabFormView.h"
 #include "sections/mixing/CCamereMiscela.h"
@@ -118,6 +119,41 @@ TEST_F(ChamberPageTest, TheAirFlowIsTypedInTheInterfaceLanguageAndNoFlowBelowZer
     EXPECT_EQ(airFlow->text(), u"-5");
     EXPECT_DOUBLE_EQ(chamber.m_dPortata, 1800.5) << "no flow below zero";
     QLocale::setDefault(previous);
+}
+
+// A flow outside the chamber's limits stays in the field while it is typed; leaving the field
+// refuses it in words and shows the chamber's flow again, and so does a save that reads the form.
+TEST_F(ChamberPageTest, AFlowBelowNoneIsRefusedWhenTheFieldIsLeft)
+{
+    platform::MessageCapture capture;
+    CCamereMiscela chamber(6, true);
+    chamber.m_dPortata = 5400;
+    CBaseGridRT page(&document);
+    Open(page, chamber);
+    auto* airFlow = qobject_cast<QLineEdit*>(page.Control(CBaseGridRT::IDC_AIR_FLOW));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    airFlow->setFocus();
+    airFlow->selectAll();
+    QTest::keyClicks(airFlow, QStringLiteral("-500"));
+    EXPECT_TRUE(capture.texts().isEmpty()) << "nothing is said while the user types";
+    QTest::keyClick(airFlow, Qt::Key_Return);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Air flow (m³/h) must lie between 0 and 1000000; -500 cannot be taken.")});
+    EXPECT_EQ(airFlow->text(), u"5400");
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 5400);
+
+    capture.clear();
+    airFlow->setText(QStringLiteral("-500"));
+    EXPECT_FALSE(page.UpdateData(true));
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_EQ(airFlow->text(), u"5400");
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 5400);
+
+    capture.clear();
+    airFlow->setText(QStringLiteral("2500"));
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_TRUE(capture.texts().isEmpty());
+    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 2500);
 }
 
 // The rules write without telling the section; the page then tells it once of the user's choice,

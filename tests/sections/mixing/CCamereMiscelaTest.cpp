@@ -452,6 +452,32 @@ TEST_F(SampleChamberTest, AirFlowsFollowTheUnitUntilTheUserTypesOne)
     }
 }
 
+// The chamber's flow field takes none up to a million m³/h; anything else is refused in words.
+TEST_F(SampleChamberTest, TheAirFlowIsTakenWithinItsLimitsAndRefusedInWords)
+{
+    const InputField field = CCamereMiscela::AirFlowField();
+    const struct
+    {
+        const char* what;
+        double flowM3h;
+        const char* refusal;
+    } cases[] = {
+        {"below none", -500.0, "Air flow (m³/h) must lie between 0 and 1000000; -500 cannot be taken."},
+        {"just below none", -0.5, "Air flow (m³/h) must lie between 0 and 1000000; -0.5 cannot be taken."},
+        {"none", 0.0, ""},
+        {"a unit's flow", 10000.0, ""},
+        {"the largest", 1000000.0, ""},
+        {"above the largest", 1000001.0, "Air flow (m³/h) must lie between 0 and 1000000; 1000001 cannot be taken."},
+    };
+    for (const auto& c : cases) {
+        const QString refusal = QString::fromUtf8(c.refusal);
+        EXPECT_EQ(field.range.Contains(c.flowM3h), refusal.isEmpty()) << c.what;
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(InputRefusalText(field, c.flowM3h), refusal) << c.what;
+        }
+    }
+}
+
 TEST_F(SampleChamberTest, WithoutSplitTheLevelGivesTheFlow)
 {
     // without a split the last section is the reference: the lower level is the supply part,

@@ -30,6 +30,7 @@ using namespace CoilFormText;
 
 using V = CBatteriaBaseView;
 using namespace CoilFormFields;
+using Field = CBatteriaSect::Field;
 
 const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
@@ -282,16 +283,16 @@ bool CBatteriaBaseView::UpdateData(bool save)
     ExchangeCheck(*check(IDC_COMPONENT_ONLY), coil->SOLOCOMPONENTE, save);
 
     // the inlet air first, the state the rating starts from; one message at a time
-    const bool taken = ExchangeField(*field(IDC_INLET_AIR_TEMP), coil->Tgin, save, AirTemperatureRange())
-                       && ExchangeField(*field(IDC_INLET_HUMIDITY), coil->Umgin, save)
+    const bool taken = ExchangeInput(*field(IDC_INLET_AIR_TEMP), *coil, Field::InletAirTemp, save)
+                       && ExchangeInput(*field(IDC_INLET_HUMIDITY), *coil, Field::InletHumidity, save)
                        && ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
-                       && ExchangeField(*field(IDC_GLYCOL_PERCENT), coil->PercGlicole, save)
-                       && ExchangeField(*field(IDC_FLUID_INLET_TEMP), coil->Tlin, save)
+                       && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *coil, Field::GlycolShare, save)
+                       && ExchangeInput(*field(IDC_FLUID_INLET_TEMP), *coil, Field::FluidInletTemp, save)
                        && ExchangeField(*field(IDC_FLUID_SIDE_VALUE), coil->Tlout, save)
-                       && ExchangeField(*field(IDC_CIRCUIT_VALUE), coil->CIRCUITIDPMAX, save)
-                       && ExchangeField(*field(IDC_SAFETY), coil->Safety, save)
-                       && ExchangeField(*field(IDC_FINNED_LENGTH), coil->BASE, save)
-                       && ExchangeField(*field(IDC_FINNED_HEIGHT), coil->ALT, save);
+                       && ExchangeInput(*field(IDC_CIRCUIT_VALUE), *coil, Field::MaxFluidDrop, save)
+                       && ExchangeInput(*field(IDC_SAFETY), *coil, Field::Safety, save)
+                       && ExchangeInput(*field(IDC_FINNED_LENGTH), *coil, Field::FinnedLength, save)
+                       && ExchangeInput(*field(IDC_FINNED_HEIGHT), *coil, Field::FinnedHeight, save);
     if (!save && coil->m_pOffer)
         ShowResults();
     return taken;

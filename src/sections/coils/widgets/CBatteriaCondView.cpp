@@ -67,7 +67,7 @@ bool CBatteriaCondView::ExchangeOwnFields(bool save)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     return ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
-           && ExchangeField(*field(IDC_CONDENSING_TEMP), coil->Tlin, save)
+           && ExchangeInput(*field(IDC_CONDENSING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
            && ExchangeField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save)
            && ExchangeField(*field(IDC_SUPERHEAT), coil->Surrisc, save)
            && ExchangeField(*field(IDC_SUBCOOLING), coil->Sottoraff, save)

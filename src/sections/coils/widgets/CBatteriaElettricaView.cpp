@@ -10,15 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
-namespace {
-
-// no heater gives power back
-const NumberRange kPowerRangeKw{0.0, std::numeric_limits<double>::max()};
-
-} // namespace
-
 CBatteriaElettricaView::CBatteriaElettricaView(CZEFDoc* document, QWidget* parent) : CoilFormWidget(document, parent)
 {
     LayOutDialog142();
@@ -61,7 +52,7 @@ bool CBatteriaElettricaView::UpdateData(bool save)
     if (!heater)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, kPowerRangeKw)
+    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, heater->PowerField())
            && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->StageCount, save);
 }
 
@@ -75,8 +66,10 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     case HintRecompute:
         if (offer && offer->m_bProductionMode)
             break;
-        // a heater is stored calculated: opening its unit calculates it again
-        if (offer && offer->m_bLoading)
+        // a heater is stored calculated: opening its unit calculates it again. One whose power
+        // was never typed (a template's) stays to be calculated, without a refusal for a value
+        // nobody entered
+        if (offer && offer->m_bLoading && heater->PowerField().range.Contains(heater->ElectricPower))
             OnCalcola();
         Control(IDC_CALCULATE)->setEnabled(true);
         break;

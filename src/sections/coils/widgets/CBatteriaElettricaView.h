@@ -31,7 +31,7 @@ public:
     // The section's values into the controls.
     void OnInitialUpdate() override;
     // The power and the stages from the section (false) or into it (true); false when the power
-    // field holds a value the heater refuses (a message has said why).
+    // field holds a value outside the power range of the heater's model (a message names it).
     bool UpdateData(bool save) override;
     // Hint 4: the calculate button is enabled, and a heater being opened with its unit is
     // calculated first; nothing while the production data are edited. Hint 5 shows the section's

@@ -75,7 +75,7 @@ bool CBatteriaEvapView::ExchangeOwnFields(bool save)
     ExchangeItemData(List(IDC_DRAIN_PAN), coil->MATBAC, save);
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     return ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
-           && ExchangeField(*field(IDC_EVAPORATING_TEMP), coil->Tlin, save)
+           && ExchangeInput(*field(IDC_EVAPORATING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
            && ExchangeField(*field(IDC_CONDENSING_TEMP), coil->Tlout, save)
            && ExchangeField(*field(IDC_SUPERHEAT), coil->Surrisc, save)
            && ExchangeField(*field(IDC_SUBCOOLING), coil->Sottoraff, save);

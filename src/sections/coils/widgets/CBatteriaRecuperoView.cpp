@@ -26,6 +26,7 @@
 #include <initializer_list>
 
 using namespace CoilFormFields;
+using Field = CBatteriaSect::Field;
 
 namespace {
 
@@ -432,20 +433,20 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->NCMANDATA, save)
                  && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->NCRIPRESA, save);
     if (pair->m_bLoaded)
-        taken = taken && ExchangeField(*field(IDC_OWN_WIDTH), pair->BASE, save)
-                && ExchangeField(*field(IDC_OWN_HEIGHT), pair->ALT, save)
+        taken = taken && ExchangeInput(*field(IDC_OWN_WIDTH), *pair, Field::FinnedLength, save)
+                && ExchangeInput(*field(IDC_OWN_HEIGHT), *pair, Field::FinnedHeight, save)
                 && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->port, save, AirFlowOrNoneRange());
     return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->BASE1, save)
            && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->ALTEZZA1, save)
-           && ExchangeField(*field(IDC_OWN_INLET_TEMP), pair->Tgin, save, AirTemperatureRange())
-           && ExchangeField(*field(IDC_OWN_INLET_HUMIDITY), pair->Umgin, save, RelativeHumidityRange())
+           && ExchangeInput(*field(IDC_OWN_INLET_TEMP), *pair, Field::InletAirTemp, save)
+           && ExchangeInput(*field(IDC_OWN_INLET_HUMIDITY), *pair, Field::InletHumidity, save)
            && ExchangeField(*field(IDC_SECOND_INLET_TEMP), pair->TGIN1, save, AirTemperatureRange())
            && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->UMGIN1Rec, save, RelativeHumidityRange())
            && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->PORTATA1, save, AirFlowOrNoneRange())
-           && ExchangeField(*field(IDC_GLYCOL_PERCENT), pair->PercGlicole, save)
+           && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *pair, Field::GlycolShare, save)
            && ExchangeField(*field(IDC_LOOP_FLOW), pair->PORTATA, save)
-           && ExchangeField(*field(IDC_MAX_PRESSURE_DROP), pair->CIRCUITIDPMAX, save)
-           && ExchangeField(*field(IDC_SAFETY), pair->Safety, save)
+           && ExchangeInput(*field(IDC_MAX_PRESSURE_DROP), *pair, Field::MaxFluidDrop, save)
+           && ExchangeInput(*field(IDC_SAFETY), *pair, Field::Safety, save)
            && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->EFFMINIMA, save);
 }
 

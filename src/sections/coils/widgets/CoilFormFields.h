@@ -50,16 +50,16 @@ inline void ExchangeCheck(QCheckBox& box, qint32& value, bool save)
         box.setChecked(value != 0);
 }
 
-// One number field: written from the member, or read back when it holds a number the member takes
-// (a message says why not, and false).
-template <class Value>
-bool ExchangeField(QLineEdit& edit, Value& value, bool save, std::optional<NumberRange> range = std::nullopt)
+// One number field: written from the member, or read back when it holds a number the member takes,
+// within the range or the field's limits when one is given (a message says why not, and false).
+template <class Value, class... Limits>
+bool ExchangeField(QLineEdit& edit, Value& value, bool save, const Limits&... limits)
 {
     if (!save) {
         edit.setText(TypedNumberText(double(value)));
         return true;
     }
-    const std::optional<double> typed = UseNumberField(edit, double(value), range);
+    const std::optional<double> typed = UseNumberField(edit, double(value), limits...);
     if (!typed)
         return false;
     if constexpr (std::is_integral_v<Value>)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 
 using namespace CoilFormFields;
+using Field = CBatteriaSect::Field;
 
 namespace {
 
@@ -226,12 +227,12 @@ bool RefrigerantCoilView::UpdateData(bool save)
     ExchangeCheck(*qobject_cast<QCheckBox*>(Control(m_ids.componentOnly)), coil->SOLOCOMPONENTE, save);
 
     // the inlet air first, the state the rating starts from; one message at a time
-    const bool taken = ExchangeField(*field(IDC_INLET_AIR_TEMP), coil->Tgin, save, AirTemperatureRange())
-                       && ExchangeField(*field(IDC_INLET_HUMIDITY), coil->Umgin, save)
+    const bool taken = ExchangeInput(*field(IDC_INLET_AIR_TEMP), *coil, Field::InletAirTemp, save)
+                       && ExchangeInput(*field(IDC_INLET_HUMIDITY), *coil, Field::InletHumidity, save)
                        && ExchangeOwnFields(save)
-                       && ExchangeField(*field(m_ids.safety), coil->Safety, save)
-                       && ExchangeField(*field(m_ids.finnedLength), coil->BASE, save)
-                       && ExchangeField(*field(m_ids.finnedHeight), coil->ALT, save);
+                       && ExchangeInput(*field(m_ids.safety), *coil, Field::Safety, save)
+                       && ExchangeInput(*field(m_ids.finnedLength), *coil, Field::FinnedLength, save)
+                       && ExchangeInput(*field(m_ids.finnedHeight), *coil, Field::FinnedHeight, save);
     if (!save && coil->m_pOffer)
         ShowResults();
     return taken;

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/CVentHint.h"
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditH.h"
 #include "controls/CEditHNum.h"
@@ -387,17 +388,15 @@ bool CVentilView::UpdateData(bool save)
     const auto number = [&](int id, double& value) {
         ExchangeNumber(*qobject_cast<QLineEdit*>(Control(id)), value, save);
     };
-    const auto whole = [&](int id, qint32& value) {
-        double typed = value;
-        number(id, typed);
-        if (save)
-            value = qRound(typed);
+    const auto input = [&](int id, CVentMandata::Field field) {
+        return ExchangeInput(*qobject_cast<QLineEdit*>(Control(id)), *fan, field, save);
     };
-    number(IDC_USEFUL_PRESSURE, fan->staticautile);
-    whole(IDC_EXTRA_PRESSURE, fan->extrapress);
-    number(IDC_MARGIN, fan->selection.motorMarginPercent);
-    number(IDC_TEMPERATURE, fan->selection.airTemperatureC);
-    whole(IDC_ALTITUDE, fan->selection.altitudeM);
+    // one message at a time
+    const bool taken = input(IDC_USEFUL_PRESSURE, CVentMandata::Field::UsefulStaticPressure)
+                       && input(IDC_EXTRA_PRESSURE, CVentMandata::Field::ExtraPressure)
+                       && input(IDC_MARGIN, CVentMandata::Field::MotorMargin)
+                       && input(IDC_TEMPERATURE, CVentMandata::Field::AirTemperature)
+                       && input(IDC_ALTITUDE, CVentMandata::Field::Altitude);
     auto* invert = qobject_cast<QCheckBox*>(Control(IDC_INVERT));
     FanSelection::ViewState& state = m_selection->State();
     if (save) {
@@ -421,7 +420,7 @@ bool CVentilView::UpdateData(bool save)
     state.poleType = m_poleType->GetCurItemData();
     state.technology = m_technology->GetCurItemData();
     state.fanCount = m_fanCount->GetCurItemData();
-    return true;
+    return taken;
 }
 
 void CVentilView::SetControlText(int control, const QString& text)

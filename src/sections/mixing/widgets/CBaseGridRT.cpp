@@ -55,6 +55,8 @@ CBaseGridRT::CBaseGridRT(CZEFDoc* document, QWidget* parent) : QWidget(parent), 
     LayOutDialog210();
     connect(&m_airFlow, &QLineEdit::textEdited, this,
             [this] { platform::reportExceptions([this] { OnAirFlowChanged(); }); });
+    connect(&m_airFlow, &QLineEdit::editingFinished, this,
+            [this] { platform::reportExceptions([this] { OnAirFlowEntered(); }); });
     connect(&m_grid, &CSectionGrid::gridValueChanged, this,
             [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
     connect(qobject_cast<QCheckBox*>(Control(IDC_VERTICAL)), &QCheckBox::clicked, this,
@@ -107,25 +109,41 @@ bool CBaseGridRT::UpdateData(bool save)
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
             length->setText(QString::number(std::trunc(m_pSect->m_dLength), 'f', 0));
     }
+    bool taken = true;
     if (CCamereMiscela* chamber = Chamber()) {
-        if (save) {
-            TakeTypedValue(m_airFlow, chamber->m_dPortata, AirFlowOrNoneRange());
-        } else {
+        if (save)
+            taken = TakeAirFlow(*chamber);
+        else
             m_airFlow.SetValue(chamber->m_dPortata);
-        }
     }
     if (save)
         m_grid.FormatAllRows();
     else
         m_grid.LoadAccessoryValues();
-    return true;
+    return taken;
+}
+
+bool CBaseGridRT::TakeAirFlow(CCamereMiscela& chamber)
+{
+    const std::optional<double> flow = UseNumberField(m_airFlow, chamber.m_dPortata, CCamereMiscela::AirFlowField());
+    if (flow)
+        chamber.m_dPortata = *flow;
+    return flow.has_value();
 }
 
 void CBaseGridRT::OnAirFlowChanged()
 {
+    CCamereMiscela* chamber = Chamber();
     const QString text = m_airFlow.text();
-    if (!text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u','))
-        UpdateData(true);
+    // a flow being typed is taken without a word while it lies inside the limits
+    if (chamber && !text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u','))
+        TakeTypedValue(m_airFlow, chamber->m_dPortata, CCamereMiscela::AirFlowField().range);
+}
+
+void CBaseGridRT::OnAirFlowEntered()
+{
+    if (CCamereMiscela* chamber = Chamber())
+        TakeAirFlow(*chamber);
 }
 
 void CBaseGridRT::OnInitialUpdate()

@@ -51,7 +51,9 @@ public:
     void OnGridValueChanged(int row, int parameter) override;
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
     void OnActivateView(bool activate);
-    // Controls to section (save) or section to controls; the grid rows go with them.
+    // Controls to section (save) or section to controls; the grid rows go with them. False when
+    // the air flow field holds a flow outside the chamber's limits or no number (a message says
+    // which, and the field shows the chamber's flow again).
     bool UpdateData(bool save) override;
     // the vertical-execution check box was clicked
     void OnVerticalExecution();
@@ -63,7 +65,12 @@ private:
     void LayOutDialog210();
     // the section as a mixing chamber, else null
     CCamereMiscela* Chamber() const;
+    // a key typed in the air flow field
     void OnAirFlowChanged();
+    // the air flow field left or confirmed
+    void OnAirFlowEntered();
+    // the air flow field's flow into the chamber, refused with a message outside its limits
+    bool TakeAirFlow(CCamereMiscela& chamber);
 
     CZEFDoc* m_pDocument;
     bool m_bNeedsRefresh = false;

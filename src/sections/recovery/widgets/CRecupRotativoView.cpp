@@ -121,10 +121,9 @@ bool CRecupRotativoView::UpdateData(bool save)
     CRecupRotativoSect* wheel = Wheel();
     if (!wheel)
         return true;
-    ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
-    ExchangeNumber(IDC_MAX_DROP, wheel->m_dSetPressureDrop, save);
-    ExchangeNumber(IDC_MIN_EFFICIENCY, wheel->m_dMinEfficiency, save);
-    return true;
+    return ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH)
+           && ExchangeInput(IDC_MAX_DROP, CRecuperatoreSect::Field::SetPressureDrop, save)
+           && ExchangeInput(IDC_MIN_EFFICIENCY, CRecuperatoreSect::Field::MinEfficiency, save);
 }
 
 void CRecupRotativoView::ShowResults()
@@ -148,9 +147,9 @@ void CRecupRotativoView::ShowResults()
 
 void CRecupRotativoView::OnCalculate()
 {
-    if (!m_selection)
+    // a refused input leaves the last selection as it was
+    if (!m_selection || !UpdateData(true))
         return;
-    UpdateData(true);
     {
         const platform::WaitCursor wait;
         m_selection->Calculate();

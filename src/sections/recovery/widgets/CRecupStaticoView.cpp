@@ -130,10 +130,10 @@ bool CRecupStaticoView::UpdateData(bool save)
     CRecupStaticoSect* plate = Plate();
     if (!plate)
         return true;
-    ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
+    const bool taken = ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
     ExchangeNumber(IDC_MAX_DROP, plate->m_plate.maxPressureDropPa, save);
     ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_plate.minEfficiencyPct, save);
-    return true;
+    return taken;
 }
 
 void CRecupStaticoView::ShowResults()
@@ -159,9 +159,9 @@ void CRecupStaticoView::ShowResults()
 
 void CRecupStaticoView::OnCalculate()
 {
-    if (!m_selection)
+    // a refused input leaves the last selection as it was
+    if (!m_selection || !UpdateData(true))
         return;
-    UpdateData(true);
     const bool chosen = m_selection->Calculate();
     ShowResults();
     UpdateData(false);

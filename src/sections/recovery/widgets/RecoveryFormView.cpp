@@ -1,6 +1,7 @@
 #include "sections/recovery/widgets/RecoveryFormView.h"
 
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
 #include "controls/FormEnterKey.h"
@@ -195,15 +196,23 @@ void RecoveryFormView::ExchangeNumber(int id, double& value, bool save)
         ::ExchangeNumber(*edit, value, save);
 }
 
-void RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
+bool RecoveryFormView::ExchangeInput(int id, CRecuperatoreSect::Field field, bool save)
 {
+    auto* edit = qobject_cast<QLineEdit*>(Control(id));
+    return !edit || ::ExchangeInput(*edit, *Recovery(), field, save);
+}
+
+bool RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
+{
+    using Field = CRecuperatoreSect::Field;
     CRecuperatoreSect& s = *Recovery();
-    ExchangeNumber(IDC_OUTDOOR_FLOW, s.m_dOutdoorFlow, save);
-    ExchangeNumber(IDC_EXHAUST_FLOW, s.m_dExhaustFlow, save);
-    ExchangeNumber(IDC_OUTDOOR_TEMP, s.m_dOutdoorTemp, save);
-    ExchangeNumber(IDC_EXHAUST_TEMP, s.m_dExhaustTemp, save);
-    ExchangeNumber(outdoorRhId, s.m_dOutdoorRH, save);
-    ExchangeNumber(exhaustRhId, s.m_dExhaustRH, save);
+    // one message at a time
+    const bool taken = ExchangeInput(IDC_OUTDOOR_FLOW, Field::OutdoorFlow, save)
+                       && ExchangeInput(IDC_EXHAUST_FLOW, Field::ExhaustFlow, save)
+                       && ExchangeInput(IDC_OUTDOOR_TEMP, Field::OutdoorTemp, save)
+                       && ExchangeInput(IDC_EXHAUST_TEMP, Field::ExhaustTemp, save)
+                       && ExchangeInput(outdoorRhId, Field::OutdoorRH, save)
+                       && ExchangeInput(exhaustRhId, Field::ExhaustRH, save);
     if (save) {
         m_grid.FormatAllRows();
         s.m_nZone = qint16(m_zone->currentIndex());
@@ -211,6 +220,7 @@ void RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
         m_grid.LoadAccessoryValues();
         m_zone->setCurrentIndex(s.m_nZone);
     }
+    return taken;
 }
 
 // --- Behaviour -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/DocumentView.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CSectionGrid.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/widgets/CGXGridWndRec.h"
 
 #include <QRect>
@@ -13,7 +14,6 @@
 
 class CDAOCombo;
 class CEditHNum;
-class CRecuperatoreSect;
 class CZEFDoc;
 class QPushButton;
 
@@ -98,9 +98,11 @@ protected:
 
     // --- Exchange ------------------------------------------------------------------------------------
     // The two streams' flows, temperatures and humidities with their edits; the zone with the
-    // list; the grid rows formatted (save) or loaded.
-    void ExchangeAir(bool save, int outdoorRhId, int exhaustRhId);
+    // list; the grid rows formatted (save) or loaded. False when a typed value was refused.
+    bool ExchangeAir(bool save, int outdoorRhId, int exhaustRhId);
     void ExchangeNumber(int id, double& value, bool save);
+    // One design input of the section with its edit (ExchangeInput); false when refused.
+    bool ExchangeInput(int id, CRecuperatoreSect::Field field, bool save);
 
     // --- Behaviour -------------------------------------------------------------------------------
     // With no exhaust flow yet, both flows from the unit's parts; true when taken.

@@ -10,6 +10,7 @@
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/FanHintRecorder.h"
 #include "sections/coils/widgets/CBatteriaElettricaView.h"
+#include "support/SampleCatalogue.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 
@@ -35,12 +36,16 @@ protected:
     void SetUp() override
     {
         SampleEnglishTest::SetUp();
+        ASSERT_TRUE(catalogue.ready());
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
+        // SAMPLE 10 takes heaters of 6 to 68 kW
+        offer->m_nIdModel = 10;
         heater = dynamic_cast<CBatteriaElettricaSect*>(offer->CreateSection(SectionType::ElectricHeater, -1));
         ASSERT_NE(heater, nullptr);
         offer->RenumberSections(false);
+        heater->LoadMachineData(offer->m_nIdModel);
         heater->m_bLoaded = true;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
         document.AddView(&hints);
@@ -69,6 +74,7 @@ protected:
         QTest::keyClicks(&power, text);
     }
 
+    SampleCatalogue catalogue;
     FanHintRecorder hints;
     ScopedSectionConfig config;
     CZEFDoc document;
@@ -131,6 +137,40 @@ TEST_F(ElectricHeaterViewTest, ANegativePowerIsRefusedAndNothingIsCalculated)
     EXPECT_EQ(sectionChanged, 0);
 }
 
+// The form names the field and the model's range in words, and shows the last power taken again.
+TEST_F(ElectricHeaterViewTest, APowerOutsideTheModelsRangeIsRefusedInWords)
+{
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"0", "Power (kW) must lie between 6 and 68; 0 cannot be taken."},
+        {"-5", "Power (kW) must lie between 6 and 68; -5 cannot be taken."},
+        {"999999999", "Power (kW) must lie between 6 and 68; 999999999 cannot be taken."},
+        {"68.5", "Power (kW) must lie between 6 and 68; 68.5 cannot be taken."},
+    };
+    heater->ElectricPower = 20.0;
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        capture.clear();
+        TypePower(*view, QString::fromLatin1(c.typed));
+        QTest::mouseClick(&Button(*view), Qt::LeftButton);
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_FALSE(heater->HeaterCalculated);
+        EXPECT_FALSE(heater->IsComplete());
+        EXPECT_EQ(heater->ElectricPower, 20.0);
+        EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 20.0);
+    }
+    EXPECT_EQ(sectionChanged, 0);
+    TypePower(*view, QStringLiteral("68"));
+    QTest::mouseClick(&Button(*view), Qt::LeftButton);
+    EXPECT_TRUE(heater->IsComplete());
+    EXPECT_EQ(heater->ElectricPower, 68.0);
+}
+
 TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
 {
     auto view = Open();
@@ -153,19 +193,21 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpene
     const struct
     {
         const char* what;
+        double powerKw;
         bool loading;
         bool production;
         bool calculated;
         bool enabled;
     } cases[] = {
-        {"a recompute", false, false, false, true},
-        {"the unit being opened", true, false, true, true},
-        {"production data being edited", true, true, false, false},
+        {"a recompute", 30.0, false, false, false, true},
+        {"the unit being opened", 30.0, true, false, true, true},
+        {"production data being edited", 30.0, true, true, false, false},
+        {"a template's heater, its power never typed", 0.0, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         heater->HeaterCalculated = false;
-        heater->ElectricPower = 30.0;
+        heater->ElectricPower = c.powerKw;
         offer->m_bLoading = c.loading;
         offer->m_bProductionMode = c.production;
         sectionChanged = 0;
@@ -174,7 +216,8 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpene
         EXPECT_EQ(heater->HeaterCalculated, c.calculated);
         EXPECT_EQ(sectionChanged, c.calculated ? 1 : 0);
         EXPECT_EQ(Button(*view).isEnabled(), c.enabled);
-        EXPECT_EQ(heater->ElectricPower, 30.0);
+        EXPECT_EQ(heater->ElectricPower, c.powerKw);
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
     offer->m_bLoading = false;
     offer->m_bProductionMode = false;

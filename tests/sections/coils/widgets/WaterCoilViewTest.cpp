@@ -451,6 +451,21 @@ TEST_F(WaterCoilViewTest, CalculateRatesTheTypedDutyAndShowsTheResults)
     EXPECT_EQ(capture.texts().size(), 1);
 }
 
+TEST_F(WaterCoilViewTest, ATypedValueOutsideItsFieldsRangeIsRefusedBeforeItReachesTheCoil)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    auto view = Open(coil);
+    auto& fluidInlet = *qobject_cast<QLineEdit*>(view->Control(V::IDC_FLUID_INLET_TEMP));
+    fluidInlet.setText(QStringLiteral("1e300"));
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
+                                   "Fluid inlet temperature (°C) must lie between -50 and 300; 1e+300 cannot be taken.")});
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(coil.Tlin, 70.0);
+    EXPECT_EQ(fluidInlet.text(), QStringLiteral("70")) << "the coil's value again";
+}
+
 TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
 {
     for (int type : {HeatingWaterCoil, CoolingWaterCoil}) {

@@ -40,12 +40,16 @@ const QList<int> kDx = {V::IDC_DX_CAPTION, V::IDC_DX};
 
 // Moist air at 1.013 bar, by hand: Magnus saturation pressure (kPa) and the enthalpy of the
 // ASHRAE handbook, kJ per kg of dry air.
-double EnthalpyKjPerKg(double celsius, double relativeHumidityPercent)
+double RatioKgPerKg(double celsius, double relativeHumidityPercent)
 {
     const double saturation = 0.61094 * std::exp(17.625 * celsius / (celsius + 243.04));
     const double vapour = relativeHumidityPercent / 100.0 * saturation;
-    const double ratio = 0.621945 * vapour / (101.3 - vapour);
-    return 1.006 * celsius + ratio * (2501.0 + 1.86 * celsius);
+    return 0.621945 * vapour / (101.3 - vapour);
+}
+
+double EnthalpyKjPerKg(double celsius, double relativeHumidityPercent)
+{
+    return 1.006 * celsius + RatioKgPerKg(celsius, relativeHumidityPercent) * (2501.0 + 1.86 * celsius);
 }
 
 class HumidifierViewsTest : public SampleHumidifierTest
@@ -165,7 +169,7 @@ TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
     }
 }
 
-TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletOnTheInletsEnthalpy)
+TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
 {
     CUmidifVapore& steam = Steam();
     auto view = Open<CUmidifVaporeView>(steam);
@@ -179,10 +183,14 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletOnTheInletsEnthalpy)
     EXPECT_EQ(steam.portataVapore, 12.5);
     EXPECT_EQ(steam.vaporeOrario, 12.5) << "the texts print the flow the form took";
     EXPECT_GT(sectionChanges, before);
-    // an adiabatic humidification: wetter and cooler on the same enthalpy
-    EXPECT_LT(steam.duty.tempout, 30.0);
-    EXPECT_GT(steam.duty.umrelout, 30.0);
-    EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.tempout, steam.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
+    // the air takes the steam's water with its heat, saturated steam at 100 °C carrying
+    // 2501 + 1.86 * 100 kJ/kg: wetter and a little warmer
+    const double addedKgPerKg = RatioKgPerKg(steam.duty.tempout, steam.duty.umrelout) - RatioKgPerKg(30.0, 30.0);
+    EXPECT_GT(addedKgPerKg, 0.001);
+    EXPECT_GT(steam.duty.tempout, 30.0);
+    EXPECT_LT(steam.duty.tempout, 31.0);
+    EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.tempout, steam.duty.umrelout),
+                EnthalpyKjPerKg(30.0, 30.0) + addedKgPerKg * (2501.0 + 1.86 * 100.0), 0.5);
     EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QString::number(steam.duty.tempout, 'g', 15));
     EXPECT_TRUE(steam.design.progettoValido);
 }

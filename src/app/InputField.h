@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The values a number field takes, both ends included. NaN and the infinities lie outside every
+// range.
+struct NumberRange
+{
+    double min;
+    double max;
+
+    bool Contains(double value) const { return value >= min && value <= max; }
+};
+
+// The ranges of the air-state and flow fields (AirStateLimits).
+NumberRange AirTemperatureRange();
+NumberRange RelativeHumidityRange();
+NumberRange AirFlowRange();
+// a flow that may be none: a part without outdoor or recirculated air, a flow still being typed
+NumberRange AirFlowOrNoneRange();
+
+// A number that comes into a section, typed in a form or set on the model: the interface text
+// that names it (with its unit) and the values that make physical sense for it, or that the
+// section's catalogue row makes (an electric heater's power).
+struct InputField
+{
+    int nameText;
+    NumberRange range;
+};
+
+// Why the value cannot enter the field: the field's name and its range, in the interface language.
+QString InputRefusalText(const InputField& field, double value);
+
+// The one rule for numbers coming into a section: a finite value inside the field's range enters;
+// anything else is refused with InputRefusalText through the message function, and false. A
+// section keeps its value when this says false, so that a refused value never reaches its
+// calculation, a save or a printout.
+bool AcceptInput(const InputField& field, double value);

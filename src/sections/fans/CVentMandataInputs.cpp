@@ -1,0 +1,64 @@
+#include "sections/fans/CVentMandata.h"
+
+#include "app/InputField.h"
+
+#include <QtMath>
+
+namespace {
+
+// Names of the fields, with their units.
+constexpr int kUsefulStaticPressureText = 975130;
+constexpr int kExtraPressureText = 975131;
+constexpr int kMotorMarginText = 975132;
+constexpr int kAirTemperatureText = 975133;
+constexpr int kAltitudeText = 975134;
+constexpr int kAirFlowText = 975135;
+
+// No fan of the catalogues gives more than 5000 Pa; a motor margin is a share of its power.
+constexpr NumberRange kPressurePa{0.0, 5000.0};
+constexpr NumberRange kMarginPct{0.0, 100.0};
+// From the shore of the Dead Sea to the highest places units are built for, m.
+constexpr NumberRange kAltitudeM{-500.0, 5000.0};
+
+} // namespace
+
+double CVentMandata::Input(Field field) const
+{
+    switch (field) {
+    case Field::UsefulStaticPressure: return staticautile;
+    case Field::ExtraPressure: return extrapress;
+    case Field::MotorMargin: return selection.motorMarginPercent;
+    case Field::AirTemperature: return selection.airTemperatureC;
+    case Field::Altitude: return selection.altitudeM;
+    case Field::AirFlow: return selection.airFlowM3h;
+    }
+    return 0.0;
+}
+
+InputField CVentMandata::InputFieldOf(Field field) const
+{
+    switch (field) {
+    case Field::UsefulStaticPressure: return {kUsefulStaticPressureText, kPressurePa};
+    case Field::ExtraPressure: return {kExtraPressureText, kPressurePa};
+    case Field::MotorMargin: return {kMotorMarginText, kMarginPct};
+    case Field::AirTemperature: return {kAirTemperatureText, AirTemperatureRange()};
+    case Field::Altitude: return {kAltitudeText, kAltitudeM};
+    case Field::AirFlow: return {kAirFlowText, AirFlowRange()};
+    }
+    return {};
+}
+
+bool CVentMandata::SetInput(Field field, double value)
+{
+    if (!AcceptInput(InputFieldOf(field), value))
+        return false;
+    switch (field) {
+    case Field::UsefulStaticPressure: staticautile = value; break;
+    case Field::ExtraPressure: extrapress = qRound(value); break;
+    case Field::MotorMargin: selection.motorMarginPercent = value; break;
+    case Field::AirTemperature: selection.airTemperatureC = value; break;
+    case Field::Altitude: selection.altitudeM = qRound(value); break;
+    case Field::AirFlow: selection.airFlowM3h = value; break;
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include "app/InputField.h"
+
+namespace {
+
+// Names of the fields, with their units.
+constexpr int kOutdoorFlowText = 975140;
+constexpr int kExhaustFlowText = 975141;
+constexpr int kOutdoorTempText = 975142;
+constexpr int kExhaustTempText = 975143;
+constexpr int kOutdoorRhText = 975144;
+constexpr int kExhaustRhText = 975145;
+constexpr int kMinEfficiencyText = 975146;
+constexpr int kSetPressureDropText = 975147;
+
+// Flows in m³/s, up to just above the largest flow the program takes (a million m³/h, 277.8 m³/s).
+constexpr NumberRange kFlowM3s{0.0, 280.0};
+constexpr NumberRange kEfficiencyPct{0.0, 100.0};
+// No exchanger of the catalogues is selected for more than 2000 Pa a side.
+constexpr NumberRange kPressureDropPa{0.0, 2000.0};
+
+} // namespace
+
+double CRecuperatoreSect::Input(Field field) const
+{
+    switch (field) {
+    case Field::OutdoorFlow: return m_dOutdoorFlow;
+    case Field::ExhaustFlow: return m_dExhaustFlow;
+    case Field::OutdoorTemp: return m_dOutdoorTemp;
+    case Field::ExhaustTemp: return m_dExhaustTemp;
+    case Field::OutdoorRH: return m_dOutdoorRH;
+    case Field::ExhaustRH: return m_dExhaustRH;
+    case Field::MinEfficiency: return m_dMinEfficiency;
+    case Field::SetPressureDrop: return m_dSetPressureDrop;
+    }
+    return 0.0;
+}
+
+InputField CRecuperatoreSect::InputFieldOf(Field field) const
+{
+    switch (field) {
+    case Field::OutdoorFlow: return {kOutdoorFlowText, kFlowM3s};
+    case Field::ExhaustFlow: return {kExhaustFlowText, kFlowM3s};
+    case Field::OutdoorTemp: return {kOutdoorTempText, AirTemperatureRange()};
+    case Field::ExhaustTemp: return {kExhaustTempText, AirTemperatureRange()};
+    case Field::OutdoorRH: return {kOutdoorRhText, RelativeHumidityRange()};
+    case Field::ExhaustRH: return {kExhaustRhText, RelativeHumidityRange()};
+    case Field::MinEfficiency: return {kMinEfficiencyText, kEfficiencyPct};
+    case Field::SetPressureDrop: return {kSetPressureDropText, kPressureDropPa};
+    }
+    return {};
+}
+
+bool CRecuperatoreSect::SetInput(Field field, double value)
+{
+    if (!AcceptInput(InputFieldOf(field), value))
+        return false;
+    switch (field) {
+    case Field::OutdoorFlow: m_dOutdoorFlow = value; break;
+    case Field::ExhaustFlow: m_dExhaustFlow = value; break;
+    case Field::OutdoorTemp: m_dOutdoorTemp = value; break;
+    case Field::ExhaustTemp: m_dExhaustTemp = value; break;
+    case Field::OutdoorRH: m_dOutdoorRH = value; break;
+    case Field::ExhaustRH: m_dExhaustRH = value; break;
+    case Field::MinEfficiency: m_dMinEfficiency = value; break;
+    case Field::SetPressureDrop: m_dSetPressureDrop = value; break;
+    }
+    return true;
+}

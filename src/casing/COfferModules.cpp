@@ -10,6 +10,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -104,23 +105,25 @@ void COffer::ComputeModuleWeights()
         throw std::out_of_range("structure template row missing");
     // a build without a casing recompute weighs the modules of the last one again
     m_dBaseFrameTotal = 0.0;
+    std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
     for (infoPannelliSezione& module : m_arrModulePanels) {
         module.weight -= module.structureWeight;
         module.structureWeight = 0.0;
     }
     for (infoPannelliSezione& module : m_arrModulePanels) {
-        double weight = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
-                         + (module.length - 40.0) * 4.0 / 1000.0)
-                        * unitWeight(0);
-        weight += 8.0 * unitWeight(2);
+        std::array<double, kCasingModelItems> items{};
+        items[FrameProfileItem] = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
+                                   + (module.length - 40.0) * 4.0 / 1000.0)
+                                  * unitWeight(0);
+        items[CornerItem] = 8.0 * unitWeight(2);
         const bool omegaComponents = m_bOmegaComponents && !m_strOmegaComponents.isEmpty();
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
             for (const infoOmega& omega : std::as_const(module.faces[f].omegas)) {
                 if (omega.divisionOnly)
                     continue;
-                weight += omega.length / 1000.0 * unitWeight(1);
+                items[OmegaItem] += omega.length / 1000.0 * unitWeight(1);
                 if (omegaComponents)
-                    weight += 2.0 * unitWeight(3);
+                    items[OmegaJointItem] += 2.0 * unitWeight(3);
             }
         }
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
@@ -128,14 +131,18 @@ void COffer::ComputeModuleWeights()
                 continue;
             for (const svilPann& panel : std::as_const(module.faces[f].panels)) {
                 if (!panel.bEmpty && panel.area > 0.0)
-                    weight += panel.area * unitWeight(4);
+                    items[PanelItem] += panel.area * unitWeight(4);
             }
         }
         for (const infoBasamento& base : std::as_const(module.baseFrames)) {
             m_dBaseFrameTotal += base.baseFrameLength;
-            weight += base.baseFrameLength * unitWeight(5);
+            items[BaseFrameItem] += base.baseFrameLength * unitWeight(5);
         }
-        weight += m_nBaseCornerCount * unitWeight(6);
+        items[BaseCornerItem] = m_nBaseCornerCount * unitWeight(6);
+        // the unit weighs each part once: the compartment's share below is only the modules'
+        for (int i = 0; i < kCasingModelItems; ++i)
+            m_arrCasingWeights[i] += items[size_t(i)];
+        const double weight = std::accumulate(items.cbegin(), items.cend(), 0.0);
         module.weight += weight;
         module.structureWeight = weight;
     }

@@ -1,5 +1,5 @@
 // Panels larger than the panel limits divided by added omegas, the offer's panel list and the
-// drawing panel list, and the standard panel sizes.
+// drawing panel list, the standard panel sizes and the panels of the modules that hold a section.
 #include "offer/COffer.h"
 
 #include "production/FaceLabels.h"
@@ -230,4 +230,18 @@ void COffer::FlagStandardPanels()
 {
     for (PannelliDim& entry : m_arrPanels)
         entry.standardSize = IsStandardSize(entry.clearWidth) && IsStandardSize(entry.clearHeight) ? 1 : 0;
+}
+
+int COffer::GetSectionPanelCount(const CBaseSect& section) const
+{
+    int count = 0;
+    for (const infoPannelliSezione& module : m_arrModulePanels) {
+        if (!module.sections.contains(&section))
+            continue;
+        const qsizetype faces = std::min<qsizetype>(module.faces.size(), qsizetype(kFaceLabels.size()));
+        for (qsizetype f = 0; f < faces; ++f)
+            count += int(std::count_if(module.faces[f].panels.cbegin(), module.faces[f].panels.cend(),
+                                       [](const svilPann& panel) { return !panel.bEmpty; }));
+    }
+    return count;
 }

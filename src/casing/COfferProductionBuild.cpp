@@ -1,10 +1,12 @@
-// The production data build of the loaded unit: the casing divided, the modules' faces and panels
-// generated, the structure bill, the module weights, the panel components and the panel list.
+// The production data build of the loaded unit: the drain-pan record of its material, the casing
+// divided, the modules' faces and panels generated, the structure bill, the module weights, the
+// panel components and the panel list.
 #include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 
 #include "sections/base/CBaseSect.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +30,15 @@ void COffer::BuildProductionData(bool recomputeCasing)
     m_componentTimes.clear();
     if (m_nIdModel < 0 || m_arrSections.empty())
         return;
+    // the templates are the same for every model; a model applied without the size selection or
+    // a stored unit has not read them
+    if (m_arrStructureTemplates.isEmpty())
+        LoadStructureTemplates();
+    // the drain pans are cut to the longest the unit's material comes in, and their work minutes
+    // count in the sections' hours, whether or not a section has priced a drain pan yet
+    if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),
+                    [this](const auto& section) { return NeedsDrainPan(section.get()); }))
+        LoadDrainPanRecord(m_nDrainPanMaterial);
     if (recomputeCasing && !(m_nUnitKind == 1 ? ComputeCasingModules() : ComputeCasingPanels()))
         return;
 

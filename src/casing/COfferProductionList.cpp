@@ -8,7 +8,6 @@
 #include "platform/values/NumberHelpers.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
-#include "sections/base/SectionTypeCodes.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -326,13 +325,9 @@ int COffer::FillProductionList(GridCore& grid, int startRow) const
 
 int COffer::AddProductionCountRow(GridCore& grid, int row) const
 {
-    bool heatWheel = false;
-    for (int i = 0; i < GetSectionCount(); ++i)
-        heatWheel = heatWheel || GetSection(i)->GetTypeCode() == SectionType::RotaryRecovery;
-    // The wheel's two modules share a set of corners. A unit whose casing is not divided yet has
-    // none, wheel or not.
-    const int corners =
-        std::max(0, kCornersPerModule * int(m_arrModulePanels.size()) - (heatWheel ? kCornersPerModule : 0));
+    // the corners the modules list, each its own eight: a heat wheel's module has a frame of its
+    // own like any other, and a casing not divided yet has none
+    const int corners = kCornersPerModule * int(m_arrModulePanels.size());
 
     grid.InsertRows(++row, 1);
     WriteTitle(grid, row, Text(kClosingCountText));

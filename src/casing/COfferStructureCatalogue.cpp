@@ -35,7 +35,7 @@ void COffer::LoadStructureTemplates()
     CRowset rows;
     if (!appSessions().m_dbPrezzi.query(
             QStringLiteral("SELECT IDCOMPONENTE, Codice, TIPOCOMP, CODCOMPONENTE, RIFERIMENTO, PESO, "
-                           "PREZZOKG, SPESSORE, VALORE8, VALORE10, LUNGMAX, LUNG2 "
+                           "PREZZOKG, SPESSORE, VALORE8, VALORE10, LUNGMAX, LUNG2, MINUTILAVORO "
                            "FROM \"COMPONENTI STRUTTURA\" WHERE IDTIPOOMEGA = ? "
                            "ORDER BY TIPOCOMP, IDCOMPONENTE"),
             {kTemplateRowKind}, rows))

@@ -342,7 +342,8 @@ public:
     int GetTechnicalCompartmentLength() const;
     // Sum of the section weights, with the casing items when asked; 0 without a model, while
     // loading, or when a section has no weight. With the casing items the production data are
-    // built as well; a build that fails is shown and leaves the weight as it is.
+    // built first, which weighs the items; a build that fails is shown and leaves the items as
+    // they are.
     double ComputeUnitWeight(bool withCasing);
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
@@ -358,6 +359,10 @@ public:
     // and gives its two drain-pan lengths. A material without a row costs and weighs nothing and
     // leaves the offer's values as they were.
     Currency GetDrainPanPrice(int material, double areaM2, double& weightKg);
+    // The drain-pan material's row of "COMPONENTI STRUTTURA" as the offer's drain-pan time record
+    // (its work minutes, sheet and price) and its two drain-pan lengths; false, with nothing
+    // changed, for a material without a row.
+    bool LoadDrainPanRecord(int material);
     QString GetPanelThicknessText() const;
     bool HasPrice() const;
     // a price computed below zero (extra lines or discounts that outweigh the unit); an
@@ -456,9 +461,9 @@ public:
     void ComputeUnitSoundSpectrum();
 
     // --- Casing production model -----------------------------------------------------------------
-    // Panels of the six faces of every module that holds the section. Stand-in until the casing
-    // model divides the casing.
-    virtual int GetSectionPanelCount(const CBaseSect&) const { return 0; }
+    // Panels of the six faces of every module that holds the section, as the casing model
+    // last divided them (src/casing); 0 before the casing is divided.
+    virtual int GetSectionPanelCount(const CBaseSect& section) const;
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
     // joins the modules that span the split or carry top-mounted sections, places the modules
@@ -484,8 +489,8 @@ public:
     // of the current module (every module when it is -1) generated with their sections' frame
     // parts, the compartment's door outlines, the large panels divided, the omegas sorted, and
     // for every module the structure bill, the weights, the panel components and the sorted panel
-    // list. Starts with the component times read afresh from the catalogue; nothing more without
-    // a model or sections. Runs as often as it is called with the same result: the modules'
+    // list. Starts with the component times read afresh from the catalogue, and the structure
+    // templates read when the offer has none yet; nothing more without a model or sections. Runs as often as it is called with the same result: the modules'
     // sheet-weight rows, component rows and structure weights start anew each time.
     // std::out_of_range for a module without its six faces or a structure template that is not
     // there, and for a door a section finds no panel for.
@@ -554,10 +559,17 @@ public:
     // length of each of its sections and the structure codes.
     void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
                           double value2, double value3, int first, int last);
+    // The casing weight items that the casing model weighs, one per structure component kind; the
+    // base frame's (5 to 7) count only with a base frame, and row 7 weighs nothing.
+    enum CasingWeightItem {
+        FrameProfileItem, OmegaItem, CornerItem, OmegaJointItem, PanelItem, BaseFrameItem, BaseCornerItem,
+        kCasingModelItems = 8
+    };
     // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module,
     // in place of what the previous weighing added, and sums the base-frame total anew; a
-    // technical compartment's weight is also shared out over the other modules. A structure
-    // template row that is not there throws std::out_of_range.
+    // technical compartment's weight is also shared out over the other modules. The same weights,
+    // summed over the modules, become the casing weight items 0 to 7. A structure template row
+    // that is not there throws std::out_of_range.
     void ComputeModuleWeights();
     // Empties the drawing records and CAD objects of every module in use and lets its sections
     // build them again; a technical compartment gets only its door outlines.
@@ -627,7 +639,7 @@ public:
     // (NMACCHINE). Answers the last row written. std::out_of_range for a module with fewer than
     // six faces.
     int FillProductionList(GridCore& grid, int startRow) const;
-    // Inserts the closing count after row: 8 corners for each module, 8 less with a heat wheel.
+    // Inserts the closing count after row: the 8 corners that each module lists, summed.
     // Answers the row written.
     int AddProductionCountRow(GridCore& grid, int row) const;
     // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"
@@ -880,7 +892,7 @@ public:
     Currency m_curDetailValue3;
     double m_dUnitWeight = 0.0;
     double m_dSectionsWeight = 0.0;
-    // casing weight items: 0-4 always count, 5-7 with a base frame, 8 with a construction code
+    // casing weight items, kg: 0-4 always count, 5-7 with a base frame, 8 with a construction code
     QList<double> m_arrCasingWeights;
     qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
     qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise

@@ -82,6 +82,18 @@ double COffer::ComputeUnitWeight(bool withCasing)
     if (!withCasing)
         return m_dUnitWeight;
 
+    // the weight and the price stand without the production data: a build that fails is told,
+    // not allowed to stop them
+    try {
+        // the build weighs the casing items that are added below; a casing not divided has none
+        if (divided)
+            BuildProductionData(false);
+        else
+            std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
+    } catch (const std::exception& failure) {
+        platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
     const auto addItems = [this](int first, int last) {
         for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
             m_dUnitWeight += m_arrCasingWeights.at(i);
@@ -91,15 +103,6 @@ double COffer::ComputeUnitWeight(bool withCasing)
         addItems(5, 7);
     if (m_nConstruction != 0)
         addItems(8, 8);
-    // the weight and the price stand without the production data: a build that fails is told,
-    // not allowed to stop them
-    try {
-        if (divided)
-            BuildProductionData(false);
-    } catch (const std::exception& failure) {
-        platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
-                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-    }
     return RoundToDecimals(m_dUnitWeight, 3);
 }
 
@@ -230,22 +233,27 @@ QString DrainPanComponentCode(int material)
 
 } // namespace
 
-Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
+bool COffer::LoadDrainPanRecord(int material)
 {
-    weightKg = 0.0;
     CRowset row;
     if (!appSessions().m_dbPrezzi.query(
             QStringLiteral("SELECT * FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ? ORDER BY IDCOMPONENTE"),
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
-        return Currency();
+        return false;
     TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
-    const double minutes = times.time;
     times = StructureTimeOf(row);
-    times.time = minutes;
     m_nDrainPanSize2 = times.maxLength;
     m_nDrainPanSize3 = times.secondLength;
+    return true;
+}
 
+Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
+{
+    weightKg = 0.0;
+    if (!LoadDrainPanRecord(material))
+        return Currency();
+    const TempiStrut& times = m_arrStructureTimes.at(kDrainPanTimeIndex);
     weightKg = SheetMassKg(areaM2, material, times.thickness);
     return ScaleCurrency(weightKg, times.pricePerKilogram);
 }

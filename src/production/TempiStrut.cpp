@@ -5,6 +5,7 @@
 TempiStrut StructureTimeOf(const CRowset& row)
 {
     TempiStrut times;
+    times.time = row.toDouble("MINUTILAVORO");
     times.thickness = row.toDouble("SPESSORE");
     times.value8 = row.toDouble("VALORE8");
     times.value10 = row.toDouble("VALORE10");

@@ -9,7 +9,7 @@ class CRowset;
 // one of its row.
 struct TempiStrut
 {
-    double time = 0.0;          // minutes
+    double time = 0.0;          // MINUTILAVORO, work minutes
     double thickness = 0.0;     // SPESSORE, mm
     double value8 = 0.0;        // VALORE8
     double value10 = 0.0;       // VALORE10

@@ -353,14 +353,18 @@ TEST_F(ProductionList, ATechnicalCompartmentIsTitledWithItsLetterSlotAndNameAndA
     EXPECT_TRUE(rows.contains(QStringLiteral("N°8 ") + T(70730) + QStringLiteral("  "))) << "module 1 has no code";
 }
 
-TEST_F(ProductionList, TheClosingCountIsEightCornersAModuleLessEightWithAHeatWheel)
+// Each module lists its own eight corners, the heat wheel's module too: the closing count is their
+// sum, wheel or not.
+TEST_F(ProductionList, TheClosingCountSumsTheCornersTheModulesList)
 {
     using namespace SectionType;
     const ScopedSectionConfig config;
     BuildSectionRow<CBaseSectGrid>(offer, {{PanelFilter}, {Fan}, {Plenum}});
     for (int i = 0; i < 3; ++i)
         AddModule(1000.0, 1200.0, 1000.0);
-    EXPECT_EQ(Fill().last(), T(70719) + QStringLiteral(" | N° 24"));
+    const QStringList rows = Fill();
+    EXPECT_EQ(rows.count(QStringLiteral("N°8 ") + T(70730) + QStringLiteral(" / ")), 3);
+    EXPECT_EQ(rows.last(), T(70719) + QStringLiteral(" | N° 24"));
 
     COffer wheel;
     BuildSectionRow<CBaseSectGrid>(wheel, {{PanelFilter}, {RotaryRecovery}, {Fan}});
@@ -368,7 +372,7 @@ TEST_F(ProductionList, TheClosingCountIsEightCornersAModuleLessEightWithAHeatWhe
     grid.SetRowCount(0);
     const int row = wheel.AddProductionCountRow(grid, 0);
     EXPECT_EQ(row, 1);
-    EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 16")});
+    EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 24")});
 
     wheel.m_arrModulePanels.clear();
     wheel.AddProductionCountRow(grid, 1);

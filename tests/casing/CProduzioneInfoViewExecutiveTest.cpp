@@ -4,7 +4,6 @@
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
-#include "offer/OfferNumberPrompt.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
@@ -13,6 +12,7 @@
 #include "ui/CWorkspaceBar.h"
 
 #include "support/CompletedSections.h"
+#include "support/FixedOfferNumber.h"
 #include "support/RefusedExecutiveRows.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/TestDatabases.h"
@@ -38,16 +38,6 @@ constexpr int kSide = 1;       // "HS", on which production starts
 constexpr int kFanRow = 3;     // the fan's row of the section grid
 constexpr int kFanSection = 2;
 
-class OfferNumber : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("7");
-        return true;
-    }
-};
-
 class ExecutiveDataEditor : public testing::TestWithParam<DbEngine>
 {
 protected:
@@ -64,7 +54,7 @@ protected:
         Offer().m_bTemplateMode = false;
         Offer().m_bNewOffer = true;
         Offer().m_bNewUnit = true;
-        OfferNumber number;
+        FixedOfferNumber number(QStringLiteral("7"));
         ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
         ASSERT_NE(Offer().m_nIdUnitRow, -1);
         view = frame->findChild<CProduzioneInfoView*>();

@@ -8,12 +8,14 @@
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
+#include "support/FixedOfferNumber.h"
 #include "support/TestDatabases.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -23,6 +25,24 @@
 namespace {
 
 using namespace SectionType;
+
+// What a unit shows of its casing: its weight and price as priced, its modules and each section's
+// panel count.
+struct UnitFigures
+{
+    double weight = 0.0;
+    Currency price;
+    qsizetype modules = 0;
+    QList<double> panelCounts;
+
+    static UnitFigures Of(COffer& offer)
+    {
+        UnitFigures figures{offer.m_dUnitWeight, offer.m_curUnitPrice, offer.m_arrModulePanels.size(), {}};
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            figures.panelCounts.append(offer.GetSection(i)->GetFormulaVariable(QStringLiteral("NPANNELLI")));
+        return figures;
+    }
+};
 
 class SampleUnitsProduction : public testing::TestWithParam<DbEngine>
 {
@@ -227,4 +247,164 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
         EXPECT_GT(Offer().m_dPackingVolume, 0.0);
         EXPECT_GT(Offer().m_curTransportCost, Currency());
     }
+}
+
+// NPANNELLI counts the panels of the modules that hold the section. The smallest unit's one module
+// has the 15 panels worked out above, so each of its sections counts 15; on every sample unit a
+// section counts the panels that the panel list names for its modules ("<module><face>").
+TEST_P(SampleUnitsProduction, EachSectionCountsThePanelsOfItsModules)
+{
+    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        EXPECT_EQ(Offer().GetSection(i)->GetFormulaVariable(QStringLiteral("npannelli")), 15.0) << i;
+
+    const char* const withPanels[] = {
+        "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with plate heat recovery (sample)",
+    };
+    for (const char* reference : withPanels) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        QList<int> listed(modules.size(), 0);
+        for (const PannelliDim& entry : Offer().m_arrPanels) {
+            for (const panelFace& face : entry.faces) {
+                qsizetype digits = 0;
+                while (digits < face.name.size() && face.name.at(digits).isDigit())
+                    ++digits;
+                listed[face.name.left(digits).toInt() - 1] += face.count;
+            }
+        }
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            CBaseSect* section = Offer().GetSection(i);
+            int expected = 0;
+            for (qsizetype m = 0; m < modules.size(); ++m)
+                expected += modules.at(m).sections.contains(section) ? listed.at(m) : 0;
+            if (section->GetTypeCode() != Junction) {
+                EXPECT_GT(expected, 0) << "section " << i + 1 << " is in a module with panels";
+            }
+            EXPECT_EQ(section->GetFormulaVariable(QStringLiteral("NPANNELLI")), double(expected)) << i + 1;
+        }
+    }
+}
+
+// The drain pan of a unit's cooling coil: the build reads the sample's work minutes of the unit's
+// drain-pan material (18 galvanised, 22 aluminium, 25 stainless), and a unit of hygienic execution
+// adds them to the accessory work time of a section that has any: the coil with door handles
+// (6 minutes, the sample's fixed time 8). The unit is 1320 mm wide: one drain pan. Hours are
+// rounded to 2 decimals: 6 / 60 = 0.10; (6 + 18) / 60 = 0.40, 28 / 60 = 0.47, 31 / 60 = 0.52.
+TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
+{
+    const struct
+    {
+        int material;
+        double minutes;
+        double hygienicHours;
+    } cases[] = {{1, 18.0, 0.40}, {2, 22.0, 0.47}, {3, 25.0, 0.52}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+        Offer().m_nDrainPanMaterial = qint16(c.material);
+        Offer().BuildProductionData(true);
+        EXPECT_EQ(Offer().m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time, c.minutes);
+
+        CBaseSect* coil = Offer().GetSection(1);
+        ASSERT_TRUE(Offer().NeedsDrainPan(coil));
+        Offer().m_nExecution = 1;
+        EXPECT_EQ(coil->GetAccessoryWorkHours(), 0.0) << "no accessory, handle or hinge: no accessory work";
+        coil->m_bHasDoorHandles = true;
+        Offer().m_nExecution = 0;
+        EXPECT_DOUBLE_EQ(coil->GetAccessoryWorkHours(), 0.10);
+        Offer().m_nExecution = 1;
+        EXPECT_DOUBLE_EQ(coil->GetAccessoryWorkHours(), c.hygienicHours);
+    }
+}
+
+// The unit weight holds the casing: the smallest unit's structure weighs the 188.5683975 kg worked
+// out above (no base corners: the unit stands on feet). The price weighs the unit the same way,
+// and on every sample unit the casing items are the structure of its modules.
+TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
+{
+    OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
+    const auto sectionsWeight = [this] {
+        double sections = 0.0;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            sections += std::max(0.0, Offer().GetSection(i)->GetWeight());
+        return sections;
+    };
+    const double weight = Offer().ComputeUnitWeight(true);
+    const double sections = sectionsWeight();
+    EXPECT_GT(sections, 0.0);
+    EXPECT_NEAR(Offer().m_dSectionsWeight, sections, 1e-9);
+    EXPECT_NEAR(weight, sections + 188.5683975, 1e-3);
+    // the price weighs the pieces that have a price code (the fan's), so the sections weigh more
+    // once priced; the casing is the same
+    Offer().PriceLoadedUnit();
+    EXPECT_NEAR(Offer().m_dSectionsWeight, sectionsWeight(), 1e-9);
+    EXPECT_NEAR(Offer().m_dUnitWeight, Offer().m_dSectionsWeight + 188.5683975, 1e-6) << "the price weighs the casing too";
+
+    for (const char* reference : {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+                                  "Supply and return unit with rotary heat recovery (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        Offer().ComputeUnitWeight(true);
+        double structure = 0.0;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+            structure += module.structureWeight;
+        double casing = 0.0;
+        for (int item = 0; item <= 4; ++item)
+            casing += Offer().m_arrCasingWeights.at(item);
+        if (Offer().m_nBaseType != 1)
+            casing += Offer().m_arrCasingWeights.at(5) + Offer().m_arrCasingWeights.at(6);
+        EXPECT_GT(Offer().m_dSectionsWeight, 0.0);
+        EXPECT_GT(casing, 0.0);
+        EXPECT_NEAR(casing, structure, 1e-6);
+        EXPECT_NEAR(Offer().m_dUnitWeight, Offer().m_dSectionsWeight + casing, 1e-6);
+    }
+}
+
+// A unit saved as an offer opens in a program started anew with the weight, price, modules and
+// panel counts it was saved with: the casing it is weighed and priced with is built again from
+// what was stored.
+TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
+{
+    const char* const references[] = {"Supply unit: filter, cooling coil, fan (sample)",
+                                      "Supply and return unit with plate heat recovery (sample)"};
+    QList<qint32> offers;
+    QList<UnitFigures> saved;
+    for (const char* reference : references) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        Offer().m_bTemplateMode = false;
+        Offer().m_bNewOffer = true;
+        Offer().m_bNewUnit = true;
+        Offer().PriceLoadedUnit();
+        ASSERT_TRUE(Offer().HasPrice());
+        FixedOfferNumber number(QStringLiteral("11"));
+        ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
+        offers.append(Offer().m_nIdOffer);
+        saved.append(UnitFigures::Of(Offer()));
+        EXPECT_GT(saved.last().weight, Offer().m_dSectionsWeight) << "the casing is weighed";
+        EXPECT_GT(saved.last().modules, 0);
+        EXPECT_GT(saved.last().panelCounts.first(), 0.0);
+    }
+
+    frame.reset();
+    theApp.ExitInstance();
+    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    CZEFDoc reopened;
+    reopened.OnNewDocument();
+    auto reopenedFrame = std::make_unique<CMainFrame>(reopened);
+    for (qsizetype i = 0; i < offers.size(); ++i) {
+        SCOPED_TRACE(references[i]);
+        ASSERT_TRUE(reopenedFrame->OnOpenOfferById(offers.at(i)));
+        const UnitFigures opened = UnitFigures::Of(*reopened.GetOffer());
+        EXPECT_DOUBLE_EQ(opened.weight, saved.at(i).weight);
+        EXPECT_EQ(opened.price, saved.at(i).price);
+        EXPECT_EQ(opened.modules, saved.at(i).modules);
+        EXPECT_EQ(opened.panelCounts, saved.at(i).panelCounts);
+        EXPECT_FALSE(reopened.GetOffer()->HasUnsavedChanges());
+    }
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

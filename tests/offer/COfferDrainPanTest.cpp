@@ -10,8 +10,8 @@ namespace {
 
 // The price database built by the program's scripts with its sample drain-pan rows, open as the
 // application's price session. The sample rows (code, thickness mm, longest and second length
-// mm, price a kg): LAMZNBAC 1.0, 3000, 1500, 2.10; LAMALLBAC 1.2, 3000, 1500, 6.40; LAMINOXBAC
-// 1.0, 3000, 1500, 7.90.
+// mm, price a kg, work minutes): LAMZNBAC 1.0, 3000, 1500, 2.10, 18; LAMALLBAC 1.2, 3000, 1500,
+// 6.40, 22; LAMINOXBAC 1.0, 3000, 1500, 7.90, 25.
 class DrainPanPriceTest : public testing::TestWithParam<DbEngine>
 {
 protected:
@@ -63,12 +63,13 @@ TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
         Currency pricePerKg;
         double value8;
         double value10;
+        double minutes;
     } cases[] = {
-        {"galvanised", 1, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},
-        {"aluminium", 2, 6.48, Currency(41, 4700), 1.2, Currency(6, 4000), 21.0, 22.0},
-        {"stainless", 3, 15.6, Currency(123, 2400), 1.0, Currency(7, 9000), 31.0, 32.0},
-        {"material 0 counts as galvanised", 0, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},
-        {"material 4 counts as galvanised", 4, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0},
+        {"galvanised", 1, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0, 18.0},
+        {"aluminium", 2, 6.48, Currency(41, 4700), 1.2, Currency(6, 4000), 21.0, 22.0, 22.0},
+        {"stainless", 3, 15.6, Currency(123, 2400), 1.0, Currency(7, 9000), 31.0, 32.0, 25.0},
+        {"material 0 counts as galvanised", 0, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0, 18.0},
+        {"material 4 counts as galvanised", 4, 15.6, Currency(32, 7600), 1.0, Currency(2, 1000), 11.0, 12.0, 18.0},
     };
     for (const auto& c : cases) {
         COffer offer;
@@ -86,6 +87,7 @@ TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
         EXPECT_EQ(times.pricePerKilogram, c.pricePerKg) << c.what;
         EXPECT_EQ(times.value8, c.value8) << c.what;
         EXPECT_EQ(times.value10, c.value10) << c.what;
+        EXPECT_EQ(times.time, c.minutes) << c.what << ": the work minutes";
         // the other time records are not the drain pan's
         EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex - 1).thickness, 0.0) << c.what;
     }
@@ -109,12 +111,14 @@ TEST_P(DrainPanPriceTest, AMaterialWithoutRowCostsNothingAndChangesNothing)
                                     {QStringLiteral("LAMZNBAC")}));
     COffer offer;
     offer.m_arrStructureTimes[COffer::kDrainPanTimeIndex].thickness = 9.0;
+    offer.m_arrStructureTimes[COffer::kDrainPanTimeIndex].time = 7.0;
     const qint32 longest = offer.m_nDrainPanSize2;
     const qint32 second = offer.m_nDrainPanSize3;
     double weightKg = -1.0;
     EXPECT_EQ(offer.GetDrainPanPrice(1, 2.0, weightKg), Currency());
     EXPECT_EQ(weightKg, 0.0);
     EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).thickness, 9.0);
+    EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time, 7.0);
     EXPECT_EQ(offer.m_nDrainPanSize2, longest);
     EXPECT_EQ(offer.m_nDrainPanSize3, second);
 }

@@ -12,6 +12,9 @@ struct NumberRange
     bool Contains(double value) const { return value >= min && value <= max; }
 };
 
+// A share of a whole, %.
+inline constexpr NumberRange kPercentRange{0.0, 100.0};
+
 // The ranges of the air-state and flow fields (AirStateLimits).
 NumberRange AirTemperatureRange();
 NumberRange RelativeHumidityRange();

@@ -37,7 +37,6 @@ constexpr NumberRange kGlycolSharePct{0.0, 50.0};
 // Ten bar of fluid drop, and as many circuits, lie beyond any coil of the catalogues.
 constexpr NumberRange kFluidDropKPa{0.0, 1000.0};
 constexpr NumberRange kCircuits{0.0, 1000.0};
-constexpr NumberRange kSafetyPct{0.0, 100.0};
 // Finned sizes of the largest units, mm.
 constexpr NumberRange kFinnedSizeMm{0.0, 10000.0};
 
@@ -77,7 +76,7 @@ InputField CBatteriaSect::InputFieldOf(Field field) const
         return {kFluidInletTempText, kFluidTempC};
     case Field::MaxFluidDrop:
         return TipoCircuiti == kCircuitsGiven ? InputField{kCircuitsText, kCircuits} : InputField{kMaxFluidDropText, kFluidDropKPa};
-    case Field::Safety: return {kSafetyText, kSafetyPct};
+    case Field::Safety: return {kSafetyText, kPercentRange};
     case Field::FinnedLength: return {kFinnedLengthText, kFinnedSizeMm};
     case Field::FinnedHeight: return {kFinnedHeightText, kFinnedSizeMm};
     }

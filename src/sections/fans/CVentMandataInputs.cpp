@@ -14,9 +14,8 @@ constexpr int kAirTemperatureText = 975133;
 constexpr int kAltitudeText = 975134;
 constexpr int kAirFlowText = 975135;
 
-// No fan of the catalogues gives more than 5000 Pa; a motor margin is a share of its power.
+// No fan of the catalogues gives more than 5000 Pa.
 constexpr NumberRange kPressurePa{0.0, 5000.0};
-constexpr NumberRange kMarginPct{0.0, 100.0};
 // From the shore of the Dead Sea to the highest places units are built for, m.
 constexpr NumberRange kAltitudeM{-500.0, 5000.0};
 
@@ -40,7 +39,7 @@ InputField CVentMandata::InputFieldOf(Field field) const
     switch (field) {
     case Field::UsefulStaticPressure: return {kUsefulStaticPressureText, kPressurePa};
     case Field::ExtraPressure: return {kExtraPressureText, kPressurePa};
-    case Field::MotorMargin: return {kMotorMarginText, kMarginPct};
+    case Field::MotorMargin: return {kMotorMarginText, kPercentRange};
     case Field::AirTemperature: return {kAirTemperatureText, AirTemperatureRange()};
     case Field::Altitude: return {kAltitudeText, kAltitudeM};
     case Field::AirFlow: return {kAirFlowText, AirFlowRange()};

@@ -16,7 +16,6 @@ constexpr int kSetPressureDropText = 975147;
 
 // Flows in m³/s, up to just above the largest flow the program takes (a million m³/h, 277.8 m³/s).
 constexpr NumberRange kFlowM3s{0.0, 280.0};
-constexpr NumberRange kEfficiencyPct{0.0, 100.0};
 // No exchanger of the catalogues is selected for more than 2000 Pa a side.
 constexpr NumberRange kPressureDropPa{0.0, 2000.0};
 
@@ -46,7 +45,7 @@ InputField CRecuperatoreSect::InputFieldOf(Field field) const
     case Field::ExhaustTemp: return {kExhaustTempText, AirTemperatureRange()};
     case Field::OutdoorRH: return {kOutdoorRhText, RelativeHumidityRange()};
     case Field::ExhaustRH: return {kExhaustRhText, RelativeHumidityRange()};
-    case Field::MinEfficiency: return {kMinEfficiencyText, kEfficiencyPct};
+    case Field::MinEfficiency: return {kMinEfficiencyText, kPercentRange};
     case Field::SetPressureDrop: return {kSetPressureDropText, kPressureDropPa};
     }
     return {};

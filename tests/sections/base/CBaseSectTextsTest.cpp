@@ -106,8 +106,8 @@ TEST_F(SectionTextsTest, TextCodesOfTheBaseAndOfTheGridKinds)
         {&chamber, "/d0", "4"},
         {&chamber, "/d2000", "Testo 2000"},
         {&chamber, "/d2500", "Testo 2500"},
-        {&chamber, "/d250", "Serranda aria esterna superiore (esempio)"},
-        {&chamber, "/d252", "Filtro classe F7 (esempio)"},
+        {&chamber, "/d250", "Serranda sulla parete laterale opposta (esempio)"},
+        {&chamber, "/d252", "Tasche lunghe (esempio)"},
         {&chamber, "/d298", ""},              // the default, not marked to print
         {&chamber, "/d241", "Err#3"},         // a kind the section does not have
         {&chamber, "/d-7", "Err#3"},
@@ -128,7 +128,7 @@ TEST_F(SectionTextsTest, TextCodesOfTheBaseAndOfTheGridKinds)
     // the code may stand anywhere in the cell
     QString text;
     chamber.ExpandTextCode(5, QStringLiteral("Side /d250/n"), text);
-    EXPECT_EQ(text, u"Serranda aria esterna superiore (esempio)");
+    EXPECT_EQ(text, u"Serranda sulla parete laterale opposta (esempio)");
 }
 
 TEST_F(SectionTextsTest, NamesAndDescriptions)

@@ -533,10 +533,10 @@ TEST_F(SampleChamberTest, TextCodesFrom1001NameAccessoryKinds)
     chamber.ApplyAccessoryValue(250, 661, false);
     QString text;
     chamber.ExpandTextCode(0, QStringLiteral("/d1250"), text);
-    EXPECT_EQ(text, "No dampers (sample)");
+    EXPECT_EQ(text, "Damper at the front (sample)");
     text.clear();
     chamber.ExpandTextCode(3, QStringLiteral("ab /d1250/n"), text);
-    EXPECT_EQ(text, "No dampers (sample)") << "the code's place in the cell";
+    EXPECT_EQ(text, "Damper at the front (sample)") << "the code's place in the cell";
     chamber.ExpandTextCode(0, QStringLiteral("/d102200"), text);
     EXPECT_EQ(text, "Mixing chamber with one damper") << "other numbers are texts";
 }

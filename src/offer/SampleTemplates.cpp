@@ -49,6 +49,8 @@ const SampleUnit kUnits[] = {
      5400,
      false,
      {10, 21, 24, 22, 10, 5, 21, 24}},
+    // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum
+    {"Supply unit: filter, heating and cooling water coils, fan (sample)", 8000, 0, false, {10, 4, 3, 21, 24}},
 };
 
 // A unit with a plate pack takes only the models the pack fits.

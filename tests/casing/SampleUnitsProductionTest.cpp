@@ -214,6 +214,7 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
         // stays empty (a fault of the casing of stacked units, not of this build).
         {"Supply and return unit with rotary heat recovery (sample)", 1, false},
         {"Supply and return unit with plate heat recovery (sample)", 2, true},
+        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 1, true},
     };
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.reference);

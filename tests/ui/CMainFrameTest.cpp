@@ -128,7 +128,8 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     EXPECT_EQ(document.GetOffer()->m_pDoc, &document);
 
     const QList<QStringList> expected{
-        {"&File", "&New offer", "&Open offer", "Save offer", "A&rchives", "&Print...", "Print pre&view",
+        {"&File", "&New offer", "&Open offer", "Save offer", "A&rchives", "New template offer", "New template unit",
+         "Open template", "Save the unit as a template", "&Print...", "Print pre&view",
          "Print se&tup...", "E&xit"},
         {"&Unit", "&Size selection", "Price &calculation", "Print co&mplete offer", "&Recompute on every change",
          "Delete &unit", "&Delete offer", "Offer e&xport", "Offer &import", "&Air treatment"},
@@ -171,7 +172,8 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
 
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("KIRPOLANDA - Unità di trattamento aria"));
     const QList<QStringList> expected{
-        {"&File", "&Nuova offerta", "&Apri offerta", "Salva offerta", "A&rchivi", "&Stampa...",
+        {"&File", "&Nuova offerta", "&Apri offerta", "Salva offerta", "A&rchivi", "Nuova offerta modello",
+         "Nuova unità modello", "Apri modello", "Salva l'unità come modello", "&Stampa...",
          "Antepri&ma di stampa", "Imposta s&tampante...", "&Esci"},
         {"&Macchina", "&Selezione grandezza", "&Calcolo prezzo", "Stampa offerta c&ompleta",
          "&Ricalcolo a ogni modifica", "Elimina &macchina", "Elimina o&fferta", "Es&porta offerta",

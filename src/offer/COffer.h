@@ -444,6 +444,8 @@ public:
     // The longest transport module of the unit's width: a unit wider than 2275 mm, panels
     // included, takes the wide units' length, any other the narrow units'.
     void TakeMaxModuleLength();
+    // The doors' and the casing panels' limits that every unit model takes.
+    void TakePanelLimits();
     Currency GetEuroPrice() const { return m_curEuroPrice; }
     // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
     // the casing is divided into modules. A module's width counts with the largest connection

@@ -364,11 +364,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         RebuildJunctionInspectionLists();
         // the recompute that follows the rebuild acts on a whole unit
         m_bUnitReady = true;
-        // the unit's model over the whole unit (panel limits, each section's part), as a
-        // recompute takes it, before the sections restore what depends on it
-        RenumberSections(false);
-        if (m_nIdModel != -1)
-            ApplyUnitModel(m_nIdModel, m_nIdReturnModel, m_nSplitIndex);
+        // the casing's panel limits, which a recompute of the unit's model sets, before the
+        // sections restore what depends on them
+        TakePanelLimits();
         RestoreLoadedSections();
         if (m_pViews)
             m_pViews->UnitRebuilt();

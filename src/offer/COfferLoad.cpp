@@ -379,7 +379,6 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     }
     m_bUnitLoadPending = false;
     // the unit's own figures, not those of the unit held before
-    TakeMaxModuleLength();
     ComputeUnitLength();
     PriceLoadedUnit();
     m_bUnsavedChanges = false;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 #include <limits>
 #include <utility>
@@ -76,19 +78,34 @@ void ExpectRatingResults(const CBatteriaSect& coil, int seed)
 
 // --- A rated unit on the sample databases ----------------------------------------------------------
 
-using CoilStorageAppTest = CoilSampleAppTest;
+// A water coil, a condenser and an evaporator in a sized sample unit, each with its model's data.
+struct ThreeCoils
+{
+    CBatteriaSect& water;
+    CBatteriaCondSect& condenser;
+    CBatteriaEvapSect& evaporator;
+};
+
+class CoilStorageAppTest : public CoilSampleAppTest
+{
+protected:
+    static ThreeCoils AddThreeCoils(COffer& offer)
+    {
+        SizeSampleUnit(offer);
+        ThreeCoils coils{AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil),
+                         AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil),
+                         AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil)};
+        offer.RenumberSections(false);
+        for (CBatteriaSect* coil : std::array<CBatteriaSect*, 3>{&coils.water, &coils.condenser, &coils.evaporator})
+            coil->LoadMachineData(offer.m_nIdModel);
+        return coils;
+    }
+};
 
 TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 {
     COffer offer;
-    SizeSampleUnit(offer);
-    auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
-    auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
-    auto& evaporator = AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil);
-    offer.RenumberSections(false);
-    for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
-                                static_cast<CBatteriaSect*>(&evaporator)})
-        coil->LoadMachineData(offer.m_nIdModel);
+    auto [water, condenser, evaporator] = AddThreeCoils(offer);
     ASSERT_TRUE(water.m_bLoaded);
 
     SetRatingResults(water, 0);
@@ -173,11 +190,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
 {
     COffer offer;
-    SizeSampleUnit(offer);
-    auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
-    auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
-    auto& evaporator = AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil);
-    offer.RenumberSections(false);
+    auto [water, condenser, evaporator] = AddThreeCoils(offer);
     struct Typed
     {
         CBatteriaSect* coil;
@@ -190,7 +203,6 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
                            {&evaporator, &evaporator.DesignValue, 14.0, 13.19}};
     for (int i = 0; i < 3; ++i) {
         CBatteriaSect& coil = *typed[i].coil;
-        coil.LoadMachineData(offer.m_nIdModel);
         SetRatingResults(coil, i);
         coil.TipoPotenza = 2;
         coil.Tgout = typed[i].ratedC;

@@ -346,7 +346,8 @@ QString CRecupRotativoSect::RestoreStoredState()
             return {};
         }
     }
-    selection.Clear();
+    // nothing of the wheel the selection chose stands in for the stored one
+    m_wheel.chosen = sRecup();
     m_wheel.chosenIndex = -1;
     m_bLoaded = false;
     return stored;

@@ -437,6 +437,15 @@ public:
     // The loaded unit's price, when its sections are complete, and its weight: what the unit
     // bar shows of a unit just loaded. An incomplete unit has no price.
     void PriceLoadedUnit();
+    // Once a unit's rows are all read: each section restores what its rows and the catalogue give
+    // (the fans after the others); one message lists the stored choices the catalogue no longer
+    // holds, whose sections stay incomplete.
+    void RestoreLoadedSections();
+    // The longest transport module of the unit's width: a unit wider than 2275 mm, panels
+    // included, takes the wide units' length, any other the narrow units'.
+    void TakeMaxModuleLength();
+    // The doors' and the casing panels' limits that every unit model takes.
+    void TakePanelLimits();
     Currency GetEuroPrice() const { return m_curEuroPrice; }
     // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
     // the casing is divided into modules. A module's width counts with the largest connection
@@ -876,7 +885,7 @@ public:
     // --- Further values of the loaded unit -------------------------------------------------------------
     double m_dReturnFaceVelocity = 0.0;
     double m_dUnitLength = 0.0;
-    qint32 m_nMaxModuleLength = -1;     // longest transport module, mm
+    qint32 m_nMaxModuleLength = -1;     // longest transport module, mm: TakeMaxModuleLength
     qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation
     qint32 m_nSupplyPartLength = 0;
     // running transport module of each part and the index after which the first module ends

@@ -202,6 +202,12 @@ double COffer::ComputePartLength(bool returnPart)
     return std::max(rowSum, upperSum);
 }
 
+void COffer::TakeMaxModuleLength()
+{
+    constexpr double kNarrowUnitWidthMm = 2275.0;
+    m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? m_nMaxModuleLengthWide : m_nMaxModuleLengthNarrow;
+}
+
 // A part without a valid length counts as 0 with or without a split.
 double COffer::ComputeUnitLength()
 {

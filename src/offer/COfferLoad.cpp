@@ -3,19 +3,25 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "offer/OfferViews.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
 
 #include <algorithm>
 
 namespace {
+
+// "%1 (section %2): %3 is no longer in the catalogue."
+constexpr int kTextStoredChoiceMissing = 908100;
 
 // The keys of the rows a section owns: the rows with Crea set that follow the section's own row,
 // which carry its position; the row set stays on the section's row.
@@ -27,6 +33,20 @@ QList<qint32> ChildKeys(CRowset& rows)
         keys.append(rows.toLong(QStringLiteral("IDSezOfferta")));
     rows.moveTo(own);
     return keys;
+}
+
+// A section's accessory kinds with their defaults and what each default brings (price code,
+// weight), which a section form's accessory grid takes from the catalogue when it opens: a unit
+// opened without windows takes them here, before the stored choices. A plenum takes the kinds
+// of the empty section, as its form does.
+void LoadAccessoryDefaults(CBaseSect& section)
+{
+    const int type = section.GetTypeCode();
+    const bool plenum = type == SectionType::Plenum || type == SectionType::EmptySection;
+    const QList<AccessoryKindRow> kinds =
+        section.LoadAccessoryCatalogue(theApp.m_pRsAccessories, plenum ? SectionType::EmptySection : -1);
+    for (const AccessoryKindRow& kind : kinds)
+        section.ApplyAccessoryValue(kind.kind, kind.defaultValue, false);
 }
 
 // The section at a stored 1-based position when it is of the kind the row was stored for; a
@@ -318,6 +338,8 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
             whole = false;
             break;
         }
+        if (!m_pViews)
+            LoadAccessoryDefaults(*section);
         section->m_bOnTop = rows.toLong(QStringLiteral("MTOP")) != 0;
         section->m_bDoubleUnit = rows.toShort(QStringLiteral("DOUBLEUNIT")) != 0;
         if (section->m_bDoubleUnit)
@@ -342,6 +364,10 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         RebuildJunctionInspectionLists();
         // the recompute that follows the rebuild acts on a whole unit
         m_bUnitReady = true;
+        // the casing's panel limits, which a recompute of the unit's model sets, before the
+        // sections restore what depends on them
+        TakePanelLimits();
+        RestoreLoadedSections();
         if (m_pViews)
             m_pViews->UnitRebuilt();
     }
@@ -353,9 +379,29 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     }
     m_bUnitLoadPending = false;
     // the unit's own figures, not those of the unit held before
+    ComputeUnitLength();
     PriceLoadedUnit();
     m_bUnsavedChanges = false;
     return true;
+}
+
+void COffer::RestoreLoadedSections()
+{
+    // the fans come last: they are chosen against the drops of the sections on their air path
+    QStringList missing;
+    for (const bool fans : {false, true}) {
+        for (int i = 0; i < GetSectionCount(); ++i) {
+            CBaseSect& section = *At(i);
+            if ((section.GetTypeCode() == SectionType::Fan) != fans)
+                continue;
+            const QString item = section.RestoreStoredState();
+            if (!item.isEmpty())
+                missing.append(InterfaceText(kTextStoredChoiceMissing).arg(section.m_strName).arg(i + 1).arg(item));
+        }
+    }
+    if (!missing.isEmpty())
+        platform::showMessage(missing.join(u'\n'), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
 }
 
 bool COffer::LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow)

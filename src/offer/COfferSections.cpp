@@ -442,12 +442,17 @@ bool COffer::ApplyUnitModel(int model, int returnModel, int splitIndex)
         }
         m_bSplitSetByFactory = false;
     }
+    TakePanelLimits();
+    return true;
+}
+
+void COffer::TakePanelLimits()
+{
     m_nDefaultDoorWidth = 560;
     m_nFullDoorLimit = 1000;
     m_dMaxPanelLength = 2400.0;
     m_dThirdPanelLimit = 1960.0;
     m_dMaxPanelWidth = 955.0;
-    return true;
 }
 
 // --- Section kinds ------------------------------------------------------------------------------

@@ -16,8 +16,6 @@
 namespace {
 // former split code of a split candidate that a later one replaced
 constexpr int kFormerSplitCandidate = -2;
-// Units wider than this, panels included, take the wide units' module length, mm.
-constexpr double kNarrowUnitWidth = 2275.0;
 // the models from which fans stand in a module of their own
 constexpr int kLastModelWithoutFanModules = 17;
 // a module check that finds a border to add every time still ends
@@ -384,8 +382,7 @@ void CMainFrame::ArrangeJunctions()
     {
         const SwitchesOff off(*this);
         arranger.RemoveAutomaticJunctions();
-        offer.m_nMaxModuleLength = offer.GetWidthPlusPanel(99) > kNarrowUnitWidth ? offer.m_nMaxModuleLengthWide
-                                                                                  : offer.m_nMaxModuleLengthNarrow;
+        offer.TakeMaxModuleLength();
         offer.RecheckSectionsComplete();
 
         arranger.PlaceSplitJunctions();

@@ -44,22 +44,9 @@ struct UnitFigures
     }
 };
 
-class SampleUnitsProduction : public testing::TestWithParam<DbEngine>
+class SampleUnitsProduction : public SampleTemplatesWindowTest
 {
 protected:
-    SampleUnitsProduction() : folder(GetParam()) {}
-    void SetUp() override
-    {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        theApp.ExitInstance();
-    }
 
     COffer& Offer() const { return *document.GetOffer(); }
 
@@ -81,10 +68,6 @@ protected:
         return lengths;
     }
 
-    platform::MessageCapture capture;
-    TestWorkingFolder folder;
-    CZEFDoc document;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SampleUnitsProduction, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -10,15 +10,13 @@
 #include "sections/coils/CoilCalculation.h"
 #include "sections/coils/CoilListModel.h"
 #include "sections/fans/CVentMandata.h"
-#include "sections/fans/FanAccessoryRules.h"
+#include "sections/fans/FanFormStandIn.h"
 #include "sections/fans/FanSelection.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/PlateSelection.h"
 #include "sections/recovery/WheelSelection.h"
 #include "support/CoilFormLists.h"
-
-#include <QSet>
 
 namespace {
 
@@ -40,32 +38,6 @@ public:
 
 private:
     CoilListModel m_lists;
-};
-
-// The fan form as its selection sees it: the accessory grid's choices go to the section.
-class FanForm : public FanSelectionHost, public FanAccessoryRows
-{
-public:
-    explicit FanForm(CVentMandata& fan) : m_fan(fan) {}
-
-    FanAccessoryRows& AccessoryRows() override { return *this; }
-    void SetControlText(int, const QString&) override {}
-    void ShowControl(int, bool) override {}
-    void UpdateTitleLabel(qint16, bool) override {}
-    void SectionToControls() override {}
-    void ControlsToSection() override {}
-    void EnableMainWindow(bool) override {}
-    void SetSearchBusy(bool) override {}
-
-    void Enable(int kind) override { m_disabled.remove(kind); }
-    void Disable(int kind) override { m_disabled.insert(kind); }
-    void Set(int kind, int value) override { m_fan.SetAccessoryValue(kind, value); }
-    bool IsDisabled(int kind) const override { return m_disabled.contains(kind); }
-    int Value(int kind) const override { return m_fan.GetAccessoryValue(kind); }
-
-private:
-    CVentMandata& m_fan;
-    QSet<int> m_disabled;
 };
 
 // The summer design air a user types into a cooling coil's form, °C and %, and the air wanted
@@ -136,7 +108,7 @@ void Complete(CBaseSect& section, bool fans)
     }
     case Fan: {
         auto& fan = dynamic_cast<CVentMandata&>(section);
-        FanForm form(fan);
+        FanFormStandIn form(fan);
         FanSelection(fan, form).SearchFans();
         break;
     }

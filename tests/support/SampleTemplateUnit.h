@@ -2,14 +2,19 @@
 
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/SampleTemplates.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // The program started in English on the sample databases, with the sample unit templates added.
 // Call it with ASSERT_NO_FATAL_FAILURE.
@@ -34,3 +39,28 @@ inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const char* ref
     frame.OnReopenOffer();
     ASSERT_GT(offer.GetSectionCount(), 0);
 }
+
+// The program started on the sample databases of the test's engine with the sample templates,
+// a document and its main window; the window and the program end with the test.
+class SampleTemplatesWindowTest : public testing::TestWithParam<DbEngine>
+{
+protected:
+    SampleTemplatesWindowTest() : folder(GetParam()) {}
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};

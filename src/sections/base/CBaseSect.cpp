@@ -316,6 +316,11 @@ void CBaseSect::SetConnectionSide(bool)
 {
 }
 
+QString CBaseSect::RestoreStoredState()
+{
+    return {};
+}
+
 bool CBaseSect::IsComplete()
 {
     return m_bLoaded && m_bCalculated;

@@ -369,6 +369,12 @@ public:
     // ascending kind order; stops at the first failed insert. On success the key becomes the
     // section's. The kinds then write their own table.
     virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session);
+    // Called once the whole unit is read, before it is priced: what follows from the stored rows
+    // and the catalogue (a selection made again, the stored choice found in it again), so that a
+    // unit opened without any window is complete. Empty when the section is whole; else the stored
+    // choice the catalogue no longer holds, and the section stays incomplete. The base has nothing
+    // to restore.
+    virtual QString RestoreStoredState();
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();

@@ -153,6 +153,12 @@ bool CBatteriaElettricaSect::IsComplete()
     return m_bLoaded && rated;
 }
 
+QString CBatteriaElettricaSect::RestoreStoredState()
+{
+    HeaterCalculated = m_powerField.range.Contains(ElectricPower);
+    return {};
+}
+
 bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
 {
     if (!CBatteriaSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))

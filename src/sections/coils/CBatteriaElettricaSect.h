@@ -34,6 +34,9 @@ public:
     // The accessory rows, then the heater's row. A heater without a row (it was saved before it
     // was calculated) keeps its values; false only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // A heater is stored calculated: opened again it is calculated when its power lies in its
+    // catalogue row's range. One whose power was never typed (a template's) stays to be calculated.
+    QString RestoreStoredState() override;
     // The accessory rows, then the heater's row when it is complete (none otherwise). The offer's
     // save removes a changed unit's old rows before it writes the new ones.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;

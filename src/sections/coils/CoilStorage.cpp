@@ -132,6 +132,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
         };
         AppendSelections(list);
         AppendRatingProducts(list);
+        list.push_back({"TypedDuty", &W::DesignValue, kFullPrecision});
         return list;
     }();
     return columns;
@@ -160,6 +161,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         AppendSelections(list);
         AppendRatingProducts(list);
         list.push_back({"Spessore", &C::Spessore});
+        list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
         return list;
     }();
     return columns;
@@ -190,6 +192,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         AppendSelections(list);
         AppendRatingProducts(list);
         list.push_back({"Spessore", &E::Spessore});
+        list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
         return list;
     }();
     return columns;
@@ -419,9 +422,12 @@ void MendRefrigerantValues(CBatteriaSect& coil)
     coil.UMGIN1 = coil.Umgin;
 }
 
-// The duty value is not stored: it is the stored member that TipoPotenza names.
+// The duty as typed; a row stored before it was kept (NULL, read as the start value 0) shows the
+// stored member that TipoPotenza names, which is the rated value.
 double DesignValueOf(const CBatteriaSect& coil, double current)
 {
+    if (current != 0.0)
+        return current;
     switch (coil.TipoPotenza) {
     case 0: return coil.Potenza;
     case 1: return RoundToDecimals(coil.Potenza / kKcalPerKw, 2);

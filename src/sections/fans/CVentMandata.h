@@ -87,6 +87,10 @@ public:
     // The accessory choices, then the SEZIONE_VENTILATORI row. A section stored incomplete has
     // no row and keeps its start values; false only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // Once the unit is whole: supply or return again by the unit's split, then the stored fan
+    // found again by a search at the stored duty, with its motor. A stored fan or motor that the
+    // search no longer gives leaves the section without a fan; the answer names it.
+    QString RestoreStoredState() override;
     // The accessory choices, then one SEZIONE_VENTILATORI row when the section is complete or the
     // unit is a template. The offer's save removes a changed unit's old rows first.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
@@ -350,7 +354,22 @@ public:
         fanlib::Spectrum fan{};              // the chosen fan's own
     };
 
+    // What the stored row says the chosen fan is: a unit opened again chooses this fan of the
+    // search, whatever its place in the list. Empty for a row stored without it.
+    struct StoredChoice
+    {
+        QString modelCode;                   // CODICEVENT
+        qint32 diameterMm = 0;               // DIAMETROVENT
+        QString motor;                       // MOTOREVENT: the motor's designation
+        double airFlowM3h = 0.0;             // PORTATAVENT: the operating point it was chosen at
+        double totalPressurePa = 0.0;        // PRESSIONEVENT
+
+        bool IsEmpty() const { return modelCode.isEmpty(); }
+        bool Names(const fanlib::FanCandidate& candidate) const;
+    };
+
     Selection selection;
+    StoredChoice storedChoice;
     fanlib::FanCandidate chosenFan;          // assigning {} empties it
     infoMotore motor;
     Dimensions dimensions;
@@ -387,6 +406,9 @@ public:
 private:
     // tells the offer whether this section is a return fan on the upper level
     void MarkTopReturnFan();
+    // the unit part's air flow, supply or return and the name that says so; false when the
+    // split index holds no section
+    bool TakeUnitPart();
     // supply or return by the level and the section at the split; false when the split index
     // holds no section
     bool DecideReturnFan(bool& returnFan) const;

@@ -10,6 +10,8 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/fans/FanFormStandIn.h"
+#include "sections/fans/FanSelection.h"
 
 #include <QStringList>
 
@@ -24,7 +26,9 @@ const QStringList& StoredColumns()
         QStringLiteral("IDOfferRighe"),    QStringLiteral("IDSezOfferta"), QStringLiteral("tipo"),
         QStringLiteral("rigaselezionata"), QStringLiteral("staticautile"), QStringLiteral("incrpotenza"),
         QStringLiteral("extrapress"),      QStringLiteral("MARCAVENT"),    QStringLiteral("INVERTI"),
-        QStringLiteral("SERIE"),           QStringLiteral("ZWALL")};
+        QStringLiteral("SERIE"),           QStringLiteral("ZWALL"),        QStringLiteral("CODICEVENT"),
+        QStringLiteral("DIAMETROVENT"),    QStringLiteral("MOTOREVENT"),   QStringLiteral("PORTATAVENT"),
+        QStringLiteral("PRESSIONEVENT")};
     return columns;
 }
 
@@ -95,11 +99,50 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
                            : technology == 0                ? kEcMotor
                                                             : technology;
     m_nFanCount = qint16(row.toLong("ZWALL"));
+    // a row written before the fan's identity was stored has none: the stored row is chosen again
+    storedChoice = StoredChoice{row.text("CODICEVENT"), row.toLong("DIAMETROVENT"), row.text("MOTOREVENT"),
+                                row.toDouble("PORTATAVENT"), row.toDouble("PRESSIONEVENT")};
     // The model was loaded before the row, with the start technology: the list follows the
     // stored technology and efficiency class, or the view would search among other fans.
     if (m_nIdModelLoaded > 0)
         LoadAllowedFans();
     return true;
+}
+
+bool CVentMandata::StoredChoice::Names(const fanlib::FanCandidate& candidate) const
+{
+    return QString::fromStdString(candidate.modelCode) == modelCode && candidate.diameterMm == diameterMm;
+}
+
+QString CVentMandata::RestoreStoredState()
+{
+    // read section by section, the fan took its part before the unit's split was known
+    if (!m_pOffer || !TakeUnitPart() || selection.selectedRow == -1)
+        return {};
+    FanFormStandIn form(*this);
+    FanSelection search(*this, form);
+    // the form's lists show the stored choices
+    FanSelection::ViewState& lists = search.State();
+    lists.poleType = motor.poleType;
+    lists.technology = selection.technology;
+    lists.fanCount = m_nFanCount;
+    search.SearchFans();
+    if (storedChoice.IsEmpty())
+        return {};
+    QString missing;
+    if (selection.selectedRow == -1 || !storedChoice.Names(chosenFan))
+        missing = QStringLiteral("%1 (%2 mm)").arg(storedChoice.modelCode).arg(storedChoice.diameterMm);
+    else if (!storedChoice.motor.isEmpty() && motor.designation != storedChoice.motor)
+        missing = storedChoice.motor;
+    if (missing.isEmpty())
+        return {};
+    // nothing stands in for the stored fan: the section waits for the user's choice
+    selection.selectedRow = -1;
+    chosenFan = {};
+    impellerDiameter = 0;
+    motor = infoMotore();
+    fanPrice = Currency();
+    return missing;
 }
 
 bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
@@ -126,6 +169,12 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
               m_bReversed ? 1 : 0,
               selection.technology,
               qint32(m_nFanCount)};
+    // the chosen fan by what it is, not by its place in a list that another search may order
+    // otherwise; a template's fan not yet chosen stores none
+    const bool chosen = selection.selectedRow != -1 && !chosenFan.modelCode.empty();
+    values << (chosen ? QString::fromStdString(chosenFan.modelCode) : QString())
+           << (chosen ? chosenFan.diameterMm : 0) << (chosen ? motor.designation : QString())
+           << (chosen ? selection.airFlowM3h : 0.0) << (chosen ? chosenFan.totalPressurePa : 0.0);
     return SectionKindRowInsert(kTable, StoredColumns());
 }
 
@@ -157,14 +206,22 @@ bool CVentMandata::DecideReturnFan(bool& returnFan) const
     return true;
 }
 
-void CVentMandata::LoadMachineData(int idModel)
+bool CVentMandata::TakeUnitPart()
 {
     const COffer& offer = Offer();
     MarkTopReturnFan();
     selection.airFlowM3h = offer.GetAirFlow(m_nPosition);
     if (!DecideReturnFan(m_bReturnFan))
-        return;
+        return false;
     SetNameText(m_bReturnFan != (offer.m_bSwapParts != 0) ? kReturnFanText : kSupplyFanText);
+    return true;
+}
+
+void CVentMandata::LoadMachineData(int idModel)
+{
+    const COffer& offer = Offer();
+    if (!TakeUnitPart())
+        return;
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
     if (!offer.m_bLoading)

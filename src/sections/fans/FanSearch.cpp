@@ -395,6 +395,18 @@ double FanSelection::EstimateInputPower(fanlib::FanCandidate& candidate)
 
 // The stored row again, or the first row for a fan that has none yet; a unit just opened keeps
 // a fan stored without a choice unchosen.
+int FanSelection::StoredChoiceRow() const
+{
+    const FanCandidateRows& rows = m_state.rows;
+    for (int row = 1; row <= rows.Count(); ++row) {
+        const int index = StringToInt(rows.Text(row, Column::CandidateIndex));
+        if (index >= 0 && std::size_t(index) < m_state.candidates.size()
+            && m_fan.storedChoice.Names(m_state.candidates[std::size_t(index)]))
+            return row;
+    }
+    return -1;
+}
+
 void FanSelection::ChooseRowAgain()
 {
     FanCandidateRows& rows = m_state.rows;
@@ -409,6 +421,14 @@ void FanSelection::ChooseRowAgain()
         row = 1;
     else if (loading && row == -1)
         return;
+    else if (loading && !m_fan.storedChoice.IsEmpty()) {
+        row = StoredChoiceRow();
+        // a stored fan that the search no longer lists: nothing stands in for it
+        if (row == -1) {
+            m_fan.selection.selectedRow = -1;
+            return;
+        }
+    }
     if (row < 1 || row > rows.Count()) {
         row = 1;
         m_fan.selection.selectedRow = 1;

@@ -202,7 +202,9 @@ private:
     void FillFanGrid();
     void FillComefriDimensions(const fanlib::FanCandidate& candidate, int row);
     double EstimateInputPower(fanlib::FanCandidate& candidate);
+    // The stored row while a unit opens; with a stored fan the row that lists that fan, -1 none.
     void ChooseRowAgain();
+    int StoredChoiceRow() const;
 
     CVentMandata& m_fan;
     FanSelectionHost& m_host;

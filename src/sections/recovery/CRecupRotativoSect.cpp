@@ -13,6 +13,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/recovery/WheelSelection.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -319,11 +320,37 @@ bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int 
         return true;
     m_dMinEfficiency = row.toDouble("RENDIMENTO");
     m_wheel.chosenIndex = row.toShort("POSIZIONE");
+    // the chosen wheel's results come with the selection made again; its name says which wheel
+    m_wheel.chosen = sRecup();
+    m_wheel.chosen.modelName = row.text("MODELLO");
     m_dSetPressureDrop = row.toDouble("DPIMPOSTATA");
     if (std::trunc(Stored(m_dSetPressureDrop)) < 1.0)
         m_dSetPressureDrop = kDefaultSetPressureDropPa;
     m_nZone = row.toShort("ZONA");
     return true;
+}
+
+QString CRecupRotativoSect::RestoreStoredState()
+{
+    if (m_wheel.chosenIndex < 0)
+        return {};
+    const QString stored = m_wheel.chosen.modelName;
+    WheelSelection selection(*this);
+    const bool chosen = selection.Calculate();
+    if (stored.isEmpty() || (chosen && m_wheel.chosen.modelName == stored))
+        return {};
+    const QList<sRecup>& rows = selection.Rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].modelName == stored) {
+            selection.Choose(i);
+            return {};
+        }
+    }
+    // nothing of the wheel the selection chose stands in for the stored one
+    m_wheel.chosen = sRecup();
+    m_wheel.chosenIndex = -1;
+    m_bLoaded = false;
+    return stored;
 }
 
 bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
@@ -336,6 +363,7 @@ bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int ind
     return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
                               {idOfferRighe, idSezOfferta, m_dOutdoorFlow, m_dExhaustFlow, Stored(m_dOutdoorTemp),
                                Stored(m_dExhaustTemp), Stored(m_dOutdoorRH), Stored(m_dExhaustRH), 0.0, 0.0, 0.0,
-                               QString(), Stored(m_dMinEfficiency), m_wheel.chosenIndex, Stored(m_dSetPressureDrop),
+                               IsComplete() ? m_wheel.chosen.modelName : QString(), Stored(m_dMinEfficiency),
+                               m_wheel.chosenIndex, Stored(m_dSetPressureDrop),
                                int(m_wheel.rotorType), int(m_nZone)});
 }

@@ -110,6 +110,10 @@ public:
     // --- Storage -------------------------------------------------------------------------------------
     // The base rows and dampers, then the section's SEZIONE_RECUP_ROTATIVO row.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // A stored choice is made again from the stored inputs: the wheel of the stored model name
+    // (the stored row of the list for a row that has no name), with its results. Without that
+    // model in the selection the section has no wheel and the answer names the model.
+    QString RestoreStoredState() override;
     // The base rows and dampers, then the row when the catalogue is loaded or a template is edited.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 

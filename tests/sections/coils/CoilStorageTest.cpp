@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <functional>
 #include <limits>
 #include <utility>
@@ -76,19 +78,34 @@ void ExpectRatingResults(const CBatteriaSect& coil, int seed)
 
 // --- A rated unit on the sample databases ----------------------------------------------------------
 
-using CoilStorageAppTest = CoilSampleAppTest;
+// A water coil, a condenser and an evaporator in a sized sample unit, each with its model's data.
+struct ThreeCoils
+{
+    CBatteriaSect& water;
+    CBatteriaCondSect& condenser;
+    CBatteriaEvapSect& evaporator;
+};
+
+class CoilStorageAppTest : public CoilSampleAppTest
+{
+protected:
+    static ThreeCoils AddThreeCoils(COffer& offer)
+    {
+        SizeSampleUnit(offer);
+        ThreeCoils coils{AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil),
+                         AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil),
+                         AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil)};
+        offer.RenumberSections(false);
+        for (CBatteriaSect* coil : std::array<CBatteriaSect*, 3>{&coils.water, &coils.condenser, &coils.evaporator})
+            coil->LoadMachineData(offer.m_nIdModel);
+        return coils;
+    }
+};
 
 TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 {
     COffer offer;
-    SizeSampleUnit(offer);
-    auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
-    auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
-    auto& evaporator = AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil);
-    offer.RenumberSections(false);
-    for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
-                                static_cast<CBatteriaSect*>(&evaporator)})
-        coil->LoadMachineData(offer.m_nIdModel);
+    auto [water, condenser, evaporator] = AddThreeCoils(offer);
     ASSERT_TRUE(water.m_bLoaded);
 
     SetRatingResults(water, 0);
@@ -165,6 +182,55 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(PriceOf(water2), waterPrice);
     EXPECT_EQ(PriceOf(condenser2), condenserPrice);
     EXPECT_EQ(PriceOf(evaporator2), evaporatorPrice);
+}
+
+// The duty a user types (a heating coil for 30 °C leaving air) opens again as typed, beside the
+// rated result (35.62 °C, as the coil's rows give it); a row stored before the typed duty was
+// kept shows the rated value, as it did. Each of the three kinds keeps its own.
+TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
+{
+    COffer offer;
+    auto [water, condenser, evaporator] = AddThreeCoils(offer);
+    struct Typed
+    {
+        CBatteriaSect* coil;
+        double* duty;
+        double typedC;
+        double ratedC;
+    };
+    const Typed typed[] = {{&water, &water.DesignValue, 30.0, 35.62},
+                           {&condenser, &condenser.DesignValue, 32.5, 33.91},
+                           {&evaporator, &evaporator.DesignValue, 14.0, 13.19}};
+    for (int i = 0; i < 3; ++i) {
+        CBatteriaSect& coil = *typed[i].coil;
+        SetRatingResults(coil, i);
+        coil.TipoPotenza = 2;
+        coil.Tgout = typed[i].ratedC;
+        *typed[i].duty = typed[i].typedC;
+    }
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    const auto reopen = [&offer](COffer& loaded) {
+        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadUnitSections());
+        ASSERT_EQ(loaded.GetSectionCount(), 3);
+    };
+    COffer loaded;
+    ASSERT_NO_FATAL_FAILURE(reopen(loaded));
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).DesignValue, 30.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1)).DesignValue, 32.5);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2)).DesignValue, 14.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).Tgout, 35.62);
+
+    for (const char* table : {"SEZIONE_BATTERIE", "SEZIONE_BATTERIECOND", "SEZIONE_BATTERIEEVAP"}) {
+        ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(
+            QStringLiteral("UPDATE %1 SET TypedDuty = NULL").arg(QLatin1String(table)), {}));
+    }
+    COffer older;
+    ASSERT_NO_FATAL_FAILURE(reopen(older));
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).DesignValue, 35.62);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).DesignValue, 33.91);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).DesignValue, 13.19);
 }
 
 // A coil's refused inputs, on both sides of each range: neither the coil nor its stored row

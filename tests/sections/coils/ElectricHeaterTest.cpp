@@ -277,7 +277,9 @@ TEST_P(ElectricHeaterTest, ThePowerIsTakenWithinTheModelsRangeAndRefusedInWords)
               QStringLiteral("Power (kW) must lie between 3 and 24; -5 cannot be taken."));
 }
 
-TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)
+// A heater is stored calculated: it opens again calculated, without any window, when its power
+// lies in its catalogue row's range.
+TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainCalculatedWithItsRow)
 {
     CBatteriaElettricaSect& heater = AddHeater();
     heater.ElectricPower = 12.345;
@@ -297,8 +299,8 @@ TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainWithItsRowNotCalculated)
     EXPECT_EQ(again.posCombo, 4);
     EXPECT_EQ(again.IdBatteria, 7);
     EXPECT_EQ(again.m_nIdSezOfferta, heater.m_nIdSezOfferta);
-    EXPECT_FALSE(again.HeaterCalculated);
-    EXPECT_FALSE(again.IsComplete());
+    EXPECT_TRUE(again.HeaterCalculated);
+    EXPECT_TRUE(again.IsComplete());
 }
 
 // A heater whose power was typed after its calculation has no row: its unit opens again with the

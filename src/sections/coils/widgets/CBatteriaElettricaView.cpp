@@ -66,11 +66,9 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     case HintRecompute:
         if (offer && offer->m_bProductionMode)
             break;
-        // a heater is stored calculated: opening its unit calculates it again. One whose power
-        // was never typed (a template's) stays to be calculated, without a refusal for a value
-        // nobody entered
-        if (offer && offer->m_bLoading && heater->PowerField().range.Contains(heater->ElectricPower))
-            OnCalcola();
+        // opening a unit calculated the heater in the model: the form shows it
+        if (offer && offer->m_bLoading)
+            UpdateData(false);
         Control(IDC_CALCULATE)->setEnabled(true);
         break;
     case HintSectionsLoaded:

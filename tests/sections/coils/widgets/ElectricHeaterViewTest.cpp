@@ -188,7 +188,8 @@ TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
     EXPECT_EQ(sectionChanged, 0);
 }
 
-TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpened)
+// Opening a unit calculates its heater in the model: the form's recompute only shows it.
+TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesNothing)
 {
     const struct
     {
@@ -200,7 +201,7 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesOnlyWhileTheUnitIsOpene
         bool enabled;
     } cases[] = {
         {"a recompute", 30.0, false, false, false, true},
-        {"the unit being opened", 30.0, true, false, true, true},
+        {"the unit being opened", 30.0, true, false, false, true},
         {"production data being edited", 30.0, true, true, false, false},
         {"a template's heater, its power never typed", 0.0, true, false, false, true},
     };

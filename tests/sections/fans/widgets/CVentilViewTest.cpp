@@ -465,7 +465,8 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     ASSERT_TRUE(offer->SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
     view.reset();
 
-    // opened again as the main window does: the sections loaded, then the fan views told
+    // opened again as the main window does: the sections loaded, then the fan views told, which
+    // show the same fan at its row
     CZEFDoc reopenedDocument;
     reopenedDocument.OnNewDocument();
     COffer& loaded = *reopenedDocument.GetOffer();
@@ -475,7 +476,8 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     fan = dynamic_cast<CVentMandata*>(loaded.GetSection(0));
     ASSERT_NE(fan, nullptr);
     EXPECT_EQ(fan->selection.technology, kComefriAc);
-    EXPECT_FALSE(fan->IsComplete()) << "the fan is found again by its search";
+    EXPECT_TRUE(fan->IsComplete()) << "the load finds the stored fan again, without its form";
+    EXPECT_EQ(fan->chosenFan.modelCode, chosen);
     view = std::make_unique<CVentilView>(&reopenedDocument);
     view->m_pSect = fan;
     view->m_nTypeCode = SectionType::Fan;

@@ -469,6 +469,26 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
     document.RemoveView(&recorder);
 }
 
+// A fan not yet selected has no length: the unit's length is not known, and the bar leaves it out
+// instead of showing the two end profiles alone (L100).
+TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
+{
+    COffer& offer = Offer();
+    AddAll({10});
+    offer.m_nIdModel = 4;
+    frame->RecomputeUnit();
+    CMyDialogBar& bar = *frame->GetUnitBar();
+    EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))))
+        << bar.Text(CMyDialogBar::Dimensions).toStdString();
+
+    AddAll({21});
+    ASSERT_LT(offer.GetSection(1)->GetLength(), 0.0) << "a fan before its selection";
+    frame->RecomputeUnit();
+    const QString dimensions = bar.Text(CMyDialogBar::Dimensions);
+    EXPECT_TRUE(dimensions.startsWith(u'W')) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral(" mm"))) << dimensions.toStdString();
+}
+
 TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)
 {
     HintRecorder recorder;

@@ -29,6 +29,8 @@ struct InputField
 {
     int nameText;
     NumberRange range;
+    // the decimals the field shows its value with; -1 shows it whole, as typed
+    int decimals = -1;
 };
 
 // Why the value cannot enter the field: the field's name and its range, in the interface language.

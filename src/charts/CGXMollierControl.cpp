@@ -351,6 +351,9 @@ void CGXMollierControl::DrawTreatmentPoints(QPainter& painter, const QList<pnt>&
 {
     const QPen winter = solidPen(kWinter, 2);
     const QPen summer = solidPen(kSummer, 2);
+    // a state outside the scales (outdoor air below -20 °C) draws its line up to the plot's edge
+    painter.save();
+    painter.setClipRect(QRect(QPoint(X(tMin), Y(vMax)), QPoint(X(tMax), Y(0))), Qt::IntersectClip);
     const auto at = [this](const pnt& point) {
         return QPoint(X(point.temp), Y(500 * HumidityRatio(point.temp, point.ur)));
     };
@@ -366,4 +369,5 @@ void CGXMollierControl::DrawTreatmentPoints(QPainter& painter, const QList<pnt>&
             painter.drawLine(current, next);
         current = next;
     }
+    painter.restore();
 }

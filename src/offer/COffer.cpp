@@ -10,6 +10,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -304,6 +305,12 @@ void COffer::MarkChanged()
 {
     if (!m_bLoading)
         m_bUnsavedChanges = true;
+}
+
+void COffer::RunWithoutEdit(const std::function<void()>& work)
+{
+    const QScopedValueRollback keep(m_bUnsavedChanges);
+    work();
 }
 
 void COffer::ResetPriceTotal()

@@ -137,6 +137,9 @@ public:
     // new offer or unit clear the mark.
     bool HasUnsavedChanges() const { return m_bUnsavedChanges; }
     void MarkChanged();
+    // Runs work whose effects are no edits (a form filling itself as it is shown): the mark is left
+    // as it was before.
+    void RunWithoutEdit(const std::function<void()>& work);
 
     // --- Offer tables: deleting and writing -----------------------------------------------------------
     // Removes every row of a unit from every table of UnitTables(), all or nothing.
@@ -224,8 +227,21 @@ public:
     // Without a split the flows follow the edited one and true is returned; with a split the
     // flows belong to the unit's parts and nothing changes.
     bool BalanceTreatmentFlows(TreatmentFlow edited);
-    // The chart's states of the unit into m_arrTreatmentSteps, rebuilt each time: the states of
-    // every section in unit order, then, with recirculated winter air that a type-8 mixing
+    // The states of the sections in unit order that lie on one season's line (the winter line with
+    // winter true).
+    QList<pnt> SeasonLine(bool winter);
+    // What one section does to one season's air: the state it takes in and the state it gives.
+    struct SectionTreatment
+    {
+        int index;          // 0-based place of the section
+        bool winter;
+        pnt inlet;
+        pnt outlet;
+    };
+    // Every section's treatments in unit order, winter before summer for each.
+    QList<SectionTreatment> SectionTreatments();
+    // The chart's states of the unit into m_arrTreatmentSteps, rebuilt each time: the winter line,
+    // the summer line broken from it, then, with recirculated winter air that a type-8 mixing
     // chamber at the split mixes in or that the heat recovery leaves out, the two mixing lines.
     void BuildTreatmentPoints();
 

@@ -4,10 +4,6 @@
 
 #include "sections/base/CBaseSect.h"
 
-namespace {
-
-} // namespace
-
 bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
 {
     if (m_nSplitIndex != -1)
@@ -26,17 +22,64 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
     return true;
 }
 
+namespace {
+
+// The chart states of each section in unit order, collected through the offer's scratch list
+// (left empty); a place without a section has none.
+QList<QList<pnt>> SectionPoints(COffer& offer)
+{
+    QList<QList<pnt>> points;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        offer.m_arrSectionPoints.clear();
+        if (CBaseSect* section = offer.GetSection(i))
+            section->AddConnectionPoints();
+        points.append(offer.m_arrSectionPoints);
+    }
+    offer.m_arrSectionPoints.clear();
+    return points;
+}
+
+} // namespace
+
+QList<pnt> COffer::SeasonLine(bool winter)
+{
+    QList<pnt> line;
+    for (const QList<pnt>& section : SectionPoints(*this)) {
+        for (const pnt& point : section) {
+            if (point.inverno == winter)
+                line.append(point);
+        }
+    }
+    return line;
+}
+
+QList<COffer::SectionTreatment> COffer::SectionTreatments()
+{
+    QList<SectionTreatment> treatments;
+    const QList<QList<pnt>> points = SectionPoints(*this);
+    for (int i = 0; i < points.size(); ++i) {
+        // a section's states come as inlet and outlet pairs of one season
+        for (const bool winter : {true, false}) {
+            for (qsizetype j = 0; j + 1 < points[i].size(); j += 2) {
+                const pnt& inlet = points[i][j];
+                const pnt& outlet = points[i][j + 1];
+                if (inlet.inverno == winter && outlet.inverno == winter)
+                    treatments.append({i, winter, inlet, outlet});
+            }
+        }
+    }
+    return treatments;
+}
+
 void COffer::BuildTreatmentPoints()
 {
-    m_arrTreatmentSteps.clear();
-    for (int i = 0; i < GetSectionCount(); ++i) {
-        CBaseSect* section = GetSection(i);
-        if (!section)
-            continue;
-        m_arrSectionPoints.clear();
-        section->AddConnectionPoints();
-        m_arrTreatmentSteps.append(m_arrSectionPoints);
-    }
+    // each season's line on its own: a coil of the other season between two sections does not
+    // join their states
+    m_arrTreatmentSteps = SeasonLine(true);
+    QList<pnt> summer = SeasonLine(false);
+    if (!summer.isEmpty())
+        summer.front().nuovoTratto = true;
+    m_arrTreatmentSteps.append(summer);
     if (m_dWinterRecircFlow <= 0.0)
         return;
     const CBaseSect* atSplit = m_nSplitIndex >= 0 ? GetSection(m_nSplitIndex) : nullptr;

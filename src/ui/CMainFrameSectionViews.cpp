@@ -173,7 +173,9 @@ void CMainFrame::OnShowSectionView(int index)
         view = m_arrSectionViews[index];
     else if (index == CWorkspaceBar::ProductionViews)
         view = m_pProductionDataView;
-    m_sectionFormPane->SwitchPaneView(view, index);
+    // a form filling itself as it is shown (its selection run again, its fields written) makes
+    // no edit: only looking at a stored unit leaves nothing to save
+    m_document.GetOffer()->RunWithoutEdit([&] { m_sectionFormPane->SwitchPaneView(view, index); });
 }
 
 void CMainFrame::RemoveSectionViewAt(int index)

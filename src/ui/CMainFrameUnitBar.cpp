@@ -9,6 +9,7 @@
 #include "offer/COffer.h"
 #include "offer/UnitLetters.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CZEFView.h"
@@ -39,12 +40,26 @@ QString ExtensionText(const COffer& offer)
     return extension > 0 ? QStringLiteral("+%1 EXT").arg(extension) : QString();
 }
 
+// A section whose length is not known yet (a fan before its selection) leaves the unit's length
+// unknown: its part then counts as nothing, and the unit would read as its two end profiles.
+bool IsUnitLengthKnown(const COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (CBaseSect* section = offer.GetSection(i); section && section->GetLength() < 0.0)
+            return false;
+    }
+    return true;
+}
+
+// "LxWxH mm", without the length while it is unknown
 QString DimensionsText(const COffer& offer)
 {
-    return QStringLiteral("L%1xW%2%3xH%4 mm")
-        .arg(FormatNumber(offer.m_dUnitLength, 1),
-             FormatNumber(offer.GetWidth(kSupplyPart) + offer.PanelThicknessFromCode(-1), 1),
-             ExtensionText(offer), FormatNumber(offer.m_dUnitHeight, 1));
+    const QString length = IsUnitLengthKnown(offer) ? QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))
+                                                    : QString();
+    return length
+           + QStringLiteral("W%1%2xH%3 mm")
+                 .arg(FormatNumber(offer.GetWidth(kSupplyPart) + offer.PanelThicknessFromCode(-1), 1),
+                      ExtensionText(offer), FormatNumber(offer.m_dUnitHeight, 1));
 }
 
 QString TwoDecimals(double value)

@@ -442,4 +442,17 @@ TEST(CGXMollierControlChart, WinterRedSummerBlueRunsBrokenAtSeasonAndNewRun)
     EXPECT_TRUE(ColourNear(image, middle(4, 5), blue));
 }
 
+// Outdoor air below the scale's -20 °C: the line is drawn up to the plot's left edge, not into the
+// margin and the labels beside it.
+TEST(CGXMollierControlChart, ALineFromBelowTheScaleStopsAtThePlotsEdge)
+{
+    const Axes axes{800, 600};
+    const QList<pnt> points{{-26, 80, true, false}, {-8, 80, true, false}, {-8, 80, true, false}, {20, 30, true, false}};
+    const QImage image = Render(axes, &points);
+    const QColor red(255, 0, 0);
+    const int plotLeft = int(axes.X(-20));
+    EXPECT_EQ(CountPixelsOfColour(image.copy(0, 0, plotLeft - 1, axes.height), red), 0) << "nothing left of the plot";
+    EXPECT_GT(CountPixelsOfColour(image.copy(plotLeft, 0, axes.width - plotLeft, axes.height), red), 100);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "offer/TreatmentMixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -190,11 +191,125 @@ TEST(COfferTreatment, PointsOfTheSectionsInUnitOrder)
     offer.m_dWinterRecircFlow = 0.0;
     offer.m_bSizeRecovery = 0;
     offer.BuildTreatmentPoints();
-    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + cooling))
+    QList<pnt> summerLine = cooling;
+    summerLine.front().nuovoTratto = true;
+    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + summerLine))
         << "without recirculated air no mixing line";
 
     offer.BuildTreatmentPoints();
-    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + cooling)) << "rebuilt, never extended";
+    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + summerLine)) << "rebuilt, never extended";
+}
+
+// A cooling coil between a heating coil and a humidifier: the winter line runs from the heating
+// coil through the cooling coil's winter check to the humidifier, and the summer line starts on
+// its own.
+TEST(COfferTreatment, EachSeasonsLineOnItsOwn)
+{
+    COffer offer;
+    const QList<pnt> heating{{-5.0, 80.0, true, false}, {22.0, 15.0, true, false}};
+    const QList<pnt> cooling{{32.0, 50.0, false, false}, {14.0, 95.0, false, false},
+                             {22.0, 15.0, true, false}, {22.0, 15.0, true, false}};
+    const QList<pnt> humidifier{{22.0, 15.0, true, false}, {14.5, 60.0, true, false}};
+    AddWithPoints(offer, 4, heating);
+    AddWithPoints(offer, 3, cooling);
+    AddWithPoints(offer, 17, humidifier);
+    offer.m_dWinterRecircFlow = 0.0;
+    offer.BuildTreatmentPoints();
+    const QList<pnt> expected{heating[0],    heating[1],       cooling[2],          cooling[3],
+                              humidifier[0], humidifier[1],    {32.0, 50.0, false, true}, cooling[1]};
+    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, expected));
+}
+
+// What each section does to each season's air, as the sheet lists it: a cooling coil with its
+// winter check treats both seasons' air, a heating coil the winter's.
+TEST(COfferTreatment, EachSectionsInletAndOutletPerSeason)
+{
+    COffer offer;
+    AddWithPoints(offer, 4, {{-5.0, 80.0, true, false}, {22.0, 15.0, true, false}});
+    Add(offer, 10);
+    AddWithPoints(offer, 3, {{32.0, 50.0, false, false}, {14.0, 95.0, false, false},
+                             {22.0, 15.0, true, false}, {21.0, 16.0, true, false}});
+    const QList<COffer::SectionTreatment> rows = offer.SectionTreatments();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].index, 0);
+    EXPECT_TRUE(rows[0].winter);
+    EXPECT_EQ(rows[0].inlet.temp, -5.0);
+    EXPECT_EQ(rows[0].outlet.temp, 22.0);
+    EXPECT_EQ(rows[1].index, 2);
+    EXPECT_TRUE(rows[1].winter) << "the winter check first";
+    EXPECT_EQ(rows[1].outlet.ur, 16.0);
+    EXPECT_EQ(rows[2].index, 2);
+    EXPECT_FALSE(rows[2].winter);
+    EXPECT_EQ(rows[2].inlet.temp, 32.0);
+    EXPECT_EQ(rows[2].outlet.ur, 95.0);
+    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty()) << "no scratch states left behind";
+}
+
+// The air leaving the unit: the last state of each season's line, or the season's mixture
+// where nothing treats the air.
+TEST(COfferTreatment, TheLeavingAirIsTheEndOfEachSeasonsLine)
+{
+    COffer offer;
+    offer.m_dTreatWinterTemp = -7.5;
+    offer.m_dTreatWinterRH = 85.0;
+    offer.m_dTreatSummerTemp = 30.5;
+    offer.m_dTreatSummerRH = 45.0;
+    ComputeLeavingAir(offer);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletTemp], -7.5) << "no section: the mixture";
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletRH], 85.0);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletTemp], 30.5);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletRH], 45.0);
+
+    AddWithPoints(offer, 4, {{-7.5, 85.0, true, false}, {21.5, 12.0, true, false}});
+    AddWithPoints(offer, 3, {{30.5, 45.0, false, false}, {13.5, 93.0, false, false}});
+    ComputeLeavingAir(offer);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletTemp], 21.5);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletRH], 12.0);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletTemp], 13.5);
+    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletRH], 93.0);
+}
+
+// The coils' inlet mixture takes the chosen exchanger's supply air in place of the outdoor air,
+// when the recovery counts.
+TEST(COfferTreatment, TheMixtureTakesTheChosenExchangersSupplyAir)
+{
+    const struct
+    {
+        const char* what;
+        bool chosen;
+        int considerRecovery;
+        double winterTempC, winterRhPct, summerTempC, summerRhPct;
+    } cases[] = {
+        {"a chosen wheel", true, 1, 12.0, 40.0, 24.0, 55.0},
+        {"no wheel chosen", false, 1, -10.0, 80.0, 32.0, 50.0},
+        {"the recovery left out", true, 0, -10.0, 80.0, 32.0, 50.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        offer.m_nAirFlow = 6000;
+        auto& wheel = Place(offer, std::make_unique<TestExchanger>(23));
+        Add(offer, 4);
+        offer.m_nSplitIndex = 0;
+        wheel.chosen = c.chosen;
+        wheel.winterSupply = {12.0, 40.0};
+        wheel.summerSupply = {24.0, 55.0};
+        offer.m_bSizeRecovery = c.considerRecovery;
+        offer.m_dWinterOutdoorTemp = -10.0;
+        offer.m_dWinterOutdoorRH = 80.0;
+        offer.m_dWinterOutdoorFlow = 6000.0;
+        offer.m_dWinterRecircFlow = 0.0;
+        offer.m_dSummerOutdoorTemp = 32.0;
+        offer.m_dSummerOutdoorRH = 50.0;
+        offer.m_dSummerOutdoorFlow = 6000.0;
+        offer.m_dSummerRecircFlow = 0.0;
+        ComputeTreatmentMixtures(offer);
+        EXPECT_NEAR(offer.m_dTreatWinterTemp, c.winterTempC, 1e-9);
+        EXPECT_NEAR(offer.m_dTreatWinterRH, c.winterRhPct, 1e-9);
+        EXPECT_NEAR(offer.m_dTreatSummerTemp, c.summerTempC, 1e-9);
+        EXPECT_NEAR(offer.m_dTreatSummerRH, c.summerRhPct, 1e-9);
+        EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterMixtureFlow], 6000.0);
+    }
 }
 
 TEST(COfferTreatment, MixingLinesOfTheRecirculatedAir)

@@ -89,8 +89,13 @@ public:
     {
         return side == 2 ? sideDrops.first : side == 3 ? sideDrops.second : 100000.0;
     }
+    AirState GetSupplyOutletState(bool summer) const override { return summer ? summerSupply : winterSupply; }
+    bool HasSelection() const override { return chosen; }
     double efficiency = 0.0;
     std::pair<double, double> sideDrops{0.0, 0.0}; // side 2 (supply), 3 (return)
+    AirState winterSupply;
+    AirState summerSupply;
+    bool chosen = false;
 };
 
 // The reference bag filter of the ecodesign figures, with the arrangement and drop the test

@@ -448,10 +448,10 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
             EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QString());
             continue;
         }
-        // the length is computed again and the bar shows it
+        // the length is computed again and the bar rewritten: sections without their catalogue
+        // data have no length, so the bar leaves the unit's out
         EXPECT_GE(offer.m_dUnitLength, 0.0);
-        EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))))
-            << bar.Text(CMyDialogBar::Dimensions).toStdString();
+        EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(u'W')) << bar.Text(CMyDialogBar::Dimensions).toStdString();
     }
 
     // a value changed in a real-time grid recomputes only when the unit follows changes
@@ -467,6 +467,31 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
     frame->OnRecomputeUnit();
     EXPECT_EQ(log.filter(QStringLiteral("21 ")), (QStringList{"21 with: hint 3", "21 with: hint 4", "21 with: hint 12"}));
     document.RemoveView(&recorder);
+}
+
+// A fan not yet selected has no length: the unit's length is not known, and the bar leaves it out
+// instead of showing the two end profiles alone (L100).
+TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
+{
+    COffer& offer = Offer();
+    AddAll({26});
+    offer.m_nIdModel = 4;
+    // an inspection section with its catalogue data: its length is known
+    offer.GetSection(0)->m_bLoaded = true;
+    offer.GetSection(0)->m_nCatalogueLength = 600;
+    ASSERT_GT(offer.GetSection(0)->GetLength(), 0.0);
+    offer.ComputeUnitLength();
+    frame->UpdateUnitBar();
+    CMyDialogBar& bar = *frame->GetUnitBar();
+    EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))))
+        << bar.Text(CMyDialogBar::Dimensions).toStdString();
+
+    AddAll({21});
+    ASSERT_LT(offer.GetSection(1)->GetLength(), 0.0) << "a fan before its selection";
+    frame->RecomputeUnit();
+    const QString dimensions = bar.Text(CMyDialogBar::Dimensions);
+    EXPECT_TRUE(dimensions.startsWith(u'W')) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral(" mm"))) << dimensions.toStdString();
 }
 
 TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "ui/CommandIds.h"
 
@@ -168,6 +169,32 @@ TEST_P(UnsavedChangesTest, EditsMarkTheOfferAndALoadClearsTheMark)
 
     // a model chosen
     frame->ApplySelectedModel(4);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+}
+
+// Looking through a stored unit is no edit: every form fills itself as it is shown (a selection
+// run again, its fields written) and the offer stays as it was saved.
+TEST_P(UnsavedChangesTest, ShowingEachFormOfAReopenedUnitIsNoEdit)
+{
+    // steam humidifier, heat wheel, fan, heating and cooling coils, electric heater, mixing chamber
+    for (const int command : {31007, 31003, 31015, 31031, 31025, 31024, 31018})
+        ASSERT_TRUE(Run(command)) << command;
+    frame->show();
+    Offer().m_curUnitPrice = Currency(9800, 0);
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 offer = Offer().m_nIdOffer;
+    ASSERT_TRUE(frame->OnOpenOfferById(offer));
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    const int sections = Offer().GetSectionCount();
+    ASSERT_GE(sections, 7);
+    for (int i = 0; i < sections; ++i) {
+        frame->OnShowSectionView(i);
+        EXPECT_FALSE(Offer().HasUnsavedChanges()) << "the form of section " << i << ", type "
+                                                  << Offer().GetSection(i)->GetTypeCode();
+    }
+    // an edit made before still counts
+    ASSERT_TRUE(Run(31010));
+    frame->OnShowSectionView(0);
     EXPECT_TRUE(Offer().HasUnsavedChanges());
 }
 

@@ -43,6 +43,11 @@ void ShowTypedNumber(QLineEdit& field, double value)
     field.setText(TypedNumberText(value));
 }
 
+QString InputNumberText(double value, const InputField& input)
+{
+    return input.decimals < 0 ? TypedNumberText(value) : ShownNumberText(value, input.decimals);
+}
+
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
 {
     const std::optional<double> value = ReadTypedNumber(field.text());

@@ -3,6 +3,8 @@
 #include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 
+#include <QString>
+
 #include <optional>
 #include <type_traits>
 
@@ -37,17 +39,26 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const I
 
 // The value written into a number edit for typing (TypedNumberText).
 void ShowTypedNumber(QLineEdit& field, double value);
+// The text a section's input field shows for a value: to the field's decimals in the interface
+// language's form (ShownNumberText), or whole for typing where it has none.
+QString InputNumberText(double value, const InputField& input);
 
 // A number edit bound to one input of a section (Input, InputFieldOf and SetInput of the kind):
 // written from the section, or read back through the section's setter. A refused text or value
 // leaves the section as it was, the edit showing its value again; false then.
+// A field shown to its decimals and left as shown keeps the section's value: reading the rounded
+// text back would change it.
 template <class Section, class Input>
 bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
 {
+    const InputField field = section.InputFieldOf(input);
+    const QString shown = InputNumberText(section.Input(input), field);
     if (!save) {
-        ShowTypedNumber(edit, section.Input(input));
+        edit.setText(shown);
         return true;
     }
-    const std::optional<double> typed = UseNumberField(edit, section.Input(input), section.InputFieldOf(input));
+    if (field.decimals >= 0 && edit.text() == shown)
+        return true;
+    const std::optional<double> typed = UseNumberField(edit, section.Input(input), field);
     return typed && section.SetInput(input, *typed);
 }

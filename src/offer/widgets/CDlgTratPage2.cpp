@@ -177,6 +177,7 @@ void CDlgTratPage2::OnCalculate()
 {
     ReadControls();
     ComputeTreatmentMixtures(m_offer);
+    ComputeLeavingAir(m_offer);
     if (!m_bCanCalculate) {
         ShowControls();
         return;

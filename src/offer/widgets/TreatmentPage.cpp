@@ -9,6 +9,7 @@
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,6 +99,7 @@ void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, 
             edit->setFont(bold);
             // results to read, not stops on the way through the form
             edit->setFocusPolicy(Qt::ClickFocus);
+            m_resultDecimals.insert(field.id, QString::fromUtf8(field.unit) == QStringLiteral("m³/h") ? 0 : 1);
         }
         m_edits.insert(field.id, edit);
         m_readOnly.insert(field.id, readOnly);
@@ -213,7 +215,10 @@ void TreatmentPage::ShowControls(const QWidget* typedInto)
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         // a text that does not read stays for the user to mend
         if (it.value() != typedInto && !it.value()->IsMarked()) {
-            it.value()->SetValue(Value(it.key()));
+            if (const auto decimals = m_resultDecimals.constFind(it.key()); decimals != m_resultDecimals.cend())
+                it.value()->setText(ShownNumberText(Value(it.key()), *decimals));
+            else
+                it.value()->SetValue(Value(it.key()));
             m_shownValues.insert(it.key(), Value(it.key()));
         }
     }

@@ -108,6 +108,8 @@ private:
     int m_nRow = 0;
     QHash<int, CEditHNum*> m_edits;
     QHash<int, bool> m_readOnly;
+    // the read-only results are shown to these decimals, not as typed numbers
+    QHash<int, int> m_resultDecimals;
     // the air states and flows: what the humid-air model and the units hold
     QHash<int, NumberRange> m_ranges;
     // what each field was last given to show: a refused value goes back to it

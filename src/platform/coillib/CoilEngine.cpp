@@ -380,6 +380,8 @@ void SingleCoil::fillRefrigerant(const CoilOutcome& o, CoilRatingResult& out, Co
     out[CoilOut::FluidMassFlowKgh] = o.refrigerantFlow * 3600.0;
     out[CoilOut::FluidVelocity] = massFlux / mixtureDensity;
     out[CoilOut::RefrigerantPressureDropK] = dropPa / slopePaPerK;
+    // the same drop as a pressure, as the forms show a fluid's
+    out[CoilOut::FluidPressureDropKPa] = dropPa / 1000.0;
     out[CoilOut::FluidOutletTemperatureOut] = r.saturation;
     out[CoilOut::SubcoolingUsed] = r.subcooling;
     out[CoilOut::SuperheatUsed] = r.superheat;

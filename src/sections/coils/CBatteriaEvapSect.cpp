@@ -14,7 +14,8 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     Tlin = 4.0;
     PassoAlette = 2.5;
     TipoBatt = 113;
-    TipoTubo = 1;
+    // the evaporator's form counts its tubes from 2: a new coil starts on the first tube
+    TipoTubo = 2;
     TipoAletta = 0;
     TipoLiq = 4;
     TipoPortLiq = 1;

@@ -136,15 +136,27 @@ bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
 
 void CBatteriaSect::AddConnectionPoints()
 {
-    if (!m_pOffer)
+    // a coil not yet rated has no air states, only zeros
+    if (!m_pOffer || !IsComplete())
         return;
+    const bool winter = IsOnWinterLine();
     QList<pnt>& points = m_pOffer->m_arrSectionPoints;
-    points.append({Tgin, UMGIN1, WinterProcess, false});
-    points.append({Tgout, Umgout, WinterProcess, false});
+    points.append({Tgin, UMGIN1, winter, false});
+    points.append({Tgout, Umgout, winter, false});
     if (CheckActive == 0)
         return;
-    points.append({CheckTgin, CheckUmgin, !WinterProcess, false});
-    points.append({CheckTgout, CheckUmgout, !WinterProcess, false});
+    points.append({CheckTgin, CheckUmgin, !winter, false});
+    points.append({CheckTgout, CheckUmgout, !winter, false});
+}
+
+bool CBatteriaSect::IsOnWinterLine()
+{
+    if (!m_pOffer || !IsHeatingCoilTypeCode(GetTypeCode()))
+        return WinterProcess;
+    CheckUpstreamSections();
+    if (UpstreamHeated)
+        return false;
+    return !PostHeating || m_pOffer->m_bSizePostHeater != 0;
 }
 
 void CBatteriaSect::SetConnectionSide(bool flag)

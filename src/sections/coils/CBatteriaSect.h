@@ -76,9 +76,13 @@ public:
     // coil follows, unless an air treatment section stands before it; otherwise the rule of
     // every section.
     bool IsModuleBreakAfter(double moduleLength, int count) override;
-    // The inlet and outlet air states; with an active check also the check's two states, on the
-    // other season's line.
+    // The inlet and outlet air states of a rated (complete) coil on its line; with an active check
+    // also the check's two states, on the other season's line.
     void AddConnectionPoints() override;
+    // Whether the coil's states lie on the winter line. A heating coil's line follows its role:
+    // winter, a post-heating coil when the unit sizes it in winter, a second post-heating coil
+    // summer. Other coils keep the line their form rated them on.
+    bool IsOnWinterLine();
     // Whether a changed connection side voids the design: a heating coil by its post-heating
     // role and the unit's sizing flags, another coil whenever flag is set. Voiding clears the
     // design value and the rows.

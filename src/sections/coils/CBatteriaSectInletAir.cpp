@@ -192,15 +192,17 @@ private:
         return true;
     }
 
-    // A heating coil that is no post-heating coil: from the exchanger at the split in winter when
-    // the recovery counts and no air is recirculated, or from the nearest complete heating section
-    // before it in its part; else the winter mixture.
+    // A heating coil that is no post-heating coil: from the chosen exchanger at the split in winter
+    // when the recovery counts and no air is recirculated, or from the nearest complete heating
+    // section before it in its part; else the winter mixture. An exchanger not yet chosen has no
+    // air to give.
     bool SetHeatingInlet()
     {
         const CBaseSect* split = SectionAt(m_offer, m_offer.m_nSplitIndex);
         if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
             CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-            if (recovery && !m_summer && m_offer.m_bSizeRecovery != 0 && m_offer.m_dWinterRecircFlow == 0.0) {
+            if (recovery && recovery->HasSelection() && !m_summer && m_offer.m_bSizeRecovery != 0
+                && m_offer.m_dWinterRecircFlow == 0.0) {
                 const AirState supply = recovery->GetSupplyOutletState(false);
                 AirState inlet = Rounded(supply);
                 // the rotary exchanger's temperature is taken as it stands

@@ -33,6 +33,17 @@ constexpr int kRatingFailedText = 47400;
 
 const QString kVelocityLimits = QStringLiteral(". \n MIN=0.2 m/s MAX=3.0 m/s");
 
+// The input errors that name the input stopping the rating: the geometry (also the geometry that
+// is not available), the sizes, the air, the fins, the rows, a value that is no number, the glycol
+// and the fluid.
+struct InputError
+{
+    int code;
+    int textNumber;
+};
+constexpr InputError kInputErrors[] = {{1001, 47401}, {1013, 47401}, {1002, 47402}, {1003, 47403}, {1004, 47404},
+                                       {1005, 47405}, {1006, 47406}, {1007, 47407}, {1008, 47408}};
+
 } // namespace
 
 CoilErrorMessage CoilLibraryErrorMessage(int code, CoilCalculationKind kind)
@@ -49,6 +60,10 @@ CoilErrorMessage CoilLibraryErrorMessage(int code, CoilCalculationKind kind)
     const bool check = kind == CoilCalculationKind::Check;
     if (const int remark = check ? 0 : CoilWarningTexts::TextNumber(code))
         return {remark};
+    for (const InputError& input : kInputErrors) {
+        if (!check && input.code == code)
+            return {input.textNumber};
+    }
     switch (codeClass) {
     case kTargetNotReachedClass: return {kTargetNotReachedText};
     case kTargetImpossibleClass: return {kTargetImpossibleText};

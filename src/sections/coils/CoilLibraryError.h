@@ -15,7 +15,8 @@ struct CoilErrorMessage
 };
 
 // The message of an error code: none for the silent class 8; the remark's text for a code of the
-// remark table (not for a check); else by the code's class (code / 1000). A calculation passes 15000 for the
+// remark table and the text of the input that stops the rating for an input error (neither for a
+// check); else by the code's class (code / 1000). A calculation passes 15000 for the
 // library's 150 ("not initialised"), which the remark table also holds.
 CoilErrorMessage CoilLibraryErrorMessage(int code, CoilCalculationKind kind);
 // The message in the interface language; empty when there is none.

@@ -16,6 +16,9 @@ constexpr int kAirFlowText = 975135;
 
 // No fan of the catalogues gives more than 5000 Pa.
 constexpr NumberRange kPressurePa{0.0, 5000.0};
+// The pressures, the motor margin and the altitude are stored whole: a field takes them whole,
+// so that what it shows is what the offer reopens with.
+constexpr int kWhole = 0;
 // From the shore of the Dead Sea to the highest places units are built for, m.
 constexpr NumberRange kAltitudeM{-500.0, 5000.0};
 
@@ -37,11 +40,11 @@ double CVentMandata::Input(Field field) const
 InputField CVentMandata::InputFieldOf(Field field) const
 {
     switch (field) {
-    case Field::UsefulStaticPressure: return {kUsefulStaticPressureText, kPressurePa};
-    case Field::ExtraPressure: return {kExtraPressureText, kPressurePa};
-    case Field::MotorMargin: return {kMotorMarginText, kPercentRange};
+    case Field::UsefulStaticPressure: return {kUsefulStaticPressureText, kPressurePa, kWhole};
+    case Field::ExtraPressure: return {kExtraPressureText, kPressurePa, kWhole};
+    case Field::MotorMargin: return {kMotorMarginText, kPercentRange, kWhole};
     case Field::AirTemperature: return {kAirTemperatureText, AirTemperatureRange()};
-    case Field::Altitude: return {kAltitudeText, kAltitudeM};
+    case Field::Altitude: return {kAltitudeText, kAltitudeM, kWhole};
     case Field::AirFlow: return {kAirFlowText, AirFlowRange()};
     }
     return {};
@@ -52,9 +55,9 @@ bool CVentMandata::SetInput(Field field, double value)
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
     switch (field) {
-    case Field::UsefulStaticPressure: staticautile = value; break;
+    case Field::UsefulStaticPressure: staticautile = qRound(value); break;
     case Field::ExtraPressure: extrapress = qRound(value); break;
-    case Field::MotorMargin: selection.motorMarginPercent = value; break;
+    case Field::MotorMargin: selection.motorMarginPercent = qRound(value); break;
     case Field::AirTemperature: selection.airTemperatureC = value; break;
     case Field::Altitude: selection.altitudeM = qRound(value); break;
     case Field::AirFlow: selection.airFlowM3h = value; break;

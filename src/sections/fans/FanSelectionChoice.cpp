@@ -5,6 +5,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryRules.h"
@@ -247,8 +248,8 @@ QString FanSelection::ArrayInputText() const
     g_Language.GetText(kArrayInputText, caption);
     g_Language.GetText(kKilowattText, unit);
     const double inputKw = m_fan.electricInputKw;
-    return QString::asprintf("%s %dx%.2f=%.2f %s", qUtf8Printable(caption), fans, inputKw, fans * inputKw,
-                             qUtf8Printable(unit));
+    return QStringLiteral("%1 %2x%3=%4 %5")
+        .arg(caption, QString::number(fans), ShownNumberText(inputKw, 2), ShownNumberText(fans * inputKw, 2), unit);
 }
 
 void FanSelection::ResetOfferPrice()

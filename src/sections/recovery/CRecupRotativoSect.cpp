@@ -171,6 +171,22 @@ double CRecupRotativoSect::GetThermalEfficiency()
     return m_wheel.chosen.dryEfficiencyPct;
 }
 
+CRecuperatoreSect::AirState CRecupRotativoSect::GetSupplyOutletState(bool summer) const
+{
+    if (!HasSelection())
+        return {};
+    const sRecup& chosen = m_wheel.chosen;
+    if (summer)
+        return SummerSupplyState(chosen.libraryValue5, chosen.libraryValue39);
+    return {chosen.supplyTempC, chosen.supplyRhPct};
+}
+
+bool CRecupRotativoSect::HasSelection() const
+{
+    // the selection marks a filled result with 1 and a cleared one with -1
+    return m_wheel.chosenIndex >= 0 && m_wheel.chosen.one == 1;
+}
+
 bool CRecupRotativoSect::HasAccessoryOption()
 {
     return GetAccessoryValue(kMotorOption) == kMotorAsOption;

@@ -64,6 +64,11 @@ public:
     double GetPressureDrop() override;
     double GetSidePressureDrop(int side) override;
     double GetThermalEfficiency() override;
+    // Winter: the chosen wheel's supply air. Summer: the unit's summer outdoor air through the
+    // wheel's temperature ratio and humidity efficiency.
+    AirState GetSupplyOutletState(bool summer) const override;
+    // A wheel chosen whose results are at hand: a load keeps only its row index.
+    bool HasSelection() const override;
     bool HasAccessoryOption() override;
     // A wheel above the unit's module height limit leaves only the profile.
     double GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper) override;

@@ -246,6 +246,21 @@ double CRecupStaticoSect::GetThermalEfficiency()
     return m_plate.chosen.dryEfficiencyPct;
 }
 
+CRecuperatoreSect::AirState CRecupStaticoSect::GetSupplyOutletState(bool summer) const
+{
+    if (!HasSelection())
+        return {};
+    const SRecuResult& chosen = m_plate.chosen;
+    if (summer)
+        return SummerSupplyState(chosen.efficiencyPct, 0.0);
+    return {chosen.outdoorLeavingTempC, double(chosen.outdoorLeavingRhPct)};
+}
+
+bool CRecupStaticoSect::HasSelection() const
+{
+    return m_plate.chosenIndex >= 0 && !m_plate.chosen.modelName.isEmpty();
+}
+
 bool CRecupStaticoSect::HasAccessoryOption()
 {
     return GetAccessoryValue(kOptionalPartOption) == kOptionalPart;

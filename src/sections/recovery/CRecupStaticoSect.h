@@ -95,6 +95,11 @@ public:
     double GetPressureDrop() override;
     double GetSidePressureDrop(int side) override;
     double GetThermalEfficiency() override;
+    // Winter: the chosen pack's supply air. Summer: the unit's summer outdoor air through the
+    // pack's temperature ratio; a plate passes no moisture.
+    AirState GetSupplyOutletState(bool summer) const override;
+    // A pack chosen, also one a load gave back with its stored figures.
+    bool HasSelection() const override;
     bool HasAccessoryOption() override;
     // False before the catalogue; marks the section incomplete without a chosen pack, asks the
     // form to refresh and answers whether a pack is chosen and the section was visited.

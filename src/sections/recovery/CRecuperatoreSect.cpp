@@ -2,6 +2,7 @@
 // the offer's air-treatment chart.
 #include "sections/recovery/CRecuperatoreSect.h"
 
+#include "air/CGas.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -9,6 +10,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionKindRow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,10 +133,29 @@ void CRecuperatoreSect::AddConnectionPoints()
         return;
     const pnt outdoor{m_dOutdoorTemp, m_dOutdoorRH, true, false};
     m_pOffer->m_arrSectionPoints.append(outdoor);
-    m_pOffer->m_arrSectionPoints.append(outdoor);
+    // the supply air of the chosen exchanger; the outdoor state again while nothing is chosen
+    const AirState supply = HasSelection() ? GetSupplyOutletState(false) : AirState{outdoor.temp, outdoor.ur};
+    m_pOffer->m_arrSectionPoints.append({supply.tempC, supply.relHumidityPct, true, false});
     // the exhaust air as the selection wrote it into the treatment data
     if (m_pOffer->m_dWinterRecircFlow > 0.0)
         m_pOffer->m_arrSectionPoints.append({m_pOffer->m_dWinterRecircTemp, m_pOffer->m_dWinterRecircRH, true, false});
+}
+
+CRecuperatoreSect::AirState CRecuperatoreSect::SummerSupplyState(double temperatureRatioPct,
+                                                                double humidityEfficiencyPct) const
+{
+    if (!m_pOffer)
+        return {};
+    const COffer& offer = *m_pOffer;
+    const CGas gas;
+    const double p = kHumidifierPressureBar;
+    const double outdoorTempC = offer.m_dSummerOutdoorTemp;
+    const double returnTempC = offer.m_dSummerRecircTemp;
+    const double outdoorX = gas.GetHumidityRatio(outdoorTempC, offer.m_dSummerOutdoorRH, p);
+    const double returnX = gas.GetHumidityRatio(returnTempC, offer.m_dSummerRecircRH, p);
+    const double supplyTempC = outdoorTempC + temperatureRatioPct / 100.0 * (returnTempC - outdoorTempC);
+    const double supplyX = outdoorX + humidityEfficiencyPct / 100.0 * (returnX - outdoorX);
+    return {supplyTempC, std::min(gas.GetRHFromHumidity(supplyTempC, supplyX, p), 100.0)};
 }
 
 // --- Storage -----------------------------------------------------------------------------------------

@@ -40,10 +40,11 @@ public:
         double tempC = 0.0;
         double relHumidityPct = 0.0;
     };
-    // The supply air that the chosen exchanger gives in summer or in winter; zeros, as a chosen
-    // result without values, while nothing is chosen.
+    // The supply air that the chosen exchanger gives in summer or in winter; zeros while nothing
+    // is chosen (HasSelection false).
     virtual AirState GetSupplyOutletState(bool /*summer*/) const { return {}; }
-    // Whether an exchanger has been chosen for the section.
+    // Whether an exchanger has been chosen and its results are at hand (not before the selection
+    // runs again after a load).
     virtual bool HasSelection() const { return false; }
 
     // --- Design inputs (CRecuperatoreSectInputs.cpp) --------------------------------------------
@@ -73,8 +74,9 @@ public:
     QList<CBaseSect*> GetDamperParts() override;
     // The model's lengths, then the accessory options of the section and its dampers.
     void LoadMachineData(int idModel) override;
-    // With the offer's recovery chart flag: the outdoor state twice (the line's start), then the
-    // winter recirculated state when the unit recirculates air.
+    // With the offer's recovery chart flag: the outdoor state and the chosen exchanger's winter
+    // supply state (the outdoor state again while nothing is chosen), then the winter
+    // recirculated state when the unit recirculates air.
     void AddConnectionPoints() override;
     // The values of the dampers and the casing; a single blank for any other code.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
@@ -122,6 +124,13 @@ public:
 
 protected:
     CRecuperatoreSect();
+
+    // The summer supply air of a chosen exchanger. The selection rates the winter design only, so
+    // the unit's summer outdoor air is moved towards its summer return (recirculated) air by the
+    // exchanger's temperature ratio and humidity efficiency (EN 308:
+    // t_s,out = t_s,in + ε_t (t_e,in − t_s,in), x_s,out = x_s,in + ε_x (x_e,in − x_s,in));
+    // a supply state past saturation leaves saturated. Zeros without an offer.
+    AirState SummerSupplyState(double temperatureRatioPct, double humidityEfficiencyPct) const;
 
     // Reloads the accessory catalogue of the section's type and of the dampers' types from the
     // application's accessory cache, keeping each choice held whose value the catalogue still

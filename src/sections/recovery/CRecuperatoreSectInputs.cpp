@@ -16,6 +16,8 @@ constexpr int kSetPressureDropText = 975147;
 
 // Flows in m³/s, up to just above the largest flow the program takes (a million m³/h, 277.8 m³/s).
 constexpr NumberRange kFlowM3s{0.0, 280.0};
+// a flow in m³/s to the litre per second
+constexpr int kFlowDecimals = 3;
 // No exchanger of the catalogues is selected for more than 2000 Pa a side.
 constexpr NumberRange kPressureDropPa{0.0, 2000.0};
 
@@ -39,8 +41,8 @@ double CRecuperatoreSect::Input(Field field) const
 InputField CRecuperatoreSect::InputFieldOf(Field field) const
 {
     switch (field) {
-    case Field::OutdoorFlow: return {kOutdoorFlowText, kFlowM3s};
-    case Field::ExhaustFlow: return {kExhaustFlowText, kFlowM3s};
+    case Field::OutdoorFlow: return {kOutdoorFlowText, kFlowM3s, kFlowDecimals};
+    case Field::ExhaustFlow: return {kExhaustFlowText, kFlowM3s, kFlowDecimals};
     case Field::OutdoorTemp: return {kOutdoorTempText, AirTemperatureRange()};
     case Field::ExhaustTemp: return {kExhaustTempText, AirTemperatureRange()};
     case Field::OutdoorRH: return {kOutdoorRhText, RelativeHumidityRange()};

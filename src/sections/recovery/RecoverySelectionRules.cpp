@@ -61,9 +61,12 @@ void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
     offer.m_dWinterRecircTemp = section.m_dExhaustTemp;
     offer.m_dWinterRecircRH = section.m_dExhaustRH;
     // the section holds m³/s; two decimals of m³/h drop the remainder of the conversion, so that
-    // an outdoor flow equal to the supply flow leaves no recirculated air
-    const double outdoorM3h = RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2);
-    const double recircM3h = offer.GetAirFlow(kSupplyPart) - outdoorM3h;
+    // an outdoor flow equal to the supply flow leaves no recirculated air. A flow stored in m³/s
+    // to two decimals may come back above the supply flow (2.78 m³/s for 10 000 m³/h): the unit
+    // then takes all its air outdoors, none is recirculated.
+    const double supplyM3h = offer.GetAirFlow(kSupplyPart);
+    const double outdoorM3h = std::min(RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2), supplyM3h);
+    const double recircM3h = supplyM3h - outdoorM3h;
     offer.m_dWinterOutdoorFlow = outdoorM3h;
     offer.m_dSummerOutdoorFlow = outdoorM3h;
     offer.m_dWinterRecircFlow = recircM3h;

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -245,7 +246,9 @@ TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
     QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
     EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1044(1,0)", "1044(0,0)"}));
     EXPECT_EQ(offer().m_dTreatSummerTemp, 32.0) << "the computed values start again";
-    EXPECT_EQ(Winter(1030).text(), u"0");
+    // no section treats the air yet: the outdoor air leaves the unit, not the 18 °C of before
+    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterOutletTemp], -26.0);
+    EXPECT_EQ(Winter(1030).text(), u"-26.0");
     EXPECT_TRUE(g_bAggiornaVentilatori);
 
     ShowPage(CDlgTratSheet::SummerPage);
@@ -415,6 +418,24 @@ TEST_F(AirTreatmentSheet, TheChartShowsTheUnitsStatesRebuiltOnEveryShowing)
     const QImage picture = sheet->Graph().Chart().grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(CountPixelsOfColour(picture, QColor(255, 0, 0)), 100) << "the winter treatment";
     EXPECT_GT(CountPixelsOfColour(picture, QColor(0, 0, 255)), 100) << "the summer treatment";
+}
+
+// Below the chart, what each section does to each season's air: its inlet and its outlet.
+TEST_F(AirTreatmentSheet, TheChartPageListsEachSectionsInletAndOutletPerSeason)
+{
+    AddWithPoints(offer(), 4, {{-26.0, 80.0, true, false}, {22.0, 10.0, true, false}});
+    AddWithPoints(offer(), 3, {{32.0, 50.0, false, false}, {14.26, 95.0, false, false}});
+    Open();
+    ShowPage(CDlgTratSheet::ChartPage);
+    const QTableWidget& table = sheet->Graph().Treatments();
+    ASSERT_EQ(table.rowCount(), 2);
+    const auto cell = [&table](int row, int column) { return table.item(row, column)->text(); };
+    EXPECT_TRUE(cell(0, 0).startsWith(u'1'));
+    EXPECT_EQ(QStringList({cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
+              QStringList({QStringLiteral("-26.0"), QStringLiteral("80.0"), QStringLiteral("22.0"), QStringLiteral("10.0")}));
+    EXPECT_TRUE(cell(1, 0).startsWith(u'2'));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("32.0"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("14.3")) << "to a tenth";
 }
 
 // A heat recovery's outdoor air, with the recirculated air the unit takes back, as a winter line.

@@ -328,6 +328,19 @@ TEST(CoilRatingContract, RefrigerantCoilsReturnTotalSurfaceAndSectionLengths)
     EXPECT_GT(evaporator[CoilOut::DistributorDiameter], 0);
 }
 
+// The refrigerant's pressure drop comes as a pressure too, not 0: in kelvin of saturation
+// temperature times R410A's saturation slope near 5 °C (933 kPa at 5 °C, 906 at 4 °C and 961 at
+// 6 °C in the ASHRAE tables: about 27.5 kPa/K).
+TEST(CoilRatingContract, TheRefrigerantsPressureDropAlsoInKilopascals)
+{
+    const CoilRatingResult evaporator = rated(Evaporator());
+    const double dropKPa = evaporator[CoilOut::FluidPressureDropKPa];
+    const double dropK = evaporator[CoilOut::RefrigerantPressureDropK];
+    ASSERT_GT(dropK, 0.0);
+    EXPECT_GT(dropKPa, 0.0);
+    EXPECT_NEAR(dropKPa / dropK, 27.5, 27.5 * 0.15);
+}
+
 TEST(CoilRatingContract, TargetBeyondTheLargestCoil)
 {
     CoilRatingInput water = HeatingCoil();

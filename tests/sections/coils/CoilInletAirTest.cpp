@@ -166,6 +166,43 @@ TEST(CoilInletAir, AHeatingCoilAfterCoolingOrHumidifyingInItsPartIsAPostHeatingC
     }
 }
 
+// The line a coil's states take on the treatment chart: a heating coil's follows its role, not
+// the flag a form left (a coil only calculated, or opened, has it clear); a cooling coil keeps
+// its form's.
+TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int> row;
+        int sizePostHeater;
+        bool winter;
+    } cases[] = {
+        {"a heating coil", {PanelFilter, HeatingWaterCoil}, 1, true},
+        {"a heating coil first in the unit", {HeatingWaterCoil}, 0, true},
+        {"a post-heating coil sized in winter", {CoolingWaterCoil, HeatingWaterCoil}, 1, true},
+        {"a post-heating coil sized in summer", {CoolingWaterCoil, HeatingWaterCoil}, 0, false},
+        {"a second post-heating coil", {CoolingWaterCoil, ElectricHeater, HeatingWaterCoil}, 1, false},
+        {"a cooling coil", {PanelFilter, CoolingWaterCoil}, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit unit(c.row);
+        unit.offer.m_bSizePostHeater = c.sizePostHeater;
+        const int position = int(c.row.size());
+        unit.CheckCoilsBefore(position);
+        CBatteriaSect& coil = unit.Coil(position);
+        coil.WinterProcess = false;
+        coil.m_bLoaded = true;
+        coil.Ranghi = 2;
+        unit.offer.m_arrSectionPoints.clear();
+        coil.AddConnectionPoints();
+        ASSERT_EQ(unit.offer.m_arrSectionPoints.size(), 2);
+        for (const pnt& point : unit.offer.m_arrSectionPoints)
+            EXPECT_EQ(point.inverno, c.winter);
+    }
+}
+
 // The multizone rule looks at the place the coil's own position names: in the row that is the
 // coil itself, so only a coil held inside a multizone section (carrying its position) takes it.
 TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
@@ -244,18 +281,21 @@ TEST(CoilInletAir, AHeatingCoilTakesTheExchangersWinterSupplyOnlyWhenItCounts)
         double recircFlow;
         double tgin;
         double umgin;
+        bool chosen = true;
     } cases[] = {
         {"plate, winter", PlateRecovery, false, 1, 0.0, 12.34, 45.68},
         {"rotary, winter", RotaryRecovery, false, 1, 0.0, 12.3449, 45.68},
         {"plate, summer", PlateRecovery, true, 1, 0.0, kWinterMixTempC, kWinterMixRhPct},
         {"plate, the recovery not counted", PlateRecovery, false, 0, 0.0, kWinterMixTempC, kWinterMixRhPct},
         {"plate, recirculated air", PlateRecovery, false, 1, 500.0, kWinterMixTempC, kWinterMixRhPct},
+        // an exchanger without results has no air to give: not 0 °C and 0 %
+        {"rotary, nothing chosen", RotaryRecovery, false, 1, 0.0, kWinterMixTempC, kWinterMixRhPct, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Unit unit({{PanelFilter}, {c.exchanger}, {HeatingWaterCoil}});
         ASSERT_EQ(unit.offer.m_nSplitIndex, 1);
-        PlaceExchanger(unit.offer, 2, c.exchanger);
+        PlaceExchanger(unit.offer, 2, c.exchanger, c.chosen);
         unit.offer.m_bSizeRecovery = c.sizeRecovery;
         unit.offer.m_dWinterRecircFlow = c.recircFlow;
         CBatteriaSect& coil = unit.Coil(3);

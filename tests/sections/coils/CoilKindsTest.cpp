@@ -150,13 +150,20 @@ TEST(CoilKinds, ConnectionDiameterFromTheSizeText)
 
 // --- Chart points -------------------------------------------------------------------------------
 
-// Each coil adds its inlet and outlet state; a coil whose check is active adds the check's two
-// states on the other season's line. The chart collects them section by section.
+// Each rated coil adds its inlet and outlet state; a coil whose check is active adds the check's
+// two states on the other season's line. The chart collects them season by season; a coil not
+// yet rated adds nothing.
 TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
 {
     COffer offer;
     auto& heating = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
     auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
+    offer.BuildTreatmentPoints();
+    EXPECT_TRUE(offer.m_arrTreatmentSteps.isEmpty()) << "not rated yet";
+    for (CBatteriaSect* coil : {&heating, &cooling}) {
+        coil->m_bLoaded = true;
+        coil->Ranghi = 2;
+    }
     heating.WinterProcess = true;
     heating.Tgin = -5.0;
     heating.UMGIN1 = 80.0;
@@ -176,10 +183,10 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
 
     offer.BuildTreatmentPoints();
     const QList<pnt>& points = offer.m_arrTreatmentSteps;
-    const struct { double temp, ur; bool winter; } expected[] = {
-        {-5.0, 80.0, true}, {22.0, 15.0, true},                              // heating coil
-        {32.0, 50.0, false}, {14.0, 95.0, false},                            // cooling coil
-        {20.0, 30.0, true}, {35.0, 12.0, true},                              // its check, winter
+    const struct { double temp, ur; bool winter, newRun; } expected[] = {
+        {-5.0, 80.0, true, false}, {22.0, 15.0, true, false},               // heating coil
+        {20.0, 30.0, true, false}, {35.0, 12.0, true, false},               // the cooling coil's check
+        {32.0, 50.0, false, true}, {14.0, 95.0, false, false},              // cooling coil, summer
     };
     ASSERT_EQ(points.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -187,7 +194,7 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
         EXPECT_EQ(points[qsizetype(i)].temp, expected[i].temp);
         EXPECT_EQ(points[qsizetype(i)].ur, expected[i].ur);
         EXPECT_EQ(points[qsizetype(i)].inverno, expected[i].winter);
-        EXPECT_FALSE(points[qsizetype(i)].nuovoTratto);
+        EXPECT_EQ(points[qsizetype(i)].nuovoTratto, expected[i].newRun);
     }
 }
 

@@ -73,7 +73,17 @@ TEST(CoilLibraryError, EachCodeGetsTheMessageOfItsClass)
         bool velocityLimits;
     } cases[] = {
         {"not initialised, as the calculations pass it", 15000, Kind::WaterCoil, 47415, false},
-        {"unknown geometry", 1001, Kind::WaterCoil, 47410, false},
+        {"unknown geometry", 1001, Kind::WaterCoil, 47401, false},
+        {"geometry not available", 1013, Kind::Evaporator, 47401, false},
+        {"sizes", 1002, Kind::Condenser, 47402, false},
+        {"air", 1003, Kind::Evaporator, 47403, false},
+        {"fins", 1004, Kind::WaterCoil, 47404, false},
+        {"rows", 1005, Kind::RunAroundPair, 47405, false},
+        {"a value that is no number", 1006, Kind::Evaporator, 47406, false},
+        {"glycol", 1007, Kind::WaterCoil, 47407, false},
+        {"fluid", 1008, Kind::Evaporator, 47408, false},
+        {"another input code", 1009, Kind::Evaporator, 47410, false},
+        {"a check: an input error goes by its class", 1003, Kind::Check, 47410, false},
         {"target not reached", 2008, Kind::WaterCoil, 47430, false},
         {"target impossible", 3005, Kind::Evaporator, 47440, false},
         {"freezing", 4001, Kind::WaterCoil, 47450, false},

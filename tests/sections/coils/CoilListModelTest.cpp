@@ -1,5 +1,6 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilListModel.h"
 
@@ -509,6 +510,17 @@ TEST(CoilListModel, TheSectionStoresTheSelectionsAndShowsThemAgain)
     EXPECT_EQ(coil.SELTUBO, -1);
     EXPECT_EQ(coil.TipoAletta, -1);
     EXPECT_EQ(coil.SELALETTA, -1);
+}
+
+// A new evaporator's form shows a tube: the rating has one to start from.
+TEST(CoilListModel, ANewEvaporatorShowsItsFirstTube)
+{
+    CBatteriaEvapSect coil;
+    CoilListModel lists = Filled(CoilForm::Evaporator, coil.TipoBatt, coil.MARCA);
+    ASSERT_FALSE(lists.tube.entries().empty());
+    lists.Show(CoilListFields::Of(coil));
+    EXPECT_EQ(lists.tube.selection(), 0);
+    EXPECT_EQ(lists.tube.selectedData(), D(0, 300));
 }
 
 TEST(CoilListModel, ALoadedCoilFindsItsStoredTubeAndFin)

@@ -532,7 +532,7 @@ TEST_F(RecoveryPairTest, TheEnginesCodesDecideMessagesAndResults)
     } cases[] = {
         {-1, 47400, false},  {-2, 47400, false},  {150, 47415, false}, {2008, 47430, true},
         {0, 0, true},        {2101, 0, true},     {41100, 0, true},    {41110, 0, true},
-        {41120, 0, true},    {1001, 47410, false}, {6001, 47460, false}, {8001, 0, false},
+        {41120, 0, true},    {1001, 47401, false}, {6001, 47460, false}, {8001, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

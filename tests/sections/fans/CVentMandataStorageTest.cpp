@@ -256,8 +256,10 @@ TEST_P(FanStorageTest, RefusedInputsReachNeitherTheFanNorItsStoredRow)
         EXPECT_EQ(fan.Input(field), value);
     }
     ASSERT_TRUE(fan.SetInput(Field::UsefulStaticPressure, 250.7));
+    EXPECT_EQ(fan.Input(Field::UsefulStaticPressure), 251.0) << "taken whole, as it is stored";
     ASSERT_TRUE(fan.SetInput(Field::ExtraPressure, 50.0));
     ASSERT_TRUE(fan.SetInput(Field::MotorMargin, 15.5));
+    EXPECT_EQ(fan.Input(Field::MotorMargin), 16.0);
     ASSERT_TRUE(fan.SetInput(Field::AirTemperature, 20.0));
     ASSERT_TRUE(fan.SetInput(Field::Altitude, 300.0));
     ASSERT_TRUE(fan.SetInput(Field::AirFlow, 8000.0));
@@ -283,9 +285,9 @@ TEST_P(FanStorageTest, RefusedInputsReachNeitherTheFanNorItsStoredRow)
 
     COffer loaded;
     const CVentMandata& reopened = Reopened(loaded, offer);
-    EXPECT_EQ(reopened.staticautile, 250.0) << "stored in whole pascals";
+    EXPECT_EQ(reopened.staticautile, 251.0) << "reopened as the form showed it";
     EXPECT_EQ(reopened.extrapress, 50);
-    EXPECT_EQ(reopened.selection.motorMarginPercent, 15.0);
+    EXPECT_EQ(reopened.selection.motorMarginPercent, 16.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FanStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -12,6 +12,7 @@
 #include "sections/fans/FanCandidateRows.h"
 
 #include "sections/fans/RecordingFanHost.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -474,13 +475,20 @@ TEST_F(FanChoiceTest, FansWithTheirOwnMotorArePricedFromThePriceTable)
 
 TEST_F(FanChoiceTest, AFanArrayShowsTheInputOfAllItsFans)
 {
-    const std::pair<const char*, const char*> languages[] = {
-        {"English", "Total electric input 3x2.50=7.50 kW"},
-        {"Italiano", "Potenza elettrica assorbita totale 3x2.50=7.50 kW"},
+    // the figures in the interface language's form, as the form's other numbers
+    const struct
+    {
+        const char* language;
+        const char* locale;
+        const char* text;
+    } languages[] = {
+        {"English", "en_US", "Total electric input 3x2.50=7.50 kW"},
+        {"Italiano", "it_IT", "Potenza elettrica assorbita totale 3x2,50=7,50 kW"},
     };
-    for (const auto& [language, text] : languages) {
+    for (const auto& [language, localeName, text] : languages) {
         SCOPED_TRACE(language);
         InterfaceLanguage open(QString::fromLatin1(language));
+        ScopedLocale locale(localeName);
         ASSERT_TRUE(open.ok);
         Start(kComefriAc);
         fanlib::FanCandidate candidate = EcFan();

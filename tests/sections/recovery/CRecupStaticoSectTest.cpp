@@ -499,6 +499,36 @@ TEST_F(PlateTest, TheChosenPackAnswersItsSidesEfficiencyAndWeight)
     EXPECT_FALSE(plate.HasAccessoryOption());
 }
 
+TEST_F(PlateTest, TheChosenPackGivesItsSupplyAirInWinterAndItsRatioInSummer)
+{
+    CRecupStaticoSect& plate = AddPlate();
+    plate.LoadMachineData(kModel);
+    EXPECT_FALSE(plate.HasSelection());
+    SRecuResult pack;
+    pack.modelName = QStringLiteral("PACK-1");
+    pack.outdoorLeavingTempC = 8.37;
+    pack.outdoorLeavingRhPct = 31;
+    pack.efficiencyPct = 75.0;
+    plate.ChooseResult(pack, 1);
+    ASSERT_TRUE(plate.HasSelection());
+    const CRecuperatoreSect::AirState winter = plate.GetSupplyOutletState(false);
+    EXPECT_EQ(winter.tempC, 8.37);
+    EXPECT_EQ(winter.relHumidityPct, 31.0);
+    // 32 °C / 50 % outdoor towards 26 °C return air by 75 %: 27.5 °C with the outdoor vapour
+    // pressure 2.379 kPa against 3.673 kPa saturated (ASHRAE): 64.8 %
+    offer.m_dSummerOutdoorTemp = 32.0;
+    offer.m_dSummerOutdoorRH = 50.0;
+    offer.m_dSummerRecircTemp = 26.0;
+    offer.m_dSummerRecircRH = 50.0;
+    const CRecuperatoreSect::AirState summer = plate.GetSupplyOutletState(true);
+    EXPECT_NEAR(summer.tempC, 27.5, 1e-9);
+    EXPECT_NEAR(summer.relHumidityPct, 64.77, 0.1);
+    // cooled below its dew point the supply air leaves saturated
+    offer.m_dSummerOutdoorRH = 95.0;
+    offer.m_dSummerRecircTemp = 10.0;
+    EXPECT_EQ(plate.GetSupplyOutletState(true).relHumidityPct, 100.0);
+}
+
 // --- Completeness and the form ---------------------------------------------------------------------
 
 TEST_F(PlateTest, CompleteWithAChosenPackOnAVisitedSection)

@@ -714,7 +714,10 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         EXPECT_GT(best.price, 0.0);
         EXPECT_GE(best.unitCount, 1);
         EXPECT_GE(best.dryEfficiencyPct, 60.0);
-        EXPECT_NEAR(offer.m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.01) << "m³/h";
+        // the section's flow within the unit's whole m³/h, never above it: no air recirculated
+        EXPECT_NEAR(offer.m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.5) << "m³/h";
+        EXPECT_LE(offer.m_dWinterOutdoorFlow, offer.GetAirFlow(99));
+        EXPECT_GE(offer.m_dWinterRecircFlow, 0.0);
         const CFiltriACellaRec& filter = plate->m_filter1;
         EXPECT_TRUE(filter.m_dFaceArea > 0.0 || filter.m_nTipo == 12) << filter.m_dFaceArea;
         EXPECT_EQ(filter.m_dStoredHeight, best.heightMm);

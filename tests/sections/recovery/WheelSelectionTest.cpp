@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "sections/recovery/RecoverySelectionRules.h"
@@ -385,6 +386,14 @@ TEST_F(WheelSelectionTest, ChoosingTakesTheRowAndGivesTheUnitTheRecoverysAir)
     offer.m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
     EXPECT_EQ(offer.m_arrSectionPoints.size(), 3);
+
+    // 10 000 m³/h stored as 2.78 m³/s reads back as 10 008 m³/h: all outdoor air, none
+    // recirculated, not -8 m³/h
+    wheel->m_dOutdoorFlow = 2.78;
+    selection.Choose(0);
+    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 10000.0);
+    EXPECT_EQ(offer.m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(offer.m_dSummerRecircFlow, 0.0);
 }
 
 TEST_F(WheelSelectionTest, AnIndexOutsideTheRowsKeepsTheChosenWheel)
@@ -576,6 +585,67 @@ TEST_F(WheelSelectionTest, EqualInletTemperaturesGiveFiniteRows)
         EXPECT_EQ(row.temperatureEfficiencyPct, row.libraryValue5) << "the library's own ratio";
         EXPECT_GT(row.temperatureEfficiencyPct, 0.0);
     }
+}
+
+// --- The air the wheel gives the coils after it ------------------------------------------------------
+
+TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
+{
+    // the library's supply air 14.36 °C at 40 %, a temperature ratio of 75 % and a humidity
+    // efficiency of 50 %
+    ScriptedEngine engine;
+    const CGas gas;
+    engine.result = [&gas](const RecSelInput& in, RecRecord& out) {
+        out[RecOut::SizeEcho] = in[RecIn::WheelDiameter];
+        out[RecOut::Price] = in[RecIn::WheelDiameter];
+        out[RecOut::SupplyOutletTemperature] = 14.36;
+        out[RecOut::SupplyOutletHumidity] = gas.GetHumidityRatio(14.36, 40.0, 1.013);
+        out[RecOut::TemperatureRatio] = 75.0;
+        out[RecOut::HumidityEfficiency] = 50.0;
+    };
+    auto* heating = dynamic_cast<CBatteriaSect*>(offer.CreateSection(SectionType::HeatingWaterCoil, -1));
+    auto* cooling = dynamic_cast<CBatteriaSect*>(offer.CreateSection(SectionType::CoolingWaterCoil, -1));
+    ASSERT_TRUE(heating && cooling);
+    offer.RenumberSections(false);
+    offer.m_bTreatmentCalc = 1;
+    offer.m_bSizeRecovery = 1;
+    offer.m_dSummerOutdoorTemp = 32.0;
+    offer.m_dSummerOutdoorRH = 50.0;
+    offer.m_dSummerRecircTemp = 26.0;
+    offer.m_dSummerRecircRH = 50.0;
+
+    // before a wheel is chosen the coil rates from the winter mixture
+    ASSERT_TRUE(heating->ComputeInletAir(false, false));
+    EXPECT_EQ(heating->Tgin, offer.m_dTreatWinterTemp);
+
+    WheelSelection selection(*wheel, &engine);
+    ASSERT_TRUE(selection.Calculate());
+    ASSERT_EQ(offer.m_dWinterRecircFlow, 0.0) << "all outdoor air";
+    heating->DesignValue = 0.0;
+    ASSERT_TRUE(heating->ComputeInletAir(false, false));
+    EXPECT_DOUBLE_EQ(heating->Tgin, 14.4) << "the wheel's supply temperature to one decimal";
+    EXPECT_DOUBLE_EQ(heating->Umgin, 40.0);
+    EXPECT_EQ(heating->Tgin, wheel->m_wheel.chosen.supplyTempC);
+    EXPECT_EQ(heating->Umgin, wheel->m_wheel.chosen.supplyRhPct);
+    // on the chart the wheel takes the outdoor air to its supply air
+    offer.m_arrSectionPoints.clear();
+    wheel->AddConnectionPoints();
+    ASSERT_GE(offer.m_arrSectionPoints.size(), 2);
+    EXPECT_EQ(offer.m_arrSectionPoints[0].temp, wheel->m_dOutdoorTemp);
+    EXPECT_EQ(offer.m_arrSectionPoints[1].temp, 14.4);
+    EXPECT_EQ(offer.m_arrSectionPoints[1].ur, 40.0);
+
+    // Summer: 32 °C / 50 % outdoor towards 26 °C / 50 % return air by 75 % and 50 %:
+    // 27.5 °C; the humidity ratios 14.96 and 10.50 g/kg meet at 12.73 g/kg, a vapour pressure of
+    // 2.031 kPa against 3.673 kPa saturated at 27.5 °C (ASHRAE): 55.3 %.
+    ASSERT_TRUE(cooling->ComputeInletAir(true, false));
+    EXPECT_NEAR(cooling->Tgin, 27.5, 1e-9);
+    EXPECT_NEAR(cooling->Umgin, 55.31, 0.1);
+
+    // a cleared wheel gives nothing: the coils fall back to the mixtures
+    selection.Clear();
+    ASSERT_TRUE(cooling->ComputeInletAir(true, false));
+    EXPECT_EQ(cooling->Tgin, offer.m_dTreatSummerTemp);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/MainWindow.h"
 #include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -409,8 +410,8 @@ bool CVentilView::UpdateData(bool save)
         // the flow is shown only, in m3/s
         double flowM3s = RoundToDecimals(fan->selection.airFlowM3h / 3600.0, 1);
         number(IDC_FLOW, flowM3s);
-        SetControlText(IDC_OPERATING_FREQUENCY, FormatNumber(fan->operatingFrequencyHz, 2));
-        SetControlText(IDC_MAXIMUM_FREQUENCY, FormatNumber(fan->maxFrequencyHz, 2));
+        SetControlText(IDC_OPERATING_FREQUENCY, ShownNumberText(fan->operatingFrequencyHz, 2));
+        SetControlText(IDC_MAXIMUM_FREQUENCY, ShownNumberText(fan->maxFrequencyHz, 2));
         invert->setChecked(fan->m_bReversed);
         m_grid.LoadAccessoryValues();
         m_poleType->SelectItemData(fan->motor.poleType);

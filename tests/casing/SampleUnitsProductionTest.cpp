@@ -408,3 +408,37 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     }
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
+
+// Every one-level sample unit's modules make up the unit: together they are as long as the unit
+// less its two end profiles, each weighs more than nothing, and together they weigh what the unit
+// does (its sections once each and its casing; the unit weight keeps three decimals).
+TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
+{
+    for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
+                                  "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        const double unitWeight = Offer().ComputeUnitWeight(true);
+        const double unitLength = Offer().ComputeUnitLength();
+        double length = 0.0;
+        double weight = 0.0;
+        QStringList modules;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels) {
+            modules.append(QStringLiteral("%1..%2 slot %3 upper %4 at %5 len %6 kg %7 structure %8")
+                               .arg(module.firstSection)
+                               .arg(module.lastSection)
+                               .arg(module.slot)
+                               .arg(module.upperRow)
+                               .arg(module.position)
+                               .arg(module.length)
+                               .arg(module.weight)
+                               .arg(module.structureWeight));
+            length += module.length;
+            weight += module.weight;
+            EXPECT_GT(module.weight, 0.0);
+        }
+        EXPECT_EQ(length + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
+        EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
+    }
+}

@@ -1,6 +1,7 @@
 // The production data build of the loaded unit: the drain-pan record of its material, the casing
 // divided, the modules' faces and panels generated, the structure bill, the module weights, the
 // panel components and the panel list.
+#include "casing/MachinedPanels.h"
 #include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 
@@ -39,6 +40,10 @@ void COffer::BuildProductionData(bool recomputeCasing)
     if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),
                     [this](const auto& section) { return NeedsDrainPan(section.get()); }))
         LoadDrainPanRecord(m_nDrainPanMaterial);
+    // in production the panels the user machined are laid out anew below and take their machining
+    // back; outside it the casing is the computed one
+    const QList<MachinedPanel> machined =
+        m_bProductionMode ? MachinedPanels::Collect(m_arrModulePanels) : QList<MachinedPanel>();
     if (recomputeCasing && !(m_nUnitKind == 1 ? ComputeCasingModules() : ComputeCasingPanels()))
         return;
 
@@ -68,6 +73,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
     }
     AddCompartmentDoorOutlines();
     SubdivideLargePanels();
+    MachinedPanels::Restore(*this, machined);
 
     for (qsizetype m = first; m <= last; ++m) {
         QList<infoPareteSezione>& faces = m_arrModulePanels[m].faces;

@@ -43,6 +43,10 @@ constexpr int kCornersText = 70730;
 constexpr int kDivisionOmegaText = 70740;
 constexpr int kDoorText = 70750;
 constexpr int kFaceRowText = 70760;
+constexpr int kCircularText = 600010;
+constexpr int kRectangularText = 600020;
+constexpr int kCutoutText = 996400;
+constexpr qint32 kCircularCutout = 1;
 
 constexpr int kCornersPerModule = 8;
 constexpr int kFrameProfilesPerCut = 4;
@@ -230,6 +234,20 @@ private:
             Detail(text);
             m_grid.SetValueRange(GridRange(m_row, kPanelReferenceColumn),
                                  letter + faceLabel + QString::number(p + 1));
+            WriteCutouts(panel);
+        }
+    }
+
+    // The panel's cut-outs under its row: shape, size and place in the clear opening.
+    void WriteCutouts(const svilPann& panel)
+    {
+        for (const lavPann& cutout : panel.machining) {
+            const bool circular = cutout.tipo == kCircularCutout;
+            Detail(QStringLiteral("    %1 %2  %3 x %4 mm (%5-%6)")
+                       .arg(Text(kCutoutText, "Cut-out"),
+                            Text(circular ? kCircularText : kRectangularText, circular ? "Circular" : "Rectangular"),
+                            QString::number(cutout.sx), QString::number(cutout.sy), Length(cutout.x),
+                            Length(cutout.y)));
         }
     }
 

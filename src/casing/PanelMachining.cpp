@@ -58,6 +58,7 @@ bool PanelMachining::AddCutout(const Cutout& cutout)
     if (!Fits(cutout))
         return false;
     m_panel.machining.append(Machining(cutout));
+    m_panel.machined = 1;
     return true;
 }
 
@@ -66,13 +67,16 @@ bool PanelMachining::DeleteCutout(int index)
     if (index < 0 || index >= m_panel.machining.size())
         return false;
     m_panel.machining.removeAt(index);
+    m_panel.machined = 1;
     return true;
 }
 
 void PanelMachining::RewriteCutout(int index, const Cutout& cutout)
 {
-    if (index >= 0 && index < m_panel.machining.size())
-        m_panel.machining[index] = Machining(cutout);
+    if (index < 0 || index >= m_panel.machining.size())
+        return;
+    m_panel.machining[index] = Machining(cutout);
+    m_panel.machined = 1;
 }
 
 void PanelMachining::Confirm(PanelKind kind, bool hingedRight)
@@ -80,12 +84,26 @@ void PanelMachining::Confirm(PanelKind kind, bool hingedRight)
     if (m_nFaceIndex != kFace2Index && m_nFaceIndex != kFace4Index)
         return;
     m_panel.bDoor = kind;
+    m_panel.machined = 1;
     if (kind != Door)
         m_panel.inc = kNoSide;
     else if (hingedRight)
         m_panel.inc = qint16(TurnedSide(m_panel.inc));
     if (m_pSection)
         ConfirmDoor(*m_pSection, kind, hingedRight);
+}
+
+void PanelMachining::Restore(PanelKind kind, qint16 hingeSide)
+{
+    m_panel.machined = 1;
+    if (m_nFaceIndex != kFace2Index && m_nFaceIndex != kFace4Index)
+        return;
+    m_panel.bDoor = kind;
+    m_panel.inc = hingeSide;
+    if (kind == PlainPanel || !m_pSection)
+        return;
+    m_pSection->m_nDoorSide = hingeSide;
+    ConfirmDoor(*m_pSection, kind, false);
 }
 
 void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hingedRight) const

@@ -54,6 +54,11 @@ public:
     // section's removable-door flag, door side, door size, door start and door face.
     void Confirm(PanelKind kind, bool hingedRight);
 
+    // The kind and hinge side the user gave the panel before it was laid out again (a rebuild of
+    // the casing, executive data loaded): a door of a long side gives the section its size, place
+    // and side again. A plain panel leaves the section's door as the build made it.
+    void Restore(PanelKind kind, qint16 hingeSide);
+
     // What the production data follow after a confirmed panel: the panel components and the
     // standard panel sizes again, the door of the section at the panel marked as edited in the
     // production data when the panel is a door, and the modules' drawing records anew. Throws

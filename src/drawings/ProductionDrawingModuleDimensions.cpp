@@ -60,7 +60,9 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
         offer.m_nTechCompartment != 0 && IsPlanFace(face) ? &LastModule(offer) : nullptr;
     const bool isCompartment = compartment == &module;
     const bool compartmentOnly = offer.m_productionView.compartmentOnly;
-    const double frameEnd = xEnd + 2 * pa;
+    // the frame is drawn with the module's profile (the unit's where it has none of its own): its
+    // length dimension ends where the frame does
+    const double frameEnd = xEnd + 2 * pb;
 
     // the chain's level and side, and whether the length dimensions are made
     bool upperLength = true;

@@ -412,7 +412,6 @@ public:
         qint32 moduleNumber = 0;         // the casing module being printed
         double moduleWeight = 0.0;       // kg
         double moduleLength = 0.0;       // mm
-        qint32 shippingModuleIndex = 0;  // of m_arrModulePanels: where the next shipping section starts
         qint32 summaryRow = -1;          // of m_arrPriceLines; -1 none
         qint32 glossaryLine = -1;        // of m_arrGlossaryLines; -1 none
         qint16 deliveryTerms = 1;        // delivery-terms code; no control changes it yet
@@ -422,8 +421,7 @@ public:
     // read afresh and a missing A-weighting row is shown again, once.
     void BeginReportRun();
     // The text of the value tag "/v<n>" that begins at start in the cell text; empty for a tag
-    // number the report does not know. Tag 8 completes the unit's code; tags 210 to 217 move the
-    // shipping module index on.
+    // number the report does not know. Tag 8 completes the unit's code.
     void GetReportValueText(int start, const QString& cellText, QString& text);
     // the description of the extra price line; empty when there is none
     void GetExtraPriceText(int index, QString& text) const;

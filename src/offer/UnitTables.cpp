@@ -40,6 +40,7 @@ const QList<UnitTable>& UnitKeptTables()
         {QStringLiteral("OFFERTE_ESECUTIVO"), QStringLiteral("IDOFFERRIGHE")},
         {QStringLiteral("OFFERTE RIGHE - MODULI ESECUTIVO"), QStringLiteral("IDOFFERRIGHE")},
         {QStringLiteral("OFFERTA_PANNELLI"), QStringLiteral("IDOFFERRIGHE")},
+        {QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI"), QStringLiteral("IDOFFERRIGHE")},
     };
     return tables;
 }

@@ -11,4 +11,6 @@ struct lavPann
     double y = 0.0;
     qint32 sx = 0;
     qint32 sy = 0;
+
+    friend bool operator==(const lavPann&, const lavPann&) = default;
 };

@@ -39,4 +39,7 @@ struct svilPann
     double spessoreLamEsterno = 0.0;
     QString codice;             // panel code
     QList<lavPann> machining;
+    // the user machined the panel in the production data (its kind, hinge side or cut-outs): a
+    // panel laid out again at its place takes them back
+    quint8 machined = 0;
 };

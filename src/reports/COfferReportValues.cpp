@@ -162,8 +162,9 @@ private:
     QString AvailablePressureText(bool supply) const;
     QString WidthText() const;
     QString BaseFrameText();
-    QString ShippingWeight();
-    QString ShippingLength() const;
+    qsizetype ShippingSectionStart(int row) const;
+    QString ShippingWeight(int row) const;
+    QString ShippingLength(int row) const;
     QString SoundValue(int tag, bool aWeighted) const;
 
     COffer& o;
@@ -464,12 +465,26 @@ std::optional<QString> ReportValueTags::PriceText(int tag)
 
 // --- Shipping sections: the casing modules as they travel --------------------------------------
 
-QString ReportValueTags::ShippingWeight()
+// The module that opens the shipping section of that row (0 the first): the row-th module that is
+// no companion; past the last module when there are fewer. A row's weight and length name the same
+// section whichever of its tags the report reads first.
+qsizetype ReportValueTags::ShippingSectionStart(int row) const
 {
     const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
-    qint32& index = o.m_reportValues.shippingModuleIndex;
-    while (index < modules.size() && IsCompanion(modules[index]))
+    qsizetype index = 0;
+    for (int section = 0;; ++section) {
+        while (index < modules.size() && IsCompanion(modules[index]))
+            ++index;
+        if (section == row || index >= modules.size())
+            return index;
         ++index;
+    }
+}
+
+QString ReportValueTags::ShippingWeight(int row) const
+{
+    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    qsizetype index = ShippingSectionStart(row);
     if (index >= modules.size())
         return QString();
     double weight = modules[index].weight;
@@ -478,11 +493,11 @@ QString ReportValueTags::ShippingWeight()
     return QString::asprintf("%.0f kg", weight);
 }
 
-QString ReportValueTags::ShippingLength() const
+QString ReportValueTags::ShippingLength(int row) const
 {
     const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
-    const qint32 index = o.m_reportValues.shippingModuleIndex;
-    if (index < 0 || index >= modules.size())
+    const qsizetype index = ShippingSectionStart(row);
+    if (index >= modules.size())
         return QString();
     const infoPannelliSezione& module = modules[index];
     const double profiles = 2.0 * o.GetProfileSize();
@@ -511,14 +526,14 @@ std::optional<QString> ReportValueTags::ShippingText(int tag)
                 weight += module.weight;
             return QString::asprintf("%.0f kg", weight);
         }
-        return ShippingWeight();
+        return ShippingWeight(tag - 210);
     }
     if (tag >= 220 && tag <= 227) {
         if (count < tag - 220)
             return QString();
         if (count == 0)
             return QString::asprintf("%d mm", TruncateToInt32(o.m_dUnitLength));
-        return ShippingLength();
+        return ShippingLength(tag - 220);
     }
     return std::nullopt;
 }

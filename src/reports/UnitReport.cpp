@@ -36,7 +36,6 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
     view.SetOffer(&offer);
 
     if (!view.PricesOnly()) {
-        offer.m_reportValues.shippingModuleIndex = 0;
         offer.m_reportValues.summaryRow = -1;
         const platform::WaitCursor waitCursor;
         offer.BeginReportRun();

@@ -1,5 +1,6 @@
 #include "app/CZEFApp.h"
 #include "app/DocumentHint.h"
+#include "casing/PanelMachining.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
@@ -180,6 +181,77 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
     EXPECT_TRUE(Offer().m_bCustomOmega);
     EXPECT_TRUE(view->IsSaved());
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The user makes a plain panel of the long side a door with a 200 mm hole and saves the executive
+// data; leaving production and entering it again with Yes gives the door and the hole back, and
+// the production list names the hole under the panel's row. A Recompute in between keeps them too.
+TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
+{
+    const auto panelAt = [this](double posx) -> svilPann* {
+        for (svilPann& panel : Offer().m_arrModulePanels[0].faces[kSide].panels) {
+            if (panel.posx == posx && !panel.bEmpty)
+                return &panel;
+        }
+        return nullptr;
+    };
+    double posx = -1.0;
+    for (const svilPann& panel : Offer().m_arrModulePanels[0].faces[kSide].panels) {
+        if (panel.bDoor == 0 && !panel.bEmpty && panel.lucex >= 300.0 && panel.lucey >= 300.0) {
+            posx = panel.posx;
+            break;
+        }
+    }
+    ASSERT_GE(posx, 0.0) << "a plain panel of the side wide enough for the hole";
+    {
+        PanelMachining machining(Offer(), Offer().m_arrModulePanels[0], *panelAt(posx), kSide);
+        ASSERT_TRUE(machining.AddCutout({PanelMachining::Circular, 40.0, 60.0, 200.0, 200.0}));
+        machining.Confirm(PanelMachining::Door, false);
+        PanelMachining::ApplyConfirmed(Offer(), Offer().m_arrModulePanels[0], *panelAt(posx));
+    }
+    Click(CProduzioneInfoView::IDC_RECOMPUTE);
+    ASSERT_NE(panelAt(posx), nullptr);
+    EXPECT_EQ(panelAt(posx)->bDoor, PanelMachining::Door) << "a rebuild of the casing keeps the door";
+    EXPECT_EQ(panelAt(posx)->machining.size(), 1);
+
+    Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+    EXPECT_EQ(StoredRows("OFFERTA_PANNELLI"), 1);
+    EXPECT_EQ(StoredRows("OFFERTA_LAVORAZIONI_PANNELLI"), 1);
+    Leave();
+    capture.clear();
+    capture.answerNext(MessageAnswer::Yes);
+    Enter();
+    ASSERT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+
+    const svilPann* door = panelAt(posx);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->bDoor, PanelMachining::Door);
+    ASSERT_EQ(door->machining.size(), 1);
+    EXPECT_EQ(door->machining[0].tipo, PanelMachining::Circular);
+    EXPECT_EQ(door->machining[0].x, 40.0);
+    EXPECT_EQ(door->machining[0].y, 60.0);
+    EXPECT_EQ(door->machining[0].sx, 200);
+    EXPECT_EQ(door->machining[0].sy, 200);
+
+    GridCore list;
+    list.SetColCount(40);
+    Offer().FillProductionList(list, 0);
+    QStringList cutouts;
+    for (int row = 1; row <= list.GetRowCount(); ++row) {
+        for (int col = 1; col <= list.GetColCount(); ++col) {
+            if (list.GetValueRowCol(row, col).contains(QStringLiteral("Cut-out")))
+                cutouts.append(list.GetValueRowCol(row, col).trimmed());
+        }
+    }
+    EXPECT_EQ(cutouts, QStringList{QStringLiteral("Cut-out Circular  200 x 200 mm (40-60)")});
+
+    // leaving without saving forgets what the user did not save
+    Leave();
+    capture.clear();
+    capture.answerNext(MessageAnswer::No);
+    Enter();
+    ASSERT_NE(panelAt(posx), nullptr);
+    EXPECT_TRUE(panelAt(posx)->machining.isEmpty()) << "answering No starts from the computed casing";
 }
 
 TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingChanges)

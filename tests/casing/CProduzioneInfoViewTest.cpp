@@ -251,6 +251,31 @@ TEST_F(ProductionEditor, StandardOmegasRebuildTheOmegasAndEndTheUsersOwn)
 }
 
 // The user's lengths go: the computed ones come back into the grid and the sections.
+// A length typed into the section grid is the section's length once recomputed, whatever the
+// section's kind computes outside production: the filter (200 mm by its cell option), the coil
+// (400 mm) and the fan (1400 mm) each lengthened by 100 mm lengthen the 2000 mm module by as much.
+TEST_F(ProductionEditor, ATypedLengthIsTheSectionsLengthWhateverItsKind)
+{
+    const struct
+    {
+        const char* what;
+        int row;
+        double computed;
+    } cases[] = {{"filter", 1, 200.0}, {"coil", 2, 400.0}, {"fan", 3, 1400.0}};
+    GridCore& sections = view->SectionGrid().Grid();
+    double module = 2000.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(sections.GetValueRowCol(c.row, CProduzioneInfoView::SectionLength), QString::number(c.computed));
+        sections.SetValueRange(GridRange(c.row, CProduzioneInfoView::SectionLength), QString::number(c.computed + 100.0));
+        view->SectionGrid().m_bModified = true;
+        view->OnRecompute();
+        module += 100.0;
+        EXPECT_EQ(Offer().GetSection(c.row - 1)->GetLength(), c.computed + 100.0);
+        EXPECT_EQ(Offer().m_arrModulePanels[0].length, module);
+    }
+}
+
 TEST_F(ProductionEditor, StandardLengthsPutTheComputedLengthsBack)
 {
     GridCore& sections = view->SectionGrid().Grid();

@@ -1,5 +1,6 @@
 #include "casing/ExecutiveData.h"
 
+#include "casing/MachinedPanels.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
 #include "platform/messages/MessageBox.h"
@@ -53,8 +54,51 @@ QList<infoPannelliSezione> SampleModules()
     modules[0].faces[6].AddOmega(0.0, 400.0, 1100.0, false, 0, -1, -1, true, false, 0, 0, 0.0, -1);
     modules[1].faces[4].AddOmega(50.0, 25.25, 1999.996, false, 0, -1, -1, false, true, 0, 4, 0.0, -1);
     modules[1].faces[4].omegas.last().horizontal = 7;
+    // a panel the user did not machine, a door with two cut-outs and a plain panel with one
+    svilPann door;
+    door.posx = 150.0;
+    door.posy = 0.004;
+    door.bDoor = 1;
+    door.inc = 0;
+    door.machined = 1;
+    door.machining = {lavPann{1, 1, 40.0, 60.0, 200, 200}, lavPann{2, 1, 300.126, 10.0, 50, 80}};
+    modules[0].faces[1].panels = {svilPann{}, door};
+    svilPann holed;
+    holed.posy = 700.0;
+    holed.machined = 1;
+    holed.machining = {lavPann{1, 1, 5.0, 5.0, 20, 20}};
+    modules[1].faces[3].panels.append(holed);
     return modules;
 }
+
+// The machined panels a line each: module, face, place, kind and hinge side, then the cut-outs.
+std::string MachinedText(const QList<MachinedPanel>& panels)
+{
+    QStringList lines;
+    for (const MachinedPanel& panel : panels) {
+        QString line = QStringLiteral("m%1 f%2 x%3 y%4 kind%5 side%6")
+                           .arg(panel.module)
+                           .arg(panel.face)
+                           .arg(panel.posX, 0, 'g', 15)
+                           .arg(panel.posY, 0, 'g', 15)
+                           .arg(panel.kind)
+                           .arg(panel.hingeSide);
+        for (const lavPann& cutout : panel.cutouts)
+            line += QStringLiteral(" | %1 %2 %3 %4 %5 %6")
+                        .arg(cutout.tipo)
+                        .arg(cutout.tipoForo)
+                        .arg(cutout.x, 0, 'g', 15)
+                        .arg(cutout.y, 0, 'g', 15)
+                        .arg(cutout.sx)
+                        .arg(cutout.sy);
+        lines.append(line);
+    }
+    return lines.join(u'\n').toStdString();
+}
+
+// what SampleModules() gives back as machined panels, places two decimals
+const std::string kSampleMachined = "m0 f1 x150 y0 kind1 side0 | 1 1 40 60 200 200 | 2 1 300.13 10 50 80\n"
+                                    "m1 f3 x0 y700 kind0 side-1 | 1 1 5 5 20 20";
 
 // what SampleModules() loads back as
 const QStringList kSampleLoaded{
@@ -125,6 +169,7 @@ TEST_P(ExecutiveDataTest, SavedSectionsAndOmegasLoadBackInTheirOrder)
     ASSERT_TRUE(ExecutiveData::Load(Offers(), unit, sections, modules));
     EXPECT_EQ(sections, kThreeSections);
     EXPECT_EQ(OmegaLines(modules), kSampleLoaded);
+    EXPECT_EQ(MachinedText(ExecutiveData::LoadMachinedPanels(Offers(), unit)), kSampleMachined);
 }
 
 TEST_P(ExecutiveDataTest, AUnitWithoutOmegasStoresOnlyItsSectionsAndLoadsBackWithout)
@@ -171,6 +216,8 @@ TEST_P(ExecutiveDataTest, ASaveReplacesTheUnitsRowsWholeOrNotAtAll)
     EXPECT_EQ(OmegaRows(unit), 1);
     EXPECT_EQ(SectionRows(other), 3) << "another unit's rows stay";
     EXPECT_EQ(OmegaRows(other), 4);
+    EXPECT_TRUE(ExecutiveData::LoadMachinedPanels(Offers(), unit).isEmpty()) << "no panel machined any more";
+    EXPECT_EQ(MachinedText(ExecutiveData::LoadMachinedPanels(Offers(), other)), kSampleMachined);
 
     // the third section row is refused: nothing of the new save stays
     ASSERT_NO_FATAL_FAILURE(RefuseExecutiveSectionLength(Offers(), GetParam(), kThreeSections[2].length));
@@ -184,6 +231,7 @@ TEST_P(ExecutiveDataTest, ASaveReplacesTheUnitsRowsWholeOrNotAtAll)
     ASSERT_TRUE(ExecutiveData::Load(Offers(), unit, sections, modules));
     EXPECT_EQ(sections, (QList<SectionProductionSize>{twoSections[0], twoSections[1], {}}));
     EXPECT_EQ(OmegaLines(modules), QStringList{QStringLiteral("m0 f3 x75 y0 l1000 h0 d0 t0 e0 | 0 -1 -1 0 0 -1")});
+    EXPECT_TRUE(ExecutiveData::LoadMachinedPanels(Offers(), unit).isEmpty());
 }
 
 TEST_P(ExecutiveDataTest, WithoutSectionRowsOrAStoredUnitNothingIsLoaded)
@@ -228,11 +276,14 @@ TEST_P(ExecutiveDataTest, TheDataFollowTheUnitToItsNewKeyAndGoWithIt)
     ASSERT_TRUE(ExecutiveData::Load(Offers(), offer.m_nIdUnitRow, sections, modules));
     EXPECT_EQ(sections, kThreeSections);
     EXPECT_EQ(OmegaLines(modules), kSampleLoaded);
+    EXPECT_EQ(MachinedText(ExecutiveData::LoadMachinedPanels(Offers(), offer.m_nIdUnitRow)), kSampleMachined);
 
     const qint32 kept = offer.m_nIdUnitRow;
     ASSERT_TRUE(offer.DeleteUnit());
     EXPECT_EQ(SectionRows(kept), 0);
     EXPECT_EQ(OmegaRows(kept), 0);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTA_PANNELLI"), kept), 0);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI"), kept), 0);
 }
 
 // The modules of a unit as the casing computation divides it today go and come back whole.

@@ -1,5 +1,6 @@
 #include "casing/PanelMachining.h"
 
+#include "casing/MachinedPanels.h"
 #include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
@@ -217,3 +218,55 @@ TEST_F(PanelMachiningTest, ARemovableDoorHasNoSideAndAPlainPanelClearsTheSection
 }
 
 } // namespace
+
+// The panels the user machined are taken before the casing is laid out again and given back to
+// the panels laid out at their places: the kind, the hinge side (which a door gives its section
+// again) and the cut-outs that still fit the opening.
+TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
+{
+    offer.m_arrModulePanels = {module};
+    infoPannelliSezione& laidOut = offer.m_arrModulePanels[0];
+    svilPann plain;
+    plain.posx = 200.0;
+    plain.lucex = 550.0;
+    plain.lucey = 1700.0;
+    laidOut.faces[kFace2].panels = {plain, panel};
+    {
+        PanelMachining machining(offer, laidOut, laidOut.faces[kFace2].panels[1], kFace2);
+        ASSERT_TRUE(machining.AddCutout({PanelMachining::Circular, 40.0, 60.0, 200.0, 200.0}));
+        ASSERT_TRUE(machining.AddCutout({PanelMachining::Rectangular, 300.0, 1000.0, 250.0, 700.0}));
+        Section(1).m_nDoorSide = 0;
+        machining.Confirm(PanelMachining::Door, true);
+    }
+    const QList<MachinedPanel> machined = MachinedPanels::Collect(offer.m_arrModulePanels);
+    const QList<lavPann> cutouts{lavPann{1, 1, 40.0, 60.0, 200, 200}, lavPann{2, 1, 300.0, 1000.0, 250, 700}};
+    ASSERT_EQ(machined, (QList<MachinedPanel>{{0, kFace2, 1200.0, 0.0, PanelMachining::Door, 1, cutouts}}))
+        << "the plain panel the user did not touch is not taken";
+
+    // laid out again: the panel 0.3 mm further and 100 mm narrower, the section's door as the
+    // build made it
+    svilPann again = panel;
+    again.posx = 1200.3;
+    again.lucex = 500.0;
+    laidOut.faces[kFace2].panels = {plain, again};
+    LaidOutDoor(Section(1));
+    EXPECT_EQ(MachinedPanels::Restore(offer, machined), 1);
+    const svilPann& restored = laidOut.faces[kFace2].panels[1];
+    EXPECT_EQ(restored.bDoor, PanelMachining::Door);
+    EXPECT_EQ(restored.inc, 1);
+    EXPECT_EQ(restored.machining, cutouts.mid(0, 1)) << "300 + 250 mm no longer fits in 500 mm";
+    EXPECT_TRUE(restored.machined);
+    EXPECT_EQ(Section(1).m_nDoorSide, 1);
+    EXPECT_EQ(Section(1).m_dDoorWidth, 500.0);
+    EXPECT_EQ(Section(1).m_nDoorStart, 1250);
+    EXPECT_EQ(laidOut.faces[kFace2].panels[0].bDoor, PanelMachining::PlainPanel);
+    EXPECT_FALSE(laidOut.faces[kFace2].panels[0].machined);
+
+    // a place that holds no panel any more, or a module the casing no longer has
+    again.posx = 1201.0;
+    laidOut.faces[kFace2].panels = {again};
+    EXPECT_EQ(MachinedPanels::Restore(offer, machined), 0);
+    EXPECT_TRUE(laidOut.faces[kFace2].panels[0].machining.isEmpty());
+    offer.m_arrModulePanels.clear();
+    EXPECT_EQ(MachinedPanels::Restore(offer, machined), 0);
+}

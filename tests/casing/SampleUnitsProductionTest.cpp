@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/other/CFiltri.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
@@ -391,4 +392,66 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
         EXPECT_FALSE(reopened.GetOffer()->HasUnsavedChanges());
     }
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// Every one-level sample unit's modules make up the unit: together they are as long as the unit
+// less its two end profiles, each weighs more than nothing, and together they weigh what the unit
+// does (its sections once each and its casing; the unit weight keeps three decimals).
+TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
+{
+    for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
+                                  "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        const double unitWeight = Offer().ComputeUnitWeight(true);
+        const double unitLength = Offer().ComputeUnitLength();
+        double length = 0.0;
+        double weight = 0.0;
+        QStringList modules;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels) {
+            modules.append(QStringLiteral("%1..%2 slot %3 upper %4 at %5 len %6 kg %7 structure %8")
+                               .arg(module.firstSection)
+                               .arg(module.lastSection)
+                               .arg(module.slot)
+                               .arg(module.upperRow)
+                               .arg(module.position)
+                               .arg(module.length)
+                               .arg(module.weight)
+                               .arg(module.structureWeight));
+            length += module.length;
+            weight += module.weight;
+            EXPECT_GT(module.weight, 0.0);
+        }
+        EXPECT_EQ(length + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
+        EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
+    }
+}
+
+// The filter banks of the sample units fit the face of their part: the cells of the main rows,
+// the rows of second cells above them and the extra row together are no higher than the section
+// inside its frame, and no wider than the part. The mixing-box unit's bag filter (595 mm cells,
+// 287 mm high extra row, 592 x 287 mm second cells, 1210 mm inside) has room for one main row and
+// the extra row only: 882 mm.
+TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
+{
+    for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
+                                  "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+                                  "Supply and return unit with rotary heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        OpenAndBuild(reference);
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            auto* filter = dynamic_cast<CFiltri*>(Offer().GetSection(i));
+            if (!filter)
+                continue;
+            SCOPED_TRACE(i + 1);
+            EXPECT_GT(filter->m_aStage[0].cellCount, 0);
+            EXPECT_LE(filter->m_dFilterHeight * 1000.0, filter->GetFrameInnerHeight());
+            EXPECT_LE(filter->m_dFilterWidth * 1000.0, Offer().GetWidthForSection(i));
+            if (filter->GetTypeCode() == BagFilter) {
+                EXPECT_DOUBLE_EQ(filter->m_dFilterHeight * 1000.0, 595.0 + 287.0);
+                EXPECT_EQ(filter->m_aStage[1].rows, 0) << "no row of second cells";
+            }
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "drawings/ProductionDrawing.h"
 #include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
+#include "drawings/DrawnDimensions.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadDrawingFile.h"
@@ -352,6 +353,33 @@ TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
             }
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+}
+
+// In the side view each module's length dimension spans its frame: from the frame's start to the
+// outer edge of its closing profile, whatever the unit's profile size (the samples' is 40 mm).
+TEST_F(SampleUnitViews, EachModulesLengthDimensionSpansItsFrame)
+{
+    for (const char* reference : kSampleUnitReferences) {
+        SCOPED_TRACE(reference);
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        const double profile = Offer().GetProfileSize();
+        const QList<Frame> frames = DrawAlone(drawing, 1);
+        ASSERT_EQ(frames.size(), Offer().m_arrModulePanels.size());
+        std::vector<std::pair<double, double>> lengths;
+        for (const Span& span : HorizontalSpans(*drawing.m_pDrawing, 0, {0, 0})) {
+            if (span.layer.isEmpty() || span.layer == QLatin1String("quote"))
+                lengths.emplace_back(span.from, span.to);
+        }
+        for (const Frame& frame : frames) {
+            const std::pair<double, double> outer{frame.xStart, frame.xEnd + 2 * profile};
+            EXPECT_NE(std::find(lengths.cbegin(), lengths.cend(), outer), lengths.cend())
+                << "a dimension from " << outer.first << " to " << outer.second;
+        }
     }
 }
 

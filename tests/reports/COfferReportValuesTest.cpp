@@ -440,7 +440,6 @@ TEST_F(ShippingTags, WeightsWalkTheModulesWithTheirCompanions)
     EXPECT_EQ(Tag(203), "Shipping section 4") << "a count of 3 is not below 3";
     EXPECT_EQ(Tag(204), "");
     EXPECT_EQ(Tag(210), "350 kg") << "the companion travels with its module";
-    EXPECT_EQ(o.m_reportValues.shippingModuleIndex, 2);
     EXPECT_EQ(Tag(211), "200 kg");
     EXPECT_EQ(Tag(212), "100 kg");
     EXPECT_EQ(Tag(213), "") << "past the last module";
@@ -456,8 +455,24 @@ TEST_F(ShippingTags, LengthsJoinACompanionBehindALongSection)
     first->length = 2399.0;
     EXPECT_EQ(Tag(220), "1900 mm") << "a shorter section travels alone";
     EXPECT_EQ(Tag(222), "") << "a count of 1 is below 2";
-    o.m_reportValues.shippingModuleIndex = 3;
-    EXPECT_EQ(Tag(220), "1100 mm") << "the last module";
+    ShippingSections(3);
+    EXPECT_EQ(Tag(222), "1100 mm") << "the last module";
+    EXPECT_EQ(Tag(223), "") << "past the last module";
+}
+
+// A row of the shipping table reads its weight and then its length, or the other way round: both
+// name the same section, module after module.
+TEST_F(ShippingTags, EachRowWeighsAndMeasuresTheSameSection)
+{
+    ShippingSections(2);
+    first->length = 2399.0;
+    QStringList rows;
+    for (int row = 0; row < 3; ++row)
+        rows.append(Tag(210 + row) + " / " + Tag(220 + row));
+    for (int row = 0; row < 3; ++row)
+        rows.append(Tag(220 + row) + " / " + Tag(210 + row));
+    EXPECT_EQ(rows, (QStringList{"350 kg / 1900 mm", "200 kg / 1600 mm", "100 kg / 1100 mm",
+                                 "1900 mm / 350 kg", "1600 mm / 200 kg", "1100 mm / 100 kg"}));
 }
 
 TEST_F(ReportValuesTest, CurrentModule)

@@ -4,6 +4,7 @@
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "casing/ExecutiveData.h"
+#include "casing/MachinedPanels.h"
 #include "casing/OmegaMoves.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
@@ -426,6 +427,7 @@ void CProduzioneInfoView::LeaveProduction()
     offer.m_bProductionMode = false;
     offer.m_bCustomOmega = false;
     ResetOptions();
+    MachinedPanels::Forget(offer.m_arrModulePanels);
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         if (CBaseSect* section = offer.GetSection(i))
             section->m_doorFlags = CBaseSect::DoorFlags{};
@@ -977,11 +979,18 @@ void CProduzioneInfoView::OnLoadExecutive()
         grid.SetValueRange(GridRange(i + 1, SectionHeight), GridNumber(sizes[i].height));
     }
     // the omega grid takes the loaded omegas, then the casing is built on the loaded lengths and
-    // keeps those omegas
+    // keeps those omegas; the panels machined before give way to the loaded ones, which name
+    // panels of that casing
+    MachinedPanels::Forget(offer.m_arrModulePanels);
     m_sectionGrid->m_bModified = true;
     m_omegaGrid->m_bModified = true;
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
+    if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.m_nIdUnitRow)) > 0) {
+        offer.BuildProductionData(false);
+        SendHint(HintProductionCurrentView);
+        RefreshHost();
+    }
     offer.m_bCustomOmega = true;
     m_bSaved = true;
 }

@@ -351,6 +351,8 @@ public:
     virtual void AddConnectionPoints();
     // Kinds reset what depends on the connection side; the base keeps everything.
     virtual void SetConnectionSide(bool flag);
+    // While the offer is in production every kind reports its stored production length
+    // (ReportsProductionLength), whatever it computes outside.
     virtual double GetLength();
     virtual double GetSideExtra1();
     virtual double GetSideExtra2();
@@ -758,6 +760,10 @@ public:
     qint16 m_nFilterLength = 0;             // bag length, mm
 
 protected:
+    // The offer is in production: the section reports the production length the user keeps in
+    // the production data editor (m_dFixedLength).
+    bool ReportsProductionLength() const;
+
     // The document given, else the kind's paragraph opened into `opened`; null when none opens.
     platform::word::WordDocument* WordDocumentFor(platform::word::WordDocument* document,
                                                   std::unique_ptr<platform::word::WordDocument>& opened);

@@ -48,11 +48,16 @@ void CBaseSect::LoadMachineData(int idModel)
     m_nCatalogueLength = row.toLong(lengths->columns[column - 1].name);
 }
 
+bool CBaseSect::ReportsProductionLength() const
+{
+    return InProductionMode(m_pOffer);
+}
+
 double CBaseSect::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (InProductionMode(m_pOffer))
+    if (ReportsProductionLength())
         return m_dFixedLength;
     const double configured = m_nCatalogueLength > 0 ? m_nCatalogueLength : SectionConfig().LEN;
     m_dLength = configured + m_dExtraLength;

@@ -178,6 +178,8 @@ void CBatteriaSect::SetConnectionSide(bool flag)
 
 double CBatteriaSect::GetLength()
 {
+    if (ReportsProductionLength())
+        return m_dFixedLength;
     // the module's closing profile is taken off the coil's own length, not off its minimum
     const bool lastInModule = IsLastInModule();
     const double profile = Offer().GetProfileSize();

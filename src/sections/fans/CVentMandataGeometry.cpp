@@ -66,6 +66,8 @@ int NextStepAbove(int x)
 
 double CVentMandata::GetLength()
 {
+    if (ReportsProductionLength())
+        return m_dFixedLength;
     double length = 0.0;
     bool allowedFan = false;
     if (selection.maker == kMakerZiehlAbegg) {

@@ -279,10 +279,14 @@ private:
         Append();
     }
 
-    // none where a roll filter's one row is higher than the face
+    // The rows that fit above the main rows and the extra row of C cells, which stands in the
+    // same face unless a second bank takes its place; none where a roll filter's one row is
+    // higher than the face.
     int RowsAboveMain(const FramedCell& b) const
     {
-        return std::max(TruncateToInt32((m_height - m_c.rowsA * m_outA) / b.outerHeight), 0);
+        const double extraRow = m_filter.m_bSecondBank ? 0.0 : double(m_c.heightC) * m_c.rowsC;
+        const double free = m_height - m_c.rowsA * m_outA - extraRow;
+        return std::max(TruncateToInt32(free / b.outerHeight), 0);
     }
 
     void SecondRowsAboveMain(const FramedCell& b)

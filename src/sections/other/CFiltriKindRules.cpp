@@ -89,6 +89,8 @@ double CFiltri::MeanPressureDrop(double velocityFactor)
 
 double CFiltri::FilterSectionLength(double lengthMm)
 {
+    if (ReportsProductionLength())
+        return m_dFixedLength;
     double length = lengthMm;
     if (IsSpecialFilter()) {
         if (m_nFilterLength < kShortBagLimit)

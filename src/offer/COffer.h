@@ -740,8 +740,10 @@ public:
     // Fills the placeholders of the rule rows from the current row on (rule 0 ends them) with the
     // section's accessory texts; false when a rule needs a section and none is given.
     bool FillWordSpecificationMarks(platform::word::WordDocument& document, const CBaseSect* section);
-    // Replaces every "[n]" of the document with the text (numbers written with "."). Always true.
-    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QVariant& text);
+    // Replaces every "[n]" of the document with the text. Always true.
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QString& text);
+    // The same with a number as the form shows it: the field's decimals in the interface language.
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, double value, int decimals);
     // Opens the paragraph of the key when no document is given, fills the unit placeholders,
     // copies the paragraph and closes it.
     void BuildWordSpecification(platform::word::WordDocument* document, int key);

@@ -9,7 +9,6 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CodedTexts.h"
 
-#include <QVariant>
 #include <array>
 #include <memory>
 
@@ -74,8 +73,12 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QVariant& value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value);
+    const auto replace = [&offer, document](int mark, const QString& text) {
+        offer.ReplaceWordPlaceholder(*document, mark, text);
+    };
+    // the decimals the coil's form shows
+    const auto number = [&offer, document](int mark, double value, int decimals) {
+        offer.ReplaceWordPlaceholder(*document, mark, value, decimals);
     };
 
     replace(kPreparedMark, PREDISP != 0 ? PrintText(kPreparedOnlyText) : QString());
@@ -102,17 +105,17 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
 
     // a run-around coil holds its capacity in kW already
     const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalPerHourPerKw;
-    replace(kCapacityMark, RoundToDecimals(capacityKw, 2));
-    replace(kRowsMark, int(Ranghi));
-    replace(kFaceVelocityMark, Velgas);
-    replace(kAirFlowMark, port);
-    replace(kInletAirMark, Tgin);
-    replace(kOutletAirMark, Tgout);
-    replace(kFluidInletMark, Tlin);
-    replace(kFluidSideValueMark, Tlout);
-    replace(kGlycolPercentMark, PercGlicole);
-    replace(kInletHumidityMark, Umgin);
-    replace(kOutletHumidityMark, Umgout);
-    replace(kFluidInletAgainMark, Tlin);
+    number(kCapacityMark, capacityKw, 2);
+    replace(kRowsMark, QString::number(int(Ranghi)));
+    number(kFaceVelocityMark, Velgas, 2);
+    number(kAirFlowMark, port, 0);
+    number(kInletAirMark, Tgin, 1);
+    number(kOutletAirMark, Tgout, 1);
+    number(kFluidInletMark, Tlin, 1);
+    number(kFluidSideValueMark, Tlout, 1);
+    number(kGlycolPercentMark, PercGlicole, 1);
+    number(kInletHumidityMark, Umgin, 1);
+    number(kOutletHumidityMark, Umgout, 1);
+    number(kFluidInletAgainMark, Tlin, 1);
     return CBaseSect::AddWordSpecification(document);
 }

@@ -8,7 +8,6 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
 
-#include <QVariant>
 
 #include <stdexcept>
 
@@ -206,21 +205,24 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QVariant& value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value);
+    const auto replace = [&offer, document](int mark, const QString& text) {
+        offer.ReplaceWordPlaceholder(*document, mark, text);
+    };
+    const auto number = [&offer, document](int mark, double value, int decimals) {
+        offer.ReplaceWordPlaceholder(*document, mark, value, decimals);
     };
     const int construction = offer.m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
-    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct);
-    replace(kOutdoorFlowMark, m_dOutdoorFlow);
-    replace(kOutdoorTempMark, m_dOutdoorTemp);
-    replace(kOutdoorRhMark, m_dOutdoorRH);
-    replace(kExhaustFlowMark, m_dExhaustFlow);
-    replace(kExhaustTempMark, m_dExhaustTemp);
-    replace(kExhaustRhMark, m_dExhaustRH);
-    replace(kPowerMark, RoundToDecimals(m_plate.chosen.powerKw, 2));
-    replace(kEfficiencyMark, RoundToDecimals(m_plate.chosen.efficiencyPct, 2));
+    number(kMinEfficiencyMark, m_plate.minEfficiencyPct, 1);
+    number(kOutdoorFlowMark, m_dOutdoorFlow, 2);
+    number(kOutdoorTempMark, m_dOutdoorTemp, 1);
+    number(kOutdoorRhMark, m_dOutdoorRH, 1);
+    number(kExhaustFlowMark, m_dExhaustFlow, 2);
+    number(kExhaustTempMark, m_dExhaustTemp, 1);
+    number(kExhaustRhMark, m_dExhaustRH, 1);
+    number(kPowerMark, m_plate.chosen.powerKw, 2);
+    number(kEfficiencyMark, m_plate.chosen.efficiencyPct, 1);
 
     const auto fillDamperMarks = [&offer, document](int rows, const CSerrandeSect& damper) {
         offer.FilterWordSpecificationRows(rows);

@@ -190,9 +190,13 @@ QString ReportValueTags::CurrencySymbol(qint32 currency) const
 QString ReportValueTags::ContactLine() const
 {
     const FirmDetails firm = FirmDetails::Read(platform::profile());
-    return g_UserName + QStringLiteral(" - ") + g_UserEMail + QStringLiteral(" - ") + firm.name
-           + QStringLiteral(" - ") + T(29620) + u':' + firm.telephone + QStringLiteral(" - ") + firm.web
-           + QStringLiteral(" - ") + T(29640) + u':' + firm.mobile;
+    // a field the settings leave empty goes with its label and separator
+    const auto labelled = [this](int label, const QString& value) {
+        return value.trimmed().isEmpty() ? QString() : T(label) + u':' + value;
+    };
+    return JoinNonEmpty({g_UserName, g_UserEMail, firm.name, labelled(29620, firm.telephone), firm.web,
+                         labelled(29640, firm.mobile)},
+                        QStringLiteral(" - "));
 }
 
 std::optional<QString> ReportValueTags::HeaderText(int tag)

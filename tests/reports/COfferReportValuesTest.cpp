@@ -397,6 +397,22 @@ TEST_F(ReportValuesTest, FirmAndUserLines)
     EXPECT_EQ(Tag(332), "Rel. 5.00-");
 }
 
+// Fields the settings leave empty leave no label and no separator; an emptied firm name prints
+// the default name, as the page header does.
+TEST_F(ReportValuesTest, TheContactLineLeavesOutEmptyFields)
+{
+    g_UserName = QStringLiteral("User");
+    g_UserEMail.clear();
+    platform::Profile& profile = platform::profile();
+    for (const char* key : {"TEL", "CELL", "WEB"})
+        profile.writeText(QStringLiteral("Options"), QString::fromLatin1(key), QString());
+    profile.writeText(QStringLiteral("Options"), QStringLiteral("DITTA"), QStringLiteral(" "));
+    EXPECT_EQ(Tag(3), "User - KIRPOLANDA OY");
+    EXPECT_EQ(Tag(2902), "KIRPOLANDA OY");
+    profile.writeText(QStringLiteral("Options"), QStringLiteral("CELL"), QStringLiteral("+358 40 456"));
+    EXPECT_EQ(Tag(3), "User - KIRPOLANDA OY - Mobile:+358 40 456");
+}
+
 // Modules of 300, 50 (companion), 200 and 100 kg; 1800, 400, 1500 and 1000 mm long. The first
 // module opens with a section 2500 mm long.
 class ShippingTags : public ReportValuesTest

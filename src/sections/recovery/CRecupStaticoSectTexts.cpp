@@ -214,15 +214,16 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     const int construction = offer.m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
-    number(kMinEfficiencyMark, m_plate.minEfficiencyPct, 1);
+    // the decimals of the recovery's data sheet
+    number(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
     number(kOutdoorFlowMark, m_dOutdoorFlow, 2);
-    number(kOutdoorTempMark, m_dOutdoorTemp, 1);
-    number(kOutdoorRhMark, m_dOutdoorRH, 1);
+    number(kOutdoorTempMark, m_dOutdoorTemp, 2);
+    number(kOutdoorRhMark, m_dOutdoorRH, 0);
     number(kExhaustFlowMark, m_dExhaustFlow, 2);
-    number(kExhaustTempMark, m_dExhaustTemp, 1);
-    number(kExhaustRhMark, m_dExhaustRH, 1);
+    number(kExhaustTempMark, m_dExhaustTemp, 2);
+    number(kExhaustRhMark, m_dExhaustRH, 0);
     number(kPowerMark, m_plate.chosen.powerKw, 2);
-    number(kEfficiencyMark, m_plate.chosen.efficiencyPct, 1);
+    number(kEfficiencyMark, m_plate.chosen.efficiencyPct, 2);
 
     const auto fillDamperMarks = [&offer, document](int rows, const CSerrandeSect& damper) {
         offer.FilterWordSpecificationRows(rows);

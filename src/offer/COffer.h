@@ -442,6 +442,9 @@ public:
     // the casing is divided into modules. A module's width counts with the largest connection
     // protrusion of its coils.
     double GetPackingVolume();
+    // The packing volume of the unit's second shipping part, m3 (its second module with the
+    // companions that travel with it, after GetPackingVolume); 0 for a unit shipped whole.
+    double SecondShippingPartVolume() const;
     // 0-based indexes of the sections of the last pricing whose own price lines do not exist
     // yet (their accessories are priced); the price leaves them out and the sheet names them.
     const QList<int>& SectionsWithoutOwnPrice() const { return m_arrSectionsWithoutOwnPrice; }
@@ -916,7 +919,7 @@ public:
     qint32 m_nVerticalCutPos = -1;      // 1-based position of the vertical cut; -1 none
     qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
     std::array<double, 50> m_dSoundSpectrum{};
-    double m_dOfferTransportFactor = 0.0;
+    double m_dOfferTransportFactor = 0.0;  // the second shipping part's volume, m3, set with the price
 
     // --- Ecodesign figures of the loaded unit ------------------------------------------------------------
     double m_dRecoveryEfficiency = 0.0; // thermal efficiency of the heat recovery, %

@@ -335,12 +335,14 @@ INSTANTIATE_TEST_SUITE_P(
                     o.m_reportValues.deliveryTerms = 2;
                 },
                 "€ 100.00"},
-        TagCase{"nothing fills the second volume value: the transport is 0", 291,
+        TagCase{"a unit shipped whole has no second part: no transport", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
                     o.m_reportValues.deliveryTerms = 2;
                 },
-                "€ 0.00"}));
+                ""},
+        TagCase{"a unit shipped whole has no second volume to state", 331,
+                [](COffer& o) { g_LanguageName = QStringLiteral("Italiano"); }, ""}));
 
 TEST_F(ReportValuesTest, BaseFrameTextTakesTheUnitHeightAndTheFanExtras)
 {

@@ -73,12 +73,9 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QString& text) {
-        offer.ReplaceWordPlaceholder(*document, mark, text);
-    };
-    // the decimals the coil's form shows
-    const auto number = [&offer, document](int mark, double value, int decimals) {
-        offer.ReplaceWordPlaceholder(*document, mark, value, decimals);
+    // a text, or a number and its decimals
+    const auto replace = [&offer, document](int mark, const auto&... value) {
+        offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
 
     replace(kPreparedMark, PREDISP != 0 ? PrintText(kPreparedOnlyText) : QString());
@@ -105,17 +102,18 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
 
     // a run-around coil holds its capacity in kW already
     const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalPerHourPerKw;
-    number(kCapacityMark, capacityKw, 2);
+    // numbers with the decimals the coil's form shows
+    replace(kCapacityMark, capacityKw, 2);
     replace(kRowsMark, QString::number(int(Ranghi)));
-    number(kFaceVelocityMark, Velgas, 2);
-    number(kAirFlowMark, port, 0);
-    number(kInletAirMark, Tgin, 1);
-    number(kOutletAirMark, Tgout, 1);
-    number(kFluidInletMark, Tlin, 1);
-    number(kFluidSideValueMark, Tlout, 1);
-    number(kGlycolPercentMark, PercGlicole, 1);
-    number(kInletHumidityMark, Umgin, 1);
-    number(kOutletHumidityMark, Umgout, 1);
-    number(kFluidInletAgainMark, Tlin, 1);
+    replace(kFaceVelocityMark, Velgas, 2);
+    replace(kAirFlowMark, port, 0);
+    replace(kInletAirMark, Tgin, 1);
+    replace(kOutletAirMark, Tgout, 1);
+    replace(kFluidInletMark, Tlin, 1);
+    replace(kFluidSideValueMark, Tlout, 1);
+    replace(kGlycolPercentMark, PercGlicole, 1);
+    replace(kInletHumidityMark, Umgin, 1);
+    replace(kOutletHumidityMark, Umgout, 1);
+    replace(kFluidInletAgainMark, Tlin, 1);
     return CBaseSect::AddWordSpecification(document);
 }

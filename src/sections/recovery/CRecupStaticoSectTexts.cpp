@@ -205,25 +205,23 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QString& text) {
-        offer.ReplaceWordPlaceholder(*document, mark, text);
-    };
-    const auto number = [&offer, document](int mark, double value, int decimals) {
-        offer.ReplaceWordPlaceholder(*document, mark, value, decimals);
+    // a text, or a number and its decimals
+    const auto replace = [&offer, document](int mark, const auto&... value) {
+        offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
     const int construction = offer.m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
     // the decimals of the recovery's data sheet
-    number(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
-    number(kOutdoorFlowMark, m_dOutdoorFlow, 2);
-    number(kOutdoorTempMark, m_dOutdoorTemp, 2);
-    number(kOutdoorRhMark, m_dOutdoorRH, 0);
-    number(kExhaustFlowMark, m_dExhaustFlow, 2);
-    number(kExhaustTempMark, m_dExhaustTemp, 2);
-    number(kExhaustRhMark, m_dExhaustRH, 0);
-    number(kPowerMark, m_plate.chosen.powerKw, 2);
-    number(kEfficiencyMark, m_plate.chosen.efficiencyPct, 2);
+    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
+    replace(kOutdoorFlowMark, m_dOutdoorFlow, 2);
+    replace(kOutdoorTempMark, m_dOutdoorTemp, 2);
+    replace(kOutdoorRhMark, m_dOutdoorRH, 0);
+    replace(kExhaustFlowMark, m_dExhaustFlow, 2);
+    replace(kExhaustTempMark, m_dExhaustTemp, 2);
+    replace(kExhaustRhMark, m_dExhaustRH, 0);
+    replace(kPowerMark, m_plate.chosen.powerKw, 2);
+    replace(kEfficiencyMark, m_plate.chosen.efficiencyPct, 2);
 
     const auto fillDamperMarks = [&offer, document](int rows, const CSerrandeSect& damper) {
         offer.FilterWordSpecificationRows(rows);

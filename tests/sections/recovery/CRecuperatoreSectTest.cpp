@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -397,6 +398,21 @@ protected:
     TestWorkingFolder folder;
     COffer offer;
 };
+
+// The wheel's data sheet has a labelled line for its rotor type and its speed control: the default
+// choices print too, not an empty line.
+TEST_F(SampleRecoveryTest, TheWheelNamesItsRotorAndSpeedControlAlsoWhenTheyAreTheDefaults)
+{
+    CRecuperatoreSect& wheel = AddRecovery(offer, RotaryRecovery);
+    wheel.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+    ASSERT_TRUE(wheel.IsDefaultAccessoryValue(254));
+    ASSERT_TRUE(wheel.IsDefaultAccessoryValue(169));
+    QString text;
+    wheel.ExpandTextCode(0, QStringLiteral("/d1254"), text);
+    EXPECT_EQ(text, "Aluminium rotor (sample)");
+    wheel.ExpandTextCode(0, QStringLiteral("/d1169"), text);
+    EXPECT_EQ(text, "Without speed regulator (sample)");
+}
 
 // Both kinds read their catalogue once per model, and again when it is marked unloaded.
 TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogueLists)

@@ -11,7 +11,10 @@ const QString kOptions = QStringLiteral("Options");
 FirmDetails FirmDetails::Read(const platform::Profile& profile)
 {
     FirmDetails d;
-    d.name = profile.readText(kOptions, QStringLiteral("DITTA"), QString::fromLatin1(kDefaultName));
+    // an emptied name prints the default as a missing one does, in every document alike
+    d.name = profile.readText(kOptions, QStringLiteral("DITTA")).trimmed();
+    if (d.name.isEmpty())
+        d.name = QString::fromLatin1(kDefaultName);
     d.telephone = profile.readText(kOptions, QStringLiteral("TEL"));
     d.fax = profile.readText(kOptions, QStringLiteral("FAX"));
     d.mobile = profile.readText(kOptions, QStringLiteral("CELL"));

@@ -13,7 +13,7 @@ struct FirmDetails
     // the firm's name while the settings hold none
     static constexpr const char* kDefaultName = "KIRPOLANDA OY";
 
-    QString name;       // Options\DITTA
+    QString name;       // Options\DITTA, kDefaultName when empty
     QString telephone;  // Options\TEL
     QString fax;        // Options\FAX
     QString mobile;     // Options\CELL

@@ -11,8 +11,19 @@ constexpr int kMissingBlocksText = 995003;
 
 MissingBlockWarning::Pass::~Pass()
 {
-    if (--m_warning.m_nOpenPasses == 0)
+    if (--m_warning.m_nOpenPasses == 0) {
+        m_warning.m_unreadableFiles.clear();
         m_warning.Tell();
+    }
+}
+
+bool MissingBlockWarning::FirstUnreadable(const QString& path)
+{
+    if (m_unreadableFiles.contains(path))
+        return false;
+    if (m_nOpenPasses > 0)
+        m_unreadableFiles.insert(path);
+    return true;
 }
 
 void MissingBlockWarning::Add(const QString& blockName)

@@ -152,10 +152,10 @@ public:
     static bool FindBlockFile(const QString& blockName, QString& file, QString& layer);
     // The block's definition in the active drawing, imported from the block drawing at path (opened
     // once and kept open) when the active drawing lacks it. Null when there is no such block or the
-    // file cannot be read ("Impossibile trovare il file di origine dei blocchi" with the reason).
+    // file cannot be read (told once a drawing pass, naming the file, with unreadable set).
     // The source block keeps its graphics; one on a layer the active drawing lacks is left out
     // ("Layer %s non esiste in esecutivo.dwg ?").
-    CadBlock* ImportBlockDefinition(const QString& path, const QString& blockName);
+    CadBlock* ImportBlockDefinition(const QString& path, const QString& blockName, bool* unreadable = nullptr);
     // A reference to the listed block with its lower left corner on (x, y + view y offset), on the
     // block's FILEDWG layer when it has one; null when the block cannot be had, after a message,
     // or for a block FILEDWG lacks after the drawing's warning of missing blocks.

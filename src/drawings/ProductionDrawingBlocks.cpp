@@ -9,10 +9,12 @@
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
 #include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 
+#include <QDir>
 #include <QSet>
 
 #include <optional>
@@ -41,6 +43,10 @@ const QSet<QString> kStructuralLayers{
 };
 
 const QString kMirrorMark = QStringLiteral("Mirror");
+
+constexpr int kUnreadableBlockFileText = 995004;
+const QString kUnreadableBlockFileEnglish =
+    QStringLiteral("The block drawing %1 cannot be read: %2. Its blocks are left out of the drawing.");
 
 void ShowInsertFailed(const QString& blockName)
 {
@@ -198,7 +204,7 @@ bool ProductionDrawing::FindBlockFile(const QString& blockName, QString& file, Q
     return false;
 }
 
-CadBlock* ProductionDrawing::ImportBlockDefinition(const QString& path, const QString& blockName)
+CadBlock* ProductionDrawing::ImportBlockDefinition(const QString& path, const QString& blockName, bool* unreadable)
 {
     if (!m_pDrawing)
         return nullptr;
@@ -206,11 +212,21 @@ CadBlock* ProductionDrawing::ImportBlockDefinition(const QString& path, const QS
     if (CadBlock* defined = target.Block(blockName))
         return defined;
 
+    const auto unread = [unreadable] {
+        if (unreadable)
+            *unreadable = true;
+        return nullptr;
+    };
+    if (m_missingBlocks.KnownUnreadable(path))
+        return unread();
     QString reason;
     CadDrawing* source = m_application.Open(path, &reason);
     if (!source) {
-        platform::showMessage(QStringLiteral("Impossibile trovare il file di origine dei blocchi\n") + reason);
-        return nullptr;
+        if (m_missingBlocks.FirstUnreadable(path))
+            platform::showMessage(platform::uiText(kUnreadableBlockFileText, kUnreadableBlockFileEnglish)
+                                      .arg(QDir::toNativeSeparators(path), reason),
+                                  QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return unread();
     }
     SetTileMode(*source);
     const CadBlock* sourceBlock = source->Block(blockName);
@@ -252,8 +268,10 @@ CadGraphic* ProductionDrawing::InsertBlockByName(const QString& name, double x, 
         m_missingBlocks.Add(name);
         return nullptr;
     }
-    if (!ImportBlockDefinition(DrawingsFolder() + file, name)) {
-        ShowInsertFailed(name);
+    bool unreadable = false;
+    if (!ImportBlockDefinition(DrawingsFolder() + file, name, &unreadable)) {
+        if (!unreadable)
+            ShowInsertFailed(name);
         return nullptr;
     }
     const double insertY = y + m_nViewYOffset;
@@ -279,8 +297,10 @@ CadGraphic* ProductionDrawing::InsertRecordBlock(infoDwg& record, double x, cons
         m_missingBlocks.Add(record.blockName);
         return nullptr;
     }
-    if (!ImportBlockDefinition(DrawingsFolder() + file, record.blockName)) {
-        ShowInsertFailed(record.blockName);
+    bool unreadable = false;
+    if (!ImportBlockDefinition(DrawingsFolder() + file, record.blockName, &unreadable)) {
+        if (!unreadable)
+            ShowInsertFailed(record.blockName);
         return nullptr;
     }
     CadGraphic* reference = Drawing().Graphics().AddBlockReference(record.blockName, {x, record.insertY + baseY, 0},

@@ -465,6 +465,9 @@ public:
     // the casing is divided into modules. A module's width counts with the largest connection
     // protrusion of its coils.
     double GetPackingVolume();
+    // The packing volume of the unit's second shipping part, m3 (its second module with the
+    // companions that travel with it, after GetPackingVolume); 0 for a unit shipped whole.
+    double SecondShippingPartVolume() const;
     // 0-based indexes of the sections of the last pricing whose own price lines do not exist
     // yet (their accessories are priced); the price leaves them out and the sheet names them.
     const QList<int>& SectionsWithoutOwnPrice() const { return m_arrSectionsWithoutOwnPrice; }
@@ -763,8 +766,10 @@ public:
     // Fills the placeholders of the rule rows from the current row on (rule 0 ends them) with the
     // section's accessory texts; false when a rule needs a section and none is given.
     bool FillWordSpecificationMarks(platform::word::WordDocument& document, const CBaseSect* section);
-    // Replaces every "[n]" of the document with the text (numbers written with "."). Always true.
-    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QVariant& text);
+    // Replaces every "[n]" of the document with the text. Always true.
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QString& text);
+    // The same with a number as the form shows it: the field's decimals in the interface language.
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, double value, int decimals);
     // Opens the paragraph of the key when no document is given, fills the unit placeholders,
     // copies the paragraph and closes it.
     void BuildWordSpecification(platform::word::WordDocument* document, int key);
@@ -937,7 +942,7 @@ public:
     qint32 m_nVerticalCutPos = -1;      // 1-based position of the vertical cut; -1 none
     qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
     std::array<double, 50> m_dSoundSpectrum{};
-    double m_dOfferTransportFactor = 0.0;
+    double m_dOfferTransportFactor = 0.0;  // the second shipping part's volume, m3, set with the price
 
     // --- Ecodesign figures of the loaded unit ------------------------------------------------------------
     double m_dRecoveryEfficiency = 0.0; // thermal efficiency of the heat recovery, %

@@ -76,6 +76,22 @@ double COffer::GetPackingVolume()
     return total;
 }
 
+double COffer::SecondShippingPartVolume() const
+{
+    if (m_arrJunctions.isEmpty())
+        return 0.0;
+    int part = 0;
+    double volume = 0.0;
+    for (const infoPannelliSezione& module : m_arrModulePanels) {
+        // a companion module (slot above 0) travels with the module before it
+        if (module.slot == 0)
+            ++part;
+        if (part == 2)
+            volume += module.packingVolume;
+    }
+    return volume;
+}
+
 void COffer::PriceLoadedUnit()
 {
     m_curUnitPrice = Currency();
@@ -147,6 +163,7 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress)
             detail->AddSection(*At(i));
     }
     m_dPackingVolume = GetPackingVolume();
+    m_dOfferTransportFactor = SecondShippingPartVolume();
 
     // the technical compartment has no price of its own yet: the sheet says so
     Currency extras;

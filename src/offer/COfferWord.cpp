@@ -7,11 +7,11 @@
 #include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QDir>
-#include <QVariant>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -180,12 +180,15 @@ bool COffer::FillWordSpecificationMarks(WordDocument& document, const CBaseSect*
     return true;
 }
 
-bool COffer::ReplaceWordPlaceholder(WordDocument& document, int n, const QVariant& text)
+bool COffer::ReplaceWordPlaceholder(WordDocument& document, int n, const QString& text)
 {
-    const bool isNumber = text.typeId() == QMetaType::Double || text.typeId() == QMetaType::Float;
-    document.replaceAll(QStringLiteral("[%1]").arg(n),
-                        isNumber ? QString::number(text.toDouble(), 'g', 15) : text.toString());
+    document.replaceAll(QStringLiteral("[%1]").arg(n), text);
     return true;
+}
+
+bool COffer::ReplaceWordPlaceholder(WordDocument& document, int n, double value, int decimals)
+{
+    return ReplaceWordPlaceholder(document, n, ShownNumberText(value, decimals));
 }
 
 void COffer::BuildWordSpecification(WordDocument* document, int key)

@@ -191,9 +191,13 @@ QString ReportValueTags::CurrencySymbol(qint32 currency) const
 QString ReportValueTags::ContactLine() const
 {
     const FirmDetails firm = FirmDetails::Read(platform::profile());
-    return g_UserName + QStringLiteral(" - ") + g_UserEMail + QStringLiteral(" - ") + firm.name
-           + QStringLiteral(" - ") + T(29620) + u':' + firm.telephone + QStringLiteral(" - ") + firm.web
-           + QStringLiteral(" - ") + T(29640) + u':' + firm.mobile;
+    // a field the settings leave empty goes with its label and separator
+    const auto labelled = [this](int label, const QString& value) {
+        return value.trimmed().isEmpty() ? QString() : T(label) + u':' + value;
+    };
+    return JoinNonEmpty({g_UserName, g_UserEMail, firm.name, labelled(29620, firm.telephone), firm.web,
+                         labelled(29640, firm.mobile)},
+                        QStringLiteral(" - "));
 }
 
 std::optional<QString> ReportValueTags::HeaderText(int tag)
@@ -449,13 +453,14 @@ std::optional<QString> ReportValueTags::PriceText(int tag)
             return QString();
         return T(o.m_dDiscount + o.m_dDiscount1 + o.m_dDiscount2 > 0.0 ? 90775 : 90770);
     case 291:
-        if (!o.m_bPrintPrice || !italian || !packed)
+        // a unit shipped whole has no second part to price
+        if (!o.m_bPrintPrice || !italian || !packed || o.m_dOfferTransportFactor <= 0.0)
             return QString();
         return SymbolAndAmount(kEuro, ScaleCurrency(o.m_dOfferTransportFactor, o.m_curTransport));
     case 300: return o.m_arrExtraPrices.isEmpty() ? QString() : T(102370);
     case 318: return o.m_nPacking != 0 ? T(104050) : QString();
     case 331:
-        if (!italian)
+        if (!italian || o.m_dOfferTransportFactor <= 0.0)
             return QString();
         return Replaced(Replaced(T(104040), QStringLiteral("(V1)"), QString::asprintf("%.1f", o.m_dOfferTransportFactor)),
                         QStringLiteral("(V2)"), T(packed ? 17260 : 17250));
@@ -584,10 +589,10 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
         return o.m_reportValues.offerTotal > Currency() ? SymbolAndAmount(unitSymbol(), o.m_reportValues.offerTotal)
                                                         : QString();
     case 5160:
-        if (!hasRow)
+        if (!hasRow || row.m_dTransportFactor <= 0.0)
             return QString();
         return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(row.m_dTransportFactor, o.m_curTransport));
-    case 5180: return SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.m_curTransport));
+    case 5180: return volume > 0.0 ? SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.m_curTransport)) : QString();
     case 600: return hasLine ? line.GLOSSARIO : QString();
     case 601: return hasLine ? line.DESCR : QString();
     case 611: return hasLine ? QString::asprintf("(n°%d)", int(line.NUMERO)) : QString();

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "offer/UnitLetters.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/CPrnGridView.h"
 
 #include <algorithm>
@@ -35,12 +36,7 @@ QMargins MarginsFromSettings()
 // "a - b", leaving out an empty part
 QString Joined(const QStringList& parts)
 {
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.trimmed().isEmpty())
-            kept.append(part.trimmed());
-    }
-    return kept.join(QStringLiteral(" - "));
+    return JoinNonEmpty(parts, QStringLiteral(" - "));
 }
 
 } // namespace
@@ -102,10 +98,9 @@ void ReportPagePrinter::FillFirmLines()
             offer->GetLanguageText(0, number, text);
         return text.trimmed().isEmpty() ? english : text.trimmed();
     };
-    const QString name = firm.name.isEmpty() ? QString::fromLatin1(FirmDetails::kDefaultName) : firm.name;
     const QString telephone = firm.telephone.isEmpty() ? QString() : label(kTextTelephone, QStringLiteral("Tel.")) + u' ' + firm.telephone;
     const QString fax = firm.fax.isEmpty() ? QString() : label(kTextFax, QStringLiteral("Fax")) + u' ' + firm.fax;
-    m_header.SetValueRange(GridRange(1, kFirmColumn), Joined({name, firm.address}));
+    m_header.SetValueRange(GridRange(1, kFirmColumn), Joined({firm.name, firm.address}));
     m_header.SetValueRange(GridRange(2, kFirmColumn), Joined({telephone, fax}));
     m_header.SetValueRange(GridRange(3, kFirmColumn), Joined({g_UserEMail, firm.web}));
 }

@@ -72,6 +72,30 @@ TEST(MissingBlockWarning, TellsNothingWithoutMissingBlocksAndStartsAnewForTheNex
     EXPECT_TRUE(capture.texts()[1].endsWith(QStringLiteral("\nB"))) << "the first drawing's blocks are not told again";
 }
 
+// A block drawing that cannot be read is told the first time a drawing meets it, then its other
+// blocks pass in silence; the next drawing reads it again (it may have been mended meanwhile).
+TEST(MissingBlockWarning, AnUnreadableBlockDrawingIsToldOnceADrawing)
+{
+    const QString fans = QStringLiteral("DWG/Fans.tcw");
+    const QString doors = QStringLiteral("DWG/Doors.tcw");
+    MissingBlockWarning warning;
+    {
+        const MissingBlockWarning::Pass redraw(warning);
+        EXPECT_FALSE(warning.KnownUnreadable(fans));
+        EXPECT_TRUE(warning.FirstUnreadable(fans));
+        EXPECT_TRUE(warning.KnownUnreadable(fans));
+        {
+            const MissingBlockWarning::Pass view(warning);
+            EXPECT_FALSE(warning.FirstUnreadable(fans)) << "an inner step of the same drawing";
+        }
+        EXPECT_FALSE(warning.FirstUnreadable(fans));
+        EXPECT_TRUE(warning.FirstUnreadable(doors)) << "another file is told too";
+    }
+    EXPECT_FALSE(warning.KnownUnreadable(fans)) << "the next drawing tries the file again";
+    EXPECT_TRUE(warning.FirstUnreadable(fans)) << "outside a drawing each time";
+    EXPECT_TRUE(warning.FirstUnreadable(fans));
+}
+
 TEST(MissingBlockWarning, ABlockMissedOutsideADrawingIsToldAtOnce)
 {
     NoticeCapture capture;

@@ -215,10 +215,11 @@ TEST_F(ProductionDrawingBlocks, WhatCannotBeImportedIsToldAndLeftOut)
     broken.close();
     messages.clear();
     EXPECT_EQ(InsertByName("ROTTO"), nullptr);
-    ASSERT_EQ(messages.texts().size(), 2);
-    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Impossibile trovare il file di origine dei blocchi\n")));
+    ASSERT_EQ(messages.texts().size(), 1) << "one message for the file, none more for its block";
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("The block drawing ") + folder.filePath(QStringLiteral("Broken.tcw"))
+                                               + QStringLiteral(" cannot be read: ")))
+        << qPrintable(messages.texts()[0]);
     EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("not a drawing"))) << "the reader's reason";
-    EXPECT_EQ(messages.texts()[1], QStringLiteral("Errore nell'inserimento del blocco ROTTO"));
     EXPECT_EQ(Count(), before) << "no reference";
 }
 

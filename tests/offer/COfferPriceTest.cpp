@@ -204,6 +204,25 @@ TEST(COfferPriceRules, PackingVolumeOfEveryModule)
     EXPECT_NEAR(offer.m_arrModulePanels[1].packingVolume, 1.872, 1e-12);
 }
 
+// The transport of a split unit prices its second shipping part: the second module with the
+// companions beside it; a unit without junctions ships whole and has none.
+TEST(COfferPriceRules, SecondShippingPartVolume)
+{
+    COffer offer;
+    const auto module = [](double volumeM3, qint16 slot) {
+        infoPannelliSezione m;
+        m.packingVolume = volumeM3;
+        m.slot = slot;
+        return m;
+    };
+    offer.m_arrModulePanels = {module(1.0, 0), module(0.5, 1), module(2.0, 0), module(0.25, 1), module(3.0, 0)};
+    EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "shipped whole";
+    offer.m_arrJunctions.append(cip());
+    EXPECT_DOUBLE_EQ(offer.SecondShippingPartVolume(), 2.25);
+    offer.m_arrModulePanels = {module(1.0, 0), module(0.5, 1)};
+    EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "no second module";
+}
+
 // R(v) is the next hundred strictly above v: R(2p + W + e) x R(2p + L) x R(H + 100 + b) / 10^9 m3,
 // b 0 without a base frame (kind 1), else 150; e the largest connection protrusion of the
 // module's coils.

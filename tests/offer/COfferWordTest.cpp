@@ -11,6 +11,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "support/ParagraphDocuments.h"
 #include "support/PythonDocx.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QVariant>
 #include <stdexcept>
 
 using platform::MessageCapture;
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Customer reference: Order 4711"_s,
                       u"Casing of special construction for indoor installation with technical compartment on the right."_s,
                       u"Frame: aluminium profile frame, 50 mm series with thermal break."_s,
-                      u"Panels: double-skin panels 100 mm thick, insulated with mineral wool; inner sheet of galvanised steel; sheet of stainless steel AISI 316."_s,
+                      u"Panels: double-skin panels 50 mm thick, insulated with mineral wool; inner sheet of galvanised steel; sheet of stainless steel AISI 316."_s,
                       u"Fixing: stainless steel screws."_s,
                       u"Drain pans of the wet sections: drain pan of stainless steel"_s,
                       u"Chamber for mixing outdoor and recirculated air: outdoor air damper on the opposite side wall."_s,
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Riferimento cliente: Order 4711"_s,
                       u"Struttura di costruzione speciale per installazione interna con vano tecnico a destra."_s,
                       u"Telaio: telaio in profilati di alluminio, serie 50 mm a taglio termico."_s,
-                      u"Pannelli: pannelli a doppia parete spessore 100 mm, isolamento in lana minerale; lamiera interna in acciaio zincato; lamiera in acciaio inox AISI 316."_s,
+                      u"Pannelli: pannelli a doppia parete spessore 50 mm, isolamento in lana minerale; lamiera interna in acciaio zincato; lamiera in acciaio inox AISI 316."_s,
                       u"Fissaggio: viteria inox."_s,
                       u"Bacinelle delle sezioni umide: bacinella in acciaio inox"_s,
                       u"Camera per la miscela di aria esterna e aria di ricircolo: serranda aria esterna sulla parete laterale opposta."_s,
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Asiakkaan viite: Order 4711"_s,
                       u"Erikoisrakenteinen runko sisäasennukseen tekninen tila oikealla."_s,
                       u"Kehys: alumiiniprofiilirunko, 50 mm sarja lämpökatkolla."_s,
-                      u"Paneelit: kaksoislevypaneelit, paksuus 100 mm, mineraalivillaeristys; sisälevy sinkittyä terästä; levy ruostumatonta terästä AISI 316."_s,
+                      u"Paneelit: kaksoislevypaneelit, paksuus 50 mm, mineraalivillaeristys; sisälevy sinkittyä terästä; levy ruostumatonta terästä AISI 316."_s,
                       u"Kiinnitys: ruostumattomat ruuvit."_s,
                       u"Märkäosien kondenssivesialtaat: kondenssiallas ruostumatonta terästä"_s,
                       u"Osa ulko- ja kierrätysilman sekoittamiseen: ulkoilmapelti vastakkaisessa sivuseinässä."_s,
@@ -314,35 +314,44 @@ INSTANTIATE_TEST_SUITE_P(
         UnitOptions{"NewOfferValues", 0, 0, 2, 1, 1, 2, 2, 1, 0, 2,
                     u"Casing of standard construction||||aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
                     u"aluminium profile frame, 50 mm series|inner sheet of galvanised steel|outer sheet of galvanised steel|"
-                    u"double-skin panels 100 mm thick|insulated with mineral wool|with thermal break|galvanised screws|"},
+                    u"double-skin panels 50 mm thick|insulated with mineral wool|with thermal break|galvanised screws|"},
         UnitOptions{"RoofBothSidesStainless316", 6, 3, 1, 7, 7, 1, 1, 3, 2, 1,
                     u"Casing of special construction|for installation on a roof|with technical compartment on both sides|"
                     u"with technical compartment on both sides|aluminium profile frame, 40 mm series|aluminium profile frame, 40 mm series|"
                     u"aluminium profile frame, 40 mm series|sheet of stainless steel AISI 316|sheet of stainless steel AISI 316|"
-                    u"double-skin panels 50 mm thick|insulated with polyurethane foam||hidden screws|drain pan of galvanised steel"},
+                    u"double-skin panels 23 mm thick|insulated with polyurethane foam||hidden screws|drain pan of galvanised steel"},
         UnitOptions{"OutdoorLeftOtherMaterials", 3, 1, 2, 2, 5, 2, 2, 2, 1, 2,
                     u"Casing of special construction|for outdoor installation|with technical compartment on the left|"
                     u"with technical compartment on the left|aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
                     u"aluminium profile frame, 50 mm series|inner sheet of aluminium|outer sheet of pre-painted steel|"
-                    u"double-skin panels 100 mm thick|insulated with mineral wool|with thermal break|stainless steel screws|"
+                    u"double-skin panels 50 mm thick|insulated with mineral wool|with thermal break|stainless steel screws|"
                     u"drain pan of aluminium"},
         UnitOptions{"ValuesWithoutAText", 5, 4, 0, 6, 6, 0, 0, 4, 3, 3,
                     u"Casing of special construction|||||||||||||"},
         UnitOptions{"IndoorHygienicOtherExecution", 2, 0, 2, 3, 4, 2, 2, 1, 0, 3,
                     u"Casing of special construction|for indoor installation, hygienic version|||"
                     u"aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|aluminium profile frame, 50 mm series|"
-                    u"inner sheet of stainless steel|outer sheet of plastic-coated steel|double-skin panels 100 mm thick|"
+                    u"inner sheet of stainless steel|outer sheet of plastic-coated steel|double-skin panels 50 mm thick|"
                     u"insulated with mineral wool|with thermal break|galvanised screws|"}),
     [](const testing::TestParamInfo<UnitOptions>& info) { return std::string(info.param.name); });
 
-TEST_F(WordSpecificationTest, ThePlaceholderTextMayBeANumber)
+TEST_F(WordSpecificationTest, ANumberIsWrittenWithTheFieldsDecimalsInTheInterfaceLanguage)
 {
-    WordDocument paragraph = WordDocument::createBlank();
-    paragraph.appendParagraph(QStringLiteral("[317] m3/h, [318] Pa, [319] kW, [320]"));
-    for (const auto& [n, value] : {std::pair{317, QVariant(12500.0)}, std::pair{318, QVariant(0.1 + 0.2)},
-                                   std::pair{319, QVariant(7.5)}, std::pair{320, QVariant(3)}})
-        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, n, value));
-    EXPECT_EQ(paragraph.plainText(), u"12500 m3/h, 0.3 Pa, 7.5 kW, 3");
+    const auto fill = [this] {
+        WordDocument paragraph = WordDocument::createBlank();
+        paragraph.appendParagraph(QStringLiteral("[317] m3/h, [318] Pa, [319] kW, [320] °C"));
+        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, 317, 12500.0, 0));
+        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, 318, 0.1 + 0.2, 0));
+        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, 319, 7.5, 2));
+        EXPECT_TRUE(offer.ReplaceWordPlaceholder(paragraph, 320, 22.6766413707683, 1));
+        return paragraph.plainText();
+    };
+    {
+        const ScopedLocale english("en_US");
+        EXPECT_EQ(fill(), u"12,500 m3/h, 0 Pa, 7.50 kW, 22.7 °C");
+    }
+    const ScopedLocale italian("it_IT");
+    EXPECT_EQ(fill(), u"12.500 m3/h, 0 Pa, 7,50 kW, 22,7 °C");
 }
 
 // --- Rule rows of a section ----------------------------------------------------------------------
@@ -378,6 +387,48 @@ TEST_F(WordSpecificationTest, RuleRowsFillTheSectionsAccessoryTexts)
     EXPECT_EQ(paragraph.plainText(), u"[1]");
 }
 
+// The wheel's paragraph says what was chosen: a wheel without a purge sector is not sold with one.
+TEST_F(WordSpecificationTest, TheWheelsParagraphNamesItsPurgeSectorAndSpeedControlAsChosen)
+{
+    const auto paragraphOf = [this](int purge, int speed) {
+        CBaseSect* wheel = AddSection(23, {{273, purge}, {169, speed}});
+        EXPECT_TRUE(wheel->AddWordSpecification(nullptr));
+        WordDocument target = WordDocument::createBlank();
+        offer.PasteAtDocumentEnd(target);
+        return target.plainText();
+    };
+    EXPECT_EQ(paragraphOf(768, 456),
+              u"Rotary heat exchanger\nRotating wheel of aluminium foil driven by a motor through a belt, without a purge "
+              u"sector, with brush seals between the supply and the exhaust air. The wheel turns at a constant speed.");
+    EXPECT_EQ(paragraphOf(769, 455),
+              u"Rotary heat exchanger\nRotating wheel of aluminium foil driven by a motor through a belt, with a purge "
+              u"sector, with brush seals between the supply and the exhaust air. A speed controller sets the speed of the "
+              u"wheel.");
+}
+
+// Options without a text leave no doubled blank and no separator standing; the panels are those
+// of the report.
+TEST_F(WordSpecificationTest, TheCasingParagraphLeavesNoBlanksForOptionsWithoutAText)
+{
+    offer.m_strReference = QStringLiteral("AHU 2");
+    offer.m_nConstruction = 0;
+    offer.m_nTechCompartment = 0;
+    offer.m_nProfileSeries = 1;
+    offer.m_nInnerMaterial = 6;
+    offer.m_nOuterMaterial = 1;
+    offer.m_nPanelThicknessCode = 1;
+    offer.m_nInsulation = 0;
+    offer.m_nScrews = 1;
+    offer.m_nExecution = 0;
+    offer.BuildWordSpecification(nullptr, 0);
+    WordDocument target = WordDocument::createBlank();
+    offer.PasteAtDocumentEnd(target);
+    const QStringList lines = target.plainText().split(u'\n');
+    ASSERT_GE(lines.size(), 8) << qPrintable(target.plainText());
+    EXPECT_EQ(lines[4], u"Casing of standard construction.") << qPrintable(target.plainText());
+    EXPECT_EQ(lines[6], u"Panels: double-skin panels 23 mm thick; outer sheet of galvanised steel.");
+}
+
 TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOnDisk)
 {
     QFile file(WordDocPath(QStringLiteral("English/Fan.docx")));
@@ -394,7 +445,7 @@ TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOn
               u"Fan section\nFan supplied as a component, installed by others: centrifugal fan and motor on a common base "
               u"frame on anti-vibration mounts, with a flexible connection to the casing. The fan inlet has a diaphragm for "
               u"measuring the air flow.\nThe supply fan delivers the treated air to the rooms. The fan moves 0 m³/h "
-              u"against a useful static pressure of 300 Pa and is driven by a four-pole motor of 0 kW.")
+              u"against a useful static pressure of 300 Pa and is driven by a four-pole motor of 0.00 kW.")
         << qPrintable(target.plainText());
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

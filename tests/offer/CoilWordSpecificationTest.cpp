@@ -116,10 +116,10 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
          {{125, "The section is prepared for the coil; the coil itself is not supplied."}}},
         {"not prepared", HeatingWaterCoil, [](auto&) {}, {{125, ""}}},
         {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 25.0; },
-         {{131, "ethylene glycol"}, {311, "25"}, {148, "Glycol in the water: ethylene glycol, 25 %."}}},
+         {{131, "ethylene glycol"}, {311, "25.0"}, {148, "Glycol in the water: ethylene glycol, 25 %."}}},
         {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 4; }, {{131, ""}}},
         {"plain water names no glycol", CoolingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 0.0; },
-         {{131, ""}, {148, ""}, {311, "0"}}},
+         {{131, ""}, {148, ""}, {311, "0.0"}}},
         {"a run-around loop of 32.5 % glycol", RunAroundCoil, [](auto& c) { c.TipoGlic = 0; c.PercGlicole = 32.5; },
          {{131, "propylene glycol"}, {148, "Glycol in the water: propylene glycol, 32.5 %."}}},
         {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.TipoLiq = 4; c.Tlin = 5.5; },
@@ -138,10 +138,10 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
              c.Tlin = 7.0;
              c.Tlout = 12.0;
          },
-         {{303, "50"}, {304, "6"}, {305, "2.25"}, {306, "8000"}, {307, "27"}, {308, "13.5"}, {312, "50"}, {313, "92"},
-          {309, "7"}, {310, "12"}}},
+         {{303, "50.00"}, {304, "6"}, {305, "2.25"}, {306, "8,000"}, {307, "27.0"}, {308, "13.5"}, {312, "50.0"},
+          {313, "92.0"}, {309, "7.0"}, {310, "12.0"}}},
         {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.Potenza = 43123; }, {{303, "50.14"}}},
-        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.Potenza = 44; }, {{303, "44"}}},
+        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.Potenza = 44; }, {{303, "44.00"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},
@@ -295,9 +295,9 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         const char* language;
         const char* sentence;
     } languages[] = {
-        {"English", "Electric power 12.5 kW in 3 stages."},
-        {"Italiano", "Potenza elettrica 12.5 kW in 3 gradini."},
-        {"Finnish", "Sähköteho 12.5 kW, 3 tehoporrasta."},
+        {"English", "Electric power 12.50 kW in 3 stages."},
+        {"Italiano", "Potenza elettrica 12.50 kW in 3 gradini."},
+        {"Finnish", "Sähköteho 12.50 kW, 3 tehoporrasta."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);

@@ -54,6 +54,54 @@ TEST_F(WordDocumentTest, ReplacesPlaceholdersSplitOverRuns)
               u"Unit AHU-01 and AHU-01 again, [10] stays\ncell \nno placeholder");
 }
 
+// An emptied placeholder leaves no doubled blank and no separator before a punctuation mark.
+TEST(WordDocumentEmptyFill, TakesAlongTheSeparatorLeftStanding)
+{
+    struct Case
+    {
+        const char* what;
+        const char* paragraph;
+        QList<std::pair<const char*, const char*>> fills;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"two empty marks before a full stop", "Casing [2] [3] [4].", {{"[2]", "indoor"}, {"[3]", ""}, {"[4]", ""}},
+         u"Casing indoor."},
+        {"an empty mark between two filled ones", "Casing [2] [3] [4].", {{"[2]", "indoor"}, {"[3]", ""}, {"[4]", "x"}},
+         u"Casing indoor x."},
+        {"empty marks of a list", "Panels: [11], [12]; [9]; [10].",
+         {{"[9]", ""}, {"[10]", "steel"}, {"[11]", "23 mm"}, {"[12]", ""}}, u"Panels: 23 mm; steel."},
+        {"only the first of a list", "Panels: [11], [12]; [9]; [10].",
+         {{"[9]", ""}, {"[10]", ""}, {"[11]", "23 mm"}, {"[12]", ""}}, u"Panels: 23 mm."},
+        {"an empty mark between words", "Air flow [300] m3/h", {{"[300]", ""}}, u"Air flow m3/h"},
+        {"a filled mark keeps its blanks", "Air flow [300] m3/h", {{"[300]", "1,200"}}, u"Air flow 1,200 m3/h"},
+        {"an empty mark in brackets", "Frame ([7]).", {{"[7]", ""}}, u"Frame ()."},
+        {"an empty mark at the end", "Drain pans: [15]", {{"[15]", ""}}, u"Drain pans: "},
+    };
+    for (const Case& c : cases) {
+        WordDocument document = WordDocument::createBlank();
+        document.appendParagraph(QString::fromUtf8(c.paragraph));
+        for (const auto& [mark, text] : c.fills)
+            EXPECT_EQ(document.replaceAll(QString::fromUtf8(mark), QString::fromUtf8(text)), 1) << c.what;
+        EXPECT_EQ(document.plainText(), QString::fromUtf16(c.expected)) << c.what;
+    }
+}
+
+TEST_F(WordDocumentTest, AnEmptyFillTakesItsBlankFromTheRunBefore)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:r><w:t xml:space="preserve">Casing </w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>[3]</w:t></w:r><w:r><w:t>.</w:t></w:r></w:p>
+</w:body></w:document>)";
+    auto document = WordDocument::open(writeDocx(path("split.docx"), xml));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->replaceAll(QStringLiteral("[3]"), QString()), 1);
+    ASSERT_TRUE(document->save(path("saved.docx")));
+    const auto saved = WordDocument::open(path("saved.docx"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->plainText(), u"Casing.");
+}
+
 TEST_F(WordDocumentTest, APlaceholderIsFilledOnceAndNeverInsideFilledText)
 {
     WordDocument paragraph = WordDocument::createBlank();

@@ -335,12 +335,14 @@ INSTANTIATE_TEST_SUITE_P(
                     o.m_reportValues.deliveryTerms = 2;
                 },
                 "€ 100.00"},
-        TagCase{"nothing fills the second volume value: the transport is 0", 291,
+        TagCase{"a unit shipped whole has no second part: no transport", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
                     o.m_reportValues.deliveryTerms = 2;
                 },
-                "€ 0.00"}));
+                ""},
+        TagCase{"a unit shipped whole has no second volume to state", 331,
+                [](COffer& o) { g_LanguageName = QStringLiteral("Italiano"); }, ""}));
 
 TEST_F(ReportValuesTest, BaseFrameTextTakesTheUnitHeightAndTheFanExtras)
 {
@@ -395,6 +397,22 @@ TEST_F(ReportValuesTest, FirmAndUserLines)
     EXPECT_EQ(Tag(2902), "Ilmanvaihto Oy");
     EXPECT_EQ(Tag(3056), "Anna - anna@example.com");
     EXPECT_EQ(Tag(332), "Rel. 5.00-");
+}
+
+// Fields the settings leave empty leave no label and no separator; an emptied firm name prints
+// the default name, as the page header does.
+TEST_F(ReportValuesTest, TheContactLineLeavesOutEmptyFields)
+{
+    g_UserName = QStringLiteral("User");
+    g_UserEMail.clear();
+    platform::Profile& profile = platform::profile();
+    for (const char* key : {"TEL", "CELL", "WEB"})
+        profile.writeText(QStringLiteral("Options"), QString::fromLatin1(key), QString());
+    profile.writeText(QStringLiteral("Options"), QStringLiteral("DITTA"), QStringLiteral(" "));
+    EXPECT_EQ(Tag(3), "User - KIRPOLANDA OY");
+    EXPECT_EQ(Tag(2902), "KIRPOLANDA OY");
+    profile.writeText(QStringLiteral("Options"), QStringLiteral("CELL"), QStringLiteral("+358 40 456"));
+    EXPECT_EQ(Tag(3), "User - KIRPOLANDA OY - Mobile:+358 40 456");
 }
 
 // Modules of 300, 50 (companion), 200 and 100 kg; 1800, 400, 1500 and 1000 mm long. The first

@@ -238,6 +238,16 @@ qint32 StringToLong(const QString& text)
     return StringToInt(text);
 }
 
+QString JoinNonEmpty(const QStringList& parts, const QString& separator)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            kept.append(part.trimmed());
+    }
+    return kept.join(separator);
+}
+
 bool ReplaceFirst(const QString& pattern, QString& target, const QString& replacement)
 {
     const qsizetype at = target.indexOf(pattern);

@@ -3,6 +3,7 @@
 #include "platform/values/Currency.h"
 
 #include <QString>
+#include <QStringList>
 
 // Rounding, formatting, currency and text helpers shared by every subsystem. Their rules are
 // exact: prices, stored values and printed figures depend on them. Parsing uses "." as the
@@ -26,6 +27,8 @@ double StringToDouble(const QString& text);
 qint32 StringToInt(const QString& text);
 qint32 StringToLong(const QString& text);
 
+// the parts that hold more than blanks, trimmed, joined by the separator
+QString JoinNonEmpty(const QStringList& parts, const QString& separator);
 bool ReplaceFirst(const QString& pattern, QString& target, const QString& replacement);
 // doubles every apostrophe in place, for use inside an SQL text literal
 QString& EscapeSqlQuotes(QString& text);

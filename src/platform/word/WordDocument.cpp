@@ -148,8 +148,24 @@ void replaceMatch(const QList<QDomElement>& texts, const QList<qsizetype>& start
     }
 }
 
-// Replaces in consecutive text elements of a paragraph, treating them as one text.
-int replaceInTexts(const QList<QDomElement>& texts, const QString& text, const QString& replacement)
+// An empty fill takes along the separator it would leave standing: the blank before it when a
+// blank or a closing mark follows ("[2] [3] [4]." with [3] and [4] empty reads "[2]."), the
+// comma or semicolon before too when another mark follows ("[11], [12]; [9]" with [12] empty
+// reads "[11]; [9]"). next: the character after the placeholder, null at the paragraph's end.
+// Gives the start of the stretch to remove.
+qsizetype emptyFillStart(const QString& whole, qsizetype at, QChar next)
+{
+    static const QString closingMarks = QStringLiteral(".,;:)");
+    if (at == 0 || whole[at - 1] != u' ' || (next != u' ' && !closingMarks.contains(next)) || next.isNull())
+        return at;
+    const bool separatorBefore = at >= 2 && (whole[at - 2] == u',' || whole[at - 2] == u';');
+    return separatorBefore && next != u' ' && next != u')' ? at - 2 : at - 1;
+}
+
+// Replaces in consecutive text elements of a paragraph, treating them as one text; following:
+// the first character of the paragraph's text after them.
+int replaceInTexts(const QList<QDomElement>& texts, const QString& text, const QString& replacement,
+                   QChar following)
 {
     QString whole;
     QList<qsizetype> starts;
@@ -160,25 +176,38 @@ int replaceInTexts(const QList<QDomElement>& texts, const QString& text, const Q
     QList<qsizetype> matches;
     for (qsizetype at = whole.indexOf(text); at >= 0; at = whole.indexOf(text, at + text.size()))
         matches.append(at);
-    for (auto match = matches.crbegin(); match != matches.crend(); ++match)
-        replaceMatch(texts, starts, whole.size(), *match, text.size(), replacement);
+    for (auto match = matches.crbegin(); match != matches.crend(); ++match) {
+        const qsizetype end = *match + text.size();
+        const QChar next = end < whole.size() ? whole[end] : following;
+        const qsizetype at = replacement.isEmpty() ? emptyFillStart(whole, *match, next) : *match;
+        replaceMatch(texts, starts, whole.size(), at, end - at, replacement);
+    }
     return int(matches.size());
 }
 
 // Replaces in one paragraph; filled text separates the stretches searched.
 int replaceInParagraph(const QDomElement& paragraph, const QString& text, const QString& replacement)
 {
+    const QList<QDomElement> texts = descendants(paragraph, "t");
+    const auto firstCharacterFrom = [&texts](qsizetype i) {
+        for (; i < texts.size(); ++i) {
+            const QString content = texts[i].text();
+            if (!content.isEmpty())
+                return content.front();
+        }
+        return QChar();
+    };
     int replaced = 0;
     QList<QDomElement> stretch;
-    for (const QDomElement& t : descendants(paragraph, "t")) {
-        if (!isFilled(t)) {
-            stretch.append(t);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!isFilled(texts[i])) {
+            stretch.append(texts[i]);
             continue;
         }
-        replaced += replaceInTexts(stretch, text, replacement);
+        replaced += replaceInTexts(stretch, text, replacement, firstCharacterFrom(i));
         stretch.clear();
     }
-    return replaced + replaceInTexts(stretch, text, replacement);
+    return replaced + replaceInTexts(stretch, text, replacement, QChar());
 }
 
 // The namespaces the root element of a main part declares, as prefix and name: content copied

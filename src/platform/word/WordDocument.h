@@ -27,7 +27,9 @@ public:
     // formatting runs of a paragraph (the replacement takes the first run's format). Text put
     // in by a replacement is never searched again, by this call or a later one, also after it
     // has been appended to another document: a placeholder is filled once, and a value that
-    // looks like a placeholder stays as it is. Returns the number of replacements.
+    // looks like a placeholder stays as it is. An empty replacement takes along the blank or the
+    // ", " before it that would stand alone before a blank or a punctuation mark ("[2] [3]." with
+    // [3] empty reads "[2]."). Returns the number of replacements.
     int replaceAll(const QString& text, const QString& replacement);
 
     // Appends a paragraph of plain text in a style of the blank document ("Normal", "Heading1",

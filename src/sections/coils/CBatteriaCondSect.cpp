@@ -58,6 +58,6 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pOffer->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond);
+    m_pOffer->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond, 1);
     return CBatteriaSect::AddWordSpecification(document);
 }

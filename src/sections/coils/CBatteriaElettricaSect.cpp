@@ -193,8 +193,8 @@ bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* 
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pOffer->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower);
-    m_pOffer->ReplaceWordPlaceholder(*document, kStagesMark, StageCount);
+    m_pOffer->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower, 2);
+    m_pOffer->ReplaceWordPlaceholder(*document, kStagesMark, QString::number(StageCount));
     return CBatteriaSect::AddWordSpecification(document);
 }
 

@@ -9,7 +9,6 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CodedTexts.h"
 
-#include <QVariant>
 #include <array>
 #include <memory>
 
@@ -74,8 +73,9 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QVariant& value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value);
+    // a text, or a number and its decimals
+    const auto replace = [&offer, document](int mark, const auto&... value) {
+        offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
 
     replace(kPreparedMark, PREDISP != 0 ? PrintText(kPreparedOnlyText) : QString());
@@ -102,17 +102,18 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
 
     // a run-around coil holds its capacity in kW already
     const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalPerHourPerKw;
-    replace(kCapacityMark, RoundToDecimals(capacityKw, 2));
-    replace(kRowsMark, int(Ranghi));
-    replace(kFaceVelocityMark, Velgas);
-    replace(kAirFlowMark, port);
-    replace(kInletAirMark, Tgin);
-    replace(kOutletAirMark, Tgout);
-    replace(kFluidInletMark, Tlin);
-    replace(kFluidSideValueMark, Tlout);
-    replace(kGlycolPercentMark, PercGlicole);
-    replace(kInletHumidityMark, Umgin);
-    replace(kOutletHumidityMark, Umgout);
-    replace(kFluidInletAgainMark, Tlin);
+    // numbers with the decimals the coil's form shows
+    replace(kCapacityMark, capacityKw, 2);
+    replace(kRowsMark, QString::number(int(Ranghi)));
+    replace(kFaceVelocityMark, Velgas, 2);
+    replace(kAirFlowMark, port, 0);
+    replace(kInletAirMark, Tgin, 1);
+    replace(kOutletAirMark, Tgout, 1);
+    replace(kFluidInletMark, Tlin, 1);
+    replace(kFluidSideValueMark, Tlout, 1);
+    replace(kGlycolPercentMark, PercGlicole, 1);
+    replace(kInletHumidityMark, Umgin, 1);
+    replace(kOutletHumidityMark, Umgout, 1);
+    replace(kFluidInletAgainMark, Tlin, 1);
     return CBaseSect::AddWordSpecification(document);
 }

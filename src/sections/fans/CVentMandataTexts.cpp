@@ -8,6 +8,7 @@
 #include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 
@@ -680,11 +681,13 @@ bool CVentMandata::AddWordSpecification(platform::word::WordDocument* document)
     offer.ReplaceWordPlaceholder(*document, 90, QString());
     const int poleText = motor.poleType == kEightPoleType ? kEightPoleWordText : kPoleWordTexts + 10 * motor.poleType;
     offer.ReplaceWordPlaceholder(*document, 89, PrintText(poleText));
-    offer.ReplaceWordPlaceholder(*document, 317, selection.airFlowM3h);
+    offer.ReplaceWordPlaceholder(*document, 317, selection.airFlowM3h, 0);
     if (extrapress != 0)
-        offer.ReplaceWordPlaceholder(*document, 318, QString::asprintf("%.0f + %.0f", staticautile, double(extrapress)));
+        offer.ReplaceWordPlaceholder(
+            *document, 318,
+            QStringLiteral("%1 + %2").arg(ShownNumberText(staticautile, 0), ShownNumberText(double(extrapress), 0)));
     else
-        offer.ReplaceWordPlaceholder(*document, 318, staticautile);
-    offer.ReplaceWordPlaceholder(*document, 319, motor.ratedPowerKw);
+        offer.ReplaceWordPlaceholder(*document, 318, staticautile, 0);
+    offer.ReplaceWordPlaceholder(*document, 319, motor.ratedPowerKw, 2);
     return CBaseSectGrid::AddWordSpecification(document);
 }

@@ -4,6 +4,7 @@
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
@@ -265,7 +266,9 @@ bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
     if (!opened)
         return false;
     platform::word::WordDocument& paragraph = *opened;
-    const auto flowOf = [](const CCamereMiscela* section) { return QVariant(section ? section->m_dPortata : 0.0); };
+    const auto flowOf = [](const CCamereMiscela* section) {
+        return ShownNumberText(section ? section->m_dPortata : 0.0, 0);
+    };
     const QString execution =
         GetAccessoryValue(kDamperExecutionKind) != kMaterialExecution ? PrintText(kMaterialExecutionWordText) : QString();
     const CCamereMiscela* second = m_pDamper2.get();

@@ -8,7 +8,6 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
 
-#include <QVariant>
 
 #include <stdexcept>
 
@@ -206,21 +205,23 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     if (!document)
         return false;
     COffer& offer = *m_pOffer;
-    const auto replace = [&offer, document](int mark, const QVariant& value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value);
+    // a text, or a number and its decimals
+    const auto replace = [&offer, document](int mark, const auto&... value) {
+        offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
     const int construction = offer.m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
-    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct);
-    replace(kOutdoorFlowMark, m_dOutdoorFlow);
-    replace(kOutdoorTempMark, m_dOutdoorTemp);
-    replace(kOutdoorRhMark, m_dOutdoorRH);
-    replace(kExhaustFlowMark, m_dExhaustFlow);
-    replace(kExhaustTempMark, m_dExhaustTemp);
-    replace(kExhaustRhMark, m_dExhaustRH);
-    replace(kPowerMark, RoundToDecimals(m_plate.chosen.powerKw, 2));
-    replace(kEfficiencyMark, RoundToDecimals(m_plate.chosen.efficiencyPct, 2));
+    // the decimals of the recovery's data sheet
+    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
+    replace(kOutdoorFlowMark, m_dOutdoorFlow, 2);
+    replace(kOutdoorTempMark, m_dOutdoorTemp, 2);
+    replace(kOutdoorRhMark, m_dOutdoorRH, 0);
+    replace(kExhaustFlowMark, m_dExhaustFlow, 2);
+    replace(kExhaustTempMark, m_dExhaustTemp, 2);
+    replace(kExhaustRhMark, m_dExhaustRH, 0);
+    replace(kPowerMark, m_plate.chosen.powerKw, 2);
+    replace(kEfficiencyMark, m_plate.chosen.efficiencyPct, 2);
 
     const auto fillDamperMarks = [&offer, document](int rows, const CSerrandeSect& damper) {
         offer.FilterWordSpecificationRows(rows);

@@ -60,14 +60,15 @@ QString CasingMaterialText(int construction)
     }
 }
 
-// A damper's line: material, size text and the air flow it was sized for.
+// A damper's line: material, size text and the air flow it was sized for, in m3/s as the data
+// sheet's other flows.
 QString DamperLine(int textNumber, const CBaseSect& damper, int material)
 {
     const infoSerranda& record = damper.m_dampers[0];
     QString text = PrintText(textNumber);
     ReplaceFirst(QStringLiteral("(V1)"), text, DamperMaterialText(material));
     ReplaceFirst(QStringLiteral("(V2)"), text, record.text);
-    ReplaceFirst(QStringLiteral("(V4)"), text, QString::asprintf("%.0f", record.airFlow));
+    ReplaceFirst(QStringLiteral("(V4)"), text, QString::asprintf("%.2f", record.airFlow));
     return text;
 }
 
@@ -101,7 +102,14 @@ void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellTe
     const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
     const bool hasRecirculation = m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper;
     QString value;
-    switch (CellCodeNumber(start, cellText)) {
+    const int code = CellCodeNumber(start, cellText);
+    // a damper line printed before anything sized the dampers (nothing does for the wheel) sizes
+    // them, so that it names the damper's size and flow
+    const CSerrandeSect* lined = code == 30 ? &m_outdoorDamper : code == 35 ? &m_recircDamper
+                                 : code == 39 ? &m_exhaustDamper : nullptr;
+    if (lined && m_pOffer && lined->m_dampers[0].text.isEmpty())
+        UpdateDamperSizes(0);
+    switch (code) {
     case 14:
         value = PrintText(kCasingText);
         ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pOffer ? m_pOffer->m_nConstruction : 0));

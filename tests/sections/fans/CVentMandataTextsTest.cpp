@@ -379,9 +379,9 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QStringLiteral("5000 m³/h"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("5,000 m³/h"))) << qPrintable(text);
         EXPECT_TRUE(text.contains(QStringLiteral("300 + 50 Pa"))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QStringLiteral("2.2 kW"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("2.20 kW"))) << qPrintable(text);
         EXPECT_TRUE(text.contains(PrintText(993200))) << "the eight-pole motor's own text: " << qPrintable(text);
         EXPECT_FALSE(text.contains(PrintText(104000))) << "not the export's wait text";
         EXPECT_TRUE(text.contains(PrintText(103910))) << "a supply fan";

@@ -251,8 +251,8 @@ TEST_F(ChamberDocuments, TheWordParagraphTakesTheFlowsOfItsDampers)
     three.m_pDamper2->m_dPortata = 2500.0;
     three.m_pDamper3->m_dPortata = 1500.0;
     const QString text = Paragraph(three);
-    EXPECT_TRUE(text.contains(QStringLiteral("3500 m³/h through the chamber's damper, 2500 m³/h through the second and "
-                                             "1500 m³/h through the third damper")))
+    EXPECT_TRUE(text.contains(QStringLiteral("3,500 m³/h through the chamber's damper, 2,500 m³/h through the second and "
+                                             "1,500 m³/h through the third damper")))
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("the second damper on the top, the chamber's own damper on the top, the "
                                              "third damper on the top")))

@@ -319,7 +319,7 @@ TEST_F(PlateWordParagraph, TheParagraphNamesTheCasingTheFiguresAndTheDampers)
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
     for (const char* expected :
          {"in a casing of aluminium.",
-          "outdoor air 2.5 m³/s at -12.35 °C and 80 % relative humidity, exhaust air 2.25 m³/s at 21.5 °C and "
+          "outdoor air 2.50 m³/s at -12.35 °C and 80 % relative humidity, exhaust air 2.25 m³/s at 21.50 °C and "
           "45 % relative humidity; required efficiency at least 65 %.",
           "The exchanger recovers 45.68 kW at an efficiency of 72.35 %.",
           "Outdoor air inlet: a damper of aluminium aerofoil blades, driven by an actuator. Exhaust air outlet: "
@@ -354,7 +354,7 @@ TEST_F(PlateWordParagraph, TheFinnishParagraph)
     const QString text = Specification("Finnish");
     ASSERT_FALSE(text.isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
-    for (const char* expected : {"Kotelon materiaali: alumiini.", "ulkoilma 2.5 m³/s, -12.35 °C",
+    for (const char* expected : {"Kotelon materiaali: alumiini.", "ulkoilma 2.50 m³/s, -12.35 °C",
                                  "Lämmönsiirrin siirtää 45.68 kW hyötysuhteella 72.35 %.",
                                  "Ulkoilman tulo: alumiinisiivekkeinen pelti, toimilaitteella ohjattu.",
                                  "Poistoilman lähtö: aukko säleiköllä.",

@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -328,17 +329,17 @@ TEST_F(RecoveryTextsTest, EachDamperCodeReadsItsOwnDamper)
         const char* text;
     } cases[] = {
         {"outdoor damper line", [&] { offer.m_nDamperMaterial = 2; }, 30,
-         "Outdoor air damper of aluminium, size 700x400 mm, air flow 2 m³/s"},
+         "Outdoor air damper of aluminium, size 700x400 mm, air flow 1.62 m³/s"},
         {"no outdoor damper", [&] { outdoor.SetAccessoryValue(221, 588); }, 30, " "},
         {"an opening still has its line", [&] { outdoor.SetAccessoryValue(221, 590); offer.m_nDamperMaterial = 5; },
-         30, "Outdoor air damper of painted galvanised steel, size 700x400 mm, air flow 2 m³/s"},
+         30, "Outdoor air damper of painted galvanised steel, size 700x400 mm, air flow 1.62 m³/s"},
         {"exhaust damper line", [&] { offer.m_nDamperMaterial = 4; }, 39,
-         "Exhaust air damper of stainless steel AISI 316, size 650x350 mm, air flow 2 m³/s"},
+         "Exhaust air damper of stainless steel AISI 316, size 650x350 mm, air flow 2.40 m³/s"},
         {"no exhaust damper", [&] { exhaust.SetAccessoryValue(221, 588); }, 39, " "},
         {"material outside 1 to 5", [&] { offer.m_nDamperMaterial = 6; }, 35,
-         "Recirculation damper of , size 200x100 mm, air flow 1 m³/s"},
+         "Recirculation damper of , size 200x100 mm, air flow 1.38 m³/s"},
         {"recirculation damper line", [&] { recirculation.SetAccessoryValue(121, 655); offer.m_nDamperMaterial = 1; },
-         35, "Recirculation damper of galvanised steel, size 200x100 mm, air flow 1 m³/s"},
+         35, "Recirculation damper of galvanised steel, size 200x100 mm, air flow 1.38 m³/s"},
         {"recirculation actuator", [&] { recirculation.SetAccessoryValue(158, 407); }, 37, "Damper actuator"},
         {"recirculation without actuator", [&] { recirculation.SetAccessoryValue(158, 408); }, 37,
          "Manual damper, no actuator"},
@@ -365,6 +366,19 @@ TEST_F(RecoveryTextsTest, EachDamperCodeReadsItsOwnDamper)
     }
 }
 
+// Nothing sizes the wheel's dampers before its data sheet prints: their lines size them, and name
+// the standard damper and the flow of each air stream.
+TEST_F(RecoveryTextsTest, ADamperLineSizesADamperNotSizedYet)
+{
+    section->m_dOutdoorFlow = 1.25;
+    section->m_dExhaustFlow = 1.1;
+    offer.m_nDamperMaterial = 1;
+    section->m_recircDamper.SetAccessoryValue(121, 655);
+    EXPECT_EQ(Code(30), "Outdoor air damper of galvanised steel, size 200x100 mm, air flow 1.25 m³/s");
+    EXPECT_EQ(Code(39), "Exhaust air damper of galvanised steel, size 200x100 mm, air flow 1.10 m³/s");
+    EXPECT_EQ(Code(35), "Recirculation damper of galvanised steel, size 200x100 mm, air flow 1.10 m³/s");
+}
+
 // --- Accessory options ------------------------------------------------------------------------------------
 
 // The program started on the sample databases.
@@ -384,6 +398,21 @@ protected:
     TestWorkingFolder folder;
     COffer offer;
 };
+
+// The wheel's data sheet has a labelled line for its rotor type and its speed control: the default
+// choices print too, not an empty line.
+TEST_F(SampleRecoveryTest, TheWheelNamesItsRotorAndSpeedControlAlsoWhenTheyAreTheDefaults)
+{
+    CRecuperatoreSect& wheel = AddRecovery(offer, RotaryRecovery);
+    wheel.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+    ASSERT_TRUE(wheel.IsDefaultAccessoryValue(254));
+    ASSERT_TRUE(wheel.IsDefaultAccessoryValue(169));
+    QString text;
+    wheel.ExpandTextCode(0, QStringLiteral("/d1254"), text);
+    EXPECT_EQ(text, "Aluminium rotor (sample)");
+    wheel.ExpandTextCode(0, QStringLiteral("/d1169"), text);
+    EXPECT_EQ(text, "Without speed regulator (sample)");
+}
 
 // Both kinds read their catalogue once per model, and again when it is marked unloaded.
 TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogueLists)

@@ -145,14 +145,14 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->ordinalOf(QStringLiteral("CODICE")), 35);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("SCONTI"))->columns.size(), 33);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("TEMPI_FISSI"))->columns.size(), 10);
-    EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 60);
+    EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 65);
     // the coil tables keep their older columns in place; the rating's products follow them
     const struct
     {
         const char* table;
         int lastOlderColumn;
         int columns;
-    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 69}, {"SEZIONE_BATTERIECOND", 45, 61}, {"SEZIONE_BATTERIEEVAP", 51, 67}};
+    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 70}, {"SEZIONE_BATTERIECOND", 45, 62}, {"SEZIONE_BATTERIEEVAP", 51, 68}};
     for (const auto& coil : coilTables) {
         const TableDescription* table = description.table(QStringLiteral("offerte"), QString::fromLatin1(coil.table));
         ASSERT_NE(table, nullptr) << coil.table;

@@ -437,6 +437,20 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
     }
 }
 
+// A duty nobody typed is stored as the value the coil opens with again, so that a reopened unit
+// saves the row it was opened from.
+template <class Coil>
+bool InsertCoilRow(Coil& coil, const QString& table, const StoredColumns<Coil>& columns, int idOfferRighe,
+                   int idSezOfferta, CDBCmdBase& session)
+{
+    const double typedDuty = coil.DesignValue;
+    coil.DesignValue = DesignValueOf(coil, typedDuty);
+    const bool inserted = session.ExecuteSQL(SectionKindRowInsert(table, ColumnNames(columns)),
+                                             RowValues(coil, columns, idOfferRighe, idSezOfferta));
+    coil.DesignValue = typedDuty;
+    return inserted;
+}
+
 bool IsWaterCoil(int typeCode)
 {
     return typeCode == SectionType::HeatingWaterCoil || typeCode == SectionType::CoolingWaterCoil;
@@ -479,9 +493,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return true;
     if (!m_bLoaded && !Offer().m_bTemplateMode)
         return true;
-    const StoredColumns<CBatteriaSect>& columns = WaterColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIE"), ColumnNames(columns)),
-                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -508,9 +520,8 @@ bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    const StoredColumns<CBatteriaCondSect>& columns = CondenserColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIECOND"), ColumnNames(columns)),
-                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idOfferRighe, idSezOfferta,
+                         session);
 }
 
 bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -544,9 +555,8 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    const StoredColumns<CBatteriaEvapSect>& columns = EvaporatorColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_BATTERIEEVAP"), ColumnNames(columns)),
-                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idOfferRighe, idSezOfferta,
+                         session);
 }
 
 namespace {

@@ -45,14 +45,19 @@ void CSectionGrid::SetupGrid(int valueColumnWidth)
     header.textColor = Qt::white;
     header.interior = QColor(128, 128, 128);
     header.SetBorders(GridBorder{1, Qt::black});
-    if (CBaseSect* section = m_rows.Section())
-        header.value = section->m_strName;
     grid.SetStyleRange(GridRange(0, ValueColumn), header);
+    ShowSectionName();
 
     LoadAccessoryRows();
     grid.LockUpdate(wasLocked);
     grid.Redraw();
     FitWindow();
+}
+
+void CSectionGrid::ShowSectionName()
+{
+    if (CBaseSect* section = m_rows.Section())
+        Grid().SetValueRange(GridRange(0, ValueColumn), section->m_strName);
 }
 
 void CSectionGrid::LoadAccessoryRows(int catalogueType)

@@ -27,6 +27,8 @@ public:
 
     // Lays the grid out with the value column width given and loads the rows.
     void SetupGrid(int valueColumnWidth);
+    // the header names the section as it is called now (a fan turns out to be the return fan)
+    void ShowSectionName();
     // the rows of the section's type (-1) or of another type from the application's accessory
     // cache
     void LoadAccessoryRows(int catalogueType = -1);

@@ -414,6 +414,7 @@ bool CVentilView::UpdateData(bool save)
         SetControlText(IDC_MAXIMUM_FREQUENCY, ShownNumberText(fan->maxFrequencyHz, 2));
         invert->setChecked(fan->m_bReversed);
         m_grid.LoadAccessoryValues();
+        m_grid.ShowSectionName();
         m_poleType->SelectItemData(fan->motor.poleType);
         m_technology->SelectItemData(fan->selection.technology);
         m_fanCount->SelectItemData(fan->m_nFanCount);

@@ -196,6 +196,18 @@ TEST_F(FanViewTest, TheFormShowsItsCaptionsAndTheDuty)
     EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_MARGIN));
 }
 
+TEST_F(FanViewTest, TheAccessoryHeaderNamesTheFanAsItIsCalledNow)
+{
+    Open();
+    const GridCore& grid = view->Grid().Grid();
+    EXPECT_EQ(grid.GetValueRowCol(0, CSectionGrid::ValueColumn), fan->m_strName);
+    // the load finds out only after the form was made that the fan is the return fan
+    fan->SetNameText(10407);
+    ASSERT_NE(grid.GetValueRowCol(0, CSectionGrid::ValueColumn), fan->m_strName);
+    view->UpdateData(false);
+    EXPECT_EQ(grid.GetValueRowCol(0, CSectionGrid::ValueColumn), u"Return fan");
+}
+
 TEST_F(FanViewTest, TheProgramsOwnSelectionRunsNoHandler)
 {
     Open();

@@ -1,5 +1,7 @@
 #include "platform/coillib/CoilAir.h"
 
+#include "platform/coillib/SaturationCurve.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,58 +9,54 @@ namespace coillib {
 
 namespace {
 
+constexpr double kJoulePerKcal = 4185.0;
+
 // The saturation law is singular as ps reaches the total pressure near 100 °C; wet rows occur
 // far below, so the saturation functions work on this range.
-double saturationRange(double t)
+constexpr double kSaturationLowC = -60.0;
+constexpr double kSaturationHighC = 95.0;
+constexpr double kSaturationStepK = 0.1;
+
+const SaturationCurve& saturatedRatioCurve()
 {
-    return std::clamp(t, -60.0, 95.0);
+    static const SaturationCurve curve(
+        [](double t) { return CGas().GetHumidityRatio(t, 100.0, CoilAir::kPressureBar) / 1000.0; },
+        kSaturationLowC, kSaturationHighC, kSaturationStepK);
+    return curve;
 }
 
-constexpr double kJoulePerKcal = 4185.0;
+const SaturationCurve& saturatedEnthalpyCurve()
+{
+    static const SaturationCurve curve(
+        [](double t) {
+            const CGas gas;
+            return gas.GetEnthalpy(t, gas.GetHumidityRatio(t, 100.0, CoilAir::kPressureBar) / 1000.0,
+                                   CoilAir::kPressureBar);
+        },
+        kSaturationLowC, kSaturationHighC, kSaturationStepK);
+    return curve;
+}
 
 } // namespace
 
 double CoilAir::saturationRatio(double t) const
 {
-    return m_gas.GetHumidityRatio(saturationRange(t), 100.0, kPressureBar) / 1000.0;
+    return saturatedRatioCurve().value(t);
 }
 
 double CoilAir::saturatedEnthalpy(double t) const
 {
-    t = saturationRange(t);
-    return enthalpy(t, saturationRatio(t));
+    return saturatedEnthalpyCurve().value(t);
 }
 
 double CoilAir::saturatedSlope(double t) const
 {
-    t = std::clamp(t, -59.99, 94.99);
-    return (saturatedEnthalpy(t + 0.01) - saturatedEnthalpy(t - 0.01)) / 0.02;
+    return saturatedEnthalpyCurve().slope(t);
 }
 
 double CoilAir::saturationTemperature(double h) const
 {
-    double low = -60.0;
-    double high = 95.0;
-    if (h <= saturatedEnthalpy(low))
-        return low;
-    if (h >= saturatedEnthalpy(high))
-        return high;
-    // Newton inside a shrinking bracket; h_s is increasing and convex
-    double t = std::clamp(h / 3000.0, low, high);
-    for (int i = 0; i < 60; ++i) {
-        const double f = saturatedEnthalpy(t) - h;
-        if (f > 0)
-            high = t;
-        else
-            low = t;
-        double next = t - f / saturatedSlope(t);
-        if (!(next > low && next < high))
-            next = 0.5 * (low + high);
-        if (std::fabs(next - t) < 1e-9 || high - low < 1e-9)
-            return next;
-        t = next;
-    }
-    return t;
+    return saturatedEnthalpyCurve().inverse(h);
 }
 
 double CoilAir::humidityRatio(double t, double h) const

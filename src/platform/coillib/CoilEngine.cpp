@@ -83,8 +83,10 @@ public:
 
 private:
     std::unique_ptr<CoilBody> body(int rows) const;
-    CoilOutcome atRows(int rows) const;
-    CoilOutcome liquidAtRows(int rows) const;
+    // `flowHint` (kg/s, 0 for none): the fluid flow of a neighbouring row count, which starts the
+    // flow search near its answer
+    CoilOutcome atRows(int rows, double flowHint = 0) const;
+    CoilOutcome liquidAtRows(int rows, double flowHint) const;
     CoilOutcome isothermalAtRows(int rows) const;
     // `result` holds the previous solution when `warm`: its flow starts a narrow bracket
     int rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result, bool warm = false) const;
@@ -122,9 +124,9 @@ int SingleCoil::maxRows() const
     return std::clamp(m_request.geometry->maxRowsFor(limit), 1, m_catalogue.limits.designRowsMax);
 }
 
-CoilOutcome SingleCoil::atRows(int rows) const
+CoilOutcome SingleCoil::atRows(int rows, double flowHint) const
 {
-    return m_request.fluid == TubeFluid::Liquid ? liquidAtRows(rows) : isothermalAtRows(rows);
+    return m_request.fluid == TubeFluid::Liquid ? liquidAtRows(rows, flowHint) : isothermalAtRows(rows);
 }
 
 int SingleCoil::rootFlow(const LiquidCoilRating& rater, int circuits, LiquidRating& result, bool warm) const
@@ -197,7 +199,7 @@ int SingleCoil::circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, d
     return NoError;
 }
 
-CoilOutcome SingleCoil::liquidAtRows(int rows) const
+CoilOutcome SingleCoil::liquidAtRows(int rows, double flowHint) const
 {
     const CoilRequest& r = m_request;
     CoilOutcome o;
@@ -231,7 +233,8 @@ CoilOutcome SingleCoil::liquidAtRows(int rows) const
     } else {
         // flow at a provisional count, circuits at that flow, flow again at the chosen count
         const int provisional = std::max(1, (tubesPerRow + 1) / 2);
-        o.code = rootFlow(rater, provisional, rating);
+        rating.massFlow = flowHint;
+        o.code = rootFlow(rater, provisional, rating, flowHint > 0);
         if (o.code == NoError)
             o.code = circuitsAtFlow(rater, tubesPerRow, rating.massFlow, circuits);
         if (o.code == NoError && circuits != provisional)
@@ -330,7 +333,7 @@ int SingleCoil::run(CoilRatingResult& out, Warnings& warnings, bool& targetMisse
             int high = most;
             while (low < high) {
                 const int mid = (low + high) / 2;
-                CoilOutcome trial = atRows(mid);
+                CoilOutcome trial = atRows(mid, chosen.liquid.massFlow);
                 if (trial.code == NoError && meets(trial)) {
                     high = mid;
                     chosen = std::move(trial);

@@ -16,29 +16,32 @@ double clampTemperature(double t)
     return std::clamp(t, kLowest, kHighest);
 }
 
-} // namespace
-
-double CrossFlowEffectiveness(double ntu, double airRate, double fluidRate)
+// The row's exponent w: ε = (1 − e^−w)/k, and the retention e^−w never cancels to 0 (Kays and
+// London, cross flow with one fluid mixed).
+double exchangeExponent(double ntu, double airRate, double fluidRate, double& k)
 {
     if (airRate <= fluidRate) {
-        const double cr = airRate / fluidRate;
-        const double z = -std::expm1(-ntu);
-        return cr < 1e-12 ? z : -std::expm1(-cr * z) / cr;
+        k = airRate / fluidRate;
+        return -k * std::expm1(-ntu);
     }
+    k = 1;
     const double cr = fluidRate / airRate;
-    const double z = cr < 1e-12 ? ntu : -std::expm1(-cr * ntu) / cr;
-    return -std::expm1(-z);
+    return cr < 1e-12 ? ntu : -std::expm1(-cr * ntu) / cr;
 }
 
-// 1 − ε C_min/C_fluid of one row: the share of the fluid's temperature difference to the air that
-// survives the row, exp(−…) in both cases so it never cancels to 0.
 double FluidRetention(double ntu, double airRate, double fluidRate)
 {
-    if (airRate <= fluidRate)
-        return std::exp(airRate / fluidRate * std::expm1(-ntu));
-    const double cr = fluidRate / airRate;
-    const double z = cr < 1e-12 ? ntu : -std::expm1(-cr * ntu) / cr;
-    return std::exp(-z);
+    double k = 1;
+    return std::exp(-exchangeExponent(ntu, airRate, fluidRate, k));
+}
+
+} // namespace
+
+RowExchange CrossFlowExchange(double ntu, double airRate, double fluidRate)
+{
+    double k = 1;
+    const double w = exchangeExponent(ntu, airRate, fluidRate, k);
+    return {k < 1e-12 ? -std::expm1(-ntu) : -std::expm1(-w) / k, std::exp(-w)};
 }
 
 CoilRowModel::CoilRowModel(const CoilAir& air, const CoilSurface& surface, const AirState& inlet, double dryAirFlow,
@@ -134,9 +137,8 @@ CoilRowModel::RowResult CoilRowModel::liquidRow(const AirState& air, double flui
                                      + slope * (m_wallResistance + 1.0 / insideConductance));
         const double fluidStar = fluidRate / slope;
         const double cminStar = std::min(m_dryAirFlow, fluidStar);
-        const double epsStar = CrossFlowEffectiveness(uaStar / cminStar, m_dryAirFlow, fluidStar);
-        const double retention = FluidRetention(uaStar / cminStar, m_dryAirFlow, fluidStar);
-        removed = epsStar * cminStar * (air.h - hsOut) / std::max(retention, 1e-200);
+        const RowExchange exchange = CrossFlowExchange(uaStar / cminStar, m_dryAirFlow, fluidStar);
+        removed = exchange.effectiveness * cminStar * (air.h - hsOut) / std::max(exchange.retention, 1e-200);
         const double next = clampTemperature(fluidOut - removed / fluidRate);
         const double change = std::fabs(next - fluidIn);
         fluidIn = next;

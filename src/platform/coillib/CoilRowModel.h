@@ -19,8 +19,14 @@ struct RowMarch
     bool finite = true;
 };
 
-// Effectiveness of one row, air unmixed and fluid mixed.
-double CrossFlowEffectiveness(double ntu, double airRate, double fluidRate);
+// One row, air unmixed and fluid mixed: its effectiveness, and 1 − ε C_min/C_fluid, the share of
+// the fluid's temperature difference to the air that survives the row.
+struct RowExchange
+{
+    double effectiveness = 0;
+    double retention = 1;
+};
+RowExchange CrossFlowExchange(double ntu, double airRate, double fluidRate);
 
 class CoilRowModel
 {

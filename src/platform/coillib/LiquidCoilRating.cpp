@@ -15,6 +15,7 @@ constexpr double kRoughness = 1.5e-6;   // drawn copper, m
 constexpr double kBendLoss = 1.0;       // per return bend
 constexpr double kHeaderLoss = 1.5;     // header in 0.5, out 1.0
 constexpr double kConnectionLoss = 1.0; // per connection
+constexpr double kGuessBracketK = 0.05;  // half width of the bracket around a near answer
 
 } // namespace
 
@@ -89,13 +90,22 @@ double LiquidCoilRating::insideConductance(double massFlow, int circuits, const 
     return nu * p.conductivity / d * m_surface.innerArea / m_surface.rows;
 }
 
-std::optional<double> LiquidCoilRating::shoot(double fluidRate, double inside) const
+std::optional<double> LiquidCoilRating::shoot(double fluidRate, double inside, std::optional<double> guess) const
 {
     const double airInlet = m_rows.inlet().t;
     const double low = std::min(m_fluidInlet, airInlet);
     const double high = std::max(m_fluidInlet, airInlet);
     const auto residual = [&](double leaving) { return m_rows.marchLiquid(fluidRate, inside, leaving).fluidEntering - m_fluidInlet; };
-    return BrentRoot(residual, low, high, residual(low), residual(high), 1e-11, 1e-7, 60);
+    if (guess) {
+        // a near answer brackets the root within a kelvin in most cases; the whole range otherwise
+        const double nearLow = std::max(low, *guess - kGuessBracketK);
+        const double nearHigh = std::min(high, *guess + kGuessBracketK);
+        const double fLow = residual(nearLow);
+        const double fHigh = residual(nearHigh);
+        if (std::isfinite(fLow) && std::isfinite(fHigh) && (fLow > 0) != (fHigh > 0))
+            return BrentRoot(residual, nearLow, nearHigh, fLow, fHigh, 1e-11, 1e-5, 60);
+    }
+    return BrentRoot(residual, low, high, residual(low), residual(high), 1e-11, 1e-5, 60);
 }
 
 std::optional<LiquidRating> LiquidCoilRating::rate(double massFlow, int circuits) const
@@ -104,7 +114,7 @@ std::optional<LiquidRating> LiquidCoilRating::rate(double massFlow, int circuits
     LiquidProperties props = m_inlet;
     std::optional<double> leaving;
     for (int pass = 0; pass < 2; ++pass) {
-        leaving = shoot(massFlow * props.cp, insideConductance(massFlow, circuits, props));
+        leaving = shoot(massFlow * props.cp, insideConductance(massFlow, circuits, props), leaving);
         if (!leaving)
             return std::nullopt;
         if (pass == 0)

@@ -45,7 +45,8 @@ private:
     double velocity(double massFlow, int circuits, const LiquidProperties& p) const;
     double pressureDropKPa(double massFlow, int circuits, const LiquidProperties& p) const;
     double insideConductance(double massFlow, int circuits, const LiquidProperties& p) const;
-    std::optional<double> shoot(double fluidRate, double inside) const;
+    // the fluid's leaving temperature; `guess`, a near answer, narrows the first bracket
+    std::optional<double> shoot(double fluidRate, double inside, std::optional<double> guess) const;
 
     const CoilCatalogue& m_catalogue;
     const CoilRowModel& m_rows;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes a PostgreSQL server ready for the tests: a cluster of their own, "zeftest" on port 5439,
 # created when missing and started when down. It runs without fsync: its databases are
-# throw-away, and each test makes and drops one, which is then a matter of milliseconds.
+# throw-away, and each test makes and drops one, which is then a matter of milliseconds. Every
+# test process keeps a few connections open between its sessions, so the cluster takes 300.
 # The machine's other clusters are left alone. A login role for the user who runs the tests is
 # created, reached through the local socket without a password. Prints the settings for the
 # tests as "export" lines.
@@ -27,12 +28,17 @@ cluster=$(pg_lsclusters --no-header | awk -v name="$cluster_name" '$2 == name' |
 if [ -z "$cluster" ]; then
   version=$(ls /usr/lib/postgresql | sort -V | tail -n 1)
   as_root pg_createcluster "$version" "$cluster_name" -p "$port" \
-    -o fsync=off -o synchronous_commit=off -o full_page_writes=off >&2
+    -o fsync=off -o synchronous_commit=off -o full_page_writes=off -o max_connections=300 >&2
   cluster=$(pg_lsclusters --no-header | awk -v name="$cluster_name" '$2 == name')
 fi
 read -r version name port status _ <<<"$cluster"
 if [ "$status" != "online" ]; then
   as_root pg_ctlcluster "$version" "$name" start >&2
+fi
+# a cluster made before the test processes kept connections open
+if [ "$(as_postgres psql -p "$port" -tAc "SHOW max_connections")" -lt 300 ]; then
+  as_postgres psql -p "$port" -q -c "ALTER SYSTEM SET max_connections = 300" >&2
+  as_root pg_ctlcluster "$version" "$name" restart >&2
 fi
 
 user=$(id -un)

@@ -1,6 +1,7 @@
 #include "support/TestDatabases.h"
 
 #include "platform/db/DatabaseSchema.h"
+#include "platform/db/IdleConnections.h"
 #include "platform/settings/Profile.h"
 #include "support/SampleDatabaseCache.h"
 
@@ -63,7 +64,7 @@ void TestDatabases::writeProfile(platform::Profile& profile) const
         profile.writeText(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"), m_settings.folder + u'/');
 }
 
-TestDatabases::TestDatabases(DbEngine engine)
+TestDatabases::TestDatabases(DbEngine engine, const QString& copyOf)
 {
     if (engine == DbEngine::SQLite) {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -76,10 +77,10 @@ TestDatabases::TestDatabases(DbEngine engine)
     }
     m_settings = serverSettings();
     const QString name = uniqueDatabaseName();
-    // copying the template's files is far quicker than logging them for an empty database
-    m_ready = runOnServer(QStringLiteral("postgres"),
-                          QStringLiteral("CREATE DATABASE %1 STRATEGY FILE_COPY").arg(name))
-        || runOnServer(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + name);
+    // copying the template's files is far quicker than logging them for a new database
+    const QString create = QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, copyOf.isEmpty() ? QStringLiteral("template1") : copyOf);
+    m_ready = runOnServer(QStringLiteral("postgres"), create + QStringLiteral(" STRATEGY FILE_COPY"))
+        || runOnServer(QStringLiteral("postgres"), create);
     if (m_ready)
         m_settings.database = name;
     else
@@ -91,9 +92,12 @@ TestDatabases::TestDatabases(DbEngine engine)
 
 TestDatabases::~TestDatabases()
 {
-    if (engine() == DbEngine::PostgreSQL && m_ready)
+    if (engine() == DbEngine::PostgreSQL && m_ready) {
+        // the connections its sessions left open for the next ones go with it
+        IdleConnections::closeAll();
         runOnServer(QStringLiteral("postgres"),
                     QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_settings.database));
+    }
 }
 
 bool TestDatabases::createDatabase(const QString& name)

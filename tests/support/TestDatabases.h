@@ -17,7 +17,9 @@ class Profile;
 class TestDatabases
 {
 public:
-    explicit TestDatabases(DbEngine engine);
+    // On PostgreSQL, `copyOf` names a database of the server to start from (its files are copied,
+    // which is far quicker than running the scripts that made it again); empty for an empty one.
+    explicit TestDatabases(DbEngine engine, const QString& copyOf = QString());
     ~TestDatabases();
     TestDatabases(const TestDatabases&) = delete;
     TestDatabases& operator=(const TestDatabases&) = delete;
@@ -28,6 +30,13 @@ public:
 
     DbEngine engine() const { return m_settings.engine().value_or(DbEngine::SQLite); }
     const DbConnectionSettings& settings() const { return m_settings; }
+
+    // Marks the databases as unusable for the reason given.
+    void fail(const QString& problem)
+    {
+        m_ready = false;
+        m_problem = problem;
+    }
 
     // Creates the empty database `name` (an SQLite file, or a PostgreSQL schema).
     bool createDatabase(const QString& name);

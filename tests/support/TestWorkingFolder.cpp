@@ -48,7 +48,11 @@ QString TestWorkingFolder::setUp()
     }
 
     if (m_engine == DbEngine::PostgreSQL) {
-        m_server = std::make_unique<TestDatabases>(m_engine);
+        QString problem;
+        const QString samples = SamplePostgresTemplate(&problem);
+        if (samples.isEmpty())
+            return problem;
+        m_server = std::make_unique<TestDatabases>(m_engine, samples);
         if (!m_server->ready())
             return (m_server->problem());
         m_server->writeProfile(platform::profile());

@@ -6,7 +6,6 @@
 #include "platform/db/ResultCodes.h"
 #include "platform/messages/MessageBox.h"
 
-#include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -30,12 +29,6 @@ QVariant bindable(const QVariant& value)
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().toString();
     return value;
-}
-
-QString newConnectionName(const QString& database)
-{
-    static QAtomicInt counter;
-    return QStringLiteral("zef-%1-%2").arg(database).arg(counter.fetchAndAddRelaxed(1));
 }
 
 const QString kStatementSavepoint = QStringLiteral("zef_statement");
@@ -108,13 +101,13 @@ CDBCmdBase::~CDBCmdBase()
 bool CDBCmdBase::Open(const CDataSource& dataSource)
 {
     DbError error;
-    const QString name = newConnectionName(dataSource.name());
     if (!dataSource.isOpen()) {
         DumpOleDbErrors(hresult::E_FAIL,
                         DbError::failure(QStringLiteral("The data source is not open")));
         return false;
     }
-    if (!dataSource.connect(name, &error)) {
+    const QString name = dataSource.takeConnection(&error);
+    if (name.isEmpty()) {
         ReportDatabaseOpenFailure(dataSource.settings(), error);
         return false;
     }
@@ -132,8 +125,10 @@ void CDBCmdBase::close()
     m_command.close();
     if (!m_bOpen)
         return;
+    // a connection goes back to the next session only with nothing of this one left open on it
+    bool reusable = !m_connectionLost;
     if (m_depth > 0)
-        runControl(QStringLiteral("ROLLBACK"), nullptr);
+        reusable = runControl(QStringLiteral("ROLLBACK"), nullptr) && reusable;
     m_depth = 0;
     m_realDepth = 0;
     m_doomed = false;
@@ -141,8 +136,7 @@ void CDBCmdBase::close()
     m_connectionLost = false;
     // the kept statements go before their connection
     m_statements.reset();
-    QSqlDatabase::database(m_session, false).close();
-    QSqlDatabase::removeDatabase(m_session);
+    m_source.giveBackConnection(m_session, reusable);
     m_session.clear();
 }
 
@@ -333,16 +327,15 @@ bool CDBCmdBase::reconnect()
     if (m_depth > 0)
         return false;
     DbError error;
-    const QString name = newConnectionName(m_source.name());
-    if (!m_source.connect(name, &error)) {
+    const QString name = m_source.takeConnection(&error);
+    if (name.isEmpty()) {
         LogDbError(error);
         ReportUnreachableServer(m_source.settings(), error);
         return false;
     }
     // the kept statements belong to the broken connection
     m_statements = std::make_unique<StatementCache>();
-    QSqlDatabase::database(m_session, false).close();
-    QSqlDatabase::removeDatabase(m_session);
+    m_source.giveBackConnection(m_session, false);
     m_session = name;
     m_connectionLost = false;
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
+#include "platform/db/IdleConnections.h"
 #include "platform/settings/Profile.h"
 
 #include <QAtomicInt>
@@ -122,8 +123,8 @@ bool CDataSource::open(const QString& name, const DbConnectionSettings& settings
         return false;
     }
     // a probe session proves that the database opens and holds the schema
-    const QString probe = uniqueConnectionName();
-    const bool ok = connect(probe, error);
+    const QString probe = takeConnection(error);
+    const bool ok = !probe.isEmpty();
     if (ok && m_engine == DbEngine::SQLite && writtenByEverySave(m_name)) {
         // A commit in write-ahead logging waits for one flush of the log, where the rollback
         // journal waits for three or more (journal, database, journal removal): a save of a unit
@@ -132,11 +133,38 @@ bool CDataSource::open(const QString& name, const DbConnectionSettings& settings
         // keeps its rollback journal.
         QSqlDatabase db = QSqlDatabase::database(probe, false);
         runSetup(db, QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr);
-        db.close();
     }
-    QSqlDatabase::removeDatabase(probe);
+    if (ok)
+        giveBackConnection(probe, true);
     m_open = ok;
     return ok;
+}
+
+QString CDataSource::connectionKey() const
+{
+    return QStringList{m_settings.host, QString::number(m_settings.port), m_settings.user, m_settings.password,
+                       m_settings.database, m_name}
+        .join(QChar(0));
+}
+
+QString CDataSource::takeConnection(DbError* error) const
+{
+    if (m_engine == DbEngine::PostgreSQL) {
+        const QString kept = IdleConnections::take(connectionKey());
+        if (!kept.isEmpty())
+            return kept;
+    }
+    static QAtomicInt counter;
+    const QString name = QStringLiteral("zef-%1-%2").arg(m_name).arg(counter.fetchAndAddRelaxed(1));
+    return connect(name, error) ? name : QString();
+}
+
+void CDataSource::giveBackConnection(const QString& connectionName, bool reusable) const
+{
+    if (m_engine == DbEngine::PostgreSQL && reusable && QSqlDatabase::database(connectionName, false).isOpen())
+        IdleConnections::keep(connectionKey(), connectionName);
+    else
+        IdleConnections::close(connectionName);
 }
 
 void CDataSource::close()

@@ -37,8 +37,17 @@ public:
     // Adds and opens a Qt SQL connection of that name on this data source, positioned on the
     // database's schema. False with the error (the connection is then removed again).
     bool connect(const QString& connectionName, DbError* error) const;
+    // The name of an open Qt SQL connection on this data source for a session: on PostgreSQL one
+    // that an earlier session gave back when there is one, else a new one. Empty with the error
+    // when none can be opened.
+    QString takeConnection(DbError* error) const;
+    // A session is done with the connection: on PostgreSQL a `reusable` one (no transaction open,
+    // not broken) is kept open for the next session; otherwise it closes.
+    void giveBackConnection(const QString& connectionName, bool reusable) const;
 
 private:
+    // what a kept connection must match to serve this data source
+    QString connectionKey() const;
     bool connectAs(const QString& connectionName, DbError* error, bool createSchema) const;
 
     bool m_open = false;

@@ -574,3 +574,34 @@ TEST_P(DbSessionTest, AQuotedNameIsAlwaysOneNameWhateverItHolds)
 }
 
 } // namespace
+
+// A server starts a process for every connection: a session takes the one its predecessor left,
+// never one in use, and never one the server has ended since.
+TEST_P(DbSessionTest, AClosedSessionsConnectionServesTheNextUnlessTheServerEndedIt)
+{
+    if (GetParam() != DbEngine::PostgreSQL)
+        GTEST_SKIP() << "SQLite has no server process to keep";
+    const auto backend = [](CDBCmdBase& s) {
+        CRowset rows;
+        EXPECT_TRUE(s.query(QStringLiteral("SELECT pg_backend_pid()"), {}, rows));
+        return rows.toLong(1);
+    };
+    MessageCapture capture;
+    const qint32 first = backend(session);
+    session.close();
+
+    CDBOfferte next;
+    ASSERT_TRUE(next.Open(source));
+    EXPECT_EQ(backend(next), first);
+    CDBOfferte beside;
+    ASSERT_TRUE(beside.Open(source));
+    EXPECT_NE(backend(beside), first);
+
+    next.close();
+    CRowset ended;
+    ASSERT_TRUE(beside.query(QStringLiteral("SELECT pg_terminate_backend(?)"), {first}, ended));
+    CDBOfferte after;
+    ASSERT_TRUE(after.Open(source));
+    EXPECT_NE(backend(after), first);
+    EXPECT_TRUE(capture.texts().isEmpty()) << capture.texts().join(u'\n').toStdString();
+}

@@ -665,3 +665,28 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
 }
 
 } // namespace
+
+TEST_F(RotaryTest, AUnitMadeFromTheRecoveryTemplateGivesTheWheelTheUnitsFlows)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    CRowset unit;
+    ASSERT_TRUE(appSessions().m_dbTemplate.query(
+        QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
+                       "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
+        {int(RotaryRecovery)}, unit));
+    ASSERT_TRUE(unit.hasRow());
+    // as the start sheet makes a new unit of a template at the flows typed on its page
+    COffer made;
+    made.m_bTemplateMode = true;
+    ASSERT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
+    made.SetAirFlow(12000, 99);
+    made.SetAirFlow(10800, -2);
+    ASSERT_TRUE(made.LoadUnitSections());
+    made.m_bTemplateMode = false;
+    const CRecupRotativoSect* wheel = nullptr;
+    for (int i = 0; i < made.GetSectionCount() && !wheel; ++i)
+        wheel = dynamic_cast<const CRecupRotativoSect*>(made.GetSection(i));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_NEAR(wheel->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
+    EXPECT_NEAR(wheel->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
+}

@@ -690,3 +690,29 @@ TEST_F(RotaryTest, AUnitMadeFromTheRecoveryTemplateGivesTheWheelTheUnitsFlows)
     EXPECT_NEAR(wheel->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
     EXPECT_NEAR(wheel->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
 }
+
+// The main view draws a unit of two decks in a band 170 high from 40 down; the drawing starts 12
+// below the band's top. The wheel at the split spans both decks (52 to 210, and 4 lower on the
+// sample's base frame) and is no higher: it is as long as a section of one deck at its symbol
+// width, (214 - 52) / 2 × 100 % = 81.
+TEST_F(RotaryTest, InAUnitOfTwoDecksTheWheelSpansTheDecksWithoutRisingAboveThem)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    COffer loaded;
+    const CRecupRotativoSect* wheel = LoadSampleRecoveryTemplate(loaded, false);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(loaded.m_bVertical);
+    ASSERT_EQ(wheel->m_nSymbolWidth, 100);
+    ASSERT_EQ(loaded.m_nBaseType, 3) << "on a base frame";
+    loaded.ComputeUnitHeight();
+    RecordingPaintDevice device(2000, 400);
+    QPainter painter(&device);
+    loaded.DrawUnit(&painter, QRect(QPoint(20, 40), QPoint(0, 210)), true);
+    painter.end();
+    const QRect drawn = wheel->m_rcSymbol.normalized();
+    EXPECT_EQ(drawn.top(), 52);
+    EXPECT_EQ(drawn.bottom(), 214);
+    EXPECT_EQ(drawn.width() - 1, 81);
+    for (int i = 0; i < loaded.GetSectionCount(); ++i)
+        EXPECT_GE(loaded.GetSection(i)->m_rcSymbol.normalized().top(), 40) << "section " << i + 1 << " within the band";
+}

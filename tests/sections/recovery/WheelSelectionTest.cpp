@@ -269,10 +269,11 @@ TEST_F(WheelSelectionTest, ASelectionThatChoosesNoWheelSaysWhy)
         wheel->m_dMinEfficiency = 70.0;
         wheel->m_dSetPressureDrop = 150.0;
         EXPECT_EQ(selection.Calculate(), *c.reason == 0);
-        if (*c.reason == 0)
+        if (*c.reason == 0) {
             EXPECT_TRUE(selection.RefusalText().isEmpty()) << qPrintable(selection.RefusalText());
-        else
+        } else {
             EXPECT_TRUE(selection.RefusalText().contains(QLatin1String(c.reason))) << qPrintable(selection.RefusalText());
+        }
     }
 }
 

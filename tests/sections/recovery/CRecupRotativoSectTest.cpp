@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -715,4 +717,37 @@ TEST_F(RotaryTest, InAUnitOfTwoDecksTheWheelSpansTheDecksWithoutRisingAboveThem)
     EXPECT_EQ(drawn.width() - 1, 81);
     for (int i = 0; i < loaded.GetSectionCount(); ++i)
         EXPECT_GE(loaded.GetSection(i)->m_rcSymbol.normalized().top(), 40) << "section " << i + 1 << " within the band";
+}
+
+// The wheel's picture shows the two streams as the unit carries them: the supply air in the lower
+// half left to right, as the supply row runs, the exhaust air in the upper half right to left.
+// Each arrow head is a path "M x1 y1 L tip y L x2 y2": its tip lies ahead of its ends.
+TEST_F(RotaryTest, TheWheelsArrowsFollowTheSupplyAndTheExhaustRow)
+{
+    for (const char* name : {"/DWG/rot1.svg", "/DWG/rot1P.svg"}) {
+        SCOPED_TRACE(name);
+        QFile file(DataPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        static const QRegularExpression head(
+            QStringLiteral(R"(<path d="M([\d.]+) ([\d.]+) L([\d.]+) ([\d.]+) L[\d.]+ [\d.]+")"));
+        int upper = 0;
+        int lower = 0;
+        for (auto it = head.globalMatch(svg); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const double endX = m.captured(1).toDouble();
+            const double tipX = m.captured(3).toDouble();
+            const double tipY = m.captured(4).toDouble();
+            // the picture's middle line at 94 parts the two streams
+            if (tipY > 94.0) {
+                ++lower;
+                EXPECT_GT(tipX, endX) << "the supply arrow points right";
+            } else {
+                ++upper;
+                EXPECT_LT(tipX, endX) << "the exhaust arrow points left";
+            }
+        }
+        EXPECT_EQ(upper, 1);
+        EXPECT_EQ(lower, 1);
+    }
 }

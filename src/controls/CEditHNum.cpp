@@ -43,7 +43,7 @@ CEditHNum::CEditHNum(QWidget* parent)
     : CEditH(parent)
 {
     setValidator(new NumberTextValidator(m_bAllowDecimal, this));
-    connect(this, &QLineEdit::textChanged, this, &CEditHNum::MarkUnreadableText);
+    connect(this, &QLineEdit::textChanged, this, &CEditHNum::MarkBadText);
 }
 
 std::optional<double> CEditHNum::Value() const
@@ -56,9 +56,16 @@ void CEditHNum::SetValue(double value)
     setText(TypedNumberText(value));
 }
 
-void CEditHNum::MarkUnreadableText()
+void CEditHNum::SetRange(double min, double max)
 {
-    const bool marked = !Value().has_value();
+    m_range = std::pair{min, max};
+    MarkBadText();
+}
+
+void CEditHNum::MarkBadText()
+{
+    const std::optional<double> value = Value();
+    const bool marked = !value || (m_range && (*value < m_range->first || *value > m_range->second));
     if (marked == m_bMarked)
         return;
     m_bMarked = marked;

@@ -3,12 +3,14 @@
 #include "controls/CEditH.h"
 
 #include <optional>
+#include <utility>
 
 // The edit for numbers: digits, the minus sign, an exponent and, where the form allows fractions,
 // both decimal marks (the interface language's and the other one, which may be typed by habit);
 // pasted or dropped text is held to the same characters. The text reads in the interface
-// language's form (ReadTypedNumber). A text that does not read as a number stays as typed and the
-// field is marked (a red frame) until it reads; the form says what is wrong when it uses the value.
+// language's form (ReadTypedNumber). A text that does not read as a number, or a number outside the
+// field's range where it has one, stays as typed and the field is marked (a red frame) until it is
+// right; the form says what is wrong when it uses the value.
 class CEditHNum : public CEditH
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ public:
     std::optional<double> Value() const;
     // shows the value in the interface language's form
     void SetValue(double value);
+    // The values the field takes, both ends included; a number outside them is marked.
+    void SetRange(double min, double max);
     bool IsMarked() const { return m_bMarked; }
 
 protected:
@@ -28,7 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void MarkUnreadableText();
+    void MarkBadText();
 
     bool m_bMarked = false;
+    std::optional<std::pair<double, double>> m_range;
 };

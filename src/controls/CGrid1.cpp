@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
+#include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
 
 #include <QKeyEvent>
@@ -11,11 +12,23 @@ CGrid1::CGrid1(QWidget* parent)
 {
 }
 
+namespace {
+
+// a pale yellow behind the chosen model's row
+const QColor kCheckedRowColour(255, 248, 196);
+
+} // namespace
+
 void CGrid1::SetCheckedRow(int row)
 {
     GridCore& grid = Grid();
-    for (int r = 1; r <= grid.GetRowCount(); ++r)
+    const QColor plain = grid.GetStandardStyle().interior.value_or(QColor(Qt::white));
+    for (int r = 1; r <= grid.GetRowCount(); ++r) {
         grid.SetValueRange(GridRange(r, 1), r == row ? QStringLiteral("1") : QStringLiteral("0"));
+        GridStyle look;
+        look.interior = r == row ? kCheckedRowColour : plain;
+        grid.SetStyleRange(GridRange(r, 1, r, grid.GetColCount()), look);
+    }
     m_nCheckedRow = row >= 1 && row <= grid.GetRowCount() ? row : 0;
     grid.Redraw();
 }

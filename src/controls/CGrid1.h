@@ -4,7 +4,7 @@
 
 // The model list of the new-unit pages: a grid whose column 1 holds a check box in every data
 // row, of which one at most is ticked. A click on a row's box ticks it, clears the others and
-// tells the page which row was checked.
+// tells the page which row was checked. The ticked row stands out in a colour of its own.
 class CGrid1 : public CGenGridWnd
 {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
 
     // 1-based row whose box is ticked; 0 none
     int GetCheckedRow() const { return m_nCheckedRow; }
-    // Ticks that row's box alone (0 clears every box) and redraws.
+    // Ticks that row's box alone (0 clears every box), colours that row alone and redraws.
     void SetCheckedRow(int row);
 
 signals:

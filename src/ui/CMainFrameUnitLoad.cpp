@@ -1,6 +1,8 @@
 // Loading the sections of the offer's current unit, with their views and the unit's progress.
 #include "ui/CMainFrame.h"
 
+#include "offer/widgets/CDlgTratSheet.h"
+
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "controls/CProgressBar.h"
@@ -63,6 +65,9 @@ bool CMainFrame::LoadUnitSections(CWaitDialog* wait)
             wait->SetProgress(100, 0);
     }
     UpdateUnitBar();
+    // an air treatment sheet left open shows the unit now loaded
+    if (m_pTratSheet)
+        m_pTratSheet->FollowUnit();
     QGuiApplication::restoreOverrideCursor();
     // a unit without sections is loaded, yet there was nothing to load
     return loaded && offer.GetSectionCount() > 0;

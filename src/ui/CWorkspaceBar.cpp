@@ -4,6 +4,7 @@
 #include "sections/base/widgets/CEmptyView.h"
 
 #include <QEvent>
+#include <QScrollArea>
 
 namespace {
 
@@ -19,14 +20,18 @@ CBaseView* AsSectionView(QWidget* view)
 
 CWorkspaceBar::CWorkspaceBar(QWidget* parent)
     : DockPane(QString::fromLatin1(kEmptyCaption), QStringLiteral("SectionFormPane"), DockPane::Gripper, parent)
+    , m_pScroller(new QScrollArea(this))
+    , m_pClient(new QWidget)
     , m_pEmptyView(new CEmptyView)
 {
-    auto* client = new QWidget(this);
-    client->setBackgroundRole(QPalette::Midlight);
-    client->setAutoFillBackground(true);
-    client->installEventFilter(this);
-    SetContent(client);
-    if (m_pEmptyView->CreateView(client))
+    m_pScroller->setFrameShape(QFrame::NoFrame);
+    m_pScroller->setBackgroundRole(QPalette::Midlight);
+    m_pScroller->setWidget(m_pClient);
+    m_pScroller->viewport()->installEventFilter(this);
+    m_pClient->setBackgroundRole(QPalette::Midlight);
+    m_pClient->setAutoFillBackground(true);
+    SetContent(m_pScroller);
+    if (m_pEmptyView->CreateView(m_pClient))
         m_pShownView = m_pEmptyView;
     PlaceShownView();
 }
@@ -63,13 +68,21 @@ void CWorkspaceBar::RefreshCaption()
 
 bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ClientArea() && event->type() == QEvent::Resize)
+    if (watched == m_pScroller->viewport() && event->type() == QEvent::Resize)
         PlaceShownView();
     return DockPane::eventFilter(watched, event);
 }
 
 void CWorkspaceBar::PlaceShownView()
 {
+    // the view fills the pane, and the client grows past the pane to the view's least size
+    const QSize margins(2 * kViewMargin, 2 * kViewMargin);
+    QSize size = m_pScroller->viewport()->size();
+    if (m_pShownView) {
+        const QSize least = m_pShownView->minimumSize().expandedTo(m_pShownView->minimumSizeHint());
+        size = size.expandedTo(least + margins);
+    }
+    m_pClient->resize(size);
     if (m_pShownView)
-        m_pShownView->setGeometry(ClientArea()->rect().adjusted(kViewMargin, kViewMargin, -kViewMargin, -kViewMargin));
+        m_pShownView->setGeometry(QRect(QPoint(kViewMargin, kViewMargin), size - margins));
 }

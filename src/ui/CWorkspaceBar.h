@@ -5,10 +5,12 @@
 #include <QPointer>
 
 class CEmptyView;
+class QScrollArea;
 
 // The section pane at the bottom of the main window: it shows one view at a time, a section's
 // form view or the production data view, and its empty view when there is nothing to show. It
-// owns the empty view only; the views it shows belong to the main window.
+// owns the empty view only; the views it shows belong to the main window. A view larger than the
+// pane scrolls, so that its buttons can be reached without dragging the pane's edge.
 class CWorkspaceBar : public platform::DockPane
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
     explicit CWorkspaceBar(QWidget* parent = nullptr);
 
     // Where the views the pane shows live; their parent.
-    QWidget* ClientArea() const { return widget(); }
+    QWidget* ClientArea() const { return m_pClient; }
     CEmptyView* GetEmptyView() const { return m_pEmptyView; }
     QWidget* GetShownView() const { return m_pShownView; }
 
@@ -41,6 +43,8 @@ protected:
 private:
     void PlaceShownView();
 
+    QScrollArea* m_pScroller;
+    QWidget* m_pClient;
     CEmptyView* m_pEmptyView;
     QPointer<QWidget> m_pShownView;
 };

@@ -213,6 +213,45 @@ TEST(CEditHNum, ShowsValuesInTheInterfaceLanguageAndAReadableTextClearsTheMark)
     QLocale::setDefault(previous);
 }
 
+TEST(CEditHNum, ANumberOutsideTheFieldsRangeIsMarkedBothEndsInside)
+{
+    const struct
+    {
+        const char* what;
+        bool ranged;
+        const char* text;
+        bool marked;
+    } cases[] = {
+        {"below", true, "1.4", true},
+        {"the lower end", true, "1.5", false},
+        {"the upper end", true, "40", false},
+        {"above", true, "40.01", true},
+        {"unreadable", true, "4-", true},
+        {"no range: any number", false, "-1000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale::c());
+        CEditHNum edit;
+        edit.m_bAllowDecimal = true;
+        if (c.ranged)
+            edit.SetRange(1.5, 40.0);
+        edit.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(edit.IsMarked(), c.marked);
+        QLocale::setDefault(previous);
+    }
+}
+
+TEST(CEditHNum, ARangeSetOnAShownValueMarksItAtOnce)
+{
+    CEditHNum edit;
+    edit.setText(QStringLiteral("0"));
+    EXPECT_FALSE(edit.IsMarked());
+    edit.SetRange(1.0, 10.0);
+    EXPECT_TRUE(edit.IsMarked());
+}
+
 TEST(CEditHNum, AClickIntoTheFieldChoosesItsTextSoTypingReplacesIt)
 {
     QWidget form;

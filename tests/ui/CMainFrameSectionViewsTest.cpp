@@ -10,6 +10,7 @@
 #include "platform/settings/Profile.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CEmptyView.h"
@@ -32,6 +33,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -554,5 +557,61 @@ TEST_F(SectionViewsTest, TheCaptionOfAShownSectionIsInTheInterfaceLanguage)
         frame->resize(1100, 700);
         QApplication::processEvents();
         EXPECT_TRUE(frame->grab().save(TestArtefactPath(QStringLiteral("section-pane-%1.png").arg(language))));
+    }
+}
+
+// The part of a widget's rect that its ancestors up to `top` leave to be seen, in the widget's
+// own coordinates.
+QRect SeenPart(const QWidget& widget, const QWidget& top)
+{
+    QRect seen = widget.rect();
+    QPoint offset;
+    for (const QWidget* w = &widget; w && w != &top; w = w->parentWidget()) {
+        offset += w->pos();
+        const QWidget* parent = w->parentWidget();
+        if (parent)
+            seen &= parent->rect().translated(-offset);
+    }
+    return seen;
+}
+
+// A form larger than the section pane at the window's usual size scrolls within it: every button
+// of the page shown can be brought into view, without dragging the pane's edge.
+TEST_F(SectionViewsTest, EveryButtonOfALargeFormCanBeReachedInThePane)
+{
+    CMainFrame::RegisterSectionViewClasses();
+    const struct
+    {
+        const char* what;
+        int code;
+    } cases[] = {
+        {"the heat wheel's selection", SectionType::RotaryRecovery},
+        {"the chilled-water coil", SectionType::CoolingWaterCoil},
+    };
+    frame->resize(1600, 1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->OnRemoveSectionViews();
+        Offer().ClearSections();
+        ASSERT_TRUE(Add(c.code));
+        QWidget* view = frame->GetSectionViews().value(0);
+        ASSERT_NE(view, nullptr);
+        if (auto* tabs = qobject_cast<CRecupTabView*>(view))
+            tabs->setCurrentIndex(CRecupTabView::SelectionPage);
+        frame->OnShowSectionView(0);
+        QApplication::processEvents();
+        QWidget& pane = *Pane().widget();
+        ASSERT_LT(pane.height(), view->minimumSizeHint().height()) << "a pane smaller than the form";
+        auto* scroller = qobject_cast<QScrollArea*>(&pane);
+        int buttons = 0;
+        for (QPushButton* button : view->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(view))
+                continue;
+            ++buttons;
+            if (scroller)
+                scroller->ensureWidgetVisible(button, 0, 0);
+            EXPECT_EQ(SeenPart(*button, pane), button->rect()) << qPrintable(button->text());
+        }
+        EXPECT_GT(buttons, 0);
     }
 }

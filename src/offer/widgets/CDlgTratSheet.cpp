@@ -107,11 +107,18 @@ void CDlgTratSheet::changeEvent(QEvent* event)
             return;
         }
         // the unit may have changed meanwhile; what the page showed is in the offer already
-        if (m_summer->IsInitialised())
-            m_summer->OnSheetActivated();
-        if (m_nActivePage == WinterPage)
-            m_winter->ShowControls();
+        FollowUnit();
     });
+}
+
+void CDlgTratSheet::FollowUnit()
+{
+    if (m_summer->IsInitialised())
+        m_summer->OnSheetActivated();
+    if (m_nActivePage == WinterPage)
+        m_winter->ShowControls();
+    else if (m_nActivePage == ChartPage)
+        m_graph->OnSetActive();
 }
 
 void CDlgTratSheet::done(int result)

@@ -24,6 +24,8 @@ public:
 
     // tab images and texts, caption; the first page opens
     void OnInitDialog();
+    // The pages show the offer's unit again: another unit was loaded while the sheet stays open.
+    void FollowUnit();
 
     QTabWidget& Tabs() const { return *m_tabs; }
     CDlgTratPage1& Winter() const { return *m_winter; }

@@ -49,6 +49,8 @@ constexpr int kOrderTexts = 5;
 // the order texts that have a caption of their own; the last caption stands beside the rest
 constexpr int kCaptionedOrderTexts = 3;
 constexpr int kTextQuantityRefused = 912502;
+// an offer quotes at least one unit
+constexpr int kLeastQuantity = 1;
 
 using SaveChoice = OfferInfoChoices::SaveChoice;
 
@@ -85,6 +87,7 @@ CInfoOfferPage1::CInfoOfferPage1(OfferInfoChoices& choices, QWidget* parent)
     }
     auto* quantity = new CEditHNum(this);
     quantity->setMaxLength(5);
+    quantity->SetRange(kLeastQuantity, std::numeric_limits<qint16>::max());
     quantity->setFixedWidth(quantity->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     AddField(*fields, Quantity, row++, quantity);
 
@@ -253,7 +256,7 @@ bool CInfoOfferPage1::ReadControls()
 {
     bool whole = false;
     const int quantity = m_edits.value(Quantity)->text().trimmed().toInt(&whole);
-    if (!whole || quantity < 1 || quantity > std::numeric_limits<qint16>::max()) {
+    if (!whole || quantity < kLeastQuantity || quantity > std::numeric_limits<qint16>::max()) {
         platform::showMessage(InterfaceText(kTextQuantityRefused));
         return false;
     }

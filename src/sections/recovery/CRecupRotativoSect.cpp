@@ -221,7 +221,12 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
 {
     const COffer& offer = Offer();
     m_bClosingDoor = false;
-    m_dDrawingOffset = kWheelRaise;
+    // At the split of a unit of two decks the row already holds both decks: the wheel spans them
+    // as it is, as long as a section of one deck. In a row it rises over the row for the
+    // sections stacked on it.
+    const bool spansDecks = offer.m_bVertical && offer.m_nSplitIndex == GetPosition() - 1;
+    m_dDrawingOffset = spansDecks ? 0.0 : kWheelRaise;
+    const double decks = spansDecks ? 2.0 : 1.0;
     UpdateSymbolName(false);
 
     const bool onFrame = offer.m_nBaseType == kFrameBase && !m_bOnTop;
@@ -234,9 +239,9 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
     if (g_bDrawPrintScaled && right != 0)
         width = right - left;
     else if (!g_bDrawScaled)
-        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+        width = int((bottom - raisedTop) / decks / 100.0 * m_nSymbolWidth);
     else
-        width = int((bottom - raisedTop) / m_wheelPicture.GetAspectRatio());
+        width = int((bottom - raisedTop) / decks / m_wheelPicture.GetAspectRatio());
 
     const int from = offer.m_bRightToLeft ? left - width : left;
     const QRect rect(QPoint(from, raisedTop), QPoint(from + width, bottom));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,9 @@ constexpr int kSingleDamperOption = 1;
 constexpr int kRecirculationPositionCode = 1;
 // the layout code of a single damper before it is placed
 constexpr int kSingleDamperLayout = 1;
+// the unit parts of the unit's flows
+constexpr int kSupplyPart = 99;
+constexpr int kReturnPart = -1;
 
 // Reloads one section's catalogue of a type, keeping the choices whose value it still lists.
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
@@ -108,6 +112,21 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     return storedM3s;
 }
 
+bool CRecuperatoreSect::TakeUnitFlows()
+{
+    if (!m_pOffer)
+        return false;
+    bool taken = false;
+    for (auto [flowM3s, part] : {std::pair{&m_dOutdoorFlow, kSupplyPart}, std::pair{&m_dExhaustFlow, kReturnPart}}) {
+        const int partFlowM3h = m_pOffer->GetAirFlow(part);
+        if (*flowM3s == 0.0 && partFlowM3h > 0) {
+            *flowM3s = partFlowM3h / 3600.0;
+            taken = true;
+        }
+    }
+    return taken;
+}
+
 // --- Dampers -----------------------------------------------------------------------------------------
 
 void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
@@ -182,15 +201,17 @@ bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int
         return false;
     if (!ReadSectionKindRow(m_pOffer->GetSession(), kindRow.table, kindRow.columns, idSezOfferta, row))
         return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    m_dOutdoorFlow = row.toDouble("PORTESTERNA");
-    m_dExhaustFlow = row.toDouble("PORTESPULSA");
-    m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
-    m_dExhaustTemp = row.toDouble("TEMPESPULSA");
-    m_dOutdoorRH = row.toDouble(kindRow.outdoorRhColumn);
-    m_dExhaustRH = row.toDouble(kindRow.exhaustRhColumn);
+    if (row.hasRow()) {
+        m_nIdSezOfferta = row.toLong("IDSezOfferta");
+        m_dOutdoorFlow = row.toDouble("PORTESTERNA");
+        m_dExhaustFlow = row.toDouble("PORTESPULSA");
+        m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
+        m_dExhaustTemp = row.toDouble("TEMPESPULSA");
+        m_dOutdoorRH = row.toDouble(kindRow.outdoorRhColumn);
+        m_dExhaustRH = row.toDouble(kindRow.exhaustRhColumn);
+    }
+    // a template stores the exchanger before the unit has its flows
+    TakeUnitFlows();
     return true;
 }
 

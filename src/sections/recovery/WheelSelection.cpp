@@ -1,7 +1,9 @@
 #include "sections/recovery/WheelSelection.h"
 
 #include "air/CGas.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -29,6 +31,12 @@ constexpr int Reserved29 = 29;
 constexpr int Reserved32 = 32;
 constexpr int Reserved33 = 33;
 } // namespace WheelRequest
+
+// Why no wheel was chosen: no flow on a side, no candidate diameter of the model, and no candidate
+// that meets the least efficiency (%1, %) within the most pressure drop (%2, Pa).
+constexpr int kNoFlowText = 908600;
+constexpr int kNoCandidateText = 908601;
+constexpr int kNoWheelMeetsText = 908602;
 
 constexpr double kPressureBar = 1.01325;
 // the outlet humidities are read back at the library's rounded pressure
@@ -73,6 +81,11 @@ double EntryOf(const OptionEntry (&table)[N], int value)
 {
     const auto it = std::find_if(std::begin(table), std::end(table), [value](const OptionEntry& e) { return e.value == value; });
     return it == std::end(table) ? 0.0 : it->entry;
+}
+
+QString NoWheelMeets(const CRecupRotativoSect& s)
+{
+    return InterfaceText(kNoWheelMeetsText).arg(TypedNumberText(s.m_dMinEfficiency), TypedNumberText(s.m_dSetPressureDrop));
 }
 
 double Flag(bool on)
@@ -202,7 +215,8 @@ bool WheelSelection::Calculate()
 {
     CRecupRotativoSect& s = m_section;
     s.m_bLoaded = false;
-    if (!s.m_pOffer || s.m_dOutdoorFlow <= 0.0 || s.m_dExhaustFlow <= 0.0 || s.m_dSetPressureDrop < 0.0)
+    m_refusal = RefusalOf(s);
+    if (!s.m_pOffer || !m_refusal.isEmpty())
         return false;
     Clear();
     for (const int diameter : s.m_wheel.diametersMm) {
@@ -218,6 +232,7 @@ bool WheelSelection::Calculate()
     }
     if (m_rows.isEmpty()) {
         Clear();
+        m_refusal = s.m_wheel.diametersMm[0] == 0 ? InterfaceText(kNoCandidateText) : NoWheelMeets(s);
         NotifySectionChanged();
         return false;
     }
@@ -234,6 +249,15 @@ bool WheelSelection::Calculate()
     s.m_bLoaded = true;
     NotifySectionChanged();
     return true;
+}
+
+QString WheelSelection::RefusalOf(const CRecupRotativoSect& s)
+{
+    if (s.m_dOutdoorFlow <= 0.0 || s.m_dExhaustFlow <= 0.0)
+        return InterfaceText(kNoFlowText);
+    if (s.m_dSetPressureDrop < 0.0)
+        return NoWheelMeets(s);
+    return {};
 }
 
 void WheelSelection::Clear()

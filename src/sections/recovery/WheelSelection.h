@@ -49,11 +49,17 @@ public:
     const QList<int>& PriceOrder() const { return m_priceOrder; }
     // The form's warning line after the last choice; empty without warning.
     const QString& WarningText() const { return m_warning; }
+    // Why the last Calculate chose no wheel, in words; empty when it chose one.
+    const QString& RefusalText() const { return m_refusal; }
 
 private:
+    // Why the section's design allows no request; empty when it does.
+    static QString RefusalOf(const CRecupRotativoSect& section);
+
     CRecupRotativoSect& m_section;
     RecoveryEngine& m_engine;
     QList<sRecup> m_rows;
     QList<int> m_priceOrder;
     QString m_warning;
+    QString m_refusal;
 };

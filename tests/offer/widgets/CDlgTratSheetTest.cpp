@@ -550,3 +550,22 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
         QLocale::setDefault(previous);
     }
 }
+
+// Another unit loaded while the sheet stays open, on any page: the sheet shows that unit's air.
+TEST_F(AirTreatmentSheet, AnOpenSheetFollowsTheUnitLoadedMeanwhile)
+{
+    for (const auto page : {CDlgTratSheet::WinterPage, CDlgTratSheet::SummerPage}) {
+        SCOPED_TRACE(page);
+        offer().m_nAirFlow = 5000;
+        offer().ResetAirDesignData();
+        Open();
+        ShowPage(page);
+        ASSERT_EQ(Winter(1032).text(), u"5000");
+        // as a unit load leaves the offer
+        offer().m_nAirFlow = 7200;
+        offer().ResetAirDesignData();
+        sheet->FollowUnit();
+        EXPECT_EQ((page == CDlgTratSheet::WinterPage ? Winter(1032) : Summer(1011)).text(), u"7200");
+        sheet.reset();
+    }
+}

@@ -6,6 +6,7 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CDateEdit.h"
 #include "controls/CEditH.h"
+#include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/OfferInfoChoices.h"
 #include "offer/widgets/CInfoOfferPage1.h"
@@ -270,3 +271,22 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
 }
 
 } // namespace
+
+// The quantity field shows a bad value with its red frame as soon as it is typed: no unit, more
+// units than it stores, or text that is no number.
+TEST_F(InfoOfferSheetTest, TheQuantityFieldMarksABadValueWhileItIsTyped)
+{
+    const auto sheet = Open(Mode::Save);
+    auto* quantity = qobject_cast<CEditHNum*>(&sheet->Page1().Edit(1032));
+    ASSERT_NE(quantity, nullptr);
+    const struct
+    {
+        const char* text;
+        bool marked;
+    } cases[] = {{"0", true}, {"1", false}, {"32767", false}, {"32768", true}, {"-2", true}, {"4", false}, {"1e", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        quantity->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(quantity->IsMarked(), c.marked);
+    }
+}

@@ -1,17 +1,20 @@
 #include "sections/other/SampleMultizoneTest.h"
 
+#include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
 #include "platform/grid/GridPrinter.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CPrnGridView.h"
+#include "support/ImageColours.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <array>
 #include <vector>
@@ -329,4 +332,24 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
     theApp.m_strReportPath = previousReportPath;
     // the next test finds the print language closed
     g_PrintLanguage = CLanguage();
+}
+
+// The section's symbol shows the two coils it holds, drawn as the coil sections draw their fins:
+// the heating coil's in red, the cooling coil's in blue.
+TEST_F(SampleMultizoneTest, TheSymbolShowsTheHeatingAndTheCoolingCoil)
+{
+    const QString savedPath = g_DrawingsPath;
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
+    CMultizonaSect& section = AddMultizone();
+    QImage image(800, 500, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    section.DrawSection(&painter, 100, 100, 0, 480, true);
+    painter.end();
+    g_DrawingsPath = savedPath;
+    const QRect symbol = section.m_rcSymbol.normalized();
+    ASSERT_GT(symbol.width(), 100);
+    const QImage drawn = image.copy(symbol);
+    EXPECT_GT(CountPixelsOfColour(drawn, QColor(0xc0, 0x39, 0x2b)), 0) << "the heating coil's fins";
+    EXPECT_GT(CountPixelsOfColour(drawn, QColor(0x2a, 0x7a, 0xb8)), 0) << "the cooling coil's fins";
 }

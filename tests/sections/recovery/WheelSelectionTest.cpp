@@ -242,6 +242,41 @@ TEST_F(WheelSelectionTest, NothingIsAskedWithoutCandidatesOrValidDesignData)
     }
 }
 
+TEST_F(WheelSelectionTest, ASelectionThatChoosesNoWheelSaysWhy)
+{
+    const struct
+    {
+        const char* what;
+        int firstDiameter;
+        double outdoorM3s, exhaustM3s;
+        int solutions;        // of each candidate
+        const char* reason;   // a part of the reason in words; empty: a wheel is chosen
+    } cases[] = {
+        {"no outdoor flow", 1200, 0.0, 2.0, 1, "outdoor and exhaust air flows"},
+        {"no exhaust flow", 1200, 2.0, 0.0, 1, "outdoor and exhaust air flows"},
+        {"a model without wheels", 0, 2.0, 2.0, 1, "has no heat wheel"},
+        {"no candidate meets the design", 1200, 2.0, 2.0, 0, "at least 70 % dry efficiency with at most 150 Pa"},
+        {"a wheel chosen", 1200, 2.0, 2.0, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedEngine engine;
+        engine.solutions = [&c](const RecSelInput&) { return c.solutions; };
+        WheelSelection selection(*wheel, &engine);
+        wheel->m_wheel.diametersMm[0] = c.firstDiameter;
+        wheel->m_dOutdoorFlow = c.outdoorM3s;
+        wheel->m_dExhaustFlow = c.exhaustM3s;
+        wheel->m_dMinEfficiency = 70.0;
+        wheel->m_dSetPressureDrop = 150.0;
+        EXPECT_EQ(selection.Calculate(), *c.reason == 0);
+        if (*c.reason == 0) {
+            EXPECT_TRUE(selection.RefusalText().isEmpty()) << qPrintable(selection.RefusalText());
+        } else {
+            EXPECT_TRUE(selection.RefusalText().contains(QLatin1String(c.reason))) << qPrintable(selection.RefusalText());
+        }
+    }
+}
+
 TEST_F(WheelSelectionTest, OnlyCandidatesWithASolutionAndAZeroStatusGiveRows)
 {
     ScriptedEngine engine;

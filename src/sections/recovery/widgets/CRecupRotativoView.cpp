@@ -150,12 +150,15 @@ void CRecupRotativoView::OnCalculate()
     // a refused input leaves the last selection as it was
     if (!m_selection || !UpdateData(true))
         return;
+    bool chosen = false;
     {
         const platform::WaitCursor wait;
-        m_selection->Calculate();
+        chosen = m_selection->Calculate();
     }
     ShowResults();
     UpdateData(false);
+    if (!chosen)
+        TellRefusal(m_selection->RefusalText());
 }
 
 void CRecupRotativoView::OnZoneChosen(int index)
@@ -195,7 +198,7 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
         }
         const auto* size = dynamic_cast<const CHintObj*>(object);
         if (size && size->m_nValue == kSizeSelected) {
-            if (TakeFlowsFromUnit())
+            if (Recovery()->TakeUnitFlows())
                 UpdateData(false);
             OnCalculate();
         }

@@ -242,7 +242,7 @@ void CRecupStaticoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obje
         }
         const auto* size = dynamic_cast<const CHintObj*>(object);
         if (size && size->m_nValue == kSizeSelected) {
-            if (TakeFlowsFromUnit())
+            if (Recovery()->TakeUnitFlows())
                 UpdateData(false);
             OnCalculate();
         }

@@ -18,12 +18,9 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
-
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr double kSecondsPerHour = 3600.0;
 
 constexpr int kZoneTexts[RecoverySelectionRules::kPresetCount] = {15699, 15700, 15701, 15702};
 
@@ -131,8 +128,10 @@ void RecoveryFormView::PlaceShared(const SharedPlaces& places)
 
 void RecoveryFormView::ConnectShared()
 {
-    connect(&CalculateButton(), &QPushButton::clicked, this,
-            [this] { platform::reportExceptions([this] { OnCalculate(); }); });
+    connect(&CalculateButton(), &QPushButton::clicked, this, [this] {
+        const QScopedValueRollback clicked(m_bCalculateClicked, true);
+        platform::reportExceptions([this] { OnCalculate(); });
+    });
     // only the user's choice: filling or selecting by the program is no choice
     connect(m_zone, &QComboBox::activated, this,
             [this](int index) { platform::reportExceptions([this, index] { OnZoneChosen(index); }); });
@@ -225,14 +224,12 @@ bool RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
 
 // --- Behaviour -------------------------------------------------------------------------------------
 
-bool RecoveryFormView::TakeFlowsFromUnit()
+
+void RecoveryFormView::TellRefusal(const QString& reason)
 {
-    CRecuperatoreSect& s = *Recovery();
-    if (s.m_dExhaustFlow != 0.0 || !s.m_pOffer)
-        return false;
-    s.m_dExhaustFlow = s.m_pOffer->GetAirFlow(kReturnPart) / kSecondsPerHour;
-    s.m_dOutdoorFlow = s.m_pOffer->GetAirFlow(kSupplyPart) / kSecondsPerHour;
-    return true;
+    m_message.setText(reason);
+    if (m_bCalculateClicked && !reason.isEmpty())
+        platform::showMessage(reason);
 }
 
 int RecoveryFormView::RowValue(int row) const

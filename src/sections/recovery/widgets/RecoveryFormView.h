@@ -107,8 +107,9 @@ protected:
     bool ExchangeInput(int id, CRecuperatoreSect::Field field, bool save);
 
     // --- Behaviour -------------------------------------------------------------------------------
-    // With no exhaust flow yet, both flows from the unit's parts; true when taken.
-    bool TakeFlowsFromUnit();
+    // Why the selection chose nothing, on the warning line; in a message too when the user asked
+    // for the calculation with the button.
+    void TellRefusal(const QString& reason);
     // The value and the kind of an accessory grid row.
     int RowValue(int row) const;
     int RowKind(int row) const;
@@ -126,6 +127,8 @@ protected:
     CDAOCombo* m_zone;
 
 private:
+    // while "Calcola" is answered
+    bool m_bCalculateClicked = false;
     void ConnectShared();
 
     CZEFDoc* m_pDocument;

@@ -139,6 +139,7 @@ private:
     void OfferToSlots(CasingRow& row, CBaseSect& section, int position, double& length);
     void AddToRow(CasingRow& row, CBaseSect& section, int position, double length);
     bool EndsModule(const CasingRow& row, CBaseSect& section, int position, double length) const;
+    bool EndsDeck(int position) const;
     void CloseModule(CasingRow& row, CBaseSect& section, int position);
     void CloseSlot(CasingRow& row, int slot, CBaseSect& section, int position);
     void ApplyLevelRules(infoPannelliSezione& record, int slot, const CBaseSect& section, int position) const;
@@ -265,7 +266,7 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     const int type = section.GetTypeCode();
     const bool atSplit = section.IsAtSplitPosition() && type != Fan;
     if (position == m_offer.GetFrontUpperLastPos() || (atSplit && position > 1)
-        || position == m_offer.GetSectionCount())
+        || position == m_offer.GetSectionCount() || EndsDeck(position))
         return true;
     const bool junctionFollows = CBaseSect::IsJunction(m_offer.GetNextSection(position, 1));
     if ((type == ThreeDamperChamber || type == PlateRecovery) && length > m_offer.m_nMaxModuleLength
@@ -274,6 +275,16 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     const bool chamberOwnModule = m_offer.m_nChamberOption == 1
         || (m_offer.m_nChamberOption == 2 && section.GetHeight() > m_offer.m_dModuleSizeLimit);
     return chamberOwnModule && type == ThreeDamperChamber && Vertical() && !junctionFollows;
+}
+
+// The two decks of a vertical unit are casings of their own, one above the other, and a
+// recuperator at the split stands through both: each ends a module, as the junctions placed
+// there would, also before the junctions are placed (a template opened and completed).
+bool CasingPanelWalk::EndsDeck(int position) const
+{
+    if (!Vertical() || Split() < 1 || CBaseSect::IsJunction(m_offer.GetNextSection(position, 1)))
+        return false;
+    return position == Split() || (position == Split() + 1 && IsRecovery(SplitSection()));
 }
 
 void CasingPanelWalk::CloseModule(CasingRow& row, CBaseSect& section, int position)

@@ -194,9 +194,8 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
     } units[] = {
         {"Supply unit: filter, cooling coil, fan (sample)", 1, true},
         {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 1, true},
-        // The two decks are one module whose panels the wheel leaves all to itself: the panel list
-        // stays empty (a fault of the casing of stacked units, not of this build).
-        {"Supply and return unit with rotary heat recovery (sample)", 1, false},
+        // the return deck, the wheel through both decks, the supply deck
+        {"Supply and return unit with rotary heat recovery (sample)", 3, true},
         {"Supply and return unit with plate heat recovery (sample)", 2, true},
         {"Supply unit: filter, heating and cooling water coils, fan (sample)", 1, true},
     };
@@ -394,19 +393,23 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-// Every one-level sample unit's modules make up the unit: together they are as long as the unit
-// less its two end profiles, each weighs more than nothing, and together they weigh what the unit
-// does (its sections once each and its casing; the unit weight keeps three decimals).
+// Every sample unit's modules make up the unit: the modules of its lower deck together are as
+// long as the unit less its two end profiles (those of a stacked unit's upper deck no longer),
+// each weighs more than nothing, and together they weigh what the unit does (its sections once
+// each and its casing; the unit weight keeps three decimals).
 TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
 {
     for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
                                   "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-                                  "Supply and return unit with plate heat recovery (sample)"}) {
+                                  "Supply and return unit with rotary heat recovery (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)",
+                                  "Supply unit: filter, heating and cooling water coils, fan (sample)"}) {
         SCOPED_TRACE(reference);
         OpenAndBuild(reference);
         const double unitWeight = Offer().ComputeUnitWeight(true);
         const double unitLength = Offer().ComputeUnitLength();
         double length = 0.0;
+        double upperLength = 0.0;
         double weight = 0.0;
         QStringList modules;
         for (const infoPannelliSezione& module : Offer().m_arrModulePanels) {
@@ -419,11 +422,12 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
                                .arg(module.length)
                                .arg(module.weight)
                                .arg(module.structureWeight));
-            length += module.length;
+            (module.upperRow ? upperLength : length) += module.length;
             weight += module.weight;
             EXPECT_GT(module.weight, 0.0);
         }
         EXPECT_EQ(length + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
+        EXPECT_LE(upperLength + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
         EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
     }
 }
@@ -454,4 +458,45 @@ TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
             }
         }
     }
+}
+
+// The stacked sample unit, 10000/9000 m3/h, return deck above the supply deck (40 mm profiles):
+// return deck filter 200, fan 1500 and its plenum; the heat wheel, 380 mm, the split section,
+// stands through both decks; supply deck filter 200, heater 300, fan 1460 and its plenum. Each
+// deck is a casing of its own and the wheel a third: the return deck 1700 mm long on the upper
+// level, the wheel 380 mm as high as the unit (2240 mm), the supply deck 1960 mm; the wheel and
+// the supply deck make the unit's 380 + 1960 + 2 x 40 = 2420 mm. No junction is placed yet (the
+// template was stored before its fans were chosen); the junctions placed later divide it alike.
+TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
+{
+    OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
+    ASSERT_TRUE(Offer().m_bVertical);
+    ASSERT_EQ(Offer().m_nSplitIndex, 3);
+    ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 1500.0, 0.0, 380.0, 200.0, 300.0, 1460.0, 0.0}));
+    ASSERT_EQ(Offer().m_dUnitHeight, 2240.0);
+
+    const auto modules = [this] {
+        QList<std::tuple<int, int, double, double, bool>> shape;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+            shape.append({module.firstSection, module.lastSection, module.length, module.height, module.upperRow != 0});
+        return shape;
+    };
+    const QList<std::tuple<int, int, double, double, bool>> decks{
+        {1, 3, 1700.0, 1120.0, true}, {4, 4, 380.0, 2240.0, false}, {5, 8, 1960.0, 1120.0, false}};
+    EXPECT_EQ(modules(), decks);
+    EXPECT_GT(Offer().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
+    EXPECT_EQ(Offer().ComputeUnitLength(), 2420.0);
+    EXPECT_FALSE(Offer().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
+
+    // the junctions a priced unit gets, after the return deck and after the wheel, give the same
+    // three modules, each junction the frame between two of them
+    frame->ArrangeJunctions();
+    ASSERT_EQ(Offer().GetSectionCount(), 10);
+    ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(3)));
+    ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));
+    Offer().BuildProductionData(true);
+    QList<std::tuple<int, int, bool>> placed;
+    for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+        placed.append({module.firstSection, module.lastSection, module.upperRow != 0});
+    EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
 }

@@ -277,14 +277,17 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     return chamberOwnModule && type == ThreeDamperChamber && Vertical() && !junctionFollows;
 }
 
-// The two decks of a vertical unit are casings of their own, one above the other, and a
-// recuperator at the split stands through both: each ends a module, as the junctions placed
-// there would, also before the junctions are placed (a template opened and completed).
+// The two decks of a vertical unit with a recuperator at the split are casings of their own,
+// one above the other, and the recuperator stands through both: the first deck and the
+// recuperator each end a module, as the junctions placed there would, also before the junctions
+// are placed (a template opened and completed). A mixing chamber at the split follows the
+// chamber option instead.
 bool CasingPanelWalk::EndsDeck(int position) const
 {
-    if (!Vertical() || Split() < 1 || CBaseSect::IsJunction(m_offer.GetNextSection(position, 1)))
+    if (!Vertical() || Split() < 1 || !IsRecovery(SplitSection())
+        || CBaseSect::IsJunction(m_offer.GetNextSection(position, 1)))
         return false;
-    return position == Split() || (position == Split() + 1 && IsRecovery(SplitSection()));
+    return position == Split() || position == Split() + 1;
 }
 
 void CasingPanelWalk::CloseModule(CasingRow& row, CBaseSect& section, int position)

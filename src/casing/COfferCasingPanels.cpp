@@ -114,6 +114,7 @@ public:
     void PlaceRows();
     // The unit length, the technical compartment and the sides as they were.
     void Finish();
+    void TakeModuleJoints();
     void RestoreSides();
 
 private:
@@ -173,6 +174,7 @@ private:
 bool CasingPanelWalk::Start()
 {
     m_offer.m_arrModulePanels.clear();
+    m_offer.m_dModuleJointsMm = 0.0;
     if (m_offer.GetSectionCount() < 1 || !m_offer.AreAllSectionsReady())
         return false;
     m_offer.m_nModuleCounter = 0;
@@ -679,6 +681,7 @@ void CasingPanelWalk::PlaceRows()
 
 void CasingPanelWalk::Finish()
 {
+    TakeModuleJoints();
     m_offer.ComputeUnitLength();
     if (m_offer.m_nTechCompartment != 0)
         AddTechnicalCompartment();
@@ -687,6 +690,20 @@ void CasingPanelWalk::Finish()
     // the user's omegas go on again over the new modules
     if (m_offer.m_bProductionMode && m_offer.m_bCustomOmega && m_offer.m_pDoc)
         m_offer.m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
+}
+
+// The unit is as long as its lower row's modules built one after the other, each in its own
+// frame: where the walk divided the row without a junction section, the two frame profiles at the
+// division lengthen the unit beyond its sections and two end profiles.
+void CasingPanelWalk::TakeModuleJoints()
+{
+    const double sections = m_offer.ComputeUnitLength();
+    double built = 0.0;
+    for (const infoPannelliSezione& module : m_offer.m_arrModulePanels) {
+        if (module.slot == 0 && !module.upperRow && module.length > 0.0)
+            built += module.length + 2.0 * m_profile;
+    }
+    m_offer.m_dModuleJointsMm = std::max(built - sections, 0.0);
 }
 
 void CasingPanelWalk::RestoreSides()

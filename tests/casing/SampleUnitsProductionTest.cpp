@@ -393,21 +393,34 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-// Every sample unit's modules make up the unit: the modules of its lower deck together are as
-// long as the unit less its two end profiles (those of a stacked unit's upper deck no longer),
-// each weighs more than nothing, and together they weigh what the unit does (its sections once
-// each and its casing; the unit weight keeps three decimals).
+// Every sample unit's modules make up the unit: built one after the other along the lower deck,
+// each in its own frame, they are as long as the unit says it is (its length, the report's and
+// the unit bar's), those of a stacked unit's upper deck no longer; each weighs more than nothing,
+// and together they weigh what the unit does (its sections once each and its casing; the unit
+// weight keeps three decimals). Lengths, 40 mm profiles: one module of 2000 and of 3880 mm, of
+// 2400 mm; the wheel's 380 and the supply deck's 1960 mm below the return deck's 1700 mm; the
+// plate unit's 3080 mm up to its pack and 1780 mm after it. No junction stands between those
+// modules yet: each division takes the two profiles of its frames.
 TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
 {
-    for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
-                                  "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-                                  "Supply and return unit with rotary heat recovery (sample)",
-                                  "Supply and return unit with plate heat recovery (sample)",
-                                  "Supply unit: filter, heating and cooling water coils, fan (sample)"}) {
-        SCOPED_TRACE(reference);
-        OpenAndBuild(reference);
+    const struct
+    {
+        const char* reference;
+        double length;
+    } units[] = {
+        {"Supply unit: filter, cooling coil, fan (sample)", 2000.0 + 80.0},
+        {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 3880.0 + 80.0},
+        {"Supply and return unit with rotary heat recovery (sample)", 380.0 + 80.0 + 1960.0 + 80.0},
+        {"Supply and return unit with plate heat recovery (sample)", 3080.0 + 80.0 + 1780.0 + 80.0},
+        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 2400.0 + 80.0},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.reference);
+        OpenAndBuild(unit.reference);
         const double unitWeight = Offer().ComputeUnitWeight(true);
-        const double unitLength = Offer().ComputeUnitLength();
+        EXPECT_EQ(Offer().m_dUnitLength, unit.length);
+        EXPECT_EQ(Offer().ComputeUnitLength(), unit.length) << "a length computed again keeps the divisions";
+        const double frame = 2.0 * Offer().GetProfileSize();
         double length = 0.0;
         double upperLength = 0.0;
         double weight = 0.0;
@@ -422,12 +435,12 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
                                .arg(module.length)
                                .arg(module.weight)
                                .arg(module.structureWeight));
-            (module.upperRow ? upperLength : length) += module.length;
+            (module.upperRow ? upperLength : length) += module.length + frame;
             weight += module.weight;
             EXPECT_GT(module.weight, 0.0);
         }
-        EXPECT_EQ(length + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
-        EXPECT_LE(upperLength + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
+        EXPECT_EQ(length, unit.length) << qPrintable(modules.join(u'\n'));
+        EXPECT_LE(upperLength, unit.length) << qPrintable(modules.join(u'\n'));
         EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
     }
 }
@@ -465,8 +478,10 @@ TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
 // stands through both decks; supply deck filter 200, heater 300, fan 1460 and its plenum. Each
 // deck is a casing of its own and the wheel a third: the return deck 1700 mm long on the upper
 // level, the wheel 380 mm as high as the unit (2240 mm), the supply deck 1960 mm; the wheel and
-// the supply deck make the unit's 380 + 1960 + 2 x 40 = 2420 mm. No junction is placed yet (the
-// template was stored before its fans were chosen); the junctions placed later divide it alike.
+// the supply deck, each in its frame, make the unit's 460 + 2040 = 2500 mm. No junction is placed
+// yet (the template was stored before its fans were chosen); the junctions placed later divide it
+// alike, each the frame between two modules, and take 40 mm off the wheel and the return fan; the
+// junction after the return deck stands in that deck: 340 + 80 + 1960 + 2 x 40 = 2460 mm.
 TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
 {
     OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
@@ -485,7 +500,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
         {1, 3, 1700.0, 1120.0, true}, {4, 4, 380.0, 2240.0, false}, {5, 8, 1960.0, 1120.0, false}};
     EXPECT_EQ(modules(), decks);
     EXPECT_GT(Offer().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
-    EXPECT_EQ(Offer().ComputeUnitLength(), 2420.0);
+    EXPECT_EQ(Offer().ComputeUnitLength(), 380.0 + 80.0 + 1960.0 + 80.0) << "the wheel and the supply deck in frames";
     EXPECT_FALSE(Offer().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
 
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
@@ -499,4 +514,6 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
         placed.append({module.firstSection, module.lastSection, module.upperRow != 0});
     EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
+    EXPECT_EQ(Offer().m_dUnitLength, 2460.0);
+    EXPECT_EQ(Offer().ComputeUnitLength(), 2460.0);
 }

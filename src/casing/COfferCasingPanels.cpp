@@ -3,6 +3,7 @@
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
+#include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "sections/base/CBaseSect.h"
@@ -236,12 +237,14 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
             m_offer.m_nConnectionSide = side;
         }
         section.ComputeFrameProfiles(record);
-        if (!m_offer.m_bProductionMode || !record.inUse)
+        // the main module is kept whatever a section did to its frame flag (the heat wheel
+        // clears it), and so are the parts built for it
+        if (!m_offer.m_bProductionMode || (k != 0 && !record.inUse))
             continue;
         section.m_sideBounds = {row.running, row.running + length, 0.0,
                                 thickness + m_offer.GetPartValue(4, position)};
         section.m_planBounds = {row.running, row.running + length, 0.0, thickness + m_offer.GetNetWidth(position)};
-        section.BuildProductionParts(record);
+        SectionProductionParts::Build(section, record);
         // the companion beside the section takes room along the row
         if (k == 2 && !Vertical())
             length += 2.0 * m_profile + record.length;

@@ -517,3 +517,82 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     EXPECT_EQ(Offer().m_dUnitLength, 2460.0);
     EXPECT_EQ(Offer().ComputeUnitLength(), 2460.0);
 }
+
+// A recuperator's parts in production: the module that holds it keeps them. The heat wheel of the
+// stacked sample draws its casing (a rectangle and its block in the side view and in the plan)
+// though its frame profiles leave its module's frame flag clear; the plate's dampers, which it
+// builds as the parts of a companion that no module keeps, stand in its module's end views with
+// their dimension lines. Rebuilding the modules' parts, as the production editor does after an
+// edit, gives the same parts again.
+TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
+{
+    struct Parts
+    {
+        int casings = 0;        // rectangles of the section in the side view and the plan
+        int blocks = 0;         // its block drawings
+        int endViews = 0;       // objects of the section in the two end views
+        int dimensions = 0;     // dimension lines along the module that belong to no section
+        qsizetype objects = 0;
+
+        static Parts Of(const infoPannelliSezione& module, int position)
+        {
+            Parts parts;
+            for (const infoOggettiCad& object : module.cadObjects) {
+                const bool own = object.sectionPos == position;
+                parts.casings += own && object.kind == 2 && (object.view == 1 || object.view == 4);
+                parts.endViews += own && (object.view == 0 || object.view == 2);
+                parts.dimensions += object.sectionPos == -1 && object.kind == 7;
+            }
+            for (const infoDwg& drawing : module.drawings)
+                parts.blocks += drawing.blockName == QStringLiteral("BATTRECUPERO");
+            parts.objects = module.cadObjects.size();
+            return parts;
+        }
+    };
+    const struct
+    {
+        const char* reference;
+        int type;
+        bool dampers;
+    } units[] = {
+        {"Supply and return unit with rotary heat recovery (sample)", RotaryRecovery, false},
+        {"Supply and return unit with plate heat recovery (sample)", PlateRecovery, true},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.reference);
+        OpenAndBuild(unit.reference);
+        // in production, as the production data editor starts it
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            CBaseSect* section = Offer().GetSection(i);
+            section->m_dFixedLength = section->GetLength();
+            section->m_dFixedHeight = section->GetHeight();
+        }
+        Offer().m_bProductionMode = true;
+        Offer().BuildProductionData(true);
+
+        int position = -1;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            position = Offer().GetSection(i)->GetTypeCode() == unit.type ? i + 1 : position;
+        ASSERT_GT(position, 0);
+        const auto holder = std::find_if(
+            Offer().m_arrModulePanels.cbegin(), Offer().m_arrModulePanels.cend(),
+            [position](const infoPannelliSezione& m) { return m.firstSection <= position && position <= m.lastSection; });
+        ASSERT_NE(holder, Offer().m_arrModulePanels.cend());
+        const qsizetype index = holder - Offer().m_arrModulePanels.cbegin();
+        const Parts built = Parts::Of(*holder, position);
+        EXPECT_GE(built.casings, 2) << "side view and plan";
+        EXPECT_GE(built.blocks, 2);
+        if (unit.dampers) {
+            EXPECT_GT(built.endViews, 0) << "the dampers in the end views";
+            EXPECT_GE(built.dimensions, 2) << "the dampers' dimension lines";
+        }
+
+        Offer().RebuildModuleParts();
+        const Parts rebuilt = Parts::Of(Offer().m_arrModulePanels.at(index), position);
+        EXPECT_EQ(rebuilt.objects, built.objects);
+        EXPECT_EQ(rebuilt.casings, built.casings);
+        EXPECT_EQ(rebuilt.blocks, built.blocks);
+        EXPECT_EQ(rebuilt.endViews, built.endViews);
+        Offer().m_bProductionMode = false;
+    }
+}

@@ -506,6 +506,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
     // three modules, each junction the frame between two of them
     frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_dUnitLength, 2460.0) << "the junctions stand where the divisions were";
     ASSERT_EQ(Offer().GetSectionCount(), 10);
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(3)));
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));

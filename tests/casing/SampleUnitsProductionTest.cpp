@@ -562,14 +562,7 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.reference);
         OpenAndBuild(unit.reference);
-        // in production, as the production data editor starts it
-        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
-            CBaseSect* section = Offer().GetSection(i);
-            section->m_dFixedLength = section->GetLength();
-            section->m_dFixedHeight = section->GetHeight();
-        }
-        Offer().m_bProductionMode = true;
-        Offer().BuildProductionData(true);
+        BuildInProduction(Offer());
 
         int position = -1;
         for (int i = 0; i < Offer().GetSectionCount(); ++i)

@@ -523,7 +523,8 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
 // stacked sample draws its casing (a rectangle and its block in the side view and in the plan)
 // though its frame profiles leave its module's frame flag clear; the plate's dampers, which it
 // builds as the parts of a companion that no module keeps, stand in its module's end views with
-// their dimension lines. Rebuilding the modules' parts, as the production editor does after an
+// their dimension lines, and along the module where the plate does (1520 mm in: the return
+// part's filter and fan before it), though the dampers are measured from the module's start. Rebuilding the modules' parts, as the production editor does after an
 // edit, gives the same parts again.
 TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
 {
@@ -533,13 +534,15 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         int blocks = 0;         // its block drawings
         int endViews = 0;       // objects of the section in the two end views
         int dimensions = 0;     // dimension lines along the module that belong to no section
+        int before = 0;         // objects of the section along the module before its start
         qsizetype objects = 0;
 
-        static Parts Of(const infoPannelliSezione& module, int position)
+        static Parts Of(const infoPannelliSezione& module, int position, double startMm)
         {
             Parts parts;
             for (const infoOggettiCad& object : module.cadObjects) {
                 const bool own = object.sectionPos == position;
+                parts.before += own && object.view != 0 && object.view != 2 && object.x1 < startMm;
                 parts.casings += own && object.kind == 2 && (object.view == 1 || object.view == 4);
                 parts.endViews += own && (object.view == 0 || object.view == 2);
                 parts.dimensions += object.sectionPos == -1 && object.kind == 7;
@@ -573,7 +576,11 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
             [position](const infoPannelliSezione& m) { return m.firstSection <= position && position <= m.lastSection; });
         ASSERT_NE(holder, Offer().m_arrModulePanels.cend());
         const qsizetype index = holder - Offer().m_arrModulePanels.cbegin();
-        const Parts built = Parts::Of(*holder, position);
+        double startMm = 0.0;
+        for (int p = holder->firstSection; p < position; ++p)
+            startMm += Offer().GetSection(p - 1)->GetLength();
+        const Parts built = Parts::Of(*holder, position, startMm);
+        EXPECT_EQ(built.before, 0) << "its parts stand where it does, " << startMm << " mm into its module";
         EXPECT_GE(built.casings, 2) << "side view and plan";
         EXPECT_GE(built.blocks, 2);
         if (unit.dampers) {
@@ -582,7 +589,7 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         }
 
         Offer().RebuildModuleParts();
-        const Parts rebuilt = Parts::Of(Offer().m_arrModulePanels.at(index), position);
+        const Parts rebuilt = Parts::Of(Offer().m_arrModulePanels.at(index), position, startMm);
         EXPECT_EQ(rebuilt.objects, built.objects);
         EXPECT_EQ(rebuilt.casings, built.casings);
         EXPECT_EQ(rebuilt.blocks, built.blocks);

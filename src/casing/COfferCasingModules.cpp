@@ -464,6 +464,8 @@ double CasingModuleWalk::DamperExtension() const
 
 bool COffer::ComputeCasingModules()
 {
+    // one casing: no division of the panel computation lengthens the unit
+    m_dModuleJointsMm = 0.0;
     CasingModuleWalk walk(*this);
     if (!walk.Start())
         return false;

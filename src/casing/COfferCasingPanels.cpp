@@ -3,6 +3,7 @@
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
+#include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "sections/base/CBaseSect.h"
@@ -114,6 +115,7 @@ public:
     void PlaceRows();
     // The unit length, the technical compartment and the sides as they were.
     void Finish();
+    void TakeModuleJoints();
     void RestoreSides();
 
 private:
@@ -139,6 +141,7 @@ private:
     void OfferToSlots(CasingRow& row, CBaseSect& section, int position, double& length);
     void AddToRow(CasingRow& row, CBaseSect& section, int position, double length);
     bool EndsModule(const CasingRow& row, CBaseSect& section, int position, double length) const;
+    bool EndsDeck(int position) const;
     void CloseModule(CasingRow& row, CBaseSect& section, int position);
     void CloseSlot(CasingRow& row, int slot, CBaseSect& section, int position);
     void ApplyLevelRules(infoPannelliSezione& record, int slot, const CBaseSect& section, int position) const;
@@ -172,6 +175,7 @@ private:
 bool CasingPanelWalk::Start()
 {
     m_offer.m_arrModulePanels.clear();
+    m_offer.m_dModuleJointsMm = 0.0;
     if (m_offer.GetSectionCount() < 1 || !m_offer.AreAllSectionsReady())
         return false;
     m_offer.m_nModuleCounter = 0;
@@ -233,12 +237,14 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
             m_offer.m_nConnectionSide = side;
         }
         section.ComputeFrameProfiles(record);
-        if (!m_offer.m_bProductionMode || !record.inUse)
+        // the main module is kept whatever a section did to its frame flag (the heat wheel
+        // clears it), and so are the parts built for it
+        if (!m_offer.m_bProductionMode || (k != 0 && !record.inUse))
             continue;
         section.m_sideBounds = {row.running, row.running + length, 0.0,
                                 thickness + m_offer.GetPartValue(4, position)};
         section.m_planBounds = {row.running, row.running + length, 0.0, thickness + m_offer.GetNetWidth(position)};
-        section.BuildProductionParts(record);
+        SectionProductionParts::Build(section, record);
         // the companion beside the section takes room along the row
         if (k == 2 && !Vertical())
             length += 2.0 * m_profile + record.length;
@@ -265,7 +271,7 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     const int type = section.GetTypeCode();
     const bool atSplit = section.IsAtSplitPosition() && type != Fan;
     if (position == m_offer.GetFrontUpperLastPos() || (atSplit && position > 1)
-        || position == m_offer.GetSectionCount())
+        || position == m_offer.GetSectionCount() || EndsDeck(position))
         return true;
     const bool junctionFollows = CBaseSect::IsJunction(m_offer.GetNextSection(position, 1));
     if ((type == ThreeDamperChamber || type == PlateRecovery) && length > m_offer.m_nMaxModuleLength
@@ -274,6 +280,19 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     const bool chamberOwnModule = m_offer.m_nChamberOption == 1
         || (m_offer.m_nChamberOption == 2 && section.GetHeight() > m_offer.m_dModuleSizeLimit);
     return chamberOwnModule && type == ThreeDamperChamber && Vertical() && !junctionFollows;
+}
+
+// The two decks of a vertical unit with a recuperator at the split are casings of their own,
+// one above the other, and the recuperator stands through both: the first deck and the
+// recuperator each end a module, as the junctions placed there would, also before the junctions
+// are placed (a template opened and completed). A mixing chamber at the split follows the
+// chamber option instead.
+bool CasingPanelWalk::EndsDeck(int position) const
+{
+    if (!Vertical() || Split() < 1 || !IsRecovery(SplitSection())
+        || CBaseSect::IsJunction(m_offer.GetNextSection(position, 1)))
+        return false;
+    return position == Split() || position == Split() + 1;
 }
 
 void CasingPanelWalk::CloseModule(CasingRow& row, CBaseSect& section, int position)
@@ -665,6 +684,7 @@ void CasingPanelWalk::PlaceRows()
 
 void CasingPanelWalk::Finish()
 {
+    TakeModuleJoints();
     m_offer.ComputeUnitLength();
     if (m_offer.m_nTechCompartment != 0)
         AddTechnicalCompartment();
@@ -673,6 +693,20 @@ void CasingPanelWalk::Finish()
     // the user's omegas go on again over the new modules
     if (m_offer.m_bProductionMode && m_offer.m_bCustomOmega && m_offer.m_pDoc)
         m_offer.m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
+}
+
+// The unit is as long as its lower row's modules built one after the other, each in its own
+// frame: where the walk divided the row without a junction section, the two frame profiles at the
+// division lengthen the unit beyond its sections and two end profiles.
+void CasingPanelWalk::TakeModuleJoints()
+{
+    const double sections = m_offer.ComputeUnitLength();
+    double built = 0.0;
+    for (const infoPannelliSezione& module : m_offer.m_arrModulePanels) {
+        if (module.slot == 0 && !module.upperRow && module.length > 0.0)
+            built += module.length + 2.0 * m_profile;
+    }
+    m_offer.m_dModuleJointsMm = std::max(built - sections, 0.0);
 }
 
 void CasingPanelWalk::RestoreSides()

@@ -1,5 +1,6 @@
 // Two modules of the casing joined into one: the module that comes second along the row has
 // its drawing content and omegas moved past the first one's length.
+#include "casing/AlongRowMoves.h"
 #include "offer/COffer.h"
 
 #include <algorithm>
@@ -8,33 +9,6 @@ namespace {
 
 // Between two joined modules whose frames meet, mm.
 constexpr double kJoinShift = 50.0;
-
-// The end views (0 and 2) show a module across its width, where a join moves nothing.
-bool MovesAlongRow(qint16 view)
-{
-    return view != 0 && view != 2;
-}
-
-void MoveDrawings(QList<infoDwg>& drawings, double byMm, bool placedOnly)
-{
-    for (infoDwg& drawing : drawings) {
-        if (!MovesAlongRow(drawing.view) || drawing.IsLocked() || (placedOnly && drawing.insertX <= 0.0))
-            continue;
-        drawing.insertX += byMm;
-    }
-}
-
-// A rectangle (2), a vertical dimension chain (5) and kind 9 keep a size, not an end, in x2.
-void MoveCadObjects(CArrayCad& objects, double byMm)
-{
-    for (infoOggettiCad& object : objects) {
-        if (!MovesAlongRow(object.view))
-            continue;
-        object.x1 += byMm;
-        if (object.kind != 2 && object.kind != 5 && object.kind != 9)
-            object.x2 += byMm;
-    }
-}
 
 // The long sides, the top and the bottom run along the module; the end faces do not.
 bool RunsAlongModule(qsizetype faceIndex)
@@ -61,9 +35,9 @@ void COffer::MergeModules(int source, int target, bool shift)
     const double shiftMm = shift ? kJoinShift : 0.0;
 
     if (sourceFirst)
-        MoveDrawings(into.drawings, from.length - shiftMm, false);
+        AlongRowMoves::MoveDrawings(into.drawings, from.length - shiftMm, false);
     else
-        MoveDrawings(from.drawings, into.length + shiftMm, true);
+        AlongRowMoves::MoveDrawings(from.drawings, into.length + shiftMm, true);
     into.drawings.append(from.drawings);
 
     const qsizetype faces = std::min(from.faces.size(), into.faces.size());
@@ -88,9 +62,9 @@ void COffer::MergeModules(int source, int target, bool shift)
         into.faceTakesPanels[2] = from.faceTakesPanels[2];
 
     if (sourceFirst) {
-        MoveCadObjects(into.cadObjects, from.length - shiftMm);
+        AlongRowMoves::MoveCadObjects(into.cadObjects, from.length - shiftMm);
     } else {
-        MoveCadObjects(from.cadObjects, into.length + shiftMm);
+        AlongRowMoves::MoveCadObjects(from.cadObjects, into.length + shiftMm);
         into.value3 = 0.0;
     }
     into.cadObjects.append(from.cadObjects);

@@ -3,6 +3,7 @@
 // technical compartment's door outlines and the backup of the module dimensions.
 #include "casing/CompartmentDoorOutline.h"
 #include "casing/SectionAtPosition.h"
+#include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -177,7 +178,8 @@ void COffer::RebuildModuleParts()
     const qsizetype drawn = compartment ? m_arrModulePanels.size() - 1 : m_arrModulePanels.size();
     for (qsizetype m = 0; m < drawn; ++m) {
         infoPannelliSezione& module = m_arrModulePanels[m];
-        if (!module.inUse)
+        // a main module stands whatever its frame flag says (the heat wheel clears it)
+        if (!module.inUse && module.slot != 0)
             continue;
         module.drawings.clear();
         module.cadObjects.clear();
@@ -190,7 +192,7 @@ void COffer::RebuildModuleParts()
             if (!CBaseSect::IsJunction(section) && !recoveryUpstairs) {
                 // the sections read their start inside the module from its length field
                 module.length = running;
-                section->BuildProductionParts(module);
+                SectionProductionParts::Build(*section, module);
             }
             running += section->GetLength();
         }

@@ -108,6 +108,7 @@ void COffer::SetDefaults(bool fullReset)
     m_dReturnFaceVelocity = 0.0;
     m_dMaxFaceVelocity = 2.5;
     m_dUnitLength = 0.0;
+    m_dModuleJointsMm = 0.0;
     m_dUnitHeight = 0.0;
     m_dPreviousPrice = 0.0;
     m_dUnitWeight = 0.0;

@@ -904,6 +904,9 @@ public:
     // --- Further values of the loaded unit -------------------------------------------------------------
     double m_dReturnFaceVelocity = 0.0;
     double m_dUnitLength = 0.0;
+    // The frame profiles of the divisions the last casing computation made where no junction
+    // section stands (a unit whose junctions are not placed yet), mm: part of the unit's length.
+    double m_dModuleJointsMm = 0.0;
     qint32 m_nMaxModuleLength = -1;     // longest transport module, mm: TakeMaxModuleLength
     qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation
     qint32 m_nSupplyPartLength = 0;

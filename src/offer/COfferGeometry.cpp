@@ -226,7 +226,7 @@ double COffer::ComputeUnitLength()
             length = m_bVertical ? std::max(m_nReturnPartLength, m_nSupplyPartLength)
                                  : m_nReturnPartLength + m_nSupplyPartLength;
     }
-    m_dUnitLength = length + TwoProfiles(m_nProfileSeries);
+    m_dUnitLength = length + TwoProfiles(m_nProfileSeries) + m_dModuleJointsMm;
     return m_dUnitLength;
 }
 

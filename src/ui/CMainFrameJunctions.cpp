@@ -379,6 +379,9 @@ void CMainFrame::ArrangeJunctions()
         return;
     JunctionArranger arranger(*this);
     bool moduleCheck = false;
+    // the junctions stand where the casing divided the unit without one; the next casing
+    // computation counts the divisions that remain
+    offer.m_dModuleJointsMm = 0.0;
     {
         const SwitchesOff off(*this);
         arranger.RemoveAutomaticJunctions();

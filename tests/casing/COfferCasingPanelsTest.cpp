@@ -28,6 +28,8 @@ public:
     double EvaluatePgFormula() override { return productionValue; }
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {
+        if (clearsFrameFlag)
+            module.inUse = 0;
         if (module.slot > 0) {
             const double companion = companions[size_t(module.slot - 1)];
             module.inUse = companion > 0.0 ? 1 : 0;
@@ -43,6 +45,9 @@ public:
     void BuildProductionParts(infoPannelliSezione& module) override
     {
         builtSlots.append(module.slot);
+        // the content given is the main slot's, as a recuperator's outline is
+        if (module.slot != 0)
+            return;
         module.drawings.append(partDrawings);
         module.cadObjects.append(partObjects);
     }
@@ -54,6 +59,7 @@ public:
     double productionValue = 0.0;
     bool complete = true;
     std::array<double, 3> companions{};  // lengths of slots 1 to 3 put in use; 0 leaves a slot out
+    bool clearsFrameFlag = false;       // as the heat wheel, whose frame profiles leave no slot in use
     QList<int> builtSlots;
     QList<infoDwg> partDrawings;        // what the section adds to its module's drawing
     QList<infoOggettiCad> partObjects;
@@ -458,6 +464,35 @@ TEST(CasingPanels, ATallPlateRecuperatorJoinsTheModuleAcrossTheSplit)
         ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
         ExpectModules(offer, c.modules, c.what);
         EXPECT_EQ(offer.m_arrModulePanels.first().slot, 0) << c.what;
+    }
+}
+
+// In production every section builds its parts for the main module, though a heat wheel before
+// it left the module's frame flag clear; a recuperator also builds those of its companion slot
+// (its dampers), which no module would keep, into the module that holds it.
+TEST(CasingPanels, ARecuperatorBuildsItsPartsIntoItsModule)
+{
+    for (const int type : {RotaryRecovery, PlateRecovery}) {
+        COffer offer;
+        BuildUnit(offer, {{PanelFilter}, {type}, {Silencer}}, {1000.0, 1500.0, 900.0});
+        offer.m_bProductionMode = true;
+        At(offer, 2).clearsFrameFlag = true;
+        infoOggettiCad outline;
+        outline.view = 1;
+        outline.kind = 2;
+        At(offer, 2).partObjects.append(outline);
+
+        ASSERT_TRUE(offer.ComputeCasingPanels()) << type;
+        EXPECT_EQ(At(offer, 1).builtSlots, QList<int>{0}) << type;
+        EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type;
+        EXPECT_EQ(At(offer, 3).builtSlots, QList<int>{0}) << type;
+        ASSERT_EQ(offer.m_arrModulePanels.size(), 1) << type;
+        EXPECT_EQ(offer.m_arrModulePanels[0].cadObjects.size(), 1) << type;
+
+        At(offer, 2).builtSlots.clear();
+        offer.RebuildModuleParts();
+        EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type << ": its module is rebuilt";
+        EXPECT_EQ(offer.m_arrModulePanels[0].cadObjects.size(), 1) << type;
     }
 }
 

@@ -194,9 +194,8 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
     } units[] = {
         {"Supply unit: filter, cooling coil, fan (sample)", 1, true},
         {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 1, true},
-        // The two decks are one module whose panels the wheel leaves all to itself: the panel list
-        // stays empty (a fault of the casing of stacked units, not of this build).
-        {"Supply and return unit with rotary heat recovery (sample)", 1, false},
+        // the return deck, the wheel through both decks, the supply deck
+        {"Supply and return unit with rotary heat recovery (sample)", 3, true},
         {"Supply and return unit with plate heat recovery (sample)", 2, true},
         {"Supply unit: filter, heating and cooling water coils, fan (sample)", 1, true},
     };
@@ -394,19 +393,36 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-// Every one-level sample unit's modules make up the unit: together they are as long as the unit
-// less its two end profiles, each weighs more than nothing, and together they weigh what the unit
-// does (its sections once each and its casing; the unit weight keeps three decimals).
+// Every sample unit's modules make up the unit: built one after the other along the lower deck,
+// each in its own frame, they are as long as the unit says it is (its length, the report's and
+// the unit bar's), those of a stacked unit's upper deck no longer; each weighs more than nothing,
+// and together they weigh what the unit does (its sections once each and its casing; the unit
+// weight keeps three decimals). Lengths, 40 mm profiles: one module of 2000 and of 3880 mm, of
+// 2400 mm; the wheel's 380 and the supply deck's 1960 mm below the return deck's 1700 mm; the
+// plate unit's 3080 mm up to its pack and 1780 mm after it. No junction stands between those
+// modules yet: each division takes the two profiles of its frames.
 TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
 {
-    for (const char* reference : {"Supply unit: filter, cooling coil, fan (sample)",
-                                  "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-                                  "Supply and return unit with plate heat recovery (sample)"}) {
-        SCOPED_TRACE(reference);
-        OpenAndBuild(reference);
+    const struct
+    {
+        const char* reference;
+        double length;
+    } units[] = {
+        {"Supply unit: filter, cooling coil, fan (sample)", 2000.0 + 80.0},
+        {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 3880.0 + 80.0},
+        {"Supply and return unit with rotary heat recovery (sample)", 380.0 + 80.0 + 1960.0 + 80.0},
+        {"Supply and return unit with plate heat recovery (sample)", 3080.0 + 80.0 + 1780.0 + 80.0},
+        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 2400.0 + 80.0},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.reference);
+        OpenAndBuild(unit.reference);
         const double unitWeight = Offer().ComputeUnitWeight(true);
-        const double unitLength = Offer().ComputeUnitLength();
+        EXPECT_EQ(Offer().m_dUnitLength, unit.length);
+        EXPECT_EQ(Offer().ComputeUnitLength(), unit.length) << "a length computed again keeps the divisions";
+        const double frame = 2.0 * Offer().GetProfileSize();
         double length = 0.0;
+        double upperLength = 0.0;
         double weight = 0.0;
         QStringList modules;
         for (const infoPannelliSezione& module : Offer().m_arrModulePanels) {
@@ -419,11 +435,12 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
                                .arg(module.length)
                                .arg(module.weight)
                                .arg(module.structureWeight));
-            length += module.length;
+            (module.upperRow ? upperLength : length) += module.length + frame;
             weight += module.weight;
             EXPECT_GT(module.weight, 0.0);
         }
-        EXPECT_EQ(length + 2.0 * Offer().GetProfileSize(), unitLength) << qPrintable(modules.join(u'\n'));
+        EXPECT_EQ(length, unit.length) << qPrintable(modules.join(u'\n'));
+        EXPECT_LE(upperLength, unit.length) << qPrintable(modules.join(u'\n'));
         EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
     }
 }
@@ -453,5 +470,130 @@ TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
                 EXPECT_EQ(filter->m_aStage[1].rows, 0) << "no row of second cells";
             }
         }
+    }
+}
+
+// The stacked sample unit, 10000/9000 m3/h, return deck above the supply deck (40 mm profiles):
+// return deck filter 200, fan 1500 and its plenum; the heat wheel, 380 mm, the split section,
+// stands through both decks; supply deck filter 200, heater 300, fan 1460 and its plenum. Each
+// deck is a casing of its own and the wheel a third: the return deck 1700 mm long on the upper
+// level, the wheel 380 mm as high as the unit (2240 mm), the supply deck 1960 mm; the wheel and
+// the supply deck, each in its frame, make the unit's 460 + 2040 = 2500 mm. No junction is placed
+// yet (the template was stored before its fans were chosen); the junctions placed later divide it
+// alike, each the frame between two modules, and take 40 mm off the wheel and the return fan; the
+// junction after the return deck stands in that deck: 340 + 80 + 1960 + 2 x 40 = 2460 mm.
+TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
+{
+    OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
+    ASSERT_TRUE(Offer().m_bVertical);
+    ASSERT_EQ(Offer().m_nSplitIndex, 3);
+    ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 1500.0, 0.0, 380.0, 200.0, 300.0, 1460.0, 0.0}));
+    ASSERT_EQ(Offer().m_dUnitHeight, 2240.0);
+
+    const auto modules = [this] {
+        QList<std::tuple<int, int, double, double, bool>> shape;
+        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+            shape.append({module.firstSection, module.lastSection, module.length, module.height, module.upperRow != 0});
+        return shape;
+    };
+    const QList<std::tuple<int, int, double, double, bool>> decks{
+        {1, 3, 1700.0, 1120.0, true}, {4, 4, 380.0, 2240.0, false}, {5, 8, 1960.0, 1120.0, false}};
+    EXPECT_EQ(modules(), decks);
+    EXPECT_GT(Offer().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
+    EXPECT_EQ(Offer().ComputeUnitLength(), 380.0 + 80.0 + 1960.0 + 80.0) << "the wheel and the supply deck in frames";
+    EXPECT_FALSE(Offer().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
+
+    // the junctions a priced unit gets, after the return deck and after the wheel, give the same
+    // three modules, each junction the frame between two of them
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_dUnitLength, 2460.0) << "the junctions stand where the divisions were";
+    ASSERT_EQ(Offer().GetSectionCount(), 10);
+    ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(3)));
+    ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));
+    Offer().BuildProductionData(true);
+    QList<std::tuple<int, int, bool>> placed;
+    for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+        placed.append({module.firstSection, module.lastSection, module.upperRow != 0});
+    EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
+    EXPECT_EQ(Offer().m_dUnitLength, 2460.0);
+    EXPECT_EQ(Offer().ComputeUnitLength(), 2460.0);
+}
+
+// A recuperator's parts in production: the module that holds it keeps them. The heat wheel of the
+// stacked sample draws its casing (a rectangle and its block in the side view and in the plan)
+// though its frame profiles leave its module's frame flag clear; the plate's dampers, which it
+// builds as the parts of a companion that no module keeps, stand in its module's end views with
+// their dimension lines, and along the module where the plate does (1520 mm in: the return
+// part's filter and fan before it), though the dampers are measured from the module's start. Rebuilding the modules' parts, as the production editor does after an
+// edit, gives the same parts again.
+TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
+{
+    struct Parts
+    {
+        int casings = 0;        // rectangles of the section in the side view and the plan
+        int blocks = 0;         // its block drawings
+        int endViews = 0;       // objects of the section in the two end views
+        int dimensions = 0;     // dimension lines along the module that belong to no section
+        int before = 0;         // objects of the section along the module before its start
+        qsizetype objects = 0;
+
+        static Parts Of(const infoPannelliSezione& module, int position, double startMm)
+        {
+            Parts parts;
+            for (const infoOggettiCad& object : module.cadObjects) {
+                const bool own = object.sectionPos == position;
+                parts.before += own && object.view != 0 && object.view != 2 && object.x1 < startMm;
+                parts.casings += own && object.kind == 2 && (object.view == 1 || object.view == 4);
+                parts.endViews += own && (object.view == 0 || object.view == 2);
+                parts.dimensions += object.sectionPos == -1 && object.kind == 7;
+            }
+            for (const infoDwg& drawing : module.drawings)
+                parts.blocks += drawing.blockName == QStringLiteral("BATTRECUPERO");
+            parts.objects = module.cadObjects.size();
+            return parts;
+        }
+    };
+    const struct
+    {
+        const char* reference;
+        int type;
+        bool dampers;
+    } units[] = {
+        {"Supply and return unit with rotary heat recovery (sample)", RotaryRecovery, false},
+        {"Supply and return unit with plate heat recovery (sample)", PlateRecovery, true},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.reference);
+        OpenAndBuild(unit.reference);
+        BuildInProduction(Offer());
+
+        int position = -1;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            position = Offer().GetSection(i)->GetTypeCode() == unit.type ? i + 1 : position;
+        ASSERT_GT(position, 0);
+        const auto holder = std::find_if(
+            Offer().m_arrModulePanels.cbegin(), Offer().m_arrModulePanels.cend(),
+            [position](const infoPannelliSezione& m) { return m.firstSection <= position && position <= m.lastSection; });
+        ASSERT_NE(holder, Offer().m_arrModulePanels.cend());
+        const qsizetype index = holder - Offer().m_arrModulePanels.cbegin();
+        double startMm = 0.0;
+        for (int p = holder->firstSection; p < position; ++p)
+            startMm += Offer().GetSection(p - 1)->GetLength();
+        const Parts built = Parts::Of(*holder, position, startMm);
+        EXPECT_EQ(built.before, 0) << "its parts stand where it does, " << startMm << " mm into its module";
+        EXPECT_GE(built.casings, 2) << "side view and plan";
+        EXPECT_GE(built.blocks, 2);
+        if (unit.dampers) {
+            EXPECT_GT(built.endViews, 0) << "the dampers in the end views";
+            EXPECT_GE(built.dimensions, 2) << "the dampers' dimension lines";
+        }
+
+        Offer().RebuildModuleParts();
+        const Parts rebuilt = Parts::Of(Offer().m_arrModulePanels.at(index), position, startMm);
+        EXPECT_EQ(rebuilt.objects, built.objects);
+        EXPECT_EQ(rebuilt.casings, built.casings);
+        EXPECT_EQ(rebuilt.blocks, built.blocks);
+        EXPECT_EQ(rebuilt.endViews, built.endViews);
+        Offer().m_bProductionMode = false;
     }
 }

@@ -468,13 +468,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
         ++number;
         Offer().m_bProductionMode = false;
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
-        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
-            CBaseSect* section = Offer().GetSection(i);
-            section->m_dFixedLength = section->GetLength();
-            section->m_dFixedHeight = section->GetHeight();
-        }
-        Offer().m_bProductionMode = true;
-        Offer().BuildProductionData(true);
+        BuildInProduction(Offer());
         double textHeight = 0;
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());

@@ -2,7 +2,9 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
+#include "reports/CCustGridView.h"
 #include "reports/PdfProbe.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
@@ -12,6 +14,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "support/CompletedSections.h"
+#include "support/PriceDetailTesting.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/ScopedLocale.h"
 #include "support/SourceTree.h"
@@ -21,6 +24,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -184,6 +188,46 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
             out.write((pdf + QStringLiteral("\n----- RTF -----\n") + rtf).toUtf8());
     }
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The price detail as printed holds every text of its text copy, the words a cell holds in the
+// order it holds them: no value is cut off by a column too narrow for it.
+TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
+{
+    const ScopedLocale english("en_US");
+    ScopedDumpFolders folders;
+    ASSERT_TRUE(folders.ready);
+    QTemporaryDir printed;
+    const QString pdfPath = printed.filePath(QStringLiteral("detail.pdf"));
+    const platform::print::PrinterPrompt previous = platform::print::setPrinterPrompt(
+        [&pdfPath](platform::print::PrinterDevice& device) {
+            device.pdfFile = pdfPath;
+            return true;
+        });
+    for (std::size_t unit = 0; unit < std::size(kReferences); ++unit) {
+        SCOPED_TRACE(kReferences[unit]);
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(kReferences[unit]));
+        COffer& offer = *document.GetOffer();
+        offer.CreateDetailDump(true);
+        QFile copy(QStringLiteral("dmp/") + offer.GetDumpFileName(true));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(copy.readAll());
+        CCustGridView view;
+        ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + offer.GetDumpFileName(false)));
+        view.InitializeForPrint();
+        ASSERT_TRUE(view.Print());
+        const QString shown = PdfText(pdfPath).simplified();
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            const QStringList cells = lines[row].split(u'\t');
+            for (qsizetype col = 0; col < cells.size(); ++col) {
+                const QString words = cells[col].simplified();
+                if (!words.isEmpty())
+                    EXPECT_TRUE(shown.contains(words)) << "\"" << qPrintable(words) << "\" row " << row << " column " << col;
+            }
+        }
+    }
+    platform::print::setPrinterPrompt(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleTemplateReadBack, testing::Values("English", "Italiano"));

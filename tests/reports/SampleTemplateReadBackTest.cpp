@@ -222,8 +222,9 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
             const QStringList cells = lines[row].split(u'\t');
             for (qsizetype col = 0; col < cells.size(); ++col) {
                 const QString words = cells[col].simplified();
-                if (!words.isEmpty())
+                if (!words.isEmpty()) {
                     EXPECT_TRUE(shown.contains(words)) << "\"" << qPrintable(words) << "\" row " << row << " column " << col;
+                }
             }
         }
     }

@@ -34,13 +34,7 @@
 
 namespace {
 
-const char* const kReferences[] = {
-    "Supply unit: filter, cooling coil, fan (sample)",
-    "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-    "Supply and return unit with rotary heat recovery (sample)",
-    "Supply and return unit with plate heat recovery (sample)",
-    "Supply unit: filter, heating and cooling water coils, fan (sample)",
-};
+constexpr const auto& kReferences = kSampleTemplateReferences;
 
 QString PdfText(const QString& pdf)
 {

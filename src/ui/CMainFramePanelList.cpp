@@ -50,6 +50,6 @@ int CMainFrame::DumpPanelList(int mode)
     auto view = std::make_unique<CCustGridView>(std::move(grid));
     view->InitializeForPrint();
     if (mode == kPreview)
-        return ShowPreview(std::move(view), [this] { m_commands->execute(CommandId::FilePrint); }, this) ? 1 : 0;
+        return ShowPreview(std::move(view), [this] { OnFilePrint(); }, this) ? 1 : 0;
     return view->Print() ? 1 : 0;
 }

@@ -116,6 +116,8 @@ void CMainFrame::OnPrintPreview()
     PrintCurrentUnit(true);
 }
 
+// The previews' print comes here directly: routed as the window's print command, the production
+// drawing, which answers that command in production mode, would print in the preview's place.
 void CMainFrame::OnFilePrint()
 {
     FrameReportPrints prints(*this);
@@ -170,7 +172,7 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     report->ReportMissingTemplates();
 
     if (mode == PreviewMode) {
-        if (!ShowPreview(std::move(report), [this] { m_commands->execute(CommandId::FilePrint); }, this)) {
+        if (!ShowPreview(std::move(report), [this] { OnFilePrint(); }, this)) {
             platform::showMessage(platform::uiText(kTextNoPreview,
                                                    QStringLiteral("Unable to print. Check for existence of default printer")));
             return;
@@ -283,7 +285,7 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         offer.SaveWordDocument();
 
     if (preview) {
-        if (ShowPreview(std::move(report), [this] { m_commands->execute(CommandId::FilePrint); }, this))
+        if (ShowPreview(std::move(report), [this] { OnFilePrint(); }, this))
             m_lastPreview.SetPreviewed(PreviewKind::CompleteOffer);
         else
             platform::showMessage(platform::uiText(kTextNoPreview,

@@ -418,6 +418,22 @@ TEST_F(SampleUnitViews, TheDrawingIsSavedAsDxfAndAsOurDrawing)
     const QJsonObject sideRead = ReadWithEzdxf(side, TestArtefactPath(QStringLiteral("views-sample-side-ezdxf.png")));
     EXPECT_EQ(sideRead.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
     EXPECT_FALSE(sideRead.value(QLatin1String("dimensions")).toArray().isEmpty());
+
+    // nothing for a reader to repair, and the header's extents those of what is drawn
+    for (const auto& [view, read] : {std::pair{"six views", sixRead}, std::pair{"side view", sideRead}}) {
+        EXPECT_EQ(read.value(QLatin1String("audit_fixes")).toArray(), QJsonArray()) << view;
+        const QJsonObject extents = read.value(QLatin1String("extents")).toObject();
+        const QJsonArray header = extents.value(QLatin1String("header")).toArray();
+        const QJsonArray found = extents.value(QLatin1String("found")).toArray();
+        ASSERT_EQ(found.size(), 2) << view;
+        for (int corner = 0; corner < 2; ++corner) {
+            for (int axis = 0; axis < 2; ++axis) {
+                // ezdxf measures texts by its own font: a few millimetres either way
+                EXPECT_NEAR(header[corner].toArray()[axis].toDouble(), found[corner].toArray()[axis].toDouble(), 20.0)
+                    << view << (corner == 0 ? " min " : " max ") << (axis == 0 ? "x" : "y");
+            }
+        }
+    }
 }
 
 // Blocks the block list lacks (the filter cells, the corner pieces and the feet taken out of it):

@@ -427,6 +427,10 @@ TEST_F(WordSpecificationTest, TheCasingParagraphLeavesNoBlanksForOptionsWithoutA
     ASSERT_GE(lines.size(), 8) << qPrintable(target.plainText());
     EXPECT_EQ(lines[4], u"Casing of standard construction.") << qPrintable(target.plainText());
     EXPECT_EQ(lines[6], u"Panels: double-skin panels 23 mm thick; outer sheet of galvanised steel.");
+    // an execution without drain pans leaves their line out, not its bare label
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines[7], u"Fixing: galvanised screws.");
+    EXPECT_TRUE(lines[8].startsWith(u"The casing is a self-supporting frame")) << qPrintable(lines[8]);
 }
 
 TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOnDisk)

@@ -76,7 +76,8 @@ TEST(WordDocumentEmptyFill, TakesAlongTheSeparatorLeftStanding)
         {"an empty mark between words", "Air flow [300] m3/h", {{"[300]", ""}}, u"Air flow m3/h"},
         {"a filled mark keeps its blanks", "Air flow [300] m3/h", {{"[300]", "1,200"}}, u"Air flow 1,200 m3/h"},
         {"an empty mark in brackets", "Frame ([7]).", {{"[7]", ""}}, u"Frame ()."},
-        {"an empty mark at the end", "Drain pans: [15]", {{"[15]", ""}}, u"Drain pans: "},
+        {"an empty mark after words at the end", "Air flow [300]", {{"[300]", ""}}, u"Air flow "},
+        {"a filled label", "Drain pans: [15]", {{"[15]", "aluminium"}}, u"Drain pans: aluminium"},
     };
     for (const Case& c : cases) {
         WordDocument document = WordDocument::createBlank();
@@ -85,6 +86,33 @@ TEST(WordDocumentEmptyFill, TakesAlongTheSeparatorLeftStanding)
             EXPECT_EQ(document.replaceAll(QString::fromUtf8(mark), QString::fromUtf8(text)), 1) << c.what;
         EXPECT_EQ(document.plainText(), QString::fromUtf16(c.expected)) << c.what;
     }
+}
+
+// A line that an empty fill leaves as a bare label is left out; its neighbours stay, and a table
+// cell keeps the paragraph it cannot lack, emptied.
+TEST_F(WordDocumentTest, AnEmptyFillLeavesOutTheBareLabelItLeaves)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:r><w:t>Frame: [6].</w:t></w:r></w:p>
+<w:p><w:r><w:t xml:space="preserve">Drain pans of the wet sections: </w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>[15]</w:t></w:r></w:p>
+<w:p><w:r><w:t>Fixing: [14].</w:t></w:r></w:p>
+<w:p><w:r><w:t>Service side [5]</w:t></w:r></w:p>
+<w:tbl><w:tr><w:tc><w:p><w:r><w:t>Pans: [15]</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>x</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:sectPr/></w:body></w:document>)";
+    auto document = WordDocument::open(writeDocx(path("labels.docx"), xml));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->replaceAll(QStringLiteral("[6]"), QStringLiteral("aluminium")), 1);
+    EXPECT_EQ(document->replaceAll(QStringLiteral("[15]"), QString()), 2);
+    EXPECT_EQ(document->replaceAll(QStringLiteral("[14]"), QString()), 1);
+    EXPECT_EQ(document->replaceAll(QStringLiteral("[5]"), QString()), 1);
+    ASSERT_TRUE(document->save(path("saved.docx")));
+    const auto saved = WordDocument::open(path("saved.docx"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->plainText(), u"Frame: aluminium.\nService side \n\nx");
+    const QString written = QString::fromUtf8(ReadDocumentXml(path("saved.docx")));
+    EXPECT_EQ(written.count(QRegularExpression(QStringLiteral("<w:tc[\\s>]"))), 2) << "each cell keeps its paragraph";
+    EXPECT_EQ(written.count(QRegularExpression(QStringLiteral("<w:p[\\s>]"))), 4) << qPrintable(written);
 }
 
 TEST_F(WordDocumentTest, AnEmptyFillTakesItsBlankFromTheRunBefore)

@@ -170,6 +170,97 @@ TEST_F(ReportRtfTest, AskingForTheNameProposesTheRtfFileOfTheRtfFolder)
     platform::profile().remove(QStringLiteral("Options"), QStringLiteral("ASKNAME"));
 }
 
+// The RTF's own structure as a reader meets it: each header with its whole text, each section and
+// page break, and the texts of the body's paragraphs and cells, in order.
+QStringList RtfEvents(const QString& rtf)
+{
+    QStringList events;
+    QString text;
+    int depth = 0;
+    int headerDepth = -1;  // the depth of the open header group, -1 outside one
+    int skipDepth = -1;    // the depth of a font table, colour table or picture being skipped
+    const auto flush = [&] {
+        if (!text.simplified().isEmpty())
+            events.append(text.simplified());
+        text.clear();
+    };
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const QChar c = rtf[i];
+        if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            if (depth == headerDepth) {
+                events.append(QStringLiteral("header: ") + text.simplified());
+                text.clear();
+                headerDepth = -1;
+            } else if (depth == skipDepth) {
+                skipDepth = -1;
+            }
+            --depth;
+        } else if (c == u'\\') {
+            qsizetype end = i + 1;
+            while (end < rtf.size() && rtf[end].isLetter())
+                ++end;
+            const QString word = rtf.mid(i + 1, end - i - 1);
+            const qsizetype numberStart = end;
+            while (end < rtf.size() && (rtf[end].isDigit() || rtf[end] == u'-'))
+                ++end;
+            const int number = rtf.mid(numberStart, end - numberStart).toInt();
+            if (end < rtf.size() && rtf[end] == u' ')
+                ++end;
+            if (word.isEmpty()) {  // an escaped character
+                if (skipDepth < 0)
+                    text += rtf[i + 1];
+                ++i;
+                continue;
+            }
+            if (word == u"header" || word == u"headerf") {
+                flush();
+                headerDepth = depth;
+            } else if (word == u"fonttbl" || word == u"colortbl" || word == u"pict") {
+                skipDepth = depth;
+            } else if (word == u"u") {
+                text += QChar(number);
+                ++end;  // the stand-in character after it
+            } else if ((word == u"sect" || word == u"page") && headerDepth < 0) {
+                flush();
+                events.append(word);
+            } else if ((word == u"cell" || word == u"par" || word == u"row") && headerDepth < 0) {
+                flush();
+            } else if (word == u"tab") {
+                text += u' ';
+            }
+            i = end - 1;
+        } else if (c != u'\n' && c != u'\r' && skipDepth < 0) {
+            text += c;
+        }
+    }
+    flush();
+    return events;
+}
+
+// Three units: each opens a section of its own, on a new page, with its own header; the forced
+// break inside the second unit is a page break of that section.
+TEST_F(ReportRtfTest, EachUnitOpensASectionWithItsOwnHeaderAndTheForcedBreakIsAPage)
+{
+    report.AddPageBreak();
+    auto third = MakePage({{"Third unit"}});
+    third->SetCoveredCellsRowCol(1, 1, 1, 20);
+    report.AppendGrid(*third, false, 0, true);
+    AddUnitLine(3);
+    ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
+    // the first page's header without a number, then one header per unit with its number
+    const QStringList expected{
+        QStringLiteral("header: KIRPOLANDA OY"), QStringLiteral("header: KIRPOLANDA OY Off. N° 125/A"),
+        QStringLiteral("Unit data"), QStringLiteral("Città"), QStringLiteral("Müller"), QStringLiteral("Air flow"),
+        QStringLiteral("8000"),
+        QStringLiteral("sect"), QStringLiteral("header: KIRPOLANDA OY Off. N° 125/B"), QStringLiteral("Second unit"),
+        QStringLiteral("page"), QStringLiteral("Second unit, next page"),
+        QStringLiteral("sect"), QStringLiteral("header: KIRPOLANDA OY Off. N° 125/C"), QStringLiteral("Third unit"),
+    };
+    EXPECT_EQ(RtfEvents(ReadAll(report.LastWrittenFile())).join(u" | "), expected.join(u" | "));
+}
+
 // With LibreOffice at hand the RTF is laid out by a word processor: its pages and texts.
 TEST_F(ReportRtfTest, AWordProcessorLaysItOutOnPages)
 {

@@ -17,6 +17,15 @@
 
 #include <memory>
 
+// The references of the sample unit templates.
+inline constexpr const char* kSampleTemplateReferences[] = {
+    "Supply unit: filter, cooling coil, fan (sample)",
+    "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+    "Supply and return unit with rotary heat recovery (sample)",
+    "Supply and return unit with plate heat recovery (sample)",
+    "Supply unit: filter, heating and cooling water coils, fan (sample)",
+};
+
 // The program started in English on the sample databases, with the sample unit templates added.
 // Call it with ASSERT_NO_FATAL_FAILURE.
 inline void StartWithSampleTemplates(const platform::MessageCapture& capture)

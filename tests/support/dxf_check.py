@@ -19,6 +19,30 @@ def counts(entities):
     return found
 
 
+def style_overrides(entity):
+    """The dimension variables an entity's "ACAD" extended data overrides, by group code."""
+    if not entity.has_xdata("ACAD"):
+        return {}
+    values = {}
+    code = None
+    for tag in entity.get_xdata("ACAD"):
+        if tag.code == 1070 and code is None:
+            code = tag.value
+        elif tag.code in (1040, 1070) and code is not None:
+            values[code] = tag.value
+            code = None
+    return values
+
+
+def extents(msp):
+    """The box round the model space as ezdxf measures it, [[xmin, ymin], [xmax, ymax]]."""
+    from ezdxf import bbox
+    box = bbox.extents(msp)
+    if not box.has_data:
+        return []
+    return [[box.extmin.x, box.extmin.y], [box.extmax.x, box.extmax.y]]
+
+
 def draw(doc, png):
     try:
         import matplotlib
@@ -41,6 +65,9 @@ msp = doc.modelspace()
 result = {
     "version": doc.dxfversion,
     "audit_errors": [str(error.message) for error in auditor.errors],
+    "audit_fixes": [str(fix.message) for fix in auditor.fixes],
+    "extents": {"header": [list(doc.header.get("$EXTMIN", (0, 0, 0)))[:2], list(doc.header.get("$EXTMAX", (0, 0, 0)))[:2]],
+                "found": extents(msp)},
     "layers": {layer.dxf.name: {"color": layer.get_color(), "on": layer.is_on()} for layer in doc.layers},
     "linetypes": [linetype.dxf.name for linetype in doc.linetypes],
     "styles": [style.dxf.name for style in doc.styles],
@@ -54,6 +81,8 @@ result = {
                    for e in msp.query("DIMENSION")],
     "hatches": [{"pattern": e.dxf.pattern_name, "solid": e.dxf.solid_fill, "scale": e.dxf.pattern_scale,
                  "lines": len(e.pattern.lines) if e.pattern else 0} for e in msp.query("HATCH")],
+    "leaders": [{"arrow_size": style_overrides(e).get(41), "text_height": e.dxf.text_height,
+                 "text_width": e.dxf.text_width} for e in msp.query("LEADER")],
     "dashed": [e.dxf.linetype for e in msp.query("LINE") if e.dxf.linetype == "DASHED"],
     "texts": [ezdxf.decode_dxf_unicode(e.dxf.text) for e in msp.query("TEXT")],
     "xdata": [[list(tag) for tag in e.get_xdata("ZEF")] for e in msp if e.has_xdata("ZEF")],

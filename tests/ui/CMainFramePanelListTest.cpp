@@ -140,3 +140,28 @@ TEST_F(PanelListCommand, AMissingTemplateEndsTheListSilently)
     EXPECT_TRUE(QDir(QStringLiteral("dmp")).isEmpty());
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
+
+// In production mode the production drawing answers the window's print commands: the preview's
+// print still prints the panel list it shows, not the drawing.
+TEST_F(PanelListCommand, ThePreviewsPrintPrintsTheListAlsoWhenTheProductionDrawingIsShown)
+{
+    // the drawing templates and blocks the production drawing is built from
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    frame->OnToggleProductionView();
+    ASSERT_TRUE(frame->IsProductionMode()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(frame->Commands().execute(CommandId::PanelList));
+    ReportPreviewWindow* preview = ShownPreview();
+    ASSERT_NE(preview, nullptr);
+    pdf = printed.filePath(QStringLiteral("panels.pdf"));
+    QPushButton* print = PreviewPrintButton(*preview);
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(pdf)) << "the print of the preview prints the panel list";
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_FALSE(PdfProbe::IsLandscape(pages.front())) << "not the landscape drawing";
+    EXPECT_TRUE(PdfProbe::PageText(pdf, 1).contains(QStringLiteral("PRODUCTION LIST")));
+    frame->OnToggleProductionView();
+}

@@ -212,12 +212,13 @@ void CInfoOfferPage1::ShowPrintOptions()
 {
     FillLanguages();
     m_saveModes->hide();
-    // the CAD output goes with a preview or a print to paper, the documents with a print
+    // the documents go with a print; the CAD output with every print and preview, so that a
+    // PDF of the unit holds the drawing page its preview showed
     const bool documents = m_choices.mode() == OfferInfoChoices::Mode::Print && g_bPdfAvailable;
     for (const int id : {Pdf, Rtf})
         m_checks.value(id)->setVisible(documents);
     for (const int id : {PrintCadSheet, SaveCadFile})
-        m_checks.value(id)->setVisible(!documents);
+        m_checks.value(id)->setVisible(true);
     for (const int id : {WordDocument, DoNotPrint})
         m_checks.value(id)->setVisible(m_choices.HasWordChoices());
 }

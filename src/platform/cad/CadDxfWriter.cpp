@@ -93,6 +93,13 @@ int colourIndex(const QColor& colour)
     return best;
 }
 
+// A text's width as a reader's sans-serif font runs about: 0.8 of its height a character. The
+// file names no font metrics a reader would share.
+double EstimatedTextWidth(const CadDimensionPicture::Label& label)
+{
+    return 0.8 * label.height * double(label.text.trimmed().size());
+}
+
 bool isDimension(CadGraphicKind kind)
 {
     return kind == CadGraphicKind::HorizontalDimension || kind == CadGraphicKind::VerticalDimension
@@ -118,6 +125,63 @@ private:
     locale_t m_c;
     locale_t m_previous;
 };
+
+// dxflib writes its objects (dictionaries, layouts, styles) without the owner handle (group 330)
+// that readers check: each object gets the dictionary that lists it as its owner, the root
+// dictionary none ("0"). lines: the file's lines, group code and value alternating.
+void AddObjectOwners(QList<QByteArray>& lines)
+{
+    qsizetype start = -1;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i].trimmed() == "2" && lines[i + 1].trimmed() == "OBJECTS") {
+            start = i + 2;
+            break;
+        }
+    }
+    if (start < 0)
+        return;
+    // the owner of each handle a dictionary lists (3: entry name, 350/360: its object)
+    QHash<QByteArray, QByteArray> owners;
+    QByteArray handle;
+    qsizetype end = lines.size();
+    for (qsizetype i = start; i + 1 < lines.size(); i += 2) {
+        const QByteArray code = lines[i].trimmed();
+        const QByteArray value = lines[i + 1].trimmed();
+        if (code == "0" && value == "ENDSEC") {
+            end = i;
+            break;
+        }
+        if (code == "0")
+            handle.clear();
+        else if (code == "5")
+            handle = value;
+        else if ((code == "350" || code == "360") && !handle.isEmpty())
+            owners.insert(value, handle);
+    }
+    // the owner follows the handle, before the reactors' group (102) when there is one
+    for (qsizetype i = end - 2; i >= start; i -= 2) {
+        if (lines[i].trimmed() != "5" || lines[i - 2].trimmed() != "0")
+            continue;
+        const QByteArray next = i + 2 < lines.size() ? lines[i + 2].trimmed() : QByteArray();
+        if (next == "330" || next == "102")
+            continue;
+        lines.insert(i + 2, owners.value(lines[i + 1].trimmed(), "0"));
+        lines.insert(i + 2, "330");
+    }
+}
+
+bool AddObjectOwners(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    AddObjectOwners(lines);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(lines.join('\n')) >= 0;
+}
 
 } // namespace
 
@@ -179,7 +243,8 @@ private:
             m_out.dxfString(9, "$TILEMODE");
             m_out.dxfInt(70, cadvalue::toInt32(*tileMode));
         }
-        const CadExtents extents = m_drawing.Graphics().Extents();
+        CadExtents extents = m_drawing.Graphics().Extents();
+        AddDimensionPictures(m_drawing.Graphics(), extents);
         m_out.dxfString(9, "$EXTMIN");
         m_out.coord(10, extents.Min().x, extents.Min().y, extents.Min().z);
         m_out.dxfString(9, "$EXTMAX");
@@ -187,6 +252,40 @@ private:
         m_out.dxfString(9, "$DIMSTYLE");
         m_out.dxfString(2, kStandard);
         m_out.sectionEnd();
+    }
+
+    // The dimensions' and leaders' lines and texts, which stand off the points a graphic's own
+    // extents hold, so that a reader's view of the extents shows them whole.
+    static void AddDimensionPictures(const CadGraphicList& graphics, CadExtents& extents)
+    {
+        for (int i = 0; i < graphics.Count(); ++i) {
+            const CadGraphic& graphic = *graphics.Item(i);
+            CadDimensionPicture picture;
+            if ((isDimension(graphic.Kind()) || graphic.Kind() == CadGraphicKind::Leader)
+                && CadDimensionPicture::Of(graphic, &picture)) {
+                for (const QLineF& line : std::as_const(picture.lines)) {
+                    extents.Add(CadPoint{line.x1(), line.y1(), 0});
+                    extents.Add(CadPoint{line.x2(), line.y2(), 0});
+                }
+                const CadDimensionPicture::Label& label = picture.label;
+                const double width = EstimatedTextWidth(label);
+                double start = 0;
+                if (label.alignment & Qt::AlignHCenter)
+                    start = -width / 2;
+                else if (label.alignment & Qt::AlignRight)
+                    start = -width;
+                const double rad = label.angleDeg * std::numbers::pi / 180;
+                const QPointF along(std::cos(rad), std::sin(rad));
+                const QPointF up(-along.y(), along.x());
+                for (const double x : {start, start + width}) {
+                    for (const double y : {0.0, label.height}) {
+                        const QPointF corner = label.anchor + along * x + up * y;
+                        extents.Add(CadPoint{corner.x(), corner.y(), 0});
+                    }
+                }
+            }
+            AddDimensionPictures(graphic.Children(), extents);
+        }
     }
 
     void WriteTables()
@@ -440,11 +539,15 @@ private:
             path.append(line.p2());
         if (path.size() < 2)
             return;
-        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, 0.0, int(path.size()), 1.0);
+        // the annotation's box is that of the text written after it
+        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, EstimatedTextWidth(picture.label),
+                                   int(path.size()), 1.0);
         m_dxf.writeLeader(m_out, leader, attributes);
         for (const QPointF& p : std::as_const(path))
             m_dxf.writeLeaderVertex(m_out, DL_LeaderVertexData(p.x(), p.y(), 0.0));
-        m_dxf.writeLeaderEnd(m_out, leader);
+        // in place of dxflib's end, which overrides the scale alone: the arrow as drawn
+        const double arrowSize = cadvalue::toDouble(graphic.Property(QStringLiteral("$DIMASZ")).value_or(0.0));
+        WriteStyleOverrides({{40, 1.0}, {41, arrowSize}, {140, picture.label.height}});
         Tag(graphic);
         if (!picture.label.text.isEmpty()) {
             WriteLabel(picture.label, attributes);
@@ -599,6 +702,8 @@ bool CadDxfWriter::Write(const CadDrawing& drawing, const QString& path, QString
         Writer(drawing, dxf, *out).Write();
         out->close();
     }
+    if (!AddObjectOwners(part.fileName()))
+        return fail(QStringLiteral("the file could not be completed"));
     QFile written(part.fileName());
     if (!written.open(QIODevice::ReadOnly) || written.size() < 4 || !written.seek(written.size() - 4)
         || written.read(4) != "EOF\n")

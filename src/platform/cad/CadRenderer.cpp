@@ -194,7 +194,7 @@ private:
             return;
         const double rad = label.angleDeg * std::numbers::pi / 180;
         const QPointF anchor = toDevice.map(label.anchor);
-        const QPointF along = toDevice.map(label.anchor + QPointF(std::cos(rad), std::sin(rad))) - anchor;
+        QPointF along = toDevice.map(label.anchor + QPointF(std::cos(rad), std::sin(rad))) - anchor;
         const QPointF up = toDevice.map(label.anchor + QPointF(-std::sin(rad), std::cos(rad)) * label.height) - anchor;
         const double heightPx = std::hypot(up.x(), up.y());
         if (!(heightPx >= kMinTextPx) || !std::isfinite(heightPx))
@@ -202,10 +202,23 @@ private:
         const Font& font = FontOf(label.font);
         const double scale = heightPx / font.capHeight;
         const double width = font.metrics.horizontalAdvance(text);
+        Qt::Alignment alignment = label.alignment;
+        double baseline = 0;
+        // A mirrored text (a block placed mirrored) reads forwards in the box its mirror image
+        // covers: turned back along its line when that runs leftwards, its alignment swapped;
+        // otherwise hung below its base line.
+        const bool mirrored = along.x() * up.y() - along.y() * up.x() > 0;
+        if (mirrored && along.x() < 0) {
+            along = -along;
+            if (alignment & (Qt::AlignLeft | Qt::AlignRight))
+                alignment ^= Qt::AlignLeft | Qt::AlignRight;
+        } else if (mirrored) {
+            baseline = font.capHeight;
+        }
         double x = 0;
-        if (label.alignment & Qt::AlignHCenter)
+        if (alignment & Qt::AlignHCenter)
             x = -width / 2;
-        else if (label.alignment & Qt::AlignRight)
+        else if (alignment & Qt::AlignRight)
             x = -width;
         QTransform place;
         place.translate(anchor.x(), anchor.y());
@@ -215,7 +228,7 @@ private:
         m_painter.setFont(font.font);
         m_painter.setPen(colour);
         m_pen.reset();
-        m_painter.drawText(QPointF(x, 0), text);
+        m_painter.drawText(QPointF(x, baseline), text);
         m_painter.setTransform(toDevice);
     }
 

@@ -48,7 +48,17 @@ QList<QLineF> doubleLines(const CadGraphic& graphic)
     if (half == 0 || !(length > 0) || !std::isfinite(length))
         return {QLineF(p0, p1)};
     const QPointF normal(-(p1.y() - p0.y()) / length * half, (p1.x() - p0.x()) / length * half);
-    return {QLineF(p0 + normal, p1 + normal), QLineF(p0 - normal, p1 - normal)};
+    QList<QLineF> lines{QLineF(p0 + normal, p1 + normal), QLineF(p0 - normal, p1 - normal)};
+    // "$DLINECS" and "$DLINECE" close the start and the end
+    const auto capped = [&graphic](const char* name) {
+        const CadValue* cap = graphic.StoredProperties().Find(QLatin1String(name));
+        return cap && cadvalue::toInt32(*cap) != 0;
+    };
+    if (capped("$DLINECS"))
+        lines.append(QLineF(p0 + normal, p0 - normal));
+    if (capped("$DLINECE"))
+        lines.append(QLineF(p1 + normal, p1 - normal));
+    return lines;
 }
 
 QList<QLineF> polyline(const CadGraphic& graphic)

@@ -34,8 +34,9 @@ bool arcFromBulge(const CadPoint& p0, const CadPoint& p1, double bulge, Arc* arc
 // has fewer than two vertices
 bool circle(const CadGraphic& graphic, CadPoint* centre, double* radius);
 
-// the two lines of a double line, half "$DLINEWID" to either side of its two vertices; the centre
-// line alone when it has no width
+// the two lines of a double line, half "$DLINEWID" to either side of its two vertices, and the
+// caps across its start and end that "$DLINECS" and "$DLINECE" ask for; the centre line alone
+// when it has no width
 QList<QLineF> doubleLines(const CadGraphic& graphic);
 
 // the lines a graphic's vertices make, one after the other

@@ -185,6 +185,36 @@ int replaceInTexts(const QList<QDomElement>& texts, const QString& text, const Q
     return int(matches.size());
 }
 
+// A paragraph that an empty fill left as a label with nothing after it ("Drain pans: ",
+// "Fixing:.") says nothing and is left out.
+bool isBareLabel(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text.trimmed().endsWith(u':');
+}
+
+// Removes a paragraph; the last paragraph of a table cell, which the cell cannot lack, only
+// loses its runs.
+void leaveOut(QDomElement& paragraph)
+{
+    QDomNode parent = paragraph.parentNode();
+    int paragraphs = 0;
+    for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling())
+        paragraphs += isWordElement(child, "p") ? 1 : 0;
+    if (!isWordElement(parent, "tc") || paragraphs > 1) {
+        parent.removeChild(paragraph);
+        return;
+    }
+    for (QDomNode child = paragraph.firstChild(); !child.isNull();) {
+        const QDomNode next = child.nextSibling();
+        if (!isWordElement(child, "pPr"))
+            paragraph.removeChild(child);
+        child = next;
+    }
+}
+
 // Replaces in one paragraph; filled text separates the stretches searched.
 int replaceInParagraph(const QDomElement& paragraph, const QString& text, const QString& replacement)
 {
@@ -347,8 +377,12 @@ int WordDocument::replaceAll(const QString& text, const QString& replacement)
     if (text.isEmpty())
         return 0;
     int replaced = 0;
-    for (const QDomElement& paragraph : descendants(body(), "p"))
-        replaced += replaceInParagraph(paragraph, text, replacement);
+    for (QDomElement paragraph : descendants(body(), "p")) {
+        const int here = replaceInParagraph(paragraph, text, replacement);
+        replaced += here;
+        if (here > 0 && replacement.isEmpty() && isBareLabel(paragraphText(paragraph)))
+            leaveOut(paragraph);
+    }
     return replaced;
 }
 

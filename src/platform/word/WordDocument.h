@@ -29,7 +29,8 @@ public:
     // has been appended to another document: a placeholder is filled once, and a value that
     // looks like a placeholder stays as it is. An empty replacement takes along the blank or the
     // ", " before it that would stand alone before a blank or a punctuation mark ("[2] [3]." with
-    // [3] empty reads "[2]."). Returns the number of replacements.
+    // [3] empty reads "[2]."); a paragraph it leaves as a bare label ("Drain pans: ") is left
+    // out. Returns the number of replacements.
     int replaceAll(const QString& text, const QString& replacement);
 
     // Appends a paragraph of plain text in a style of the blank document ("Normal", "Heading1",

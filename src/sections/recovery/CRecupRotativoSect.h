@@ -106,6 +106,8 @@ public:
     // Name, size, weight and the two side drops.
     void GetTooltipText(QString& text) override;
     // The design conditions and the chosen wheel's values; the dampers' and casing's from the base.
+    // the covers' description line: the wheel, its model and its dry efficiency once chosen
+    void GetExtraDescription(QStringList& texts) override;
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The general block with the wheel's labels and the width its casing takes.
     void FillGeneralDataGrid(CCoreGrid& grid) override;

@@ -2,6 +2,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/NumberHelpers.h"
@@ -21,6 +22,8 @@ constexpr int kSpeedRegulatorText = 13320;
 constexpr int kCondensationRotorText = 13321;
 constexpr int kSpecialRotorText = 13322;
 constexpr int kPurgeSectorText = 93256;
+constexpr int kDescriptionText = 102380;
+constexpr int kChosenWheelText = 102385;
 
 // Rotor types of option 254: the hygroscopic ones, and the plain condensation rotors.
 constexpr std::initializer_list<int> kHygroscopicRotors = {737, 738, 740, 99999};
@@ -58,6 +61,13 @@ void CRecupRotativoSect::GetTooltipText(QString& text)
                     Fixed("%.1f", std::max(0.0, GetWeight())),
                     Fixed("%.0f", chosen.side2PressureDropPa + GetPressureDrop()),
                     Fixed("%.0f", chosen.side3PressureDropPa));
+}
+
+void CRecupRotativoSect::GetExtraDescription(QStringList& texts)
+{
+    texts.append(IsComplete() ? PrintTextWith(kChosenWheelText, {m_wheel.chosen.modelName,
+                                                                 FormatNumber(GetThermalEfficiency(), 1)})
+                              : PrintText(kDescriptionText));
 }
 
 void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)

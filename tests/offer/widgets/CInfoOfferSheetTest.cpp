@@ -111,9 +111,11 @@ TEST_F(InfoOfferSheetTest, EveryModeShowsItsFieldsUnclippedAtTheSheetsOwnSize)
         EXPECT_EQ(page.SaveModeBox().isVisibleTo(&page), save) << int(mode);
         EXPECT_EQ(page.LanguageCombo().isVisibleTo(&page), !save) << int(mode);
         EXPECT_EQ(page.Check(1168).isVisibleTo(&page), !save) << int(mode);
-        // the documents with a print, the CAD output with a preview
+        // the documents with a print; the CAD output with a print too, so that a PDF holds the
+        // drawing page a preview shows
         EXPECT_EQ(page.Check(1169).isVisibleTo(&page), mode == Mode::Print) << int(mode);
-        EXPECT_EQ(page.Check(1173).isVisibleTo(&page), mode == Mode::Preview) << int(mode);
+        EXPECT_EQ(page.Check(1173).isVisibleTo(&page), !save) << int(mode);
+        EXPECT_EQ(page.Check(1174).isVisibleTo(&page), !save) << int(mode);
         // the Word specification with a print alone
         EXPECT_EQ(page.Check(1228).isVisibleTo(&page), mode == Mode::Print) << int(mode);
         EXPECT_EQ(page.Check(1229).isVisibleTo(&page), mode == Mode::Print) << int(mode);

@@ -45,6 +45,7 @@ TEST(CadDxfWriter, EzdxfReadsTheTestDrawingBackAsWritten)
 
     EXPECT_EQ(read.value(QLatin1String("version")).toString(), QStringLiteral("AC1015"));
     EXPECT_EQ(read.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+    EXPECT_EQ(read.value(QLatin1String("audit_fixes")).toArray(), QJsonArray()) << "every object names its owner";
 
     const QJsonObject layers = read.value(QLatin1String("layers")).toObject();
     const auto layer = [&](const char* name) { return layers.value(QLatin1String(name)).toObject(); };
@@ -76,6 +77,14 @@ TEST(CadDxfWriter, EzdxfReadsTheTestDrawingBackAsWritten)
     EXPECT_EQ(count(model, "DIMENSION"), 4);
     EXPECT_EQ(count(model, "LEADER"), 1);
     EXPECT_EQ(count(model, "GROUP"), 0);
+
+    // the leader's arrow as drawn (20, not the style's 2.5) and the box of its text "Door", 30 high
+    const QJsonArray leaders = read.value(QLatin1String("leaders")).toArray();
+    ASSERT_EQ(leaders.size(), 1);
+    const QJsonObject leader = leaders[0].toObject();
+    EXPECT_NEAR(leader.value(QLatin1String("arrow_size")).toDouble(), 20.0, 1e-9);
+    EXPECT_NEAR(leader.value(QLatin1String("text_height")).toDouble(), 30.0, 1e-9);
+    EXPECT_GT(leader.value(QLatin1String("text_width")).toDouble(), 30.0) << "four letters are wider than high";
 
     const QJsonArray inserts = read.value(QLatin1String("inserts")).toArray();
     ASSERT_EQ(inserts.size(), 2);

@@ -2,6 +2,7 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
+#include "platform/cad/CadShapes.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -156,4 +157,34 @@ TEST(CadTransform, MovedReferenceCarriesItsBlock)
     expectExtents(reference->Extents(), 50, 60, 60, 70);
     // the block itself stays where it was defined
     expectExtents(drawing.Block(QStringLiteral("L"))->Graphics().Extents(), 0, 0, 10, 10);
+}
+
+// A double line 40 wide along y = 700 from x = 100 to 600: its two sides, and the caps its
+// properties ask for across either end.
+TEST(CadShapes, ADoubleLineClosesTheEndsItsCapsAskFor)
+{
+    const QLineF upper(100, 720, 600, 720);
+    const QLineF lower(100, 680, 600, 680);
+    const QLineF startCap(100, 720, 100, 680);
+    const QLineF endCap(600, 720, 600, 680);
+    const struct
+    {
+        qint16 start, end;
+        QList<QLineF> lines;
+    } cases[] = {
+        {0, 0, {upper, lower}},
+        {1, 0, {upper, lower, startCap}},
+        {0, 1, {upper, lower, endCap}},
+        {1, 1, {upper, lower, startCap, endCap}},
+    };
+    for (const auto& c : cases) {
+        CadDrawing drawing;
+        CadGraphic* line = drawing.Graphics().Add(CadGraphicKind::DoubleLine);
+        line->AppendVertex({100, 700, 0, {}});
+        line->AppendVertex({600, 700, 0, {}});
+        line->SetProperty(QStringLiteral("$DLINEWID"), 40.0);
+        line->SetProperty(QStringLiteral("$DLINECS"), c.start);
+        line->SetProperty(QStringLiteral("$DLINECE"), c.end);
+        EXPECT_EQ(cadshapes::doubleLines(*line), c.lines) << "caps " << c.start << " " << c.end;
+    }
 }

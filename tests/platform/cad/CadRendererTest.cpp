@@ -194,3 +194,76 @@ TEST(CadRenderer, APdfThatCannotBeWrittenSaysWhy)
     EXPECT_FALSE(CadRenderer(test.drawing).WritePdf(path, QPageSize(QPageSize::A4), &error));
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
 }
+
+namespace {
+
+// The ink of a block's text, placed as given, in a picture of the block's 800 x 400 box: the box's
+// own lines left out.
+QImage MirroredTextInk(double scaleX, double scaleY, QRect* where)
+{
+    CadDrawing drawing;
+    CadGraphic* fan = drawing.Graphics().Add();
+    CadGraphic* box = fan->Children().Add(CadGraphicKind::Box);
+    for (const CadPoint& p : {CadPoint{0, 0}, CadPoint{800, 0}, CadPoint{800, 400}, CadPoint{0, 400}})
+        box->AppendVertex({p.x, p.y, p.z, {}});
+    CadGraphic* text = fan->Children().Add(CadGraphicKind::Text);
+    text->AppendVertex({40, 180, 0, {}});
+    text->SetProperty(QStringLiteral("Info"), QStringLiteral("PAEF 560 M1L"));
+    text->SetProperty(QStringLiteral("TextSize"), 60.0);
+    drawing.AddBlock(QStringLiteral("FAN"), fan, {0, 0, 0});
+    fan->Delete();
+    // the reference keeps the box where it is, so that each picture maps it alike
+    drawing.Graphics().AddBlockReference(QStringLiteral("FAN"), {scaleX < 0 ? 800.0 : 0.0, scaleY < 0 ? 400.0 : 0.0, 0},
+                                         scaleX, scaleY, 1, 0);
+    const QImage image = CadRenderer(drawing).ToImage(QSize(820, 420));
+    *where = inkBox(image, image.rect().adjusted(25, 25, -25, -25));
+    return image.copy(*where).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// mean difference of two grey pictures, the second scaled to the first's size
+double Difference(const QImage& a, const QImage& b)
+{
+    const QImage other = b.size() == a.size() ? b : b.scaled(a.size());
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(other.pixel(x, y)));
+    }
+    return sum / (a.width() * a.height());
+}
+
+} // namespace
+
+// A block placed mirrored (a reversed fan) mirrors where its text stands, not its letters: the
+// text reads forwards in the box its mirror image covers.
+TEST(CadRenderer, AMirroredBlocksTextReadsForwardsWhereItsMirrorImageStands)
+{
+    QRect plain;
+    const QImage forwards = MirroredTextInk(1, 1, &plain);
+    ASSERT_FALSE(plain.isEmpty());
+    // the picture maps 1 mm to 1 px from x = 10 and y = 410 - y; the letters' side bearings aside
+    EXPECT_NEAR(plain.left(), 10 + 40, 8);
+    EXPECT_NEAR(plain.bottom(), 410 - 180, 3);
+    const struct
+    {
+        const char* what;
+        double scaleX, scaleY;
+        QImage wrongWay;  // the letters as a plain mirror would draw them
+        int left, bottom;
+    } cases[] = {
+        {"left to right", -1, 1, forwards.mirrored(true, false), 10 + 800 - 40 - plain.width(), plain.bottom()},
+        {"upside down", 1, -1, forwards.mirrored(false, true), plain.left(), 410 - (400 - 180) + plain.height()},
+    };
+    for (const auto& c : cases) {
+        QRect where;
+        const QImage shown = MirroredTextInk(c.scaleX, c.scaleY, &where);
+        ASSERT_FALSE(where.isEmpty()) << c.what;
+        EXPECT_NEAR(where.width(), plain.width(), 3) << c.what;
+        EXPECT_NEAR(where.height(), plain.height(), 3) << c.what;
+        EXPECT_NEAR(where.left(), c.left, 8) << c.what;
+        EXPECT_NEAR(where.bottom(), c.bottom, 4) << c.what;
+        EXPECT_LT(Difference(forwards, shown), Difference(c.wrongWay, shown) / 2) << c.what;
+        EXPECT_LT(Difference(forwards, shown), Difference(forwards.mirrored(true, true), shown) / 2)
+            << c.what << ": not turned upside down either";
+    }
+}

@@ -356,6 +356,19 @@ TEST_F(RotaryTest, TheTooltipShowsBothSideDrops)
     EXPECT_EQ(text, QStringLiteral("Rotary heat exchanger\nDimensions: 1050X1600x380 mm\nWeight: 143.5 kg\nPD 112-119 Pa"));
 }
 
+// The covers list each section's description line: the wheel has one before and after its choice.
+TEST_F(RotaryTest, TheCoversDescriptionLineNamesTheWheelAndItsChoice)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    QStringList lines;
+    wheel.GetExtraDescription(lines);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Rotary heat exchanger")});
+    ChooseSampleWheel(wheel);
+    lines.clear();
+    wheel.GetExtraDescription(lines);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Rotary heat exchanger RRH-1200 (sample), dry efficiency 76.4 %")});
+}
+
 TEST_F(RotaryTest, DataSheetCodesOfTheDesignAndTheChosenWheel)
 {
     CRecupRotativoSect& wheel = AddWheel();

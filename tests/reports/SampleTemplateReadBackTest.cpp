@@ -1,0 +1,230 @@
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/CZEFApp.h"
+#include "offer/COffer.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
+#include "reports/CCustGridView.h"
+#include "reports/PdfProbe.h"
+#include "reports/UnitReport.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/CPrnGridView.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "support/CompletedSections.h"
+#include "support/PriceDetailTesting.h"
+#include "support/SampleTemplateUnit.h"
+#include "support/ScopedLocale.h"
+#include "support/SourceTree.h"
+#include "support/TestArtefacts.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+// Each sample unit template made into a discounted offer the way a user makes it (completed in
+// its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
+// readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them.
+
+namespace {
+
+constexpr const auto& kReferences = kSampleTemplateReferences;
+
+QString PdfText(const QString& pdf)
+{
+    return PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString RtfText(const QString& rtf)
+{
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), rtf});
+    if (!unrtf.waitForFinished(120000))
+        return {};
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QTextDocument shown;  // the entities of the accented letters read back
+    shown.setHtml(html.mid(html.indexOf(QLatin1StringView("<body"))));
+    return shown.toPlainText();
+}
+
+// A figure to find and how often at least.
+struct Figure
+{
+    QString what;
+    QString text;
+    int atLeast = 1;
+};
+
+class SampleTemplateReadBack : public testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        if (!PdfProbe::Available() || QStandardPaths::findExecutable(QStringLiteral("unrtf")).isEmpty())
+            GTEST_SKIP() << "poppler-utils or unrtf are not installed";
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture));
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
+        m_savedUser = std::exchange(g_UserName, QStringLiteral("Sales"));
+        document.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(document);
+        started = true;
+    }
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        frame.reset();
+        g_UserName = m_savedUser;
+        theApp.ExitInstance();
+    }
+
+    // The template opened, completed and priced with a discount of its own, as offer 2026-101.
+    void MakeOffer(const char* reference)
+    {
+        COffer& offer = *document.GetOffer();
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
+        ASSERT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        offer.m_bTemplateMode = false;
+        offer.m_strOfferNumber = QStringLiteral("2026-101");
+        offer.m_nUnitPos = 1;
+        offer.m_dDiscount = 10.0;
+        offer.ComputeUnitLength();
+        offer.PriceLoadedUnit();
+        ASSERT_TRUE(offer.HasPrice());
+    }
+
+    // What the unit holds, as hand-formatted text: its discounted price (the cover, and the
+    // summary's unit price, line total and units in all), its supply flow in m³/s, each data
+    // sheet's section, each fan's motor power and the chosen wheel (its data sheet and the covers'
+    // description).
+    QList<Figure> FiguresOf(COffer& offer) const
+    {
+        const QLocale english(QStringLiteral("en_US"));
+        QList<Figure> figures{
+            {QStringLiteral("the unit's price"), english.toString(offer.m_curUnitPrice.toDouble(), 'f', 2), 4},
+            {QStringLiteral("the supply flow"), QString::number(offer.m_nAirFlow / 3600.0, 'f', 2)},
+            {QStringLiteral("the offer number"), QStringLiteral("2026-101")},
+        };
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            CBaseSect* section = offer.GetSection(i);
+            // a plenum without length (the fan's at the unit's end) has no data sheet
+            if (section->GetLength() <= 0.0)
+                continue;
+            if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(section)) {
+                figures.append({QStringLiteral("the heater's power"), QString::number(heater->ElectricPower, 'f', 2)});
+            } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
+                // a coil's data sheet is headed by its duty ("Heating water coil"), not its name
+                figures.append({QStringLiteral("the coil's outlet air temperature"), QString::number(coil->Tgout, 'f', 1)});
+            } else {
+                QString name;
+                section->GetPrintNameText(name);
+                figures.append({QStringLiteral("the section's name"), name.trimmed()});
+            }
+            if (auto* fan = dynamic_cast<CVentMandata*>(section))
+                figures.append({QStringLiteral("the fan's motor power"), QString::number(fan->motor.ratedPowerKw, 'f', 2)});
+            if (auto* wheel = dynamic_cast<CRecupRotativoSect*>(section))
+                figures.append({QStringLiteral("the chosen wheel"), wheel->m_wheel.chosen.modelName, 2});
+        }
+        return figures;
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    CZEFDoc document;
+    std::unique_ptr<CMainFrame> frame;
+    QString m_savedUser;
+    bool started = false;
+};
+
+TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
+{
+    const ScopedLocale english("en_US");
+    for (std::size_t unit = 0; unit < std::size(kReferences); ++unit) {
+        const char* reference = kReferences[unit];
+        SCOPED_TRACE(reference);
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(reference));
+        COffer& offer = *document.GetOffer();
+        const QList<Figure> figures = FiguresOf(offer);
+        const double price = offer.m_curUnitPrice.toDouble();
+
+        offer.m_arrPriceLines.clear();
+        CPrnGridView report;
+        report.SetOutput(CPrnGridView::Output::Pdf);
+        BuildReport(offer, report, 0, nullptr, nullptr);
+        report.AddPriceSummaryPages();
+        EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
+        ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
+        const QString pdf = PdfText(report.LastWrittenFile());
+        report.SetOutput(CPrnGridView::Output::Rtf);
+        ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
+        const QString rtf = RtfText(report.LastWrittenFile());
+        EXPECT_EQ(offer.m_curUnitPrice.toDouble(), price) << "printing leaves the price as it was";
+
+        for (const auto& [output, text] : {std::pair{"PDF", pdf}, std::pair{"RTF", rtf}}) {
+            for (const Figure& figure : figures) {
+                EXPECT_GE(text.count(figure.text), figure.atLeast)
+                    << output << ": " << qPrintable(figure.what) << " \"" << qPrintable(figure.text) << "\"";
+            }
+        }
+        // what the readers found, kept among the test artefacts
+        QFile out(TestArtefactPath(QStringLiteral("readback-%1-%2.txt").arg(QString::fromLatin1(GetParam())).arg(unit + 1)));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write((pdf + QStringLiteral("\n----- RTF -----\n") + rtf).toUtf8());
+    }
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The price detail as printed holds every text of its text copy, the words a cell holds in the
+// order it holds them: no value is cut off by a column too narrow for it.
+TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
+{
+    const ScopedLocale english("en_US");
+    ScopedDumpFolders folders;
+    ASSERT_TRUE(folders.ready);
+    QTemporaryDir printed;
+    const QString pdfPath = printed.filePath(QStringLiteral("detail.pdf"));
+    const platform::print::PrinterPrompt previous = platform::print::setPrinterPrompt(
+        [&pdfPath](platform::print::PrinterDevice& device) {
+            device.pdfFile = pdfPath;
+            return true;
+        });
+    for (std::size_t unit = 0; unit < std::size(kReferences); ++unit) {
+        SCOPED_TRACE(kReferences[unit]);
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(kReferences[unit]));
+        COffer& offer = *document.GetOffer();
+        offer.CreateDetailDump(true);
+        QFile copy(QStringLiteral("dmp/") + offer.GetDumpFileName(true));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(copy.readAll());
+        CCustGridView view;
+        ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + offer.GetDumpFileName(false)));
+        view.InitializeForPrint();
+        ASSERT_TRUE(view.Print());
+        const QString shown = PdfText(pdfPath).simplified();
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            const QStringList cells = lines[row].split(u'\t');
+            for (qsizetype col = 0; col < cells.size(); ++col) {
+                const QString words = cells[col].simplified();
+                if (!words.isEmpty()) {
+                    EXPECT_TRUE(shown.contains(words)) << "\"" << qPrintable(words) << "\" row " << row << " column " << col;
+                }
+            }
+        }
+    }
+    platform::print::setPrinterPrompt(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleTemplateReadBack, testing::Values("English", "Italiano"));
+
+} // namespace

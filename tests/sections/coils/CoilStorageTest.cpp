@@ -100,6 +100,14 @@ protected:
             coil->LoadMachineData(offer.m_nIdModel);
         return coils;
     }
+
+    // The saved unit opened whole into `loaded`, with its number of sections.
+    static void Reopen(const COffer& saved, COffer& loaded, int sections)
+    {
+        ASSERT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadUnitSections());
+        ASSERT_EQ(loaded.GetSectionCount(), sections);
+    }
 };
 
 TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
@@ -210,11 +218,7 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     }
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
-    const auto reopen = [&offer](COffer& loaded) {
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
-        ASSERT_TRUE(loaded.LoadUnitSections());
-        ASSERT_EQ(loaded.GetSectionCount(), 3);
-    };
+    const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 3); };
     COffer loaded;
     ASSERT_NO_FATAL_FAILURE(reopen(loaded));
     EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).DesignValue, 30.0);
@@ -281,11 +285,7 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
     }
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
-    const auto reopen = [&offer](COffer& loaded) {
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
-        ASSERT_TRUE(loaded.LoadUnitSections());
-        ASSERT_EQ(loaded.GetSectionCount(), 2);
-    };
+    const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 2); };
     COffer loaded;
     ASSERT_NO_FATAL_FAILURE(reopen(loaded));
     for (int i = 0; i < 2; ++i) {

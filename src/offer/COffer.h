@@ -30,6 +30,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBaseSect;
@@ -718,8 +719,8 @@ public:
     bool SaveUnitAsTemplate(ProgressIndicator* progress = nullptr);
     // The insert of a new OFFERTE row; cuts m_dtOffer to its day first.
     Statement BuildOfferInsert();
-    // The insert of the loaded unit's OFFERTE_RIGHE row.
-    Statement BuildUnitRowInsert() const;
+    // The insert of the loaded unit's OFFERTE_RIGHE row, marked with the save that writes it.
+    Statement BuildUnitRowInsert(const QString& saveMark) const;
     // Writes the header columns into the stored OFFERTE row of m_nIdOffer; false, shown, when
     // the row is not there or cannot be written.
     bool UpdateOfferHeader(CDBCmdBase& session);
@@ -1277,7 +1278,10 @@ private:
     };
     SaveState CurrentSaveState() const;
     void RestoreSaveState(const SaveState& state);
-    WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress);
+    WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress, const QString& saveMark);
+    // Whether the unit row that the save of that mark wrote is stored (its insert gave the key in
+    // memory); nothing when the database cannot tell.
+    std::optional<bool> IsSaveStored(CDBCmdBase& session, const QString& saveMark) const;
     // a new template offer's number, after the largest of its year, under the year's lock
     bool TakeTemplateNumber(CDBCmdBase& session);
     // Asks every section both ways whether it is complete and sets m_bAllComplete; answers

@@ -15,6 +15,8 @@
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
 
+#include <QUuid>
+
 #include <algorithm>
 
 namespace {
@@ -103,12 +105,21 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
     CDBCmdBase& session = GetSession();
     const int lostBefore = session.lostConnections();
     const SaveState beforeWrite = CurrentSaveState();
-    WriteOutcome outcome = WriteOffer(session, progress);
+    // marks the unit row this save writes: a save repeated after a lost connection finds by it
+    // whether the first attempt was committed after all
+    const QString saveMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    WriteOutcome outcome = WriteOffer(session, progress, saveMark);
     if (outcome == WriteOutcome::Failed && session.lostConnections() != lostBefore && !session.connectionLost()) {
-        // the server restarted under the save and the connection is open again: the save runs
-        // once more from its start, on what it found before
-        RestoreSaveState(beforeWrite);
-        outcome = WriteOffer(session, progress);
+        // the connection broke under the save and is open again. A commit whose answer was lost
+        // stored everything, with the keys the attempt left in memory; otherwise the save runs
+        // once more from its start, on what it found before.
+        const std::optional<bool> stored = IsSaveStored(session, saveMark);
+        if (stored == true) {
+            outcome = WriteOutcome::Written;
+        } else if (stored == false) {
+            RestoreSaveState(beforeWrite);
+            outcome = WriteOffer(session, progress, saveMark);
+        }
     }
     if (outcome == WriteOutcome::StoredUnitGone) {
         // nothing is written yet: the unit the user changed is still whole in memory
@@ -117,7 +128,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
             platform::MessageIcon::Question);
         if (answer == platform::MessageAnswer::Yes) {
             m_bNewUnit = true;
-            outcome = WriteOffer(GetSession(), progress);
+            outcome = WriteOffer(GetSession(), progress, saveMark);
         }
     }
     if (outcome == WriteOutcome::Written) {
@@ -165,7 +176,15 @@ bool COffer::CompletePendingLoad()
     return m_bUnitLoadPending && m_nIdUnitRow != -1 && GetSectionCount() == 0 && LoadUnitSections();
 }
 
-COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress)
+std::optional<bool> COffer::IsSaveStored(CDBCmdBase& session, const QString& saveMark) const
+{
+    CRowset stored;
+    if (!session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDSALVATAGGIO = ?"), {saveMark}, stored))
+        return std::nullopt;
+    return stored.toLong(1) > 0;
+}
+
+COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* progress, const QString& saveMark)
 {
     // a save that failed with its connection is run again or told of by the connection
     const int lostBefore = session.lostConnections();
@@ -237,7 +256,7 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         m_nUnitPos = last.toLong(1) + 1;
     }
 
-    const Statement unit = BuildUnitRowInsert();
+    const Statement unit = BuildUnitRowInsert(saveMark);
     m_nIdUnitRow = session.InsertAndGetNewId(unit.sql, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
                                              unit.values);
     if (m_nIdUnitRow == -1) {
@@ -275,7 +294,7 @@ COffer::Statement COffer::BuildOfferInsert()
     return InsertStatement(QStringLiteral("OFFERTE"), columns);
 }
 
-COffer::Statement COffer::BuildUnitRowInsert() const
+COffer::Statement COffer::BuildUnitRowInsert(const QString& saveMark) const
 {
     return InsertStatement(QStringLiteral("OFFERTE_RIGHE"),
                            {{"IDMacchina", m_nIdModel},
@@ -333,7 +352,8 @@ COffer::Statement COffer::BuildUnitRowInsert() const
                             {"POSSOVRAPPOSTA", m_nSplitMarkPos},
                             {"MONOBLOCCO", m_nMonoblock},
                             {"PRZTRASP", CurrencyToDouble(m_curTransport)},
-                            {"INVERTIMANDATA", m_bSwapParts}});
+                            {"INVERTIMANDATA", m_bSwapParts},
+                            {"IDSALVATAGGIO", saveMark}});
 }
 
 bool COffer::UpdateOfferHeader(CDBCmdBase& session)

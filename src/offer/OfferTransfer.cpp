@@ -304,8 +304,11 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                                     .arg(table.name).arg(unit.id));
                 RowValues row{table, block.columns, source.values};
                 // every unit of the file belongs to the offer it arrives in
-                if (unitRow)
+                if (unitRow) {
                     row.set(QStringLiteral("IDOffer"), offerId);
+                    // the mark of the save that wrote the row where it came from
+                    row.set(QStringLiteral("IDSALVATAGGIO"), QVariant(QMetaType::fromType<QString>()));
+                }
                 if (unitRow && !numbering)
                     row.set(QStringLiteral("POSMACCHINA"), nextPlace++);
                 for (int i = 0; i < block.columns.size(); ++i) {

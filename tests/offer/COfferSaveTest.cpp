@@ -763,6 +763,93 @@ TEST_P(OfferSaveTest, TemplateModeWritesOnlyTheTemplatesDatabase)
     EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
 }
 
+// --- A commit whose answer is lost ---------------------------------------------------------------------
+
+// The server commits the save and goes away before it answers: the save runs again on a new
+// connection, finds its own work stored and stores nothing twice, whatever it was saving.
+TEST_P(OfferSaveTest, ASaveWhoseCommitAnswerIsLostStoresNothingTwice)
+{
+    struct Rows
+    {
+        int offers;
+        int units;
+        int sections;
+    };
+    const struct
+    {
+        const char* what;
+        bool templateMode;
+        std::function<void(COffer&)> prepare;  // before the save whose answer is lost
+        Rows added;
+    } cases[] = {
+        {"a new offer", false, [](COffer&) {}, {1, 1, 4}},
+        {"the stored unit changed", false,
+         [](COffer& offer) {
+             offer.m_bNewUnit = false;
+             offer.DeleteSectionAt(2);
+         },
+         {0, 0, -1}},
+        {"a new unit of the stored offer", false, [](COffer& offer) { offer.m_bNewUnit = true; }, {0, 1, 4}},
+        {"a new template", true, [](COffer&) {}, {1, 1, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        offer.m_bTemplateMode = c.templateMode;
+        FillOffer(offer);
+        ScriptedPrompt prompt;
+        if (c.added.offers == 0) {
+            ASSERT_TRUE(offer.SaveOffer(prompt));
+        }
+        c.prepare(offer);
+        offer.m_strReference = QString::fromLatin1(c.what);
+        CDBCmdBase& session = c.templateMode ? appSessions().m_dbTemplate : Offers();
+        const auto rows = [&] {
+            return Rows{Count(session, QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}),
+                        Count(session, QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}),
+                        Count(session, QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {})};
+        };
+        const Rows before = rows();
+        const int lostBefore = session.lostConnections();
+
+        session.breakConnectionAfterNextCommit();
+        MessageCapture capture;
+        ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_EQ(session.lostConnections(), lostBefore + 1) << "the commit's answer was lost";
+        const Rows after = rows();
+        EXPECT_EQ(after.offers - before.offers, c.added.offers);
+        EXPECT_EQ(after.units - before.units, c.added.units);
+        EXPECT_EQ(after.sections - before.sections, c.added.sections);
+
+        // the offer in memory holds the keys of what is stored: the next save changes it in place
+        COffer loaded;
+        loaded.m_bTemplateMode = c.templateMode;
+        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadUnitSections());
+        EXPECT_EQ(loaded.m_nIdUnitRow, offer.m_nIdUnitRow);
+        // a template opens without the reference of its unit
+        if (!c.templateMode)
+            EXPECT_EQ(loaded.m_strReference, QString::fromLatin1(c.what));
+        EXPECT_EQ(loaded.GetSectionCount(), offer.GetSectionCount());
+        CRowset stored;
+        ASSERT_TRUE(session.query(
+            QStringLiteral("SELECT IDSezOfferta FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY Posizione"),
+            {offer.m_nIdUnitRow}, stored));
+        QList<qint32> storedKeys;
+        QList<qint32> keysInMemory;
+        for (bool row = stored.moveFirst(); row; row = stored.moveNext())
+            storedKeys.append(stored.toLong(1));
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            keysInMemory.append(offer.GetSection(i)->m_nIdSezOfferta);
+        EXPECT_EQ(keysInMemory, storedKeys);
+        offer.m_strReference = QStringLiteral("saved once more");
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        EXPECT_EQ(rows().units, after.units);
+        EXPECT_EQ(rows().sections, after.sections);
+    }
+}
+
 // --- Crash safety ---------------------------------------------------------------------------------------
 
 namespace {

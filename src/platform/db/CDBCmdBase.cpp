@@ -316,10 +316,15 @@ bool CDBCmdBase::noteBrokenConnection(const DbError& error)
         || (!runControl(QStringLiteral("SELECT 1"), &probe) && broken(probe));
     if (!gone)
         return false;
+    markConnectionLost(error);
+    return true;
+}
+
+void CDBCmdBase::markConnectionLost(const DbError& error)
+{
     LogDbError(error);
     m_connectionLost = true;
     ++m_lostConnections;
-    return true;
 }
 
 bool CDBCmdBase::reconnect()
@@ -423,6 +428,15 @@ bool CDBCmdBase::end(bool commit, DbError* error)
     } else {
         const bool done = runControl(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), error);
         ok = ok && done;
+        if (commit && ok && m_breakAfterCommit) {
+            m_breakAfterCommit = false;
+            QSqlDatabase::database(m_session, false).close();
+            const DbError lost = DbError::failure(QStringLiteral("The connection broke before the commit was answered"));
+            if (error)
+                *error = lost;
+            markConnectionLost(lost);
+            ok = false;
+        }
         if (commit && !ok)
             runControl(QStringLiteral("ROLLBACK"), nullptr);
     }

@@ -57,6 +57,11 @@ public:
     // How many times this session found its connection broken: an operation that compares the
     // count before and after knows whether it failed for a lost connection.
     int lostConnections() const { return m_lostConnections; }
+    // For tests of a commit whose answer never comes: the next commit of an outermost transaction
+    // is done, then the connection breaks before its answer, as when the server or the network
+    // goes away at that moment. The commit fails as for any lost connection, though its work is
+    // stored.
+    void breakConnectionAfterNextCommit() { m_breakAfterCommit = true; }
 
     // Runs one statement that returns no rows. A DELETE or UPDATE that matches nothing is
     // a success.
@@ -131,6 +136,7 @@ private:
     bool runControl(const QString& sql, DbError* error);
     // After a failure: whether it came from a broken connection, which is then marked lost.
     bool noteBrokenConnection(const DbError& error);
+    void markConnectionLost(const DbError& error);
     // Outside any transaction: opens a lost connection again; tells the user when the server
     // cannot be reached.
     bool reconnect();
@@ -150,6 +156,7 @@ private:
     bool m_bOpen = false;
     bool m_connectionLost = false;
     int m_lostConnections = 0;
+    bool m_breakAfterCommit = false;
     DbEngine m_engine = DbEngine::SQLite;
     int m_depth = 0;
     // levels up to this one are real transactions or savepoints; deeper ones, opened under

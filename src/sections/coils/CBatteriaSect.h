@@ -191,6 +191,9 @@ public:
     // The accessory rows, then the row of a valid coil, rated or not; a water coil of a unit
     // template is written in any state.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    // A water coil that heats after a wet section gives the offer's check its stored target back
+    // (the offer keeps it in no row of its own).
+    QString RestoreStoredState() override;
 
     // --- Rating inputs and results -------------------------------------------------------------
     qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated

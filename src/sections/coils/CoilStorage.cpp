@@ -133,6 +133,21 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
         AppendSelections(list);
         AppendRatingProducts(list);
         list.push_back({"TypedDuty", &W::DesignValue, kFullPrecision});
+        // the check page: what the user typed, then what the check gave
+        list.insert(list.end(), {
+            {"CheckMode", &W::CheckMode},
+            {"CheckTarget", &W::CheckTarget, kFullPrecision},
+            {"CheckInput", &W::CheckInput, kFullPrecision},
+            {"CheckTgin", &W::CheckTgin, kFullPrecision},
+            {"CheckUmgin", &W::CheckUmgin, kFullPrecision},
+            {"CheckActive", &W::CheckActive},
+            {"CheckDone", &W::CheckDone},
+            {"CheckResult1", &W::CheckResult1, kFullPrecision},
+            {"CheckResult2", &W::CheckResult2, kFullPrecision},
+            {"CheckResult3", &W::CheckResult3, kFullPrecision},
+            {"CheckTgout", &W::CheckTgout, kFullPrecision},
+            {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
+        });
         return list;
     }();
     return columns;
@@ -494,6 +509,17 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
     if (!m_bLoaded && !Offer().m_bTemplateMode)
         return true;
     return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idOfferRighe, idSezOfferta, session);
+}
+
+QString CBatteriaSect::RestoreStoredState()
+{
+    if (IsWaterCoil(m_nTypeCode) && m_pOffer) {
+        CheckUpstreamSections();
+        // the check page shows a post-heating coil the offer's target, kept equal to the coil's
+        if (PostHeating || UpstreamHeated)
+            m_pOffer->m_dTreatmentValues[COffer::CheckAirOutletTemp] = CheckTarget;
+    }
+    return CBaseSect::RestoreStoredState();
 }
 
 bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)

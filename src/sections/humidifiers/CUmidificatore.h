@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+struct InputField;
+
 // The base of the humidifier sections (steam and atomising, evaporative pack, spray nozzles): the
 // humidification duty with its calculation, the equipment choices of the atomising and steam
 // variants, one row per section in SEZIONE_UMIDVAPORE, and the section rules the three kinds share.
@@ -24,6 +26,23 @@ public:
     // humidity increase, or else from the efficiency. False, the outlet kept, when it cannot be
     // formed.
     virtual bool ComputeHumidifier(bool givenQuantity);
+
+    // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
+    // The numbers that come into a humidifier of any kind. Each enters through SetInput, which
+    // refuses by the one input rule (AcceptInput) a value that is not finite or lies outside its
+    // field's range; the section then keeps its value.
+    enum class Field {
+        InletTemperature,   // duty.tempin
+        InletHumidity,      // duty.umrel
+        HumidityIncrease,   // duty.deltax
+        Efficiency,         // duty.rendimento
+        WaterLoss,          // duty.fattsic
+        SteamFlow,          // portataVapore
+        WaterFlow,          // portata
+    };
+    double Input(Field field) const;
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
 
     // --- Section rules of the three kinds ------------------------------------------------------
     // A module that already holds more than seven sections and is longer than the unit allows

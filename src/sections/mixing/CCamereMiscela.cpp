@@ -73,6 +73,24 @@ InputField CCamereMiscela::AirFlowField()
     return {kAirFlowNameText, AirFlowOrNoneRange()};
 }
 
+double CCamereMiscela::Input(Field) const
+{
+    return m_dPortata;
+}
+
+InputField CCamereMiscela::InputFieldOf(Field) const
+{
+    return AirFlowField();
+}
+
+bool CCamereMiscela::SetInput(Field field, double value)
+{
+    if (!AcceptInput(InputFieldOf(field), value))
+        return false;
+    m_dPortata = value;
+    return true;
+}
+
 // The second damper section goes before the third.
 CCamereMiscela::~CCamereMiscela()
 {

@@ -66,6 +66,13 @@ public:
     // The air flow the chamber's field takes, m³/h: none (a part without outdoor or recirculated
     // air) up to the largest flow any unit is sized for.
     static InputField AirFlowField();
+    // The number that comes into the chamber, its air flow (m_dPortata). It enters through
+    // SetInput, which refuses by the one input rule (AcceptInput) a value that is not finite or
+    // lies outside AirFlowField's range; the chamber then keeps its flow.
+    enum class Field { AirFlow };
+    double Input(Field field) const;
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
 
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <optional>
 
+struct InputField;
+
 // The base of the filter sections: the unit model's filter catalogue data, the four stages of
 // equal cells of the filter arrangement, the filter data typed by hand in the section's
 // SEZIONE_FILTRI row, the formula variables and the price lines of the filter cells. Each kind
@@ -119,6 +121,21 @@ public:
     bool IsSpecialFilter() const;
     // Filter sets priced per cell, from the kind's set option: roll filters 2, no choice 0.
     int GetFilterSetCount() const;
+
+    // --- Filter data typed by hand (CFiltriInputs.cpp) --------------------------------------------
+    // The numbers of a filter typed by hand. Each enters through SetInput, which refuses by the
+    // one input rule (AcceptInput) a value that is not finite or lies outside its field's range;
+    // the section then keeps its value. The drops and the bag length are taken whole, the price
+    // to the cent, as they are stored.
+    enum class Field {
+        PressureDrop,        // m_nFilterPressureDrop
+        FinalPressureDrop,   // m_nFilterFinalPressureDrop
+        Price,               // m_dFilterPrice
+        BagLength,           // m_nFilterLength
+    };
+    double Input(Field field) const;
+    InputField InputFieldOf(Field field) const;
+    bool SetInput(Field field, double value);
 
     // --- Hooks of the model selection and the production parts --------------------------------
     // The selection keeps a candidate only when this accepts it.

@@ -129,10 +129,11 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     for (const char* database : {"offerte", "template"}) {
         const TableDescription* unit = description.table(QString::fromLatin1(database), QStringLiteral("OFFERTE_RIGHE"));
         ASSERT_NE(unit, nullptr);
-        ASSERT_EQ(unit->columns.size(), 65);
+        ASSERT_EQ(unit->columns.size(), 66);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("NOTE")), 9);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("POSMACCHINA")), 50);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("INVERTIMANDATA")), 65);
+        EXPECT_EQ(unit->ordinalOf(QStringLiteral("IDSALVATAGGIO")), 66) << "the save mark follows the older columns";
         const TableDescription* offer = description.table(QString::fromLatin1(database), QStringLiteral("offerte"));
         ASSERT_NE(offer, nullptr);
         ASSERT_EQ(offer->columns.size(), 27);
@@ -152,7 +153,7 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         const char* table;
         int lastOlderColumn;
         int columns;
-    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 70}, {"SEZIONE_BATTERIECOND", 45, 62}, {"SEZIONE_BATTERIEEVAP", 51, 68}};
+    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 82}, {"SEZIONE_BATTERIECOND", 45, 62}, {"SEZIONE_BATTERIEEVAP", 51, 68}};
     for (const auto& coil : coilTables) {
         const TableDescription* table = description.table(QStringLiteral("offerte"), QString::fromLatin1(coil.table));
         ASSERT_NE(table, nullptr) << coil.table;

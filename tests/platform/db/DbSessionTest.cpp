@@ -248,6 +248,39 @@ TEST_P(DbSessionTest, NestedTransactions)
     EXPECT_FALSE(session.commit());
 }
 
+// A server that commits and then goes away before it answers: the work is stored, yet the commit
+// fails as for any lost connection, quietly, and the session runs on a connection opened again.
+TEST_P(DbSessionTest, ACommitWhoseAnswerIsLostIsStoredButFailsAsALostConnection)
+{
+    MessageCapture capture;
+    const int lostBefore = session.lostConnections();
+    const QString connectionBefore = session.connectionName();
+    ASSERT_TRUE(session.startTransaction());
+    ASSERT_GT(insert(QStringLiteral("committed")), 0);
+    session.breakConnectionAfterNextCommit();
+    EXPECT_FALSE(session.commit());
+    EXPECT_EQ(session.transactionDepth(), 0);
+    EXPECT_EQ(session.lostConnections(), lostBefore + 1);
+    EXPECT_FALSE(session.connectionLost()) << "opened again at once";
+    EXPECT_NE(session.connectionName(), connectionBefore);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+
+    // only the one commit breaks: the next transaction commits as usual
+    ASSERT_TRUE(session.startTransaction());
+    ASSERT_GT(insert(QStringLiteral("next")), 0);
+    ASSERT_TRUE(session.commit());
+    EXPECT_EQ(session.lostConnections(), lostBefore + 1);
+    EXPECT_EQ(descriptions(), (QStringList{QStringLiteral("committed"), QStringLiteral("next")}));
+
+    // an inner commit is no commit on the server: the break waits for the outermost one
+    ASSERT_TRUE(session.startTransaction());
+    ASSERT_TRUE(session.startTransaction());
+    session.breakConnectionAfterNextCommit();
+    ASSERT_TRUE(session.commit());
+    EXPECT_FALSE(session.commit());
+    EXPECT_EQ(session.lostConnections(), lostBefore + 2);
+}
+
 TEST_P(DbSessionTest, UncommittedRowsAreNotSeenByOtherSessions)
 {
     CDBOfferte reader;

@@ -100,6 +100,14 @@ protected:
             coil->LoadMachineData(offer.m_nIdModel);
         return coils;
     }
+
+    // The saved unit opened whole into `loaded`, with its number of sections.
+    static void Reopen(const COffer& saved, COffer& loaded, int sections)
+    {
+        ASSERT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadUnitSections());
+        ASSERT_EQ(loaded.GetSectionCount(), sections);
+    }
 };
 
 TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
@@ -210,11 +218,7 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     }
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
-    const auto reopen = [&offer](COffer& loaded) {
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
-        ASSERT_TRUE(loaded.LoadUnitSections());
-        ASSERT_EQ(loaded.GetSectionCount(), 3);
-    };
+    const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 3); };
     COffer loaded;
     ASSERT_NO_FATAL_FAILURE(reopen(loaded));
     EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).DesignValue, 30.0);
@@ -231,6 +235,93 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).DesignValue, 35.62);
     EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).DesignValue, 33.91);
     EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).DesignValue, 13.19);
+}
+
+// What the user typed on a water coil's check page, and what the check gave, open again as they
+// were; a row stored before the check was kept opens with the check's start values. A heating coil
+// after a cooling coil shares its target with the offer's check, which the reopened offer holds.
+TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
+{
+    COffer offer;
+    SizeSampleUnit(offer);
+    auto& cooling = AddCoil<CBatteriaSect>(offer, SectionType::CoolingWaterCoil);
+    auto& postHeating = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
+    offer.RenumberSections(false);
+    struct Check
+    {
+        CBatteriaSect* coil;
+        qint16 mode;
+        double target;
+        double fluidInletC;
+        double inletC;
+        double inletRH;
+        qint32 printed;
+        bool met;
+        double fluidOutletC;
+        double capacityKcalh;
+        double fluidFlowDm3h;
+        double outletC;
+        double outletRH;
+    };
+    const Check checks[] = {
+        {&cooling, 1, 42.375, 7.125, 31.25, 55.5, 1, true, 12.0625, 36436.75, 6120.5, 14.8125, 92.25},
+        {&postHeating, 2, 24.5, 55.25, 14.75, 91.5, 0, false, 48.125, 3150.5, 412.0, 22.25, 48.5},
+    };
+    for (const Check& c : checks) {
+        c.coil->LoadMachineData(offer.m_nIdModel);
+        SetRatingResults(*c.coil, int(&c - checks));
+        c.coil->CheckMode = c.mode;
+        c.coil->CheckTarget = c.target;
+        c.coil->CheckInput = c.fluidInletC;
+        c.coil->CheckTgin = c.inletC;
+        c.coil->CheckUmgin = c.inletRH;
+        c.coil->CheckActive = c.printed;
+        c.coil->CheckDone = c.met;
+        c.coil->CheckResult1 = c.fluidOutletC;
+        c.coil->CheckResult2 = c.capacityKcalh;
+        c.coil->CheckResult3 = c.fluidFlowDm3h;
+        c.coil->CheckTgout = c.outletC;
+        c.coil->CheckUmgout = c.outletRH;
+    }
+    ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+    const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 2); };
+    COffer loaded;
+    ASSERT_NO_FATAL_FAILURE(reopen(loaded));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Check& c = checks[i];
+        const auto& coil = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(i));
+        EXPECT_EQ(coil.CheckMode, c.mode);
+        EXPECT_EQ(coil.CheckTarget, c.target);
+        EXPECT_EQ(coil.CheckInput, c.fluidInletC);
+        EXPECT_EQ(coil.CheckTgin, c.inletC);
+        EXPECT_EQ(coil.CheckUmgin, c.inletRH);
+        EXPECT_EQ(coil.CheckActive, c.printed);
+        EXPECT_EQ(coil.CheckDone, c.met);
+        EXPECT_EQ(coil.CheckResult1, c.fluidOutletC);
+        EXPECT_EQ(coil.CheckResult2, c.capacityKcalh);
+        EXPECT_EQ(coil.CheckResult3, c.fluidFlowDm3h);
+        EXPECT_EQ(coil.CheckTgout, c.outletC);
+        EXPECT_EQ(coil.CheckUmgout, c.outletRH);
+    }
+    EXPECT_EQ(loaded.m_dTreatmentValues[COffer::CheckAirOutletTemp], 24.5) << "the post-heating coil's target";
+
+    ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(
+        QStringLiteral("UPDATE SEZIONE_BATTERIE SET CheckMode = NULL, CheckTarget = NULL, CheckInput = NULL, "
+                       "CheckTgin = NULL, CheckUmgin = NULL, CheckActive = NULL, CheckDone = NULL, "
+                       "CheckResult1 = NULL, CheckResult2 = NULL, CheckResult3 = NULL, CheckTgout = NULL, "
+                       "CheckUmgout = NULL"),
+        {}));
+    COffer older;
+    ASSERT_NO_FATAL_FAILURE(reopen(older));
+    const auto& olderCoil = dynamic_cast<const CBatteriaSect&>(*older.GetSection(0));
+    EXPECT_EQ(olderCoil.CheckMode, 2) << "outlet air temperature, as a new coil starts";
+    EXPECT_EQ(olderCoil.CheckInput, 45.0);
+    EXPECT_EQ(olderCoil.CheckTarget, 0.0);
+    EXPECT_FALSE(olderCoil.CheckDone);
+    EXPECT_EQ(olderCoil.CheckResult2, 0.0);
+    ExpectRatingResults(olderCoil, 0);
 }
 
 // A coil's refused inputs, on both sides of each range: neither the coil nor its stored row

@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/AccessoryKindRow.h"
+#include "sections/base/RefusedInputs.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/TestDatabases.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <limits>
 
 using namespace SectionType;
 
@@ -475,6 +477,33 @@ TEST_F(SampleChamberTest, TheAirFlowIsTakenWithinItsLimitsAndRefusedInWords)
         if (!refusal.isEmpty()) {
             EXPECT_EQ(InputRefusalText(field, c.flowM3h), refusal) << c.what;
         }
+    }
+}
+
+// A flow set on the model follows the one rule: a number that is not finite or lies outside the
+// field's range is refused in words and the chamber keeps its flow; the ends are taken.
+TEST_F(SampleChamberTest, TheModelTakesItsAirFlowByTheInputRule)
+{
+    using Field = CCamereMiscela::Field;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const int type : {TwoDamperChamber, ThreeDamperChamber}) {
+        SCOPED_TRACE(type);
+        CCamereMiscela& chamber = Unit({type});
+        for (const double taken : {0.0, 1000000.0, 5500.0}) {
+            EXPECT_TRUE(chamber.SetInput(Field::AirFlow, taken)) << taken;
+            EXPECT_EQ(chamber.m_dPortata, taken);
+        }
+        ExpectRefused<CCamereMiscela>(
+            chamber,
+            {{Field::AirFlow, nan, "Air flow (m³/h) must lie between 0 and 1000000; nan cannot be taken."},
+             {Field::AirFlow, inf, "Air flow (m³/h) must lie between 0 and 1000000; inf cannot be taken."},
+             {Field::AirFlow, -inf, "Air flow (m³/h) must lie between 0 and 1000000; -inf cannot be taken."},
+             {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 0 and 1000000; 1E+300 cannot be taken."},
+             {Field::AirFlow, -0.5, "Air flow (m³/h) must lie between 0 and 1000000; -0.5 cannot be taken."},
+             {Field::AirFlow, 1000000.5, "Air flow (m³/h) must lie between 0 and 1000000; 1000000.5 cannot be taken."}},
+            capture);
+        EXPECT_EQ(chamber.m_dPortata, 5500.0);
     }
 }
 

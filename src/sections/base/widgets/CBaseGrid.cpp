@@ -12,6 +12,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
+#include "app/widgets/NumberField.h"
 
 #include <QAbstractButton>
 #include <QIntValidator>
@@ -79,6 +80,17 @@ constexpr std::array<int, 7> kEditIds = {CBaseGrid::IDC_PRESSURE_DROP, CBaseGrid
                                          CBaseGrid::IDC_POCKETS};
 constexpr int kMaxTextLength = 255; // the stored filter texts
 
+// A filter's numbers typed by hand, each in its edit.
+struct FilterNumber
+{
+    Edit edit;
+    CFiltri::Field field;
+};
+constexpr FilterNumber kFilterNumbers[] = {{PressureDrop, CFiltri::Field::PressureDrop},
+                                           {FinalPressureDrop, CFiltri::Field::FinalPressureDrop},
+                                           {Price, CFiltri::Field::Price},
+                                           {BagLength, CFiltri::Field::BagLength}};
+
 // Typed numbers that do not read as a whole number of the value's type leave the value as it
 // was: the user is still typing.
 void Exchange(CEditH& edit, qint16& value, bool save)
@@ -116,6 +128,15 @@ CBaseGrid::CBaseGrid(CZEFDoc* document, int dialogId, QWidget* parent)
     for (CEditH& edit : m_edits) {
         connect(&edit, &QLineEdit::textEdited, this,
                 [this] { platform::reportExceptions([this] { OnValueEditChanged(); }); });
+    }
+    // a filter's number that the filter refuses is said when its edit is left
+    for (const FilterNumber& number : kFilterNumbers) {
+        connect(&m_edits[std::size_t(number.edit)], &QLineEdit::editingFinished, this, [this, number] {
+            platform::reportExceptions([&] {
+                if (auto* filter = dynamic_cast<CFiltri*>(m_pSect))
+                    ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true);
+            });
+        });
     }
     connect(&m_grid, &CSectionGrid::gridValueChanged, this,
             [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
@@ -272,11 +293,23 @@ bool CBaseGrid::UpdateData(bool save)
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
             length->setText(QString::number(std::trunc(s.GetLength()), 'f', 0));
     }
-    Exchange(m_edits[PressureDrop], s.m_nFilterPressureDrop, save);
-    Exchange(m_edits[FinalPressureDrop], s.m_nFilterFinalPressureDrop, save);
-    Exchange(m_edits[Price], s.m_dFilterPrice, save);
+    if (auto* filter = dynamic_cast<CFiltri*>(&s)) {
+        // while the user types, a number the filter would refuse is left as it is, without a word
+        for (const FilterNumber& number : kFilterNumbers) {
+            CEditH& edit = m_edits[std::size_t(number.edit)];
+            const InputField field = filter->InputFieldOf(number.field);
+            if (!save)
+                edit.setText(InputNumberText(filter->Input(number.field), field));
+            else if (const std::optional<double> typed = TypedFieldValue(edit, field.range))
+                filter->SetInput(number.field, *typed);
+        }
+    } else {
+        Exchange(m_edits[PressureDrop], s.m_nFilterPressureDrop, save);
+        Exchange(m_edits[FinalPressureDrop], s.m_nFilterFinalPressureDrop, save);
+        Exchange(m_edits[Price], s.m_dFilterPrice, save);
+        Exchange(m_edits[BagLength], s.m_nFilterLength, save);
+    }
     Exchange(m_edits[Efficiency], s.m_strFilterDescription, save);
-    Exchange(m_edits[BagLength], s.m_nFilterLength, save);
     Exchange(m_edits[EnergyClass], s.m_strFilterEnergyClass, save);
     Exchange(m_edits[Pockets], s.m_strFilterPocket, save);
     if (save)

@@ -171,28 +171,19 @@ bool CUmidifVaporeView::UpdateData(bool save)
             ->setText(QString::number(std::trunc(humidifier->GetLength()), 'f', 0));
     }
     const auto number = [&](int id, double& value) { ExchangeNumber(*qobject_cast<CEditH*>(Control(id)), value, save); };
-    // an air state the model cannot hold is refused, and the section keeps its last valid one
-    const auto state = [&](int id, double& value, NumberRange range) {
-        auto& field = *qobject_cast<CEditHNum*>(Control(id));
-        if (!save) {
-            field.SetValue(value);
-            return true;
-        }
-        const std::optional<double> typed = UseNumberField(field, value, range);
-        if (typed)
-            value = *typed;
-        return typed.has_value();
+    // a value the section refuses leaves its last valid one; one message at a time
+    using Field = CUmidificatore::Field;
+    const auto input = [&](int id, Field field) {
+        return ExchangeInput(*qobject_cast<QLineEdit*>(Control(id)), *humidifier, field, save);
     };
     number(IDC_DX, m_dDx);
     HumidifierDuty& duty = humidifier->duty;
-    // The inlet state is what the calculation starts from; one message at a time. The outlet is
-    // its result, shown and read back as it stands.
-    const bool statesTaken = state(IDC_TEMP_IN, duty.tempin, AirTemperatureRange())
-                             && state(IDC_HUMIDITY_IN, duty.umrel, RelativeHumidityRange());
+    // The inlet state is what the calculation starts from. The outlet is its result, shown and
+    // read back as it stands. The steam flow is stored and printed, as the flow of the texts too.
+    const bool statesTaken = input(IDC_TEMP_IN, Field::InletTemperature) && input(IDC_HUMIDITY_IN, Field::InletHumidity)
+                             && input(IDC_STEAM_FLOW, Field::SteamFlow);
     number(IDC_TEMP_OUT, duty.tempout);
     number(IDC_HUMIDITY_OUT, duty.umrelout);
-    // the steam flow is stored and printed, as the flow of the texts too
-    number(IDC_STEAM_FLOW, humidifier->portataVapore);
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)
         humidifier->stampaTrattamenti = print->isChecked();

@@ -125,10 +125,7 @@ bool CBaseGridRT::UpdateData(bool save)
 
 bool CBaseGridRT::TakeAirFlow(CCamereMiscela& chamber)
 {
-    const std::optional<double> flow = UseNumberField(m_airFlow, chamber.m_dPortata, CCamereMiscela::AirFlowField());
-    if (flow)
-        chamber.m_dPortata = *flow;
-    return flow.has_value();
+    return ExchangeInput(m_airFlow, chamber, CCamereMiscela::Field::AirFlow, true);
 }
 
 void CBaseGridRT::OnAirFlowChanged()

@@ -8,6 +8,7 @@
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/other/CFiltri.h"
+#include "sections/base/RefusedInputs.h"
 #include "support/AccessoryCatalogueRow.h"
 #include "support/FakeUnit.h"
 #include "support/GridChoice.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -348,6 +350,81 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1026))->text(), u"600");
     EXPECT_TRUE(bag.m_bCalculated) << "a value loaded into an edit is no user's edit";
+}
+
+// A filter's numbers typed by hand follow the one rule on the model: the ends of each range enter,
+// whole or to the cent as they are stored; a number that is not finite or lies outside is refused
+// in words, and the filter keeps its value.
+TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
+{
+    using Field = CFiltri::Field;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    TestFilter& bag = Filter(11, {{6, 752}});
+    for (const auto& [field, value] : {std::pair{Field::PressureDrop, 0.0}, {Field::PressureDrop, 5000.0},
+                                       {Field::FinalPressureDrop, 5000.0}, {Field::Price, 0.0},
+                                       {Field::BagLength, 2000.0}, {Field::BagLength, 0.0}}) {
+        EXPECT_TRUE(bag.SetInput(field, value)) << value;
+        EXPECT_EQ(bag.Input(field), value);
+    }
+    ASSERT_TRUE(bag.SetInput(Field::PressureDrop, 84.6));
+    EXPECT_EQ(bag.m_nFilterPressureDrop, 85) << "taken whole, as it is stored";
+    ASSERT_TRUE(bag.SetInput(Field::Price, 312.456));
+    EXPECT_EQ(bag.m_dFilterPrice, 312.46) << "to the cent, as it is stored";
+    ASSERT_TRUE(bag.SetInput(Field::BagLength, 635.0));
+
+    platform::MessageCapture capture;
+    ExpectRefused<CFiltri>(
+        bag,
+        {{Field::PressureDrop, nan, "Initial pressure drop (Pa) must lie between 0 and 5000; nan cannot be taken."},
+         {Field::PressureDrop, -0.5, "Initial pressure drop (Pa) must lie between 0 and 5000; -0.5 cannot be taken."},
+         {Field::FinalPressureDrop, 5000.5, "Final pressure drop (Pa) must lie between 0 and 5000; 5000.5 cannot be taken."},
+         {Field::FinalPressureDrop, 1e300, "Final pressure drop (Pa) must lie between 0 and 5000; 1e+300 cannot be taken."},
+         {Field::Price, -inf, "Total list price for one filter set must lie between 0 and 1000000000; -inf cannot be taken."},
+         {Field::Price, -0.01, "Total list price for one filter set must lie between 0 and 1000000000; -0.01 cannot be taken."},
+         {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; inf cannot be taken."},
+         {Field::BagLength, 2000.5, "Bag length (mm) must lie between 0 and 2000; 2000.5 cannot be taken."}},
+        capture);
+    EXPECT_EQ(bag.m_nFilterLength, 635);
+}
+
+// On the form a number the filter refuses is left without a word while it is typed (what was
+// typed before it, inside the range, is taken as it comes), and said in words naming the field
+// when the edit is left; the edit then shows the value the filter holds.
+TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
+{
+    TestFilter& bag = Filter(11, {{6, 752}});
+    bag.m_nFilterPressureDrop = 120;
+    bag.m_nFilterFinalPressureDrop = 300;
+    bag.m_nFilterLength = 635;
+    auto view = Open(bag, FilterCatalogue(11));
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const struct
+    {
+        int id;
+        const char* typed;
+        const char* field;
+        const qint16* member;
+        qint16 held;  // the filter's value after the edit is left
+    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_nFilterPressureDrop, 120},
+                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_nFilterFinalPressureDrop, 600},
+                 {1026, "2500", "Bag length (mm)", &bag.m_nFilterLength, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* edit = qobject_cast<QLineEdit*>(view->Control(c.id));
+        platform::MessageCapture capture;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(capture.messages().isEmpty()) << "nothing said while typing";
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(capture.messages().size(), 1);
+        EXPECT_TRUE(capture.texts().first().startsWith(QString::fromUtf8(c.field))) << qPrintable(capture.texts().first());
+        EXPECT_EQ(*c.member, c.held);
+        EXPECT_EQ(edit->text(), QString::number(c.held));
+    }
 }
 
 // A bag filter of some classes cannot take some bag lengths: the choice becomes length 668.

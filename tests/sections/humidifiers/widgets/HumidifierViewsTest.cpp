@@ -195,6 +195,34 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
     EXPECT_TRUE(steam.design.progettoValido);
 }
 
+// A steam flow the section refuses is said in words that name the field; the section keeps its
+// flow and calculates nothing from it.
+TEST_F(HumidifierViewsTest, ARefusedSteamFlowNamesItsFieldAndReachesNothing)
+{
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 210);
+    steam.portataVapore = 8.0;
+    for (const char* typed : {"6000.5", "-1", "1e9"}) {
+        SCOPED_TRACE(typed);
+        const QString outletShown = Text(*view, V::IDC_TEMP_OUT);
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("30"));
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QString::fromLatin1(typed));
+        platform::MessageCapture capture;
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+        ASSERT_EQ(capture.messages().size(), 1);
+        EXPECT_TRUE(capture.texts().first().startsWith(InterfaceText(975153))) << qPrintable(capture.texts().first());
+        EXPECT_EQ(steam.portataVapore, 8.0);
+        EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), outletShown) << "nothing calculated";
+    }
+    // the same inlet with a flow the section takes is calculated
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QStringLiteral("12.5"));
+    const QString outletShown = Text(*view, V::IDC_TEMP_OUT);
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+    EXPECT_EQ(steam.portataVapore, 12.5);
+    EXPECT_NE(Text(*view, V::IDC_TEMP_OUT), outletShown);
+}
+
 TEST_F(HumidifierViewsTest, AProducersHumidifierChosenInTheListIsCompleteAfterCalcola)
 {
     offer.m_nProducerFlag = 1;

@@ -1,0 +1,67 @@
+#include "sections/humidifiers/CUmidificatore.h"
+
+#include "app/InputField.h"
+
+namespace {
+
+// Names of the fields, with their units.
+constexpr int kInletTemperatureText = 975110;
+constexpr int kInletHumidityText = 975111;
+constexpr int kHumidityIncreaseText = 975150;
+constexpr int kEfficiencyText = 975151;
+constexpr int kWaterLossText = 975152;
+constexpr int kSteamFlowText = 975153;
+constexpr int kWaterFlowText = 975154;
+
+// Air at the highest temperature the humid-air model holds, saturated, carries about 550 g/kg;
+// no humidifier adds a tenth of that.
+constexpr NumberRange kHumidityIncreaseGkg{0.0, 50.0};
+// The largest unit (1,000,000 m³/h, about 1,200,000 kg/h of air) raised by 5 g/kg takes 6000 kg/h
+// of water; no humidifier of the catalogues gives more.
+constexpr NumberRange kWaterFlowKgh{0.0, 6000.0};
+
+} // namespace
+
+double CUmidificatore::Input(Field field) const
+{
+    switch (field) {
+    case Field::InletTemperature: return duty.tempin;
+    case Field::InletHumidity: return duty.umrel;
+    case Field::HumidityIncrease: return duty.deltax;
+    case Field::Efficiency: return duty.rendimento;
+    case Field::WaterLoss: return duty.fattsic;
+    case Field::SteamFlow: return portataVapore;
+    case Field::WaterFlow: return portata;
+    }
+    return 0.0;
+}
+
+InputField CUmidificatore::InputFieldOf(Field field) const
+{
+    switch (field) {
+    case Field::InletTemperature: return {kInletTemperatureText, AirTemperatureRange()};
+    case Field::InletHumidity: return {kInletHumidityText, RelativeHumidityRange()};
+    case Field::HumidityIncrease: return {kHumidityIncreaseText, kHumidityIncreaseGkg};
+    case Field::Efficiency: return {kEfficiencyText, kPercentRange};
+    case Field::WaterLoss: return {kWaterLossText, kPercentRange};
+    case Field::SteamFlow: return {kSteamFlowText, kWaterFlowKgh};
+    case Field::WaterFlow: return {kWaterFlowText, kWaterFlowKgh};
+    }
+    return {};
+}
+
+bool CUmidificatore::SetInput(Field field, double value)
+{
+    if (!AcceptInput(InputFieldOf(field), value))
+        return false;
+    switch (field) {
+    case Field::InletTemperature: duty.tempin = value; break;
+    case Field::InletHumidity: duty.umrel = value; break;
+    case Field::HumidityIncrease: duty.deltax = value; break;
+    case Field::Efficiency: duty.rendimento = value; break;
+    case Field::WaterLoss: duty.fattsic = value; break;
+    case Field::SteamFlow: portataVapore = value; break;
+    case Field::WaterFlow: portata = value; break;
+    }
+    return true;
+}

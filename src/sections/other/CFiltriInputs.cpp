@@ -1,0 +1,58 @@
+#include "sections/other/CFiltri.h"
+
+#include "app/InputField.h"
+#include "platform/values/NumberHelpers.h"
+
+#include <QtMath>
+
+namespace {
+
+// Names of the fields, the form's captions.
+constexpr int kPressureDropText = 90501;
+constexpr int kFinalPressureDropText = 90502;
+constexpr int kPriceText = 90503;
+constexpr int kBagLengthText = 90505;
+
+// A filter cannot take more than the fans give: none of the catalogues gives more than 5000 Pa.
+constexpr NumberRange kPressureDropPa{0.0, 5000.0};
+// No section of the casing is longer than 2000 mm.
+constexpr NumberRange kBagLengthMm{0.0, 2000.0};
+constexpr NumberRange kPrice{0.0, 1.0e9};
+constexpr int kCents = 2;
+
+} // namespace
+
+double CFiltri::Input(Field field) const
+{
+    switch (field) {
+    case Field::PressureDrop: return m_nFilterPressureDrop;
+    case Field::FinalPressureDrop: return m_nFilterFinalPressureDrop;
+    case Field::Price: return m_dFilterPrice;
+    case Field::BagLength: return m_nFilterLength;
+    }
+    return 0.0;
+}
+
+InputField CFiltri::InputFieldOf(Field field) const
+{
+    switch (field) {
+    case Field::PressureDrop: return {kPressureDropText, kPressureDropPa};
+    case Field::FinalPressureDrop: return {kFinalPressureDropText, kPressureDropPa};
+    case Field::Price: return {kPriceText, kPrice};
+    case Field::BagLength: return {kBagLengthText, kBagLengthMm};
+    }
+    return {};
+}
+
+bool CFiltri::SetInput(Field field, double value)
+{
+    if (!AcceptInput(InputFieldOf(field), value))
+        return false;
+    switch (field) {
+    case Field::PressureDrop: m_nFilterPressureDrop = qint16(qRound(value)); break;
+    case Field::FinalPressureDrop: m_nFilterFinalPressureDrop = qint16(qRound(value)); break;
+    case Field::Price: m_dFilterPrice = RoundToDecimals(value, kCents); break;
+    case Field::BagLength: m_nFilterLength = qint16(qRound(value)); break;
+    }
+    return true;
+}

@@ -16,24 +16,25 @@
 
 #include <memory>
 
-// The program started in English on the sample databases, with the sample unit templates added.
-// Call it with ASSERT_NO_FATAL_FAILURE.
-inline void StartWithSampleTemplates(const platform::MessageCapture& capture)
+// The program started in that language (English unless told) on the sample databases, with the
+// sample unit templates added. Call it with ASSERT_NO_FATAL_FAILURE.
+inline void StartWithSampleTemplates(const platform::MessageCapture& capture,
+                                     const QString& language = QStringLiteral("English"))
 {
-    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), language);
     ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
     ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 // The sample template of that reference opened in the window as the user opens a template.
 // Call it with ASSERT_NO_FATAL_FAILURE.
-inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const char* reference)
+inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const QString& reference)
 {
     CRowset unit;
     ASSERT_TRUE(appSessions().m_dbTemplate.query(
         QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
-        {QString::fromLatin1(reference)}, unit));
-    ASSERT_TRUE(unit.hasRow()) << reference;
+        {reference}, unit));
+    ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
     offer.m_bTemplateMode = true;
     ASSERT_TRUE(offer.LoadOffer(unit.toLong(1), unit.toLong(2)));
     frame.OnReopenOffer();

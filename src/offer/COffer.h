@@ -973,7 +973,9 @@ public:
 
     // --- Unit options of the size selection --------------------------------------------------------------
     qint32 m_bThermalBreak = 0;
-    qint16 m_nDamperMaterial = 0;       // 1 to 5
+    // 1 to 5; galvanised steel until the size selection chooses, as no unit row stores it and a
+    // unit that never went through the selection would print its damper lines without material
+    qint16 m_nDamperMaterial = 1;
     double m_dSizingAirFlow = 0.0;
     double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
     qint32 m_bTreatmentCalc = 1;

@@ -1,6 +1,7 @@
 #include "offer/SampleTemplates.h"
 
 #include "app/AppDatabases.h"
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CSizeSelection.h"
 #include "offer/StartModelList.h"
@@ -16,7 +17,8 @@ namespace {
 
 struct SampleUnit
 {
-    const char* reference;
+    int referenceText;  // the name in the interface language
+    const char* reference;  // the name in English, for a language that lacks the text
     int airFlow;        // supply, m3/h
     int returnAirFlow;  // m3/h; 0 for a supply unit
     bool vertical;      // return part above the supply part
@@ -28,29 +30,29 @@ constexpr double kMaxFaceVelocity = 2.5;
 
 const SampleUnit kUnits[] = {
     // panel filter, direct-expansion cooling coil, fan with its plenum
-    {"Supply unit: filter, cooling coil, fan (sample)", 8000, 0, false, {10, 1, 21, 24}},
+    {400171, "Supply unit: filter, cooling coil, fan (sample)", 8000, 0, false, {10, 1, 21, 24}},
     // mixing box, panel and bag filters, cooling coil, electric heater, fan with its plenum
-    {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+    {400172, "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
      12000,
      0,
      false,
      {6, 10, 11, 1, 5, 21, 24}},
     // return part above, drawn from the right: filter, fan with its plenum; the heat wheel spans
     // both parts; supply part below: filter, heater, fan with its plenum
-    {"Supply and return unit with rotary heat recovery (sample)",
+    {400173, "Supply and return unit with rotary heat recovery (sample)",
      10000,
      9000,
      true,
      {10, 21, 24, 23, 10, 5, 21, 24}},
     // one level: the return part's filter and fan, the plate pack, then the supply part's filter,
     // heater and fan with its plenum
-    {"Supply and return unit with plate heat recovery (sample)",
+    {400174, "Supply and return unit with plate heat recovery (sample)",
      6000,
      5400,
      false,
      {10, 21, 24, 22, 10, 5, 21, 24}},
     // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum
-    {"Supply unit: filter, heating and cooling water coils, fan (sample)", 8000, 0, false, {10, 4, 3, 21, 24}},
+    {400175, "Supply unit: filter, heating and cooling water coils, fan (sample)", 8000, 0, false, {10, 4, 3, 21, 24}},
 };
 
 // A unit with a plate pack takes only the models the pack fits.
@@ -69,6 +71,12 @@ const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, c
     }
     const auto last = std::find_if(listed.crbegin(), listed.crend(), fits);
     return last == listed.crend() ? nullptr : &*last;
+}
+
+QString ReferenceOf(const SampleUnit& unit)
+{
+    const QString name = InterfaceText(unit.referenceText).trimmed();
+    return name.isEmpty() ? QString::fromLatin1(unit.reference) : name;
 }
 
 void SetModel(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
@@ -125,7 +133,7 @@ bool Add()
         const SizeSelectionModel* model = ModelFor(*catalogue, unit, listed);
         if (!model)
             return false;
-        offer.m_strReference = QString::fromLatin1(unit.reference);
+        offer.m_strReference = ReferenceOf(unit);
         offer.m_bVertical = unit.vertical;
         SetModel(offer, unit, *model);
         for (const int code : unit.sections) {
@@ -139,6 +147,14 @@ bool Add()
             return false;
     }
     return true;
+}
+
+QStringList References()
+{
+    QStringList references;
+    for (const SampleUnit& unit : kUnits)
+        references.append(ReferenceOf(unit));
+    return references;
 }
 
 } // namespace SampleTemplates

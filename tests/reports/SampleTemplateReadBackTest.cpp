@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr const auto& kReferences = kSampleTemplateReferences;
 
 QString PdfText(const QString& pdf)
 {
@@ -89,7 +88,7 @@ protected:
     }
 
     // The template opened, completed and priced with a discount of its own, as offer 2026-101.
-    void MakeOffer(const char* reference)
+    void MakeOffer(const QString& reference)
     {
         COffer& offer = *document.GetOffer();
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
@@ -149,9 +148,10 @@ protected:
 TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
 {
     const ScopedLocale english("en_US");
-    for (std::size_t unit = 0; unit < std::size(kReferences); ++unit) {
-        const char* reference = kReferences[unit];
-        SCOPED_TRACE(reference);
+    const QStringList references = SampleTemplates::References();
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        const QString& reference = references.at(unit);
+        SCOPED_TRACE(reference.toStdString());
         ASSERT_NO_FATAL_FAILURE(MakeOffer(reference));
         COffer& offer = *document.GetOffer();
         const QList<Figure> figures = FiguresOf(offer);
@@ -198,9 +198,10 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
             device.pdfFile = pdfPath;
             return true;
         });
-    for (std::size_t unit = 0; unit < std::size(kReferences); ++unit) {
-        SCOPED_TRACE(kReferences[unit]);
-        ASSERT_NO_FATAL_FAILURE(MakeOffer(kReferences[unit]));
+    const QStringList references = SampleTemplates::References();
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        SCOPED_TRACE(references.at(unit).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
         COffer& offer = *document.GetOffer();
         offer.CreateDetailDump(true);
         QFile copy(QStringLiteral("dmp/") + offer.GetDumpFileName(true));

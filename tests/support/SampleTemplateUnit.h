@@ -8,7 +8,6 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
-#include "sections/base/CBaseSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -17,51 +16,29 @@
 
 #include <memory>
 
-// The references of the sample unit templates.
-inline constexpr const char* kSampleTemplateReferences[] = {
-    "Supply unit: filter, cooling coil, fan (sample)",
-    "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
-    "Supply and return unit with rotary heat recovery (sample)",
-    "Supply and return unit with plate heat recovery (sample)",
-    "Supply unit: filter, heating and cooling water coils, fan (sample)",
-};
-
-// The program started in English on the sample databases, with the sample unit templates added.
-// Call it with ASSERT_NO_FATAL_FAILURE.
-inline void StartWithSampleTemplates(const platform::MessageCapture& capture)
+// The program started in that language (English unless told) on the sample databases, with the
+// sample unit templates added. Call it with ASSERT_NO_FATAL_FAILURE.
+inline void StartWithSampleTemplates(const platform::MessageCapture& capture,
+                                     const QString& language = QStringLiteral("English"))
 {
-    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), language);
     ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
     ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 // The sample template of that reference opened in the window as the user opens a template.
 // Call it with ASSERT_NO_FATAL_FAILURE.
-inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const char* reference)
+inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const QString& reference)
 {
     CRowset unit;
     ASSERT_TRUE(appSessions().m_dbTemplate.query(
         QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
-        {QString::fromLatin1(reference)}, unit));
-    ASSERT_TRUE(unit.hasRow()) << reference;
+        {reference}, unit));
+    ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
     offer.m_bTemplateMode = true;
     ASSERT_TRUE(offer.LoadOffer(unit.toLong(1), unit.toLong(2)));
     frame.OnReopenOffer();
     ASSERT_GT(offer.GetSectionCount(), 0);
-}
-
-// The unit in production, as the production data editor starts it: the sections keep their
-// computed lengths and heights as production values, and the production data are built again
-// with the sections' drawing parts.
-inline void BuildInProduction(COffer& offer)
-{
-    for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        CBaseSect* section = offer.GetSection(i);
-        section->m_dFixedLength = section->GetLength();
-        section->m_dFixedHeight = section->GetHeight();
-    }
-    offer.m_bProductionMode = true;
-    offer.BuildProductionData(true);
 }
 
 // The program started on the sample databases of the test's engine with the sample templates,

@@ -181,3 +181,42 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
     }
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
+
+// The evaporative pack humidifier charges its pack and droplet separator by the face of SAMPLE 03
+// (0.88 m × 0.72 m = 0.6336 m²) and its pump: with the catalogue's defaults, a 100 mm pack at
+// 180.00 a square metre (114.048, cut to cents 114.04), a stainless separator at 90.00 (57.024:
+// 57.02) and the recirculation pump (240.00); a 200 mm pack at 260.00 (164.736: 164.73) and mains
+// water instead of the pump change those lines.
+TEST_F(SampleCataloguePricing, ThePackHumidifierChargesItsPackSeparatorAndPump)
+{
+    SizeAsSample03();
+    BuildSectionRow(offer, {{18}});
+    CBaseSect& humidifier = *offer.GetSection(0);
+    SaveChoicesAsTheForm(humidifier, humidifier.LoadAccessoryCatalogue(theApp.m_pRsAccessories));
+    humidifier.ComputeSheetMetalArea();
+    humidifier.m_bCalculated = true;
+    ASSERT_TRUE(humidifier.IsComplete());
+
+    const Currency pump(240, 0);
+    const Currency separator(57, 200);
+    struct Case
+    {
+        const char* what;
+        int kind, value;   // the choice made before pricing; -1: the defaults
+        Currency expected;
+    };
+    const Case cases[] = {
+        {"the catalogue's defaults", -1, -1, Currency(114, 400) + separator + pump},
+        {"a 200 mm pack", 118, 309, Currency(164, 7300) + separator + pump},
+        {"mains water, no pump", 66, 181, Currency(164, 7300) + separator},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.kind != -1)
+            humidifier.ApplyAccessoryValue(c.kind, c.value, false);
+        Currency total;
+        humidifier.ComputePrice(total);
+        EXPECT_EQ(total, c.expected);
+    }
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}

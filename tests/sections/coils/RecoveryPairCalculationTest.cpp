@@ -703,8 +703,10 @@ protected:
     {
         return [this](const PairRatingInput& in, PairRatingResult& out) { return realEngine.ratePair(in, out); };
     }
-    // The pair of the sample unit with water in the loop, the outdoor section rating it.
-    void RatePair(qint16 geometry, qint16 rows, double finPitchMm)
+    // The pair of the sample unit with water in the loop, the outdoor section rating it; both
+    // coils 1200 x 900 mm unless told.
+    void RatePair(qint16 geometry, qint16 rows, double finPitchMm, double widthMm = 1200.0,
+                  double heightMm = 900.0)
     {
         Recovery& outdoor = Pair(0);
         for (Recovery* coil : {&outdoor, &Section(1)}) {
@@ -713,6 +715,8 @@ protected:
             coil->PassoAlette = finPitchMm;
             coil->PercGlicole = 0.0;
             coil->CIRCUITIDPMAX = 100.0;
+            coil->BASE = coil->BASE1 = widthMm;
+            coil->ALT = coil->ALTEZZA1 = heightMm;
         }
         ShowBoth(0);
         RecoveryPairCalculation::Calculate(outdoor, form, Rate());
@@ -737,6 +741,21 @@ TEST_F(RecoveryPairEngineTest, APairOfTwoSectionsRatesBothAndTheEcodesignCheckRe
     EXPECT_DOUBLE_EQ(exhaust.GetRecoveryEfficiency(), outdoor.GetRecoveryEfficiency());
     offer->CheckEcodesignTier1();
     EXPECT_DOUBLE_EQ(offer->m_dRecoveryEfficiency, outdoor.PairEfficiency * 100.0);
+}
+
+// The deepest pair falls just short of the 68 % at 2.06 m/s; the sample run-around unit slows the
+// air to 8000 m³/h through 1500 x 1100 mm, 1.35 m/s, and its pair meets the minimum, so the
+// ecodesign check finds an efficiency that gives the unit a fan-power limit.
+TEST_F(RecoveryPairEngineTest, TheDeepestPairAtTheSampleUnitsFaceVelocityMeetsTheMinimum)
+{
+    RatePair(kP3012, 14, 2.0, 1500.0, 1100.0);
+    Recovery& outdoor = Section(0);
+    ASSERT_TRUE(outdoor.RecoveryRated) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_GE(outdoor.GetRecoveryEfficiency(), 68.0);
+    EXPECT_FALSE(form.efficiencyMarked);
+    offer->CheckEcodesignTier1();
+    EXPECT_GE(offer->m_dRecoveryEfficiency, 68.0);
+    EXPECT_GT(offer->m_dSfpLimitTier1, 0.0);
 }
 
 TEST_F(RecoveryPairEngineTest, AShallowPairFallsShortOfTheMinimum)

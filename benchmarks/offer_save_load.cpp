@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QUuid>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -403,7 +404,8 @@ public:
     explicit RawSave(COffer& offer) : m_offer(offer)
     {
         m_offerInsert = offer.BuildOfferInsert();
-        m_unitInsert = offer.BuildUnitRowInsert();
+        // one save's mark, as the program writes into every unit row of a save
+        m_unitInsert = offer.BuildUnitRowInsert(QUuid::createUuid().toString(QUuid::WithoutBraces));
         const QStringList columns =
             m_unitInsert.sql.section(u'(', 1, 1).section(u')', 0, 0).split(QStringLiteral(", "));
         m_offerColumn = int(columns.indexOf(QStringLiteral("IDOffer")));

@@ -8,6 +8,7 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/CBaseSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
@@ -39,6 +40,20 @@ inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const QString& 
     ASSERT_TRUE(offer.LoadOffer(unit.toLong(1), unit.toLong(2)));
     frame.OnReopenOffer();
     ASSERT_GT(offer.GetSectionCount(), 0);
+}
+
+// The unit in production, as the production data editor starts it: the sections keep their
+// computed lengths and heights as production values, and the production data are built again
+// with the sections' drawing parts.
+inline void BuildInProduction(COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        section->m_dFixedLength = section->GetLength();
+        section->m_dFixedHeight = section->GetHeight();
+    }
+    offer.m_bProductionMode = true;
+    offer.BuildProductionData(true);
 }
 
 // The program started on the sample databases of the test's engine with the sample templates,

@@ -2,6 +2,7 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "platform/db/DatabaseSchema.h"
+#include "platform/db/IdleConnections.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/ColorRef.h"
 #include "support/ScopedPalette.h"
@@ -234,6 +235,8 @@ TEST_P(CDAOComboEngines, TheListsOfADataSourceShareOneConnection)
     EXPECT_EQ(texts(*lists[0]), (QStringList{"ZEF 20", "ZEF 30"}));
     EXPECT_EQ(texts(*lists[1]), (QStringList{"ZEF 10", "ZEF 20", "ZEF 30"}));
     lists.clear();
+    // what is left is at most the connection kept open for the next session
+    IdleConnections::closeAll();
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
 }
 

@@ -112,14 +112,14 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     return storedM3s;
 }
 
-bool CRecuperatoreSect::TakeUnitFlows()
+bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 {
     if (!m_pOffer)
         return false;
     bool taken = false;
     for (auto [flowM3s, part] : {std::pair{&m_dOutdoorFlow, kSupplyPart}, std::pair{&m_dExhaustFlow, kReturnPart}}) {
         const int partFlowM3h = m_pOffer->GetAirFlow(part);
-        if (*flowM3s == 0.0 && partFlowM3h > 0) {
+        if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
             *flowM3s = partFlowM3h / 3600.0;
             taken = true;
         }
@@ -210,8 +210,9 @@ bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int
         m_dOutdoorRH = row.toDouble(kindRow.outdoorRhColumn);
         m_dExhaustRH = row.toDouble(kindRow.exhaustRhColumn);
     }
-    // a template stores the exchanger before the unit has its flows
-    TakeUnitFlows();
+    // a template stores the exchanger before the unit has its flows, or at the flows it was made
+    // at: a unit made from it, at the flows of its start page, gives the exchanger those
+    TakeUnitFlows(m_pOffer && m_pOffer->m_bTemplateMode);
     return true;
 }
 

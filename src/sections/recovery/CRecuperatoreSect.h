@@ -44,9 +44,9 @@ public:
     // is chosen (HasSelection false).
     virtual AirState GetSupplyOutletState(bool /*summer*/) const { return {}; }
     // Gives a stream without a flow the flow of its unit part (the supply part's to the outdoor
-    // air, the return part's to the exhaust air): nothing is rated at no flow. True when a flow
-    // was taken.
-    bool TakeUnitFlows();
+    // air, the return part's to the exhaust air): nothing is rated at no flow; with
+    // `replaceStored` every stream whose part has a flow takes it. True when a flow was taken.
+    bool TakeUnitFlows(bool replaceStored = false);
     // Whether an exchanger has been chosen and its results are at hand (not before the selection
     // runs again after a load).
     virtual bool HasSelection() const { return false; }

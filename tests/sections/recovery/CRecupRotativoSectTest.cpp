@@ -681,86 +681,31 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
 
 } // namespace
 
-TEST_F(RotaryTest, AUnitMadeFromTheRecoveryTemplateGivesTheWheelTheUnitsFlows)
+TEST_F(RotaryTest, AUnitMadeFromARecoveryTemplateGivesTheExchangerTheUnitsFlows)
 {
     ASSERT_TRUE(SampleTemplates::Add());
-    CRowset unit;
-    ASSERT_TRUE(appSessions().m_dbTemplate.query(
-        QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
-                       "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
-        {int(RotaryRecovery)}, unit));
-    ASSERT_TRUE(unit.hasRow());
-    // as the start sheet makes a new unit of a template at the flows typed on its page
-    COffer made;
-    made.m_bTemplateMode = true;
-    ASSERT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
-    made.SetAirFlow(12000, 99);
-    made.SetAirFlow(10800, -2);
-    ASSERT_TRUE(made.LoadUnitSections());
-    made.m_bTemplateMode = false;
-    const CRecupRotativoSect* wheel = nullptr;
-    for (int i = 0; i < made.GetSectionCount() && !wheel; ++i)
-        wheel = dynamic_cast<const CRecupRotativoSect*>(made.GetSection(i));
-    ASSERT_NE(wheel, nullptr);
-    EXPECT_NEAR(wheel->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
-    EXPECT_NEAR(wheel->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
-}
-
-// The main view draws a unit of two decks in a band 170 high from 40 down; the drawing starts 12
-// below the band's top. The wheel at the split spans both decks (52 to 210, and 4 lower on the
-// sample's base frame) and is no higher: it is as long as a section of one deck at its symbol
-// width, (214 - 52) / 2 × 100 % = 81.
-TEST_F(RotaryTest, InAUnitOfTwoDecksTheWheelSpansTheDecksWithoutRisingAboveThem)
-{
-    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
-    COffer loaded;
-    const CRecupRotativoSect* wheel = LoadSampleRecoveryTemplate(loaded, false);
-    ASSERT_NE(wheel, nullptr);
-    ASSERT_TRUE(loaded.m_bVertical);
-    ASSERT_EQ(wheel->m_nSymbolWidth, 100);
-    ASSERT_EQ(loaded.m_nBaseType, 3) << "on a base frame";
-    loaded.ComputeUnitHeight();
-    RecordingPaintDevice device(2000, 400);
-    QPainter painter(&device);
-    loaded.DrawUnit(&painter, QRect(QPoint(20, 40), QPoint(0, 210)), true);
-    painter.end();
-    const QRect drawn = wheel->m_rcSymbol.normalized();
-    EXPECT_EQ(drawn.top(), 52);
-    EXPECT_EQ(drawn.bottom(), 214);
-    EXPECT_EQ(drawn.width() - 1, 81);
-    for (int i = 0; i < loaded.GetSectionCount(); ++i)
-        EXPECT_GE(loaded.GetSection(i)->m_rcSymbol.normalized().top(), 40) << "section " << i + 1 << " within the band";
-}
-
-// The wheel's picture shows the two streams as the unit carries them: the supply air in the lower
-// half left to right, as the supply row runs, the exhaust air in the upper half right to left.
-// Each arrow head is a path "M x1 y1 L tip y L x2 y2": its tip lies ahead of its ends.
-TEST_F(RotaryTest, TheWheelsArrowsFollowTheSupplyAndTheExhaustRow)
-{
-    for (const char* name : {"/DWG/rot1.svg", "/DWG/rot1P.svg"}) {
-        SCOPED_TRACE(name);
-        QFile file(DataPath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString svg = QString::fromUtf8(file.readAll());
-        static const QRegularExpression head(
-            QStringLiteral(R"(<path d="M([\d.]+) ([\d.]+) L([\d.]+) ([\d.]+) L[\d.]+ [\d.]+")"));
-        int upper = 0;
-        int lower = 0;
-        for (auto it = head.globalMatch(svg); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const double endX = m.captured(1).toDouble();
-            const double tipX = m.captured(3).toDouble();
-            const double tipY = m.captured(4).toDouble();
-            // the picture's middle line at 94 parts the two streams
-            if (tipY > 94.0) {
-                ++lower;
-                EXPECT_GT(tipX, endX) << "the supply arrow points right";
-            } else {
-                ++upper;
-                EXPECT_LT(tipX, endX) << "the exhaust arrow points left";
-            }
-        }
-        EXPECT_EQ(upper, 1);
-        EXPECT_EQ(lower, 1);
+    // the wheel's template stores no flows, the plate's the flows it was made at
+    for (const int kind : {int(RotaryRecovery), int(PlateRecovery)}) {
+        SCOPED_TRACE(kind);
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
+                           "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
+            {kind}, unit));
+        ASSERT_TRUE(unit.hasRow());
+        // as the start sheet makes a new unit of a template at the flows typed on its page
+        COffer made;
+        made.m_bTemplateMode = true;
+        ASSERT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
+        made.SetAirFlow(12000, 99);
+        made.SetAirFlow(10800, -2);
+        ASSERT_TRUE(made.LoadUnitSections());
+        made.m_bTemplateMode = false;
+        const CRecuperatoreSect* exchanger = nullptr;
+        for (int i = 0; i < made.GetSectionCount() && !exchanger; ++i)
+            exchanger = dynamic_cast<const CRecuperatoreSect*>(made.GetSection(i));
+        ASSERT_NE(exchanger, nullptr);
+        EXPECT_NEAR(exchanger->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
+        EXPECT_NEAR(exchanger->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
     }
 }

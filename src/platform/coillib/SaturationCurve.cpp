@@ -22,8 +22,9 @@ SaturationCurve::SaturationCurve(const std::function<double(double)>& f, double 
 
 std::size_t SaturationCurve::interval(double t) const
 {
+    // a NaN position takes the first interval; the NaN itself carries on through the cubic
     const double position = (t - m_lowC) / m_stepK;
-    return std::min(static_cast<std::size_t>(std::max(position, 0.0)), m_nodes.size() - 2);
+    return std::min(static_cast<std::size_t>(position > 0.0 ? position : 0.0), m_nodes.size() - 2);
 }
 
 // Hermite basis on the unit interval, the node slopes scaled by the step
@@ -62,6 +63,8 @@ double SaturationCurve::slope(double t) const
 
 double SaturationCurve::inverse(double v) const
 {
+    if (std::isnan(v))
+        return v;
     if (v <= m_nodes.front().value)
         return m_lowC;
     if (v >= m_nodes.back().value)

@@ -18,7 +18,7 @@ public:
 
     double lowC() const { return m_lowC; }
     double highC() const { return m_highC; }
-    // t is clamped to the table's range
+    // t is clamped to the table's range; NaN gives NaN, as the function would
     double value(double t) const;
     double slope(double t) const;
     // the temperature at which an increasing function reaches v, clamped to the range

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,6 +57,13 @@ TEST(CoilAir, SaturationOutsideTheRangeStaysAtItsEnds)
     EXPECT_DOUBLE_EQ(air.saturationTemperature(1e12), 95.0);
     EXPECT_DOUBLE_EQ(air.saturatedEnthalpy(-80.0), air.saturatedEnthalpy(-60.0));
     EXPECT_DOUBLE_EQ(air.saturationRatio(120.0), air.saturationRatio(95.0));
+    // a rating gone wrong upstream carries its NaN on, as the law does, and reads nothing outside
+    // the table
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(air.saturatedEnthalpy(nan)));
+    EXPECT_TRUE(std::isnan(air.saturatedSlope(nan)));
+    EXPECT_TRUE(std::isnan(air.saturationRatio(nan)));
+    EXPECT_TRUE(std::isnan(air.saturationTemperature(nan)));
 }
 
 } // namespace

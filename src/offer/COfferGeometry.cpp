@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
+#include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"
@@ -16,6 +17,37 @@ namespace {
 int TwoProfiles(int profileSeries)
 {
     return profileSeries == 1 ? 80 : profileSeries == 2 ? 100 : 0;
+}
+
+// The frame profiles of the divisions the last casing computation made without a junction that
+// still stand inside the first and the second part, mm (a unit without split has all of them in
+// its second part). A division is where a module of a row ends before the unit does: after the
+// module's last section, as long as that section is still in the unit and no junction, the frame
+// between two modules, follows it. The decks of a vertical unit meet one above the other, not
+// along it. A monobloc casing is one casing.
+std::pair<double, double> ModuleJointsOfParts(const COffer& offer)
+{
+    if (offer.m_nUnitKind == 1)
+        return {0.0, 0.0};
+    QList<const CBaseSect*> divisions;
+    for (const infoPannelliSezione& module : offer.m_arrModulePanels) {
+        if (module.slot == 0 && (!module.upperRow || offer.m_bVertical) && module.length > 0.0
+            && !module.sections.isEmpty())
+            divisions.append(module.sections.last());
+    }
+    const int split = offer.m_nSplitIndex;
+    double first = 0.0;
+    double second = 0.0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        const CBaseSect* next = offer.GetNextSection(i + 1, 1);
+        if (!divisions.contains(offer.GetSection(i)) || !next || CBaseSect::IsJunction(next))
+            continue;
+        const bool inFirstPart = split != -1 && i < split;
+        if (offer.m_bVertical && inFirstPart && i + 1 == split)
+            continue;
+        (inFirstPart ? first : second) += 2.0 * offer.GetProfileSize();
+    }
+    return {first, second};
 }
 
 } // namespace
@@ -208,25 +240,35 @@ void COffer::TakeMaxModuleLength()
     m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? m_nMaxModuleLengthWide : m_nMaxModuleLengthNarrow;
 }
 
-// A part without a valid length counts as 0 with or without a split.
+// A part without a valid length counts as 0 with or without a split. The parts of a vertical unit
+// stand one above the other, each with the divisions inside it; other parts follow one another.
 double COffer::ComputeUnitLength()
 {
     m_dUnitLength = 0.0;
+    m_dModuleJointsMm = 0.0;
     if (m_bLoading)
         return 0.0;
+    const auto [firstJoints, secondJoints] = ModuleJointsOfParts(*this);
     double length = 0.0;
+    double sections = 0.0;
     if (m_nSplitIndex == -1) {
         m_nReturnPartLength = 0;
         m_nSupplyPartLength = 0;
-        length = std::max(ComputePartLength(false), 0.0);
+        sections = std::max(ComputePartLength(false), 0.0);
+        length = sections + secondJoints;
     } else {
         m_nReturnPartLength = TruncateToInt32(ComputePartLength(true));
         m_nSupplyPartLength = TruncateToInt32(ComputePartLength(false));
-        if (m_nReturnPartLength >= 0 && m_nSupplyPartLength >= 0)
-            length = m_bVertical ? std::max(m_nReturnPartLength, m_nSupplyPartLength)
-                                 : m_nReturnPartLength + m_nSupplyPartLength;
+        if (m_nReturnPartLength >= 0 && m_nSupplyPartLength >= 0) {
+            const double first = m_nReturnPartLength;
+            const double second = m_nSupplyPartLength;
+            sections = m_bVertical ? std::max(first, second) : first + second;
+            length = m_bVertical ? std::max(first + firstJoints, second + secondJoints)
+                                 : sections + firstJoints + secondJoints;
+        }
     }
-    m_dUnitLength = length + TwoProfiles(m_nProfileSeries) + m_dModuleJointsMm;
+    m_dModuleJointsMm = length - sections;
+    m_dUnitLength = length + TwoProfiles(m_nProfileSeries);
     return m_dUnitLength;
 }
 

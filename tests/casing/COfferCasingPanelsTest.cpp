@@ -586,3 +586,37 @@ TEST(CasingPanels, AChamberAtTheSplitOfAVerticalUnitJoinsTheSecondPart)
         }
     }
 }
+
+// The unit length counts the divisions the casing made without a junction also for sections
+// changed since: a vertical unit (50 mm profiles) of a 1000 mm filter and a 1500 mm fan in the
+// first part, the 400 mm wheel at the split standing through both decks, a 500 mm filter and a
+// 1200 mm fan in the second part. No junction stands yet: the first deck and the wheel each end a
+// module. The decks meet one above the other; the wheel's module and the second deck's meet along
+// the lower deck, two profiles between them: max(2500, 2100 + 100) + 100 = 2600 mm. The first
+// deck's fan made 1000 mm: max(2000, 2200) + 100 = 2300 mm, read before the casing is divided
+// again, and the same once it is; made 2000 mm, the first deck is the longer: 3000 + 100.
+TEST(CasingPanels, TheUnitLengthCountsTheDivisionsForSectionsChangedSince)
+{
+    COffer offer;
+    BuildUnit(offer, {{PanelFilter}, {Fan}, {RotaryRecovery}, {PanelFilter}, {Fan}},
+              {1000.0, 1500.0, 400.0, 500.0, 1200.0});
+    offer.m_bVertical = true;
+    offer.m_dUnitHeight = 2400.0;
+    ASSERT_EQ(offer.m_nSplitIndex, 2);
+    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_EQ(ModuleLengths(offer), (QList<double>{2500.0, 400.0, 1700.0}));
+    EXPECT_EQ(offer.m_dUnitLength, 2600.0);
+
+    const struct
+    {
+        double fanLength;
+        double unitLength;
+    } cases[] = {{1000.0, 2300.0}, {2000.0, 3100.0}, {1500.0, 2600.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fanLength);
+        At(offer, 2).length = c.fanLength;
+        EXPECT_EQ(offer.ComputeUnitLength(), c.unitLength) << "before the casing is divided again";
+        ASSERT_TRUE(offer.ComputeCasingPanels());
+        EXPECT_EQ(offer.m_dUnitLength, c.unitLength) << "once it is";
+    }
+}

@@ -21,11 +21,7 @@ using namespace SectionType;
 constexpr int kSlotCount = 4;
 // A module of the upper row stands this far above the unit's part, mm.
 constexpr double kUpperRowGap = 100.0;
-// Between the two parts of a vertical unit in its drawing, mm.
-constexpr double kVerticalPartGap = 100.0;
 constexpr double kCompartmentWidth = 650.0;  // mm
-// Between two modules along a row, mm: the frame profiles where they meet.
-constexpr double kModuleGap = 100.0;
 
 bool IsType(const CBaseSect* section, int type)
 {
@@ -37,10 +33,10 @@ bool IsRecovery(const CBaseSect* section)
     return IsType(section, PlateRecovery) || IsType(section, RotaryRecovery);
 }
 
-// How far the next module of a row stands after this one.
-double RowStep(const infoPannelliSezione& module)
+// How far the next module of a row stands after this one: its frame ends where the next begins.
+double RowStep(const infoPannelliSezione& module, int profileMm)
 {
-    return module.length + (module.length > 0.0 ? kModuleGap : 0.0);
+    return module.length + (module.length > 0.0 ? 2.0 * profileMm : 0.0);
 }
 
 // What a profile series adds to the net height of a unit's part, mm.
@@ -115,7 +111,6 @@ public:
     void PlaceRows();
     // The unit length, the technical compartment and the sides as they were.
     void Finish();
-    void TakeModuleJoints();
     void RestoreSides();
 
 private:
@@ -175,7 +170,6 @@ private:
 bool CasingPanelWalk::Start()
 {
     m_offer.m_arrModulePanels.clear();
-    m_offer.m_dModuleJointsMm = 0.0;
     if (m_offer.GetSectionCount() < 1 || !m_offer.AreAllSectionsReady())
         return false;
     m_offer.m_nModuleCounter = 0;
@@ -185,8 +179,14 @@ bool CasingPanelWalk::Start()
     m_offer.m_nUpperModuleIndex = -1;
     const double firstPartLength = m_offer.ComputePartLength(true);
     if (Vertical()) {
-        if (CBaseSect* split = SplitSection())
-            m_offer.m_dVerticalOffset = split->GetLength() + firstPartLength + kVerticalPartGap;
+        // the upper deck is drawn back from where its frame ends: after the split section's
+        // frame and its own; a junction ending the deck is the frame between them, else the
+        // deck's module closes in two profiles of its own
+        if (CBaseSect* split = SplitSection()) {
+            const bool ownFrame = IsRecovery(split) && Split() >= 1
+                                  && !CBaseSect::IsJunction(m_offer.GetSection(Split() - 1));
+            m_offer.m_dVerticalOffset = split->GetLength() + firstPartLength + 2.0 * m_profile * (ownFrame ? 2 : 1);
+        }
     }
     return true;
 }
@@ -564,11 +564,11 @@ double CasingPanelWalk::RowDifference() const
         CBaseSect& section = *m_offer.GetSection(i);
         if (CBaseSect::IsJunction(&section)) {
             if (section.m_bOnTop) {
-                upperRuns += upperRun + kModuleGap;
+                upperRuns += upperRun + 2.0 * m_profile;
                 upperRun = 0.0;
             } else {
                 if (lowerRun > 0.0)
-                    lowerRuns += lowerRun + kModuleGap;
+                    lowerRuns += lowerRun + 2.0 * m_profile;
                 lowerRun = 0.0;
             }
             continue;
@@ -580,9 +580,9 @@ double CasingPanelWalk::RowDifference() const
             upperRun += length;
     }
     if (upperRun > 0.0)
-        upperRuns += upperRun + kModuleGap;
+        upperRuns += upperRun + 2.0 * m_profile;
     if (lowerRun > 0.0)
-        lowerRuns += lowerRun + kModuleGap;
+        lowerRuns += lowerRun + 2.0 * m_profile;
     return lowerRuns - upperRuns;
 }
 
@@ -598,7 +598,7 @@ void CasingPanelWalk::TakeRowDifference()
         if (!module.upperRow)
             continue;
         module.position = position;
-        position += RowStep(module);
+        position += RowStep(module, m_profile);
     }
 }
 
@@ -675,16 +675,15 @@ void CasingPanelWalk::PlaceRows()
     for (int m = 0; m < ModuleCount(); ++m) {
         infoPannelliSezione& module = Module(m);
         if (module.splitStart && module.slot == 0 && m + 1 < ModuleCount() && Module(m + 1).slot == 0)
-            upper += RowStep(module);
+            upper += RowStep(module, m_profile);
         double& row = module.upperRow ? upper : lower;
         module.position = row;
-        row += RowStep(module);
+        row += RowStep(module, m_profile);
     }
 }
 
 void CasingPanelWalk::Finish()
 {
-    TakeModuleJoints();
     m_offer.ComputeUnitLength();
     if (m_offer.m_nTechCompartment != 0)
         AddTechnicalCompartment();
@@ -693,20 +692,6 @@ void CasingPanelWalk::Finish()
     // the user's omegas go on again over the new modules
     if (m_offer.m_bProductionMode && m_offer.m_bCustomOmega && m_offer.m_pDoc)
         m_offer.m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
-}
-
-// The unit is as long as its lower row's modules built one after the other, each in its own
-// frame: where the walk divided the row without a junction section, the two frame profiles at the
-// division lengthen the unit beyond its sections and two end profiles.
-void CasingPanelWalk::TakeModuleJoints()
-{
-    const double sections = m_offer.ComputeUnitLength();
-    double built = 0.0;
-    for (const infoPannelliSezione& module : m_offer.m_arrModulePanels) {
-        if (module.slot == 0 && !module.upperRow && module.length > 0.0)
-            built += module.length + 2.0 * m_profile;
-    }
-    m_offer.m_dModuleJointsMm = std::max(built - sections, 0.0);
 }
 
 void CasingPanelWalk::RestoreSides()

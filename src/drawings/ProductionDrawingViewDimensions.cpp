@@ -49,10 +49,10 @@ double TopProtrusionBeforeSplit(const COffer& offer)
 }
 
 // The length of a vertical unit's first part along its lower row: its return-side modules and the
-// modules that start after the split, with their profiles.
+// modules that start after the split, each in the frame profiles it is drawn with.
 double FirstPartLength(const COffer& offer)
 {
-    const double profile = offer.GetFixedReal50();
+    const double profile = offer.GetProfileSize();
     const auto& modules = offer.m_arrModulePanels;
     const qsizetype walked = modules.size() - (offer.m_nTechCompartment != 0 && !modules.isEmpty() ? 1 : 0);
     double sum = 0.0;

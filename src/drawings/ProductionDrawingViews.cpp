@@ -25,7 +25,7 @@ constexpr int kPlan = 4;
 constexpr int kFromBelow = 5;
 // below the frame's height, for the room of the base profile
 constexpr double kFrameHeightAllowance = 100.0;
-// between two modules of a row, and between the unit and the band above it
+// between the unit and the band above it
 constexpr double kModuleGap = 100.0;
 // between the plan's two bands
 constexpr double kPlanBandGap = 750.0;
@@ -89,6 +89,9 @@ public:
 private:
     double& Xl() { return m_drawing.m_dLowerLevelOffset; }
     double& Xu() { return m_drawing.m_dUpperLevelOffset; }
+    // where two modules of a row meet, their two frame profiles: the next frame starts where the
+    // one before it ends, whatever the unit's profile size
+    double Joint() const { return 2 * P; }
     double& UpperRowLength() { return m_drawing.m_dDimensionChains[0]; }
 
     infoPannelliSezione& Module(qsizetype i)
@@ -262,13 +265,13 @@ private:
     {
         infoPannelliSezione& m = m_modules[i];
         const bool vertical = m_offer.m_bVertical;
-        double x0 = m_mirrorStart - m.length - kModuleGap;
+        double x0 = m_mirrorStart - m.length - Joint();
         double y = 0.0;
         double frameHeight = 0.0;
         if (t == 1 || t == 3) {
             const infoPannelliSezione* next = Next(i);
             if (vertical && m.upperRow && next && next->slot == 2)
-                x0 -= next->length + kModuleGap;
+                x0 -= next->length + Joint();
             y = th + m_unitHeight + yv;
             frameHeight = m.height - kFrameHeightAllowance;
         } else {
@@ -294,7 +297,7 @@ private:
             Frame(x1, frameHeight, x0, m, y, t, G);
         m_mirrorStart = x0;
         if (m.upperRow)
-            Xu() = s + kModuleGap;
+            Xu() = s + Joint();
     }
 
     void DrawInRowSide(qsizetype i, double& s)
@@ -363,8 +366,8 @@ private:
                 Edge(m, 2, false, x + m.length, -kHalfPi, y, kPlan);
             }
             if (m.upperRow)
-                Xu() += m.length + kModuleGap;
-            Xl() += m.length + 2 * P;
+                Xu() += m.length + Joint();
+            Xl() += m.length + Joint();
             return false;
         }
         bool lift = false;
@@ -384,7 +387,7 @@ private:
             }
         }
         if (vertical && m.slot == 2) {
-            s = Xl() + m.length + kModuleGap;
+            s = Xl() + m.length + Joint();
             lift = lift || m.upperRow;
         }
 
@@ -432,11 +435,11 @@ private:
             const double spacing = m_offer.m_productionView.dimensionRowSpacingMm;
             const double ya = m.width + yc + 50 + spacing;
             const QString executive = QStringLiteral("QUOTEESECUTIVO");
-            m_drawing.AddHorizontalDimension(x, ya, x + 50, ya, 4, -1, executive, QString());
-            m_drawing.AddHorizontalDimension(x + 50 + m.length, ya, x + 100 + m.length, ya, 4, -1, executive,
+            m_drawing.AddHorizontalDimension(x, ya, x + P, ya, 4, -1, executive, QString());
+            m_drawing.AddHorizontalDimension(x + P + m.length, ya, x + Joint() + m.length, ya, 4, -1, executive,
                                              QString());
-            m_drawing.AddHorizontalDimension(x + 50, ya, x + 50 + m.length, ya, 4, -1, QString(), QString());
-            m_drawing.AddHorizontalDimension(x, ya + spacing, x + 100 + m.length, ya + spacing, 4, -1, QString(),
+            m_drawing.AddHorizontalDimension(x + P, ya, x + P + m.length, ya, 4, -1, QString(), QString());
+            m_drawing.AddHorizontalDimension(x, ya + spacing, x + Joint() + m.length, ya + spacing, 4, -1, QString(),
                                              QString());
         }
         PlanEdges(m, x, s, yc);
@@ -446,17 +449,17 @@ private:
     {
         const infoPannelliSezione& m = m_modules[i];
         if (m.slot == 1 && m.splitStart)
-            Xl() += m_offer.m_bVertical ? s + kModuleGap : m.length + kModuleGap;
+            Xl() += m_offer.m_bVertical ? s + Joint() : m.length + Joint();
         if (!advance)
             return;
         m_sequenceStart = Xl();
         const infoPannelliSezione* next = Next(i);
         if (m.slot == 0 && m.splitStart && (!next || !next->splitStart))
-            Xl() = Xu() = s + kModuleGap;
+            Xl() = Xu() = s + Joint();
         else if (m.upperRow)
-            Xu() = s + kModuleGap;
+            Xu() = s + Joint();
         else
-            Xl() = s + kModuleGap;
+            Xl() = s + Joint();
     }
 
     void DrawBase()

@@ -9,6 +9,7 @@
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadDrawingFile.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
@@ -517,3 +518,125 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
 }
 
 } // namespace
+
+// The side view as the production mode shows it, on every sample template and on the stacked
+// sample with a heating coil and a mixing chamber added and its junctions placed: the module
+// lengths along a row make a chain, one frame after the other, whose parts add up to the overall
+// dimension below it (the unit length; above a vertical unit, its first part: the wheel and the
+// upper deck), the frames span the overall dimension, and no two dimension texts overlap (a text
+// as wide as 0.8 of its height for each character, as the drawing file writes its box).
+class SampleUnitSideView : public SampleUnitViews
+{
+protected:
+    struct TextBox
+    {
+        QString text;
+        QRectF box;
+    };
+
+    static QList<TextBox> DimensionTexts(const CadDrawing& cad)
+    {
+        QList<TextBox> texts;
+        for (int i = 0; i < cad.Graphics().Count(); ++i) {
+            CadDimensionPicture picture;
+            if (!CadDimensionPicture::Of(*cad.Graphics().Item(i), &picture))
+                continue;
+            const QString text = picture.label.text.trimmed();
+            const double w = 0.8 * picture.label.height * double(text.size());
+            const double h = picture.label.height;
+            const QPointF a = picture.label.anchor;
+            const bool along = std::abs(picture.label.angleDeg) < 1;
+            texts.append({text, along ? QRectF(a.x() - w / 2, a.y(), w, h) : QRectF(a.x() - h, a.y() - w / 2, h, w)});
+        }
+        return texts;
+    }
+
+    // the module lengths of one side (side 3 below, 4 above) on the default layer: the chain at
+    // the row nearest the unit, the overall dimension at the farthest
+    static void ExpectChainAddsUp(const std::vector<Span>& spans, int side, double overallFrom, double overallTo)
+    {
+        SCOPED_TRACE(side);
+        std::vector<Span> mine;
+        for (const Span& span : spans) {
+            if (span.layer == QLatin1String("quote") && span.side == side)
+                mine.push_back(span);
+        }
+        ASSERT_FALSE(mine.empty());
+        const auto nearer = [side](const Span& a, const Span& b) { return side == 3 ? a.at > b.at : a.at < b.at; };
+        std::sort(mine.begin(), mine.end(), [&](const Span& a, const Span& b) {
+            return a.at != b.at ? nearer(a, b) : a.from < b.from;
+        });
+        const Span overall = *std::min_element(mine.begin(), mine.end(), [&](const Span& a, const Span& b) {
+            return nearer(b, a);
+        });
+        EXPECT_EQ(overall.from, overallFrom);
+        EXPECT_EQ(overall.to, overallTo);
+        double reached = overall.from;
+        for (const Span& span : mine) {
+            if (span.at != mine.front().at)
+                break;
+            EXPECT_EQ(span.from, reached) << span;
+            reached = span.to;
+        }
+        EXPECT_EQ(reached, overall.to) << "the chain ends where the overall dimension does";
+    }
+
+    void ExpectSideView()
+    {
+        BuildInProduction(Offer());
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.m_nCurrentViewType = 1;
+        drawing.DrawCurrentView();
+        const CadDrawing& cad = *drawing.m_pDrawing;
+        const double profile = Offer().GetProfileSize();
+        const double length = Offer().m_dUnitLength;
+        const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
+        ExpectChainAddsUp(spans, 3, 0, length);
+
+        double upperEnd = 0;
+        double lowerEnd = 0;
+        double start = length;
+        for (const Frame& f : FramesOf(cad, profile)) {
+            start = std::min(start, f.xStart);
+            (f.yBase > 0 ? upperEnd : lowerEnd) = std::max(f.yBase > 0 ? upperEnd : lowerEnd, f.xEnd + 2 * profile);
+        }
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(std::max(lowerEnd, upperEnd), length) << "the frames span the overall dimension";
+        if (Offer().m_bVertical)
+            ExpectChainAddsUp(spans, 4, 0, upperEnd);
+
+        const QList<TextBox> texts = DimensionTexts(cad);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << qPrintable(texts[i].text) << " and "
+                                                                    << qPrintable(texts[j].text);
+        }
+        Offer().m_bProductionMode = false;
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+};
+
+TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)
+{
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        ExpectSideView();
+    }
+}
+
+TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply and return unit with rotary heat recovery (sample)"));
+    frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::HeatingWaterCoil, 6);
+    frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::MixingChamber, 4);
+    ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+    frame->ArrangeJunctions();
+    ASSERT_EQ(Offer().m_arrJunctions.size(), 2);
+    Offer().BuildProductionData(true);
+    // the wheel 340 mm and the supply deck 3060 mm, each in two 40 mm profiles
+    EXPECT_EQ(Offer().m_dUnitLength, 420.0 + 3140.0);
+    ExpectSideView();
+}

@@ -597,3 +597,40 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         Offer().m_bProductionMode = false;
     }
 }
+
+// The stacked sample as a user makes it into an offer: a hot-water coil after its heater and a
+// mixing chamber before the supply deck's filter, every section complete, the junctions placed and
+// the unit priced as the price command does it. Its shipping sections, the return deck (1660 mm),
+// the wheel (340 mm) and the supply deck (3060 mm) each in two 40 mm profiles, weigh together
+// what the unit does, the casing of each with its sections (each row rounded to the kilogram).
+TEST_P(SampleUnitsProduction, TheShippingSectionsOfAStackedUnitWeighWhatTheUnitDoes)
+{
+    OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
+    frame->OnAddSection(CMainFrame::kOwnAddition | HeatingWaterCoil, 6);
+    frame->OnAddSection(CMainFrame::kOwnAddition | MixingChamber, 4);
+    ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+    frame->ArrangeJunctions();
+    ASSERT_EQ(Offer().m_arrJunctions.size(), 2);
+    Offer().PriceLoadedUnit();
+    ASSERT_TRUE(Offer().HasPrice());
+
+    const auto tag = [this](int number) {
+        QString text;
+        Offer().GetReportValueText(4, QStringLiteral("Ab: /v%1 cd").arg(number), text);
+        return text;
+    };
+    QStringList lengths;
+    double shipped = 0.0;
+    int rows = 0;
+    for (int row = 0; row < 8 && !tag(210 + row).isEmpty(); ++row, ++rows) {
+        QString weight = tag(210 + row);
+        ASSERT_TRUE(weight.endsWith(QStringLiteral(" kg"))) << qPrintable(weight);
+        weight.chop(3);
+        shipped += weight.toDouble();
+        EXPECT_GT(weight.toDouble(), 0.0) << row;
+        lengths.append(tag(220 + row));
+    }
+    EXPECT_EQ(lengths, (QStringList{QStringLiteral("1740 mm"), QStringLiteral("420 mm"), QStringLiteral("3140 mm")}));
+    EXPECT_GT(Offer().m_dUnitWeight, Offer().m_dSectionsWeight) << "the casing is weighed";
+    EXPECT_NEAR(shipped, Offer().m_dUnitWeight, 0.5 * rows);
+}

@@ -3,12 +3,15 @@
 #include "drawings/ModuleDrawingValues.h"
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadGraphicList.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ModuleDrawingValues;
 
@@ -38,6 +41,30 @@ int FreePanelRows(const CadDrawing& drawing)
     if (!panelDimensions)
         return 2;
     return panelDimensions->IsVisible() ? 0 : 1;
+}
+
+// An end view frames a module twice where it has a side offset or starts the second part: the
+// width dimension graphic `made` repeats, on the same line and over it, one made before, and its
+// text would stand on that one's. It is taken out again.
+void DropRepeatedWidth(CadDrawing& drawing, int made)
+{
+    CadGraphicList& graphics = drawing.Graphics();
+    const CadGraphic* added = graphics.Item(made);
+    if (!added || added->Kind() != CadGraphicKind::HorizontalDimension)
+        return;
+    const double from = std::min(added->Vertex(1).x, added->Vertex(2).x);
+    const double to = std::max(added->Vertex(1).x, added->Vertex(2).x);
+    for (int i = 0; i < made; ++i) {
+        const CadGraphic* earlier = graphics.Item(i);
+        if (earlier->Kind() != CadGraphicKind::HorizontalDimension || earlier->Vertex(3).y != added->Vertex(3).y)
+            continue;
+        const double a = std::min(earlier->Vertex(1).x, earlier->Vertex(2).x);
+        const double b = std::max(earlier->Vertex(1).x, earlier->Vertex(2).x);
+        if (b - a == to - from && a < to && from < b) {
+            graphics.TakeOut(made);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -121,7 +148,10 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
         }
     }
     if (length) {
+        const int made = Drawing().Graphics().Count();
         AddHorizontalDimension(xStart, level, frameEnd, level, side, -1, none, none);
+        if (IsEndFace(face))
+            DropRepeatedWidth(Drawing(), made);
         if (offer.m_arrModulePanels.size() == 1 && (m_nCurrentViewType == 1 || m_nCurrentViewType == 3)) {
             if (lp > 0)
                 AddHorizontalDimension(xStart - lp, level, xStart, level, kBelowSide, -1, none, none);

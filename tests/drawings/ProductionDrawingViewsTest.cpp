@@ -523,8 +523,9 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
 // sample with a heating coil and a mixing chamber added and its junctions placed: the module
 // lengths along a row make a chain, one frame after the other, whose parts add up to the overall
 // dimension below it (the unit length; above a vertical unit, its first part: the wheel and the
-// upper deck), the frames span the overall dimension, and no two dimension texts overlap (a text
-// as wide as 0.8 of its height for each character, as the drawing file writes its box).
+// upper deck), the frames span the overall dimension, and in none of the six views do two
+// dimension texts overlap (a text as wide as 0.8 of its height for each character, as the drawing
+// file writes its box).
 class SampleUnitSideView : public SampleUnitViews
 {
 protected:
@@ -607,11 +608,18 @@ protected:
         if (Offer().m_bVertical)
             ExpectChainAddsUp(spans, 4, 0, upperEnd);
 
-        const QList<TextBox> texts = DimensionTexts(cad);
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            for (qsizetype j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << qPrintable(texts[i].text) << " and "
-                                                                    << qPrintable(texts[j].text);
+        for (int view = 0; view <= 5; ++view) {
+            SCOPED_TRACE(view);
+            ProductionDrawing alone(Offer(), textHeight);
+            ASSERT_TRUE(alone.StartCadEngine());
+            alone.m_nCurrentViewType = view;
+            alone.DrawCurrentView();
+            const QList<TextBox> texts = DimensionTexts(*alone.m_pDrawing);
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                for (qsizetype j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << qPrintable(texts[i].text) << " and "
+                                                                        << qPrintable(texts[j].text);
+            }
         }
         Offer().m_bProductionMode = false;
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));

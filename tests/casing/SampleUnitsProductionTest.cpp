@@ -395,9 +395,9 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
 
 // Every sample unit's modules make up the unit: built one after the other along the lower deck,
 // each in its own frame, they are as long as the unit says it is (its length, the report's and
-// the unit bar's), those of a stacked unit's upper deck no longer; each weighs more than nothing,
-// and together they weigh what the unit does (its sections once each and its casing; the unit
-// weight keeps three decimals). Lengths, 40 mm profiles: one module of 2000 and of 3880 mm, of
+// the unit bar's), and those of a stacked unit's upper deck as long as its return deck in its
+// frame; each weighs more than nothing, and together they weigh what the unit does (its sections
+// once each and its casing; the unit weight keeps three decimals). Lengths, 40 mm profiles: one module of 2000 and of 3880 mm, of
 // 2400 mm; the wheel's 380 and the supply deck's 1960 mm below the return deck's 1700 mm; the
 // plate unit's 3080 mm up to its pack and 1780 mm after it. No junction stands between those
 // modules yet: each division takes the two profiles of its frames.
@@ -407,12 +407,13 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
     {
         const char* reference;
         double length;
+        double upperLength;     // the upper deck's modules in their frames
     } units[] = {
-        {"Supply unit: filter, cooling coil, fan (sample)", 2000.0 + 80.0},
-        {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 3880.0 + 80.0},
-        {"Supply and return unit with rotary heat recovery (sample)", 380.0 + 80.0 + 1960.0 + 80.0},
-        {"Supply and return unit with plate heat recovery (sample)", 3080.0 + 80.0 + 1780.0 + 80.0},
-        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 2400.0 + 80.0},
+        {"Supply unit: filter, cooling coil, fan (sample)", 2000.0 + 80.0, 0.0},
+        {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)", 3880.0 + 80.0, 0.0},
+        {"Supply and return unit with rotary heat recovery (sample)", 380.0 + 80.0 + 1960.0 + 80.0, 1700.0 + 80.0},
+        {"Supply and return unit with plate heat recovery (sample)", 3080.0 + 80.0 + 1780.0 + 80.0, 0.0},
+        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 2400.0 + 80.0, 0.0},
     };
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.reference);
@@ -440,7 +441,7 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
             EXPECT_GT(module.weight, 0.0);
         }
         EXPECT_EQ(length, unit.length) << qPrintable(modules.join(u'\n'));
-        EXPECT_LE(upperLength, unit.length) << qPrintable(modules.join(u'\n'));
+        EXPECT_EQ(upperLength, unit.upperLength) << qPrintable(modules.join(u'\n'));
         EXPECT_NEAR(weight, unitWeight, 0.001) << qPrintable(modules.join(u'\n'));
     }
 }

@@ -582,7 +582,8 @@ protected:
         EXPECT_EQ(reached, overall.to) << "the chain ends where the overall dimension does";
     }
 
-    void ExpectSideView()
+    // picture: the file name of the side view's picture among the test artefacts
+    void ExpectSideView(const QString& picture)
     {
         BuildInProduction(Offer());
         double textHeight = 0;
@@ -593,6 +594,7 @@ protected:
         const CadDrawing& cad = *drawing.m_pDrawing;
         const double profile = Offer().GetProfileSize();
         const double length = Offer().m_dUnitLength;
+        EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(picture)));
         const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
         ExpectChainAddsUp(spans, 3, 0, length);
 
@@ -628,10 +630,11 @@ protected:
 
 TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)
 {
+    int number = 0;
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        ExpectSideView();
+        ExpectSideView(QStringLiteral("side-view-sample-%1.png").arg(++number));
     }
 }
 
@@ -646,5 +649,5 @@ TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
     Offer().BuildProductionData(true);
     // the wheel 340 mm and the supply deck 3060 mm, each in two 40 mm profiles
     EXPECT_EQ(Offer().m_dUnitLength, 420.0 + 3140.0);
-    ExpectSideView();
+    ExpectSideView(QStringLiteral("side-view-stacked-offer.png"));
 }

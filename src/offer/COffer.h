@@ -907,6 +907,7 @@ public:
     double m_dUnitLength = 0.0;
     // The frame profiles of the divisions the last casing computation made where no junction
     // section stands (a unit whose junctions are not placed yet), mm: part of the unit's length.
+    // Every unit length computation counts them again from the modules' last sections.
     double m_dModuleJointsMm = 0.0;
     qint32 m_nMaxModuleLength = -1;     // longest transport module, mm: TakeMaxModuleLength
     qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation

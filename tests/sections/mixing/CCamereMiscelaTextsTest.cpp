@@ -370,6 +370,9 @@ TEST_F(ChamberDocuments, TheDamperSectionsChosenOptionsPrintOnTheSheet)
         EXPECT_EQ(chamber.m_gridDataSheet.GetRowCount(), defaultRows + printedRows + c.actuatorRows);
         for (const QString& cell : chosen)
             EXPECT_FALSE(cell.contains(u"/v") || cell.contains(u"Err")) << qPrintable(cell);
+        const QImage page = GridPrinter(chamber.m_gridDataSheet).PageImage(0, 96);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(page.save(TestArtefactPath(QStringLiteral("mixing-chamber-%1-damper-options.png").arg(c.type))));
     }
     theApp.m_strReportPath = previousPath;
 }

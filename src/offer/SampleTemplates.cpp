@@ -73,10 +73,20 @@ const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, c
     return last == listed.crend() ? nullptr : &*last;
 }
 
+// the template offer's name and notes
+constexpr int kOfferNameText = 400176;
+constexpr int kOfferNotesText = 400177;
+
+// A text of the interface language; the English given when the language lacks it.
+QString TextOr(int textNumber, const char* english)
+{
+    const QString text = InterfaceText(textNumber).trimmed();
+    return text.isEmpty() ? QString::fromLatin1(english) : text;
+}
+
 QString ReferenceOf(const SampleUnit& unit)
 {
-    const QString name = InterfaceText(unit.referenceText).trimmed();
-    return name.isEmpty() ? QString::fromLatin1(unit.reference) : name;
+    return TextOr(unit.referenceText, unit.reference);
 }
 
 void SetModel(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
@@ -122,8 +132,8 @@ bool Add()
         return false;
     COffer offer;
     offer.StartNewOffer(true);
-    offer.m_strCustomer = QString::fromLatin1(kOfferName);
-    offer.m_strNotes = QStringLiteral("Sample data of our own, for trying the program out.");
+    offer.m_strCustomer = OfferName();
+    offer.m_strNotes = TextOr(kOfferNotesText, "Sample data of our own, for trying the program out.");
     bool first = true;
     for (const SampleUnit& unit : kUnits) {
         if (!first)
@@ -147,6 +157,11 @@ bool Add()
             return false;
     }
     return true;
+}
+
+QString OfferName()
+{
+    return TextOr(kOfferNameText, "Sample templates");
 }
 
 QStringList References()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The unit templates that a new templates database starts with: a few typical units of our own
@@ -8,8 +9,9 @@
 // other template does.
 namespace SampleTemplates {
 
-// The template offer's customer, which the template tree and the open-template list show.
-inline constexpr const char* kOfferName = "Sample templates";
+// The template offer's customer, which the template tree and the open-template list show, in
+// the interface language.
+QString OfferName();
 
 // Saves the sample templates, named in the interface language, into the templates database and writes their pictures into the
 // templates folder. Needs the started program (catalogue, section types, drawings folder) with

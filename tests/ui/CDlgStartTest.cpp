@@ -116,7 +116,7 @@ protected:
     {
         QTreeWidgetItem* templates = tree.topLevelItem(1);
         for (int i = 0; templates && i < templates->childCount(); ++i) {
-            if (templates->child(i)->text(0) == QLatin1String(SampleTemplates::kOfferName))
+            if (templates->child(i)->text(0) == SampleTemplates::OfferName())
                 return templates->child(i);
         }
         return nullptr;
@@ -313,7 +313,7 @@ TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
     auto sheet = Open(CDlgStart::OpenOffer);
     const GridCore& offers = sheet->OfferPage()->OfferList().Grid();
     ASSERT_EQ(offers.GetRowCount(), 1);
-    EXPECT_EQ(offers.GetValueRowCol(1, 3), QLatin1String(SampleTemplates::kOfferName));
+    EXPECT_EQ(offers.GetValueRowCol(1, 3), QStringLiteral("Sample templates"));
     const GridCore& units = sheet->OfferPage()->UnitList().Grid();
     ASSERT_EQ(units.GetRowCount(), 5);
     EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));

@@ -30,6 +30,32 @@ constexpr int kSingleDamperLayout = 1;
 // the unit parts of the unit's flows
 constexpr int kSupplyPart = 99;
 constexpr int kReturnPart = -1;
+// a flow-sized top damper: made in steps of this, no shallower than the standard damper, and
+// kept this far from each side of the casing
+constexpr double kDamperStepMm = 50.0;
+constexpr double kShallowestDamperMm = 100.0;
+constexpr double kDamperSideClearanceMm = 50.0;
+
+// Sizes a top damper for its air flow at the model's damper face velocity: as wide as the section
+// lets it, as deep as the flow needs (A = Q / v) within the span the top leaves for it. Without a
+// flow, a velocity or a width the standard damper stays.
+void SizeForAirFlow(infoSerranda& record, double flowM3s, double velocityMs)
+{
+    if (flowM3s <= 0.0 || velocityMs <= 0.0 || record.spansA.isEmpty() || record.spansB.isEmpty())
+        return;
+    const double widthMm =
+        std::floor((record.spansA[0] - 2.0 * kDamperSideClearanceMm) / kDamperStepMm) * kDamperStepMm;
+    if (widthMm < record.sizeA)
+        return;
+    const double neededMm = flowM3s / velocityMs / (widthMm / 1000.0) * 1000.0;
+    double depthMm = std::max(std::ceil(neededMm / kDamperStepMm) * kDamperStepMm, kShallowestDamperMm);
+    const double deepestMm = std::floor(record.spansB[0] / kDamperStepMm) * kDamperStepMm;
+    if (deepestMm >= kShallowestDamperMm)
+        depthMm = std::min(depthMm, deepestMm);
+    record.sizeA = widthMm;
+    record.sizeB = depthMm;
+    record.text = QString::asprintf("%.0fx%.0f", record.sizeA, record.sizeB);
+}
 
 // Reloads one section's catalogue of a type, keeping the choices whose value it still lists.
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
@@ -135,13 +161,26 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
         damper->m_dampers[0].count = 1;
         damper->m_dampers[0].layoutCode = kSingleDamperLayout;
     }
-    ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
-                       offsetsOnly != 0);
-    ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dExhaustFlow,
-                       offsetsOnly != 0);
     m_recircDamper.m_dampers[0].count = 1;
-    ComputeDamperSizes(m_recircDamper, kRecirculationPositionCode, m_recircDamper.GetAccessoryValue(kRecirculationOption),
-                       kStandardTopDamperCall, m_dExhaustFlow, offsetsOnly != 0);
+    const auto size = [this](bool offsets) {
+        ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
+                           offsets);
+        ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dExhaustFlow,
+                           offsets);
+        ComputeDamperSizes(m_recircDamper, kRecirculationPositionCode,
+                           m_recircDamper.GetAccessoryValue(kRecirculationOption), kStandardTopDamperCall,
+                           m_dExhaustFlow, offsets);
+    };
+    size(offsetsOnly != 0);
+    if (offsetsOnly != 0)
+        return;
+    // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
+    // each damper takes the size its flow needs, then is placed in its span.
+    const double velocityMs = Offer().m_dDamperVelocity;
+    SizeForAirFlow(m_outdoorDamper.m_dampers[0], m_dOutdoorFlow, velocityMs);
+    SizeForAirFlow(m_exhaustDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
+    SizeForAirFlow(m_recircDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
+    size(true);
 }
 
 // --- Air-treatment chart -----------------------------------------------------------------------------

@@ -94,9 +94,10 @@ public:
     // False at the first failure; the offer's save then rolls the unit back.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 
-    // Places the three dampers on the section's top: the outdoor-air and exhaust-air dampers as
-    // single dampers sized for their air flows, the recirculation damper as a top damper by its
-    // option. With offsetsOnly not 0 the sizes stay and the dampers are placed again.
+    // Places the three dampers on the section's top, each sized for its air flow at the model's
+    // damper face velocity: the outdoor-air and exhaust-air dampers as single dampers, the
+    // recirculation damper as a top damper by its option. With offsetsOnly not 0 the sizes stay
+    // and the dampers are placed again.
     virtual void UpdateDamperSizes(int offsetsOnly);
 
     // The outdoor-air and exhaust-air dampers in the executive drawing, for the module's face

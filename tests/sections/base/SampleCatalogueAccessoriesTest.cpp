@@ -172,7 +172,7 @@ TEST_F(SampleCatalogueAccessories, TheFanHasTheKindsAndValuesItsCodeNames)
     EXPECT_EQ(fan.m_mapAccessoryValues.value(684).priceCode, "-1");
 }
 
-TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessories)
+TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndTheLampAndJunctionOptions)
 {
     CBaseSectGrid humidifier(17);
     const QList<AccessoryKindRow> kinds = humidifier.LoadAccessoryCatalogue(accessories);
@@ -193,9 +193,17 @@ TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndSectionsWithoutAccessori
         EXPECT_EQ(found, expected) << type;
     }
 
-    CBaseSectGrid lamp(32);
-    EXPECT_TRUE(lamp.LoadAccessoryCatalogue(accessories).isEmpty());
-    EXPECT_TRUE(lamp.m_mapAccessories.isEmpty());
+    // the lamp's lamps and door switch, the junction's joining; the costly value never the default
+    for (const auto& [type, expected] : {std::pair{32, QList<std::pair<qint32, qint32>>{{310, 9019}, {311, 9021}}},
+                                         std::pair{25, QList<std::pair<qint32, qint32>>{{312, 9023}}}}) {
+        CBaseSectGrid section(type);
+        QList<std::pair<qint32, qint32>> found;
+        for (const AccessoryKindRow& kind : section.LoadAccessoryCatalogue(accessories)) {
+            found.append({kind.kind, section.GetAccessoryValue(kind.kind)});
+            EXPECT_TRUE(section.m_mapAccessoryValues.value(kind.defaultValue).priceCode.isEmpty()) << kind.kind;
+        }
+        EXPECT_EQ(found, expected) << type;
+    }
 }
 
 // The chamber's front and top dampers name symbols of their own; the sample symbols have them.

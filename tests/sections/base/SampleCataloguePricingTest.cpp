@@ -2,6 +2,8 @@
 #include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CRowset.h"
+#include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridLayoutFile.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/AccessoryKindRow.h"
@@ -10,6 +12,7 @@
 
 #include "support/FormChoices.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -142,7 +145,8 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 
 // Sections that have no price lines of their own still charge what a maker charges: the steam
 // humidifier its variant's article (the electrode humidifier, 1450.00, by default; the
-// high-pressure atomiser 2600.00), the UV lamp section its lamp (310.00), in SAMPLE 03.
+// high-pressure atomiser 2600.00), the UV lamp section its lamp (310.00), a second lamp (620.00)
+// and then a door safety switch (85.00 more: 705.00), in SAMPLE 03.
 TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles)
 {
     SizeAsSample03();
@@ -169,6 +173,8 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
         {"electrode steam humidifier", humidifier, -1, -1, Currency(1450, 0)},
         {"high-pressure atomiser", humidifier, 78, 606, Currency(2600, 0)},
         {"UV lamp", lamp, -1, -1, Currency(310, 0)},
+        {"UV lamp with a second lamp", lamp, 310, 9020, Currency(620, 0)},
+        {"and a door safety switch", lamp, 311, 9022, Currency(705, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +184,44 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
         Currency total;
         c.section.ComputePrice(total);
         EXPECT_EQ(total, c.expected);
+    }
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// A junction has no price of its own: joined at the works it charges nothing; joined on site it
+// charges its joining kit (65.00), which its price detail lists under the choice's name.
+TEST_F(SampleCataloguePricing, TheJunctionChargesOnlyItsJoiningKit)
+{
+    SizeAsSample03();
+    BuildSectionRow(offer, {{10}, {25}, {21}});
+    CBaseSect& junction = *offer.GetSection(1);
+    ASSERT_EQ(junction.GetTypeCode(), 25);
+    junction.LoadMachineData(3);
+    SaveChoicesAsTheForm(junction, junction.LoadAccessoryCatalogue(theApp.m_pRsAccessories));
+    ASSERT_EQ(junction.GetAccessoryValue(312), 9023) << "joined at the works by default";
+    const struct
+    {
+        const char* what;
+        int value;
+        Currency expected;
+        QStringList detail;  // the price detail's rows, column 3
+    } cases[] = {
+        {"joined at the works", 9023, Currency(0, 0), {}},
+        {"joined on site", 9024, Currency(65, 0), {QStringLiteral("Joining kit for site assembly (sample)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        junction.ApplyAccessoryValue(312, c.value, false);
+        Currency total;
+        junction.ComputePrice(total);
+        EXPECT_EQ(total, c.expected);
+        CCoreGrid detail;
+        detail.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
+        junction.FillDetailGrid(detail);
+        QStringList rows;
+        for (int row = 1; row <= detail.GetRowCount(); ++row)
+            rows.append(detail.GetValueRowCol(row, 3));
+        EXPECT_EQ(rows, c.detail) << qPrintable(rows.join(u'|'));
     }
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

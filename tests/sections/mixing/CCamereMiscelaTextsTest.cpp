@@ -302,6 +302,81 @@ TEST_F(ChamberDocuments, TheSpecificationOfTheThreeChambersHasNoPlaceholderLeft)
     }
 }
 
+// The options chosen on a chamber's damper sections, other than their defaults, print on the
+// chamber's data sheet from its shipped layout, each once for each damper it was chosen on; at
+// their defaults their rows go.
+TEST_F(ChamberDocuments, TheDamperSectionsChosenOptionsPrintOnTheSheet)
+{
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English")));
+    const struct
+    {
+        int type;
+        QList<std::pair<int, int>> second;  // kind, value
+        QList<std::pair<int, int>> third;
+        QList<std::pair<const char*, int>> printed;  // text, times
+        int actuatorRows;  // the chamber's own actuator lines the choices bring
+    } cases[] = {
+        {SectionType::TwoDamperChamber,
+         {{38, 87}, {39, 89}, {125, 326}, {223, 908}},
+         {},
+         {{"Rain grille (sample)", 1},
+          {"No joint to the chamber (sample)", 1},
+          {"Damper actuator (sample)", 1},
+          {"Airtight blades (sample)", 1}},
+         0},
+        {SectionType::ThreeDamperChamber,
+         {{38, 87}, {125, 326}, {126, 328}, {223, 908}},
+         {{38, 87}, {39, 89}, {223, 908}, {125, 326}, {157, 405}},
+         {{"Rain grille (sample)", 2},
+          {"No joint to the chamber (sample)", 1},
+          {"Damper actuator (sample)", 3},
+          {"Actuator on the second damper (sample)", 1},
+          {"Airtight blades (sample)", 2}},
+         // codes 8 (the third damper's 157), 9 and 51 (the second's 126)
+         3},
+    };
+    const auto cells = [](const CCoreGrid& sheet) {
+        QStringList texts;
+        for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+            for (int col = 1; col <= sheet.GetColCount(); ++col)
+                texts.append(sheet.GetValueRowCol(row, col));
+        }
+        return texts;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CCamereMiscela& chamber = Chamber(c.type);
+        ASSERT_TRUE(chamber.LoadGridTemplate());
+        chamber.ApplyGridCellCodes(nullptr);
+        const QStringList defaults = cells(chamber.m_gridDataSheet);
+        const int defaultRows = chamber.m_gridDataSheet.GetRowCount();
+
+        for (const auto& [kind, value] : c.second)
+            chamber.m_pDamper2->SetAccessoryValue(kind, value);
+        for (const auto& [kind, value] : c.third)
+            chamber.m_pDamper3->SetAccessoryValue(kind, value);
+        ASSERT_TRUE(chamber.LoadGridTemplate());
+        chamber.ApplyGridCellCodes(nullptr);
+        const QStringList chosen = cells(chamber.m_gridDataSheet);
+        for (const auto& [text, times] : c.printed) {
+            EXPECT_EQ(defaults.count(QString::fromUtf8(text)), 0) << text;
+            EXPECT_EQ(chosen.count(QString::fromUtf8(text)), times) << text;
+        }
+        int printedRows = 0;
+        for (const auto& [text, times] : c.printed)
+            printedRows += times;
+        EXPECT_EQ(chamber.m_gridDataSheet.GetRowCount(), defaultRows + printedRows + c.actuatorRows);
+        for (const QString& cell : chosen)
+            EXPECT_FALSE(cell.contains(u"/v") || cell.contains(u"Err")) << qPrintable(cell);
+        const QImage page = GridPrinter(chamber.m_gridDataSheet).PageImage(0, 96);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_TRUE(page.save(TestArtefactPath(QStringLiteral("mixing-chamber-%1-damper-options.png").arg(c.type))));
+    }
+    theApp.m_strReportPath = previousPath;
+}
+
 // The data sheet of each kind from its shipped layout, in English and Italian, kept as a PDF and
 // a picture for review.
 TEST_F(ChamberDocuments, EachKindFillsItsDataSheet)

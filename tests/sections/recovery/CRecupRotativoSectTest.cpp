@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -681,31 +683,82 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
 
 } // namespace
 
+namespace {
+
+// The sample template with a heat exchanger of that kind opened in `made` as the start sheet
+// opens it, its flows set by `setFlows` before its sections load. Answers the exchanger.
+CRecuperatoreSect* OpenSampleExchangerTemplate(COffer& made, int kind, const std::function<void()>& setFlows)
+{
+    CRowset unit;
+    EXPECT_TRUE(appSessions().m_dbTemplate.query(
+        QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
+                       "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
+        {kind}, unit));
+    if (!unit.hasRow())
+        return nullptr;
+    made.m_bTemplateMode = true;
+    EXPECT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
+    setFlows();
+    EXPECT_TRUE(made.LoadUnitSections());
+    made.m_bTemplateMode = false;
+    for (int i = 0; i < made.GetSectionCount(); ++i) {
+        if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(made.GetSection(i)))
+            return exchanger;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TEST_F(RotaryTest, AUnitMadeFromARecoveryTemplateGivesTheExchangerTheUnitsFlows)
 {
     ASSERT_TRUE(SampleTemplates::Add());
     // the wheel's template stores no flows, the plate's the flows it was made at
     for (const int kind : {int(RotaryRecovery), int(PlateRecovery)}) {
         SCOPED_TRACE(kind);
-        CRowset unit;
-        ASSERT_TRUE(appSessions().m_dbTemplate.query(
-            QStringLiteral("SELECT r.IDOffer, r.IDOFFERRIGHE FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
-                           "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE s.IDSezione = ? ORDER BY r.IDOFFERRIGHE"),
-            {kind}, unit));
-        ASSERT_TRUE(unit.hasRow());
         // as the start sheet makes a new unit of a template at the flows typed on its page
         COffer made;
-        made.m_bTemplateMode = true;
-        ASSERT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
-        made.SetAirFlow(12000, 99);
-        made.SetAirFlow(10800, -2);
-        ASSERT_TRUE(made.LoadUnitSections());
-        made.m_bTemplateMode = false;
-        const CRecuperatoreSect* exchanger = nullptr;
-        for (int i = 0; i < made.GetSectionCount() && !exchanger; ++i)
-            exchanger = dynamic_cast<const CRecuperatoreSect*>(made.GetSection(i));
+        const CRecuperatoreSect* exchanger = OpenSampleExchangerTemplate(made, kind, [&made] {
+            made.SetAirFlow(12000, 99);
+            made.SetAirFlow(10800, -2);
+        });
         ASSERT_NE(exchanger, nullptr);
         EXPECT_NEAR(exchanger->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
         EXPECT_NEAR(exchanger->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
+    }
+}
+
+// The dampers on the exchangers' tops pass the sample units' flows (10 000 and 9 000 m³/h through
+// the wheel, 6 000 and 5 400 m³/h through the plate) at a face velocity a damper is built for,
+// not the 139 m/s of a 200 x 100 mm damper, and their data-sheet lines name that size.
+TEST_F(RotaryTest, TheSampleExchangersDampersAreSizedForTheirFlows)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    for (const int kind : {int(RotaryRecovery), int(PlateRecovery)}) {
+        SCOPED_TRACE(kind);
+        COffer made;
+        CRecuperatoreSect* exchanger = OpenSampleExchangerTemplate(made, kind, [] {});
+        ASSERT_NE(exchanger, nullptr);
+        ASSERT_GT(exchanger->m_dOutdoorFlow, 1.0);
+        const double designMs = made.m_dDamperVelocity;
+        ASSERT_EQ(designMs, 4.65) << "the sample models' damper velocity";
+        const struct
+        {
+            int code;
+            const CSerrandeSect& damper;
+        } lines[] = {{30, exchanger->m_outdoorDamper}, {35, exchanger->m_recircDamper}, {39, exchanger->m_exhaustDamper}};
+        for (const auto& line : lines) {
+            SCOPED_TRACE(line.code);
+            QString text;
+            exchanger->GetTechnicalDescription(0, QStringLiteral("/v%1").arg(line.code), text);
+            const infoSerranda& record = line.damper.m_dampers[0];
+            EXPECT_TRUE(text.contains(record.text)) << qPrintable(text);
+            EXPECT_NE(record.text, QStringLiteral("200x100"));
+            const double faceM2 = record.sizeA / 1000.0 * record.sizeB / 1000.0;
+            ASSERT_GT(faceM2, 0.0);
+            const double velocityMs = record.airFlow / faceM2;
+            EXPECT_GT(velocityMs, 3.5) << qPrintable(record.text);
+            EXPECT_LE(velocityMs, designMs) << qPrintable(record.text);
+        }
     }
 }

@@ -200,30 +200,46 @@ protected:
     CRecuperatoreSect* section = nullptr;
 };
 
-TEST_F(RecoveryDamperSizesTest, AFullSizingGivesEachDamperTheStandardTopDamper)
+// Each damper is as wide as the 910 mm net width lets it (810 mm less 50 mm each side, to 800 in
+// 50 mm steps) and as deep as its flow needs at the model's 4.65 m/s, in 50 mm steps, at least
+// the standard 100 mm and at most the 150 mm that half the wheel's top leaves it (170 mm: half
+// of its 380 mm casing less the 40 mm profile that closes the module); then centred in its spans.
+TEST_F(RecoveryDamperSizesTest, AFullSizingGivesEachDamperTheSizeItsFlowNeeds)
 {
     section->m_recircDamper.SetAccessoryValue(121, 655);
-    section->UpdateDamperSizes(0);
     const struct
     {
         const char* what;
-        const CSerrandeSect& damper;
-        double flow;
+        double outdoorM3s;
+        double exhaustM3s;
+        const char* outdoor;
+        const char* exhaust;  // also the recirculation damper's, sized for the exhaust air
+        double outdoorOffsetB;
     } cases[] = {
-        {"outdoor air", section->m_outdoorDamper, 1.62},
-        {"recirculation", section->m_recircDamper, 1.38},
-        {"exhaust air", section->m_exhaustDamper, 1.38},
+        // 0.5 / 4.65 / 0.8 = 0.134 m: 150 mm deep; 0.3 / 4.65 / 0.8 = 0.081 m: the standard 100
+        {"small flows", 0.5, 0.3, "800x150", "800x100", 10.0},
+        // 1.62 / 4.65 / 0.8 = 0.435 m and 1.38 / 4.65 / 0.8 = 0.371 m: more than the top's 150 mm
+        {"flows the top cannot pass at 4.65 m/s", 1.62, 1.38, "800x150", "800x150", 10.0},
+        // 0.35 / 4.65 / 0.8 = 0.094 m: 100 mm; without a flow the standard damper stays
+        {"no exhaust flow: the standard damper", 0.35, 0.0, "800x100", "200x100", 35.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const infoSerranda& record = c.damper.m_dampers[0];
-        EXPECT_EQ(record.count, 1);
-        EXPECT_EQ(record.sizeA, 200.0);
-        EXPECT_EQ(record.sizeB, 100.0);
-        EXPECT_EQ(record.text, QStringLiteral("200x100"));
-        EXPECT_EQ(record.airFlow, c.flow);
-        ASSERT_EQ(record.spansA.size(), 1);
-        EXPECT_EQ(record.spansA[0], 910.0) << "across the net width";
+        section->m_dOutdoorFlow = c.outdoorM3s;
+        section->m_dExhaustFlow = c.exhaustM3s;
+        section->UpdateDamperSizes(0);
+        const infoSerranda& outdoor = section->m_outdoorDamper.m_dampers[0];
+        EXPECT_EQ(outdoor.text, QString::fromLatin1(c.outdoor));
+        EXPECT_EQ(outdoor.airFlow, c.outdoorM3s);
+        EXPECT_EQ(outdoor.count, 1);
+        EXPECT_EQ(outdoor.offsetsA, QList<double>{55.0}) << "(910 - 800) / 2";
+        EXPECT_EQ(outdoor.offsetsB, QList<double>{c.outdoorOffsetB});
+        for (const CSerrandeSect* damper : {&section->m_exhaustDamper, &section->m_recircDamper}) {
+            EXPECT_EQ(damper->m_dampers[0].text, QString::fromLatin1(c.exhaust));
+            EXPECT_EQ(damper->m_dampers[0].airFlow, c.exhaustM3s);
+            ASSERT_EQ(damper->m_dampers[0].spansA.size(), 1);
+            EXPECT_EQ(damper->m_dampers[0].spansA[0], 910.0) << "across the net width";
+        }
     }
 }
 

@@ -974,8 +974,8 @@ public:
 
     // --- Unit options of the size selection --------------------------------------------------------------
     qint32 m_bThermalBreak = 0;
-    // 1 to 5; galvanised steel until the size selection chooses, as no unit row stores it and a
-    // unit that never went through the selection would print its damper lines without material
+    // 1 to 5; galvanised steel until the size selection chooses, and for a unit stored before the
+    // choice was (a unit without it would print its damper lines without material)
     qint16 m_nDamperMaterial = 1;
     double m_dSizingAirFlow = 0.0;
     double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
@@ -1264,8 +1264,9 @@ private:
     // offer row goes with the last unit, inside the caller's transaction; false on a failure.
     bool DeleteStoredUnit(CDBCmdBase& session);
     // the steps of SaveOffer inside its transaction; Failed once the failure is shown, or once
-    // the connection was lost (which the session tells of)
-    enum class WriteOutcome { Written, Failed, StoredUnitGone };
+    // the connection was lost (which the session tells of); Unchanged when the stored offer and
+    // unit already held what the save wrote, which it then took back whole
+    enum class WriteOutcome { Written, Failed, StoredUnitGone, Unchanged };
     // the members a save changes, put back when it fails or runs again
     struct SaveState
     {

@@ -250,6 +250,8 @@ void COffer::ReadUnitRow(const CRowset& row)
     m_nMonoblock = qint16(whole("MONOBLOCCO"));
     m_curTransport = DoubleToCurrency(real("PRZTRASP"));
     m_bSwapParts = TruncateToInt32(real("INVERTIMANDATA"));
+    const qint16 damperMaterial = small("MATSERRANDE");
+    m_nDamperMaterial = damperMaterial >= 1 && damperMaterial <= 5 ? damperMaterial : qint16(1);
 
     // A unit template keeps the reference, the place and the terms of the offer it is opened in.
     // The commercial terms belong to the offer: the first unit holds them.

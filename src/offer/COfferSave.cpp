@@ -10,14 +10,17 @@
 #include "offer/OfferNumberPrompt.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
+#include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
 
+#include <QHash>
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,6 +63,73 @@ void Step(ProgressIndicator* progress)
 {
     if (progress)
         progress->StepIt();
+}
+
+// One stored row as text, column by column in the schema's order, without the columns that
+// `skipped` names; a link to a section reads as that section's place in the unit.
+QString RowText(const TableDescription& table, const CRowset& row, const std::function<bool(const QString&)>& skipped,
+                const QHash<qint32, qint32>& sectionPlaces)
+{
+    QStringList values{table.name};
+    for (int ordinal = 1; ordinal <= table.columns.size(); ++ordinal) {
+        const QString& column = table.columns[ordinal - 1].name;
+        if (skipped(column))
+            continue;
+        if (row.isNull(ordinal))
+            values.append(column + QStringLiteral(" NULL"));
+        else if (column.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0)
+            values.append(column + QStringLiteral(" place ") + QString::number(sectionPlaces.value(row.toLong(ordinal), -1)));
+        else
+            values.append(column + u'=' + row.value(ordinal).toString());
+    }
+    return values.join(u'|');
+}
+
+// What an offer's header row and one of its units hold, without the keys that a save gives anew
+// and the save's own mark: two units of the same content give the same list. Nothing when a
+// table cannot be read.
+std::optional<QStringList> StoredUnitContent(CDBCmdBase& session, qint32 idOffer, qint32 idUnitRow)
+{
+    const SchemaDescription& schema = SchemaDescription::program();
+    const auto select = [&](const TableDescription& table, const QString& keyColumn, qint32 key, CRowset& rows) {
+        QStringList columns;
+        for (const ColumnDescription& column : table.columns)
+            columns.append(column.sqlName());
+        return session.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                 .arg(columns.join(QStringLiteral(", ")), table.sqlName(), keyColumn),
+                             {key}, rows);
+    };
+    const auto is = [](const QString& column, const char* name) {
+        return column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    QStringList content;
+    QHash<qint32, qint32> sectionPlaces;
+    const TableDescription* offers = schema.table(QStringLiteral("offerte"), QStringLiteral("offerte"));
+    CRowset rows;
+    if (!offers || !select(*offers, QStringLiteral("IDOFFER"), idOffer, rows))
+        return std::nullopt;
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+        content.append(RowText(*offers, rows, [&](const QString& column) { return is(column, "IDOFFER"); }, {}));
+    for (const UnitTable& unitTable : UnitTables()) {
+        const TableDescription* table = schema.table(QStringLiteral("offerte"), unitTable.name);
+        if (!table || !select(*table, unitTable.unitColumn, idUnitRow, rows))
+            return std::nullopt;
+        const bool sectionRows = is(table->name, "OFFERTA_SEZIONI");
+        const auto skipped = [&](const QString& column) {
+            return column.compare(table->key, Qt::CaseInsensitive) == 0
+                   || column.compare(unitTable.unitColumn, Qt::CaseInsensitive) == 0 || is(column, "IDOFFER")
+                   || is(column, "IDOFFERRIGHE") || is(column, "IDOFFERTA") || is(column, "IDSALVATAGGIO");
+        };
+        for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+            // the section rows come before the rows that link to them
+            if (sectionRows)
+                sectionPlaces.insert(rows.toLong(table->ordinalOf(QStringLiteral("IDSezOfferta"))),
+                                     rows.toLong(table->ordinalOf(QStringLiteral("Posizione"))));
+            content.append(RowText(*table, rows, skipped, sectionPlaces));
+        }
+    }
+    content.sort();
+    return content;
 }
 
 } // namespace
@@ -131,7 +201,9 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
             outcome = WriteOffer(GetSession(), progress, saveMark);
         }
     }
-    if (outcome == WriteOutcome::Written) {
+    if (outcome == WriteOutcome::Unchanged)
+        RestoreSaveState(beforeWrite);
+    if (outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged) {
         // the unit in memory is the stored one now: the next save changes it where it stands
         m_bNewOffer = false;
         m_bNewUnit = false;
@@ -199,6 +271,18 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     // every failure below abandons the whole save
     const CDBCmdBase::AllOrNothing wholeSave(session);
 
+    // a unit never stored is a new unit, whatever the command: it has no place of its own yet
+    const bool newUnit = m_bNewUnit || m_nIdUnitRow < 1;
+    // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
+    const qint32 previousUnit = m_bNewOffer || newUnit ? -1 : m_nIdUnitRow;
+    // what the stored unit holds, against which the save's own rows are set at its end
+    std::optional<QStringList> storedContent;
+    if (previousUnit != -1) {
+        storedContent = StoredUnitContent(session, m_nIdOffer, previousUnit);
+        if (!storedContent)
+            return notSaved();
+    }
+
     if (m_bNewOffer) {
         if (m_bTemplateMode && !TakeTemplateNumber(session))
             return notSaved();
@@ -217,10 +301,6 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     if (!UpdateOfferHeader(session))
         return WriteOutcome::Failed;
 
-    // a unit never stored is a new unit, whatever the command: it has no place of its own yet
-    const bool newUnit = m_bNewUnit || m_nIdUnitRow < 1;
-    // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
-    const qint32 previousUnit = m_bNewOffer || newUnit ? -1 : m_nIdUnitRow;
     if (previousUnit != -1) {
         // another user's save of this unit gave it a new key, a delete took it: writing over it
         // would leave two versions of the unit, or bring a deleted one back
@@ -277,7 +357,17 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     }
     // a template's terms are never read back
     if ((!m_bTemplateMode && !SaveUnitTerms(session)) || !SaveSections(session, progress)
-        || !SaveUnitExtras(session, m_nIdUnitRow) || !transaction.commit())
+        || !SaveUnitExtras(session, m_nIdUnitRow))
+        return notSaved();
+    // an unchanged unit keeps its stored rows and their keys: the rows written anew are taken back
+    if (storedContent) {
+        const std::optional<QStringList> written = StoredUnitContent(session, m_nIdOffer, m_nIdUnitRow);
+        if (!written)
+            return notSaved();
+        if (*written == *storedContent)
+            return WriteOutcome::Unchanged;
+    }
+    if (!transaction.commit())
         return notSaved();
     return WriteOutcome::Written;
 }
@@ -353,7 +443,8 @@ COffer::Statement COffer::BuildUnitRowInsert(const QString& saveMark) const
                             {"MONOBLOCCO", m_nMonoblock},
                             {"PRZTRASP", CurrencyToDouble(m_curTransport)},
                             {"INVERTIMANDATA", m_bSwapParts},
-                            {"IDSALVATAGGIO", saveMark}});
+                            {"IDSALVATAGGIO", saveMark},
+                            {"MATSERRANDE", m_nDamperMaterial}});
 }
 
 bool COffer::UpdateOfferHeader(CDBCmdBase& session)

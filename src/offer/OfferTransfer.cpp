@@ -1,6 +1,8 @@
 #include "offer/OfferTransfer.h"
 
 #include "app/AppGlobals.h"
+#include "app/CAccessoriADOAccessor.h"
+#include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
@@ -23,6 +25,9 @@ const QString kUnitTable = QStringLiteral("OFFERTE_RIGHE");
 const QString kSectionTable = QStringLiteral("OFFERTA_SEZIONI");
 // the refusal of a file whose unit holds a section of a kind the program does not know
 constexpr int kUnknownSectionText = 975107;
+// the refusal of a file whose unit holds an accessory choice the program does not know
+constexpr int kUnknownAccessoryText = 975108;
+const QString kAccessoryTable = QStringLiteral("SEZIONE_ACCESSORI");
 
 bool Is(const QString& name, const QString& other)
 {
@@ -96,6 +101,58 @@ std::optional<UnknownSection> FindUnknownSection(const TransferUnit& unit)
             const qint32 code = row.at(QStringLiteral("IDSezione")).toInt();
             if (!COffer::CanRecreateSection(code))
                 return UnknownSection{place, code};
+        }
+    }
+    return std::nullopt;
+}
+
+// The accessory choices of the program's catalogue, each a kind and one of its values. Nothing
+// while the catalogue is not read (a transfer without the program running): no choice is
+// checked then.
+using AccessoryChoice = QPair<qint32, qint32>;
+std::optional<QSet<AccessoryChoice>> KnownAccessoryChoices()
+{
+    QList<CAccessoriADOAccessor> rows;
+    if (!theApp.m_pRsAccessories.IsOpen() || !theApp.m_pRsAccessories.CopyRows(QString(), rows))
+        return std::nullopt;
+    QSet<AccessoryChoice> known;
+    for (const CAccessoriADOAccessor& row : rows)
+        known.insert({row.kind, row.valueId});
+    return known;
+}
+
+// The first accessory choice of the unit that the catalogue does not have, which opening the unit
+// would keep without its price and texts: the place of its section (from 1), its kind and value.
+struct UnknownAccessory
+{
+    int place = 0;
+    qint32 kind = 0;
+    qint32 value = 0;
+};
+
+std::optional<UnknownAccessory> FindUnknownAccessory(const TransferUnit& unit, const QSet<AccessoryChoice>& known)
+{
+    // the sections' places by their keys in the file; the rows a section owns take its place
+    QHash<qint64, int> places;
+    int place = 0;
+    for (const TransferTable& block : unit.tables) {
+        if (block.table->name != kSectionTable)
+            continue;
+        for (const TransferTable::Row& source : block.rows) {
+            if (RowValues{*block.table, block.columns, source.values}.at(QStringLiteral("Crea")).toInt() == 0)
+                ++place;
+            places.insert(source.id, place);
+        }
+    }
+    for (const TransferTable& block : unit.tables) {
+        if (!Is(block.table->name, kAccessoryTable))
+            continue;
+        for (const TransferTable::Row& source : block.rows) {
+            const RowValues row{*block.table, block.columns, source.values};
+            const qint32 kind = row.at(QStringLiteral("IDAccessorio")).toInt();
+            const qint32 value = row.at(QStringLiteral("IDValAccessorio")).toInt();
+            if (!known.contains({kind, value}))
+                return UnknownAccessory{places.value(-row.at(QStringLiteral("IDSezOfferta")).toLongLong()), kind, value};
         }
     }
     return std::nullopt;
@@ -214,6 +271,7 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     m_error.clear();
     // every unit begins with its one unit row, which gives the new key its other rows link to
     QSet<qint32> fileUnits;
+    const std::optional<QSet<AccessoryChoice>> knownAccessories = KnownAccessoryChoices();
     for (const TransferUnit& unit : file.units) {
         int unitRows = 0;
         for (const TransferTable& block : unit.tables)
@@ -228,6 +286,12 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
             return Fail(InterfaceText(kUnknownSectionText)
                             .arg(UnitName(unit, int(fileUnits.size())), QString::number(unknown->place),
                                  QString::number(unknown->code)));
+        // nor one that would open with an accessory choice it could neither price nor describe
+        if (const std::optional<UnknownAccessory> unknown =
+                knownAccessories ? FindUnknownAccessory(unit, *knownAccessories) : std::nullopt)
+            return Fail(InterfaceText(kUnknownAccessoryText)
+                            .arg(UnitName(unit, int(fileUnits.size())), QString::number(unknown->place),
+                                 QString::number(unknown->kind), QString::number(unknown->value)));
     }
     if (!numbering && file.units.isEmpty())
         return Fail(QStringLiteral("The file holds no unit"));

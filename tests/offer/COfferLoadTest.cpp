@@ -314,14 +314,16 @@ TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
 {
     struct Case
     {
-        std::optional<int> inspectionSide, connectionSide, drainPan, autoJunction;
-        int expectedInspection, expectedConnection, expectedDrainPan, expectedAutoJunction;
+        std::optional<int> inspectionSide, connectionSide, drainPan, autoJunction, damper;
+        int expectedInspection, expectedConnection, expectedDrainPan, expectedAutoJunction, expectedDamper;
     };
+    // a unit stored before its damper material was has galvanised steel dampers (1)
     const Case cases[] = {
-        {std::nullopt, 0, std::nullopt, std::nullopt, 1, 1, 3, 1},
-        {2, 2, 0, 0, 1, 1, 3, 0},
-        {0, 1, 2, 5, 0, 1, 2, 1},
-        {1, std::nullopt, 1, 1, 1, 0, 1, 1},
+        {std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, 1, 1, 3, 1, 1},
+        {2, 2, 0, 0, 0, 1, 1, 3, 0, 1},
+        {0, 1, 2, 5, 5, 0, 1, 2, 1, 5},
+        {1, std::nullopt, 1, 1, 6, 1, 0, 1, 1, 1},
+        {1, 1, 1, 1, 2, 1, 1, 1, 1, 2},
     };
     const qint32 offer = AddOffer(Offers());
     COffer loaded;
@@ -336,12 +338,14 @@ TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
         put("latoattacchi", c.connectionSide);
         put("matBacinella", c.drainPan);
         put("AUTOGIUNZIONE", c.autoJunction);
+        put("MATSERRANDE", c.damper);
         const qint32 unit = AddUnit(Offers(), offer, ++place, columns);
         ASSERT_TRUE(loaded.LoadUnit(unit));
         EXPECT_EQ(loaded.m_nInspectionSide, c.expectedInspection) << unit;
         EXPECT_EQ(loaded.m_nConnectionSide, c.expectedConnection) << unit;
         EXPECT_EQ(loaded.m_nDrainPanMaterial, c.expectedDrainPan) << unit;
         EXPECT_EQ(loaded.m_nAutoJunction, c.expectedAutoJunction) << unit;
+        EXPECT_EQ(loaded.m_nDamperMaterial, c.expectedDamper) << unit;
     }
 
     // a row of NULLs at place 0: the first unit, which holds the offer's terms

@@ -190,6 +190,7 @@ protected:
         offer.m_nConnectionSide = 1;
         offer.m_nAutoJunction = 0;
         offer.m_nDrainPanMaterial = 2;
+        offer.m_nDamperMaterial = 3;
         offer.m_nPacking = 1;
         offer.m_dDiscount1 = 3.5;
         offer.m_dDiscount2 = 1.5;
@@ -357,6 +358,7 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
     EXPECT_EQ(loaded.m_nConnectionSide, 1);
     EXPECT_EQ(loaded.m_nAutoJunction, 0);
     EXPECT_EQ(loaded.m_nDrainPanMaterial, 2);
+    EXPECT_EQ(loaded.m_nDamperMaterial, 3);
     EXPECT_EQ(loaded.m_nPacking, 1);
     EXPECT_DOUBLE_EQ(loaded.m_dDiscount1, 3.5);
     EXPECT_DOUBLE_EQ(loaded.m_dDiscount2, 1.5);

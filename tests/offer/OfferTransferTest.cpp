@@ -496,5 +496,80 @@ TEST_P(OfferImportAppTest, AFileWithASectionOfAnUnknownKindIsRefusedWhole)
     EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units + 2);
 }
 
+// The accessory choices of a unit's sections come with it only when the catalogue has them: a
+// choice it does not have would open without its price and its text, so the file is refused
+// whole, naming the unit, the section, the accessory and the value.
+TEST_P(OfferImportAppTest, AFileWithAnAccessoryChoiceTheCatalogueLacksIsRefusedWhole)
+{
+    QFile fixture(CheckoutPath(QStringLiteral("/tests/offer/fixtures/unknown-section.txp")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString problem;
+    std::optional<TransferFile> read = TransferFile::read(fixture.readAll(), nullptr, &problem);
+    ASSERT_TRUE(read) << qPrintable(problem);
+    // the units as they import whole
+    TransferTable& unknownKind = read->units[1].tables[1];
+    unknownKind.rows[1].values[unknownKind.columns.indexOf(QStringLiteral("IDSezione"))] = SectionType::PanelFilter;
+    // a choice the catalogue has (one of a panel filter)
+    CRowset choice;
+    ASSERT_TRUE(theApp.m_dbMacchine.query(
+        QStringLiteral("SELECT ACCESSORI.IDACCESSORIO, ACCESSORI.IDVALACCESSORIO FROM ACCESSORI_PER_SEZIONE "
+                       "INNER JOIN ACCESSORI ON ACCESSORI_PER_SEZIONE.IDACCESSORIO = ACCESSORI.IDACCESSORIO "
+                       "WHERE ACCESSORI_PER_SEZIONE.IDSEZIONE = ? ORDER BY ACCESSORI.IDVALACCESSORIO"),
+        {SectionType::PanelFilter}, choice));
+    ASSERT_TRUE(choice.hasRow());
+    const qint32 kind = choice.toLong(1);
+    const qint32 value = choice.toLong(2);
+
+    struct Case
+    {
+        const char* what;
+        qint32 kind, value;
+        bool imported;
+    };
+    const Case cases[] = {
+        {"a choice of the catalogue", kind, value, true},
+        {"a value the catalogue does not have", kind, 987654, false},
+        {"a kind the catalogue does not have", 98765, value, false},
+    };
+    const TableDescription& accessories =
+        *SchemaDescription::program().table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_ACCESSORI"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferFile file = *read;
+        TransferTable block = TransferTable::of(accessories);
+        TransferTable::Row row;
+        row.id = 1;
+        for (const QString& column : block.columns) {
+            // the links to the unit and to its section 571 are negated, as the file carries them
+            const QVariant cell = column.compare(QLatin1String("IDOfferRighe"), Qt::CaseInsensitive) == 0  ? QVariant(-57)
+                                  : column.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0 ? QVariant(-571)
+                                  : column.compare(QLatin1String("IDAccessorio"), Qt::CaseInsensitive) == 0 ? QVariant(c.kind)
+                                                                                                             : QVariant(c.value);
+            row.values.append(cell);
+        }
+        block.rows.append(row);
+        file.units[0].tables.append(block);
+        const int units = Rows(QStringLiteral("OFFERTE_RIGHE"));
+        const int choices = Rows(QStringLiteral("SEZIONE_ACCESSORI"));
+
+        OfferTransfer importer(theApp.m_dbOfferte);
+        const qint32 imported = importer.ImportOffer(file, {});
+        if (c.imported) {
+            EXPECT_NE(imported, -1) << qPrintable(importer.error());
+            EXPECT_EQ(Rows(QStringLiteral("SEZIONE_ACCESSORI")), choices + 1);
+        } else {
+            EXPECT_EQ(imported, -1);
+            EXPECT_EQ(importer.error(),
+                      QStringLiteral("The file cannot be imported: unit 1 (AHU-1) holds, on its section 2, an accessory "
+                                     "choice this program does not know (accessory %1, value %2). Nothing has been "
+                                     "imported.")
+                          .arg(c.kind)
+                          .arg(c.value));
+            EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units);
+            EXPECT_EQ(Rows(QStringLiteral("SEZIONE_ACCESSORI")), choices);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OfferImportAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineTestName);

@@ -4,12 +4,15 @@
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/fans/ComefriFanChart.h"
+#include "sections/fans/FanCandidateRows.h"
 #include "sections/fans/infoMotore.h"
 #include "sections/fans/infoVentTabella.h"
 
 #include <QList>
 #include <QVariantList>
 #include <array>
+#include <optional>
+#include <vector>
 
 class CFiltri;
 class CRecuperatoreSect;
@@ -368,8 +371,18 @@ public:
         bool Names(const fanlib::FanCandidate& candidate) const;
     };
 
+    // The list of the search that found the stored fan again as its unit opened: the fan's form
+    // shows it rather than searching again, which might choose another. Emptied once shown.
+    struct FoundList
+    {
+        std::vector<fanlib::FanCandidate> candidates;
+        FanCandidateRows rows;
+        QList<infoMotore> motors;
+    };
+
     Selection selection;
     StoredChoice storedChoice;
+    std::optional<FoundList> restoredList;
     fanlib::FanCandidate chosenFan;          // assigning {} empties it
     infoMotore motor;
     Dimensions dimensions;

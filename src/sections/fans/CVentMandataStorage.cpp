@@ -127,6 +127,8 @@ QString CVentMandata::RestoreStoredState()
     lists.technology = selection.technology;
     lists.fanCount = m_nFanCount;
     search.SearchFans();
+    if (selection.selectedRow != -1)
+        restoredList = FoundList{lists.candidates, lists.rows, lists.motors};
     if (storedChoice.IsEmpty())
         return {};
     QString missing;
@@ -137,6 +139,7 @@ QString CVentMandata::RestoreStoredState()
     if (missing.isEmpty())
         return {};
     // nothing stands in for the stored fan: the section waits for the user's choice
+    restoredList.reset();
     selection.selectedRow = -1;
     chosenFan = {};
     impellerDiameter = 0;

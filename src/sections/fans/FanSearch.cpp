@@ -148,6 +148,26 @@ void FanSelection::SearchFans()
     platform::showMessage(refusal);
 }
 
+bool FanSelection::ShowRestoredList()
+{
+    if (!m_fan.restoredList)
+        return false;
+    CVentMandata::FoundList& found = *m_fan.restoredList;
+    m_state.candidates = std::move(found.candidates);
+    m_state.rows = std::move(found.rows);
+    m_state.motors = std::move(found.motors);
+    m_fan.restoredList.reset();
+    ShowFrequencyControls();
+    ShowFanKind();
+    ShowMotorText();
+    m_host.SetControlText(kSupplyTextControl, SupplyText());
+    m_host.SetControlText(kArrayInputTextControl, ArrayInputText());
+    m_host.SetControlText(kInternalDropControl, QString::number(m_fan.internalPressureDrop));
+    m_host.SetSearchBusy(false);
+    m_host.SectionToControls();
+    return true;
+}
+
 QString FanSelection::RunSearch()
 {
     m_host.ControlsToSection();

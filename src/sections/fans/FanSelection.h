@@ -115,6 +115,10 @@ public:
     // stored row). When no fan fits the duty a message says why, the fan has no choice and the
     // unit's price no longer holds. A call while a search runs, in any form, returns at once.
     void SearchFans();
+    // The list of the search that found the section's stored fan as its unit opened, shown as the
+    // last search's with the section's fan as it is: nothing is searched or chosen again. False
+    // when the section holds no such list.
+    bool ShowRestoredList();
     // Why no fan of the libraries can give that pressure (Pa) and flow per fan (m³/h), in the
     // interface language; empty when a search may find one.
     static QString DutyRefusal(double pressurePa, double flowPerFanM3h);
@@ -187,6 +191,10 @@ private:
     void LookUpPrice(int row);
     void MatchEfficiencyToSpeed();
     QString ArrayInputText() const;
+    // the supply line of the chosen fan's motor: volts/phases/50 for the second library's fans
+    QString SupplyText() const;
+    // the frequency controls, shown for a motor that has them
+    void ShowFrequencyControls();
     void ResetOfferPrice();
 
     // the steps of the search

@@ -58,8 +58,7 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
     m_fan.comefriEcFan = m_fan.selection.maker == CVentMandata::kMakerComefri
                          && (Contains(fan.designation, "ECPA") || Contains(fan.designation, "ECPL"));
     m_fan.ziehlAbeggEcFan = ecTechnology && ziehlAbegg;
-    for (int control : kFrequencyControls)
-        m_host.ShowControl(control, !ecTechnology);
+    ShowFrequencyControls();
     ShowFanKind();
     rows.Tick(row);
 
@@ -82,8 +81,7 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
 
     MatchEfficiencyToSpeed();
     SelectMotor();
-    m_host.SetControlText(kSupplyTextControl,
-                          ziehlAbegg ? QString::asprintf("%.0f/%.0f/50", fan.voltage, fan.phases) : QString());
+    m_host.SetControlText(kSupplyTextControl, SupplyText());
     const MotorFrequencies frequencies = FrequenciesOf(m_fan.motor, fan.speedRpm, fan.absorbedPowerKw);
     m_fan.operatingFrequencyHz = frequencies.operatingHz;
     m_fan.maxFrequencyHz = frequencies.maximumHz;
@@ -96,6 +94,24 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
     m_host.SetControlText(kArrayInputTextControl, ArrayInputText());
     m_host.SectionToControls();
     return 1;
+}
+
+QString FanSelection::SupplyText() const
+{
+    const fanlib::FanCandidate& fan = m_fan.chosenFan;
+    return m_fan.selection.maker == CVentMandata::kMakerZiehlAbegg
+               ? QString::asprintf("%.0f/%.0f/50", fan.voltage, fan.phases)
+               : QString();
+}
+
+// An EC motor runs on its own inverter: it has no frequencies to show.
+void FanSelection::ShowFrequencyControls()
+{
+    const int technology = m_fan.selection.technology;
+    const bool ecTechnology =
+        technology == CVentMandata::kEcMotor || technology == CVentMandata::kPermanentMagnetMotor;
+    for (int control : kFrequencyControls)
+        m_host.ShowControl(control, !ecTechnology);
 }
 
 // A fan with an EC motor runs on its own inverter: no pole type, the inverter row fixed.

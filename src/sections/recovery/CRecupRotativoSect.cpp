@@ -358,15 +358,18 @@ QString CRecupRotativoSect::RestoreStoredState()
     const QString stored = m_wheel.chosen.modelName;
     WheelSelection selection(*this);
     const bool chosen = selection.Calculate();
+    const QList<sRecup>& rows = selection.Rows();
+    if (chosen)
+        m_restoredWheels = rows;
     if (stored.isEmpty() || (chosen && m_wheel.chosen.modelName == stored))
         return {};
-    const QList<sRecup>& rows = selection.Rows();
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].modelName == stored) {
             selection.Choose(i);
             return {};
         }
     }
+    m_restoredWheels.reset();
     // nothing of the wheel the selection chose stands in for the stored one
     m_wheel.chosen = sRecup();
     m_wheel.chosenIndex = -1;

@@ -3,7 +3,10 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/sRecup.h"
 
+#include <QList>
+
 #include <array>
+#include <optional>
 
 // Rotary heat exchanger (heat wheel) section. The wheel selection picks one of the model's
 // candidate diameters; the section answers the unit's questions from that chosen wheel.
@@ -125,6 +128,9 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 
     Wheel m_wheel;
+    // The wheels of the selection that found the stored one again as its unit opened: the wheel's
+    // form shows them rather than calculating again. Emptied once shown.
+    std::optional<QList<sRecup>> m_restoredWheels;
 
 protected:
     // Up to the unit's module height limit the exhaust-air damper before a junction and the

@@ -236,10 +236,7 @@ bool WheelSelection::Calculate()
         NotifySectionChanged();
         return false;
     }
-    m_priceOrder.resize(m_rows.size());
-    std::iota(m_priceOrder.begin(), m_priceOrder.end(), 0);
-    std::stable_sort(m_priceOrder.begin(), m_priceOrder.end(),
-                     [this](int a, int b) { return m_rows[a].wheelPrice < m_rows[b].wheelPrice; });
+    SortByPrice();
     // A choice that no longer exists (a reload, fewer wheels passed) takes the cheapest, as a new
     // section does: kept, it would leave the section complete with the cleared price and drops.
     int chosen = s.m_wheel.chosenIndex;
@@ -249,6 +246,27 @@ bool WheelSelection::Calculate()
     s.m_bLoaded = true;
     NotifySectionChanged();
     return true;
+}
+
+bool WheelSelection::ShowRestoredRows()
+{
+    std::optional<QList<sRecup>>& restored = m_section.m_restoredWheels;
+    if (!restored)
+        return false;
+    m_rows = std::move(*restored);
+    restored.reset();
+    SortByPrice();
+    m_refusal.clear();
+    m_warning = RecoverySelectionRules::EfficiencyWarning(m_section.m_wheel.chosen.dryEfficiencyPct);
+    return true;
+}
+
+void WheelSelection::SortByPrice()
+{
+    m_priceOrder.resize(m_rows.size());
+    std::iota(m_priceOrder.begin(), m_priceOrder.end(), 0);
+    std::stable_sort(m_priceOrder.begin(), m_priceOrder.end(),
+                     [this](int a, int b) { return m_rows[a].wheelPrice < m_rows[b].wheelPrice; });
 }
 
 QString WheelSelection::RefusalOf(const CRecupRotativoSect& s)

@@ -31,6 +31,10 @@ public:
     // wheel was chosen; false when none was (or the flows or the pressure drop do not allow a
     // request, which leaves everything else as it was).
     bool Calculate();
+    // The wheels of the selection that found the section's stored wheel as its unit opened, as
+    // the last calculation's rows, with the section's wheel as it is: nothing is calculated or
+    // chosen again. False when the section holds no such rows.
+    bool ShowRestoredRows();
     // Drops the rows and the chosen wheel's results (price, drops, supply air, powers).
     void Clear();
     // Takes row i (an index of Rows()) into the section and its design air into the unit's air
@@ -55,6 +59,8 @@ public:
 private:
     // Why the section's design allows no request; empty when it does.
     static QString RefusalOf(const CRecupRotativoSect& section);
+    // m_priceOrder for the rows
+    void SortByPrice();
 
     CRecupRotativoSect& m_section;
     RecoveryEngine& m_engine;

@@ -129,11 +129,12 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     for (const char* database : {"offerte", "template"}) {
         const TableDescription* unit = description.table(QString::fromLatin1(database), QStringLiteral("OFFERTE_RIGHE"));
         ASSERT_NE(unit, nullptr);
-        ASSERT_EQ(unit->columns.size(), 66);
+        ASSERT_EQ(unit->columns.size(), 67);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("NOTE")), 9);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("POSMACCHINA")), 50);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("INVERTIMANDATA")), 65);
         EXPECT_EQ(unit->ordinalOf(QStringLiteral("IDSALVATAGGIO")), 66) << "the save mark follows the older columns";
+        EXPECT_EQ(unit->ordinalOf(QStringLiteral("MATSERRANDE")), 67);
         const TableDescription* offer = description.table(QString::fromLatin1(database), QStringLiteral("offerte"));
         ASSERT_NE(offer, nullptr);
         ASSERT_EQ(offer->columns.size(), 27);

@@ -222,6 +222,8 @@ TEST_P(PlateStorageTest, TwoSavesInARowLeaveOneRowUnderTheNewKey)
     CRecupStaticoSect& plate = AddPlate(offer);
     ASSERT_TRUE(offer.SaveOffer(prompt));
     const qint32 first = plate.m_nIdSezOfferta;
+    // a changed unit is written again (an unchanged one keeps its rows and keys)
+    offer.m_strReference = QStringLiteral("Changed before the second save");
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_NE(plate.m_nIdSezOfferta, first) << "the key the save gave it";
     EXPECT_EQ(StoredRows(Offers()), 1);

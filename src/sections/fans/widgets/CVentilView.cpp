@@ -681,7 +681,9 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
             m_accessoryRows.Set(Option299, Value299Second);
             m_accessoryRows.Enable(Option299);
         }
-        ReSearch(true);
+        // the fan the unit opened with, among the candidates that found it
+        if (!m_selection->ShowRestoredList())
+            ReSearch(true);
         state.fanCountRefill = false;
         break;
     case HintFanReselection:

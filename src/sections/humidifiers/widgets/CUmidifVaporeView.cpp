@@ -99,6 +99,7 @@ void CUmidifVaporeView::LayOutDialog143()
         control->m_bAllowDecimal = true;
         control->setAlignment(Qt::AlignCenter);
         place(*control, id, rect, visible);
+        return control;
     };
 
     const FormHeader header{.grid = {7, 7, 228, 110},
@@ -114,9 +115,10 @@ void CUmidifVaporeView::LayOutDialog143()
     label(IDC_TEMP_IN_UNIT, QStringLiteral("°C"), {286, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_IN, {243, 92, 40, 12}, true);
     label(IDC_HUMIDITY_IN_UNIT, QStringLiteral("%"), {286, 94, 14, 8}, true);
-    edit(IDC_TEMP_OUT, {333, 77, 40, 12}, true);
+    // the outlet is the calculation's result: shown, not typed
+    edit(IDC_TEMP_OUT, {333, 77, 40, 12}, true)->setReadOnly(true);
     label(IDC_TEMP_OUT_UNIT, QStringLiteral("°C"), {376, 79, 14, 8}, true);
-    edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true);
+    edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true)->setReadOnly(true);
     label(IDC_HUMIDITY_OUT_UNIT, QStringLiteral("%"), {376, 94, 14, 8}, true);
     place(*new QCheckBox(InterfaceText(kPrintTreatmentsText)), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
 
@@ -179,11 +181,13 @@ bool CUmidifVaporeView::UpdateData(bool save)
     number(IDC_DX, m_dDx);
     HumidifierDuty& duty = humidifier->duty;
     // The inlet state is what the calculation starts from. The outlet is its result, shown and
-    // read back as it stands. The steam flow is stored and printed, as the flow of the texts too.
+    // never read back. The steam flow is stored and printed, as the flow of the texts too.
     const bool statesTaken = input(IDC_TEMP_IN, Field::InletTemperature) && input(IDC_HUMIDITY_IN, Field::InletHumidity)
                              && input(IDC_STEAM_FLOW, Field::SteamFlow);
-    number(IDC_TEMP_OUT, duty.tempout);
-    number(IDC_HUMIDITY_OUT, duty.umrelout);
+    if (!save) {
+        number(IDC_TEMP_OUT, duty.tempout);
+        number(IDC_HUMIDITY_OUT, duty.umrelout);
+    }
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)
         humidifier->stampaTrattamenti = print->isChecked();

@@ -191,7 +191,13 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
         UpdateData(false);
         const COffer* offer = wheel->m_pOffer;
         if (offer && offer->m_bLoading && offer->m_bUnitReady) {
-            OnCalculate();
+            // the wheel the unit opened with, among the wheels that found it
+            if (m_selection->ShowRestoredRows()) {
+                ShowResults();
+                UpdateData(false);
+            } else {
+                OnCalculate();
+            }
             if (wheel->GetAccessoryValue(CRecupRotativoSect::kMotorOption) == kCompanionsOn)
                 FixCompanions();
             break;

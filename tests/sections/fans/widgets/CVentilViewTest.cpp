@@ -494,13 +494,26 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     view->m_pSect = fan;
     view->m_nTypeCode = SectionType::Fan;
     view->OnInitialUpdate();
+    // the form shows the fan the unit opened with, among the candidates that found it: it
+    // searches nothing again, changes nothing and leaves the unit's price as it opened
+    const Currency openedPrice = loaded.m_curUnitPrice;
+    const Currency fanPrice = fan->fanPrice;
+    const double inputPowerKw = fan->chosenFan.absorbedPowerKw;
+    sectionChanges = 0;
     loaded.m_bUnitReady = true;
     view->OnUpdate(nullptr, HintUnitLoaded, nullptr);
     loaded.m_bLoading = false;
     EXPECT_EQ(fan->selection.selectedRow, 3);
     EXPECT_EQ(fan->chosenFan.modelCode, chosen);
+    EXPECT_GT(Listed(), 3);
     EXPECT_EQ(view->CandidateGrid().Grid().GetValueRowCol(3, Column::Chosen), u"1");
     EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+    EXPECT_EQ(sectionChanges, 0) << "no search ran";
+    EXPECT_FALSE(loaded.HasUnsavedChanges());
+    EXPECT_GT(openedPrice, Currency()) << "the unit opened priced";
+    EXPECT_EQ(loaded.m_curUnitPrice, openedPrice);
+    EXPECT_EQ(fan->fanPrice, fanPrice);
+    EXPECT_DOUBLE_EQ(fan->chosenFan.absorbedPowerKw, inputPowerKw);
     view.reset();
 }
 

@@ -263,6 +263,28 @@ TEST_F(HumidifierViewsTest, WritingTheControlsKeepsTheTypedStates)
     EXPECT_EQ(steam.duty.umrel, 42.5);
 }
 
+// The outlet is the calculation's result: whatever stands in its fields is never taken as input.
+TEST_F(HumidifierViewsTest, TheOutletIsShownAndNeverReadBackFromItsFields)
+{
+    CUmidifVapore& steam = Steam();
+    steam.duty.tempout = 21.5;
+    steam.duty.umrelout = 47.25;
+    auto view = Open<CUmidifVaporeView>(steam);
+    for (const int id : {V::IDC_TEMP_OUT, V::IDC_HUMIDITY_OUT})
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(view->Control(id))->isReadOnly()) << id;
+    EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QStringLiteral("21.5"));
+    for (const char* text : {"nan", "inf", "1e300", "-40", "99"}) {
+        SCOPED_TRACE(text);
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_OUT))->setText(QString::fromLatin1(text));
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_OUT))->setText(QString::fromLatin1(text));
+        platform::MessageCapture capture;
+        view->OnUpdate(nullptr, HintWriteControls, nullptr);
+        EXPECT_EQ(steam.duty.tempout, 21.5);
+        EXPECT_EQ(steam.duty.umrelout, 47.25);
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+    }
+}
+
 TEST_F(HumidifierViewsTest, TheUnitRowWithoutTheProducerShowsItsErrorOnRecompute)
 {
     CUmidifVapore& steam = Steam();

@@ -72,6 +72,53 @@ TEST_F(RecoveryFormsTest, TheWheelFormListsTheWheelsByPriceAndTicksTheChosenOne)
     EXPECT_DOUBLE_EQ(wheel.m_arrPrices[0].price.toDouble(), wheel.m_wheel.chosen.wheelPrice);
 }
 
+// A wheel chosen again as its unit opens is the one its form then shows, with the list that found
+// it: the form calculates nothing again, where its library might now answer otherwise.
+TEST_F(RecoveryFormsTest, TheWheelFormOfAnOpenedUnitShowsTheWheelItOpenedWith)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    QList<sRecup> wheels;
+    int stored = -1;
+    {
+        WheelSelection selection(wheel);
+        ASSERT_TRUE(selection.Calculate());
+        ASSERT_GE(selection.Rows().size(), 2);
+        wheels = selection.Rows();
+        // the user took the second cheapest
+        stored = selection.PriceOrder().at(1);
+    }
+    // the library the form calculates with now refuses every wheel
+    ScriptedEngine refusing;
+    refusing.result = [](const RecSelInput&, RecRecord& out) { out[RecOut::Status] = 1.0; };
+    RecoveryEngine::ReplaceProgram(&refusing);
+    // read back from an offer: the form is made before the section holds its stored choice
+    auto view = Open<CRecupRotativoView>(wheel);
+    RecoveryEngine::ReplaceProgram(nullptr);
+    wheel.m_wheel.chosen = {};
+    wheel.m_wheel.chosen.modelName = wheels.at(stored).modelName;
+    wheel.m_wheel.chosenIndex = stored;
+    offer.m_bLoading = true;
+    offer.m_bUnitReady = true;
+    ASSERT_TRUE(wheel.RestoreStoredState().isEmpty());
+    ASSERT_EQ(wheel.m_wheel.chosen.wheelPrice, wheels.at(stored).wheelPrice);
+
+    Recompute(*view);
+    offer.m_bLoading = false;
+
+    EXPECT_TRUE(wheel.m_bLoaded);
+    EXPECT_EQ(wheel.m_wheel.chosenIndex, stored);
+    EXPECT_EQ(wheel.m_wheel.chosen.modelName, wheels.at(stored).modelName);
+    EXPECT_EQ(wheel.m_wheel.chosen.wheelPrice, wheels.at(stored).wheelPrice);
+    EXPECT_DOUBLE_EQ(wheel.m_wheel.chosen.supplyTempC, wheels.at(stored).supplyTempC);
+    const CGXGridWndRec& results = view->Results();
+    ASSERT_EQ(results.Grid().GetRowCount(), wheels.size());
+    const int ticked = TickedRow(results);
+    ASSERT_GT(ticked, 0);
+    EXPECT_EQ(results.ResultIndex(ticked), stored);
+    EXPECT_EQ(Cell(results, ticked, 2), wheels.at(stored).modelName);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
 TEST_F(RecoveryFormsTest, AZoneOfTheWheelFormSetsItsTemperatureAndSelects)
 {
     CRecupRotativoSect& wheel = AddWheel();

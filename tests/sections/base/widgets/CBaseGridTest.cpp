@@ -1,3 +1,4 @@
+#include "controls/CEditH.h"
 #include "app/CVentHint.h"
 #include "offer/CZEFDoc.h"
 #include "platform/values/NumberHelpers.h"
@@ -424,6 +425,37 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         EXPECT_TRUE(capture.texts().first().startsWith(QString::fromUtf8(c.field))) << qPrintable(capture.texts().first());
         EXPECT_EQ(*c.member, c.held);
         EXPECT_EQ(edit->text(), QString::number(c.held));
+    }
+}
+
+// While it is typed, a number the filter would refuse is framed in red, as every number field
+// of the forms marks a bad value; a value inside the field's range, ends included, is not.
+TEST_F(GridFormTest, AFiltersNumberOutsideItsRangeIsMarkedWhileTyped)
+{
+    TestFilter& bag = Filter(11, {{6, 752}});
+    auto view = Open(bag, FilterCatalogue(11));
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const struct
+    {
+        int id;
+        const char* typed;
+        bool marked;
+    } cases[] = {{1018, "-5", true},    {1018, "0", false},     {1018, "5000", false}, {1018, "5001", true},
+                 {1081, "6000", true},  {1081, "450", false},   {1026, "2000", false}, {1026, "2500", true},
+                 {1020, "12.50", false}, {1020, "-1", true}};
+    // leaving an edit says why its number is refused
+    platform::MessageCapture capture;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.typed);
+        auto* edit = qobject_cast<CEditH*>(view->Control(c.id));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->IsMarked(), c.marked);
     }
 }
 

@@ -37,7 +37,7 @@ using U = CUmidificatoriView;
 constexpr std::initializer_list<int> kDutyBlock = {
     U::IDC_INLET_CAPTION, U::IDC_OUTLET_CAPTION,   U::IDC_HUMIDIFIER_CALCULATE, U::IDC_TEMP_IN,
     U::IDC_HUMIDITY_IN,   U::IDC_EFFICIENCY_IN,    U::IDC_TEMP_OUT,             U::IDC_HUMIDITY_OUT,
-    U::IDC_EFFICIENCY_IN_CAPTION, U::IDC_TEMP_IN_UNIT, U::IDC_HUMIDITY_IN_UNIT, U::IDC_EFFICIENCY_IN_UNIT,
+    U::IDC_EFFICIENCY_IN_CAPTION, U::IDC_TEMP_IN_UNIT, U::IDC_HUMIDITY_IN_UNIT,
     U::IDC_TEMP_OUT_UNIT, U::IDC_HUMIDITY_OUT_UNIT};
 
 } // namespace
@@ -74,7 +74,6 @@ void CUmidificatoriView::LayOutDutyBlock()
     label(IDC_HUMIDITY_OUT_UNIT, QStringLiteral("%"), {453, 178, 14, 8});
     label(IDC_EFFICIENCY_IN_CAPTION, InterfaceText(kEfficiencyText), {290, 196, 150, 8});
     edit(IDC_EFFICIENCY_IN, {442, 194, 45, 12}, false);
-    label(IDC_EFFICIENCY_IN_UNIT, QStringLiteral("%"), {490, 196, 14, 8});
     place(*new QPushButton(InterfaceText(kCalculateText)), IDC_HUMIDIFIER_CALCULATE, {452, 215, 60, 14});
 }
 

@@ -13,6 +13,7 @@
 #include "support/AccessoryCatalogueRow.h"
 #include "support/FakeUnit.h"
 #include "support/GridChoice.h"
+#include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SampleEnglishTest.h"
 
@@ -457,6 +458,7 @@ TEST_F(GridFormTest, AFiltersNumberOutsideItsRangeIsMarkedWhileTyped)
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->IsMarked(), c.marked);
     }
+    SaveImageForReview(view->grab().toImage(), QStringLiteral("filter-data-marked"));
 }
 
 // A bag filter of some classes cannot take some bag lengths: the choice becomes length 668.

@@ -130,18 +130,30 @@ void CEditH::mouseReleaseEvent(QMouseEvent* event)
         selectAll();
 }
 
+void CEditH::SetMarked(bool marked)
+{
+    if (marked == m_bMarked)
+        return;
+    m_bMarked = marked;
+    update();
+}
+
 void CEditH::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!hasFrame())
-        return;
-    // a flat single line in place of the style's sunken frame
     QPainter painter(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(colorFromColorRef(isEnabled() ? m_crBorder : m_crDisabledBorder));
-    painter.drawRect(outer);
-    painter.setPen(colorFromColorRef(m_crBackground));
-    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    if (hasFrame()) {
+        // a flat single line in place of the style's sunken frame
+        const QRect outer = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(colorFromColorRef(isEnabled() ? m_crBorder : m_crDisabledBorder));
+        painter.drawRect(outer);
+        painter.setPen(colorFromColorRef(m_crBackground));
+        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    }
+    if (m_bMarked) {
+        painter.setPen(QPen(QColor(220, 0, 0), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 bool CEditH::event(QEvent* event)

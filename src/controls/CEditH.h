@@ -19,6 +19,9 @@ public:
     void SetTextColor(quint32 colorRef);
     // No text cursor over the field (read-only fields).
     void KeepArrowCursor();
+    // A red frame over the field's own: its text is a value the field will not take.
+    void SetMarked(bool marked);
+    bool IsMarked() const { return m_bMarked; }
 
 protected:
     // Typed characters (letters, digits, backspace, control characters of Ctrl+letter) go to
@@ -42,6 +45,7 @@ private:
     void LoadSystemColors();
     void ApplyColors();
 
+    bool m_bMarked = false;
     bool m_bCustomColors = false;
     bool m_bSelectAllOnRelease = false;
     quint32 m_crBorder = 0;

@@ -2,7 +2,6 @@
 
 #include "platform/values/LocaleNumbers.h"
 
-#include <QPainter>
 #include <QValidator>
 
 namespace {
@@ -65,11 +64,7 @@ void CEditHNum::SetRange(double min, double max)
 void CEditHNum::MarkBadText()
 {
     const std::optional<double> value = Value();
-    const bool marked = !value || (m_range && (*value < m_range->first || *value > m_range->second));
-    if (marked == m_bMarked)
-        return;
-    m_bMarked = marked;
-    update();
+    SetMarked(!value || (m_range && (*value < m_range->first || *value > m_range->second)));
 }
 
 void CEditHNum::OnChar(QChar c, QKeyEvent* event)
@@ -78,14 +73,4 @@ void CEditHNum::OnChar(QChar c, QKeyEvent* event)
     // like letters and blanks; an exponent's "e" is kept so that "1e12" is not read as 112.
     if (IsNumberCharacter(c, m_bAllowDecimal) || c == QChar(0x08))
         DefaultKeyProcessing(event);
-}
-
-void CEditHNum::paintEvent(QPaintEvent* event)
-{
-    CEditH::paintEvent(event);
-    if (!m_bMarked)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(220, 0, 0), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }

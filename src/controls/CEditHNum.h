@@ -25,15 +25,12 @@ public:
     void SetValue(double value);
     // The values the field takes, both ends included; a number outside them is marked.
     void SetRange(double min, double max);
-    bool IsMarked() const { return m_bMarked; }
 
 protected:
     void OnChar(QChar c, QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void MarkBadText();
 
-    bool m_bMarked = false;
     std::optional<std::pair<double, double>> m_range;
 };

@@ -45,6 +45,7 @@ class GridCore;
 class OfferNumberPrompt;
 class OfferViews;
 class ProgressIndicator;
+class WaitIndicator;
 namespace platform::word { class WordDocument; }
 
 // The offer held by the document while the program runs: the offer header, the list of its units
@@ -446,7 +447,11 @@ public:
     // the production list, stored in the dump folder as the layout GetDumpFileName(false) and
     // its text copy. A section that cannot be priced ends the dump after its own blocks. Nothing
     // is written when the template does not load or the unit is not complete.
-    Currency CreateDetailDump(bool dump = false, ProgressIndicator* progress = nullptr);
+    // A wait window, where given, shows the section in hand and is asked between sections
+    // whether to go on: once the user cancels, the unit's price figures are put back as they were
+    // before the call, nothing is written and the price they hold is returned; the caller learns
+    // of the cancel from its window.
+    Currency CreateDetailDump(bool dump = false, ProgressIndicator* progress = nullptr, WaitIndicator* wait = nullptr);
     // a progress alone would be taken for the dump flag
     Currency CreateDetailDump(ProgressIndicator* progress) = delete;
     // The loaded unit's price, when its sections are complete, and its weight: what the unit

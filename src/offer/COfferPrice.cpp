@@ -6,11 +6,13 @@
 #include "offer/PriceDetailDump.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/ProgressIndicator.h"
+#include "platform/messages/WaitIndicator.h"
 #include "sections/base/CBaseSect.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -100,12 +102,14 @@ void COffer::PriceLoadedUnit()
         CreateDetailDump();
 }
 
-Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress)
+Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIndicator* wait)
 {
     ComputeUnitHeight();
     // a stale flag must not price sections that are not complete: they would count 0
     if (!m_bAllComplete || !AreAllSectionsReady())
         return kInvalidPrice;
+    // what the sections' loop changes of the unit, put back when the user cancels it
+    const auto kept = std::make_tuple(m_curUnitPrice, m_curListPrice, m_arrSectionsWithoutOwnPrice, m_dWeightTotals);
     m_curUnitPrice = Currency();
     m_curListPrice = Currency();
     m_arrSectionsWithoutOwnPrice.clear();
@@ -128,10 +132,18 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress)
     Currency sections;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect& section = *At(i);
-        if (progress) {
-            QString name;
+        QString name;
+        if (progress || wait)
             section.GetPrintNameText(name);
+        if (progress)
             progress->SetText(name);
+        if (wait) {
+            wait->SetProgress(100 * i / GetSectionCount());
+            wait->SetSecondLine(name);
+            if (!wait->Continue()) {
+                std::tie(m_curUnitPrice, m_curListPrice, m_arrSectionsWithoutOwnPrice, m_dWeightTotals) = kept;
+                return m_curUnitPrice;
+            }
         }
         // the pieces are developed before the price reads them, the work is timed after
         section.ComputeSheetMetalArea();

@@ -29,8 +29,9 @@ void CMainFrame::OnPriceDetail()
     // the price counts the junctions that a complete unit needs
     ArrangeJunctions();
     m_document.UpdateAllViews(nullptr, HintWriteGrids);
-    m_lastPreview.SetPreviewed(PreviewKind::PriceDetail);
-    m_document.PrintPriceDetail(kPreview);
+    // a detail cancelled in its wait window shows nothing to print again
+    if (m_document.PrintPriceDetail(kPreview) != 0)
+        m_lastPreview.SetPreviewed(PreviewKind::PriceDetail);
     UpdateUnitBar();
 }
 

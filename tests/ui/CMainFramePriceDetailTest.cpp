@@ -1,12 +1,17 @@
 #include "ui/UnitFrameFixture.h"
 
 #include "app/DocumentView.h"
+#include "controls/WaitDialogIndicator.h"
+#include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "support/PriceDetailTesting.h"
 #include "ui/CommandIds.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +29,30 @@ public:
             ++recomputes;
     }
     int recomputes = 0;
+};
+
+// The program's wait window, in which the user presses Esc when it is asked for the second time
+// whether to go on: the work has then done one step.
+class EscapingWaitWindow : public WaitIndicator
+{
+public:
+    explicit EscapingWaitWindow(const QString& text, int& asked) : m_window(text), m_asked(asked) {}
+    void SetProgress(int percent) override { m_window.SetProgress(percent); }
+    void SetSecondLine(const QString& text) override { m_window.SetSecondLine(text); }
+    bool Continue() override
+    {
+        if (++m_asked == 2) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QDialog*>(window) && window->isVisible())
+                    QTest::keyClick(window, Qt::Key_Escape);
+            }
+        }
+        return m_window.Continue();
+    }
+
+private:
+    WaitDialogIndicator m_window;
+    int& m_asked;
 };
 
 class PriceDetailCommandTest : public UnitFrameTest
@@ -99,4 +128,46 @@ TEST_F(PriceDetailCommandTest, RecomputeOnChangeRecomputesOnceWhenSwitchedOn)
     EXPECT_TRUE(frame->IsRecomputeOnChange());
     EXPECT_EQ(counter.recomputes, 1) << "switching on recomputes at once";
     EXPECT_TRUE(Action(CommandId::RecomputeOnChange)->isChecked());
+}
+
+// Esc in the wait window stops the price detail between two sections: nothing is shown or said,
+// and the unit keeps the price figures it had.
+TEST_F(PriceDetailCommandTest, EscInItsWaitWindowCancelsThePriceDetail)
+{
+    platform::MessageCapture capture;
+    Build({10, 20, 11});
+    Offer().m_nIdModel = 4;
+    LoadAll();
+    ASSERT_TRUE(Action(CommandId::PriceDetailPreview)->isEnabled());
+    int asked = 0;
+    const WaitIndicator::Factory previous = WaitIndicator::SetFactory(
+        [&asked](const QString& text) { return std::make_unique<EscapingWaitWindow>(text, asked); });
+    EXPECT_TRUE(frame->Commands().execute(CommandId::PriceDetailPreview));
+    WaitIndicator::SetFactory(previous);
+
+    EXPECT_GE(asked, 2) << "asked between the sections";
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// Cancelled after its first section, the pricing puts back the unit's price figures it had.
+TEST_F(PriceDetailCommandTest, ACancelledPricingLeavesTheUnitsPriceAsItWas)
+{
+    Build({10, 20, 11});
+    Offer().m_nIdModel = 4;
+    LoadAll();
+    frame->ArrangeJunctions();
+    const Currency price = Offer().CreateDetailDump();
+    ASSERT_GT(price, Currency());
+    const Currency list = Offer().m_curListPrice;
+    const QList<int> withoutOwnPrice = Offer().SectionsWithoutOwnPrice();
+
+    int asked = 0;
+    EscapingWaitWindow wait(QStringLiteral("pricing"), asked);
+    EXPECT_EQ(Offer().CreateDetailDump(false, nullptr, &wait), price);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Offer().m_curUnitPrice, price);
+    EXPECT_EQ(Offer().m_curListPrice, list);
+    EXPECT_EQ(Offer().SectionsWithoutOwnPrice(), withoutOwnPrice);
 }

@@ -1,9 +1,11 @@
 #include "reports/widgets/OfferReportPrinting.h"
 
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
+#include "platform/messages/WaitIndicator.h"
 #include "platform/uikit/WaitCursor.h"
 #include "reports/CCustGridView.h"
 #include "reports/UnitReport.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int kTextNotCreated = 995200;
+constexpr int kTextPricingSections = 908607;
 constexpr int kPreviewMode = 1;
 
 } // namespace
@@ -30,10 +33,15 @@ int OfferReportPrinting::ShowPriceDetail(COffer& offer, int mode)
     const QString layout = DumpGrid::LayoutPath(offer);
     auto view = std::make_unique<CCustGridView>();
     {
-        const platform::WaitCursor wait;
+        const platform::WaitCursor waitCursor;
         // a dump of an earlier run must not stand in for one that is not written now
         QFile::remove(layout);
-        offer.CreateDetailDump(true);
+        // a large unit takes a while: its sections are priced one by one, and Cancel (Esc) between
+        // them leaves the unit's price as it was, with nothing to show
+        const std::unique_ptr<WaitIndicator> wait = WaitIndicator::Show(InterfaceText(kTextPricingSections));
+        offer.CreateDetailDump(true, nullptr, wait.get());
+        if (wait && !wait->Continue())
+            return 0;
     }
     if (!view->LoadLayout(layout)) {
         platform::showMessage(platform::uiText(kTextNotCreated, QStringLiteral("Price detail not created. Operation cancelled")),

@@ -46,6 +46,11 @@ constexpr double kOddRowMarginStepPercent = 5.0;
 constexpr qint16 kMostWaterCoilRows = 12;
 constexpr qint16 kAdvisedEvaporatorRows = 9;
 constexpr int kManyRowsText = 30200;
+// A condenser cannot throttle its steam or refrigerant: rated to an outlet air temperature, its
+// smallest coil may heat past it. Whole rows overshoot a little; beyond this the title says so.
+constexpr double kMostOvershootK = 2.0;
+constexpr qint16 kOutletAirTarget = 2;   // TipoPotenza
+constexpr int kHeatsPastTargetText = 908606;
 
 // Humid air at the standard pressure: kPa and bar; molar mass of water over dry air.
 constexpr double kStandardPressureKPa = 101.3;
@@ -297,6 +302,12 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
         CoilRatingCollector::StoreCondenser(coil, out);
     }
     ShowRatedCoil(coil, form);
+    const bool pastTarget =
+        coil.TipoPotenza == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.DesignValue + kMostOvershootK;
+    if (pastTarget || coil.GetCalcError() == kHeatsPastTargetText) {
+        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : 0);
+        form.RefreshTitle();
+    }
     TellViews(coil);
 }
 

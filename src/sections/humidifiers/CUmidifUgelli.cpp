@@ -69,6 +69,11 @@ CUmidifUgelli::CUmidifUgelli()
 {
 }
 
+bool CUmidifUgelli::KeepsTypedEfficiency() const
+{
+    return true;
+}
+
 double CUmidifUgelli::GetMaxValuePercent()
 {
     return GetAccessoryValue(kPumpKind) == kWithPump ? 300.0 : 100.0;

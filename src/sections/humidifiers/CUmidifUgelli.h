@@ -19,6 +19,8 @@ public:
 
     // 300 % with the pump, else 100 %.
     double GetMaxValuePercent() override;
+    // The nozzles humidify by the efficiency typed on their form.
+    bool KeepsTypedEfficiency() const override;
     void OnAccessoryChanged(int kind, int value) override;
     // The nozzle type's drop, the separator's (by its material and size) and the spray chamber's.
     double GetPressureDrop() override;

@@ -27,7 +27,7 @@ const QStringList& StoredColumns()
         QStringLiteral("tempin"),        QStringLiteral("deltax"),       QStringLiteral("fattsic"),
         QStringLiteral("ncircuiti"),     QStringLiteral("portataind"),   QStringLiteral("matpompa"),
         QStringLiteral("smorzpompa"),    QStringLiteral("sovrCurve"),    QStringLiteral("tipoSonda"),
-        QStringLiteral("tipokit"),       QStringLiteral("portata")};
+        QStringLiteral("tipokit"),       QStringLiteral("portata"),      QStringLiteral("rendimento")};
     return columns;
 }
 
@@ -57,6 +57,11 @@ CUmidificatore::CUmidificatore(int typeCode)
 double CUmidificatore::GetMaxValuePercent()
 {
     return 100.0;
+}
+
+bool CUmidificatore::KeepsTypedEfficiency() const
+{
+    return false;
 }
 
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
@@ -156,6 +161,9 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     tipoSonda = row.toShort("tipoSonda");
     tipokit = row.toShort("tipokit");
     portata = row.toDouble("portata");
+    // rows stored before the efficiency was kept hold none: the start value stays
+    if (KeepsTypedEfficiency() && !row.isNull("rendimento"))
+        duty.rendimento = row.toDouble("rendimento");
     return true;
 }
 
@@ -170,7 +178,7 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
                                posComboProduttori, tipoControllo, tipoUmidif, Stored(duty.umrel),
                                Stored(duty.tempin), Stored(duty.deltax), Stored(duty.fattsic), ncircuiti,
                                portataind, matpompa, smorzpompa, Stored(sovrCurve), tipoSonda, tipokit,
-                               Stored(portata)});
+                               Stored(portata), Stored(duty.rendimento)});
 }
 
 void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)

@@ -26,6 +26,9 @@ public:
     // humidity increase, or else from the efficiency. False, the outlet kept, when it cannot be
     // formed.
     virtual bool ComputeHumidifier(bool givenQuantity);
+    // The efficiency is typed on the section's form and stored with it; the other kinds take
+    // theirs from their equipment or keep the start value.
+    virtual bool KeepsTypedEfficiency() const;
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which
@@ -75,7 +78,8 @@ public:
     void BuildPriceItems() override = 0;
 
     // --- Humidifier data ---------------------------------------------------------------------------
-    HumidifierDuty duty;             // inlet, water added, outlet; outlet and efficiency not stored
+    HumidifierDuty duty;             // inlet, water added, outlet; outlet not stored, efficiency
+                                     // stored and read back where the kind keeps it typed
     qint32 lungMaxLancia = 0;        // longest steam lance that fits, mm: unit width - 50
     qint32 IdProduttore = -1;        // producer row of PRODUTTORI
     qint32 tipoControllo = 0;        // control of the producer's humidifier: 0, 1 or 2

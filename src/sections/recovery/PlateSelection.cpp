@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/uikit/WaitCursor.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -94,6 +95,10 @@ constexpr int kNoEfficiencyText = 30100;
 constexpr int kBypassWidthText = 30110;
 constexpr int kPressureDropTooHighText = 30150;
 constexpr double kHighestMaxPressureDropPa = 450.0;
+// Why no pack was chosen: no air on a side, and no pack that meets the least efficiency (%1, %)
+// within the most pressure drop (%2, Pa).
+constexpr int kNoFlowText = 908603;
+constexpr int kNoPackMeetsText = 908604;
 
 double Flag(bool on)
 {
@@ -308,6 +313,9 @@ bool PlateSelection::Calculate()
         s.m_plate.chosenIndex = -1;
         ZeroRows();
     }
+    m_refusal.clear();
+    if (s.m_dExhaustFlow <= 0.0 || s.m_dOutdoorFlow <= 0.0)
+        m_refusal = InterfaceText(kNoFlowText);
     const bool ready = s.m_bLoaded && s.m_pOffer && s.CheckReady() && CheckDesignData();
     if (!ready) {
         ZeroRows();
@@ -333,6 +341,10 @@ bool PlateSelection::Calculate()
         ResizeFilter();
     else if (!m_shown.isEmpty())
         Choose(m_shown.front());
+    if (m_shown.isEmpty()) {
+        m_refusal = InterfaceText(kNoPackMeetsText)
+                        .arg(TypedNumberText(s.m_plate.minEfficiencyPct), TypedNumberText(s.m_plate.maxPressureDropPa));
+    }
     NotifySectionChanged();
     return !m_shown.isEmpty();
 }

@@ -71,6 +71,9 @@ public:
     const QList<int>& ShownRows() const { return m_shown; }
     // The form's warning lines after the last choice; empty without warning.
     const QString& WarningText() const { return m_warning; }
+    // Why the last selection chose nothing, when no design-data message said it: no air on a
+    // side, or no pack that meets the efficiency within the pressure drop. Empty otherwise.
+    const QString& RefusalText() const { return m_refusal; }
 
 private:
     // The checks before a request, with their messages; false at the first that fails.
@@ -88,5 +91,6 @@ private:
     QList<SRecuResult> m_rows{4};
     QList<int> m_shown;
     QString m_warning;
+    QString m_refusal;
     bool m_keepChoice = false;
 };

@@ -712,6 +712,58 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
     }
 }
 
+// A steam coil cannot throttle its steam: rated to an outlet air temperature its smallest coil
+// may heat far past it. The title says so when the air leaves more than 2 K above the target,
+// and a rating back near the target takes the word away.
+TEST_F(CoilCalculationTest, ACondenserThatHeatsPastItsTargetSaysSo)
+{
+    const struct
+    {
+        const char* what;
+        qint16 fluid;
+        double outletC;
+        bool said;
+    } cases[] = {
+        {"steam 16 K over", 9, 51.0, true},
+        {"steam 2.5 K over", 9, 37.5, true},
+        {"steam 2 K over", 9, 37.0, false},
+        {"steam on the target", 9, 35.0, false},
+        {"R410A 16 K over", 16, 51.0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(CoilForm::Condenser);
+        CBatteriaCondSect& coil = Condenser();
+        coil.TipoLiq = c.fluid;
+        coil.Tlin = c.fluid == 9 ? 120.0 : 45.0;
+        coil.TipoPotenza = 2;
+        coil.DesignValue = 35.0;
+        engine.answer = [&c](const CoilRatingInput&) {
+            Answer a;
+            a.outletC = c.outletC;
+            return a;
+        };
+        CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
+        EXPECT_EQ(coil.Tgout, c.outletC);
+        EXPECT_EQ(coil.GetCalcError(), c.said ? 908606 : 0);
+        if (c.said)
+            EXPECT_TRUE(form.log.contains(QStringLiteral("title")));
+
+        // rated again near the target, the word goes; the scripted rating gave no condensing
+        // temperature back
+        coil.Tlin = c.fluid == 9 ? 120.0 : 45.0;
+        engine.answer = [](const CoilRatingInput&) {
+            Answer a;
+            a.outletC = 35.5;
+            return a;
+        };
+        CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
+        EXPECT_EQ(coil.Tgout, 35.5);
+        EXPECT_EQ(coil.GetCalcError(), 0);
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    }
+}
+
 TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteamInFreezingAir)
 {
     using Change = std::function<void(CBatteriaCondSect&)>;

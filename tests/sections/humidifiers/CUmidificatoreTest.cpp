@@ -412,6 +412,30 @@ TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
     EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.deltax, 5.46);
 }
 
+// The spray nozzles' efficiency is typed on their form and reopens as typed; the other kinds take
+// theirs from their equipment, and a row stored before the nozzles kept theirs opens at the start
+// value.
+TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
+{
+    COffer offer;
+    CUmidificatore& nozzles = AddHumidifier(offer, 19);
+    nozzles.m_bLoaded = true;
+    nozzles.m_bCalculated = true;
+    nozzles.duty.tempin = 25.0;
+    nozzles.duty.umrel = 30.0;
+    nozzles.duty.rendimento = 85.456;
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    ASSERT_EQ(StoredRows(Offers(), offer.m_nIdUnitRow), 1);
+    {
+        COffer loaded;
+        EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 85.46);
+    }
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET rendimento = NULL WHERE IDOffer = ?"),
+                                    {offer.m_nIdUnitRow}));
+    COffer loaded;
+    EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 70.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, HumidifierStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineTestName);
 

@@ -129,9 +129,15 @@ CBaseGrid::CBaseGrid(CZEFDoc* document, int dialogId, QWidget* parent)
         connect(&edit, &QLineEdit::textEdited, this,
                 [this] { platform::reportExceptions([this] { OnValueEditChanged(); }); });
     }
-    // a filter's number that the filter refuses is said when its edit is left
+    // a filter's number that the filter refuses is marked while it is typed, and said when its
+    // edit is left
     for (const FilterNumber& number : kFilterNumbers) {
-        connect(&m_edits[std::size_t(number.edit)], &QLineEdit::editingFinished, this, [this, number] {
+        CEditH& edit = m_edits[std::size_t(number.edit)];
+        connect(&edit, &QLineEdit::textChanged, this, [this, &edit, number] {
+            const auto* filter = dynamic_cast<CFiltri*>(m_pSect);
+            edit.SetMarked(filter && !TypedFieldValue(edit, filter->InputFieldOf(number.field).range));
+        });
+        connect(&edit, &QLineEdit::editingFinished, this, [this, number] {
             platform::reportExceptions([&] {
                 if (auto* filter = dynamic_cast<CFiltri*>(m_pSect))
                     ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true);

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/recovery/RecoverySelectionRules.h"
 
@@ -20,7 +21,6 @@ constexpr int kColumn10 = 10;
 constexpr int kColumn10Width = 40;
 constexpr int kColumn5 = 5;
 constexpr int kColumn5Width = 50;
-constexpr int kSignificantDigits = 13;
 
 const QString kTicked = QStringLiteral("1");
 const QString kCleared = QStringLiteral("0");
@@ -94,7 +94,7 @@ void CGXGridWndRec::SetRows(const QList<QStringList>& rows)
 
 QString CGXGridWndRec::Number(double value, int decimals)
 {
-    return QString::number(RoundToDecimals(value, decimals), 'g', kSignificantDigits);
+    return TypedNumberText(RoundToDecimals(value, decimals));
 }
 
 int CGXGridWndRec::TickResult(int index)
@@ -156,7 +156,7 @@ void CGXGridWndRec::GetStyleRowCol(int row, int col, GridStyle& style) const
     style.control = GridControlStatic;
     style.readOnly = true;
     if (col == m_efficiencyColumn) {
-        const double efficiency = StringToDouble(style.Value());
+        const double efficiency = ReadTypedNumber(style.Value()).value_or(0.0);
         style.textColor = RecoverySelectionRules::IsBelowEcodesignEfficiency(efficiency) ? kBelowMinimum : kAboveMinimum;
     }
 }

@@ -35,7 +35,8 @@ public:
     void Setup(const Layout& layout);
     // The rows in their order, the texts of columns 1 to n each; none ticked.
     void SetRows(const QList<QStringList>& rows);
-    // A grid number: rounded to the decimals, then up to 13 significant digits with a point.
+    // A grid number: rounded to the decimals, then written in the interface language's form
+    // (TypedNumberText), without trailing zeros.
     static QString Number(double value, int decimals);
     // Ticks the row of that result index alone; its row number, 0 when no row has the index.
     int TickResult(int index);

@@ -165,7 +165,9 @@ void CRecupStaticoView::OnCalculate()
     const bool chosen = m_selection->Calculate();
     ShowResults();
     UpdateData(false);
-    if (chosen && !m_selection->KeepChoice())
+    if (!chosen)
+        TellRefusal(m_selection->RefusalText());
+    else if (!m_selection->KeepChoice())
         MessageLine().setText(m_selection->WarningText());
 }
 

@@ -1,3 +1,4 @@
+#include "controls/CEditH.h"
 #include "app/CVentHint.h"
 #include "offer/CZEFDoc.h"
 #include "platform/values/NumberHelpers.h"
@@ -12,6 +13,7 @@
 #include "support/AccessoryCatalogueRow.h"
 #include "support/FakeUnit.h"
 #include "support/GridChoice.h"
+#include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SampleEnglishTest.h"
 
@@ -425,6 +427,38 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         EXPECT_EQ(*c.member, c.held);
         EXPECT_EQ(edit->text(), QString::number(c.held));
     }
+}
+
+// While it is typed, a number the filter would refuse is framed in red, as every number field
+// of the forms marks a bad value; a value inside the field's range, ends included, is not.
+TEST_F(GridFormTest, AFiltersNumberOutsideItsRangeIsMarkedWhileTyped)
+{
+    TestFilter& bag = Filter(11, {{6, 752}});
+    auto view = Open(bag, FilterCatalogue(11));
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const struct
+    {
+        int id;
+        const char* typed;
+        bool marked;
+    } cases[] = {{1018, "-5", true},    {1018, "0", false},     {1018, "5000", false}, {1018, "5001", true},
+                 {1081, "6000", true},  {1081, "450", false},   {1026, "2000", false}, {1026, "2500", true},
+                 {1020, "12.50", false}, {1020, "-1", true}};
+    // leaving an edit says why its number is refused
+    platform::MessageCapture capture;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.typed);
+        auto* edit = qobject_cast<CEditH*>(view->Control(c.id));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->IsMarked(), c.marked);
+    }
+    SaveImageForReview(view->grab().toImage(), QStringLiteral("filter-data-marked"));
 }
 
 // A bag filter of some classes cannot take some bag lengths: the choice becomes length 668.

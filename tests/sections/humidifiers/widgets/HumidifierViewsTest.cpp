@@ -1,5 +1,7 @@
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -352,6 +354,60 @@ TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
     EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.umrelout, 'g', 15));
 }
 
+// Spray nozzles humidify by the common calculation: a stored section is calculated once its unit
+// is loaded, and a heating coil after it reheats the air the nozzles give. By hand, 25 °C and
+// 30 % (x = 5.88 g/kg, h = 40.1 kJ/kg) saturate adiabatically at about 14.3 °C (x = 10.18 g/kg);
+// 70 % of that way gives x = 8.89 g/kg, at the inlet's enthalpy about 17.5 °C.
+TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
+{
+    offer.m_bTreatmentCalc = 1;
+    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+    nozzles.duty.tempin = 25.0;
+    nozzles.duty.umrel = 30.0;
+    auto* coil = dynamic_cast<CBatteriaSect*>(offer.CreateSection(SectionType::HeatingWaterCoil, -1));
+    ASSERT_NE(coil, nullptr);
+    offer.RenumberSections(false);
+    auto view = Open<CUmidificatoriView>(nozzles);
+    view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+
+    ASSERT_TRUE(coil->ComputeInletAir(false, false));
+    EXPECT_NEAR(coil->Tgin, 17.5, 0.3);
+    EXPECT_NEAR(RatioKgPerKg(coil->Tgin, coil->Umgin), 0.00889, 0.0002);
+    EXPECT_EQ(coil->Tgin, nozzles.duty.tempout);
+    EXPECT_EQ(coil->Umgin, nozzles.duty.umrelout);
+}
+
+// The nozzles' form takes the inlet air and the efficiency by the input rule, and Calcola shows
+// the outlet it gives; a refused value names its field and calculates nothing.
+TEST_F(HumidifierViewsTest, TheSprayNozzlesFormCalculatesFromItsInletAndEfficiency)
+{
+    using U = CUmidificatoriView;
+    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+    auto view = Open<CUmidificatoriView>(nozzles);
+    const auto type = [&](int id, const char* text) {
+        qobject_cast<QLineEdit*>(view->Control(id))->setText(QString::fromLatin1(text));
+    };
+    type(U::IDC_TEMP_IN, "25");
+    type(U::IDC_HUMIDITY_IN, "30");
+    type(U::IDC_EFFICIENCY_IN, "150");
+    platform::MessageCapture capture;
+    qobject_cast<QAbstractButton*>(view->Control(U::IDC_HUMIDIFIER_CALCULATE))->click();
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.texts().first().startsWith(InterfaceText(975151))) << qPrintable(capture.texts().first());
+    EXPECT_EQ(nozzles.duty.rendimento, 70.0);
+    EXPECT_EQ(nozzles.duty.tempout, 0.0) << "nothing calculated";
+
+    type(U::IDC_EFFICIENCY_IN, "90");
+    const int before = sectionChanges;
+    qobject_cast<QAbstractButton*>(view->Control(U::IDC_HUMIDIFIER_CALCULATE))->click();
+    EXPECT_EQ(nozzles.duty.rendimento, 90.0);
+    EXPECT_GT(sectionChanges, before);
+    // 90 % of the way to saturation: by hand x = 9.75 g/kg at about 15.4 °C
+    EXPECT_NEAR(nozzles.duty.tempout, 15.4, 0.3);
+    EXPECT_NEAR(RatioKgPerKg(nozzles.duty.tempout, nozzles.duty.umrelout), 0.00975, 0.0002);
+    EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.tempout, 'g', 15));
+}
+
 TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
 {
     const auto shownControls = [](const CBaseGrid& view) {
@@ -520,13 +576,30 @@ TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
             SaveImageForReview(view->grab().toImage(),
                                QStringLiteral("steam-view-%1-%2").arg(variant).arg(QLatin1String(l.language)));
         }
+
+        // the spray nozzles' duty, calculated from 25 °C and 30 %
+        offer.ClearSections();
+        auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+        nozzles.duty.tempin = 25.0;
+        nozzles.duty.umrel = 30.0;
+        auto nozzleView = Open<CUmidificatoriView>(nozzles);
+        nozzleView->resize(nozzleView->minimumSize());
+        nozzleView->show();
+        qobject_cast<QAbstractButton*>(nozzleView->Control(CUmidificatoriView::IDC_HUMIDIFIER_CALCULATE))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(qobject_cast<QLabel*>(nozzleView->Control(CUmidificatoriView::IDC_INLET_CAPTION))->text(),
+                  QString::fromUtf8(l.inlet));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(nozzleView->Control(CUmidificatoriView::IDC_HUMIDIFIER_CALCULATE))->text(),
+                  QString::fromUtf8(l.calculate));
+        EXPECT_NE(nozzles.duty.tempout, 0.0);
+        for (QWidget* control : nozzleView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden()) {
+                EXPECT_TRUE(nozzleView->rect().contains(control->geometry())) << control->objectName().toStdString();
+            }
+        }
+        SaveImageForReview(nozzleView->grab().toImage(), QStringLiteral("nozzle-view-%1").arg(QLatin1String(l.language)));
     }
     offer.ClearSections();
-    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
-    auto nozzleView = Open<CUmidificatoriView>(nozzles);
-    nozzleView->show();
-    QApplication::processEvents();
-    SaveImageForReview(nozzleView->grab().toImage(), QStringLiteral("nozzle-view-Italiano"));
 }
 
 } // namespace

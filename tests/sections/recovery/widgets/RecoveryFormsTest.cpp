@@ -173,6 +173,72 @@ TEST_F(RecoveryFormsTest, TheEfficiencyColumnAndTheWarningLineFollowTheEcodesign
     }
 }
 
+// The wheel's results are numbers of the interface language: an Italian grid writes a decimal
+// comma, and the efficiency colour reads that number back as it stands.
+TEST_F(RecoveryFormsTest, TheWheelsResultsAreWrittenInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        double efficiencyPct;
+        const char* shown;
+        const char* supplyShown;
+        QColor colour;
+    } cases[] = {{"it_IT", 73.5, "73,5", "12,3", QColor(0, 0, 128)},
+                 {"it_IT", 72.9, "72,9", "12,3", QColor(128, 0, 0)},
+                 {"en_GB", 73.5, "73.5", "12.3", QColor(0, 0, 128)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.efficiencyPct);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        offer.ClearSections();
+        CRecupRotativoSect& wheel = AddWheel();
+        ScriptedEngine engine;
+        engine.result = [&c](const RecSelInput& in, RecRecord& out) {
+            out[RecOut::SizeEcho] = in[RecIn::WheelDiameter];
+            out[RecOut::ThermalEfficiency] = c.efficiencyPct;
+            out[RecOut::SupplyOutletTemperature] = 12.34;
+        };
+        RecoveryEngine::ReplaceProgram(&engine);
+        auto view = Open<CRecupRotativoView>(wheel);
+        Recompute(*view);
+        view->CalculateButton().click();
+        const CGXGridWndRec& results = view->Results();
+        ASSERT_GE(results.Grid().GetRowCount(), 1);
+        EXPECT_EQ(Cell(results, 1, 13), QLatin1String(c.shown));
+        EXPECT_EQ(Cell(results, 1, 10), QLatin1String(c.supplyShown));
+        EXPECT_EQ(results.Grid().GetStyleRowCol(1, 13).textColor, c.colour);
+        QLocale::setDefault(previous);
+    }
+}
+
+// A plate exchanger without air on one of its sides cannot be rated: Calcola says why, as the
+// wheel's form does.
+TEST_F(RecoveryFormsTest, ThePlatesCalcolaSaysWhyAZeroFlowRatesNothing)
+{
+    const struct
+    {
+        const char* what;
+        double outdoorM3s;
+        double exhaustM3s;
+    } cases[] = {{"no outdoor air", 0.0, 1.0}, {"no exhaust air", 1.0, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CRecupStaticoSect& plate = AddPlate();
+        auto view = Open<CRecupStaticoView>(plate);
+        Recompute(*view);
+        plate.m_dOutdoorFlow = c.outdoorM3s;
+        plate.m_dExhaustFlow = c.exhaustM3s;
+        view->UpdateData(false);
+        capture.clear();
+        view->CalculateButton().click();
+        EXPECT_EQ(capture.texts(), QStringList{InterfaceText(908603)});
+        EXPECT_EQ(view->MessageLine().text(), InterfaceText(908603));
+        EXPECT_EQ(view->Results().Grid().GetRowCount(), 0);
+    }
+}
+
 TEST_F(RecoveryFormsTest, TheWheelsCompanionsComeAfterItAndGoAgain)
 {
     CRecupRotativoSect& wheel = AddWheel();

@@ -45,13 +45,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption installShipped(
         QStringLiteral("install-shipped"),
         QStringLiteral("Copy the shipped files of <folder> (layouts, templates, drawings) into the working folder: "
-                       "the missing ones, and newer versions of the ones nobody changed there."),
+                       "the missing ones, and newer versions of the ones nobody changed there; then exit, "
+                       "or prepare the databases when asked to."),
         QStringLiteral("folder"));
     parser.addOption(installShipped);
     parser.process(app);
 
     const bool prepareOnly = parser.isSet(prepareDatabases);
-    if (!prepareOnly) {
+    if (!prepareOnly && !parser.isSet(installShipped)) {
         platform::installMessageBoxDialogs();
         platform::installPrintDialogs();
         WaitDialogIndicator::Install();
@@ -76,6 +77,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "zef: %s\n", qPrintable(outcome.error));
             return 1;
         }
+        if (!prepareOnly)
+            return 0;
     }
     if (prepareOnly) {
         QStringList created;

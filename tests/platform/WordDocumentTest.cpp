@@ -13,6 +13,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <functional>
+
 using platform::word::WordDocument;
 
 namespace {
@@ -265,19 +267,36 @@ TEST_F(WordDocumentTest, AppendsPicturesLinksAndTheStylesTheBlankDocumentLacks)
     EXPECT_EQ(WordDocument::open(out)->plainText(), u"Red\n\nProduct sheet (shape) (picture)\nBlue\n\nProduct sheet (shape) (picture)\nRed\n\nProduct sheet (shape) (picture)");
 }
 
-TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesAPartItLacks)
+// A document that names a part, a footnote or a list it lacks is refused, naming what it lacks,
+// and leaves the target as it was.
+TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesWhatItLacks)
 {
-    ASSERT_TRUE(WritePictureParagraphDocument(path("damaged.docx"), QStringLiteral("Damaged"), Qt::red, false));
-    const auto damaged = WordDocument::open(path("damaged.docx"));
-    ASSERT_TRUE(damaged);
-    WordDocument target = WordDocument::createBlank();
-    target.appendParagraph(QStringLiteral("Before"));
-    QString error;
-    EXPECT_FALSE(target.append(*damaged, &error));
-    EXPECT_EQ(error, u"word/media/image1.png");
-    EXPECT_EQ(target.plainText(), u"Before");
-    ASSERT_TRUE(target.save(path("out.docx")));
-    EXPECT_FALSE(ReadDocxPart(path("out.docx"), QStringLiteral("word/_rels/document.xml.rels")).contains("image"));
+    const struct
+    {
+        const char* what;
+        std::function<bool(const QString&)> write;
+        const char* error;
+        const char* relationship;  // the kind of part nothing may link to afterwards
+    } cases[] = {
+        {"a picture", [](const QString& p) { return WritePictureParagraphDocument(p, QStringLiteral("Damaged"), Qt::red, false); },
+         "word/media/image1.png", "image"},
+        {"a footnote", [](const QString& p) { return WriteNotesParagraphDocument(p, 7); }, "word/footnotes.xml: footnote 7",
+         "footnotes"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.write(path("damaged.docx"))) << c.what;
+        const auto damaged = WordDocument::open(path("damaged.docx"));
+        ASSERT_TRUE(damaged) << c.what;
+        WordDocument target = WordDocument::createBlank();
+        target.appendParagraph(QStringLiteral("Before"));
+        QString error;
+        EXPECT_FALSE(target.append(*damaged, &error)) << c.what;
+        EXPECT_EQ(error, QString::fromLatin1(c.error)) << c.what;
+        EXPECT_EQ(target.plainText(), u"Before") << c.what;
+        ASSERT_TRUE(target.save(path("out.docx")));
+        EXPECT_FALSE(ReadDocxPart(path("out.docx"), QStringLiteral("word/_rels/document.xml.rels")).contains(c.relationship))
+            << c.what;
+    }
 }
 
 TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
@@ -391,14 +410,25 @@ TEST_F(WordDocumentTest, AppendsListsFootnotesEndnotesAndComments)
     EXPECT_TRUE(CheckedPictureTargets(out).isEmpty());
 
     const QDomDocument main = DocxXml(out, QStringLiteral("word/document.xml"));
-    const QString relationships = QString::fromUtf8(ReadDocxPart(out, QStringLiteral("word/_rels/document.xml.rels")));
-    const QString types = QString::fromUtf8(ReadDocxPart(out, QStringLiteral("[Content_Types].xml")));
+    // each part by a relationship of its type and a content type of its own; the attributes of
+    // an element in any order
+    const auto attributeOf = [](const QDomDocument& xml, const char* element, const char* key, const QString& value,
+                                const char* wanted) {
+        const QDomNodeList found = xml.documentElement().elementsByTagName(QString::fromLatin1(element));
+        for (int i = 0; i < found.size(); ++i) {
+            if (found.at(i).toElement().attribute(QString::fromLatin1(key)) == value)
+                return found.at(i).toElement().attribute(QString::fromLatin1(wanted));
+        }
+        return QString();
+    };
+    const QDomDocument relationships = DocxXml(out, QStringLiteral("word/_rels/document.xml.rels"));
+    const QDomDocument types = DocxXml(out, QStringLiteral("[Content_Types].xml"));
     for (const char* part : {"numbering", "footnotes", "endnotes", "comments"}) {
-        EXPECT_TRUE(relationships.contains(QStringLiteral("relationships/%1\" Target=\"%1.xml\"").arg(QLatin1String(part))))
-            << part;
-        EXPECT_TRUE(types.contains(QStringLiteral("PartName=\"/word/%1.xml\" ContentType=\"application/vnd.openxmlformats-"
-                                                  "officedocument.wordprocessingml.%1+xml\"").arg(QLatin1String(part))))
-            << part;
+        const QString name = QLatin1String(part);
+        EXPECT_EQ(attributeOf(relationships, "Relationship", "Target", name + QStringLiteral(".xml"), "Type"),
+                  QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + name);
+        EXPECT_EQ(attributeOf(types, "Override", "PartName", QStringLiteral("/word/%1.xml").arg(name), "ContentType"),
+                  QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.%1+xml").arg(name));
     }
 
     // the lists: two items on one list in each copy, the copies on lists of their own, both
@@ -460,17 +490,4 @@ TEST_F(WordDocumentTest, AppendsListsFootnotesEndnotesAndComments)
         EXPECT_TRUE(lines[i].startsWith(i % 2 == 0 ? u"First item " : u"Second item ")) << qPrintable(lines[i]);
     for (const char* part : {"/word/numbering.xml", "/word/footnotes.xml", "/word/endnotes.xml", "/word/comments.xml"})
         EXPECT_TRUE(lines[4].contains(QLatin1String(part))) << part;
-}
-
-TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesAFootnoteItLacks)
-{
-    ASSERT_TRUE(WriteNotesParagraphDocument(path("damaged.docx"), 7));
-    const auto damaged = WordDocument::open(path("damaged.docx"));
-    ASSERT_TRUE(damaged);
-    WordDocument target = WordDocument::createBlank();
-    target.appendParagraph(QStringLiteral("Before"));
-    QString error;
-    EXPECT_FALSE(target.append(*damaged, &error));
-    EXPECT_EQ(error, u"word/footnotes.xml: footnote 7");
-    EXPECT_EQ(target.plainText(), u"Before");
 }

@@ -232,13 +232,7 @@ TEST(CadDxfWriter, TextsAreWrittenInTheirCodePageOrEscaped)
 TEST(CadDxfWriter, AMirroredBlocksTextReadsForwardsInAReader)
 {
     CadDrawing drawing;
-    CadGraphic* fan = drawing.Graphics().Add();
-    CadGraphic* text = fan->Children().Add(CadGraphicKind::Text);
-    text->AppendVertex({40, 180, 0, {}});
-    text->SetProperty(QStringLiteral("Info"), QStringLiteral("PAEF 560 M1L"));
-    text->SetProperty(QStringLiteral("TextSize"), 60.0);
-    drawing.AddBlock(QStringLiteral("FAN"), fan, {0, 0, 0});
-    fan->Delete();
+    AddFanBlock(drawing, false);
     const struct
     {
         const char* what;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and starts it on its working folder (default ~/.local/share/zef), which is
-# prepared from data/ on first run, with the sample databases. A user's files there are never
-# overwritten; older databases are upgraded in place.
+# prepared from data/ on first run, with the sample databases. A file a user changed there is never
+# overwritten; a shipped file nobody changed takes its newer version; older databases are upgraded
+# in place.
 # Usage: ./run.sh [working folder]
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,13 +13,10 @@ cmake --build --preset release --target zef
 
 folder="${1:-$HOME/.local/share/zef}"
 mkdir -p "$folder"
-# what the program ships, without the database scripts (built into it), the sources of the
-# paragraph documents and the notes
-for item in data/*; do
-  case "$(basename "$item")" in sql|paragraph-sources|README.md) ;; *) cp -rn "$item" "$folder"/ ;; esac
-done
-# creates the databases on first run, upgrades older ones afterwards; never replaces one
-QT_QPA_PLATFORM=offscreen build/release/src/zef --working-folder "$folder" --prepare-databases
+# copies what the program ships (layouts, document templates, drawings) that the folder lacks, and
+# the newer versions of the files nobody changed there; creates the databases on first run and
+# upgrades older ones afterwards, never replacing one
+QT_QPA_PLATFORM=offscreen build/release/src/zef --working-folder "$folder" --install-shipped data --prepare-databases
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are not set)." >&2

@@ -1,6 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "offer/CZEFDoc.h"
+#include "app/ShippedFiles.h"
 #include "app/WorkingFolder.h"
 #include "controls/WaitDialogIndicator.h"
 #include "offer/SampleTemplates.h"
@@ -41,19 +42,43 @@ int main(int argc, char* argv[])
         QStringLiteral("Create the missing databases, upgrade older ones, and exit (no window; "
                        "messages go to the standard error)."));
     parser.addOption(prepareDatabases);
+    const QCommandLineOption installShipped(
+        QStringLiteral("install-shipped"),
+        QStringLiteral("Copy the shipped files of <folder> (layouts, templates, drawings) into the working folder: "
+                       "the missing ones, and newer versions of the ones nobody changed there; then exit, "
+                       "or prepare the databases when asked to."),
+        QStringLiteral("folder"));
+    parser.addOption(installShipped);
     parser.process(app);
 
     const bool prepareOnly = parser.isSet(prepareDatabases);
-    if (!prepareOnly) {
+    if (!prepareOnly && !parser.isSet(installShipped)) {
         platform::installMessageBoxDialogs();
         platform::installPrintDialogs();
         WaitDialogIndicator::Install();
     }
     const QString folder = QDir(parser.value(workingFolder)).absolutePath();
+    // resolved before the working folder becomes the current one
+    const QString shippedFolder = QDir(parser.value(installShipped)).absolutePath();
     if (!WorkingFolder::enter(folder)) {
         platform::showMessage(QStringLiteral("Unable to use the working folder %1").arg(folder),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return 1;
+    }
+    if (parser.isSet(installShipped)) {
+        ShippedFiles::Outcome outcome;
+        const bool installed = ShippedFiles::Install(shippedFolder, folder, &outcome);
+        for (const QString& path : std::as_const(outcome.upgraded))
+            std::fprintf(stderr, "zef: %s replaced by its newer version\n", qPrintable(path));
+        for (const QString& path : std::as_const(outcome.kept))
+            std::fprintf(stderr, "zef: %s was changed here and is kept; the shipped version is in %s\n",
+                         qPrintable(path), qPrintable(QDir(shippedFolder).filePath(path)));
+        if (!installed) {
+            std::fprintf(stderr, "zef: %s\n", qPrintable(outcome.error));
+            return 1;
+        }
+        if (!prepareOnly)
+            return 0;
     }
     if (prepareOnly) {
         QStringList created;

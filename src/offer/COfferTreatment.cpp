@@ -4,6 +4,8 @@
 
 #include "sections/base/CBaseSect.h"
 
+#include <algorithm>
+
 bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
 {
     if (m_nSplitIndex != -1)
@@ -14,9 +16,11 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
                          : edited == TreatmentFlow::WinterRecirc   ? m_dWinterRecircFlow
                          : edited == TreatmentFlow::SummerOutdoor  ? m_dSummerOutdoorFlow
                                                                    : m_dSummerRecircFlow;
+    // neither flow runs backwards: a flow beyond the unit's takes all of it
+    const double share = std::clamp(value, 0.0, std::max(airFlow, 0.0));
     const bool outdoorEdited = edited == TreatmentFlow::WinterOutdoor || edited == TreatmentFlow::SummerOutdoor;
-    const double outdoor = outdoorEdited ? value : airFlow - value;
-    const double recirc = outdoorEdited ? airFlow - value : value;
+    const double outdoor = outdoorEdited ? share : airFlow - share;
+    const double recirc = outdoorEdited ? airFlow - share : share;
     m_dWinterOutdoorFlow = m_dSummerOutdoorFlow = outdoor;
     m_dWinterRecircFlow = m_dSummerRecircFlow = recirc;
     return true;

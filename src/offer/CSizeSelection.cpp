@@ -304,8 +304,11 @@ void CSizeSelection::TreatmentPageActivated(COffer& offer)
 {
     offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
     if (offer.HasMixingOrRecoveryPart(0)) {
-        offer.m_dSummerRecircFlow = offer.GetAirFlow(99) - offer.m_dSummerOutdoorFlow;
-        offer.m_dWinterRecircFlow = offer.GetAirFlow(99) - offer.m_dWinterOutdoorFlow;
+        // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing
+        const double unitFlow = offer.GetAirFlow(99);
+        const double outdoor = std::clamp(offer.m_dSummerOutdoorFlow, 0.0, std::max(unitFlow, 0.0));
+        offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow = outdoor;
+        offer.m_dSummerRecircFlow = offer.m_dWinterRecircFlow = unitFlow - outdoor;
     } else {
         offer.m_dSummerRecircFlow = offer.GetAirFlow(-1);
         offer.m_dWinterRecircFlow = offer.GetAirFlow(-1);

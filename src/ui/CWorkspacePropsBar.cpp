@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/uikit/PropertyList.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/fans/CVentMandata.h"
 #include "ui/ModuleCaptions.h"
 
@@ -15,9 +16,10 @@ constexpr int kOfferCaption = 190120;
 constexpr int kModulesCaption = 31030;
 constexpr int kEcodesignCaption = 911115;
 
+// as the interface language writes it, like every number the forms show
 QString TwoDecimals(double value)
 {
-    return QString::number(value, 'f', 2);
+    return ShownNumberText(value, 2);
 }
 
 QString Percent(double value)

@@ -145,6 +145,10 @@ TEST(COfferTreatment, FlowsBalanceWithoutASplit)
         {Flow::WinterRecirc, 1500.0, 3500.0, 1500.0},
         {Flow::SummerOutdoor, 5000.0, 5000.0, 0.0},
         {Flow::SummerRecirc, 4000.0, 1000.0, 4000.0},
+        // neither flow runs backwards: a typed flow beyond the unit's takes all of it
+        {Flow::WinterOutdoor, 5008.0, 5000.0, 0.0},
+        {Flow::SummerRecirc, 5200.0, 0.0, 5000.0},
+        {Flow::WinterRecirc, -30.0, 5000.0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.edited));

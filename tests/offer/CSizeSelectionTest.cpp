@@ -521,6 +521,14 @@ TEST(CSizeSelection, DesignAirFlowsOfTheTreatmentPage)
     EXPECT_EQ(offer.m_dSummerRecircFlow, 4000.0);
     EXPECT_EQ(offer.m_dWinterRecircFlow, 4000.0);
 
+    // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing, not -8 m3/h
+    offer.m_dSummerOutdoorFlow = 6008.0;
+    CSizeSelection::TreatmentPageActivated(offer);
+    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.m_dSummerRecircFlow, 0.0);
+    EXPECT_EQ(offer.m_dWinterRecircFlow, 0.0);
+
     offer.m_dSummerOutdoorFlow = 2500.0;
     CSizeSelection::SummerOutdoorFlowChanged(offer);
     EXPECT_EQ(offer.m_dSummerRecircFlow, 3500.0);

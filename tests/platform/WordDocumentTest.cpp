@@ -1,6 +1,7 @@
 #include "platform/word/WordDocument.h"
 
 #include "support/ParagraphDocuments.h"
+#include "support/PythonDocx.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+
+#include <functional>
 
 using platform::word::WordDocument;
 
@@ -264,19 +267,36 @@ TEST_F(WordDocumentTest, AppendsPicturesLinksAndTheStylesTheBlankDocumentLacks)
     EXPECT_EQ(WordDocument::open(out)->plainText(), u"Red\n\nProduct sheet (shape) (picture)\nBlue\n\nProduct sheet (shape) (picture)\nRed\n\nProduct sheet (shape) (picture)");
 }
 
-TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesAPartItLacks)
+// A document that names a part, a footnote or a list it lacks is refused, naming what it lacks,
+// and leaves the target as it was.
+TEST_F(WordDocumentTest, RefusesAParagraphDocumentThatNamesWhatItLacks)
 {
-    ASSERT_TRUE(WritePictureParagraphDocument(path("damaged.docx"), QStringLiteral("Damaged"), Qt::red, false));
-    const auto damaged = WordDocument::open(path("damaged.docx"));
-    ASSERT_TRUE(damaged);
-    WordDocument target = WordDocument::createBlank();
-    target.appendParagraph(QStringLiteral("Before"));
-    QString error;
-    EXPECT_FALSE(target.append(*damaged, &error));
-    EXPECT_EQ(error, u"word/media/image1.png");
-    EXPECT_EQ(target.plainText(), u"Before");
-    ASSERT_TRUE(target.save(path("out.docx")));
-    EXPECT_FALSE(ReadDocxPart(path("out.docx"), QStringLiteral("word/_rels/document.xml.rels")).contains("image"));
+    const struct
+    {
+        const char* what;
+        std::function<bool(const QString&)> write;
+        const char* error;
+        const char* relationship;  // the kind of part nothing may link to afterwards
+    } cases[] = {
+        {"a picture", [](const QString& p) { return WritePictureParagraphDocument(p, QStringLiteral("Damaged"), Qt::red, false); },
+         "word/media/image1.png", "image"},
+        {"a footnote", [](const QString& p) { return WriteNotesParagraphDocument(p, 7); }, "word/footnotes.xml: footnote 7",
+         "footnotes"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.write(path("damaged.docx"))) << c.what;
+        const auto damaged = WordDocument::open(path("damaged.docx"));
+        ASSERT_TRUE(damaged) << c.what;
+        WordDocument target = WordDocument::createBlank();
+        target.appendParagraph(QStringLiteral("Before"));
+        QString error;
+        EXPECT_FALSE(target.append(*damaged, &error)) << c.what;
+        EXPECT_EQ(error, QString::fromLatin1(c.error)) << c.what;
+        EXPECT_EQ(target.plainText(), u"Before") << c.what;
+        ASSERT_TRUE(target.save(path("out.docx")));
+        EXPECT_FALSE(ReadDocxPart(path("out.docx"), QStringLiteral("word/_rels/document.xml.rels")).contains(c.relationship))
+            << c.what;
+    }
 }
 
 TEST_F(WordDocumentTest, AReplacementInASavedDocumentKeepsItReadable)
@@ -337,3 +357,137 @@ TEST_F(WordDocumentTest, FailedSaveLeavesTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+QDomDocument DocxXml(const QString& docx, const QString& part)
+{
+    QDomDocument xml;
+    EXPECT_TRUE(xml.setContent(ReadDocxPart(docx, part), true)) << qPrintable(part);
+    return xml;
+}
+
+// each element's w:<attribute> of the elements of the given name, in document order
+QStringList WordValues(QDomDocument xml, const char* element, const char* attribute)
+{
+    const QString word = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    QStringList values;
+    const QDomNodeList found = xml.elementsByTagNameNS(word, QString::fromLatin1(element));
+    for (int i = 0; i < found.size(); ++i)
+        values.append(found.at(i).toElement().attributeNS(word, QString::fromLatin1(attribute)));
+    return values;
+}
+
+// the text of the element of that name whose w:id is id
+QString NoteText(QDomDocument xml, const char* element, const QString& id)
+{
+    const QString word = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    const QDomNodeList found = xml.elementsByTagNameNS(word, QString::fromLatin1(element));
+    for (int i = 0; i < found.size(); ++i) {
+        if (found.at(i).toElement().attributeNS(word, QStringLiteral("id")) == id)
+            return found.at(i).toElement().text();
+    }
+    return {};
+}
+
+} // namespace
+
+// A paragraph document of one's own keeps its numbered list, footnotes, endnotes and comments in
+// the specification: appended twice to a document that has none of them, each copy's list counts
+// on its own and each copy names notes of its own, which say what the document's said.
+TEST_F(WordDocumentTest, AppendsListsFootnotesEndnotesAndComments)
+{
+    ASSERT_TRUE(WriteNotesParagraphDocument(path("notes.docx")));
+    const auto notes = WordDocument::open(path("notes.docx"));
+    ASSERT_TRUE(notes);
+    WordDocument target = WordDocument::createBlank();
+    for (int copy = 0; copy < 2; ++copy) {
+        QString error;
+        ASSERT_TRUE(target.append(*notes, &error)) << qPrintable(error);
+    }
+    const QString out = path("out.docx");
+    ASSERT_TRUE(target.save(out));
+    EXPECT_TRUE(CheckedPictureTargets(out).isEmpty());
+
+    const QDomDocument main = DocxXml(out, QStringLiteral("word/document.xml"));
+    // each part by a relationship of its type and a content type of its own; the attributes of
+    // an element in any order
+    const auto attributeOf = [](const QDomDocument& xml, const char* element, const char* key, const QString& value,
+                                const char* wanted) {
+        const QDomNodeList found = xml.documentElement().elementsByTagName(QString::fromLatin1(element));
+        for (int i = 0; i < found.size(); ++i) {
+            if (found.at(i).toElement().attribute(QString::fromLatin1(key)) == value)
+                return found.at(i).toElement().attribute(QString::fromLatin1(wanted));
+        }
+        return QString();
+    };
+    const QDomDocument relationships = DocxXml(out, QStringLiteral("word/_rels/document.xml.rels"));
+    const QDomDocument types = DocxXml(out, QStringLiteral("[Content_Types].xml"));
+    for (const char* part : {"numbering", "footnotes", "endnotes", "comments"}) {
+        const QString name = QLatin1String(part);
+        EXPECT_EQ(attributeOf(relationships, "Relationship", "Target", name + QStringLiteral(".xml"), "Type"),
+                  QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + name);
+        EXPECT_EQ(attributeOf(types, "Override", "PartName", QStringLiteral("/word/%1.xml").arg(name), "ContentType"),
+                  QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.%1+xml").arg(name));
+    }
+
+    // the lists: two items on one list in each copy, the copies on lists of their own, both
+    // counting in decimals
+    const QStringList lists = WordValues(main, "numId", "val");
+    ASSERT_EQ(lists.size(), 4);
+    EXPECT_EQ(lists[0], lists[1]);
+    EXPECT_EQ(lists[2], lists[3]);
+    EXPECT_NE(lists[0], lists[2]);
+    const QDomDocument numbering = DocxXml(out, QStringLiteral("word/numbering.xml"));
+    const QStringList instances = WordValues(numbering, "num", "numId");
+    EXPECT_TRUE(instances.contains(lists[0]) && instances.contains(lists[2])) << qPrintable(instances.join(u' '));
+    const QStringList abstracts = WordValues(numbering, "abstractNum", "abstractNumId");
+    for (const QString& used : WordValues(numbering, "abstractNumId", "val"))
+        EXPECT_TRUE(abstracts.contains(used)) << qPrintable(used);
+    EXPECT_EQ(WordValues(numbering, "numFmt", "val"), QStringList(abstracts.size(), QStringLiteral("decimal")));
+    // the schema's order: the abstract lists before the instances
+    EXPECT_LT(QString::fromUtf8(ReadDocxPart(out, QStringLiteral("word/numbering.xml"))).lastIndexOf(u"abstractNum "),
+              QString::fromUtf8(ReadDocxPart(out, QStringLiteral("word/numbering.xml"))).indexOf(u"<w:num "));
+
+    const struct
+    {
+        const char* part;
+        const char* reference;
+        const char* element;
+        const char* text;
+    } kinds[] = {
+        {"word/footnotes.xml", "footnoteReference", "footnote", "The footnote"},
+        {"word/endnotes.xml", "endnoteReference", "endnote", "The endnote"},
+        {"word/comments.xml", "commentReference", "comment", "The comment"},
+    };
+    for (const auto& kind : kinds) {
+        const QStringList named = WordValues(main, kind.reference, "id");
+        ASSERT_EQ(named.size(), 2) << kind.element;
+        EXPECT_NE(named[0], named[1]) << kind.element;
+        const QDomDocument part = DocxXml(out, QString::fromLatin1(kind.part));
+        for (const QString& id : named)
+            EXPECT_EQ(NoteText(part, kind.element, id), QString::fromLatin1(kind.text)) << kind.element << " " << qPrintable(id);
+    }
+    // a commented range starts and ends at its comment
+    EXPECT_EQ(WordValues(main, "commentRangeStart", "id"), WordValues(main, "commentReference", "id"));
+    EXPECT_EQ(WordValues(main, "commentRangeEnd", "id"), WordValues(main, "commentReference", "id"));
+    EXPECT_EQ(WordDocument::open(out)->plainText(), u"First item\nSecond item\nNoted\nCommented\nFirst item\nSecond item\nNoted\nCommented");
+
+    // an outside reader finds each list item's list and the parts of the notes
+    const OutsideRead read = ReadWithPythonDocx(
+        out, QStringLiteral("numbering = document.part.numbering_part.element\n"
+                            "for p in document.paragraphs:\n"
+                            "    if p._p.pPr is not None and p._p.pPr.numPr is not None:\n"
+                            "        num = numbering.num_having_numId(p._p.pPr.numPr.numId.val)\n"
+                            "        print(p.text, num.abstractNumId.val)\n"
+                            "print(' '.join(sorted(str(part.partname) for part in document.part.package.iter_parts())))\n"));
+    if (!read.available)
+        GTEST_SKIP() << "python3-docx is not installed";
+    ASSERT_TRUE(read.ok) << qPrintable(read.output);
+    const QStringList lines = read.output.trimmed().split(u'\n');
+    ASSERT_EQ(lines.size(), 5) << qPrintable(read.output);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(lines[i].startsWith(i % 2 == 0 ? u"First item " : u"Second item ")) << qPrintable(lines[i]);
+    for (const char* part : {"/word/numbering.xml", "/word/footnotes.xml", "/word/endnotes.xml", "/word/comments.xml"})
+        EXPECT_TRUE(lines[4].contains(QLatin1String(part))) << part;
+}

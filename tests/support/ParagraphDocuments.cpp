@@ -76,6 +76,98 @@ const char kPictureStyles[] = R"(<?xml version="1.0" encoding="UTF-8" standalone
 
 } // namespace
 
+namespace {
+
+// the parts of a blank document's package, written at path on the way
+bool BlankPackage(const QString& path, QMap<QString, QByteArray>* parts)
+{
+    if (!WordDocument::createBlank().save(path))
+        return false;
+    QuaZip blank(path);
+    if (!blank.open(QuaZip::mdUnzip))
+        return false;
+    for (const QString& name : blank.getFileNameList())
+        parts->insert(name, ReadDocxPart(path, name));
+    return true;
+}
+
+bool WritePackage(const QString& path, const QMap<QString, QByteArray>& parts)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(part.key())) || entry.write(*part) != part->size())
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+const char kNotesDocument[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="3"/></w:numPr></w:pPr><w:r><w:t>First item</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="3"/></w:numPr></w:pPr><w:r><w:t>Second item</w:t></w:r></w:p>
+<w:p><w:r><w:t>Noted</w:t></w:r><w:r><w:footnoteReference w:id="%FOOTNOTE%"/></w:r><w:r><w:endnoteReference w:id="1"/></w:r></w:p>
+<w:p><w:commentRangeStart w:id="4"/><w:r><w:t>Commented</w:t></w:r><w:commentRangeEnd w:id="4"/><w:r><w:commentReference w:id="4"/></w:r></w:p>
+<w:sectPr/></w:body></w:document>
+)";
+
+const char kNotesNumbering[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:abstractNum w:abstractNumId="5"><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl></w:abstractNum>
+<w:num w:numId="3"><w:abstractNumId w:val="5"/></w:num>
+</w:numbering>
+)";
+
+const char kNotesFootnotes[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>
+<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>
+<w:footnote w:id="1"><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t>The footnote</w:t></w:r></w:p></w:footnote>
+</w:footnotes>
+)";
+
+const char kNotesEndnotes[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:endnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:endnote w:id="1"><w:p><w:r><w:endnoteRef/></w:r><w:r><w:t>The endnote</w:t></w:r></w:p></w:endnote>
+</w:endnotes>
+)";
+
+const char kNotesComments[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:comments xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:comment w:id="4" w:author="Reviewer"><w:p><w:r><w:t>The comment</w:t></w:r></w:p></w:comment>
+</w:comments>
+)";
+
+} // namespace
+
+bool WriteNotesParagraphDocument(const QString& path, int footnoteId)
+{
+    QMap<QString, QByteArray> parts;
+    if (!BlankPackage(path, &parts))
+        return false;
+    const QByteArray type = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+    QByteArray types;
+    QByteArray links;
+    int id = 10;
+    for (const char* name : {"numbering", "footnotes", "endnotes", "comments"}) {
+        types += "<Override PartName=\"/word/" + QByteArray(name) + ".xml\" ContentType=\"" + type + name + "+xml\"/>";
+        links += "<Relationship Id=\"rId" + QByteArray::number(id++)
+                 + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + name
+                 + "\" Target=\"" + name + ".xml\"/>";
+    }
+    parts[QStringLiteral("[Content_Types].xml")].replace("</Types>", types + "</Types>");
+    parts[QStringLiteral("word/_rels/document.xml.rels")].replace("</Relationships>", links + "</Relationships>");
+    parts.insert(QStringLiteral("word/document.xml"), QByteArray(kNotesDocument).replace("%FOOTNOTE%", QByteArray::number(footnoteId)));
+    parts.insert(QStringLiteral("word/numbering.xml"), kNotesNumbering);
+    parts.insert(QStringLiteral("word/footnotes.xml"), kNotesFootnotes);
+    parts.insert(QStringLiteral("word/endnotes.xml"), kNotesEndnotes);
+    parts.insert(QStringLiteral("word/comments.xml"), kNotesComments);
+    return WritePackage(path, parts);
+}
+
 bool WritePictureParagraphDocument(const QString& path, const QString& text, Qt::GlobalColor colour, bool holdsPicture)
 {
     QImage image(8, 4, QImage::Format_RGB32);
@@ -84,16 +176,9 @@ bool WritePictureParagraphDocument(const QString& path, const QString& text, Qt:
     if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
         return false;
     // the package of a blank document, with the parts of its own
-    if (!WordDocument::createBlank().save(path))
-        return false;
     QMap<QString, QByteArray> parts;
-    {
-        QuaZip blank(path);
-        if (!blank.open(QuaZip::mdUnzip))
-            return false;
-        for (const QString& name : blank.getFileNameList())
-            parts.insert(name, ReadDocxPart(path, name));
-    }
+    if (!BlankPackage(path, &parts))
+        return false;
     parts[QStringLiteral("[Content_Types].xml")].replace(
         "</Types>", R"(<Default Extension="png" ContentType="image/png"/></Types>)");
     parts[QStringLiteral("word/_rels/document.xml.rels")].replace(
@@ -106,14 +191,5 @@ bool WritePictureParagraphDocument(const QString& path, const QString& text, Qt:
     parts.insert(QStringLiteral("word/styles.xml"), kPictureStyles);
     if (holdsPicture)
         parts.insert(QStringLiteral("word/media/image1.png"), png.data());
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(part.key())) || entry.write(*part) != part->size())
-            return false;
-    }
-    zip.close();
-    return zip.getZipError() == 0;
+    return WritePackage(path, parts);
 }

@@ -29,3 +29,8 @@ QByteArray ReadDocxPart(const QString& docxPath, const QString& part);
 // holdsPicture is false, as a damaged document would be. False when it cannot be written.
 bool WritePictureParagraphDocument(const QString& path, const QString& text, Qt::GlobalColor colour,
                                    bool holdsPicture = true);
+
+// A paragraph document with a numbered list of two items (list 3 on abstract list 5), a footnote
+// reference (to footnoteId; the document holds footnote 1 besides its separators), an endnote
+// and a commented range (comment 4). False when it cannot be written.
+bool WriteNotesParagraphDocument(const QString& path, int footnoteId = 1);

@@ -43,6 +43,26 @@ def extents(msp):
     return [[box.extmin.x, box.extmin.y], [box.extmax.x, box.extmax.y]]
 
 
+def placed_texts(msp):
+    """The texts the model space's block references place, as ezdxf lays them out in the world:
+    each one's text, the box it covers and whether it reads forwards (its letters not mirrored
+    and its line not running leftwards)."""
+    from ezdxf import disassemble
+    found = []
+    for insert in msp.query("INSERT"):
+        entities = disassemble.recursive_decompose(insert.virtual_entities())
+        for primitive in disassemble.to_primitives(e for e in entities if e.dxftype() == "TEXT"):
+            corners = list(primitive.vertices())[:4]
+            if len(corners) < 4:
+                continue
+            along, up = corners[1] - corners[0], corners[3] - corners[0]
+            forwards = along.x * up.y - along.y * up.x > 0 and along.x > 0
+            xs, ys = [c.x for c in corners], [c.y for c in corners]
+            found.append({"text": ezdxf.decode_dxf_unicode(primitive.entity.dxf.text), "block": insert.dxf.name,
+                          "box": [[min(xs), min(ys)], [max(xs), max(ys)]], "forwards": forwards})
+    return found
+
+
 def draw(doc, png):
     try:
         import matplotlib
@@ -85,6 +105,7 @@ result = {
                  "text_width": e.dxf.text_width} for e in msp.query("LEADER")],
     "dashed": [e.dxf.linetype for e in msp.query("LINE") if e.dxf.linetype == "DASHED"],
     "texts": [ezdxf.decode_dxf_unicode(e.dxf.text) for e in msp.query("TEXT")],
+    "placed_texts": placed_texts(msp),
     "xdata": [[list(tag) for tag in e.get_xdata("ZEF")] for e in msp if e.has_xdata("ZEF")],
 }
 if len(sys.argv) > 2:

@@ -3,6 +3,7 @@
 #include "app/CLanguage.h"
 #include "platform/uikit/PropertyList.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "support/ScopedLocale.h"
 #include "support/TestArtefacts.h"
 #include "ui/CWorkspacePropsBar.h"
 
@@ -116,10 +117,12 @@ TEST_F(UnitPropertyPaneTest, ACompleteFanHasItsMinimumEfficienciesComputed)
     // for review: the pane in both languages
     List().resize(380, 420);
     List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-fan-en.png")));
+    // an Italian interface writes its decimal comma, as its forms do
+    const ScopedLocale italian("it_IT");
     ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
     Fill();
-    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 1"), QStringLiteral("44.98 %"));
-    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 2"), QStringLiteral("51.98 %"));
+    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 1"), QStringLiteral("44,98 %"));
+    EXPECT_EQ(Value(kEcodesign, "Efficienza minima del ventilatore, livello 2"), QStringLiteral("51,98 %"));
     List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-fan-it.png")));
 
     // a fan without power computes no limits: the rows go

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <locale.h>
@@ -31,6 +32,10 @@ constexpr int kForeground = 7;  // black on white paper, white on black
 constexpr int kDefaultLineWeight = -3;
 constexpr int kByLayerLineWeight = -1;
 const char* const kStandard = "Standard";
+// a TEXT's generation flags and vertical alignment
+constexpr int kBackward = 2;
+constexpr int kUpsideDown = 4;
+constexpr int kTop = 3;
 
 // the properties of ours that go into extended data, when a graphic has them
 const char* const kTaggedProperties[] = {"IDSECTION", "Info", "Mirror"};
@@ -220,8 +225,61 @@ private:
             }
             if (const std::optional<CadValue> font = graphic.Property(QStringLiteral("TextFont")))
                 AddFont(cadvalue::toText(*font));
+            if (graphic.Kind() == CadGraphicKind::BlockReference && graphic.Placement().FlipsPlane())
+                CollectMirrored(graphic);
             Collect(graphic.Children());
         }
+    }
+
+    // A block placed mirrored would show its texts mirrored: such a reference takes a copy of the
+    // block whose texts are written mirrored themselves, so that they read forwards where the
+    // reference puts them, as on screen. One copy serves all references that turn its texts alike.
+    void CollectMirrored(const CadGraphic& reference)
+    {
+        const CadBlock* block = m_drawing.Block(reference.BlockName());
+        if (!block)
+            return;
+        const CadMatrix& m = reference.Placement();
+        const QString turns = TextTurns(block->Graphics(), m);
+        if (turns.isEmpty())
+            return;
+        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks)) {
+            if (copy.block == block && copy.turns == turns) {
+                m_insertBlocks.insert(&reference, copy.name);
+                return;
+            }
+        }
+        QString name = block->Name() + QStringLiteral("_MIRRORED");
+        for (int n = 2; m_drawing.Block(name) || std::any_of(m_mirroredBlocks.cbegin(), m_mirroredBlocks.cend(),
+                                                             [&](const MirroredBlock& b) { return b.name == name; });
+             ++n)
+            name = block->Name() + QStringLiteral("_MIRRORED%1").arg(n);
+        m_mirroredBlocks.append({block, turns, name, &m});
+        m_insertBlocks.insert(&reference, name);
+    }
+
+    // each text's turn under the placement, in writing order: 'B' written backwards, 'U' upside down
+    static QString TextTurns(const CadGraphicList& graphics, const CadMatrix& placement)
+    {
+        QString turns;
+        for (int i = 0; i < graphics.Count(); ++i) {
+            const CadGraphic& graphic = *graphics.Item(i);
+            if (graphic.Kind() == CadGraphicKind::Text)
+                if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic))
+                    turns += TextTurn(*label, placement) == kBackward ? QLatin1Char('B') : QLatin1Char('U');
+            turns += TextTurns(graphic.Children(), placement);
+        }
+        return turns;
+    }
+
+    // The text generation flag that makes a text read forwards once the mirroring placement maps
+    // it, as the screen draws it: turned back along its line when that line runs leftwards,
+    // otherwise stood upside down.
+    static int TextTurn(const CadDimensionPicture::Label& label, const CadMatrix& placement)
+    {
+        const double rad = label.angleDeg * std::numbers::pi / 180;
+        const double alongX = placement.At(0, 0) * std::cos(rad) + placement.At(0, 1) * std::sin(rad);
+        return alongX < 0 ? kBackward : kUpsideDown;
     }
 
     void AddFont(const QString& font)
@@ -331,6 +389,8 @@ private:
         m_dxf.writeBlockRecord(m_out);
         for (int i = 0; i < m_drawing.BlockCount(); ++i)
             m_dxf.writeBlockRecord(m_out, dxfText(m_drawing.BlockAt(i)->Name()));
+        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks))
+            m_dxf.writeBlockRecord(m_out, dxfText(copy.name));
         for (const auto& [graphic, name] : std::as_const(m_dimensions))
             m_dxf.writeBlockRecord(m_out, name.toStdString());
         m_out.tableEnd();
@@ -350,6 +410,15 @@ private:
             const CadPoint base = block->BasePoint();
             m_dxf.writeBlock(m_out, DL_BlockData(name, 0, base.x, base.y, base.z));
             WriteList(block->Graphics());
+            m_dxf.writeEndBlock(m_out, name);
+        }
+        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks)) {
+            const std::string name = dxfText(copy.name);
+            const CadPoint base = copy.block->BasePoint();
+            m_dxf.writeBlock(m_out, DL_BlockData(name, 0, base.x, base.y, base.z));
+            m_mirroring = copy.placement;
+            WriteList(copy.block->Graphics());
+            m_mirroring = nullptr;
             m_dxf.writeEndBlock(m_out, name);
         }
         for (const auto& [graphic, name] : std::as_const(m_dimensions))
@@ -411,7 +480,7 @@ private:
             break;
         case CadGraphicKind::Text:
             if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic)) {
-                WriteLabel(*label, attributes);
+                WriteLabel(*label, attributes, m_mirroring ? TextTurn(*label, *m_mirroring) : 0);
                 Tag(graphic);
             }
             break;
@@ -523,7 +592,8 @@ private:
         const double scaleY = scaleX > 0 ? (a * d - b * c) / scaleX : std::hypot(b, d);
         const double scaleZ = m.At(2, 2) != 0 ? m.At(2, 2) : 1.0;
         const double rotationDeg = std::atan2(c, a) * 180 / std::numbers::pi;
-        m_dxf.writeInsert(m_out, DL_InsertData(dxfText(block->Name()), at.x, at.y, at.z, scaleX, scaleY, scaleZ,
+        const QString name = m_insertBlocks.value(&graphic, block->Name());
+        m_dxf.writeInsert(m_out, DL_InsertData(dxfText(name), at.x, at.y, at.z, scaleX, scaleY, scaleZ,
                                                rotationDeg, 1, 1, 0.0, 0.0),
                           attributes);
         Tag(graphic);
@@ -613,16 +683,22 @@ private:
         m_dxf.writeEndBlock(m_out, name);
     }
 
-    void WriteLabel(const CadDimensionPicture::Label& label, const DL_Attributes& attributes)
+    // turn: 0, or the generation flag of a text written mirrored (it turns about its anchor, so a
+    // text written backwards swaps its ends' alignment and one upside down hangs from its top to
+    // keep the box it covers)
+    void WriteLabel(const CadDimensionPicture::Label& label, const DL_Attributes& attributes, int turn = 0)
     {
         int justify = 0;
         if (label.alignment & Qt::AlignHCenter)
             justify = 1;
         else if (label.alignment & Qt::AlignRight)
             justify = 2;
+        if (turn == kBackward)
+            justify = 2 - justify;
+        const int vertical = turn == kUpsideDown ? kTop : 0;
         const QPointF& at = label.anchor;
         // dxflib takes the angle in radians
-        m_dxf.writeText(m_out, DL_TextData(at.x(), at.y(), 0, at.x(), at.y(), 0, label.height, 1.0, 0, justify, 0,
+        m_dxf.writeText(m_out, DL_TextData(at.x(), at.y(), 0, at.x(), at.y(), 0, label.height, 1.0, turn, justify, vertical,
                                            dxfText(label.text), label.font.isEmpty() ? kStandard : dxfText(label.font),
                                            label.angleDeg * std::numbers::pi / 180),
                         attributes);
@@ -678,6 +754,16 @@ private:
     // the dimensions in the order their picture blocks are written, and each one's block name
     QList<QPair<const CadGraphic*, QString>> m_dimensions;
     QHash<const CadGraphic*, QString> m_dimensionBlocks;
+    struct MirroredBlock
+    {
+        const CadBlock* block;
+        QString turns;
+        QString name;
+        const CadMatrix* placement;  // of one reference that uses the copy
+    };
+    QList<MirroredBlock> m_mirroredBlocks;
+    QHash<const CadGraphic*, QString> m_insertBlocks;  // the copy a mirrored reference places
+    const CadMatrix* m_mirroring = nullptr;            // while a copy's texts are written
     QStringList m_fonts{QStringLiteral("Arial")};
 };
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QUrl>
+
+#include <algorithm>
 #include <functional>
 
 namespace platform::word {
@@ -17,6 +19,37 @@ const QString kDocumentRelationshipNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kVmlOfficeNamespace = QStringLiteral("urn:schemas-microsoft-com:office:office");
 const QString kStylesType = kDocumentRelationshipNamespace + QStringLiteral("/styles");
+const QString kNumberingType = kDocumentRelationshipNamespace + QStringLiteral("/numbering");
+const QString kContentTypePrefix = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.");
+
+// the parts of the notes a content names, by the names of the elements that name them
+struct NoteKind
+{
+    const char* element;          // the note's element in its part
+    const char* part;             // its part's name and root element, when the target makes one
+    const char* root;
+    QStringList references;       // the content's elements that name a note by w:id
+};
+const NoteKind kNoteKinds[] = {
+    {"footnote", "word/footnotes.xml", "footnotes", {QStringLiteral("footnoteReference")}},
+    {"endnote", "word/endnotes.xml", "endnotes", {QStringLiteral("endnoteReference")}},
+    {"comment", "word/comments.xml", "comments",
+     {QStringLiteral("commentRangeStart"), QStringLiteral("commentRangeEnd"), QStringLiteral("commentReference")}},
+};
+
+const NoteKind* noteKind(const QString& name)
+{
+    for (const NoteKind& kind : kNoteKinds) {
+        if (name == QLatin1String(kind.element))
+            return &kind;
+    }
+    return nullptr;
+}
+
+QString relationshipType(const NoteKind& kind)
+{
+    return kDocumentRelationshipNamespace + u'/' + QLatin1String(kind.root);
+}
 
 QString folderOf(const QString& part)
 {
@@ -134,6 +167,11 @@ QDomDocument& PartCopier::xmlPart(const QString& part, QMap<QString, QDomDocumen
 
 bool PartCopier::relink(QDomElement content)
 {
+    return relinkIn(content, kMainPart, kMainPart);
+}
+
+bool PartCopier::relinkIn(QDomElement content, const QString& sourcePart, const QString& targetPart)
+{
     const QString word = QString::fromLatin1(kWordNamespace);
     const QStringList styleReferences{QStringLiteral("pStyle"), QStringLiteral("rStyle"), QStringLiteral("tblStyle")};
     bool ok = true;
@@ -147,44 +185,64 @@ bool PartCopier::relink(QDomElement content)
                     || (attribute.namespaceURI() == kVmlOfficeNamespace && attribute.localName() == u"relid");
                 if (!names)
                     continue;
-                const QString id = mainRelationship(attribute.value());
+                const QString id = partRelationship(sourcePart, targetPart, attribute.value());
                 if (id.isEmpty())
                     return false;
                 attribute.setValue(id);
             }
-            if (element.namespaceURI() == word && styleReferences.contains(element.localName()))
+            if (element.namespaceURI() != word)
+                return true;
+            const QString name = element.localName();
+            if (styleReferences.contains(name))
                 copyStyle(element.attributeNS(word, QStringLiteral("val")));
+            // list 0 is no list
+            if (name == u"numId" && element.parentNode().localName() == u"numPr"
+                && element.attributeNS(word, QStringLiteral("val")) != u"0") {
+                const QString list = copyList(element.attributeNS(word, QStringLiteral("val")));
+                if (list.isEmpty())
+                    return false;
+                element.setAttributeNS(word, QStringLiteral("w:val"), list);
+            }
+            for (const NoteKind& kind : kNoteKinds) {
+                if (!kind.references.contains(name))
+                    continue;
+                const QString note = copyNote(QLatin1String(kind.element), element.attributeNS(word, QStringLiteral("id")));
+                if (note.isEmpty())
+                    return false;
+                element.setAttributeNS(word, QStringLiteral("w:id"), note);
+            }
             return true;
         },
         ok);
     return ok;
 }
 
-QString PartCopier::mainRelationship(const QString& sourceId)
+QString PartCopier::partRelationship(const QString& sourcePart, const QString& targetPart, const QString& sourceId)
 {
-    const auto known = m_mainIds.constFind(sourceId);
-    if (known != m_mainIds.constEnd())
+    const QString key = sourcePart + u'\n' + sourceId;
+    const auto known = m_relationshipIds.constFind(key);
+    if (known != m_relationshipIds.constEnd())
         return *known;
-    const QString relationshipsPart = relationshipsOf(kMainPart);
     const QDomElement source = relationship(
-        xmlPart(relationshipsPart, m_sourceXml, true, "Relationships", kRelationshipsNamespace), sourceId);
+        xmlPart(relationshipsOf(sourcePart), m_sourceXml, true, "Relationships", kRelationshipsNamespace), sourceId);
     if (source.isNull()) {
         fail(sourceId);
         return {};
     }
     QString target = source.attribute(QStringLiteral("Target"));
     if (!isExternal(source)) {
-        const QString copy = copyPart(resolve(kMainPart, target));
+        const QString copy = copyPart(resolve(sourcePart, target));
         if (copy.isEmpty())
             return {};
-        target = relativeTarget(kMainPart, copy);
+        target = relativeTarget(targetPart, copy);
     }
-    QDomDocument& relationships = xmlPart(relationshipsPart, m_targetXml, false, "Relationships", kRelationshipsNamespace);
+    QDomDocument& relationships =
+        xmlPart(relationshipsOf(targetPart), m_targetXml, false, "Relationships", kRelationshipsNamespace);
     // a link the target has already is named again, not added twice
     for (const QDomElement& own : children(relationships.documentElement(), QStringLiteral("Relationship"))) {
         if (isExternal(source) && isExternal(own) && own.attribute(QStringLiteral("Type")) == source.attribute(QStringLiteral("Type"))
             && own.attribute(QStringLiteral("Target")) == target) {
-            m_mainIds.insert(sourceId, own.attribute(QStringLiteral("Id")));
+            m_relationshipIds.insert(key, own.attribute(QStringLiteral("Id")));
             return own.attribute(QStringLiteral("Id"));
         }
     }
@@ -199,7 +257,113 @@ QString PartCopier::mainRelationship(const QString& sourceId)
     if (isExternal(source))
         added.setAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
     relationships.documentElement().appendChild(added);
-    m_mainIds.insert(sourceId, id);
+    m_relationshipIds.insert(key, id);
+    return id;
+}
+
+namespace {
+
+// the child elements named so whose w:<attribute> is value
+QDomElement childWith(const QDomElement& parent, const QString& localName, const QString& attribute, const QString& value)
+{
+    for (const QDomElement& candidate : children(parent, localName)) {
+        if (candidate.attributeNS(QString::fromLatin1(kWordNamespace), attribute) == value)
+            return candidate;
+    }
+    return {};
+}
+
+// one above the largest whole w:<attribute> of the elements named so, at least first
+int nextNumber(const QDomElement& parent, const QString& localName, const QString& attribute, int first)
+{
+    int next = first;
+    for (const QDomElement& element : children(parent, localName)) {
+        bool whole = false;
+        const int number = element.attributeNS(QString::fromLatin1(kWordNamespace), attribute).toInt(&whole);
+        if (whole)
+            next = std::max(next, number + 1);
+    }
+    return next;
+}
+
+} // namespace
+
+// Each list instance the content names becomes one of the target's own, on a copy of its
+// abstract list, so that a paragraph document's list counts on its own in every copy.
+QString PartCopier::copyList(const QString& sourceNumId)
+{
+    const auto known = m_listIds.constFind(sourceNumId);
+    if (known != m_listIds.constEnd())
+        return *known;
+    const QString word = QString::fromLatin1(kWordNamespace);
+    const QString sourcePart = relatedPart(kNumberingType, true);
+    const QDomElement sourceRoot = sourcePart.isEmpty()
+        ? QDomElement()
+        : xmlPart(sourcePart, m_sourceXml, true, "numbering", kWordNamespace).documentElement();
+    const QDomElement list = childWith(sourceRoot, QStringLiteral("num"), QStringLiteral("numId"), sourceNumId);
+    const QString sourceAbstract =
+        children(list, QStringLiteral("abstractNumId")).value(0).attributeNS(word, QStringLiteral("val"));
+    const QDomElement abstract = childWith(sourceRoot, QStringLiteral("abstractNum"), QStringLiteral("abstractNumId"), sourceAbstract);
+    if (list.isNull() || abstract.isNull()) {
+        fail(QStringLiteral("%1: list %2").arg(sourcePart.isEmpty() ? QStringLiteral("word/numbering.xml") : sourcePart, sourceNumId));
+        return {};
+    }
+    const QString targetPart = targetRelatedPart(kNumberingType, QStringLiteral("word/numbering.xml"), "numbering",
+                                                 kContentTypePrefix + QStringLiteral("numbering+xml"));
+    QDomDocument& numbering = xmlPart(targetPart, m_targetXml, false, "numbering", kWordNamespace);
+    QDomElement root = numbering.documentElement();
+    QString abstractId = m_abstractListIds.value(sourceAbstract);
+    if (abstractId.isEmpty()) {
+        abstractId = QString::number(nextNumber(root, QStringLiteral("abstractNum"), QStringLiteral("abstractNumId"), 0));
+        QDomElement copy = numbering.importNode(abstract, true).toElement();
+        copy.setAttributeNS(word, QStringLiteral("w:abstractNumId"), abstractId);
+        if (!relinkIn(copy, sourcePart, targetPart))
+            return {};
+        // the abstract lists stand before the list instances
+        const QDomElement firstList = children(root, QStringLiteral("num")).value(0);
+        if (firstList.isNull())
+            root.appendChild(copy);
+        else
+            root.insertBefore(copy, firstList);
+        m_abstractListIds.insert(sourceAbstract, abstractId);
+    }
+    const QString numId = QString::number(nextNumber(root, QStringLiteral("num"), QStringLiteral("numId"), 1));
+    QDomElement copy = numbering.importNode(list, true).toElement();
+    copy.setAttributeNS(word, QStringLiteral("w:numId"), numId);
+    children(copy, QStringLiteral("abstractNumId")).value(0).setAttributeNS(word, QStringLiteral("w:val"), abstractId);
+    root.appendChild(copy);
+    m_listIds.insert(sourceNumId, numId);
+    return numId;
+}
+
+QString PartCopier::copyNote(const QString& kind, const QString& sourceId)
+{
+    const QString key = kind + u'\n' + sourceId;
+    const auto known = m_noteIds.constFind(key);
+    if (known != m_noteIds.constEnd())
+        return *known;
+    const NoteKind& note = *noteKind(kind);
+    const QString type = relationshipType(note);
+    const QString sourcePart = relatedPart(type, true);
+    const QDomElement source = sourcePart.isEmpty()
+        ? QDomElement()
+        : childWith(xmlPart(sourcePart, m_sourceXml, true, note.root, kWordNamespace).documentElement(), kind,
+                    QStringLiteral("id"), sourceId);
+    if (source.isNull()) {
+        fail(QStringLiteral("%1: %2 %3").arg(sourcePart.isEmpty() ? QLatin1String(note.part) : sourcePart, kind, sourceId));
+        return {};
+    }
+    const QString targetPart = targetRelatedPart(type, QLatin1String(note.part), note.root,
+                                                 kContentTypePrefix + QLatin1String(note.root) + QStringLiteral("+xml"));
+    QDomDocument& notes = xmlPart(targetPart, m_targetXml, false, note.root, kWordNamespace);
+    // the separators of footnotes and endnotes take the ids up to 0
+    const QString id = QString::number(nextNumber(notes.documentElement(), kind, QStringLiteral("id"), 1));
+    m_noteIds.insert(key, id);
+    QDomElement copy = notes.importNode(source, true).toElement();
+    copy.setAttributeNS(QString::fromLatin1(kWordNamespace), QStringLiteral("w:id"), id);
+    if (!relinkIn(copy, sourcePart, targetPart))
+        return {};
+    notes.documentElement().appendChild(copy);
     return id;
 }
 
@@ -270,15 +434,42 @@ bool PartCopier::addContentType(const QString& sourcePart, const QString& target
     return true;
 }
 
-QString PartCopier::stylesPart(bool source)
+QString PartCopier::relatedPart(const QString& type, bool source)
 {
     const QDomDocument& relationships = xmlPart(relationshipsOf(kMainPart), source ? m_sourceXml : m_targetXml, source,
                                                 "Relationships", kRelationshipsNamespace);
     for (const QDomElement& link : children(relationships.documentElement(), QStringLiteral("Relationship"))) {
-        if (link.attribute(QStringLiteral("Type")) == kStylesType && !isExternal(link))
+        if (link.attribute(QStringLiteral("Type")) == type && !isExternal(link))
             return resolve(kMainPart, link.attribute(QStringLiteral("Target")));
     }
     return {};
+}
+
+QString PartCopier::targetRelatedPart(const QString& type, const QString& name, const char* rootName,
+                                      const QString& contentType)
+{
+    const QString existing = relatedPart(type, false);
+    if (!existing.isEmpty())
+        return existing;
+    QString part = name;
+    for (int n = 2; m_target.contains(part) || m_targetXml.contains(part); ++n)
+        part = name.chopped(4) + QStringLiteral("-%1.xml").arg(n);
+    xmlPart(part, m_targetXml, false, rootName, kWordNamespace);
+    QDomDocument& relationships = xmlPart(relationshipsOf(kMainPart), m_targetXml, false, "Relationships", kRelationshipsNamespace);
+    QString id;
+    for (int n = 1; id.isEmpty() || !relationship(relationships, id).isNull(); ++n)
+        id = QStringLiteral("rId%1").arg(n);
+    QDomElement link = relationships.createElementNS(QString::fromLatin1(kRelationshipsNamespace), QStringLiteral("Relationship"));
+    link.setAttribute(QStringLiteral("Id"), id);
+    link.setAttribute(QStringLiteral("Type"), type);
+    link.setAttribute(QStringLiteral("Target"), relativeTarget(kMainPart, part));
+    relationships.documentElement().appendChild(link);
+    QDomDocument& types = xmlPart(kContentTypesPart, m_targetXml, false, "Types", kContentTypesNamespace);
+    QDomElement entry = types.createElementNS(QString::fromLatin1(kContentTypesNamespace), QStringLiteral("Override"));
+    entry.setAttribute(QStringLiteral("PartName"), u'/' + part);
+    entry.setAttribute(QStringLiteral("ContentType"), contentType);
+    types.documentElement().appendChild(entry);
+    return part;
 }
 
 // A style the target lacks comes with the styles it is based on or links to; a style of the
@@ -288,15 +479,18 @@ void PartCopier::copyStyle(const QString& styleId)
     if (styleId.isEmpty() || m_copiedStyles.contains(styleId))
         return;
     m_copiedStyles.insert(styleId);
-    const QString targetPart = stylesPart(false);
-    const QString sourcePart = stylesPart(true);
+    const QString targetPart = relatedPart(kStylesType, false);
+    const QString sourcePart = relatedPart(kStylesType, true);
     if (targetPart.isEmpty() || sourcePart.isEmpty() || !m_target.contains(targetPart))
         return;
     QDomDocument& styles = xmlPart(targetPart, m_targetXml, false, "styles", kWordNamespace);
     const QDomElement definition = style(xmlPart(sourcePart, m_sourceXml, true, "styles", kWordNamespace), styleId);
     if (!style(styles, styleId).isNull() || definition.isNull())
         return;
-    styles.documentElement().appendChild(styles.importNode(definition, true));
+    QDomElement copy = styles.importNode(definition, true).toElement();
+    styles.documentElement().appendChild(copy);
+    // a list style names its list, which comes along as the content's lists do
+    relinkIn(copy, sourcePart, targetPart);
     const QString word = QString::fromLatin1(kWordNamespace);
     for (const char* related : {"basedOn", "next", "link"}) {
         for (const QDomElement& reference : children(definition, QString::fromLatin1(related)))

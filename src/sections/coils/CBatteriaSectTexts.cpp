@@ -59,6 +59,10 @@ constexpr int kFluidSideText = 100190;
 constexpr int kFinnedFaceVelocityText = 100520;
 constexpr int kPreparedOnlyText = 102165;
 constexpr int kComponentOnlyText = 167480;
+// the price detail's flange line and tube row
+constexpr int kFlangesText = 102760;
+constexpr int kCopperTubeText = 102761;
+constexpr int kSteelTubeText = 102762;
 
 // the fluid: water, and the glycol's name by its kind; recovery coils name two kinds apart
 constexpr int kWaterText = 47340;
@@ -441,7 +445,7 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
 
     qsizetype coilLine = 0;
     if (HasFlanges()) {
-        put(first, kFlangeColumn, QStringLiteral("Flanges"));
+        put(first, kFlangeColumn, PrintText(kFlangesText));
         put(first, kFlangePriceColumn, priceOfLine(0));
         coilLine = 1;
     }
@@ -452,15 +456,18 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
     put(first + 1, kValueColumn, QString::number(Spessore));
 
     int row = first + 2;
+    const auto tube = [&](int material, const char* wallMm) {
+        put(row++, kLabelColumn, QStringLiteral("%1 %2 mm ").arg(PrintText(material), QLatin1String(wallMm)));
+    };
     switch (TipoTubo) {
     case 1:
-        put(row++, kLabelColumn, TipoBatt == kP60 ? QStringLiteral("Tube CU 0.4 mm ") : QStringLiteral("Tube CU 0.35 mm "));
+        tube(kCopperTubeText, TipoBatt == kP60 ? "0.4" : "0.35");
         break;
     case 2:
-        put(row++, kLabelColumn, QStringLiteral("Tube CU 0.75 mm "));
+        tube(kCopperTubeText, "0.75");
         break;
     case 3:
-        put(row++, kLabelColumn, QStringLiteral("Tube Fe 0.4 mm "));
+        tube(kSteelTubeText, "0.4");
         break;
     default:
         break;

@@ -222,10 +222,14 @@ QString CFiltri::PressureDropText(int code)
     return text;
 }
 
+// a frame of no named material is the frame alone: the material's sentence would end on its
+// preposition
 QString CFiltri::FrameMaterialText(int materialText)
 {
+    if (materialText == 0)
+        return PrintText(kFrameRowText);
     QString text = PrintText(kFrameMaterialText);
-    ReplaceFirst(QStringLiteral("(V1)"), text, materialText != 0 ? PrintText(materialText) : QString());
+    ReplaceFirst(QStringLiteral("(V1)"), text, PrintText(materialText));
     return text;
 }
 

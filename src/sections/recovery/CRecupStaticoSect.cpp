@@ -542,11 +542,6 @@ void CRecupStaticoSect::GetTooltipText(QString& text)
                     QString::number(chosen.exhaustPressureDropPa));
 }
 
-void CRecupStaticoSect::GetExtraDescription(QStringList& texts)
-{
-    texts.append(QString());
-}
-
 // --- Storage -----------------------------------------------------------------------------------------
 
 bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)

@@ -170,7 +170,7 @@ public:
     // --- Texts -------------------------------------------------------------------------------------
     // Name, size, weight and the two side drops, the outdoor side with the bypass.
     void GetTooltipText(QString& text) override;
-    // One empty text.
+    // the covers' description line: the plate, its pack and its dry efficiency once chosen
     void GetExtraDescription(QStringList& texts) override;
     // The design conditions, the chosen pack's values and the choices' lines; the dampers' and
     // the casing's from the base.

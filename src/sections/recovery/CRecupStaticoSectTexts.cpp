@@ -3,6 +3,7 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
@@ -26,6 +27,8 @@ constexpr int kBypassControlOption = 255;           // 678 with face and bypass 
 constexpr int kWithBypassControl = 678;
 
 // the data-sheet lines
+constexpr int kDescriptionText = 102386;
+constexpr int kChosenPackText = 102387;
 constexpr int kPlatesText = 100280;                 // "(V1)": the plates' material
 constexpr int kAluminiumText = 98170;
 constexpr int kCounterFlowAluminiumText = 98175;
@@ -92,6 +95,13 @@ QString PlateTypeLetter(int value)
 }
 
 } // namespace
+
+void CRecupStaticoSect::GetExtraDescription(QStringList& texts)
+{
+    texts.append(IsComplete() ? PrintTextWith(kChosenPackText, {m_plate.chosen.modelName,
+                                                                FormatNumber(GetThermalEfficiency(), 1)})
+                              : PrintText(kDescriptionText));
+}
 
 void CRecupStaticoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {

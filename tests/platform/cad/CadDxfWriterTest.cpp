@@ -225,3 +225,51 @@ TEST(CadDxfWriter, TextsAreWrittenInTheirCodePageOrEscaped)
         GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ(read.value(QLatin1String("texts")).toArray().at(0).toString(), QStringLiteral("Portata 8000 m³/h Ä Ω"));
 }
+
+// One block placed plain and mirrored (a fan turned round in the side view and the plan): its text
+// reads forwards wherever a reader places it, in the box where the screen draws it, the mirror
+// image of the plain text's capitals.
+TEST(CadDxfWriter, AMirroredBlocksTextReadsForwardsInAReader)
+{
+    CadDrawing drawing;
+    AddFanBlock(drawing, false);
+    const struct
+    {
+        const char* what;
+        CadPoint at;
+        double scaleX, scaleY;
+    } cases[] = {
+        {"plain", {0, 0, 0}, 1, 1},
+        {"left to right", {800, 0, 0}, -1, 1},
+        {"upside down", {0, 400, 0}, 1, -1},
+    };
+    for (const auto& c : cases)
+        drawing.Graphics().AddBlockReference(QStringLiteral("FAN"), c.at, c.scaleX, c.scaleY, 1, 0);
+    QTemporaryDir folder;
+    const QString dxf = folder.filePath(QStringLiteral("mirrored.dxf"));
+    ASSERT_TRUE(CadDxfWriter::Write(drawing, dxf));
+    const QJsonObject read = ReadWithEzdxf(dxf);
+    if (read.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(read.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+    const QJsonArray placed = read.value(QLatin1String("placed_texts")).toArray();
+    ASSERT_EQ(placed.size(), std::size(cases));
+    const auto box = [&](int i, int corner, int axis) {
+        return placed.at(i).toObject().value(QLatin1String("box")).toArray().at(corner).toArray().at(axis).toDouble();
+    };
+    const double width = box(0, 1, 0) - box(0, 0, 0);
+    ASSERT_GT(width, 300) << "twelve letters 60 high";
+    // the capitals' top: 180 + 60 as placed; mirrored upside down about y = 200, from 220 - 60 up
+    const double left[] = {40, 800 - 40 - width, 40};
+    const double top[] = {240, 240, 220};
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QJsonObject found = placed.at(i).toObject();
+        EXPECT_EQ(found.value(QLatin1String("text")).toString(), QStringLiteral("PAEF 560 M1L")) << cases[i].what;
+        EXPECT_TRUE(found.value(QLatin1String("forwards")).toBool()) << cases[i].what;
+        EXPECT_NEAR(box(i, 0, 0), left[i], 0.5) << cases[i].what;
+        EXPECT_NEAR(box(i, 1, 0) - box(i, 0, 0), width, 0.5) << cases[i].what;
+        EXPECT_NEAR(box(i, 1, 1), top[i], 0.5) << cases[i].what;
+    }
+    EXPECT_EQ(placed.at(0).toObject().value(QLatin1String("block")).toString(), QStringLiteral("FAN"))
+        << "the plain reference places the block itself";
+}

@@ -202,16 +202,7 @@ namespace {
 QImage MirroredTextInk(double scaleX, double scaleY, QRect* where)
 {
     CadDrawing drawing;
-    CadGraphic* fan = drawing.Graphics().Add();
-    CadGraphic* box = fan->Children().Add(CadGraphicKind::Box);
-    for (const CadPoint& p : {CadPoint{0, 0}, CadPoint{800, 0}, CadPoint{800, 400}, CadPoint{0, 400}})
-        box->AppendVertex({p.x, p.y, p.z, {}});
-    CadGraphic* text = fan->Children().Add(CadGraphicKind::Text);
-    text->AppendVertex({40, 180, 0, {}});
-    text->SetProperty(QStringLiteral("Info"), QStringLiteral("PAEF 560 M1L"));
-    text->SetProperty(QStringLiteral("TextSize"), 60.0);
-    drawing.AddBlock(QStringLiteral("FAN"), fan, {0, 0, 0});
-    fan->Delete();
+    AddFanBlock(drawing, true);
     // the reference keeps the box where it is, so that each picture maps it alike
     drawing.Graphics().AddBlockReference(QStringLiteral("FAN"), {scaleX < 0 ? 800.0 : 0.0, scaleY < 0 ? 400.0 : 0.0, 0},
                                          scaleX, scaleY, 1, 0);

@@ -148,3 +148,19 @@ CadTestDrawing::CadTestDrawing()
     leader->SetProperty(QStringLiteral("$DIMGAP"), 6.0);
     byLayer(leader);
 }
+
+void AddFanBlock(CadDrawing& drawing, bool outlined)
+{
+    CadGraphic* fan = drawing.Graphics().Add();
+    if (outlined) {
+        CadGraphic* box = fan->Children().Add(CadGraphicKind::Box);
+        for (const CadPoint& p : {CadPoint{0, 0}, CadPoint{800, 0}, CadPoint{800, 400}, CadPoint{0, 400}})
+            box->AppendVertex({p.x, p.y, p.z, {}});
+    }
+    CadGraphic* text = fan->Children().Add(CadGraphicKind::Text);
+    text->AppendVertex({40, 180, 0, {}});
+    text->SetProperty(QStringLiteral("Info"), QStringLiteral("PAEF 560 M1L"));
+    text->SetProperty(QStringLiteral("TextSize"), 60.0);
+    drawing.AddBlock(QStringLiteral("FAN"), fan, {0, 0, 0});
+    fan->Delete();
+}

@@ -38,3 +38,7 @@ struct CadTestDrawing
 // the drawing's dimension style with text height 30.
 CadGraphic* AddTestDimension(CadDrawing& drawing, int kindValue, const CadPoint& first, const CadPoint& second,
                              const CadPoint& onLine, const CadPoint& text, const QString& layer);
+
+// A block "FAN" as a fan's block draws its name: the text "PAEF 560 M1L", 60 high, from (40, 180);
+// with its 800 x 400 outline from the origin when outlined.
+void AddFanBlock(CadDrawing& drawing, bool outlined);

@@ -497,6 +497,37 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     EXPECT_THROW(DetailRows(coil), std::out_of_range);
 }
 
+// The detail block of a glycol coil with steel tubes speaks the print language: its flange line and
+// its tube row too.
+TEST_F(CoilTextsBase, TheDetailBlockSpeaksThePrintLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* flanges;
+        const char* steelTube;
+        const char* copperTube;
+    } cases[] = {
+        {"English", "10:Flanges", "3:Tube Fe 0.4 mm", "3:Tube CU 0.75 mm"},
+        {"Italiano", "10:Flange", "3:Tubo Fe 0.4 mm", "3:Tubo CU 0.75 mm"},
+        {"Finnish", "10:Laipat", "3:Putki Fe 0.4 mm", "3:Putki CU 0.75 mm"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromUtf8(c.language)));
+        offer.ClearSections();
+        CBatteriaSect& coil = Add(CoolingWaterCoil);
+        SetPriceLines(coil, {85.5, 1200.0});
+        coil.PercGlicole = 20.0;
+        coil.TipoTubo = 3;
+        const QList<QStringList> steel = DetailRows(coil);
+        ASSERT_GE(steel.size(), 3) << c.language;
+        EXPECT_TRUE(steel[0].contains(QString::fromUtf8(c.flanges))) << c.language << ": " << qPrintable(steel[0].join(u'|'));
+        EXPECT_EQ(steel[2].value(0).trimmed().toStdString(), c.steelTube) << c.language;
+        coil.TipoTubo = 2;
+        EXPECT_EQ(DetailRows(coil).value(2).value(0).trimmed().toStdString(), c.copperTube) << c.language;
+    }
+}
+
 // The rows read the lines that pricing builds: a glycol coil's flange line and its own.
 TEST_F(CoilTexts, TheDetailRowsOfAPricedCoil)
 {

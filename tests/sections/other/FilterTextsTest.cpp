@@ -303,10 +303,10 @@ TEST_F(FilterTexts, PressureDropsFrameAndPanelType)
         const char* expected;
     };
     const Case cases[] = {
-        {"bag frame 13", CFiltri::BagFilter, {{5, 13}}, 10, "<100880 >"},
+        {"bag frame 13", CFiltri::BagFilter, {{5, 13}}, 10, "<167080>"},
         {"cell and bag frame 846", CFiltri::CellBagFilter, {{303, 846}}, 10, "<100880 stainless>"},
         {"carbon frame 47", CFiltri::CarbonFilter, {{18, 47}}, 10, "<100880 stainless>"},
-        {"absolute frame 35", CFiltri::AbsoluteFilter, {{14, 35}}, 10, "<100880 >"},
+        {"absolute frame 35", CFiltri::AbsoluteFilter, {{14, 35}}, 10, "<167080>"},
         {"panel frame", CFiltri::CellFilter, {}, 10, "<80530>"},
         {"catalogue panel cells", CFiltri::CellFilter, {{251, 664}}, 3, "<100017>"},
         {"typed panel size", CFiltri::CellFilter, {{251, 751}}, 3, "<100018>"},
@@ -672,3 +672,62 @@ TEST_P(FilterDocuments, TheWordSpecificationFillsEveryFilterParagraph)
 
 INSTANTIATE_TEST_SUITE_P(PrintLanguages, FilterDocuments, testing::Values("English", "Italiano"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The price detail's frame row and the data sheet's frame line describe one frame: in every print
+// language, the row names no material the sheet's line does not name.
+TEST_F(FilterTextsBase, TheDetailsFrameRowNamesNoOtherMaterialThanTheDataSheet)
+{
+    const struct
+    {
+        const char* language;
+        const char* stainless;
+        const char* galvanised;
+    } languages[] = {
+        {"English", "stainless", "galvanised"},
+        {"Italiano", "inox", "zincato"},
+        {"Finnish", "ruostumat", "sinkit"},
+    };
+    const struct
+    {
+        const char* what;
+        int type;
+        Choices choices;
+    } filters[] = {
+        {"panel filter", CFiltri::CellFilter, {}},
+        {"panel filter, frame with clamps", CFiltri::CellFilter, {{5, 13}}},
+        {"bag filter", CFiltri::BagFilter, {{5, 12}}},
+        {"bag filter, frame with clamps", CFiltri::BagFilter, {{5, 13}}},
+        {"cell and bag filter", CFiltri::CellBagFilter, {{303, 846}}},
+        {"absolute filter", CFiltri::AbsoluteFilter, {{14, 35}}},
+        {"carbon filter", CFiltri::CarbonFilter, {{18, 47}}},
+    };
+    for (const auto& language : languages) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromUtf8(language.language)));
+        for (const auto& f : filters) {
+            CFiltri& filter = Add(f.type, f.choices);
+            filter.m_aStage[0].cellCount = 1;
+            filter.m_aStage[0].sizeText = QStringLiteral("592 x 592 x 48");
+            filter.m_aStage[0].frameId = 3;
+            filter.m_arrPrices.resize(9);
+            QString sheet;
+            filter.GetTechnicalDescription(0, QStringLiteral("/v10"), sheet);
+            CCoreGrid grid;
+            grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
+            filter.FillDetailGrid(grid);
+            QString frameRow;
+            for (const QStringList& row : Rows(grid)) {
+                if (!row.isEmpty() && row.front().endsWith(QLatin1String(" - ID3")))
+                    frameRow = row.front();
+            }
+            const std::string where = std::string(language.language) + ", " + f.what + ": \"" + frameRow.toStdString()
+                                      + "\" beside \"" + sheet.toStdString() + "\"";
+            ASSERT_FALSE(frameRow.isEmpty()) << where;
+            EXPECT_EQ(sheet, sheet.trimmed()) << where << ": a frame of no material names none";
+            for (const char* material : {language.stainless, language.galvanised}) {
+                if (frameRow.contains(QString::fromUtf8(material), Qt::CaseInsensitive)) {
+                    EXPECT_TRUE(sheet.contains(QString::fromUtf8(material), Qt::CaseInsensitive)) << where;
+                }
+            }
+        }
+    }
+}

@@ -678,9 +678,10 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
     EXPECT_EQ(text, QStringLiteral("Plate heat exchanger\nDimensions: 1050X0x0 mm\nWeight: 0.0 kg\nPD 0/0 Pa"))
         << "no negative sizes";
 
+    // the covers' line is added after those before it: the plate alone while no pack is chosen
     QStringList texts{QStringLiteral("first")};
     plate.GetExtraDescription(texts);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("first"), QString()}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("first"), QStringLiteral("Plate heat exchanger")}));
 }
 
 // --- Production drawing ----------------------------------------------------------------------------

@@ -407,3 +407,16 @@ TEST_F(PlateTexts, TheDataSheetIsFilledForASamplePlate)
 }
 
 } // namespace
+
+// The covers list each section's description line: the plate exchanger has one before and after
+// its pack is chosen, as the wheel has.
+TEST_F(PlateTexts, TheCoversDescriptionLineNamesThePlateAndItsPack)
+{
+    QStringList lines;
+    plate->GetExtraDescription(lines);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Plate heat exchanger")});
+    ChooseSamplePack();
+    lines.clear();
+    plate->GetExtraDescription(lines);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Plate heat exchanger PX1, dry efficiency 78.4 %")});
+}

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache python3
+  cmake ninja-build g++ lld pkg-config ccache python3
   qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev libquazip1-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libdxflib-dev
   python3-docx python3-ezdxf qt6-translations-l10n poppler-utils unrtf

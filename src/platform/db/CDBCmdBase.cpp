@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorReporting.h"
 #include "platform/db/ResultCodes.h"
+#include "platform/db/SqliteRowReader.h"
 #include "platform/messages/MessageBox.h"
 
 #include <QSqlDatabase>
@@ -76,6 +77,18 @@ struct CDBCmdBase::StatementCache
         std::shared_ptr<const CRowset::ColumnIndex> columns;
     };
     std::unordered_map<QString, Statement> statements;
+    // queries on SQLite, read through its own interface, and their results' columns
+    std::unique_ptr<SqliteRowReader> sqlite;
+    std::unordered_map<QString, std::shared_ptr<const CRowset::ColumnIndex>> readColumns;
+
+    // after a statement that may have changed the schema
+    void clear()
+    {
+        statements.clear();
+        readColumns.clear();
+        if (sqlite)
+            sqlite->clear();
+    }
 
     Statement* find(const QString& sql, qsizetype parameters)
     {
@@ -206,6 +219,12 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
         return false;
 
     QSqlDatabase db = QSqlDatabase::database(m_session, false);
+    if (into && m_engine == DbEngine::SQLite) {
+        if (!m_statements->sqlite)
+            m_statements->sqlite = std::make_unique<SqliteRowReader>(db);
+        if (m_statements->sqlite->isValid())
+            return readSqliteRows(*m_statements->sqlite, sql, values, outcome, *into, hiddenColumns);
+    }
     bool ok = false;
     {
         // PostgreSQL prepares only queries and changes of rows: other statements (CREATE, SET)
@@ -269,8 +288,37 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
     // a kept statement knows its table's columns as they were (PostgreSQL its plan, the SQLite
     // driver their count): a statement that may change a table drops them all
     if (ok && values.isEmpty() && mayChangeSchema(sql))
-        m_statements->statements.clear();
+        m_statements->clear();
     return ok;
+}
+
+bool CDBCmdBase::readSqliteRows(SqliteRowReader& reader, const QString& sql, const QVariantList& values,
+                                Outcome& outcome, CRowset& into, int hiddenColumns)
+{
+    QStringList names;
+    std::vector<QVariantList> rows;
+    QSqlError error;
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QVariant& value : values)
+        bound.append(bindable(value));
+    if (!reader.read(sql, bound, names, rows, error)) {
+        outcome.error = DbError::fromSqlError(error, QStringLiteral("QSQLITE"));
+        if (m_allOrNothing)
+            m_doomed = true;
+        return false;
+    }
+    auto kept = m_statements->readColumns.find(sql);
+    into.assign(std::move(names), std::move(rows), hiddenColumns,
+                kept != m_statements->readColumns.end() ? kept->second : nullptr);
+    if (kept != m_statements->readColumns.end())
+        kept->second = into.columnIndex();
+    else if (m_statements->readColumns.size() < kMaxKeptStatements)
+        m_statements->readColumns.emplace(sql, into.columnIndex());
+    // as in runOnce: a statement that may change the schema drops what is kept
+    if (values.isEmpty() && mayChangeSchema(sql))
+        m_statements->clear();
+    return true;
 }
 
 bool CDBCmdBase::runReported(const QString& sql, const QVariantList& values, CRowset* into,

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct DbError;
+class SqliteRowReader;
 
 // A session on one database: its own connection, through which statements, queries, inserts
 // and local transactions run. Every value reaches SQL as a bound parameter: "?" in the text,
@@ -133,6 +134,9 @@ private:
                      int hiddenColumns = 0);
     bool runOnce(const QString& sql, const QVariantList& values, Outcome& outcome,
                  CRowset* into, int hiddenColumns);
+    // runOnce for a query on SQLite, read through SQLite's own interface
+    bool readSqliteRows(SqliteRowReader& reader, const QString& sql, const QVariantList& values,
+                        Outcome& outcome, CRowset& into, int hiddenColumns);
     bool runControl(const QString& sql, DbError* error);
     // After a failure: whether it came from a broken connection, which is then marked lost.
     bool noteBrokenConnection(const DbError& error);

@@ -1,0 +1,172 @@
+#include "platform/db/SqliteRowReader.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+
+namespace {
+
+// The program runs a fixed set of statement texts; the bound keeps a caller that builds texts
+// without end from keeping statements without end.
+constexpr std::size_t kMaxKeptStatements = 256;
+
+QSqlError failure(sqlite3* handle, int code)
+{
+    return QSqlError(QStringLiteral("Unable to execute statement"),
+                     QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                     QString::number(code));
+}
+
+int bindText(sqlite3_stmt* statement, int position, const QString& text)
+{
+    return sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))),
+                               SQLITE_TRANSIENT);
+}
+
+// as the Qt driver binds them: texts in UTF-16, date-times in ISO form, the rest by their text
+int bind(sqlite3_stmt* statement, int position, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, position);
+    switch (value.metaType().id()) {
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, position, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, position, value.toDouble());
+    case QMetaType::QDateTime:
+        return bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default:
+        return bindText(statement, position, value.toString());
+    }
+}
+
+// as the driver names its fields: without quotes
+QStringList columnNames(sqlite3_stmt* statement)
+{
+    QStringList names;
+    const int columns = sqlite3_column_count(statement);
+    names.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        names.append(QString(static_cast<const QChar*>(sqlite3_column_name16(statement, column))).remove(QLatin1Char('"')));
+    return names;
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(statement, column)),
+                                sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+    }
+}
+
+} // namespace
+
+struct SqliteRowReader::Prepared
+{
+    ~Prepared() { sqlite3_finalize(statement); }
+
+    sqlite3_stmt* statement = nullptr;
+    QStringList names;
+};
+
+SqliteRowReader::SqliteRowReader(const QSqlDatabase& db)
+{
+    const QVariant handle = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3* const*>(handle.constData());
+}
+
+SqliteRowReader::~SqliteRowReader() = default;
+
+void SqliteRowReader::clear()
+{
+    m_statements.clear();
+}
+
+SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql, QSqlError& error)
+{
+    if (const auto kept = m_statements.find(sql); kept != m_statements.end())
+        return kept->second.get();
+    auto prepared = std::make_unique<Prepared>();
+    const int code = sqlite3_prepare16_v2(m_handle, sql.utf16(), int(sql.size() * qsizetype(sizeof(QChar))),
+                                          &prepared->statement, nullptr);
+    if (code != SQLITE_OK || !prepared->statement) {
+        error = failure(m_handle, code == SQLITE_OK ? SQLITE_MISUSE : code);
+        return nullptr;
+    }
+    prepared->names = columnNames(prepared->statement);
+    if (m_statements.size() >= kMaxKeptStatements)
+        m_statements.clear();
+    return m_statements.emplace(sql, std::move(prepared)).first->second.get();
+}
+
+bool SqliteRowReader::read(const QString& sql, const QVariantList& values, QStringList& names,
+                           std::vector<QVariantList>& rows, QSqlError& error)
+{
+    Prepared* prepared = prepare(sql, error);
+    if (!prepared)
+        return false;
+    sqlite3_stmt* statement = prepared->statement;
+    // reset whatever happens: a statement left stepping would hold its read lock
+    const auto reset = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    if (sqlite3_bind_parameter_count(statement) != values.size()) {
+        error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError);
+        return false;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const int code = bind(statement, int(i + 1), values[i]);
+        if (code != SQLITE_OK) {
+            error = failure(m_handle, code);
+            return false;
+        }
+    }
+    rows.clear();
+    int code = sqlite3_step(statement);
+    // SQLite prepares a statement again at its first step when another connection changed the schema
+    const int columns = sqlite3_column_count(statement);
+    if (columns != prepared->names.size())
+        prepared->names = columnNames(statement);
+    for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.append(columnValue(statement, column));
+        rows.push_back(std::move(row));
+    }
+    if (code != SQLITE_DONE) {
+        error = failure(m_handle, code);
+        return false;
+    }
+    names = prepared->names;
+    return true;
+}

@@ -26,11 +26,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+
+#include <array>
+#include <span>
+
+#include <malloc.h>
 
 namespace {
 
 // the palette's mixing chamber, panel filter, bag filter and fan
-constexpr int kSampleSectionCommands[] = {31018, 31010, 31012, 31015};
+constexpr std::array kSampleSectionCommands{31018, 31010, 31012, 31015};
 constexpr int kUnits = 10;
 
 // To PDF, with the price summary and an offer discount.
@@ -49,9 +55,9 @@ public:
 
 // The sample unit on the smallest model for 8000 m3/h, priced and stored ten times in one new
 // offer; false when any step fails.
-bool StoreTenUnits(CMainFrame& frame, COffer& offer)
+bool StoreTenUnits(CMainFrame& frame, COffer& offer, std::span<const int> sectionCommands = kSampleSectionCommands)
 {
-    for (const int command : kSampleSectionCommands) {
+    for (const int command : sectionCommands) {
         if (!frame.Commands().execute(command))
             return false;
     }
@@ -126,11 +132,86 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
     });
 }
 
+// bytes the program holds on the heap (small blocks and mapped ones): unlike the resident size it
+// falls when blocks are freed, so what a print keeps shows as it is
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// The complete offer's print 40 times on SQLite (the sample units without their fan): after the first, which opens what every print
+// uses (fonts, pictures, the text tables), the heap stays as it is. Fails when the 39 prints after
+// the first keep more than kKeptLimit between them.
+// the resident size in bytes, as the system's monitor shows it (0 where /proc does not say)
+double ResidentSize()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024.0;
+    }
+    return 0;
+}
+
+void CompleteOfferPrintedFortyTimes(benchmark::State& state)
+{
+    constexpr int kPrints = 40;
+    constexpr double kKeptLimit = 1024.0 * 1024.0;
+    TwentySectionUnit::WithMainWindow(state, 0, [&](CMainFrame& frame, COffer& offer,
+                                                    const platform::MessageCapture& capture) {
+        if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
+            state.SkipWithError("cannot copy the bitmaps");
+            return;
+        }
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = QDir::current().filePath(QStringLiteral("bmp/"));
+        g_bPdfAvailable = true;
+        PdfWithSummary answer;
+        frame.SetCompleteOfferPrompt(&answer);
+        const auto print = [&] {
+            frame.Commands().execute(CommandId::PrintCompleteOffer);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            malloc_trim(0);
+        };
+        if (!StoreTenUnits(frame, offer, std::span(kSampleSectionCommands).first(3))) {
+            state.SkipWithError(qPrintable(QStringLiteral("cannot store the units: ") + capture.texts().join(u'|')));
+        } else {
+            double afterFirst = 0;
+            double afterLast = 0;
+            double residentAfterFirst = 0;
+            double residentAfterLast = 0;
+            for (auto _ : state) {
+                print();
+                afterFirst = HeapInUse();
+                residentAfterFirst = ResidentSize();
+                for (int i = 1; i < kPrints; ++i)
+                    print();
+                afterLast = HeapInUse();
+                residentAfterLast = ResidentSize();
+            }
+            state.counters["resident_after_first_MB"] = residentAfterFirst / 1e6;
+            state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
+            state.counters["heap_after_first_MB"] = afterFirst / 1e6;
+            state.counters["heap_after_40_MB"] = afterLast / 1e6;
+            state.counters["kept_per_print_kB"] = (afterLast - afterFirst) / (kPrints - 1) / 1e3;
+            if (!capture.messages().isEmpty())
+                state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
+            else if (afterLast - afterFirst > kKeptLimit)
+                state.SkipWithError("the prints after the first kept memory");
+        }
+        g_bPdfAvailable = false;
+    });
+}
+
 } // namespace
 
 BENCHMARK(CompleteOfferOfTenUnits)
     ->ArgNames({"print", "postgres"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CompleteOfferPrintedFortyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QApplication)

@@ -29,6 +29,7 @@
 #include <QFile>
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include <malloc.h>
@@ -98,11 +99,14 @@ void LoadTenUnits(CMainFrame& frame, COffer& offer)
     }
 }
 
-// Argument "print": 0 the ten loads, 1 the complete offer's print.
-void CompleteOfferOfTenUnits(benchmark::State& state)
+// The program on an engine's sample databases with the complete offer printing to PDF with the
+// summary, and ten units of the palette's sections stored in a new offer; then work. A failure
+// skips the benchmark with its reason.
+void WithTenStoredUnits(benchmark::State& state, qint64 engine, std::span<const int> sectionCommands,
+                        const std::function<void(CMainFrame&, COffer&, const platform::MessageCapture&)>& work)
 {
-    TwentySectionUnit::WithMainWindow(state, state.range(1), [&](CMainFrame& frame, COffer& offer,
-                                                                 const platform::MessageCapture& capture) {
+    TwentySectionUnit::WithMainWindow(state, engine, [&](CMainFrame& frame, COffer& offer,
+                                                         const platform::MessageCapture& capture) {
         // the fan's chart pictures are written beside the bitmaps: a copy in the program folder
         if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
             state.SkipWithError("cannot copy the bitmaps");
@@ -113,23 +117,31 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
         g_bPdfAvailable = true;
         PdfWithSummary answer;
         frame.SetCompleteOfferPrompt(&answer);
-        if (!StoreTenUnits(frame, offer)) {
+        if (!StoreTenUnits(frame, offer, sectionCommands))
             state.SkipWithError(qPrintable(QStringLiteral("cannot store the units: ") + capture.texts().join(u'|')));
-        } else {
-            const bool print = state.range(0) == 1;
-            for (auto _ : state) {
-                if (print)
-                    frame.Commands().execute(CommandId::PrintCompleteOffer);
-                else
-                    LoadTenUnits(frame, offer);
-            }
-            if (!capture.messages().isEmpty())
-                state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
-            else if (print && offer.m_arrPriceLines.size() != kUnits)
-                state.SkipWithError("the summary does not hold the ten units");
-        }
+        else
+            work(frame, offer, capture);
         g_bPdfAvailable = false;
     });
+}
+
+// Argument "print": 0 the ten loads, 1 the complete offer's print.
+void CompleteOfferOfTenUnits(benchmark::State& state)
+{
+    WithTenStoredUnits(state, state.range(1), kSampleSectionCommands,
+                       [&](CMainFrame& frame, COffer& offer, const platform::MessageCapture& capture) {
+                           const bool print = state.range(0) == 1;
+                           for (auto _ : state) {
+                               if (print)
+                                   frame.Commands().execute(CommandId::PrintCompleteOffer);
+                               else
+                                   LoadTenUnits(frame, offer);
+                           }
+                           if (!capture.messages().isEmpty())
+                               state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
+                           else if (print && offer.m_arrPriceLines.size() != kUnits)
+                               state.SkipWithError("the summary does not hold the ten units");
+                       });
 }
 
 // bytes the program holds on the heap (small blocks and mapped ones): unlike the resident size it
@@ -140,9 +152,6 @@ double HeapInUse()
     return double(info.uordblks + info.hblkhd);
 }
 
-// The complete offer's print 40 times on SQLite (the sample units without their fan): after the first, which opens what every print
-// uses (fonts, pictures, the text tables), the heap stays as it is. Fails when the 39 prints after
-// the first keep more than kKeptLimit between them.
 // the resident size in bytes, as the system's monitor shows it (0 where /proc does not say)
 double ResidentSize()
 {
@@ -156,54 +165,43 @@ double ResidentSize()
     return 0;
 }
 
+// The complete offer's print 40 times on SQLite, of the sample units without their fan: after the
+// first, which opens what every print uses (fonts, pictures, the text tables), the heap stays as
+// it is. Fails when the 39 prints after the first keep more than kKeptLimit between them.
 void CompleteOfferPrintedFortyTimes(benchmark::State& state)
 {
     constexpr int kPrints = 40;
     constexpr double kKeptLimit = 1024.0 * 1024.0;
-    TwentySectionUnit::WithMainWindow(state, 0, [&](CMainFrame& frame, COffer& offer,
-                                                    const platform::MessageCapture& capture) {
-        if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
-            state.SkipWithError("cannot copy the bitmaps");
-            return;
-        }
-        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
-        theApp.m_strBmpPath = QDir::current().filePath(QStringLiteral("bmp/"));
-        g_bPdfAvailable = true;
-        PdfWithSummary answer;
-        frame.SetCompleteOfferPrompt(&answer);
-        const auto print = [&] {
-            frame.Commands().execute(CommandId::PrintCompleteOffer);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            malloc_trim(0);
-        };
-        if (!StoreTenUnits(frame, offer, std::span(kSampleSectionCommands).first(3))) {
-            state.SkipWithError(qPrintable(QStringLiteral("cannot store the units: ") + capture.texts().join(u'|')));
-        } else {
-            double afterFirst = 0;
-            double afterLast = 0;
-            double residentAfterFirst = 0;
-            double residentAfterLast = 0;
-            for (auto _ : state) {
-                print();
-                afterFirst = HeapInUse();
-                residentAfterFirst = ResidentSize();
-                for (int i = 1; i < kPrints; ++i)
-                    print();
-                afterLast = HeapInUse();
-                residentAfterLast = ResidentSize();
-            }
-            state.counters["resident_after_first_MB"] = residentAfterFirst / 1e6;
-            state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
-            state.counters["heap_after_first_MB"] = afterFirst / 1e6;
-            state.counters["heap_after_40_MB"] = afterLast / 1e6;
-            state.counters["kept_per_print_kB"] = (afterLast - afterFirst) / (kPrints - 1) / 1e3;
-            if (!capture.messages().isEmpty())
-                state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
-            else if (afterLast - afterFirst > kKeptLimit)
-                state.SkipWithError("the prints after the first kept memory");
-        }
-        g_bPdfAvailable = false;
-    });
+    WithTenStoredUnits(state, 0, std::span(kSampleSectionCommands).first(3),
+                       [&](CMainFrame& frame, COffer&, const platform::MessageCapture& capture) {
+                           const auto print = [&] {
+                               frame.Commands().execute(CommandId::PrintCompleteOffer);
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                               malloc_trim(0);
+                           };
+                           double heapAfterFirst = 0;
+                           double heapAfterLast = 0;
+                           double residentAfterFirst = 0;
+                           double residentAfterLast = 0;
+                           for (auto _ : state) {
+                               print();
+                               heapAfterFirst = HeapInUse();
+                               residentAfterFirst = ResidentSize();
+                               for (int i = 1; i < kPrints; ++i)
+                                   print();
+                               heapAfterLast = HeapInUse();
+                               residentAfterLast = ResidentSize();
+                           }
+                           state.counters["resident_after_first_MB"] = residentAfterFirst / 1e6;
+                           state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
+                           state.counters["heap_after_first_MB"] = heapAfterFirst / 1e6;
+                           state.counters["heap_after_40_MB"] = heapAfterLast / 1e6;
+                           state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (kPrints - 1) / 1e3;
+                           if (!capture.messages().isEmpty())
+                               state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
+                           else if (heapAfterLast - heapAfterFirst > kKeptLimit)
+                               state.SkipWithError("the prints after the first kept memory");
+                       });
 }
 
 } // namespace

@@ -26,11 +26,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+
+#include <array>
+#include <functional>
+#include <span>
+
+#include <malloc.h>
 
 namespace {
 
 // the palette's mixing chamber, panel filter, bag filter and fan
-constexpr int kSampleSectionCommands[] = {31018, 31010, 31012, 31015};
+constexpr std::array kSampleSectionCommands{31018, 31010, 31012, 31015};
 constexpr int kUnits = 10;
 
 // To PDF, with the price summary and an offer discount.
@@ -49,9 +56,9 @@ public:
 
 // The sample unit on the smallest model for 8000 m3/h, priced and stored ten times in one new
 // offer; false when any step fails.
-bool StoreTenUnits(CMainFrame& frame, COffer& offer)
+bool StoreTenUnits(CMainFrame& frame, COffer& offer, std::span<const int> sectionCommands = kSampleSectionCommands)
 {
-    for (const int command : kSampleSectionCommands) {
+    for (const int command : sectionCommands) {
         if (!frame.Commands().execute(command))
             return false;
     }
@@ -92,11 +99,14 @@ void LoadTenUnits(CMainFrame& frame, COffer& offer)
     }
 }
 
-// Argument "print": 0 the ten loads, 1 the complete offer's print.
-void CompleteOfferOfTenUnits(benchmark::State& state)
+// The program on an engine's sample databases with the complete offer printing to PDF with the
+// summary, and ten units of the palette's sections stored in a new offer; then work. A failure
+// skips the benchmark with its reason.
+void WithTenStoredUnits(benchmark::State& state, qint64 engine, std::span<const int> sectionCommands,
+                        const std::function<void(CMainFrame&, COffer&, const platform::MessageCapture&)>& work)
 {
-    TwentySectionUnit::WithMainWindow(state, state.range(1), [&](CMainFrame& frame, COffer& offer,
-                                                                 const platform::MessageCapture& capture) {
+    TwentySectionUnit::WithMainWindow(state, engine, [&](CMainFrame& frame, COffer& offer,
+                                                         const platform::MessageCapture& capture) {
         // the fan's chart pictures are written beside the bitmaps: a copy in the program folder
         if (!TestWorkingFolder::copyDataFolder(QStringLiteral("bmp"))) {
             state.SkipWithError("cannot copy the bitmaps");
@@ -107,23 +117,91 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
         g_bPdfAvailable = true;
         PdfWithSummary answer;
         frame.SetCompleteOfferPrompt(&answer);
-        if (!StoreTenUnits(frame, offer)) {
+        if (!StoreTenUnits(frame, offer, sectionCommands))
             state.SkipWithError(qPrintable(QStringLiteral("cannot store the units: ") + capture.texts().join(u'|')));
-        } else {
-            const bool print = state.range(0) == 1;
-            for (auto _ : state) {
-                if (print)
-                    frame.Commands().execute(CommandId::PrintCompleteOffer);
-                else
-                    LoadTenUnits(frame, offer);
-            }
-            if (!capture.messages().isEmpty())
-                state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
-            else if (print && offer.m_arrPriceLines.size() != kUnits)
-                state.SkipWithError("the summary does not hold the ten units");
-        }
+        else
+            work(frame, offer, capture);
         g_bPdfAvailable = false;
     });
+}
+
+// Argument "print": 0 the ten loads, 1 the complete offer's print.
+void CompleteOfferOfTenUnits(benchmark::State& state)
+{
+    WithTenStoredUnits(state, state.range(1), kSampleSectionCommands,
+                       [&](CMainFrame& frame, COffer& offer, const platform::MessageCapture& capture) {
+                           const bool print = state.range(0) == 1;
+                           for (auto _ : state) {
+                               if (print)
+                                   frame.Commands().execute(CommandId::PrintCompleteOffer);
+                               else
+                                   LoadTenUnits(frame, offer);
+                           }
+                           if (!capture.messages().isEmpty())
+                               state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
+                           else if (print && offer.m_arrPriceLines.size() != kUnits)
+                               state.SkipWithError("the summary does not hold the ten units");
+                       });
+}
+
+// bytes the program holds on the heap (small blocks and mapped ones): unlike the resident size it
+// falls when blocks are freed, so what a print keeps shows as it is
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// the resident size in bytes, as the system's monitor shows it (0 where /proc does not say)
+double ResidentSize()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024.0;
+    }
+    return 0;
+}
+
+// The complete offer's print 40 times on SQLite, of the sample units without their fan: after the
+// first, which opens what every print uses (fonts, pictures, the text tables), the heap stays as
+// it is. Fails when the 39 prints after the first keep more than kKeptLimit between them.
+void CompleteOfferPrintedFortyTimes(benchmark::State& state)
+{
+    constexpr int kPrints = 40;
+    constexpr double kKeptLimit = 1024.0 * 1024.0;
+    WithTenStoredUnits(state, 0, std::span(kSampleSectionCommands).first(3),
+                       [&](CMainFrame& frame, COffer&, const platform::MessageCapture& capture) {
+                           const auto print = [&] {
+                               frame.Commands().execute(CommandId::PrintCompleteOffer);
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                               malloc_trim(0);
+                           };
+                           double heapAfterFirst = 0;
+                           double heapAfterLast = 0;
+                           double residentAfterFirst = 0;
+                           double residentAfterLast = 0;
+                           for (auto _ : state) {
+                               print();
+                               heapAfterFirst = HeapInUse();
+                               residentAfterFirst = ResidentSize();
+                               for (int i = 1; i < kPrints; ++i)
+                                   print();
+                               heapAfterLast = HeapInUse();
+                               residentAfterLast = ResidentSize();
+                           }
+                           state.counters["resident_after_first_MB"] = residentAfterFirst / 1e6;
+                           state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
+                           state.counters["heap_after_first_MB"] = heapAfterFirst / 1e6;
+                           state.counters["heap_after_40_MB"] = heapAfterLast / 1e6;
+                           state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (kPrints - 1) / 1e3;
+                           if (!capture.messages().isEmpty())
+                               state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
+                           else if (heapAfterLast - heapAfterFirst > kKeptLimit)
+                               state.SkipWithError("the prints after the first kept memory");
+                       });
 }
 
 } // namespace
@@ -132,5 +210,6 @@ BENCHMARK(CompleteOfferOfTenUnits)
     ->ArgNames({"print", "postgres"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CompleteOfferPrintedFortyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QApplication)

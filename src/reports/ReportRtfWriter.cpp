@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
@@ -127,7 +128,7 @@ QString ReportRtfWriter::Write()
     QString body = sectionSetup + QStringLiteral("\\titlepg{\\headerf ") + header(QString(), false) + u'}'
                    + QStringLiteral("{\\header ") + header(sections.first().offerNumber, true) + QStringLiteral("}\n");
     qsizetype nextSection = 1;
-    const QList<int>& breaks = m_grid.GetRowBreaks();
+    const QSet<int> breaks(m_grid.GetRowBreaks().cbegin(), m_grid.GetRowBreaks().cend());
     for (int row = 1; row <= m_grid.GetRowCount(); ++row) {
         if (nextSection < sections.size() && row == sections[nextSection].firstRow) {
             // LibreOffice drops a section break that a table follows at once, and with it the
@@ -151,15 +152,22 @@ QString ReportRtfWriter::Write()
         body += QStringLiteral("\\row\n");
     }
 
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n") + m_fonts.block() + u'\n' + m_colors.block()
-           + QStringLiteral("\n\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\n")
-                 .arg(kPaperWidthTwips)
-                 .arg(kPaperHeightTwips)
-                 .arg(Twips(m_margins.left()))
-                 .arg(Twips(m_margins.right()))
-                 .arg(Twips(m_margins.top() + kHeaderHeightPx))
-                 .arg(Twips(m_margins.bottom()))
-           + body + QStringLiteral("\\pard\\plain\\par}\n");
+    // the fonts and colours are known once the body is written; the body, many megabytes for a
+    // long report, is copied once behind them
+    QString document = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n") + m_fonts.block() + u'\n'
+                       + m_colors.block()
+                       + QStringLiteral("\n\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\n")
+                             .arg(kPaperWidthTwips)
+                             .arg(kPaperHeightTwips)
+                             .arg(Twips(m_margins.left()))
+                             .arg(Twips(m_margins.right()))
+                             .arg(Twips(m_margins.top() + kHeaderHeightPx))
+                             .arg(Twips(m_margins.bottom()));
+    const QString end = QStringLiteral("\\pard\\plain\\par}\n");
+    document.reserve(document.size() + body.size() + end.size());
+    document += body;
+    document += end;
+    return document;
 }
 
 QList<ReportRtfWriter::CellSpan> ReportRtfWriter::RowCells(int row) const

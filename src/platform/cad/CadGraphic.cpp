@@ -1,6 +1,7 @@
 #include "platform/cad/CadGraphic.h"
 
 #include "platform/cad/CadBlock.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadShapes.h"
@@ -205,15 +206,18 @@ bool CadGraphic::SetProperty(const QString& name, const CadValue& value)
     }
     if (name == QLatin1String("M_ObjectType"))
         return false;
+    Changed();
     return m_properties.Set(name, value);
 }
 
 void CadGraphic::AddProperty(const QString& name, const CadValue& value)
 {
-    if (name == QLatin1String("Layer") || name == QLatin1String("M_ObjectType"))
+    if (name == QLatin1String("Layer") || name == QLatin1String("M_ObjectType")) {
         SetProperty(name, value);
-    else
+    } else {
+        Changed();
         m_properties.Add(name, value);
+    }
 }
 
 const CadVertex& CadGraphic::Vertex(int index) const
@@ -225,7 +229,25 @@ const CadVertex& CadGraphic::Vertex(int index) const
 
 void CadGraphic::AppendVertex(const CadVertex& vertex)
 {
+    Changed();
     m_vertices.append(vertex);
+}
+
+const CadDimensionPicture* CadGraphic::DimensionPicture() const
+{
+    if (!m_pictureMade) {
+        auto picture = std::make_shared<CadDimensionPicture>();
+        if (CadDimensionPicture::Of(*this, picture.get()))
+            m_dimensionPicture = std::move(picture);
+        m_pictureMade = true;
+    }
+    return m_dimensionPicture.get();
+}
+
+void CadGraphic::Changed()
+{
+    m_dimensionPicture.reset();
+    m_pictureMade = false;
 }
 
 void CadGraphic::Move(double dx, double dy, double dz)
@@ -240,6 +262,7 @@ void CadGraphic::Scale(double sx, double sy, double sz, const std::optional<CadP
 
 void CadGraphic::Transform(const CadMatrix& matrix)
 {
+    Changed();
     for (CadVertex& vertex : m_vertices) {
         const CadPoint p = matrix.Map(vertex.Point());
         vertex.x = p.x;

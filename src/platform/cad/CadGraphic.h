@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CadDimensionPicture;
 class CadDrawing;
 class CadLayer;
 
@@ -88,6 +89,11 @@ public:
     CadGraphicList& Children() { return m_children; }
     const CadGraphicList& Children() const { return m_children; }
 
+    // A dimension's or leader's picture (CadDimensionPicture::Of), made on its first use after the
+    // graphic last changed, so that painting a drawing again does not rebuild it; null for a
+    // graphic that is neither.
+    const CadDimensionPicture* DimensionPicture() const;
+
     // arcs: tan(a / 4) of the angle a the arc turns through, counter-clockwise when positive
     double Bulge() const { return m_bulge; }
     // block references: the block's name and the map from block to drawing coordinates
@@ -127,6 +133,8 @@ private:
     void AddVertexExtents(CadExtents& extents, const CadMatrix& toDrawing) const;
     void AddBulgeArcExtents(CadExtents& extents, const CadMatrix& toDrawing) const;
     void AddDoubleLineExtents(CadExtents& extents, const CadMatrix& toDrawing) const;
+    // forgets what was made of the graphic's properties and vertices
+    void Changed();
 
     CadDrawing* m_drawing;
     CadGraphicKind m_kind;
@@ -139,6 +147,9 @@ private:
     double m_bulge = 0;
     QString m_blockName;
     CadMatrix m_placement;
+    // what DimensionPicture() made; m_pictureMade also when it was none
+    mutable std::shared_ptr<const CadDimensionPicture> m_dimensionPicture;
+    mutable bool m_pictureMade = false;
 };
 
 namespace cadkind {

@@ -166,9 +166,10 @@ private:
 
     void DrawDimension(const CadGraphic& graphic, const QTransform& toDevice, const QColor& colour)
     {
-        CadDimensionPicture picture;
-        if (!CadDimensionPicture::Of(graphic, &picture))
+        const CadDimensionPicture* made = graphic.DimensionPicture();
+        if (!made)
             return;
+        const CadDimensionPicture& picture = *made;
         SetPen(graphic, colour, toDevice);
         DrawLines(picture.lines);
         for (const QPolygonF& arrow : picture.arrows) {

@@ -53,6 +53,17 @@ bool writtenByEverySave(const QString& database)
     return database == QLatin1String("offerte") || database == QLatin1String("template");
 }
 
+// Whether the SQLite file is in write-ahead logging: its header's file format bytes (18 and 19)
+// say 2. Read from the file, since asking the database parses its whole schema.
+bool loggingAhead(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
 void setServer(QSqlDatabase& db, const DbConnectionSettings& settings)
 {
     db.setHostName(settings.host);
@@ -122,21 +133,45 @@ bool CDataSource::open(const QString& name, const DbConnectionSettings& settings
             *error = DbError::failure(QStringLiteral("Database file not found: %1").arg(filePath()));
         return false;
     }
-    // a probe session proves that the database opens and holds the schema
-    const QString probe = takeConnection(error);
-    const bool ok = !probe.isEmpty();
-    if (ok && m_engine == DbEngine::SQLite && writtenByEverySave(m_name)) {
-        // A commit in write-ahead logging waits for one flush of the log, where the rollback
-        // journal waits for three or more (journal, database, journal removal): a save of a unit
-        // is several times faster at the same durability, and readers no longer wait for a
-        // writer. The mode stays with the file; one that cannot take it (a read-only folder)
-        // keeps its rollback journal.
-        QSqlDatabase db = QSqlDatabase::database(probe, false);
-        runSetup(db, QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr);
+    bool ok = false;
+    if (m_engine == DbEngine::SQLite) {
+        ok = probeFile(error);
+    } else {
+        // a probe session proves that the database opens and holds the schema
+        const QString probe = takeConnection(error);
+        ok = !probe.isEmpty();
+        if (ok)
+            giveBackConnection(probe, true);
     }
-    if (ok)
-        giveBackConnection(probe, true);
     m_open = ok;
+    return ok;
+}
+
+bool CDataSource::probeFile(DbError* error) const
+{
+    const QString connection = uniqueConnectionName();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(DbEngine::SQLite), connection);
+        db.setDatabaseName(filePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        ok = db.open();
+        if (!ok && error)
+            *error = DbError::fromSqlError(db.lastError(), db.driverName());
+        // Reading the header fails on a file that is no database. It leaves the schema unparsed:
+        // each connection parses it on its first statement, and the probe makes no statement.
+        ok = ok && runSetup(db, QStringLiteral("PRAGMA schema_version"), {}, error);
+        if (ok && writtenByEverySave(m_name) && !loggingAhead(filePath())) {
+            // A commit in write-ahead logging waits for one flush of the log, where the rollback
+            // journal waits for three or more (journal, database, journal removal): a save of a
+            // unit is several times faster at the same durability, and readers no longer wait
+            // for a writer. The mode stays with the file; one that cannot take it (a read-only
+            // folder) keeps its rollback journal.
+            runSetup(db, QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
     return ok;
 }
 

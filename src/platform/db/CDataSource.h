@@ -49,6 +49,8 @@ private:
     // what a kept connection must match to serve this data source
     QString connectionKey() const;
     bool connectAs(const QString& connectionName, DbError* error, bool createSchema) const;
+    // whether the SQLite file opens and is a database
+    bool probeFile(DbError* error) const;
 
     bool m_open = false;
     QString m_name;

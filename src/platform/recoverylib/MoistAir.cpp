@@ -63,15 +63,16 @@ double MoistAir::enthalpySlope(double t, double humidityRatio) const
     return m_gas.GetSpecificHeat(t, 0.0, m_pressure) + t * dcp + kVapourCapacity * humidityRatio / 1000.0;
 }
 
-// Chord steps with the slope at the guess: over the small steps taken it is as good as Newton's.
+// Newton steps with the exact slope. h(t) is the dry-air polynomial times t: |h''/2h'| stays below
+// 3e-4 per kelvin from -60 to 176 °C, so a step under 1e-3 K leaves an error under 1e-9 K and
+// needs no further evaluation to confirm it; a guess within a kelvin takes two.
 double MoistAir::temperature(double h, double humidityRatio, double guess) const
 {
-    const double slope = enthalpySlope(guess, humidityRatio);
     double t = guess;
     for (int i = 0; i < 20; ++i) {
-        const double step = (enthalpy(t, humidityRatio) - h) / slope;
+        const double step = (enthalpy(t, humidityRatio) - h) / enthalpySlope(t, humidityRatio);
         t -= step;
-        if (std::fabs(step) < 1e-8)
+        if (!(std::fabs(step) >= 1e-3))
             break;
     }
     return t;

@@ -24,7 +24,7 @@ public:
     double enthalpy(double t, double humidityRatio) const;
     // dh/dt at constant humidity ratio
     double enthalpySlope(double t, double humidityRatio) const;
-    // the temperature whose enthalpy is h at this humidity ratio (Newton from the guess)
+    // the temperature whose enthalpy is h at this humidity ratio (Newton from the guess, to 1e-9 K)
     double temperature(double h, double humidityRatio, double guess) const;
     // specific heat of the humid air per kg of dry air
     double humidCapacity(double t, double humidityRatio) const;

@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadBlock.h"
 #include "platform/cad/CadCamera.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadTestDrawing.h"
@@ -131,6 +132,49 @@ TEST(CadRenderer, ADimensionsTextStandsOnItsTextVertexAboveTheLine)
     EXPECT_NEAR(text.center().x(), textVertex.x(), 3) << "centred on the text vertex";
     EXPECT_NEAR(text.bottom(), textVertex.y() - 20 * unit, 3) << "its foot the gap above the line";
     EXPECT_NEAR(text.height(), 60 * unit, 3) << "as high as $DIMTXT (digits stand as high as capitals)";
+}
+
+// The renderer keeps each dimension's picture between paints: every change of the graphic makes
+// it anew.
+TEST(CadRenderer, ADimensionPaintedAgainShowsWhatChangedSinceTheLastPaint)
+{
+    CadDrawing drawing;
+    CadGraphic* dimension = AddTestDimension(drawing, int(CadGraphicKind::HorizontalDimension), {0, 0}, {1000, 0},
+                                             {1000, 200}, {400, 200}, QStringLiteral("0"));
+    ASSERT_NE(dimension->DimensionPicture(), nullptr);
+    EXPECT_EQ(dimension->DimensionPicture()->label.text.trimmed(), u"1000");
+
+    dimension->SetProperty(QStringLiteral("$DIMVALUE"), QStringLiteral("8888"));
+    EXPECT_EQ(dimension->DimensionPicture()->label.text.trimmed(), u"8888");
+    dimension->AddProperty(QStringLiteral("$DIMPREFIX"), QStringLiteral("L="));
+    EXPECT_EQ(dimension->DimensionPicture()->label.text.trimmed(), u"L=8888");
+    dimension->Move(0, 500, 0);
+    EXPECT_EQ(dimension->DimensionPicture()->firstPoint, QPointF(0, 500));
+
+    CadGraphic* unfinished = drawing.Graphics().Add(CadGraphicKind::VerticalDimension);
+    EXPECT_EQ(unfinished->DimensionPicture(), nullptr) << "no vertices yet";
+    for (const CadPoint& p : {CadPoint{0, 0}, CadPoint{0, 0}, CadPoint{0, 300}, CadPoint{-100, 300}, CadPoint{-100, 150},
+                              CadPoint{-100, 150}})
+        unfinished->AppendVertex({p.x, p.y, 0, {}});
+    ASSERT_NE(unfinished->DimensionPicture(), nullptr);
+    EXPECT_EQ(unfinished->DimensionPicture()->label.text.trimmed(), u"300");
+
+    // and the painted text follows: twice the height after the change (a short line far above
+    // leaves the text room on the page)
+    drawing.AddLayer(QStringLiteral("frame"))->AddLine({-100, 1400}, {-90, 1400});
+    const QSize size(1000, 1000);
+    const auto textHeight = [&] {
+        const QImage image = CadRenderer(drawing).ToImage(size);
+        const CadCamera camera = pageCamera(drawing, size);
+        const QPointF textVertex = camera.WorldToDevice({400, 700, 0});
+        return inkBox(image, QRect(QPoint(int(textVertex.x()) - 100, 0), QPoint(int(textVertex.x()) + 100,
+                                                                               int(textVertex.y()) - 3)))
+            .height();
+    };
+    dimension->SetProperty(QStringLiteral("$DIMTXT"), 40.0);
+    const int before = textHeight();
+    dimension->SetProperty(QStringLiteral("$DIMTXT"), 80.0);
+    EXPECT_NEAR(textHeight(), 2 * before, 3);
 }
 
 TEST(CadRenderer, APenWithItsOwnColourDrawsInIt)

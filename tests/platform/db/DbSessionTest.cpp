@@ -1,6 +1,7 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "platform/db/CUpdatableRowset.h"
+#include "platform/db/DbError.h"
 #include "platform/messages/MessageBox.h"
 #include "support/TestDatabases.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <tuple>
 
+#include <QFile>
 #include <QFileInfo>
 
 using platform::MessageCapture;
@@ -411,6 +413,44 @@ TEST(DbDataSource, AccessFileNamesOpenTheDatabaseOfThatName)
                                      QStringLiteral("Microsoft.JET.OLEDB.4.0"), QStringLiteral("kmw35Ja")));
     EXPECT_EQ(source.name(), u"macchine");
     EXPECT_EQ(source.engine(), DbEngine::SQLite);
+    EXPECT_TRUE(capture.messages().isEmpty());
+}
+
+TEST(DbDataSource, AFileThatIsNoDatabaseDoesNotOpen)
+{
+    TestDatabases databases(DbEngine::SQLite);
+    QFile file(CDataSource::filePath(QStringLiteral("macchine"), databases.settings().folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("Sample price list, not a database.\n").repeated(200));
+    file.close();
+    CDataSource source;
+    DbError error;
+    EXPECT_FALSE(source.open(QStringLiteral("macchine"), databases.settings(), &error));
+    EXPECT_FALSE(source.isOpen());
+    EXPECT_TRUE(error.isFailure());
+}
+
+// The offers and the templates, written by every save, log ahead; the catalogue keeps its
+// rollback journal. Opening again keeps the mode.
+TEST(DbDataSource, TheDatabasesEverySaveWritesLogAhead)
+{
+    TestDatabases databases(DbEngine::SQLite);
+    MessageCapture capture;
+    for (const auto& [name, mode] : {std::pair{QStringLiteral("offerte"), QStringLiteral("wal")},
+                                     std::pair{QStringLiteral("template"), QStringLiteral("wal")},
+                                     std::pair{QStringLiteral("macchine"), QStringLiteral("delete")}}) {
+        ASSERT_TRUE(databases.createDatabase(name));
+        for (int opening = 0; opening < 2; ++opening) {
+            CDataSource source;
+            ASSERT_TRUE(source.open(name, databases.settings()));
+            CDBCmdBase session;
+            ASSERT_TRUE(session.Open(source));
+            CRowset journal;
+            ASSERT_TRUE(session.query(QStringLiteral("PRAGMA journal_mode"), {}, journal));
+            ASSERT_TRUE(journal.moveFirst());
+            EXPECT_EQ(journal.text(1), mode) << qPrintable(name) << " opening " << opening;
+        }
+    }
     EXPECT_TRUE(capture.messages().isEmpty());
 }
 

@@ -90,6 +90,24 @@ TEST(RecoveryFormulas, RegeneratorEffectivenessOfKaysLondonAndRazelos)
     EXPECT_NEAR(WheelModel::regeneratorEffectiveness(5, 1.0 - 1e-5, 2), WheelModel::kaysLondonEffectiveness(5, 1, 2), 1e-4);
 }
 
+// The temperature is found to 1e-9 K from guesses near and far, wet and dry, over the range the
+// exchangers meet (the dry-air law bends most at the cold end).
+TEST(RecoveryFormulas, TemperatureFromEnthalpyFromAnyGuess)
+{
+    const MoistAir air(kPressure);
+    struct Case
+    {
+        double t;
+        double humidityRatio;
+        double guess;
+    };
+    for (const Case& c : {Case{-55.0, 0.0, 40.0}, Case{-26.0, 0.34, -26.3}, Case{0.0, 3.8, 0.0}, Case{21.7, 8.0, 21.69},
+                          Case{35.0, 18.0, -20.0}, Case{90.0, 30.0, 10.0}, Case{170.0, 5.0, 20.0}}) {
+        const double h = air.enthalpy(c.t, c.humidityRatio);
+        EXPECT_NEAR(air.temperature(h, c.humidityRatio, c.guess), c.t, 1e-9) << c.t << " from " << c.guess;
+    }
+}
+
 TEST(RecoveryFormulas, PsychrometricsThroughTheHumidAirModel)
 {
     const CGas gas;

@@ -396,6 +396,8 @@ public:
     double framePanelLength = 0.0;           // mm
     qint16 impellerDiameter = 0;             // mm; 0 no fan chosen
     qint32 internalPressureDrop = 0;         // Pa; 0 not computed, -1 while computed
+    // 0-based place of the section on the air path whose drop is not known; -1 when none
+    int unknownDropAt = -1;
     Currency fanPrice;
     double fanWeightKg = 0.0;                // one fan
     double kFactor = 0.0;                    // flow coefficient of the inlet nozzle

@@ -82,6 +82,7 @@ void CVentMandata::ComputeInternalPressureDrop()
     downstreamLengthMm = 0.0;
     filterShare = 0.0;
     internalPressureDrop = -1;
+    unknownDropAt = -1;
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
@@ -121,8 +122,10 @@ void CVentMandata::ComputeInternalPressureDrop()
         }
         section.m_bReturnSide = airSide;
         // a section that cannot give its drop leaves the fan without a pressure to search at
-        if (drop < 0.0)
+        if (drop < 0.0) {
+            unknownDropAt = i;
             return;
+        }
         total += drop;
     }
     if (atSplit) {
@@ -130,6 +133,8 @@ void CVentMandata::ComputeInternalPressureDrop()
             total = AddExchangerShare(*exchanger, offer.m_bSwapParts != 0, total);
         PlaceSectionAtSplit(*atSplit, path.split, own);
     }
+    if (total < 0.0)
+        unknownDropAt = path.split;
     internalPressureDrop = total < 0.0 ? -1 : TruncateToInt32(RoundToDecimals(total, 0));
 }
 

@@ -174,9 +174,14 @@ QString FanSelection::RunSearch()
     ClearCandidateLists();
     m_state.rows.Clear();
     m_fan.m_bLoaded = false;
-    if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0 || !TakeInternalPressureDrop()) {
+    if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0) {
         m_host.SetSearchBusy(false);
         return QString();
+    }
+    if (!TakeInternalPressureDrop()) {
+        m_host.SetSearchBusy(false);
+        const CBaseSect* unknown = m_fan.unknownDropAt >= 0 ? m_fan.m_pOffer->GetSection(m_fan.unknownDropAt) : nullptr;
+        return unknown ? InterfaceText(kDropUnknownText).arg(m_fan.unknownDropAt + 1).arg(unknown->m_strName) : QString();
     }
     m_fan.m_dTotalPressure = m_fan.internalPressureDrop + m_fan.staticautile + m_fan.extrapress;
 

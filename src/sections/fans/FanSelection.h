@@ -85,6 +85,8 @@ public:
     static constexpr int kPressureAboveRangeText = 975211;
     static constexpr int kFlowAboveRangeText = 975212;
     static constexpr int kNoFanReachesText = 975213;
+    // no pressure to search at while a section of the air path cannot give its drop (its place, its name)
+    static constexpr int kDropUnknownText = 975214;
     // below this operating frequency a motor runs too slow for its own cooling
     static constexpr double kMinimumFrequencyHz = 46.0;
 

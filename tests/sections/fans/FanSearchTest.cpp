@@ -312,6 +312,24 @@ TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
     EXPECT_EQ(offer.m_curUnitPrice, Currency());
 }
 
+// A section on the fan's air path that has no drop yet (a coil not rated) leaves no pressure to
+// search at: the search says which section to calculate, where it used to do nothing at all.
+TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
+{
+    CBaseSect* coil = offer.CreateSection(SectionType::HeatingWaterCoil, -1);
+    ASSERT_NE(coil, nullptr);
+    coil->LoadMachineData(offer.m_nIdModel);
+    offer.RenumberSections(false);
+    ASSERT_LT(coil->GetPressureDrop(), 0.0);
+    int place = 0;
+    while (offer.GetSection(place) != coil)
+        ++place;
+    selection->SearchFans();
+    EXPECT_EQ(Rows().Count(), 0);
+    EXPECT_FALSE(fan->m_bLoaded);
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName)});
+}
+
 // The form's host starts a second search while the first one runs, as a hint would.
 class NestingHost : public RecordingFanHost
 {

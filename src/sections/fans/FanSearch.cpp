@@ -174,14 +174,11 @@ QString FanSelection::RunSearch()
     ClearCandidateLists();
     m_state.rows.Clear();
     m_fan.m_bLoaded = false;
-    if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0) {
+    // searched again whenever the unit changes: a section not yet calculated stops it quietly
+    // (UnknownDropReason says why when the user asks)
+    if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0 || !TakeInternalPressureDrop()) {
         m_host.SetSearchBusy(false);
         return QString();
-    }
-    if (!TakeInternalPressureDrop()) {
-        m_host.SetSearchBusy(false);
-        const CBaseSect* unknown = m_fan.unknownDropAt >= 0 ? m_fan.m_pOffer->GetSection(m_fan.unknownDropAt) : nullptr;
-        return unknown ? InterfaceText(kDropUnknownText).arg(m_fan.unknownDropAt + 1).arg(unknown->m_strName) : QString();
     }
     m_fan.m_dTotalPressure = m_fan.internalPressureDrop + m_fan.staticautile + m_fan.extrapress;
 
@@ -252,6 +249,14 @@ void FanSelection::ShowNoFanFits()
 // An offer without the unit model of the section's part has nothing to search in. Only a unit
 // with a second part has a first part of its own model: without a split every section is on the
 // unit's model.
+QString FanSelection::UnknownDropReason() const
+{
+    const CBaseSect* unknown = m_fan.unknownDropAt >= 0 && m_fan.internalPressureDrop <= 0 && m_fan.m_pOffer
+        ? m_fan.m_pOffer->GetSection(m_fan.unknownDropAt)
+        : nullptr;
+    return unknown ? InterfaceText(kDropUnknownText).arg(m_fan.unknownDropAt + 1).arg(unknown->m_strName) : QString();
+}
+
 bool FanSelection::HasUnitModel() const
 {
     const COffer* offer = m_fan.m_pOffer;

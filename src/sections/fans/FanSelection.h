@@ -117,6 +117,9 @@ public:
     // stored row). When no fan fits the duty a message says why, the fan has no choice and the
     // unit's price no longer holds. A call while a search runs, in any form, returns at once.
     void SearchFans();
+    // why the last search had no pressure to search at: the section of the air path without its
+    // drop yet; empty when there is none
+    QString UnknownDropReason() const;
     // The list of the search that found the section's stored fan as its unit opened, shown as the
     // last search's with the section's fan as it is: nothing is searched or chosen again. False
     // when the section holds no such list.

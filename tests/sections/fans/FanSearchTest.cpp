@@ -313,7 +313,8 @@ TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
 }
 
 // A section on the fan's air path that has no drop yet (a coil not rated) leaves no pressure to
-// search at: the search says which section to calculate, where it used to do nothing at all.
+// search at: the search stops quietly (it runs whenever the unit changes) and can say which
+// section to calculate, where the form's Select used to do nothing at all.
 TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
 {
     CBaseSect* coil = offer.CreateSection(SectionType::HeatingWaterCoil, -1);
@@ -327,7 +328,13 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
     selection->SearchFans();
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_FALSE(fan->m_bLoaded);
-    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName)});
+    EXPECT_TRUE(capture.texts().isEmpty());
+    EXPECT_EQ(selection->UnknownDropReason(), InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName));
+    offer.DeleteSectionAt(place);
+    offer.RenumberSections(false);
+    selection->SearchFans();
+    EXPECT_GT(Rows().Count(), 0);
+    EXPECT_TRUE(selection->UnknownDropReason().isEmpty());
 }
 
 // The form's host starts a second search while the first one runs, as a hint would.

@@ -224,7 +224,7 @@ void CVentilView::ConnectControls()
         connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
                 [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
     };
-    onClick(IDC_SEARCH, &CVentilView::SearchFans);
+    onClick(IDC_SEARCH, &CVentilView::OnSelectClicked);
     onClick(IDC_GRAPH, &CVentilView::OnGraph);
     onClick(IDC_INVERT, &CVentilView::OnInvertFan);
     // only the user's choices: a list the program fills or selects runs no handler
@@ -488,6 +488,16 @@ void CVentilView::SearchFans()
 {
     if (m_selection)
         m_selection->SearchFans();
+}
+
+void CVentilView::OnSelectClicked()
+{
+    SearchFans();
+    // the user asked: a search that a section without its drop stopped says why
+    if (m_selection) {
+        if (const QString reason = m_selection->UnknownDropReason(); !reason.isEmpty())
+            platform::showMessage(reason);
+    }
 }
 
 void CVentilView::ReSearch(bool enableSearchButton)

@@ -111,6 +111,8 @@ public:
 
     // the handlers of the form's controls
     void SearchFans();
+    // Select: the search, and why it could not run when a section of the air path lacks its drop
+    void OnSelectClicked();
     void OnGraph();
     void OnInvertFan();
     void OnMotorTypeChanged();

@@ -351,19 +351,20 @@ void FanSelection::FillFanGrid()
         }
         rows.SetText(row, Column::Name,
                      QString::fromStdString(comefri ? candidate.displayName : candidate.designation));
-        rows.SetText(row, Column::AbsorbedPower, FormatNumber(RoundToDecimals(candidate.absorbedPowerKw, 2), 2));
+        // shown in the interface language, as the other figures of the row
+        const QLocale locale;
+        rows.SetText(row, Column::AbsorbedPower, locale.toString(RoundToDecimals(candidate.absorbedPowerKw, 2), 'f', 2));
         rows.SetText(row, Column::Speed, QString::number(candidate.speedRpm));
         rows.SetText(row, Column::Pressure, WholeNumber(candidate.requiredPressurePa));
 
         const double inputKw = EstimateInputPower(candidate);
         const int sortKey = m_fan.selection.maker + (Contains(candidate.modelCode, "EC") ? kEcSortOffset : 0);
-        const QLocale locale;
         rows.SetText(row, Column::InputPower, locale.toString(inputKw, 'f', 2));
         rows.SetText(row, Column::SortKey, QString::number(sortKey));
         rows.SetSortNumbers(row, sortKey, inputKw);
         rows.SetText(row, Column::SecondPressure, WholeNumber(candidate.dynamicPressurePa));
         const double soundA = candidate.series == "PTE" ? candidate.outletSoundA : candidate.unitSoundA;
-        rows.SetText(row, Column::SoundPower, FormatNumber(RoundToDecimals(soundA, 1), 1));
+        rows.SetText(row, Column::SoundPower, locale.toString(RoundToDecimals(soundA, 1), 'f', 1));
         rows.SetText(row, Column::StaticEfficiency,
                      locale.toString(RoundToDecimals(candidate.staticEfficiencyPercent, 2), 'f', 2));
         rows.SetText(row, Column::CandidateIndex, QString::number(index));

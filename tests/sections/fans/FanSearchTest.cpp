@@ -15,6 +15,7 @@
 
 #include "sections/fans/RecordingFanHost.h"
 #include "sections/fans/SampleFanTest.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -194,6 +195,21 @@ TEST_F(FanSearchTest, ListsTheSeriesInOrderAndSortsTheRowsByInputPower)
     EXPECT_TRUE(host->mainWindowEnabled);
     EXPECT_FALSE(host->searchBusy);
     EXPECT_FALSE(FanSelection::IsSearchRunning());
+}
+
+// In Italian every figure of a row shows the decimal comma: the kW and dB(A) columns wrote a
+// point beside the efficiency's and input power's comma.
+TEST_F(FanSearchTest, EveryDecimalFigureOfARowSpeaksTheInterfaceLanguage)
+{
+    const ScopedLocale italian("it_IT");
+    fan->staticautile = 400.0;
+    selection->SearchFans();
+    ASSERT_GT(Rows().Count(), 0);
+    for (const int column : {int(Column::AbsorbedPower), int(Column::SoundPower), int(Column::StaticEfficiency),
+                             int(Column::InputPower)}) {
+        const QString text = Rows().Text(1, column);
+        EXPECT_TRUE(text.contains(u',') && !text.contains(u'.')) << "column " << column << ": " << qPrintable(text);
+    }
 }
 
 // A duty no fan of the families can give is refused in words before any search: no pressure to

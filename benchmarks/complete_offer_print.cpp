@@ -165,14 +165,16 @@ double ResidentSize()
     return 0;
 }
 
-// The complete offer's print 40 times on SQLite, of the sample units without their fan: after the
-// first, which opens what every print uses (fonts, pictures, the text tables), the heap stays as
-// it is. Fails when the 39 prints after the first keep more than kKeptLimit between them.
+// The complete offer's print 40 times on SQLite, of the sample units with their fan or without it
+// (argument "fan"): after the first, which opens what every print uses (fonts, pictures, the text
+// tables), the heap stays as it is. Fails when the 39 prints after the first keep more than
+// kKeptLimit between them.
 void CompleteOfferPrintedFortyTimes(benchmark::State& state)
 {
     constexpr int kPrints = 40;
     constexpr double kKeptLimit = 1024.0 * 1024.0;
-    WithTenStoredUnits(state, 0, std::span(kSampleSectionCommands).first(3),
+    const std::span<const int> sections(kSampleSectionCommands);
+    WithTenStoredUnits(state, 0, state.range(0) == 1 ? sections : sections.first(3),
                        [&](CMainFrame& frame, COffer&, const platform::MessageCapture& capture) {
                            const auto print = [&] {
                                frame.Commands().execute(CommandId::PrintCompleteOffer);
@@ -210,6 +212,6 @@ BENCHMARK(CompleteOfferOfTenUnits)
     ->ArgNames({"print", "postgres"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(CompleteOfferPrintedFortyTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompleteOfferPrintedFortyTimes)->ArgName("fan")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QApplication)

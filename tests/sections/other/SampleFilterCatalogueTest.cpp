@@ -116,6 +116,7 @@ TEST_F(SampleFilterCatalogue, SizeTemplatesPointAtCellsOfTheRightKindAndSize)
     };
     const Template templates[] = {{0, 3}, {1, 3}, {2, 1}, {3, 1}, {4, 5}, {5, 5}, {6, 4}, {7, 4},
                                   {8, 7}, {9, 7}, {10, 1}, {11, 1}, {12, 3}, {13, 3}, {14, 5}, {15, 5}};
+    constexpr int kFirstRowTemplate = 10;
     CRowset models;
     ASSERT_TRUE(theApp.m_dbMacchine.query(QStringLiteral("SELECT IDMACCHINA, H1, B1 FROM MACCHINE ORDER BY IDMACCHINA"),
                                           {}, models));
@@ -125,6 +126,9 @@ TEST_F(SampleFilterCatalogue, SizeTemplatesPointAtCellsOfTheRightKindAndSize)
         filter.LoadMachineData(model);
         for (const Template& t : templates) {
             const int id = filter.m_aSizeTemplate[std::size_t(t.index)];
+            // a face too low for a main row and a row of turned cells has no row or corner cells
+            if (id == 0 && t.index >= kFirstRowTemplate)
+                continue;
             ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = %1").arg(id), 2)) << model << " " << id;
             const CFiltriADOAccessor& cell = theApp.m_accFilters;
             EXPECT_EQ(cell.TIPO, t.tipo) << model << " template " << t.index;
@@ -292,6 +296,8 @@ TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
             filter.m_nSecondBankEfficienza = kPrefilterClass;
             ASSERT_TRUE(filter.CanChangeTo(true));
             EXPECT_GT(filter.m_dFaceArea, 0.0);
+            // an extra row never takes the place of the only main row
+            EXPECT_GT(filter.m_aStage[0].cellCount, 0);
             for (int i = 0; i < 4; ++i) {
                 const CFiltri::FilterStage& stage = filter.m_aStage[std::size_t(i)];
                 if (stage.cellCount == 0)
@@ -308,6 +314,37 @@ TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
                 EXPECT_EQ(filter.m_aStage[3].cellCount, filter.m_aStage[1].cellCount);
             }
         }
+        offer.ClearSections();
+    }
+}
+
+// SAMPLE 06 (850 x 1080 mm) at 8000 m³/h; the mean drop is 1.5 times the clean one. Bag: one
+// 592 x 592 mm cell, 0.350464 m², 6.3408 m/s, 40 x (6.3408 x 0.350464)^1.5 = 132.51 Pa clean,
+// 198.76 Pa mean. G4 cells: a 592 x 592 and a 287 x 592 cell, 0.520368 m², 4.2705 m/s,
+// 25 x (4.2705 x 0.35)^1.6 = 47.56 Pa clean, 71.34 Pa mean.
+TEST_F(SampleFilterCatalogue, TheFiltersOfAnOrdinaryUnitDropWhatTheirFaceVelocityGives)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        double faceAreaM2;
+        double meanDropPa;
+    };
+    const Case cases[] = {
+        {"bag", CFiltri::BagFilter, 0.350464, 198.76},
+        {"cell", CFiltri::CellFilter, 0.520368, 71.34},
+    };
+    offer.m_dHeight = 850.0;
+    offer.m_dWidth = 1080.0;
+    offer.m_nAirFlow = 8000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFiltri& filter = AddFilter(c.type);
+        filter.LoadMachineData(6);
+        ASSERT_TRUE(filter.CanChangeTo(true));
+        EXPECT_NEAR(filter.m_dFaceArea, c.faceAreaM2, 1e-9);
+        EXPECT_NEAR(filter.GetPressureDrop(), c.meanDropPa, 0.01);
         offer.ClearSections();
     }
 }

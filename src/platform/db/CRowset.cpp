@@ -81,11 +81,23 @@ int CRowset::ordinalOf(const QString& name) const
         m_asked.insert(name, ordinal);
         return ordinal;
     }
+    // A name is mostly asked as the database spells it: found by a plain compare, it gives way to
+    // an earlier column of that name in another case. Case-folding compares cost far more, and
+    // names of another length are passed over without one.
+    const auto firstFolded = [&](int end) {
+        for (int i = 0; i < end; ++i) {
+            if (m_names[i].size() == name.size() && m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        }
+        return 0;
+    };
     for (int i = 0; i < m_names.size(); ++i) {
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i + 1;
+        if (m_names[i] == name) {
+            const int earlier = firstFolded(i);
+            return earlier != 0 ? earlier : i + 1;
+        }
     }
-    return 0;
+    return firstFolded(int(m_names.size()));
 }
 
 bool CRowset::moveFirst()

@@ -290,13 +290,24 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
 }
 
 // The columns a row is written and read with: the unit's key, the section's key, the members.
+// A row read with them holds the members from this 1-based position on.
+constexpr int kFirstMemberOrdinal = 3;
 template <class Coil>
-QStringList ColumnNames(const StoredColumns<Coil>& columns)
+QStringList MakeColumnNames(const StoredColumns<Coil>& columns)
 {
     QStringList names{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
     for (const StoredColumn<Coil>& column : columns)
         names.append(QLatin1String(column.name));
     return names;
+}
+
+// Each kind reads and writes with the one list its columns function keeps: its names are made once.
+template <class Coil>
+QStringList ColumnNames(const StoredColumns<Coil>& columns)
+{
+    static const StoredColumns<Coil>* const madeFor = &columns;
+    static const QStringList made = MakeColumnNames(columns);
+    return madeFor == &columns ? made : MakeColumnNames(columns);
 }
 
 template <class Coil>
@@ -320,12 +331,14 @@ QVariantList RowValues(const Coil& coil, const StoredColumns<Coil>& columns, int
     return values;
 }
 
-// Takes the row's values into the coil; a NULL column leaves the coil's value.
+// Takes the values of a row read with ColumnNames into the coil, by position (a coil's row has
+// some 150 columns); a NULL column leaves the coil's value.
 template <class Coil>
 void ReadRow(const CRowset& row, const StoredColumns<Coil>& columns, Coil& coil)
 {
+    int ordinal = kFirstMemberOrdinal;
     for (const StoredColumn<Coil>& column : columns) {
-        const QString name = QLatin1String(column.name);
+        const DbColumn name(ordinal++);
         if (row.isNull(name))
             continue;
         std::visit(
@@ -353,11 +366,13 @@ void CopyStored(const Coil& from, const StoredColumns<Coil>& columns, Coil& to)
         std::visit([&](auto member) { to.*member = from.*member; }, column.member);
 }
 
+// whether a row read with ColumnNames has a NULL member column
 template <class Coil>
 bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
 {
-    for (const StoredColumn<Coil>& column : columns) {
-        if (row.isNull(column.name))
+    const int end = kFirstMemberOrdinal + int(columns.size());
+    for (int ordinal = kFirstMemberOrdinal; ordinal < end; ++ordinal) {
+        if (row.isNull(ordinal))
             return true;
     }
     return false;
@@ -388,7 +403,7 @@ bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const Sto
         coil.BASE = unitBase;
         coil.ALT = unitHeight;
     }
-    coil.m_nIdSezOfferta = found ? row.toLong("IDSezOfferta") : 0;
+    coil.m_nIdSezOfferta = found ? row.toLong(kFirstMemberOrdinal - 1) : 0;
     return true;
 }
 

@@ -553,34 +553,41 @@ TEST_P(DbSessionTest, AStatementKeptForItsTextTakesNewValuesEveryRun)
     EXPECT_GT(rows.ordinalOf(QStringLiteral("NOTA")), 0);
 }
 
-// A wide row (a unit row has some sixty columns) finds its columns by name in any spelling, the
-// first of two names that differ only in case, on every result of a statement kept for its text.
-TEST_P(DbSessionTest, AWideRowFindsItsColumnsByNameInAnySpellingOnEveryResult)
+// A row finds its columns by name in any spelling, the first of two names that differ only in
+// case, on every result of a statement kept for its text: a narrow row by comparing names, a wide
+// one (a unit row has some sixty columns) through its index.
+TEST_P(DbSessionTest, ARowFindsItsColumnsByNameInAnySpellingOnEveryResult)
 {
     const qint32 first = insert(QStringLiteral("first"), 1);
     const qint32 second = insert(QStringLiteral("second"), 2);
     ASSERT_NE(first, -1);
     ASSERT_NE(second, -1);
-    QString sql = QStringLiteral("SELECT IDEXTRA AS \"Twin\", IDOFFERTA AS \"twin\", DESCR AS \"Descr\"");
-    for (int col = 4; col <= 13; ++col)
-        sql += QStringLiteral(", %1 AS c%1").arg(col);
-    sql += QStringLiteral(" FROM EXTRA_PREZZI WHERE IDOFFERTA = ?");
-    for (const auto& [unit, key, descr] : {std::tuple(1, first, "first"), std::tuple(2, second, "second")}) {
-        CRowset rows;
-        ASSERT_TRUE(session.query(sql, {unit}, rows));
-        ASSERT_EQ(rows.columnCount(), 13);
-        ASSERT_TRUE(rows.hasRow());
-        for (int ask = 0; ask < 2; ++ask) {
-            EXPECT_EQ(rows.ordinalOf(QStringLiteral("Twin")), 1);
-            EXPECT_EQ(rows.ordinalOf(QStringLiteral("twin")), 1);
-            EXPECT_EQ(rows.ordinalOf(QStringLiteral("TWIN")), 1);
-            EXPECT_EQ(rows.toLong("twin"), key);
-            EXPECT_EQ(rows.toLong(2), unit);
-            EXPECT_EQ(rows.text("Descr"), QString::fromLatin1(descr));
-            EXPECT_EQ(rows.text("DESCR"), QString::fromLatin1(descr));
-            EXPECT_EQ(rows.toLong("C13"), 13);
-            EXPECT_EQ(rows.ordinalOf(QStringLiteral("c4")), 4);
-            EXPECT_EQ(rows.ordinalOf(QStringLiteral("nosuch")), 0);
+    for (const int width : {3, 13}) {
+        SCOPED_TRACE(width);
+        QString sql = QStringLiteral("SELECT IDEXTRA AS \"Twin\", IDOFFERTA AS \"twin\", DESCR AS \"Descr\"");
+        for (int col = 4; col <= width; ++col)
+            sql += QStringLiteral(", %1 AS c%1").arg(col);
+        sql += QStringLiteral(" FROM EXTRA_PREZZI WHERE IDOFFERTA = ?");
+        for (const auto& [unit, key, descr] : {std::tuple(1, first, "first"), std::tuple(2, second, "second")}) {
+            CRowset rows;
+            ASSERT_TRUE(session.query(sql, {unit}, rows));
+            ASSERT_EQ(rows.columnCount(), width);
+            ASSERT_TRUE(rows.hasRow());
+            for (int ask = 0; ask < 2; ++ask) {
+                EXPECT_EQ(rows.ordinalOf(QStringLiteral("Twin")), 1);
+                EXPECT_EQ(rows.ordinalOf(QStringLiteral("twin")), 1);
+                EXPECT_EQ(rows.ordinalOf(QStringLiteral("TWIN")), 1);
+                EXPECT_EQ(rows.toLong("twin"), key);
+                EXPECT_EQ(rows.toLong(2), unit);
+                EXPECT_EQ(rows.text("Descr"), QString::fromLatin1(descr));
+                EXPECT_EQ(rows.text("DESCR"), QString::fromLatin1(descr));
+                EXPECT_EQ(rows.ordinalOf(QStringLiteral("Descr ")), 0);
+                EXPECT_EQ(rows.ordinalOf(QStringLiteral("nosuch")), 0);
+                if (width == 13) {
+                    EXPECT_EQ(rows.toLong("C13"), 13);
+                    EXPECT_EQ(rows.ordinalOf(QStringLiteral("c4")), 4);
+                }
+            }
         }
     }
 }

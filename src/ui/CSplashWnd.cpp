@@ -1,13 +1,14 @@
 #include "ui/CSplashWnd.h"
 
 #include "platform/uikit/MainWindow.h"
+#include "ui/StartPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
+#include <QStandardPaths>
 
 namespace {
 
@@ -49,18 +50,13 @@ void CSplashWnd::ShowSplashScreen(QWidget* parent, int milliseconds)
 
 bool CSplashWnd::CreateSplashWindow(int milliseconds)
 {
-    QSvgRenderer renderer(QString::fromLatin1(kPicture));
-    if (!renderer.isValid())
-        return false;
     const qreal ratio = devicePixelRatioF();
-    m_picture = QPixmap(renderer.defaultSize() * ratio);
-    m_picture.fill(Qt::white);
-    QPainter painter(&m_picture);
-    renderer.render(&painter);
-    painter.end();
-    m_picture.setDevicePixelRatio(ratio);
-
-    setFixedSize(renderer.defaultSize());
+    const QImage picture = StartPicture::Load(QString::fromLatin1(kPicture), ratio,
+                                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    if (picture.isNull())
+        return false;
+    m_picture = QPixmap::fromImage(picture);
+    setFixedSize(m_picture.deviceIndependentSize().toSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);

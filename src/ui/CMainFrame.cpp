@@ -376,7 +376,6 @@ void CMainFrame::OnOptions()
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();
-    m_sectionFormPane->RefreshCaption();
     if (m_pTratSheet) {
         // opened again in the new language; closing keeps what was typed
         m_pTratSheet->close();

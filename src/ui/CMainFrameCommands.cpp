@@ -182,7 +182,6 @@ void CMainFrame::ApplySelectedModel(int model)
     m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.ApplyUnitModel(model, kKeepValue, kKeepValue);
     offer.MarkChanged();
-    m_sectionFormPane->RefreshCaption();
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
     const CHintObj recompute(kRecomputeNewModel);

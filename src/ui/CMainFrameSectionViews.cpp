@@ -295,8 +295,6 @@ void CMainFrame::RecomputeUnit()
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
     UpdateUnitBar();
-    // the shown section's length and weight in the pane's caption
-    m_sectionFormPane->RefreshCaption();
     m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }
 

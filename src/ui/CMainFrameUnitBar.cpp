@@ -132,6 +132,8 @@ void CMainFrame::UpdateUnitBar()
     }
     m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.m_nIdUnitRow));
     m_propertiesPane->FillUnitProperties();
+    // the pane's caption gives the shown section's length and weight, which change with the unit's
+    m_sectionFormPane->RefreshCaption();
 }
 
 void CMainFrame::OnUnitComboSelChange(int entry)

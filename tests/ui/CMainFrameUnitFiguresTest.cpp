@@ -170,6 +170,26 @@ TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
     EXPECT_EQ(reopened->GetLength(), length);
 }
 
+// The pane's caption gives the shown section's length and weight; pricing weighs the sections'
+// sheet-metal pieces, and the caption follows as the unit bar does.
+TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
+{
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    ASSERT_TRUE(Run(kAddSilencer));
+    frame->ApplySelectedModel(kSampleModel);
+    const int silencer = 2;
+    frame->OnShowSectionView(silencer);
+    const double before = Offer().GetSection(silencer)->GetWeight();
+
+    Offer().CreateDetailDump();
+    ASSERT_TRUE(Offer().HasPrice());
+    frame->UpdateUnitBar();
+    const double priced = Offer().GetSection(silencer)->GetWeight();
+    ASSERT_NE(priced, before) << "pricing weighs the silencer's pieces";
+    const QString caption = frame->GetSectionFormPane()->windowTitle();
+    EXPECT_TRUE(caption.contains(QStringLiteral(" %1 kg").arg(priced, 0, 'f', 1))) << qPrintable(caption);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, UnitFiguresTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineName);
 

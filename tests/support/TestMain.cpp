@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <clocale>
@@ -32,12 +33,15 @@ private:
 
 // Every test program runs with a QApplication on the offscreen platform, so widget tests
 // need no display, and with the C numeric locale that the program itself sets at start. The
-// program's profile is a file of the test run, so no test writes the user's settings.
+// program's profile and cache folder are folders of the test run, so no test writes the user's
+// settings or cached pictures.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir cacheFolder;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder.path()));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QTemporaryDir profileFolder;

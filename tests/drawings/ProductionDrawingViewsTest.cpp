@@ -10,6 +10,8 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadDrawingFile.h"
 #include "platform/cad/CadDimensionPicture.h"
+#include "platform/cad/CadExtents.h"
+#include "platform/cad/CadGraphicList.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
@@ -510,6 +512,43 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
                 EXPECT_LT(std::max(extents.Width(), extents.Height()), room)
                     << "graphic " << g << " on " << qPrintable(graphic->Layer()->Name());
             }
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().m_bProductionMode = false;
+}
+
+// The six views of every sample template, in production as the editor draws them: a box for each
+// view that draws something (at least the two sides, the plan and the view from below; an end
+// view frames only end faces that take panels), one above the other, none reaching into another, and every graphic drawn inside one of them (so
+// that nothing of one view stands over another; the rotary template's plan reaches higher than
+// its band).
+TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
+{
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        Offer().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        const QList<CadExtents>& views = drawing.SixViewExtents();
+        ASSERT_GE(views.size(), 4);
+        for (qsizetype i = 1; i < views.size(); ++i)
+            EXPECT_GT(views[i].Min().y, views[i - 1].Max().y) << "view " << i << " above view " << i - 1;
+        const CadGraphicList& graphics = drawing.m_pDrawing->Graphics();
+        for (int g = 0; g < graphics.Count(); ++g) {
+            const CadExtents e = graphics.Item(g)->Extents();
+            if (e.IsEmpty())
+                continue;
+            const bool inOne = std::any_of(views.cbegin(), views.cend(), [&](const CadExtents& v) {
+                return e.Min().x >= v.Min().x && e.Max().x <= v.Max().x && e.Min().y >= v.Min().y
+                       && e.Max().y <= v.Max().y;
+            });
+            EXPECT_TRUE(inOne) << "graphic " << g << " on " << qPrintable(graphics.Item(g)->Layer()->Name());
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();

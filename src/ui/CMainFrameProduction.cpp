@@ -73,6 +73,8 @@ void CMainFrame::RefreshProduction()
 {
     if (m_bProductionMode)
         m_panelTreePane->OnPaneViewShown();
+    // the unit's length and its modules in the property pane follow the rebuilt casing
+    UpdateUnitBar();
 }
 
 void CMainFrame::ForwardToDrawing(int layerSelector, int options)

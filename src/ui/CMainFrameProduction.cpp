@@ -73,8 +73,7 @@ void CMainFrame::RefreshProduction()
 {
     if (m_bProductionMode)
         m_panelTreePane->OnPaneViewShown();
-    // the unit's length and its modules in the property pane follow the rebuilt casing
-    UpdateUnitBar();
+    ShowUnitLength();
 }
 
 void CMainFrame::ForwardToDrawing(int layerSelector, int options)

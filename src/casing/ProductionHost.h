@@ -8,7 +8,8 @@ class ProductionHost
 public:
     virtual ~ProductionHost() = default;
 
-    // The casing changed: the panel tree shows the unit's modules and panels again.
+    // The casing changed: the panel tree shows the unit's modules and panels again, the unit bar
+    // and the property pane its length and modules.
     virtual void RefreshProduction() = 0;
     // A layer switch of the editor for the production drawing (selector, drawing options).
     virtual void ForwardToDrawing(int layerSelector, int options) = 0;

@@ -89,6 +89,14 @@ bool IsLastModule(const COffer& offer, const infoPannelliSezione& module)
     return !offer.m_arrModulePanels.isEmpty() && &module == &offer.m_arrModulePanels.constLast();
 }
 
+bool HasRaisedModules(const COffer& offer)
+{
+    const QList<infoPannelliSezione>& modules = offer.m_arrModulePanels;
+    return std::any_of(modules.cbegin(), modules.cend(), [&offer](const infoPannelliSezione& module) {
+        return module.upperRow || (offer.m_bVertical && module.returnSide);
+    });
+}
+
 const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index)
 {
     if (index < 0 || index >= module.faces.size())

@@ -50,6 +50,10 @@ double LargestSideOffset(const COffer& offer);
 // without modules.
 const infoPannelliSezione& LastModule(const COffer& offer);
 bool IsLastModule(const COffer& offer, const infoPannelliSezione& module);
+// Whether a side view draws a module standing above another (a module of the upper row, or of
+// a vertical unit's second part): the panel dimensions of its base then take a row of their own
+// below the unit, under those of the bottom deck.
+bool HasRaisedModules(const COffer& offer);
 // a face by its index in the module's face list; std::out_of_range outside it
 const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index);
 

@@ -2,6 +2,7 @@
 
 #include "drawings/MissingBlockWarning.h"
 #include "platform/cad/CadApplication.h"
+#include "platform/cad/CadExtents.h"
 #include "platform/cad/CadProperties.h"
 
 #include <QList>
@@ -213,8 +214,12 @@ public:
     void DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart);
     // The six views of the unit into the emptied drawing, one band above the other: the two end
     // views, the two sides, the plan and the view from below; each starts from the same level
-    // offsets. Nothing without a drawing.
+    // offsets, a view that would reach into the one below it raised clear of it (and the views
+    // above with it). Nothing without a drawing.
     void RegenerateDrawing();
+    // where each view the last RegenerateDrawing drew stands, in drawing order (a view that drew
+    // nothing has none); each stands clear above the one before it
+    const QList<CadExtents>& SixViewExtents() const { return m_viewExtents; }
     // The unit's overall dimensions around the single view just drawn (the current view type): the
     // unit length below a side view, the part heights and the total height left and right of the
     // side and end views, the widths beside the plan, and a vertical unit's two part lengths. Sets
@@ -364,4 +369,5 @@ private:
     double& m_documentTextHeight;
     // gathered by the drawing commands (a redraw, a view, a layer toggle, a hint), told at their end
     MissingBlockWarning m_missingBlocks;
+    QList<CadExtents> m_viewExtents;
 };

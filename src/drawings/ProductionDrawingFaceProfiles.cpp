@@ -178,7 +178,11 @@ private:
     double SideLevel(double yo, bool divisionOnly) const
     {
         double level = 0.0;
-        if (m_faceIndex == kBottom) {
+        if (m_faceIndex == kBottom && m_y > 0 && IsSideView(CurrentView())) {
+            // the base of a module standing on another: a row of its own below the unit, for
+            // the deck under it leaves it no room
+            level = yo - m_y - kBottomRowGap - BaseDepth(m_offer) - m_offer.m_productionView.dimensionRowSpacingMm;
+        } else if (m_faceIndex == kBottom) {
             level = yo - kBottomRowGap - BaseDepth(m_offer);
         } else {
             level = yo + m_topAllowance + kTopRowGap;

@@ -107,6 +107,9 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     } else {
         if (face == 1 || face == 3) {
             level = k * s - 2 * s - BaseDepth(offer);
+            // under the row of the raised modules' bases
+            if (k == 0 && HasRaisedModules(offer))
+                level -= s;
         } else if (IsEndFace(face)) {
             if (module.width == offer.GetNetWidth(kWholeUnit)) {
                 level = -(offer.GetBaseFrameHeight() + s);

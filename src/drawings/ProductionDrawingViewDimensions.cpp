@@ -122,7 +122,10 @@ void ProductionDrawing::AddViewDimensions()
     if (IsSideView(t) || t == kPlan || t == kFromBelow) {
         double cp = -3 * sp - BaseDepth(offer);
         const CadLayer* panelDimensions = Drawing().Layer(QStringLiteral("QUOTEPANNELLI"));
-        cp += panelDimensions && !panelDimensions->IsVisible() ? 2 * sp : sp;
+        const bool panelRows = !panelDimensions || panelDimensions->IsVisible();
+        cp += panelRows ? sp : 2 * sp;
+        if (panelRows && IsSideView(t) && HasRaisedModules(offer))
+            cp -= sp;
         m_dDimensionChains.back() = cp;
         if (IsSideView(t) && offer.m_arrModulePanels.size() > 1) {
             const double y = cp - sp;

@@ -6,6 +6,8 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadExtents.h"
+#include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadGraphicList.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
@@ -34,6 +36,8 @@ constexpr double kShortModuleLength = 2400.0;
 // between two views of the six-view drawing; the plan's upper band takes this more
 constexpr double kViewGap = 300.0;
 constexpr double kUpperPlanBandExtra = 1050.0;
+// at least between the boxes of two views of the six-view drawing
+constexpr double kViewClearance = 100.0;
 
 const QString kPanelDimensions = QStringLiteral("QUOTEPANNELLI");
 const QString kExecutiveDimensions = QStringLiteral("QUOTEESECUTIVO");
@@ -514,6 +518,15 @@ private:
     double m_sequenceStart;
 };
 
+// the box round the graphics of the list from index first on
+CadExtents ExtentsFrom(const CadGraphicList& graphics, int first)
+{
+    CadExtents box;
+    for (int i = first; i < graphics.Count(); ++i)
+        box.Add(graphics.Item(i)->Extents());
+    return box;
+}
+
 } // namespace
 
 void ProductionDrawing::DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart)
@@ -543,12 +556,31 @@ void ProductionDrawing::RegenerateDrawing()
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
     const int currentView = m_nCurrentViewType;
+    m_viewExtents.clear();
+    // A band is as high as the unit, but a stacked unit's plan and the decks drawn above a band's
+    // base reach further: a view that would reach into the one below it moves up clear of it,
+    // and the views above it with it.
+    double raised = 0.0;
+    CadGraphicList& graphics = m_pDrawing->Graphics();
     // each view draws its own side of the sections
     for (const auto& [viewType, offset] : views) {
         m_nCurrentViewType = viewType;
-        DrawView(viewType, offset, true, m_offer.m_dVerticalOffset);
+        const int first = graphics.Count();
+        DrawView(viewType, offset + raised, true, m_offer.m_dVerticalOffset);
         m_dLowerLevelOffset = lower;
         m_dUpperLevelOffset = upper;
+        CadExtents drawn = ExtentsFrom(graphics, first);
+        if (drawn.IsEmpty())
+            continue;
+        const double overlap =
+            m_viewExtents.isEmpty() ? 0.0 : m_viewExtents.last().Max().y + kViewClearance - drawn.Min().y;
+        if (overlap > 0) {
+            for (int i = first; i < graphics.Count(); ++i)
+                graphics.Item(i)->Move(0, overlap, 0);
+            raised += overlap;
+            drawn = ExtentsFrom(graphics, first);
+        }
+        m_viewExtents.append(drawn);
     }
     m_nCurrentViewType = currentView;
 }

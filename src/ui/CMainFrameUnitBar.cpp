@@ -136,6 +136,15 @@ void CMainFrame::UpdateUnitBar()
     m_sectionFormPane->RefreshCaption();
 }
 
+void CMainFrame::ShowUnitLength()
+{
+    const COffer& offer = *m_document.GetOffer();
+    if (offer.m_bLoading || offer.m_nIdModel <= 0)
+        return;
+    m_unitBar->SetText(CMyDialogBar::Dimensions, DimensionsText(offer));
+    m_propertiesPane->FillModuleRows();
+}
+
 void CMainFrame::OnUnitComboSelChange(int entry)
 {
     COffer& offer = *m_document.GetOffer();

@@ -80,6 +80,27 @@ void CWorkspacePropsBar::FillUnitProperties()
     m_pList->viewport()->update();
 }
 
+void CWorkspacePropsBar::FillModuleRows()
+{
+    const COffer* offer = m_document.GetOffer();
+    if (!offer || !offer->AreAllSectionsReady() || m_pList->GetGroupCount() <= ModuleGroup)
+        return;
+    const QList<infoPannelliSezione>& modules = offer->m_arrModulePanels;
+    const int rows = m_pList->GetPropertyCount(ModuleGroup);
+    int row = 0;
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        if (!modules[i].listed)
+            continue;
+        if (row < rows) {
+            m_pList->SetPropertyCaption(ModuleGroup, row, ModuleCaptions::Heading(*offer, int(i + 1)));
+            m_pList->SetPropertyValue(ModuleGroup, row, ModuleCaptions::SizeText(*offer, modules[i]));
+        }
+        ++row;
+    }
+    if (row != rows)
+        FillUnitProperties();
+}
+
 // Modules count from 1 whether the pane lists them or not.
 void CWorkspacePropsBar::AddModuleGroup()
 {

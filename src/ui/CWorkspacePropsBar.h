@@ -25,6 +25,10 @@ public:
     // The module and ecodesign groups built again from the offer, each open or shut as before;
     // nothing changes while a section of the unit is incomplete.
     void FillUnitProperties();
+    // The module group's rows written again from the offer's modules, the other groups left as
+    // they are (a rebuilt casing changes no ecodesign figure); the whole pane again when the
+    // count of modules changed. Nothing while a section is incomplete or before the first fill.
+    void FillModuleRows();
 
 private:
     void AddModuleGroup();

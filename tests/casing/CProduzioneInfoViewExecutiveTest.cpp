@@ -9,8 +9,11 @@
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
+#include "platform/uikit/PropertyList.h"
 #include "ui/CMainFrame.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspacePropsBar.h"
 
 #include "support/CompletedSections.h"
 #include "support/FixedOfferNumber.h"
@@ -252,6 +255,26 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
     Enter();
     ASSERT_NE(panelAt(posx), nullptr);
     EXPECT_TRUE(panelAt(posx)->machining.isEmpty()) << "answering No starts from the computed casing";
+}
+
+// The fan lengthened by 200 mm in the section grid and Recompute structure: the property pane's
+// module and the unit bar's length follow the casing (both kept the lengths from before).
+TEST_P(ExecutiveDataEditor, ARecomputedStructureShowsItsModuleAndLengthInThePanes)
+{
+    frame->UpdateUnitBar();
+    const platform::PropertyList& properties = *frame->GetPropertiesPane()->GetPropertyList();
+    // the module with its two frame profiles, the unit as long
+    const auto moduleShown = [&] { return properties.GetPropertyValue(CWorkspacePropsBar::ModuleGroup, 0); };
+    const auto unitShown = [&] { return frame->GetUnitBar()->Text(CMyDialogBar::Dimensions); };
+    const double outer = Offer().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize();
+    ASSERT_EQ(moduleShown(), QStringLiteral("Length %1 mm").arg(outer));
+    ASSERT_TRUE(unitShown().startsWith(QStringLiteral("L%1x").arg(outer))) << qPrintable(unitShown());
+
+    EditFanAndAddOmega(QStringLiteral("1600"));
+    ASSERT_EQ(Offer().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize(), outer + 200);
+    EXPECT_EQ(moduleShown(), QStringLiteral("Length %1 mm").arg(outer + 200));
+    EXPECT_TRUE(unitShown().startsWith(QStringLiteral("L%1x").arg(outer + 200))) << qPrintable(unitShown());
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingChanges)

@@ -166,13 +166,16 @@ TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
     unit.m_arrModulePanels[2].lastSection = 5;  // past the split: not the first part
     const double acc = 1600 + 2150;
     const double yt = unit.GetPanelThickness() + 1100 + 100 + 1200 + 240 + 120;
+    // under the 150 mm base frame, four rows of 120 down: the bottom deck's panels, the second
+    // part's bases' panels, the module lengths and this one
+    const double yb = -(150 + 4 * 120);
 
     unit.m_dUnitLength = 5700;
     DrawCase(0, 1);
-    EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 5700, -510, 3, kQuote}, {0, acc, yt, 4, kQuote}}));
+    EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 5700, yb, 3, kQuote}, {0, acc, yt, 4, kQuote}}));
     unit.m_dUnitLength = 8000;
     DrawCase(1, 1);
-    EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 8000, -510, 3, kQuote},
+    EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 8000, yb, 3, kQuote},
                                                {acc, 8000, yt, 4, kQuote},
                                                {0, acc, yt, 4, kQuote}}))
         << "the second part longer than the first";

@@ -5,11 +5,16 @@
 #include "drawings/ProductionDrawing.h"
 #include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
+#include "drawings/ViewType.h"
 #include "drawings/DrawnDimensions.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadDrawingFile.h"
+#include "platform/cad/CadBlock.h"
 #include "platform/cad/CadDimensionPicture.h"
+#include "platform/cad/CadMatrix.h"
+#include "platform/cad/CadExtents.h"
+#include "platform/cad/CadGraphicList.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
@@ -36,7 +41,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -517,6 +525,43 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
     Offer().m_bProductionMode = false;
 }
 
+// The six views of every sample template, in production as the editor draws them: a box for each
+// view that draws something (at least the two sides, the plan and the view from below; an end
+// view frames only end faces that take panels), one above the other, none reaching into another, and every graphic drawn inside one of them (so
+// that nothing of one view stands over another; the rotary template's plan reaches higher than
+// its band).
+TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
+{
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        Offer().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        const QList<CadExtents>& views = drawing.SixViewExtents();
+        ASSERT_GE(views.size(), 4);
+        for (qsizetype i = 1; i < views.size(); ++i)
+            EXPECT_GT(views[i].Min().y, views[i - 1].Max().y) << "view " << i << " above view " << i - 1;
+        const CadGraphicList& graphics = drawing.m_pDrawing->Graphics();
+        for (int g = 0; g < graphics.Count(); ++g) {
+            const CadExtents e = graphics.Item(g)->Extents();
+            if (e.IsEmpty())
+                continue;
+            const bool inOne = std::any_of(views.cbegin(), views.cend(), [&](const CadExtents& v) {
+                return e.Min().x >= v.Min().x && e.Max().x <= v.Max().x && e.Min().y >= v.Min().y
+                       && e.Max().y <= v.Max().y;
+            });
+            EXPECT_TRUE(inOne) << "graphic " << g << " on " << qPrintable(graphics.Item(g)->Layer()->Name());
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().m_bProductionMode = false;
+}
+
 } // namespace
 
 // The side view as the production mode shows it, on every sample template and on the stacked
@@ -525,7 +570,8 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
 // dimension below it (the unit length; above a vertical unit, its first part: the wheel and the
 // upper deck), the frames span the overall dimension, and in none of the six views do two
 // dimension texts overlap (a text as wide as 0.8 of its height for each character, as the drawing
-// file writes its box).
+// file writes its box); in the two side views no dimension text sits over a section's label (the
+// upper deck's base measured inside the deck below it stood over its heater's).
 class SampleUnitSideView : public SampleUnitViews
 {
 protected:
@@ -550,6 +596,42 @@ protected:
             texts.append({text, along ? QRectF(a.x() - w / 2, a.y(), w, h) : QRectF(a.x() - h, a.y() - w / 2, h, w)});
         }
         return texts;
+    }
+
+    // The texts of the blocks (the section labels) and of the drawing itself, each in the box it
+    // takes (a text as wide as 0.8 of its height for each character) and the margin of the label's
+    // frame around it, placed as its block is.
+    static void AddLabels(const CadDrawing& cad, const CadGraphicList& graphics, const CadMatrix& placed,
+                          QList<TextBox>& labels)
+    {
+        for (int i = 0; i < graphics.Count(); ++i) {
+            const CadGraphic& graphic = *graphics.Item(i);
+            if (graphic.Kind() == CadGraphicKind::BlockReference) {
+                if (const CadBlock* block = cad.Block(graphic.BlockName()))
+                    AddLabels(cad, block->Graphics(), placed * graphic.Placement(), labels);
+            } else if (graphic.Kind() == CadGraphicKind::Text) {
+                const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic);
+                if (!label || label->text.trimmed().isEmpty())
+                    continue;
+                const double w = 0.8 * label->height * double(label->text.trimmed().size());
+                const double left = label->alignment & Qt::AlignHCenter ? -w / 2
+                                    : label->alignment & Qt::AlignRight ? -w
+                                                                         : 0.0;
+                const double rad = label->angleDeg * std::numbers::pi / 180;
+                CadExtents box;
+                for (const QPointF corner : {QPointF(left, 0), QPointF(left + w, 0), QPointF(left, label->height),
+                                             QPointF(left + w, label->height)}) {
+                    const QPointF turned(corner.x() * std::cos(rad) - corner.y() * std::sin(rad),
+                                         corner.x() * std::sin(rad) + corner.y() * std::cos(rad));
+                    box.Add(placed.Map({label->anchor.x() + turned.x(), label->anchor.y() + turned.y(), 0}));
+                }
+                // a label's frame stands about its height off it
+                const double h = label->height;
+                labels.append({label->text.trimmed(), QRectF(QPointF(box.Min().x - h, box.Min().y - h),
+                                                             QPointF(box.Max().x + h, box.Max().y + h))});
+            }
+            AddLabels(cad, graphic.Children(), placed, labels);
+        }
     }
 
     // the module lengths of one side (side 3 below, 4 above) on the default layer: the chain at
@@ -621,6 +703,15 @@ protected:
                 for (qsizetype j = i + 1; j < texts.size(); ++j)
                     EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << qPrintable(texts[i].text) << " and "
                                                                         << qPrintable(texts[j].text);
+            }
+            if (!IsSideView(view))
+                continue;
+            QList<TextBox> labels;
+            AddLabels(*alone.m_pDrawing, alone.m_pDrawing->Graphics(), CadMatrix(), labels);
+            for (const TextBox& text : texts) {
+                for (const TextBox& label : labels)
+                    EXPECT_FALSE(text.box.intersects(label.box)) << qPrintable(text.text) << " over the label "
+                                                                 << qPrintable(label.text);
             }
         }
         Offer().m_bProductionMode = false;

@@ -140,9 +140,9 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
     exhaustRecord.drawX = exhaustRecord.drawWidth = 0.0;
     exhaustRecord.layoutCode = kSingleDamperLayout;
     if (DrawsDamper(exhaust)) {
-        const bool second = exhaust.GetAccessoryValue(kSecondDamperOption) == kWithSecondDamper;
-        const double depth = offer.m_nDamperFrameDepth;
         if (DamperAtFront(exhaust)) {
+            const bool second = exhaust.GetAccessoryValue(kSecondDamperOption) == kWithSecondDamper;
+            const double depth = offer.m_nDamperFrameDepth;
             const double farEnd = length + 2.0 * p;
             m_dDamperInletExtension = 0.0;
             exhaustRecord.extraFlag = 1;
@@ -159,13 +159,9 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
             if (exhaustRecord.standardFlag)
                 x -= m_nDamperInset;
             exhaustRecord.drawY1 = 0.0;
+            // a second damper (option 999) stands on the first as the top's add-on: built again
+            // above it, it stood there twice more and twice in the plan
             BuildTopDamperParts(module, exhaust, x, exhaustRecord.standardFlag, kModuleTop, kPlan, kOwnPosition);
-            if (second) {
-                // the second damper stands on a frame of the damper depth above the first
-                const double raisedTop = depth + GetHeight() + offer.GetPanelThickness();
-                exhaustRecord.drawY1 = raisedTop;
-                BuildTopDamperParts(module, exhaust, x, false, raisedTop, kPlan, kOwnPosition);
-            }
         }
     }
     exhaust.SetPosition(m_nPosition);

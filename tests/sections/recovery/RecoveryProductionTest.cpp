@@ -497,26 +497,33 @@ TEST_F(RecoveryProductionTest, ADamperNotDrawnGetsNoRecordsButItsPlace)
     }
 }
 
-// With option 999 = 999 the exhaust-air damper carries a second one: on the top one more strip
-// stands on a frame of the damper depth above the section, DO + H + panel = 160 + 1600 + 50.
-TEST_F(RecoveryProductionTest, ASecondExhaustDamperOnTheTopStandsAboveTheFirst)
+// With option 999 = 999 the exhaust-air damper carries a second one: on the top one more damper,
+// of the damper depth, stands on the first (1600 + 160) in the side elevation and in the end
+// views, and the plan, seeing them one over the other, has one damper as without it. (The second
+// damper was built once more above the first with its own add-on: three in the side elevation.)
+TEST_F(RecoveryProductionTest, ASecondExhaustDamperOnTheTopStandsOnTheFirstOnce)
 {
-    constexpr double kRaised = kDamperDepth + 1600.0 + kPanel;
+    constexpr double kTop = 1600.0;
     CRecupRotativoSect& wheel = AddWheel();
     wheel.m_outdoorDamper.SetAccessoryValue(9999, 5455);
     infoPannelliSezione single = Module(1);
-    single.topValue = 1600.0;
+    single.topValue = kTop;
     wheel.BuildRecoveryDamperParts(single);
-    EXPECT_EQ(DamperRecordsY1(single, 1), (std::vector<double>{1600.0}));
+    EXPECT_EQ(DamperRecordsY1(single, 1), (std::vector<double>{kTop}));
 
     wheel.m_exhaustDamper.SetAccessoryValue(999, 999);
     infoPannelliSezione twice = Module(1);
-    twice.topValue = 1600.0;
+    twice.topValue = kTop;
     wheel.BuildRecoveryDamperParts(twice);
-    const std::vector<double> strips = DamperRecordsY1(twice, 1);
-    EXPECT_EQ(std::count(strips.cbegin(), strips.cend(), 1600.0), 1);
-    EXPECT_EQ(std::count(strips.cbegin(), strips.cend(), kRaised), 1);
-    EXPECT_EQ(wheel.m_exhaustDamper.m_dampers[0].drawY1, kRaised);
+    for (const int view : {0, 1, 2, 3}) {
+        SCOPED_TRACE(view);
+        std::vector<double> strips = DamperRecordsY1(twice, view);
+        std::sort(strips.begin(), strips.end());
+        EXPECT_EQ(strips, (std::vector<double>{kTop, kTop + kDamperDepth}));
+    }
+    EXPECT_EQ(DamperRecordsY1(twice, 4), DamperRecordsY1(single, 4)) << "the plan as with one damper";
+    EXPECT_EQ(wheel.m_exhaustDamper.m_dampers[0].drawY1, kTop) << "the first damper placed";
+    KeepPicture(twice, 1, QStringLiteral("recovery-exhaust-damper-top-second-side.svg"));
 }
 
 // The exhaust-air damper at the front of the section's far end (option 220 = 9999): its wall at

@@ -190,21 +190,21 @@ void CVentilView::LayOutDialog173()
     label(IDC_ALTITUDE_CAPTION, {315, 116, 118, 8}, false);
     place(*new CEditH, IDC_ALTITUDE, {437, 114, 50, 12}, false);
 
-    // the motor
+    // the motor; the number of fans has a row of its own, wide enough for "Ventilatori gemellari"
     place(*m_technology, IDC_TECHNOLOGY, {315, 118, 110, 12});
-    label(IDC_FAN_COUNT_CAPTION, {430, 120, 40, 8});
-    place(*m_fanCount, IDC_FAN_COUNT, {470, 118, 47, 12});
-    label(IDC_POLE_TYPE_CAPTION, {315, 134, 118, 8});
-    place(*m_poleType, IDC_POLE_TYPE, {437, 132, 80, 12});
+    label(IDC_SUPPLY_TEXT, {430, 120, 87, 8});
+    label(IDC_FAN_COUNT_CAPTION, {315, 134, 95, 8});
+    place(*m_fanCount, IDC_FAN_COUNT, {414, 132, 103, 12});
+    label(IDC_POLE_TYPE_CAPTION, {315, 148, 118, 8});
+    place(*m_poleType, IDC_POLE_TYPE, {437, 146, 80, 12});
     m_poleType->setEnabled(false);
-    label(IDC_MOTOR_TEXT, {315, 148, 202, 8});
-    label(IDC_OPERATING_CAPTION, {315, 160, 118, 8});
-    place(*new CLabel, IDC_OPERATING_FREQUENCY, {437, 160, 30, 8});
-    label(IDC_OPERATING_UNIT, {470, 160, 14, 8});
-    label(IDC_MAXIMUM_CAPTION, {315, 172, 118, 8});
-    place(*new CLabel, IDC_MAXIMUM_FREQUENCY, {437, 172, 30, 8});
-    label(IDC_MAXIMUM_UNIT, {470, 172, 14, 8});
-    label(IDC_SUPPLY_TEXT, {315, 184, 100, 8});
+    label(IDC_MOTOR_TEXT, {315, 160, 202, 8});
+    label(IDC_OPERATING_CAPTION, {315, 172, 118, 8});
+    place(*new CLabel, IDC_OPERATING_FREQUENCY, {437, 172, 30, 8});
+    label(IDC_OPERATING_UNIT, {470, 172, 14, 8});
+    label(IDC_MAXIMUM_CAPTION, {315, 184, 118, 8});
+    place(*new CLabel, IDC_MAXIMUM_FREQUENCY, {437, 184, 30, 8});
+    label(IDC_MAXIMUM_UNIT, {470, 184, 14, 8});
     label(IDC_ARRAY_INPUT, {7, 198, 300, 8});
 
     place(*new QCheckBox, IDC_INVERT, {315, 197, 100, 10});
@@ -291,6 +291,7 @@ void CVentilView::OnInitialUpdate()
     candidates.SetColWidth(kFirstHiddenColumn, kLastHiddenColumn, 0);
     candidates.SetColWidth(Column::InputPower, Column::InputPower, kInputPowerWidth);
     candidates.SetColWidth(Column::SortKey, Column::SortKey, 0);
+    FitHeadings();
 
     m_grid.SetRowCount(fan->GetAccessoryCount());
     m_grid.SetSection(fan);
@@ -331,6 +332,22 @@ void CVentilView::SetupCandidateGrid()
         grid.SetColWidth(column, column, width);
     }
     grid.SetRowHeight(0, 0, 2 * grid.GetRowHeight(0));
+}
+
+// A heading is never cut, in any language: a width kept from a narrower heading (or dragged
+// narrower) grows to it when the form opens.
+void CVentilView::FitHeadings()
+{
+    GridCore& grid = m_candidates.Grid();
+    for (int column = 1; column <= kColumnCount; ++column) {
+        const int width = grid.GetColWidth(column);
+        const QString heading = grid.GetValueRowCol(0, column);
+        if (width == 0 || heading.isEmpty())
+            continue;
+        const int needed = GridCellTextWidth(m_candidates.viewport(), grid.GetStyleRowCol(0, column), heading);
+        if (needed > width)
+            grid.SetColWidth(column, column, needed);
+    }
 }
 
 void CVentilView::FillCombosAndLabels()

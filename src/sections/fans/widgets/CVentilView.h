@@ -137,6 +137,7 @@ private:
     void LayOutDialog173();
     void ConnectControls();
     void SetupCandidateGrid();
+    void FitHeadings();
     void FillCombosAndLabels();
     void FillFanCountCombo();
     void ShowCandidateRows();

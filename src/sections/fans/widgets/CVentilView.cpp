@@ -237,10 +237,17 @@ void CVentilView::ConnectControls()
     onChoice(m_fanCount, &CVentilView::OnFanCountChanged);
     connect(&m_grid, &CSectionGrid::gridValueChanged, this,
             [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
-    // the search button is the form's default: Enter in one of its edits searches
+    // the search button is the form's default: Enter in one of its edits searches; a duty typed
+    // and left without Enter is searched for too, so the fan kept is always the duty's
     for (int id : {IDC_USEFUL_PRESSURE, IDC_EXTRA_PRESSURE, IDC_MARGIN}) {
-        connect(qobject_cast<QLineEdit*>(Control(id)), &QLineEdit::returnPressed, this,
-                [this] { platform::reportExceptions([this] { SearchFans(); }); });
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        connect(edit, &QLineEdit::returnPressed, this, [this] { platform::reportExceptions([this] { SearchFans(); }); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            platform::reportExceptions([this] {
+                if (DutyTyped())
+                    SearchFans();
+            });
+        });
     }
 }
 
@@ -501,6 +508,22 @@ void CVentilView::ApplyAccessoryRules(bool initial)
 
 // --- Handlers --------------------------------------------------------------------------------------------
 
+bool CVentilView::DutyTyped() const
+{
+    const CVentMandata* fan = Fan();
+    if (!fan)
+        return false;
+    const std::pair<int, CVentMandata::Field> duty[] = {{IDC_USEFUL_PRESSURE, CVentMandata::Field::UsefulStaticPressure},
+                                                        {IDC_EXTRA_PRESSURE, CVentMandata::Field::ExtraPressure},
+                                                        {IDC_MARGIN, CVentMandata::Field::MotorMargin}};
+    for (const auto& [id, field] : duty) {
+        const auto* edit = qobject_cast<const QLineEdit*>(Control(id));
+        if (edit && edit->text() != InputNumberText(fan->Input(field), fan->InputFieldOf(field)))
+            return true;
+    }
+    return false;
+}
+
 void CVentilView::SearchFans()
 {
     if (m_selection)
@@ -675,6 +698,9 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     FanSelection::ViewState& state = m_selection->State();
     switch (hint) {
     case HintWriteControls:
+        // a save or a recompute keeps the fan of the duty it keeps
+        if (DutyTyped() && g_bAggiornaVentilatori)
+            SearchFans();
         UpdateData(true);
         m_grid.FormatAllRows();
         break;

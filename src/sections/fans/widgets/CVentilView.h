@@ -138,6 +138,8 @@ private:
     void ConnectControls();
     void SetupCandidateGrid();
     void FitHeadings();
+    // a duty field shows a value the section does not hold yet
+    bool DutyTyped() const;
     void FillCombosAndLabels();
     void FillFanCountCombo();
     void ShowCandidateRows();

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/CVentHint.h"
 #include "app/CZEFApp.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "offer/COffer.h"
@@ -317,6 +318,43 @@ TEST_F(FanViewTest, EnterInAnEditSearchesAndATickChoosesTheRowsFan)
     EXPECT_EQ(grid.GetValueRowCol(1, Column::Chosen), u"0");
     const int index = StringToInt(grid.GetValueRowCol(2, Column::CandidateIndex));
     EXPECT_EQ(fan->chosenFan.modelCode, view->Selection()->State().candidates.at(std::size_t(index)).modelCode);
+}
+
+// A duty typed and left without Enter, by leaving the field or by a save reading the form, is
+// searched for as Enter would: the fan the unit keeps is always the one for the duty it keeps.
+TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)
+{
+    const struct
+    {
+        const char* what;
+        bool leaveField;
+    } cases[] = {{"the field left", true}, {"the form read by a save", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fan->staticautile = 300.0;
+        Open();
+        SearchComefri();
+        const double before = fan->chosenFan.requiredPressurePa;
+        ASSERT_GT(before, 0.0);
+        auto* useful = qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE));
+        useful->selectAll();
+        QTest::keyClicks(useful, QStringLiteral("450.5"));
+        if (c.leaveField)
+            emit useful->editingFinished();
+        else
+            document.UpdateAllViews(nullptr, HintWriteControls);
+        EXPECT_EQ(fan->staticautile, 451.0) << "whole pascals";
+        EXPECT_EQ(useful->text(), u"451");
+        EXPECT_DOUBLE_EQ(fan->chosenFan.requiredPressurePa - before, 151.0) << "the fan of the new duty";
+        EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+
+        // leaving the field again without a change searches nothing
+        view->CandidateGrid().OnCheckBoxClicked(2, Column::Chosen);
+        ASSERT_EQ(fan->selection.selectedRow, 2);
+        emit useful->editingFinished();
+        document.UpdateAllViews(nullptr, HintWriteControls);
+        EXPECT_EQ(fan->selection.selectedRow, 2) << "the user's row stays";
+    }
 }
 
 TEST_F(FanViewTest, HintsSearchOnlyWhenTheUnitIsReady)

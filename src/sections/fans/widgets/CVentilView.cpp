@@ -298,7 +298,8 @@ void CVentilView::OnInitialUpdate()
     candidates.SetColWidth(kFirstHiddenColumn, kLastHiddenColumn, 0);
     candidates.SetColWidth(Column::InputPower, Column::InputPower, kInputPowerWidth);
     candidates.SetColWidth(Column::SortKey, Column::SortKey, 0);
-    FitHeadings();
+    // a heading is never cut, in any language: a width kept from a narrower heading grows to it
+    m_candidates.FitColumnsToHeadings();
 
     m_grid.SetRowCount(fan->GetAccessoryCount());
     m_grid.SetSection(fan);
@@ -339,22 +340,6 @@ void CVentilView::SetupCandidateGrid()
         grid.SetColWidth(column, column, width);
     }
     grid.SetRowHeight(0, 0, 2 * grid.GetRowHeight(0));
-}
-
-// A heading is never cut, in any language: a width kept from a narrower heading (or dragged
-// narrower) grows to it when the form opens.
-void CVentilView::FitHeadings()
-{
-    GridCore& grid = m_candidates.Grid();
-    for (int column = 1; column <= kColumnCount; ++column) {
-        const int width = grid.GetColWidth(column);
-        const QString heading = grid.GetValueRowCol(0, column);
-        if (width == 0 || heading.isEmpty())
-            continue;
-        const int needed = GridCellTextWidth(m_candidates.viewport(), grid.GetStyleRowCol(0, column), heading);
-        if (needed > width)
-            grid.SetColWidth(column, column, needed);
-    }
 }
 
 void CVentilView::FillCombosAndLabels()

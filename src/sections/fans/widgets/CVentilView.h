@@ -137,7 +137,6 @@ private:
     void LayOutDialog173();
     void ConnectControls();
     void SetupCandidateGrid();
-    void FitHeadings();
     // a duty field shows a value the section does not hold yet
     bool DutyTyped() const;
     void FillCombosAndLabels();

@@ -61,6 +61,9 @@ void CMainFrame::ExplainGreyedPrice()
 
 void CMainFrame::OnPriceCalculation()
 {
+    // the price is of what the forms show: a value typed and not yet taken (a fan's duty, which
+    // may choose another fan) goes into its section first, as before a save
+    m_document.UpdateAllViews(nullptr, HintWriteControls);
     // the price counts the junctions that a complete unit needs
     ArrangeJunctions();
     m_document.UpdateAllViews(nullptr, HintWriteGrids);

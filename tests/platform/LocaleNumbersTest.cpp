@@ -71,4 +71,21 @@ TEST(LocaleNumbers, ShownTextHasTheLanguagesSeparators)
     EXPECT_EQ(ShownNumberText(2.777, 2, kEnglish), u"2.78");
 }
 
+TEST(LocaleNumbers, ShortTextHasTheFewestDecimalsInTheLanguagesMark)
+{
+    struct Case
+    {
+        double value;
+        int maxDecimals;
+        const QLocale& locale;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2.2, 2, kItalian, "2,2"}, Case{2.2, 2, kEnglish, "2.2"}, Case{0.75, 2, kFinnish, "0,75"},
+                          Case{0.755, 2, kItalian, "0,76"}, Case{11.0, 2, kItalian, "11"},
+                          Case{1460.0, 1, kItalian, "1460"}, Case{-3.5, 1, kItalian, "-3,5"},
+                          Case{92.65, 1, kEnglish, "92.7"}})
+        EXPECT_EQ(ShortNumberText(c.value, c.maxDecimals, c.locale), QString::fromLatin1(c.expected))
+            << c.value << " " << c.locale.name().toStdString();
+}
+
 } // namespace

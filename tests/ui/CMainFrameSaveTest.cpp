@@ -73,6 +73,7 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
     EXPECT_TRUE(sheet.modes.isEmpty());
 
     // the price command, then OK on the price sheet
+    view.hints.clear();
     QTimer::singleShot(0, [] {
         auto* priceSheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
         ASSERT_NE(priceSheet, nullptr);
@@ -82,6 +83,8 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
     EXPECT_EQ(offer.m_curUnitPrice, Currency(2500, 0));
     EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Price), FormatCurrency(Currency(2500, 0)) + QStringLiteral(" €"));
     EXPECT_TRUE(view.hints.contains(1045)) << "the grids write into the sections first";
+    ASSERT_TRUE(view.hints.contains(3)) << "and the forms what is typed in them, as a save does";
+    EXPECT_LT(view.hints.indexOf(3), view.hints.indexOf(1045)) << "a typed duty may choose another fan first";
     EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
     EXPECT_EQ(Count(appSessions().m_dbOfferte, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
 

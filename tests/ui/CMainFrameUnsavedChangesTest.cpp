@@ -7,6 +7,7 @@
 #include "sections/base/widgets/CBaseView.h"
 #include "ui/CommandIds.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -196,6 +197,29 @@ TEST_P(UnsavedChangesTest, ShowingEachFormOfAReopenedUnitIsNoEdit)
     ASSERT_TRUE(Run(31010));
     frame->OnShowSectionView(0);
     EXPECT_TRUE(Offer().HasUnsavedChanges());
+}
+
+// Every kind of the palette in one stored unit: showing each form of the reopened unit, and
+// showing it a second time, leaves nothing to save.
+TEST_P(UnsavedChangesTest, ShowingTheFormOfEveryPaletteKindIsNoEdit)
+{
+    for (const int command : {31003, 31004, 31005, 31006, 31007, 31018, 31019, 31039, 31009, 31010, 31011, 31012,
+                              31013, 31014, 31032, 31031, 31024, 31025, 31027, 31033, 31015, 31020, 31021, 31023})
+        ASSERT_TRUE(Run(command)) << command;
+    frame->show();
+    Offer().m_curUnitPrice = Currency(9800, 0);
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().m_nIdOffer));
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    const int sections = Offer().GetSectionCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < sections; ++i) {
+            frame->OnShowSectionView(i);
+            QApplication::processEvents();
+            EXPECT_FALSE(Offer().HasUnsavedChanges()) << "pass " << pass << ", the form of section " << i
+                                                      << ", type " << Offer().GetSection(i)->GetTypeCode();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnsavedChangesTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -1,5 +1,7 @@
 #include "platform/values/LocaleNumbers.h"
 
+#include "platform/values/NumberHelpers.h"
+
 #include <cmath>
 
 namespace {
@@ -58,4 +60,11 @@ QString ShownNumberText(double value, int decimals, const QLocale& locale)
     QLocale writer = locale;
     writer.setNumberOptions(QLocale::DefaultNumberOptions);
     return writer.toString(value, 'f', decimals);
+}
+
+QString ShortNumberText(double value, int maxDecimals, const QLocale& locale)
+{
+    QString text = FormatNumber(value, maxDecimals);
+    text.replace(u'.', locale.decimalPoint());
+    return text;
 }

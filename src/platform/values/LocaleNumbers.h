@@ -21,3 +21,7 @@ QString TypedNumberText(double value, const QLocale& locale = QLocale());
 
 // The value as forms, bars and lists show it: `decimals` decimals and the locale's separators.
 QString ShownNumberText(double value, int decimals, const QLocale& locale = QLocale());
+
+// The value with the fewest decimals that show it, up to `maxDecimals` (as FormatNumber), in the
+// locale's decimal mark and without group separators: figures inside a sentence ("2,2kW").
+QString ShortNumberText(double value, int maxDecimals, const QLocale& locale = QLocale());

@@ -1,6 +1,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/rtf/RichTextTarget.h"
@@ -29,9 +30,10 @@ int CBaseSect::CellCodeNumber(int start, const QString& cellText)
 
 void CBaseSect::GetTooltipText(QString& text)
 {
-    const QString length = FormatNumber(PositiveOrZero(GetLength()), 1);
-    const QString width = FormatNumber(PositiveOrZero(Offer().GetWidthPlusPanel(99)), 1);
-    const QString height = FormatNumber(PositiveOrZero(GetHeight()), 1);
+    // read on the screen: the interface language's decimal mark
+    const QString length = ShortNumberText(PositiveOrZero(GetLength()), 1);
+    const QString width = ShortNumberText(PositiveOrZero(Offer().GetWidthPlusPanel(99)), 1);
+    const QString height = ShortNumberText(PositiveOrZero(GetHeight()), 1);
     const double weight = PositiveOrZero(GetWeight());
     const double pressureDrop = GetPressureDrop();
     QString dimensions;
@@ -41,7 +43,7 @@ void CBaseSect::GetTooltipText(QString& text)
     // the separators' mixed case is the summary's own
     text = QStringLiteral("%1\n%2: W%3XH%4xL%5 mm\n%6: %7 kg\nPD %8 Pa")
                .arg(m_strName, dimensions, width, height, length, weightLabel,
-                    QString::asprintf("%.1f", weight), QString::asprintf("%.0f", pressureDrop));
+                    ShownNumberText(weight, 1), QString::asprintf("%.0f", pressureDrop));
 }
 
 void CBaseSect::ExpandTextCode(int start, const QString& cellText, QString& text)

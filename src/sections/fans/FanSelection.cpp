@@ -1,6 +1,7 @@
 #include "sections/fans/FanSelection.h"
 
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/fans/CVentMandata.h"
@@ -345,7 +346,7 @@ void FanSelection::SelectPoleType(int poleType)
 void FanSelection::ShowMotorText()
 {
     const infoMotore& motor = m_fan.motor;
-    QString text = QStringLiteral("%1 %2kW").arg(motor.designation, FormatNumber(motor.ratedPowerKw, 2));
+    QString text = QStringLiteral("%1 %2kW").arg(motor.designation, ShortNumberText(motor.ratedPowerKw, 2));
     if (m_state.technology != CVentMandata::kComefriFan)
         text += QStringLiteral(" - ") + QString::fromStdString(m_fan.chosenFan.displayName);
     m_host.SetControlText(kMotorTextControl, text);

@@ -5,6 +5,7 @@
 #include "app/TextMarks.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 
 #include <algorithm>
@@ -51,14 +52,14 @@ QString Fixed(const char* format, double value)
 void CRecupRotativoSect::GetTooltipText(QString& text)
 {
     const sRecup& chosen = m_wheel.chosen;
-    const QString width = FormatNumber(std::max(0.0, Offer().GetWidthPlusPanel(99)), 1);
-    const QString height = FormatNumber(std::max(0.0, GetHeight()), 1);
+    const QString width = ShortNumberText(std::max(0.0, Offer().GetWidthPlusPanel(99)), 1);
+    const QString height = ShortNumberText(std::max(0.0, GetHeight()), 1);
     const double length = GetLength();
     // the second drop is the return side's: the format names two and the wheel has both
     text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8-%9 Pa")
                .arg(m_strName, InterfaceText(kDimensionsText), width, height,
-                    FormatNumber(length > 0.0 ? length : 0.0, 1), InterfaceText(kWeightText),
-                    Fixed("%.1f", std::max(0.0, GetWeight())),
+                    ShortNumberText(length > 0.0 ? length : 0.0, 1), InterfaceText(kWeightText),
+                    ShownNumberText(std::max(0.0, GetWeight()), 1),
                     Fixed("%.0f", chosen.side2PressureDropPa + GetPressureDrop()),
                     Fixed("%.0f", chosen.side3PressureDropPa));
 }

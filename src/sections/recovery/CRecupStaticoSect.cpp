@@ -9,6 +9,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
@@ -533,11 +534,11 @@ void CRecupStaticoSect::GetTooltipText(QString& text)
     constexpr int kDimensionsText = 70720;
     constexpr int kWeightText = 90097;
     const SRecuResult& chosen = m_plate.chosen;
-    const auto shown = [](double mm) { return FormatNumber(std::max(0.0, mm), 1); };
+    const auto shown = [](double mm) { return ShortNumberText(std::max(0.0, mm), 1); };
     text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8/%9 Pa")
                .arg(m_strName, InterfaceText(kDimensionsText), shown(Offer().GetWidthPlusPanel(kSupplyPart)),
                     shown(GetHeight()), shown(GetLength()), InterfaceText(kWeightText),
-                    QString::asprintf("%.1f", std::max(0.0, GetWeight())),
+                    ShownNumberText(std::max(0.0, GetWeight()), 1),
                     QString::asprintf("%.0f", GetPressureDrop() + chosen.outdoorPressureDropPa),
                     QString::number(chosen.exhaustPressureDropPa));
 }

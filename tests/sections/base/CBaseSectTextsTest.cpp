@@ -1,6 +1,7 @@
 #include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "platform/rtf/RichTextTarget.h"
+#include "support/ScopedLocale.h"
 #include "support/SampleLanguages.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,11 @@ TEST_F(SectionTextsTest, TooltipShowsWhatIsNotAboveZeroAsZeroButThePressureDropA
     section.weight = 87.04;
     section.pressureDrop = 123.6;
     EXPECT_EQ(Tooltip(section), u"Junction\nDimensions: W1500XH2100xL1234.6 mm\nWeight: 87.0 kg\nPD 124 Pa");
+    {
+        const ScopedLocale italian("it_IT");
+        EXPECT_EQ(Tooltip(section), u"Junction\nDimensions: W1500XH2100xL1234,6 mm\nWeight: 87,0 kg\nPD 124 Pa")
+            << "the interface language's decimal mark";
+    }
 
     section.weight = -3.0;
     section.pressureDrop = -1.0;

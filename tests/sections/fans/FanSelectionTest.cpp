@@ -13,6 +13,7 @@
 #include "sections/fans/FanAccessoryRules.h"
 
 #include "sections/fans/RecordingFanHost.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -245,6 +246,12 @@ TEST_F(MotorSelectionTest, AnAcceptedMotorBringsItsRowItsRailsAndItsFrequencies)
     EXPECT_EQ(fan.maxFrequencyHz, 49);
     EXPECT_EQ(host.texts.value(kMotorText), QStringLiteral("M100LA-4 IE3 (sample) 2.2kW"));
     EXPECT_GE(host.transfers, 1);
+
+    const ScopedLocale italian("it_IT");
+    FanSelection again(fan, host);
+    again.SelectMotor();
+    EXPECT_EQ(host.texts.value(kMotorText), QStringLiteral("M100LA-4 IE3 (sample) 2,2kW"))
+        << "the interface language's decimal mark, as the frequencies beside it";
 }
 
 TEST_F(MotorSelectionTest, ASmallDutyOfTheFirstLibraryTakesTheBasicClass)

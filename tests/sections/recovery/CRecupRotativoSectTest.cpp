@@ -11,6 +11,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "support/ScopedLocale.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -356,6 +357,9 @@ TEST_F(RotaryTest, TheTooltipShowsBothSideDrops)
     wheel.GetTooltipText(text);
     // 1000 mm and a 50 mm panel wide, both parts and two panels high, the short casing
     EXPECT_EQ(text, QStringLiteral("Rotary heat exchanger\nDimensions: 1050X1600x380 mm\nWeight: 143.5 kg\nPD 112-119 Pa"));
+    const ScopedLocale italian("it_IT");
+    wheel.GetTooltipText(text);
+    EXPECT_EQ(text, QStringLiteral("Rotary heat exchanger\nDimensions: 1050X1600x380 mm\nWeight: 143,5 kg\nPD 112-119 Pa"));
 }
 
 // The covers list each section's description line: the wheel has one before and after its choice.

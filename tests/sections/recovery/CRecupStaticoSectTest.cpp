@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -669,6 +670,11 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
     plate.GetTooltipText(text);
     // 1000 mm and a 50 mm panel wide; 120 Pa and the bypass's 12 Pa
     EXPECT_EQ(text, QStringLiteral("Plate heat exchanger\nDimensions: 1050X1500x1650.5 mm\nWeight: 210.0 kg\nPD 132/131 Pa"));
+    {
+        const ScopedLocale italian("it_IT");
+        plate.GetTooltipText(text);
+        EXPECT_EQ(text, QStringLiteral("Plate heat exchanger\nDimensions: 1050X1500x1650,5 mm\nWeight: 210,0 kg\nPD 132/131 Pa"));
+    }
 
     offer.m_bProductionMode = false;
     plate.m_bLoaded = false;

@@ -3,6 +3,7 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridLongOperation.h"
+#include "platform/grid/GridStyle.h"
 #include "platform/grid/widgets/GridFindDialog.h"
 #include "platform/grid/widgets/GridHeaderView.h"
 #include "platform/grid/widgets/GridItemDelegate.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <algorithm>
@@ -20,6 +22,38 @@
 #include <vector>
 
 namespace {
+
+// Lines a text takes when its words wrap at the width, as the cell draws it.
+int WrappedLines(const QPaintDevice* device, const GridStyle& style, const QStringList& words, int width)
+{
+    int lines = 1;
+    QString line;
+    for (const QString& word : words) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && GridCellTextWidth(device, style, longer) > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines;
+}
+
+// The width at which a heading shows whole: on one line, or wrapped within the lines it has room for.
+int HeadingWidth(const QPaintDevice* device, const GridStyle& style, const QString& heading, int lines)
+{
+    const int whole = GridCellTextWidth(device, style, heading);
+    if (!style.wrapText.value_or(false) || lines < 2)
+        return whole;
+    const QStringList words = heading.split(u' ', Qt::SkipEmptyParts);
+    int width = 0;
+    for (const QString& word : words)
+        width = std::max(width, GridCellTextWidth(device, style, word));
+    while (width < whole && WrappedLines(device, style, words, width) > lines)
+        ++width;
+    return width;
+}
 
 // Sort keys are the first 12 characters of a cell's text, padded with blanks.
 constexpr int kSortKeyLength = 12;
@@ -399,4 +433,21 @@ void CGenGridWnd::OnHeaderClicked(Qt::Orientation orientation, int section)
         else
             OnLButtonClickedRowCol(section + 1, 0);
     });
+}
+
+void CGenGridWnd::FitColumnsToHeadings()
+{
+    GridCore& grid = Grid();
+    for (int column = 1; column <= grid.GetColCount(); ++column) {
+        const int width = grid.GetColWidth(column);
+        const QString heading = grid.GetValueRowCol(0, column);
+        if (width <= 0 || heading.isEmpty() || grid.IsColHidden(column))
+            continue;
+        const GridStyle style = grid.GetStyleRowCol(0, column);
+        const QFontMetricsF metrics(QFont(style.font.ToQFont(), viewport()));
+        const int lines = std::max(1, int(grid.GetRowHeight(0) / metrics.lineSpacing()));
+        const int needed = HeadingWidth(viewport(), style, heading, lines);
+        if (needed > width)
+            grid.SetColWidth(column, column, needed);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "controls/CEditH.h"
 #include "offer/COffer.h"
@@ -504,7 +505,7 @@ void CBaseGrid::UpdateFilterSummary()
     QString price = InterfaceText(kPriceText);
     if (manual) {
         if (filter->m_dFilterPrice > 0)
-            price += u' ' + QString::number(filter->m_dFilterPrice, 'f', 2);
+            price += u' ' + ShownNumberText(filter->m_dFilterPrice, 2);
     } else if (const Currency total = filter->GetPriceTotal(); total > Currency()) {
         price += u' ' + FormatCurrency(total);
     }

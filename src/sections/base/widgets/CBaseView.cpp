@@ -3,6 +3,7 @@
 #include "app/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ void CBaseView::FormatCaption(QWidget& window, CBaseSect* section)
         setText(QString());
         return;
     }
-    // the pane is read on the screen: the name in the interface language, as the rest of the line
+    // the pane is read on the screen: the name and the weight's decimal mark in the interface language
     QString caption;
     g_Language.GetText(section->m_nNameText, caption);
     caption += u' ';
@@ -61,6 +62,6 @@ void CBaseView::FormatCaption(QWidget& window, CBaseSect* section)
     if (const double length = section->GetLength(); length > 0)
         caption += QStringLiteral(" %1 %2 mm").arg(g_Language.GetText(kLengthText, word)).arg(std::trunc(length), 0, 'f', 0);
     if (const double weight = section->GetWeight(); weight > 0)
-        caption += QStringLiteral(" - %1 %2 kg").arg(g_Language.GetText(kWeightText, word)).arg(weight, 0, 'f', 1);
+        caption += QStringLiteral(" - %1 %2 kg").arg(g_Language.GetText(kWeightText, word), ShownNumberText(weight, 1));
     setText(caption);
 }

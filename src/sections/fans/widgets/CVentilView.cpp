@@ -190,21 +190,21 @@ void CVentilView::LayOutDialog173()
     label(IDC_ALTITUDE_CAPTION, {315, 116, 118, 8}, false);
     place(*new CEditH, IDC_ALTITUDE, {437, 114, 50, 12}, false);
 
-    // the motor
+    // the motor; the number of fans has a row of its own, wide enough for "Ventilatori gemellari"
     place(*m_technology, IDC_TECHNOLOGY, {315, 118, 110, 12});
-    label(IDC_FAN_COUNT_CAPTION, {430, 120, 40, 8});
-    place(*m_fanCount, IDC_FAN_COUNT, {470, 118, 47, 12});
-    label(IDC_POLE_TYPE_CAPTION, {315, 134, 118, 8});
-    place(*m_poleType, IDC_POLE_TYPE, {437, 132, 80, 12});
+    label(IDC_SUPPLY_TEXT, {430, 120, 87, 8});
+    label(IDC_FAN_COUNT_CAPTION, {315, 134, 95, 8});
+    place(*m_fanCount, IDC_FAN_COUNT, {414, 132, 103, 12});
+    label(IDC_POLE_TYPE_CAPTION, {315, 148, 118, 8});
+    place(*m_poleType, IDC_POLE_TYPE, {437, 146, 80, 12});
     m_poleType->setEnabled(false);
-    label(IDC_MOTOR_TEXT, {315, 148, 202, 8});
-    label(IDC_OPERATING_CAPTION, {315, 160, 118, 8});
-    place(*new CLabel, IDC_OPERATING_FREQUENCY, {437, 160, 30, 8});
-    label(IDC_OPERATING_UNIT, {470, 160, 14, 8});
-    label(IDC_MAXIMUM_CAPTION, {315, 172, 118, 8});
-    place(*new CLabel, IDC_MAXIMUM_FREQUENCY, {437, 172, 30, 8});
-    label(IDC_MAXIMUM_UNIT, {470, 172, 14, 8});
-    label(IDC_SUPPLY_TEXT, {315, 184, 100, 8});
+    label(IDC_MOTOR_TEXT, {315, 160, 202, 8});
+    label(IDC_OPERATING_CAPTION, {315, 172, 118, 8});
+    place(*new CLabel, IDC_OPERATING_FREQUENCY, {437, 172, 30, 8});
+    label(IDC_OPERATING_UNIT, {470, 172, 14, 8});
+    label(IDC_MAXIMUM_CAPTION, {315, 184, 118, 8});
+    place(*new CLabel, IDC_MAXIMUM_FREQUENCY, {437, 184, 30, 8});
+    label(IDC_MAXIMUM_UNIT, {470, 184, 14, 8});
     label(IDC_ARRAY_INPUT, {7, 198, 300, 8});
 
     place(*new QCheckBox, IDC_INVERT, {315, 197, 100, 10});
@@ -237,10 +237,17 @@ void CVentilView::ConnectControls()
     onChoice(m_fanCount, &CVentilView::OnFanCountChanged);
     connect(&m_grid, &CSectionGrid::gridValueChanged, this,
             [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
-    // the search button is the form's default: Enter in one of its edits searches
+    // the search button is the form's default: Enter in one of its edits searches; a duty typed
+    // and left without Enter is searched for too, so the fan kept is always the duty's
     for (int id : {IDC_USEFUL_PRESSURE, IDC_EXTRA_PRESSURE, IDC_MARGIN}) {
-        connect(qobject_cast<QLineEdit*>(Control(id)), &QLineEdit::returnPressed, this,
-                [this] { platform::reportExceptions([this] { SearchFans(); }); });
+        auto* edit = qobject_cast<QLineEdit*>(Control(id));
+        connect(edit, &QLineEdit::returnPressed, this, [this] { platform::reportExceptions([this] { SearchFans(); }); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            platform::reportExceptions([this] {
+                if (DutyTyped())
+                    SearchFans();
+            });
+        });
     }
 }
 
@@ -291,6 +298,8 @@ void CVentilView::OnInitialUpdate()
     candidates.SetColWidth(kFirstHiddenColumn, kLastHiddenColumn, 0);
     candidates.SetColWidth(Column::InputPower, Column::InputPower, kInputPowerWidth);
     candidates.SetColWidth(Column::SortKey, Column::SortKey, 0);
+    // a heading is never cut, in any language: a width kept from a narrower heading grows to it
+    m_candidates.FitColumnsToHeadings();
 
     m_grid.SetRowCount(fan->GetAccessoryCount());
     m_grid.SetSection(fan);
@@ -484,6 +493,22 @@ void CVentilView::ApplyAccessoryRules(bool initial)
 
 // --- Handlers --------------------------------------------------------------------------------------------
 
+bool CVentilView::DutyTyped() const
+{
+    const CVentMandata* fan = Fan();
+    if (!fan)
+        return false;
+    const std::pair<int, CVentMandata::Field> duty[] = {{IDC_USEFUL_PRESSURE, CVentMandata::Field::UsefulStaticPressure},
+                                                        {IDC_EXTRA_PRESSURE, CVentMandata::Field::ExtraPressure},
+                                                        {IDC_MARGIN, CVentMandata::Field::MotorMargin}};
+    for (const auto& [id, field] : duty) {
+        const auto* edit = qobject_cast<const QLineEdit*>(Control(id));
+        if (edit && edit->text() != InputNumberText(fan->Input(field), fan->InputFieldOf(field)))
+            return true;
+    }
+    return false;
+}
+
 void CVentilView::SearchFans()
 {
     if (m_selection)
@@ -658,6 +683,9 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     FanSelection::ViewState& state = m_selection->State();
     switch (hint) {
     case HintWriteControls:
+        // a save or a recompute keeps the fan of the duty it keeps
+        if (DutyTyped() && g_bAggiornaVentilatori)
+            SearchFans();
         UpdateData(true);
         m_grid.FormatAllRows();
         break;

@@ -137,6 +137,8 @@ private:
     void LayOutDialog173();
     void ConnectControls();
     void SetupCandidateGrid();
+    // a duty field shows a value the section does not hold yet
+    bool DutyTyped() const;
     void FillCombosAndLabels();
     void FillFanCountCombo();
     void ShowCandidateRows();

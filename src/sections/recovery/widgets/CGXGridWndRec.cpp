@@ -75,6 +75,7 @@ void CGXGridWndRec::Setup(const Layout& layout)
         grid.HideCols(column, column);
     for (const int column : layout.zeroWidthColumns)
         grid.SetColWidth(column, column, 0);
+    FitColumnsToHeadings();
 }
 
 void CGXGridWndRec::SetRows(const QList<QStringList>& rows)

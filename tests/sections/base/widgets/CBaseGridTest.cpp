@@ -10,6 +10,7 @@
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/other/CFiltri.h"
 #include "sections/base/RefusedInputs.h"
+#include "support/ScopedLocale.h"
 #include "support/AccessoryCatalogueRow.h"
 #include "support/FakeUnit.h"
 #include "support/GridChoice.h"
@@ -523,6 +524,12 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(
         Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
+
+    // a typed price is read as the catalogue's: in the interface language's separators
+    const ScopedLocale italian("it_IT");
+    bag.m_dFilterPrice = 1234.5;
+    view->OnUpdate(nullptr, 12, nullptr);
+    EXPECT_TRUE(Summary(*view).endsWith(u"Total list price for one filter set 1.234,50")) << qPrintable(Summary(*view));
 }
 
 // Loading the model fixes a bag filter's choice of kind 5. The section's view notice writes the

@@ -2,6 +2,7 @@
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CEmptyView.h"
 #include "support/SampleLanguages.h"
+#include "support/ScopedLocale.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -101,22 +102,32 @@ TEST(BaseViewTitle, OtherModesShowTheCalculationError)
 }
 
 // The caption in each sample language: name, length in whole mm and weight to 0.1 kg, all in
-// the interface language whatever the print language is.
+// the interface language (its words and its decimal mark) whatever the print language is.
 TEST(BaseViewCaption, NameLengthAndWeight)
 {
     struct Case
     {
         const char* language;
         const char* printLanguage;
+        const char* locale;
         const char* name;
         const char* lengthWord;
         const char* weightWord;
+        const char* weight;
+        const char* heavyWeight;
     };
-    for (const Case& c : {Case{"English", "Italiano", "Supply fan", "Length", "Weight"},
-                          Case{"Italiano", "English", "Ventilatore di mandata", "Lunghezza", "Peso"}}) {
+    for (const Case& c : {Case{"English", "Italiano", "en_US", "Supply fan", "Length", "Weight", "350.3", "1,234.6"},
+                          Case{"Italiano", "English", "it_IT", "Ventilatore di mandata", "Lunghezza", "Peso", "350,3",
+                               "1.234,6"}}) {
         SampleLanguages languages{QString::fromLatin1(c.language), QString::fromLatin1(c.printLanguage)};
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+        const ScopedLocale locale(c.locale);
         const QString name = QString::fromUtf8(c.name);
+        const auto expected = [&](const char* length, const char* weight) {
+            return QStringLiteral("%1  %2 %3 mm - %4 %5 kg")
+                .arg(name, QString::fromUtf8(c.lengthWord), QString::fromLatin1(length),
+                     QString::fromUtf8(c.weightWord), QString::fromLatin1(weight));
+        };
         QLabel caption;
 
         MeasuredSection empty(21, 0, 0);
@@ -127,8 +138,13 @@ TEST(BaseViewCaption, NameLengthAndWeight)
         MeasuredSection measured(21, 1200.7, 350.25);
         measured.SetNameText(10400);
         CBaseView::FormatCaption(caption, &measured);
-        EXPECT_EQ(caption.text(), QStringLiteral("%1  %2 1200 mm - %3 350.3 kg")
-                                      .arg(name, QString::fromUtf8(c.lengthWord), QString::fromUtf8(c.weightWord)));
+        EXPECT_EQ(caption.text(), expected("1200", c.weight)) << c.language;
+
+        // a length keeps the digits of the form's length box; a weight is read as the other figures
+        MeasuredSection heavy(21, 3460, 1234.56);
+        heavy.SetNameText(10400);
+        CBaseView::FormatCaption(caption, &heavy);
+        EXPECT_EQ(caption.text(), expected("3460", c.heavyWeight)) << c.language;
 
         CBaseView::FormatCaption(caption, nullptr);
         EXPECT_TRUE(caption.text().isEmpty());

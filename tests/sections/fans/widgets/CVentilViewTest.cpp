@@ -3,12 +3,14 @@
 #include "app/AppGlobals.h"
 #include "app/CVentHint.h"
 #include "app/CZEFApp.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "offer/OfferNumberPrompt.h"
 #include "platform/grid/GridCore.h"
+#include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
@@ -17,15 +19,20 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanCandidateRows.h"
 #include "support/GridChoice.h"
+#include "support/ReviewImages.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <memory>
@@ -164,6 +171,69 @@ TEST_F(FanViewTest, TheTechnologyGivesTheNumbersOfFansAndOneIsChosen)
     }
 }
 
+// Each sample language's texts fit the form laid out at its size: captions, every entry of the
+// lists, the buttons and the candidate grid's headings, listed with both fan libraries.
+TEST_F(FanViewTest, EveryLanguagesTextsFitTheForm)
+{
+    const QLocale previousLocale;
+    const QString previousLanguage = platform::profile().readText(QStringLiteral("Options"), QStringLiteral("Language"), {});
+    for (const char* language : {"English", "Italiano", "Finnish"}) {
+        SCOPED_TRACE(language);
+        view.reset();
+        theApp.ExitInstance();
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QLatin1String(language));
+        ASSERT_TRUE(theApp.InitInstance());
+        // a user who never dragged a heading: the form's own widths
+        for (int column = 0; column <= FanCandidateRows::kColumns; ++column)
+            platform::profile().remove(V::kWidthSection, QStringLiteral("C%1").arg(column));
+        Open();
+        for (const int technology : {kComefriAc, kEcBlue}) {
+            Pick(V::IDC_TECHNOLOGY, technology);
+            if (technology == kComefriAc)
+                ASSERT_GT(Listed(), 0) << qPrintable(capture.texts().join(u'\n'));
+            QApplication::processEvents();
+            for (const QLabel* label : view->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (label->isHidden() || label->wordWrap() || label == &view->m_title)
+                    continue;
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << qPrintable(label->text());
+            }
+            for (const QComboBox* combo : view->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+                if (combo->isHidden())
+                    continue;
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                const QRect field =
+                    combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                for (int i = 0; i < combo->count(); ++i)
+                    EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width())
+                        << qPrintable(combo->itemText(i));
+            }
+            for (const QAbstractButton* button : view->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+                if (!button->isHidden())
+                    EXPECT_LE(button->sizeHint().width(), button->width()) << qPrintable(button->text());
+            }
+            // the headings as the grid paints them: its font, two pixels of margin on each side
+            const GridCore& grid = view->CandidateGrid().Grid();
+            const QHeaderView& header = *view->CandidateGrid().horizontalHeader();
+            for (int column = 1; column <= grid.GetColCount(); ++column) {
+                const QString heading = grid.GetValueRowCol(0, column);
+                if (grid.GetColWidth(column) == 0 || heading.isEmpty())
+                    continue;
+                const QFontMetrics metrics(QFont(grid.GetStyleRowCol(0, column).font.ToQFont(), header.viewport()));
+                EXPECT_LE(metrics.horizontalAdvance(heading) + 4, header.sectionSize(column - 1)) << qPrintable(heading);
+            }
+            SaveImageForReview(view->grab().toImage(),
+                               QStringLiteral("fan-form-%1-%2").arg(QLatin1String(language)).arg(technology));
+        }
+    }
+    view.reset();
+    theApp.ExitInstance();
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), previousLanguage);
+    QLocale::setDefault(previousLocale);
+    ASSERT_TRUE(theApp.InitInstance());
+}
+
 TEST_F(FanViewTest, TheFormShowsItsCaptionsAndTheDuty)
 {
     fan->staticautile = 350.0;
@@ -248,6 +318,43 @@ TEST_F(FanViewTest, EnterInAnEditSearchesAndATickChoosesTheRowsFan)
     EXPECT_EQ(grid.GetValueRowCol(1, Column::Chosen), u"0");
     const int index = StringToInt(grid.GetValueRowCol(2, Column::CandidateIndex));
     EXPECT_EQ(fan->chosenFan.modelCode, view->Selection()->State().candidates.at(std::size_t(index)).modelCode);
+}
+
+// A duty typed and left without Enter, by leaving the field or by a save reading the form, is
+// searched for as Enter would: the fan the unit keeps is always the one for the duty it keeps.
+TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)
+{
+    const struct
+    {
+        const char* what;
+        bool leaveField;
+    } cases[] = {{"the field left", true}, {"the form read by a save", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fan->staticautile = 300.0;
+        Open();
+        SearchComefri();
+        const double before = fan->chosenFan.requiredPressurePa;
+        ASSERT_GT(before, 0.0);
+        auto* useful = qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE));
+        useful->selectAll();
+        QTest::keyClicks(useful, QStringLiteral("450.5"));
+        if (c.leaveField)
+            emit useful->editingFinished();
+        else
+            document.UpdateAllViews(nullptr, HintWriteControls);
+        EXPECT_EQ(fan->staticautile, 451.0) << "whole pascals";
+        EXPECT_EQ(useful->text(), u"451");
+        EXPECT_DOUBLE_EQ(fan->chosenFan.requiredPressurePa - before, 151.0) << "the fan of the new duty";
+        EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+
+        // leaving the field again without a change searches nothing
+        view->CandidateGrid().OnCheckBoxClicked(2, Column::Chosen);
+        ASSERT_EQ(fan->selection.selectedRow, 2);
+        emit useful->editingFinished();
+        document.UpdateAllViews(nullptr, HintWriteControls);
+        EXPECT_EQ(fan->selection.selectedRow, 2) << "the user's row stays";
+    }
 }
 
 TEST_F(FanViewTest, HintsSearchOnlyWhenTheUnitIsReady)

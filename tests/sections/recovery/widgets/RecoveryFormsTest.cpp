@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,8 +270,9 @@ TEST_F(RecoveryFormsTest, ColumnWidthsSurviveClosingTheForm)
     CRecupRotativoSect& wheel = AddWheel();
     auto view = Open<CRecupRotativoView>(wheel);
     GridCore& grid = view->Results().Grid();
-    EXPECT_EQ(grid.GetColWidth(10), 40);
-    EXPECT_EQ(grid.GetColWidth(5), 50);
+    // the narrow defaults, widened where their heading needs more
+    EXPECT_GE(grid.GetColWidth(10), 40);
+    EXPECT_GE(grid.GetColWidth(5), 50);
     EXPECT_EQ(grid.GetColWidth(8), 0);
     grid.SetColWidth(3, 3, 123);
     grid.SetColWidth(10, 10, 77);
@@ -401,6 +404,19 @@ TEST_F(RecoveryFormsTest, BothFormsSpeakTheInterfaceLanguage)
             EXPECT_EQ(qobject_cast<QLabel*>(view.Control(RecoveryFormView::IDC_AIR_CAPTION))->text(),
                       QString::fromUtf8(l.air));
             EXPECT_GE(view.Results().Grid().GetRowCount(), 1);
+            // each heading of the results, wrapped as the grid draws it, fits its column and row
+            const GridCore& grid = view.Results().Grid();
+            const QHeaderView& header = *view.Results().horizontalHeader();
+            for (int column = 1; column <= grid.GetColCount(); ++column) {
+                const QString heading = grid.GetValueRowCol(0, column);
+                if (grid.GetColWidth(column) == 0 || grid.IsColHidden(column) || heading.isEmpty())
+                    continue;
+                const QFontMetrics metrics(QFont(grid.GetStyleRowCol(0, column).font.ToQFont(), header.viewport()));
+                const QRect room(0, 0, header.sectionSize(column - 1) - 4, grid.GetRowHeight(0));
+                const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, heading);
+                EXPECT_LE(needed.width(), room.width()) << qPrintable(heading);
+                EXPECT_LE(needed.height(), room.height()) << qPrintable(heading);
+            }
             for (QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!control->isHidden()) {
                     EXPECT_TRUE(view.rect().contains(control->geometry())) << control->objectName().toStdString();

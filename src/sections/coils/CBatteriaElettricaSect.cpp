@@ -1,5 +1,7 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 
+#include "air/AirHeating.h"
+#include "air/CGas.h"
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
@@ -206,4 +208,14 @@ void CBatteriaElettricaSect::BuildPriceItems()
     if (line.quantity == 0.0)
         line.quantity = 1.0;
     ComputeSheetMetalArea();
+}
+
+void CBatteriaElettricaSect::UpdateAirStates()
+{
+    if (!ComputeInletAir(!IsOnWinterLine(), false))
+        return;
+    UMGIN1 = Umgin;
+    const AirStream outlet = HeatAirStream({Tgin, Umgin, port}, ElectricPower, kHumidifierPressureBar);
+    Tgout = outlet.tempC;
+    Umgout = outlet.relHumidityPct;
 }

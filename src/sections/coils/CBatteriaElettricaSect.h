@@ -45,6 +45,10 @@ public:
     bool AddWordSpecification(platform::word::WordDocument* document) override;
     // One line priced from the power; an existing first line keeps its other fields.
     void BuildPriceItems() override;
+    // The inlet air as a heating coil takes it, from the treatment and the sections before; the
+    // outlet that air heated by the power at the same humidity ratio. An inlet the treatment
+    // cannot give leaves the states as they were.
+    void UpdateAirStates() override;
 
     // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
     // is taken before a model is.

@@ -139,6 +139,7 @@ void CBatteriaSect::AddConnectionPoints()
     // a coil not yet rated has no air states, only zeros
     if (!m_pOffer || !IsComplete())
         return;
+    UpdateAirStates();
     const bool winter = IsOnWinterLine();
     QList<pnt>& points = m_pOffer->m_arrSectionPoints;
     points.append({Tgin, UMGIN1, winter, false});

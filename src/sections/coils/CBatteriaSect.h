@@ -64,6 +64,9 @@ public:
     // hold; the caller then shows kInletAirOutOfRangeText.
     bool ComputeInletAir(bool summer, bool fromCheckPage);
     static constexpr int kInletAirOutOfRangeText = 916000;
+    // Brings the air states up to date where they follow from the inlet air alone (an electric
+    // heater); a rated coil keeps the states its rating gave.
+    virtual void UpdateAirStates() {}
     // Thermal efficiency of a run-around recovery coil, %; 0 for the other coils.
     virtual double GetRecoveryEfficiency();
     // Depth of the coil block, mm.

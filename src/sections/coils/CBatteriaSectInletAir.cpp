@@ -29,8 +29,10 @@ AirState Rounded(const AirState& state)
     return {RoundToDecimals(state.tempC, kStateDecimals), RoundToDecimals(state.relHumidityPct, kStateDecimals)};
 }
 
-AirState OutletOf(const CBatteriaSect& coil)
+// The outlet air of a section before the coil, brought up to date first.
+AirState OutletOf(CBatteriaSect& coil)
 {
+    coil.UpdateAirStates();
     return {coil.Tgout, coil.Umgout};
 }
 
@@ -213,7 +215,7 @@ private:
             }
             return TakeTreatmentInlet(WinterMixture());
         }
-        const auto* heater = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+        auto* heater = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
             return IsHeatingCoilTypeCode(section.GetTypeCode()) && section.IsComplete();
         });
         if (!heater)
@@ -301,7 +303,7 @@ private:
         if (humidifierInUnit && m_summer) {
             // the cooling coil may stand anywhere before the coil, or right after it
             const int after = m_coil.GetPosition();
-            if (const auto* cooling = FindBack<CBatteriaSect>(m_offer, after, 0, IsCoolingCoil)) {
+            if (auto* cooling = FindBack<CBatteriaSect>(m_offer, after, 0, IsCoolingCoil)) {
                 state = OutletOf(*cooling);
                 return true;
             }
@@ -319,7 +321,7 @@ private:
             return true;
         }
         if (m_fromCheckPage) {
-            const auto* cooling = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+            auto* cooling = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
                 return section.GetTypeCode() == SectionType::CoolingWaterCoil && section.IsComplete();
             });
             if (cooling) {
@@ -348,7 +350,7 @@ private:
             }
             return TakeTreatment(Rounded(WinterMixture()), state);
         }
-        const auto* found = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
+        auto* found = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
             return (IsHeatingCoilTypeCode(section.GetTypeCode()) || IsCheckedCoolingWaterCoil(section)) && section.IsComplete();
         });
         if (!found)
@@ -361,7 +363,7 @@ private:
     // check counts, else its outlet; anything else leaves the state as it is.
     void ApplyCoolingBefore(AirState& state) const
     {
-        const auto* cooling = dynamic_cast<const CBatteriaSect*>(SectionAt(m_offer, m_before));
+        auto* cooling = dynamic_cast<CBatteriaSect*>(SectionAt(m_offer, m_before));
         if (!cooling || !IsCoolingCoil(*cooling))
             return;
         state = cooling->CheckActive != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);

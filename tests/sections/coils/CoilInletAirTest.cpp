@@ -320,11 +320,11 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         double tgin;
         double umgin;
     } cases[] = {
-        {"no split", {PanelFilter, ElectricHeater, Fan, HeatingWaterCoil}, -1, true, 18.5, 30.25},
-        {"a mixing chamber at the split", {ThreeDamperChamber, ElectricHeater, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
-        {"the heater not complete", {PanelFilter, ElectricHeater, Fan, HeatingWaterCoil}, -1, false, kWinterMixTempC, kWinterMixRhPct},
-        {"the heater in the other part", {ElectricHeater, ThreeDamperChamber, Fan, HeatingWaterCoil}, 1, true, kWinterMixTempC, kWinterMixRhPct},
-        {"a filter at the split", {PanelFilter, ElectricHeater, Fan, HeatingWaterCoil}, 0, true, kWinterMixTempC, kWinterMixRhPct},
+        {"no split", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, -1, true, 18.5, 30.25},
+        {"a mixing chamber at the split", {ThreeDamperChamber, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
+        {"the heater not complete", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, -1, false, kWinterMixTempC, kWinterMixRhPct},
+        {"the heater in the other part", {HeatingWaterCoil, ThreeDamperChamber, Fan, HeatingWaterCoil}, 1, true, kWinterMixTempC, kWinterMixRhPct},
+        {"a filter at the split", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, kWinterMixTempC, kWinterMixRhPct},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,10 +337,10 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         offer.m_dTreatWinterTemp = kWinterMixTempC;
         offer.m_dTreatWinterRH = kWinterMixRhPct;
         offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
-        const int heaterIndex = c.row[0] == ElectricHeater ? 0 : 1;
-        auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.GetSection(heaterIndex));
+        const int heaterIndex = c.row[0] == HeatingWaterCoil ? 0 : 1;
+        auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
         heater.m_bLoaded = true;
-        heater.HeaterCalculated = c.heaterComplete;
+        heater.Ranghi = c.heaterComplete ? 2 : 0;
         heater.Tgout = 18.5;
         heater.Umgout = 30.25;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(3));
@@ -574,9 +574,9 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         {"split, recovery counted, checked coil", ThreeDamperChamber, 1, 1, true, 8.46, 70.12},
         {"split, recovery counted, coil not checked", ThreeDamperChamber, 1, 0, true, -7.25, 83.51},
         {"split, recovery not counted, checked coil", ThreeDamperChamber, 0, 1, true, 8.456, 70.123},
-        {"no split, checked coil", ElectricHeater, 1, 1, true, 8.456, 70.123},
-        {"no split, coil not checked: the heater", ElectricHeater, 1, 0, true, 21.5, 25.0},
-        {"no split, coil not complete: the heater", ElectricHeater, 1, 1, false, 21.5, 25.0},
+        {"no split, checked coil", HeatingWaterCoil, 1, 1, true, 8.456, 70.123},
+        {"no split, coil not checked: the heater", HeatingWaterCoil, 1, 0, true, 21.5, 25.0},
+        {"no split, coil not complete: the heater", HeatingWaterCoil, 1, 1, false, 21.5, 25.0},
         {"no split, a filter first", PanelFilter, 1, 1, false, -7.254, 83.507},
     };
     for (const auto& c : cases) {
@@ -591,9 +591,10 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         offer.m_dTreatWinterRH = 83.507;
         offer.m_bSizePostHeater = 1;
         offer.m_bSizeRecovery = c.sizeRecovery;
-        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(offer.GetSection(0))) {
+        if (c.firstType == HeatingWaterCoil) {
+            auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0));
             heater->m_bLoaded = true;
-            heater->HeaterCalculated = true;
+            heater->Ranghi = 2;
             heater->Tgout = 21.5;
             heater->Umgout = 25.0;
         }

@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
+#include "offer/TreatmentMixtures.h"
 #include "platform/db/CRowset.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
@@ -331,6 +332,58 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     COffer failing;
     ASSERT_TRUE(failing.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
     EXPECT_FALSE(failing.LoadUnitSections());
+}
+
+// The heater takes the treatment's winter air as a heating coil does, warms it by its power at the
+// same humidity ratio and hands it on: 20 kW on 10000 m³/h at 6.2 °C and 62 % leave at 11.86 °C
+// and 42.3 % (worked by hand with the ASHRAE moist-air relations, see AirHeatingTest).
+TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
+{
+    CBatteriaElettricaSect& heater = AddHeater();
+    auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
+    offer.RenumberSections(false);
+    offer.m_bTreatmentCalc = 1;
+    offer.m_bSizePostHeater = 0;
+    offer.m_dTreatWinterTemp = 6.2;
+    offer.m_dTreatWinterRH = 62.0;
+    // the coil heats on to 22 °C, past the heater's outlet
+    offer.m_dTreatmentValues[COffer::SecondHeatingTemp] = 22.0;
+    offer.m_dTreatmentValues[COffer::SecondHeatingPower] = 0.0;
+    heater.port = 10000.0;
+    heater.ElectricPower = 20.0;
+    heater.HeaterCalculated = true;
+
+    const QList<pnt> winter = offer.SeasonLine(true);
+    ASSERT_EQ(winter.size(), 2) << "the water coil is not rated";
+    EXPECT_NEAR(winter[0].temp, 6.2, 1e-9);
+    EXPECT_NEAR(winter[0].ur, 62.0, 1e-9);
+    EXPECT_NEAR(winter[1].temp, 11.86, 0.03);
+    EXPECT_NEAR(winter[1].ur, 42.3, 0.3);
+    EXPECT_TRUE(offer.SeasonLine(false).isEmpty());
+
+    const QList<COffer::SectionTreatment> rows = offer.SectionTreatments();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].index, 0);
+    EXPECT_TRUE(rows[0].winter);
+    EXPECT_NEAR(rows[0].outlet.temp, 11.86, 0.03);
+
+    ComputeLeavingAir(offer);
+    EXPECT_NEAR(offer.m_dTreatmentValues[COffer::WinterOutletTemp], 11.86, 0.03);
+    EXPECT_NEAR(offer.m_dTreatmentValues[COffer::WinterOutletRH], 42.3, 0.3);
+
+    ASSERT_TRUE(coil.ComputeInletAir(false, false));
+    EXPECT_NEAR(coil.Tgin, 11.86, 0.03) << "the coil after the heater";
+    EXPECT_NEAR(coil.Umgin, 42.3, 0.3);
+
+    // a new treatment is followed without calculating the heater again
+    offer.m_dTreatWinterTemp = 20.0;
+    offer.m_dTreatWinterRH = 50.0;
+    heater.port = 3000.0;
+    heater.ElectricPower = 10.0;
+    const QList<pnt> again = offer.SeasonLine(true);
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_NEAR(again[1].temp, 29.89, 0.03);
+    EXPECT_NEAR(again[1].ur, 27.7, 0.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ElectricHeaterTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

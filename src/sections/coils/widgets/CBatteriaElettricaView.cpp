@@ -89,6 +89,7 @@ void CBatteriaElettricaView::OnCalcola()
     if (!heater || !UpdateData(true))
         return;
     heater->HeaterCalculated = true;
+    heater->UpdateAirStates();
     TellPriceChanged();
 }
 

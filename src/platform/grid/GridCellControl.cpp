@@ -1,8 +1,11 @@
 #include "platform/grid/GridCellControl.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace {
 
@@ -43,6 +46,12 @@ QString tabbedColumn(const QString& line, int column)
 double GridDeviceScale(const QPaintDevice* device)
 {
     return device ? device->logicalDpiX() / 96.0 : 1.0;
+}
+
+int GridTextWidth(const GridStyle& style, const QString& text, const QPaintDevice* device)
+{
+    const QFontMetricsF metrics(QFont(style.font.ToQFont(), device));
+    return int(std::ceil(metrics.horizontalAdvance(text) + 2 * kTextMargin * GridDeviceScale(device))) + 1;
 }
 
 void GridCellControl::Draw(QPainter& painter, const QRectF& rect, int, int,

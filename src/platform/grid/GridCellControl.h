@@ -83,6 +83,9 @@ private:
 
 // Device pixels per pixel of the 96-dpi grid raster: 1 on the screen, 12.5 on a 1200-dpi PDF.
 double GridDeviceScale(const QPaintDevice* device);
+// The width, in pixels of the device, a cell needs to show the text whole in the style's font,
+// with the blank on its two sides and its frame line.
+int GridTextWidth(const GridStyle& style, const QString& text, const QPaintDevice* device);
 
 // Paints one cell's interior and the control's content.
 void PaintGridCell(QPainter& painter, const QRectF& rect, int row, int col,

@@ -247,6 +247,16 @@ void CGenGridWnd::TransferCurrentCell()
         commitData(editor);
 }
 
+void CGenGridWnd::FitColumnsToHeaders(int first, int last)
+{
+    GridCore& grid = *m_grid;
+    for (int col = first; col <= last; ++col) {
+        const int needed = GridTextWidth(grid.GetStyleRowCol(0, col), grid.GetDisplayText(0, col), viewport());
+        if (grid.GetColWidth(col) < needed)
+            grid.SetColWidth(col, col, needed);
+    }
+}
+
 void CGenGridWnd::ApplyGeometry()
 {
     const GridCore& grid = *m_grid;

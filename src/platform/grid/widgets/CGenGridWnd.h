@@ -36,6 +36,9 @@ public:
     // Grid columns first to last share what the other columns leave of the window's width,
     // equally, as the window is laid out and resized; 0, 0 for none.
     void SetStretchColumns(int first, int last);
+    // Widens the grid columns first to last whose header text does not fit, as a translated
+    // header may need.
+    void FitColumnsToHeaders(int first, int last);
 
     // The holder's accelerators: every key pressed in the grid or its cell editor is offered to
     // them first, and a key that triggers one goes no further. The actions stay the holder's.

@@ -363,6 +363,9 @@ public:
     // built first, which weighs the items; a build that fails is shown and leaves the items as
     // they are.
     double ComputeUnitWeight(bool withCasing);
+    // The same with the casing items as the production data last built weighed them, which a
+    // casing rebuilt in production has just done.
+    double WeighBuiltUnit();
     double GetSheetThickness(int code, int kind) const;
     double GetSheetDensityFactor(int material, double thickness) const;
     // The panels' outer or inner skin sheet, mm: 0.8 when its option is 2, else 0.6.
@@ -1249,6 +1252,9 @@ private:
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.
     void DiscardUnit();
+    // the unit weight's two parts: the sections' (false when one has no weight) and the casing items
+    bool WeighSections();
+    void AddCasingWeights();
     void ReadOfferHeader(const CRowset& row);
     void ReadUnitRow(const CRowset& row);
     double ReferenceFilterDrop(int bagLength, int firstSetting, int secondSetting);

@@ -62,21 +62,41 @@ int COffer::GetTechnicalCompartmentLength() const
     return std::max(length, 200);
 }
 
-double COffer::ComputeUnitWeight(bool withCasing)
+bool COffer::WeighSections()
 {
     m_dUnitWeight = 0.0;
     if (m_nIdModel < 0 || m_bLoading)
-        return 0.0;
+        return false;
     for (const auto& section : m_arrSections) {
         // the weight reads the sheet-metal pieces as developed for the unit's size now, which
         // the casing below would otherwise develop only after they were weighed
         section->ComputeSheetMetalArea();
         const double weight = section->GetWeight();
         if (weight < 0.0)
-            return 0.0;
+            return false;
         m_dUnitWeight += weight;
     }
     m_dSectionsWeight = m_dUnitWeight;
+    return true;
+}
+
+void COffer::AddCasingWeights()
+{
+    const auto addItems = [this](int first, int last) {
+        for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
+            m_dUnitWeight += m_arrCasingWeights.at(i);
+    };
+    addItems(0, 4);
+    if (m_nBaseType != 1)
+        addItems(5, 7);
+    if (m_nConstruction != 0)
+        addItems(8, 8);
+}
+
+double COffer::ComputeUnitWeight(bool withCasing)
+{
+    if (!WeighSections())
+        return 0.0;
     // a casing left partly divided (an incomplete section) has no production data to build
     const bool divided = m_bProductionMode || ComputeCasingPanels();
     if (!withCasing)
@@ -94,15 +114,15 @@ double COffer::ComputeUnitWeight(bool withCasing)
         platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
-    const auto addItems = [this](int first, int last) {
-        for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
-            m_dUnitWeight += m_arrCasingWeights.at(i);
-    };
-    addItems(0, 4);
-    if (m_nBaseType != 1)
-        addItems(5, 7);
-    if (m_nConstruction != 0)
-        addItems(8, 8);
+    AddCasingWeights();
+    return RoundToDecimals(m_dUnitWeight, 3);
+}
+
+double COffer::WeighBuiltUnit()
+{
+    if (!WeighSections())
+        return 0.0;
+    AddCasingWeights();
     return RoundToDecimals(m_dUnitWeight, 3);
 }
 

@@ -105,9 +105,9 @@ public:
     // The unit data bar, the unit list and the unit property pane from the offer's current
     // unit; nothing while the offer loads a unit.
     void UpdateUnitBar();
-    // The unit's length in the unit bar and its modules in the property pane, as a rebuilt casing
-    // changes them; the other figures stay.
-    void ShowUnitLength();
+    // The unit's length and weight in the unit bar and its modules in the property pane, as a
+    // rebuilt casing changes them; the other figures stay.
+    void ShowUnitLengthAndWeight();
     // The sections of the offer's current unit with their views, recomputed; the wait dialog, when
     // given, shows the offer and the progress. False when the unit could not be loaded (it is
     // then dropped) and for a unit without sections.

@@ -73,7 +73,7 @@ void CMainFrame::RefreshProduction()
 {
     if (m_bProductionMode)
         m_panelTreePane->OnPaneViewShown();
-    ShowUnitLength();
+    ShowUnitLengthAndWeight();
 }
 
 void CMainFrame::ForwardToDrawing(int layerSelector, int options)

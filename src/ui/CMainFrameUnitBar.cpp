@@ -62,6 +62,11 @@ QString DimensionsText(const COffer& offer)
                       ExtensionText(offer), FormatNumber(offer.m_dUnitHeight, 1));
 }
 
+QString WeightText(const COffer& offer)
+{
+    return QString::number(offer.m_dUnitWeight, 'f', 0) + QStringLiteral("kg");
+}
+
 QString TwoDecimals(double value)
 {
     return ShownNumberText(RoundToDecimals(value, 2), 2);
@@ -116,7 +121,7 @@ void CMainFrame::UpdateUnitBar()
                                                                                 : offer.BuildUnitCode(kSupplyPart));
     const bool model = offer.m_nIdModel > 0;
     m_unitBar->SetText(CMyDialogBar::Dimensions, model ? DimensionsText(offer) : QString());
-    m_unitBar->SetText(CMyDialogBar::Weight, model ? QString::number(offer.m_dUnitWeight, 'f', 0) + QStringLiteral("kg") : QString());
+    m_unitBar->SetText(CMyDialogBar::Weight, model ? WeightText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::SpecificFanPower, model ? SpecificFanPowerText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::Price, PriceText(offer));
 
@@ -136,12 +141,15 @@ void CMainFrame::UpdateUnitBar()
     m_sectionFormPane->RefreshCaption();
 }
 
-void CMainFrame::ShowUnitLength()
+void CMainFrame::ShowUnitLengthAndWeight()
 {
-    const COffer& offer = *m_document.GetOffer();
+    COffer& offer = *m_document.GetOffer();
     if (offer.m_bLoading || offer.m_nIdModel <= 0)
         return;
     m_unitBar->SetText(CMyDialogBar::Dimensions, DimensionsText(offer));
+    // the casing items as the rebuild weighed them, without building the casing once more
+    offer.WeighBuiltUnit();
+    m_unitBar->SetText(CMyDialogBar::Weight, WeightText(offer));
     m_propertiesPane->FillModuleRows();
 }
 

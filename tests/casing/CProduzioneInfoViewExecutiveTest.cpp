@@ -277,6 +277,28 @@ TEST_P(ExecutiveDataEditor, ARecomputedStructureShowsItsModuleAndLengthInThePane
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
+// The fan lengthened by 200 mm and Recompute structure: the unit bar's weight is what pricing the
+// unit now weighs, the longer casing heavier (it kept the weight from before).
+TEST_P(ExecutiveDataEditor, ARecomputedStructureShowsItsWeightInTheUnitBar)
+{
+    const auto weighed = [&] {
+        return QString::number(Offer().ComputeUnitWeight(true), 'f', 0) + QStringLiteral("kg");
+    };
+    const auto weightShown = [&] { return frame->GetUnitBar()->Text(CMyDialogBar::Weight); };
+    const QString before = weighed();
+    frame->UpdateUnitBar();
+    ASSERT_EQ(weightShown(), before);
+
+    view->SectionGrid().Grid().SetValueRange(GridRange(kFanRow, CProduzioneInfoView::SectionLength),
+                                             QStringLiteral("1600"));
+    view->SectionGrid().m_bModified = true;
+    Click(CProduzioneInfoView::IDC_RECOMPUTE);
+    const QString shown = weightShown();
+    EXPECT_EQ(shown, weighed());
+    EXPECT_GT(shown.chopped(2).toInt(), before.chopped(2).toInt());
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
 TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingChanges)
 {
     Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);

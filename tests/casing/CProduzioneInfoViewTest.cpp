@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -207,6 +209,41 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
     EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.edited, 0);
     EXPECT_FALSE(view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->isChecked());
     EXPECT_TRUE(Offer().m_arrBackupModules.isEmpty());
+}
+
+// In each interface language the two grids show their headers whole (the Italian "Lunghezza
+// (mm)" was cut) and the omega rows name their module in that language.
+TEST_F(ProductionEditor, TheGridsShowTheirHeadersWholeAndNameTheModuleInTheLanguage)
+{
+    const auto headerFits = [](CMyGridWnd& grid, int col) {
+        const QAbstractItemModel& model = *grid.model();
+        const QString text = model.headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QFont font = model.headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>();
+        // the text between its two 2-pixel blanks
+        const int room = grid.horizontalHeader()->sectionSize(col - 1) - 4;
+        return QFontMetrics(font, grid.viewport()).horizontalAdvance(text) <= room
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << qPrintable(text) << " in " << room << " px";
+    };
+    using Section = CProduzioneInfoView::SectionColumn;
+    const struct
+    {
+        const char* language;
+        const char* firstModule;
+    } cases[] = {{"English", "Module 1"}, {"Italiano", "Modulo 1"}, {"Finnish", "Moduuli 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language)));
+        view->OnInitialUpdate();
+        view->OnStandardOmegas();
+        for (const int col : {Section::SectionName, Section::SectionLength, Section::SectionHeight})
+            EXPECT_TRUE(headerFits(view->SectionGrid(), col));
+        for (int col = Col::OmegaModuleName; col <= Col::OmegaDivisionOnly; ++col)
+            EXPECT_TRUE(headerFits(Omegas(), col));
+        ASSERT_GE(Omegas().Grid().GetRowCount(), 1);
+        EXPECT_EQ(Cell(1, Col::OmegaModuleName), QString::fromUtf8(c.firstModule));
+    }
+    view->grab().save(TestArtefactPath(QStringLiteral("production-editor-grids-fi.png")));
 }
 
 TEST_F(ProductionEditor, AnotherFaceOnlyChangesTheShownRowsAndTellsTheDrawing)

@@ -57,6 +57,7 @@ constexpr int kApplyText = 43190;
 constexpr int kSaveExecutiveText = 43200;
 constexpr int kLoadExecutiveText = 43210;
 constexpr int kMoveAdjacentText = 43220;
+constexpr int kModuleNumberText = 43230;
 constexpr int kCompartmentOnlyText = 996300;
 
 // Texts of the executive data.
@@ -306,6 +307,8 @@ void CProduzioneInfoView::Translate()
     omegas.SetValueRange(GridRange(0, OmegaLength), InterfaceText(kOmegaLengthText));
     omegas.SetValueRange(GridRange(0, OmegaHorizontal), InterfaceText(kHorizontalText));
     omegas.SetValueRange(GridRange(0, OmegaDivisionOnly), InterfaceText(kDivisionOnlyText));
+    m_sectionGrid->FitColumnsToHeadings();
+    m_omegaGrid->FitColumnsToHeadings();
 }
 
 void CProduzioneInfoView::SetUpSectionGrid()
@@ -496,8 +499,8 @@ void CProduzioneInfoView::AppendOmegaRow(int module, int face, int omega, double
     const int row = grid.GetRowCount() + 1;
     grid.SetRowCount(row);
     const auto set = [&](int col, const QString& value) { grid.SetValueRange(GridRange(row, col), value); };
-    set(OmegaModuleName, omega < 0 ? QStringLiteral("Sect. %1 ").arg(module + 1)
-                                   : QStringLiteral("Sect. %1").arg(module + 1));
+    const QString moduleName = InterfaceText(kModuleNumberText).arg(module + 1);
+    set(OmegaModuleName, omega < 0 ? moduleName + u' ' : moduleName);
     set(OmegaFace, QString::fromLatin1(kFaceLabels[size_t(face)]));
     set(OmegaX, GridNumber(x));
     set(OmegaY, GridNumber(y));

@@ -83,7 +83,6 @@ private:
 
 // Device pixels per pixel of the 96-dpi grid raster: 1 on the screen, 12.5 on a 1200-dpi PDF.
 double GridDeviceScale(const QPaintDevice* device);
-
 // The width in device pixels a cell needs to show the text whole in the style's font, with the
 // margins a static cell's text keeps.
 int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const QString& text);

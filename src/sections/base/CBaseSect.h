@@ -227,6 +227,9 @@ public:
     // last section of a longer unit, where they lengthen the section's outlet extension in view 1.
     void AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double wallX,
                               double y1, double y2, qint16 view, bool inward, qint16 position);
+    // A recuperator's damper behind the air at its far wall (not a plate's behind the fan of a
+    // one-level unit): its add-ons stand past that wall, as at the unit's outlet.
+    bool DamperStandsPastFarWall(const CBaseSect& holder) const;
 
     // --- Dampers in the executive drawing ---------------------------------------------------------
     // Draws the holder's damper in this section's front wall: in the side elevations and the plan,

@@ -37,13 +37,15 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     const bool vertical = offer.m_bVertical;
     const bool afterSplit = vertical && offer.m_nSplitIndex != -1
                             && holder.GetPosition() == offer.m_nSplitIndex + 1;
-    const bool atInlet = holder.GetPosition() == 1 || m_nTypeCode == SectionType::PlateRecovery
-                         || (m_nTypeCode == SectionType::ThreeDamperChamber && vertical) || afterSplit;
+    const bool pastFarWall = DamperStandsPastFarWall(holder);
+    const bool atInlet = !pastFarWall
+                         && (holder.GetPosition() == 1 || m_nTypeCode == SectionType::PlateRecovery
+                             || (m_nTypeCode == SectionType::ThreeDamperChamber && vertical) || afterSplit);
     // a plate recuperator's damper behind the fan: its add-ons stand past the wall
     const bool downstreamPlate =
         holder.m_bDamperDownstream && m_nTypeCode == SectionType::PlateRecovery && !vertical;
     const int count = offer.GetSectionCount();
-    const bool atOutlet = m_nPosition == count && count > 1;
+    const bool atOutlet = pastFarWall || (m_nPosition == count && count > 1);
     const bool drawsBlock = view == kSideElevation || view == kPlan;
     // the outlet copies lengthen the section in the side elevation only
     const auto extendOutlet = [&](double depth) {

@@ -179,6 +179,12 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
     return shift;
 }
 
+bool CBaseSect::DamperStandsPastFarWall(const CBaseSect& holder) const
+{
+    const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pOffer && m_pOffer->m_bVertical);
+    return holder.m_bDamperDownstream && IsRecuperator(m_nTypeCode) && !plateBehindFan;
+}
+
 void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
                                       bool inward, qint16 position)
 {
@@ -284,7 +290,7 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
     if (wall.far && !inward && !beforeSplit)
         addOnX -= p;
     const bool chamberOrRecuperator = m_nTypeCode == SectionType::ThreeDamperChamber || IsRecuperator(m_nTypeCode);
-    if (chamberOrRecuperator && (IsAtRowStart() || afterSplit))
+    if (chamberOrRecuperator && (IsAtRowStart() || afterSplit) && !DamperStandsPastFarWall(holder))
         addOnX += d;
     if (IsRecuperator(m_nTypeCode) && !vertical && !downstream && !inward)
         addOnX += d;

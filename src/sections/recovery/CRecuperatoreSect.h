@@ -21,12 +21,9 @@ public:
     static constexpr int kRecirculationOption = 121;    // 656: the section has no recirculation damper
     static constexpr int kNoRecirculationDamper = 656;
     // Options of the outdoor-air and exhaust-air dampers that the executive drawing reads: the
-    // damper at the section's front instead of its top, a second damper on the first, and no
-    // damper drawn.
+    // damper at the section's front instead of its top, and no damper drawn.
     static constexpr int kDamperExecutionOption = 220;
     static constexpr int kDamperAtFront = 9999;
-    static constexpr int kSecondDamperOption = 999;
-    static constexpr int kWithSecondDamper = 999;
     static constexpr int kDamperDrawingOption = 9999;
     static constexpr int kDamperNotDrawn = 5455;
 

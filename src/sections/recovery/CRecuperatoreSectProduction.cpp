@@ -141,26 +141,20 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
     exhaustRecord.layoutCode = kSingleDamperLayout;
     if (DrawsDamper(exhaust)) {
         if (DamperAtFront(exhaust)) {
-            const bool second = exhaust.GetAccessoryValue(kSecondDamperOption) == kWithSecondDamper;
-            const double depth = offer.m_nDamperFrameDepth;
             const double farEnd = length + 2.0 * p;
             m_dDamperInletExtension = 0.0;
             exhaustRecord.extraFlag = 1;
             exhaustRecord.drawY1 = DamperOffsetAt(exhaustRecord.offsetsB, 0) + p;
             // the builder stands a damper behind the air against the far end it finds in the record
             exhaustRecord.drawWidth = farEnd;
+            // a second damper (option 999) stands past the first as its add-on, as on the top
             BuildFrontDamperParts(module, exhaust, farEnd, exhaustRecord.standardFlag, kOwnPosition);
-            if (second) {
-                exhaustRecord.drawWidth = depth + farEnd;
-                BuildFrontDamperParts(module, exhaust, depth + farEnd, false, kOwnPosition);
-            }
         } else {
             double x = length + p - exhaustRecord.sizeA;
             if (exhaustRecord.standardFlag)
                 x -= m_nDamperInset;
             exhaustRecord.drawY1 = 0.0;
-            // a second damper (option 999) stands on the first as the top's add-on: built again
-            // above it, it stood there twice more and twice in the plan
+            // a second damper (option 999) stands on the first as the top's add-on
             BuildTopDamperParts(module, exhaust, x, exhaustRecord.standardFlag, kModuleTop, kPlan, kOwnPosition);
         }
     }

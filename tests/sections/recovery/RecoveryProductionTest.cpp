@@ -116,6 +116,18 @@ std::vector<double> DamperRecordsY1(const infoPannelliSezione& module, int view)
     return values;
 }
 
+// The x of the damper bodies (records of the damper depth) in the view, in order.
+std::vector<double> DamperBodiesX(const infoPannelliSezione& module, int view)
+{
+    std::vector<double> values;
+    for (const infoOggettiCad& o : module.cadObjects) {
+        if (o.layer == kDamperLayer && o.view == view && o.kind == 2 && o.x2 == kDamperDepth)
+            values.push_back(o.x1);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
 // The program on the sample databases with a unit of SAMPLE 05 whose two parts are alike: 800 mm
 // high and 1000 mm wide, 50 mm panels and 40 mm profiles (770 mm net height, 970 mm net width).
 // The sections are in production, with their fixed length and height.
@@ -527,7 +539,8 @@ TEST_F(RecoveryProductionTest, ASecondExhaustDamperOnTheTopStandsOnTheFirstOnce)
 }
 
 // The exhaust-air damper at the front of the section's far end (option 220 = 9999): its wall at
-// L + 2P = 460 from the module's start, a second one the damper depth further on.
+// L + 2P = 460 from the module's start, a second one (option 999) standing on it past the wall,
+// 460 + 160, once in each side elevation and in the plan.
 TEST_F(RecoveryProductionTest, AnExhaustDamperAtTheFrontWithASecondOneBeyondIt)
 {
     Recording<CRecupRotativoSect>& wheel = AddWheel();
@@ -551,7 +564,11 @@ TEST_F(RecoveryProductionTest, AnExhaustDamperAtTheFrontWithASecondOneBeyondIt)
     infoPannelliSezione twice = Module(1, 500.0);
     wheel.BuildRecoveryDamperParts(twice);
     EXPECT_GT(DamperRecords(twice), DamperRecords(single));
-    EXPECT_EQ(exhaust.drawX, 460.0 + kDamperDepth);
+    for (const int view : {1, 3, 4}) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(DamperBodiesX(twice, view), (std::vector<double>{460.0, 460.0 + kDamperDepth}));
+    }
+    EXPECT_EQ(exhaust.drawX, 460.0) << "the first damper placed";
     KeepPicture(twice, 1, QStringLiteral("recovery-exhaust-damper-front-side.svg"));
 }
 

@@ -52,6 +52,7 @@ public:
     // what the value tags of this report's pages read, one run until BeginRun
     ReportValueTags& ValueTags();
     void SetOutput(Output output) { m_output = output; }
+    Output GetOutput() const { return m_output; }
     // the printer of the printer output; empty: the user chooses it in the print set-up
     void SetPrinter(const QString& name) { m_strPrinter = name; }
     // the report shows the prices alone, which its file name tells

@@ -9,6 +9,7 @@
 #include "platform/cad/CadLayer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "reports/ReportValueTags.h"
 #include "production/infoOggettiCad.h"
 #include "sections/base/CBaseSect.h"
 

@@ -18,6 +18,7 @@ class CadDrawing;
 class CadGraphic;
 class CadLayer;
 class COffer;
+class ReportValueTags;
 enum class CadGraphicKind;
 struct infoDwg;
 struct infoOggettiCad;
@@ -292,6 +293,8 @@ public:
     // "/d<n>") and moves every graphic of it into block: a group's children, or the graphics of
     // a reference's block as the reference places them.
     void ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText);
+    // what the title block's value tags read, one run a title block
+    ReportValueTags& TitleBlockValues();
 
     // --- Drawing files --------------------------------------------------------------------------------
     // What a file name's extension asks for, compared without regard to case: our own format
@@ -367,6 +370,7 @@ private:
 
     COffer& m_offer;
     double& m_documentTextHeight;
+    std::unique_ptr<ReportValueTags> m_titleBlockValues;
     // gathered by the drawing commands (a redraw, a view, a layer toggle, a hint), told at their end
     MissingBlockWarning m_missingBlocks;
     QList<CadExtents> m_viewExtents;

@@ -6,6 +6,7 @@
 #include "platform/cad/CadDrawingFile.h"
 #include "platform/cad/CadDxfWriter.h"
 #include "platform/messages/MessageBox.h"
+#include "reports/ReportValueTags.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "platform/cad/CadGraphic.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "reports/ReportValueTags.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,7 @@ QString NativeDrawingFile(const QString& dwgName)
 // "/v<n>" up to the first blank after it becomes the offer's value text (a blank when it has
 // none); "/d<n>" makes the whole text the print-language text n; "/vAccessorio" the accessory.
 // Each tag once, looked for in the text as it was.
-QString FilledText(COffer& offer, const QString& tagged, const QString& accessoryText)
+QString FilledText(COffer& offer, ReportValueTags& values, const QString& tagged, const QString& accessoryText)
 {
     if (tagged.contains(QLatin1String("/vAccessorio"))) {
         QString accessory = accessoryText;
@@ -41,8 +42,7 @@ QString FilledText(COffer& offer, const QString& tagged, const QString& accessor
     }
     QString filled = tagged;
     if (const qsizetype v = tagged.indexOf(QLatin1String("/v")); v >= 0) {
-        QString value;
-        offer.GetReportValueText(int(v), tagged, value);
+        QString value = values.TagText(int(v), tagged);
         if (value.isEmpty())
             value = QStringLiteral(" ");
         qsizetype end = tagged.indexOf(u' ', v + 1);
@@ -146,9 +146,16 @@ void ProductionDrawing::PlaceTitleBlock()
 
 void ProductionDrawing::FillTitleBlockTexts(CadGraphic& target, CadGraphic& reference)
 {
-    m_offer.BeginReportRun();
+    TitleBlockValues().BeginRun();
     ResolveBlockTexts(reference, target, QString());
     reference.Delete();
+}
+
+ReportValueTags& ProductionDrawing::TitleBlockValues()
+{
+    if (!m_titleBlockValues)
+        m_titleBlockValues = std::make_unique<ReportValueTags>(m_offer);
+    return *m_titleBlockValues;
 }
 
 void ProductionDrawing::ResolveBlockTexts(CadGraphic& container, CadGraphic& block, const QString& accessoryText)
@@ -169,7 +176,7 @@ void ProductionDrawing::ResolveBlockTexts(CadGraphic& container, CadGraphic& blo
     for (std::unique_ptr<CadGraphic>& graphic : graphics) {
         if (graphic->Kind() == CadGraphicKind::Text) {
             const QString tagged = cadvalue::toText(graphic->Property(QStringLiteral("Info")).value_or(QString()));
-            graphic->SetProperty(QStringLiteral("Info"), FilledText(m_offer, tagged, accessoryText));
+            graphic->SetProperty(QStringLiteral("Info"), FilledText(m_offer, TitleBlockValues(), tagged, accessoryText));
         }
         graphic->SetFlagValue(0);
         block.Children().Append(std::move(graphic));

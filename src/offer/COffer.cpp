@@ -134,7 +134,6 @@ void COffer::SetDefaults(bool fullReset)
     m_nHeaderAux1 = 1;
     m_nHeaderAux2 = -1;
     m_reportValues = {};
-    m_reportRun = {};
     m_productionView = {};
     m_nPacking = 0;
     m_nIdOffer = -1;

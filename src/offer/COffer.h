@@ -21,7 +21,6 @@
 #include "sections/base/CQuotaLamiera.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -407,9 +406,9 @@ public:
     static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
                                     int row, int layout);
 
-    // --- Report value tags (src/reports) -----------------------------------------------------------
-    // What the report builders set while they print, and report values that nothing stores; all
-    // back to these by SetDefaults.
+    // --- What a report prints ------------------------------------------------------------------
+    // What the report builders set while they print, and report values that nothing stores, read
+    // by the value tags (src/reports/ReportValueTags.h); all back to these by SetDefaults.
     struct ReportValues
     {
         qint16 unitClass = 0;            // 1, 2 or 3; 0: none, so "/bclasse" keeps its plain name
@@ -422,16 +421,6 @@ public:
         qint16 deliveryTerms = 1;        // delivery-terms code; no control changes it yet
     };
     ReportValues m_reportValues;
-    // A report, or a drawing's title block, starts resolving its tags: the currency symbols are
-    // read afresh and a missing A-weighting row is shown again, once.
-    void BeginReportRun();
-    // The text of the value tag "/v<n>" that begins at start in the cell text; empty for a tag
-    // number the report does not know. Tag 8 completes the unit's code.
-    void GetReportValueText(int start, const QString& cellText, QString& text);
-    // the description of the extra price line; empty when there is none
-    void GetExtraPriceText(int index, QString& text) const;
-    // "35" for panel thickness code 1, else "50"
-    void GetThicknessSuffix(QString& text) const;
 
     // --- Unit price -----------------------------------------------------------------------------------
     static constexpr qint32 kBaseCurrency = 11;          // VALUTE key of the euro
@@ -1239,15 +1228,6 @@ public:
     QList<TempiStrut> m_arrStructureTimes = QList<TempiStrut>(kStructureTimeCount);
 
 private:
-    friend class ReportValueTags;
-    // What one report run keeps: the currency symbols read so far, and whether the missing
-    // A-weighting row of the attenuation table was shown.
-    struct ReportRun
-    {
-        QHash<qint32, QString> currencySymbols;
-        bool attenuationRowShown = false;
-    };
-    ReportRun m_reportRun;
     ComponentTimeCache m_componentTimes;
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.

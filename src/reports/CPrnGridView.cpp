@@ -13,6 +13,7 @@
 #include "reports/CGXBitmapControl.h"
 #include "reports/CGXCadControl.h"
 #include "reports/CGXDrawingControl.h"
+#include "reports/ReportValueTags.h"
 #include "reports/RichTextCellControl.h"
 
 #include <QFile>
@@ -213,6 +214,20 @@ COffer& CPrnGridView::Offer() const
     return *m_pOffer;
 }
 
+void CPrnGridView::SetOffer(COffer* offer)
+{
+    if (offer != m_pOffer)
+        m_valueTags.reset();
+    m_pOffer = offer;
+}
+
+ReportValueTags& CPrnGridView::ValueTags()
+{
+    if (!m_valueTags)
+        m_valueTags = std::make_unique<ReportValueTags>(Offer());
+    return *m_valueTags;
+}
+
 QString CPrnGridView::GetOutputFileName()
 {
     return QString();
@@ -229,5 +244,5 @@ void CPrnGridView::ResolveTextTag(int position, const QString& cellText, QString
 
 void CPrnGridView::ResolveValueTag(int position, const QString& cellText, QString& text)
 {
-    Offer().GetReportValueText(position, cellText, text);
+    text = ValueTags().TagText(position, cellText);
 }

@@ -11,6 +11,7 @@
 #include "platform/messages/UiTexts.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/uikit/WaitCursor.h"
+#include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CPrnGridView.h"
 
@@ -38,7 +39,7 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
     if (!view.PricesOnly()) {
         offer.m_reportValues.summaryRow = -1;
         const platform::WaitCursor waitCursor;
-        offer.BeginReportRun();
+        view.ValueTags().BeginRun();
         offer.RenumberSections(true);
         // the covers' description lines; a section without one adds none, so that the covers'
         // repeating row, which stops at the first empty line, lists every section's

@@ -24,8 +24,6 @@ class CDlgTratSheet;
 class CWaitDialog;
 class CompleteOfferChoices;
 class CompleteOfferPrompt;
-class UnitDiscountsStandIn;
-class WordDocumentChoice;
 class CMyDialogBar;
 class CProduzioneDwgView;
 class CZEFDoc;
@@ -303,11 +301,9 @@ public:
     // its layout and its text copy, then previewed (mode 1) or printed (any other mode). 0, and
     // nothing shown or written, when the template cannot be read; else 1 once shown or printed.
     int DumpPanelList(int mode);
-    // Unit > Print complete offer and its preview: the print dialog, then every stored unit of
-    // the offer loaded in turn, priced with the dialog's offer discounts in place of its own and
-    // appended to one report with the price summary, printed or previewed. The offer discounts
-    // are stored after the print; a unit's own discounts are back whatever way the command ends.
-    // The last unit printed stays loaded.
+    // Unit > Print complete offer and its preview: the print dialog, then the report of every
+    // stored unit with the price summary (`CompleteOfferPrint`) under the wait window, printed or
+    // previewed. The last unit printed stays loaded.
     void PrintCompleteOffer(bool preview);
     // Who answers the complete offer's print dialog in its place; null the dialog.
     void SetCompleteOfferPrompt(CompleteOfferPrompt* prompt) { m_pCompleteOfferPrompt = prompt; }
@@ -375,13 +371,7 @@ private:
     void SetPrintCommandHandlers();
     void SetProductionCommandHandlers();
     void PrintCurrentUnit(bool preview);
-    // the drawing pages of the units of these rows in a PDF of their own, copied into the RTF folder
-    void PrintDrawingBesideRtf(const QList<qint32>& unitRows);
     bool AskCompleteOffer(CompleteOfferChoices& choices);
-    // the units of a complete offer appended to the report (or only to the Word document); false
-    // when the print is to end
-    bool AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
-                          UnitDiscountsStandIn& discounts, const WordDocumentChoice& word);
     void UpdateStatusPanes();
     void TranslateToolBars();
     // F6 and Shift+F6: the focus to the next or previous pane

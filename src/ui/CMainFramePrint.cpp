@@ -13,28 +13,21 @@
 #include "offer/CZEFDoc.h"
 #include "offer/OfferInfoChoices.h"
 #include "offer/ProductionDrawingsForPrint.h"
-#include "offer/UnitDiscountsStandIn.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/messages/WaitIndicator.h"
-#include "platform/print/OutputFiles.h"
-#include "platform/db/CDBCmdBase.h"
-#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/WaitCursor.h"
 #include "reports/CompleteOfferChoices.h"
+#include "reports/CompleteOfferPrint.h"
 #include "reports/CompleteOfferPrompt.h"
+#include "reports/DrawingPagesBesideRtf.h"
 #include "reports/widgets/CDlgStampaTutti.h"
 #include "reports/widgets/ReportPreviewWindow.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -45,7 +38,6 @@ constexpr int kTextPrintingOffer = 25020;
 // the report of one unit appended to the complete offer's
 constexpr int kAppendUnitReport = 2;
 constexpr int kTextNoPreview = 995300;
-constexpr int kTextNotWritten = 993301;
 
 enum ReportMode { PrintMode = 0, PreviewMode = 1 };
 
@@ -79,10 +71,29 @@ private:
     QWidget* m_parent;
 };
 
-double RoundedToCents(double value)
+// The window's part of each unit of a complete offer's print: its sections with their views
+// and the wait window's progress, its junctions, drawing and picture, its pages built through
+// the document.
+class CompleteOfferFrameSteps : public CompleteOfferUnitSteps
 {
-    return std::round(value * 100.0) / 100.0;
-}
+public:
+    explicit CompleteOfferFrameSteps(CMainFrame& frame) : m_frame(frame) {}
+    void SetWait(CWaitDialog* wait) { m_wait = wait; }
+
+    bool LoadSections() override { return m_frame.LoadUnitSections(m_wait); }
+    void ArrangeJunctions() override { m_frame.ArrangeJunctions(); }
+    void PrepareDrawings(int unitIndex) override { m_frame.PrepareProductionDrawings(unitIndex, 0, m_wait); }
+    void WriteUnitPicture() override { m_frame.GetMainView()->WriteDrawingBitmap(); }
+    void AppendUnitReport(CPrnGridView& report) override
+    {
+        CProgressBar progress(m_frame.GetStatusBar(), QString(), 40, 100);
+        m_frame.GetDocument().BuildOfferReport(&report, kAppendUnitReport, nullptr, &progress);
+    }
+
+private:
+    CMainFrame& m_frame;
+    CWaitDialog* m_wait = nullptr;
+};
 
 } // namespace
 
@@ -92,10 +103,7 @@ void CMainFrame::SetPrintCommandHandlers()
     m_commands->setHandler(CommandId::PrintPreview, [this] { OnPrintPreview(); });
     for (const auto& [command, preview] : {std::pair{CommandId::PrintCompleteOffer, false},
                                            std::pair{CommandId::PreviewCompleteOffer, true}}) {
-        m_commands->setHandler(command, [this, preview] {
-            m_document.GetOffer()->m_bPrintCompleteOffer = 1;
-            PrintCompleteOffer(preview);
-        });
+        m_commands->setHandler(command, [this, preview] { PrintCompleteOffer(preview); });
         m_commands->setUpdateHandler(command, [this](platform::CommandState& state) {
             const COffer& offer = *m_document.GetOffer();
             state.Enable((!offer.m_bNewOffer && !offer.m_bProductionMode && !offer.m_bTemplateMode && offer.HasPrice())
@@ -183,40 +191,9 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     if (!report->Print())
         return;
     if (output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet)
-        PrintDrawingBesideRtf({offer.m_nIdUnitRow});
+        PrintDrawingPagesBesideRtf(offer, {offer.m_nIdUnitRow});
     if (!report->LastWrittenFile().isEmpty())
         m_statusBar->showWrittenFile(report->LastWrittenFile());
-}
-
-void CMainFrame::PrintDrawingBesideRtf(const QList<qint32>& unitRows)
-{
-    COffer& offer = *m_document.GetOffer();
-    CPrnGridView drawing;
-    drawing.SetOffer(&offer);
-    drawing.SetOutput(CPrnGridView::Output::Pdf);
-    drawing.ClearReport();
-    const qint32 loadedUnit = offer.m_nIdUnitRow;
-    for (qsizetype i = 0; i < unitRows.size(); ++i) {
-        // each page names its own unit; the unit stays loaded as it is
-        offer.m_nIdUnitRow = unitRows[i];
-        if (i > 0)
-            drawing.AddPageBreak();
-        drawing.AddDrawingPage();
-    }
-    offer.m_nIdUnitRow = loadedUnit;
-    drawing.ReportMissingTemplates();
-    if (!drawing.Print())
-        return;
-    const QString pdf = drawing.LastWrittenFile();
-    const QDir folder(platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Rtf));
-    const QString copy = folder.filePath(QFileInfo(pdf).fileName());
-    // one folder for both outputs holds the file already
-    if (QFileInfo(copy) == QFileInfo(pdf))
-        return;
-    QFile::remove(copy);
-    if (!folder.mkpath(QStringLiteral(".")) || !QFile::copy(pdf, copy))
-        platform::showMessage(platform::uiText(kTextNotWritten, QStringLiteral("The report could not be written: %1")).arg(copy),
-                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 void CMainFrame::PrepareProductionDrawings(int, int, CWaitDialog*)
@@ -237,53 +214,37 @@ bool CMainFrame::AskCompleteOffer(CompleteOfferChoices& choices)
 void CMainFrame::PrintCompleteOffer(bool preview)
 {
     COffer& offer = *m_document.GetOffer();
+    CompleteOfferFrameSteps steps(*this);
+    CompleteOfferPrint print(offer, steps);
     CompleteOfferChoices choices(offer, preview ? CompleteOfferChoices::Mode::Preview : CompleteOfferChoices::Mode::Print);
     if (!AskCompleteOffer(choices))
         return;
-    const CPrnGridView::Output output = choices.rtf   ? CPrnGridView::Output::Rtf
-                                        : choices.pdf ? CPrnGridView::Output::Pdf
-                                                      : CPrnGridView::Output::Printer;
-    auto report = std::make_unique<CPrnGridView>();
-    report->SetOffer(&offer);
-    report->SetOutput(output);
-    report->SetPricesOnly(offer.m_bPrintSummaryOnly);
-    // one document for every unit; a failure is told and the print goes on without it
-    if (choices.WordDocument())
-        offer.CreateWordDocument(1);
-
-    report->ClearReport();
-    report->m_strFooterTemplate.clear();
-    offer.m_arrPriceLines.clear();
-    offer.m_reportValues.offerTotal = Currency();
-    UnitDiscountsStandIn discounts(offer);
-    bool appended = false;
+    std::unique_ptr<CPrnGridView> report;
     {
         // the wait window keeps the main window and its children disabled: it goes before the output
         bool continuePrint = true;
-        CWaitDialog wait(&continuePrint, QString(), InterfaceText(kTextPrintingOffer));
+        std::optional<CWaitDialog> wait(std::in_place, &continuePrint, QString(), InterfaceText(kTextPrintingOffer));
         CWaitDialog::Pump();
-        appended = AppendOfferUnits(*report, wait, continuePrint, discounts, choices);
+        steps.SetWait(&*wait);
+        report = print.Build(choices, [&](CompleteOfferPrint::Stage stage) {
+            if (stage == CompleteOfferPrint::Stage::UnitsDone) {
+                steps.SetWait(nullptr);
+                wait.reset();
+                return true;
+            }
+            CWaitDialog::Pump();
+            return continuePrint;
+        });
     }
-    // the loaded unit priced again with its own discounts, as the user left it
-    const auto restoreLoadedUnit = [&] {
-        discounts.PutBack();
-        if (offer.HasPrice())
-            offer.CreateDetailDump(false);
+    const auto showLoadedUnit = [this] {
         UpdateUnitBar();
         m_pMainView->update();
     };
-    if (!appended) {
-        restoreLoadedUnit();
+    if (!report) {
+        showLoadedUnit();
         return;
     }
-    report->ReportMissingTemplates();
-    if (offer.m_bHeaderFlag)
-        offer.AddFixedArticlePriceLine();
-    if (offer.m_bPrintSummary || offer.m_bPrintSummaryOnly)
-        report->AddPriceSummaryPages();
-    if (choices.WordDocument())
-        offer.SaveWordDocument();
-
+    const CPrnGridView::Output output = report->GetOutput();
     if (preview) {
         if (ShowPreview(std::move(report), [this] { OnFilePrint(); }, this))
             m_lastPreview.SetPreviewed(PreviewKind::CompleteOffer);
@@ -293,79 +254,12 @@ void CMainFrame::PrintCompleteOffer(bool preview)
     } else if (!choices.DoNotPrint() && report->Print() && !report->LastWrittenFile().isEmpty()) {
         m_statusBar->showWrittenFile(report->LastWrittenFile());
     }
-
-    restoreLoadedUnit();
-    offer.GetSession().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ? WHERE IDOFFER = ?"),
-                                  {RoundedToCents(offer.m_dOfferDiscount1), RoundedToCents(offer.m_dOfferDiscount2),
-                                   RoundedToCents(offer.m_dOfferDiscount3), offer.m_nIdOffer});
-    offer.m_bPrintSummaryOnly = false;
+    print.Finish();
+    showLoadedUnit();
     if (!preview && !choices.DoNotPrint() && output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet) {
         QList<qint32> unitRows;
         for (const RigheOffertaS& unit : offer.m_arrUnitRows)
             unitRows.append(unit.IDOFFERRIGHE);
-        PrintDrawingBesideRtf(unitRows);
+        PrintDrawingPagesBesideRtf(offer, unitRows);
     }
-}
-
-bool CMainFrame::AppendOfferUnits(CPrnGridView& report, CWaitDialog& wait, const bool& continuePrint,
-                                  UnitDiscountsStandIn& discounts, const WordDocumentChoice& word)
-{
-    COffer& offer = *m_document.GetOffer();
-    // what a unit's load resets and the print still needs
-    const bool printDrawing = offer.m_bPrintUnitDrawing;
-    const bool printPrices = offer.m_bPrintPrice;
-    const qint32 idOffer = offer.m_nIdOffer;
-    const bool printCadSheet = offer.m_bPrintCadSheet;
-    const bool saveCadFile = offer.m_bSaveCadFile;
-    const qint32 completeOffer = offer.m_bPrintCompleteOffer;
-
-    const QList<RigheOffertaS> units = offer.m_arrUnitRows;
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        const qint32 idUnitRow = units[i].IDOFFERRIGHE;
-        if (idUnitRow != offer.m_nIdUnitRow) {
-            discounts.PutBack();
-            const Currency offerTotal = offer.m_reportValues.offerTotal;
-            offer.SetDefaults(false);
-            offer.m_bPrintUnitDrawing = printDrawing;
-            offer.m_bPrintPrice = printPrices;
-            offer.m_nIdOffer = idOffer;
-            offer.m_bPrintCadSheet = printCadSheet;
-            offer.m_bSaveCadFile = saveCadFile;
-            offer.m_bPrintCompleteOffer = completeOffer;
-            offer.m_reportValues.offerTotal = offerTotal;
-            if (!offer.LoadUnit(idUnitRow))
-                return false;
-            offer.m_nIdUnitRow = idUnitRow;
-            if (!LoadUnitSections(&wait))
-                return false;
-        }
-        CWaitDialog::Pump();
-        if (!continuePrint)
-            return false;
-        discounts.Replace();
-        ArrangeJunctions();
-        const Currency price = offer.CreateDetailDump(true, nullptr);
-        if (price < Currency())
-            return false;
-        offer.m_reportValues.offerTotal += price;
-        if (word.WordDocument())
-            offer.ExportWordSpecification();
-        if (word.DoNotPrint())
-            continue;
-        if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile)
-            PrepareProductionDrawings(int(i), 0, &wait);
-        if (i == units.size() - 1)
-            report.m_strFooterTemplate = QStringLiteral("repFootT.ogl");
-        m_pMainView->WriteDrawingBitmap();
-        {
-            CProgressBar progress(m_statusBar, QString(), 40, 100);
-            m_document.BuildOfferReport(&report, kAppendUnitReport, nullptr, &progress);
-        }
-        CWaitDialog::Pump();
-        if (!continuePrint)
-            return false;
-        if (!offer.m_bPrintSummaryOnly)
-            report.AddPageBreak();
-    }
-    return true;
 }

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
+#include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CFiltri.h"
@@ -615,11 +616,8 @@ TEST_P(SampleUnitsProduction, TheShippingSectionsOfAStackedUnitWeighWhatTheUnitD
     Offer().PriceLoadedUnit();
     ASSERT_TRUE(Offer().HasPrice());
 
-    const auto tag = [this](int number) {
-        QString text;
-        Offer().GetReportValueText(4, QStringLiteral("Ab: /v%1 cd").arg(number), text);
-        return text;
-    };
+    ReportValueTags tags(Offer());
+    const auto tag = [&tags](int number) { return tags.TagText(4, QStringLiteral("Ab: /v%1 cd").arg(number)); };
     QStringList lengths;
     double shipped = 0.0;
     int rows = 0;

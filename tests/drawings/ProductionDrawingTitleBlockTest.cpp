@@ -6,6 +6,7 @@
 #include "production/infoDwg.h"
 #include "production/infoOggettiCad.h"
 #include "production/infoPannelliSezione.h"
+#include "reports/ReportValueTags.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
@@ -179,8 +180,7 @@ protected:
 TEST_F(TitleBlockTexts, TagsAreFilledAndEveryGraphicMoves)
 {
     MessageCapture messages;  // the sample folder has no sound attenuation rows
-    QString length;
-    unit.GetReportValueText(0, QStringLiteral("/v13"), length);
+    const QString length = ReportValueTags(unit).TagText(0, QStringLiteral("/v13"));
     QString printed;
     unit.GetLanguageText(0, 995400, printed);
     ASSERT_EQ(printed, QStringLiteral("Offer"));

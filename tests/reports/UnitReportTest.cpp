@@ -6,6 +6,7 @@
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/WaitIndicator.h"
 #include "reports/ReportTestPages.h"
+#include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/CPrnGridView.h"
@@ -296,11 +297,8 @@ TEST_F(UnitReportTest, EachSummaryRowShowsThePriceOfItsUnitsPriceSheet)
     AddSection(QStringLiteral("filter"), 1);
     AddModule(0, {0});
     report.SetPricesOnly(true);
-    const auto tag = [this](int number) {
-        QString text;
-        o.GetReportValueText(0, QStringLiteral("/v%1").arg(number), text);
-        return text;
-    };
+    ReportValueTags tags(o);
+    const auto tag = [&tags](int number) { return tags.TagText(0, QStringLiteral("/v%1").arg(number)); };
 
     o.m_curUnitPrice = Currency(1000, 0);
     BuildReport(o, report, 0, nullptr, nullptr);

@@ -14,6 +14,7 @@ class PageTags;
 class ProgressIndicator;
 class QImage;
 class ReportPagePrinter;
+class ReportValueTags;
 
 // The report of an offer: one grid of 44 columns assembled from page templates (layout files of
 // the report folder). Each template is loaded into a loader grid, its tagged cells are resolved
@@ -45,9 +46,13 @@ public:
     CPrnGridView(const CPrnGridView&) = delete;
     CPrnGridView& operator=(const CPrnGridView&) = delete;
 
-    void SetOffer(COffer* offer) { m_pOffer = offer; }
+    // another offer starts a new run of the value tags
+    void SetOffer(COffer* offer);
     COffer* GetOffer() const { return m_pOffer; }
+    // what the value tags of this report's pages read, one run until BeginRun
+    ReportValueTags& ValueTags();
     void SetOutput(Output output) { m_output = output; }
+    Output GetOutput() const { return m_output; }
     // the printer of the printer output; empty: the user chooses it in the print set-up
     void SetPrinter(const QString& name) { m_strPrinter = name; }
     // the report shows the prices alone, which its file name tells
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<CCoreGrid> m_gridLoader;
     std::unique_ptr<GridParam> m_emptyLayout; // what a cleared report starts from
     COffer* m_pOffer = nullptr;
+    std::unique_ptr<ReportValueTags> m_valueTags;
     Output m_output = Output::Printer;
     QString m_strPrinter;
     bool m_bPricesOnly = false;

@@ -13,13 +13,14 @@
 //   packing kind                 m_reportValues.deliveryTerms
 //   technical room length        GetTechnicalCompartmentLength
 //   available pressure (Utile)   CVentMandata::staticautile
-#include "offer/COffer.h"
+#include "reports/ReportValueTags.h"
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CatalogueTables.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
+#include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
@@ -27,8 +28,6 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecupStaticoSect.h"
-
-#include <optional>
 
 namespace {
 
@@ -98,83 +97,60 @@ bool HasCode(int code, std::initializer_list<int> codes)
 
 } // namespace
 
-// Answers one tag for the offer; a tag group answers nothing for the tags it does not know.
-class ReportValueTags
+QString ReportValueTags::Text(int tag)
 {
-public:
-    explicit ReportValueTags(COffer& offer) : o(offer) {}
-
-    QString Text(int tag)
-    {
-        using Group = std::optional<QString> (ReportValueTags::*)(int);
-        for (const Group group : {&ReportValueTags::HeaderText, &ReportValueTags::ConfirmationText,
-                                  &ReportValueTags::UnitSizeText, &ReportValueTags::ConstructionText,
-                                  &ReportValueTags::PriceText, &ReportValueTags::ShippingText,
-                                  &ReportValueTags::SummaryText, &ReportValueTags::SoundText,
-                                  &ReportValueTags::EcodesignText}) {
-            if (std::optional<QString> text = (this->*group)(tag))
-                return *text;
-        }
-        return {};
+    using Group = std::optional<QString> (ReportValueTags::*)(int);
+    for (const Group group : {&ReportValueTags::HeaderText, &ReportValueTags::ConfirmationText,
+                              &ReportValueTags::UnitSizeText, &ReportValueTags::ConstructionText,
+                              &ReportValueTags::PriceText, &ReportValueTags::ShippingText,
+                              &ReportValueTags::SummaryText, &ReportValueTags::SoundText,
+                              &ReportValueTags::EcodesignText}) {
+        if (std::optional<QString> text = (this->*group)(tag))
+            return *text;
     }
+    return {};
+}
 
-private:
-    // text n of the print language
-    QString T(int number) const
-    {
-        QString text;
-        return o.GetLanguageText(0, number, text);
+QString ReportValueTags::T(int number) const
+{
+    QString text;
+    return o.GetLanguageText(0, number, text);
+}
+
+bool ReportValueTags::Confirmed() const
+{
+    return !o.m_strHeaderLines[0].isEmpty();
+}
+
+bool ReportValueTags::HoldsSection(std::initializer_list<int> codes) const
+{
+    for (int i = 0; i < o.GetSectionCount(); ++i) {
+        if (HasCode(o.GetSection(i)->GetTypeCode(), codes))
+            return true;
     }
-    bool Confirmed() const { return !o.m_strHeaderLines[0].isEmpty(); }
-    bool HoldsSection(std::initializer_list<int> codes) const
-    {
-        for (int i = 0; i < o.GetSectionCount(); ++i) {
-            if (HasCode(o.GetSection(i)->GetTypeCode(), codes))
-                return true;
-        }
-        return false;
+    return false;
+}
+
+CVentMandata* ReportValueTags::FindFan(bool returnFan) const
+{
+    for (int i = 0; i < o.GetSectionCount(); ++i) {
+        auto* fan = dynamic_cast<CVentMandata*>(o.GetSection(i));
+        if (fan && fan->IsReturnFan() == returnFan)
+            return fan;
     }
-    // the first fan section flagged (or not) as the return fan
-    CVentMandata* FindFan(bool returnFan) const
-    {
-        for (int i = 0; i < o.GetSectionCount(); ++i) {
-            auto* fan = dynamic_cast<CVentMandata*>(o.GetSection(i));
-            if (fan && fan->IsReturnFan() == returnFan)
-                return fan;
-        }
-        return nullptr;
-    }
-    bool HasSecondPart() const { return o.m_nSplitIndex >= 0 && o.GetSection(o.m_nSplitIndex); }
-    QString CurrencySymbol(qint32 currency) const;
+    return nullptr;
+}
 
-    std::optional<QString> HeaderText(int tag);
-    std::optional<QString> ConfirmationText(int tag);
-    std::optional<QString> UnitSizeText(int tag);
-    std::optional<QString> ConstructionText(int tag);
-    std::optional<QString> PriceText(int tag);
-    std::optional<QString> ShippingText(int tag);
-    std::optional<QString> SummaryText(int tag);
-    std::optional<QString> SoundText(int tag);
-    std::optional<QString> EcodesignText(int tag);
+bool ReportValueTags::HasSecondPart() const
+{
+    return o.m_nSplitIndex >= 0 && o.GetSection(o.m_nSplitIndex);
+}
 
-    QString ContactLine() const;
-    QString AirFlowText(bool supply) const;
-    QString AvailablePressureText(bool supply) const;
-    QString WidthText() const;
-    QString BaseFrameText();
-    qsizetype ShippingSectionStart(int row) const;
-    QString ShippingWeight(int row) const;
-    QString ShippingLength(int row) const;
-    QString SoundValue(int tag, bool aWeighted) const;
-
-    COffer& o;
-};
-
-QString ReportValueTags::CurrencySymbol(qint32 currency) const
+QString ReportValueTags::CurrencySymbol(qint32 currency)
 {
     if (currency == COffer::kBaseCurrency)
         return kEuro;
-    QHash<qint32, QString>& symbols = o.m_reportRun.currencySymbols;
+    QHash<qint32, QString>& symbols = m_currencySymbols;
     if (const auto known = symbols.constFind(currency); known != symbols.cend())
         return *known;
     QString symbol;
@@ -338,8 +314,7 @@ std::optional<QString> ReportValueTags::UnitSizeText(int tag)
     case 8: {
         QString code = o.BuildUnitCode(99);
         if (code.endsWith(u'-')) {
-            QString suffix;
-            o.GetThicknessSuffix(suffix);
+            const QString suffix = ThicknessSuffix(o);
             code += suffix.at(1);
             // the model code completed, so that the next code is built from it whole
             o.m_strModelCode += suffix.at(1);
@@ -434,11 +409,8 @@ std::optional<QString> ReportValueTags::ConstructionText(int tag)
 
 std::optional<QString> ReportValueTags::PriceText(int tag)
 {
-    if (tag >= 301 && tag <= 317) {
-        QString text;
-        o.GetExtraPriceText(tag - 301, text);
-        return text;
-    }
+    if (tag >= 301 && tag <= 317)
+        return ExtraPriceText(o, tag - 301);
     const bool italian = g_LanguageName == kItalian;
     const bool packed = o.m_reportValues.deliveryTerms == kDeliveryTermsPacked;
     switch (tag) {
@@ -694,30 +666,31 @@ std::optional<QString> ReportValueTags::EcodesignText(int tag)
     }
 }
 
-// --- COffer ----------------------------------------------------------------------------------
+// --- The run ----------------------------------------------------------------------------------
 
-void COffer::BeginReportRun()
+void ReportValueTags::BeginRun()
 {
-    m_reportRun = {};
+    m_currencySymbols.clear();
+    m_attenuationRowShown = false;
 }
 
-void COffer::GetReportValueText(int start, const QString& cellText, QString& text)
+QString ReportValueTags::TagText(int start, const QString& cellText)
 {
     // the A-weighting row is looked for before every tag, as the sound tags need it; without it
     // the first row serves, and the user hears of it once in the run
-    if (!FindAWeightingRow() && !m_reportRun.attenuationRowShown) {
-        m_reportRun.attenuationRowShown = true;
+    if (!FindAWeightingRow() && !m_attenuationRowShown) {
+        m_attenuationRowShown = true;
         platform::showMessage(InterfaceText(kTextMissingAttenuationRow));
     }
-    text = ReportValueTags(*this).Text(StringToLong(cellText.mid(start + 2)));
+    return Text(StringToLong(cellText.mid(start + 2)));
 }
 
-void COffer::GetExtraPriceText(int index, QString& text) const
+QString ReportValueTags::ExtraPriceText(const COffer& offer, int index)
 {
-    text = index >= 0 && index < m_arrExtraPrices.size() ? m_arrExtraPrices[index].DESCR : QString();
+    return index >= 0 && index < offer.m_arrExtraPrices.size() ? offer.m_arrExtraPrices[index].DESCR : QString();
 }
 
-void COffer::GetThicknessSuffix(QString& text) const
+QString ReportValueTags::ThicknessSuffix(const COffer& offer)
 {
-    text = m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+    return offer.m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
 }

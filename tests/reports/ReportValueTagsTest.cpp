@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
+#include "reports/ReportValueTags.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -102,9 +103,7 @@ protected:
 
     QString Tag(int tag)
     {
-        QString text = QStringLiteral("stale");
-        o.GetReportValueText(4, QStringLiteral("Ab: /v%1 cd").arg(tag), text);
-        return text;
+        return tags.TagText(4, QStringLiteral("Ab: /v%1 cd").arg(tag));
     }
 
     // a supply part from the split index on, behind a return part of `returnSections`
@@ -120,6 +119,7 @@ protected:
     ScopedLocale locale{"en_US"};
     ScopedAttenuationTable attenuation;
     COffer o;
+    ReportValueTags tags{o};
 
 private:
     QString m_savedLanguage;
@@ -372,10 +372,8 @@ TEST_F(ReportValuesTest, UnitCodeIsCompletedOnceWithThePanelSuffix)
     EXPECT_EQ(Tag(8), "Unit code KS-1207-5");
     EXPECT_EQ(o.m_strModelCode, "1207-5");
     EXPECT_EQ(Tag(8), "Unit code KS-1207-5") << "a second report prints the same code";
-    QString suffix;
     o.m_nPanelThicknessCode = 2;
-    o.GetThicknessSuffix(suffix);
-    EXPECT_EQ(suffix, "50");
+    EXPECT_EQ(ReportValueTags::ThicknessSuffix(o), "50");
 }
 
 TEST_F(ReportValuesTest, FirmAndUserLines)
@@ -665,14 +663,14 @@ TEST_F(SoundTags, MissingAWeightingRowIsShownOncePerRun)
 {
     ScopedAttenuationTable table({ScopedAttenuationTable::Flat(1.0, 5.0), ScopedAttenuationTable::Flat(99.0, 0.0)});
     platform::MessageCapture messages;
-    o.BeginReportRun();
+    tags.BeginRun();
     for (int tag = 600; tag < 800; ++tag)
         Tag(tag);
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(messages.texts().front(), InterfaceText(1200040));
     EXPECT_EQ(Tag(731), "35.2") << "the first row serves: 40.24 - 5";
 
-    o.BeginReportRun();
+    tags.BeginRun();
     Tag(1);
     EXPECT_EQ(messages.texts().size(), 2) << "a new run tells again";
 }

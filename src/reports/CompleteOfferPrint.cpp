@@ -1,0 +1,138 @@
+#include "reports/CompleteOfferPrint.h"
+
+#include "offer/COffer.h"
+#include "reports/CompleteOfferChoices.h"
+#include "sections/base/CPrnGridView.h"
+
+#include <cmath>
+
+namespace {
+
+// the footer that closes the last unit's pages
+const QString kLastFooterTemplate = QStringLiteral("repFootT.ogl");
+
+double RoundedToCents(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+CompleteOfferPrint::KeptOptions CompleteOfferPrint::KeptOptions::Of(const COffer& offer)
+{
+    return {offer.m_bPrintUnitDrawing, offer.m_bPrintPrice,   offer.m_nIdOffer,
+            offer.m_bPrintCadSheet,    offer.m_bSaveCadFile, offer.m_bPrintCompleteOffer};
+}
+
+void CompleteOfferPrint::KeptOptions::PutInto(COffer& offer) const
+{
+    offer.m_bPrintUnitDrawing = printDrawing;
+    offer.m_bPrintPrice = printPrices;
+    offer.m_nIdOffer = idOffer;
+    offer.m_bPrintCadSheet = printCadSheet;
+    offer.m_bSaveCadFile = saveCadFile;
+    offer.m_bPrintCompleteOffer = completeOffer;
+}
+
+CompleteOfferPrint::CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps)
+    : m_offer(offer), m_steps(steps), m_discounts(offer)
+{
+    m_offer.m_bPrintCompleteOffer = 1;
+}
+
+CompleteOfferPrint::~CompleteOfferPrint() = default;
+
+std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoices& choices, const Progress& progress)
+{
+    auto report = std::make_unique<CPrnGridView>();
+    report->SetOffer(&m_offer);
+    report->SetOutput(choices.rtf   ? CPrnGridView::Output::Rtf
+                      : choices.pdf ? CPrnGridView::Output::Pdf
+                                    : CPrnGridView::Output::Printer);
+    report->SetPricesOnly(m_offer.m_bPrintSummaryOnly);
+    // one document for every unit; a failure is told and the print goes on without it
+    if (choices.WordDocument())
+        m_offer.CreateWordDocument(1);
+
+    report->ClearReport();
+    report->m_strFooterTemplate.clear();
+    m_offer.m_arrPriceLines.clear();
+    m_offer.m_reportValues.offerTotal = Currency();
+    const bool appended = AppendUnits(*report, choices, progress);
+    progress(Stage::UnitsDone);
+    if (!appended) {
+        RestoreLoadedUnit();
+        return nullptr;
+    }
+    report->ReportMissingTemplates();
+    if (m_offer.m_bHeaderFlag)
+        m_offer.AddFixedArticlePriceLine();
+    if (m_offer.m_bPrintSummary || m_offer.m_bPrintSummaryOnly)
+        report->AddPriceSummaryPages();
+    if (choices.WordDocument())
+        m_offer.SaveWordDocument();
+    return report;
+}
+
+void CompleteOfferPrint::Finish()
+{
+    RestoreLoadedUnit();
+    m_offer.GetSession().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ? WHERE IDOFFER = ?"),
+                                    {RoundedToCents(m_offer.m_dOfferDiscount1), RoundedToCents(m_offer.m_dOfferDiscount2),
+                                     RoundedToCents(m_offer.m_dOfferDiscount3), m_offer.m_nIdOffer});
+    m_offer.m_bPrintSummaryOnly = false;
+}
+
+bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferChoices& choices, const Progress& progress)
+{
+    const KeptOptions options = KeptOptions::Of(m_offer);
+    const QList<RigheOffertaS> units = m_offer.m_arrUnitRows;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const qint32 idUnitRow = units[i].IDOFFERRIGHE;
+        if (idUnitRow != m_offer.m_nIdUnitRow && !LoadUnit(idUnitRow, options))
+            return false;
+        if (!progress(Stage::UnitLoaded))
+            return false;
+        m_discounts.Replace();
+        m_steps.ArrangeJunctions();
+        const Currency price = m_offer.CreateDetailDump(true, nullptr);
+        if (price < Currency())
+            return false;
+        m_offer.m_reportValues.offerTotal += price;
+        if (choices.WordDocument())
+            m_offer.ExportWordSpecification();
+        if (choices.DoNotPrint())
+            continue;
+        if (m_offer.m_bPrintCadSheet || m_offer.m_bSaveCadFile)
+            m_steps.PrepareDrawings(int(i));
+        if (i == units.size() - 1)
+            report.m_strFooterTemplate = kLastFooterTemplate;
+        m_steps.WriteUnitPicture();
+        m_steps.AppendUnitReport(report);
+        if (!progress(Stage::UnitPrinted))
+            return false;
+        if (!m_offer.m_bPrintSummaryOnly)
+            report.AddPageBreak();
+    }
+    return true;
+}
+
+bool CompleteOfferPrint::LoadUnit(qint32 idUnitRow, const KeptOptions& options)
+{
+    m_discounts.PutBack();
+    const Currency offerTotal = m_offer.m_reportValues.offerTotal;
+    m_offer.SetDefaults(false);
+    options.PutInto(m_offer);
+    m_offer.m_reportValues.offerTotal = offerTotal;
+    if (!m_offer.LoadUnit(idUnitRow))
+        return false;
+    m_offer.m_nIdUnitRow = idUnitRow;
+    return m_steps.LoadSections();
+}
+
+void CompleteOfferPrint::RestoreLoadedUnit()
+{
+    m_discounts.PutBack();
+    if (m_offer.HasPrice())
+        m_offer.CreateDetailDump(false);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <initializer_list>
+#include <optional>
+
+class COffer;
+class CVentMandata;
+
+// The value tags "/v<n>" of the report pages and of the production drawing's title block, read
+// from the offer header, its loaded unit and sections, what the report builder is printing
+// (`COffer::ReportValues`), the glossary and extra price lines, the sound spectrum and the
+// settings. One object is one run: the currency symbols it read are kept, and a missing
+// A-weighting row of the attenuation table is told once.
+class ReportValueTags
+{
+public:
+    explicit ReportValueTags(COffer& offer) : o(offer) {}
+
+    // A new run (the next unit's report): the currency symbols are read afresh and a missing
+    // A-weighting row is told again, once.
+    void BeginRun();
+    // The text of the value tag "/v<n>" that begins at start in the cell text; empty for a tag
+    // number the report does not know. Tag 8 completes the unit's code in the offer.
+    QString TagText(int start, const QString& cellText);
+
+    // "35" for panel thickness code 1, else "50"
+    static QString ThicknessSuffix(const COffer& offer);
+    // the description of the extra price line; empty when there is none
+    static QString ExtraPriceText(const COffer& offer, int index);
+
+private:
+    // a tag group answers nothing for the tags it does not know
+    QString Text(int tag);
+    // text n of the print language
+    QString T(int number) const;
+    bool Confirmed() const;
+    bool HoldsSection(std::initializer_list<int> codes) const;
+    // the first fan section flagged (or not) as the return fan
+    CVentMandata* FindFan(bool returnFan) const;
+    bool HasSecondPart() const;
+    QString CurrencySymbol(qint32 currency);
+
+    std::optional<QString> HeaderText(int tag);
+    std::optional<QString> ConfirmationText(int tag);
+    std::optional<QString> UnitSizeText(int tag);
+    std::optional<QString> ConstructionText(int tag);
+    std::optional<QString> PriceText(int tag);
+    std::optional<QString> ShippingText(int tag);
+    std::optional<QString> SummaryText(int tag);
+    std::optional<QString> SoundText(int tag);
+    std::optional<QString> EcodesignText(int tag);
+
+    QString ContactLine() const;
+    QString AirFlowText(bool supply) const;
+    QString AvailablePressureText(bool supply) const;
+    QString WidthText() const;
+    QString BaseFrameText();
+    qsizetype ShippingSectionStart(int row) const;
+    QString ShippingWeight(int row) const;
+    QString ShippingLength(int row) const;
+    QString SoundValue(int tag, bool aWeighted) const;
+
+    COffer& o;
+    QHash<qint32, QString> m_currencySymbols;
+    bool m_attenuationRowShown = false;
+};

@@ -2,6 +2,7 @@
 // its drawing content and omegas moved past the first one's length.
 #include "casing/AlongRowMoves.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include <algorithm>
 
@@ -26,11 +27,11 @@ void MoveOmegas(infoPareteSezione& face, double byMm)
 
 void COffer::MergeModules(int source, int target, bool shift)
 {
-    const int count = int(m_arrModulePanels.size());
+    const int count = int(UnitCasing().m_arrModulePanels.size());
     if (source < 0 || source >= count || target < 0 || target >= count || source == target)
         return;
-    infoPannelliSezione& from = m_arrModulePanels[source];
-    infoPannelliSezione& into = m_arrModulePanels[target];
+    infoPannelliSezione& from = UnitCasing().m_arrModulePanels[source];
+    infoPannelliSezione& into = UnitCasing().m_arrModulePanels[target];
     const bool sourceFirst = source < target;
     const double shiftMm = shift ? kJoinShift : 0.0;
 
@@ -84,6 +85,6 @@ void COffer::MergeModules(int source, int target, bool shift)
     if (from.splitStart)
         into.splitStart = 1;
 
-    m_arrModulePanels.removeAt(source);
-    --m_nModuleCounter;
+    UnitCasing().m_arrModulePanels.removeAt(source);
+    --UnitCasing().m_nModuleCounter;
 }

@@ -5,6 +5,7 @@
 #include "casing/SectionAtPosition.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -35,7 +36,7 @@ double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
             break;
         const double added = next->GetLength();
         running += added;
-        if (running > offer.m_nDrainPanSize2) {
+        if (running > offer.UnitCasing().m_nDrainPanSize2) {
             section.m_arrDrainPanPieces.append(qRound(running - added));
             running = added;
         }
@@ -101,30 +102,30 @@ void COffer::InitModuleRecord(infoPannelliSezione* module, double length, double
 
 void COffer::ComputeModuleWeights()
 {
-    const auto unitWeight = [this](qsizetype row) { return m_arrStructureTemplates.at(row).unitWeight; };
-    if (m_arrStructureTemplates.size() < 7)
+    const auto unitWeight = [this](qsizetype row) { return UnitCasing().m_arrStructureTemplates.at(row).unitWeight; };
+    if (UnitCasing().m_arrStructureTemplates.size() < 7)
         throw std::out_of_range("structure template row missing");
     // a build without a casing recompute weighs the modules of the last one again
-    m_dBaseFrameTotal = 0.0;
-    std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
-    for (infoPannelliSezione& module : m_arrModulePanels) {
+    UnitCasing().m_dBaseFrameTotal = 0.0;
+    std::fill_n(UnitCasing().m_arrCasingWeights.begin(), CasingModel::kCasingModelItems, 0.0);
+    for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
         module.weight -= module.structureWeight;
         module.structureWeight = 0.0;
     }
-    for (infoPannelliSezione& module : m_arrModulePanels) {
-        std::array<double, kCasingModelItems> items{};
-        items[FrameProfileItem] = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
+    for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
+        std::array<double, CasingModel::kCasingModelItems> items{};
+        items[CasingModel::FrameProfileItem] = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
                                    + (module.length - 40.0) * 4.0 / 1000.0)
                                   * unitWeight(0);
-        items[CornerItem] = 8.0 * unitWeight(2);
-        const bool omegaComponents = m_bOmegaComponents && !m_strOmegaComponents.isEmpty();
+        items[CasingModel::CornerItem] = 8.0 * unitWeight(2);
+        const bool omegaComponents = UnitCasing().m_bOmegaComponents && !UnitCasing().m_strOmegaComponents.isEmpty();
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
             for (const infoOmega& omega : std::as_const(module.faces[f].omegas)) {
                 if (omega.divisionOnly)
                     continue;
-                items[OmegaItem] += omega.length / 1000.0 * unitWeight(1);
+                items[CasingModel::OmegaItem] += omega.length / 1000.0 * unitWeight(1);
                 if (omegaComponents)
-                    items[OmegaJointItem] += 2.0 * unitWeight(3);
+                    items[CasingModel::OmegaJointItem] += 2.0 * unitWeight(3);
             }
         }
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
@@ -132,27 +133,27 @@ void COffer::ComputeModuleWeights()
                 continue;
             for (const svilPann& panel : std::as_const(module.faces[f].panels)) {
                 if (!panel.bEmpty && panel.area > 0.0)
-                    items[PanelItem] += panel.area * unitWeight(4);
+                    items[CasingModel::PanelItem] += panel.area * unitWeight(4);
             }
         }
         for (const infoBasamento& base : std::as_const(module.baseFrames)) {
-            m_dBaseFrameTotal += base.baseFrameLength;
-            items[BaseFrameItem] += base.baseFrameLength * unitWeight(5);
+            UnitCasing().m_dBaseFrameTotal += base.baseFrameLength;
+            items[CasingModel::BaseFrameItem] += base.baseFrameLength * unitWeight(5);
         }
-        items[BaseCornerItem] = m_nBaseCornerCount * unitWeight(6);
+        items[CasingModel::BaseCornerItem] = UnitCasing().m_nBaseCornerCount * unitWeight(6);
         // the unit weighs each part once: the compartment's share below is only the modules'
-        for (int i = 0; i < kCasingModelItems; ++i)
-            m_arrCasingWeights[i] += items[size_t(i)];
+        for (int i = 0; i < CasingModel::kCasingModelItems; ++i)
+            UnitCasing().m_arrCasingWeights[i] += items[size_t(i)];
         const double weight = std::accumulate(items.cbegin(), items.cend(), 0.0);
         module.weight += weight;
         module.structureWeight = weight;
     }
-    const qsizetype count = m_arrModulePanels.size();
+    const qsizetype count = UnitCasing().m_arrModulePanels.size();
     if (m_nTechCompartment != 0 && count > 1) {
-        const double share = m_arrModulePanels.last().weight / double(count - 1);
+        const double share = UnitCasing().m_arrModulePanels.last().weight / double(count - 1);
         for (qsizetype m = 0; m < count - 1; ++m) {
-            m_arrModulePanels[m].weight += share;
-            m_arrModulePanels[m].structureWeight += share;
+            UnitCasing().m_arrModulePanels[m].weight += share;
+            UnitCasing().m_arrModulePanels[m].structureWeight += share;
         }
     }
 }
@@ -175,9 +176,9 @@ CBaseSect* COffer::GetSectionAtPanel(const svilPann* panel, const infoPannelliSe
 void COffer::RebuildModuleParts()
 {
     const bool compartment = m_nTechCompartment != 0;
-    const qsizetype drawn = compartment ? m_arrModulePanels.size() - 1 : m_arrModulePanels.size();
+    const qsizetype drawn = compartment ? UnitCasing().m_arrModulePanels.size() - 1 : UnitCasing().m_arrModulePanels.size();
     for (qsizetype m = 0; m < drawn; ++m) {
-        infoPannelliSezione& module = m_arrModulePanels[m];
+        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
         // a main module stands whatever its frame flag says (the heat wheel clears it)
         if (!module.inUse && module.slot != 0)
             continue;
@@ -198,21 +199,21 @@ void COffer::RebuildModuleParts()
         }
         module.length = length;
     }
-    if (compartment && !m_arrModulePanels.isEmpty()) {
-        m_arrModulePanels.last().drawings.clear();
-        m_arrModulePanels.last().cadObjects.clear();
+    if (compartment && !UnitCasing().m_arrModulePanels.isEmpty()) {
+        UnitCasing().m_arrModulePanels.last().drawings.clear();
+        UnitCasing().m_arrModulePanels.last().cadObjects.clear();
         AddCompartmentDoorOutlines();
     }
 }
 
 void COffer::BackupModuleDimensions()
 {
-    m_bUseBackupModules = false;
-    m_arrBackupModules.clear();
-    m_arrBackupModules.resize(m_arrModulePanels.size());
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        const infoPannelliSezione& module = m_arrModulePanels[m];
-        infoPannelliSezione& backup = m_arrBackupModules[m];
+    UnitCasing().m_bUseBackupModules = false;
+    UnitCasing().m_arrBackupModules.clear();
+    UnitCasing().m_arrBackupModules.resize(UnitCasing().m_arrModulePanels.size());
+    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
+        infoPannelliSezione& backup = UnitCasing().m_arrBackupModules[m];
         backup.length = module.length;
         backup.position = module.position;
         backup.extraHeight = module.extraHeight;
@@ -224,19 +225,19 @@ void COffer::BackupModuleDimensions()
 
 void COffer::ClearModuleBackup()
 {
-    m_arrBackupModules.clear();
+    UnitCasing().m_arrBackupModules.clear();
 }
 
 void COffer::AddCompartmentDoorOutlines()
 {
-    if (m_nTechCompartment == 0 || m_arrModulePanels.isEmpty())
+    if (m_nTechCompartment == 0 || UnitCasing().m_arrModulePanels.isEmpty())
         return;
-    infoPannelliSezione& module = m_arrModulePanels.last();
+    infoPannelliSezione& module = UnitCasing().m_arrModulePanels.last();
     const double profile = ModuleProfileSize(module);
     const int faceNumber = m_nConnectionSide == 1 ? 2 : 4;
     if (module.faces.size() < faceNumber)
         throw std::out_of_range("the technical compartment has no face " + std::to_string(faceNumber));
-    const int partCode = m_nDoorOutlineCode ? 88 : 99;
+    const int partCode = UnitCasing().m_nDoorOutlineCode ? 88 : 99;
     QList<svilPann>& panels = module.faces[faceNumber - 1].panels;
     for (svilPann& panel : panels) {
         if (panel.bDoor == 0)
@@ -268,7 +269,7 @@ void AddCadFrameObjects(COffer& offer, infoPannelliSezione& module, double x, do
     if (clearanceFlag) {
         double reach = 750.0;
         if (offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0)
-            reach += offer.m_dDamperRefLength;
+            reach += offer.UnitCasing().m_dDamperRefLength;
         y0 = offer.GetWidthPlusPanel(partCode) + reach + y0;
     }
 

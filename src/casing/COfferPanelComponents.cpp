@@ -9,6 +9,7 @@
 #include "casing/ComponentSlots.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -122,7 +123,7 @@ void FillScrewRow(infoCompStrut& row, int panelCount)
 // tenths); the component totals are emptied by the structure bill, not here.
 void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
 {
-    for (const PannelliDim& entry : std::as_const(offer.m_arrPanels)) {
+    for (const PannelliDim& entry : std::as_const(offer.UnitCasing().m_arrPanels)) {
         if (entry.quantity == -1)
             continue;
         const QString key =
@@ -130,9 +131,9 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
             + QString::asprintf("-%.2d-%.2d", qRound(10.0 * SheetOrDefault(entry.outerSheet, skins.outerMm)),
                                 qRound(10.0 * SheetOrDefault(entry.innerSheet, skins.innerMm)));
         const double areaM2 = entry.quantity * entry.width * entry.height / 1'000'000.0;
-        auto row = std::find_if(offer.m_arrComponentTotals.begin(), offer.m_arrComponentTotals.end(),
+        auto row = std::find_if(offer.UnitCasing().m_arrComponentTotals.begin(), offer.UnitCasing().m_arrComponentTotals.end(),
                                 [&](const ProfiliDim& total) { return total.kind == kPanelTotalKind && total.code == key; });
-        if (row != offer.m_arrComponentTotals.end()) {
+        if (row != offer.UnitCasing().m_arrComponentTotals.end()) {
             row->pieces += entry.quantity;
             row->total += areaM2;
             continue;
@@ -145,7 +146,7 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
         const QString& label = FirstLabel(entry).name;
         total.key = label.isEmpty() ? 0.0 : double(label.back().unicode() - u'A');
         total.price1 = entry.price;
-        offer.m_arrComponentTotals.append(total);
+        offer.UnitCasing().m_arrComponentTotals.append(total);
     }
 }
 
@@ -153,10 +154,10 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
 // label, so that a panel found in several modules adds to each of them.
 void FillPanelTotalsByModule(COffer& offer)
 {
-    QList<ProfiliDim>& totals = offer.m_arrModulePanelTotals;
+    QList<ProfiliDim>& totals = offer.UnitCasing().m_arrModulePanelTotals;
     totals.clear();
-    for (qsizetype m = 0; m < offer.m_arrModulePanels.size(); ++m) {
-        for (const PannelliDim& entry : std::as_const(offer.m_arrPanels)) {
+    for (qsizetype m = 0; m < offer.UnitCasing().m_arrModulePanels.size(); ++m) {
+        for (const PannelliDim& entry : std::as_const(offer.UnitCasing().m_arrPanels)) {
             for (const panelFace& place : entry.faces) {
                 if (ModuleIndexOfLabel(place.name) != m)
                     continue;
@@ -184,7 +185,7 @@ void FillPanelTotalsByModule(COffer& offer)
 
 void COffer::BuildPanelComponents()
 {
-    m_arrPanels.clear();
+    UnitCasing().m_arrPanels.clear();
 
     const SkinSheets skins{GetSkinSheetThickness(true), GetSkinSheetThickness(false), double(GetPanelThickness())};
     // the skin pieces of the unit's panel thickness and outer sheet, else of its thickness alone
@@ -194,9 +195,9 @@ void COffer::BuildPanelComponents()
     if (m_arrSheetMetal.isEmpty())
         LoadPanelDrawings(nullptr, kPanelSkinPieces, true, QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
-    const infoCompStrut& panelTemplate = ComponentSlot(m_arrStructureTemplates, kPanelSlot);
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        infoPannelliSezione& module = m_arrModulePanels[m];
+    const infoCompStrut& panelTemplate = ComponentSlot(UnitCasing().m_arrStructureTemplates, kPanelSlot);
+    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
+        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
         CycleTimes cycles{};
         int panelCount = 0;
         double areaM2 = 0.0;
@@ -233,23 +234,23 @@ void COffer::RebuildPanelList(bool rebuild)
     if (!rebuild)
         return;
     RebuildDrawingPanelList();
-    m_arrDrawingPanels.SortDrawingList();
+    UnitCasing().m_arrDrawingPanels.SortDrawingList();
 }
 
 void COffer::RebuildDrawingPanelList()
 {
-    m_arrDrawingPanels.clear();
+    UnitCasing().m_arrDrawingPanels.clear();
     if (m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
-        for (const PannelliDim& entry : std::as_const(m_arrPanels)) {
+        for (const PannelliDim& entry : std::as_const(UnitCasing().m_arrPanels)) {
             PannelliDim cut = entry;
             SetPanelCutSizes(cut);
-            m_arrDrawingPanels.append(cut);
+            UnitCasing().m_arrDrawingPanels.append(cut);
         }
         return;
     }
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        const infoPannelliSezione& module = m_arrModulePanels[m];
+    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), 6);
         for (qsizetype f = 0; f < faces; ++f)
             AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));

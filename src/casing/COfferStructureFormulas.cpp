@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CFormulaParser.h"
 
@@ -101,17 +102,17 @@ double COffer::GetStructureVariable(const QString& name) const
     const auto is = [&name](const char* candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
-    const bool hasCurrentPanel = m_nCurrentPanel >= 0 && m_nCurrentPanel < m_arrPanels.size();
+    const bool hasCurrentPanel = UnitCasing().m_nCurrentPanel >= 0 && UnitCasing().m_nCurrentPanel < UnitCasing().m_arrPanels.size();
     if (is("NTOTPANNELLI")) {
         double total = 0.0;
-        for (const PannelliDim& panel : m_arrPanels)
+        for (const PannelliDim& panel : UnitCasing().m_arrPanels)
             total += panel.quantity;
         return total;
     }
     if (is("LPANN"))
-        return hasCurrentPanel ? m_arrPanels.at(m_nCurrentPanel).width : 0.0;
+        return hasCurrentPanel ? UnitCasing().m_arrPanels.at(UnitCasing().m_nCurrentPanel).width : 0.0;
     if (is("HPANN"))
-        return hasCurrentPanel ? m_arrPanels.at(m_nCurrentPanel).height : 0.0;
+        return hasCurrentPanel ? UnitCasing().m_arrPanels.at(UnitCasing().m_nCurrentPanel).height : 0.0;
     if (is("SPESPAN"))
         return kSkinSheetMm;
     if (is("ALTBAC"))

@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <array>
@@ -193,7 +194,7 @@ OmegaMoves::OmegaMoves(COffer& offer, bool moveAdjacent, int shownFace, RowChang
 
 infoPannelliSezione& OmegaMoves::Module(int module) const
 {
-    return Element(m_offer.m_arrModulePanels, module);
+    return Element(m_offer.UnitCasing().m_arrModulePanels, module);
 }
 
 void OmegaMoves::Changed(int module, int face, int omega) const

@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 #include "sections/base/CBaseSect.h"
@@ -139,11 +140,11 @@ void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, 
 
 svilPann* PanelMachining::SelectedPanel(COffer& offer, int faceIndex)
 {
-    const qint32 moduleIndex = offer.m_productionView.selectedModule;
-    const qint32 panelIndex = offer.m_productionView.selectedPanel;
-    if (moduleIndex < 0 || moduleIndex >= offer.m_arrModulePanels.size())
+    const qint32 moduleIndex = offer.UnitCasing().m_productionView.selectedModule;
+    const qint32 panelIndex = offer.UnitCasing().m_productionView.selectedPanel;
+    if (moduleIndex < 0 || moduleIndex >= offer.UnitCasing().m_arrModulePanels.size())
         return nullptr;
-    QList<infoPareteSezione>& faces = offer.m_arrModulePanels[moduleIndex].faces;
+    QList<infoPareteSezione>& faces = offer.UnitCasing().m_arrModulePanels[moduleIndex].faces;
     if (faceIndex < 0 || faceIndex >= faces.size())
         return nullptr;
     QList<svilPann>& panels = faces[faceIndex].panels;

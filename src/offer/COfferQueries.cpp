@@ -12,6 +12,7 @@
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/TempiStrut.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -89,14 +90,14 @@ double COffer::ComputeUnitWeight(bool withCasing)
         if (divided)
             BuildProductionData(false);
         else
-            std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
+            std::fill_n(UnitCasing().m_arrCasingWeights.begin(), CasingModel::kCasingModelItems, 0.0);
     } catch (const std::exception& failure) {
         platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
     const auto addItems = [this](int first, int last) {
-        for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
-            m_dUnitWeight += m_arrCasingWeights.at(i);
+        for (int i = first; i <= last && i < UnitCasing().m_arrCasingWeights.size(); ++i)
+            m_dUnitWeight += UnitCasing().m_arrCasingWeights.at(i);
     };
     addItems(0, 4);
     if (m_nBaseType != 1)
@@ -241,10 +242,10 @@ bool COffer::LoadDrainPanRecord(int material)
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
         return false;
-    TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
+    TempiStrut& times = UnitCasing().m_arrStructureTimes[CasingModel::kDrainPanTimeIndex];
     times = StructureTimeOf(row);
-    m_nDrainPanSize2 = times.maxLength;
-    m_nDrainPanSize3 = times.secondLength;
+    UnitCasing().m_nDrainPanSize2 = times.maxLength;
+    UnitCasing().m_nDrainPanSize3 = times.secondLength;
     return true;
 }
 
@@ -253,7 +254,7 @@ Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
     weightKg = 0.0;
     if (!LoadDrainPanRecord(material))
         return Currency();
-    const TempiStrut& times = m_arrStructureTimes.at(kDrainPanTimeIndex);
+    const TempiStrut& times = UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex);
     weightKg = SheetMassKg(areaM2, material, times.thickness);
     return ScaleCurrency(weightKg, times.pricePerKilogram);
 }

@@ -1,6 +1,7 @@
 #include "offer/COffer.h"
 
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "support/FakeUnit.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
     offer.m_nPanelThicknessCode = 1;    // 50 mm panels
     offer.m_dWidth = 1200.0;
     offer.m_dUnitLength = 3456.0;
-    offer.m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
+    offer.UnitCasing().m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
 
     const struct { const char* formula; double value; const char* what; } cases[] = {
         {"@NTOTPANNELLI@", 5.0, "the quantities of the panel list added"},
@@ -75,7 +76,7 @@ TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
 TEST(StructureFormulas, CurrentPanelGivesItsOwnSizeInsideTheList)
 {
     COffer offer;
-    offer.m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
+    offer.UnitCasing().m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
     const struct { qint16 current; double length; double height; const char* what; } cases[] = {
         {0, 800.0, 1200.0, "first entry"},
         {1, 450.5, 900.0, "last entry"},
@@ -83,12 +84,12 @@ TEST(StructureFormulas, CurrentPanelGivesItsOwnSizeInsideTheList)
         {-1, 0.0, 0.0, "none"},
     };
     for (const auto& c : cases) {
-        offer.m_nCurrentPanel = c.current;
+        offer.UnitCasing().m_nCurrentPanel = c.current;
         EXPECT_DOUBLE_EQ(offer.GetStructureVariable(QStringLiteral("LPANN")), c.length) << c.what;
         EXPECT_DOUBLE_EQ(offer.GetStructureVariable(QStringLiteral("hpann")), c.height) << c.what;
     }
     offer.SetDefaults(false);
-    EXPECT_EQ(offer.m_nCurrentPanel, -1);
+    EXPECT_EQ(offer.UnitCasing().m_nCurrentPanel, -1);
 }
 
 TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)

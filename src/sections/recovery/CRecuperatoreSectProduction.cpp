@@ -10,6 +10,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
 
@@ -100,7 +101,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
     const double p = offer.GetProfileSize();
-    const bool dimensions = !offer.m_bNoDimensions;
+    const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
 
     CSerrandeSect& outdoor = m_outdoorDamper;
     infoSerranda& outdoorRecord = outdoor.m_dampers[0];
@@ -142,7 +143,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
     if (DrawsDamper(exhaust)) {
         if (DamperAtFront(exhaust)) {
             const bool second = exhaust.GetAccessoryValue(kSecondDamperOption) == kWithSecondDamper;
-            const double depth = offer.m_nDamperFrameDepth;
+            const double depth = offer.UnitCasing().m_nDamperFrameDepth;
             const double farEnd = length + 2.0 * p;
             m_dDamperInletExtension = 0.0;
             exhaustRecord.extraFlag = 1;
@@ -197,7 +198,7 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
     const double p = offer.GetProfileSize();
     const bool vertical = offer.m_bVertical;
     const bool stacked = offer.m_bStacked;
-    const bool dimensions = !offer.m_bNoDimensions;
+    const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
     const bool beforeJunction = IsJunction(offer.GetNextSection(m_nPosition, 1));
     const auto [junctionSide, otherSide] = FrontDampers();
 
@@ -214,7 +215,7 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
         damper.SetPosition(m_nPosition);
         if (stacked)
             return;
-        m_dDamperInletExtension = DrawsDamper(damper) ? offer.m_nDamperFrameDepth : 0.0;
+        m_dDamperInletExtension = DrawsDamper(damper) ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
         BuildFrontDamperParts(module, damper, 0.0, record.standardFlag, kOwnPosition);
     };
     const auto dimension = [&](CSerrandeSect& damper, Placement q) {

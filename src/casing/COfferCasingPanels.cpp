@@ -3,6 +3,7 @@
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
+#include "casing/ModuleMerger.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -517,7 +518,7 @@ void CasingPanelWalk::JoinAcrossSplit()
         if (target >= 0 && target < ModuleCount() && Module(lower).upperRow == Module(target).upperRow) {
             if (Vertical() && Module(lower).splitStart && !Module(lower).upperRow)
                 Module(lower).firstSection = qint16(Split() + 1);
-            m_offer.MergeModules(lower, target, false);
+            ModuleMerger(m_offer.UnitCasing()).Merge(lower, target, false);
         }
         // a recuperator's module of a row that was not joined stands as a main module
         if (recoveryInRow && lower < ModuleCount())
@@ -623,7 +624,7 @@ void CasingPanelWalk::JoinFirstPart()
     for (int j = 0; j < ModuleCount(); ++j) {
         if (!Module(j).upperRow)
             continue;
-        m_offer.MergeModules(lower, j, true);
+        ModuleMerger(m_offer.UnitCasing()).Merge(lower, j, true);
         const int upper = m_offer.UnitCasing().m_nUpperModuleIndex;
         lower = upper != -1 ? upper - 1 : j;
         return;
@@ -658,7 +659,7 @@ bool CasingPanelWalk::JoinSecondPart()
         if (module.upperRow != row || module.splitStart || module.firstSection <= Split())
             continue;
         if (j != lower && row)
-            m_offer.MergeModules(j, lower, true);
+            ModuleMerger(m_offer.UnitCasing()).Merge(j, lower, true);
         return true;
     }
     return false;

@@ -511,12 +511,6 @@ public:
     // width). Then the profiles where the two parts meet and the partition walls between them.
     // False, with the module list empty, for a unit without sections or with an incomplete one.
     bool ComputeCasingModules();
-    // Joins module `source` into module `target` (0-based in the module list) and removes the
-    // source: sections, length, weight, drawing records, CAD objects and omegas follow the
-    // module that comes first along the row. `shift` lays the joined content 50 mm closer (source
-    // first) or further (source last). Nothing happens for an index outside the list or a
-    // module joined into itself.
-    void MergeModules(int source, int target, bool shift);
     // The unit's production model (src/casing): with recomputeCasing the casing divided anew
     // (by modules for unit kind 1, else by panels; a false result ends the build), then the faces
     // of the current module (every module when it is -1) generated with their sections' frame
@@ -556,18 +550,7 @@ public:
     // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
-    // --- Structure formulas, sheet pieces and face division (src/casing) ------------------------
-    // The value of a catalogue formula whose variables stand between at-signs, each answered by
-    // the section, or by GetStructureVariable without one; a leading "=" is dropped. -999 after
-    // an at-sign without its partner has been shown.
-    double EvaluateStructureFormula(const QString& formula, CBaseSect* section);
-    // The offer's own formula variables, by name without regard to case; -1 for any other name.
-    double GetStructureVariable(const QString& name) const;
-    // Develops the section's sheet-metal pieces (the offer's own without a section): count,
-    // developed width and height, area; a piece wider than a sheet is halved once, and one
-    // taller too. Answers the area of the bent pieces, m2, or -999 after a formula error has
-    // been shown, the pieces before it keeping their results.
-    double EvaluateSheetPieces(CBaseSect* section);
+    // --- Face division (src/casing) ---------------------------------------------------------------
     // Adds an omega to a face of the module at that 0-based index, giving the face its outer
     // size and module number; nothing for a length of 0 or less.
     void AddFaceOmega(bool horizontal, double x, double y, double length, infoPareteSezione& face,

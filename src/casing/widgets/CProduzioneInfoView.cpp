@@ -8,6 +8,7 @@
 #include "casing/OmegaMoves.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
+#include "casing/StructureFormulas.h"
 #include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "controls/CEditHNum.h"
@@ -404,7 +405,7 @@ void CProduzioneInfoView::EnterProduction()
     }
     m_compartmentOnly->setEnabled(compartment);
     m_document.m_dDimensionTextHeight =
-        EntryDimensionTextSize(offer.GetSectionCount(), offer.GetStructureVariable(QStringLiteral("LENGTHTOT")));
+        EntryDimensionTextSize(offer.GetSectionCount(), StructureFormulas(offer).Variable(QStringLiteral("LENGTHTOT")));
     UpdateData(false);
     if (OfferStoredExecutive())
         return;

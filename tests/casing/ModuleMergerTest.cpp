@@ -1,3 +1,4 @@
+#include "casing/ModuleMerger.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
@@ -129,7 +130,7 @@ TEST_F(ModuleMerge, ASourceBeforeItsTargetLeadsTheJoinedModule)
 {
     for (const bool shift : {false, true}) {
         SetUp();
-        m_offer.MergeModules(0, 1, shift);
+        ModuleMerger(m_offer.UnitCasing()).Merge(0, 1, shift);
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
         EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
         const infoPannelliSezione& joined = Joined();
@@ -161,7 +162,7 @@ TEST_F(ModuleMerge, ASourceAfterItsTargetFollowsIt)
         SetUp();
         std::swap(m_offer.UnitCasing().m_arrModulePanels[0], m_offer.UnitCasing().m_arrModulePanels[1]);
         // the 800 mm module first, the 1000 mm one after it
-        m_offer.MergeModules(1, 0, shift);
+        ModuleMerger(m_offer.UnitCasing()).Merge(1, 0, shift);
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
         EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
         const infoPannelliSezione& joined = Joined();
@@ -190,7 +191,7 @@ TEST_F(ModuleMerge, IndicesOutsideTheListChangeNothing)
 {
     for (const auto& [source, target] : {std::pair{-1, 0}, {0, 2}, {2, 1}, {1, -1}, {1, 1}}) {
         SetUp();
-        m_offer.MergeModules(source, target, true);
+        ModuleMerger(m_offer.UnitCasing()).Merge(source, target, true);
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2) << source << " into " << target;
         EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 2);
         EXPECT_DOUBLE_EQ(m_offer.UnitCasing().m_arrModulePanels[0].length, 1000.0);

@@ -4,6 +4,7 @@
 // drawing content to the same module, raised or moved aside; then the profiles where the two
 // parts meet and the partition walls between them.
 #include "app/CatalogueTables.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
@@ -274,7 +275,7 @@ bool CasingModuleWalk::DivisionWanted() const
 
 void CasingModuleWalk::CompleteModule()
 {
-    m_offer.InitModuleRecord(&m_module, std::max(m_lowerLength, m_upperLength), m_offer.ComputeUnitHeight(),
+    ModuleRecords(m_offer).Init(&m_module, std::max(m_lowerLength, m_upperLength), m_offer.ComputeUnitHeight(),
                              ModuleWidth(), 0, m_productionSum, 0.0, 1, m_offer.GetSectionCount());
 }
 

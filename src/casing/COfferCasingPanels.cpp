@@ -4,6 +4,7 @@
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
 #include "casing/ModuleMerger.h"
+#include "casing/ModuleRecords.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -334,12 +335,12 @@ void CasingPanelWalk::CloseSlot(CasingRow& row, int slot, CBaseSect& section, in
 
     if (slot == 0) {
         const double length = HasOwnLength(record, row.running) ? 0.0 : row.running;
-        m_offer.InitModuleRecord(&record, length, row.heightMax, row.omegaWidthMax, row.sectionCount,
+        ModuleRecords(m_offer).Init(&record, length, row.heightMax, row.omegaWidthMax, row.sectionCount,
                                  row.productionSum, row.storedSum, row.first, row.last);
         record.weight = row.weightSum + (CBaseSect::IsJunction(&section) ? section.GetWeight() : 0.0);
     } else {
         // a companion keeps the length its sections gave it
-        m_offer.InitModuleRecord(&record, 0.0, row.heightMax, row.omegaWidthMax, 0, 0.0, 0.0, row.first, row.last);
+        ModuleRecords(m_offer).Init(&record, 0.0, row.heightMax, row.omegaWidthMax, 0, 0.0, 0.0, row.first, row.last);
     }
     ApplyLevelRules(record, slot, section, position);
     AppendModule(record);
@@ -485,14 +486,14 @@ void CasingPanelWalk::CloseOpenSlot(CasingRow& row, int slot, CBaseSect& last)
 
     const double width = m_offer.GetWidthForSection(99);
     if (slot == 0) {
-        m_offer.InitModuleRecord(&record, row.running + last.GetLength(), row.heightMax, width, row.sectionCount,
+        ModuleRecords(m_offer).Init(&record, row.running + last.GetLength(), row.heightMax, width, row.sectionCount,
                                  row.productionSum, row.storedSum, row.first, row.last);
         const double length = row.first == row.last && HasOwnLength(record, row.running) ? 0.0 : row.running;
-        m_offer.InitModuleRecord(&record, length, row.heightMax, width, row.sectionCount, row.productionSum,
+        ModuleRecords(m_offer).Init(&record, length, row.heightMax, width, row.sectionCount, row.productionSum,
                                  row.storedSum, row.first, row.last);
         record.weight = row.weightSum;
     } else {
-        m_offer.InitModuleRecord(&record, 0.0, row.heightMax, width, 0, 0.0, 0.0, row.first, row.last);
+        ModuleRecords(m_offer).Init(&record, 0.0, row.heightMax, width, 0, 0.0, 0.0, row.first, row.last);
     }
     record.upperRow = row.upper ? 1 : 0;
     AppendModule(record);
@@ -707,7 +708,7 @@ void CasingPanelWalk::RestoreSides()
 void CasingPanelWalk::AddTechnicalCompartment()
 {
     infoPannelliSezione compartment;
-    m_offer.InitModuleRecord(&compartment, m_offer.GetTechnicalCompartmentLength(),
+    ModuleRecords(m_offer).Init(&compartment, m_offer.GetTechnicalCompartmentLength(),
                              m_offer.GetNetHeight(99) + ProfileAllowance(m_offer.m_nProfileSeries),
                              kCompartmentWidth, 0, 0.0, 0.0, 0, 0);
     compartment.returnSide = 0;

@@ -2,6 +2,8 @@
 // divided, the modules' faces and panels generated, the structure bill, the module weights, the
 // panel components and the panel list.
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleRecords.h"
+#include "casing/PanelComponentBuilder.h"
 #include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
@@ -72,7 +74,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
             if (CBaseSect* section = SectionAtPosition(*this, position))
                 section->AddFrameParts(module);
     }
-    AddCompartmentDoorOutlines();
+    ModuleRecords(*this).AddCompartmentDoorOutlines();
     SubdivideLargePanels();
     MachinedPanels::Restore(*this, machined);
 
@@ -85,8 +87,8 @@ void COffer::BuildProductionData(bool recomputeCasing)
     }
 
     BuildStructureBill();
-    ComputeModuleWeights();
-    BuildPanelComponents();
+    ModuleRecords(*this).ComputeWeights();
+    PanelComponentBuilder(*this).Build();
     FlagStandardPanels();
     UnitCasing().m_arrPanels.SortPanelList();
 }

@@ -1,5 +1,6 @@
 #include "casing/OmegaMoves.h"
 
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
@@ -157,7 +158,7 @@ const svilPann* DoorPanel(const infoPareteSezione& face, int index)
 bool EditDoor(const COffer& offer, const infoPannelliSezione& module, const svilPann* panel, double lengthChange,
               double startShift)
 {
-    CBaseSect* section = panel ? offer.GetSectionAtPanel(panel, &module) : nullptr;
+    CBaseSect* section = panel ? ModuleRecords::SectionAtPanel(panel, &module) : nullptr;
     if (!section)
         return false;
     section->m_dDoorWidth += lengthChange;

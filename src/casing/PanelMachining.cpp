@@ -1,5 +1,7 @@
 #include "casing/PanelMachining.h"
 
+#include "casing/ModuleRecords.h"
+#include "casing/PanelComponentBuilder.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
@@ -129,13 +131,13 @@ void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hinged
 
 void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel)
 {
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     offer.FlagStandardPanels();
     if (panel.bDoor > PlainPanel) {
-        if (CBaseSect* section = offer.GetSectionAtPanel(&panel, &module))
+        if (CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &module))
             section->m_doorFlags = {0, 1};
     }
-    offer.RebuildModuleParts();
+    ModuleRecords(offer).RebuildParts();
 }
 
 svilPann* PanelMachining::SelectedPanel(COffer& offer, int faceIndex)

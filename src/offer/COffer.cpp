@@ -60,6 +60,7 @@ void COffer::MakeValidFileName(QString& name)
 
 void COffer::SetDefaults(bool fullReset)
 {
+    CasingModel& casing = UnitCasing();
     ResetCasingWorkValues();
     m_curTransport = Currency();
     m_curDetailValue1 = Currency();
@@ -70,14 +71,14 @@ void COffer::SetDefaults(bool fullReset)
     m_bTemplateMode = false;
     m_nSplitIndex = -1;
     m_nSplitMarkPos = -1;
-    UnitCasing().m_dBaseFrameTotal = 0.0;
-    UnitCasing().m_nBaseCornerCount = 0;
-    UnitCasing().m_bOmegaComponents = false;
-    UnitCasing().m_strOmegaComponents.clear();
-    UnitCasing().m_nDoorOutlineCode = 0;
-    UnitCasing().m_strFrameProfileCode.clear();
-    UnitCasing().m_strOmegaCode.clear();
-    UnitCasing().m_strCornerCode.clear();
+    casing.m_dBaseFrameTotal = 0.0;
+    casing.m_nBaseCornerCount = 0;
+    casing.m_bOmegaComponents = false;
+    casing.m_strOmegaComponents.clear();
+    casing.m_nDoorOutlineCode = 0;
+    casing.m_strFrameProfileCode.clear();
+    casing.m_strOmegaCode.clear();
+    casing.m_strCornerCode.clear();
     m_nUnitCount = 1;
     m_nUnitPos = 1;
     m_bNewUnit = true;
@@ -110,7 +111,7 @@ void COffer::SetDefaults(bool fullReset)
     m_dReturnFaceVelocity = 0.0;
     m_dMaxFaceVelocity = 2.5;
     m_dUnitLength = 0.0;
-    UnitCasing().m_dModuleJointsMm = 0.0;
+    casing.m_dModuleJointsMm = 0.0;
     m_dUnitHeight = 0.0;
     m_dPreviousPrice = 0.0;
     m_dUnitWeight = 0.0;
@@ -119,7 +120,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nFanMax = 0;
     m_nFanMaxZH = 0;
     m_nMaxModuleLength = -1;
-    UnitCasing().m_nObjectCounter = -1;
+    casing.m_nObjectCounter = -1;
     m_dtOffer = QDateTime::currentDateTime();
     m_dMultiplier = 1.0;
     m_dExchangeRate = 1.0;
@@ -137,7 +138,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nHeaderAux2 = -1;
     m_reportValues = {};
     m_reportRun = {};
-    UnitCasing().m_productionView = {};
+    casing.m_productionView = {};
     m_nPacking = 0;
     m_nIdOffer = -1;
     m_nIdUnitRow = -1;
@@ -166,32 +167,32 @@ void COffer::SetDefaults(bool fullReset)
     m_bDesignRecovery = 0;
 
     // working values read by the section kinds, the reports and the casing model
-    UnitCasing().m_nDrainPanSize1 = 800;
-    UnitCasing().m_nDrainPanSize2 = 2300;
-    UnitCasing().m_nDrainPanSize3 = 1500;
-    UnitCasing().m_nDamperFrameDepth = 160;
-    UnitCasing().m_nModuleSizeLimit = 2600;
-    UnitCasing().m_bNoDimensions = false;
-    UnitCasing().m_nMixingModuleRuleOff = 0;
-    UnitCasing().m_dDamperCutoutHeight = 0.0;
-    UnitCasing().m_nMaxModuleLengthNarrow = 2060;
-    UnitCasing().m_nMaxModuleLengthWide = 2060;
-    UnitCasing().m_dCasingPairA = 5.0;
-    UnitCasing().m_dCasingPairB = 5.0;
-    UnitCasing().m_dProductionFactor = 1.0;
-    UnitCasing().m_dDamperRefLength = 700.0;
-    UnitCasing().m_nSecondLayoutCode = 0;
-    UnitCasing().m_dStackHeightLimit = 0.0;
-    UnitCasing().m_nStackOffsetSwitch = 0;
-    UnitCasing().m_dExtraStackOffset = 0.0;
-    UnitCasing().m_bSecondUnitFaceShift = false;
-    UnitCasing().m_bSecondUnitFaceShiftOff = false;
-    UnitCasing().m_nSecondRowMarker = 0;
-    UnitCasing().m_nSecondRowMarkerPos = -1;
-    UnitCasing().m_nCurrentPanel = -1;
-    UnitCasing().m_panelClearances = CasingModel::PanelClearances();
+    casing.m_nDrainPanSize1 = 800;
+    casing.m_nDrainPanSize2 = 2300;
+    casing.m_nDrainPanSize3 = 1500;
+    casing.m_nDamperFrameDepth = 160;
+    casing.m_nModuleSizeLimit = 2600;
+    casing.m_bNoDimensions = false;
+    casing.m_nMixingModuleRuleOff = 0;
+    casing.m_dDamperCutoutHeight = 0.0;
+    casing.m_nMaxModuleLengthNarrow = 2060;
+    casing.m_nMaxModuleLengthWide = 2060;
+    casing.m_dCasingPairA = 5.0;
+    casing.m_dCasingPairB = 5.0;
+    casing.m_dProductionFactor = 1.0;
+    casing.m_dDamperRefLength = 700.0;
+    casing.m_nSecondLayoutCode = 0;
+    casing.m_dStackHeightLimit = 0.0;
+    casing.m_nStackOffsetSwitch = 0;
+    casing.m_dExtraStackOffset = 0.0;
+    casing.m_bSecondUnitFaceShift = false;
+    casing.m_bSecondUnitFaceShiftOff = false;
+    casing.m_nSecondRowMarker = 0;
+    casing.m_nSecondRowMarkerPos = -1;
+    casing.m_nCurrentPanel = -1;
+    casing.m_panelClearances = CasingModel::PanelClearances();
     m_dSoundSpectrum.fill(0.0);
-    std::fill(UnitCasing().m_arrCasingWeights.begin(), UnitCasing().m_arrCasingWeights.end() - 1, 0.0);
+    std::fill(casing.m_arrCasingWeights.begin(), casing.m_arrCasingWeights.end() - 1, 0.0);
     // the reference names one unit in the offer's unit list: a new unit has none yet
     m_strReference.clear();
 
@@ -236,30 +237,31 @@ void COffer::SetDefaults(bool fullReset)
 
 void COffer::ResetCasingWorkValues()
 {
-    UnitCasing().m_arrSectionPanels.clear();
-    UnitCasing().m_dModuleSizeLimit = UnitCasing().m_nModuleSizeLimit;
+    CasingModel& casing = UnitCasing();
+    casing.m_arrSectionPanels.clear();
+    casing.m_dModuleSizeLimit = casing.m_nModuleSizeLimit;
     m_dAirPressure = 101325.0;
     m_nPacking = 0;
-    UnitCasing().m_dBladeEndAllowance = 50.0;
-    UnitCasing().m_dBladePitch = 106.9;
-    UnitCasing().m_dBladeSize = 106.9;
-    UnitCasing().m_dCasingFactorA = 2.0;
-    UnitCasing().m_dCasingFactorB = 3.0;
-    UnitCasing().m_dCasingPairA = 1.5;
-    UnitCasing().m_dCasingPairB = 1.5;
-    UnitCasing().m_dDrainPanFanOffset = 120.0;
-    UnitCasing().m_dDamperRefLength = 700.0;
-    UnitCasing().m_nChamberOption = 0;
-    UnitCasing().m_bSplitModule = false;
-    UnitCasing().m_bForceSides = false;
-    UnitCasing().m_bCustomOmega = false;
-    UnitCasing().m_nModuleCounter = 0;
-    UnitCasing().m_dVerticalOffset = 0.0;
-    UnitCasing().m_nLowerModuleIndex = -1;
-    UnitCasing().m_nUpperModuleIndex = -1;
-    UnitCasing().m_monoblock = CasingModel::MonoblockCasing();
-    UnitCasing().m_dFrameRefLength = 200.0;
-    UnitCasing().m_dProductionFactor = -1.0;
+    casing.m_dBladeEndAllowance = 50.0;
+    casing.m_dBladePitch = 106.9;
+    casing.m_dBladeSize = 106.9;
+    casing.m_dCasingFactorA = 2.0;
+    casing.m_dCasingFactorB = 3.0;
+    casing.m_dCasingPairA = 1.5;
+    casing.m_dCasingPairB = 1.5;
+    casing.m_dDrainPanFanOffset = 120.0;
+    casing.m_dDamperRefLength = 700.0;
+    casing.m_nChamberOption = 0;
+    casing.m_bSplitModule = false;
+    casing.m_bForceSides = false;
+    casing.m_bCustomOmega = false;
+    casing.m_nModuleCounter = 0;
+    casing.m_dVerticalOffset = 0.0;
+    casing.m_nLowerModuleIndex = -1;
+    casing.m_nUpperModuleIndex = -1;
+    casing.m_monoblock = CasingModel::MonoblockCasing();
+    casing.m_dFrameRefLength = 200.0;
+    casing.m_dProductionFactor = -1.0;
     m_bStacked = false;
 }
 

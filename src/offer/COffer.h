@@ -570,31 +570,8 @@ public:
                             double thickness, const QString& code, int profileModuleIndex);
     // The frame profile, omega, corner and joint codes of a module; nothing without one.
     void SetPanelCodes(infoPannelliSezione* module) const;
-    // Completes a module record when the casing computation closes it: size, values, first and
-    // last position (a closing junction is left out), return side, section flag, the drain-pan
-    // length of each of its sections and the structure codes.
-    void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
-                          double value2, double value3, int first, int last);
-    // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module,
-    // in place of what the previous weighing added, and sums the base-frame total anew; a
-    // technical compartment's weight is also shared out over the other modules. The same weights,
-    // summed over the modules, become the casing weight items 0 to 7. A structure template row
-    // that is not there throws std::out_of_range.
-    void ComputeModuleWeights();
-    // Empties the drawing records and CAD objects of every module in use and lets its sections
-    // build them again; a technical compartment gets only its door outlines.
-    void RebuildModuleParts();
-    // The door outlines in plan of the technical compartment's connection-side panels.
-    void AddCompartmentDoorOutlines();
-    // Keeps each module's length, position, extra height, height, width and profile size in the
-    // backup list (one entry per module, the list made anew) and clears its use flag; done when
-    // the production data editor starts from the computed modules.
-    void BackupModuleDimensions();
-    void ClearModuleBackup();
     // The module's frame profile, or the unit's by its profile series.
     double ModuleProfileSize(const infoPannelliSezione& module) const;
-    // The section of a module that holds the panel; null without either or without sections.
-    CBaseSect* GetSectionAtPanel(const svilPann* panel, const infoPannelliSezione* module) const;
     // Width or height of a face of the 1-based module; std::out_of_range for a module or an
     // extra face that is not there.
     double GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const;
@@ -617,19 +594,6 @@ public:
     void SetPanelCutSizes(PannelliDim& entry) const;
     // Sets the standard-size flag of every entry of the offer's panel list.
     void FlagStandardPanels();
-
-    // --- Panel components and panel totals (src/casing) ------------------------------------------
-    // Turns the modules' panels into production data: the offer's panel list anew, the panel-skin
-    // pieces of the catalogue, each module's skin sheet weights, panel and door work times and
-    // its panel and panel-screw component rows, the panel totals by code (added to the component
-    // totals) and by module. std::out_of_range when a module lacks its panel or screw row or the
-    // templates lack the panel slot.
-    void BuildPanelComponents();
-    // With the flag, the drawing panel list made anew and put in its order; nothing without it.
-    void RebuildPanelList(bool rebuild);
-    // The drawing panel list anew: a unit of kind 1 copies the offer's panel list with its cut
-    // sizes, any other unit collects the panels of every module's six faces.
-    void RebuildDrawingPanelList();
 
     // --- Structure bill (src/casing) -------------------------------------------------------------
     // The structure of every module of the unit: frame profiles, corners, gaskets, packing, base

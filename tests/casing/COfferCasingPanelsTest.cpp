@@ -1,4 +1,5 @@
 #include "app/DocumentView.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "production/CasingModel.h"
@@ -491,7 +492,7 @@ TEST(CasingPanels, ARecuperatorBuildsItsPartsIntoItsModule)
         EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].cadObjects.size(), 1) << type;
 
         At(offer, 2).builtSlots.clear();
-        offer.RebuildModuleParts();
+        ModuleRecords(offer).RebuildParts();
         EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type << ": its module is rebuilt";
         EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].cadObjects.size(), 1) << type;
     }

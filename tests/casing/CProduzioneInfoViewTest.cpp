@@ -1,4 +1,5 @@
 #include "app/CHintObj.h"
+#include "casing/ModuleRecords.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
@@ -362,7 +363,7 @@ TEST_F(ProductionEditor, PanelMachiningMakesADoorAndRecomputesThePanelsAndRedraw
     ASSERT_GE(place, 0);
     SelectPanel(place);
     const svilPann& panel = Face(kSide).panels[place];
-    CBaseSect* section = Offer().GetSectionAtPanel(&panel, &Offer().UnitCasing().m_arrModulePanels[0]);
+    CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &Offer().UnitCasing().m_arrModulePanels[0]);
     ASSERT_NE(section, nullptr);
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<CDlgLavorazioni*>(QApplication::activeModalWidget());

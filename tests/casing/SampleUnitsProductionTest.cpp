@@ -1,5 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
@@ -590,7 +591,7 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
             EXPECT_GE(built.dimensions, 2) << "the dampers' dimension lines";
         }
 
-        Offer().RebuildModuleParts();
+        ModuleRecords(Offer()).RebuildParts();
         const Parts rebuilt = Parts::Of(Offer().UnitCasing().m_arrModulePanels.at(index), position, startMm);
         EXPECT_EQ(rebuilt.objects, built.objects);
         EXPECT_EQ(rebuilt.casings, built.casings);

@@ -5,7 +5,9 @@
 #include "app/InterfaceText.h"
 #include "casing/ExecutiveData.h"
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleRecords.h"
 #include "casing/OmegaMoves.h"
+#include "casing/PanelComponentBuilder.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
 #include "casing/StructureFormulas.h"
@@ -418,7 +420,7 @@ void CProduzioneInfoView::EnterProduction()
     m_omegaGrid->m_bModified = false;
     ApplyEdits(true, true);
     SendHint(HintProductionProfilesOnly);
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     m_bSaved = true;
 }
 
@@ -434,7 +436,7 @@ void CProduzioneInfoView::LeaveProduction()
         if (CBaseSect* section = offer.GetSection(i))
             section->m_doorFlags = CBaseSect::DoorFlags{};
     }
-    offer.ClearModuleBackup();
+    ModuleRecords(offer).ClearBackup();
     offer.m_bProductionView = false;
 }
 
@@ -695,7 +697,7 @@ void CProduzioneInfoView::OnStandardLengths()
     offer.m_bProductionMode = true;
     m_sectionGrid->m_bModified = true;
     ApplyEdits(true, true);
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     m_bSaved = true;
 }
 
@@ -787,7 +789,7 @@ void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
     OnRecompute();
     m_bAllFaces = true;
     if (doorChanged) {
-        Offer().RebuildModuleParts();
+        ModuleRecords(Offer()).RebuildParts();
         if (m_faceCombo->currentIndex() == kTopFace)
             ApplyDrawingOptions();
     }
@@ -865,7 +867,7 @@ void CProduzioneInfoView::RemovePanel()
         return;
     panel->bEmpty = 1;
     if (panel->bDoor > 0) {
-        offer.RebuildModuleParts();
+        ModuleRecords(offer).RebuildParts();
         SendDrawingOptions(false);
     }
     AfterPanelChange();
@@ -902,8 +904,8 @@ void CProduzioneInfoView::MachineSelectedPanel()
 void CProduzioneInfoView::AfterPanelChange()
 {
     COffer& offer = Offer();
-    offer.ComputeModuleWeights();
-    offer.BuildPanelComponents();
+    ModuleRecords(offer).ComputeWeights();
+    PanelComponentBuilder(offer).Build();
     offer.FlagStandardPanels();
     RefreshHost();
     m_bSaved = false;
@@ -1014,7 +1016,7 @@ bool CProduzioneInfoView::OfferStoredExecutive()
     offer.m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);
     FillSectionGrid();
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     OnLoadExecutive();
     SendHint(HintProductionProfilesOnly);
     return true;

@@ -1,12 +1,13 @@
 // The modules' panels turned into production data: panel skins, panel and door times, the panel
 // and panel-screw component rows, the panel totals by code and by module, and the drawing panel
 // list.
-#include "offer/COffer.h"
+#include "casing/PanelComponentBuilder.h"
 
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "casing/ComponentSlots.h"
+#include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
@@ -183,27 +184,36 @@ void FillPanelTotalsByModule(COffer& offer)
 
 } // namespace
 
-void COffer::BuildPanelComponents()
+PanelComponentBuilder::PanelComponentBuilder(COffer& offer)
+    : m_offer(offer)
+    , m_casing(offer.UnitCasing())
 {
-    UnitCasing().m_arrPanels.clear();
+}
 
-    const SkinSheets skins{GetSkinSheetThickness(true), GetSkinSheetThickness(false), double(GetPanelThickness())};
+void PanelComponentBuilder::Build()
+{
+    m_casing.m_arrPanels.clear();
+
+    const SkinSheets skins{m_offer.GetSkinSheetThickness(true), m_offer.GetSkinSheetThickness(false),
+                           double(m_offer.GetPanelThickness())};
     // the skin pieces of the unit's panel thickness and outer sheet, else of its thickness alone
-    const QString thickness = GetPanelThicknessText();
-    LoadPanelDrawings(nullptr, kPanelSkinPieces, true,
-                      QStringLiteral(" AND CODICE LIKE 'PANN-%1%2*'").arg(thickness).arg(qRound(skins.outerMm * 10.0)));
-    if (m_arrSheetMetal.isEmpty())
-        LoadPanelDrawings(nullptr, kPanelSkinPieces, true, QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
+    const QString thickness = m_offer.GetPanelThicknessText();
+    m_offer.LoadPanelDrawings(
+        nullptr, kPanelSkinPieces, true,
+        QStringLiteral(" AND CODICE LIKE 'PANN-%1%2*'").arg(thickness).arg(qRound(skins.outerMm * 10.0)));
+    if (m_offer.m_arrSheetMetal.isEmpty())
+        m_offer.LoadPanelDrawings(nullptr, kPanelSkinPieces, true,
+                                  QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
-    const infoCompStrut& panelTemplate = ComponentSlot(UnitCasing().m_arrStructureTemplates, kPanelSlot);
-    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
-        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
+    const infoCompStrut& panelTemplate = ComponentSlot(m_casing.m_arrStructureTemplates, kPanelSlot);
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
+        infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         CycleTimes cycles{};
         int panelCount = 0;
         double areaM2 = 0.0;
         for (qsizetype f = 0; f < module.faces.size(); ++f) {
             const infoPareteSezione& face = module.faces[f];
-            areaM2 += RegisterFacePanels(face, int(m), int(f));
+            areaM2 += m_offer.RegisterFacePanels(face, int(m), int(f));
             for (const svilPann& panel : face.panels) {
                 if (panel.bEmpty)
                     continue;
@@ -214,10 +224,10 @@ void COffer::BuildPanelComponents()
                 if (workCode.isEmpty())
                     workCode = kGenericPanelTime;
                 const double sizeMm = std::max(panel.x, panel.y);
-                AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
+                m_offer.AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
                 if (panel.bDoor > 0)
-                    AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
-                AddSkinWeights(*this, panel, skins, module.elements);
+                    m_offer.AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
+                AddSkinWeights(m_offer, panel, skins, module.elements);
             }
         }
         FillPanelRow(ComponentSlot(module.components, kPanelSlot), panelTemplate, areaM2);
@@ -225,34 +235,34 @@ void COffer::BuildPanelComponents()
         AddModuleWorkTimes(module, cycles);
     }
 
-    AddPanelTotalsByCode(*this, skins);
-    FillPanelTotalsByModule(*this);
+    AddPanelTotalsByCode(m_offer, skins);
+    FillPanelTotalsByModule(m_offer);
 }
 
-void COffer::RebuildPanelList(bool rebuild)
+void PanelComponentBuilder::RebuildPanelList(bool rebuild)
 {
     if (!rebuild)
         return;
     RebuildDrawingPanelList();
-    UnitCasing().m_arrDrawingPanels.SortDrawingList();
+    m_casing.m_arrDrawingPanels.SortDrawingList();
 }
 
-void COffer::RebuildDrawingPanelList()
+void PanelComponentBuilder::RebuildDrawingPanelList()
 {
-    UnitCasing().m_arrDrawingPanels.clear();
-    if (m_nUnitKind == 1) {
+    m_casing.m_arrDrawingPanels.clear();
+    if (m_offer.m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
-        for (const PannelliDim& entry : std::as_const(UnitCasing().m_arrPanels)) {
+        for (const PannelliDim& entry : std::as_const(m_casing.m_arrPanels)) {
             PannelliDim cut = entry;
-            SetPanelCutSizes(cut);
-            UnitCasing().m_arrDrawingPanels.append(cut);
+            m_offer.SetPanelCutSizes(cut);
+            m_casing.m_arrDrawingPanels.append(cut);
         }
         return;
     }
-    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
-        const infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), 6);
         for (qsizetype f = 0; f < faces; ++f)
-            AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
+            m_offer.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
     }
 }

@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/PanelComponentBuilder.h"
 #include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/messages/MessageBox.h"
@@ -112,7 +113,7 @@ TEST_F(PanelComponents, AModuleWithoutPanelsGetsEmptyPanelAndScrewRows)
 {
     Modules(2);
     Place(1, 2, Panel(800, 1200)).bEmpty = 1;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
@@ -171,7 +172,7 @@ TEST_F(PanelComponents, PanelsAndDoorsAddTheirWorkTimesByCode)
         svilPann& panel = Place(0, 2, Panel(1000, 600));
         panel.codice = QString::fromLatin1(c.ownCode);
         panel.bDoor = c.door;
-        offer.BuildPanelComponents();
+        PanelComponentBuilder(offer).Build();
         EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values, (QList<double>{1 + c.cycle1, 1 + c.cycle2, 1, 1, 1, 1, 1}));
     }
 }
@@ -185,7 +186,7 @@ TEST_F(PanelComponents, ThePanelRowHoldsTheAreaAndTheScrewRowTenScrewsAPanel)
     Place(0, 4, Panel(1000, 600));
     Place(0, 4, Panel(1000, 600));
     offer.UnitCasing().m_arrModulePanels[0].faces.append(infoPareteSezione{7});
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     EXPECT_DOUBLE_EQ(Row(0, 4).quantity, 2.2);
     EXPECT_DOUBLE_EQ(Row(0, 4).shownQuantity, 2.2);
@@ -205,7 +206,7 @@ TEST_F(PanelComponents, ScrewsWithoutAPriceRowKeepTheirCount)
     ASSERT_TRUE(theApp.m_pRsPrices.SetIndex(QStringLiteral("CODINTERNO")));
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     const infoCompStrut& screws = Row(0, 12);
     EXPECT_EQ(screws.shownQuantity, 10.0);
@@ -228,7 +229,7 @@ TEST_F(PanelComponents, SkinWeightsMergeByMaterialAndSheet)
     Place(0, 2, Panel(1000, 1000));
     Place(0, 4, Panel(1000, 1000)).matInterno = 2;
     Place(0, 5, Panel(1000, 1000)).spessoreLamEsterno = 0.8;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     const QList<infoEl>& rows = offer.UnitCasing().m_arrModulePanels[0].elements;
     ASSERT_EQ(rows.size(), 3);
@@ -253,7 +254,7 @@ TEST_F(PanelComponents, SkinOptionsChooseTheUnitsSheets)
     offer.m_nSkinOptionB = 2;
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     const QList<infoEl>& rows = offer.UnitCasing().m_arrModulePanels[0].elements;
     ASSERT_EQ(rows.size(), 1);
@@ -277,7 +278,7 @@ TEST_F(PanelComponents, PanelTotalsByCodeAndSheets)
     Place(0, 2, Panel(1000, 1000));
     Place(1, 4, Panel(800, 1000));
     Place(1, 5, Panel(800, 1000)).spessoreLamEsterno = 0.8;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 3);
     ASSERT_EQ(offer.UnitCasing().m_arrComponentTotals.size(), 3);
@@ -304,7 +305,7 @@ TEST_F(PanelComponents, PanelTotalsByModule)
     Place(0, 5, Panel(500, 1000)).matEsterno = 3;
     Place(1, 2, Panel(1000, 1000));
     Place(11, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanelTotals.size(), 4);
     const struct { double module; const char* code; double area; } rows[] = {
@@ -325,9 +326,9 @@ TEST_F(PanelComponents, MissingRowsAreIndexErrors)
 {
     Modules(1);
     offer.UnitCasing().m_arrModulePanels[0].components.resize(12);
-    EXPECT_THROW(offer.BuildPanelComponents(), std::out_of_range);
+    EXPECT_THROW(PanelComponentBuilder(offer).Build(), std::out_of_range);
     offer.UnitCasing().m_arrStructureTemplates.resize(4);
-    EXPECT_THROW(offer.BuildPanelComponents(), std::out_of_range);
+    EXPECT_THROW(PanelComponentBuilder(offer).Build(), std::out_of_range);
 }
 
 // A unit of kind 1 copies its panel list with cut sizes 1.5 mm under the clear sizes (a door 2
@@ -340,13 +341,13 @@ TEST_F(PanelComponents, TheDrawingPanelListOfEitherKindOfUnit)
     Place(0, 4, Panel(800, 1000)).bDoor = 1;
     Place(0, 5, Panel(800, 1000));
     Place(1, 6, Panel(600, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    offer.RebuildPanelList(false);
+    PanelComponentBuilder(offer).RebuildPanelList(false);
     EXPECT_TRUE(offer.UnitCasing().m_arrDrawingPanels.isEmpty());
 
     offer.m_nUnitKind = 0;
-    offer.RebuildPanelList(true);
+    PanelComponentBuilder(offer).RebuildPanelList(true);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 4);
     const struct { const char* label; double cutWidth, cutHeight; } drawn[] = {
         {"1E", 800, 1000}, {"2F", 600, 1000}, {"1D", 798, 997}, {"1B", 800, 1000}};
@@ -359,7 +360,7 @@ TEST_F(PanelComponents, TheDrawingPanelListOfEitherKindOfUnit)
     }
 
     offer.m_nUnitKind = 1;
-    offer.RebuildPanelList(true);
+    PanelComponentBuilder(offer).RebuildPanelList(true);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 3);
     EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[0].door, 1) << "the door first, the others by width";
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[0].cutWidth, 798.0);
@@ -393,7 +394,7 @@ TEST_P(PanelSkinPieces, TheSkinPiecesOfThePanelThicknessAndOuterSheet)
         offer.m_nPanelThicknessCode = c.thicknessCode;
         offer.m_nSkinOptionA = c.outerOption;
         offer.m_arrSheetMetal = {CQuotaLamiera()};
-        offer.BuildPanelComponents();
+        PanelComponentBuilder(offer).Build();
         EXPECT_EQ(Descriptions(offer.m_arrSheetMetal), c.pieces);
         for (const CQuotaLamiera& piece : std::as_const(offer.m_arrSheetMetal))
             EXPECT_EQ(piece.formulas.first(), u"@LPANN@");
@@ -401,7 +402,7 @@ TEST_P(PanelSkinPieces, TheSkinPiecesOfThePanelThicknessAndOuterSheet)
 
     ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM LAMIERATI WHERE CODICE = 'PANN-508'")));
     ReopenSheetMetal();
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6"}))
         << "the fallback takes the 100 mm panels' other sheet";
@@ -417,7 +418,7 @@ TEST_P(PanelSkinPieces, TheCodeFilterHoldsForTheModelsOwnRows)
         "(10000, 2, 'Model skin of another code', 1, '@LPANN@', '@HPANN@', '1', '1', 0.6, '', 0, '', '', 0, 'PANN-508'), "
         "(10000, 2, 'Model skin', 1, '@LPANN@', '@HPANN@', '1', '1', 0.6, '', 0, '', '', 9, 'PANN-356')")));
     ReopenSheetMetal();
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6", "Model skin 0.6"}));
 }

@@ -1,4 +1,5 @@
 #include "casing/CompartmentDoorOutline.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
@@ -54,7 +55,7 @@ TEST(ModuleRecord, AClosingJunctionBelongsToTheNextModule)
     COffer offer;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Dry}, {SectionType::Junction}, {Dry}});
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 2000.0, 1200.0, 900.0, 2, 1.5, 2.5, 1, 3);
+    ModuleRecords(offer).Init(&module, 2000.0, 1200.0, 900.0, 2, 1.5, 2.5, 1, 3);
     EXPECT_EQ(module.firstSection, 1);
     EXPECT_EQ(module.lastSection, 2);
     EXPECT_EQ(module.drainPanLengths.size(), 2);
@@ -64,7 +65,7 @@ TEST(ModuleRecord, AClosingJunctionBelongsToTheNextModule)
     EXPECT_DOUBLE_EQ(module.initValues[1], 2.5);
 
     infoPannelliSezione single;
-    offer.InitModuleRecord(&single, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 4, 3);
+    ModuleRecords(offer).Init(&single, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 4, 3);
     EXPECT_EQ(single.lastSection, 4) << "never before its first";
 }
 
@@ -76,7 +77,7 @@ TEST(ModuleRecord, OwnSizesWinOnlyWhenPositive)
     module.length = 1500.0;
     module.height = 1300.0;
     module.width = 0.0;
-    offer.InitModuleRecord(&module, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 1, 1);
+    ModuleRecords(offer).Init(&module, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 1, 1);
     EXPECT_DOUBLE_EQ(module.length, 1500.0) << "a length of 0 keeps the module's";
     EXPECT_DOUBLE_EQ(module.height, 1300.0);
     EXPECT_DOUBLE_EQ(module.width, 900.0);
@@ -91,7 +92,7 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
     At(offer, 3).m_nProductionFlag = 1;
 
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 0) << "no split";
     EXPECT_EQ(module.sectionFlag, 1);
     EXPECT_EQ(module.frameProfileCode, "P140.40");
@@ -99,15 +100,15 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
 
     offer.m_nSplitIndex = 2;
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 1) << "the opening section's flag";
 
     offer.m_bVertical = true;
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 0) << "a vertical unit: after the split";
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 2);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 2);
     EXPECT_EQ(module.returnSide, 1) << "a vertical unit: up to the split";
 }
 
@@ -136,7 +137,7 @@ TEST(ModuleRecord, DrainPansAreCutIntoPieces)
         At(offer, 1).drainPan = c.preset;
         At(offer, 3).neighbour = c.neighbour;
         infoPannelliSezione module;
-        offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 4);
+        ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 4);
         EXPECT_EQ(At(offer, 1).m_arrDrainPanPieces, c.pieces) << c.what;
         EXPECT_EQ(module.drainPanLengths, c.lengths) << c.what;
     }
@@ -147,7 +148,7 @@ TEST(ModuleRecord, ASectionWithoutDrainPanRepeatsThePreviousValue)
     COffer offer;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Wet}, {Dry}});
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 3);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 3);
     EXPECT_EQ(module.drainPanLengths, (QList<double>{0.0, 1000.0, 1000.0}));
 }
 
@@ -213,7 +214,7 @@ constexpr double kStructureWeight = 11.12 + 4.0 + 4.44 + 20.0 + 3.0 + 1.5;
 TEST_F(ModuleWeights, AModuleWorkedByHand)
 {
     offer.UnitCasing().m_arrModulePanels = {Cube(100.0)};
-    offer.ComputeModuleWeights();
+    ModuleRecords(offer).ComputeWeights();
     EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, 100.0 + kStructureWeight, 1e-9);
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_dBaseFrameTotal, 1000.0);
 }
@@ -222,7 +223,7 @@ TEST_F(ModuleWeights, TheTechnicalCompartmentIsSharedOut)
 {
     offer.m_nTechCompartment = 1;
     offer.UnitCasing().m_arrModulePanels = {Cube(0.0), Cube(10.0), Cube(60.0)};
-    offer.ComputeModuleWeights();
+    ModuleRecords(offer).ComputeWeights();
     const double compartment = 60.0 + kStructureWeight;
     EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, kStructureWeight + compartment / 2.0, 1e-9);
     EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[1].weight, 10.0 + kStructureWeight + compartment / 2.0, 1e-9);
@@ -230,7 +231,7 @@ TEST_F(ModuleWeights, TheTechnicalCompartmentIsSharedOut)
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_dBaseFrameTotal, 3000.0);
 
     offer.UnitCasing().m_arrModulePanels = {Cube(60.0)};
-    offer.ComputeModuleWeights();
+    ModuleRecords(offer).ComputeWeights();
     EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, 60.0 + kStructureWeight, 1e-9) << "nothing to share with";
 }
 
@@ -238,7 +239,7 @@ TEST_F(ModuleWeights, AMissingTemplateRowThrows)
 {
     offer.UnitCasing().m_arrStructureTemplates.resize(6);
     offer.UnitCasing().m_arrModulePanels = {Cube(0.0)};
-    EXPECT_THROW(offer.ComputeModuleWeights(), std::out_of_range);
+    EXPECT_THROW(ModuleRecords(offer).ComputeWeights(), std::out_of_range);
 }
 
 // --- Sections of a module ---------------------------------------------------------------------------
@@ -254,12 +255,12 @@ TEST(ModuleSections, TheSectionAtAPanel)
     svilPann panel;
     for (const auto& [posx, expected] : {std::pair{500.0, 0}, {1500.0, 1}, {2500.0, 1}}) {
         panel.posx = posx;
-        EXPECT_EQ(offer.GetSectionAtPanel(&panel, &module), offer.GetSection(expected)) << posx;
+        EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, &module), offer.GetSection(expected)) << posx;
     }
-    EXPECT_EQ(offer.GetSectionAtPanel(&panel, nullptr), nullptr);
-    EXPECT_EQ(offer.GetSectionAtPanel(nullptr, &module), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, nullptr), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(nullptr, &module), nullptr);
     module.sections.clear();
-    EXPECT_EQ(offer.GetSectionAtPanel(&panel, &module), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, &module), nullptr);
 }
 
 TEST(ModuleSections, RebuildGivesEachSectionItsRunningPosition)
@@ -280,7 +281,7 @@ TEST(ModuleSections, RebuildGivesEachSectionItsRunningPosition)
     upper.sections = {offer.GetSection(2), offer.GetSection(3)};
     offer.UnitCasing().m_arrModulePanels = {lower, upper};
 
-    offer.RebuildModuleParts();
+    ModuleRecords(offer).RebuildParts();
     EXPECT_EQ(At(offer, 1).seen, QList<double>{0.0});
     EXPECT_EQ(At(offer, 2).seen, QList<double>{500.0});
     EXPECT_TRUE(At(offer, 3).seen.isEmpty()) << "no rotary recovery upstairs";
@@ -361,7 +362,7 @@ TEST(CompartmentDoors, ConnectionSidePanelsAreDrawnClosed)
     module.faces[3].panels.append(door);
     offer.UnitCasing().m_arrModulePanels = {infoPannelliSezione(), module};
 
-    offer.AddCompartmentDoorOutlines();
+    ModuleRecords(offer).AddCompartmentDoorOutlines();
     const infoPannelliSezione& compartment = offer.UnitCasing().m_arrModulePanels.last();
     EXPECT_EQ(compartment.faces[3].panels[0].bDoor, 2);
     EXPECT_EQ(compartment.faces[3].panels[1].bDoor, 1) << "a door keeps its value";
@@ -418,7 +419,7 @@ TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
     offer.UnitCasing().m_arrBackupModules[1].weight = 9.0;
     offer.UnitCasing().m_bUseBackupModules = true;
 
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     EXPECT_FALSE(offer.UnitCasing().m_bUseBackupModules);
     ASSERT_EQ(offer.UnitCasing().m_arrBackupModules.size(), 2);
     for (int m = 0; m < 2; ++m) {
@@ -431,6 +432,6 @@ TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
         EXPECT_EQ(backup.weight, 0.0) << "only the dimensions are kept";
     }
 
-    offer.ClearModuleBackup();
+    ModuleRecords(offer).ClearBackup();
     EXPECT_TRUE(offer.UnitCasing().m_arrBackupModules.isEmpty());
 }

@@ -12,6 +12,7 @@
 
 #include "QtBenchmarkMain.h"
 #include "TwentySectionUnit.h"
+#include "production/CasingModel.h"
 
 #include <QApplication>
 
@@ -36,10 +37,10 @@ void BuildProductionData(benchmark::State& state)
             }
             for (auto _ : state)
                 offer.BuildProductionData(true);
-            if (offer.m_arrModulePanels.isEmpty())
+            if (offer.UnitCasing().m_arrModulePanels.isEmpty())
                 state.SkipWithError("the casing was not divided");
-            state.counters["modules"] = double(offer.m_arrModulePanels.size());
-            state.counters["panels"] = double(offer.m_arrPanels.size());
+            state.counters["modules"] = double(offer.UnitCasing().m_arrModulePanels.size());
+            state.counters["panels"] = double(offer.UnitCasing().m_arrPanels.size());
         });
 }
 

@@ -9,6 +9,7 @@
 #include "drawings/ProductionDrawing.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
+#include "production/CasingModel.h"
 #include "support/CompletedSections.h"
 
 #include "QtBenchmarkMain.h"
@@ -46,7 +47,7 @@ void DrawSixViews(benchmark::State& state)
             }
             if (!capture.messages().isEmpty())
                 state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
-            state.counters["modules"] = double(offer.m_arrModulePanels.size());
+            state.counters["modules"] = double(offer.UnitCasing().m_arrModulePanels.size());
             state.counters["graphics"] = double(graphics);
         });
 }

@@ -4,7 +4,9 @@
 // drawing content to the same module, raised or moved aside; then the profiles where the two
 // parts meet and the partition walls between them.
 #include "app/CatalogueTables.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -123,12 +125,12 @@ private:
 
     int Split() const { return m_offer.m_nSplitIndex; }
     bool Vertical() const { return m_offer.m_bVertical; }
-    bool SideBySide() const { return m_offer.m_monoblock.sideBySide != 0; }
+    bool SideBySide() const { return m_offer.UnitCasing().m_monoblock.sideBySide != 0; }
     // the first section of the second part; null without a split
     CBaseSect* SplitSection() const { return Split() == -1 ? nullptr : m_offer.GetSection(Split()); }
     FaceCounts OmegaCounts() const;
     double ModuleWidth() const { return SideBySide() ? 2.0 * m_netWidth + 2.0 * m_profile : m_netWidth; }
-    int ModuleCount() const { return int(m_offer.m_arrModulePanels.size()); }
+    int ModuleCount() const { return int(m_offer.UnitCasing().m_arrModulePanels.size()); }
 
     void AddSection(CBaseSect& section, int position);
     void ComputeProfiles(CBaseSect& section, bool onTop);
@@ -167,10 +169,10 @@ private:
 
 bool CasingModuleWalk::Start()
 {
-    m_offer.m_arrModulePanels.clear();
+    m_offer.UnitCasing().m_arrModulePanels.clear();
     if (m_offer.GetSectionCount() < 1 || !m_offer.AreAllSectionsReady())
         return false;
-    m_offer.m_nObjectCounter = 0;
+    m_offer.UnitCasing().m_nObjectCounter = 0;
     return true;
 }
 
@@ -273,7 +275,7 @@ bool CasingModuleWalk::DivisionWanted() const
 
 void CasingModuleWalk::CompleteModule()
 {
-    m_offer.InitModuleRecord(&m_module, std::max(m_lowerLength, m_upperLength), m_offer.ComputeUnitHeight(),
+    ModuleRecords(m_offer).Init(&m_module, std::max(m_lowerLength, m_upperLength), m_offer.ComputeUnitHeight(),
                              ModuleWidth(), 0, m_productionSum, 0.0, 1, m_offer.GetSectionCount());
 }
 
@@ -282,7 +284,7 @@ void CasingModuleWalk::Divide()
     CompleteModule();
     m_module.faceTakesPanels[0] = 1;
     m_module.faceTakesPanels[2] = 0;
-    m_offer.m_arrModulePanels.append(m_module);
+    m_offer.UnitCasing().m_arrModulePanels.append(m_module);
     const double closedLength = m_module.length;
     m_module = infoPannelliSezione();
     m_module.position = closedLength + kModuleGap;
@@ -295,7 +297,7 @@ void CasingModuleWalk::CloseLastModule()
 {
     CompleteModule();
     // Without the split-module flag the end faces stay as the sections left them.
-    if (m_offer.m_bSplitModule) {
+    if (m_offer.UnitCasing().m_bSplitModule) {
         m_module.faceTakesPanels[2] = 1;
         if (ModuleCount() != 1)
             m_module.faceTakesPanels[0] = 1;
@@ -312,9 +314,9 @@ void CasingModuleWalk::CloseLastModule()
         }
         if (Vertical())
             m_module.splitStart = 1;
-        m_offer.m_arrModulePanels.append(m_module);
+        m_offer.UnitCasing().m_arrModulePanels.append(m_module);
     }
-    m_offer.m_nModuleCounter = 1;
+    m_offer.UnitCasing().m_nModuleCounter = 1;
 }
 
 void CasingModuleWalk::AddSplitProfiles()
@@ -322,10 +324,10 @@ void CasingModuleWalk::AddSplitProfiles()
     const CBaseSect* split = SplitSection();
     // a three-damper chamber of a unit in one row is a module of its own, with its own walls
     const bool chamberInRow = IsType(split, ThreeDamperChamber) && !Vertical();
-    if (!m_offer.m_bSplitModule && (!split || chamberInRow))
+    if (!m_offer.UnitCasing().m_bSplitModule && (!split || chamberInRow))
         return;
     for (int m = 0; m < ModuleCount(); ++m) {
-        infoPannelliSezione& module = m_offer.m_arrModulePanels[m];
+        infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[m];
         AddEndFaceDivision(module, m, 1);
         AddEndFaceDivision(module, m, 3);
         if (SideBySide()) {
@@ -357,8 +359,8 @@ void CasingModuleWalk::AddEndFaceDivision(infoPannelliSezione& module, int modul
 // Side by side, an end face whose panels reach across both parts needs no division.
 bool CasingModuleWalk::EndFaceLeftUndivided(int moduleIndex, int face) const
 {
-    const double thirdLimit = m_offer.m_dThirdPanelLimit;
-    if (m_meetingLevel <= thirdLimit && 2.0 * m_netWidth + 2.0 * m_profile <= m_offer.m_dMaxPanelLength)
+    const double thirdLimit = m_offer.UnitCasing().m_dThirdPanelLimit;
+    if (m_meetingLevel <= thirdLimit && 2.0 * m_netWidth + 2.0 * m_profile <= m_offer.UnitCasing().m_dMaxPanelLength)
         return true;
     if (face != 1)
         return false;
@@ -382,7 +384,7 @@ void CasingModuleWalk::AddSideDivision(infoPannelliSezione& module, int moduleIn
                                        double y)
 {
     infoPareteSezione& side = module.faces[face - 1];
-    const int mode = m_offer.m_monoblock.divisionOmegaMode;
+    const int mode = m_offer.UnitCasing().m_monoblock.divisionOmegaMode;
     if (!followsMode || mode == 0) {
         AddSplitOmega(side, 0.0, y, module.length, true);
         return;
@@ -432,7 +434,7 @@ void CasingModuleWalk::AddPartitionFace(infoPannelliSezione& module, double leng
 {
     const bool series4 = m_offer.m_nProfileSeries == kProfileSeries4;
     const int profileType = series4 ? kPartitionProfileTypeSeries4 : kPartitionProfileType;
-    const double width = m_offer.m_arrModulePanels.first().width;
+    const double width = m_offer.UnitCasing().m_arrModulePanels.first().width;
     infoPareteSezione wall(qint32(module.faces.size()) + 1);
     wall.width = length;
     wall.height = SideBySide() ? m_meetingLevel : m_netWidth;
@@ -465,7 +467,7 @@ double CasingModuleWalk::DamperExtension() const
 bool COffer::ComputeCasingModules()
 {
     // one casing: no division of the panel computation lengthens the unit
-    m_dModuleJointsMm = 0.0;
+    UnitCasing().m_dModuleJointsMm = 0.0;
     CasingModuleWalk walk(*this);
     if (!walk.Start())
         return false;

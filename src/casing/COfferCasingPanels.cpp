@@ -3,9 +3,12 @@
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
+#include "casing/ModuleMerger.h"
+#include "casing/ModuleRecords.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -116,11 +119,11 @@ public:
 private:
     int Split() const { return m_offer.m_nSplitIndex; }
     bool Vertical() const { return m_offer.m_bVertical; }
-    bool TallUnit() const { return m_offer.m_dUnitHeight > m_offer.m_nModuleSizeLimit; }
+    bool TallUnit() const { return m_offer.m_dUnitHeight > m_offer.UnitCasing().m_nModuleSizeLimit; }
     // the chamber option asks a mixing chamber of a vertical unit to take a module of its own
     bool ChamberTakesModule() const
     {
-        return m_offer.m_nChamberOption == 1 || (m_offer.m_nChamberOption == 2 && TallUnit());
+        return m_offer.UnitCasing().m_nChamberOption == 1 || (m_offer.UnitCasing().m_nChamberOption == 2 && TallUnit());
     }
     // the split section: the first section of the unit's second part; null without a split
     CBaseSect* SplitSection() const { return Split() == -1 ? nullptr : m_offer.GetSection(Split()); }
@@ -146,8 +149,8 @@ private:
     void AppendModule(infoPannelliSezione& record);
     int NextInRow(const CasingRow& row, int position) const;
     void AddTechnicalCompartment();
-    int ModuleCount() const { return int(m_offer.m_arrModulePanels.size()); }
-    infoPannelliSezione& Module(int index) { return m_offer.m_arrModulePanels[index]; }
+    int ModuleCount() const { return int(m_offer.UnitCasing().m_arrModulePanels.size()); }
+    infoPannelliSezione& Module(int index) { return m_offer.UnitCasing().m_arrModulePanels[index]; }
     // the index of the split section in the row; -1 without a split
     int SplitSectionIndex() const { return Split() == -2 ? 0 : Split(); }
     int JoinTarget(CBaseSect& split);
@@ -169,14 +172,14 @@ private:
 
 bool CasingPanelWalk::Start()
 {
-    m_offer.m_arrModulePanels.clear();
+    m_offer.UnitCasing().m_arrModulePanels.clear();
     if (m_offer.GetSectionCount() < 1 || !m_offer.AreAllSectionsReady())
         return false;
-    m_offer.m_nModuleCounter = 0;
-    m_offer.m_nObjectCounter = -1;
-    m_offer.m_dVerticalOffset = 0.0;
-    m_offer.m_nLowerModuleIndex = -1;
-    m_offer.m_nUpperModuleIndex = -1;
+    m_offer.UnitCasing().m_nModuleCounter = 0;
+    m_offer.UnitCasing().m_nObjectCounter = -1;
+    m_offer.UnitCasing().m_dVerticalOffset = 0.0;
+    m_offer.UnitCasing().m_nLowerModuleIndex = -1;
+    m_offer.UnitCasing().m_nUpperModuleIndex = -1;
     const double firstPartLength = m_offer.ComputePartLength(true);
     if (Vertical()) {
         // the upper deck is drawn back from where its frame ends: after the split section's
@@ -185,7 +188,7 @@ bool CasingPanelWalk::Start()
         if (CBaseSect* split = SplitSection()) {
             const bool ownFrame = IsRecovery(split) && Split() >= 1
                                   && !CBaseSect::IsJunction(m_offer.GetSection(Split() - 1));
-            m_offer.m_dVerticalOffset = split->GetLength() + firstPartLength + 2.0 * m_profile * (ownFrame ? 2 : 1);
+            m_offer.UnitCasing().m_dVerticalOffset = split->GetLength() + firstPartLength + 2.0 * m_profile * (ownFrame ? 2 : 1);
         }
     }
     return true;
@@ -231,7 +234,7 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
         record.upperRow = section.m_bOnTop || (Vertical() && position <= Split());
         if (position == Split() + 1)
             record.splitStart = 1;
-        if (m_offer.m_bForceSides) {
+        if (m_offer.UnitCasing().m_bForceSides) {
             const int side = row.upper ? 0 : 1;
             m_offer.m_nInspectionSide = side;
             m_offer.m_nConnectionSide = side;
@@ -277,8 +280,8 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
     if ((type == ThreeDamperChamber || type == PlateRecovery) && length > m_offer.m_nMaxModuleLength
         && !junctionFollows)
         return true;
-    const bool chamberOwnModule = m_offer.m_nChamberOption == 1
-        || (m_offer.m_nChamberOption == 2 && section.GetHeight() > m_offer.m_dModuleSizeLimit);
+    const bool chamberOwnModule = m_offer.UnitCasing().m_nChamberOption == 1
+        || (m_offer.UnitCasing().m_nChamberOption == 2 && section.GetHeight() > m_offer.UnitCasing().m_dModuleSizeLimit);
     return chamberOwnModule && type == ThreeDamperChamber && Vertical() && !junctionFollows;
 }
 
@@ -332,25 +335,25 @@ void CasingPanelWalk::CloseSlot(CasingRow& row, int slot, CBaseSect& section, in
 
     if (slot == 0) {
         const double length = HasOwnLength(record, row.running) ? 0.0 : row.running;
-        m_offer.InitModuleRecord(&record, length, row.heightMax, row.omegaWidthMax, row.sectionCount,
+        ModuleRecords(m_offer).Init(&record, length, row.heightMax, row.omegaWidthMax, row.sectionCount,
                                  row.productionSum, row.storedSum, row.first, row.last);
         record.weight = row.weightSum + (CBaseSect::IsJunction(&section) ? section.GetWeight() : 0.0);
     } else {
         // a companion keeps the length its sections gave it
-        m_offer.InitModuleRecord(&record, 0.0, row.heightMax, row.omegaWidthMax, 0, 0.0, 0.0, row.first, row.last);
+        ModuleRecords(m_offer).Init(&record, 0.0, row.heightMax, row.omegaWidthMax, 0, 0.0, 0.0, row.first, row.last);
     }
     ApplyLevelRules(record, slot, section, position);
     AppendModule(record);
-    const int index = int(m_offer.m_arrModulePanels.size()) - 1;
+    const int index = int(m_offer.UnitCasing().m_arrModulePanels.size()) - 1;
     RememberJoinIndices(slot, section, position, index);
 
     // the companion of a chamber or recuperator that spans the split keeps its closing section
     // alone, to be joined across the split
     const int type = section.GetTypeCode();
-    infoPannelliSezione& appended = m_offer.m_arrModulePanels[index];
-    if (slot == 1 && appended.splitStart && (Vertical() || m_offer.m_bSplitModule)
+    infoPannelliSezione& appended = m_offer.UnitCasing().m_arrModulePanels[index];
+    if (slot == 1 && appended.splitStart && (Vertical() || m_offer.UnitCasing().m_bSplitModule)
         && ((type == ThreeDamperChamber && ChamberTakesModule()) || (type == PlateRecovery && TallUnit()))) {
-        m_offer.m_nLowerModuleIndex = index;
+        m_offer.UnitCasing().m_nLowerModuleIndex = index;
         if (!appended.sections.isEmpty())
             appended.sections = {appended.sections.last()};
     }
@@ -369,8 +372,8 @@ void CasingPanelWalk::ApplyLevelRules(infoPannelliSezione& record, int slot, con
     if (Split() != -1) {
         const CBaseSect* before = m_offer.GetPrevSection(position, 1);
         const bool afterPlate = IsType(before, PlateRecovery);
-        const int moduleCount = int(m_offer.m_arrModulePanels.size());
-        const int lower = m_offer.m_nLowerModuleIndex;
+        const int moduleCount = int(m_offer.UnitCasing().m_arrModulePanels.size());
+        const int lower = m_offer.UnitCasing().m_nLowerModuleIndex;
         const bool junctionAfterPlate = type == Junction && afterPlate && lower != -1 && lower == moduleCount - 1;
 
         // a plate recuperator's companions stand on the row above it
@@ -400,7 +403,7 @@ void CasingPanelWalk::ApplyLevelRules(infoPannelliSezione& record, int slot, con
             || (type == Junction && position == Split() + 2 && IsType(before, ThreeDamperChamber)
                 && before == SplitSection());
         if (slot == 0 && chamberAtSplit && Vertical()
-            && (m_offer.m_nChamberOption == 1 || m_offer.m_nChamberOption == 2) && ChamberTakesModule()) {
+            && (m_offer.UnitCasing().m_nChamberOption == 1 || m_offer.UnitCasing().m_nChamberOption == 2) && ChamberTakesModule()) {
             record.upperRow = 1;
             record.returnSide = 1;
         }
@@ -412,8 +415,8 @@ void CasingPanelWalk::ApplyLevelRules(infoPannelliSezione& record, int slot, con
 
 void CasingPanelWalk::RememberJoinIndices(int slot, const CBaseSect& section, int position, int index)
 {
-    int& lower = m_offer.m_nLowerModuleIndex;
-    int& upper = m_offer.m_nUpperModuleIndex;
+    int& lower = m_offer.UnitCasing().m_nLowerModuleIndex;
+    int& upper = m_offer.UnitCasing().m_nUpperModuleIndex;
     const int type = section.GetTypeCode();
     if ((slot == 0 && IsRecovery(&section) && !Vertical()) || (slot == 1 && type == PlateRecovery && Vertical()))
         lower = index;
@@ -430,7 +433,7 @@ void CasingPanelWalk::RememberJoinIndices(int slot, const CBaseSect& section, in
 void CasingPanelWalk::AdvanceRow(CasingRow& row, const CBaseSect& section, int position)
 {
     const double step = row.running + 2.0 * m_profile;
-    const bool chamberKeepsOffset = m_offer.m_nChamberOption == 1 && Vertical() && !row.upper
+    const bool chamberKeepsOffset = m_offer.UnitCasing().m_nChamberOption == 1 && Vertical() && !row.upper
                                     && section.GetTypeCode() == ThreeDamperChamber && position == Split() + 1;
     if (Vertical() && position <= Split())
         row.offset -= step;
@@ -453,8 +456,8 @@ void CasingPanelWalk::AppendModule(infoPannelliSezione& record)
 {
     for (qsizetype f = 0; f < std::min<qsizetype>(record.faces.size(), 6); ++f)
         record.faces[f].omegas.Sort();
-    m_offer.m_arrModulePanels.append(record);
-    ++m_offer.m_nModuleCounter;
+    m_offer.UnitCasing().m_arrModulePanels.append(record);
+    ++m_offer.UnitCasing().m_nModuleCounter;
 }
 
 void CasingPanelWalk::CloseOpenRows()
@@ -483,14 +486,14 @@ void CasingPanelWalk::CloseOpenSlot(CasingRow& row, int slot, CBaseSect& last)
 
     const double width = m_offer.GetWidthForSection(99);
     if (slot == 0) {
-        m_offer.InitModuleRecord(&record, row.running + last.GetLength(), row.heightMax, width, row.sectionCount,
+        ModuleRecords(m_offer).Init(&record, row.running + last.GetLength(), row.heightMax, width, row.sectionCount,
                                  row.productionSum, row.storedSum, row.first, row.last);
         const double length = row.first == row.last && HasOwnLength(record, row.running) ? 0.0 : row.running;
-        m_offer.InitModuleRecord(&record, length, row.heightMax, width, row.sectionCount, row.productionSum,
+        ModuleRecords(m_offer).Init(&record, length, row.heightMax, width, row.sectionCount, row.productionSum,
                                  row.storedSum, row.first, row.last);
         record.weight = row.weightSum;
     } else {
-        m_offer.InitModuleRecord(&record, 0.0, row.heightMax, width, 0, 0.0, 0.0, row.first, row.last);
+        ModuleRecords(m_offer).Init(&record, 0.0, row.heightMax, width, 0, 0.0, 0.0, row.first, row.last);
     }
     record.upperRow = row.upper ? 1 : 0;
     AppendModule(record);
@@ -498,14 +501,14 @@ void CasingPanelWalk::CloseOpenSlot(CasingRow& row, int slot, CBaseSect& last)
 
 void CasingPanelWalk::JoinAcrossSplit()
 {
-    m_joinIndex = m_offer.m_nLowerModuleIndex;
+    m_joinIndex = m_offer.UnitCasing().m_nLowerModuleIndex;
     int& lower = m_joinIndex;
     CBaseSect* split = SplitSection();
     if (lower == -1 || !split)
         return;
     const int type = split->GetTypeCode();
-    const bool chamberSpansSplit = (Vertical() || m_offer.m_bSplitModule) && type == ThreeDamperChamber
-        && (m_offer.m_dUnitHeight > m_offer.m_dModuleSizeLimit || m_offer.m_nChamberOption == 1);
+    const bool chamberSpansSplit = (Vertical() || m_offer.UnitCasing().m_bSplitModule) && type == ThreeDamperChamber
+        && (m_offer.m_dUnitHeight > m_offer.UnitCasing().m_dModuleSizeLimit || m_offer.UnitCasing().m_nChamberOption == 1);
     if (!chamberSpansSplit && !IsRecovery(split))
         return;
 
@@ -516,7 +519,7 @@ void CasingPanelWalk::JoinAcrossSplit()
         if (target >= 0 && target < ModuleCount() && Module(lower).upperRow == Module(target).upperRow) {
             if (Vertical() && Module(lower).splitStart && !Module(lower).upperRow)
                 Module(lower).firstSection = qint16(Split() + 1);
-            m_offer.MergeModules(lower, target, false);
+            ModuleMerger(m_offer.UnitCasing()).Merge(lower, target, false);
         }
         // a recuperator's module of a row that was not joined stands as a main module
         if (recoveryInRow && lower < ModuleCount())
@@ -534,7 +537,7 @@ int CasingPanelWalk::JoinTarget(CBaseSect& split)
     int& lower = m_joinIndex;
     const int start = lower;
     if (start + 2 >= ModuleCount()) {
-        const bool tallPlate = split.GetTypeCode() == PlateRecovery && split.GetHeight() > m_offer.m_nModuleSizeLimit;
+        const bool tallPlate = split.GetTypeCode() == PlateRecovery && split.GetHeight() > m_offer.UnitCasing().m_nModuleSizeLimit;
         return split.GetTypeCode() == ThreeDamperChamber || tallPlate ? start + 1 : -1;
     }
     if (IsRecovery(&split) && !Vertical()) {
@@ -594,7 +597,7 @@ void CasingPanelWalk::TakeRowDifference()
         return;
     m_rowDifference = RowDifference();
     double position = m_rowDifference;
-    for (infoPannelliSezione& module : m_offer.m_arrModulePanels) {
+    for (infoPannelliSezione& module : m_offer.UnitCasing().m_arrModulePanels) {
         if (!module.upperRow)
             continue;
         module.position = position;
@@ -622,8 +625,8 @@ void CasingPanelWalk::JoinFirstPart()
     for (int j = 0; j < ModuleCount(); ++j) {
         if (!Module(j).upperRow)
             continue;
-        m_offer.MergeModules(lower, j, true);
-        const int upper = m_offer.m_nUpperModuleIndex;
+        ModuleMerger(m_offer.UnitCasing()).Merge(lower, j, true);
+        const int upper = m_offer.UnitCasing().m_nUpperModuleIndex;
         lower = upper != -1 ? upper - 1 : j;
         return;
     }
@@ -657,7 +660,7 @@ bool CasingPanelWalk::JoinSecondPart()
         if (module.upperRow != row || module.splitStart || module.firstSection <= Split())
             continue;
         if (j != lower && row)
-            m_offer.MergeModules(j, lower, true);
+            ModuleMerger(m_offer.UnitCasing()).Merge(j, lower, true);
         return true;
     }
     return false;
@@ -690,7 +693,7 @@ void CasingPanelWalk::Finish()
     RestoreSides();
     m_offer.ComputeUnitLength();
     // the user's omegas go on again over the new modules
-    if (m_offer.m_bProductionMode && m_offer.m_bCustomOmega && m_offer.m_pDoc)
+    if (m_offer.m_bProductionMode && m_offer.UnitCasing().m_bCustomOmega && m_offer.m_pDoc)
         m_offer.m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
 }
 
@@ -705,7 +708,7 @@ void CasingPanelWalk::RestoreSides()
 void CasingPanelWalk::AddTechnicalCompartment()
 {
     infoPannelliSezione compartment;
-    m_offer.InitModuleRecord(&compartment, m_offer.GetTechnicalCompartmentLength(),
+    ModuleRecords(m_offer).Init(&compartment, m_offer.GetTechnicalCompartmentLength(),
                              m_offer.GetNetHeight(99) + ProfileAllowance(m_offer.m_nProfileSeries),
                              kCompartmentWidth, 0, 0.0, 0.0, 0, 0);
     compartment.returnSide = 0;
@@ -716,9 +719,9 @@ void CasingPanelWalk::AddTechnicalCompartment()
     compartment.faceTakesPanels[5] = 0;
     compartment.faceTakesPanels[m_offer.m_nConnectionSide == 1 ? 3 : 1] = 0;
     compartment.name = QStringLiteral("Vano Tecnico");
-    m_offer.m_arrModulePanels.append(compartment);
-    ++m_offer.m_nModuleCounter;
-    m_offer.SetPanelCodes(&m_offer.m_arrModulePanels.last());
+    m_offer.UnitCasing().m_arrModulePanels.append(compartment);
+    ++m_offer.UnitCasing().m_nModuleCounter;
+    m_offer.SetPanelCodes(&m_offer.UnitCasing().m_arrModulePanels.last());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -29,7 +30,7 @@ auto& CheckedAt(List& list, qsizetype index, const char* what)
 
 const infoPannelliSezione& ModuleAt(const COffer& offer, int index)
 {
-    return CheckedAt(offer.m_arrModulePanels, index, "casing module");
+    return CheckedAt(offer.UnitCasing().m_arrModulePanels, index, "casing module");
 }
 
 template <typename Module>
@@ -313,8 +314,8 @@ int COffer::AddFacePanel(double grossWidth, double grossHeight, infoPareteSezion
                          double posx, double posy, double extraWidth, int panelIndex, double thickness,
                          const QString& code)
 {
-    const double width = grossWidth - m_panelClearances.panelWidth;
-    const double height = grossHeight - m_panelClearances.panelHeight;
+    const double width = grossWidth - UnitCasing().m_panelClearances.panelWidth;
+    const double height = grossHeight - UnitCasing().m_panelClearances.panelHeight;
     if (width < 0.0 || height < 0.0)
         return -1;
     infoOmega* bound = omegaIndex >= 0 ? &CheckedAt(face.omegas, omegaIndex, "omega") : nullptr;
@@ -430,14 +431,14 @@ double COffer::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidt
 void COffer::BuildModuleFacePanels(int moduleNumber, int faceNumber, bool reset)
 {
     qsizetype first = 0;
-    qsizetype last = m_arrModulePanels.size() - 1;
+    qsizetype last = UnitCasing().m_arrModulePanels.size() - 1;
     if (moduleNumber != -1) {
         ModuleAt(*this, moduleNumber - 1);  // throws for a module that is not there
         first = last = moduleNumber - 1;
     }
     UnitMaterials materials(*this);
     for (qsizetype index = first; index <= last; ++index) {
-        infoPannelliSezione& module = m_arrModulePanels[index];
+        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[index];
         materials.Apply(module);
         const int number = int(index) + 1;
         const auto divide = [&](infoPareteSezione& face, double width, double height) {

@@ -2,6 +2,7 @@
 // drawing panel list, the standard panel sizes and the panels of the modules that hold a section.
 #include "offer/COffer.h"
 
+#include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -74,19 +75,19 @@ bool SamePanel(const PannelliDim& entry, const svilPann& panel)
 
 void COffer::SubdivideLargePanels()
 {
-    const double maxLength = m_dMaxPanelLength;
-    const double maxWidth = m_dMaxPanelWidth;
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
+    const double maxLength = UnitCasing().m_dMaxPanelLength;
+    const double maxWidth = UnitCasing().m_dMaxPanelWidth;
+    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
         const int moduleIndex = int(m);
-        const int firstPosition = m_arrModulePanels[m].firstSection;
+        const int firstPosition = UnitCasing().m_arrModulePanels[m].firstSection;
         const CBaseSect* first = firstPosition >= 1 ? GetSection(firstPosition - 1) : nullptr;
         const bool wideSilencer = first && first->GetTypeCode() == int(SectionType::Silencer)
                                && GetNetWidth(99) > maxLength;
-        const qsizetype faceCount = std::min<qsizetype>(m_arrModulePanels[m].faces.size(), 6);
+        const qsizetype faceCount = std::min<qsizetype>(UnitCasing().m_arrModulePanels[m].faces.size(), 6);
         for (int f = 0; f < int(faceCount); ++f) {
-            if (!m_arrModulePanels[m].faceTakesPanels.at(size_t(f)) || (IsTopOrBottom(f) && wideSilencer))
+            if (!UnitCasing().m_arrModulePanels[m].faceTakesPanels.at(size_t(f)) || (IsTopOrBottom(f) && wideSilencer))
                 continue;
-            infoPareteSezione& face = m_arrModulePanels[m].faces[f];
+            infoPareteSezione& face = UnitCasing().m_arrModulePanels[m].faces[f];
             bool changed = false;
             const QList<svilPann> panels = face.panels;
             for (const svilPann& panel : panels) {
@@ -130,7 +131,7 @@ void COffer::SubdivideLargePanels()
             if (!changed)
                 continue;
             BuildModuleFacePanels(moduleIndex + 1, face.number, true);
-            infoPannelliSezione& module = m_arrModulePanels[m];
+            infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
             for (int position = module.firstSection; position >= 1 && position <= module.lastSection; ++position)
                 if (CBaseSect* section = GetSection(position - 1))
                     section->AddFrameParts(module);
@@ -148,9 +149,9 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
         if (faceIndex < 0 || faceIndex >= int(kFaceLabels.size()))
             throw std::out_of_range("no panel list label for face index " + std::to_string(faceIndex));
         const QString label = QString::asprintf("%d%s", moduleIndex + 1, kFaceLabels.at(size_t(faceIndex)));
-        auto found = std::find_if(m_arrPanels.begin(), m_arrPanels.end(),
+        auto found = std::find_if(UnitCasing().m_arrPanels.begin(), UnitCasing().m_arrPanels.end(),
                                   [&](const PannelliDim& entry) { return SamePanel(entry, panel); });
-        if (found != m_arrPanels.end()) {
+        if (found != UnitCasing().m_arrPanels.end()) {
             ++found->quantity;
             CountLabel(*found, label);
         } else {
@@ -158,8 +159,8 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
             PannelliDim entry;
             entry.clearWidth = panel.lucex;
             entry.clearHeight = panel.lucey;
-            entry.width = panel.x - (door ? m_panelClearances.doorWidth : 0.0);
-            entry.height = panel.y - (door ? m_panelClearances.doorHeight : 0.0);
+            entry.width = panel.x - (door ? UnitCasing().m_panelClearances.doorWidth : 0.0);
+            entry.height = panel.y - (door ? UnitCasing().m_panelClearances.doorHeight : 0.0);
             entry.quantity = 1;
             entry.door = panel.bDoor;
             entry.doorType = panel.doorType;
@@ -176,7 +177,7 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
             entry.code = QString::asprintf("%d-%d-%d-%d", int(panel.matEsterno), int(panel.matInterno),
                                            int(panel.spessore), int(panel.Isolamento));
             entry.faces.append({label, 1});
-            m_arrPanels.append(entry);
+            UnitCasing().m_arrPanels.append(entry);
         }
         areaM2 += panel.x * panel.y / 1'000'000.0;
     }
@@ -201,8 +202,8 @@ void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int mo
             const QLatin1Char letter(faceIndex == kTopIndex ? 'E' : 'F');
             return !entry.faces.isEmpty() && entry.faces.first().name.contains(letter);
         };
-        auto found = std::find_if(m_arrDrawingPanels.begin(), m_arrDrawingPanels.end(), matches);
-        if (found != m_arrDrawingPanels.end()) {
+        auto found = std::find_if(UnitCasing().m_arrDrawingPanels.begin(), UnitCasing().m_arrDrawingPanels.end(), matches);
+        if (found != UnitCasing().m_arrDrawingPanels.end()) {
             ++found->quantity;
             CountLabel(*found, label);
             continue;
@@ -215,27 +216,27 @@ void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int mo
         entry.door = panel.bDoor;
         SetPanelCutSizes(entry);
         entry.faces.append({label, 1});
-        m_arrDrawingPanels.append(entry);
+        UnitCasing().m_arrDrawingPanels.append(entry);
     }
 }
 
 void COffer::SetPanelCutSizes(PannelliDim& entry) const
 {
     const bool door = entry.door > 0;
-    entry.cutWidth = entry.clearWidth - m_panelClearances.panelWidth - (door ? m_panelClearances.doorWidth : 0.0);
-    entry.cutHeight = entry.clearHeight - m_panelClearances.panelHeight - (door ? m_panelClearances.doorHeight : 0.0);
+    entry.cutWidth = entry.clearWidth - UnitCasing().m_panelClearances.panelWidth - (door ? UnitCasing().m_panelClearances.doorWidth : 0.0);
+    entry.cutHeight = entry.clearHeight - UnitCasing().m_panelClearances.panelHeight - (door ? UnitCasing().m_panelClearances.doorHeight : 0.0);
 }
 
 void COffer::FlagStandardPanels()
 {
-    for (PannelliDim& entry : m_arrPanels)
+    for (PannelliDim& entry : UnitCasing().m_arrPanels)
         entry.standardSize = IsStandardSize(entry.clearWidth) && IsStandardSize(entry.clearHeight) ? 1 : 0;
 }
 
 int COffer::GetSectionPanelCount(const CBaseSect& section) const
 {
     int count = 0;
-    for (const infoPannelliSezione& module : m_arrModulePanels) {
+    for (const infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
         if (!module.sections.contains(&section))
             continue;
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), qsizetype(kFaceLabels.size()));

@@ -2,8 +2,11 @@
 // divided, the modules' faces and panels generated, the structure bill, the module weights, the
 // panel components and the panel list.
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleRecords.h"
+#include "casing/PanelComponentBuilder.h"
 #include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include "sections/base/CBaseSect.h"
 
@@ -28,12 +31,12 @@ void ClearModuleBills(infoPannelliSezione& module)
 
 void COffer::BuildProductionData(bool recomputeCasing)
 {
-    m_componentTimes.clear();
+    UnitCasing().m_componentTimes.clear();
     if (m_nIdModel < 0 || m_arrSections.empty())
         return;
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
-    if (m_arrStructureTemplates.isEmpty())
+    if (UnitCasing().m_arrStructureTemplates.isEmpty())
         LoadStructureTemplates();
     // the drain pans are cut to the longest the unit's material comes in, and their work minutes
     // count in the sections' hours, whether or not a section has priced a drain pan yet
@@ -43,40 +46,40 @@ void COffer::BuildProductionData(bool recomputeCasing)
     // in production the panels the user machined are laid out anew below and take their machining
     // back; outside it the casing is the computed one
     const QList<MachinedPanel> machined =
-        m_bProductionMode ? MachinedPanels::Collect(m_arrModulePanels) : QList<MachinedPanel>();
+        m_bProductionMode ? MachinedPanels::Collect(UnitCasing().m_arrModulePanels) : QList<MachinedPanel>();
     if (recomputeCasing && !(m_nUnitKind == 1 ? ComputeCasingModules() : ComputeCasingPanels()))
         return;
 
-    const qsizetype moduleCount = m_arrModulePanels.size();
+    const qsizetype moduleCount = UnitCasing().m_arrModulePanels.size();
     qsizetype first = 0;
     qsizetype last = moduleCount - 1;
-    if (const int current = m_productionView.currentModule; current != -1) {
+    if (const int current = UnitCasing().m_productionView.currentModule; current != -1) {
         if (current < 1 || current > moduleCount)
             throw std::out_of_range("the current module " + std::to_string(current) + " is not in the casing");
         first = last = current - 1;
     }
 
-    for (infoPannelliSezione& module : m_arrModulePanels)
+    for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels)
         ClearModuleBills(module);
     // the compartment's CAD objects are its door outlines, drawn anew below
     if (m_nTechCompartment != 0 && moduleCount > 0)
-        m_arrModulePanels.last().cadObjects.clear();
+        UnitCasing().m_arrModulePanels.last().cadObjects.clear();
 
     for (qsizetype m = first; m <= last; ++m) {
         const int number = int(m) + 1;
-        for (int face = 1; face <= m_arrModulePanels[m].faces.size(); ++face)
+        for (int face = 1; face <= UnitCasing().m_arrModulePanels[m].faces.size(); ++face)
             BuildModuleFacePanels(number, face, true);
-        infoPannelliSezione& module = m_arrModulePanels[m];
+        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
         for (int position = module.firstSection; position <= module.lastSection; ++position)
             if (CBaseSect* section = SectionAtPosition(*this, position))
                 section->AddFrameParts(module);
     }
-    AddCompartmentDoorOutlines();
+    ModuleRecords(*this).AddCompartmentDoorOutlines();
     SubdivideLargePanels();
     MachinedPanels::Restore(*this, machined);
 
     for (qsizetype m = first; m <= last; ++m) {
-        QList<infoPareteSezione>& faces = m_arrModulePanels[m].faces;
+        QList<infoPareteSezione>& faces = UnitCasing().m_arrModulePanels[m].faces;
         if (faces.size() < kSortedFaces)
             throw std::out_of_range("module " + std::to_string(m + 1) + " has fewer than six faces");
         for (int f = 0; f < kSortedFaces; ++f)
@@ -84,8 +87,8 @@ void COffer::BuildProductionData(bool recomputeCasing)
     }
 
     BuildStructureBill();
-    ComputeModuleWeights();
-    BuildPanelComponents();
+    ModuleRecords(*this).ComputeWeights();
+    PanelComponentBuilder(*this).Build();
     FlagStandardPanels();
-    m_arrPanels.SortPanelList();
+    UnitCasing().m_arrPanels.SortPanelList();
 }

@@ -6,6 +6,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
 
@@ -118,8 +119,8 @@ public:
     int Write()
     {
         WriteHeading();
-        for (int m = 0; m < m_offer.m_arrModulePanels.size(); ++m)
-            WriteModule(m, m_offer.m_arrModulePanels.at(m));
+        for (int m = 0; m < m_offer.UnitCasing().m_arrModulePanels.size(); ++m)
+            WriteModule(m, m_offer.UnitCasing().m_arrModulePanels.at(m));
         WriteProfileList();
         WritePanelList();
         WriteTotals();
@@ -173,7 +174,7 @@ private:
                         Whole(module.height), Whole(module.length + 2 * m_offer.GetProfileSize())));
         Detail(QStringLiteral("N°%1 %2 %3 ")
                    .arg(QString::number(kCornersPerModule), Text(kCornersText),
-                        CodeText(m_offer.m_strCornerCode, module.cornerCode)));
+                        CodeText(m_offer.UnitCasing().m_strCornerCode, module.cornerCode)));
         WriteFrameProfiles(module);
         for (int face = 0; face < int(kFaceLabels.size()); ++face)
             WriteOmegas(module, face);
@@ -188,7 +189,7 @@ private:
 
     void WriteFrameProfiles(const infoPannelliSezione& module)
     {
-        const QString code = CodeText(m_offer.m_strFrameProfileCode, module.frameProfileCode);
+        const QString code = CodeText(m_offer.UnitCasing().m_strFrameProfileCode, module.frameProfileCode);
         const double lengths[] = {module.width - kFrameCutMm,
                                   module.height - kFrameHeightAllowanceMm - kFrameCutMm,
                                   module.length - kFrameCutMm};
@@ -203,10 +204,10 @@ private:
 
     void WriteOmegas(const infoPannelliSezione& module, int face)
     {
-        const QString code = CodeText(m_offer.m_strOmegaCode, module.omegaCode);
+        const QString code = CodeText(m_offer.UnitCasing().m_strOmegaCode, module.omegaCode);
         for (const infoOmega& omega : module.faces.at(face).omegas) {
             double length = omega.length;
-            if (!omega.divisionOnly && m_offer.m_bOmegaComponents)
+            if (!omega.divisionOnly && m_offer.UnitCasing().m_bOmegaComponents)
                 length -= kOmegaComponentCutMm;
             Detail(QStringLiteral("%1 %2 - N°1 %3  %4  %5 mm (%6-%7 %8)")
                        .arg(Text(kFaceRowText), QString::fromLatin1(kFaceLabels.at(size_t(face))),
@@ -265,8 +266,8 @@ private:
                                                       : Text(kBaseProfileText, "profili per basamento");
             Detail(QStringLiteral("N°%1 %2 %3 mm").arg(QString::number(piece.pieces), label, Whole(piece.pieceLength)));
         }
-        if (m_offer.m_nBaseCornerCount >= 1) {
-            Detail(QStringLiteral("N° %1 %2").arg(QString::number(m_offer.m_nBaseCornerCount),
+        if (m_offer.UnitCasing().m_nBaseCornerCount >= 1) {
+            Detail(QStringLiteral("N° %1 %2").arg(QString::number(m_offer.UnitCasing().m_nBaseCornerCount),
                                                   Text(kBaseCornerText, "base corners")));
         }
         if (reinforcementRows > 0) {
@@ -279,15 +280,15 @@ private:
     {
         Skip(1);
         Title(NextRow(), Text(kProfileListText));
-        for (const ProfiliDim& profile : m_offer.m_arrStructureProfiles) {
+        for (const ProfiliDim& profile : m_offer.UnitCasing().m_arrStructureProfiles) {
             QString text = profile.code;
             QString suffix;
             if (text.isEmpty()) {
                 if (profile.kind == kFrameProfileKind) {
-                    text = m_offer.m_strFrameProfileCode;
+                    text = m_offer.UnitCasing().m_strFrameProfileCode;
                 } else {
                     if (profile.kind == kPlainOmegaKind)
-                        text = m_offer.m_strOmegaCode;
+                        text = m_offer.UnitCasing().m_strOmegaCode;
                     suffix = QStringLiteral("- ") + Text(kOmegaText);
                 }
             }
@@ -302,7 +303,7 @@ private:
     {
         Skip(1);
         Title(NextRow(), Text(kPanelListText));
-        for (const PannelliDim& entry : m_offer.m_arrPanels) {
+        for (const PannelliDim& entry : m_offer.UnitCasing().m_arrPanels) {
             Detail(QStringLiteral("N° %1  %2 x %3%4 mm  %5 %6 %7")
                        .arg(QString::number(m_units * entry.quantity), FormatNumber(entry.width, kPanelSizeDecimals),
                             FormatNumber(entry.height, kPanelSizeDecimals), ThicknessSuffix(entry.thickness),
@@ -345,7 +346,7 @@ int COffer::AddProductionCountRow(GridCore& grid, int row) const
 {
     // the corners the modules list, each its own eight: a heat wheel's module has a frame of its
     // own like any other, and a casing not divided yet has none
-    const int corners = kCornersPerModule * int(m_arrModulePanels.size());
+    const int corners = kCornersPerModule * int(UnitCasing().m_arrModulePanels.size());
 
     grid.InsertRows(++row, 1);
     WriteTitle(grid, row, Text(kClosingCountText));

@@ -8,6 +8,7 @@
 #include "casing/ComponentSlots.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QHash>
@@ -246,8 +247,8 @@ public:
     void AddOmegas(int moduleIndex);
 
 private:
-    infoPannelliSezione& Module(int index) { return m_offer.m_arrModulePanels[index]; }
-    const infoCompStrut& Template(int slot) const { return ComponentSlot(m_offer.m_arrStructureTemplates, slot); }
+    infoPannelliSezione& Module(int index) { return m_offer.UnitCasing().m_arrModulePanels[index]; }
+    const infoCompStrut& Template(int slot) const { return ComponentSlot(m_offer.UnitCasing().m_arrStructureTemplates, slot); }
     // The frame's cut lengths into the profile list, the totals and the times; its metres.
     double AddFrameProfiles(const infoPannelliSezione& module, CycleTimes& cycles);
     void AddPacking(infoPannelliSezione& module, double profileMm, CycleTimes& cycles);
@@ -282,13 +283,13 @@ void StructureBill::AddFrame(int moduleIndex)
                      QStringLiteral("MT"), 2.0 * metres);
     const QString gasket = OrDefault(module.gasketCode, kDefaultGasketCode);
     m_offer.AddComponentTime(kFrameGasketTimeSize, &cycles, kFrameGasketTimeSize, gasket, false);
-    AddToTotal(m_offer.m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
+    AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
 
     // the corners are priced however long the frame
     WriteTemplateRow(ComponentSlot(module.components, kCornerSlot), Template(kCornerSlot), kCornerText,
                      QStringLiteral("NR"), 0.0, kCornersPerModule, true);
     m_offer.AddComponentTime(kCornersPerModule, &cycles, kCornersPerModule, module.cornerCode, false);
-    AddToTotal(m_offer.m_arrComponentTotals, kCornerKind, module.cornerCode, kCornersPerModule);
+    AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kCornerKind, module.cornerCode, kCornersPerModule);
 
     AddPacking(module, profileMm, cycles);
     AddBaseSheet(moduleIndex, profileMm, cycles);
@@ -314,9 +315,9 @@ double StructureBill::AddFrameProfiles(const infoPannelliSezione& module, CycleT
 
     double metres = 0.0;
     for (const double cutMm : std::as_const(cutsMm)) {
-        AddFrameCut(m_offer.m_arrStructureProfiles, code, cutMm);
+        AddFrameCut(m_offer.UnitCasing().m_arrStructureProfiles, code, cutMm);
         m_offer.AddComponentTime(cutMm, &cycles, kProfilesPerCut, timeCode, false);
-        AddToTotal(m_offer.m_arrComponentTotals, kFrameProfileKind, code, kProfilesPerCut * cutMm);
+        AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kFrameProfileKind, code, kProfilesPerCut * cutMm);
         metres += kProfilesPerCut * cutMm / 1000.0;
     }
     return metres;
@@ -361,7 +362,7 @@ void StructureBill::AddBaseSheet(int moduleIndex, double profileMm, CycleTimes& 
 
 double StructureBill::BaseSheetAreaM2(int moduleIndex, double profileMm)
 {
-    const QList<infoPannelliSezione>& modules = m_offer.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
     const infoPannelliSezione& module = modules[moduleIndex];
     double endsMm = (moduleIndex == 0 ? kBaseSheetEndMm : 0.0)
                   + (moduleIndex == modules.size() - 1 ? kBaseSheetEndMm : 0.0);
@@ -400,7 +401,7 @@ double StructureBill::SplitSectionHeightMm() const
 void StructureBill::AddOmegas(int moduleIndex)
 {
     infoPannelliSezione& module = Module(moduleIndex);
-    const bool withComponents = m_offer.m_bOmegaComponents;
+    const bool withComponents = m_offer.UnitCasing().m_bOmegaComponents;
     const QString omegaTimeCode = OrDefault(module.omegaCode, Template(kOmegaSlot).componentCode);
     CycleTimes cycles{};
     int count = 0;
@@ -413,8 +414,8 @@ void StructureBill::AddOmegas(int moduleIndex)
             const qint32 type = OmegaType(omega.profileType);
             const OmegaCodes codes = CodesOf(type, module);
             if (lengthMm > 0.0)
-                AddOmegaCut(m_offer.m_arrStructureProfiles, type, codes, lengthMm, moduleIndex);
-            AddOmegaTotal(m_offer.m_arrComponentTotals, type, codes, lengthMm, moduleIndex);
+                AddOmegaCut(m_offer.UnitCasing().m_arrStructureProfiles, type, codes, lengthMm, moduleIndex);
+            AddOmegaTotal(m_offer.UnitCasing().m_arrComponentTotals, type, codes, lengthMm, moduleIndex);
             ++count;
             metres += lengthMm / 1000.0;
             m_offer.AddComponentTime(lengthMm, &cycles, 1.0, omegaTimeCode, false);
@@ -425,7 +426,7 @@ void StructureBill::AddOmegas(int moduleIndex)
     WriteQuantityRow(ComponentSlot(module.components, kOmegaGasketSlot), Template(kFrameGasketSlot), kGasketText,
                      QStringLiteral("MT"), 2.0 * metres);
     const QString gasket = OrDefault(module.gasketCode, kDefaultGasketCode);
-    AddToTotal(m_offer.m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
+    AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
     const double gasketPieces = kJointsPerOmega * count;
     m_offer.AddComponentTime(gasketPieces, &cycles, gasketPieces, gasket, false);
 
@@ -440,7 +441,7 @@ void StructureBill::AddOmegas(int moduleIndex)
 
     // the joints are totalled with the first module that has this joint code; the others count
     // theirs in their own joint row only
-    CSortingProfiliArray& totals = m_offer.m_arrComponentTotals;
+    CSortingProfiliArray& totals = m_offer.UnitCasing().m_arrComponentTotals;
     const bool counted = std::any_of(totals.cbegin(), totals.cend(), [&](const ProfiliDim& total) {
         return total.kind == kOmegaJointKind && total.code == module.jointCode;
     });
@@ -451,7 +452,7 @@ void StructureBill::AddOmegas(int moduleIndex)
 OmegaCodes StructureBill::CodesOf(qint32 type, const infoPannelliSezione& module)
 {
     const OmegaCodes own{module.omegaCode, module.jointCode};
-    if (!m_offer.m_bOmegaComponents || type == kPlainOmegaType || type == kPlainOmegaTypeAlso)
+    if (!m_offer.UnitCasing().m_bOmegaComponents || type == kPlainOmegaType || type == kPlainOmegaTypeAlso)
         return own;
     return CatalogueCodes(type).value_or(own);
 }
@@ -479,15 +480,15 @@ std::optional<OmegaCodes> StructureBill::CatalogueCodes(qint32 type)
 
 void COffer::BuildStructureBill()
 {
-    m_arrStructureProfiles.clear();
-    m_arrComponentTotals.clear();
+    UnitCasing().m_arrStructureProfiles.clear();
+    UnitCasing().m_arrComponentTotals.clear();
     if (GetSectionCount() == 0)
         return;
 
     StructureBill bill(*this);
-    for (int m = 0; m < int(m_arrModulePanels.size()); ++m)
+    for (int m = 0; m < int(UnitCasing().m_arrModulePanels.size()); ++m)
         bill.AddFrame(m);
-    for (int m = 0; m < int(m_arrModulePanels.size()); ++m)
+    for (int m = 0; m < int(UnitCasing().m_arrModulePanels.size()); ++m)
         bill.AddOmegas(m);
-    m_arrStructureProfiles.Sort();
+    UnitCasing().m_arrStructureProfiles.Sort();
 }

@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 
 #include <stdexcept>
 
@@ -40,11 +41,11 @@ void COffer::LoadStructureTemplates()
                            "ORDER BY TIPOCOMP, IDCOMPONENTE"),
             {kTemplateRowKind}, rows))
         return;
-    QList<infoCompStrut> templates(kStructureTemplateCount);
-    QList<bool> filled(kStructureTemplateCount, false);
+    QList<infoCompStrut> templates(CasingModel::kStructureTemplateCount);
+    QList<bool> filled(CasingModel::kStructureTemplateCount, false);
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         const qint32 slot = rows.toLong("TIPOCOMP");
-        if (slot < 0 || slot >= kStructureTemplateCount || filled[slot])
+        if (slot < 0 || slot >= CasingModel::kStructureTemplateCount || filled[slot])
             continue;
         filled[slot] = true;
         infoCompStrut& component = templates[slot];
@@ -57,19 +58,19 @@ void COffer::LoadStructureTemplates()
         component.totalPrice = component.unitPrice;
         component.times = StructureTimeOf(rows);
     }
-    m_arrStructureTemplates = templates;
+    UnitCasing().m_arrStructureTemplates = templates;
 }
 
 double COffer::AddComponentTime(double size, CycleTimes* times, double quantity,
                                 const QString& code, bool clear)
 {
     CDBMacchine& catalogue = appSessions().m_dbMacchine;
-    if (m_componentTimes.session != catalogue.connectionName()) {
-        m_componentTimes.clear();
-        m_componentTimes.session = catalogue.connectionName();
+    if (UnitCasing().m_componentTimes.session != catalogue.connectionName()) {
+        UnitCasing().m_componentTimes.clear();
+        UnitCasing().m_componentTimes.session = catalogue.connectionName();
     }
-    auto kept = m_componentTimes.rows.constFind(code);
-    if (kept == m_componentTimes.rows.cend()) {
+    auto kept = UnitCasing().m_componentTimes.rows.constFind(code);
+    if (kept == UnitCasing().m_componentTimes.rows.cend()) {
         CRowset rows;
         // a query that cannot run has been reported and is not kept: the next call tries again
         if (!catalogue.query(QStringLiteral("SELECT IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX "
@@ -79,7 +80,7 @@ double COffer::AddComponentTime(double size, CycleTimes* times, double quantity,
         QList<ComponentTimeRow> curves;
         for (bool more = rows.moveFirst(); more; more = rows.moveNext())
             curves.append(ComponentTimeRow::FromQuery(rows));
-        kept = m_componentTimes.rows.insert(code, curves);
+        kept = UnitCasing().m_componentTimes.rows.insert(code, curves);
     }
 
     if (times && clear)

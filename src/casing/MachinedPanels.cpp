@@ -2,6 +2,7 @@
 
 #include "casing/PanelMachining.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 
@@ -48,7 +49,7 @@ QList<MachinedPanel> MachinedPanels::Collect(const QList<infoPannelliSezione>& m
 int MachinedPanels::Restore(COffer& offer, const QList<MachinedPanel>& panels)
 {
     int found = 0;
-    QList<infoPannelliSezione>& modules = offer.m_arrModulePanels;
+    QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     for (const MachinedPanel& record : panels) {
         if (record.module < 0 || record.module >= modules.size())
             continue;

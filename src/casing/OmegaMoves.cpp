@@ -1,7 +1,9 @@
 #include "casing/OmegaMoves.h"
 
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <array>
@@ -156,7 +158,7 @@ const svilPann* DoorPanel(const infoPareteSezione& face, int index)
 bool EditDoor(const COffer& offer, const infoPannelliSezione& module, const svilPann* panel, double lengthChange,
               double startShift)
 {
-    CBaseSect* section = panel ? offer.GetSectionAtPanel(panel, &module) : nullptr;
+    CBaseSect* section = panel ? ModuleRecords::SectionAtPanel(panel, &module) : nullptr;
     if (!section)
         return false;
     section->m_dDoorWidth += lengthChange;
@@ -193,7 +195,7 @@ OmegaMoves::OmegaMoves(COffer& offer, bool moveAdjacent, int shownFace, RowChang
 
 infoPannelliSezione& OmegaMoves::Module(int module) const
 {
-    return Element(m_offer.m_arrModulePanels, module);
+    return Element(m_offer.UnitCasing().m_arrModulePanels, module);
 }
 
 void OmegaMoves::Changed(int module, int face, int omega) const

@@ -1,7 +1,10 @@
 #include "casing/PanelMachining.h"
 
+#include "casing/ModuleRecords.h"
+#include "casing/PanelComponentBuilder.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 #include "sections/base/CBaseSect.h"
@@ -128,22 +131,22 @@ void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hinged
 
 void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel)
 {
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     offer.FlagStandardPanels();
     if (panel.bDoor > PlainPanel) {
-        if (CBaseSect* section = offer.GetSectionAtPanel(&panel, &module))
+        if (CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &module))
             section->m_doorFlags = {0, 1};
     }
-    offer.RebuildModuleParts();
+    ModuleRecords(offer).RebuildParts();
 }
 
 svilPann* PanelMachining::SelectedPanel(COffer& offer, int faceIndex)
 {
-    const qint32 moduleIndex = offer.m_productionView.selectedModule;
-    const qint32 panelIndex = offer.m_productionView.selectedPanel;
-    if (moduleIndex < 0 || moduleIndex >= offer.m_arrModulePanels.size())
+    const qint32 moduleIndex = offer.UnitCasing().m_productionView.selectedModule;
+    const qint32 panelIndex = offer.UnitCasing().m_productionView.selectedPanel;
+    if (moduleIndex < 0 || moduleIndex >= offer.UnitCasing().m_arrModulePanels.size())
         return nullptr;
-    QList<infoPareteSezione>& faces = offer.m_arrModulePanels[moduleIndex].faces;
+    QList<infoPareteSezione>& faces = offer.UnitCasing().m_arrModulePanels[moduleIndex].faces;
     if (faceIndex < 0 || faceIndex >= faces.size())
         return nullptr;
     QList<svilPann>& panels = faces[faceIndex].panels;

@@ -1,6 +1,7 @@
 #include "drawings/ModuleDrawingValues.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
@@ -37,7 +38,7 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
     // the first part of a vertical unit stands on top, with the dampers above it
     const int count = vertical ? std::min(offer.m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
     const double largest = TopDamperProtrusion(offer, count);
-    return largest > 0.0 ? largest + offer.m_productionView.dimensionRowSpacingMm : 0.0;
+    return largest > 0.0 ? largest + offer.UnitCasing().m_productionView.dimensionRowSpacingMm : 0.0;
 }
 
 double EndDamperProtrusion(const COffer& offer)
@@ -72,26 +73,26 @@ double StartDamperProtrusion(const COffer& offer)
 double LargestSideOffset(const COffer& offer)
 {
     double largest = 0.0;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
+    for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels)
         largest = std::max(largest, module.sideOffset);
     return largest;
 }
 
 const infoPannelliSezione& LastModule(const COffer& offer)
 {
-    if (offer.m_arrModulePanels.isEmpty())
+    if (offer.UnitCasing().m_arrModulePanels.isEmpty())
         throw std::out_of_range("the unit has no casing modules");
-    return offer.m_arrModulePanels.constLast();
+    return offer.UnitCasing().m_arrModulePanels.constLast();
 }
 
 bool IsLastModule(const COffer& offer, const infoPannelliSezione& module)
 {
-    return !offer.m_arrModulePanels.isEmpty() && &module == &offer.m_arrModulePanels.constLast();
+    return !offer.UnitCasing().m_arrModulePanels.isEmpty() && &module == &offer.UnitCasing().m_arrModulePanels.constLast();
 }
 
 bool HasRaisedModules(const COffer& offer)
 {
-    const QList<infoPannelliSezione>& modules = offer.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     return std::any_of(modules.cbegin(), modules.cend(), [&offer](const infoPannelliSezione& module) {
         return module.upperRow || (offer.m_bVertical && module.returnSide);
     });

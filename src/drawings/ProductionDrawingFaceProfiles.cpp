@@ -8,6 +8,7 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
@@ -181,7 +182,7 @@ private:
         if (m_faceIndex == kBottom && m_y > 0 && IsSideView(CurrentView())) {
             // the base of a module standing on another: a row of its own below the unit, for
             // the deck under it leaves it no room
-            level = yo - m_y - kBottomRowGap - BaseDepth(m_offer) - m_offer.m_productionView.dimensionRowSpacingMm;
+            level = yo - m_y - kBottomRowGap - BaseDepth(m_offer) - m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
         } else if (m_faceIndex == kBottom) {
             level = yo - kBottomRowGap - BaseDepth(m_offer);
         } else {
@@ -227,7 +228,7 @@ private:
     bool IsCompartmentCase() const
     {
         return m_offer.m_nTechCompartment != 0 &&
-               (IsLastModule(m_offer, m_module) || m_offer.m_productionView.compartmentOnly);
+               (IsLastModule(m_offer, m_module) || m_offer.UnitCasing().m_productionView.compartmentOnly);
     }
 
     // How far the side chains of a lower module move out of the technical compartment's way when
@@ -265,7 +266,7 @@ private:
         double yo = m_y - d;
         if (m_faceIndex != kSide) {
             yo = kModuleGap + m_y + m_module.width - d;
-            if (m_faceIndex == kOppositeSide && compartment && !m_offer.m_productionView.compartmentOnly)
+            if (m_faceIndex == kOppositeSide && compartment && !m_offer.UnitCasing().m_productionView.compartmentOnly)
                 yo += WidthPlusPanel();
         }
         double xo = OmegaX(omega);
@@ -390,7 +391,7 @@ private:
             if (m_faceIndex == kSide) {
                 AddPanelDimension(m_chain, xEnd, NearSideLevel(), kBelowSide);
             } else {
-                const double width = m_offer.m_productionView.compartmentOnly ? 2 * m_profile + m_module.width
+                const double width = m_offer.UnitCasing().m_productionView.compartmentOnly ? 2 * m_profile + m_module.width
                                                                               : WidthPlusPanel();
                 AddPanelDimension(m_chain, xEnd, width + m_y + CompartmentRowShift(kConnectionsAbovePlan), kAboveSide);
             }

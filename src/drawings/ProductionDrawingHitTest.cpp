@@ -1,6 +1,7 @@
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ViewType.h"
+#include "production/CasingModel.h"
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
@@ -51,8 +52,8 @@ QString CaptionNumber(double mm)
 
 std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double clickY)
 {
-    qint32& selectedModule = m_offer.m_productionView.selectedModule;
-    qint32& selectedPanel = m_offer.m_productionView.selectedPanel;
+    qint32& selectedModule = m_offer.UnitCasing().m_productionView.selectedModule;
+    qint32& selectedPanel = m_offer.UnitCasing().m_productionView.selectedPanel;
     selectedModule = -1;
     selectedPanel = -1;
     if (m_pDrawing)
@@ -65,8 +66,8 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
         return std::nullopt;
     const bool vertical = m_offer.m_bVertical;
     const bool kindZeroUnit = m_offer.m_nUnitKind == 0;
-    const bool compartmentOnly = m_offer.m_productionView.compartmentOnly;
-    const QList<infoPannelliSezione>& modules = m_offer.m_arrModulePanels;
+    const bool compartmentOnly = m_offer.UnitCasing().m_productionView.compartmentOnly;
+    const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
     const qsizetype count = modules.size();
     const bool hasCompartment = m_offer.m_nTechCompartment != 0 && count > 0;
 
@@ -150,11 +151,11 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
 
 const svilPann* ProductionDrawing::SelectedPanelPlace() const
 {
-    const qint32 panel = m_offer.m_productionView.selectedPanel;
+    const qint32 panel = m_offer.UnitCasing().m_productionView.selectedPanel;
     if (panel < 0)
         return nullptr;
-    const QList<infoPannelliSezione>& modules = m_offer.m_arrModulePanels;
-    const qint32 module = m_offer.m_productionView.selectedModule;
+    const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
+    const qint32 module = m_offer.UnitCasing().m_productionView.selectedModule;
     if (module < 0 || module >= modules.size())
         throw std::out_of_range("the selected module is not in the unit's module list");
     const QList<infoPareteSezione>& faces = modules[module].faces;
@@ -174,7 +175,7 @@ bool ProductionDrawing::SelectionHoldsPanel() const
 
 bool ProductionDrawing::SelectionTakesPanel() const
 {
-    const qint32 panel = m_offer.m_productionView.selectedPanel;
+    const qint32 panel = m_offer.UnitCasing().m_productionView.selectedPanel;
     if (panel == kFirstEndFace || panel == kSecondEndFace)
         return true;
     const svilPann* place = SelectedPanelPlace();
@@ -190,11 +191,11 @@ QString ProductionDrawing::SelectionCaption(const std::optional<svilPann>& hit) 
     if (hit)
         return caption(hit->bEmpty ? kEmptyPlaceCaptionText : kPanelCaptionText, hit->lucex, hit->lucey, hit->posx,
                        hit->posy);
-    const qint32 panel = m_offer.m_productionView.selectedPanel;
-    const qint32 module = m_offer.m_productionView.selectedModule;
+    const qint32 panel = m_offer.UnitCasing().m_productionView.selectedPanel;
+    const qint32 module = m_offer.UnitCasing().m_productionView.selectedModule;
     if ((panel != kFirstEndFace && panel != kSecondEndFace) || module < 0
-        || module >= m_offer.m_arrModulePanels.size())
+        || module >= m_offer.UnitCasing().m_arrModulePanels.size())
         return QString();
-    const infoPannelliSezione& selected = m_offer.m_arrModulePanels[module];
+    const infoPannelliSezione& selected = m_offer.UnitCasing().m_arrModulePanels[module];
     return caption(kEmptyPlaceCaptionText, selected.width, selected.height, 0.0, 0.0);
 }

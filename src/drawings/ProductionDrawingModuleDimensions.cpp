@@ -7,6 +7,7 @@
 #include "platform/cad/CadGraphicList.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
@@ -77,7 +78,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     const QString none;
     const double pa = module.profileSize > 0 ? module.profileSize : offer.GetFixedReal50();
     const double pb = module.profileSize > 0 ? module.profileSize : offer.GetProfileSize();
-    double s = offer.m_productionView.dimensionRowSpacingMm;
+    double s = offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
     const double up = TopDamperAllowance(offer, module);
     const double so = LargestSideOffset(offer);
     const double rp = EndDamperProtrusion(offer);
@@ -86,7 +87,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     const infoPannelliSezione* compartment =
         offer.m_nTechCompartment != 0 && IsPlanFace(face) ? &LastModule(offer) : nullptr;
     const bool isCompartment = compartment == &module;
-    const bool compartmentOnly = offer.m_productionView.compartmentOnly;
+    const bool compartmentOnly = offer.UnitCasing().m_productionView.compartmentOnly;
     // the frame is drawn with the module's profile (the unit's where it has none of its own): its
     // length dimension ends where the frame does
     const double frameEnd = xEnd + 2 * pb;
@@ -155,7 +156,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
         AddHorizontalDimension(xStart, level, frameEnd, level, side, -1, none, none);
         if (IsEndFace(face))
             DropRepeatedWidth(Drawing(), made);
-        if (offer.m_arrModulePanels.size() == 1 && (m_nCurrentViewType == 1 || m_nCurrentViewType == 3)) {
+        if (offer.UnitCasing().m_arrModulePanels.size() == 1 && (m_nCurrentViewType == 1 || m_nCurrentViewType == 3)) {
             if (lp > 0)
                 AddHorizontalDimension(xStart - lp, level, xStart, level, kBelowSide, -1, none, none);
             if (rp > 0)

@@ -1,6 +1,7 @@
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ViewType.h"
+#include "production/CasingModel.h"
 
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
@@ -137,7 +138,7 @@ void ProductionDrawing::DrawCompartmentObjects(const infoPannelliSezione& module
 {
     if (m_nCurrentViewType != kPlan)
         return;
-    const bool alone = m_offer.m_productionView.compartmentOnly;
+    const bool alone = m_offer.UnitCasing().m_productionView.compartmentOnly;
     const double x = alone ? module.position : GetUnitDrawingLength();
     const double profile = module.profileSize > -1 ? module.profileSize : m_offer.GetProfileSize();
     double y = 2 * profile + module.width;
@@ -317,10 +318,10 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
     if (view == kPlan) {
         const double e = offer.m_nInspectionSide == kInspectionNearSide ? kInspectionSideAllowance : 0.0;
         ymax = std::max(ymax, 2 * (netWidth + 2 * profile) + kPlanRowGap + e + coilDepth);
-        y1 = e + netWidth + s + 2 * profile + std::trunc(offer.m_productionView.dimensionRowSpacingMm) + coilDepth;
+        y1 = e + netWidth + s + 2 * profile + std::trunc(offer.UnitCasing().m_productionView.dimensionRowSpacingMm) + coilDepth;
         if (offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == kConnectionsAbovePlan) {
-            ymax += offer.m_dDamperRefLength;
-            y1 += offer.m_dDamperRefLength;
+            ymax += offer.UnitCasing().m_dDamperRefLength;
+            y1 += offer.UnitCasing().m_dDamperRefLength;
         }
         SelectSectionGraphics(xmin, y1, xmax, s + ymax, true, -1);
     } else {

@@ -1,6 +1,7 @@
 #include "drawings/ProductionDrawing.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr qint16 kCompartmentBySplit = 999;
 void ProductionDrawing::ComputeLevelOffsets()
 {
     const double gap = 2 * m_offer.GetFixedReal50();
-    const QList<infoPannelliSezione>& modules = m_offer.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
     const qsizetype moduleCount = modules.size() - (m_offer.m_nTechCompartment != 0 ? 1 : 0);
     const int split = m_offer.m_nSplitIndex;
     CBaseSect* splitSection = split != -1 ? m_offer.GetSection(split) : nullptr;

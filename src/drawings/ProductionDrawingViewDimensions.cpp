@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -53,7 +54,7 @@ double TopProtrusionBeforeSplit(const COffer& offer)
 double FirstPartLength(const COffer& offer)
 {
     const double profile = offer.GetProfileSize();
-    const auto& modules = offer.m_arrModulePanels;
+    const auto& modules = offer.UnitCasing().m_arrModulePanels;
     const qsizetype walked = modules.size() - (offer.m_nTechCompartment != 0 && !modules.isEmpty() ? 1 : 0);
     double sum = 0.0;
     for (qsizetype i = 0; i < walked; ++i) {
@@ -72,7 +73,7 @@ double FirstPartLength(const COffer& offer)
 // The tallest module, a slot-1 module of the upper row standing on the one before it.
 double TallestModule(const COffer& offer, double unitHeight)
 {
-    const auto& modules = offer.m_arrModulePanels;
+    const auto& modules = offer.UnitCasing().m_arrModulePanels;
     double tallest = unitHeight;
     for (qsizetype i = 0; i < modules.size(); ++i) {
         const infoPannelliSezione& module = modules.at(i);
@@ -94,7 +95,7 @@ void ProductionDrawing::AddViewDimensions()
     const QString quote;
     const QString executive = QStringLiteral("QUOTEESECUTIVO");
     const int t = m_nCurrentViewType;
-    const double sp = Whole(offer.m_productionView.dimensionRowSpacingMm);
+    const double sp = Whole(offer.UnitCasing().m_productionView.dimensionRowSpacingMm);
     const double P = offer.GetProfileSize();
     const double fifty = offer.GetFixedReal50();
     const double X0 = m_dLowerLevelOffset;
@@ -127,7 +128,7 @@ void ProductionDrawing::AddViewDimensions()
         if (panelRows && IsSideView(t) && HasRaisedModules(offer))
             cp -= sp;
         m_dDimensionChains.back() = cp;
-        if (IsSideView(t) && offer.m_arrModulePanels.size() > 1) {
+        if (IsSideView(t) && offer.UnitCasing().m_arrModulePanels.size() > 1) {
             const double y = cp - sp;
             horizontal(X0, unitLength, y, kBelowSide);
             if (lp > 0)
@@ -212,7 +213,7 @@ void ProductionDrawing::AddViewDimensions()
     // the first part, drawn in the band above the plan
     double Y2 = nw + kModuleGap + kPlanBandGap;
     if (offer.m_nTechCompartment != 0 && t == kPlan && offer.m_nConnectionSide == kConnectionsAbovePlan)
-        Y2 += offer.m_dDamperRefLength;
+        Y2 += offer.UnitCasing().m_dDamperRefLength;
     const double a = unitKind1 ? XR : acc;
     const double xq = sp + a + vs;
     const double xq2 = 2 * sp + a + vs;

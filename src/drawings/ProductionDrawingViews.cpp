@@ -1,6 +1,7 @@
 #include "drawings/ProductionDrawing.h"
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ViewType.h"
+#include "production/CasingModel.h"
 
 #include "app/DocumentHint.h"
 #include "offer/COffer.h"
@@ -68,7 +69,7 @@ public:
           m_mirrorStart(mirrorStart), P(offer.GetProfileSize()),
           th(offer.PanelThicknessFromCode(-1)), m_netWidth(offer.GetNetWidth(kWholeUnit)),
           m_netHeight(offer.GetNetHeight(kWholeUnit)), m_unitHeight(offer.GetHeightForSection(kWholeUnit)),
-          m_modules(offer.m_arrModulePanels),
+          m_modules(offer.UnitCasing().m_arrModulePanels),
           m_walked(m_modules.size() - (offer.m_nTechCompartment != 0 && !m_modules.isEmpty() ? 1 : 0)),
           m_sequenceStart(drawing.m_dLowerLevelOffset)
     {
@@ -115,7 +116,7 @@ private:
     double CompartmentShift() const
     {
         const bool shifted = m_offer.m_nTechCompartment != 0 && t == kPlan && m_offer.m_nConnectionSide == 0;
-        return shifted ? m_offer.m_dDamperRefLength : 0.0;
+        return shifted ? m_offer.UnitCasing().m_dDamperRefLength : 0.0;
     }
     // y of the plan's upper band
     double UpperPlanBand(double offset) const
@@ -182,22 +183,22 @@ private:
         const double lift = th + m_unitHeight;
         const bool firstRule = (m.splitStart && m.height >= lift && m.firstSection > 1 && vertical)
                                || (m.upperRow && m.firstSection == m_offer.m_nFrontUpperFirst + 1)
-                               || (vertical && m_offer.m_nChamberOption == 2);
+                               || (vertical && m_offer.UnitCasing().m_nChamberOption == 2);
         if (firstRule) {
             if (vertical && m.slot > 1)
                 return false;
-            double e = (m.slot == 1 && m_offer.m_nChamberOption == 1) || m.upperRow ? lift : 0.0;
+            double e = (m.slot == 1 && m_offer.UnitCasing().m_nChamberOption == 1) || m.upperRow ? lift : 0.0;
             if (m.slot == 1 && m.splitStart)
                 e = Module(i - 1).height;
             Frame(m.width, height, 0, m, yv + e, 0, G);
             const CBaseSect* split = m_offer.GetSection(m_offer.m_nSplitIndex);
-            if (!m.upperRow && vertical && m_offer.m_nChamberOption == 1 && split
+            if (!m.upperRow && vertical && m_offer.UnitCasing().m_nChamberOption == 1 && split
                 && split->GetTypeCode() == SectionType::ThreeDamperChamber)
                 Frame(m.width, height, 0, m, yv + lift, 0, G);
         } else if (m.firstSection == 1 || m.firstSection == m_offer.m_nFrontLowerFirst + 1) {
             const bool standsOnFirstPart =
                 (m.length < kShortModuleLength
-                 && m_offer.GetHeightForSection(m.firstSection) > m_offer.m_nModuleSizeLimit && m.slot == 1)
+                 && m_offer.GetHeightForSection(m.firstSection) > m_offer.UnitCasing().m_nModuleSizeLimit && m.slot == 1)
                 || m.upperRow;
             const double yBase = m.splitStart && standsOnFirstPart ? m_netHeight + kModuleGap : yv;
             Frame(m.width, height, 0, m, yBase, 0, G);
@@ -417,12 +418,12 @@ private:
     bool HasSecondCopy(const infoPannelliSezione& m, const infoPannelliSezione* next, const CBaseSect& first) const
     {
         const int type = first.GetTypeCode();
-        if (m_offer.m_nChamberOption == 2 && type == SectionType::ThreeDamperChamber)
-            return m_offer.m_bVertical && m_offer.m_dModuleSizeLimit >= m_offer.GetHeightForSection(m.firstSection);
+        if (m_offer.UnitCasing().m_nChamberOption == 2 && type == SectionType::ThreeDamperChamber)
+            return m_offer.m_bVertical && m_offer.UnitCasing().m_dModuleSizeLimit >= m_offer.GetHeightForSection(m.firstSection);
         if (!next || next->slot != 0 || next->splitStart)
             return false;
         const bool topMounted = m_offer.m_bUpperLevel;
-        return (m.splitStart && m.slot == 0 && (m_offer.m_bVertical || topMounted) && m_offer.m_nChamberOption != 1)
+        return (m.splitStart && m.slot == 0 && (m_offer.m_bVertical || topMounted) && m_offer.UnitCasing().m_nChamberOption != 1)
                || (m_offer.m_nUnitKind > 0 && topMounted)
                || ((type == SectionType::RotaryRecovery || type == SectionType::PlateRecovery) && m.slot == 0);
     }
@@ -436,7 +437,7 @@ private:
         if (G)
             return;
         if (!m_drawing.m_bSimplified) {
-            const double spacing = m_offer.m_productionView.dimensionRowSpacingMm;
+            const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
             const double ya = m.width + yc + 50 + spacing;
             const QString executive = QStringLiteral("QUOTEESECUTIVO");
             m_drawing.AddHorizontalDimension(x, ya, x + P, ya, 4, -1, executive, QString());
@@ -566,7 +567,7 @@ void ProductionDrawing::RegenerateDrawing()
     for (const auto& [viewType, offset] : views) {
         m_nCurrentViewType = viewType;
         const int first = graphics.Count();
-        DrawView(viewType, offset + raised, true, m_offer.m_dVerticalOffset);
+        DrawView(viewType, offset + raised, true, m_offer.UnitCasing().m_dVerticalOffset);
         m_dLowerLevelOffset = lower;
         m_dUpperLevelOffset = upper;
         CadExtents drawn = ExtentsFrom(graphics, first);
@@ -598,15 +599,15 @@ void ProductionDrawing::DrawCurrentView()
     m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
     ComputeLevelOffsets();
     // a vertical unit low enough for one piece stands its upper part beyond the split section
-    if (m_offer.m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.m_nModuleSizeLimit)
+    if (m_offer.m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.UnitCasing().m_nModuleSizeLimit)
         if (CBaseSect* split = ModuleDrawingValues::SplitSection(m_offer))
             m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
-    DrawView(m_nCurrentViewType, 0.0, false, m_offer.m_dVerticalOffset);
+    DrawView(m_nCurrentViewType, 0.0, false, m_offer.UnitCasing().m_dVerticalOffset);
     m_dLowerLevelOffset = lower;
     m_dUpperLevelOffset = upper;
-    if (!m_offer.m_productionView.compartmentOnly)
+    if (!m_offer.UnitCasing().m_productionView.compartmentOnly)
         AddViewDimensions();
 }
 
@@ -623,7 +624,7 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
             offset = std::trunc(offset - (offer.GetNetWidth(kWholeUnit) + 2 * offer.GetProfileSize() + kPlanBandGap));
         const bool compartmentAbove = offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0;
         if (compartmentAbove && (!fromLayerToggle || m_nCurrentViewType == kPlan))
-            offset = std::trunc(offset - offer.m_dDamperRefLength);
+            offset = std::trunc(offset - offer.UnitCasing().m_dDamperRefLength);
         m_nViewYOffset = qint32(offset);
         m_nCurrentViewType = kPlan;
         DrawCurrentView();
@@ -693,7 +694,7 @@ void ProductionDrawing::ApplyHint(int hint, qint32 value)
         return;
     case HintProductionSimplified: {
         m_bSimplified = !m_bSimplified;
-        m_offer.m_productionView.simplifiedDrawing = m_bSimplified;
+        m_offer.UnitCasing().m_productionView.simplifiedDrawing = m_bSimplified;
         m_offer.ComputeCasingPanels();
         CadLayer& executive = RequiredLayer(kExecutiveDimensions);
         CadLayer& panels = RequiredLayer(kPanelDimensions);

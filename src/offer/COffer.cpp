@@ -7,6 +7,7 @@
 #include "app/InterfaceText.h"
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 
@@ -20,7 +21,8 @@ constexpr int kCasingWeightItems = 11;
 } // namespace
 
 COffer::COffer()
-    : m_makeReferenceFilter([] { return std::unique_ptr<CFiltri>(new CFiltriATasca); })
+    : m_pCasing(std::make_unique<CasingModel>())
+    , m_makeReferenceFilter([] { return std::unique_ptr<CFiltri>(new CFiltriATasca); })
 {
     ResetCasingWorkValues();
     m_dSfpLimitTier1 = 0.0;
@@ -31,7 +33,7 @@ COffer::COffer()
     m_bSplitSetByFactory = false;
     m_pDoc = nullptr;
     m_bStacked = false;
-    m_arrCasingWeights.fill(0.0, kCasingWeightItems);
+    UnitCasing().m_arrCasingWeights.fill(0.0, kCasingWeightItems);
     SetDefaults(true);
     m_bmpSectOk.LoadFile(QStringLiteral("bmp/sectok.bmp"));
     m_bmpSectKo.LoadFile(QStringLiteral("bmp/sectko.bmp"));
@@ -58,6 +60,7 @@ void COffer::MakeValidFileName(QString& name)
 
 void COffer::SetDefaults(bool fullReset)
 {
+    CasingModel& casing = UnitCasing();
     ResetCasingWorkValues();
     m_curTransport = Currency();
     m_curDetailValue1 = Currency();
@@ -68,14 +71,14 @@ void COffer::SetDefaults(bool fullReset)
     m_bTemplateMode = false;
     m_nSplitIndex = -1;
     m_nSplitMarkPos = -1;
-    m_dBaseFrameTotal = 0.0;
-    m_nBaseCornerCount = 0;
-    m_bOmegaComponents = false;
-    m_strOmegaComponents.clear();
-    m_nDoorOutlineCode = 0;
-    m_strFrameProfileCode.clear();
-    m_strOmegaCode.clear();
-    m_strCornerCode.clear();
+    casing.m_dBaseFrameTotal = 0.0;
+    casing.m_nBaseCornerCount = 0;
+    casing.m_bOmegaComponents = false;
+    casing.m_strOmegaComponents.clear();
+    casing.m_nDoorOutlineCode = 0;
+    casing.m_strFrameProfileCode.clear();
+    casing.m_strOmegaCode.clear();
+    casing.m_strCornerCode.clear();
     m_nUnitCount = 1;
     m_nUnitPos = 1;
     m_bNewUnit = true;
@@ -108,7 +111,7 @@ void COffer::SetDefaults(bool fullReset)
     m_dReturnFaceVelocity = 0.0;
     m_dMaxFaceVelocity = 2.5;
     m_dUnitLength = 0.0;
-    m_dModuleJointsMm = 0.0;
+    casing.m_dModuleJointsMm = 0.0;
     m_dUnitHeight = 0.0;
     m_dPreviousPrice = 0.0;
     m_dUnitWeight = 0.0;
@@ -117,7 +120,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nFanMax = 0;
     m_nFanMaxZH = 0;
     m_nMaxModuleLength = -1;
-    m_nObjectCounter = -1;
+    casing.m_nObjectCounter = -1;
     m_dtOffer = QDateTime::currentDateTime();
     m_dMultiplier = 1.0;
     m_dExchangeRate = 1.0;
@@ -134,7 +137,7 @@ void COffer::SetDefaults(bool fullReset)
     m_nHeaderAux1 = 1;
     m_nHeaderAux2 = -1;
     m_reportValues = {};
-    m_productionView = {};
+    casing.m_productionView = {};
     m_nPacking = 0;
     m_nIdOffer = -1;
     m_nIdUnitRow = -1;
@@ -163,32 +166,32 @@ void COffer::SetDefaults(bool fullReset)
     m_bDesignRecovery = 0;
 
     // working values read by the section kinds, the reports and the casing model
-    m_nDrainPanSize1 = 800;
-    m_nDrainPanSize2 = 2300;
-    m_nDrainPanSize3 = 1500;
-    m_nDamperFrameDepth = 160;
-    m_nModuleSizeLimit = 2600;
-    m_bNoDimensions = false;
-    m_nMixingModuleRuleOff = 0;
-    m_dDamperCutoutHeight = 0.0;
-    m_nMaxModuleLengthNarrow = 2060;
-    m_nMaxModuleLengthWide = 2060;
-    m_dCasingPairA = 5.0;
-    m_dCasingPairB = 5.0;
-    m_dProductionFactor = 1.0;
-    m_dDamperRefLength = 700.0;
-    m_nSecondLayoutCode = 0;
-    m_dStackHeightLimit = 0.0;
-    m_nStackOffsetSwitch = 0;
-    m_dExtraStackOffset = 0.0;
-    m_bSecondUnitFaceShift = false;
-    m_bSecondUnitFaceShiftOff = false;
-    m_nSecondRowMarker = 0;
-    m_nSecondRowMarkerPos = -1;
-    m_nCurrentPanel = -1;
-    m_panelClearances = PanelClearances();
+    casing.m_nDrainPanSize1 = 800;
+    casing.m_nDrainPanSize2 = 2300;
+    casing.m_nDrainPanSize3 = 1500;
+    casing.m_nDamperFrameDepth = 160;
+    casing.m_nModuleSizeLimit = 2600;
+    casing.m_bNoDimensions = false;
+    casing.m_nMixingModuleRuleOff = 0;
+    casing.m_dDamperCutoutHeight = 0.0;
+    casing.m_nMaxModuleLengthNarrow = 2060;
+    casing.m_nMaxModuleLengthWide = 2060;
+    casing.m_dCasingPairA = 5.0;
+    casing.m_dCasingPairB = 5.0;
+    casing.m_dProductionFactor = 1.0;
+    casing.m_dDamperRefLength = 700.0;
+    casing.m_nSecondLayoutCode = 0;
+    casing.m_dStackHeightLimit = 0.0;
+    casing.m_nStackOffsetSwitch = 0;
+    casing.m_dExtraStackOffset = 0.0;
+    casing.m_bSecondUnitFaceShift = false;
+    casing.m_bSecondUnitFaceShiftOff = false;
+    casing.m_nSecondRowMarker = 0;
+    casing.m_nSecondRowMarkerPos = -1;
+    casing.m_nCurrentPanel = -1;
+    casing.m_panelClearances = CasingModel::PanelClearances();
     m_dSoundSpectrum.fill(0.0);
-    std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
+    std::fill(casing.m_arrCasingWeights.begin(), casing.m_arrCasingWeights.end() - 1, 0.0);
     // the reference names one unit in the offer's unit list: a new unit has none yet
     m_strReference.clear();
 
@@ -233,30 +236,31 @@ void COffer::SetDefaults(bool fullReset)
 
 void COffer::ResetCasingWorkValues()
 {
-    m_arrSectionPanels.clear();
-    m_dModuleSizeLimit = m_nModuleSizeLimit;
+    CasingModel& casing = UnitCasing();
+    casing.m_arrSectionPanels.clear();
+    casing.m_dModuleSizeLimit = casing.m_nModuleSizeLimit;
     m_dAirPressure = 101325.0;
     m_nPacking = 0;
-    m_dBladeEndAllowance = 50.0;
-    m_dBladePitch = 106.9;
-    m_dBladeSize = 106.9;
-    m_dCasingFactorA = 2.0;
-    m_dCasingFactorB = 3.0;
-    m_dCasingPairA = 1.5;
-    m_dCasingPairB = 1.5;
-    m_dDrainPanFanOffset = 120.0;
-    m_dDamperRefLength = 700.0;
-    m_nChamberOption = 0;
-    m_bSplitModule = false;
-    m_bForceSides = false;
-    m_bCustomOmega = false;
-    m_nModuleCounter = 0;
-    m_dVerticalOffset = 0.0;
-    m_nLowerModuleIndex = -1;
-    m_nUpperModuleIndex = -1;
-    m_monoblock = MonoblockCasing();
-    m_dFrameRefLength = 200.0;
-    m_dProductionFactor = -1.0;
+    casing.m_dBladeEndAllowance = 50.0;
+    casing.m_dBladePitch = 106.9;
+    casing.m_dBladeSize = 106.9;
+    casing.m_dCasingFactorA = 2.0;
+    casing.m_dCasingFactorB = 3.0;
+    casing.m_dCasingPairA = 1.5;
+    casing.m_dCasingPairB = 1.5;
+    casing.m_dDrainPanFanOffset = 120.0;
+    casing.m_dDamperRefLength = 700.0;
+    casing.m_nChamberOption = 0;
+    casing.m_bSplitModule = false;
+    casing.m_bForceSides = false;
+    casing.m_bCustomOmega = false;
+    casing.m_nModuleCounter = 0;
+    casing.m_dVerticalOffset = 0.0;
+    casing.m_nLowerModuleIndex = -1;
+    casing.m_nUpperModuleIndex = -1;
+    casing.m_monoblock = CasingModel::MonoblockCasing();
+    casing.m_dFrameRefLength = 200.0;
+    casing.m_dProductionFactor = -1.0;
     m_bStacked = false;
 }
 
@@ -365,9 +369,9 @@ void COffer::LoadMachinePanelLimits()
     takeWhole(8, m_nFanMin);
     takeWhole(9, m_nFanMinAT);
     takeWhole(10, m_nFanMaxZH);
-    m_strFrameProfileCode = QStringLiteral("/");
-    m_strOmegaCode = QStringLiteral("/");
-    m_strCornerCode = QStringLiteral("/");
+    UnitCasing().m_strFrameProfileCode = QStringLiteral("/");
+    UnitCasing().m_strOmegaCode = QStringLiteral("/");
+    UnitCasing().m_strCornerCode = QStringLiteral("/");
 }
 
 void COffer::LoadPackingTime()

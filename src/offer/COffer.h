@@ -8,16 +8,7 @@
 #include "offer/przgloss.h"
 #include "charts/pnt.h"
 #include "platform/values/Currency.h"
-#include "production/BasamentoInfo.h"
 #include "production/ComponentTimeRow.h"
-#include "production/CSortingPannelliArray.h"
-#include "production/CSortingProfiliArray.h"
-#include "production/PannelliDim.h"
-#include "production/ProfiliDim.h"
-#include "production/TempiStrut.h"
-#include "production/infoBasamento.h"
-#include "production/infoCompStrut.h"
-#include "production/infoPannelliSezione.h"
 #include "sections/base/CQuotaLamiera.h"
 
 #include <QDateTime>
@@ -33,6 +24,13 @@
 #include <vector>
 
 class CBaseSect;
+class CasingModel;
+struct PannelliDim;
+struct infoCompStrut;
+struct infoEl;
+struct infoPannelliSezione;
+struct infoPareteSezione;
+struct svilPann;
 class CDBCmdBase;
 class CRowset;
 class CFiltri;
@@ -485,6 +483,9 @@ public:
     void ComputeUnitSoundSpectrum();
 
     // --- Casing production model -----------------------------------------------------------------
+    // The casing of the loaded unit: its rule values and the production model built from it.
+    CasingModel& UnitCasing() { return *m_pCasing; }
+    const CasingModel& UnitCasing() const { return *m_pCasing; }
     // Panels of the six faces of every module that holds the section, as the casing model
     // last divided them (src/casing); 0 before the casing is divided.
     virtual int GetSectionPanelCount(const CBaseSect& section) const;
@@ -502,12 +503,6 @@ public:
     // width). Then the profiles where the two parts meet and the partition walls between them.
     // False, with the module list empty, for a unit without sections or with an incomplete one.
     bool ComputeCasingModules();
-    // Joins module `source` into module `target` (0-based in the module list) and removes the
-    // source: sections, length, weight, drawing records, CAD objects and omegas follow the
-    // module that comes first along the row. `shift` lays the joined content 50 mm closer (source
-    // first) or further (source last). Nothing happens for an index outside the list or a
-    // module joined into itself.
-    void MergeModules(int source, int target, bool shift);
     // The unit's production model (src/casing): with recomputeCasing the casing divided anew
     // (by modules for unit kind 1, else by panels; a false result ends the build), then the faces
     // of the current module (every module when it is -1) generated with their sections' frame
@@ -540,25 +535,14 @@ public:
     void AddBladesAlongY(double x, double y, qint16 view, int length, infoPannelliSezione& module,
                          int position, int group, const QString& layer) const;
     // The next group number for drawing objects produced together.
-    qint32 NextObjectGroup() { return ++m_nObjectCounter; }
+    qint32 NextObjectGroup();
     // Appends to the section's sheet-metal pieces (the offer's own without a section) the
     // catalogue's pieces of a section type (-1 the section's own) for the unit's model and for
     // every model (99), in catalogue order, emptying the list first when asked. The extra filter
     // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
-    // --- Structure formulas, sheet pieces and face division (src/casing) ------------------------
-    // The value of a catalogue formula whose variables stand between at-signs, each answered by
-    // the section, or by GetStructureVariable without one; a leading "=" is dropped. -999 after
-    // an at-sign without its partner has been shown.
-    double EvaluateStructureFormula(const QString& formula, CBaseSect* section);
-    // The offer's own formula variables, by name without regard to case; -1 for any other name.
-    double GetStructureVariable(const QString& name) const;
-    // Develops the section's sheet-metal pieces (the offer's own without a section): count,
-    // developed width and height, area; a piece wider than a sheet is halved once, and one
-    // taller too. Answers the area of the bent pieces, m2, or -999 after a formula error has
-    // been shown, the pieces before it keeping their results.
-    double EvaluateSheetPieces(CBaseSect* section);
+    // --- Face division (src/casing) ---------------------------------------------------------------
     // Adds an omega to a face of the module at that 0-based index, giving the face its outer
     // size and module number; nothing for a length of 0 or less.
     void AddFaceOmega(bool horizontal, double x, double y, double length, infoPareteSezione& face,
@@ -578,37 +562,8 @@ public:
                             double thickness, const QString& code, int profileModuleIndex);
     // The frame profile, omega, corner and joint codes of a module; nothing without one.
     void SetPanelCodes(infoPannelliSezione* module) const;
-    // Completes a module record when the casing computation closes it: size, values, first and
-    // last position (a closing junction is left out), return side, section flag, the drain-pan
-    // length of each of its sections and the structure codes.
-    void InitModuleRecord(infoPannelliSezione* module, double length, double height, double width, qint32 value,
-                          double value2, double value3, int first, int last);
-    // The casing weight items that the casing model weighs, one per structure component kind; the
-    // base frame's (5 to 7) count only with a base frame, and row 7 weighs nothing.
-    enum CasingWeightItem {
-        FrameProfileItem, OmegaItem, CornerItem, OmegaJointItem, PanelItem, BaseFrameItem, BaseCornerItem,
-        kCasingModelItems = 8
-    };
-    // Adds the structure weights (profiles, corners, omegas, panels, base frame) to every module,
-    // in place of what the previous weighing added, and sums the base-frame total anew; a
-    // technical compartment's weight is also shared out over the other modules. The same weights,
-    // summed over the modules, become the casing weight items 0 to 7. A structure template row
-    // that is not there throws std::out_of_range.
-    void ComputeModuleWeights();
-    // Empties the drawing records and CAD objects of every module in use and lets its sections
-    // build them again; a technical compartment gets only its door outlines.
-    void RebuildModuleParts();
-    // The door outlines in plan of the technical compartment's connection-side panels.
-    void AddCompartmentDoorOutlines();
-    // Keeps each module's length, position, extra height, height, width and profile size in the
-    // backup list (one entry per module, the list made anew) and clears its use flag; done when
-    // the production data editor starts from the computed modules.
-    void BackupModuleDimensions();
-    void ClearModuleBackup();
     // The module's frame profile, or the unit's by its profile series.
     double ModuleProfileSize(const infoPannelliSezione& module) const;
-    // The section of a module that holds the panel; null without either or without sections.
-    CBaseSect* GetSectionAtPanel(const svilPann* panel, const infoPannelliSezione* module) const;
     // Width or height of a face of the 1-based module; std::out_of_range for a module or an
     // extra face that is not there.
     double GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const;
@@ -631,19 +586,6 @@ public:
     void SetPanelCutSizes(PannelliDim& entry) const;
     // Sets the standard-size flag of every entry of the offer's panel list.
     void FlagStandardPanels();
-
-    // --- Panel components and panel totals (src/casing) ------------------------------------------
-    // Turns the modules' panels into production data: the offer's panel list anew, the panel-skin
-    // pieces of the catalogue, each module's skin sheet weights, panel and door work times and
-    // its panel and panel-screw component rows, the panel totals by code (added to the component
-    // totals) and by module. std::out_of_range when a module lacks its panel or screw row or the
-    // templates lack the panel slot.
-    void BuildPanelComponents();
-    // With the flag, the drawing panel list made anew and put in its order; nothing without it.
-    void RebuildPanelList(bool rebuild);
-    // The drawing panel list anew: a unit of kind 1 copies the offer's panel list with its cut
-    // sizes, any other unit collects the panels of every module's six faces.
-    void RebuildDrawingPanelList();
 
     // --- Structure bill (src/casing) -------------------------------------------------------------
     // The structure of every module of the unit: frame profiles, corners, gaskets, packing, base
@@ -902,19 +844,9 @@ public:
     // --- Further values of the loaded unit -------------------------------------------------------------
     double m_dReturnFaceVelocity = 0.0;
     double m_dUnitLength = 0.0;
-    // The frame profiles of the divisions the last casing computation made where no junction
-    // section stands (a unit whose junctions are not placed yet), mm: part of the unit's length.
-    // Every unit length computation counts them again from the modules' last sections.
-    double m_dModuleJointsMm = 0.0;
     qint32 m_nMaxModuleLength = -1;     // longest transport module, mm: TakeMaxModuleLength
     qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation
     qint32 m_nSupplyPartLength = 0;
-    // running transport module of each part and the index after which the first module ends
-    // (-1 none), left by the part-length computation for the casing model
-    qint32 m_nReturnModuleLength = 0;
-    qint32 m_nSupplyModuleLength = 0;
-    qint32 m_nReturnModuleBreak = -1;
-    qint32 m_nSupplyModuleBreak = -1;
     Currency m_curUnitPrice;            // the unit has a price when above zero
     Currency m_curCostTotal;
     Currency m_curDetailValue1;
@@ -922,8 +854,6 @@ public:
     Currency m_curDetailValue3;
     double m_dUnitWeight = 0.0;
     double m_dSectionsWeight = 0.0;
-    // casing weight items, kg: 0-4 always count, 5-7 with a base frame, 8 with a construction code
-    QList<double> m_arrCasingWeights;
     qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
     qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise
     double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
@@ -1042,37 +972,9 @@ public:
     // scratch list of the section whose treatment states are being collected
     QList<pnt> m_arrSectionPoints;
 
-    // --- Working values of the casing and section rules ------------------------------------------------------
+    // --- Working values of the section rules --------------------------------------------------------------
     double m_dAirPressure = 101325.0;   // Pa
-    qint32 m_nDrainPanSize1 = 800;      // mm
-    qint32 m_nDrainPanSize2 = 2300;     // longest drain pan in one piece
-    qint32 m_nDrainPanSize3 = 1500;
-    qint32 m_nDamperFrameDepth = 160;
-    double m_dBladeEndAllowance = 50.0;
-    double m_dBladePitch = 106.9;
-    double m_dBladeSize = 106.9;
-    qint32 m_nModuleSizeLimit = 2600;   // recuperators fit one module up to this height, mm
-    // The production drawing of the recovery dampers leaves out its dimension lines and objects.
-    bool m_bNoDimensions = false;
-    double m_dModuleSizeLimit = 0.0;    // the same for a mixing chamber of a vertical unit
-    qint16 m_nMixingModuleRuleOff = 0;  // 1: a mixing chamber never takes a module of its own
-    double m_dDamperCutoutHeight = 0.0; // added to the cut-out of a top damper, mm
-    qint32 m_nMaxModuleLengthNarrow = 2060;
-    qint32 m_nMaxModuleLengthWide = 2060;
-    double m_dDrainPanFanOffset = 120.0;
-    double m_dDamperRefLength = 700.0;
-    double m_dFrameRefLength = 200.0;
-    double m_dCasingFactorA = 2.0;
-    double m_dCasingFactorB = 3.0;
-    double m_dCasingPairA = 5.0;
-    double m_dCasingPairB = 5.0;
-    double m_dProductionFactor = 1.0;
-    // panel limits of the casing division, set when a unit model is applied
-    qint16 m_nDefaultDoorWidth = 0;     // 560 mm
-    qint16 m_nFullDoorLimit = 0;        // 1000 mm
-    double m_dMaxPanelLength = 0.0;     // 2400 mm
-    double m_dThirdPanelLimit = 0.0;    // 1960 mm
-    double m_dMaxPanelWidth = 0.0;      // 955 mm
+    QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
 
     // --- Machine limits of the model (MACCHINE) ------------------------------------------------------------
     double m_dPanel1 = 0.0;
@@ -1119,116 +1021,8 @@ public:
     QString m_strWordFileName;
     bool m_bParagraphOpened = false;
 
-    // --- Casing production model ----------------------------------------------------------------------
-    QList<infoPannelliSezione> m_arrSectionPanels;  // per section
-    QList<infoPannelliSezione> m_arrModulePanels;   // per casing module
-    CSortingPannelliArray m_arrPanels;              // the casing's panels, identical ones merged
-    CSortingPannelliArray m_arrDrawingPanels;       // the panels the production drawing labels
-    CSortingProfiliArray m_arrComponentTotals;      // by kind and code
-    QList<ProfiliDim> m_arrModulePanelTotals;       // panel areas by module and panel code
-    CSortingProfiliArray m_arrStructureProfiles;    // cut lengths with their pieces
-    QList<infoBasamento> m_arrBaseFrameInfo;
-    QList<BasamentoInfo> m_arrBaseFramePieces;
-    // by slot 0 to 13; slot 9's time record holds the base-sheet size (maxLength)
-    QList<infoCompStrut> m_arrStructureTemplates;
-    double m_dBaseFrameTotal = 0.0;     // mm, the modules' base-frame lengths
-    qint32 m_nBaseCornerCount = 0;
-    bool m_bOmegaComponents = false;    // with a text: every omega also counts two omega components
-    QString m_strOmegaComponents;
-    quint8 m_nDoorOutlineCode = 0;      // set: the compartment's door outlines carry part code 88, else 99
-    // "/" once the unit model's limits are read; an empty one gives way to the module's code
-    QString m_strFrameProfileCode;
-    QString m_strOmegaCode;
-    QString m_strCornerCode;
-    static constexpr int kStructureTemplateCount = 14;
-    QList<infoCompStrut> m_arrSecondComponents = QList<infoCompStrut>(kStructureTemplateCount);
-    // The module dimensions as they were before the production data were edited. Nothing reads
-    // the backup yet, and nothing sets its use flag: the casing computations ignore both.
-    QList<infoPannelliSezione> m_arrBackupModules;
-    bool m_bUseBackupModules = false;
-    QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
-    // entry of m_arrPanels whose size the formulas read as LPANN and HPANN; -1 none
-    qint16 m_nCurrentPanel = -1;
-    // taken off a panel's gross size, mm
-    struct PanelClearances
-    {
-        double panelWidth = 1.5;
-        double panelHeight = 1.5;
-        double doorWidth = 2.0;     // a door panel's, besides the panel's
-        double doorHeight = 3.0;
-    };
-    PanelClearances m_panelClearances;
-    // Group number last given to drawing objects; -1 after the offer's defaults.
-    qint32 m_nObjectCounter = -1;
-    // The casing computation by panels. Besides these it reads m_bProductionMode as the
-    // executive-data flag (the production data were loaded or edited), m_nMaxModuleLength as the
-    // longest mixing chamber or plate recuperator that stays in the module it opens,
-    // m_dModuleSizeLimit as the chamber height limit and m_nModuleSizeLimit as the unit height
-    // threshold.
-    qint16 m_nChamberOption = 0;        // 1: a vertical unit's mixing chamber ends its module; 2: only when taller than the limit
-    bool m_bSplitModule = false;        // the modules across the split are joined into one
-    bool m_bForceSides = false;         // while the rows are walked, the sides follow the row
-    bool m_bCustomOmega = false;        // the user placed omegas of the production data
-    qint16 m_nModuleCounter = 0;        // modules closed by the last computation
-    double m_dVerticalOffset = 0.0;     // mm, where a vertical unit's upper part is drawn
-    // the modules a recuperator or a chamber spans across the split, joined after the walk; -1 none
-    qint32 m_nLowerModuleIndex = -1;
-    qint32 m_nUpperModuleIndex = -1;
-    // The casing by modules of a monobloc unit; back to these by ResetCasingWorkValues.
-    struct MonoblockCasing
-    {
-        qint32 sideBySide = 0;          // not 0: the second part stands beside the first, not on it
-        // the profile where the parts meet on the inspection side: 0 along the whole module,
-        // 1 around the split section, any other a profile of length 0
-        qint16 divisionOmegaMode = 0;
-    };
-    MonoblockCasing m_monoblock;
-    // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
-    // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
-    qint32 m_nHanding = 0;
-    // Second layout code of the unit, 0 or another value: with 0 the actuators of the damper
-    // outlines take their first places (see CBaseSect::AddFrontDamperRecord). 0 after the defaults.
-    qint32 m_nSecondLayoutCode = 0;
-    // Front dampers of the executive drawing. A damper of the part right after the split of a
-    // stacked vertical unit moves beside the first part in the plan; sections up to the height
-    // limit stay (see CBaseSect::StackedDamperShift). The extra offset adds to the move when the
-    // switch is set and the second layout code is 0.
-    double m_dStackHeightLimit = 0.0;   // mm
-    qint16 m_nStackOffsetSwitch = 0;
-    double m_dExtraStackOffset = 0.0;   // mm
-    // The end-view faces move by the second part's net width + 100 when the unit's switch is on
-    // and the sections' own switch is off.
-    bool m_bSecondUnitFaceShift = false;
-    bool m_bSecondUnitFaceShiftOff = false;
-    // Second-row marker: a downstream damper at the split stands before its wall when the marker
-    // is set at a position before the damper's.
-    quint8 m_nSecondRowMarker = 0;
-    qint16 m_nSecondRowMarkerPos = -1;
-    // What the production views set while they refresh the executive drawing; back to these by
-    // SetDefaults.
-    struct ProductionViewValues
-    {
-        // the production drawing is simplified (the drawing view, or the main frame preparing a
-        // printed drawing): the sections leave their outlet reference objects out
-        bool simplifiedDrawing = false;
-        double jointAllowanceMm = 0.0;           // added above a flexible joint
-        bool planView = false;                   // the side elevation and the plan change places
-        qint16 currentModule = -1;               // 1-based module a production build regenerates; -1 every module
-        double dimensionRowSpacingMm = 120.0;    // between two rows of dimensions of the executive drawing
-        bool compartmentOnly = false;            // the drawing shows the technical compartment alone
-        // what the user clicked in the production drawing: the module, and the panel of its face
-        // in the current view (-2 and -3 the unit's first and second end face); -1 none
-        qint32 selectedModule = -1;
-        qint32 selectedPanel = -1;
-    };
-    ProductionViewValues m_productionView;
-    // structure component times; the eleventh is the drain pan
-    static constexpr int kStructureTimeCount = 14;
-    static constexpr int kDrainPanTimeIndex = 10;
-    QList<TempiStrut> m_arrStructureTimes = QList<TempiStrut>(kStructureTimeCount);
-
 private:
-    ComponentTimeCache m_componentTimes;
+    std::unique_ptr<CasingModel> m_pCasing;
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.
     void DiscardUnit();

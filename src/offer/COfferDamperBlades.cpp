@@ -1,5 +1,6 @@
 // The blades of a damper in the executive drawing: block insertions centred on the damper.
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include <utility>
 
@@ -37,13 +38,18 @@ void AddBlades(double length, double pitch, double allowance, double bladeWidth,
 
 } // namespace
 
+qint32 COffer::NextObjectGroup()
+{
+    return ++UnitCasing().m_nObjectCounter;
+}
+
 void COffer::AddBladesAlongX(double x, double y, qint16 view, int length,
                              infoPannelliSezione& module, int position, int group,
                              const QString& layer) const
 {
-    const double depth = m_nDamperFrameDepth;
-    const double insertY = y + (depth - m_dBladePitch) / 2;
-    AddBlades(length, m_dBladePitch, m_dBladeEndAllowance, m_dBladeSize, view, module, position,
+    const double depth = UnitCasing().m_nDamperFrameDepth;
+    const double insertY = y + (depth - UnitCasing().m_dBladePitch) / 2;
+    AddBlades(length, UnitCasing().m_dBladePitch, UnitCasing().m_dBladeEndAllowance, UnitCasing().m_dBladeSize, view, module, position,
               group, layer, 1, [&](double along) { return std::pair{x + along, insertY}; });
 }
 
@@ -51,8 +57,8 @@ void COffer::AddBladesAlongY(double x, double y, qint16 view, int length,
                              infoPannelliSezione& module, int position, int group,
                              const QString& layer) const
 {
-    const double depth = m_nDamperFrameDepth;
-    const double insertX = x + depth - (depth - m_dBladePitch) / 2;
-    AddBlades(length, m_dBladePitch, m_dBladeEndAllowance, m_dBladeSize, view, module, position,
+    const double depth = UnitCasing().m_nDamperFrameDepth;
+    const double insertX = x + depth - (depth - UnitCasing().m_dBladePitch) / 2;
+    AddBlades(length, UnitCasing().m_dBladePitch, UnitCasing().m_dBladeEndAllowance, UnitCasing().m_dBladeSize, view, module, position,
               group, layer, 0, [&](double along) { return std::pair{insertX, y + along}; });
 }

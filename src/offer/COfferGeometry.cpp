@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -30,7 +31,7 @@ std::pair<double, double> ModuleJointsOfParts(const COffer& offer)
     if (offer.m_nUnitKind == 1)
         return {0.0, 0.0};
     QList<const CBaseSect*> divisions;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels) {
+    for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
         if (module.slot == 0 && (!module.upperRow || offer.m_bVertical) && module.length > 0.0
             && !module.sections.isEmpty())
             divisions.append(module.sections.last());
@@ -179,8 +180,8 @@ double COffer::ComputePartLength(bool returnPart)
         return 0.0;
     const int from = split == -1 || returnPart ? 0 : split;
     const int to = split == -1 || !returnPart ? GetSectionCount() : std::min(split, GetSectionCount());
-    qint32& running = returnPart ? m_nReturnModuleLength : m_nSupplyModuleLength;
-    qint32& breakIndex = returnPart ? m_nReturnModuleBreak : m_nSupplyModuleBreak;
+    qint32& running = returnPart ? UnitCasing().m_nReturnModuleLength : UnitCasing().m_nSupplyModuleLength;
+    qint32& breakIndex = returnPart ? UnitCasing().m_nReturnModuleBreak : UnitCasing().m_nSupplyModuleBreak;
     running = 0;
     breakIndex = -1;
     bool junctionAtSplit = false;
@@ -237,7 +238,7 @@ double COffer::ComputePartLength(bool returnPart)
 void COffer::TakeMaxModuleLength()
 {
     constexpr double kNarrowUnitWidthMm = 2275.0;
-    m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? m_nMaxModuleLengthWide : m_nMaxModuleLengthNarrow;
+    m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? UnitCasing().m_nMaxModuleLengthWide : UnitCasing().m_nMaxModuleLengthNarrow;
 }
 
 // A part without a valid length counts as 0 with or without a split. The parts of a vertical unit
@@ -245,7 +246,7 @@ void COffer::TakeMaxModuleLength()
 double COffer::ComputeUnitLength()
 {
     m_dUnitLength = 0.0;
-    m_dModuleJointsMm = 0.0;
+    UnitCasing().m_dModuleJointsMm = 0.0;
     if (m_bLoading)
         return 0.0;
     const auto [firstJoints, secondJoints] = ModuleJointsOfParts(*this);
@@ -267,7 +268,7 @@ double COffer::ComputeUnitLength()
                                  : sections + firstJoints + secondJoints;
         }
     }
-    m_dModuleJointsMm = length - sections;
+    UnitCasing().m_dModuleJointsMm = length - sections;
     m_dUnitLength = length + TwoProfiles(m_nProfileSeries);
     return m_dUnitLength;
 }

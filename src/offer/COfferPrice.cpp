@@ -7,6 +7,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/WaitIndicator.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ double COffer::GetPackingVolume()
     const double profiles = 2.0 * GetProfileSize();
     const double baseAllowance = m_nBaseType == 1 ? 0.0 : 150.0;
     double total = 0.0;
-    for (infoPannelliSezione& module : m_arrModulePanels) {
+    for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
         qint16 protrusion = 0;
         for (const CBaseSect* section : std::as_const(module.sections)) {
             if (IsCoilSection(section, false))
@@ -84,7 +85,7 @@ double COffer::SecondShippingPartVolume() const
         return 0.0;
     int part = 0;
     double volume = 0.0;
-    for (const infoPannelliSezione& module : m_arrModulePanels) {
+    for (const infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
         // a companion module (slot above 0) travels with the module before it
         if (module.slot == 0)
             ++part;
@@ -167,8 +168,8 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
     }
 
     // the casing weight items are recomputed with the casing; the last one is kept
-    for (qsizetype i = 0; i + 1 < m_arrCasingWeights.size(); ++i)
-        m_arrCasingWeights[i] = 0.0;
+    for (qsizetype i = 0; i + 1 < UnitCasing().m_arrCasingWeights.size(); ++i)
+        UnitCasing().m_arrCasingWeights[i] = 0.0;
     ComputeUnitWeight(true);
     if (detail) {
         for (int i = 0; i < GetSectionCount(); ++i)

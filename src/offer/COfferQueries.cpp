@@ -12,6 +12,7 @@
 #include "platform/db/ResultCodes.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/TempiStrut.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -82,9 +83,10 @@ bool COffer::WeighSections()
 
 void COffer::AddCasingWeights()
 {
-    const auto addItems = [this](int first, int last) {
-        for (int i = first; i <= last && i < m_arrCasingWeights.size(); ++i)
-            m_dUnitWeight += m_arrCasingWeights.at(i);
+    const QList<double>& weights = UnitCasing().m_arrCasingWeights;
+    const auto addItems = [this, &weights](int first, int last) {
+        for (int i = first; i <= last && i < weights.size(); ++i)
+            m_dUnitWeight += weights.at(i);
     };
     addItems(0, 4);
     if (m_nBaseType != 1)
@@ -109,7 +111,7 @@ double COffer::ComputeUnitWeight(bool withCasing)
         if (divided)
             BuildProductionData(false);
         else
-            std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
+            std::fill_n(UnitCasing().m_arrCasingWeights.begin(), CasingModel::kCasingModelItems, 0.0);
     } catch (const std::exception& failure) {
         platform::showMessage(InterfaceText(kTextProductionBuildFailed).arg(QString::fromUtf8(failure.what())),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
@@ -261,10 +263,10 @@ bool COffer::LoadDrainPanRecord(int material)
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
         return false;
-    TempiStrut& times = m_arrStructureTimes[kDrainPanTimeIndex];
+    TempiStrut& times = UnitCasing().m_arrStructureTimes[CasingModel::kDrainPanTimeIndex];
     times = StructureTimeOf(row);
-    m_nDrainPanSize2 = times.maxLength;
-    m_nDrainPanSize3 = times.secondLength;
+    UnitCasing().m_nDrainPanSize2 = times.maxLength;
+    UnitCasing().m_nDrainPanSize3 = times.secondLength;
     return true;
 }
 
@@ -273,7 +275,7 @@ Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
     weightKg = 0.0;
     if (!LoadDrainPanRecord(material))
         return Currency();
-    const TempiStrut& times = m_arrStructureTimes.at(kDrainPanTimeIndex);
+    const TempiStrut& times = UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex);
     weightKg = SheetMassKg(areaM2, material, times.thickness);
     return ScaleCurrency(weightKg, times.pricePerKilogram);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/values/NumberHelpers.h"
 #include "offer/OfferViews.h"
+#include "production/CasingModel.h"
 #include "sections/base/SectionKinds.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -41,16 +42,16 @@ void UpdatePair(qint16& first, qint16& last, int index)
 // built from them.
 void EmptyProductionModel(COffer& offer)
 {
-    offer.m_arrModulePanels.clear();
-    offer.m_arrPanels.clear();
-    offer.m_arrDrawingPanels.clear();
-    offer.m_arrComponentTotals.clear();
-    offer.m_arrModulePanelTotals.clear();
-    offer.m_arrStructureProfiles.clear();
-    offer.m_arrBaseFrameInfo.clear();
-    offer.m_arrBaseFramePieces.clear();
-    offer.m_arrBackupModules.clear();
-    offer.m_bUseBackupModules = false;
+    offer.UnitCasing().m_arrModulePanels.clear();
+    offer.UnitCasing().m_arrPanels.clear();
+    offer.UnitCasing().m_arrDrawingPanels.clear();
+    offer.UnitCasing().m_arrComponentTotals.clear();
+    offer.UnitCasing().m_arrModulePanelTotals.clear();
+    offer.UnitCasing().m_arrStructureProfiles.clear();
+    offer.UnitCasing().m_arrBaseFrameInfo.clear();
+    offer.UnitCasing().m_arrBaseFramePieces.clear();
+    offer.UnitCasing().m_arrBackupModules.clear();
+    offer.UnitCasing().m_bUseBackupModules = false;
 }
 
 } // namespace
@@ -448,11 +449,11 @@ bool COffer::ApplyUnitModel(int model, int returnModel, int splitIndex)
 
 void COffer::TakePanelLimits()
 {
-    m_nDefaultDoorWidth = 560;
-    m_nFullDoorLimit = 1000;
-    m_dMaxPanelLength = 2400.0;
-    m_dThirdPanelLimit = 1960.0;
-    m_dMaxPanelWidth = 955.0;
+    UnitCasing().m_nDefaultDoorWidth = 560;
+    UnitCasing().m_nFullDoorLimit = 1000;
+    UnitCasing().m_dMaxPanelLength = 2400.0;
+    UnitCasing().m_dThirdPanelLimit = 1960.0;
+    UnitCasing().m_dMaxPanelWidth = 955.0;
 }
 
 // --- Section kinds ------------------------------------------------------------------------------

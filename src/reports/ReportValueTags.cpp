@@ -24,6 +24,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
@@ -447,7 +448,7 @@ std::optional<QString> ReportValueTags::PriceText(int tag)
 // section whichever of its tags the report reads first.
 qsizetype ReportValueTags::ShippingSectionStart(int row) const
 {
-    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = o.UnitCasing().m_arrModulePanels;
     qsizetype index = 0;
     for (int section = 0;; ++section) {
         while (index < modules.size() && IsCompanion(modules[index]))
@@ -460,7 +461,7 @@ qsizetype ReportValueTags::ShippingSectionStart(int row) const
 
 QString ReportValueTags::ShippingWeight(int row) const
 {
-    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = o.UnitCasing().m_arrModulePanels;
     qsizetype index = ShippingSectionStart(row);
     if (index >= modules.size())
         return QString();
@@ -472,7 +473,7 @@ QString ReportValueTags::ShippingWeight(int row) const
 
 QString ReportValueTags::ShippingLength(int row) const
 {
-    const QList<infoPannelliSezione>& modules = o.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = o.UnitCasing().m_arrModulePanels;
     const qsizetype index = ShippingSectionStart(row);
     if (index >= modules.size())
         return QString();
@@ -499,7 +500,7 @@ std::optional<QString> ReportValueTags::ShippingText(int tag)
             return QString();
         if (count == 0) {
             double weight = 0.0;
-            for (const infoPannelliSezione& module : o.m_arrModulePanels)
+            for (const infoPannelliSezione& module : o.UnitCasing().m_arrModulePanels)
                 weight += module.weight;
             return QString::asprintf("%.0f kg", weight);
         }

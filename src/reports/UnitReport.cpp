@@ -4,6 +4,7 @@
 #include "reports/UnitReport.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include "app/InterfaceText.h"
 #include "platform/grid/CCoreGrid.h"
@@ -61,7 +62,7 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
         const int sectionCount = offer.GetSectionCount();
         int sectionsDone = 0;
         int moduleNumber = 0;
-        for (const infoPannelliSezione& module : std::as_const(offer.m_arrModulePanels)) {
+        for (const infoPannelliSezione& module : std::as_const(offer.UnitCasing().m_arrModulePanels)) {
             // a companion module is printed with the module it is built beside
             if (module.slot != 0)
                 continue;

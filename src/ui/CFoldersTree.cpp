@@ -4,6 +4,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "app/widgets/AppImages.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "ui/ModuleCaptions.h"
 
 #include <array>
@@ -69,7 +70,7 @@ void CFoldersTree::FillPanelTree(const COffer* offer)
     auto* panelRoot = new QTreeWidgetItem(this, {InterfaceText(kPanelsCaption)});
     panelRoot->setIcon(0, AppImages::SmallImages().icon(kRootImage));
     panelRoot->setData(0, kItemDataRole, kRootData);
-    const QList<PannelliDim>& panels = offer->m_arrPanels;
+    const QList<PannelliDim>& panels = offer->UnitCasing().m_arrPanels;
     QStringList captions;
     for (qsizetype i = 0; i < panels.size(); ++i) {
         const PannelliDim& panel = panels[i];
@@ -81,7 +82,7 @@ void CFoldersTree::FillPanelTree(const COffer* offer)
     }
     panelRoot->setExpanded(panelRoot->childCount() > 0);
 
-    const QList<infoPannelliSezione>& modules = offer->m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = offer->UnitCasing().m_arrModulePanels;
     if (modules.isEmpty())
         return;
     auto* moduleRoot = new QTreeWidgetItem(this, {InterfaceText(kModuleCaption)});

@@ -7,6 +7,7 @@
 #include "app/AppGlobals.h"
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CZEFView.h"
@@ -381,7 +382,7 @@ void CMainFrame::ArrangeJunctions()
     bool moduleCheck = false;
     // the junctions stand where the casing divided the unit without one; the next casing
     // computation counts the divisions that remain
-    offer.m_dModuleJointsMm = 0.0;
+    offer.UnitCasing().m_dModuleJointsMm = 0.0;
     {
         const SwitchesOff off(*this);
         arranger.RemoveAutomaticJunctions();

@@ -7,6 +7,7 @@
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "production/CasingModel.h"
 
 bool CMainFrame::BuildProductionDrawingsForPrint()
 {
@@ -17,7 +18,7 @@ bool CMainFrame::BuildProductionDrawingsForPrint()
     const auto setBuilding = [&](bool building) {
         offer.m_bBuildingDrawing = building;
         drawing.m_bSimplified = building;
-        offer.m_productionView.simplifiedDrawing = building;
+        offer.UnitCasing().m_productionView.simplifiedDrawing = building;
     };
     setBuilding(true);
     if (!editor || !m_pDrawingView->OnRefreshViews()) {

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "platform/uikit/PropertyList.h"
 #include "platform/values/LocaleNumbers.h"
+#include "production/CasingModel.h"
 #include "sections/fans/CVentMandata.h"
 #include "ui/ModuleCaptions.h"
 
@@ -85,7 +86,7 @@ void CWorkspacePropsBar::FillModuleRows()
     const COffer* offer = m_document.GetOffer();
     if (!offer || !offer->AreAllSectionsReady() || m_pList->GetGroupCount() <= ModuleGroup)
         return;
-    const QList<infoPannelliSezione>& modules = offer->m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = offer->UnitCasing().m_arrModulePanels;
     const int rows = m_pList->GetPropertyCount(ModuleGroup);
     int row = 0;
     for (qsizetype i = 0; i < modules.size(); ++i) {
@@ -106,7 +107,7 @@ void CWorkspacePropsBar::AddModuleGroup()
 {
     const COffer& offer = *m_document.GetOffer();
     const int group = m_pList->AddGroup(InterfaceText(kModulesCaption));
-    const QList<infoPannelliSezione>& modules = offer.m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     for (qsizetype i = 0; i < modules.size(); ++i) {
         const infoPannelliSezione& module = modules[i];
         if (!module.listed)

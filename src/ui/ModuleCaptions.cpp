@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 namespace ModuleCaptions {
 
@@ -17,7 +18,7 @@ constexpr int kLength = 31080;
 QString Heading(const COffer& offer, int number)
 {
     QString heading = QStringLiteral("%1 %2").arg(InterfaceText(kModuleCaption), QString::number(number));
-    if (number == offer.m_arrModulePanels.size() && offer.m_nTechCompartment != 0)
+    if (number == offer.UnitCasing().m_arrModulePanels.size() && offer.m_nTechCompartment != 0)
         heading += QStringLiteral(" (VT)");
     return heading;
 }

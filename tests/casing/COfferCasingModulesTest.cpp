@@ -1,5 +1,6 @@
 #include "app/CatalogueTables.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -93,7 +94,7 @@ QList<Line> CasingLines(const infoPannelliSezione& module, int face)
 QList<double> ModuleLengths(const COffer& offer)
 {
     QList<double> lengths;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
+    for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels)
         lengths.append(module.length);
     return lengths;
 }
@@ -194,12 +195,12 @@ TEST_F(CasingModules, TheUnitsSizeDividesItAtTheSecondPart)
     for (const Case& c : cases) {
         m_offer.ClearSections();
         BuildUnit();
-        m_offer.m_monoblock.sideBySide = c.sideBySide ? 1 : 0;
+        m_offer.UnitCasing().m_monoblock.sideBySide = c.sideBySide ? 1 : 0;
         m_offer.m_dWidth = c.width;
         SetLimits(c.maxLength, c.maxHeight);
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
         EXPECT_EQ(ModuleLengths(m_offer), c.modules) << c.what;
-        for (const infoPannelliSezione& module : m_offer.m_arrModulePanels) {
+        for (const infoPannelliSezione& module : m_offer.UnitCasing().m_arrModulePanels) {
             EXPECT_EQ(module.firstSection, 1) << c.what;
             EXPECT_EQ(module.lastSection, 4) << c.what;
         }
@@ -209,17 +210,17 @@ TEST_F(CasingModules, TheUnitsSizeDividesItAtTheSecondPart)
 TEST_F(CasingModules, OneModuleHoldsEverySection)
 {
     BuildUnit();
-    m_offer.m_nObjectCounter = 33;
+    m_offer.UnitCasing().m_nObjectCounter = 33;
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    ASSERT_EQ(m_offer.m_arrModulePanels.size(), 1);
-    const infoPannelliSezione& module = m_offer.m_arrModulePanels.first();
+    ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_EQ(module.sections.size(), 4);
     EXPECT_DOUBLE_EQ(module.length, 3200.0) << "the filter on top runs beside the silencer: 1000 + 1200 + 1000";
     EXPECT_DOUBLE_EQ(module.width, 1200.0) << "the net width";
     EXPECT_DOUBLE_EQ(module.height, 1600.0);
     EXPECT_DOUBLE_EQ(module.initValues[0], 15.0);
-    EXPECT_EQ(m_offer.m_nModuleCounter, 1);
-    EXPECT_EQ(m_offer.m_nObjectCounter, 0);
+    EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
+    EXPECT_EQ(m_offer.UnitCasing().m_nObjectCounter, 0);
 }
 
 TEST_F(CasingModules, TheSplitSectionEndsTheFirstOfTwoModules)
@@ -227,9 +228,9 @@ TEST_F(CasingModules, TheSplitSectionEndsTheFirstOfTwoModules)
     BuildUnit();
     SetLimits(3000.0, 5000.0);
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    ASSERT_EQ(m_offer.m_arrModulePanels.size(), 2);
-    const infoPannelliSezione& first = m_offer.m_arrModulePanels[0];
-    const infoPannelliSezione& second = m_offer.m_arrModulePanels[1];
+    ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2);
+    const infoPannelliSezione& first = m_offer.UnitCasing().m_arrModulePanels[0];
+    const infoPannelliSezione& second = m_offer.UnitCasing().m_arrModulePanels[1];
     EXPECT_EQ(first.sections, (QList<CBaseSect*>{m_offer.GetSection(0), m_offer.GetSection(1), m_offer.GetSection(2)}));
     EXPECT_EQ(second.sections, QList<CBaseSect*>{m_offer.GetSection(3)});
     EXPECT_DOUBLE_EQ(first.length, 2200.0) << "the longer part, 1000 mm, and the recuperator";
@@ -239,7 +240,7 @@ TEST_F(CasingModules, TheSplitSectionEndsTheFirstOfTwoModules)
     EXPECT_DOUBLE_EQ(second.initValues[0], 15.0) << "the sum runs on over the unit";
     EXPECT_EQ(first.faceTakesPanels[0], 1);
     EXPECT_EQ(first.faceTakesPanels[2], 0) << "the two modules meet there";
-    EXPECT_EQ(m_offer.m_nModuleCounter, 1);
+    EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
 }
 
 TEST_F(CasingModules, TheSplitModuleFlagClosesTheUnitsEnds)
@@ -260,11 +261,11 @@ TEST_F(CasingModules, TheSplitModuleFlagClosesTheUnitsEnds)
     for (const Case& c : cases) {
         m_offer.ClearSections();
         BuildUnit();
-        m_offer.m_bSplitModule = c.splitModule;
+        m_offer.UnitCasing().m_bSplitModule = c.splitModule;
         SetLimits(c.maxLength, 5000.0);
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
         QList<std::array<quint8, 2>> ends;
-        for (const infoPannelliSezione& module : m_offer.m_arrModulePanels)
+        for (const infoPannelliSezione& module : m_offer.UnitCasing().m_arrModulePanels)
             ends.append({module.faceTakesPanels[0], module.faceTakesPanels[2]});
         EXPECT_EQ(ends, c.ends) << c.what;
     }
@@ -275,10 +276,10 @@ TEST_F(CasingModules, NoModulesWithoutEveryComplete)
     EXPECT_FALSE(m_offer.ComputeCasingModules()) << "no sections";
 
     BuildUnit();
-    m_offer.m_arrModulePanels.append(infoPannelliSezione());
+    m_offer.UnitCasing().m_arrModulePanels.append(infoPannelliSezione());
     At(m_offer, 4).complete = false;
     EXPECT_FALSE(m_offer.ComputeCasingModules());
-    EXPECT_TRUE(m_offer.m_arrModulePanels.isEmpty());
+    EXPECT_TRUE(m_offer.UnitCasing().m_arrModulePanels.isEmpty());
 }
 
 // --- The part on top and beside --------------------------------------------------------------
@@ -305,7 +306,7 @@ protected:
         m_offer.m_bProductionMode = true;
     }
 
-    const infoPannelliSezione& Module() const { return m_offer.m_arrModulePanels.first(); }
+    const infoPannelliSezione& Module() const { return m_offer.UnitCasing().m_arrModulePanels.first(); }
 };
 
 TEST_F(CasingModulesContent, StackedTheSectionOnTopIsRaisedInTheElevationsAndLeftOutOfThePlan)
@@ -374,7 +375,7 @@ TEST_F(CasingModulesContent, BesideTheSectionIsMovedInThePlanAndLeftOutOfTheElev
 {
     BuildUnit();
     GiveContent();
-    m_offer.m_monoblock.sideBySide = 1;
+    m_offer.UnitCasing().m_monoblock.sideBySide = 1;
     m_offer.m_dWidth = 3500.0;      // one module: wider than the longest module
     SetLimits(3400.0, 5000.0);
     m_offer.m_nInspectionSide = 0;
@@ -414,8 +415,8 @@ TEST_F(CasingModules, AStackedVerticalUnitTurnsItsFirstPartRound)
     ASSERT_DOUBLE_EQ(m_offer.m_dUnitLength, 2300.0);
     ASSERT_DOUBLE_EQ(m_offer.m_dUnitHeight, 2900.0);
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    ASSERT_EQ(m_offer.m_arrModulePanels.size(), 1);
-    const infoPannelliSezione& module = m_offer.m_arrModulePanels.first();
+    ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_DOUBLE_EQ(module.length, 3000.0) << "the first part's 1800 mm on top, and the recuperator";
     EXPECT_EQ(module.splitStart, 1);
 
@@ -457,10 +458,10 @@ TEST_F(CasingModules, StackedTheLongSidesAreDividedByTheMode)
     for (const Case& c : cases) {
         m_offer.ClearSections();
         BuildUnit();
-        m_offer.m_monoblock.divisionOmegaMode = qint16(c.mode);
+        m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
         m_offer.m_nInspectionSide = c.inspectionSide;
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
-        const infoPannelliSezione& module = m_offer.m_arrModulePanels.first();
+        const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
         EXPECT_EQ(CasingLines(module, 2), c.face2) << c.what;
         EXPECT_EQ(CasingLines(module, 4), c.face4) << c.what;
         EXPECT_EQ(CasingLines(module, 1), (QList<Line>{{0, 1500, 1200, true}})) << c.what;
@@ -472,14 +473,14 @@ TEST_F(CasingModules, StackedTheLongSidesAreDividedByTheMode)
 TEST_F(CasingModules, ModeOneOverTwoModules)
 {
     BuildUnit();
-    m_offer.m_monoblock.divisionOmegaMode = 1;
+    m_offer.UnitCasing().m_monoblock.divisionOmegaMode = 1;
     SetLimits(3000.0, 5000.0);
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    ASSERT_EQ(m_offer.m_arrModulePanels.size(), 2);
-    EXPECT_EQ(CasingLines(m_offer.m_arrModulePanels[0], 2), (QList<Line>{{0, 1500, 1000, true}}));
+    ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2);
+    EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels[0], 2), (QList<Line>{{0, 1500, 1000, true}}));
     // 3300 - 200 - 2200
-    EXPECT_EQ(CasingLines(m_offer.m_arrModulePanels[1], 2), (QList<Line>{{0, 1500, 900, true}}));
-    EXPECT_EQ(CasingLines(m_offer.m_arrModulePanels[1], 4), (QList<Line>{{0, 1500, 1000, true}}));
+    EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels[1], 2), (QList<Line>{{0, 1500, 900, true}}));
+    EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels[1], 4), (QList<Line>{{0, 1500, 1000, true}}));
 }
 
 TEST_F(CasingModules, NoDivisionForAChamberOfAUnitInOneRow)
@@ -489,12 +490,12 @@ TEST_F(CasingModules, NoDivisionForAChamberOfAUnitInOneRow)
     Replace<Section>(2, ThreeDamperChamber);
     ASSERT_TRUE(m_offer.ComputeCasingModules());
     for (int face = 1; face <= 6; ++face)
-        EXPECT_TRUE(CasingLines(m_offer.m_arrModulePanels.first(), face).isEmpty()) << "face " << face;
-    EXPECT_EQ(m_offer.m_arrModulePanels.first().faces.size(), 6) << "no partition either";
+        EXPECT_TRUE(CasingLines(m_offer.UnitCasing().m_arrModulePanels.first(), face).isEmpty()) << "face " << face;
+    EXPECT_EQ(m_offer.UnitCasing().m_arrModulePanels.first().faces.size(), 6) << "no partition either";
 
-    m_offer.m_bSplitModule = true;
+    m_offer.UnitCasing().m_bSplitModule = true;
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    EXPECT_EQ(CasingLines(m_offer.m_arrModulePanels.first(), 1).size(), 1);
+    EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels.first(), 1).size(), 1);
 }
 
 TEST_F(CasingModules, SideBySideTheEndFacesAreDividedWhereThePanelsWouldBeTooLarge)
@@ -523,15 +524,15 @@ TEST_F(CasingModules, SideBySideTheEndFacesAreDividedWhereThePanelsWouldBeTooLar
         m_offer.ClearSections();
         BuildUnit(c.secondType);
         At(m_offer, 2).SetAccessoryValue(250, c.outlet);
-        m_offer.m_monoblock.sideBySide = 1;
-        m_offer.m_dThirdPanelLimit = c.thirdLimit;
-        m_offer.m_dMaxPanelLength = c.maxPanelLength;
+        m_offer.UnitCasing().m_monoblock.sideBySide = 1;
+        m_offer.UnitCasing().m_dThirdPanelLimit = c.thirdLimit;
+        m_offer.UnitCasing().m_dMaxPanelLength = c.maxPanelLength;
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), 2) << c.what;
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2) << c.what;
         std::array<bool, 4> divided{};
         for (int m = 0; m < 2; ++m) {
             for (int end = 0; end < 2; ++end) {
-                const QList<Line> lines = CasingLines(m_offer.m_arrModulePanels[m], 1 + 2 * end);
+                const QList<Line> lines = CasingLines(m_offer.UnitCasing().m_arrModulePanels[m], 1 + 2 * end);
                 divided[size_t(2 * m + end)] = !lines.isEmpty();
                 if (!lines.isEmpty()) {
                     EXPECT_EQ(lines, (QList<Line>{{1225, 0, 1500, false}})) << c.what;
@@ -560,14 +561,14 @@ TEST_F(CasingModules, SideBySideTheTopAndBottomFollowTheMode)
     for (const Case& c : cases) {
         m_offer.ClearSections();
         BuildUnit();
-        m_offer.m_monoblock.sideBySide = 1;
-        m_offer.m_monoblock.divisionOmegaMode = qint16(c.mode);
+        m_offer.UnitCasing().m_monoblock.sideBySide = 1;
+        m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
         m_offer.m_dWidth = c.width;
         SetLimits(3400.0, 5000.0);
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), c.lines.size()) << c.what;
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.lines.size()) << c.what;
         for (int m = 0; m < c.lines.size(); ++m) {
-            const infoPannelliSezione& module = m_offer.m_arrModulePanels[m];
+            const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[m];
             EXPECT_EQ(CasingLines(module, 5), c.lines[m]) << c.what << ", module " << m;
             EXPECT_EQ(CasingLines(module, 6), c.lines[m]) << c.what << ", module " << m;
             EXPECT_TRUE(CasingLines(module, 2).isEmpty()) << c.what;
@@ -636,9 +637,9 @@ TEST_F(CasingModules, PartitionWallsRunBesideThePartsOnEitherSideOfTheSplit)
             PlateSection().m_recircDamper.m_dampers[0].sizeB = c.damperDepth;
         }
         ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), c.walls.size()) << c.what;
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.walls.size()) << c.what;
         for (int m = 0; m < c.walls.size(); ++m) {
-            const infoPannelliSezione& module = m_offer.m_arrModulePanels[m];
+            const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[m];
             ASSERT_EQ(module.faces.size(), 6 + c.walls[m].size()) << c.what;
             for (int w = 0; w < c.walls[m].size(); ++w)
                 ExpectWall(module.faces[6 + w], c.walls[m][w], 1200.0, c.what);
@@ -650,7 +651,7 @@ TEST_F(CasingModules, APartitionWallTakesNoPanels)
 {
     BuildUnit();
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    infoPareteSezione wall = m_offer.m_arrModulePanels.first().faces[6];
+    infoPareteSezione wall = m_offer.UnitCasing().m_arrModulePanels.first().faces[6];
     infoPareteSezione face(2);
     face.AddOmega(500, 0, 1200, false, 0, -1, -1, false, false, 0, 0, 0.0, -1);
     face.omegas.append(wall.omegas);
@@ -668,7 +669,7 @@ TEST_F(CasingModules, AVerticalUnitWithAChamberAtTheSplitHasOneWallPastTheChambe
     m_offer.m_bVertical = true;
     Settle();
     ASSERT_TRUE(m_offer.ComputeCasingModules());
-    const infoPannelliSezione& module = m_offer.m_arrModulePanels.first();
+    const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     // no first part below: the wall runs from the chamber over the unit, 2300 - 100, open at its end
     ASSERT_EQ(module.faces.size(), 7);
     ExpectWall(module.faces[6], {7, 2200, 0, 2060}, 1200.0, "vertical");

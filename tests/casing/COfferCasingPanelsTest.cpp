@@ -1,6 +1,8 @@
 #include "app/DocumentView.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
@@ -90,7 +92,7 @@ void BuildUnit(COffer& offer, std::initializer_list<RowSection> row, std::initia
 QList<double> ModuleLengths(const COffer& offer)
 {
     QList<double> lengths;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels)
+    for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels)
         lengths.append(module.length);
     return lengths;
 }
@@ -112,8 +114,8 @@ TEST(CasingPanels, OneSectionIsOneModuleWithTheUnitsEnds)
     At(offer, 1).m_dClearableValue = 40.0;
 
     ASSERT_TRUE(offer.ComputeCasingPanels());
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 1);
-    const infoPannelliSezione& module = offer.m_arrModulePanels.first();
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_DOUBLE_EQ(module.length, 1800.0);
     EXPECT_EQ(module.firstSection, 1);
     EXPECT_EQ(module.lastSection, 1);
@@ -127,7 +129,7 @@ TEST(CasingPanels, OneSectionIsOneModuleWithTheUnitsEnds)
     EXPECT_EQ(module.moduleValue, 1) << "its section count";
     EXPECT_DOUBLE_EQ(module.initValues[0], 2.5) << "production values";
     EXPECT_DOUBLE_EQ(module.initValues[1], 40.0) << "stored values";
-    EXPECT_EQ(offer.m_nModuleCounter, 1);
+    EXPECT_EQ(offer.UnitCasing().m_nModuleCounter, 1);
     EXPECT_DOUBLE_EQ(offer.m_dUnitLength, 1900.0) << "1800 mm and two 50 mm profiles";
 }
 
@@ -138,9 +140,9 @@ TEST(CasingPanels, AJunctionSeparatesTwoModules)
     At(offer, 2).weight = 15.0;
 
     ASSERT_TRUE(offer.ComputeCasingPanels());
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 2);
-    const infoPannelliSezione& first = offer.m_arrModulePanels[0];
-    const infoPannelliSezione& second = offer.m_arrModulePanels[1];
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
+    const infoPannelliSezione& first = offer.UnitCasing().m_arrModulePanels[0];
+    const infoPannelliSezione& second = offer.UnitCasing().m_arrModulePanels[1];
     EXPECT_EQ(first.sections, QList<CBaseSect*>{offer.GetSection(0)});
     EXPECT_EQ(second.sections, QList<CBaseSect*>{offer.GetSection(2)});
     EXPECT_DOUBLE_EQ(first.length, 1000.0);
@@ -184,7 +186,7 @@ TEST(CasingPanels, NegativeLengthOrIncompleteSectionFails)
 {
     COffer offer;
     BuildUnit(offer, {{PanelFilter}, {Silencer}, {Plenum}}, {1000.0, 800.0, 600.0});
-    offer.m_bForceSides = true;
+    offer.UnitCasing().m_bForceSides = true;
     offer.m_nInspectionSide = 0;
     offer.m_nConnectionSide = 0;
     At(offer, 3).length = -1.0;
@@ -195,7 +197,7 @@ TEST(CasingPanels, NegativeLengthOrIncompleteSectionFails)
     At(offer, 3).length = 600.0;
     At(offer, 2).complete = false;
     EXPECT_FALSE(offer.ComputeCasingPanels());
-    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty());
 
     COffer empty;
     EXPECT_FALSE(empty.ComputeCasingPanels());
@@ -208,8 +210,8 @@ TEST(CasingPanels, AChamberClosesACompanionModulePerSlotInUse)
     At(offer, 2).companions = {400.0, 600.0, 0.0};
 
     ASSERT_TRUE(offer.ComputeCasingPanels());
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 4);
-    const QList<infoPannelliSezione>& modules = offer.m_arrModulePanels;
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 4);
+    const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     EXPECT_EQ(modules[0].slot, 0);
     EXPECT_EQ(modules[1].slot, 1);
     EXPECT_EQ(modules[2].slot, 2);
@@ -222,7 +224,7 @@ TEST(CasingPanels, AChamberClosesACompanionModulePerSlotInUse)
     }
     EXPECT_EQ(modules[3].slot, 0) << "the slot records start anew";
     EXPECT_EQ(modules[3].sections, QList<CBaseSect*>{offer.GetSection(3)});
-    EXPECT_EQ(offer.m_nModuleCounter, 4);
+    EXPECT_EQ(offer.UnitCasing().m_nModuleCounter, 4);
 }
 
 TEST(CasingPanels, TechnicalCompartmentClosesTheUnit)
@@ -234,8 +236,8 @@ TEST(CasingPanels, TechnicalCompartmentClosesTheUnit)
         offer.m_nConnectionSide = side;
 
         ASSERT_TRUE(offer.ComputeCasingPanels());
-        ASSERT_EQ(offer.m_arrModulePanels.size(), 2);
-        const infoPannelliSezione& compartment = offer.m_arrModulePanels.last();
+        ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
+        const infoPannelliSezione& compartment = offer.UnitCasing().m_arrModulePanels.last();
         EXPECT_EQ(compartment.name, "Vano Tecnico");
         EXPECT_DOUBLE_EQ(compartment.width, 650.0);
         EXPECT_DOUBLE_EQ(compartment.length, 1900.0) << "as long as the unit";
@@ -246,7 +248,7 @@ TEST(CasingPanels, TechnicalCompartmentClosesTheUnit)
                                                       : std::array<quint8, 6>{1, 0, 1, 1, 1, 0};
         EXPECT_EQ(compartment.faceTakesPanels, faces) << "connection side " << side;
         EXPECT_EQ(compartment.frameProfileCode, "P150.50");
-        EXPECT_EQ(offer.m_nModuleCounter, 2);
+        EXPECT_EQ(offer.UnitCasing().m_nModuleCounter, 2);
     }
 }
 
@@ -335,20 +337,20 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
           {"after the junction: 1500 mm and two profiles on", 900.0, 1600.0, 0.0, 0}}},
     };
     for (const auto& unit : units) {
-        ASSERT_EQ(unit.offer.m_arrModulePanels.size(), unit.modules.size());
+        ASSERT_EQ(unit.offer.UnitCasing().m_arrModulePanels.size(), unit.modules.size());
         for (qsizetype m = 0; m < unit.modules.size(); ++m) {
             const Expected& e = unit.modules[m];
-            const infoPannelliSezione& module = unit.offer.m_arrModulePanels[m];
+            const infoPannelliSezione& module = unit.offer.UnitCasing().m_arrModulePanels[m];
             EXPECT_DOUBLE_EQ(module.length, e.length) << e.what;
             EXPECT_DOUBLE_EQ(module.position, e.position) << e.what;
             EXPECT_DOUBLE_EQ(module.extraHeight, e.extraHeight) << e.what;
             EXPECT_EQ(module.upperRow, e.upperRow) << e.what;
         }
-        EXPECT_EQ(unit.offer.m_nLowerModuleIndex, 1) << "the module the junction after the recuperator closes";
+        EXPECT_EQ(unit.offer.UnitCasing().m_nLowerModuleIndex, 1) << "the module the junction after the recuperator closes";
     }
-    EXPECT_EQ(twoRows.m_arrModulePanels[0].splitStart, 1) << "the joined module's";
-    EXPECT_EQ(vertical.m_arrModulePanels[0].returnSide, 1) << "the first part of a vertical unit";
-    EXPECT_DOUBLE_EQ(vertical.m_dVerticalOffset, 1500.0 + 1100.0 + 100.0)
+    EXPECT_EQ(twoRows.UnitCasing().m_arrModulePanels[0].splitStart, 1) << "the joined module's";
+    EXPECT_EQ(vertical.UnitCasing().m_arrModulePanels[0].returnSide, 1) << "the first part of a vertical unit";
+    EXPECT_DOUBLE_EQ(vertical.UnitCasing().m_dVerticalOffset, 1500.0 + 1100.0 + 100.0)
         << "the split section, the first part and 100 mm";
 }
 
@@ -363,7 +365,7 @@ TEST(CasingPanels, ViewsReapplyOmegasOnlyForUserOmegasOfExecutiveData)
             offer.m_pDoc = &document;
             BuildUnit(offer, {{PanelFilter}}, {1000.0});
             offer.m_bProductionMode = executive;
-            offer.m_bCustomOmega = customOmega;
+            offer.UnitCasing().m_bCustomOmega = customOmega;
             ASSERT_TRUE(offer.ComputeCasingPanels());
             EXPECT_EQ(view.hints.count(HintReapplyOmegas), executive && customOmega ? 1 : 0)
                 << "executive " << executive << ", user omegas " << customOmega;
@@ -387,11 +389,11 @@ struct ModuleRow
 
 void ExpectModules(const COffer& offer, const QList<ModuleRow>& expected, const char* what)
 {
-    ASSERT_EQ(offer.m_arrModulePanels.size(), expected.size()) << what;
-    EXPECT_EQ(offer.m_nModuleCounter, expected.size()) << what;
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), expected.size()) << what;
+    EXPECT_EQ(offer.UnitCasing().m_nModuleCounter, expected.size()) << what;
     for (qsizetype m = 0; m < expected.size(); ++m) {
         const ModuleRow& e = expected[m];
-        const infoPannelliSezione& module = offer.m_arrModulePanels[m];
+        const infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels[m];
         EXPECT_DOUBLE_EQ(module.length, e.length) << what << ", module " << m;
         EXPECT_DOUBLE_EQ(module.position, e.position) << what << ", module " << m;
         EXPECT_EQ(module.upperRow, e.upperRow) << what << ", module " << m;
@@ -463,7 +465,7 @@ TEST(CasingPanels, ATallPlateRecuperatorJoinsTheModuleAcrossTheSplit)
         At(offer, 3).height = c.height;
         ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
         ExpectModules(offer, c.modules, c.what);
-        EXPECT_EQ(offer.m_arrModulePanels.first().slot, 0) << c.what;
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.first().slot, 0) << c.what;
     }
 }
 
@@ -486,13 +488,13 @@ TEST(CasingPanels, ARecuperatorBuildsItsPartsIntoItsModule)
         EXPECT_EQ(At(offer, 1).builtSlots, QList<int>{0}) << type;
         EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type;
         EXPECT_EQ(At(offer, 3).builtSlots, QList<int>{0}) << type;
-        ASSERT_EQ(offer.m_arrModulePanels.size(), 1) << type;
-        EXPECT_EQ(offer.m_arrModulePanels[0].cadObjects.size(), 1) << type;
+        ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1) << type;
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].cadObjects.size(), 1) << type;
 
         At(offer, 2).builtSlots.clear();
-        offer.RebuildModuleParts();
+        ModuleRecords(offer).RebuildParts();
         EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type << ": its module is rebuilt";
-        EXPECT_EQ(offer.m_arrModulePanels[0].cadObjects.size(), 1) << type;
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].cadObjects.size(), 1) << type;
     }
 }
 
@@ -528,8 +530,8 @@ TEST(CasingPanels, TheModuleUnderTheTopMountedRowJoinsIt)
     rotary.partDrawings.append(locked);
 
     ASSERT_TRUE(offer.ComputeCasingPanels());
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 2);
-    const infoPannelliSezione& joined = offer.m_arrModulePanels[0];
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
+    const infoPannelliSezione& joined = offer.UnitCasing().m_arrModulePanels[0];
     EXPECT_DOUBLE_EQ(joined.length, 6500.0) << "2000 mm on top, 4500 mm up to the junction";
     EXPECT_EQ(joined.upperRow, 1);
     EXPECT_EQ(joined.splitStart, 1);
@@ -546,7 +548,7 @@ TEST(CasingPanels, TheModuleUnderTheTopMountedRowJoinsIt)
     for (const infoOggettiCad& object : joined.cadObjects)
         objectEnds.append(object.x2);
     EXPECT_EQ(objectEnds, (QList<double>{20.0, 2070.0, 20.0, 2070.0, 2070.0, 2070.0}));
-    EXPECT_EQ(offer.m_arrModulePanels[1].firstSection, 7) << "after the junction, on its own";
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[1].firstSection, 7) << "after the junction, on its own";
 }
 
 // A vertical unit with a three-damper chamber at the split: a chamber that takes a module of
@@ -572,17 +574,17 @@ TEST(CasingPanels, AChamberAtTheSplitOfAVerticalUnitJoinsTheSecondPart)
         BuildUnit(offer, {{PanelFilter}, {Silencer}, {ThreeDamperChamber}, {Silencer}, {Fan}},
                   {1000.0, 1000.0, 1500.0, 900.0, 1100.0});
         offer.m_bVertical = true;
-        offer.m_nChamberOption = c.chamberOption;
-        offer.m_dModuleSizeLimit = 1800.0;
+        offer.UnitCasing().m_nChamberOption = c.chamberOption;
+        offer.UnitCasing().m_dModuleSizeLimit = 1800.0;
         offer.m_dUnitHeight = c.unitHeight;
         At(offer, 3).height = c.chamberHeight;
         At(offer, 3).companions = {700.0, 0.0, 0.0};
         ASSERT_EQ(offer.m_nSplitIndex, 2) << c.what;
         ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
         ExpectModules(offer, c.modules, c.what);
-        if (offer.m_arrModulePanels.size() == 2) {
+        if (offer.UnitCasing().m_arrModulePanels.size() == 2) {
             const QList<CBaseSect*> secondPart{offer.GetSection(2), offer.GetSection(3), offer.GetSection(4)};
-            EXPECT_EQ(offer.m_arrModulePanels[1].sections, secondPart) << c.what;
+            EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[1].sections, secondPart) << c.what;
         }
     }
 }

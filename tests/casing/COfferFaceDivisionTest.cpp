@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 
+#include "production/CasingModel.h"
 #include "support/CadSvgPicture.h"
 #include "support/TestArtefacts.h"
 
@@ -289,7 +290,7 @@ TEST_F(FaceDivision, TheProfileModuleGivesTheOmegaWidth)
         offer.m_nProfileSeries = 1;
         infoPannelliSezione module = Module();
         module.profileSize = c.moduleProfile;
-        offer.m_arrModulePanels = {module};
+        offer.UnitCasing().m_arrModulePanels = {module};
         face = infoPareteSezione(2);
         Vertical(face, 800, 0, 1500);
         offer.DivideFaceByOmegas(2000, 1500, face, true, -1.0, QString(), c.module);
@@ -336,8 +337,8 @@ TEST(FaceOmegas, AnOmegaGivesTheFaceItsOuterSizeAndModule)
     COffer offer;
     offer.m_nProfileSeries = 2;
     offer.m_dWidth = 900.0;
-    offer.m_arrModulePanels = {Module(), Module()};
-    infoPareteSezione& side = offer.m_arrModulePanels[1].faces[1];
+    offer.UnitCasing().m_arrModulePanels = {Module(), Module()};
+    infoPareteSezione& side = offer.UnitCasing().m_arrModulePanels[1].faces[1];
 
     offer.AddFaceOmega(false, 800, 0, 0, side, 1, false);
     EXPECT_TRUE(side.omegas.isEmpty()) << "no omega of no length";
@@ -413,7 +414,7 @@ TEST(ModuleFaces, FaceSizesByFaceNumber)
     partition.width = 640.0;
     partition.height = 1300.0;
     module.faces.append(partition);
-    offer.m_arrModulePanels = {module};
+    offer.UnitCasing().m_arrModulePanels = {module};
 
     const struct { int face; double width; double height; } cases[] = {
         {1, 1000, 1400}, {3, 1000, 1400}, {2, 2000, 1400}, {4, 2000, 1400},
@@ -423,7 +424,7 @@ TEST(ModuleFaces, FaceSizesByFaceNumber)
         EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, c.face, true), c.width) << c.face;
         EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, c.face, false), c.height) << c.face;
     }
-    offer.m_arrModulePanels[0].profileSize = 40;
+    offer.UnitCasing().m_arrModulePanels[0].profileSize = 40;
     EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, 2, false), 1420.0) << "the module's own profiles";
     EXPECT_THROW(offer.GetModuleFaceSize(1, 8, true), std::out_of_range);
     EXPECT_THROW(offer.GetModuleFaceSize(2, 1, true), std::out_of_range);
@@ -438,16 +439,16 @@ TEST(ModuleFaces, AZeroLengthCompanionOfAVerticalUnitTakesTheLengthTwoModulesBef
     infoPannelliSezione companion = Module();
     companion.length = 0.0;
     companion.slot = 1;
-    offer.m_arrModulePanels = {first, second, companion};
+    offer.UnitCasing().m_arrModulePanels = {first, second, companion};
 
     EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 0.0) << "not a vertical unit";
     offer.m_bVertical = true;
     EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 1700.0);
     EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 5, true), 1700.0);
-    offer.m_arrModulePanels[2].slot = 2;
+    offer.UnitCasing().m_arrModulePanels[2].slot = 2;
     EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 0.0) << "another slot";
-    offer.m_arrModulePanels[0].slot = 1;
-    offer.m_arrModulePanels[0].length = 0.0;
+    offer.UnitCasing().m_arrModulePanels[0].slot = 1;
+    offer.UnitCasing().m_arrModulePanels[0].length = 0.0;
     EXPECT_THROW(offer.GetModuleFaceSize(1, 2, true), std::out_of_range) << "no module two places before";
 }
 
@@ -465,7 +466,7 @@ protected:
         own.internalMaterial = 3;
         own.externalMaterial = 4.7;
         own.panelThicknessCode = 1;
-        offer.m_arrModulePanels = {own, Module()};
+        offer.UnitCasing().m_arrModulePanels = {own, Module()};
     }
 
     void ExpectUnitMaterials()
@@ -475,7 +476,7 @@ protected:
         EXPECT_EQ(offer.m_nInsulation, 2);
     }
 
-    const infoPareteSezione& Face(int module, int number) { return offer.m_arrModulePanels[module - 1].faces[number - 1]; }
+    const infoPareteSezione& Face(int module, int number) { return offer.UnitCasing().m_arrModulePanels[module - 1].faces[number - 1]; }
 
     COffer offer;
 };
@@ -506,7 +507,7 @@ TEST_F(ModuleFacePanels, EachFaceOfEveryModuleWithItsTwinsSizesAndItsModulesMate
 
 TEST_F(ModuleFacePanels, OneFaceOfOneModule)
 {
-    offer.m_arrModulePanels[1].faceTakesPanels[0] = 1;
+    offer.UnitCasing().m_arrModulePanels[1].faceTakesPanels[0] = 1;
     offer.BuildModuleFacePanels(2, 1, true);
     ExpectPanels(Face(2, 1), {{0, 0, 1000, 1400}}, "the end face");
     EXPECT_TRUE(Face(2, 2).panels.isEmpty());
@@ -516,7 +517,7 @@ TEST_F(ModuleFacePanels, OneFaceOfOneModule)
     infoPareteSezione partition(7);
     partition.width = 640;
     partition.height = 1300;
-    offer.m_arrModulePanels[1].faces.append(partition);
+    offer.UnitCasing().m_arrModulePanels[1].faces.append(partition);
     offer.BuildModuleFacePanels(2, 7, true);
     ExpectPanels(Face(2, 7), {{0, 0, 640, 1300}}, "an extra face with its own size");
     EXPECT_TRUE(Face(2, 2).panels.isEmpty());
@@ -524,7 +525,7 @@ TEST_F(ModuleFacePanels, OneFaceOfOneModule)
 
 TEST_F(ModuleFacePanels, AMissingFaceThrowsAndTheUnitKeepsItsMaterials)
 {
-    offer.m_arrModulePanels[0].faces.removeAt(3);
+    offer.UnitCasing().m_arrModulePanels[0].faces.removeAt(3);
     EXPECT_THROW(offer.BuildModuleFacePanels(1, -1, true), std::out_of_range);
     ExpectUnitMaterials();
     EXPECT_THROW(offer.BuildModuleFacePanels(2, 8, true), std::out_of_range);
@@ -534,8 +535,8 @@ TEST_F(ModuleFacePanels, AMissingFaceThrowsAndTheUnitKeepsItsMaterials)
 
 TEST_F(ModuleFacePanels, TheModulesProfilesDivideItsFaces)
 {
-    offer.m_arrModulePanels[0].profileSize = 40;
-    infoPareteSezione& side = offer.m_arrModulePanels[0].faces[1];
+    offer.UnitCasing().m_arrModulePanels[0].profileSize = 40;
+    infoPareteSezione& side = offer.UnitCasing().m_arrModulePanels[0].faces[1];
     Vertical(side, 800, 0, 1420);
     offer.BuildModuleFacePanels(1, 2, true);
     ExpectPanels(Face(1, 2), {{0, 0, 800, 1420}, {840, 0, 1160, 1420}}, "40 mm omega");

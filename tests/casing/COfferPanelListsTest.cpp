@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -74,8 +75,8 @@ class PanelSubdivision : public testing::Test
 protected:
     void SetUp() override
     {
-        offer.m_dMaxPanelLength = 2400.0;
-        offer.m_dMaxPanelWidth = 955.0;
+        offer.UnitCasing().m_dMaxPanelLength = 2400.0;
+        offer.UnitCasing().m_dMaxPanelWidth = 955.0;
         infoPannelliSezione module;
         module.length = 2000.0;
         module.width = 1000.0;
@@ -83,7 +84,7 @@ protected:
         module.faceTakesPanels = {1, 1, 1, 1, 1, 1};
         module.firstSection = 1;
         module.lastSection = 1;
-        offer.m_arrModulePanels = {module};
+        offer.UnitCasing().m_arrModulePanels = {module};
         if (offer.GetSectionCount() == 0)
             offer.CreateSection(int(SectionType::Junction), -1);
         section = &PlaceSection(int(SectionType::Fan));
@@ -94,13 +95,13 @@ protected:
         auto owned = std::make_unique<CountingSection>(typeCode);
         CountingSection& section = *owned;
         // the replaced section takes the production model with it; the module is laid out again
-        const QList<infoPannelliSezione> modules = offer.m_arrModulePanels;
+        const QList<infoPannelliSezione> modules = offer.UnitCasing().m_arrModulePanels;
         offer.ReplaceSectionAt(0, std::move(owned));
-        offer.m_arrModulePanels = modules;
+        offer.UnitCasing().m_arrModulePanels = modules;
         return section;
     }
 
-    infoPareteSezione& Face(int number) { return offer.m_arrModulePanels[0].faces[number - 1]; }
+    infoPareteSezione& Face(int number) { return offer.UnitCasing().m_arrModulePanels[0].faces[number - 1]; }
 
     WideOffer offer;
     CountingSection* section = nullptr;
@@ -206,8 +207,8 @@ TEST_F(PanelLists, IdenticalPanelsAreOneEntry)
     face.panels = {Listed(800, 1200), empty, Listed(800, 1200)};
     const double area = offer.RegisterFacePanels(face, 1, 1);
     EXPECT_NEAR(area, 2 * 798.5 * 1198.5 / 1e6, 1e-12);
-    ASSERT_EQ(offer.m_arrPanels.size(), 1);
-    const PannelliDim& entry = offer.m_arrPanels[0];
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1);
+    const PannelliDim& entry = offer.UnitCasing().m_arrPanels[0];
     EXPECT_EQ(entry.quantity, 2);
     EXPECT_EQ(entry.code, "4-3-2-5");
     EXPECT_DOUBLE_EQ(entry.clearWidth, 800.0);
@@ -222,11 +223,11 @@ TEST_F(PanelLists, IdenticalPanelsAreOneEntry)
     infoPareteSezione top(5);
     top.panels = {Listed(800, 1200)};
     offer.RegisterFacePanels(top, 0, 4);
-    ASSERT_EQ(offer.m_arrPanels.size(), 1);
-    EXPECT_EQ(offer.m_arrPanels[0].quantity, 3);
-    ASSERT_EQ(offer.m_arrPanels[0].faces.size(), 2);
-    EXPECT_EQ(offer.m_arrPanels[0].faces[1].name, "1YP");
-    EXPECT_EQ(offer.m_arrPanels[0].faces[1].count, 1);
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1);
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].quantity, 3);
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels[0].faces.size(), 2);
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].faces[1].name, "1YP");
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].faces[1].count, 1);
 
     EXPECT_THROW(offer.RegisterFacePanels(face, 0, 6), std::out_of_range);
 }
@@ -243,12 +244,12 @@ TEST_F(PanelLists, PanelsThatDifferAreEntriesOfTheirOwn)
     thinner.spessoreLamEsterno = 0.8;
     face.panels = {Listed(800, 1200), door, drilled, drilledElsewhere, drilled, thinner};
     offer.RegisterFacePanels(face, 0, 1);
-    ASSERT_EQ(offer.m_arrPanels.size(), 5);
-    EXPECT_DOUBLE_EQ(offer.m_arrPanels[1].width, 798.5 - 2.0) << "a door less the door clearances";
-    EXPECT_DOUBLE_EQ(offer.m_arrPanels[1].height, 1198.5 - 3.0);
-    EXPECT_EQ(offer.m_arrPanels[2].quantity, 2) << "the same machining";
-    EXPECT_EQ(offer.m_arrPanels[2].machining.size(), 1);
-    EXPECT_EQ(offer.m_arrPanels[3].quantity, 1);
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 5);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrPanels[1].width, 798.5 - 2.0) << "a door less the door clearances";
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrPanels[1].height, 1198.5 - 3.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[2].quantity, 2) << "the same machining";
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[2].machining.size(), 1);
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[3].quantity, 1);
 }
 
 TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
@@ -259,8 +260,8 @@ TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
     close.spessore = 2.4;  // the same whole thickness
     face.panels = {Listed(800, 1200), close, Listed(800.2, 1200), door};
     offer.AppendFacePanelsToDrawingList(face, 1, 1);
-    ASSERT_EQ(offer.m_arrDrawingPanels.size(), 3);
-    const PannelliDim& entry = offer.m_arrDrawingPanels[0];
+    ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 3);
+    const PannelliDim& entry = offer.UnitCasing().m_arrDrawingPanels[0];
     EXPECT_EQ(entry.quantity, 2);
     ASSERT_EQ(entry.faces.size(), 1);
     EXPECT_EQ(entry.faces[0].name, "2B");
@@ -268,8 +269,8 @@ TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
     EXPECT_DOUBLE_EQ(entry.cutWidth, 798.5);
     EXPECT_DOUBLE_EQ(entry.cutHeight, 1198.5);
     EXPECT_DOUBLE_EQ(entry.thickness, 2.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[2].cutWidth, 600 - 1.5 - 2.0) << "a door";
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[2].cutHeight, 1800 - 1.5 - 3.0);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[2].cutWidth, 600 - 1.5 - 2.0) << "a door";
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[2].cutHeight, 1800 - 1.5 - 3.0);
 
     infoPareteSezione top(5);
     top.panels = {Listed(800, 1200)};
@@ -278,11 +279,11 @@ TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
     offer.AppendFacePanelsToDrawingList(top, 0, 4);
     offer.AppendFacePanelsToDrawingList(bottom, 0, 5);
     offer.AppendFacePanelsToDrawingList(top, 2, 4);
-    ASSERT_EQ(offer.m_arrDrawingPanels.size(), 5) << "top and bottom panels stay apart from the sides";
-    EXPECT_EQ(offer.m_arrDrawingPanels[3].faces[0].name, "1E");
-    EXPECT_EQ(offer.m_arrDrawingPanels[3].quantity, 2);
-    EXPECT_EQ(offer.m_arrDrawingPanels[3].faces[1].name, "3E");
-    EXPECT_EQ(offer.m_arrDrawingPanels[4].faces[0].name, "1F");
+    ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 5) << "top and bottom panels stay apart from the sides";
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[3].faces[0].name, "1E");
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[3].quantity, 2);
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[3].faces[1].name, "3E");
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[4].faces[0].name, "1F");
 }
 
 TEST(StandardPanels, BothClearSizesInStepsOf305From40OrOfTheirOwn)
@@ -303,8 +304,8 @@ TEST(StandardPanels, BothClearSizesInStepsOf305From40OrOfTheirOwn)
         entry.clearWidth = c.width;
         entry.clearHeight = c.height;
         entry.standardSize = 1 - c.standard;
-        offer.m_arrPanels = {entry};
+        offer.UnitCasing().m_arrPanels = {entry};
         offer.FlagStandardPanels();
-        EXPECT_EQ(offer.m_arrPanels[0].standardSize, c.standard) << c.what;
+        EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].standardSize, c.standard) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -40,7 +41,7 @@ public:
 std::string Model(const COffer& offer)
 {
     QStringList model;
-    for (const infoPannelliSezione& module : offer.m_arrModulePanels) {
+    for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
         model.append(QStringLiteral("module %1 mm, %2 kg").arg(module.length).arg(module.weight, 0, 'f', 6));
         for (const infoEl& row : module.elements)
             model.append(QStringLiteral(" sheet %1/%2 %3 kg").arg(row.material).arg(row.thickness).arg(row.kilograms, 0, 'f', 6));
@@ -50,13 +51,13 @@ std::string Model(const COffer& offer)
             model.append(QStringLiteral(" face %1: %2 omegas, %3 panels").arg(face.number).arg(face.omegas.size()).arg(face.panels.size()));
         model.append(QStringLiteral(" %1 CAD objects").arg(module.cadObjects.size()));
     }
-    for (const PannelliDim& panel : offer.m_arrPanels)
+    for (const PannelliDim& panel : offer.UnitCasing().m_arrPanels)
         model.append(QStringLiteral("panel %1 %2x%3 x%4").arg(panel.code).arg(panel.width).arg(panel.height).arg(panel.quantity));
-    for (const ProfiliDim& profile : offer.m_arrStructureProfiles)
+    for (const ProfiliDim& profile : offer.UnitCasing().m_arrStructureProfiles)
         model.append(QStringLiteral("profile %1 %2 %3 x%4").arg(profile.kind).arg(profile.code).arg(profile.key).arg(profile.pieces));
-    for (const ProfiliDim& total : offer.m_arrComponentTotals)
+    for (const ProfiliDim& total : offer.UnitCasing().m_arrComponentTotals)
         model.append(QStringLiteral("total %1 %2 %3").arg(total.kind).arg(total.code).arg(total.total, 0, 'f', 6));
-    model.append(QStringLiteral("base frame %1 mm").arg(offer.m_dBaseFrameTotal));
+    model.append(QStringLiteral("base frame %1 mm").arg(offer.UnitCasing().m_dBaseFrameTotal));
     return model.join(u'\n').toStdString();
 }
 
@@ -76,9 +77,9 @@ protected:
         offer.m_dWidth = 1200.0;
         offer.m_nMaxModuleLength = 2000;
         // the panel limits a unit model brings
-        offer.m_dMaxPanelLength = 2400.0;
-        offer.m_dThirdPanelLimit = 1960.0;
-        offer.m_dMaxPanelWidth = 955.0;
+        offer.UnitCasing().m_dMaxPanelLength = 2400.0;
+        offer.UnitCasing().m_dThirdPanelLimit = 1960.0;
+        offer.UnitCasing().m_dMaxPanelWidth = 955.0;
     }
     void TearDown() override
     {
@@ -115,19 +116,19 @@ TEST_P(ProductionBuild, OneModuleHasItsFrameCutsAndCorners)
     Unit({{Plenum}}, {1800.0});
     offer.BuildProductionData(true);
 
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 1);
-    const infoPannelliSezione& module = offer.m_arrModulePanels.first();
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_EQ(module.length, 1800.0);
     EXPECT_EQ(module.frameProfileCode, u"P150.50");
     QList<std::pair<double, qint32>> frame;
-    for (const ProfiliDim& profile : offer.m_arrStructureProfiles)
+    for (const ProfiliDim& profile : offer.UnitCasing().m_arrStructureProfiles)
         if (profile.kind == 1 && profile.code == module.frameProfileCode)
             frame.append({profile.key, profile.pieces});
     EXPECT_EQ(frame, (QList<std::pair<double, qint32>>{{1160.0, 4}, {1360.0, 4}, {1760.0, 4}}));
     EXPECT_DOUBLE_EQ(module.components.at(0).quantity, 4 * (1160.0 + 1360.0 + 1760.0) / 1000.0) << "frame, m";
     EXPECT_EQ(module.components.at(2).shownQuantity, 8.0) << "corners";
     EXPECT_GT(module.weight, 100.0) << "the structure adds to the section's weight";
-    EXPECT_FALSE(offer.m_arrPanels.isEmpty());
+    EXPECT_FALSE(offer.UnitCasing().m_arrPanels.isEmpty());
 }
 
 // The production view builds without recomputing the casing after every edit: however often,
@@ -153,7 +154,7 @@ TEST_P(ProductionBuild, BuildsWithoutRecomputeGiveTheSameModel)
         offer.m_nBaseType = c.baseType;
         Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
         offer.BuildProductionData(true);
-        ASSERT_GE(offer.m_arrModulePanels.size(), 2);
+        ASSERT_GE(offer.UnitCasing().m_arrModulePanels.size(), 2);
         offer.BuildProductionData(false);
         const std::string first = Model(offer);
         offer.BuildProductionData(false);
@@ -176,11 +177,11 @@ TEST_P(ProductionBuild, NothingIsBuiltWithoutAModelOrSections)
     EXPECT_EQ(Model(offer), built) << "no model";
 
     offer.m_nIdModel = 1;
-    const QList<infoPannelliSezione> modules = offer.m_arrModulePanels;
+    const QList<infoPannelliSezione> modules = offer.UnitCasing().m_arrModulePanels;
     offer.ClearSections();
-    offer.m_arrModulePanels = modules;
+    offer.UnitCasing().m_arrModulePanels = modules;
     offer.BuildProductionData(true);
-    EXPECT_EQ(offer.m_arrModulePanels.size(), modules.size()) << "no sections";
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.size(), modules.size()) << "no sections";
 }
 
 // With a current module only its faces are made anew and their omegas put in order; the
@@ -189,10 +190,10 @@ TEST_P(ProductionBuild, TheCurrentModuleAloneIsRegenerated)
 {
     Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
     offer.BuildProductionData(true);
-    ASSERT_EQ(offer.m_arrModulePanels.size(), 2);
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
     // marks on the top of each module: a panel made narrower, and two excluded omegas, which
     // divide nothing and sort last by position, out of order
-    for (infoPannelliSezione& module : offer.m_arrModulePanels) {
+    for (infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
         infoPareteSezione& top = module.faces[4];
         ASSERT_FALSE(top.panels.isEmpty());
         top.panels.first().lucex -= 1.0;
@@ -206,31 +207,31 @@ TEST_P(ProductionBuild, TheCurrentModuleAloneIsRegenerated)
         top.omegas.append(earlier);
         module.components = QList<infoCompStrut>(infoPannelliSezione::kComponentRows);
     }
-    const double firstWidth = offer.m_arrModulePanels[0].faces[4].panels.first().lucex;
-    const double secondWidth = offer.m_arrModulePanels[1].faces[4].panels.first().lucex;
+    const double firstWidth = offer.UnitCasing().m_arrModulePanels[0].faces[4].panels.first().lucex;
+    const double secondWidth = offer.UnitCasing().m_arrModulePanels[1].faces[4].panels.first().lucex;
 
-    offer.m_productionView.currentModule = 2;
+    offer.UnitCasing().m_productionView.currentModule = 2;
     offer.BuildProductionData(false);
 
     const auto lastTwo = [](const infoPareteSezione& face) {
         const qsizetype n = face.omegas.size();
         return std::pair(face.omegas.at(n - 2).positionX, face.omegas.at(n - 1).positionX);
     };
-    const infoPareteSezione& regenerated = offer.m_arrModulePanels[1].faces[4];
+    const infoPareteSezione& regenerated = offer.UnitCasing().m_arrModulePanels[1].faces[4];
     EXPECT_EQ(regenerated.panels.first().lucex, secondWidth + 1.0);
     EXPECT_EQ(lastTwo(regenerated), std::pair(300.0, 700.0)) << "sorted";
 
-    const infoPareteSezione& kept = offer.m_arrModulePanels[0].faces[4];
+    const infoPareteSezione& kept = offer.UnitCasing().m_arrModulePanels[0].faces[4];
     EXPECT_EQ(kept.panels.first().lucex, firstWidth);
     EXPECT_EQ(lastTwo(kept), std::pair(700.0, 300.0)) << "left in its order";
 
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_FALSE(offer.m_arrModulePanels[m].components.at(0).description.isEmpty()) << "frame profiles";
-        EXPECT_FALSE(offer.m_arrModulePanels[m].components.at(4).description.isEmpty()) << "panels";
+        EXPECT_FALSE(offer.UnitCasing().m_arrModulePanels[m].components.at(0).description.isEmpty()) << "frame profiles";
+        EXPECT_FALSE(offer.UnitCasing().m_arrModulePanels[m].components.at(4).description.isEmpty()) << "panels";
     }
     QStringList labels;
-    for (const PannelliDim& panel : offer.m_arrPanels)
+    for (const PannelliDim& panel : offer.UnitCasing().m_arrPanels)
         for (const panelFace& place : panel.faces)
             labels.append(place.name.left(1));
     EXPECT_TRUE(labels.contains(u"1"));
@@ -243,9 +244,9 @@ TEST_P(ProductionBuild, IndexErrorsThrow)
 {
     Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
     offer.BuildProductionData(true);
-    offer.m_productionView.currentModule = 3;
+    offer.UnitCasing().m_productionView.currentModule = 3;
     EXPECT_THROW(offer.BuildProductionData(false), std::out_of_range);
-    offer.m_productionView.currentModule = 1;
-    offer.m_arrModulePanels[0].faces.removeLast();
+    offer.UnitCasing().m_productionView.currentModule = 1;
+    offer.UnitCasing().m_arrModulePanels[0].faces.removeLast();
     EXPECT_THROW(offer.BuildProductionData(false), std::out_of_range);
 }

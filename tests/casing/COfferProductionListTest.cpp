@@ -6,6 +6,7 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -68,7 +69,7 @@ protected:
         SampleEnglishTest::SetUp();
         offer.m_nProfileSeries = 2;
         offer.m_nPanelThicknessCode = 1;
-        offer.m_strFrameProfileCode = offer.m_strOmegaCode = offer.m_strCornerCode = QStringLiteral("/");
+        offer.UnitCasing().m_strFrameProfileCode = offer.UnitCasing().m_strOmegaCode = offer.UnitCasing().m_strCornerCode = QStringLiteral("/");
         grid.SetColCount(40);
     }
 
@@ -78,8 +79,8 @@ protected:
         module.width = width;
         module.height = height;
         module.length = length;
-        offer.m_arrModulePanels.append(module);
-        return offer.m_arrModulePanels.last();
+        offer.UnitCasing().m_arrModulePanels.append(module);
+        return offer.UnitCasing().m_arrModulePanels.last();
     }
     ProfiliDim& AddProfile(qint32 kind, const QString& code, double lengthMm, qint32 pieces)
     {
@@ -88,8 +89,8 @@ protected:
         profile.code = code;
         profile.key = lengthMm;
         profile.pieces = pieces;
-        offer.m_arrStructureProfiles.append(profile);
-        return offer.m_arrStructureProfiles.last();
+        offer.UnitCasing().m_arrStructureProfiles.append(profile);
+        return offer.UnitCasing().m_arrStructureProfiles.last();
     }
     QStringList Fill()
     {
@@ -213,7 +214,7 @@ TEST_F(ProductionList, FrameProfileRowsLeaveOutEveryCutOf40MmOrLess)
         {"sizes just above", 40.5, 140.5, 40.25, {"0.5", "0.5", "0.25"}},
     };
     for (const auto& c : cases) {
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         grid.SetRowCount(0);
         AddModule(c.width, c.height, c.length);
         QStringList lengths;
@@ -225,7 +226,7 @@ TEST_F(ProductionList, FrameProfileRowsLeaveOutEveryCutOf40MmOrLess)
 
 TEST_F(ProductionList, OmegasOfEveryFaceAndPanelsOfTheFacesThatTakePanels)
 {
-    offer.m_bOmegaComponents = true;
+    offer.UnitCasing().m_bOmegaComponents = true;
     infoPannelliSezione& module = AddModule(1000.0, 1200.0, 2000.0);
     // an ordinary omega is listed 40 mm shorter with its components, a division-only one not
     module.faces[1].AddOmega(20.0, 600.5, 1960.0, true, 0, -1, -1, false, false, 0, 0, 0.0, -1);
@@ -237,7 +238,7 @@ TEST_F(ProductionList, OmegasOfEveryFaceAndPanelsOfTheFacesThatTakePanels)
     module.faces[0].panels = {Panel(900.0, 1100.0, 1)};  // face 1 takes no panels
     module.faceTakesPanels[0] = 0;
     const infoPannelliSezione copy = module;
-    offer.m_arrModulePanels.append(copy);
+    offer.UnitCasing().m_arrModulePanels.append(copy);
 
     const QStringList rows = RowsStartingWith(Fill(), T(70760));
 
@@ -258,10 +259,10 @@ TEST_F(ProductionList, OmegasOfEveryFaceAndPanelsOfTheFacesThatTakePanels)
 TEST_F(ProductionList, BaseFrameRowsOnlyUnderAModuleWithABottomInAUnitWithABaseFrame)
 {
     const auto baseRows = [this](qint32 baseType, bool bottomPanels) {
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         grid.SetRowCount(0);
         offer.m_nBaseType = baseType;
-        offer.m_nBaseCornerCount = 4;
+        offer.UnitCasing().m_nBaseCornerCount = 4;
         infoPannelliSezione& module = AddModule(1000.0, 1200.0, 2000.0);
         module.faceTakesPanels[5] = bottomPanels ? 1 : 0;
         const infoBasamento reinforcement = BaseFramePiece(2, 999.6, true);
@@ -304,7 +305,7 @@ TEST_F(ProductionList, ProfileAndPanelListsWithTheirTotalsCountEveryIdenticalUni
     standard.quantity = 1;
     standard.thickness = 2;
     standard.standardSize = 1;
-    offer.m_arrPanels = {odd, standard};
+    offer.UnitCasing().m_arrPanels = {odd, standard};
 
     const QString omega = T(70690);
     const QString metres = T(70718);
@@ -341,8 +342,8 @@ TEST_F(ProductionList, ATechnicalCompartmentIsTitledWithItsLetterSlotAndNameAndA
     compartment.slot = 2;
     compartment.cornerCode = QStringLiteral("A50.50");
     compartment.frameProfileCode = QStringLiteral("P150.50");
-    offer.m_strCornerCode.clear();
-    offer.m_strFrameProfileCode.clear();
+    offer.UnitCasing().m_strCornerCode.clear();
+    offer.UnitCasing().m_strFrameProfileCode.clear();
 
     const QStringList rows = Fill();
 
@@ -368,13 +369,13 @@ TEST_F(ProductionList, TheClosingCountSumsTheCornersTheModulesList)
 
     COffer wheel;
     BuildSectionRow<CBaseSectGrid>(wheel, {{PanelFilter}, {RotaryRecovery}, {Fan}});
-    wheel.m_arrModulePanels = offer.m_arrModulePanels;
+    wheel.UnitCasing().m_arrModulePanels = offer.UnitCasing().m_arrModulePanels;
     grid.SetRowCount(0);
     const int row = wheel.AddProductionCountRow(grid, 0);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 24")});
 
-    wheel.m_arrModulePanels.clear();
+    wheel.UnitCasing().m_arrModulePanels.clear();
     wheel.AddProductionCountRow(grid, 1);
     EXPECT_EQ(grid.GetValueRowCol(2, 20), u"N° 0") << "no casing divided yet";
 }
@@ -440,10 +441,10 @@ TEST(ProductionListTexts, MissingTextsGiveWayToTheirFallbacks)
     g_Language = CLanguage();
     COffer offer;
     offer.m_nBaseType = 3;
-    offer.m_nBaseCornerCount = 1;
+    offer.UnitCasing().m_nBaseCornerCount = 1;
     infoPannelliSezione module;
     module.baseFrames = {BaseFramePiece(1, 0.0, true), BaseFramePiece(1, 0.0, false)};
-    offer.m_arrModulePanels.append(module);
+    offer.UnitCasing().m_arrModulePanels.append(module);
     CCoreGrid grid;
     grid.SetColCount(30);
 
@@ -480,7 +481,7 @@ protected:
         offer.m_strCustomerRef = QStringLiteral("Sample customer");
         offer.m_strReference = QStringLiteral("Supply unit (sample)");
         offer.BuildProductionData(true);
-        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
+        ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }
 
     // The list written to its text file, which is kept for people to look at under the name.
@@ -508,10 +509,10 @@ TEST_F(SampleUnitList, TheSampleUnitsListNamesEveryModuleProfileAndPanelInEnglis
     const QStringList italian = WriteList(QStringLiteral("production-list-Italiano.txt"));
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
 
-    const int modules = int(offer.m_arrModulePanels.size());
+    const int modules = int(offer.UnitCasing().m_arrModulePanels.size());
     ASSERT_GT(modules, 0);
-    ASSERT_FALSE(offer.m_arrStructureProfiles.isEmpty());
-    ASSERT_FALSE(offer.m_arrPanels.isEmpty());
+    ASSERT_FALSE(offer.UnitCasing().m_arrStructureProfiles.isEmpty());
+    ASSERT_FALSE(offer.UnitCasing().m_arrPanels.isEmpty());
     for (const QStringList& lines : {english, italian}) {
         const QString text = lines.join(u'\n');
         EXPECT_EQ(text.count(QStringLiteral(" B:")), modules);

@@ -1,6 +1,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         offer.m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
-        ASSERT_EQ(offer.m_arrStructureTemplates.size(), 14);
+        ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
         offer.m_nInfill = 0;
     }
     void TearDown() override { theApp.ExitInstance(); }
@@ -75,8 +76,8 @@ protected:
         module.height = height;
         module.length = length;
         offer.SetPanelCodes(&module);
-        offer.m_arrModulePanels.append(module);
-        return offer.m_arrModulePanels.last();
+        offer.UnitCasing().m_arrModulePanels.append(module);
+        return offer.UnitCasing().m_arrModulePanels.last();
     }
     infoPannelliSezione& Cube() { return AddModule(1000.0, 1000.0, 1000.0); }
     static void AddOmega(infoPannelliSezione& module, int faceNumber, double length, qint32 profileType,
@@ -87,12 +88,12 @@ protected:
     }
     const infoCompStrut& Row(int module, int slot) const
     {
-        return offer.m_arrModulePanels.at(module).components.at(slot);
+        return offer.UnitCasing().m_arrModulePanels.at(module).components.at(slot);
     }
     // minutes of the module's work cycles 1 to 7
     void ExpectWorkTimes(int module, const QList<double>& expected) const
     {
-        const QList<double>& times = offer.m_arrModulePanels.at(module).values;
+        const QList<double>& times = offer.UnitCasing().m_arrModulePanels.at(module).values;
         ASSERT_EQ(times.size(), expected.size());
         for (qsizetype cycle = 0; cycle < times.size(); ++cycle)
             EXPECT_NEAR(times[cycle], expected[cycle], 1e-9) << "module " << module << ", cycle " << cycle + 1;
@@ -101,7 +102,7 @@ protected:
     QStringList Profiles() const
     {
         QStringList rows;
-        for (const ProfiliDim& row : offer.m_arrStructureProfiles)
+        for (const ProfiliDim& row : offer.UnitCasing().m_arrStructureProfiles)
             rows.append(QStringLiteral("%1 %2/%3 %4 x%5")
                             .arg(row.kind)
                             .arg(row.code, row.secondCode)
@@ -113,7 +114,7 @@ protected:
     QStringList Totals() const
     {
         QStringList rows;
-        for (const ProfiliDim& row : offer.m_arrComponentTotals)
+        for (const ProfiliDim& row : offer.UnitCasing().m_arrComponentTotals)
             rows.append(QStringLiteral("%1 %2 %3").arg(row.kind).arg(row.code).arg(row.total, 0, 'g', 6));
         return rows;
     }
@@ -142,15 +143,15 @@ TEST_F(StructureBill, AUnitWithoutSectionsEmptiesTheListsAndLeavesTheModules)
     infoPannelliSezione& module = Cube();
     module.components[0].description = QStringLiteral("kept");
     module.values = QList<double>(7, 1.0);
-    offer.m_arrStructureProfiles.append(ProfiliDim());
-    offer.m_arrComponentTotals.append(ProfiliDim());
+    offer.UnitCasing().m_arrStructureProfiles.append(ProfiliDim());
+    offer.UnitCasing().m_arrComponentTotals.append(ProfiliDim());
 
     offer.BuildStructureBill();
 
-    EXPECT_TRUE(offer.m_arrStructureProfiles.isEmpty());
-    EXPECT_TRUE(offer.m_arrComponentTotals.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrComponentTotals.isEmpty());
     EXPECT_EQ(Row(0, 0).description, u"kept");
-    EXPECT_EQ(offer.m_arrModulePanels[0].values, QList<double>(7, 1.0));
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values, QList<double>(7, 1.0));
 }
 
 // Cuts 960, 860 and 960 mm, four profiles each: M = 11.12 m, 17.792 kg at 3.40 = 60.49; the
@@ -171,7 +172,7 @@ TEST_F(StructureBill, AModuleFrameGivesItsCutsProfilesCornersAndGaskets)
     EXPECT_EQ(frame.codeText, u"PROFTELAIO");
     EXPECT_EQ(frame.componentCode, u"PROFILO");
     EXPECT_EQ(frame.reference, u"STR-00");
-    EXPECT_EQ(frame.codeValue, offer.m_arrStructureTemplates[0].codeValue);
+    EXPECT_EQ(frame.codeValue, offer.UnitCasing().m_arrStructureTemplates[0].codeValue);
     EXPECT_EQ(frame.unitPrice, Currency(3, 4000));
     EXPECT_EQ(frame.totalPrice, Currency(60, 4900));
 
@@ -217,7 +218,7 @@ TEST_F(StructureBill, FrameCutsLessThanTwoTenthsApartShareARow)
     Sections(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         Cube();
         AddModule(c.secondWidth, 1000.0, 1000.0);
         offer.BuildStructureBill();
@@ -245,7 +246,7 @@ TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.m_nPacking = c.packing;
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         infoPannelliSezione& module = AddModule(c.width, c.height, 1000.0);
         module.profileSize = c.profile;
         module.panelThicknessCode = c.panelCode;
@@ -258,13 +259,13 @@ TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
         EXPECT_NEAR(packing.shownQuantity, c.areaM2, 1e-9);
         EXPECT_EQ(packing.unitPrice, Currency(4, 2000));
         EXPECT_EQ(packing.totalPrice, c.total);
-        EXPECT_DOUBLE_EQ(offer.m_arrModulePanels[0].values[6], 3.0) << "IMBALLOMQ";
+        EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[0].values[6], 3.0) << "IMBALLOMQ";
     }
 
     offer.m_nPacking = 0;
     offer.BuildStructureBill();
     ExpectZeroRow(Row(0, 11));
-    EXPECT_EQ(offer.m_arrModulePanels[0].values[6], 0.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values[6], 0.0);
 }
 
 // The frame of a 1000 mm cube takes 4 x (2.69 + 2.54 + 2.69) min in cycle 1 and 4 x (1.46 + 1.36 +
@@ -309,13 +310,13 @@ TEST_F(StructureBill, TheBaseSheetMaterialChoosesItsWorkTime)
         SCOPED_TRACE(c.what);
         offer.m_nInfill = c.material;
         offer.m_nScrews = c.unitMaterial;
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         Cube();
         offer.BuildStructureBill();
         const infoCompStrut& sheet = Row(0, 9);
         if (c.minutesPerM2 < 0.0) {
             ExpectZeroRow(sheet);
-            EXPECT_NEAR(offer.m_arrModulePanels[0].values[0], frameMinutes, 1e-9) << "no sheet time";
+            EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].values[0], frameMinutes, 1e-9) << "no sheet time";
             continue;
         }
         EXPECT_EQ(sheet.description, u"Base sheet");
@@ -325,7 +326,7 @@ TEST_F(StructureBill, TheBaseSheetMaterialChoosesItsWorkTime)
         EXPECT_EQ(sheet.shownQuantity, 0.0);
         EXPECT_EQ(sheet.unitPrice, Currency(2, 1000));
         EXPECT_EQ(sheet.totalPrice, Currency());
-        EXPECT_NEAR(offer.m_arrModulePanels[0].values[0], frameMinutes + 1.44 * c.minutesPerM2, 1e-9);
+        EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].values[0], frameMinutes + 1.44 * c.minutesPerM2, 1e-9);
     }
 }
 
@@ -337,7 +338,7 @@ TEST_F(StructureBill, TheBaseSheetOfAUnitInOneRow)
     offer.m_nInfill = 1;
     for (int m = 0; m < 4; ++m)
         Cube();
-    offer.m_arrModulePanels[1].slot = 1;
+    offer.UnitCasing().m_arrModulePanels[1].slot = 1;
     offer.BuildStructureBill();
     const double expected[] = {1.38, 0.0, 1.32, 1.38};
     for (int m = 0; m < 4; ++m) {
@@ -387,7 +388,7 @@ TEST_F(StructureBill, TheBaseSheetOfAVerticalUnit)
         SCOPED_TRACE(c.what);
         SectionAt(1).height = c.splitHeight;
         offer.m_dUnitLength = c.unitLength;
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         for (const Module& m : c.modules) {
             infoPannelliSezione& module = AddModule(1000.0, 1000.0, m.length);
             module.upperRow = m.place == Upper || m.place == UpperSplitStartOfSlot1;
@@ -408,15 +409,15 @@ TEST_F(StructureBill, OmegasWithoutTheirComponents)
 {
     Sections(1);
     AddOmega(Cube(), 2, 900.0, 0);
-    AddOmega(offer.m_arrModulePanels[0], 4, 900.0, 0);
-    AddOmega(offer.m_arrModulePanels[0], 4, 500.0, 0, true);
-    AddOmega(offer.m_arrModulePanels[0], 5, 700.0, 4, true);
+    AddOmega(offer.UnitCasing().m_arrModulePanels[0], 4, 900.0, 0);
+    AddOmega(offer.UnitCasing().m_arrModulePanels[0], 4, 500.0, 0, true);
+    AddOmega(offer.UnitCasing().m_arrModulePanels[0], 5, 700.0, 4, true);
     AddOmega(Cube(), 5, 900.0, 0);
     offer.BuildStructureBill();
 
     EXPECT_EQ(Profiles(), (QStringList{"1 P150.50/ 960 x16", "1 P150.50/ 860 x8", "3 P150.50/G50.50 900 x3",
                                        "43 P150.50/G50.50 700 x1"}));
-    const ProfiliDim& shared = offer.m_arrStructureProfiles[2];
+    const ProfiliDim& shared = offer.UnitCasing().m_arrStructureProfiles[2];
     ASSERT_EQ(shared.modules.size(), 2);
     EXPECT_EQ(shared.modules[0].module, 0);
     EXPECT_EQ(shared.modules[0].pieces, 2);
@@ -461,7 +462,7 @@ TEST_F(StructureBill, OmegasWithoutTheirComponents)
 TEST_F(StructureBill, OmegasWithTheirComponents)
 {
     Sections(1);
-    offer.m_bOmegaComponents = true;
+    offer.UnitCasing().m_bOmegaComponents = true;
     infoPannelliSezione& module = Cube();
     AddOmega(module, 2, 1000.0, 1);
     AddOmega(module, 4, 1000.0, 0);
@@ -492,14 +493,14 @@ TEST_F(StructureBill, OnlyOmegaTypesWithComponentsAskTheCatalogueOnce)
 {
     ASSERT_TRUE(theApp.m_dbPrezzi.ExecuteSQL(QStringLiteral("DROP TABLE \"COMPONENTI STRUTTURA\"")));
     Sections(1);
-    offer.m_bOmegaComponents = true;
+    offer.UnitCasing().m_bOmegaComponents = true;
     AddOmega(Cube(), 2, 1000.0, 0);
-    AddOmega(offer.m_arrModulePanels[0], 4, 1000.0, 2);
+    AddOmega(offer.UnitCasing().m_arrModulePanels[0], 4, 1000.0, 2);
     capture.clear();
     offer.BuildStructureBill();
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 
-    AddOmega(offer.m_arrModulePanels[0], 5, 1000.0, 1);
+    AddOmega(offer.UnitCasing().m_arrModulePanels[0], 5, 1000.0, 1);
     AddOmega(Cube(), 5, 1000.0, 1);
     offer.BuildStructureBill();
     EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
@@ -516,7 +517,7 @@ TEST_F(StructureBill, TheSectionsSheetWeightsBecomeComponentRows)
     module.sections = {&SectionAt(0), &SectionAt(1)};
     offer.BuildStructureBill();
 
-    const QList<infoCompStrut>& rows = offer.m_arrModulePanels[0].components;
+    const QList<infoCompStrut>& rows = offer.UnitCasing().m_arrModulePanels[0].components;
     ASSERT_EQ(rows.size(), 21);
     EXPECT_EQ(rows[14].description, u"Sheet metal ZN  15/10");
     EXPECT_DOUBLE_EQ(rows[14].quantity, 15.25);
@@ -532,9 +533,9 @@ TEST_F(StructureBill, MissingRowsAreIndexErrors)
     Cube().components.resize(13);
     EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
 
-    offer.m_arrModulePanels.clear();
+    offer.UnitCasing().m_arrModulePanels.clear();
     Cube();
-    offer.m_arrStructureTemplates.resize(11);
+    offer.UnitCasing().m_arrStructureTemplates.resize(11);
     offer.m_nPacking = 1;
     EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
 }

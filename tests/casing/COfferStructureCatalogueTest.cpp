@@ -3,6 +3,7 @@
 #include "app/AppDatabases.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "support/SampleEnglishTest.h"
 #include "support/TestDatabases.h"
 
@@ -62,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Engines, StructureCatalogueTest,
 TEST_P(StructureCatalogueTest, TemplatesOfEverySlotComeWithTheUnitsCatalogueValues)
 {
     COffer offer;
-    EXPECT_TRUE(offer.m_arrStructureTemplates.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrStructureTemplates.isEmpty());
     offer.m_nIdModel = 1;
     offer.LoadMachinePanelLimits();
-    ASSERT_EQ(offer.m_arrStructureTemplates.size(), 14);
+    ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
 
     const struct
     {
@@ -92,7 +93,7 @@ TEST_P(StructureCatalogueTest, TemplatesOfEverySlotComeWithTheUnitsCatalogueValu
     };
     QSet<qint32> keys;
     for (int slot = 0; slot < 14; ++slot) {
-        const infoCompStrut& component = offer.m_arrStructureTemplates[slot];
+        const infoCompStrut& component = offer.UnitCasing().m_arrStructureTemplates[slot];
         EXPECT_EQ(component.codeText, QString::fromUtf8(rows[slot].code)) << slot;
         EXPECT_EQ(component.componentCode, QString::fromUtf8(rows[slot].componentCode)) << slot;
         EXPECT_EQ(component.reference, QString::fromUtf8(rows[slot].reference)) << slot;
@@ -105,9 +106,9 @@ TEST_P(StructureCatalogueTest, TemplatesOfEverySlotComeWithTheUnitsCatalogueValu
     }
     EXPECT_EQ(keys.size(), 14);
     // the base sheet's size of its work time, and the drain pan's time record
-    EXPECT_EQ(offer.m_arrStructureTemplates[9].times.maxLength, 3000);
-    EXPECT_EQ(offer.m_arrStructureTemplates[10].times.secondLength, 1500);
-    EXPECT_DOUBLE_EQ(offer.m_arrStructureTemplates[10].times.thickness, 1.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrStructureTemplates[9].times.maxLength, 3000);
+    EXPECT_EQ(offer.UnitCasing().m_arrStructureTemplates[10].times.secondLength, 1500);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrStructureTemplates[10].times.thickness, 1.0);
 }
 
 TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlotsEmpty)
@@ -123,9 +124,9 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
     MessageCapture capture;
     offer.LoadStructureTemplates();
     EXPECT_TRUE(capture.messages().isEmpty());
-    ASSERT_EQ(offer.m_arrStructureTemplates.size(), 14);
+    ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
     for (int slot = 0; slot < 14; ++slot) {
-        const infoCompStrut& component = offer.m_arrStructureTemplates[slot];
+        const infoCompStrut& component = offer.UnitCasing().m_arrStructureTemplates[slot];
         if (slot == 2) {
             EXPECT_EQ(component.codeText, QStringLiteral("ANGOLARE"));
             continue;
@@ -140,8 +141,8 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
     ASSERT_TRUE(Prices().ExecuteSQL(QStringLiteral("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE IDTIPOOMEGA = ?"), {-1}));
     offer.LoadStructureTemplates();
     EXPECT_TRUE(capture.messages().isEmpty());
-    ASSERT_EQ(offer.m_arrStructureTemplates.size(), 14);
-    for (const infoCompStrut& component : std::as_const(offer.m_arrStructureTemplates))
+    ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
+    for (const infoCompStrut& component : std::as_const(offer.UnitCasing().m_arrStructureTemplates))
         EXPECT_TRUE(component.codeText.isEmpty());
 }
 
@@ -221,7 +222,7 @@ TEST_P(StructureCatalogueTest, TheSampleHasTimesForEveryStructureCode)
     offer.LoadStructureTemplates();
     QStringList codes = {"P140.40", "P150.50", "A40.40", "A50.50", "G50.50", "GUARN", "GENPANN", "GENPORTA",
                          "IMBALLOMQ", "LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
-    for (const infoCompStrut& component : std::as_const(offer.m_arrStructureTemplates))
+    for (const infoCompStrut& component : std::as_const(offer.UnitCasing().m_arrStructureTemplates))
         codes.append(component.componentCode);
     for (const QString& code : std::as_const(codes))
         EXPECT_GT(offer.AddComponentTime(1000.0, nullptr, 1.0, code, false), 0.0) << qPrintable(code);

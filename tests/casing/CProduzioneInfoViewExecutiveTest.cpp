@@ -8,6 +8,7 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "platform/uikit/PropertyList.h"
 #include "ui/CMainFrame.h"
@@ -86,7 +87,7 @@ protected:
     QList<double> SideOmegas() const
     {
         QList<double> xs;
-        for (const infoOmega& omega : Offer().m_arrModulePanels[0].faces[kSide].omegas)
+        for (const infoOmega& omega : Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].omegas)
             xs.append(omega.positionX);
         return xs;
     }
@@ -130,11 +131,11 @@ protected:
         view->SectionGrid().Grid().SetValueRange(GridRange(kFanRow, CProduzioneInfoView::SectionLength), fanLength);
         view->SectionGrid().m_bModified = true;
         Click(CProduzioneInfoView::IDC_RECOMPUTE);
-        const QList<svilPann>& panels = Offer().m_arrModulePanels[0].faces[kSide].panels;
+        const QList<svilPann>& panels = Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels;
         for (int p = 0; p < panels.size(); ++p) {
             if (panels[p].posx == 200.0) {
-                Offer().m_productionView.selectedModule = 0;
-                Offer().m_productionView.selectedPanel = p;
+                Offer().UnitCasing().m_productionView.selectedModule = 0;
+                Offer().UnitCasing().m_productionView.selectedPanel = p;
             }
         }
         document.UpdateAllViews(nullptr, HintAddVerticalOmega);
@@ -161,7 +162,7 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
     EditFanAndAddOmega();
     const QList<double> edited = SideOmegas();
     ASSERT_TRUE(edited.contains(375.0)) << "the omega in the middle of the 350 mm opening";
-    ASSERT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+    ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2200.0);
     EXPECT_FALSE(view->IsSaved());
 
     Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
@@ -178,10 +179,10 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
     Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);
     EXPECT_EQ(FanLengthCell(), QStringLiteral("1600"));
     EXPECT_EQ(Offer().GetSection(kFanSection)->GetLength(), 1600.0);
-    EXPECT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+    EXPECT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2200.0);
     EXPECT_EQ(SideOmegas(), edited);
     EXPECT_EQ(SideOmegaRows(), edited);
-    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_TRUE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_TRUE(view->IsSaved());
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
@@ -192,14 +193,14 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
 TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
 {
     const auto panelAt = [this](double posx) -> svilPann* {
-        for (svilPann& panel : Offer().m_arrModulePanels[0].faces[kSide].panels) {
+        for (svilPann& panel : Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels) {
             if (panel.posx == posx && !panel.bEmpty)
                 return &panel;
         }
         return nullptr;
     };
     double posx = -1.0;
-    for (const svilPann& panel : Offer().m_arrModulePanels[0].faces[kSide].panels) {
+    for (const svilPann& panel : Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels) {
         if (panel.bDoor == 0 && !panel.bEmpty && panel.lucex >= 300.0 && panel.lucey >= 300.0) {
             posx = panel.posx;
             break;
@@ -207,10 +208,10 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
     }
     ASSERT_GE(posx, 0.0) << "a plain panel of the side wide enough for the hole";
     {
-        PanelMachining machining(Offer(), Offer().m_arrModulePanels[0], *panelAt(posx), kSide);
+        PanelMachining machining(Offer(), Offer().UnitCasing().m_arrModulePanels[0], *panelAt(posx), kSide);
         ASSERT_TRUE(machining.AddCutout({PanelMachining::Circular, 40.0, 60.0, 200.0, 200.0}));
         machining.Confirm(PanelMachining::Door, false);
-        PanelMachining::ApplyConfirmed(Offer(), Offer().m_arrModulePanels[0], *panelAt(posx));
+        PanelMachining::ApplyConfirmed(Offer(), Offer().UnitCasing().m_arrModulePanels[0], *panelAt(posx));
     }
     Click(CProduzioneInfoView::IDC_RECOMPUTE);
     ASSERT_NE(panelAt(posx), nullptr);
@@ -266,12 +267,12 @@ TEST_P(ExecutiveDataEditor, ARecomputedStructureShowsItsModuleAndLengthInThePane
     // the module with its two frame profiles, the unit as long
     const auto moduleShown = [&] { return properties.GetPropertyValue(CWorkspacePropsBar::ModuleGroup, 0); };
     const auto unitShown = [&] { return frame->GetUnitBar()->Text(CMyDialogBar::Dimensions); };
-    const double outer = Offer().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize();
+    const double outer = Offer().UnitCasing().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize();
     ASSERT_EQ(moduleShown(), QStringLiteral("Length %1 mm").arg(outer));
     ASSERT_TRUE(unitShown().startsWith(QStringLiteral("L%1x").arg(outer))) << qPrintable(unitShown());
 
     EditFanAndAddOmega(QStringLiteral("1600"));
-    ASSERT_EQ(Offer().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize(), outer + 200);
+    ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length + 2 * Offer().GetProfileSize(), outer + 200);
     EXPECT_EQ(moduleShown(), QStringLiteral("Length %1 mm").arg(outer + 200));
     EXPECT_TRUE(unitShown().startsWith(QStringLiteral("L%1x").arg(outer + 200))) << qPrintable(unitShown());
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));

@@ -1,4 +1,5 @@
 #include "app/CHintObj.h"
+#include "casing/ModuleRecords.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
@@ -8,6 +9,7 @@
 #include "offer/CZEFDoc.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "ui/CMainFrame.h"
 #include "ui/CWorkspaceBar.h"
@@ -90,7 +92,7 @@ protected:
         SampleUnitDrawingTest::TearDown();
     }
 
-    infoPareteSezione& Face(int face) const { return Offer().m_arrModulePanels[0].faces[face]; }
+    infoPareteSezione& Face(int face) const { return Offer().UnitCasing().m_arrModulePanels[0].faces[face]; }
     CMyGridWnd& Omegas() const { return view->OmegaGrid(); }
     QString Cell(int row, int col) const { return Omegas().Grid().GetValueRowCol(row, col); }
 
@@ -126,8 +128,8 @@ protected:
     }
     void SelectPanel(int panel) const
     {
-        Offer().m_productionView.selectedModule = 0;
-        Offer().m_productionView.selectedPanel = panel;
+        Offer().UnitCasing().m_productionView.selectedModule = 0;
+        Offer().UnitCasing().m_productionView.selectedPanel = panel;
     }
     // Types a value into a cell of the omega grid as the user does, and ends the edit with Enter.
     void TypeInto(int row, int col, const QString& text) const
@@ -208,7 +210,7 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
     EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.laidOut, 1);
     EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.edited, 0);
     EXPECT_FALSE(view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->isChecked());
-    EXPECT_TRUE(Offer().m_arrBackupModules.isEmpty());
+    EXPECT_TRUE(Offer().UnitCasing().m_arrBackupModules.isEmpty());
 }
 
 // In each interface language the two grids show their headers whole (the Italian "Lunghezza
@@ -279,10 +281,10 @@ TEST_F(ProductionEditor, AClickInTheSectionGridChangesNothing)
 TEST_F(ProductionEditor, StandardOmegasRebuildTheOmegasAndEndTheUsersOwn)
 {
     Face(kSide).omegas.clear();
-    Offer().m_bCustomOmega = true;
+    Offer().UnitCasing().m_bCustomOmega = true;
     view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_OMEGAS))->click();
     EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 550.0, 1555.0}));
-    EXPECT_FALSE(Offer().m_bCustomOmega);
+    EXPECT_FALSE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_NE(RowAt(550.0), 0);
     EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
 }
@@ -309,7 +311,7 @@ TEST_F(ProductionEditor, ATypedLengthIsTheSectionsLengthWhateverItsKind)
         view->OnRecompute();
         module += 100.0;
         EXPECT_EQ(Offer().GetSection(c.row - 1)->GetLength(), c.computed + 100.0);
-        EXPECT_EQ(Offer().m_arrModulePanels[0].length, module);
+        EXPECT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, module);
     }
 }
 
@@ -320,12 +322,12 @@ TEST_F(ProductionEditor, StandardLengthsPutTheComputedLengthsBack)
     view->SectionGrid().m_bModified = true;
     view->OnRecompute();
     ASSERT_EQ(Offer().GetSection(2)->GetLength(), 1600.0);
-    ASSERT_EQ(Offer().m_arrModulePanels[0].length, 2200.0);
+    ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2200.0);
 
     view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_LENGTHS))->click();
     EXPECT_EQ(sections.GetValueRowCol(3, CProduzioneInfoView::SectionLength), QStringLiteral("1400"));
     EXPECT_EQ(Offer().GetSection(2)->GetLength(), 1400.0);
-    EXPECT_EQ(Offer().m_arrModulePanels[0].length, 2000.0);
+    EXPECT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2000.0);
     EXPECT_TRUE(Offer().m_bProductionMode);
     EXPECT_TRUE(view->IsSaved());
 }
@@ -345,7 +347,7 @@ TEST_F(ProductionEditor, DeletingTwoSelectedRowsRemovesTheirOmegasAndRecomputes)
     EXPECT_FALSE(left.contains(550.0));
     EXPECT_TRUE(left.contains(1555.0));
     EXPECT_EQ(RowAt(150.0), 0);
-    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_TRUE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_FALSE(view->IsSaved());
     EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
     EXPECT_GT(host.refreshes, 0);
@@ -370,7 +372,7 @@ TEST_F(ProductionEditor, AVerticalOmegaOnAPanelGoesToItsMiddle)
     EXPECT_EQ(added->length, opening.lucey);
     EXPECT_EQ(Omegas().Grid().GetRowCount(), rows + 1);
     EXPECT_NE(RowAt(middle), 0);
-    EXPECT_TRUE(Offer().m_bCustomOmega);
+    EXPECT_TRUE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_FALSE(view->IsSaved());
 }
 
@@ -398,7 +400,7 @@ TEST_F(ProductionEditor, PanelMachiningMakesADoorAndRecomputesThePanelsAndRedraw
     ASSERT_GE(place, 0);
     SelectPanel(place);
     const svilPann& panel = Face(kSide).panels[place];
-    CBaseSect* section = Offer().GetSectionAtPanel(&panel, &Offer().m_arrModulePanels[0]);
+    CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &Offer().UnitCasing().m_arrModulePanels[0]);
     ASSERT_NE(section, nullptr);
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<CDlgLavorazioni*>(QApplication::activeModalWidget());
@@ -413,7 +415,7 @@ TEST_F(ProductionEditor, PanelMachiningMakesADoorAndRecomputesThePanelsAndRedraw
 
     EXPECT_EQ(panel.bDoor, 1);
     ASSERT_EQ(panel.machining.size(), 1);
-    EXPECT_TRUE(std::any_of(Offer().m_arrPanels.begin(), Offer().m_arrPanels.end(),
+    EXPECT_TRUE(std::any_of(Offer().UnitCasing().m_arrPanels.begin(), Offer().UnitCasing().m_arrPanels.end(),
                             [](const PannelliDim& entry) { return entry.door == 1 && entry.machining.size() == 1; }))
         << "the panel list holds the machined door";
     EXPECT_EQ(section->m_doorFlags.laidOut, 0);

@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/RefusedExecutiveRows.h"
@@ -300,7 +301,7 @@ TEST_P(ExecutiveDataTest, TheComputedModulesOfAUnitComeBackWhole)
     ASSERT_TRUE(offer.ComputeCasingPanels());
     // the division into panels may have recorded panels on the omegas: only the stored fields count
     const auto storedFields = [&] {
-        QStringList lines = OmegaLines(offer.m_arrModulePanels);
+        QStringList lines = OmegaLines(offer.UnitCasing().m_arrModulePanels);
         for (QString& line : lines)
             line = line.section(QLatin1Char('|'), 0, 0);
         return lines;
@@ -308,9 +309,9 @@ TEST_P(ExecutiveDataTest, TheComputedModulesOfAUnitComeBackWhole)
     const QStringList computed = storedFields();
     ASSERT_EQ(computed.size(), 6);
 
-    ASSERT_TRUE(ExecutiveData::Save(Offers(), unit, kThreeSections, offer.m_arrModulePanels));
+    ASSERT_TRUE(ExecutiveData::Save(Offers(), unit, kThreeSections, offer.UnitCasing().m_arrModulePanels));
     QList<SectionProductionSize> sections(3);
-    ASSERT_TRUE(ExecutiveData::Load(Offers(), unit, sections, offer.m_arrModulePanels));
+    ASSERT_TRUE(ExecutiveData::Load(Offers(), unit, sections, offer.UnitCasing().m_arrModulePanels));
     EXPECT_EQ(storedFields(), computed);
 }
 

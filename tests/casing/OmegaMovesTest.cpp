@@ -1,6 +1,7 @@
 #include "casing/OmegaMoves.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/CadSvgPicture.h"
@@ -79,10 +80,10 @@ protected:
             face.width = face.number == 1 || face.number == 3 ? kNetWidth : kLength;
             face.height = face.number >= 5 ? kNetWidth : kNetHeight;
         }
-        offer.m_arrModulePanels = {module};
+        offer.UnitCasing().m_arrModulePanels = {module};
     }
 
-    infoPannelliSezione& Module() { return offer.m_arrModulePanels[0]; }
+    infoPannelliSezione& Module() { return offer.UnitCasing().m_arrModulePanels[0]; }
     CSortingArray& Omegas(int face) { return Module().faces[face].omegas; }
 
     OmegaMoves Moves(bool moveAdjacent, int shownFace)

@@ -2,6 +2,7 @@
 
 #include "casing/MachinedPanels.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 #include "sections/base/CBaseSectGrid.h"
@@ -224,8 +225,8 @@ TEST_F(PanelMachiningTest, ARemovableDoorHasNoSideAndAPlainPanelClearsTheSection
 // again) and the cut-outs that still fit the opening.
 TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
 {
-    offer.m_arrModulePanels = {module};
-    infoPannelliSezione& laidOut = offer.m_arrModulePanels[0];
+    offer.UnitCasing().m_arrModulePanels = {module};
+    infoPannelliSezione& laidOut = offer.UnitCasing().m_arrModulePanels[0];
     svilPann plain;
     plain.posx = 200.0;
     plain.lucex = 550.0;
@@ -238,7 +239,7 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
         Section(1).m_nDoorSide = 0;
         machining.Confirm(PanelMachining::Door, true);
     }
-    const QList<MachinedPanel> machined = MachinedPanels::Collect(offer.m_arrModulePanels);
+    const QList<MachinedPanel> machined = MachinedPanels::Collect(offer.UnitCasing().m_arrModulePanels);
     const QList<lavPann> cutouts{lavPann{1, 1, 40.0, 60.0, 200, 200}, lavPann{2, 1, 300.0, 1000.0, 250, 700}};
     ASSERT_EQ(machined, (QList<MachinedPanel>{{0, kFace2, 1200.0, 0.0, PanelMachining::Door, 1, cutouts}}))
         << "the plain panel the user did not touch is not taken";
@@ -267,6 +268,6 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
     laidOut.faces[kFace2].panels = {again};
     EXPECT_EQ(MachinedPanels::Restore(offer, machined), 0);
     EXPECT_TRUE(laidOut.faces[kFace2].panels[0].machining.isEmpty());
-    offer.m_arrModulePanels.clear();
+    offer.UnitCasing().m_arrModulePanels.clear();
     EXPECT_EQ(MachinedPanels::Restore(offer, machined), 0);
 }

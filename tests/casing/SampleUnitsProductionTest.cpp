@@ -1,9 +1,11 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "reports/ReportValueTags.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CFiltri.h"
@@ -39,7 +41,7 @@ struct UnitFigures
 
     static UnitFigures Of(COffer& offer)
     {
-        UnitFigures figures{offer.m_dUnitWeight, offer.m_curUnitPrice, offer.m_arrModulePanels.size(), {}};
+        UnitFigures figures{offer.m_dUnitWeight, offer.m_curUnitPrice, offer.UnitCasing().m_arrModulePanels.size(), {}};
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             figures.panelCounts.append(offer.GetSection(i)->GetFormulaVariable(QStringLiteral("NPANNELLI")));
         return figures;
@@ -116,8 +118,8 @@ TEST_P(SampleUnitsProduction, TheSmallestUnitHasTheHandWorkedCasing)
     ASSERT_EQ(Offer().m_nIdModel, 9);
     ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 400.0, 1400.0, 0.0}));
 
-    ASSERT_EQ(Offer().m_arrModulePanels.size(), 1);
-    const infoPannelliSezione& module = Offer().m_arrModulePanels.first();
+    ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels.size(), 1);
+    const infoPannelliSezione& module = Offer().UnitCasing().m_arrModulePanels.first();
     EXPECT_EQ(module.length, 2000.0);
     EXPECT_EQ(module.height, 1060.0);
     EXPECT_EQ(module.width, 1290.0);
@@ -132,7 +134,7 @@ TEST_P(SampleUnitsProduction, TheSmallestUnitHasTheHandWorkedCasing)
     EXPECT_EQ(omegas(5), (QList<std::tuple<double, double>>{{150.0, 1290.0}, {550.0, 1290.0}, {1555.0, 1290.0}}));
 
     QList<std::tuple<double, double, int>> panels;
-    for (const PannelliDim& panel : Offer().m_arrPanels) {
+    for (const PannelliDim& panel : Offer().UnitCasing().m_arrPanels) {
         panels.append({panel.clearWidth, panel.clearHeight, panel.quantity});
         EXPECT_EQ(panel.width, panel.clearWidth - 1.5);
         EXPECT_EQ(panel.height, panel.clearHeight - 1.5);
@@ -147,7 +149,7 @@ TEST_P(SampleUnitsProduction, TheSmallestUnitHasTheHandWorkedCasing)
                                                                {955.0, 1290.0, 2}}));
 
     QList<std::tuple<int, QString, double, int>> profiles;
-    for (const ProfiliDim& profile : Offer().m_arrStructureProfiles)
+    for (const ProfiliDim& profile : Offer().UnitCasing().m_arrStructureProfiles)
         profiles.append({profile.kind, profile.code, profile.key, profile.pieces});
     EXPECT_EQ(profiles, (QList<std::tuple<int, QString, double, int>>{{1, QStringLiteral("P140.40"), 1250.0, 4},
                                                                       {1, QStringLiteral("P140.40"), 920.0, 4},
@@ -203,7 +205,7 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.reference);
         OpenAndBuild(unit.reference);
-        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
         ASSERT_EQ(modules.size(), unit.modules);
         const QList<double> lengths = SectionLengths();
         double unitLength = 0.0;
@@ -217,11 +219,11 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
         }
         EXPECT_EQ(modules.first().firstSection, 1);
         EXPECT_EQ(modules.last().lastSection, Offer().GetSectionCount());
-        EXPECT_FALSE(Offer().m_arrStructureProfiles.isEmpty());
-        EXPECT_EQ(Offer().m_arrPanels.isEmpty(), !unit.panels);
-        for (qsizetype i = 1; i < Offer().m_arrPanels.size(); ++i) {
-            const PannelliDim& a = Offer().m_arrPanels.at(i - 1);
-            const PannelliDim& b = Offer().m_arrPanels.at(i);
+        EXPECT_FALSE(Offer().UnitCasing().m_arrStructureProfiles.isEmpty());
+        EXPECT_EQ(Offer().UnitCasing().m_arrPanels.isEmpty(), !unit.panels);
+        for (qsizetype i = 1; i < Offer().UnitCasing().m_arrPanels.size(); ++i) {
+            const PannelliDim& a = Offer().UnitCasing().m_arrPanels.at(i - 1);
+            const PannelliDim& b = Offer().UnitCasing().m_arrPanels.at(i);
             EXPECT_LE(std::tuple(a.kind, a.code, -a.standardSize, a.clearWidth),
                       std::tuple(b.kind, b.code, -b.standardSize, b.clearWidth)) << i;
             EXPECT_GT(b.quantity, 0);
@@ -250,9 +252,9 @@ TEST_P(SampleUnitsProduction, EachSectionCountsThePanelsOfItsModules)
     for (const char* reference : withPanels) {
         SCOPED_TRACE(reference);
         OpenAndBuild(reference);
-        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
         QList<int> listed(modules.size(), 0);
-        for (const PannelliDim& entry : Offer().m_arrPanels) {
+        for (const PannelliDim& entry : Offer().UnitCasing().m_arrPanels) {
             for (const panelFace& face : entry.faces) {
                 qsizetype digits = 0;
                 while (digits < face.name.size() && face.name.at(digits).isDigit())
@@ -291,7 +293,7 @@ TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
         OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
         Offer().m_nDrainPanMaterial = qint16(c.material);
         Offer().BuildProductionData(true);
-        EXPECT_EQ(Offer().m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time, c.minutes);
+        EXPECT_EQ(Offer().UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time, c.minutes);
 
         CBaseSect* coil = Offer().GetSection(1);
         ASSERT_TRUE(Offer().NeedsDrainPan(coil));
@@ -335,13 +337,13 @@ TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
         OpenAndBuild(reference);
         Offer().ComputeUnitWeight(true);
         double structure = 0.0;
-        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
             structure += module.structureWeight;
         double casing = 0.0;
         for (int item = 0; item <= 4; ++item)
-            casing += Offer().m_arrCasingWeights.at(item);
+            casing += Offer().UnitCasing().m_arrCasingWeights.at(item);
         if (Offer().m_nBaseType != 1)
-            casing += Offer().m_arrCasingWeights.at(5) + Offer().m_arrCasingWeights.at(6);
+            casing += Offer().UnitCasing().m_arrCasingWeights.at(5) + Offer().UnitCasing().m_arrCasingWeights.at(6);
         EXPECT_GT(Offer().m_dSectionsWeight, 0.0);
         EXPECT_GT(casing, 0.0);
         EXPECT_NEAR(casing, structure, 1e-6);
@@ -427,7 +429,7 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
         double upperLength = 0.0;
         double weight = 0.0;
         QStringList modules;
-        for (const infoPannelliSezione& module : Offer().m_arrModulePanels) {
+        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels) {
             modules.append(QStringLiteral("%1..%2 slot %3 upper %4 at %5 len %6 kg %7 structure %8")
                                .arg(module.firstSection)
                                .arg(module.lastSection)
@@ -494,16 +496,16 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
 
     const auto modules = [this] {
         QList<std::tuple<int, int, double, double, bool>> shape;
-        for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
             shape.append({module.firstSection, module.lastSection, module.length, module.height, module.upperRow != 0});
         return shape;
     };
     const QList<std::tuple<int, int, double, double, bool>> decks{
         {1, 3, 1700.0, 1120.0, true}, {4, 4, 380.0, 2240.0, false}, {5, 8, 1960.0, 1120.0, false}};
     EXPECT_EQ(modules(), decks);
-    EXPECT_GT(Offer().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
+    EXPECT_GT(Offer().UnitCasing().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
     EXPECT_EQ(Offer().ComputeUnitLength(), 380.0 + 80.0 + 1960.0 + 80.0) << "the wheel and the supply deck in frames";
-    EXPECT_FALSE(Offer().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
+    EXPECT_FALSE(Offer().UnitCasing().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
 
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
     // three modules, each junction the frame between two of them
@@ -514,7 +516,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));
     Offer().BuildProductionData(true);
     QList<std::tuple<int, int, bool>> placed;
-    for (const infoPannelliSezione& module : Offer().m_arrModulePanels)
+    for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
         placed.append({module.firstSection, module.lastSection, module.upperRow != 0});
     EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
     EXPECT_EQ(Offer().m_dUnitLength, 2460.0);
@@ -574,10 +576,10 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
             position = Offer().GetSection(i)->GetTypeCode() == unit.type ? i + 1 : position;
         ASSERT_GT(position, 0);
         const auto holder = std::find_if(
-            Offer().m_arrModulePanels.cbegin(), Offer().m_arrModulePanels.cend(),
+            Offer().UnitCasing().m_arrModulePanels.cbegin(), Offer().UnitCasing().m_arrModulePanels.cend(),
             [position](const infoPannelliSezione& m) { return m.firstSection <= position && position <= m.lastSection; });
-        ASSERT_NE(holder, Offer().m_arrModulePanels.cend());
-        const qsizetype index = holder - Offer().m_arrModulePanels.cbegin();
+        ASSERT_NE(holder, Offer().UnitCasing().m_arrModulePanels.cend());
+        const qsizetype index = holder - Offer().UnitCasing().m_arrModulePanels.cbegin();
         double startMm = 0.0;
         for (int p = holder->firstSection; p < position; ++p)
             startMm += Offer().GetSection(p - 1)->GetLength();
@@ -590,8 +592,8 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
             EXPECT_GE(built.dimensions, 2) << "the dampers' dimension lines";
         }
 
-        Offer().RebuildModuleParts();
-        const Parts rebuilt = Parts::Of(Offer().m_arrModulePanels.at(index), position, startMm);
+        ModuleRecords(Offer()).RebuildParts();
+        const Parts rebuilt = Parts::Of(Offer().UnitCasing().m_arrModulePanels.at(index), position, startMm);
         EXPECT_EQ(rebuilt.objects, built.objects);
         EXPECT_EQ(rebuilt.casings, built.casings);
         EXPECT_EQ(rebuilt.blocks, built.blocks);

@@ -1,6 +1,7 @@
 #include "app/DocumentHint.h"
 #include "drawings/DrawingFixture.h"
 #include "drawings/DrawnDimensions.h"
+#include "production/CasingModel.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ protected:
         unit.m_nBaseType = 2;
         infoPannelliSezione module = Module(2000, 1300, 1300);
         module.sections.append(&unit.Add(10, 2000));
-        unit.m_arrModulePanels.append(module);
+        unit.UnitCasing().m_arrModulePanels.append(module);
         unit.m_dUnitLength = 2100;
         cad.Graphics().Add(CadGraphicKind::Line);
         drawing.PrepareTitleBlock();
@@ -116,12 +117,12 @@ TEST_F(SimplifiedDrawing, HidesTheDimensionsUntilItEnds)
     cad.Layer(QStringLiteral("QUOTEESECUTIVO"))->SetVisible(false);
     drawing.ApplyHint(HintProductionSimplified, 1);
     EXPECT_TRUE(drawing.m_bSimplified);
-    EXPECT_TRUE(unit.m_productionView.simplifiedDrawing);
+    EXPECT_TRUE(unit.UnitCasing().m_productionView.simplifiedDrawing);
     EXPECT_FALSE(Visible("QUOTEESECUTIVO"));
     EXPECT_FALSE(Visible("QUOTEPANNELLI"));
     drawing.ApplyHint(HintProductionSimplified, 1);
     EXPECT_FALSE(drawing.m_bSimplified);
-    EXPECT_FALSE(unit.m_productionView.simplifiedDrawing);
+    EXPECT_FALSE(unit.UnitCasing().m_productionView.simplifiedDrawing);
     EXPECT_FALSE(Visible("QUOTEESECUTIVO"));
     EXPECT_TRUE(Visible("QUOTEPANNELLI"));
 }

@@ -1,6 +1,7 @@
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
 #include "drawings/DrawnDimensions.h"
+#include "production/CasingModel.h"
 
 #include <stdexcept>
 
@@ -35,15 +36,15 @@ infoOmega Excluded(infoOmega omega)
 class FaceProfiles : public DrawingFixture
 {
 protected:
-    FaceProfiles() { unit.m_arrModulePanels.append(Module(3000, 1100, 1300)); }
+    FaceProfiles() { unit.UnitCasing().m_arrModulePanels.append(Module(3000, 1100, 1300)); }
 
-    infoPannelliSezione& TheModule() { return unit.m_arrModulePanels.first(); }
+    infoPannelliSezione& TheModule() { return unit.UnitCasing().m_arrModulePanels.first(); }
 
     // The face of the module (the first) with these omegas and as many panels as the list has
     // flags, those set empty.
     void SetFace(int face, const QList<infoOmega>& omegas, const QList<bool>& emptyPanels = {}, qsizetype module = 0)
     {
-        infoPareteSezione& f = unit.m_arrModulePanels[module].faces[face];
+        infoPareteSezione& f = unit.UnitCasing().m_arrModulePanels[module].faces[face];
         f.omegas.clear();
         f.panels.clear();
         for (const infoOmega& omega : omegas)
@@ -66,7 +67,7 @@ protected:
         first = Count();
         drawing.m_nViewYOffset = place.yv;
         drawing.m_nCurrentViewType = viewType;
-        drawing.DrawFaceProfiles(face, transverse, x + place.dx, unit.m_arrModulePanels.at(module), 0.0, y, viewType);
+        drawing.DrawFaceProfiles(face, transverse, x + place.dx, unit.UnitCasing().m_arrModulePanels.at(module), 0.0, y, viewType);
     }
     std::vector<Span> Spans() const { return HorizontalSpans(cad, first, place); }
     std::vector<Tick> DrawnTicks() const { return Ticks(cad, first, place); }
@@ -259,7 +260,7 @@ TEST_F(FaceProfiles, ThePlanChainsStandClearOfTheTechnicalCompartment)
         {"face 3 of the compartment", 1, 3, 0, {{50, 1050, 2900, 4}, {1100, 3050, 1500, 4}}},
     };
     unit.m_nTechCompartment = 1;
-    unit.m_arrModulePanels.append(Module(3000, 1100, 1300));
+    unit.UnitCasing().m_arrModulePanels.append(Module(3000, 1100, 1300));
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
+#include "production/CasingModel.h"
 #include "production/infoOggettiCad.h"
 #include "production/infoOmega.h"
 #include "production/infoPannelliSezione.h"
@@ -273,7 +274,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         offer.BuildProductionData(true);
-        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
+        ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         ASSERT_TRUE(drawing.StartCadEngine());
         drawing.m_pDrawing->Graphics().RemoveAll();
@@ -290,7 +291,7 @@ TEST_F(SampleUnitFrames, TheModulesAndTheBaseOfTheSideView)
     drawing.m_nCurrentViewType = kSide;
     const double p = offer.GetProfileSize();
     double x = 0;
-    for (infoPannelliSezione& module : offer.m_arrModulePanels) {
+    for (infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
         drawing.DrawModuleFrame(x + module.length, module.height, x, module, 0, kSide, false, false, 0, 0);
         x += module.length + 2 * p;
     }

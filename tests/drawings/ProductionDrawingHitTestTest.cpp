@@ -1,4 +1,5 @@
 #include "drawings/DrawingFixture.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <stdexcept>
@@ -31,10 +32,10 @@ protected:
         module.extraHeight = extraHeight;
         module.upperRow = upperRow;
         module.faceTakesPanels.fill(1);
-        unit.m_arrModulePanels.append(module);
-        return int(unit.m_arrModulePanels.size() - 1);
+        unit.UnitCasing().m_arrModulePanels.append(module);
+        return int(unit.UnitCasing().m_arrModulePanels.size() - 1);
     }
-    infoPannelliSezione& ModuleAt(int index) { return unit.m_arrModulePanels[index]; }
+    infoPannelliSezione& ModuleAt(int index) { return unit.UnitCasing().m_arrModulePanels[index]; }
     void AddPanel(int module, int face, double posx, double posy, double lucex, double lucey, bool empty = false)
     {
         svilPann panel;
@@ -61,8 +62,8 @@ protected:
         for (const Click& c : clicks) {
             SCOPED_TRACE(c.what);
             const std::optional<svilPann> hit = drawing.HitTestPanel(c.x, c.y);
-            EXPECT_EQ(unit.m_productionView.selectedModule, c.module);
-            EXPECT_EQ(unit.m_productionView.selectedPanel, c.panel);
+            EXPECT_EQ(unit.UnitCasing().m_productionView.selectedModule, c.module);
+            EXPECT_EQ(unit.UnitCasing().m_productionView.selectedPanel, c.panel);
             ASSERT_EQ(hit.has_value(), c.panel >= 0);
             if (hit) {
                 const svilPann& place = ModuleAt(c.module).faces[viewType].panels[c.panel];
@@ -118,7 +119,7 @@ TEST_F(HitTest, TheSecondEndViewSearchesTheLastModuleBelowAndTheFirstAbove)
                {"upper row: the first module", 500, 1850, top, 0}});
 
     unit.m_bVertical = false;
-    unit.m_arrModulePanels.removeLast();
+    unit.UnitCasing().m_arrModulePanels.removeLast();
     Expect(2, {{"without the last module the middle one is last", 500, 550, middle, 0}});
 }
 
@@ -180,7 +181,7 @@ TEST_F(HitTest, TheTechnicalCompartmentIsSearchedOnlyWhenDrawnAlone)
     AddPanel(compartment, 1, 0, 0, 600, 1000);
     Expect(1, {{"the compartment beside the unit", 1400, 550, -1, -1}, {"the unit's module", 550, 550, module, 0}});
 
-    unit.m_productionView.compartmentOnly = true;
+    unit.UnitCasing().m_productionView.compartmentOnly = true;
     Expect(1, {{"the compartment alone", 1400, 550, compartment, 0}, {"no other module", 550, 550, -1, -1}});
 }
 
@@ -217,16 +218,16 @@ TEST_F(HitTest, ThePanelEditsNeedAPanelAndAnEndFaceOrAnEmptyPlaceTakesOne)
                           {"an empty place", 0, 1, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        unit.m_productionView.selectedModule = c.module;
-        unit.m_productionView.selectedPanel = c.panel;
+        unit.UnitCasing().m_productionView.selectedModule = c.module;
+        unit.UnitCasing().m_productionView.selectedPanel = c.panel;
         EXPECT_EQ(drawing.SelectionHoldsPanel(), c.holdsPanel);
         EXPECT_EQ(drawing.SelectionTakesPanel(), c.takesPanel);
     }
 
     const std::pair<qint32, qint32> outside[] = {{1, 0}, {0, 2}, {-1, 0}};
     for (const auto& [selectedModule, selectedPanel] : outside) {
-        unit.m_productionView.selectedModule = selectedModule;
-        unit.m_productionView.selectedPanel = selectedPanel;
+        unit.UnitCasing().m_productionView.selectedModule = selectedModule;
+        unit.UnitCasing().m_productionView.selectedPanel = selectedPanel;
         EXPECT_THROW(drawing.SelectionHoldsPanel(), std::out_of_range) << selectedModule << "/" << selectedPanel;
         EXPECT_THROW(drawing.SelectionTakesPanel(), std::out_of_range) << selectedModule << "/" << selectedPanel;
     }

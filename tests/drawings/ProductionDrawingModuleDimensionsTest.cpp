@@ -1,5 +1,6 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/DrawnDimensions.h"
+#include "production/CasingModel.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
 
@@ -19,9 +20,9 @@ protected:
 
     void SetModules(std::initializer_list<double> lengths)
     {
-        unit.m_arrModulePanels.clear();
+        unit.UnitCasing().m_arrModulePanels.clear();
         for (const double length : lengths)
-            unit.m_arrModulePanels.append(Module(length, 1100, 1300));
+            unit.UnitCasing().m_arrModulePanels.append(Module(length, 1100, 1300));
     }
 
     // The module's dimensions as case `index`, its left edge at x and its frame of that height on
@@ -31,7 +32,7 @@ protected:
         place = PlaceOfCase(index);
         first = Count();
         drawing.m_nViewYOffset = place.yv;
-        const infoPannelliSezione& m = unit.m_arrModulePanels.at(module);
+        const infoPannelliSezione& m = unit.UnitCasing().m_arrModulePanels.at(module);
         drawing.AddModuleDimensions(x + place.dx + m.length, height, x + place.dx, m, 0.0, face, 0, 0, dimensionOption);
     }
     std::vector<Span> Horizontal() const { return HorizontalSpans(cad, first, place); }
@@ -49,7 +50,7 @@ const QString kQuote = QStringLiteral("quote");
 TEST_F(ModuleDimensions, ThePanelJointsOfTheTopAreAChainAcrossTheModule)
 {
     SetModules({3000});
-    CSortingArray& omegas = unit.m_arrModulePanels.first().faces[kTop].omegas;
+    CSortingArray& omegas = unit.UnitCasing().m_arrModulePanels.first().faces[kTop].omegas;
     infoOmega excluded = Omega(0, 900, 3000, true);
     excluded.excluded = 1;
     for (const infoOmega& omega : {Omega(0, 600, 3000, true), Omega(0, 600, 3000, true), Omega(0, 650, 3000, true),
@@ -102,7 +103,7 @@ TEST_F(ModuleDimensions, TheLengthOfALowerModuleLiesBelowThePanelDimensions)
     CadDrawing bare;
     bare.AddLayer(QStringLiteral("quote"));
     drawing.TakeDrawing(&bare, 7);
-    drawing.AddModuleDimensions(2000, 1000, 0, unit.m_arrModulePanels.first(), 0, 1, 0, 0, false);
+    drawing.AddModuleDimensions(2000, 1000, 0, unit.UnitCasing().m_arrModulePanels.first(), 0, 1, 0, 0, false);
     EXPECT_EQ(HorizontalSpans(bare, 0, {}), std::vector<Span>({{0, 2100, -150, 3, kQuote}}))
         << "a drawing without panel dimensions";
 }
@@ -123,7 +124,7 @@ TEST_F(ModuleDimensions, AnUpperModuleHasNoLengthInTheEndViews)
         {"view 1", 1, {{0, 2100, 1340, 4, kQuote}}},
     };
     SetModules({2000});
-    unit.m_arrModulePanels.first().upperRow = 1;
+    unit.UnitCasing().m_arrModulePanels.first().upperRow = 1;
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +148,7 @@ TEST(ModuleDimensionsOfOneModule, AUnitOfOneModuleShowsItsDampersProtrusionsInTh
     fan->m_sideBounds[3] = 1300;
     fan->m_dDamperOutletExtension = 200;
     offer.GetSection(2)->m_dDamperOutletExtension = 999;
-    offer.m_arrModulePanels.append(Module(2000, 1100, 1300));
+    offer.UnitCasing().m_arrModulePanels.append(Module(2000, 1100, 1300));
 
     CadDrawing cad;
     for (const char* name : {"int", "quote", "QUOTEPANNELLI"})
@@ -155,7 +156,7 @@ TEST(ModuleDimensionsOfOneModule, AUnitOfOneModuleShowsItsDampersProtrusionsInTh
     double documentTextHeight = 0.0;
     ProductionDrawing drawing(offer, documentTextHeight);
     drawing.TakeDrawing(&cad, 1);
-    drawing.AddModuleDimensions(2000, 1000, 0, offer.m_arrModulePanels.first(), 0, 1, 0, 0, false);
+    drawing.AddModuleDimensions(2000, 1000, 0, offer.UnitCasing().m_arrModulePanels.first(), 0, 1, 0, 0, false);
     const std::vector<Span> spans{
         {0, 2100, -390, 3, kQuote}, {-150, 0, -390, 3, kQuote}, {2100, 2300, -390, 3, kQuote}};
     EXPECT_EQ(HorizontalSpans(cad, 0, {}), spans);
@@ -163,9 +164,9 @@ TEST(ModuleDimensionsOfOneModule, AUnitOfOneModuleShowsItsDampersProtrusionsInTh
     EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(
         TestArtefactPath(QStringLiteral("module-dimensions-protrusions.png"))));
 
-    offer.m_arrModulePanels.append(Module(1500, 1100, 1300));
+    offer.UnitCasing().m_arrModulePanels.append(Module(1500, 1100, 1300));
     const int first = cad.Graphics().Count();
-    drawing.AddModuleDimensions(2000, 1000, 0, offer.m_arrModulePanels.first(), 0, 1, 0, 0, false);
+    drawing.AddModuleDimensions(2000, 1000, 0, offer.UnitCasing().m_arrModulePanels.first(), 0, 1, 0, 0, false);
     EXPECT_EQ(HorizontalSpans(cad, first, {}), std::vector<Span>({{0, 2100, -390, 3, kQuote}})) << "two modules";
 }
 
@@ -204,7 +205,7 @@ TEST_F(ModuleDimensions, TheTechnicalCompartmentIsDimensionedBesideTheUnit)
         DrawCase(index++, c.module, 5000, 1300, kTop);
         EXPECT_EQ(Horizontal(), c.horizontal);
         EXPECT_EQ(Vertical(), c.vertical);
-        const double moduleLength = unit.m_arrModulePanels[c.module].length;
+        const double moduleLength = unit.UnitCasing().m_arrModulePanels[c.module].length;
         ShowModuleOutline(cad, place, 5000, c.connectionSide == 0 ? 1500 : -1400, moduleLength, 1400);
     }
     SavePicture(QStringLiteral("module-dimensions-technical-compartment"));

@@ -3,6 +3,7 @@
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/Notice.h"
+#include "production/CasingModel.h"
 #include "production/infoDwg.h"
 #include "production/infoOggettiCad.h"
 #include "production/infoPannelliSezione.h"
@@ -225,8 +226,8 @@ TEST_F(CompartmentObjects, TheTechnicalCompartmentShowsItsObjectsInThePlanOnTheC
     // a unit without sections: the compartment stands at the drawing's start, or, drawn alone, at
     // its module's place
     unit.m_nTechCompartment = 1;
-    unit.m_arrModulePanels = {infoPannelliSezione(), infoPannelliSezione()};
-    infoPannelliSezione& compartment = unit.m_arrModulePanels.last();
+    unit.UnitCasing().m_arrModulePanels = {infoPannelliSezione(), infoPannelliSezione()};
+    infoPannelliSezione& compartment = unit.UnitCasing().m_arrModulePanels.last();
     compartment.width = 1400;
     compartment.cadObjects = Objects({Line(kSide, 0, 0, 100, 0, 0, 4), Line(kPlan, 10, 10, 100, 10, 0)});
     struct Case
@@ -246,12 +247,12 @@ TEST_F(CompartmentObjects, TheTechnicalCompartmentShowsItsObjectsInThePlanOnTheC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         unit.m_nConnectionSide = c.connectionSide;
-        unit.m_productionView.compartmentOnly = c.alone;
+        unit.UnitCasing().m_productionView.compartmentOnly = c.alone;
         drawing.m_nCurrentViewType = kSide;
         cad.Graphics().RemoveAll();
-        unit.m_arrModulePanels.first().cadObjects = Objects({Line(kPlan, 0, 0, 100, 0, 0)});
+        unit.UnitCasing().m_arrModulePanels.first().cadObjects = Objects({Line(kPlan, 0, 0, 100, 0, 0)});
         drawing.m_nCurrentViewType = kPlan;
-        drawing.DrawModuleObjects(unit.m_arrModulePanels.first(), 0, 0, 0, false);
+        drawing.DrawModuleObjects(unit.UnitCasing().m_arrModulePanels.first(), 0, 0, 0, false);
         EXPECT_EQ(Count(), 1) << "another module is no compartment";
         cad.Graphics().RemoveAll();
         drawing.m_nCurrentViewType = kSide;
@@ -281,7 +282,7 @@ protected:
             offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();
         offer.m_bProductionMode = true;
         offer.BuildProductionData(true);
-        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
+        ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         ASSERT_TRUE(drawing.StartCadEngine());
         drawing.m_pDrawing->Graphics().RemoveAll();
@@ -292,7 +293,7 @@ protected:
     {
         drawing.m_nCurrentViewType = view;
         double x = 0;
-        for (infoPannelliSezione& module : offer.m_arrModulePanels) {
+        for (infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
             drawing.DrawModuleObjects(module, 0, x, 0, false);
             x += module.length + 2 * offer.GetProfileSize();
         }

@@ -1,5 +1,6 @@
 #include "drawings/ProductionDrawing.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
@@ -43,7 +44,7 @@ protected:
             module.length = m.length;
             module.upperRow = m.upper ? 1 : 0;
             module.splitStart = m.splitStart ? 1 : 0;
-            offer.m_arrModulePanels.append(module);
+            offer.UnitCasing().m_arrModulePanels.append(module);
         }
     }
     // the unit's split at a 0-based index, with no section moved on top of the unit
@@ -104,7 +105,7 @@ TEST_F(UnitRows, ASplitUnitPlacesTheShorterRowAfterTheSectionsBeforeTheSplit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_arrModulePanels.clear();
+        offer.UnitCasing().m_arrModulePanels.clear();
         // a lower section of 1000 and an upper one of 800 before the split section
         Build({{PanelFilter}, {PanelFilter, true}, {Fan}}, {1000, 800, 1200}, c.modules);
         SplitAt(2);

@@ -3,6 +3,7 @@
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/infoDwg.h"
 #include "production/infoOggettiCad.h"
 #include "production/infoPannelliSezione.h"
@@ -317,7 +318,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         offer.m_bProductionMode = true;
         offer.BuildProductionData(true);
-        ASSERT_FALSE(offer.m_arrModulePanels.isEmpty());
+        ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }
 };
 
@@ -332,7 +333,7 @@ TEST_F(SampleUnitRecords, EveryLayerTheRecordsNameIsInTheTemplate)
     const CadDrawing& templateDrawing = *drawing.m_pDrawing;
 
     QSet<QString> layers;
-    for (const infoPannelliSezione& module : std::as_const(offer.m_arrModulePanels)) {
+    for (const infoPannelliSezione& module : std::as_const(offer.UnitCasing().m_arrModulePanels)) {
         for (const infoOggettiCad& object : module.cadObjects)
             layers << (object.layer.isEmpty() ? QStringLiteral("int") : object.layer);
         for (const infoDwg& record : module.drawings) {

@@ -1,5 +1,6 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/DrawnDimensions.h"
+#include "production/CasingModel.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ protected:
 
     void SetModules(std::initializer_list<std::pair<double, double>> lengthsAndHeights)
     {
-        unit.m_arrModulePanels.clear();
+        unit.UnitCasing().m_arrModulePanels.clear();
         double length = 0.0;
         for (const auto& [moduleLength, height] : lengthsAndHeights) {
-            unit.m_arrModulePanels.append(Module(moduleLength, height, 1300));
+            unit.UnitCasing().m_arrModulePanels.append(Module(moduleLength, height, 1300));
             length += moduleLength + 100;
         }
         unit.m_dUnitLength = length;
@@ -116,7 +117,7 @@ TEST_F(ViewDimensions, TheHeightChainsOfASideView)
 // In the end views the chains stand beside the unit's width and its side offset.
 TEST_F(ViewDimensions, TheEndViewsStandBesideTheWidthAndTheSideOffset)
 {
-    unit.m_arrModulePanels.first().sideOffset = 100;
+    unit.UnitCasing().m_arrModulePanels.first().sideOffset = 100;
     const double ph = LowerPartHeight();
     const double right = 1400 + 2 * unit.GetProfileSize() + 100;
     for (int viewType : {0, 2}) {
@@ -156,14 +157,14 @@ TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
     unit.m_bVertical = true;
     unit.m_nSplitIndex = 2;
     SetModules({{1500, 1300}, {2000, 1300}, {1800, 1300}});
-    infoPannelliSezione& returnStart = unit.m_arrModulePanels[0];
+    infoPannelliSezione& returnStart = unit.UnitCasing().m_arrModulePanels[0];
     returnStart.returnSide = 1;
     returnStart.lastSection = 2;
-    infoPannelliSezione& returnEnd = unit.m_arrModulePanels[1];
+    infoPannelliSezione& returnEnd = unit.UnitCasing().m_arrModulePanels[1];
     returnEnd.returnSide = 1;
     returnEnd.slot = 2;
     returnEnd.lastSection = 3;
-    unit.m_arrModulePanels[2].lastSection = 5;  // past the split: not the first part
+    unit.UnitCasing().m_arrModulePanels[2].lastSection = 5;  // past the split: not the first part
     const double acc = 1600 + 2150;
     const double yt = unit.GetPanelThickness() + 1100 + 100 + 1200 + 240 + 120;
     // under the 150 mm base frame, four rows of 120 down: the bottom deck's panels, the second

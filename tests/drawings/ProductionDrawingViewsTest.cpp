@@ -20,6 +20,7 @@
 #include "platform/cad/CadRenderer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/Notice.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CMainFrame.h"
@@ -128,13 +129,13 @@ protected:
     infoPannelliSezione& AddModule(double length, int typeCode = SectionType::PanelFilter)
     {
         // a new section empties the casing: the modules so far are put back
-        const QList<infoPannelliSezione> modules = unit.m_arrModulePanels;
+        const QList<infoPannelliSezione> modules = unit.UnitCasing().m_arrModulePanels;
         unit.CreateSection(typeCode, -1);
         auto own = std::make_unique<FakeSection>(typeCode, length);
         own->m_pOffer = &unit;
         CBaseSect* section = own.get();
         unit.ReplaceSectionAt(unit.GetSectionCount() - 1, std::move(own));
-        unit.m_arrModulePanels = modules;
+        unit.UnitCasing().m_arrModulePanels = modules;
         infoPannelliSezione module;
         module.length = length;
         module.width = 1400;
@@ -142,14 +143,14 @@ protected:
         module.firstSection = module.lastSection = qint16(unit.GetSectionCount());
         module.faceTakesPanels = {1, 1, 1, 1, 1, 1};
         module.sections.append(section);
-        unit.m_arrModulePanels.append(module);
-        return unit.m_arrModulePanels.last();
+        unit.UnitCasing().m_arrModulePanels.append(module);
+        return unit.UnitCasing().m_arrModulePanels.last();
     }
 
     void Draw(int view)
     {
         drawing.m_nCurrentViewType = view;
-        drawing.DrawView(view, 0, false, unit.m_dVerticalOffset);
+        drawing.DrawView(view, 0, false, unit.UnitCasing().m_dVerticalOffset);
     }
 
     QList<Frame> Frames() const { return FramesOf(cad, kProfile); }
@@ -203,7 +204,7 @@ TEST_F(ViewDrawing, ModulesFollowEachOtherAGapApartAndTheUpperRowAddsUp)
     // the second deck of a unit with sections on top: in the side view beside the first, one band up
     cad.Graphics().RemoveAll();
     drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
-    unit.m_arrModulePanels[1].upperRow = 1;
+    unit.UnitCasing().m_arrModulePanels[1].upperRow = 1;
     Draw(1);
     EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {0, 1500, 1900 + 100}}));
     EXPECT_EQ(drawing.m_dDimensionChains[0], 1500);
@@ -212,7 +213,7 @@ TEST_F(ViewDrawing, ModulesFollowEachOtherAGapApartAndTheUpperRowAddsUp)
 TEST_F(ViewDrawing, TheReturnPartOfAVerticalUnitRunsLeftFromTheMirrorStart)
 {
     unit.m_bVertical = true;
-    unit.m_dVerticalOffset = 4000;
+    unit.UnitCasing().m_dVerticalOffset = 4000;
     AddModule(2000);
     // the return side stands on the first part, one panel thickness of 100 mm above it
     for (const double length : {1000.0, 1500.0}) {
@@ -286,7 +287,7 @@ TEST_F(ViewDrawing, TheCompartmentIsDrawnLastInThePlanBesideItsConnectionSide)
         Draw(4);
         const double x = drawing.GetUnitDrawingLength();
         EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {x, x + 800, c.y}}));
-        EXPECT_EQ(unit.m_arrModulePanels.last().position, x);
+        EXPECT_EQ(unit.UnitCasing().m_arrModulePanels.last().position, x);
     }
     SavePicture(QStringLiteral("views-compartment-plan"));
 }
@@ -295,7 +296,7 @@ TEST_F(ViewDrawing, AModuleWiderThanTheUnitStandsOutOnBothSidesInThePlan)
 {
     AddModule(2000).width = 1400 + 200;
     Draw(4);
-    EXPECT_EQ(unit.m_arrModulePanels[0].sideOffset, 100) << "kept in the record";
+    EXPECT_EQ(unit.UnitCasing().m_arrModulePanels[0].sideOffset, 100) << "kept in the record";
     EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, -100}}));
 }
 
@@ -317,7 +318,7 @@ protected:
         drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
         drawing.ComputeLevelOffsets();
         drawing.m_nCurrentViewType = view;
-        drawing.DrawView(view, 0, false, Offer().m_dVerticalOffset);
+        drawing.DrawView(view, 0, false, Offer().UnitCasing().m_dVerticalOffset);
         return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
     }
 };
@@ -336,7 +337,7 @@ TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
         EXPECT_TRUE(CadRenderer(*drawing.m_pDrawing)
                         .ToImage(QSize(1600, 1000))
                         .save(TestArtefactPath(QStringLiteral("views-sample-%1.png").arg(number))));
-        const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+        const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
         const QList<Frame> frames = FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
         EXPECT_GE(frames.size(), 4) << "the sides and the plan from above and below frame every module";
 
@@ -378,7 +379,7 @@ TEST_F(SampleUnitViews, EachModulesLengthDimensionSpansItsFrame)
         drawing.RegenerateDrawing();
         const double profile = Offer().GetProfileSize();
         const QList<Frame> frames = DrawAlone(drawing, 1);
-        ASSERT_EQ(frames.size(), Offer().m_arrModulePanels.size());
+        ASSERT_EQ(frames.size(), Offer().UnitCasing().m_arrModulePanels.size());
         std::vector<std::pair<double, double>> lengths;
         for (const Span& span : HorizontalSpans(*drawing.m_pDrawing, 0, {0, 0})) {
             if (span.layer.isEmpty() || span.layer == QLatin1String("quote"))

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "platform/db/DatabaseSchema.h"
+#include "production/CasingModel.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -73,14 +74,14 @@ TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_nDrainPanSize2 = 0;
-        offer.m_nDrainPanSize3 = 0;
+        offer.UnitCasing().m_nDrainPanSize2 = 0;
+        offer.UnitCasing().m_nDrainPanSize3 = 0;
         double weightKg = -1.0;
         EXPECT_EQ(offer.GetDrainPanPrice(c.material, 2.0, weightKg), c.price) << c.what;
         EXPECT_NEAR(weightKg, c.weightKg, 1e-9) << c.what;
-        EXPECT_EQ(offer.m_nDrainPanSize2, 3000) << c.what;
-        EXPECT_EQ(offer.m_nDrainPanSize3, 1500) << c.what;
-        const TempiStrut& times = offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex);
+        EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize2, 3000) << c.what;
+        EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize3, 1500) << c.what;
+        const TempiStrut& times = offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex);
         EXPECT_EQ(times.thickness, c.thicknessMm) << c.what;
         EXPECT_EQ(times.maxLength, 3000) << c.what;
         EXPECT_EQ(times.secondLength, 1500) << c.what;
@@ -89,7 +90,7 @@ TEST_P(DrainPanPriceTest, EachMaterialReadsItsRowAndWeighsByItsDensity)
         EXPECT_EQ(times.value10, c.value10) << c.what;
         EXPECT_EQ(times.time, c.minutes) << c.what << ": the work minutes";
         // the other time records are not the drain pan's
-        EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex - 1).thickness, 0.0) << c.what;
+        EXPECT_EQ(offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex - 1).thickness, 0.0) << c.what;
     }
 }
 
@@ -101,8 +102,8 @@ TEST_P(DrainPanPriceTest, TheLengthsComeFromTheirOwnColumns)
     COffer offer;
     double weightKg = 0.0;
     offer.GetDrainPanPrice(3, 1.0, weightKg);
-    EXPECT_EQ(offer.m_nDrainPanSize2, 2400) << "the longest drain pan in one piece";
-    EXPECT_EQ(offer.m_nDrainPanSize3, 1200);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize2, 2400) << "the longest drain pan in one piece";
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize3, 1200);
 }
 
 TEST_P(DrainPanPriceTest, AMaterialWithoutRowCostsNothingAndChangesNothing)
@@ -110,15 +111,15 @@ TEST_P(DrainPanPriceTest, AMaterialWithoutRowCostsNothingAndChangesNothing)
     ASSERT_TRUE(Prices().ExecuteSQL(QStringLiteral("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ?"),
                                     {QStringLiteral("LAMZNBAC")}));
     COffer offer;
-    offer.m_arrStructureTimes[COffer::kDrainPanTimeIndex].thickness = 9.0;
-    offer.m_arrStructureTimes[COffer::kDrainPanTimeIndex].time = 7.0;
-    const qint32 longest = offer.m_nDrainPanSize2;
-    const qint32 second = offer.m_nDrainPanSize3;
+    offer.UnitCasing().m_arrStructureTimes[CasingModel::kDrainPanTimeIndex].thickness = 9.0;
+    offer.UnitCasing().m_arrStructureTimes[CasingModel::kDrainPanTimeIndex].time = 7.0;
+    const qint32 longest = offer.UnitCasing().m_nDrainPanSize2;
+    const qint32 second = offer.UnitCasing().m_nDrainPanSize3;
     double weightKg = -1.0;
     EXPECT_EQ(offer.GetDrainPanPrice(1, 2.0, weightKg), Currency());
     EXPECT_EQ(weightKg, 0.0);
-    EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).thickness, 9.0);
-    EXPECT_EQ(offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time, 7.0);
-    EXPECT_EQ(offer.m_nDrainPanSize2, longest);
-    EXPECT_EQ(offer.m_nDrainPanSize3, second);
+    EXPECT_EQ(offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).thickness, 9.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time, 7.0);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize2, longest);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize3, second);
 }

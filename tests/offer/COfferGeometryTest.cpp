@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 
 #include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridCore.h"
@@ -240,8 +241,8 @@ TEST(COfferGeometry, TransportModulesEndAtJunctionsAndAtTheLongestModule)
     Add(offer, 25, 100);
     Add(offer, 21, 400);
     offer.ComputePartLength(false);
-    EXPECT_EQ(offer.m_nSupplyModuleBreak, 1) << "the module reaches 1000 mm at the coil";
-    EXPECT_EQ(offer.m_nSupplyModuleLength, 400) << "the module after the junction";
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleBreak, 1) << "the module reaches 1000 mm at the coil";
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleLength, 400) << "the module after the junction";
 }
 
 TEST(COfferGeometry, JunctionsKeepTheirModuleAndTheSplitFlag)
@@ -256,10 +257,10 @@ TEST(COfferGeometry, JunctionsKeepTheirModuleAndTheSplitFlag)
     junction.length = 100;
     offer.m_nSplitIndex = 3;
     EXPECT_EQ(offer.ComputePartLength(false), 2600.0);
-    EXPECT_EQ(offer.m_nSupplyModuleBreak, 3);
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleBreak, 3);
     EXPECT_EQ(junction.m_nModuleLength, 2600);
     EXPECT_TRUE(junction.m_bSplitJunction);
-    EXPECT_EQ(offer.m_nSupplyModuleLength, 0);
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleLength, 0);
 }
 
 TEST(COfferGeometry, TheReturnPartBreaksBeforeASplitSectionThatDoesNotFit)
@@ -270,10 +271,10 @@ TEST(COfferGeometry, TheReturnPartBreaksBeforeASplitSectionThatDoesNotFit)
     Add(offer, 22, 1800).secondPartLength = 900;
     offer.m_nSplitIndex = 1;
     EXPECT_EQ(offer.ComputePartLength(true), 1200.0);
-    EXPECT_EQ(offer.m_nReturnModuleBreak, 1);
+    EXPECT_EQ(offer.UnitCasing().m_nReturnModuleBreak, 1);
     offer.m_nMaxModuleLength = 2200;
     offer.ComputePartLength(true);
-    EXPECT_EQ(offer.m_nReturnModuleBreak, -1);
+    EXPECT_EQ(offer.UnitCasing().m_nReturnModuleBreak, -1);
     EXPECT_EQ(offer.ComputePartLength(false), 1800.0);
 }
 
@@ -285,11 +286,11 @@ TEST(COfferGeometry, ALongMixingChamberTravelsInTwoParts)
     chamber.firstPartLength = 1200;
     chamber.secondPartLength = 1800;
     EXPECT_EQ(offer.ComputePartLength(false), 1200.0) << "it carries its first part";
-    EXPECT_EQ(offer.m_nSupplyModuleLength, 1200);
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleLength, 1200);
 
     chamber.SetAccessoryValue(250, 62);
     EXPECT_EQ(offer.ComputePartLength(false), 3000.0) << "a chamber in front carries its length";
-    EXPECT_EQ(offer.m_nSupplyModuleLength, 1800) << "the module goes on with its second part";
+    EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleLength, 1800) << "the module goes on with its second part";
 }
 
 TEST(COfferGeometry, UnitHeight)
@@ -522,8 +523,8 @@ namespace {
 // Casing weight items 0 to 10 of 1, 2, 4, ... kg, so every sum tells which items it holds.
 void SetCasingWeights(COffer& offer)
 {
-    for (int i = 0; i < offer.m_arrCasingWeights.size(); ++i)
-        offer.m_arrCasingWeights[i] = double(1 << i);
+    for (int i = 0; i < offer.UnitCasing().m_arrCasingWeights.size(); ++i)
+        offer.UnitCasing().m_arrCasingWeights[i] = double(1 << i);
 }
 
 } // namespace
@@ -556,7 +557,7 @@ TEST(COfferQueries, UnitWeight)
         Add(offer, 21).weight = 20.25;
         EXPECT_EQ(offer.ComputeUnitWeight(false), 30.5);
         EXPECT_EQ(offer.m_dSectionsWeight, 30.5);
-        EXPECT_EQ(offer.m_arrModulePanels.size(), 1) << "the casing divided into its one module";
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1) << "the casing divided into its one module";
         EXPECT_EQ(offer.ComputeUnitWeight(true), c.weight);
         EXPECT_EQ(offer.m_dUnitWeight, c.weight);
         ASSERT_EQ(capture.messages().size(), 1);
@@ -577,12 +578,12 @@ TEST(COfferQueries, NoUnitWeight)
     Add(offer, 21).weight = -1.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "a section without a weight";
     EXPECT_EQ(offer.m_dUnitWeight, 10.0) << "the sum so far stays";
-    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty());
 
     static_cast<TestSection*>(offer.GetSection(1))->weight = 2.0;
     offer.m_bProductionMode = true;
     EXPECT_EQ(offer.ComputeUnitWeight(false), 12.0);
-    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty()) << "the production views keep their casing";
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty()) << "the production views keep their casing";
     EXPECT_TRUE(capture.messages().isEmpty()) << "no build without the casing";
 }
 

@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 
 #include "platform/messages/ProgressIndicator.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -144,7 +145,7 @@ TEST_P(COfferPrice, ByHand)
         module.width = 900.0;
         module.length = 400.0;
         module.height = 2650.0;
-        offer.m_arrModulePanels.append(module);
+        offer.UnitCasing().m_arrModulePanels.append(module);
     }
     offer.m_dDiscount = c.discounts[0];
     offer.m_dDiscount1 = c.discounts[1];
@@ -178,11 +179,11 @@ TEST(COfferPriceRules, TransportCostIsCutToCents)
     module.width = 1000.0;
     module.length = 1450.0;
     module.height = 1000.0;
-    offer.m_arrModulePanels.append(module);
+    offer.UnitCasing().m_arrModulePanels.append(module);
     offer.m_curTransport = Cents(3333);
     offer.CreateDetailDump();
     EXPECT_DOUBLE_EQ(offer.m_dPackingVolume, 2.496);
-    EXPECT_DOUBLE_EQ(offer.m_arrModulePanels[0].packingVolume, 2.496);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[0].packingVolume, 2.496);
     // 33.33 x 2.496 = 83.19168
     EXPECT_EQ(offer.m_curTransportCost, Cents(8319));
     EXPECT_EQ(offer.m_curListPrice, Currency(84, 0));
@@ -199,9 +200,9 @@ TEST(COfferPriceRules, PackingVolumeOfEveryModule)
     a.height = 1000.0;            // 1100 -> 1200
     infoPannelliSezione b = a;
     b.length = 1020.0;            // 1100 -> 1200
-    offer.m_arrModulePanels = {a, b};
+    offer.UnitCasing().m_arrModulePanels = {a, b};
     EXPECT_NEAR(offer.GetPackingVolume(), 1.3 * 0.6 * 1.2 + 1.3 * 1.2 * 1.2, 1e-12);
-    EXPECT_NEAR(offer.m_arrModulePanels[1].packingVolume, 1.872, 1e-12);
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[1].packingVolume, 1.872, 1e-12);
 }
 
 // The transport of a split unit prices its second shipping part: the second module with the
@@ -215,11 +216,11 @@ TEST(COfferPriceRules, SecondShippingPartVolume)
         m.slot = slot;
         return m;
     };
-    offer.m_arrModulePanels = {module(1.0, 0), module(0.5, 1), module(2.0, 0), module(0.25, 1), module(3.0, 0)};
+    offer.UnitCasing().m_arrModulePanels = {module(1.0, 0), module(0.5, 1), module(2.0, 0), module(0.25, 1), module(3.0, 0)};
     EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "shipped whole";
     offer.m_arrJunctions.append(cip());
     EXPECT_DOUBLE_EQ(offer.SecondShippingPartVolume(), 2.25);
-    offer.m_arrModulePanels = {module(1.0, 0), module(0.5, 1)};
+    offer.UnitCasing().m_arrModulePanels = {module(1.0, 0), module(0.5, 1)};
     EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "no second module";
 }
 
@@ -268,9 +269,9 @@ TEST(COfferPriceRules, PackingVolumeOfAModuleWithItsCoilConnections)
         module.length = 2000.0;
         module.height = 1500.0;
         module.sections = {&smallCoil, &heater, &coil};
-        offer.m_arrModulePanels = {module};
+        offer.UnitCasing().m_arrModulePanels = {module};
         EXPECT_NEAR(offer.GetPackingVolume(), c.cubicMetres, 1e-12) << c.what;
-        EXPECT_NEAR(offer.m_arrModulePanels[0].packingVolume, c.cubicMetres, 1e-12) << c.what;
+        EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].packingVolume, c.cubicMetres, 1e-12) << c.what;
     }
 }
 

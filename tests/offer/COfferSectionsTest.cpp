@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
@@ -328,20 +329,20 @@ TEST(COfferRow, ASectionLeavingTheUnitEmptiesTheProductionModel)
         infoPannelliSezione module;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             module.sections.append(offer.GetSection(i));
-        offer.m_arrModulePanels = {module};
-        offer.m_arrBackupModules = {module};
-        offer.m_bUseBackupModules = true;
-        offer.m_arrPanels.append(PannelliDim());
-        offer.m_arrDrawingPanels.append(PannelliDim());
-        offer.m_arrComponentTotals.append(ProfiliDim());
-        offer.m_arrModulePanelTotals.append(ProfiliDim());
-        offer.m_arrStructureProfiles.append(ProfiliDim());
+        offer.UnitCasing().m_arrModulePanels = {module};
+        offer.UnitCasing().m_arrBackupModules = {module};
+        offer.UnitCasing().m_bUseBackupModules = true;
+        offer.UnitCasing().m_arrPanels.append(PannelliDim());
+        offer.UnitCasing().m_arrDrawingPanels.append(PannelliDim());
+        offer.UnitCasing().m_arrComponentTotals.append(ProfiliDim());
+        offer.UnitCasing().m_arrModulePanelTotals.append(ProfiliDim());
+        offer.UnitCasing().m_arrStructureProfiles.append(ProfiliDim());
     };
     const auto empty = [](const COffer& offer) {
-        return offer.m_arrModulePanels.isEmpty() && offer.m_arrBackupModules.isEmpty() && !offer.m_bUseBackupModules
-               && offer.m_arrPanels.isEmpty() && offer.m_arrDrawingPanels.isEmpty()
-               && offer.m_arrComponentTotals.isEmpty() && offer.m_arrModulePanelTotals.isEmpty()
-               && offer.m_arrStructureProfiles.isEmpty();
+        return offer.UnitCasing().m_arrModulePanels.isEmpty() && offer.UnitCasing().m_arrBackupModules.isEmpty() && !offer.UnitCasing().m_bUseBackupModules
+               && offer.UnitCasing().m_arrPanels.isEmpty() && offer.UnitCasing().m_arrDrawingPanels.isEmpty()
+               && offer.UnitCasing().m_arrComponentTotals.isEmpty() && offer.UnitCasing().m_arrModulePanelTotals.isEmpty()
+               && offer.UnitCasing().m_arrStructureProfiles.isEmpty();
     };
     COffer offer;
     Add(offer, 10);
@@ -527,11 +528,11 @@ TEST(COfferModel, ApplyUnitModel)
     EXPECT_EQ(offer.m_nIdReturnModel, 6);
     EXPECT_EQ(offer.m_nSplitIndex, -1);
     EXPECT_EQ(fan.loadedModels, QList<int>{5});
-    EXPECT_EQ(offer.m_dMaxPanelLength, 2400.0);
-    EXPECT_EQ(offer.m_dThirdPanelLimit, 1960.0);
-    EXPECT_EQ(offer.m_dMaxPanelWidth, 955.0);
-    EXPECT_EQ(offer.m_nDefaultDoorWidth, 560);
-    EXPECT_EQ(offer.m_nFullDoorLimit, 1000);
+    EXPECT_EQ(offer.UnitCasing().m_dMaxPanelLength, 2400.0);
+    EXPECT_EQ(offer.UnitCasing().m_dThirdPanelLimit, 1960.0);
+    EXPECT_EQ(offer.UnitCasing().m_dMaxPanelWidth, 955.0);
+    EXPECT_EQ(offer.UnitCasing().m_nDefaultDoorWidth, 560);
+    EXPECT_EQ(offer.UnitCasing().m_nFullDoorLimit, 1000);
 
     EXPECT_TRUE(offer.ApplyUnitModel(99, 99, 99));
     EXPECT_EQ(filter.loadedModels, (QList<int>{5, 5})) << "99 keeps the model, never loads model 99";

@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
@@ -36,10 +37,10 @@ void ExpectNewUnit(const COffer& offer)
     EXPECT_EQ(offer.m_nConnectionSide, 1);
     EXPECT_EQ(offer.m_nReturnModelNumber, -12);
     EXPECT_EQ(offer.m_nModelNumber, 0);
-    EXPECT_FALSE(offer.m_productionView.simplifiedDrawing);
-    EXPECT_EQ(offer.m_productionView.jointAllowanceMm, 0.0);
-    EXPECT_EQ(offer.m_productionView.selectedModule, -1);
-    EXPECT_EQ(offer.m_productionView.selectedPanel, -1);
+    EXPECT_FALSE(offer.UnitCasing().m_productionView.simplifiedDrawing);
+    EXPECT_EQ(offer.UnitCasing().m_productionView.jointAllowanceMm, 0.0);
+    EXPECT_EQ(offer.UnitCasing().m_productionView.selectedModule, -1);
+    EXPECT_EQ(offer.UnitCasing().m_productionView.selectedPanel, -1);
     EXPECT_EQ(offer.m_nMaxModuleLength, -1);
     EXPECT_TRUE(offer.m_bNewUnit);
     EXPECT_TRUE(offer.m_bUnitReady);
@@ -51,21 +52,21 @@ void ExpectNewUnit(const COffer& offer)
     EXPECT_EQ(offer.m_nHeaderAux1, 1);
     EXPECT_EQ(offer.m_nHeaderAux2, -1);
     // working values: the new-offer values win over the casing reset
-    EXPECT_EQ(offer.m_nDrainPanSize1, 800);
-    EXPECT_EQ(offer.m_nDrainPanSize2, 2300);
-    EXPECT_EQ(offer.m_nDrainPanSize3, 1500);
-    EXPECT_EQ(offer.m_nDamperFrameDepth, 160);
-    EXPECT_EQ(offer.m_nModuleSizeLimit, 2600);
-    EXPECT_EQ(offer.m_dModuleSizeLimit, 2600.0);
-    EXPECT_EQ(offer.m_dCasingPairA, 5.0);
-    EXPECT_EQ(offer.m_dCasingPairB, 5.0);
-    EXPECT_EQ(offer.m_dProductionFactor, 1.0);
-    EXPECT_EQ(offer.m_dCasingFactorA, 2.0);
-    EXPECT_EQ(offer.m_dCasingFactorB, 3.0);
-    EXPECT_EQ(offer.m_dBladePitch, 106.9);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize1, 800);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize2, 2300);
+    EXPECT_EQ(offer.UnitCasing().m_nDrainPanSize3, 1500);
+    EXPECT_EQ(offer.UnitCasing().m_nDamperFrameDepth, 160);
+    EXPECT_EQ(offer.UnitCasing().m_nModuleSizeLimit, 2600);
+    EXPECT_EQ(offer.UnitCasing().m_dModuleSizeLimit, 2600.0);
+    EXPECT_EQ(offer.UnitCasing().m_dCasingPairA, 5.0);
+    EXPECT_EQ(offer.UnitCasing().m_dCasingPairB, 5.0);
+    EXPECT_EQ(offer.UnitCasing().m_dProductionFactor, 1.0);
+    EXPECT_EQ(offer.UnitCasing().m_dCasingFactorA, 2.0);
+    EXPECT_EQ(offer.UnitCasing().m_dCasingFactorB, 3.0);
+    EXPECT_EQ(offer.UnitCasing().m_dBladePitch, 106.9);
     EXPECT_EQ(offer.m_dAirPressure, 101325.0);
-    EXPECT_EQ(offer.m_dFrameRefLength, 200.0);
-    EXPECT_EQ(offer.m_nObjectCounter, -1);
+    EXPECT_EQ(offer.UnitCasing().m_dFrameRefLength, 200.0);
+    EXPECT_EQ(offer.UnitCasing().m_nObjectCounter, -1);
     // air-treatment design values
     EXPECT_EQ(offer.m_dWinterOutdoorTemp, -26.0);
     EXPECT_EQ(offer.m_dWinterOutdoorRH, 80.0);
@@ -104,13 +105,13 @@ void UseTheOffer(COffer& offer)
     offer.m_arrUnitRows.append({41, QStringLiteral("AHU 1"), 1});
     offer.m_arrPriceLines.append(cip1());
     offer.m_arrExtraPrices.append({QStringLiteral("extra"), Currency(10, 0)});
-    offer.m_nDrainPanSize2 = 1;
-    offer.m_nObjectCounter = 12;
-    offer.m_arrCasingWeights.fill(7.0);
-    offer.m_productionView.simplifiedDrawing = true;
-    offer.m_productionView.jointAllowanceMm = 30.0;
-    offer.m_productionView.selectedModule = 2;
-    offer.m_productionView.selectedPanel = -3;
+    offer.UnitCasing().m_nDrainPanSize2 = 1;
+    offer.UnitCasing().m_nObjectCounter = 12;
+    offer.UnitCasing().m_arrCasingWeights.fill(7.0);
+    offer.UnitCasing().m_productionView.simplifiedDrawing = true;
+    offer.UnitCasing().m_productionView.jointAllowanceMm = 30.0;
+    offer.UnitCasing().m_productionView.selectedModule = 2;
+    offer.UnitCasing().m_productionView.selectedPanel = -3;
     g_nZoomFactor = 50;
     Add(offer, 21);
     Add(offer, 3);
@@ -129,7 +130,7 @@ TEST(COffer, ANewOfferHasNoUnitAndTheNewUnitValues)
     EXPECT_EQ(offer.m_nScrews, 1);
     EXPECT_EQ(offer.m_nInnerMaterial, 1);
     EXPECT_EQ(offer.m_nInsulation, 2);
-    EXPECT_EQ(offer.m_arrCasingWeights.size(), 11);
+    EXPECT_EQ(offer.UnitCasing().m_arrCasingWeights.size(), 11);
     EXPECT_EQ(offer.m_dDamperVelocity, 4.65);
     EXPECT_EQ(offer.m_dDamperPanel3, 275.0);
     EXPECT_EQ(platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("ECPL"), -1), 0);
@@ -151,8 +152,8 @@ TEST(COffer, AFullResetClearsTheHeaderAndTheUnitList)
     EXPECT_EQ(offer.m_nProfileSeries, 2);
     EXPECT_EQ(offer.m_nPanelThicknessCode, 2);
     // the last casing weight item keeps its value
-    EXPECT_EQ(offer.m_arrCasingWeights.first(), 0.0);
-    EXPECT_EQ(offer.m_arrCasingWeights.last(), 7.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrCasingWeights.first(), 0.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrCasingWeights.last(), 7.0);
 }
 
 TEST(COffer, APartialResetKeepsTheHeaderButNotTheKeys)
@@ -232,16 +233,16 @@ TEST(COffer, AirDesignDataTakeTheSupplyAirFlow)
 TEST(COffer, CasingResetCopiesTheModuleLimitItFinds)
 {
     COffer offer;
-    offer.m_nModuleSizeLimit = 3100;
-    offer.m_dProductionFactor = 9.0;
-    offer.m_arrSectionPanels.append(infoPannelliSezione());
+    offer.UnitCasing().m_nModuleSizeLimit = 3100;
+    offer.UnitCasing().m_dProductionFactor = 9.0;
+    offer.UnitCasing().m_arrSectionPanels.append(infoPannelliSezione());
     offer.m_bStacked = true;
     offer.ResetCasingWorkValues();
-    EXPECT_EQ(offer.m_dModuleSizeLimit, 3100.0);
-    EXPECT_EQ(offer.m_nModuleSizeLimit, 3100);
-    EXPECT_EQ(offer.m_dProductionFactor, -1.0);
-    EXPECT_EQ(offer.m_dCasingPairA, 1.5);
-    EXPECT_TRUE(offer.m_arrSectionPanels.isEmpty());
+    EXPECT_EQ(offer.UnitCasing().m_dModuleSizeLimit, 3100.0);
+    EXPECT_EQ(offer.UnitCasing().m_nModuleSizeLimit, 3100);
+    EXPECT_EQ(offer.UnitCasing().m_dProductionFactor, -1.0);
+    EXPECT_EQ(offer.UnitCasing().m_dCasingPairA, 1.5);
+    EXPECT_TRUE(offer.UnitCasing().m_arrSectionPanels.isEmpty());
     EXPECT_FALSE(offer.m_bStacked);
 }
 
@@ -283,11 +284,11 @@ TEST(COffer, ClearingTheSectionsForgetsTheExtraJunctions)
     COffer offer;
     auto* junction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
     offer.m_arrExtraJunctions.append(junction);
-    offer.m_arrModulePanels.append(infoPannelliSezione());
+    offer.UnitCasing().m_arrModulePanels.append(infoPannelliSezione());
     offer.ClearSections();
     EXPECT_EQ(offer.GetSectionCount(), 0);
     EXPECT_TRUE(offer.m_arrExtraJunctions.isEmpty()) << "no pointer to a destroyed section stays";
-    EXPECT_TRUE(offer.m_arrModulePanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty());
 }
 
 // The casing production lists start empty and go with the sections; the catalogue's templates
@@ -295,34 +296,34 @@ TEST(COffer, ClearingTheSectionsForgetsTheExtraJunctions)
 TEST(COffer, ClearingTheSectionsEmptiesTheCasingProductionLists)
 {
     COffer offer;
-    EXPECT_TRUE(offer.m_arrDrawingPanels.isEmpty());
-    EXPECT_TRUE(offer.m_arrStructureProfiles.isEmpty());
-    EXPECT_TRUE(offer.m_arrStructureTemplates.isEmpty());
-    EXPECT_EQ(offer.m_arrSecondComponents.size(), 14);
-    EXPECT_FALSE(offer.m_bUseBackupModules);
+    EXPECT_TRUE(offer.UnitCasing().m_arrDrawingPanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrStructureTemplates.isEmpty());
+    EXPECT_EQ(offer.UnitCasing().m_arrSecondComponents.size(), 14);
+    EXPECT_FALSE(offer.UnitCasing().m_bUseBackupModules);
 
-    offer.m_arrPanels.append(PannelliDim());
-    offer.m_arrDrawingPanels.append(PannelliDim());
-    offer.m_arrComponentTotals.append(ProfiliDim());
-    offer.m_arrModulePanelTotals.append(ProfiliDim());
-    offer.m_arrStructureProfiles.append(ProfiliDim());
-    offer.m_arrBaseFrameInfo.append(infoBasamento());
-    offer.m_arrBaseFramePieces.append(BasamentoInfo());
-    offer.m_arrBackupModules.append(infoPannelliSezione());
-    offer.m_bUseBackupModules = true;
-    offer.m_arrStructureTemplates.append(infoCompStrut());
+    offer.UnitCasing().m_arrPanels.append(PannelliDim());
+    offer.UnitCasing().m_arrDrawingPanels.append(PannelliDim());
+    offer.UnitCasing().m_arrComponentTotals.append(ProfiliDim());
+    offer.UnitCasing().m_arrModulePanelTotals.append(ProfiliDim());
+    offer.UnitCasing().m_arrStructureProfiles.append(ProfiliDim());
+    offer.UnitCasing().m_arrBaseFrameInfo.append(infoBasamento());
+    offer.UnitCasing().m_arrBaseFramePieces.append(BasamentoInfo());
+    offer.UnitCasing().m_arrBackupModules.append(infoPannelliSezione());
+    offer.UnitCasing().m_bUseBackupModules = true;
+    offer.UnitCasing().m_arrStructureTemplates.append(infoCompStrut());
     offer.ClearSections();
-    EXPECT_TRUE(offer.m_arrPanels.isEmpty());
-    EXPECT_TRUE(offer.m_arrDrawingPanels.isEmpty());
-    EXPECT_TRUE(offer.m_arrComponentTotals.isEmpty());
-    EXPECT_TRUE(offer.m_arrModulePanelTotals.isEmpty());
-    EXPECT_TRUE(offer.m_arrStructureProfiles.isEmpty());
-    EXPECT_TRUE(offer.m_arrBaseFrameInfo.isEmpty());
-    EXPECT_TRUE(offer.m_arrBaseFramePieces.isEmpty());
-    EXPECT_TRUE(offer.m_arrBackupModules.isEmpty());
-    EXPECT_FALSE(offer.m_bUseBackupModules);
-    EXPECT_EQ(offer.m_arrStructureTemplates.size(), 1);
-    EXPECT_EQ(offer.m_arrSecondComponents.size(), 14);
+    EXPECT_TRUE(offer.UnitCasing().m_arrPanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrDrawingPanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrComponentTotals.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanelTotals.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrBaseFrameInfo.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrBaseFramePieces.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrBackupModules.isEmpty());
+    EXPECT_FALSE(offer.UnitCasing().m_bUseBackupModules);
+    EXPECT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 1);
+    EXPECT_EQ(offer.UnitCasing().m_arrSecondComponents.size(), 14);
 }
 
 TEST(COffer, ResetPriceTotalAndHasPrice)
@@ -409,16 +410,16 @@ TEST_P(COfferCatalogue, ReadLimitsMarkTheUnitsCodeTexts)
     COffer offer;
     offer.m_nIdModel = 99;
     offer.LoadMachinePanelLimits();
-    EXPECT_TRUE(offer.m_strFrameProfileCode.isEmpty()) << "no row, nothing read";
+    EXPECT_TRUE(offer.UnitCasing().m_strFrameProfileCode.isEmpty()) << "no row, nothing read";
 
     offer.m_nIdModel = 3;
     offer.LoadMachinePanelLimits();
-    EXPECT_EQ(offer.m_strFrameProfileCode, "/");
-    EXPECT_EQ(offer.m_strOmegaCode, "/");
-    EXPECT_EQ(offer.m_strCornerCode, "/");
+    EXPECT_EQ(offer.UnitCasing().m_strFrameProfileCode, "/");
+    EXPECT_EQ(offer.UnitCasing().m_strOmegaCode, "/");
+    EXPECT_EQ(offer.UnitCasing().m_strCornerCode, "/");
 
     offer.SetDefaults(true);
-    EXPECT_TRUE(offer.m_strOmegaCode.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_strOmegaCode.isEmpty());
 }
 
 TEST_P(COfferCatalogue, PackingTimeOfTheModel)

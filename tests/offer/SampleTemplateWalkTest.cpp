@@ -10,6 +10,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/Notice.h"
 #include "platform/settings/Profile.h"
+#include "production/CasingModel.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CPrnGridView.h"
@@ -223,8 +224,8 @@ protected:
     QStringList ProductionData()
     {
         Offer().BuildProductionData(true);
-        EXPECT_FALSE(Offer().m_arrModulePanels.isEmpty());
-        EXPECT_FALSE(Offer().m_arrStructureProfiles.isEmpty());
+        EXPECT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
+        EXPECT_FALSE(Offer().UnitCasing().m_arrStructureProfiles.isEmpty());
         CCoreGrid grid;
         const int last = Offer().FillProductionList(grid, 0);
         EXPECT_GT(last, 0);

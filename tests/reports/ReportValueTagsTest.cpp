@@ -1,5 +1,6 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
@@ -430,9 +431,9 @@ protected:
             module.weight = weight;
             module.length = length;
             module.slot = slot;
-            o.m_arrModulePanels.append(module);
+            o.UnitCasing().m_arrModulePanels.append(module);
         }
-        o.m_arrModulePanels[0].sections = {first};
+        o.UnitCasing().m_arrModulePanels[0].sections = {first};
     }
     void ShippingSections(int count) { o.m_arrJunctions = QList<cip>(count); }
 

@@ -5,6 +5,7 @@
 #include "app/CZEFApp.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "production/CasingModel.h"
 #include "reports/PdfProbe.h"
 #include "reports/UnitReport.h"
 #include "sections/base/AccessoryKindRow.h"
@@ -94,7 +95,7 @@ protected:
                 module.length += std::max(0.0, section->GetLength());
                 module.weight += 80.0;
             }
-            offer.m_arrModulePanels.append(module);
+            offer.UnitCasing().m_arrModulePanels.append(module);
         }
         offer.m_arrJunctions.append(cip{});
         offer.m_arrGlossaryLines.append(przgloss{QStringLiteral("Commissioning"), Currency::fromDouble(950.0), 0, 1,

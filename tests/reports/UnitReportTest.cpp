@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/WaitIndicator.h"
+#include "production/CasingModel.h"
 #include "reports/ReportTestPages.h"
 #include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
@@ -122,7 +123,7 @@ protected:
         module.length = 1000.0;
         for (int index : sections)
             module.sections.append(o.GetSection(index));
-        o.m_arrModulePanels.append(module);
+        o.UnitCasing().m_arrModulePanels.append(module);
     }
     QStringList FirstColumn() const
     {

@@ -2,6 +2,7 @@
 
 #include "app/CLanguage.h"
 #include "app/widgets/AppImages.h"
+#include "production/CasingModel.h"
 #include "support/TestArtefacts.h"
 #include "ui/CFolderListBar.h"
 #include "ui/CFoldersTree.h"
@@ -76,13 +77,13 @@ TEST_F(PanelTreeTest, ModulesListThePanelsOfTheirPresentFacesOncePerUse)
 {
     Offer().m_nPanelThicknessCode = 2;
     Offer().m_nProfileSeries = 2;
-    Offer().m_arrPanels = {
+    Offer().UnitCasing().m_arrPanels = {
         Panel(3, 1200.0, 612.5, 50.0, 0, 1, {{"1VP", 2}, {"1OP", 1}, {"1HS", 4}}),
         Panel(7, 800.0, 600.0, 2.0, 1, 2, {{"2TS", 1}}),
         Panel(8, 400.0, 600.0, 2.0, 1, 9, {}),
     };
     // module 1 takes panels on VP and OP, not on HS
-    Offer().m_arrModulePanels = {Module(1200.0, {1, 0, 1, 0, 0, 0}), Module(700.0, {0, 0, 0, 1, 0, 0})};
+    Offer().UnitCasing().m_arrModulePanels = {Module(1200.0, {1, 0, 1, 0, 0, 0}), Module(700.0, {0, 0, 0, 1, 0, 0})};
     Rebuild();
     ASSERT_EQ(Tree().topLevelItemCount(), 2);
     const QTreeWidgetItem* panels = Tree().topLevelItem(0);
@@ -118,7 +119,7 @@ TEST_F(PanelTreeTest, ModulesListThePanelsOfTheirPresentFacesOncePerUse)
 TEST_F(PanelTreeTest, ModulesWithoutPanelsAndTheTechnicalCompartmentOnTheLastOnly)
 {
     Offer().m_nProfileSeries = 2;
-    Offer().m_arrModulePanels = {Module(1000.0, {1, 1, 1, 1, 1, 1}), Module(450.0, {1, 1, 1, 1, 1, 1})};
+    Offer().UnitCasing().m_arrModulePanels = {Module(1000.0, {1, 1, 1, 1, 1, 1}), Module(450.0, {1, 1, 1, 1, 1, 1})};
     Rebuild();
     const QTreeWidgetItem* modules = Tree().topLevelItem(1);
     ASSERT_NE(modules, nullptr);
@@ -136,8 +137,8 @@ TEST_F(PanelTreeTest, ASectionDeletedAfterTheBuildLeavesNoModuleToList)
     Build({10, 21});
     infoPannelliSezione module = Module(1200.0, {1, 1, 1, 1, 1, 1});
     module.sections = Sections();
-    Offer().m_arrModulePanels = {module};
-    Offer().m_arrPanels = {Panel(2, 1200.0, 600.0, 2.0, 1, 1, {{"1VP", 2}})};
+    Offer().UnitCasing().m_arrModulePanels = {module};
+    Offer().UnitCasing().m_arrPanels = {Panel(2, 1200.0, 600.0, 2.0, 1, 1, {{"1VP", 2}})};
     Rebuild();
     ASSERT_EQ(Tree().topLevelItemCount(), 2);
 

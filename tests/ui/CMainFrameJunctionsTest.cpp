@@ -4,6 +4,7 @@
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CGiunzioneSect.h"
@@ -172,7 +173,7 @@ TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
         frame->GetUnitBar()->SetText(CMyDialogBar::Dimensions, QString());
         frame->ArrangeJunctions();
         EXPECT_EQ(Types(), c.expected) << c.unitType << c.moduleCheckOff;
-        EXPECT_EQ(Offer().m_nMaxModuleLength, Offer().m_nMaxModuleLengthNarrow);
+        EXPECT_EQ(Offer().m_nMaxModuleLength, Offer().UnitCasing().m_nMaxModuleLengthNarrow);
         const bool checked = c.unitType != 0 && c.moduleCheckOff == 0;
         EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).isEmpty(), !checked) << "the unit bar after a check";
     }
@@ -181,7 +182,7 @@ TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
     BuildComplete({10, 11, 12, 13, 21, 24});
     Offer().m_nMonoblock = 1;
     Offer().m_dWidth = 2200.0;
-    Offer().m_nMaxModuleLengthWide = 5000;
+    Offer().UnitCasing().m_nMaxModuleLengthWide = 5000;
     frame->ArrangeJunctions();
     EXPECT_EQ(Offer().m_nMaxModuleLength, 5000);
     EXPECT_EQ(Types(), (QList<int>{10, 11, 12, 13, 21, 24})) << "one module is enough";

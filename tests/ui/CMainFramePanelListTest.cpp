@@ -7,6 +7,7 @@
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/uikit/CommandRouter.h"
+#include "production/CasingModel.h"
 #include "reports/PdfProbe.h"
 #include "ui/CMainFrame.h"
 #include "ui/CWorkspaceBar.h"
@@ -87,7 +88,7 @@ TEST_F(PanelListCommand, PreviewsTheListWrittenIntoTheDumpFolderAndItsPrintPrint
     EXPECT_FALSE(Enabled()) << "outside the production view";
     // the unit enters production, and its production data are built
     frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
-    ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+    ASSERT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
     ASSERT_TRUE(Enabled());
 
     ASSERT_TRUE(frame->Commands().execute(CommandId::PanelList));

@@ -2,6 +2,7 @@
 #include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "platform/cad/CadDrawing.h"
+#include "production/CasingModel.h"
 #include "ui/CZEFView.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ protected:
         EXPECT_FALSE(Offer().m_bProductionMode);
         EXPECT_FALSE(Offer().m_bProductionView);
         EXPECT_FALSE(Offer().m_bBuildingDrawing);
-        EXPECT_FALSE(Offer().m_productionView.simplifiedDrawing);
+        EXPECT_FALSE(Offer().UnitCasing().m_productionView.simplifiedDrawing);
         EXPECT_FALSE(Drawing().m_bSimplified);
     }
 };

@@ -10,6 +10,7 @@
 #include "platform/print/PrinterDevice.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
+#include "production/CasingModel.h"
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
 #include "reports/PdfProbe.h"
@@ -113,7 +114,7 @@ protected:
         ASSERT_TRUE(Offer().AreAllSectionsReady());
         Offer().CreateDetailDump();
         ASSERT_TRUE(Offer().HasPrice());
-        ASSERT_FALSE(Offer().m_arrModulePanels.isEmpty());
+        ASSERT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(frame->Commands().execute(CommandId::SaveOffer));
         ASSERT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         ASSERT_EQ(Offer().m_strOfferNumber, u"2026-42");

@@ -1,6 +1,7 @@
 #include "ui/UnitFrameFixture.h"
 
 #include "casing/widgets/CProduzioneInfoView.h"
+#include "production/CasingModel.h"
 
 #include "drawings/ScopedDrawingsFolder.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
@@ -157,14 +158,14 @@ TEST_F(ProductionMode, TheEditorsRequestsReachThePanelTreeAndTheDrawingInProduct
     ASSERT_TRUE(Run(CommandId::ProductionView));
     ASSERT_TRUE(Run(CommandId::ProductionView));
     const bool shown = ExecutiveDimensionsShown();
-    Offer().m_arrPanels.append(PannelliDim());
+    Offer().UnitCasing().m_arrPanels.append(PannelliDim());
     frame->RefreshProduction();
     frame->ForwardToDrawing(2, 0);
     EXPECT_EQ(ExecutiveDimensionsShown(), shown);
 
     ASSERT_TRUE(Run(CommandId::ProductionView));
     EXPECT_EQ(PanelsInTree(), 1);
-    Offer().m_arrPanels.append(PannelliDim());
+    Offer().UnitCasing().m_arrPanels.append(PannelliDim());
     frame->RefreshProduction();
     EXPECT_EQ(PanelsInTree(), 2);
     frame->ForwardToDrawing(2, 0);

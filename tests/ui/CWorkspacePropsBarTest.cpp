@@ -2,6 +2,7 @@
 
 #include "app/CLanguage.h"
 #include "platform/uikit/PropertyList.h"
+#include "production/CasingModel.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "support/ScopedLocale.h"
 #include "support/TestArtefacts.h"
@@ -147,7 +148,7 @@ TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
 
     // for review: the pane in both languages
     Offer().m_strCustomer = QStringLiteral("Aalto Ltd");
-    Offer().m_arrModulePanels = {Module(1200.0), Module(900.0, true, true)};
+    Offer().UnitCasing().m_arrModulePanels = {Module(1200.0), Module(900.0, true, true)};
     Fill();
     List().resize(380, 420);
     List().grab().save(TestArtefactPath(QStringLiteral("unit-property-pane-en.png")));
@@ -167,7 +168,7 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
     Build({});
     Offer().m_nProfileSeries = 2;  // 50 mm profiles on either end
     Offer().m_nTechCompartment = 1;
-    Offer().m_arrModulePanels = {Module(1200.0), Module(900.0, false), Module(600.5, true, true)};
+    Offer().UnitCasing().m_arrModulePanels = {Module(1200.0), Module(900.0, false), Module(600.5, true, true)};
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3 (VT)"}));
     EXPECT_EQ(List().GetPropertyValue(kModules, 0), QStringLiteral("Length 1300 mm"));
@@ -184,7 +185,7 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
     // an incomplete section leaves everything as it was
     Build({10});
     Offer().m_strCustomer = QStringLiteral("changed");
-    Offer().m_arrModulePanels = {Module(500.0)};
+    Offer().UnitCasing().m_arrModulePanels = {Module(500.0)};
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
     EXPECT_NE(List().GetPropertyValue(0, 0), QStringLiteral("changed"));

@@ -12,6 +12,7 @@
 #include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 
@@ -181,7 +182,7 @@ bool CDlgLavorazioni::EditSelectedPanel(COffer& offer, int faceIndex, Production
     svilPann* panel = PanelMachining::SelectedPanel(offer, faceIndex);
     if (!panel)
         return false;
-    infoPannelliSezione& module = offer.m_arrModulePanels[offer.m_productionView.selectedModule];
+    infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels[offer.UnitCasing().m_productionView.selectedModule];
     CDlgLavorazioni dialog(offer, module, *panel, faceIndex, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

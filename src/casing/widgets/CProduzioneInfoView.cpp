@@ -5,9 +5,12 @@
 #include "app/InterfaceText.h"
 #include "casing/ExecutiveData.h"
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleRecords.h"
 #include "casing/OmegaMoves.h"
+#include "casing/PanelComponentBuilder.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
+#include "casing/StructureFormulas.h"
 #include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CMyGridWnd.h"
 #include "controls/CEditHNum.h"
@@ -19,6 +22,7 @@
 #include "platform/messages/UiTexts.h"
 #include "platform/uikit/WaitCursor.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/FormControls.h"
@@ -406,7 +410,7 @@ void CProduzioneInfoView::EnterProduction()
     }
     m_compartmentOnly->setEnabled(compartment);
     m_document.m_dDimensionTextHeight =
-        EntryDimensionTextSize(offer.GetSectionCount(), offer.GetStructureVariable(QStringLiteral("LENGTHTOT")));
+        EntryDimensionTextSize(offer.GetSectionCount(), StructureFormulas(offer).Variable(QStringLiteral("LENGTHTOT")));
     UpdateData(false);
     if (OfferStoredExecutive())
         return;
@@ -419,7 +423,7 @@ void CProduzioneInfoView::EnterProduction()
     m_omegaGrid->m_bModified = false;
     ApplyEdits(true, true);
     SendHint(HintProductionProfilesOnly);
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     m_bSaved = true;
 }
 
@@ -428,14 +432,14 @@ void CProduzioneInfoView::LeaveProduction()
     OfferToSaveExecutive();
     COffer& offer = Offer();
     offer.m_bProductionMode = false;
-    offer.m_bCustomOmega = false;
+    offer.UnitCasing().m_bCustomOmega = false;
     ResetOptions();
-    MachinedPanels::Forget(offer.m_arrModulePanels);
+    MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         if (CBaseSect* section = offer.GetSection(i))
             section->m_doorFlags = CBaseSect::DoorFlags{};
     }
-    offer.ClearModuleBackup();
+    ModuleRecords(offer).ClearBackup();
     offer.m_bProductionView = false;
 }
 
@@ -476,8 +480,8 @@ void CProduzioneInfoView::FillOmegaGrid()
     const COffer& offer = Offer();
     GridCore& grid = m_omegaGrid->Grid();
     grid.SetRowCount(0);
-    for (int m = 0; m < offer.m_arrModulePanels.size(); ++m) {
-        const QList<infoPareteSezione>& faces = offer.m_arrModulePanels[m].faces;
+    for (int m = 0; m < offer.UnitCasing().m_arrModulePanels.size(); ++m) {
+        const QList<infoPareteSezione>& faces = offer.UnitCasing().m_arrModulePanels[m].faces;
         for (int f = 0; f < std::min<int>(kGridFaces, faces.size()); ++f) {
             const CSortingArray& omegas = faces[f].omegas;
             for (int o = 0; o < omegas.size(); ++o) {
@@ -558,14 +562,14 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
         m_sectionGrid->m_bModified = false;
         offer.ComputeUnitHeight();
         // the technical compartment keeps the length the user gave it through a later rebuild
-        if (!offer.m_arrBackupModules.isEmpty() && offer.m_nTechCompartment != 0 && !offer.m_arrModulePanels.isEmpty())
-            offer.m_arrBackupModules.last().length = offer.m_arrModulePanels.last().length;
+        if (!offer.UnitCasing().m_arrBackupModules.isEmpty() && offer.m_nTechCompartment != 0 && !offer.UnitCasing().m_arrModulePanels.isEmpty())
+            offer.UnitCasing().m_arrBackupModules.last().length = offer.UnitCasing().m_arrModulePanels.last().length;
         ApplyDrawingOptions();
         RefreshHost();
     }
     if (m_omegaGrid->m_bModified) {
         m_bSaved = false;
-        offer.m_bCustomOmega = true;
+        offer.UnitCasing().m_bCustomOmega = true;
         ApplyOmegaGrid();
     }
 }
@@ -605,7 +609,7 @@ void CProduzioneInfoView::ApplyOmegaGrid()
 // The grid holds the omegas of the module faces 1 to 6; a partition wall's omegas stay as they are.
 void CProduzioneInfoView::ReadOmegaGrid()
 {
-    QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+    QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
     const int shown = m_faceCombo->currentIndex();
     for (infoPannelliSezione& module : modules) {
         for (int f = 0; f < std::min<int>(kGridFaces, module.faces.size()); ++f) {
@@ -637,7 +641,7 @@ void CProduzioneInfoView::ApplyDrawingOptions()
     m_bShowPlan = m_showPlan->isChecked();
     m_bShowTitleBlock = m_showTitleBlock->isChecked();
     m_bCompartmentOnly = m_compartmentOnly->isChecked();
-    Offer().m_productionView.compartmentOnly = m_bCompartmentOnly;
+    Offer().UnitCasing().m_productionView.compartmentOnly = m_bCompartmentOnly;
     FillOmegaGrid();
     SendDrawingOptions(true);
 }
@@ -673,7 +677,7 @@ void CProduzioneInfoView::OnRecompute()
 void CProduzioneInfoView::OnStandardOmegas()
 {
     COffer& offer = Offer();
-    offer.m_bCustomOmega = false;
+    offer.UnitCasing().m_bCustomOmega = false;
     offer.BuildProductionData(true);
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
@@ -687,7 +691,7 @@ void CProduzioneInfoView::OnStandardOmegas()
 void CProduzioneInfoView::OnStandardLengths()
 {
     COffer& offer = Offer();
-    offer.m_bCustomOmega = false;
+    offer.UnitCasing().m_bCustomOmega = false;
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         offer.GetSection(i)->ClearStoredValue();
     // the grid takes the computed sizes, which the sections report outside production
@@ -696,7 +700,7 @@ void CProduzioneInfoView::OnStandardLengths()
     offer.m_bProductionMode = true;
     m_sectionGrid->m_bModified = true;
     ApplyEdits(true, true);
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     m_bSaved = true;
 }
 
@@ -755,7 +759,7 @@ void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
     const int m = StringToInt(grid.GetValueRowCol(row, OmegaModule));
     const int f = StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex));
     const int o = StringToInt(grid.GetValueRowCol(row, OmegaIndex));
-    const QList<infoPannelliSezione>& modules = Offer().m_arrModulePanels;
+    const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
     if (m < 0 || m >= modules.size() || f < 0 || f >= modules[m].faces.size() || o < 0
         || o >= modules[m].faces[f].omegas.size())
         return;
@@ -766,7 +770,7 @@ void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
 
     OmegaMoves moves(Offer(), m_moveAdjacent->isChecked(), m_faceCombo->currentIndex(),
                      [this](int module, int face, int index) {
-                         const infoOmega& moved = Offer().m_arrModulePanels[module].faces[face].omegas[index];
+                         const infoOmega& moved = Offer().UnitCasing().m_arrModulePanels[module].faces[face].omegas[index];
                          if (const int movedRow = OmegaRow(module, face, index))
                              WriteOmegaRow(movedRow, moved.positionX, moved.positionY, moved.length);
                      });
@@ -788,7 +792,7 @@ void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
     OnRecompute();
     m_bAllFaces = true;
     if (doorChanged) {
-        Offer().RebuildModuleParts();
+        ModuleRecords(Offer()).RebuildParts();
         if (m_faceCombo->currentIndex() == kTopFace)
             ApplyDrawingOptions();
     }
@@ -846,7 +850,7 @@ void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
     if (!selected)
         return;
     const svilPann& panel = *selected;
-    const qint32 m = Offer().m_productionView.selectedModule;
+    const qint32 m = Offer().UnitCasing().m_productionView.selectedModule;
     if (horizontal)
         AppendOmegaRow(m, f, -1, panel.posx, panel.posy + panel.lucey / 2, panel.lucex, true, divisionOnly, 0, false);
     else
@@ -854,7 +858,7 @@ void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
     m_omegaGrid->m_bModified = true;
     ApplyEdits(false, true);
     FillOmegaGrid();
-    Offer().m_bCustomOmega = true;
+    Offer().UnitCasing().m_bCustomOmega = true;
     m_bSaved = false;
 }
 
@@ -866,7 +870,7 @@ void CProduzioneInfoView::RemovePanel()
         return;
     panel->bEmpty = 1;
     if (panel->bDoor > 0) {
-        offer.RebuildModuleParts();
+        ModuleRecords(offer).RebuildParts();
         SendDrawingOptions(false);
     }
     AfterPanelChange();
@@ -875,12 +879,12 @@ void CProduzioneInfoView::RemovePanel()
 void CProduzioneInfoView::AddPanel()
 {
     COffer& offer = Offer();
-    const qint32 m = offer.m_productionView.selectedModule;
-    const qint32 p = offer.m_productionView.selectedPanel;
+    const qint32 m = offer.UnitCasing().m_productionView.selectedModule;
+    const qint32 p = offer.UnitCasing().m_productionView.selectedPanel;
     const int f = m_faceCombo->currentIndex();
-    if (m < 0 || m >= offer.m_arrModulePanels.size())
+    if (m < 0 || m >= offer.UnitCasing().m_arrModulePanels.size())
         return;
-    infoPannelliSezione& module = offer.m_arrModulePanels[m];
+    infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels[m];
     if (p < 0) {
         module.faceTakesPanels[p == kFirstEndFacePanel ? 0 : 2] = 1;
         offer.BuildProductionData(false);
@@ -903,8 +907,8 @@ void CProduzioneInfoView::MachineSelectedPanel()
 void CProduzioneInfoView::AfterPanelChange()
 {
     COffer& offer = Offer();
-    offer.ComputeModuleWeights();
-    offer.BuildPanelComponents();
+    ModuleRecords(offer).ComputeWeights();
+    PanelComponentBuilder(offer).Build();
     offer.FlagStandardPanels();
     RefreshHost();
     m_bSaved = false;
@@ -950,7 +954,7 @@ void CProduzioneInfoView::OnSaveExecutive()
     m_sectionGrid->TransferCurrentCell();
     m_omegaGrid->TransferCurrentCell();
     ReadOmegaGrid();
-    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, SectionGridSizes(), offer.m_arrModulePanels)) {
+    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, SectionGridSizes(), offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNotSaved, QStringLiteral("The executive data could not be saved; "
                                                                              "the data saved before stay as they were.")),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
@@ -972,7 +976,7 @@ void CProduzioneInfoView::OnLoadExecutive()
         return;
     }
     QList<SectionProductionSize> sizes = SectionGridSizes();
-    if (!ExecutiveData::Load(offer.GetSession(), offer.m_nIdUnitRow, sizes, offer.m_arrModulePanels)) {
+    if (!ExecutiveData::Load(offer.GetSession(), offer.m_nIdUnitRow, sizes, offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
         return;
     }
@@ -984,7 +988,7 @@ void CProduzioneInfoView::OnLoadExecutive()
     // the omega grid takes the loaded omegas, then the casing is built on the loaded lengths and
     // keeps those omegas; the panels machined before give way to the loaded ones, which name
     // panels of that casing
-    MachinedPanels::Forget(offer.m_arrModulePanels);
+    MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);
     m_sectionGrid->m_bModified = true;
     m_omegaGrid->m_bModified = true;
     ApplySectionGrid(false, false);
@@ -994,7 +998,7 @@ void CProduzioneInfoView::OnLoadExecutive()
         SendHint(HintProductionCurrentView);
         RefreshHost();
     }
-    offer.m_bCustomOmega = true;
+    offer.UnitCasing().m_bCustomOmega = true;
     m_bSaved = true;
 }
 
@@ -1015,7 +1019,7 @@ bool CProduzioneInfoView::OfferStoredExecutive()
     offer.m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);
     FillSectionGrid();
-    offer.BackupModuleDimensions();
+    ModuleRecords(offer).BackupDimensions();
     OnLoadExecutive();
     SendHint(HintProductionProfilesOnly);
     return true;

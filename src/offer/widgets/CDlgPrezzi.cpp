@@ -17,6 +17,7 @@
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/WaitCursor.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QEvent>
@@ -323,7 +324,7 @@ void CDlgPrezzi::ShowNotes()
         notes.append(InterfaceText(914802) + u' ' + names.join(QStringLiteral(", ")));
     if (m_offer.m_nTechCompartment != 0)
         notes.append(InterfaceText(914803));
-    if (m_offer.GetSectionCount() > 0 && m_offer.m_arrModulePanels.isEmpty())
+    if (m_offer.GetSectionCount() > 0 && m_offer.UnitCasing().m_arrModulePanels.isEmpty())
         notes.append(InterfaceText(914804));
     m_values.value(Notes)->setText(notes.join(u'\n'));
 }

@@ -4,6 +4,7 @@
 
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
     const double width = offer.GetWidthForSection(m_nPosition);
     const double innerWidth = GetInnerWidth();
     const double margin = GetWidthMargin();
-    const double near = offer.m_nHanding == 1 ? half + margin : half + width - margin - innerWidth;
+    const double near = offer.UnitCasing().m_nHanding == 1 ? half + margin : half + width - margin - innerWidth;
     const double far = near + innerWidth;
     objects.SetViews({kPlan}, offer.NextObjectGroup());
     objects.Rectangle(x, length, near, far);

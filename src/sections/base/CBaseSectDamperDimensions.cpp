@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
@@ -57,8 +58,8 @@ bool IsRecuperator(int type)
 double SecondRowShift(const COffer& offer, bool withStackExtra)
 {
     double shift = SecondPartPlanShift(offer);
-    if (withStackExtra && offer.m_nStackOffsetSwitch != 0 && offer.m_nConnectionSide == 0)
-        shift += offer.m_dExtraStackOffset;
+    if (withStackExtra && offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.m_nConnectionSide == 0)
+        shift += offer.UnitCasing().m_dExtraStackOffset;
     return shift;
 }
 
@@ -226,7 +227,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
 
     double stackedShift = 0.0;
     if (GetModuleKind() == 1 && m_nTypeCode == SectionType::ThreeDamperChamber && AsMixingChamber() == &holder
-        && secondPartStart && GetHeight() <= offer.m_nModuleSizeLimit) {
+        && secondPartStart && GetHeight() <= offer.UnitCasing().m_nModuleSizeLimit) {
         stackedShift = SecondRowShift(offer, true);
         chain.y3 += stackedShift;
     }
@@ -391,7 +392,7 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
     const infoSerranda& record = holder.m_dampers[0];
     const int position = m_nPosition;
     const double p = offer.GetFrameProfileSize();
-    const int halfDepth = offer.m_nDamperFrameDepth / 2;
+    const int halfDepth = offer.UnitCasing().m_nDamperFrameDepth / 2;
 
     // beside the unit on the inspection side
     const bool inspectionSide = offer.m_nInspectionSide == 1;
@@ -428,7 +429,7 @@ void CBaseSect::AddCadObject(double x, int view, CBaseSect& holder, const QStrin
     if (!m_pOffer)
         return;
     const infoSerranda& record = holder.m_dampers[0];
-    const double chainX = x - kChainGap - m_pOffer->m_nDamperFrameDepth;
+    const double chainX = x - kChainGap - m_pOffer->UnitCasing().m_nDamperFrameDepth;
 
     infoOggettiCad chain;
     chain.kind = kChain;

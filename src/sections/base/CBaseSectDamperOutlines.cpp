@@ -4,6 +4,7 @@
 
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
 
@@ -45,7 +46,7 @@ struct DamperOutline
           objects(module.cadObjects, position, layer),
           flange(section.m_nDamperFlange),
           lip(section.m_nDamperLip),
-          depth(offer.m_nDamperFrameDepth),
+          depth(offer.UnitCasing().m_nDamperFrameDepth),
           actuator(section.HasDamperActuator()),
           actuatorWidth(section.GetDefault15()),
           actuatorLength(section.GetDefault150())
@@ -107,7 +108,7 @@ void CBaseSect::AddFrontDamperRecord(infoPannelliSezione& module, double x, doub
     switch (GetNoIndex()) {
     case kActuatorByLayout: {
         const int alignA = (holder ? holder : this)->m_dampers[0].alignA;
-        above = dashed ? alignA == kAlignFarEnd : offer.m_nSecondLayoutCode != 0;
+        above = dashed ? alignA == kAlignFarEnd : offer.UnitCasing().m_nSecondLayoutCode != 0;
         break;
     }
     case kActuatorLow:
@@ -132,7 +133,7 @@ void CBaseSect::AddSideDamperRecord(infoPannelliSezione& module, double x, doubl
     const qint16 pos = qint16(m_nPosition);
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
-    const bool near = IsNearSide(offer.m_nHanding, farSide);
+    const bool near = IsNearSide(offer.UnitCasing().m_nHanding, farSide);
     // an actuator beside a damper with vertical blades: left of it, or right of it when dashed
     const double actuatorLeft = dashed ? x + w : x - b;
 
@@ -173,7 +174,7 @@ void CBaseSect::AddSideDamperRecord(infoPannelliSezione& module, double x, doubl
         objects.Rectangle(x, w, y1, y2);
         if (verticalBlades && !dashed) {
             // the far end view sees the unit the other way round
-            const int handing = view == kEndView ? offer.m_nHanding : (offer.m_nHanding != 1 ? 1 : 0);
+            const int handing = view == kEndView ? offer.UnitCasing().m_nHanding : (offer.UnitCasing().m_nHanding != 1 ? 1 : 0);
             const bool fromX = (handing == 1 && !farSide) || (handing == 0 && farSide);
             const double bladesX = fromX ? x : x - depth;
             offer.AddBladesAlongY(bladesX, y1, qint16(view), int(bladeLength), module, pos, -1,
@@ -237,7 +238,7 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
         double bottom2 = bottom0;
         if (noIndex == kActuatorByLayout) {
             if (!dashed)
-                left2 = offer.m_nSecondLayoutCode == 0 ? x : x - b;
+                left2 = offer.UnitCasing().m_nSecondLayoutCode == 0 ? x : x - b;
             else if (farEnd)
                 bottom2 = bottom0 + a - flange;
         } else if (noIndex == kActuatorLow) {
@@ -259,7 +260,7 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
             return;
         bool above = true;
         if (noIndex == kActuatorByLayout)
-            above = offer.m_nSecondLayoutCode == 0 && dashed && farEnd;
+            above = offer.UnitCasing().m_nSecondLayoutCode == 0 && dashed && farEnd;
         else if (noIndex == kActuatorLow)
             above = false;
         const double left = x + w / 2 - a / 2;

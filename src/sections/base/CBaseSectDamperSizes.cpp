@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/DamperOffsets.h"
 
 #include <QtGlobal>
@@ -75,7 +76,7 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
         if (record.spansA.isEmpty())
             throw std::out_of_range("damper record without spans");
         const double span = record.spansA[0];
-        const int widthLimit = int(std::max(offer.m_dMaxPanelLength, offer.m_dThirdPanelLimit));
+        const int widthLimit = int(std::max(offer.UnitCasing().m_dMaxPanelLength, offer.UnitCasing().m_dThirdPanelLimit));
         if (record.sizeA == span)
             record.layoutCode = 7;
         else

@@ -7,6 +7,7 @@
 #include "app/CatalogueTables.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -361,12 +362,12 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     double width = GetStoredDimension(&module);
     int margin = 0;
     if (width == 0.0) {
-        width = offer.m_nDefaultDoorWidth;
+        width = offer.UnitCasing().m_nDefaultDoorWidth;
         if (sectionLength < width)
             width = sectionLength - kProfileWidth;
         margin = GetMinPanelDifference(&module);
-        if (margin == 0 && sectionLength > offer.m_nDefaultDoorWidth
-            && sectionLength < offer.m_nFullDoorLimit)
+        if (margin == 0 && sectionLength > offer.UnitCasing().m_nDefaultDoorWidth
+            && sectionLength < offer.UnitCasing().m_nFullDoorLimit)
             width = sectionLength - kProfileWidth;
     } else if (width < sectionLength) {
         margin = GetMinPanelDifference(&module);

@@ -5,6 +5,7 @@
 
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
@@ -77,7 +78,7 @@ void AddFaceFrameAndDimensions(CBaseSect& section, COffer& offer, infoPannelliSe
     double faceX = kEdge + DamperOffsetAt(record.offsetsA, 0);
     if (inward && record.sizeA > netWidth - kWideInwardMargin)
         faceX += kWideInwardShift;
-    if (offer.m_bSecondUnitFaceShift && !offer.m_bSecondUnitFaceShiftOff)
+    if (offer.UnitCasing().m_bSecondUnitFaceShift && !offer.UnitCasing().m_bSecondUnitFaceShiftOff)
         faceX += offer.GetNetWidth(kSecondPart) + kSecondUnitGap;
 
     CadObjectWriter faces(module.cadObjects, at, section.DamperLayer());
@@ -104,7 +105,7 @@ void AddFaceFrameAndDimensions(CBaseSect& section, COffer& offer, infoPannelliSe
     const double sectionHeight = section.GetHeight();
     if (raised && offer.GetHeightPlusPanel(at) <= record.drawY1) {
         bottom = offer.GetHeightPlusPanel(at) + kEdge;
-        if (sectionHeight <= offer.m_dStackHeightLimit)
+        if (sectionHeight <= offer.UnitCasing().m_dStackHeightLimit)
             bottom -= offer.GetFrameProfileSize();
         top = sectionHeight;
     }
@@ -165,17 +166,17 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
         return 0.0;
     if (GetModuleKind() != 1 || !holder.AsMixingChamber())
         return 0.0;
-    const bool withinLimit = GetHeight() <= offer.m_dStackHeightLimit;
+    const bool withinLimit = GetHeight() <= offer.UnitCasing().m_dStackHeightLimit;
     const bool stays =
         (m_nTypeCode == SectionType::ThreeDamperChamber && withinLimit
-         && (heightLimitOnly || offer.m_nStackOffsetSwitch != 1))
+         && (heightLimitOnly || offer.UnitCasing().m_nStackOffsetSwitch != 1))
         || (IsRecuperator(m_nTypeCode) && withinLimit
             && (heightLimitOnly || offer.GetWidthPlusPanel(position) >= ReservedC()));
     if (stays)
         return 0.0;
     double shift = SecondPartPlanShift(offer);
-    if (offer.m_nStackOffsetSwitch != 0 && offer.m_nSecondLayoutCode == 0)
-        shift += offer.m_dExtraStackOffset;
+    if (offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.UnitCasing().m_nSecondLayoutCode == 0)
+        shift += offer.UnitCasing().m_dExtraStackOffset;
     return shift;
 }
 

@@ -7,6 +7,7 @@
 #include "app/CatalogueTables.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/SectionTypeCodes.h"
 
 #include <memory>
@@ -191,12 +192,12 @@ int CBaseSect::GetModuleKind()
     const double height = GetHeight();
     switch (m_nTypeCode) {
     case 8:
-        if (!offer.m_bVertical || offer.m_nMixingModuleRuleOff == 1)
+        if (!offer.m_bVertical || offer.UnitCasing().m_nMixingModuleRuleOff == 1)
             return 0;
-        return height <= offer.m_dModuleSizeLimit && offer.m_nMaxModuleLength >= length ? 1 : 0;
+        return height <= offer.UnitCasing().m_dModuleSizeLimit && offer.m_nMaxModuleLength >= length ? 1 : 0;
     case 22:
     case 23:
-        return height <= offer.m_nModuleSizeLimit && GetMaxModuleLength() >= length ? 1 : 0;
+        return height <= offer.UnitCasing().m_nModuleSizeLimit && GetMaxModuleLength() >= length ? 1 : 0;
     default:
         return 0;
     }
@@ -254,7 +255,7 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
     const int place = GetAccessoryValue(kDamperPlace);
     if (m_nTypeCode == SectionType::MixingChamber && place == kDamperTop && m_nPosition < offer.m_nSplitIndex && offer.m_bVertical
         && (level == 1 || level == 3)) {
-        const int edge = int(offer.GetFixedIntZero() + 300 + offer.m_dDamperCutoutHeight);
+        const int edge = int(offer.GetFixedIntZero() + 300 + offer.UnitCasing().m_dDamperCutoutHeight);
         if (rect.top() >= rect.bottom())
             rect.setTop(edge);
         else
@@ -324,8 +325,8 @@ int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
     double length = WorkingLength(*this);
     if (length == 0.0)
         length = GetLength();
-    const int fullDoor = offer.m_nFullDoorLimit;
-    const int door = offer.m_nDefaultDoorWidth;
+    const int fullDoor = offer.UnitCasing().m_nFullDoorLimit;
+    const int door = offer.UnitCasing().m_nDefaultDoorWidth;
     if (fullDoor >= length)
         return 0;
     if (fullDoor > GetStoredDimension(nullptr) && length > fullDoor + 50) {

@@ -7,6 +7,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
+#include "production/CasingModel.h"
 #include "sections/base/FormulaTables.h"
 
 #include <array>
@@ -208,9 +209,9 @@ double CBaseSect::GetAccessoryWorkHours()
         total += g_FixedTimes[kHingeTime];
     const COffer& offer = Offer();
     if (offer.m_nExecution == 1 || offer.m_nExecution == 2) {
-        if (offer.m_arrStructureTimes.size() <= COffer::kDrainPanTimeIndex)
+        if (offer.UnitCasing().m_arrStructureTimes.size() <= CasingModel::kDrainPanTimeIndex)
             throw std::out_of_range("the offer has no drain-pan time");
-        const double drainPan = offer.m_arrStructureTimes.at(COffer::kDrainPanTimeIndex).time;
+        const double drainPan = offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time;
         total += offer.GetWidth(m_nPosition) > kWidestDrainPan ? 2.0 * drainPan : drainPan;
     }
     return RoundToDecimals(total / 60.0, 2);

@@ -4,6 +4,7 @@
 
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
@@ -56,7 +57,7 @@ void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& hol
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
     const double halfInset = m_nDamperInset / 2.0;
-    const int handing = offer.m_nHanding;
+    const int handing = offer.UnitCasing().m_nHanding;
     const double wallWidth = offer.GetNetWidth(m_nPosition) + 2 * p;
     const bool opening = IsPlainOpening(DamperRoutine::SideBuilder, *this, holder);
     const bool outside = !record.standardFlag && !inward;
@@ -140,7 +141,7 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
     const double th = depths.hatchedStrip, lv = depths.louvre;
     const bool opening = IsPlainOpening(DamperRoutine::SideAddOns, *this, holder);
-    const bool near = FacesNearSide(offer.m_nHanding, farSide, view);
+    const bool near = FacesNearSide(offer.UnitCasing().m_nHanding, farSide, view);
     const bool plan = view == kPlan;
     const double len = record.bladesFlag ? record.sizeA : record.sizeB;
     const auto has = [&](DamperAddOn addOn) {

@@ -1,12 +1,13 @@
 #include "sections/base/DamperDepths.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 
 DamperDepths DamperDepthsOf(CBaseSect& section)
 {
     const COffer& offer = *section.m_pOffer;
-    return {double(offer.m_nDamperFrameDepth), double(offer.GetFrameProfileSize()),
+    return {double(offer.UnitCasing().m_nDamperFrameDepth), double(offer.GetFrameProfileSize()),
             offer.GetPanelThickness() / 2.0, section.HatchedStripDepth(), section.GetDefault160(0)};
 }
 

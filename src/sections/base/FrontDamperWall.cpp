@@ -1,6 +1,7 @@
 #include "sections/base/FrontDamperWall.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
@@ -18,7 +19,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     if (position < 1 || position > count)
         throw std::out_of_range("front damper outside the unit");
     const int split = offer.m_nSplitIndex;
-    const double d = offer.m_nDamperFrameDepth;
+    const double d = offer.UnitCasing().m_nDamperFrameDepth;
     const double p = offer.GetFrameProfileSize();
     const double halfPanel = offer.GetPanelThickness() / 2.0;
     const double farEnd = holder.m_dampers[0].drawWidth;
@@ -50,8 +51,8 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
                 wall.x -= d;
             return wall;
         }
-        if (section.IsAtSplitPosition() && offer.m_nSecondRowMarker
-            && offer.m_nSecondRowMarkerPos < position)
+        if (section.IsAtSplitPosition() && offer.UnitCasing().m_nSecondRowMarker
+            && offer.UnitCasing().m_nSecondRowMarkerPos < position)
             return {x0 - d, false};
         // behind the fan: against the section's far end, a damper chamber without profile
         double x = moduleX + farEnd - (holder.GetTypeCode() == SectionType::TwoDamperChamber ? 0.0 : p);

@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 namespace {
@@ -61,9 +62,9 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
         name += QStringLiteral("-only");
     } else {
         // the upper row starts at the offer's marker, unless the marker's flag says otherwise
-        const bool upperRow = m_pOffer && m_pOffer->m_nSecondRowMarkerPos != -1
-                              && m_pOffer->m_nSecondRowMarker == 0
-                              && m_nPosition - 1 > m_pOffer->m_nSecondRowMarkerPos;
+        const bool upperRow = m_pOffer && m_pOffer->UnitCasing().m_nSecondRowMarkerPos != -1
+                              && m_pOffer->UnitCasing().m_nSecondRowMarker == 0
+                              && m_nPosition - 1 > m_pOffer->UnitCasing().m_nSecondRowMarkerPos;
         if (Separatore != 0)
             name += QStringLiteral("sep");
         if (upperRow)

@@ -7,6 +7,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <QScopeGuard>
@@ -153,11 +154,11 @@ void AddLine(infoPannelliSezione& module, qint16 view, qint32 group, qint16 posi
 class DamperDepthOverride
 {
 public:
-    DamperDepthOverride(COffer& offer, qint32 depthMm) : m_offer(offer), m_saved(offer.m_nDamperFrameDepth)
+    DamperDepthOverride(COffer& offer, qint32 depthMm) : m_offer(offer), m_saved(offer.UnitCasing().m_nDamperFrameDepth)
     {
-        offer.m_nDamperFrameDepth = depthMm;
+        offer.UnitCasing().m_nDamperFrameDepth = depthMm;
     }
-    ~DamperDepthOverride() { m_offer.m_nDamperFrameDepth = m_saved; }
+    ~DamperDepthOverride() { m_offer.UnitCasing().m_nDamperFrameDepth = m_saved; }
     DamperDepthOverride(const DamperDepthOverride&) = delete;
     DamperDepthOverride& operator=(const DamperDepthOverride&) = delete;
 
@@ -216,7 +217,7 @@ void CVentMandata::BuildProductionParts(infoPannelliSezione& module)
 
     openingCopy = m_dampers[0];
     if (option(kDischargeKind, kVerticalDischarge) && option(kOutletKind, kOutletDamper))
-        m_placement.topProjection = offer.m_nDamperFrameDepth + kTopProjectionGapMm;
+        m_placement.topProjection = offer.UnitCasing().m_nDamperFrameDepth + kTopProjectionGapMm;
     // the drive arrangements with a motor base (every fan's) have no outlet frame
     if (GetMotorBaseAllowance() > 0.0)
         production.outletFrame = {};
@@ -385,7 +386,7 @@ void CVentMandata::AddCasingLines(const ProductionRun& run, infoPannelliSezione&
 void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
-    const double damperDepth = offer.m_nDamperFrameDepth;
+    const double damperDepth = offer.UnitCasing().m_nDamperFrameDepth;
     const double outletLength = dimensions.outletLength;
     const double outletHeight = dimensions.outletHeight;
     const double lalto = dimensions.lalto;
@@ -459,7 +460,7 @@ double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
 double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
-    const bool shown = !offer.m_productionView.simplifiedDrawing;
+    const bool shown = !offer.UnitCasing().m_productionView.simplifiedDrawing;
     const double floorY = std::floor(run.baseY);
     const int outletHeight = dimensions.outletHeight;
     const double unitTop = offer.GetHeightForSection(m_nPosition) + run.panel;
@@ -502,7 +503,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
         return floorY;
 
     mark.kind = kHorizontalDimension;
-    mark.y1 = unitTop + (GetAccessoryValue(kJointKind) == kJoint ? offer.m_productionView.jointAllowanceMm : 0.0);
+    mark.y1 = unitTop + (GetAccessoryValue(kJointKind) == kJoint ? offer.UnitCasing().m_productionView.jointAllowanceMm : 0.0);
     mark.y2 = mark.y1;
     mark.x2 = run.length + run.x0 + kTopOutletEndGapMm;
     for (int index = m_nPosition; index < offer.GetSectionCount(); ++index) {
@@ -534,8 +535,8 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
 void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, infoPannelliSezione& module)
 {
     COffer& offer = *m_pOffer;
-    const bool shown = !offer.m_productionView.simplifiedDrawing;
-    const double depth = offer.m_nDamperFrameDepth;
+    const bool shown = !offer.UnitCasing().m_productionView.simplifiedDrawing;
+    const double depth = offer.UnitCasing().m_nDamperFrameDepth;
     const double joint = GetAccessoryValue(kJointKind) == kJoint ? kJointHeightMm : 0.0;
     const double width = openingCopy.sizeA;
     const double height = openingCopy.sizeB;
@@ -607,7 +608,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
     // the end views show the fan that opens the unit, or a vertical unit's return fan
     if (m_nPosition != 1 && !(offer.m_bVertical && m_bReturnFan))
         return;
-    if (offer.HasComponentOnlySection() || offer.m_productionView.simplifiedDrawing)
+    if (offer.HasComponentOnlySection() || offer.UnitCasing().m_productionView.simplifiedDrawing)
         return;
     const int outletHeight = dimensions.outletHeight;
     const int outletLength = dimensions.outletLength;

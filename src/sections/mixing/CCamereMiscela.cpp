@@ -7,6 +7,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/SectionChangedNotifier.h"
 
 #include <cmath>
@@ -181,8 +182,8 @@ bool CCamereMiscela::HasFanBefore() const
 bool CCamereMiscela::IsPastSecondRowMarker() const
 {
     const COffer& offer = Offer();
-    return offer.m_nSecondRowMarker != 0 && offer.m_nSecondRowMarkerPos != -1
-           && m_nPosition - 1 > offer.m_nSecondRowMarkerPos;
+    return offer.UnitCasing().m_nSecondRowMarker != 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
+           && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
 }
 
 // --- Choices ----------------------------------------------------------------------------------------

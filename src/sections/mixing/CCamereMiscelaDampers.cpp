@@ -4,6 +4,7 @@
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 namespace {
 
@@ -310,9 +311,9 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         break;
     }
 
-    const bool pastSecondRowMarker = offer.m_nSecondRowMarkerPos != -1 && p - 1 > offer.m_nSecondRowMarkerPos;
+    const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
     const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
-    if ((offer.m_nSecondRowMarker != 0 && pastSecondRowMarker)
+    if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker)
         || (m_nGroupIndex != kReplacedSplitCandidate && (upperDeck || m_bOnTop || m_bDoubleUnit))) {
         m_nSymbolVariant = kCutSymbolBottom;
     } else if (offer.m_nArrangement == kArrangementWithoutFeet) {
@@ -320,7 +321,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     } else if (offer.m_nArrangement == kArrangementOnFeet || offer.m_nArrangement == kArrangementOnBaseFrame) {
         m_nSymbolVariant = kFullSymbol;
     }
-    if (offer.m_nSecondRowMarker == 0 && pastSecondRowMarker)
+    if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += kSecondRow;
     m_bPSymbol = name.endsWith(kOnBaseFrame);
 

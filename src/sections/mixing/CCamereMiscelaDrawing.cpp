@@ -5,6 +5,7 @@
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -153,8 +154,8 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     }
     box.top = Kept(box.top - m_dDrawingOffset);
 
-    const int marker = offer.m_nSecondRowMarkerPos;
-    const bool returningRow = offer.m_nSecondRowMarker != 0;
+    const int marker = offer.UnitCasing().m_nSecondRowMarkerPos;
+    const bool returningRow = offer.UnitCasing().m_nSecondRowMarker != 0;
     const bool stacked = marker != -1 && !returningRow && p - 1 > marker;
     const double aspect = m_emfSymbol.GetAspectRatio();
     double extent = stacked ? aspect * (box.right - box.left) : (box.bottom - box.top) / aspect;
@@ -284,8 +285,8 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
         break;
     }
     case kFrontWall: {
-        const bool pastMarker = offer.m_nSecondRowMarkerPos > 0 && offer.m_nSecondRowMarkerPos < m_nPosition
-                                && offer.m_nSecondRowMarker == 0;
+        const bool pastMarker = offer.UnitCasing().m_nSecondRowMarkerPos > 0 && offer.UnitCasing().m_nSecondRowMarkerPos < m_nPosition
+                                && offer.UnitCasing().m_nSecondRowMarker == 0;
         DrawWallSymbols(sectionBox, painter, *this, opening, pastMarker);
         return;
     }

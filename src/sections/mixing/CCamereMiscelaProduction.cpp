@@ -4,6 +4,7 @@
 #include "sections/mixing/CCamereMiscela.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
 
@@ -187,7 +188,7 @@ void CCamereMiscela::AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezi
     std::array<double, 4> placement = PlacementOf(record);
     // the damper's height in the side elevation, kept in its record for the side builder
     BuildProductionGeometry(damper, kSideElevation, placement, kTopOrSideGroup, 0);
-    m_dEndAllowance = IsLastSection() ? offer.m_nDamperFrameDepth : 0.0;
+    m_dEndAllowance = IsLastSection() ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
     // the side is the damper's own, even when it was asked to stand in a side wall
     const bool nearSide = damper.GetAccessoryValue(kWallKind) == kSideWall
                           || damper.GetAccessoryValue(kDamperPositionKind) == kSideDamper;
@@ -206,7 +207,7 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
     const double length = GetLength();
     const bool fanBefore = damper.m_bDamperDownstream;
     const bool last = IsLastSection();
-    const double endAllowance = offer.m_nDamperFrameDepth;
+    const double endAllowance = offer.UnitCasing().m_nDamperFrameDepth;
 
     // x: where the builder starts; y: the section's far end; z: the damper's lower edge
     double x = 0.0;
@@ -331,8 +332,8 @@ void CCamereMiscela::ComputeFrameProfiles(infoPannelliSezione& module)
     const double netHeight = offer.GetNetHeight(m_nPosition);
     const double length = GetLength();
     const bool closesModule = IsLastInModule();
-    const bool panelWide = netHeight >= offer.m_dMaxPanelWidth;
-    const bool panelLong = netHeight >= offer.m_dMaxPanelLength;
+    const bool panelWide = netHeight >= offer.UnitCasing().m_dMaxPanelWidth;
+    const bool panelLong = netHeight >= offer.UnitCasing().m_dMaxPanelLength;
 
     switch (m_nTypeCode) {
     case SectionType::MixingChamber:
@@ -389,12 +390,12 @@ void CCamereMiscela::AddOpeningSideOmegas(infoPannelliSezione& module, double ho
 {
     const COffer& offer = Offer();
     const double netHeight = offer.GetNetHeight(m_nPosition);
-    if (netHeight < offer.m_dMaxPanelWidth)
+    if (netHeight < offer.UnitCasing().m_dMaxPanelWidth)
         return;
     const int face = SideWallFace(-1);
     const double start = module.length;
     const double profileHeight = GetProfileHeight();
-    const bool panelLong = netHeight >= offer.m_dMaxPanelLength;
+    const bool panelLong = netHeight >= offer.UnitCasing().m_dMaxPanelLength;
     AddProfile(module, face, start + (panelLong ? kTallPartStandingOmegaX : kStandingOmegaX), 0.0, profileHeight,
                false);
     if (!panelLong)

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 namespace {
@@ -36,17 +37,17 @@ void CAccessSect::UpdateSymbolName(bool initialise)
     }
     const COffer& offer = Offer();
     const int p = m_nPosition;
-    const bool pastSecondRowMarker = offer.m_nSecondRowMarkerPos != -1 && p - 1 > offer.m_nSecondRowMarkerPos;
+    const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
 
     QString name = SymbolStem();
-    if (offer.m_nSecondRowMarker == 0 && pastSecondRowMarker)
+    if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += QStringLiteral("vert");
     name += QStringLiteral(".emf");
     m_strSymbolFileName = name;
     m_emfSymbol.Load(g_DrawingsPath + name);
 
     const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
-    if ((offer.m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_bOnTop
+    if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_bOnTop
         || p < offer.m_nFrontUpperFirst)
         m_nSymbolVariant = kCutSymbolBottom;
     else if (offer.m_nArrangement == kArrangementWithoutFeet)

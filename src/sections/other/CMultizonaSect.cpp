@@ -9,6 +9,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/infoPannelliSezione.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"

@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <QPainter>
@@ -272,7 +273,7 @@ double CPlenum::GetHeight()
     if (m_pOffer && m_pOffer->m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : m_dHeight;
     m_dHeight = CBaseSectGrid::GetHeight();
-    if (IsEmptySection() && GetAccessoryValue(kIntakeKind) == kIntake && Offer().m_nSecondRowMarker != 0)
+    if (IsEmptySection() && GetAccessoryValue(kIntakeKind) == kIntake && Offer().UnitCasing().m_nSecondRowMarker != 0)
         m_dHeight *= 2.0;
     return m_dHeight;
 }
@@ -303,8 +304,8 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
             LoadSymbol(QStringLiteral("vuotaripresadx"));
         m_bClosingDoor = false;
         m_bOpeningDoor = false;
-    } else if (offer.m_nSecondRowMarker == 0 && offer.m_nSecondRowMarkerPos != -1
-               && m_nPosition - 1 > offer.m_nSecondRowMarkerPos) {
+    } else if (offer.UnitCasing().m_nSecondRowMarker == 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
+               && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos) {
         LoadSymbol(QStringLiteral("vuotavert"));
         m_dSymbolLift = 0.0;
     } else {

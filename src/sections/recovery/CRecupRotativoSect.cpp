@@ -11,6 +11,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
 #include "sections/recovery/WheelSelection.h"
@@ -194,7 +195,7 @@ bool CRecupRotativoSect::HasAccessoryOption()
 
 double CRecupRotativoSect::GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper)
 {
-    if (Offer().m_nModuleSizeLimit >= GetHeight())
+    if (Offer().UnitCasing().m_nModuleSizeLimit >= GetHeight())
         return CRecuperatoreSect::GetComponentDepth(section, index, damper);
     return Offer().GetProfileSize();
 }

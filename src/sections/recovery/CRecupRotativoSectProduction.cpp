@@ -8,6 +8,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <QScopeGuard>
@@ -47,7 +48,7 @@ double CRecupRotativoSect::GetWheelOffset()
 
 std::pair<CSerrandeSect*, CSerrandeSect*> CRecupRotativoSect::FrontDampers()
 {
-    if (GetHeight() <= Offer().m_nModuleSizeLimit)
+    if (GetHeight() <= Offer().UnitCasing().m_nModuleSizeLimit)
         return {&m_exhaustDamper, &m_outdoorDamper};
     return {&m_outdoorDamper, &m_exhaustDamper};
 }

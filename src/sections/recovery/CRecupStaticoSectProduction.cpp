@@ -11,6 +11,7 @@
 #include "offer/COffer.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ void CRecupStaticoSect::BuildProductionParts(infoPannelliSezione& module)
     const bool twoLevels = offer.m_bVertical;
     // a pack taller than a module of a unit of two levels goes with its upper module, unless a
     // junction follows it
-    const bool withUpperModule = twoLevels && GetHeight() > offer.m_nModuleSizeLimit
+    const bool withUpperModule = twoLevels && GetHeight() > offer.UnitCasing().m_nModuleSizeLimit
                                  && !IsJunction(offer.GetNextSection(m_nPosition, 1));
     switch (module.slot) {
     case 0:
@@ -282,7 +283,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
     const COffer& offer = Offer();
     const SRecuResult& chosen = m_plate.chosen;
     const double ht = chosen.heightMm;
-    const bool planView = offer.m_productionView.planView;
+    const bool planView = offer.UnitCasing().m_productionView.planView;
     const double p = offer.GetProfileSize();
     const double s = module.length;
     const double l = GetLength();
@@ -361,7 +362,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
         bypass.x2 = right ? pack.right : pack.left;
         bypass.y1 = lower ? bottom + ht * kHalfDiagonal : top - ht * kHalfDiagonal;
         bypass.y2 = lower ? bottom : top;
-        bypass.y3 = offer.m_nDamperFrameDepth;
+        bypass.y3 = offer.UnitCasing().m_nDamperFrameDepth;
         objects.append(bypass);
     }
 
@@ -405,14 +406,14 @@ void CRecupStaticoSect::AddPackRectangles(infoPannelliSezione& module, qint16 vi
     // the pack centred across the module
     const double acrossModule = moduleWidth + p - (moduleWidth - lt) / 2.0;
     double upper = acrossModule;
-    if (offer.m_productionView.planView) {
+    if (offer.UnitCasing().m_productionView.planView) {
         const double netHeight = offer.GetNetHeight(kSupplyPart);
         upper = netHeight + p - (netHeight - lt) / 2.0;
     } else if (offer.m_bVertical) {
         upper += offer.GetWidthPlusPanel(kSupplyPart) + kPlanRowGapMm;
         // with the unit's extra offset of the upper level's plan, as its front dampers take it
-        if (offer.m_nStackOffsetSwitch != 0 && offer.m_nSecondLayoutCode == 0)
-            upper += offer.m_dExtraStackOffset;
+        if (offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.UnitCasing().m_nSecondLayoutCode == 0)
+            upper += offer.UnitCasing().m_dExtraStackOffset;
     }
     const double unitLength = lf + 2.0 * e;
     if (n == 2) {

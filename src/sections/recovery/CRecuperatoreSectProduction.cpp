@@ -10,6 +10,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
 
@@ -100,7 +101,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
     const double p = offer.GetProfileSize();
-    const bool dimensions = !offer.m_bNoDimensions;
+    const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
 
     CSerrandeSect& outdoor = m_outdoorDamper;
     infoSerranda& outdoorRecord = outdoor.m_dampers[0];
@@ -191,7 +192,7 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
     const double p = offer.GetProfileSize();
     const bool vertical = offer.m_bVertical;
     const bool stacked = offer.m_bStacked;
-    const bool dimensions = !offer.m_bNoDimensions;
+    const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
     const bool beforeJunction = IsJunction(offer.GetNextSection(m_nPosition, 1));
     const auto [junctionSide, otherSide] = FrontDampers();
 
@@ -208,7 +209,7 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
         damper.SetPosition(m_nPosition);
         if (stacked)
             return;
-        m_dDamperInletExtension = DrawsDamper(damper) ? offer.m_nDamperFrameDepth : 0.0;
+        m_dDamperInletExtension = DrawsDamper(damper) ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
         BuildFrontDamperParts(module, damper, 0.0, record.standardFlag, kOwnPosition);
     };
     const auto dimension = [&](CSerrandeSect& damper, Placement q) {

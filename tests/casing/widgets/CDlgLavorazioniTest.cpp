@@ -8,6 +8,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -248,7 +249,7 @@ TEST_F(PanelMachiningDialogTest, OkConfirmsTheKindAndTheHingeOfALongSidePanel)
 TEST_F(PanelMachiningDialogTest, ASelectionThatNamesNoPanelOpensNothing)
 {
     module.faces[kFace2].panels = {panel};
-    offer.m_arrModulePanels = {module};
+    offer.UnitCasing().m_arrModulePanels = {module};
     struct Case
     {
         qint32 module;
@@ -257,8 +258,8 @@ TEST_F(PanelMachiningDialogTest, ASelectionThatNamesNoPanelOpensNothing)
     };
     for (const Case c : {Case{-1, 0, kFace2}, Case{1, 0, kFace2}, Case{0, -2, kFace2}, Case{0, 1, kFace2},
                          Case{0, 0, 6}}) {
-        offer.m_productionView.selectedModule = c.module;
-        offer.m_productionView.selectedPanel = c.panel;
+        offer.UnitCasing().m_productionView.selectedModule = c.module;
+        offer.UnitCasing().m_productionView.selectedPanel = c.panel;
         bool shown = false;
         QTimer::singleShot(0, [&shown] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -304,9 +305,9 @@ protected:
         panel.lucey = 1700.0;
         panel.spessore = 1;
         module.faces[kFace2].panels = {panel};
-        offer.m_arrModulePanels = {module};
-        offer.m_productionView.selectedModule = 0;
-        offer.m_productionView.selectedPanel = 0;
+        offer.UnitCasing().m_arrModulePanels = {module};
+        offer.UnitCasing().m_productionView.selectedModule = 0;
+        offer.UnitCasing().m_productionView.selectedPanel = 0;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -326,20 +327,20 @@ TEST_F(ConfirmedPanelTest, ADoorConfirmedOnTheSelectedPanelReachesThePanelListTh
     });
     ASSERT_TRUE(Dlg::EditSelectedPanel(offer, kFace2, &host, nullptr));
     EXPECT_EQ(host.refreshes, 1);
-    ASSERT_EQ(offer.m_arrPanels.size(), 1) << "the panel list made anew";
-    EXPECT_EQ(offer.m_arrPanels[0].door, 1);
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1) << "the panel list made anew";
+    EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].door, 1);
     const CBaseSect& section = *offer.GetSection(0);
     EXPECT_EQ(section.m_doorFlags.laidOut, 0);
     EXPECT_EQ(section.m_doorFlags.edited, 1);
-    EXPECT_TRUE(offer.m_arrModulePanels[0].drawings.isEmpty()) << "the drawing records built anew";
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels[0].drawings.isEmpty()) << "the drawing records built anew";
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 
     // Cancel leaves the production data alone
-    offer.m_arrModulePanels[0].drawings = {infoDwg()};
+    offer.UnitCasing().m_arrModulePanels[0].drawings = {infoDwg()};
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(Dlg::EditSelectedPanel(offer, kFace2, &host, nullptr));
     EXPECT_EQ(host.refreshes, 1);
-    EXPECT_EQ(offer.m_arrModulePanels[0].drawings.size(), 1);
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].drawings.size(), 1);
 }
 
 // The Italian texts reach the dialog.

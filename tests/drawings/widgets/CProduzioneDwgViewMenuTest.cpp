@@ -3,6 +3,7 @@
 #include "drawings/DrawingFixture.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/CZEFDoc.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "support/SampleLanguages.h"
 #include "support/ScopedLocale.h"
@@ -64,7 +65,7 @@ protected:
         panel.lucex = 450.5;
         panel.bEmpty = 1;
         module.faces[1].panels.append(panel);
-        Offer().m_arrModulePanels.append(module);
+        Offer().UnitCasing().m_arrModulePanels.append(module);
         view = std::make_unique<CProduzioneDwgView>(document);
         document.AddView(&editor);
         view->resize(800, 600);
@@ -135,7 +136,7 @@ TEST_F(DrawingMenu, APanelOffersItsEditsAndAnEmptyPlaceAPanel)
     EXPECT_EQ(shown.enabled, kOnAnEmptyPlace);
 
     // "Without panel" as the editor carries it out: the same place then offers a panel
-    Offer().m_arrModulePanels[0].faces[1].panels[0].bEmpty = 1;
+    Offer().UnitCasing().m_arrModulePanels[0].faces[1].panels[0].bEmpty = 1;
     shown = RightClick(300, 600);
     EXPECT_EQ(shown.texts.value(0), "Empty place 500 x 1000 mm at 0, 0");
     EXPECT_EQ(shown.enabled, kOnAnEmptyPlace);
@@ -147,8 +148,8 @@ TEST_F(DrawingMenu, NothingUnderTheClickOpensNoMenuAndLeavesNothingSelected)
     const Shown shown = RightClick(3000, 600);
     EXPECT_TRUE(shown.texts.isEmpty());
     EXPECT_EQ(Menu(), nullptr);
-    EXPECT_EQ(Offer().m_productionView.selectedModule, -1);
-    EXPECT_EQ(Offer().m_productionView.selectedPanel, -1);
+    EXPECT_EQ(Offer().UnitCasing().m_productionView.selectedModule, -1);
+    EXPECT_EQ(Offer().UnitCasing().m_productionView.selectedPanel, -1);
 }
 
 TEST_F(DrawingMenu, EachCommandSendsItsHintOnceToTheOtherViewsNotToTheDrawing)
@@ -170,7 +171,7 @@ TEST_F(DrawingMenu, ASelectionThatTheEditorTookAwayIsReported)
 {
     RightClick(300, 600);
     // the editor's recomputation left fewer modules than the selection counts on
-    Offer().m_arrModulePanels.clear();
+    Offer().UnitCasing().m_arrModulePanels.clear();
     platform::CommandState state;
     EXPECT_THROW(view->OnUpdatePanelEdit(state), std::out_of_range);
 }
@@ -202,7 +203,7 @@ TEST_F(EndFaceHeading, GivesTheModulesWidthAndHeight)
     module.width = 1400;
     module.height = 1200;
     module.faceTakesPanels.fill(1);
-    unit.m_arrModulePanels.append(module);
+    unit.UnitCasing().m_arrModulePanels.append(module);
     drawing.m_nCurrentViewType = 0;
     const std::optional<svilPann> hit = drawing.HitTestPanel(300, 600);
     EXPECT_FALSE(hit.has_value());

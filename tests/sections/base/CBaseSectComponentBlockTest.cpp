@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "support/CadSvgPicture.h"
 #include "support/FakeUnit.h"
@@ -82,7 +83,7 @@ TEST(CBaseSectComponentBlock, DefaultBlockCoordinates)
         EXPECT_EQ(o.sectionPos, 1);
         EXPECT_EQ(o.groupId, o.view == 1 ? 0 : 1);
     }
-    EXPECT_EQ(unit.m_nObjectCounter, 1);
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, 1);
 
     CadSvgPicture::WriteModuleView(module, 1, TestArtefactPath(QStringLiteral("component-block-view1.svg")));
     CadSvgPicture::WriteModuleView(module, 4, TestArtefactPath(QStringLiteral("component-block-view4.svg")));
@@ -97,7 +98,7 @@ TEST(CBaseSectComponentBlock, NoLengthDrawsNothingAndTakesNoGroupNumber)
     for (const double length : {0.0, -100.0}) {
         coil.AddComponentBlock(module, 200.0, length);
         EXPECT_TRUE(module.cadObjects.isEmpty());
-        EXPECT_EQ(unit.m_nObjectCounter, -1);
+        EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, -1);
     }
 }
 
@@ -195,7 +196,7 @@ TEST(CBaseSectComponentBlock, HandingPlacesThePlanBlock)
 {
     for (const auto& [handing, near] : {std::pair{1, 110.0}, std::pair{0, 190.0}}) {
         BlockUnit unit;
-        unit.m_nHanding = handing;
+        unit.UnitCasing().m_nHanding = handing;
         FakeSection& section = unit.Add(4);
         section.widthMargin = 60.0;
         infoPannelliSezione module;
@@ -212,5 +213,5 @@ TEST(CBaseSectComponentBlock, EveryBlockTakesTheNextTwoGroupNumbers)
     section.AddComponentBlock(module, 0.0, 500.0);
     section.AddComponentBlock(module, 500.0, 100.0);
     EXPECT_EQ(module.cadObjects.last().groupId, 3);
-    EXPECT_EQ(unit.m_nObjectCounter, 3);
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, 3);
 }

@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
 #include "support/SampleUnit.h"
@@ -422,12 +423,12 @@ TEST(CBaseSectDamperDimensions, StackedShift)
         COffer& unit = chamber.unit;
         unit.m_bVertical = true;
         unit.m_nSplitIndex = 1;
-        unit.m_dModuleSizeLimit = 5000;
+        unit.UnitCasing().m_dModuleSizeLimit = 5000;
         unit.m_nMaxModuleLength = 5000;
-        unit.m_nModuleSizeLimit = c.heightLimit;
-        unit.m_nStackOffsetSwitch = c.stackSwitch;
+        unit.UnitCasing().m_nModuleSizeLimit = c.heightLimit;
+        unit.UnitCasing().m_nStackOffsetSwitch = c.stackSwitch;
         unit.m_nConnectionSide = c.connectionSide;
-        unit.m_dExtraStackOffset = 300;
+        unit.UnitCasing().m_dExtraStackOffset = 300;
         FakeSection& section = chamber.At(2);
         section.m_bLoaded = true;  // 1250 high
         infoSerranda& record = chamber.Damper(2);
@@ -461,9 +462,9 @@ TEST(CBaseSectDamperDimensions, SecondRow)
     };
     for (const Case& c : cases) {
         Chamber chamber;
-        chamber.unit.m_nStackOffsetSwitch = c.stackSwitch;
+        chamber.unit.UnitCasing().m_nStackOffsetSwitch = c.stackSwitch;
         chamber.unit.m_nConnectionSide = c.connectionSide;
-        chamber.unit.m_dExtraStackOffset = 300;
+        chamber.unit.UnitCasing().m_dExtraStackOffset = 300;
         chamber.At(2).AddDimensionLines({1200, 1360, 300, 800}, 4, chamber.At(2), true,
                                         chamber.module);
         ExpectObjects(chamber.module.cadObjects,

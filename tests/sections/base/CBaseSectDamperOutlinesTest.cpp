@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "sections/fans/CVentMandata.h"
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
@@ -86,7 +87,7 @@ TEST(CBaseSectDamperOutlines, FrontDamperBodyMarksAndBlades)
     // the fan section builds its dampers with a 235 mm frame
     FakeUnit unit;
     FakeSection& section = unit.Add(21);
-    unit.m_nDamperFrameDepth = 235;
+    unit.UnitCasing().m_nDamperFrameDepth = 235;
     infoPannelliSezione module;
     section.AddFrontDamperRecord(module, 100, 160, 200, 0, 0, 600, false, false, -1, nullptr);
     ExpectShapes(Shapes(module, 4).mid(0, 1), {R(100, 235, 200, 800)}, "235 mm frame");
@@ -100,7 +101,7 @@ TEST(CBaseSectDamperOutlines, SideDamperElevationSide)
     const Case cases[] = {{1, false, 1}, {1, true, 3}, {0, false, 3}, {0, true, 1}, {2, true, 1}};
     for (const Case& c : cases) {
         FakeUnit unit;
-        unit.m_nHanding = c.handing;
+        unit.UnitCasing().m_nHanding = c.handing;
         FakeSection& section = unit.Add(7);
         infoPannelliSezione module;
         section.AddSideDamperRecord(module, 100, 500, 200, 400, 1, false, c.farSide, 200, false);
@@ -123,7 +124,7 @@ TEST(CBaseSectDamperOutlines, SideDamperPlan)
     };
     for (const Case& c : cases) {
         FakeUnit unit;
-        unit.m_nHanding = c.handing;
+        unit.UnitCasing().m_nHanding = c.handing;
         FakeSection& section = unit.Add(7);
         infoPannelliSezione module;
         section.AddSideDamperRecord(module, 100, 500, -160, 0, 4, c.dashed, c.farSide, 500, c.vertical);
@@ -157,7 +158,7 @@ TEST(CBaseSectDamperOutlines, SideDamperEndViews)
     };
     for (const Case& c : cases) {
         FakeUnit unit;
-        unit.m_nHanding = c.handing;
+        unit.UnitCasing().m_nHanding = c.handing;
         FakeSection& section = unit.Add(7);
         infoPannelliSezione module;
         section.AddSideDamperRecord(module, 100, 160, 200, 700, c.view, false, c.farSide, 500, true);
@@ -328,8 +329,8 @@ TEST(CBaseSectDamperOutlines, ActuatorPositions)
         infoPannelliSezione without;
         for (const bool actuator : {true, false}) {
             FakeUnit unit;
-            unit.m_nHanding = 1;
-            unit.m_nSecondLayoutCode = c.layout;
+            unit.UnitCasing().m_nHanding = 1;
+            unit.UnitCasing().m_nSecondLayoutCode = c.layout;
             FakeSection& section = unit.Add(21);
             FakeSection& holder = unit.Add(7);
             holder.m_dampers[0].alignA = c.alignA;
@@ -423,7 +424,7 @@ TEST(CBaseSectDamperOutlines, EdgeLineAndStripRectangle)
 TEST(CBaseSectDamperOutlines, EachCallTakesOneGroupNumber)
 {
     FakeUnit unit;
-    unit.m_nHanding = 1;
+    unit.UnitCasing().m_nHanding = 1;
     FakeSection& section = unit.Add(21);
     section.actuator = true;
     infoPannelliSezione module;
@@ -437,7 +438,7 @@ TEST(CBaseSectDamperOutlines, EachCallTakesOneGroupNumber)
     section.AddTopDamperRecord(module, 0, 500, 0, 160, 4, false, false, 500, -1, nullptr);
     section.AddEdgeLineRecord(1, 500, 500, module, 0);
     section.AddStripRectangle(500, 0, module, 500, 0, false);
-    EXPECT_EQ(unit.m_nObjectCounter, 9);
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, 9);
 
     // objects per call: front 1 + 8 marks in two views; plan 1 + 8 + box; side 2 + box; plan 9;
     // end 5; top 9 in two views; end 9 in two views + 2 boxes; plan 2 + box; 5; 5 in two views
@@ -462,7 +463,7 @@ TEST(CBaseSectDamperOutlines, Pictures)
 {
     for (const bool actuator : {false, true}) {
         FakeUnit unit;
-        unit.m_nHanding = 1;
+        unit.UnitCasing().m_nHanding = 1;
         FakeSection& section = unit.Add(21);
         section.actuator = actuator;
         const QString suffix = actuator ? QStringLiteral("-actuator") : QString();

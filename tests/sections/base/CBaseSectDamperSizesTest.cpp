@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "support/FakeUnit.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ public:
     DamperUnit()
     {
         m_nProfileSeries = 2;
-        m_dMaxPanelLength = 2400.0;
-        m_dThirdPanelLimit = 1960.0;
+        UnitCasing().m_dMaxPanelLength = 2400.0;
+        UnitCasing().m_dThirdPanelLimit = 1960.0;
     }
     double GetNetWidth(int) const override { return 1500.0; }
     double GetNetHeight(int) const override { return netHeight; }

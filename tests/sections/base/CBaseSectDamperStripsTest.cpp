@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
 
@@ -209,7 +210,7 @@ TEST(CBaseSectDamperStrips, EachCallTakesOneGroupNumber)
     section.AddHatchedStrip(1, 500.0, 100, module, 300.0);
     section.AddHatchedStripPlan(4, 500.0, 100, module, 300.0);
     second.AddProjection200(1, 1000.0, 500, module, 300.0, false);
-    EXPECT_EQ(unit.m_nObjectCounter, 4);
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, 4);
 
     QList<int> groups;
     for (const infoOggettiCad& o : module.cadObjects) {

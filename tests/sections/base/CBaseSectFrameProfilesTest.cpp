@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "platform/db/DatabaseSchema.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
 #include "support/FaceProfiles.h"
@@ -28,8 +29,8 @@ class ProfileUnit : public COffer
 public:
     ProfileUnit()
     {
-        m_nDefaultDoorWidth = 560;
-        m_nFullDoorLimit = 1000;
+        UnitCasing().m_nDefaultDoorWidth = 560;
+        UnitCasing().m_nFullDoorLimit = 1000;
         m_nMaxModuleLength = 2060;
     }
     FakeSection& Add(int typeCode, double length = 500.0)
@@ -715,7 +716,7 @@ TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
               (QList<std::pair<double, int>>{{1050.0, 600}, {1050.0, 600}, {1050.0, 600}}));
 
     // a module's first section without a panel beside its door takes side 0
-    unit.m_nFullDoorLimit = 2000;
+    unit.UnitCasing().m_nFullDoorLimit = 2000;
     EXPECT_EQ(first.GetMinPanelDifference(&module), 0);
     EXPECT_EQ(first.AddPanelDivisions(module, 0x101, 0), 0);
     EXPECT_EQ(first.sideAccessoryCalls, (QList<std::pair<double, int>>{{1050.0, 600}}));

@@ -1,5 +1,6 @@
 #include "sections/base/FrontDamperWall.h"
 
+#include "production/CasingModel.h"
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
 #include "support/SampleUnit.h"
@@ -146,8 +147,8 @@ TEST(CBaseSectFrontDampers, WallPlaces)
         unit.unit.m_nSplitIndex = c.split;
         unit.unit.m_bVertical = c.vertical;
         if (c.markerPos != -1) {
-            unit.unit.m_nSecondRowMarker = 1;
-            unit.unit.m_nSecondRowMarkerPos = c.markerPos;
+            unit.unit.UnitCasing().m_nSecondRowMarker = 1;
+            unit.unit.UnitCasing().m_nSecondRowMarkerPos = c.markerPos;
         }
         FakeSection& section = unit.At(c.position);
         section.m_bDamperDownstream = c.downstream;
@@ -302,13 +303,13 @@ TEST(CBaseSectFrontDampers, StackedUnitShift)
         Unit unit(3, 8);
         unit.unit.m_bVertical = true;
         unit.unit.m_nSplitIndex = 1;
-        unit.unit.m_dModuleSizeLimit = 5000;
+        unit.unit.UnitCasing().m_dModuleSizeLimit = 5000;
         unit.unit.m_nMaxModuleLength = 3000;
-        unit.unit.m_nMixingModuleRuleOff = c.moduleRuleOff;
-        unit.unit.m_dStackHeightLimit = c.heightLimit;
-        unit.unit.m_nStackOffsetSwitch = c.offsetSwitch;
-        unit.unit.m_nSecondLayoutCode = c.layoutCode;
-        unit.unit.m_dExtraStackOffset = 300;
+        unit.unit.UnitCasing().m_nMixingModuleRuleOff = c.moduleRuleOff;
+        unit.unit.UnitCasing().m_dStackHeightLimit = c.heightLimit;
+        unit.unit.UnitCasing().m_nStackOffsetSwitch = c.offsetSwitch;
+        unit.unit.UnitCasing().m_nSecondLayoutCode = c.layoutCode;
+        unit.unit.UnitCasing().m_dExtraStackOffset = 300;
         unit.At(c.position).m_bLoaded = true;  // its height 2000 + P + 50
         unit.Build(c.position);
         const QList<CadShape> plan = DamperBodies(unit.module, 4);
@@ -392,8 +393,8 @@ TEST(CBaseSectFrontDampers, FacePlaces)
     };
     for (const Case& c : cases) {
         Unit unit(3);
-        unit.unit.m_bSecondUnitFaceShift = c.shift;
-        unit.unit.m_bSecondUnitFaceShiftOff = c.shiftOff;
+        unit.unit.UnitCasing().m_bSecondUnitFaceShift = c.shift;
+        unit.unit.UnitCasing().m_bSecondUnitFaceShiftOff = c.shiftOff;
         unit.Damper(1).sizeA = c.sizeA;
         unit.Build(1, c.inward);
         const QList<CadShape> faces = Rectangles(unit.module, 0);

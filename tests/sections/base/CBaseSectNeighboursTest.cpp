@@ -3,6 +3,7 @@
 #include "app/CatalogueTables.h"
 #include "offer/COffer.h"
 #include "platform/db/DatabaseSchema.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -125,8 +126,8 @@ protected:
     {
         offer.m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, row);
-        offer.m_nFullDoorLimit = 1000;
-        offer.m_nDefaultDoorWidth = 560;
+        offer.UnitCasing().m_nFullDoorLimit = 1000;
+        offer.UnitCasing().m_nDefaultDoorWidth = 560;
     }
     void SetUp() override { m_savedSettings = g_NamedSettings; }
     void TearDown() override { g_NamedSettings = m_savedSettings; }

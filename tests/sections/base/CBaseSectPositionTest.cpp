@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "support/FakeUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -264,11 +265,11 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
                 offer.GetSection(i)->SetAccessoryValue(86, 231);  // the plate across both levels
         }
         offer.m_nUnitKind = c.unitKind;
-        offer.m_nMixingModuleRuleOff = c.mixingRuleOff;
+        offer.UnitCasing().m_nMixingModuleRuleOff = c.mixingRuleOff;
         offer.m_dHeight = offer.m_dReturnHeight = c.partHeight;
         offer.m_nMaxModuleLength = c.maxModuleLength;
-        offer.m_dModuleSizeLimit = 2000.0;
-        offer.m_nModuleSizeLimit = 2600;
+        offer.UnitCasing().m_dModuleSizeLimit = 2000.0;
+        offer.UnitCasing().m_nModuleSizeLimit = 2600;
         EXPECT_EQ(offer.GetSection(c.position - 1)->GetModuleKind(), c.expected) << c.what;
     }
 }
@@ -388,7 +389,7 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
         offer.m_bVertical = c.vertical;
         BuildSectionRow(offer, {{c.type}, {10}, {8}, {11}});
         offer.m_nAirFlow = offer.m_nReturnAirFlow = 8000;
-        offer.m_dDamperCutoutHeight = c.cutoutHeight;
+        offer.UnitCasing().m_dDamperCutoutHeight = c.cutoutHeight;
         CBaseSect& chamber = *offer.GetSection(0);
         chamber.SetAccessoryValue(250, c.place);
         chamber.SetAccessoryValue(999, 999);

@@ -1,6 +1,7 @@
 #include "app/CatalogueTables.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 
 #include "support/FakeFormulaTables.h"
 #include "support/FakeUnit.h"
@@ -365,7 +366,7 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     ScopedFixedTimes savedTimes;
     g_FixedTimes = {10, 15, 20, 5, 5, 10, 10, 6, 4, 8};
     WidthUnit unit;
-    unit.m_arrStructureTimes[10].time = 12.0;
+    unit.UnitCasing().m_arrStructureTimes[10].time = 12.0;
     FakeSection& section = unit.Add(3);
     section.m_bLoaded = true;
     unit.m_nExecution = 1;
@@ -396,7 +397,7 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     EXPECT_DOUBLE_EQ(section.GetAccessoryWorkHours(), 0.5);
 
     unit.m_nExecution = 2;
-    unit.m_arrStructureTimes.resize(10);
+    unit.UnitCasing().m_arrStructureTimes.resize(10);
     EXPECT_THROW(section.GetAccessoryWorkHours(), std::out_of_range);
 
     section.m_bLoaded = false;

@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "support/CadShapes.h"
 #include "support/FakeUnit.h"
 #include "support/SampleUnit.h"
@@ -23,7 +24,7 @@ struct UnitOf
     explicit UnitOf(int handing = 1)
     {
         unit.m_nPanelThicknessCode = 1;
-        unit.m_nHanding = handing;
+        unit.UnitCasing().m_nHanding = handing;
         for (int i = 0; i < 3; ++i)
             unit.Add(8);
         infoSerranda& record = Damper();

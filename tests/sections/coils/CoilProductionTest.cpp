@@ -1,4 +1,5 @@
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -224,7 +225,7 @@ TEST_F(CoilProductionTest, PreparedOnlyAndSingleConnectionCoilsDrawFewerConnecti
         coil.ConnectionSize2 = QLatin1String(c.secondSize);
         infoPannelliSezione records;
         records.length = 500.0;
-        offer.m_nObjectCounter = -1;
+        offer.UnitCasing().m_nObjectCounter = -1;
         coil.BuildProductionParts(records);
         EXPECT_EQ(CountView(records, 1, 0), c.elevation);
         EXPECT_EQ(CountView(records, 4, 1), c.plan);
@@ -300,7 +301,7 @@ TEST_F(CoilProductionTest, RecordsLeaveTheCoilAndABuiltModuleGetsNone)
     EXPECT_TRUE(built.cadObjects.isEmpty());
     EXPECT_TRUE(built.drawings.isEmpty());
     EXPECT_EQ(coil.Spessore, 0);
-    EXPECT_EQ(offer.m_nObjectCounter, 1) << "no object group taken";
+    EXPECT_EQ(offer.UnitCasing().m_nObjectCounter, 1) << "no object group taken";
 }
 
 // The coil's panel on the inspection side: as high as the net height (970 mm) and 50 mm

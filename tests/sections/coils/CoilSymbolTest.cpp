@@ -1,6 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/CEMF.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -81,8 +82,8 @@ TEST_F(CoilSymbolTest, TheSymbolFollowsSeparatorUpperRowAndLooseSupply)
         SCOPED_TRACE(c.what);
         COffer offer;
         BuildSectionRow(offer, {{SectionType::PanelFilter}, {c.type}});
-        offer.m_nSecondRowMarkerPos = c.markerIndex;
-        offer.m_nSecondRowMarker = c.markerFlag;
+        offer.UnitCasing().m_nSecondRowMarkerPos = c.markerIndex;
+        offer.UnitCasing().m_nSecondRowMarker = c.markerFlag;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
         coil.Separatore = c.separator;
         coil.SOLOCOMPONENTE = c.componentOnly;
@@ -114,7 +115,7 @@ TEST_F(CoilSymbolTest, TheEvaporatorDrawsItsComposedSymbol)
 {
     COffer offer;
     BuildSectionRow(offer, {{SectionType::PanelFilter}, {SectionType::DirectExpansionCoil}});
-    offer.m_nSecondRowMarkerPos = 0;
+    offer.UnitCasing().m_nSecondRowMarkerPos = 0;
     CBaseSect& evaporator = *offer.GetSection(1);
     QImage image(400, 300, QImage::Format_ARGB32);
     image.fill(Qt::white);

@@ -4,6 +4,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include "support/CadSvgPicture.h"
@@ -31,7 +32,7 @@ public:
     int GetNeighbourKind(int level) override
     {
         if (m_pOffer)
-            damperDepthsSeen.append(m_pOffer->m_nDamperFrameDepth);
+            damperDepthsSeen.append(m_pOffer->UnitCasing().m_nDamperFrameDepth);
         if (failInRun)
             throw std::out_of_range("no such profile rule");
         return level == 2 ? neighbourKind : 0;
@@ -294,7 +295,7 @@ TEST_F(FanProductionTest, TheFansPositionComesBackWhenATopDamperFails)
     EXPECT_THROW(fan.BuildProductionParts(module), std::out_of_range);
     EXPECT_EQ(fan.positionsInOutlines, QList<qint32>{-1});
     EXPECT_EQ(fan.GetPosition(), 2);
-    EXPECT_EQ(offer.m_nDamperFrameDepth, 160);
+    EXPECT_EQ(offer.UnitCasing().m_nDamperFrameDepth, 160);
 }
 
 // A module far before the unit's origin puts the outlet's end below 0: the damper then starts at
@@ -324,7 +325,7 @@ TEST_F(FanProductionTest, ATopOutletMarkRunsToTheNextJunction)
     offer.GetSection(0)->m_sideBounds = {0.0, 2000.0, 0.0, 1300.0};
     offer.GetSection(2)->m_sideBounds = {1740.0, 2340.0, 0.0, 1300.0};
     offer.GetSection(3)->m_sideBounds = {2340.0, 4340.0, 0.0, 1300.0};
-    offer.m_productionView.jointAllowanceMm = 30.0;
+    offer.UnitCasing().m_productionView.jointAllowanceMm = 30.0;
     fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
     fan.BuildFanSectionGeometry(true, module);
     QList<infoOggettiCad> marks;
@@ -400,14 +401,14 @@ TEST_F(FanProductionTest, SuppressedMarksLeaveTheDamperOutlines)
         fan.BuildProductionParts(shown);
 
         module = {};
-        offer.m_nObjectCounter = -1;
-        offer.m_productionView.simplifiedDrawing = true;
+        offer.UnitCasing().m_nObjectCounter = -1;
+        offer.UnitCasing().m_productionView.simplifiedDrawing = true;
         FanSection& quiet = Build(4, 1);
         quiet.SetAccessoryValue(CVentMandata::kDischargeKind, discharge);
         quiet.SetAccessoryValue(CVentMandata::kOutletKind, 159);
         quiet.BuildProductionParts(module);
-        offer.m_productionView.simplifiedDrawing = false;
-        offer.m_nObjectCounter = -1;
+        offer.UnitCasing().m_productionView.simplifiedDrawing = false;
+        offer.UnitCasing().m_nObjectCounter = -1;
 
         const auto isMark = [](const infoOggettiCad& o) {
             return o.layer != u"SERRANDE" && (o.kind == 5 || o.kind == 7 || (o.kind == 6 && o.layer == u"int"));
@@ -490,7 +491,7 @@ TEST_F(FanProductionTest, AVerticalDischargeDrawsItsJointAboveTheFan)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         module = {};
-        offer.m_nObjectCounter = -1;
+        offer.UnitCasing().m_nObjectCounter = -1;
         FanSection& fan = Build(4, 2);
         fan.SetAccessoryValue(CVentMandata::kDischargeKind, c.discharge);
         fan.BuildProductionParts(module);
@@ -704,7 +705,7 @@ TEST_F(FanProductionTest, ProductionValuesAndTheDamperDepthDuringTheRuns)
     fan.production.outletFrame = {12.0, 14.0};
     fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
     fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
-    ASSERT_EQ(offer.m_nDamperFrameDepth, 160);
+    ASSERT_EQ(offer.UnitCasing().m_nDamperFrameDepth, 160);
     fan.BuildProductionParts(module);
 
     EXPECT_EQ(fan.production.diameterMm, 450);
@@ -720,11 +721,11 @@ TEST_F(FanProductionTest, ProductionValuesAndTheDamperDepthDuringTheRuns)
     EXPECT_EQ(fan.damperDepthsSeen.mid(0, 2), (QList<qint32>{235, 235}));
     for (const qint32 depth : fan.damperDepthsSeen.mid(2))
         EXPECT_EQ(depth, 160);
-    EXPECT_EQ(offer.m_nDamperFrameDepth, 160);
+    EXPECT_EQ(offer.UnitCasing().m_nDamperFrameDepth, 160);
 
     fan.failInRun = true;
     EXPECT_THROW(fan.BuildProductionParts(module), std::out_of_range);
-    EXPECT_EQ(offer.m_nDamperFrameDepth, 160) << "restored when a run throws";
+    EXPECT_EQ(offer.UnitCasing().m_nDamperFrameDepth, 160) << "restored when a run throws";
 }
 
 // --- The block table -------------------------------------------------------------------------------

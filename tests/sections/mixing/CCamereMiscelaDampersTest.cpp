@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "support/SourceTree.h"
@@ -309,8 +310,8 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
     for (const auto& c : cases) {
         offer.m_bVertical = c.vertical;
         offer.m_nArrangement = c.arrangement;
-        offer.m_nSecondRowMarker = quint8(c.secondRowMarker);
-        offer.m_nSecondRowMarkerPos = qint16(c.secondRowMarkerPos);
+        offer.UnitCasing().m_nSecondRowMarker = quint8(c.secondRowMarker);
+        offer.UnitCasing().m_nSecondRowMarkerPos = qint16(c.secondRowMarkerPos);
         CCamereMiscela& chamber = UnitWithChamberAt(c.unit, c.index);
         if (c.wall != kNone)
             chamber.SetAccessoryValue(kWall, c.wall);

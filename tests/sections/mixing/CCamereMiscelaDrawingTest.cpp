@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 
 #include "support/ReviewImages.h"
@@ -307,16 +308,16 @@ TEST_F(ChamberDrawingTest, SecondRowBoxes)
     RecordedChamber& chamber = Unit(SectionType::MixingChamber, 3, 2);
     chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
     chamber.SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, CCamereMiscela::kMaterialExecution);
-    offer.m_nSecondRowMarkerPos = 0;
+    offer.UnitCasing().m_nSecondRowMarkerPos = 0;
 
-    offer.m_nSecondRowMarker = 1;
+    offer.UnitCasing().m_nSecondRowMarker = 1;
     Paint(chamber);
     // the box from 200 back to 99: the picture's left edge right of its right edge
     EXPECT_EQ(chamber.EdgesOf(QStringLiteral("sallaterale")), (Edges{184, 205, 109, 270}));
     EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(99, kTop), QPoint(200, kBottom)));
 
     // stacked under the marker's row: as high as the offered width in the symbol's proportions
-    offer.m_nSecondRowMarker = 0;
+    offer.UnitCasing().m_nSecondRowMarker = 0;
     EXPECT_EQ(chamber.DrawSection(nullptr, kLeft, kTop, 250, kBottom, false), 150);
     EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(kLeft, 150), QPoint(250, kBottom)));
 }

@@ -1,5 +1,6 @@
 #include "sections/mixing/CCamereMiscela.h"
 
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "support/CadSvgPicture.h"
@@ -63,8 +64,8 @@ protected:
     void SetUp() override
     {
         SampleChamberTest::SetUp();
-        offer.m_dMaxPanelLength = 2400.0;
-        offer.m_dMaxPanelWidth = 955.0;
+        offer.UnitCasing().m_dMaxPanelLength = 2400.0;
+        offer.UnitCasing().m_dMaxPanelWidth = 955.0;
     }
 
     // The parts 30 mm larger than the net sizes asked: two 40 mm profiles, a 50 mm panel.

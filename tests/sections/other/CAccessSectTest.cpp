@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "sections/other/CIspezione.h"
 #include "sections/other/CLampada.h"
 
@@ -163,8 +164,8 @@ TEST_F(AccessSectionTest, PictureAndDoorCodeFollowThePlaceInTheUnit)
     for (const auto& c : cases) {
         offer.m_nProfileSeries = qint16(c.profileSeries);
         offer.m_nArrangement = c.arrangement;
-        offer.m_nSecondRowMarker = c.secondRowFlag;
-        offer.m_nSecondRowMarkerPos = c.secondRowIndex;
+        offer.UnitCasing().m_nSecondRowMarker = c.secondRowFlag;
+        offer.UnitCasing().m_nSecondRowMarkerPos = c.secondRowIndex;
         offer.m_bVertical = c.vertical;
         CBaseSect& section = UnitWith(c.types, c.index);
         for (const int index : c.onTop)

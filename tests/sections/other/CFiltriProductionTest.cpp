@@ -1,6 +1,7 @@
 #include "sections/other/CFiltri.h"
 
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 
 #include "support/CadSvgPicture.h"
@@ -294,10 +295,10 @@ TEST_F(FilterProduction, ABankThatFillsTheHeightHasNoFrameSides)
     SetStage(filter.m_aStage[0], 2, 2, 4, 592, 950, 635, 25, "BAG");
     filter.m_dFilterHeight = 1.9;
     filter.m_dFilterWidth = 1.19;
-    const qint32 counter = unit.m_nObjectCounter;
+    const qint32 counter = unit.UnitCasing().m_nObjectCounter;
     filter.BuildProductionParts(module);
 
-    EXPECT_EQ(unit.m_nObjectCounter, counter + 2) << "one number for each view";
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, counter + 2) << "one number for each view";
     EXPECT_EQ(Blocks(kSide).size(), 2);
     EXPECT_EQ(Objects(kSide, 6).size(), 2);
     EXPECT_EQ(Objects(kSide, 2).size(), 2);
@@ -312,7 +313,7 @@ TEST_F(FilterProduction, ABankThatFillsTheHeightHasNoFrameSides)
         EXPECT_TRUE(other.drawings.isEmpty()) << face;
         EXPECT_TRUE(other.cadObjects.isEmpty()) << face;
     }
-    EXPECT_EQ(unit.m_nObjectCounter, counter + 2);
+    EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, counter + 2);
     filter.m_aStage[0].rows = 0;
     infoPannelliSezione empty;
     filter.BuildProductionParts(empty);

@@ -2,6 +2,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
@@ -285,7 +286,7 @@ TEST_F(PlenumTest, IntakeDoublesTheEmptySectionsHeightInAUnitWithASecondRow)
 
     empty.ApplyAccessoryValue(CPlenum::kIntakeKind, CPlenum::kIntake, false);
     EXPECT_EQ(empty.GetHeight(), single) << "no second row";
-    offer.m_nSecondRowMarker = 1;
+    offer.UnitCasing().m_nSecondRowMarker = 1;
     EXPECT_EQ(empty.GetHeight(), 2.0 * single);
     EXPECT_EQ(empty.m_dHeight, 2.0 * single) << "stored";
 
@@ -676,10 +677,10 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
     EXPECT_EQ(empty.m_dSymbolLift, 0.0);
 
     // past the second-row marker of a unit without the second-row flag
-    offer.m_nSecondRowMarkerPos = 0;
+    offer.UnitCasing().m_nSecondRowMarkerPos = 0;
     empty.DrawSection(nullptr, 100, 0, 0, 200, false);
     EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuotavert.emf"));
-    offer.m_nSecondRowMarkerPos = 1;
+    offer.UnitCasing().m_nSecondRowMarkerPos = 1;
     empty.DrawSection(nullptr, 100, 0, 0, 200, false);
     EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuota700.emf")) << "not past it";
 

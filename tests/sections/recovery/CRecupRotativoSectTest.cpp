@@ -11,6 +11,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "support/ScopedLocale.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/SourceTree.h"
@@ -197,9 +198,9 @@ TEST_F(RotaryTest, TheWheelSpansBothPartsAndMayStandOutOfTheWidth)
     EXPECT_EQ(wheel.GetSideExtra2(), 0.0);
 
     // the height limit of a module: above it only the profile's depth
-    offer.m_nModuleSizeLimit = 1599;
+    offer.UnitCasing().m_nModuleSizeLimit = 1599;
     EXPECT_EQ(wheel.GetComponentDepth(nullptr, 0, nullptr), 40.0);
-    offer.m_nModuleSizeLimit = 1600;
+    offer.UnitCasing().m_nModuleSizeLimit = 1600;
     EXPECT_EQ(wheel.GetComponentDepth(nullptr, 0, nullptr), 0.0) << "the base's depth";
 }
 

@@ -3,6 +3,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "support/ScopedLocale.h"
@@ -816,7 +817,7 @@ TEST_F(PlateTest, DamperDimensionLinesOfAStackedPackInModulesOfItsOwn)
         plate.m_dFixedLength = 1200.0;
         plate.m_dFixedHeight = 1500.0;
         offer.m_bProductionMode = true;
-        offer.m_nModuleSizeLimit = 2000;
+        offer.UnitCasing().m_nModuleSizeLimit = 2000;
         offer.m_nSplitIndex = c.ownModules ? 0 : -1;
         offer.m_bVertical = c.upperLevel;
         CBaseSect* dampers[] = {&plate.m_outdoorDamper, &plate.m_recircDamper, &plate.m_exhaustDamper};

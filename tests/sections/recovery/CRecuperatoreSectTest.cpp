@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "production/CasingModel.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -188,7 +189,7 @@ protected:
         offer.m_dHeight = offer.m_dReturnHeight = 760.0;
         offer.m_nProfileSeries = 1;
         offer.m_nPanelThicknessCode = 1;
-        offer.m_dMaxPanelLength = 2400.0;
+        offer.UnitCasing().m_dMaxPanelLength = 2400.0;
         section = &AddRecovery(offer, RotaryRecovery);
         section->m_bLoaded = true;
         section->m_dOutdoorFlow = 1.62;

@@ -3,6 +3,7 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/recovery/SampleRotaryUnit.h"
 #include "support/CadSvgPicture.h"
@@ -262,7 +263,7 @@ TEST_F(PlateProductionTest, ATallPackOfATwoLevelUnitIsDrawnWithTheUpperModule)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.m_bVertical = c.vertical;
-        offer.m_nModuleSizeLimit = 1400;
+        offer.UnitCasing().m_nModuleSizeLimit = 1400;
         CRecupStaticoSect& plate = AddPlate(1500.0, c.nextType);
         ASSERT_EQ(plate.GetModuleKind(), 0);
         for (int slot = 0; slot < 4; ++slot) {
@@ -507,11 +508,11 @@ TEST_F(PlateProductionTest, TheUpperEdgeOfThePackInThePlan)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.m_bVertical = c.vertical;
-        offer.m_productionView.planView = c.planView;
-        offer.m_nStackOffsetSwitch = c.offsetSwitch;
-        offer.m_nSecondLayoutCode = c.layoutCode;
-        offer.m_dExtraStackOffset = 300.0;
-        offer.m_nModuleSizeLimit = 2000;
+        offer.UnitCasing().m_productionView.planView = c.planView;
+        offer.UnitCasing().m_nStackOffsetSwitch = c.offsetSwitch;
+        offer.UnitCasing().m_nSecondLayoutCode = c.layoutCode;
+        offer.UnitCasing().m_dExtraStackOffset = 300.0;
+        offer.UnitCasing().m_nModuleSizeLimit = 2000;
         CRecupStaticoSect& plate = AddPlate(1500.0);
         const infoPannelliSezione module = Computed(plate, 0);
         const auto rectangles = OfKind(module, 2);

@@ -1,3 +1,4 @@
+#include "production/CasingModel.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 
@@ -577,7 +578,7 @@ TEST_F(RecoveryProductionTest, WithoutDimensionsTheDampersKeepTheirRecords)
     for (const bool atFront : {false, true}) {
         SCOPED_TRACE(atFront ? "at the front" : "on the top");
         offer.ClearSections();
-        offer.m_bNoDimensions = false;
+        offer.UnitCasing().m_bNoDimensions = false;
         offer.m_bVertical = atFront;
         Recording<CRecupRotativoSect>& wheel = AddWheel();
         // a unit without split: the section shares its module
@@ -588,7 +589,7 @@ TEST_F(RecoveryProductionTest, WithoutDimensionsTheDampersKeepTheirRecords)
         ASSERT_FALSE(wheel.calls.empty());
 
         wheel.calls.clear();
-        offer.m_bNoDimensions = true;
+        offer.UnitCasing().m_bNoDimensions = true;
         infoPannelliSezione without = Module(1);
         without.topValue = 1600.0;
         wheel.BuildRecoveryDamperParts(without);

@@ -1,10 +1,13 @@
 // Module records of the casing: their completion when the casing computation closes them, the
 // drain-pan lengths of their sections, their structure weights, their drawing parts, the
 // technical compartment's door outlines and the backup of the module dimensions.
+#include "casing/ModuleRecords.h"
+
 #include "casing/CompartmentDoorOutline.h"
 #include "casing/SectionAtPosition.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -35,7 +38,7 @@ double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
             break;
         const double added = next->GetLength();
         running += added;
-        if (running > offer.m_nDrainPanSize2) {
+        if (running > offer.UnitCasing().m_nDrainPanSize2) {
             section.m_arrDrainPanPieces.append(qRound(running - added));
             running = added;
         }
@@ -52,8 +55,14 @@ double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
 
 } // namespace
 
-void COffer::InitModuleRecord(infoPannelliSezione* module, double length, double height, double width,
-                              qint32 value, double value2, double value3, int first, int last)
+ModuleRecords::ModuleRecords(COffer& offer)
+    : m_offer(offer)
+    , m_casing(offer.UnitCasing())
+{
+}
+
+void ModuleRecords::Init(infoPannelliSezione* module, double length, double height, double width,
+                         qint32 value, double value2, double value3, int first, int last)
 {
     if (!module)
         return;
@@ -68,63 +77,63 @@ void COffer::InitModuleRecord(infoPannelliSezione* module, double length, double
     module->firstSection = qint16(first);
 
     // a junction that closes the module belongs to the next one
-    if (CBaseSect::IsJunction(SectionAtPosition(*this, last)))
+    if (CBaseSect::IsJunction(SectionAtPosition(m_offer, last)))
         --last;
     last = std::max({last, 1, first});
     module->lastSection = qint16(last);
 
-    CBaseSect* opening = first > 0 ? GetSection(first - 1) : nullptr;
+    CBaseSect* opening = first > 0 ? m_offer.GetSection(first - 1) : nullptr;
     if (!opening)
-        opening = GetSection(last - 1);
-    if (m_nSplitIndex != -1)
+        opening = m_offer.GetSection(last - 1);
+    if (m_offer.m_nSplitIndex != -1)
         module->returnSide = opening && opening->m_bReturnSide;
-    if (m_bVertical)
-        module->returnSide = last <= m_nSplitIndex;
+    if (m_offer.m_bVertical)
+        module->returnSide = last <= m_offer.m_nSplitIndex;
     module->sectionFlag = opening ? opening->m_nProductionFlag : 0;
 
     module->drainPanLengths.clear();
     double drainPan = 0.0;
     for (int p = std::max(first, 1); p <= last; ++p) {
-        CBaseSect* section = GetSection(p - 1);
-        if (section && NeedsDrainPan(section)) {
+        CBaseSect* section = m_offer.GetSection(p - 1);
+        if (section && m_offer.NeedsDrainPan(section)) {
             drainPan = section->GetDrainPanLength();
             if (drainPan == 0.0) {
-                const double pieces = CutDrainPan(*this, p, *section);
+                const double pieces = CutDrainPan(m_offer, p, *section);
                 drainPan = pieces + section->GetDrainPanOffset(double(section->m_arrDrainPanPieces.size()));
             }
         }
         module->drainPanLengths.append(drainPan);
     }
 
-    SetPanelCodes(module);
+    m_offer.SetPanelCodes(module);
 }
 
-void COffer::ComputeModuleWeights()
+void ModuleRecords::ComputeWeights()
 {
-    const auto unitWeight = [this](qsizetype row) { return m_arrStructureTemplates.at(row).unitWeight; };
-    if (m_arrStructureTemplates.size() < 7)
+    const auto unitWeight = [this](qsizetype row) { return m_casing.m_arrStructureTemplates.at(row).unitWeight; };
+    if (m_casing.m_arrStructureTemplates.size() < 7)
         throw std::out_of_range("structure template row missing");
     // a build without a casing recompute weighs the modules of the last one again
-    m_dBaseFrameTotal = 0.0;
-    std::fill_n(m_arrCasingWeights.begin(), kCasingModelItems, 0.0);
-    for (infoPannelliSezione& module : m_arrModulePanels) {
+    m_casing.m_dBaseFrameTotal = 0.0;
+    std::fill_n(m_casing.m_arrCasingWeights.begin(), CasingModel::kCasingModelItems, 0.0);
+    for (infoPannelliSezione& module : m_casing.m_arrModulePanels) {
         module.weight -= module.structureWeight;
         module.structureWeight = 0.0;
     }
-    for (infoPannelliSezione& module : m_arrModulePanels) {
-        std::array<double, kCasingModelItems> items{};
-        items[FrameProfileItem] = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
+    for (infoPannelliSezione& module : m_casing.m_arrModulePanels) {
+        std::array<double, CasingModel::kCasingModelItems> items{};
+        items[CasingModel::FrameProfileItem] = ((module.width - 40.0) * 4.0 / 1000.0 + (module.height - 100.0 - 40.0) * 4.0 / 1000.0
                                    + (module.length - 40.0) * 4.0 / 1000.0)
                                   * unitWeight(0);
-        items[CornerItem] = 8.0 * unitWeight(2);
-        const bool omegaComponents = m_bOmegaComponents && !m_strOmegaComponents.isEmpty();
+        items[CasingModel::CornerItem] = 8.0 * unitWeight(2);
+        const bool omegaComponents = m_casing.m_bOmegaComponents && !m_casing.m_strOmegaComponents.isEmpty();
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
             for (const infoOmega& omega : std::as_const(module.faces[f].omegas)) {
                 if (omega.divisionOnly)
                     continue;
-                items[OmegaItem] += omega.length / 1000.0 * unitWeight(1);
+                items[CasingModel::OmegaItem] += omega.length / 1000.0 * unitWeight(1);
                 if (omegaComponents)
-                    items[OmegaJointItem] += 2.0 * unitWeight(3);
+                    items[CasingModel::OmegaJointItem] += 2.0 * unitWeight(3);
             }
         }
         for (qsizetype f = 0; f < std::min<qsizetype>(module.faces.size(), 6); ++f) {
@@ -132,32 +141,32 @@ void COffer::ComputeModuleWeights()
                 continue;
             for (const svilPann& panel : std::as_const(module.faces[f].panels)) {
                 if (!panel.bEmpty && panel.area > 0.0)
-                    items[PanelItem] += panel.area * unitWeight(4);
+                    items[CasingModel::PanelItem] += panel.area * unitWeight(4);
             }
         }
         for (const infoBasamento& base : std::as_const(module.baseFrames)) {
-            m_dBaseFrameTotal += base.baseFrameLength;
-            items[BaseFrameItem] += base.baseFrameLength * unitWeight(5);
+            m_casing.m_dBaseFrameTotal += base.baseFrameLength;
+            items[CasingModel::BaseFrameItem] += base.baseFrameLength * unitWeight(5);
         }
-        items[BaseCornerItem] = m_nBaseCornerCount * unitWeight(6);
+        items[CasingModel::BaseCornerItem] = m_casing.m_nBaseCornerCount * unitWeight(6);
         // the unit weighs each part once: the compartment's share below is only the modules'
-        for (int i = 0; i < kCasingModelItems; ++i)
-            m_arrCasingWeights[i] += items[size_t(i)];
+        for (int i = 0; i < CasingModel::kCasingModelItems; ++i)
+            m_casing.m_arrCasingWeights[i] += items[size_t(i)];
         const double weight = std::accumulate(items.cbegin(), items.cend(), 0.0);
         module.weight += weight;
         module.structureWeight = weight;
     }
-    const qsizetype count = m_arrModulePanels.size();
-    if (m_nTechCompartment != 0 && count > 1) {
-        const double share = m_arrModulePanels.last().weight / double(count - 1);
+    const qsizetype count = m_casing.m_arrModulePanels.size();
+    if (m_offer.m_nTechCompartment != 0 && count > 1) {
+        const double share = m_casing.m_arrModulePanels.last().weight / double(count - 1);
         for (qsizetype m = 0; m < count - 1; ++m) {
-            m_arrModulePanels[m].weight += share;
-            m_arrModulePanels[m].structureWeight += share;
+            m_casing.m_arrModulePanels[m].weight += share;
+            m_casing.m_arrModulePanels[m].structureWeight += share;
         }
     }
 }
 
-CBaseSect* COffer::GetSectionAtPanel(const svilPann* panel, const infoPannelliSezione* module) const
+CBaseSect* ModuleRecords::SectionAtPanel(const svilPann* panel, const infoPannelliSezione* module)
 {
     if (!panel || !module)
         return nullptr;
@@ -172,12 +181,12 @@ CBaseSect* COffer::GetSectionAtPanel(const svilPann* panel, const infoPannelliSe
     return found;
 }
 
-void COffer::RebuildModuleParts()
+void ModuleRecords::RebuildParts()
 {
-    const bool compartment = m_nTechCompartment != 0;
-    const qsizetype drawn = compartment ? m_arrModulePanels.size() - 1 : m_arrModulePanels.size();
+    const bool compartment = m_offer.m_nTechCompartment != 0;
+    const qsizetype drawn = compartment ? m_casing.m_arrModulePanels.size() - 1 : m_casing.m_arrModulePanels.size();
     for (qsizetype m = 0; m < drawn; ++m) {
-        infoPannelliSezione& module = m_arrModulePanels[m];
+        infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         // a main module stands whatever its frame flag says (the heat wheel clears it)
         if (!module.inUse && module.slot != 0)
             continue;
@@ -198,21 +207,21 @@ void COffer::RebuildModuleParts()
         }
         module.length = length;
     }
-    if (compartment && !m_arrModulePanels.isEmpty()) {
-        m_arrModulePanels.last().drawings.clear();
-        m_arrModulePanels.last().cadObjects.clear();
+    if (compartment && !m_casing.m_arrModulePanels.isEmpty()) {
+        m_casing.m_arrModulePanels.last().drawings.clear();
+        m_casing.m_arrModulePanels.last().cadObjects.clear();
         AddCompartmentDoorOutlines();
     }
 }
 
-void COffer::BackupModuleDimensions()
+void ModuleRecords::BackupDimensions()
 {
-    m_bUseBackupModules = false;
-    m_arrBackupModules.clear();
-    m_arrBackupModules.resize(m_arrModulePanels.size());
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        const infoPannelliSezione& module = m_arrModulePanels[m];
-        infoPannelliSezione& backup = m_arrBackupModules[m];
+    m_casing.m_bUseBackupModules = false;
+    m_casing.m_arrBackupModules.clear();
+    m_casing.m_arrBackupModules.resize(m_casing.m_arrModulePanels.size());
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
+        infoPannelliSezione& backup = m_casing.m_arrBackupModules[m];
         backup.length = module.length;
         backup.position = module.position;
         backup.extraHeight = module.extraHeight;
@@ -222,26 +231,26 @@ void COffer::BackupModuleDimensions()
     }
 }
 
-void COffer::ClearModuleBackup()
+void ModuleRecords::ClearBackup()
 {
-    m_arrBackupModules.clear();
+    m_casing.m_arrBackupModules.clear();
 }
 
-void COffer::AddCompartmentDoorOutlines()
+void ModuleRecords::AddCompartmentDoorOutlines()
 {
-    if (m_nTechCompartment == 0 || m_arrModulePanels.isEmpty())
+    if (m_offer.m_nTechCompartment == 0 || m_casing.m_arrModulePanels.isEmpty())
         return;
-    infoPannelliSezione& module = m_arrModulePanels.last();
-    const double profile = ModuleProfileSize(module);
-    const int faceNumber = m_nConnectionSide == 1 ? 2 : 4;
+    infoPannelliSezione& module = m_casing.m_arrModulePanels.last();
+    const double profile = m_offer.ModuleProfileSize(module);
+    const int faceNumber = m_offer.m_nConnectionSide == 1 ? 2 : 4;
     if (module.faces.size() < faceNumber)
         throw std::out_of_range("the technical compartment has no face " + std::to_string(faceNumber));
-    const int partCode = m_nDoorOutlineCode ? 88 : 99;
+    const int partCode = m_casing.m_nDoorOutlineCode ? 88 : 99;
     QList<svilPann>& panels = module.faces[faceNumber - 1].panels;
     for (svilPann& panel : panels) {
         if (panel.bDoor == 0)
             panel.bDoor = 2;
-        AddCadFrameObjects(*this, module, panel.posx + profile, panel.lucex, partCode, m_nConnectionSide,
+        AddCadFrameObjects(m_offer, module, panel.posx + profile, panel.lucex, partCode, m_offer.m_nConnectionSide,
                            panel.inc == 0, false, panel.bDoor == 2, 0.0);
     }
 }
@@ -268,7 +277,7 @@ void AddCadFrameObjects(COffer& offer, infoPannelliSezione& module, double x, do
     if (clearanceFlag) {
         double reach = 750.0;
         if (offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0)
-            reach += offer.m_dDamperRefLength;
+            reach += offer.UnitCasing().m_dDamperRefLength;
         y0 = offer.GetWidthPlusPanel(partCode) + reach + y0;
     }
 

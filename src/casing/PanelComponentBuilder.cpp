@@ -1,14 +1,16 @@
 // The modules' panels turned into production data: panel skins, panel and door times, the panel
 // and panel-screw component rows, the panel totals by code and by module, and the drawing panel
 // list.
-#include "offer/COffer.h"
+#include "casing/PanelComponentBuilder.h"
 
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "casing/ComponentSlots.h"
+#include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -122,7 +124,7 @@ void FillScrewRow(infoCompStrut& row, int panelCount)
 // tenths); the component totals are emptied by the structure bill, not here.
 void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
 {
-    for (const PannelliDim& entry : std::as_const(offer.m_arrPanels)) {
+    for (const PannelliDim& entry : std::as_const(offer.UnitCasing().m_arrPanels)) {
         if (entry.quantity == -1)
             continue;
         const QString key =
@@ -130,9 +132,9 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
             + QString::asprintf("-%.2d-%.2d", qRound(10.0 * SheetOrDefault(entry.outerSheet, skins.outerMm)),
                                 qRound(10.0 * SheetOrDefault(entry.innerSheet, skins.innerMm)));
         const double areaM2 = entry.quantity * entry.width * entry.height / 1'000'000.0;
-        auto row = std::find_if(offer.m_arrComponentTotals.begin(), offer.m_arrComponentTotals.end(),
+        auto row = std::find_if(offer.UnitCasing().m_arrComponentTotals.begin(), offer.UnitCasing().m_arrComponentTotals.end(),
                                 [&](const ProfiliDim& total) { return total.kind == kPanelTotalKind && total.code == key; });
-        if (row != offer.m_arrComponentTotals.end()) {
+        if (row != offer.UnitCasing().m_arrComponentTotals.end()) {
             row->pieces += entry.quantity;
             row->total += areaM2;
             continue;
@@ -145,7 +147,7 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
         const QString& label = FirstLabel(entry).name;
         total.key = label.isEmpty() ? 0.0 : double(label.back().unicode() - u'A');
         total.price1 = entry.price;
-        offer.m_arrComponentTotals.append(total);
+        offer.UnitCasing().m_arrComponentTotals.append(total);
     }
 }
 
@@ -153,10 +155,10 @@ void AddPanelTotalsByCode(COffer& offer, const SkinSheets& skins)
 // label, so that a panel found in several modules adds to each of them.
 void FillPanelTotalsByModule(COffer& offer)
 {
-    QList<ProfiliDim>& totals = offer.m_arrModulePanelTotals;
+    QList<ProfiliDim>& totals = offer.UnitCasing().m_arrModulePanelTotals;
     totals.clear();
-    for (qsizetype m = 0; m < offer.m_arrModulePanels.size(); ++m) {
-        for (const PannelliDim& entry : std::as_const(offer.m_arrPanels)) {
+    for (qsizetype m = 0; m < offer.UnitCasing().m_arrModulePanels.size(); ++m) {
+        for (const PannelliDim& entry : std::as_const(offer.UnitCasing().m_arrPanels)) {
             for (const panelFace& place : entry.faces) {
                 if (ModuleIndexOfLabel(place.name) != m)
                     continue;
@@ -182,27 +184,36 @@ void FillPanelTotalsByModule(COffer& offer)
 
 } // namespace
 
-void COffer::BuildPanelComponents()
+PanelComponentBuilder::PanelComponentBuilder(COffer& offer)
+    : m_offer(offer)
+    , m_casing(offer.UnitCasing())
 {
-    m_arrPanels.clear();
+}
 
-    const SkinSheets skins{GetSkinSheetThickness(true), GetSkinSheetThickness(false), double(GetPanelThickness())};
+void PanelComponentBuilder::Build()
+{
+    m_casing.m_arrPanels.clear();
+
+    const SkinSheets skins{m_offer.GetSkinSheetThickness(true), m_offer.GetSkinSheetThickness(false),
+                           double(m_offer.GetPanelThickness())};
     // the skin pieces of the unit's panel thickness and outer sheet, else of its thickness alone
-    const QString thickness = GetPanelThicknessText();
-    LoadPanelDrawings(nullptr, kPanelSkinPieces, true,
-                      QStringLiteral(" AND CODICE LIKE 'PANN-%1%2*'").arg(thickness).arg(qRound(skins.outerMm * 10.0)));
-    if (m_arrSheetMetal.isEmpty())
-        LoadPanelDrawings(nullptr, kPanelSkinPieces, true, QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
+    const QString thickness = m_offer.GetPanelThicknessText();
+    m_offer.LoadPanelDrawings(
+        nullptr, kPanelSkinPieces, true,
+        QStringLiteral(" AND CODICE LIKE 'PANN-%1%2*'").arg(thickness).arg(qRound(skins.outerMm * 10.0)));
+    if (m_offer.m_arrSheetMetal.isEmpty())
+        m_offer.LoadPanelDrawings(nullptr, kPanelSkinPieces, true,
+                                  QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
-    const infoCompStrut& panelTemplate = ComponentSlot(m_arrStructureTemplates, kPanelSlot);
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        infoPannelliSezione& module = m_arrModulePanels[m];
+    const infoCompStrut& panelTemplate = ComponentSlot(m_casing.m_arrStructureTemplates, kPanelSlot);
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
+        infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         CycleTimes cycles{};
         int panelCount = 0;
         double areaM2 = 0.0;
         for (qsizetype f = 0; f < module.faces.size(); ++f) {
             const infoPareteSezione& face = module.faces[f];
-            areaM2 += RegisterFacePanels(face, int(m), int(f));
+            areaM2 += m_offer.RegisterFacePanels(face, int(m), int(f));
             for (const svilPann& panel : face.panels) {
                 if (panel.bEmpty)
                     continue;
@@ -213,10 +224,10 @@ void COffer::BuildPanelComponents()
                 if (workCode.isEmpty())
                     workCode = kGenericPanelTime;
                 const double sizeMm = std::max(panel.x, panel.y);
-                AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
+                m_offer.AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
                 if (panel.bDoor > 0)
-                    AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
-                AddSkinWeights(*this, panel, skins, module.elements);
+                    m_offer.AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
+                AddSkinWeights(m_offer, panel, skins, module.elements);
             }
         }
         FillPanelRow(ComponentSlot(module.components, kPanelSlot), panelTemplate, areaM2);
@@ -224,34 +235,34 @@ void COffer::BuildPanelComponents()
         AddModuleWorkTimes(module, cycles);
     }
 
-    AddPanelTotalsByCode(*this, skins);
-    FillPanelTotalsByModule(*this);
+    AddPanelTotalsByCode(m_offer, skins);
+    FillPanelTotalsByModule(m_offer);
 }
 
-void COffer::RebuildPanelList(bool rebuild)
+void PanelComponentBuilder::RebuildPanelList(bool rebuild)
 {
     if (!rebuild)
         return;
     RebuildDrawingPanelList();
-    m_arrDrawingPanels.SortDrawingList();
+    m_casing.m_arrDrawingPanels.SortDrawingList();
 }
 
-void COffer::RebuildDrawingPanelList()
+void PanelComponentBuilder::RebuildDrawingPanelList()
 {
-    m_arrDrawingPanels.clear();
-    if (m_nUnitKind == 1) {
+    m_casing.m_arrDrawingPanels.clear();
+    if (m_offer.m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
-        for (const PannelliDim& entry : std::as_const(m_arrPanels)) {
+        for (const PannelliDim& entry : std::as_const(m_casing.m_arrPanels)) {
             PannelliDim cut = entry;
-            SetPanelCutSizes(cut);
-            m_arrDrawingPanels.append(cut);
+            m_offer.SetPanelCutSizes(cut);
+            m_casing.m_arrDrawingPanels.append(cut);
         }
         return;
     }
-    for (qsizetype m = 0; m < m_arrModulePanels.size(); ++m) {
-        const infoPannelliSezione& module = m_arrModulePanels[m];
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
+        const infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), 6);
         for (qsizetype f = 0; f < faces; ++f)
-            AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
+            m_offer.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
     }
 }

@@ -1,7 +1,9 @@
 #include "app/CZEFApp.h"
+#include "casing/PanelComponentBuilder.h"
 #include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -46,22 +48,22 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         offer.m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
-        ASSERT_GT(offer.m_arrStructureTemplates.size(), 4);
+        ASSERT_GT(offer.UnitCasing().m_arrStructureTemplates.size(), 4);
         offer.m_nPanelThicknessCode = 1;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
     // modules of empty faces, as the casing computation leaves them before their panels
-    void Modules(int count) { offer.m_arrModulePanels = QList<infoPannelliSezione>(count); }
+    void Modules(int count) { offer.UnitCasing().m_arrModulePanels = QList<infoPannelliSezione>(count); }
     svilPann& Place(int module, int faceNumber, const svilPann& panel)
     {
-        QList<svilPann>& panels = offer.m_arrModulePanels[module].faces[faceNumber - 1].panels;
+        QList<svilPann>& panels = offer.UnitCasing().m_arrModulePanels[module].faces[faceNumber - 1].panels;
         panels.append(panel);
         return panels.last();
     }
     const infoCompStrut& Row(int module, int slot) const
     {
-        return offer.m_arrModulePanels.at(module).components.at(slot);
+        return offer.UnitCasing().m_arrModulePanels.at(module).components.at(slot);
     }
 
     static QStringList Descriptions(const QList<CQuotaLamiera>& pieces)
@@ -111,7 +113,7 @@ TEST_F(PanelComponents, AModuleWithoutPanelsGetsEmptyPanelAndScrewRows)
 {
     Modules(2);
     Place(1, 2, Panel(800, 1200)).bEmpty = 1;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
@@ -136,11 +138,11 @@ TEST_F(PanelComponents, AModuleWithoutPanelsGetsEmptyPanelAndScrewRows)
         EXPECT_EQ(screws.unitPrice, Currency(0, 1200));
         EXPECT_EQ(screws.totalPrice, Currency());
 
-        EXPECT_TRUE(offer.m_arrModulePanels[m].elements.isEmpty()) << "no skins";
-        EXPECT_EQ(offer.m_arrModulePanels[m].values, QList<double>(7, 0.0)) << "no time";
+        EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels[m].elements.isEmpty()) << "no skins";
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[m].values, QList<double>(7, 0.0)) << "no time";
     }
-    EXPECT_TRUE(offer.m_arrPanels.isEmpty());
-    EXPECT_TRUE(offer.m_arrModulePanelTotals.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrPanels.isEmpty());
+    EXPECT_TRUE(offer.UnitCasing().m_arrModulePanelTotals.isEmpty());
 }
 
 // Work times at the panel's larger size (1000 mm here, 500 mm on the way to 1500 mm on every
@@ -164,14 +166,14 @@ TEST_F(PanelComponents, PanelsAndDoorsAddTheirWorkTimesByCode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_arrStructureTemplates[4].componentCode = QString::fromLatin1(c.templateCode);
+        offer.UnitCasing().m_arrStructureTemplates[4].componentCode = QString::fromLatin1(c.templateCode);
         Modules(1);
-        offer.m_arrModulePanels[0].values = QList<double>(7, 1.0);
+        offer.UnitCasing().m_arrModulePanels[0].values = QList<double>(7, 1.0);
         svilPann& panel = Place(0, 2, Panel(1000, 600));
         panel.codice = QString::fromLatin1(c.ownCode);
         panel.bDoor = c.door;
-        offer.BuildPanelComponents();
-        EXPECT_EQ(offer.m_arrModulePanels[0].values, (QList<double>{1 + c.cycle1, 1 + c.cycle2, 1, 1, 1, 1, 1}));
+        PanelComponentBuilder(offer).Build();
+        EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values, (QList<double>{1 + c.cycle1, 1 + c.cycle2, 1, 1, 1, 1, 1}));
     }
 }
 
@@ -183,8 +185,8 @@ TEST_F(PanelComponents, ThePanelRowHoldsTheAreaAndTheScrewRowTenScrewsAPanel)
     Place(0, 2, Panel(1000, 1000));
     Place(0, 4, Panel(1000, 600));
     Place(0, 4, Panel(1000, 600));
-    offer.m_arrModulePanels[0].faces.append(infoPareteSezione{7});
-    offer.BuildPanelComponents();
+    offer.UnitCasing().m_arrModulePanels[0].faces.append(infoPareteSezione{7});
+    PanelComponentBuilder(offer).Build();
 
     EXPECT_DOUBLE_EQ(Row(0, 4).quantity, 2.2);
     EXPECT_DOUBLE_EQ(Row(0, 4).shownQuantity, 2.2);
@@ -204,7 +206,7 @@ TEST_F(PanelComponents, ScrewsWithoutAPriceRowKeepTheirCount)
     ASSERT_TRUE(theApp.m_pRsPrices.SetIndex(QStringLiteral("CODINTERNO")));
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
     const infoCompStrut& screws = Row(0, 12);
     EXPECT_EQ(screws.shownQuantity, 10.0);
@@ -227,9 +229,9 @@ TEST_F(PanelComponents, SkinWeightsMergeByMaterialAndSheet)
     Place(0, 2, Panel(1000, 1000));
     Place(0, 4, Panel(1000, 1000)).matInterno = 2;
     Place(0, 5, Panel(1000, 1000)).spessoreLamEsterno = 0.8;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    const QList<infoEl>& rows = offer.m_arrModulePanels[0].elements;
+    const QList<infoEl>& rows = offer.UnitCasing().m_arrModulePanels[0].elements;
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].material, 1);
     EXPECT_EQ(rows[0].thickness, 0.6);
@@ -252,9 +254,9 @@ TEST_F(PanelComponents, SkinOptionsChooseTheUnitsSheets)
     offer.m_nSkinOptionB = 2;
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    const QList<infoEl>& rows = offer.m_arrModulePanels[0].elements;
+    const QList<infoEl>& rows = offer.UnitCasing().m_arrModulePanels[0].elements;
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].thickness, 0.8);
     EXPECT_NEAR(rows[0].kilograms, 5.76 * (1.21 + 1.0984 * 1.0984), 1e-9);
@@ -270,24 +272,24 @@ TEST_F(PanelComponents, PanelTotalsByCodeAndSheets)
     frame.kind = 1;
     frame.code = QStringLiteral("1-1-1-2-06-06");
     frame.total = 7.0;
-    offer.m_arrComponentTotals = {frame};
+    offer.UnitCasing().m_arrComponentTotals = {frame};
     Modules(2);
     Place(0, 2, Panel(1000, 1000));
     Place(0, 2, Panel(1000, 1000));
     Place(1, 4, Panel(800, 1000));
     Place(1, 5, Panel(800, 1000)).spessoreLamEsterno = 0.8;
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    ASSERT_EQ(offer.m_arrPanels.size(), 3);
-    ASSERT_EQ(offer.m_arrComponentTotals.size(), 3);
-    EXPECT_EQ(offer.m_arrComponentTotals[0].total, 7.0);
-    const ProfiliDim& same = offer.m_arrComponentTotals[1];
+    ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 3);
+    ASSERT_EQ(offer.UnitCasing().m_arrComponentTotals.size(), 3);
+    EXPECT_EQ(offer.UnitCasing().m_arrComponentTotals[0].total, 7.0);
+    const ProfiliDim& same = offer.UnitCasing().m_arrComponentTotals[1];
     EXPECT_EQ(same.kind, 5);
     EXPECT_EQ(same.code, u"1-1-1-2-06-06");
     EXPECT_EQ(same.pieces, 3);
     EXPECT_NEAR(same.total, 2.0 + 0.8, 1e-12);
     EXPECT_EQ(same.key, double('S' - 'A'));
-    const ProfiliDim& thicker = offer.m_arrComponentTotals[2];
+    const ProfiliDim& thicker = offer.UnitCasing().m_arrComponentTotals[2];
     EXPECT_EQ(thicker.code, u"1-1-1-2-08-06");
     EXPECT_EQ(thicker.pieces, 1);
     EXPECT_EQ(thicker.key, double('P' - 'A'));
@@ -303,14 +305,14 @@ TEST_F(PanelComponents, PanelTotalsByModule)
     Place(0, 5, Panel(500, 1000)).matEsterno = 3;
     Place(1, 2, Panel(1000, 1000));
     Place(11, 2, Panel(1000, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    ASSERT_EQ(offer.m_arrModulePanelTotals.size(), 4);
+    ASSERT_EQ(offer.UnitCasing().m_arrModulePanelTotals.size(), 4);
     const struct { double module; const char* code; double area; } rows[] = {
         {0, "1-1-1-2", 2.0}, {0, "3-1-1-2", 0.5}, {1, "1-1-1-2", 1.0}, {11, "1-1-1-2", 1.0}};
     for (qsizetype i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const ProfiliDim& row = offer.m_arrModulePanelTotals[i];
+        const ProfiliDim& row = offer.UnitCasing().m_arrModulePanelTotals[i];
         EXPECT_EQ(row.kind, 5);
         EXPECT_EQ(row.key, rows[i].module);
         EXPECT_EQ(row.code, QString::fromLatin1(rows[i].code));
@@ -323,10 +325,10 @@ TEST_F(PanelComponents, PanelTotalsByModule)
 TEST_F(PanelComponents, MissingRowsAreIndexErrors)
 {
     Modules(1);
-    offer.m_arrModulePanels[0].components.resize(12);
-    EXPECT_THROW(offer.BuildPanelComponents(), std::out_of_range);
-    offer.m_arrStructureTemplates.resize(4);
-    EXPECT_THROW(offer.BuildPanelComponents(), std::out_of_range);
+    offer.UnitCasing().m_arrModulePanels[0].components.resize(12);
+    EXPECT_THROW(PanelComponentBuilder(offer).Build(), std::out_of_range);
+    offer.UnitCasing().m_arrStructureTemplates.resize(4);
+    EXPECT_THROW(PanelComponentBuilder(offer).Build(), std::out_of_range);
 }
 
 // A unit of kind 1 copies its panel list with cut sizes 1.5 mm under the clear sizes (a door 2
@@ -339,36 +341,36 @@ TEST_F(PanelComponents, TheDrawingPanelListOfEitherKindOfUnit)
     Place(0, 4, Panel(800, 1000)).bDoor = 1;
     Place(0, 5, Panel(800, 1000));
     Place(1, 6, Panel(600, 1000));
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
 
-    offer.RebuildPanelList(false);
-    EXPECT_TRUE(offer.m_arrDrawingPanels.isEmpty());
+    PanelComponentBuilder(offer).RebuildPanelList(false);
+    EXPECT_TRUE(offer.UnitCasing().m_arrDrawingPanels.isEmpty());
 
     offer.m_nUnitKind = 0;
-    offer.RebuildPanelList(true);
-    ASSERT_EQ(offer.m_arrDrawingPanels.size(), 4);
+    PanelComponentBuilder(offer).RebuildPanelList(true);
+    ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 4);
     const struct { const char* label; double cutWidth, cutHeight; } drawn[] = {
         {"1E", 800, 1000}, {"2F", 600, 1000}, {"1D", 798, 997}, {"1B", 800, 1000}};
     for (qsizetype i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const PannelliDim& entry = offer.m_arrDrawingPanels[i];
+        const PannelliDim& entry = offer.UnitCasing().m_arrDrawingPanels[i];
         EXPECT_EQ(entry.faces.first().name, QString::fromLatin1(drawn[i].label));
         EXPECT_DOUBLE_EQ(entry.cutWidth, drawn[i].cutWidth);
         EXPECT_DOUBLE_EQ(entry.cutHeight, drawn[i].cutHeight);
     }
 
     offer.m_nUnitKind = 1;
-    offer.RebuildPanelList(true);
-    ASSERT_EQ(offer.m_arrDrawingPanels.size(), 3);
-    EXPECT_EQ(offer.m_arrDrawingPanels[0].door, 1) << "the door first, the others by width";
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[0].cutWidth, 798.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[0].cutHeight, 997.0);
-    EXPECT_EQ(offer.m_arrDrawingPanels[1].faces.first().name, u"2AP");
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[1].cutWidth, 600.0);
-    EXPECT_EQ(offer.m_arrDrawingPanels[2].quantity, 2) << "the panel list's merged entry";
-    EXPECT_EQ(offer.m_arrDrawingPanels[2].faces.size(), 2);
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[2].cutWidth, 800.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrDrawingPanels[2].cutHeight, 1000.0);
+    PanelComponentBuilder(offer).RebuildPanelList(true);
+    ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 3);
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[0].door, 1) << "the door first, the others by width";
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[0].cutWidth, 798.0);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[0].cutHeight, 997.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[1].faces.first().name, u"2AP");
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[1].cutWidth, 600.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[2].quantity, 2) << "the panel list's merged entry";
+    EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[2].faces.size(), 2);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[2].cutWidth, 800.0);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrDrawingPanels[2].cutHeight, 1000.0);
 }
 
 // The skin pieces of the unit's panel thickness and outer sheet; the fallback of the thickness
@@ -392,7 +394,7 @@ TEST_P(PanelSkinPieces, TheSkinPiecesOfThePanelThicknessAndOuterSheet)
         offer.m_nPanelThicknessCode = c.thicknessCode;
         offer.m_nSkinOptionA = c.outerOption;
         offer.m_arrSheetMetal = {CQuotaLamiera()};
-        offer.BuildPanelComponents();
+        PanelComponentBuilder(offer).Build();
         EXPECT_EQ(Descriptions(offer.m_arrSheetMetal), c.pieces);
         for (const CQuotaLamiera& piece : std::as_const(offer.m_arrSheetMetal))
             EXPECT_EQ(piece.formulas.first(), u"@LPANN@");
@@ -400,7 +402,7 @@ TEST_P(PanelSkinPieces, TheSkinPiecesOfThePanelThicknessAndOuterSheet)
 
     ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM LAMIERATI WHERE CODICE = 'PANN-508'")));
     ReopenSheetMetal();
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6"}))
         << "the fallback takes the 100 mm panels' other sheet";
@@ -416,7 +418,7 @@ TEST_P(PanelSkinPieces, TheCodeFilterHoldsForTheModelsOwnRows)
         "(10000, 2, 'Model skin of another code', 1, '@LPANN@', '@HPANN@', '1', '1', 0.6, '', 0, '', '', 0, 'PANN-508'), "
         "(10000, 2, 'Model skin', 1, '@LPANN@', '@HPANN@', '1', '1', 0.6, '', 0, '', '', 9, 'PANN-356')")));
     ReopenSheetMetal();
-    offer.BuildPanelComponents();
+    PanelComponentBuilder(offer).Build();
     EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6", "Model skin 0.6"}));
 }

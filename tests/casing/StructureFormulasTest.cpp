@@ -1,6 +1,8 @@
 #include "offer/COffer.h"
 
+#include "casing/StructureFormulas.h"
 #include "platform/messages/MessageBox.h"
+#include "production/CasingModel.h"
 #include "support/FakeUnit.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +41,8 @@ constexpr int kCount = 14;
 TEST(StructureFormulas, TextsWithoutVariablesAreEvaluatedAsTheyStand)
 {
     COffer offer;
-    EXPECT_DOUBLE_EQ(offer.EvaluateStructureFormula(QStringLiteral("2*(3+4)"), nullptr), 14.0);
-    EXPECT_DOUBLE_EQ(offer.EvaluateStructureFormula(QStringLiteral("=2*(3+4)"), nullptr), 14.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("2*(3+4)"), nullptr), 14.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("=2*(3+4)"), nullptr), 14.0);
 }
 
 TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
@@ -50,7 +52,7 @@ TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
     offer.m_nPanelThicknessCode = 1;    // 50 mm panels
     offer.m_dWidth = 1200.0;
     offer.m_dUnitLength = 3456.0;
-    offer.m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
+    offer.UnitCasing().m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
 
     const struct { const char* formula; double value; const char* what; } cases[] = {
         {"@NTOTPANNELLI@", 5.0, "the quantities of the panel list added"},
@@ -66,16 +68,16 @@ TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
         {"=@PANN@*2+@SPESPAN@", 50.8, "several variables and a leading ="},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(offer.EvaluateStructureFormula(QString::fromUtf8(c.formula), nullptr), c.value, 1e-9) << c.what;
+        EXPECT_NEAR(StructureFormulas(offer).Evaluate(QString::fromUtf8(c.formula), nullptr), c.value, 1e-9) << c.what;
 
     offer.m_nPanelThicknessCode = 2;
-    EXPECT_DOUBLE_EQ(offer.EvaluateStructureFormula(QStringLiteral("@PANN@"), nullptr), 50.0) << "half a 100 mm panel";
+    EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("@PANN@"), nullptr), 50.0) << "half a 100 mm panel";
 }
 
 TEST(StructureFormulas, CurrentPanelGivesItsOwnSizeInsideTheList)
 {
     COffer offer;
-    offer.m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
+    offer.UnitCasing().m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
     const struct { qint16 current; double length; double height; const char* what; } cases[] = {
         {0, 800.0, 1200.0, "first entry"},
         {1, 450.5, 900.0, "last entry"},
@@ -83,12 +85,12 @@ TEST(StructureFormulas, CurrentPanelGivesItsOwnSizeInsideTheList)
         {-1, 0.0, 0.0, "none"},
     };
     for (const auto& c : cases) {
-        offer.m_nCurrentPanel = c.current;
-        EXPECT_DOUBLE_EQ(offer.GetStructureVariable(QStringLiteral("LPANN")), c.length) << c.what;
-        EXPECT_DOUBLE_EQ(offer.GetStructureVariable(QStringLiteral("hpann")), c.height) << c.what;
+        offer.UnitCasing().m_nCurrentPanel = c.current;
+        EXPECT_DOUBLE_EQ(StructureFormulas(offer).Variable(QStringLiteral("LPANN")), c.length) << c.what;
+        EXPECT_DOUBLE_EQ(StructureFormulas(offer).Variable(QStringLiteral("hpann")), c.height) << c.what;
     }
     offer.SetDefaults(false);
-    EXPECT_EQ(offer.m_nCurrentPanel, -1);
+    EXPECT_EQ(offer.UnitCasing().m_nCurrentPanel, -1);
 }
 
 TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)
@@ -96,9 +98,9 @@ TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)
     FakeUnit unit;
     FakeSection& section = unit.Add(20, 1234.0);
     unit.m_nPanelThicknessCode = 2;
-    EXPECT_DOUBLE_EQ(unit.EvaluateStructureFormula(QStringLiteral("@LEN@/2"), &section), 617.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@LEN@/2"), &section), 617.0);
     // the section does not know the offer's own names
-    EXPECT_DOUBLE_EQ(unit.EvaluateStructureFormula(QStringLiteral("@PANN@"), &section), -1.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@PANN@"), &section), -1.0);
 }
 
 TEST(StructureFormulas, AnAtSignWithoutItsPartnerIsShownOnceAndGivesMinus999)
@@ -106,7 +108,7 @@ TEST(StructureFormulas, AnAtSignWithoutItsPartnerIsShownOnceAndGivesMinus999)
     COffer offer;
     offer.m_nPanelThicknessCode = 2;
     MessageCapture capture;
-    EXPECT_DOUBLE_EQ(offer.EvaluateStructureFormula(QStringLiteral("@PANN@+@PANN"), nullptr), -999.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("@PANN@+@PANN"), nullptr), -999.0);
     // the formula as far as it was replaced
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Error evaluating variable in formula 50+@PANN")});
 }
@@ -142,7 +144,7 @@ TEST(SheetPieces, BentPiecesDevelopSplitAndCount)
     for (const auto& c : cases) {
         COffer offer;
         offer.m_arrSheetMetal = {c.piece};
-        EXPECT_NEAR(offer.EvaluateSheetPieces(nullptr), c.area, 1e-9) << c.what;
+        EXPECT_NEAR(StructureFormulas(offer).EvaluateSheetPieces(nullptr), c.area, 1e-9) << c.what;
         const CQuotaLamiera& piece = offer.m_arrSheetMetal.at(0);
         EXPECT_NEAR(piece.value3, c.width, 1e-9) << c.what;
         EXPECT_NEAR(piece.value4, c.height, 1e-9) << c.what;
@@ -163,7 +165,7 @@ TEST(SheetPieces, ConditionsAreaPiecesAndTheTotal)
     area.kind = 1;
     offer.m_arrSheetMetal = {off, on, area};
 
-    EXPECT_NEAR(offer.EvaluateSheetPieces(nullptr), 0.2, 1e-12);
+    EXPECT_NEAR(StructureFormulas(offer).EvaluateSheetPieces(nullptr), 0.2, 1e-12);
     EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].Value(kCount + 1), 0.0);
     EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].quantity, 0.0);
     EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[1].quantity, 0.2);
@@ -180,7 +182,7 @@ TEST(SheetPieces, AFormulaErrorStopsTheListKeepingThePiecesDone)
         offer.m_arrSheetMetal = {Piece({{0, "500"}, {1, "400"}, {kCount, "1"}}),
                                  Piece({{0, "100"}, {1, bad}, {kCount, "1"}}), after};
         MessageCapture capture;
-        EXPECT_DOUBLE_EQ(offer.EvaluateSheetPieces(nullptr), -999.0) << bad;
+        EXPECT_DOUBLE_EQ(StructureFormulas(offer).EvaluateSheetPieces(nullptr), -999.0) << bad;
         EXPECT_EQ(capture.messages().size(), 1) << bad;
         EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].quantity, 0.2) << bad;
         EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[2].quantity, 7.0) << bad << ": the pieces after it are not touched";
@@ -195,7 +197,7 @@ TEST(SheetPieces, ASectionsOwnPiecesWithItsVariables)
     CQuotaLamiera own = Piece({{0, "1"}, {1, "1"}, {kCount, "1"}});
     own.quantity = 7.0;
     unit.m_arrSheetMetal = {own};
-    EXPECT_NEAR(unit.EvaluateSheetPieces(&section), 0.6, 1e-12);
+    EXPECT_NEAR(StructureFormulas(unit).EvaluateSheetPieces(&section), 0.6, 1e-12);
     EXPECT_DOUBLE_EQ(section.m_arrSheetMetal[0].value3, 1200.0);
     EXPECT_DOUBLE_EQ(unit.m_arrSheetMetal[0].quantity, 7.0) << "the offer's own list is left alone";
 }

@@ -1,8 +1,10 @@
 // The structure formulas of the catalogue, the offer's formula variables and the development of
 // sheet-metal pieces into developed sizes, counts and areas.
-#include "offer/COffer.h"
+#include "casing/StructureFormulas.h"
 
+#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CFormulaParser.h"
 
@@ -25,7 +27,7 @@ constexpr qsizetype kCount = 14;
 constexpr int kCountValue = 15;             // the count as CQuotaLamiera::Value numbers it
 
 // The formula with each "@name@" replaced by its value; nothing when an at-sign has no partner.
-std::optional<QString> ExpandVariables(const COffer& offer, QString formula, CBaseSect* section)
+std::optional<QString> ExpandVariables(const StructureFormulas& formulas, QString formula, CBaseSect* section)
 {
     for (qsizetype at = formula.indexOf(u'@'); at >= 0; at = formula.indexOf(u'@')) {
         const qsizetype close = formula.indexOf(u'@', at + 1);
@@ -34,7 +36,7 @@ std::optional<QString> ExpandVariables(const COffer& offer, QString formula, CBa
             return std::nullopt;
         }
         const QString name = formula.mid(at + 1, close - at - 1);
-        const double value = section ? section->GetFormulaVariable(name) : offer.GetStructureVariable(name);
+        const double value = section ? section->GetFormulaVariable(name) : formulas.Variable(name);
         ReplaceFirst(QLatin1Char('@') + name + QLatin1Char('@'), formula, FormatNumber(value, 4));
     }
     return formula;
@@ -55,9 +57,9 @@ double Calculate(QString formula, CBaseSect* section)
 }
 
 // nothing after a formula error that has been shown
-std::optional<double> Evaluate(const COffer& offer, const QString& formula, CBaseSect* section)
+std::optional<double> EvaluateOrNothing(const StructureFormulas& formulas, const QString& formula, CBaseSect* section)
 {
-    const std::optional<QString> expanded = ExpandVariables(offer, formula, section);
+    const std::optional<QString> expanded = ExpandVariables(formulas, formula, section);
     if (!expanded)
         return std::nullopt;
     return Calculate(*expanded, section);
@@ -91,50 +93,51 @@ void Develop(CQuotaLamiera& piece, double deductionMm)
 
 } // namespace
 
-double COffer::EvaluateStructureFormula(const QString& formula, CBaseSect* section)
+double StructureFormulas::Evaluate(const QString& formula, CBaseSect* section) const
 {
-    return Evaluate(*this, formula, section).value_or(CBaseSect::kFormulaError);
+    return EvaluateOrNothing(*this, formula, section).value_or(CBaseSect::kFormulaError);
 }
 
-double COffer::GetStructureVariable(const QString& name) const
+double StructureFormulas::Variable(const QString& name) const
 {
     const auto is = [&name](const char* candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
-    const bool hasCurrentPanel = m_nCurrentPanel >= 0 && m_nCurrentPanel < m_arrPanels.size();
+    const CasingModel& casing = m_offer.UnitCasing();
+    const bool hasCurrentPanel = casing.m_nCurrentPanel >= 0 && casing.m_nCurrentPanel < casing.m_arrPanels.size();
     if (is("NTOTPANNELLI")) {
         double total = 0.0;
-        for (const PannelliDim& panel : m_arrPanels)
+        for (const PannelliDim& panel : casing.m_arrPanels)
             total += panel.quantity;
         return total;
     }
     if (is("LPANN"))
-        return hasCurrentPanel ? m_arrPanels.at(m_nCurrentPanel).width : 0.0;
+        return hasCurrentPanel ? casing.m_arrPanels.at(casing.m_nCurrentPanel).width : 0.0;
     if (is("HPANN"))
-        return hasCurrentPanel ? m_arrPanels.at(m_nCurrentPanel).height : 0.0;
+        return hasCurrentPanel ? casing.m_arrPanels.at(casing.m_nCurrentPanel).height : 0.0;
     if (is("SPESPAN"))
         return kSkinSheetMm;
     if (is("ALTBAC"))
         return kDrainPanHeightMm;
     if (is("PANN"))
-        return PanelThicknessFromCode(-1) / 2;
+        return m_offer.PanelThicknessFromCode(-1) / 2;
     if (is("BASEOMEGA"))
-        return GetNetWidth(99);
+        return m_offer.GetNetWidth(99);
     if (is("LENGTHTOT"))
-        return m_dUnitLength;
+        return m_offer.m_dUnitLength;
     return -1.0;
 }
 
-double COffer::EvaluateSheetPieces(CBaseSect* section)
+double StructureFormulas::EvaluateSheetPieces(CBaseSect* section) const
 {
-    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_arrSheetMetal;
+    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_offer.m_arrSheetMetal;
     double total = 0.0;
     for (CQuotaLamiera& piece : pieces) {
         const double deductionMm = piece.thickness / 2.0;
         piece.quantity = 0.0;
         piece.values.resize(piece.formulas.size());
         if (!piece.condition.isEmpty()) {
-            const std::optional<double> applies = Evaluate(*this, piece.condition, section);
+            const std::optional<double> applies = EvaluateOrNothing(*this, piece.condition, section);
             if (!applies)
                 return CBaseSect::kFormulaError;
             if (*applies == 0.0) {
@@ -150,7 +153,7 @@ double COffer::EvaluateSheetPieces(CBaseSect* section)
             }
             if (!CQuotaLamiera::ReplaceFoldAllowance(formula, deductionMm))
                 return CBaseSect::ReportFormulaError(formula);
-            const std::optional<double> value = Evaluate(*this, formula, section);
+            const std::optional<double> value = EvaluateOrNothing(*this, formula, section);
             if (!value)
                 return CBaseSect::kFormulaError;
             piece.values[i] = *value;

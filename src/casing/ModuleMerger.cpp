@@ -1,7 +1,9 @@
 // Two modules of the casing joined into one: the module that comes second along the row has
 // its drawing content and omegas moved past the first one's length.
+#include "casing/ModuleMerger.h"
+
 #include "casing/AlongRowMoves.h"
-#include "offer/COffer.h"
+#include "production/CasingModel.h"
 
 #include <algorithm>
 
@@ -24,13 +26,13 @@ void MoveOmegas(infoPareteSezione& face, double byMm)
 
 } // namespace
 
-void COffer::MergeModules(int source, int target, bool shift)
+void ModuleMerger::Merge(int source, int target, bool shift)
 {
-    const int count = int(m_arrModulePanels.size());
+    const int count = int(m_casing.m_arrModulePanels.size());
     if (source < 0 || source >= count || target < 0 || target >= count || source == target)
         return;
-    infoPannelliSezione& from = m_arrModulePanels[source];
-    infoPannelliSezione& into = m_arrModulePanels[target];
+    infoPannelliSezione& from = m_casing.m_arrModulePanels[source];
+    infoPannelliSezione& into = m_casing.m_arrModulePanels[target];
     const bool sourceFirst = source < target;
     const double shiftMm = shift ? kJoinShift : 0.0;
 
@@ -84,6 +86,6 @@ void COffer::MergeModules(int source, int target, bool shift)
     if (from.splitStart)
         into.splitStart = 1;
 
-    m_arrModulePanels.removeAt(source);
-    --m_nModuleCounter;
+    m_casing.m_arrModulePanels.removeAt(source);
+    --m_casing.m_nModuleCounter;
 }

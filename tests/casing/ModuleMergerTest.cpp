@@ -1,4 +1,6 @@
+#include "casing/ModuleMerger.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -111,11 +113,11 @@ protected:
             for (const int face : {1, 2, 3, 4, 5, 6})
                 AddOmega(*module, face, 10.0 * face);
         }
-        m_offer.m_arrModulePanels = {first, second};
-        m_offer.m_nModuleCounter = 2;
+        m_offer.UnitCasing().m_arrModulePanels = {first, second};
+        m_offer.UnitCasing().m_nModuleCounter = 2;
     }
 
-    const infoPannelliSezione& Joined() const { return m_offer.m_arrModulePanels.first(); }
+    const infoPannelliSezione& Joined() const { return m_offer.UnitCasing().m_arrModulePanels.first(); }
 
     COffer m_offer;
     CBaseSectGrid m_sectionA{SectionType::PanelFilter};
@@ -128,9 +130,9 @@ TEST_F(ModuleMerge, ASourceBeforeItsTargetLeadsTheJoinedModule)
 {
     for (const bool shift : {false, true}) {
         SetUp();
-        m_offer.MergeModules(0, 1, shift);
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), 1);
-        EXPECT_EQ(m_offer.m_nModuleCounter, 1);
+        ModuleMerger(m_offer.UnitCasing()).Merge(0, 1, shift);
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
+        EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
         const infoPannelliSezione& joined = Joined();
         // the target's content moves past the source's 1000 mm, 950 mm with the shift
         const double by = shift ? 950.0 : 1000.0;
@@ -158,11 +160,11 @@ TEST_F(ModuleMerge, ASourceAfterItsTargetFollowsIt)
 {
     for (const bool shift : {false, true}) {
         SetUp();
-        std::swap(m_offer.m_arrModulePanels[0], m_offer.m_arrModulePanels[1]);
+        std::swap(m_offer.UnitCasing().m_arrModulePanels[0], m_offer.UnitCasing().m_arrModulePanels[1]);
         // the 800 mm module first, the 1000 mm one after it
-        m_offer.MergeModules(1, 0, shift);
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), 1);
-        EXPECT_EQ(m_offer.m_nModuleCounter, 1);
+        ModuleMerger(m_offer.UnitCasing()).Merge(1, 0, shift);
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
+        EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 1);
         const infoPannelliSezione& joined = Joined();
         // the source's placed content moves past the target's 800 mm, 850 mm with the shift;
         // a record not yet placed (x -1) stays
@@ -189,11 +191,11 @@ TEST_F(ModuleMerge, IndicesOutsideTheListChangeNothing)
 {
     for (const auto& [source, target] : {std::pair{-1, 0}, {0, 2}, {2, 1}, {1, -1}, {1, 1}}) {
         SetUp();
-        m_offer.MergeModules(source, target, true);
-        ASSERT_EQ(m_offer.m_arrModulePanels.size(), 2) << source << " into " << target;
-        EXPECT_EQ(m_offer.m_nModuleCounter, 2);
-        EXPECT_DOUBLE_EQ(m_offer.m_arrModulePanels[0].length, 1000.0);
-        EXPECT_DOUBLE_EQ(m_offer.m_arrModulePanels[1].length, 800.0);
-        EXPECT_EQ(DrawingXs(m_offer.m_arrModulePanels[1]).first(), 100.0);
+        ModuleMerger(m_offer.UnitCasing()).Merge(source, target, true);
+        ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2) << source << " into " << target;
+        EXPECT_EQ(m_offer.UnitCasing().m_nModuleCounter, 2);
+        EXPECT_DOUBLE_EQ(m_offer.UnitCasing().m_arrModulePanels[0].length, 1000.0);
+        EXPECT_DOUBLE_EQ(m_offer.UnitCasing().m_arrModulePanels[1].length, 800.0);
+        EXPECT_EQ(DrawingXs(m_offer.UnitCasing().m_arrModulePanels[1]).first(), 100.0);
     }
 }

@@ -1,5 +1,7 @@
 #include "casing/CompartmentDoorOutline.h"
+#include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
@@ -53,7 +55,7 @@ TEST(ModuleRecord, AClosingJunctionBelongsToTheNextModule)
     COffer offer;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Dry}, {SectionType::Junction}, {Dry}});
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 2000.0, 1200.0, 900.0, 2, 1.5, 2.5, 1, 3);
+    ModuleRecords(offer).Init(&module, 2000.0, 1200.0, 900.0, 2, 1.5, 2.5, 1, 3);
     EXPECT_EQ(module.firstSection, 1);
     EXPECT_EQ(module.lastSection, 2);
     EXPECT_EQ(module.drainPanLengths.size(), 2);
@@ -63,7 +65,7 @@ TEST(ModuleRecord, AClosingJunctionBelongsToTheNextModule)
     EXPECT_DOUBLE_EQ(module.initValues[1], 2.5);
 
     infoPannelliSezione single;
-    offer.InitModuleRecord(&single, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 4, 3);
+    ModuleRecords(offer).Init(&single, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 4, 3);
     EXPECT_EQ(single.lastSection, 4) << "never before its first";
 }
 
@@ -75,7 +77,7 @@ TEST(ModuleRecord, OwnSizesWinOnlyWhenPositive)
     module.length = 1500.0;
     module.height = 1300.0;
     module.width = 0.0;
-    offer.InitModuleRecord(&module, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 1, 1);
+    ModuleRecords(offer).Init(&module, 0.0, 1200.0, 900.0, 0, 0.0, 0.0, 1, 1);
     EXPECT_DOUBLE_EQ(module.length, 1500.0) << "a length of 0 keeps the module's";
     EXPECT_DOUBLE_EQ(module.height, 1300.0);
     EXPECT_DOUBLE_EQ(module.width, 900.0);
@@ -90,7 +92,7 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
     At(offer, 3).m_nProductionFlag = 1;
 
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 0) << "no split";
     EXPECT_EQ(module.sectionFlag, 1);
     EXPECT_EQ(module.frameProfileCode, "P140.40");
@@ -98,15 +100,15 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
 
     offer.m_nSplitIndex = 2;
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 1) << "the opening section's flag";
 
     offer.m_bVertical = true;
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 0) << "a vertical unit: after the split";
     module = infoPannelliSezione();
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 2);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 2);
     EXPECT_EQ(module.returnSide, 1) << "a vertical unit: up to the split";
 }
 
@@ -129,13 +131,13 @@ TEST(ModuleRecord, DrainPansAreCutIntoPieces)
     };
     for (const Case& c : cases) {
         COffer offer;
-        offer.m_nDrainPanSize2 = 2300;
+        offer.UnitCasing().m_nDrainPanSize2 = 2300;
         BuildSectionRow<ModuleSection>(offer, {{Wet}, {Wet}, {Wet}, {Dry}});
         At(offer, 1).stored = c.stored;
         At(offer, 1).drainPan = c.preset;
         At(offer, 3).neighbour = c.neighbour;
         infoPannelliSezione module;
-        offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 4);
+        ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 4);
         EXPECT_EQ(At(offer, 1).m_arrDrainPanPieces, c.pieces) << c.what;
         EXPECT_EQ(module.drainPanLengths, c.lengths) << c.what;
     }
@@ -146,7 +148,7 @@ TEST(ModuleRecord, ASectionWithoutDrainPanRepeatsThePreviousValue)
     COffer offer;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Wet}, {Dry}});
     infoPannelliSezione module;
-    offer.InitModuleRecord(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 3);
+    ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 3);
     EXPECT_EQ(module.drainPanLengths, (QList<double>{0.0, 1000.0, 1000.0}));
 }
 
@@ -166,11 +168,11 @@ protected:
         for (double weight : kUnitWeights) {
             infoCompStrut row;
             row.unitWeight = weight;
-            offer.m_arrStructureTemplates.append(row);
+            offer.UnitCasing().m_arrStructureTemplates.append(row);
         }
-        offer.m_nBaseCornerCount = 2;
-        offer.m_bOmegaComponents = true;
-        offer.m_strOmegaComponents = QStringLiteral("OMEGA");
+        offer.UnitCasing().m_nBaseCornerCount = 2;
+        offer.UnitCasing().m_bOmegaComponents = true;
+        offer.UnitCasing().m_strOmegaComponents = QStringLiteral("OMEGA");
     }
 
     // 1000 mm each way; two omegas and a division line on face 2; one 0.5 m2 panel on each of
@@ -211,33 +213,33 @@ constexpr double kStructureWeight = 11.12 + 4.0 + 4.44 + 20.0 + 3.0 + 1.5;
 
 TEST_F(ModuleWeights, AModuleWorkedByHand)
 {
-    offer.m_arrModulePanels = {Cube(100.0)};
-    offer.ComputeModuleWeights();
-    EXPECT_NEAR(offer.m_arrModulePanels[0].weight, 100.0 + kStructureWeight, 1e-9);
-    EXPECT_DOUBLE_EQ(offer.m_dBaseFrameTotal, 1000.0);
+    offer.UnitCasing().m_arrModulePanels = {Cube(100.0)};
+    ModuleRecords(offer).ComputeWeights();
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, 100.0 + kStructureWeight, 1e-9);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_dBaseFrameTotal, 1000.0);
 }
 
 TEST_F(ModuleWeights, TheTechnicalCompartmentIsSharedOut)
 {
     offer.m_nTechCompartment = 1;
-    offer.m_arrModulePanels = {Cube(0.0), Cube(10.0), Cube(60.0)};
-    offer.ComputeModuleWeights();
+    offer.UnitCasing().m_arrModulePanels = {Cube(0.0), Cube(10.0), Cube(60.0)};
+    ModuleRecords(offer).ComputeWeights();
     const double compartment = 60.0 + kStructureWeight;
-    EXPECT_NEAR(offer.m_arrModulePanels[0].weight, kStructureWeight + compartment / 2.0, 1e-9);
-    EXPECT_NEAR(offer.m_arrModulePanels[1].weight, 10.0 + kStructureWeight + compartment / 2.0, 1e-9);
-    EXPECT_NEAR(offer.m_arrModulePanels[2].weight, compartment, 1e-9);
-    EXPECT_DOUBLE_EQ(offer.m_dBaseFrameTotal, 3000.0);
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, kStructureWeight + compartment / 2.0, 1e-9);
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[1].weight, 10.0 + kStructureWeight + compartment / 2.0, 1e-9);
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[2].weight, compartment, 1e-9);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_dBaseFrameTotal, 3000.0);
 
-    offer.m_arrModulePanels = {Cube(60.0)};
-    offer.ComputeModuleWeights();
-    EXPECT_NEAR(offer.m_arrModulePanels[0].weight, 60.0 + kStructureWeight, 1e-9) << "nothing to share with";
+    offer.UnitCasing().m_arrModulePanels = {Cube(60.0)};
+    ModuleRecords(offer).ComputeWeights();
+    EXPECT_NEAR(offer.UnitCasing().m_arrModulePanels[0].weight, 60.0 + kStructureWeight, 1e-9) << "nothing to share with";
 }
 
 TEST_F(ModuleWeights, AMissingTemplateRowThrows)
 {
-    offer.m_arrStructureTemplates.resize(6);
-    offer.m_arrModulePanels = {Cube(0.0)};
-    EXPECT_THROW(offer.ComputeModuleWeights(), std::out_of_range);
+    offer.UnitCasing().m_arrStructureTemplates.resize(6);
+    offer.UnitCasing().m_arrModulePanels = {Cube(0.0)};
+    EXPECT_THROW(ModuleRecords(offer).ComputeWeights(), std::out_of_range);
 }
 
 // --- Sections of a module ---------------------------------------------------------------------------
@@ -253,12 +255,12 @@ TEST(ModuleSections, TheSectionAtAPanel)
     svilPann panel;
     for (const auto& [posx, expected] : {std::pair{500.0, 0}, {1500.0, 1}, {2500.0, 1}}) {
         panel.posx = posx;
-        EXPECT_EQ(offer.GetSectionAtPanel(&panel, &module), offer.GetSection(expected)) << posx;
+        EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, &module), offer.GetSection(expected)) << posx;
     }
-    EXPECT_EQ(offer.GetSectionAtPanel(&panel, nullptr), nullptr);
-    EXPECT_EQ(offer.GetSectionAtPanel(nullptr, &module), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, nullptr), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(nullptr, &module), nullptr);
     module.sections.clear();
-    EXPECT_EQ(offer.GetSectionAtPanel(&panel, &module), nullptr);
+    EXPECT_EQ(ModuleRecords::SectionAtPanel(&panel, &module), nullptr);
 }
 
 TEST(ModuleSections, RebuildGivesEachSectionItsRunningPosition)
@@ -277,17 +279,17 @@ TEST(ModuleSections, RebuildGivesEachSectionItsRunningPosition)
     upper.length = 1000.0;
     upper.upperRow = 1;
     upper.sections = {offer.GetSection(2), offer.GetSection(3)};
-    offer.m_arrModulePanels = {lower, upper};
+    offer.UnitCasing().m_arrModulePanels = {lower, upper};
 
-    offer.RebuildModuleParts();
+    ModuleRecords(offer).RebuildParts();
     EXPECT_EQ(At(offer, 1).seen, QList<double>{0.0});
     EXPECT_EQ(At(offer, 2).seen, QList<double>{500.0});
     EXPECT_TRUE(At(offer, 3).seen.isEmpty()) << "no rotary recovery upstairs";
     EXPECT_EQ(At(offer, 4).seen, QList<double>{600.0});
-    EXPECT_DOUBLE_EQ(offer.m_arrModulePanels[0].length, 1200.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrModulePanels[1].length, 1000.0);
-    EXPECT_EQ(offer.m_arrModulePanels[0].drawings.size(), 2) << "emptied first";
-    EXPECT_EQ(offer.m_arrModulePanels[1].drawings.size(), 1);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[0].length, 1200.0);
+    EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[1].length, 1000.0);
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].drawings.size(), 2) << "emptied first";
+    EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[1].drawings.size(), 1);
 }
 
 // --- Door outlines of the technical compartment ------------------------------------------------------
@@ -345,7 +347,7 @@ TEST(CompartmentDoors, ConnectionSidePanelsAreDrawnClosed)
     COffer offer;
     offer.m_nTechCompartment = 1;
     offer.m_nConnectionSide = 0;
-    offer.m_nDoorOutlineCode = 1;
+    offer.UnitCasing().m_nDoorOutlineCode = 1;
     infoPannelliSezione module;
     module.panelThicknessCode = 1;
     module.profileSize = 40.0;
@@ -358,10 +360,10 @@ TEST(CompartmentDoors, ConnectionSidePanelsAreDrawnClosed)
     door.bDoor = 1;
     door.posx = 800.0;
     module.faces[3].panels.append(door);
-    offer.m_arrModulePanels = {infoPannelliSezione(), module};
+    offer.UnitCasing().m_arrModulePanels = {infoPannelliSezione(), module};
 
-    offer.AddCompartmentDoorOutlines();
-    const infoPannelliSezione& compartment = offer.m_arrModulePanels.last();
+    ModuleRecords(offer).AddCompartmentDoorOutlines();
+    const infoPannelliSezione& compartment = offer.UnitCasing().m_arrModulePanels.last();
     EXPECT_EQ(compartment.faces[3].panels[0].bDoor, 2);
     EXPECT_EQ(compartment.faces[3].panels[1].bDoor, 1) << "a door keeps its value";
     // shut at 140 mm (100 + the 40 mm profile), 66.79 mm off the base line, the inner edge 25 mm
@@ -400,7 +402,7 @@ TEST(CompartmentDoors, ALeafNarrowerThanItsSwingIsDrawnClosed)
 TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
 {
     COffer offer;
-    offer.m_arrModulePanels.resize(2);
+    offer.UnitCasing().m_arrModulePanels.resize(2);
     const auto setDimensions = [](infoPannelliSezione& module, double base) {
         module.length = base + 1.0;
         module.position = base + 2.0;
@@ -410,18 +412,18 @@ TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
         module.profileSize = base + 6.0;
         module.weight = base + 7.0;
     };
-    setDimensions(offer.m_arrModulePanels[0], 100.0);
-    setDimensions(offer.m_arrModulePanels[1], 200.0);
+    setDimensions(offer.UnitCasing().m_arrModulePanels[0], 100.0);
+    setDimensions(offer.UnitCasing().m_arrModulePanels[1], 200.0);
     // a backup of an earlier, larger module list in use
-    offer.m_arrBackupModules.resize(3);
-    offer.m_arrBackupModules[1].weight = 9.0;
-    offer.m_bUseBackupModules = true;
+    offer.UnitCasing().m_arrBackupModules.resize(3);
+    offer.UnitCasing().m_arrBackupModules[1].weight = 9.0;
+    offer.UnitCasing().m_bUseBackupModules = true;
 
-    offer.BackupModuleDimensions();
-    EXPECT_FALSE(offer.m_bUseBackupModules);
-    ASSERT_EQ(offer.m_arrBackupModules.size(), 2);
+    ModuleRecords(offer).BackupDimensions();
+    EXPECT_FALSE(offer.UnitCasing().m_bUseBackupModules);
+    ASSERT_EQ(offer.UnitCasing().m_arrBackupModules.size(), 2);
     for (int m = 0; m < 2; ++m) {
-        const infoPannelliSezione& backup = offer.m_arrBackupModules[m];
+        const infoPannelliSezione& backup = offer.UnitCasing().m_arrBackupModules[m];
         const double base = 100.0 * (m + 1);
         EXPECT_EQ((std::array{backup.length, backup.position, backup.extraHeight, backup.height, backup.width,
                               backup.profileSize}),
@@ -430,6 +432,6 @@ TEST(ModuleBackup, HoldsTheSixDimensionsOfEveryModuleUntilCleared)
         EXPECT_EQ(backup.weight, 0.0) << "only the dimensions are kept";
     }
 
-    offer.ClearModuleBackup();
-    EXPECT_TRUE(offer.m_arrBackupModules.isEmpty());
+    ModuleRecords(offer).ClearBackup();
+    EXPECT_TRUE(offer.UnitCasing().m_arrBackupModules.isEmpty());
 }

@@ -571,8 +571,9 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
 // dimension below it (the unit length; above a vertical unit, its first part: the wheel and the
 // upper deck), the frames span the overall dimension, and in none of the six views do two
 // dimension texts overlap (a text as wide as 0.8 of its height for each character, as the drawing
-// file writes its box); in the two side views no dimension text sits over a section's label (the
-// upper deck's base measured inside the deck below it stood over its heater's).
+// file writes its box); in the two side views and the two plans no dimension text sits over a
+// section's label (the upper deck's base measured inside the deck below it stood over its heater's,
+// a vertical unit's return fan outlet over the fan's in the plan).
 class SampleUnitSideView : public SampleUnitViews
 {
 protected:
@@ -705,7 +706,7 @@ protected:
                     EXPECT_FALSE(texts[i].box.intersects(texts[j].box)) << qPrintable(texts[i].text) << " and "
                                                                         << qPrintable(texts[j].text);
             }
-            if (!IsSideView(view))
+            if (IsEndView(view))
                 continue;
             QList<TextBox> labels;
             AddLabels(*alone.m_pDrawing, alone.m_pDrawing->Graphics(), CadMatrix(), labels);

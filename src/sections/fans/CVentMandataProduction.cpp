@@ -99,7 +99,8 @@ constexpr double kTopDamperPlanGapMm = 100.0;
 // a flexible joint raises the damper above it by 50 mm
 constexpr double kJointHeightMm = 50.0;
 // the end views' objects: 50 mm from the edge, 50 mm past the unit's net size; a vertical
-// unit's plan mark 100 mm past the door, a plain unit's 100 mm before the unit
+// unit's plan mark 100 mm past the door or before the section's end, a plain unit's 100 mm
+// before the unit
 constexpr double kEndViewEdgeMm = 50.0;
 constexpr double kEndViewBeyondMm = 50.0;
 constexpr double kEndViewDoorGapMm = 100.0;
@@ -629,7 +630,9 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
     }
     end.view = kPlan;
     if (offer.m_bVertical) {
-        end.x1 = m_dDoorWidth + run.x0 + kEndViewDoorGapMm;
+        // past the door, or at the section's far end: just past a narrow door it stood over the
+        // fan's label
+        end.x1 = std::max(m_dDoorWidth + run.x0 + kEndViewDoorGapMm, run.x0 + run.length - kEndViewDoorGapMm);
     } else {
         end.pen = kPlainDimensionStyle;
         end.x1 = kEndViewBeforeUnitMm;

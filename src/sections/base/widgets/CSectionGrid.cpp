@@ -188,6 +188,9 @@ void CSectionGrid::FitWindow()
     int height = 4;
     for (int row = 0; row <= grid.GetRowCount(); ++row)
         height += grid.IsRowHidden(row) ? 0 : grid.GetRowHeight(row);
-    setFixedSize(m_valueColumnWidth + 1, qMin(height, kMaxHeight));
+    QSize size(m_valueColumnWidth + 1, qMin(height, kMaxHeight));
+    if (m_room.isValid())
+        size = size.boundedTo(m_room);
+    setFixedSize(size);
     setVisible(grid.GetRowCount() > 0 && grid.GetColCount() > 0);
 }

@@ -27,6 +27,10 @@ public:
 
     // Lays the grid out with the value column width given and loads the rows.
     void SetupGrid(int valueColumnWidth);
+    // The most room the grid may take on its form, in pixels: past it the grid scrolls. Without
+    // it the grid is as wide as its value column and at most kMaxHeight high.
+    void SetRoom(QSize pixels) { m_room = pixels; }
+    QSize Room() const { return m_room; }
     // the header names the section as it is called now (a fan turns out to be the return fan)
     void ShowSectionName();
     // the rows of the section's type (-1) or of another type from the application's accessory
@@ -68,4 +72,5 @@ private:
 
     AccessoryRowsModel m_rows;
     int m_valueColumnWidth = 400;
+    QSize m_room;
 };

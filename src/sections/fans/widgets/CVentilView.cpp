@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -45,7 +46,6 @@ constexpr int kColumnCount = FanCandidateRows::kColumns;
 constexpr int kFirstHiddenColumn = 8;
 constexpr int kLastHiddenColumn = 30;
 constexpr int kInputPowerWidth = 80;
-constexpr int kAccessoryValueWidth = 550;
 constexpr int kEfficiencyColumn = 7;
 constexpr int kSpareColumn = 14;
 
@@ -171,6 +171,7 @@ void CVentilView::LayOutDialog173()
 
     // the grid fits its height to its rows, up to the room left above the buttons
     place(m_grid, IDC_ACCESSORIES, {7, 7, 300, 175});
+    m_grid.SetRoom(m_grid.size());
     place(m_title, IDC_TITLE, {315, 7, 202, 22});
 
     // the duty, in the order Tab walks it
@@ -303,7 +304,9 @@ void CVentilView::OnInitialUpdate()
 
     m_grid.SetRowCount(fan->GetAccessoryCount());
     m_grid.SetSection(fan);
-    m_grid.SetupGrid(kAccessoryValueWidth);
+    // the value column shows whole beside the scroll bar
+    const int scrollBar = m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_grid);
+    m_grid.SetupGrid(m_grid.Room().width() - 2 * m_grid.frameWidth() - scrollBar);
 
     auto* flow = qobject_cast<CEditH*>(Control(IDC_FLOW));
     flow->setReadOnly(true);

@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -276,6 +277,25 @@ TEST_F(FanViewTest, TheAccessoryHeaderNamesTheFanAsItIsCalledNow)
     ASSERT_NE(grid.GetValueRowCol(0, CSectionGrid::ValueColumn), fan->m_strName);
     view->UpdateData(false);
     EXPECT_EQ(grid.GetValueRowCol(0, CSectionGrid::ValueColumn), u"Return fan");
+}
+
+// The accessory grid, its scroll bars included, keeps to its own corner of the form: the captions,
+// edits and lists beside and below it stay clear of it, and its value column shows whole beside
+// the vertical scroll bar that a fan's many accessories bring.
+TEST_F(FanViewTest, TheAccessoryGridStaysClearOfTheControlsBesideIt)
+{
+    Open();
+    QApplication::processEvents();
+    CSectionGrid& accessories = view->Grid();
+    ASSERT_TRUE(accessories.isVisible());
+    ASSERT_TRUE(accessories.verticalScrollBar()->isVisible()) << "a fan's accessories outnumber the grid's rows";
+    EXPECT_FALSE(accessories.horizontalScrollBar()->isVisible());
+    for (const QWidget* control : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == &accessories || control->isHidden())
+            continue;
+        EXPECT_FALSE(accessories.geometry().intersects(control->geometry()))
+            << control->objectName().toStdString() << " under the accessory grid";
+    }
 }
 
 TEST_F(FanViewTest, TheProgramsOwnSelectionRunsNoHandler)

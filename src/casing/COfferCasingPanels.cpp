@@ -3,6 +3,7 @@
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
 #include "app/DocumentHint.h"
+#include "casing/ModuleFaces.h"
 #include "casing/ModuleMerger.h"
 #include "casing/ModuleRecords.h"
 #include "casing/SectionProductionParts.h"
@@ -721,7 +722,7 @@ void CasingPanelWalk::AddTechnicalCompartment()
     compartment.name = QStringLiteral("Vano Tecnico");
     m_offer.UnitCasing().m_arrModulePanels.append(compartment);
     ++m_offer.UnitCasing().m_nModuleCounter;
-    m_offer.SetPanelCodes(&m_offer.UnitCasing().m_arrModulePanels.last());
+    ModuleFaces(m_offer).SetPanelCodes(&m_offer.UnitCasing().m_arrModulePanels.last());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // drawing panel list, the standard panel sizes and the panels of the modules that hold a section.
 #include "offer/COffer.h"
 
+#include "casing/ModuleFaces.h"
 #include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
@@ -77,6 +78,7 @@ void COffer::SubdivideLargePanels()
 {
     const double maxLength = UnitCasing().m_dMaxPanelLength;
     const double maxWidth = UnitCasing().m_dMaxPanelWidth;
+    ModuleFaces faces(*this);
     for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
         const int moduleIndex = int(m);
         const int firstPosition = UnitCasing().m_arrModulePanels[m].firstSection;
@@ -109,7 +111,7 @@ void COffer::SubdivideLargePanels()
                     upper = H - h - kOmegaWidthMm;
                     if (!IsEndFace(f)) {
                         // measured from the panel's own bottom, as the vertical omegas below are
-                        AddFaceOmega(true, posx, posy + h, W, face, moduleIndex, false);
+                        faces.AddFaceOmega(true, posx, posy + h, W, face, moduleIndex, false);
                         changed = true;
                     }
                 }
@@ -119,18 +121,18 @@ void COffer::SubdivideLargePanels()
                     double x = posx + (k + 1) * limitW + k * kOmegaWidthMm;
                     if (W - (x - posx) < kMinLastPieceMm)
                         x = posx + k * (limitW + kOmegaWidthMm) + (W - k * limitW - (k + 1) * kOmegaWidthMm) / 2.0;
-                    AddFaceOmega(false, x, posy, h, face, moduleIndex, false);
+                    faces.AddFaceOmega(false, x, posy, h, face, moduleIndex, false);
                     changed = true;
                     const double x2 = upper <= maxWidth
                         ? posx + kUpperPieceStepMm * (k + 1) + k * kOmegaWidthMm
                         : x;
                     if (x2 > posx && x2 < posx + W && upper > 0.0 && (W > maxLength || IsTopOrBottom(f)))
-                        AddFaceOmega(false, x2, h + kOmegaWidthMm + posy, upper, face, moduleIndex, false);
+                        faces.AddFaceOmega(false, x2, h + kOmegaWidthMm + posy, upper, face, moduleIndex, false);
                 }
             }
             if (!changed)
                 continue;
-            BuildModuleFacePanels(moduleIndex + 1, face.number, true);
+            faces.BuildModuleFacePanels(moduleIndex + 1, face.number, true);
             infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
             for (int position = module.firstSection; position >= 1 && position <= module.lastSection; ++position)
                 if (CBaseSect* section = GetSection(position - 1))

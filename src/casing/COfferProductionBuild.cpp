@@ -2,6 +2,7 @@
 // divided, the modules' faces and panels generated, the structure bill, the module weights, the
 // panel components and the panel list.
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
 #include "casing/SectionAtPosition.h"
@@ -68,7 +69,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
     for (qsizetype m = first; m <= last; ++m) {
         const int number = int(m) + 1;
         for (int face = 1; face <= UnitCasing().m_arrModulePanels[m].faces.size(); ++face)
-            BuildModuleFacePanels(number, face, true);
+            ModuleFaces(*this).BuildModuleFacePanels(number, face, true);
         infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
         for (int position = module.firstSection; position <= module.lastSection; ++position)
             if (CBaseSect* section = SectionAtPosition(*this, position))

@@ -6,6 +6,7 @@
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "casing/ComponentSlots.h"
+#include "casing/ModuleFaces.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
@@ -272,7 +273,7 @@ private:
 void StructureBill::AddFrame(int moduleIndex)
 {
     infoPannelliSezione& module = Module(moduleIndex);
-    const double profileMm = m_offer.ModuleProfileSize(module);
+    const double profileMm = ModuleFaces(m_offer).ModuleProfileSize(module);
     module.values = QList<double>(kModuleWorkCycles, 0.0);
     CycleTimes cycles{};
 

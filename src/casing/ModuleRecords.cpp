@@ -4,6 +4,7 @@
 #include "casing/ModuleRecords.h"
 
 #include "casing/CompartmentDoorOutline.h"
+#include "casing/ModuleFaces.h"
 #include "casing/SectionAtPosition.h"
 #include "casing/SectionProductionParts.h"
 #include "offer/COffer.h"
@@ -105,7 +106,7 @@ void ModuleRecords::Init(infoPannelliSezione* module, double length, double heig
         module->drainPanLengths.append(drainPan);
     }
 
-    m_offer.SetPanelCodes(module);
+    ModuleFaces(m_offer).SetPanelCodes(module);
 }
 
 void ModuleRecords::ComputeWeights()
@@ -241,7 +242,7 @@ void ModuleRecords::AddCompartmentDoorOutlines()
     if (m_offer.m_nTechCompartment == 0 || m_casing.m_arrModulePanels.isEmpty())
         return;
     infoPannelliSezione& module = m_casing.m_arrModulePanels.last();
-    const double profile = m_offer.ModuleProfileSize(module);
+    const double profile = ModuleFaces(m_offer).ModuleProfileSize(module);
     const int faceNumber = m_offer.m_nConnectionSide == 1 ? 2 : 4;
     if (module.faces.size() < faceNumber)
         throw std::out_of_range("the technical compartment has no face " + std::to_string(faceNumber));

@@ -1,5 +1,6 @@
 #include "casing/PanelMachining.h"
 
+#include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
 #include "offer/COffer.h"
@@ -124,7 +125,7 @@ void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hinged
         section.m_nDoorSide = TurnedSide(section.m_nDoorSide);
     section.m_dDoorWidth = m_panel.lucex;
     section.m_dDoorHeight = m_panel.lucey;
-    section.m_nDoorStart = TruncateToInt32(m_panel.posx + m_offer.ModuleProfileSize(m_module));
+    section.m_nDoorStart = TruncateToInt32(m_panel.posx + ModuleFaces(m_offer).ModuleProfileSize(m_module));
     section.m_nDoorOnFace2 = m_nFaceIndex == kFace2Index ? 1 : 0;
     m_panel.inc = qint16(section.m_nDoorSide);
 }

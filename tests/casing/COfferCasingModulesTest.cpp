@@ -1,4 +1,5 @@
 #include "app/CatalogueTables.h"
+#include "casing/ModuleFaces.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
@@ -657,7 +658,7 @@ TEST_F(CasingModules, APartitionWallTakesNoPanels)
     face.omegas.append(wall.omegas);
     face.omegas.Sort();
     EXPECT_EQ(face.omegas.first().excluded, 0) << "its profiles sort after every other";
-    m_offer.DivideFaceByOmegas(wall.width, wall.height, wall, true, -1.0, QString(), -1);
+    ModuleFaces(m_offer).DivideFaceByOmegas(wall.width, wall.height, wall, true, -1.0, QString(), -1);
     EXPECT_EQ(wall.panels.size(), 1) << "its profiles divide nothing";
 }
 

@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/ModuleFaces.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "production/CasingModel.h"
@@ -75,7 +76,7 @@ protected:
         module.width = width;
         module.height = height;
         module.length = length;
-        offer.SetPanelCodes(&module);
+        ModuleFaces(offer).SetPanelCodes(&module);
         offer.UnitCasing().m_arrModulePanels.append(module);
         return offer.UnitCasing().m_arrModulePanels.last();
     }

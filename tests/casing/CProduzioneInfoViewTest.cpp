@@ -1,4 +1,5 @@
 #include "app/CHintObj.h"
+#include "app/CLanguage.h"
 #include "casing/ModuleRecords.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
@@ -15,6 +16,7 @@
 #include "ui/CWorkspaceBar.h"
 
 #include "drawings/SampleUnitDrawingFixture.h"
+#include "support/TestArtefacts.h"
 
 #include <QApplication>
 #include <QCheckBox>

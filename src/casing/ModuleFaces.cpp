@@ -1,5 +1,5 @@
-// The faces of the casing modules: their sizes, the module's profile codes, omegas added to a
-// face, and the division of a face into the panels between its omegas.
+#include "casing/ModuleFaces.h"
+
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
@@ -59,9 +59,9 @@ bool Within(double value, double start, double length)
 class FaceDivision
 {
 public:
-    FaceDivision(COffer& offer, infoPareteSezione& face, double width, double height, bool reset,
+    FaceDivision(ModuleFaces& faces, infoPareteSezione& face, double width, double height, bool reset,
                  double thickness, const QString& code, double profileMm)
-        : m_offer(offer), m_face(face), m_width(width), m_height(height), m_reset(reset),
+        : m_faces(faces), m_face(face), m_width(width), m_height(height), m_reset(reset),
           m_thickness(thickness), m_code(code), m_p(profileMm)
     {
     }
@@ -229,7 +229,7 @@ private:
         lastWidth = width;
         lastHeight = height;
         const qint32 recorded = highSide ? m_face.omegas.at(index).highPanel : m_face.omegas.at(index).lowPanel;
-        const int written = m_offer.AddFacePanel(width, height, m_face, int(index), x, y, 0.0,
+        const int written = m_faces.AddFacePanel(width, height, m_face, int(index), x, y, 0.0,
                                                  m_reset ? -1 : recorded, m_thickness, m_code);
         infoOmega& o = m_face.omegas[index];
         qint32& side = highSide ? o.highPanel : o.lowPanel;
@@ -243,7 +243,7 @@ private:
             ++b.panelCount;
     }
 
-    COffer& m_offer;
+    ModuleFaces& m_faces;
     infoPareteSezione& m_face;
     const double m_width;
     const double m_height;
@@ -296,26 +296,26 @@ private:
 
 } // namespace
 
-void COffer::AddFaceOmega(bool horizontal, double x, double y, double length, infoPareteSezione& face,
-                          int moduleIndex, bool divisionOnly)
+void ModuleFaces::AddFaceOmega(bool horizontal, double x, double y, double length, infoPareteSezione& face,
+                               int moduleIndex, bool divisionOnly)
 {
     if (length <= 0.0)
         return;
-    const double p = ModuleProfileSize(ModuleAt(*this, moduleIndex));
+    const double p = ModuleProfileSize(ModuleAt(m_offer, moduleIndex));
     if (face.number >= kEndFace && face.number <= kLastRegularFace) {
-        face.width = 2.0 * p + GetWidth(99);
+        face.width = 2.0 * p + m_offer.GetWidth(99);
         face.height = GetModuleFaceSize(moduleIndex + 1, face.number, false) + 2.0 * p;
     }
     face.moduleNumber = moduleIndex + 1;
     face.AddOmega(x, y, length, horizontal, 0, -1, -1, divisionOnly, false, 0, 0, 0.0, -1);
 }
 
-int COffer::AddFacePanel(double grossWidth, double grossHeight, infoPareteSezione& face, int omegaIndex,
-                         double posx, double posy, double extraWidth, int panelIndex, double thickness,
-                         const QString& code)
+int ModuleFaces::AddFacePanel(double grossWidth, double grossHeight, infoPareteSezione& face, int omegaIndex,
+                              double posx, double posy, double extraWidth, int panelIndex, double thickness,
+                              const QString& code)
 {
-    const double width = grossWidth - UnitCasing().m_panelClearances.panelWidth;
-    const double height = grossHeight - UnitCasing().m_panelClearances.panelHeight;
+    const double width = grossWidth - m_offer.UnitCasing().m_panelClearances.panelWidth;
+    const double height = grossHeight - m_offer.UnitCasing().m_panelClearances.panelHeight;
     if (width < 0.0 || height < 0.0)
         return -1;
     infoOmega* bound = omegaIndex >= 0 ? &CheckedAt(face.omegas, omegaIndex, "omega") : nullptr;
@@ -327,10 +327,10 @@ int COffer::AddFacePanel(double grossWidth, double grossHeight, infoPareteSezion
     panel.posy = posy;
     panel.lucex = grossWidth + extraWidth;
     panel.lucey = grossHeight;
-    panel.spessore = thickness < 0.0 ? m_nPanelThicknessCode : thickness;
-    panel.matInterno = m_nInnerMaterial;
-    panel.matEsterno = m_nOuterMaterial;
-    panel.Isolamento = m_nInsulation;
+    panel.spessore = thickness < 0.0 ? m_offer.m_nPanelThicknessCode : thickness;
+    panel.matInterno = m_offer.m_nInnerMaterial;
+    panel.matEsterno = m_offer.m_nOuterMaterial;
+    panel.Isolamento = m_offer.m_nInsulation;
     panel.codice = code;
     int written = panelIndex;
     if (panelIndex == -1) {
@@ -346,12 +346,12 @@ int COffer::AddFacePanel(double grossWidth, double grossHeight, infoPareteSezion
     return written;
 }
 
-void COffer::DivideFaceByOmegas(double width, double height, infoPareteSezione& face, bool reset,
-                                double thickness, const QString& code, int profileModuleIndex)
+void ModuleFaces::DivideFaceByOmegas(double width, double height, infoPareteSezione& face, bool reset,
+                                     double thickness, const QString& code, int profileModuleIndex)
 {
     double p = kOmegaWidthMm;
     if (profileModuleIndex >= 0) {
-        const double own = ModuleAt(*this, profileModuleIndex).profileSize;
+        const double own = ModuleAt(m_offer, profileModuleIndex).profileSize;
         if (own > 0.0)
             p = own;
     }
@@ -381,12 +381,12 @@ void COffer::DivideFaceByOmegas(double width, double height, infoPareteSezione& 
                      thickness, code);
 }
 
-double COffer::ModuleProfileSize(const infoPannelliSezione& module) const
+double ModuleFaces::ModuleProfileSize(const infoPannelliSezione& module) const
 {
-    return module.profileSize <= -1.0 ? GetProfileSize() : module.profileSize;
+    return module.profileSize <= -1.0 ? m_offer.GetProfileSize() : module.profileSize;
 }
 
-void COffer::SetPanelCodes(infoPannelliSezione* module) const
+void ModuleFaces::SetPanelCodes(infoPannelliSezione* module) const
 {
     if (!module)
         return;
@@ -398,14 +398,14 @@ void COffer::SetPanelCodes(infoPannelliSezione* module) const
     module->jointCode = QString::asprintf("G%.0f.%.0f", codeSize, codeSize);
 }
 
-double COffer::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const
+double ModuleFaces::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidth) const
 {
-    const infoPannelliSezione& module = ModuleAt(*this, moduleNumber - 1);
+    const infoPannelliSezione& module = ModuleAt(m_offer, moduleNumber - 1);
     const double height = module.height - 2.0 * ModuleProfileSize(module);
     double length = module.length;
     // a companion module of a vertical unit not yet given a length stands over the one two places before
-    if (length == 0.0 && m_bVertical && module.slot == 1)
-        length = ModuleAt(*this, moduleNumber - 3).length;
+    if (length == 0.0 && m_offer.m_bVertical && module.slot == 1)
+        length = ModuleAt(m_offer, moduleNumber - 3).length;
     std::pair<double, double> size;
     switch (faceNumber) {
     case 1:
@@ -428,17 +428,17 @@ double COffer::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wantWidt
     return wantWidth ? size.first : size.second;
 }
 
-void COffer::BuildModuleFacePanels(int moduleNumber, int faceNumber, bool reset)
+void ModuleFaces::BuildModuleFacePanels(int moduleNumber, int faceNumber, bool reset)
 {
     qsizetype first = 0;
-    qsizetype last = UnitCasing().m_arrModulePanels.size() - 1;
+    qsizetype last = m_offer.UnitCasing().m_arrModulePanels.size() - 1;
     if (moduleNumber != -1) {
-        ModuleAt(*this, moduleNumber - 1);  // throws for a module that is not there
+        ModuleAt(m_offer, moduleNumber - 1);  // throws for a module that is not there
         first = last = moduleNumber - 1;
     }
-    UnitMaterials materials(*this);
+    UnitMaterials materials(m_offer);
     for (qsizetype index = first; index <= last; ++index) {
-        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[index];
+        infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[index];
         materials.Apply(module);
         const int number = int(index) + 1;
         const auto divide = [&](infoPareteSezione& face, double width, double height) {

@@ -1,5 +1,6 @@
-#include "offer/COffer.h"
+#include "casing/ModuleFaces.h"
 
+#include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "support/CadSvgPicture.h"
 #include "support/TestArtefacts.h"
@@ -54,7 +55,7 @@ protected:
     {
         face.width = width;
         face.height = height;
-        offer.DivideFaceByOmegas(width, height, face, reset, -1.0, QString(), -1);
+        ModuleFaces(offer).DivideFaceByOmegas(width, height, face, reset, -1.0, QString(), -1);
     }
 
     COffer offer;
@@ -79,7 +80,7 @@ TEST_F(FaceDivision, AFaceWithoutOmegasIsOnePanel)
     offer.m_nOuterMaterial = 4;
     offer.m_nInsulation = 5;
     offer.m_nPanelThicknessCode = 1;
-    offer.DivideFaceByOmegas(2000.0, 1500.0, face, true, -1.0, QStringLiteral("PX"), -1);
+    ModuleFaces(offer).DivideFaceByOmegas(2000.0, 1500.0, face, true, -1.0, QStringLiteral("PX"), -1);
     ExpectPanels(face, {{0, 0, 2000, 1500}}, "whole face");
     const svilPann& panel = face.panels[0];
     EXPECT_DOUBLE_EQ(panel.area, 1998.5 * 1498.5 / 1e6);
@@ -293,24 +294,24 @@ TEST_F(FaceDivision, TheProfileModuleGivesTheOmegaWidth)
         offer.UnitCasing().m_arrModulePanels = {module};
         face = infoPareteSezione(2);
         Vertical(face, 800, 0, 1500);
-        offer.DivideFaceByOmegas(2000, 1500, face, true, -1.0, QString(), c.module);
+        ModuleFaces(offer).DivideFaceByOmegas(2000, 1500, face, true, -1.0, QString(), c.module);
         ASSERT_EQ(face.panels.size(), 2) << c.what;
         EXPECT_DOUBLE_EQ(face.panels[1].posx, c.rightStart) << c.what;
         EXPECT_DOUBLE_EQ(face.panels[1].lucex, 2000 - c.rightStart) << c.what;
     }
-    EXPECT_THROW(offer.DivideFaceByOmegas(2000, 1500, face, true, -1.0, QString(), 1), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).DivideFaceByOmegas(2000, 1500, face, true, -1.0, QString(), 1), std::out_of_range);
 }
 
 TEST_F(FaceDivision, APanelIsItsGrossSizeLessTheClearances)
 {
     infoPareteSezione target(2);
     Vertical(target, 500, 0, 1000);
-    EXPECT_EQ(offer.AddFacePanel(1.4, 100, target, 0, 0, 0, 0, -1, -1.0, QString()), -1) << "too narrow";
-    EXPECT_EQ(offer.AddFacePanel(100, 1.4, target, 0, 0, 0, 0, -1, -1.0, QString()), -1) << "too low";
+    EXPECT_EQ(ModuleFaces(offer).AddFacePanel(1.4, 100, target, 0, 0, 0, 0, -1, -1.0, QString()), -1) << "too narrow";
+    EXPECT_EQ(ModuleFaces(offer).AddFacePanel(100, 1.4, target, 0, 0, 0, 0, -1, -1.0, QString()), -1) << "too low";
     EXPECT_TRUE(target.panels.isEmpty());
     EXPECT_EQ(target.omegas[0].panelCount, 0);
 
-    EXPECT_EQ(offer.AddFacePanel(600, 400, target, 0, 10, 20, 30, -1, 1.0, QStringLiteral("C")), 0);
+    EXPECT_EQ(ModuleFaces(offer).AddFacePanel(600, 400, target, 0, 10, 20, 30, -1, 1.0, QStringLiteral("C")), 0);
     const svilPann& panel = target.panels[0];
     EXPECT_DOUBLE_EQ(panel.x, 598.5);
     EXPECT_DOUBLE_EQ(panel.y, 398.5);
@@ -320,15 +321,15 @@ TEST_F(FaceDivision, APanelIsItsGrossSizeLessTheClearances)
     EXPECT_EQ(target.omegas[0].panelCount, 1);
 
     target.panels[0].bEmpty = 1;
-    EXPECT_EQ(offer.AddFacePanel(300, 200, target, -1, 0, 0, 0, 0, -1.0, QString()), 0);
+    EXPECT_EQ(ModuleFaces(offer).AddFacePanel(300, 200, target, -1, 0, 0, 0, 0, -1.0, QString()), 0);
     ASSERT_EQ(target.panels.size(), 1);
     EXPECT_DOUBLE_EQ(target.panels[0].lucex, 300.0);
     EXPECT_EQ(target.panels[0].bEmpty, 1);
     EXPECT_DOUBLE_EQ(target.panels[0].spessore, 2.0) << "the unit's thickness code";
     EXPECT_EQ(target.omegas[0].panelCount, 1);
 
-    EXPECT_THROW(offer.AddFacePanel(300, 200, target, -1, 0, 0, 0, 1, -1.0, QString()), std::out_of_range);
-    EXPECT_THROW(offer.AddFacePanel(300, 200, target, 1, 0, 0, 0, -1, -1.0, QString()), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).AddFacePanel(300, 200, target, -1, 0, 0, 0, 1, -1.0, QString()), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).AddFacePanel(300, 200, target, 1, 0, 0, 0, -1, -1.0, QString()), std::out_of_range);
     EXPECT_EQ(target.panels.size(), 1) << "nothing written for an omega that is not there";
 }
 
@@ -340,11 +341,11 @@ TEST(FaceOmegas, AnOmegaGivesTheFaceItsOuterSizeAndModule)
     offer.UnitCasing().m_arrModulePanels = {Module(), Module()};
     infoPareteSezione& side = offer.UnitCasing().m_arrModulePanels[1].faces[1];
 
-    offer.AddFaceOmega(false, 800, 0, 0, side, 1, false);
+    ModuleFaces(offer).AddFaceOmega(false, 800, 0, 0, side, 1, false);
     EXPECT_TRUE(side.omegas.isEmpty()) << "no omega of no length";
     EXPECT_DOUBLE_EQ(side.width, 0.0);
 
-    offer.AddFaceOmega(true, 10, 700, 1900, side, 1, true);
+    ModuleFaces(offer).AddFaceOmega(true, 10, 700, 1900, side, 1, true);
     EXPECT_DOUBLE_EQ(side.width, 2 * 50 + 900.0) << "two profiles and the unit width";
     EXPECT_DOUBLE_EQ(side.height, 1500.0) << "the face height and two profiles";
     EXPECT_EQ(side.moduleNumber, 2);
@@ -363,12 +364,12 @@ TEST(FaceOmegas, AnOmegaGivesTheFaceItsOuterSizeAndModule)
 
     infoPareteSezione partition(7);
     partition.width = 640.0;
-    offer.AddFaceOmega(false, 100, 0, 500, partition, 0, false);
+    ModuleFaces(offer).AddFaceOmega(false, 100, 0, 500, partition, 0, false);
     EXPECT_DOUBLE_EQ(partition.width, 640.0) << "an extra face keeps its size";
     EXPECT_EQ(partition.moduleNumber, 1);
     EXPECT_EQ(partition.omegas.size(), 1);
 
-    EXPECT_THROW(offer.AddFaceOmega(false, 100, 0, 500, partition, 2, false), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).AddFaceOmega(false, 100, 0, 500, partition, 2, false), std::out_of_range);
 }
 
 TEST(ModuleFaces, PanelCodesByProfileAndCodeSize)
@@ -395,13 +396,13 @@ TEST(ModuleFaces, PanelCodesByProfileAndCodeSize)
         module.profileSize = c.profile;
         module.codeSize = c.codeSize;
         module.gasketCode = QStringLiteral("GUARN");
-        offer.SetPanelCodes(&module);
+        ModuleFaces(offer).SetPanelCodes(&module);
         EXPECT_EQ(module.frameProfileCode, QString::fromUtf8(c.frame)) << c.frame;
         EXPECT_EQ(module.omegaCode, QString::fromUtf8(c.omega)) << c.frame;
         EXPECT_EQ(module.cornerCode, QString::fromUtf8(c.corner)) << c.frame;
         EXPECT_EQ(module.jointCode, QString::fromUtf8(c.joint)) << c.frame;
         EXPECT_EQ(module.gasketCode, QStringLiteral("GUARN"));
-        offer.SetPanelCodes(nullptr);
+        ModuleFaces(offer).SetPanelCodes(nullptr);
     }
 }
 
@@ -421,13 +422,13 @@ TEST(ModuleFaces, FaceSizesByFaceNumber)
         {5, 2000, 1000}, {6, 2000, 1000}, {7, 640, 1300},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, c.face, true), c.width) << c.face;
-        EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, c.face, false), c.height) << c.face;
+        EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(1, c.face, true), c.width) << c.face;
+        EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(1, c.face, false), c.height) << c.face;
     }
     offer.UnitCasing().m_arrModulePanels[0].profileSize = 40;
-    EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(1, 2, false), 1420.0) << "the module's own profiles";
-    EXPECT_THROW(offer.GetModuleFaceSize(1, 8, true), std::out_of_range);
-    EXPECT_THROW(offer.GetModuleFaceSize(2, 1, true), std::out_of_range);
+    EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(1, 2, false), 1420.0) << "the module's own profiles";
+    EXPECT_THROW(ModuleFaces(offer).GetModuleFaceSize(1, 8, true), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).GetModuleFaceSize(2, 1, true), std::out_of_range);
 }
 
 TEST(ModuleFaces, AZeroLengthCompanionOfAVerticalUnitTakesTheLengthTwoModulesBefore)
@@ -441,15 +442,15 @@ TEST(ModuleFaces, AZeroLengthCompanionOfAVerticalUnitTakesTheLengthTwoModulesBef
     companion.slot = 1;
     offer.UnitCasing().m_arrModulePanels = {first, second, companion};
 
-    EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 0.0) << "not a vertical unit";
+    EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 2, true), 0.0) << "not a vertical unit";
     offer.m_bVertical = true;
-    EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 1700.0);
-    EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 5, true), 1700.0);
+    EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 2, true), 1700.0);
+    EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 5, true), 1700.0);
     offer.UnitCasing().m_arrModulePanels[2].slot = 2;
-    EXPECT_DOUBLE_EQ(offer.GetModuleFaceSize(3, 2, true), 0.0) << "another slot";
+    EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 2, true), 0.0) << "another slot";
     offer.UnitCasing().m_arrModulePanels[0].slot = 1;
     offer.UnitCasing().m_arrModulePanels[0].length = 0.0;
-    EXPECT_THROW(offer.GetModuleFaceSize(1, 2, true), std::out_of_range) << "no module two places before";
+    EXPECT_THROW(ModuleFaces(offer).GetModuleFaceSize(1, 2, true), std::out_of_range) << "no module two places before";
 }
 
 // Module 1 has materials of its own (insulation left to the unit), module 2 none.
@@ -483,7 +484,7 @@ protected:
 
 TEST_F(ModuleFacePanels, EachFaceOfEveryModuleWithItsTwinsSizesAndItsModulesMaterials)
 {
-    offer.BuildModuleFacePanels(-1, -1, true);
+    ModuleFaces(offer).BuildModuleFacePanels(-1, -1, true);
     for (int module = 1; module <= 2; ++module) {
         ExpectPanels(Face(module, 2), {{0, 0, 2000, 1400}}, "side");
         ExpectPanels(Face(module, 4), {{0, 0, 2000, 1400}}, "other side");
@@ -508,7 +509,7 @@ TEST_F(ModuleFacePanels, EachFaceOfEveryModuleWithItsTwinsSizesAndItsModulesMate
 TEST_F(ModuleFacePanels, OneFaceOfOneModule)
 {
     offer.UnitCasing().m_arrModulePanels[1].faceTakesPanels[0] = 1;
-    offer.BuildModuleFacePanels(2, 1, true);
+    ModuleFaces(offer).BuildModuleFacePanels(2, 1, true);
     ExpectPanels(Face(2, 1), {{0, 0, 1000, 1400}}, "the end face");
     EXPECT_TRUE(Face(2, 2).panels.isEmpty());
     EXPECT_TRUE(Face(2, 3).panels.isEmpty()) << "its twin is not asked for";
@@ -518,7 +519,7 @@ TEST_F(ModuleFacePanels, OneFaceOfOneModule)
     partition.width = 640;
     partition.height = 1300;
     offer.UnitCasing().m_arrModulePanels[1].faces.append(partition);
-    offer.BuildModuleFacePanels(2, 7, true);
+    ModuleFaces(offer).BuildModuleFacePanels(2, 7, true);
     ExpectPanels(Face(2, 7), {{0, 0, 640, 1300}}, "an extra face with its own size");
     EXPECT_TRUE(Face(2, 2).panels.isEmpty());
 }
@@ -526,11 +527,11 @@ TEST_F(ModuleFacePanels, OneFaceOfOneModule)
 TEST_F(ModuleFacePanels, AMissingFaceThrowsAndTheUnitKeepsItsMaterials)
 {
     offer.UnitCasing().m_arrModulePanels[0].faces.removeAt(3);
-    EXPECT_THROW(offer.BuildModuleFacePanels(1, -1, true), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).BuildModuleFacePanels(1, -1, true), std::out_of_range);
     ExpectUnitMaterials();
-    EXPECT_THROW(offer.BuildModuleFacePanels(2, 8, true), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).BuildModuleFacePanels(2, 8, true), std::out_of_range);
     ExpectUnitMaterials();
-    EXPECT_THROW(offer.BuildModuleFacePanels(3, -1, true), std::out_of_range);
+    EXPECT_THROW(ModuleFaces(offer).BuildModuleFacePanels(3, -1, true), std::out_of_range);
 }
 
 TEST_F(ModuleFacePanels, TheModulesProfilesDivideItsFaces)
@@ -538,6 +539,6 @@ TEST_F(ModuleFacePanels, TheModulesProfilesDivideItsFaces)
     offer.UnitCasing().m_arrModulePanels[0].profileSize = 40;
     infoPareteSezione& side = offer.UnitCasing().m_arrModulePanels[0].faces[1];
     Vertical(side, 800, 0, 1420);
-    offer.BuildModuleFacePanels(1, 2, true);
+    ModuleFaces(offer).BuildModuleFacePanels(1, 2, true);
     ExpectPanels(Face(1, 2), {{0, 0, 800, 1420}, {840, 0, 1160, 1420}}, "40 mm omega");
 }

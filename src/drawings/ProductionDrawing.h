@@ -126,11 +126,11 @@ public:
     // face): a tick for each division-only omega, on "OMEGA" (or "profili" when the drawing lacks
     // it), and the chain of panel dimensions between the omegas on "QUOTEPANNELLI", closed towards
     // the far end of the face. Transverse takes the face's horizontal omegas, and ticks only. x and
-    // y place the module's left outer edge and base in a view of that view type; the rotation the
-    // caller passes changes nothing. The technical compartment is the offer's last module itself,
-    // not a copy of it.
+    // y place the module's left outer edge and base in a view of that view type whose band starts
+    // at viewBase (a module above it stands on another); the rotation the caller passes changes
+    // nothing. The technical compartment is the offer's last module itself, not a copy of it.
     void DrawFaceProfiles(int face, bool transverse, double x, const infoPannelliSezione& module, double rotation,
-                          double y, int viewType);
+                          double y, int viewType, double viewBase);
     // The dimensions of one module in the view being drawn: its length (and, with
     // dimensionOption, the length above an end or side view), in the plan views the chain of
     // the panel joints across face 4 or 5 and the technical compartment's widths, and the
@@ -218,9 +218,17 @@ public:
     // offsets, a view that would reach into the one below it raised clear of it (and the views
     // above with it). Nothing without a drawing.
     void RegenerateDrawing();
-    // where each view the last RegenerateDrawing drew stands, in drawing order (a view that drew
-    // nothing has none); each stands clear above the one before it
-    const QList<CadExtents>& SixViewExtents() const { return m_viewExtents; }
+    // A view the last RegenerateDrawing drew: its view type, the y it was drawn from (its band's
+    // offset and what raised it) and where its graphics stand.
+    struct DrawnView
+    {
+        int viewType = 0;
+        double base = 0.0;
+        CadExtents extents;
+    };
+    // the views the last RegenerateDrawing drew, in drawing order (a view that drew nothing has
+    // none); each stands clear above the one before it
+    const QList<DrawnView>& SixViews() const { return m_sixViews; }
     // The unit's overall dimensions around the single view just drawn (the current view type): the
     // unit length below a side view, the part heights and the total height left and right of the
     // side and end views, the widths beside the plan, and a vertical unit's two part lengths. Sets
@@ -373,5 +381,5 @@ private:
     std::unique_ptr<ReportValueTags> m_titleBlockValues;
     // gathered by the drawing commands (a redraw, a view, a layer toggle, a hint), told at their end
     MissingBlockWarning m_missingBlocks;
-    QList<CadExtents> m_viewExtents;
+    QList<DrawnView> m_sixViews;
 };

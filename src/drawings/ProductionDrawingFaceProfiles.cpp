@@ -62,9 +62,9 @@ class FaceProfiles
 {
 public:
     FaceProfiles(ProductionDrawing& drawing, CadDrawing& cad, const COffer& offer, const infoPannelliSezione& module,
-                 int face, double x, double y, int viewType)
+                 int face, double x, double y, int viewType, double viewBase)
         : m_drawing(drawing), m_cad(cad), m_offer(offer), m_module(module), m_face(FaceAt(module, face)),
-          m_faceIndex(face), m_x(x), m_y(y), m_viewType(viewType)
+          m_faceIndex(face), m_x(x), m_y(y), m_viewType(viewType), m_viewBase(viewBase)
     {
         m_profile = module.profileSize <= -1 ? offer.GetProfileSize() : module.profileSize;
         m_codeSize = module.codeSize <= -1 ? offer.GetFixedInt50() : qint32(module.codeSize);
@@ -176,20 +176,25 @@ private:
         return m_faceIndex == kBottom ? m_y : m_module.height + m_y;
     }
 
+    // whether the face's module stands on another in its view
+    bool Raised() const { return m_y > m_viewBase; }
+
     double SideLevel(double yo, bool divisionOnly) const
     {
         double level = 0.0;
-        if (m_faceIndex == kBottom && m_y > 0 && IsSideView(CurrentView())) {
+        if (m_faceIndex == kBottom && Raised() && IsSideView(CurrentView())) {
             // the base of a module standing on another: a row of its own below the unit, for
             // the deck under it leaves it no room
-            level = yo - m_y - kBottomRowGap - BaseDepth(m_offer) - m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+            level = m_viewBase + yo - m_y - kBottomRowGap - BaseDepth(m_offer) -
+                    m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
         } else if (m_faceIndex == kBottom) {
             level = yo - kBottomRowGap - BaseDepth(m_offer);
         } else {
             level = yo + m_topAllowance + kTopRowGap;
         }
         // the top's chain goes down to the dampers where the unit's height leaves it no room
-        if (m_faceIndex == kTop && (m_y > 0 || level > m_offer.GetHeightForSection(kWholeUnit) + kTopRowGap) &&
+        if (m_faceIndex == kTop &&
+            (Raised() || level - m_viewBase > m_offer.GetHeightForSection(kWholeUnit) + kTopRowGap) &&
             IsSideView(CurrentView()))
             level = yo + m_topAllowance;
         if (IsExtraFace())
@@ -236,7 +241,7 @@ private:
     double CompartmentRowShift(int connectionSide) const
     {
         const bool applies = m_offer.m_nTechCompartment != 0 && m_offer.m_nConnectionSide == connectionSide &&
-                             !m_module.upperRow && m_y == 0 && (!m_offer.m_bVertical || !m_module.returnSide) &&
+                             !m_module.upperRow && m_y == m_viewBase && (!m_offer.m_bVertical || !m_module.returnSide) &&
                              !IsLastModule(m_offer, m_module);
         return applies ? 2 * m_profile + LastModule(m_offer).width + kCompartmentRowGap : 0.0;
     }
@@ -252,7 +257,7 @@ private:
     bool IsShownInPlan(const infoOmega& omega) const
     {
         if (m_viewType == kTopView) {
-            const double top = m_offer.m_nUnitKind == 1 && m_y == 0 ? m_offer.GetNetHeight(kWholeUnit)
+            const double top = m_offer.m_nUnitKind == 1 && m_y == m_viewBase ? m_offer.GetNetHeight(kWholeUnit)
                                                                       : m_module.height - kModuleGap;
             return omega.positionY + omega.length == top;
         }
@@ -416,6 +421,7 @@ private:
     const double m_x;
     const double m_y;
     const int m_viewType;
+    const double m_viewBase;        // the y the view's band starts at
     double m_profile = 0.0;         // the module's frame profile size
     qint32 m_codeSize = 0;          // the omegas' width
     bool m_mirrored = false;        // drawn from the module's right end leftwards
@@ -427,7 +433,7 @@ private:
 } // namespace
 
 void ProductionDrawing::DrawFaceProfiles(int face, bool transverse, double x, const infoPannelliSezione& module,
-                                         double, double y, int viewType)
+                                         double, double y, int viewType, double viewBase)
 {
-    FaceProfiles(*this, Drawing(), m_offer, module, face, x, y, viewType).Draw(transverse);
+    FaceProfiles(*this, Drawing(), m_offer, module, face, x, y, viewType, viewBase).Draw(transverse);
 }

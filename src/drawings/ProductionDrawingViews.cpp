@@ -136,7 +136,7 @@ private:
     void Edge(const infoPannelliSezione& module, int face, bool transverse, double x, double rotation, double y,
               int viewType)
     {
-        m_drawing.DrawFaceProfiles(face, transverse, x, module, rotation, y, viewType);
+        m_drawing.DrawFaceProfiles(face, transverse, x, module, rotation, y, viewType, yv);
     }
     // the four faces around a module seen from its end
     void EndEdges(const infoPannelliSezione& module, double topY)
@@ -557,7 +557,7 @@ void ProductionDrawing::RegenerateDrawing()
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
     const int currentView = m_nCurrentViewType;
-    m_viewExtents.clear();
+    m_sixViews.clear();
     // A band is as high as the unit, but a stacked unit's plan and the decks drawn above a band's
     // base reach further: a view that would reach into the one below it moves up clear of it,
     // and the views above it with it.
@@ -574,14 +574,14 @@ void ProductionDrawing::RegenerateDrawing()
         if (drawn.IsEmpty())
             continue;
         const double overlap =
-            m_viewExtents.isEmpty() ? 0.0 : m_viewExtents.last().Max().y + kViewClearance - drawn.Min().y;
+            m_sixViews.isEmpty() ? 0.0 : m_sixViews.last().extents.Max().y + kViewClearance - drawn.Min().y;
         if (overlap > 0) {
             for (int i = first; i < graphics.Count(); ++i)
                 graphics.Item(i)->Move(0, overlap, 0);
             raised += overlap;
             drawn = ExtentsFrom(graphics, first);
         }
-        m_viewExtents.append(drawn);
+        m_sixViews.append({viewType, offset + raised, drawn});
     }
     m_nCurrentViewType = currentView;
 }

@@ -61,13 +61,15 @@ protected:
     {
         DrawCaseAt(PlaceOfCase(index), face, transverse, x, y, viewType);
     }
-    void DrawCaseAt(CasePlace at, int face, bool transverse, double x, double y, int viewType, qsizetype module = 0)
+    void DrawCaseAt(CasePlace at, int face, bool transverse, double x, double y, int viewType, qsizetype module = 0,
+                    double viewBase = 0.0)
     {
         place = at;
         first = Count();
         drawing.m_nViewYOffset = place.yv;
         drawing.m_nCurrentViewType = viewType;
-        drawing.DrawFaceProfiles(face, transverse, x + place.dx, unit.UnitCasing().m_arrModulePanels.at(module), 0.0, y, viewType);
+        drawing.DrawFaceProfiles(face, transverse, x + place.dx, unit.UnitCasing().m_arrModulePanels.at(module), 0.0, y,
+                                 viewType, viewBase);
     }
     std::vector<Span> Spans() const { return HorizontalSpans(cad, first, place); }
     std::vector<Tick> DrawnTicks() const { return Ticks(cad, first, place); }
@@ -157,6 +159,41 @@ TEST_F(FaceProfiles, TheSideViewChainsMeasureThePanelsBetweenTheOmegas)
         ShowModule(0, 0, 1100);
     }
     SavePicture(QStringLiteral("face-profiles-side-view-chains"));
+}
+
+// A module standing on another has its base's chain on a row of its own below its view's base
+// (100 + 250 + 150 and the 120 between rows), and its top's chain down on the top: whatever band
+// of a drawing of several views the view stands in. One on its view's base keeps the rows above.
+TEST_F(FaceProfiles, AModuleStandingOnAnotherIsDimensionedFromItsViewsBase)
+{
+    struct Case
+    {
+        const char* what;
+        int face;
+        double y;
+        double viewBase;
+        double at;
+    };
+    const Case cases[] = {
+        {"the base on the view's base", kBottom, 0, 0, -500},
+        {"the base of a module standing on another", kBottom, 1200, 0, -620},
+        {"the base on the base of a view drawn 5000 up", kBottom, 5000, 5000, 4500},
+        {"the base of a module standing on another in a view drawn 5000 up", kBottom, 6200, 5000, 4380},
+        {"the top on the view's base", kTop, 0, 0, 1450},
+        {"the top of a module standing on another", kTop, 1200, 0, 2300},
+        {"the top on the base of a view drawn 5000 up", kTop, 5000, 5000, 6450},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFace(c.face, {Omega(1500, 0, 1100)});
+        DrawCaseAt({0, 0}, c.face, false, x, c.y, 1, 0, c.viewBase);
+        const int side = c.face == kTop ? 4 : 3;
+        EXPECT_EQ(Spans(), (std::vector<Span>{{x + 50, x + 1550, c.at, side}, {x + 1600, x + 3050, c.at, side}}));
+        ShowModule(x, c.y, 1100);
+        x += 3500;
+    }
+    SavePicture(QStringLiteral("face-profiles-raised-modules"));
 }
 
 TEST_F(FaceProfiles, AMirroredModuleIsDimensionedFromItsRightEnd)
@@ -343,13 +380,13 @@ TEST_F(FaceProfiles, HorizontalOmegasTickWhereTheViewSeesThem)
 
 TEST_F(FaceProfiles, AFaceTheModuleLacksOrATickWithoutLayerEndsTheDrawing)
 {
-    EXPECT_THROW(drawing.DrawFaceProfiles(6, false, 0, TheModule(), 0.0, 0, 1), std::out_of_range);
+    EXPECT_THROW(drawing.DrawFaceProfiles(6, false, 0, TheModule(), 0.0, 0, 1, 0.0), std::out_of_range);
 
     CadDrawing bare;
     bare.AddLayer(QStringLiteral("QUOTEPANNELLI"));
     drawing.TakeDrawing(&bare, 7);
     SetFace(kTop, {DivisionOnly(Omega(1000, 0, 1100))});
-    EXPECT_THROW(drawing.DrawFaceProfiles(kTop, false, 0, TheModule(), 0.0, 0, 1), DrawingEngineError);
+    EXPECT_THROW(drawing.DrawFaceProfiles(kTop, false, 0, TheModule(), 0.0, 0, 1, 0.0), DrawingEngineError);
 }
 
 } // namespace

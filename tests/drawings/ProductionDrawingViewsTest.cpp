@@ -542,7 +542,9 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());
         drawing.RegenerateDrawing();
-        const QList<CadExtents>& views = drawing.SixViewExtents();
+        QList<CadExtents> views;
+        for (const ProductionDrawing::DrawnView& view : drawing.SixViews())
+            views << view.extents;
         ASSERT_GE(views.size(), 4);
         for (qsizetype i = 1; i < views.size(); ++i)
             EXPECT_GT(views[i].Min().y, views[i - 1].Max().y) << "view " << i << " above view " << i - 1;
@@ -556,6 +558,57 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
                        && e.Max().y <= v.Max().y;
             });
             EXPECT_TRUE(inOne) << "graphic " << g << " on " << qPrintable(graphics.Item(g)->Layer()->Name());
+        }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().m_bProductionMode = false;
+}
+
+// The panel dimensions of each of the six views stand where they stand in that view drawn alone,
+// moved up by the view's band; the lowest row of a view, there as alone. On the rotary template
+// the upper deck's base panels stood once more below the lowest view, placed from the drawing's
+// 0 and not from their view's base.
+TEST_F(SampleUnitViews, EachViewsPanelRowsStandAsInTheViewDrawnAlone)
+{
+    const auto panelSpans = [](const CadDrawing& cad) {
+        std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
+        std::erase_if(spans, [](const Span& s) { return s.layer != QLatin1String("QUOTEPANNELLI"); });
+        return spans;
+    };
+    const auto lowest = [](const std::vector<Span>& spans) {
+        return std::min_element(spans.cbegin(), spans.cend(), [](const Span& a, const Span& b) { return a.at < b.at; })
+            ->at;
+    };
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        Offer().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.RegenerateDrawing();
+        const QList<ProductionDrawing::DrawnView> views = drawing.SixViews();
+        ASSERT_GE(views.size(), 4);
+        const std::vector<Span> six = panelSpans(*drawing.m_pDrawing);
+        const double bottom = views.front().extents.Min().y;
+        for (const Span& span : six)
+            EXPECT_GE(span.at, bottom) << span << " below the lowest view";
+        for (const ProductionDrawing::DrawnView& view : views) {
+            SCOPED_TRACE(view.viewType);
+            std::vector<Span> inView;
+            for (const Span& span : six) {
+                if (span.at >= view.extents.Min().y && span.at <= view.extents.Max().y)
+                    inView.push_back({span.from, span.to, span.at - view.base, span.side, span.layer});
+            }
+            DrawAlone(drawing, view.viewType);
+            const std::vector<Span> alone = panelSpans(*drawing.m_pDrawing);
+            for (const Span& span : inView) {
+                EXPECT_NE(std::find(alone.cbegin(), alone.cend(), span), alone.cend()) << span << " not drawn alone";
+            }
+            if (!inView.empty() && !alone.empty())
+                EXPECT_EQ(lowest(inView), lowest(alone));
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();

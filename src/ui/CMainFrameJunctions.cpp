@@ -66,6 +66,40 @@ private:
     bool m_recomputeOnChange;
 };
 
+// The unit drawing frames the selected section by its index: while junctions go and come before
+// it, the selection follows the section. An automatic junction is placed afresh, so a selected one
+// leaves nothing selected.
+class SelectionKept
+{
+public:
+    explicit SelectionKept(COffer& offer) : m_offer(offer)
+    {
+        const int selected = offer.m_nSelectedIndex;
+        if (selected < 0 || selected >= offer.GetSectionCount())
+            return;
+        offer.RebuildJunctionInspectionLists();
+        for (const cip& junction : std::as_const(offer.m_arrJunctions)) {
+            if (junction.index == selected && junction.standard)
+                return;
+        }
+        m_section = offer.GetSection(selected);
+    }
+    ~SelectionKept()
+    {
+        m_offer.m_nSelectedIndex = -1;
+        for (int i = 0; m_section && i < m_offer.GetSectionCount(); ++i) {
+            if (m_offer.GetSection(i) == m_section)
+                m_offer.m_nSelectedIndex = i;
+        }
+    }
+    SelectionKept(const SelectionKept&) = delete;
+    SelectionKept& operator=(const SelectionKept&) = delete;
+
+private:
+    COffer& m_offer;
+    const CBaseSect* m_section = nullptr;
+};
+
 // The steps of CMainFrame::ArrangeJunctions on one unit.
 class JunctionArranger
 {
@@ -379,6 +413,7 @@ void CMainFrame::ArrangeJunctions()
     if (!offer.AreAllSectionsReady())
         return;
     JunctionArranger arranger(*this);
+    const SelectionKept selection(offer);
     bool moduleCheck = false;
     // the junctions stand where the casing divided the unit without one; the next casing
     // computation counts the divisions that remain

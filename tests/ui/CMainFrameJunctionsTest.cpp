@@ -151,6 +151,33 @@ TEST_F(JunctionTest, ArrangingTwiceLeavesTheSameJunctions)
     EXPECT_EQ(AutomaticJunctions(), onceAt);
 }
 
+// The unit drawing frames the selected section by its index: while the junctions come and go
+// around it, the selection stays on that section (it went to the section that took its index,
+// the filter before the fan once the price placed the junctions); a selected junction that the
+// arrangement takes away leaves nothing selected.
+TEST_F(JunctionTest, TheSelectionStaysOnItsSectionWhileTheJunctionsArePlaced)
+{
+    BuildComplete({10, 20, 11});
+    CBaseSect* last = Offer().GetSection(2);
+    Offer().m_nSelectedIndex = 2;
+    frame->ArrangeJunctions();
+    ASSERT_EQ(Types(), (QList<int>{10, 25, 20, 25, 11}));
+    EXPECT_EQ(Offer().m_nSelectedIndex, 4);
+    EXPECT_EQ(Offer().GetSection(Offer().m_nSelectedIndex), last);
+
+    // arranged again, the junctions go and come back: the section keeps its place
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_nSelectedIndex, 4);
+
+    Offer().m_nSelectedIndex = 1;
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_nSelectedIndex, -1) << "the junction selected was placed afresh";
+
+    Offer().m_nSelectedIndex = -1;
+    frame->ArrangeJunctions();
+    EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+}
+
 TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
 {
     // 200 + 700 + 800 + 600 mm before a fan of 1400 and its plenum of 600: too long for a

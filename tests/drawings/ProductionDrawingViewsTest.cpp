@@ -321,6 +321,20 @@ protected:
         drawing.DrawView(view, 0, false, Offer().UnitCasing().m_dVerticalOffset);
         return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
     }
+
+    // the template in production as the editor starts it, its six views drawn
+    void DrawSixViewsInProduction(const QString& reference, std::unique_ptr<ProductionDrawing>& drawing)
+    {
+        Offer().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        drawing = std::make_unique<ProductionDrawing>(Offer(), m_textHeight);
+        ASSERT_TRUE(drawing->StartCadEngine());
+        drawing->RegenerateDrawing();
+    }
+
+private:
+    double m_textHeight = 0;
 };
 
 TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
@@ -535,20 +549,15 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
 {
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
-        Offer().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
-        double textHeight = 0;
-        ProductionDrawing drawing(Offer(), textHeight);
-        ASSERT_TRUE(drawing.StartCadEngine());
-        drawing.RegenerateDrawing();
+        std::unique_ptr<ProductionDrawing> drawing;
+        ASSERT_NO_FATAL_FAILURE(DrawSixViewsInProduction(reference, drawing));
         QList<CadExtents> views;
-        for (const ProductionDrawing::DrawnView& view : drawing.SixViews())
+        for (const ProductionDrawing::DrawnView& view : drawing->SixViews())
             views << view.extents;
         ASSERT_GE(views.size(), 4);
         for (qsizetype i = 1; i < views.size(); ++i)
             EXPECT_GT(views[i].Min().y, views[i - 1].Max().y) << "view " << i << " above view " << i - 1;
-        const CadGraphicList& graphics = drawing.m_pDrawing->Graphics();
+        const CadGraphicList& graphics = drawing->m_pDrawing->Graphics();
         for (int g = 0; g < graphics.Count(); ++g) {
             const CadExtents e = graphics.Item(g)->Extents();
             if (e.IsEmpty())
@@ -582,16 +591,11 @@ TEST_F(SampleUnitViews, EachViewsPanelRowsStandAsInTheViewDrawnAlone)
     };
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
-        Offer().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
-        double textHeight = 0;
-        ProductionDrawing drawing(Offer(), textHeight);
-        ASSERT_TRUE(drawing.StartCadEngine());
-        drawing.RegenerateDrawing();
-        const QList<ProductionDrawing::DrawnView> views = drawing.SixViews();
+        std::unique_ptr<ProductionDrawing> drawing;
+        ASSERT_NO_FATAL_FAILURE(DrawSixViewsInProduction(reference, drawing));
+        const QList<ProductionDrawing::DrawnView> views = drawing->SixViews();
         ASSERT_GE(views.size(), 4);
-        const std::vector<Span> six = panelSpans(*drawing.m_pDrawing);
+        const std::vector<Span> six = panelSpans(*drawing->m_pDrawing);
         const double bottom = views.front().extents.Min().y;
         for (const Span& span : six)
             EXPECT_GE(span.at, bottom) << span << " below the lowest view";
@@ -602,8 +606,8 @@ TEST_F(SampleUnitViews, EachViewsPanelRowsStandAsInTheViewDrawnAlone)
                 if (span.at >= view.extents.Min().y && span.at <= view.extents.Max().y)
                     inView.push_back({span.from, span.to, span.at - view.base, span.side, span.layer});
             }
-            DrawAlone(drawing, view.viewType);
-            const std::vector<Span> alone = panelSpans(*drawing.m_pDrawing);
+            DrawAlone(*drawing, view.viewType);
+            const std::vector<Span> alone = panelSpans(*drawing->m_pDrawing);
             for (const Span& span : inView) {
                 EXPECT_NE(std::find(alone.cbegin(), alone.cend(), span), alone.cend()) << span << " not drawn alone";
             }

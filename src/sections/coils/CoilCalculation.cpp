@@ -15,6 +15,8 @@
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilRatingCollector.h"
 
+#include <QLocale>
+
 namespace {
 
 using namespace coillib;
@@ -263,8 +265,9 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
         CoilRatingCollector::StoreWaterCoil(coil, out);
         if (coil.Ranghi > kMostWaterCoilRows)
             ShowText(kManyRowsText);
-        form.ShowRows(QString::asprintf("NR %d (%.1f%%)", TruncateToInt32(out[CoilOut::RowsOut]),
-                                        out[CoilOut::MarginReached]));
+        form.ShowRows(QStringLiteral("NR %1 (%2%)")
+                          .arg(TruncateToInt32(out[CoilOut::RowsOut]))
+                          .arg(QLocale().toString(out[CoilOut::MarginReached], 'f', 1)));
     }
 
     ShowRatedCoil(coil, form);

@@ -15,6 +15,7 @@
 #include "sections/coils/FanHintRecorder.h"
 #include "support/CoilFormLists.h"
 #include "support/SampleEnglishTest.h"
+#include "support/ScopedLocale.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 
@@ -263,6 +264,18 @@ TEST_F(CoilCalculationTest, ARatedWaterCoilIsStoredShownAndAnnounced)
     EXPECT_EQ(sectionChanged, 1);
     ASSERT_EQ(views.hints.size(), 1);
     EXPECT_EQ(views.hints[0], std::make_pair(false, false));
+}
+
+// The rows and the margin the coil reached are shown with the user's decimal separator: an Italian
+// form read "NR 4 (6.5%)" beside its "2,25" and "9.948".
+TEST_F(CoilCalculationTest, TheRowsAndTheirMarginAreShownInTheUsersNumbers)
+{
+    const ScopedLocale italian("it_IT");
+    CBatteriaSect& coil = HeatingCoil();
+
+    CoilCalculation::RateWaterCoil(coil, form, engine.function());
+
+    EXPECT_EQ(form.rows, QStringLiteral("NR 4 (6,5%)"));
 }
 
 TEST_F(CoilCalculationTest, NothingHappensWhileTheOfferIsLoading)

@@ -154,7 +154,6 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateStatusBar();
     CreateUnitBar();
     CreatePanes();
-    CreateProductionDataView();
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
     m_previousCadCellPainter = CGXCadControl::SetCadCellPainter(

@@ -198,6 +198,9 @@ public:
     const QList<QWidget*>& GetSectionViews() const { return m_arrSectionViews; }
     // Where the production data view is shown; not owned.
     void SetProductionDataView(QWidget* view) { m_pProductionDataView = view; }
+    // The production data view, made the first time it is asked for: most runs never enter
+    // production, and the editor is costly to build.
+    QWidget* ProductionDataView();
     // the view the frame made active last (the one the section pane switched to)
     QWidget* GetActiveView() const { return m_pActiveView; }
 
@@ -339,7 +342,7 @@ private:
     void CreateStatusBar();
     void CreateUnitBar();
     void CreatePanes();
-    // the production data editor, hidden in the section pane until production is entered
+    // the production data editor, hidden in the section pane until it is shown
     void CreateProductionDataView();
     // the window and its bars and panes as the last run left them; false when no run left them
     // or what it left cannot be read

@@ -74,12 +74,15 @@ public:
     platform::CommandRouter& Commands() const { return *m_commands; }
     platform::StatusBar* GetStatusBar() const { return m_statusBar; }
     platform::ToolBar* GetMainToolBar() const { return m_mainToolBar; }
+    // null below the internal use level, where the drawing toolbar is never shown
     platform::ToolBar* GetDrawingToolBar() const { return m_drawingToolBar; }
     QComboBox* GetUnitCombo() const { return m_unitCombo; }
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
     CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
-    CFolderListBar* GetPanelTreePane() const { return m_panelTreePane; }
+    // The production panel tree, made the first time it is asked for (production mode shows it)
+    // in the place the last run's layout left it.
+    CFolderListBar* GetPanelTreePane();
     CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
     // Shows the window: the first time as the last run left it, or maximized when no run has
@@ -339,6 +342,8 @@ protected:
 private:
     void CreateMenuBar();
     void CreateToolBars();
+    // the drawing toolbar's commands, which have their pictures and tips with or without the toolbar
+    static const QList<int>& DrawingToolbarCommands();
     void CreateStatusBar();
     void CreateUnitBar();
     void CreatePanes();

@@ -1,5 +1,7 @@
 #include "app/CPicture.h"
 
+#include "app/SvgTextPainter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -53,14 +54,14 @@ QString CPicture::FileFor(const QString& path)
 
 struct CPicture::Content
 {
-    std::unique_ptr<QSvgRenderer> svg;
+    std::unique_ptr<SvgTextPainter> svg;
     QImage image;
     QSize himetric;
 
     void paint(QPainter& painter, const QRectF& target) const
     {
         if (svg)
-            svg->render(&painter, target);
+            svg->render(painter, target);
         else
             painter.drawImage(target, image);
     }
@@ -79,7 +80,7 @@ bool CPicture::Load(const QString& path)
 
     auto content = std::make_unique<Content>();
     if (isSvg(file.fileName())) {
-        content->svg = std::make_unique<QSvgRenderer>(data);
+        content->svg = std::make_unique<SvgTextPainter>(data);
         if (!content->svg->isValid() || content->svg->defaultSize().isEmpty())
             return true;
         const QSize pixels = content->svg->defaultSize();

@@ -1,5 +1,6 @@
 #include "controls/CTrackLookButton.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -24,12 +25,15 @@ bool CTrackLookButton::LoadBitmaps(const QString& normal, const QString& hot, co
     QIcon pictures;
     setIcon(pictures);
     changeLayout();
+    // a file named for more than one mode (the normal picture as the disabled one) is read once
+    QHash<QString, QPixmap> read;
     for (const auto& [file, mode] : files) {
         if (file.isEmpty() && mode != QIcon::Normal)
             continue;
-        QPixmap picture;
-        if (!picture.load(file))
+        QPixmap picture = read.value(file);
+        if (picture.isNull() && !picture.load(file))
             return false;
+        read.insert(file, picture);
         pictures.addPixmap(picture, mode);
         setIcon(pictures);
         if (mode == QIcon::Normal) {

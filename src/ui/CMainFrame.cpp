@@ -154,7 +154,6 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreateStatusBar();
     CreateUnitBar();
     CreatePanes();
-    CreateProductionDataView();
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
     m_previousCadCellPainter = CGXCadControl::SetCadCellPainter(
@@ -353,7 +352,7 @@ void CMainFrame::CyclePaneFocus(int step)
     const std::initializer_list<platform::DockPane*> docked{m_palettePane, m_sectionFormPane, m_propertiesPane,
                                                             m_panelTreePane};
     for (platform::DockPane* pane : docked) {
-        if (pane->isVisible())
+        if (pane && pane->isVisible())
             panes.append(pane->widget());
     }
     QWidget* focus = focusWidget();
@@ -433,17 +432,31 @@ void CMainFrame::TranslateMenuBar()
 
 void CMainFrame::TranslateToolBars()
 {
-    for (const platform::ToolBar* toolBar : {m_mainToolBar, m_drawingToolBar}) {
-        for (int i = 0; i < toolBar->GetCount(); ++i) {
-            const int command = toolBar->GetItemID(i);
-            QString tip;
-            if (command > 0 && GetToolbarButtonToolTipText(command, tip))
-                m_commands->action(command)->setToolTip(tip);
-        }
+    QList<int> commands = DrawingToolbarCommands();
+    for (int i = 0; i < m_mainToolBar->GetCount(); ++i)
+        commands.append(m_mainToolBar->GetItemID(i));
+    for (const int command : std::as_const(commands)) {
+        QString tip;
+        if (command > 0 && GetToolbarButtonToolTipText(command, tip))
+            m_commands->action(command)->setToolTip(tip);
     }
     m_palettePane->setWindowTitle(interfaceText(40010, m_palettePane->windowTitle()));
-    m_panelTreePane->setWindowTitle(interfaceText(40011, m_panelTreePane->windowTitle()));
+    if (m_panelTreePane)
+        m_panelTreePane->setWindowTitle(interfaceText(40011, m_panelTreePane->windowTitle()));
     m_propertiesPane->setWindowTitle(interfaceText(909100, m_propertiesPane->windowTitle()));
+}
+
+CFolderListBar* CMainFrame::GetPanelTreePane()
+{
+    if (m_panelTreePane)
+        return m_panelTreePane;
+    m_panelTreePane = new CFolderListBar(m_document, this);
+    m_panelTreePane->setWindowTitle(interfaceText(40011, m_panelTreePane->windowTitle()));
+    if (!restoreDockWidget(m_panelTreePane))
+        addDockWidget(Qt::LeftDockWidgetArea, m_panelTreePane);
+    // out of production the tree is hidden, whatever a layout says
+    m_panelTreePane->setVisible(m_bProductionMode);
+    return m_panelTreePane;
 }
 
 void CMainFrame::OnUpdateFrameTitle()

@@ -74,12 +74,15 @@ public:
     platform::CommandRouter& Commands() const { return *m_commands; }
     platform::StatusBar* GetStatusBar() const { return m_statusBar; }
     platform::ToolBar* GetMainToolBar() const { return m_mainToolBar; }
+    // null below the internal use level, where the drawing toolbar is never shown
     platform::ToolBar* GetDrawingToolBar() const { return m_drawingToolBar; }
     QComboBox* GetUnitCombo() const { return m_unitCombo; }
     CMyDialogBar* GetUnitBar() const { return m_unitBar; }
     CWorkspaceBar* GetSectionFormPane() const { return m_sectionFormPane; }
     CWorkspaceBar1* GetPalettePane() const { return m_palettePane; }
-    CFolderListBar* GetPanelTreePane() const { return m_panelTreePane; }
+    // The production panel tree, made the first time it is asked for (production mode shows it)
+    // in the place the last run's layout left it.
+    CFolderListBar* GetPanelTreePane();
     CWorkspacePropsBar* GetPropertiesPane() const { return m_propertiesPane; }
 
     // Shows the window: the first time as the last run left it, or maximized when no run has
@@ -198,6 +201,9 @@ public:
     const QList<QWidget*>& GetSectionViews() const { return m_arrSectionViews; }
     // Where the production data view is shown; not owned.
     void SetProductionDataView(QWidget* view) { m_pProductionDataView = view; }
+    // The production data view, made the first time it is asked for: most runs never enter
+    // production, and the editor is costly to build.
+    QWidget* ProductionDataView();
     // the view the frame made active last (the one the section pane switched to)
     QWidget* GetActiveView() const { return m_pActiveView; }
 
@@ -336,10 +342,12 @@ protected:
 private:
     void CreateMenuBar();
     void CreateToolBars();
+    // the drawing toolbar's commands, which have their pictures and tips with or without the toolbar
+    static const QList<int>& DrawingToolbarCommands();
     void CreateStatusBar();
     void CreateUnitBar();
     void CreatePanes();
-    // the production data editor, hidden in the section pane until production is entered
+    // the production data editor, hidden in the section pane until it is shown
     void CreateProductionDataView();
     // the window and its bars and panes as the last run left them; false when no run left them
     // or what it left cannot be read

@@ -8,7 +8,6 @@
 #include "platform/uikit/ImageStrip.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
-#include "ui/CFolderListBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
@@ -72,21 +71,28 @@ void CMainFrame::CreateToolBars()
     m_mainToolBar = new platform::ToolBar(QStringLiteral("Toolbar"), this);
     m_mainToolBar->LoadToolBar(*m_commands, kMainToolbarButtons, AppImages::MainToolbarImages(), hotImages);
     OnToolbarReset(MainToolbar);
-    m_drawingToolBar = new platform::ToolBar(QStringLiteral("CAD bar"), this);
-    m_drawingToolBar->LoadToolBar(*m_commands, kDrawingToolbarButtons, AppImages::DrawingToolbarImages(), false);
 
     const bool internalUse = InternalUseLevel() >= kInternalUseLevel;
     if (!internalUse)
         m_mainToolBar->RemoveButton(PriceDetailButton);
     m_mainToolBar->RemoveButton(SpareButton);
-    for (platform::ToolBar* toolBar : {m_mainToolBar, m_drawingToolBar})
-        toolBar->setAllowedAreas(Qt::TopToolBarArea);
+    m_mainToolBar->setAllowedAreas(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
-    // the drawing toolbar is for internal use: below that level it is never docked
-    if (internalUse)
-        addToolBar(Qt::TopToolBarArea, m_drawingToolBar);
-    else
-        m_drawingToolBar->hide();
+    // the drawing toolbar is for internal use: below that level it is never shown, and its
+    // commands take their pictures for the menus alone
+    if (!internalUse) {
+        platform::ToolBar::CommandActions(*m_commands, kDrawingToolbarButtons, AppImages::DrawingToolbarImages(), false);
+        return;
+    }
+    m_drawingToolBar = new platform::ToolBar(QStringLiteral("CAD bar"), this);
+    m_drawingToolBar->LoadToolBar(*m_commands, kDrawingToolbarButtons, AppImages::DrawingToolbarImages(), false);
+    m_drawingToolBar->setAllowedAreas(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_drawingToolBar);
+}
+
+const QList<int>& CMainFrame::DrawingToolbarCommands()
+{
+    return kDrawingToolbarButtons;
 }
 
 void CMainFrame::OnToolbarReset(int toolbar)
@@ -133,7 +139,6 @@ void CMainFrame::CreateUnitBar()
 
 void CMainFrame::CreatePanes()
 {
-    m_panelTreePane = new CFolderListBar(m_document, this);
     m_sectionFormPane = new CWorkspaceBar(this);
     connect(m_sectionFormPane, &CWorkspaceBar::viewActivated, this, &CMainFrame::SetActiveView);
     m_sectionFormPane->setAllowedAreas(Qt::BottomDockWidgetArea);
@@ -142,8 +147,6 @@ void CMainFrame::CreatePanes()
     m_palettePane->setWindowIcon(AppImages::PaneImages().icon(0));
     m_propertiesPane = new CWorkspacePropsBar(m_document, this);
 
-    addDockWidget(Qt::LeftDockWidgetArea, m_panelTreePane);
-    m_panelTreePane->hide();
     addDockWidget(Qt::LeftDockWidgetArea, m_palettePane);
     addDockWidget(Qt::BottomDockWidgetArea, m_sectionFormPane);
     addDockWidget(Qt::RightDockWidgetArea, m_propertiesPane);

@@ -30,7 +30,7 @@ void CMainFrame::SetPanelListCommandHandlers()
 void CMainFrame::OnPanelList()
 {
     m_lastPreview.SetPreviewed(PreviewKind::PanelList);
-    SetActiveView(m_pProductionDataView);
+    SetActiveView(ProductionDataView());
     DumpPanelList(kPreview);
 }
 

@@ -13,7 +13,7 @@ bool CMainFrame::BuildProductionDrawingsForPrint()
 {
     COffer& offer = *m_document.GetOffer();
     ProductionDrawing& drawing = m_pDrawingView->Drawing();
-    auto* editor = qobject_cast<CProduzioneInfoView*>(m_pProductionDataView);
+    auto* editor = qobject_cast<CProduzioneInfoView*>(ProductionDataView());
     // the casing is built for a printed sheet: simplified
     const auto setBuilding = [&](bool building) {
         offer.m_bBuildingDrawing = building;

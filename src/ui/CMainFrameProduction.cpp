@@ -62,9 +62,10 @@ void CMainFrame::OnToggleProductionView()
 
     OnShowSectionView(entering ? CWorkspaceBar::ProductionViews : CWorkspaceBar::DefaultView);
     m_mainToolBar->setEnabled(!entering);
+    CFolderListBar& panelTree = *GetPanelTreePane();
     if (entering)
-        m_panelTreePane->OnPaneViewShown();
-    m_panelTreePane->setVisible(m_panelTreePane->isHidden());
+        panelTree.OnPaneViewShown();
+    panelTree.setVisible(panelTree.isHidden());
     m_palettePane->setVisible(m_palettePane->isHidden());
     m_bProductionMode = entering;
 }
@@ -72,7 +73,7 @@ void CMainFrame::OnToggleProductionView()
 void CMainFrame::RefreshProduction()
 {
     if (m_bProductionMode)
-        m_panelTreePane->OnPaneViewShown();
+        GetPanelTreePane()->OnPaneViewShown();
     ShowUnitLengthAndWeight();
 }
 

@@ -166,13 +166,20 @@ void CMainFrame::CreateProductionDataView()
     SetProductionDataView(view);
 }
 
+QWidget* CMainFrame::ProductionDataView()
+{
+    if (!m_pProductionDataView)
+        CreateProductionDataView();
+    return m_pProductionDataView;
+}
+
 void CMainFrame::OnShowSectionView(int index)
 {
     QWidget* view = nullptr;
     if (index >= 0 && index < m_arrSectionViews.size())
         view = m_arrSectionViews[index];
     else if (index == CWorkspaceBar::ProductionViews)
-        view = m_pProductionDataView;
+        view = ProductionDataView();
     // a form filling itself as it is shown (its selection run again, its fields written) makes
     // no edit: only looking at a stored unit leaves nothing to save
     m_document.GetOffer()->RunWithoutEdit([&] { m_sectionFormPane->SwitchPaneView(view, index); });

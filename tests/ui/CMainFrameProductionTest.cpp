@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int kFilter = 9;
@@ -198,5 +200,57 @@ TEST_F(ProductionMode, TheEditorDrivesTheDrawingThroughTheWindow)
     ASSERT_TRUE(Run(CommandId::ProductionView));
     EXPECT_FALSE(Offer().m_bProductionMode);
     EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The production data editor is costly to build and most runs never show it: the window makes it
+// the first time production mode, the section pane's production place or a printed drawing sheet
+// asks for it, and it works then as if it had been there from the start.
+TEST_F(ProductionMode, TheEditorIsMadeTheFirstTimeItIsNeeded)
+{
+    const auto leaveProduction = [](CMainFrame& window) { window.Commands().execute(CommandId::ProductionView); };
+    const auto showDefault = [](CMainFrame& window) { window.OnShowSectionView(CWorkspaceBar::DefaultView); };
+    struct Case
+    {
+        const char* what;
+        std::function<void(CMainFrame&)> need;
+        std::function<void(CMainFrame&)> leave; // null: the need leaves production itself
+        bool drawing;                           // the production drawing is opened
+    };
+    const Case cases[] = {
+        {"production mode", [](CMainFrame& window) { window.Commands().execute(CommandId::ProductionView); },
+         leaveProduction, true},
+        {"the section pane's production place",
+         [](CMainFrame& window) { window.OnShowSectionView(CWorkspaceBar::ProductionViews); }, showDefault, false},
+        {"a printed drawing sheet",
+         [this](CMainFrame& window) {
+             Offer().m_bPrintCadSheet = true;
+             window.PrepareProductionDrawings(0, 0, nullptr);
+         },
+         nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame = std::make_unique<CMainFrame>(document);
+        BuildPricedUnit();
+        EXPECT_EQ(frame->findChild<CProduzioneInfoView*>(), nullptr) << "not made with the window";
+        c.need(*frame);
+        auto* editor = frame->findChild<CProduzioneInfoView*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(frame->findChildren<CProduzioneInfoView*>().size(), 1);
+        EXPECT_EQ(editor->parentWidget(), frame->GetSectionFormPane()->ClientArea());
+        EXPECT_EQ(editor->FaceCombo().currentText(), QStringLiteral("HS")) << "filled as when made at start";
+        EXPECT_EQ(DrawingView().Drawing().m_pDrawing != nullptr, c.drawing);
+        EXPECT_EQ(Offer().m_bProductionMode, c.leave != nullptr);
+        if (c.leave)
+            c.leave(*frame);
+        else
+            EXPECT_TRUE(Offer().m_bPrintCadSheet) << "the drawing for the sheet was built";
+        // asked again, the window keeps the editor it made
+        frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
+        EXPECT_EQ(frame->findChild<CProduzioneInfoView*>(), editor);
+        EXPECT_EQ(frame->GetSectionFormPane()->GetShownView(), editor);
+        frame->OnShowSectionView(CWorkspaceBar::DefaultView);
+    }
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

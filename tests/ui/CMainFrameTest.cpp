@@ -20,6 +20,7 @@
 #include "support/PaintCounter.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
+#include "ui/CFolderListBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CSplashWnd.h"
 #include "ui/CZEFView.h"
@@ -320,10 +321,14 @@ TEST_F(MainWindowTest, TheToolbarsFollowTheInternalUseLevel)
         EXPECT_EQ(units->width(), 230);
         EXPECT_GE(units->view()->minimumWidth(), 300);
 
-        // the drawing toolbar beside the main toolbar, or not docked at all
+        // the drawing toolbar beside the main toolbar, or not made at all; its commands keep
+        // their pictures for the menus either way
         platform::ToolBar* drawing = frame->GetDrawingToolBar();
-        EXPECT_EQ(drawing->isVisible(), c.internalUse);
+        EXPECT_EQ(drawing != nullptr, c.internalUse);
+        EXPECT_FALSE(frame->Commands().action(CommandId::ZoomIn)->icon().isNull());
         if (c.internalUse) {
+            ASSERT_NE(drawing, nullptr);
+            EXPECT_TRUE(drawing->isVisible());
             EXPECT_EQ(frame->toolBarArea(drawing), Qt::TopToolBarArea);
             EXPECT_FALSE(frame->toolBarBreak(drawing));
             EXPECT_EQ(drawing->y(), frame->GetMainToolBar()->y());
@@ -486,6 +491,37 @@ TEST_F(MainWindowTest, TheWindowsSizeAndPanesAreKeptBetweenRuns)
     frame->ActivateFrame();
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_FALSE(frame->GetMainToolBar()->isHidden());
+    EXPECT_EQ(frame->dockWidgetArea(frame->GetPalettePane()), Qt::LeftDockWidgetArea);
+}
+
+// The panel tree is made only when production first shows it: it still takes the place a run
+// gave it, even after runs that never made it.
+TEST_F(MainWindowTest, ThePanelTreeMadeLateTakesThePlaceTheLastLayoutGaveIt)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    const auto startRun = [this] {
+        frame.reset();
+        frame = std::make_unique<CMainFrame>(document);
+        frame->ActivateFrame();
+        QApplication::processEvents();
+    };
+    frame->ActivateFrame();
+    frame->showNormal();
+    frame->resize(720, 540);
+    frame->addDockWidget(Qt::RightDockWidgetArea, frame->GetPanelTreePane());
+    QApplication::processEvents();
+    frame->SaveWindowLayout();
+
+    startRun();
+    EXPECT_EQ(frame->findChild<CFolderListBar*>(), nullptr) << "not made with the window";
+    frame->SaveWindowLayout();
+
+    startRun();
+    CFolderListBar* tree = frame->GetPanelTreePane();
+    EXPECT_EQ(frame->dockWidgetArea(tree), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(tree->isHidden()) << "out of production";
+    EXPECT_EQ(tree->windowTitle(), QStringLiteral("Panels"));
+    EXPECT_EQ(frame->GetPanelTreePane(), tree);
     EXPECT_EQ(frame->dockWidgetArea(frame->GetPalettePane()), Qt::LeftDockWidgetArea);
 }
 

@@ -18,18 +18,29 @@ ToolBar::ToolBar(const QString& title, QWidget* parent)
 void ToolBar::LoadToolBar(CommandRouter& commands, const QList<int>& buttons, const ImageStrip& images,
                           bool hotImages)
 {
+    for (QAction* action : CommandActions(commands, buttons, images, hotImages)) {
+        if (action)
+            addAction(action);
+        else
+            addSeparator();
+    }
+    m_commands.append(buttons);
+}
+
+QList<QAction*> ToolBar::CommandActions(CommandRouter& commands, const QList<int>& buttons, const ImageStrip& images,
+                                        bool hotImages)
+{
+    QList<QAction*> actions;
     int image = 0;
     for (const int command : buttons) {
-        if (command == 0) {
-            addSeparator();
-        } else {
-            QAction* action = commands.addCommand(command);
+        QAction* action = command == 0 ? nullptr : commands.addCommand(command);
+        if (action) {
             action->setIcon(hotImages ? images.iconWithHotImage(image) : images.icon(image));
-            addAction(action);
             ++image;
         }
-        m_commands.append(command);
+        actions.append(action);
     }
+    return actions;
 }
 
 int ToolBar::GetItemID(int index) const

@@ -22,6 +22,10 @@ public:
     // Adds the buttons of the commands; with hot images a hovered button shows a lighter image.
     void LoadToolBar(CommandRouter& commands, const QList<int>& buttons, const ImageStrip& images,
                      bool hotImages);
+    // The actions of the buttons' commands with their pictures, as LoadToolBar gives them, without
+    // a toolbar (the menus show the same pictures); null where a separator (0) stands.
+    static QList<QAction*> CommandActions(CommandRouter& commands, const QList<int>& buttons,
+                                          const ImageStrip& images, bool hotImages);
     int GetCount() const { return int(actions().size()); }
     // The command of the button at the index: 0 for a separator or a control, -1 outside.
     int GetItemID(int index) const;

@@ -187,6 +187,7 @@ void CDlgTratPage1::OnCalculate()
     UpdateAllViews(HintTreatmentRead);
     m_offer.ResetSummerDesignData();
     ComputeTreatmentMixtures(m_offer);
+    TakeTreatmentAir();
     ComputeLeavingAir(m_offer);
     UpdateAllViews(HintTreatmentReset);
     ReselectFans();

@@ -559,6 +559,30 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
 }
 
 // Another unit loaded while the sheet stays open, on any page: the sheet shows that unit's air.
+// The rows a unit calls for follow a unit loaded while the sheet stays open: one with a heating
+// coil and a humidifier offers their outlet and humidification, one without them does not.
+TEST_F(AirTreatmentSheet, AnOpenSheetOffersTheRowsOfTheUnitLoadedMeanwhile)
+{
+    AddCoilRow(offer(), "F");
+    Open();
+    ASSERT_FALSE(Winter(1011).isEnabled());
+    ASSERT_FALSE(Winter(1029).isEnabled());
+
+    // as a unit load leaves the offer
+    offer().ClearSections();
+    AddCoilRow(offer(), "HSF");
+    sheet->FollowUnit();
+    EXPECT_TRUE(Winter(1011).isEnabled()) << "the heating coil's outlet";
+    EXPECT_TRUE(Winter(1014).isEnabled());
+    EXPECT_TRUE(Winter(1029).isEnabled()) << "the humidification";
+
+    offer().ClearSections();
+    AddCoilRow(offer(), "F");
+    sheet->FollowUnit();
+    EXPECT_FALSE(Winter(1011).isEnabled());
+    EXPECT_FALSE(Winter(1029).isEnabled());
+}
+
 TEST_F(AirTreatmentSheet, AnOpenSheetFollowsTheUnitLoadedMeanwhile)
 {
     for (const auto page : {CDlgTratSheet::WinterPage, CDlgTratSheet::SummerPage}) {

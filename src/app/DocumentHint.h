@@ -51,6 +51,10 @@ enum DocumentHint : int {
     HintCheckPageRefresh = 1087, // a coil was rated: its check page checks it again
     HintFanInverted = 1090,     // a fan section's blowing direction changed
     HintUnitLoaded = 1091,      // the unit's sections are loaded and recomputed
+    // with a CHintObj holding a section's 0-based index: the air treatment was calculated, the
+    // form of that section takes its inlet air from it (sent for each section in unit order, so
+    // that a coil finds the air of the coils before it rated anew)
+    HintTakeTreatmentAir = 1092,
     // the casing was divided again while the user's omegas stand: the production data editor
     // applies its omega grid again
     HintReapplyOmegas = 1225,

@@ -333,7 +333,8 @@ void COffer::StartNewUnit(bool templateMode)
     const qint32 idOffer = m_nIdOffer;
     SetDefaults(false);
     m_nIdOffer = idOffer;
-    m_bNewOffer = false;
+    // the next save adds the unit to the stored offer; an offer not stored yet is made by it
+    m_bNewOffer = idOffer == -1;
     m_nIdUnitRow = -1;
     m_bTemplateMode = templateMode;
 }

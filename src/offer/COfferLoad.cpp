@@ -178,6 +178,9 @@ bool COffer::LoadUnit(int idUnitRow)
         m_bNewOffer = false;
         m_bNewUnit = false;
         loaded = m_bTemplateMode || LoadExtraPricesAndGlossary(GetSession(), idUnitRow);
+        // the air treatment is not stored with a unit: the one of the unit before is not this
+        // unit's, which starts from the defaults for its own air flow as a new unit does
+        ResetAirDesignData();
     }
     LoadPackingTime();
     LoadMachinePanelLimits();

@@ -173,8 +173,9 @@ void CMainFrame::OnSizeSelection()
 void CMainFrame::ApplySelectedModel(int model)
 {
     COffer& offer = *m_document.GetOffer();
-    if (offer.m_bTemplateMode) {
-        // a template's sections come from the templates database before they are resized
+    // a stored template's sections come from the templates database before they are resized, and
+    // are then the offer's; a template unit not stored yet has nothing there and stays a template
+    if (offer.m_bTemplateMode && offer.m_nIdUnitRow != -1) {
         OnReopenOffer();
         UpdateUnitBar();
     }

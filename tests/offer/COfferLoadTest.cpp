@@ -552,6 +552,36 @@ TEST_P(OfferLoadTest, SwitchingUnitsReplacesTheSectionsAndTheExtras)
     EXPECT_TRUE(loaded.CanSaveUnit());
 }
 
+// A unit keeps no air treatment of its own: the one worked out for the unit before (its flows,
+// mixture and air leaving it) is not the loaded unit's, which starts from the treatment defaults
+// for its own air flow, as a new unit does.
+TEST_P(OfferLoadTest, ALoadedUnitStartsItsAirTreatmentFromItsOwnFlow)
+{
+    const qint32 offer = AddOffer(Offers());
+    const qint32 unit = AddUnit(Offers(), offer, 1, {{QStringLiteral("Portata"), 8000}});
+    AddSection(Offers(), unit, 10, 0);
+
+    COffer loaded;
+    loaded.m_nAirFlow = 10000;
+    loaded.ResetAirDesignData();
+    loaded.m_dWinterOutdoorTemp = -15.0;
+    loaded.m_dTreatWinterTemp = 6.2;
+    loaded.m_dTreatWinterRH = 62.2;
+    loaded.m_dTreatmentValues[COffer::WinterOutletTemp] = 28.3;
+    loaded.m_bSizeRecovery = 0;
+    ASSERT_TRUE(loaded.LoadOffer(offer, -1));
+
+    EXPECT_EQ(loaded.m_nAirFlow, 8000);
+    EXPECT_EQ(loaded.m_dWinterOutdoorFlow, 8000.0);
+    EXPECT_EQ(loaded.m_dSummerOutdoorFlow, 8000.0);
+    EXPECT_EQ(loaded.m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(loaded.m_dWinterOutdoorTemp, -26.0);
+    EXPECT_EQ(loaded.m_dTreatWinterTemp, -5.0);
+    EXPECT_EQ(loaded.m_dTreatWinterRH, 80.0);
+    EXPECT_EQ(loaded.m_dTreatmentValues[COffer::WinterOutletTemp], 0.0);
+    EXPECT_EQ(loaded.m_bSizeRecovery, 1);
+}
+
 TEST_P(OfferLoadTest, AUnitWhoseSectionsCannotAllBeRebuiltIsDropped)
 {
     const qint32 offer = AddOffer(Offers());

@@ -114,6 +114,46 @@ TEST_P(OfferCommandsTest, DeletingTheLastUnitStartsANewOfferOfItsMode)
     }
 }
 
+// A template made from nothing: the new template unit is empty and stays a template while the
+// palette builds it and the size selection gives it its model; saved, it opens again as the
+// template it was.
+TEST_P(OfferCommandsTest, ATemplateUnitBuiltAndSizedStaysATemplate)
+{
+    platform::MessageCapture capture;
+    EXPECT_TRUE(Run(CommandId::NewTemplateOffer));
+    EXPECT_TRUE(Run(CommandId::NewTemplateUnit));
+    EXPECT_TRUE(Offer().m_bTemplateMode);
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+    EXPECT_TRUE(frame->GetSectionViews().isEmpty());
+    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
+
+    for (const int command : {31010, 31015})
+        ASSERT_TRUE(Run(command)) << command;
+    const int sections = Offer().GetSectionCount();
+    ASSERT_GT(sections, 0);
+    frame->ApplySelectedModel(4);
+    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_EQ(Offer().GetSectionCount(), sections) << "the palette's sections stay";
+    EXPECT_TRUE(Offer().m_bTemplateMode);
+    EXPECT_TRUE(Enabled(CommandId::SaveUnitAsTemplate));
+
+    ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate)) << qPrintable(capture.texts().join(u'|'));
+    ASSERT_EQ(Offer().m_arrUnitRows.size(), 1) << qPrintable(capture.texts().join(u'|'));
+    const qint32 idTemplate = Offer().m_nIdOffer;
+
+    EXPECT_TRUE(Run(CommandId::NewTemplateOffer));
+    EXPECT_EQ(Offer().GetSectionCount(), 0);
+    ASSERT_TRUE(frame->OnOpenOfferById(idTemplate)) << qPrintable(capture.texts().join(u'|'));
+    EXPECT_TRUE(Offer().m_bTemplateMode);
+    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_EQ(Offer().GetSectionCount(), sections);
+
+    // a stored template sized again is taken from the templates database and is then the offer's
+    frame->ApplySelectedModel(5);
+    EXPECT_FALSE(Offer().m_bTemplateMode);
+    EXPECT_EQ(Offer().GetSectionCount(), sections);
+}
+
 TEST_P(OfferCommandsTest, AFailedOpenSaysSo)
 {
     platform::MessageCapture capture;

@@ -144,6 +144,16 @@ void CDlgTratPage1::OnInitDialog()
     ShowControls();
 }
 
+void CDlgTratPage1::FollowUnit()
+{
+    if (!m_bInitialised)
+        return;
+    UpdateState();
+    EnableCalculation();
+    ShowControls();
+    EnableRecirculation();
+}
+
 void CDlgTratPage1::OnSetActive()
 {
     if (++m_nActivations > 1) {
@@ -187,6 +197,7 @@ void CDlgTratPage1::OnCalculate()
     UpdateAllViews(HintTreatmentRead);
     m_offer.ResetSummerDesignData();
     ComputeTreatmentMixtures(m_offer);
+    TakeTreatmentAir();
     ComputeLeavingAir(m_offer);
     UpdateAllViews(HintTreatmentReset);
     ReselectFans();

@@ -19,6 +19,8 @@ public:
     // "Calculate": the computed values reset, the coil inlets mixed again, the views refreshed,
     // the fans selected again
     void OnCalculate();
+    // Another unit was loaded: the controls its sections call for, with the offer's values.
+    void FollowUnit();
 
 protected:
     double& Value(int id) override;

@@ -177,6 +177,8 @@ void CDlgTratPage2::OnCalculate()
 {
     ReadControls();
     ComputeTreatmentMixtures(m_offer);
+    if (m_bCanCalculate)
+        TakeTreatmentAir();
     ComputeLeavingAir(m_offer);
     if (!m_bCanCalculate) {
         ShowControls();

@@ -115,9 +115,8 @@ void CDlgTratSheet::FollowUnit()
 {
     if (m_summer->IsInitialised())
         m_summer->OnSheetActivated();
-    if (m_nActivePage == WinterPage)
-        m_winter->ShowControls();
-    else if (m_nActivePage == ChartPage)
+    m_winter->FollowUnit();
+    if (m_nActivePage == ChartPage)
         m_graph->OnSetActive();
 }
 

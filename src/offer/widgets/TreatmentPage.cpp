@@ -1,6 +1,8 @@
 #include "offer/widgets/TreatmentPage.h"
 
 #include "app/AppGlobals.h"
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
@@ -271,6 +273,14 @@ void TreatmentPage::EnableCalculation()
 void TreatmentPage::UpdateAllViews(int hint)
 {
     m_document.UpdateAllViews(nullptr, hint);
+}
+
+void TreatmentPage::TakeTreatmentAir()
+{
+    for (int index = 0; index < m_offer.GetSectionCount(); ++index) {
+        const CHintObj section(index);
+        m_document.UpdateAllViews(nullptr, HintTakeTreatmentAir, &section);
+    }
 }
 
 void TreatmentPage::ReselectFans()

@@ -91,6 +91,9 @@ protected:
     // the last steps of both calculations: the fan sections select again, then the controls
     // show the offer's values
     void ReselectFans();
+    // The treatment's mixtures are new: each section's form, in unit order, takes its inlet air
+    // from them (a coil rated again when it was complete).
+    void TakeTreatmentAir();
     void UpdateAllViews(int hint);
 
     COffer& m_offer;

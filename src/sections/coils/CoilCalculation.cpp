@@ -14,6 +14,7 @@
 #include "sections/coils/CoilLibraryError.h"
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilRatingCollector.h"
+#include "sections/coils/CoilWarningTexts.h"
 
 #include <QLocale>
 
@@ -271,7 +272,8 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
     }
 
     ShowRatedCoil(coil, form);
-    if (coil.RatingWarning > 0) {
+    // an earlier rating's remark goes with it; another kind of remark is its control's
+    if (coil.RatingWarning > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
         coil.SetCalcError(coil.RatingWarning);
         form.RefreshTitle();
     }

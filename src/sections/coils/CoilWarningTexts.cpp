@@ -41,4 +41,13 @@ bool Contains(int code)
     return TextNumber(code) != 0;
 }
 
+bool IsRemarkText(int textNumber)
+{
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        if (TextOfIndex(i) == textNumber)
+            return true;
+    }
+    return false;
+}
+
 } // namespace CoilWarningTexts

@@ -8,5 +8,7 @@ namespace CoilWarningTexts {
 // The text number of the first pair whose code equals the code; 0 when no pair holds it.
 int TextNumber(int code);
 bool Contains(int code);
+// Whether a text number names one of the remarks.
+bool IsRemarkText(int textNumber);
 
 } // namespace CoilWarningTexts

@@ -2,6 +2,7 @@
 
 #include "../../offer/OfferFakes.h"
 #include "app/AppGlobals.h"
+#include "app/CHintObj.h"
 #include "app/CLanguage.h"
 #include "app/CVentHint.h"
 #include "offer/CZEFDoc.h"
@@ -43,6 +44,8 @@ public:
         QString entry = QString::number(hint);
         if (const auto* vent = dynamic_cast<const CVentHint*>(object))
             entry += QStringLiteral("(%1,%2)").arg(int(vent->m_bBeforeSplit)).arg(int(vent->m_bSectionFlag));
+        if (const auto* section = dynamic_cast<const CHintObj*>(object))
+            entry += QStringLiteral(":%1").arg(section->m_nValue);
         if (!g_bAggiornaVentilatori)
             entry += QStringLiteral(" quiet");
         hints.append(entry);
@@ -244,7 +247,10 @@ TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
     offer().m_dTreatmentValues[COffer::WinterOutletTemp] = 18.0;
     Open();
     QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
-    EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1044(1,0)", "1044(0,0)"}));
+    // between the mixtures and the air leaving the unit, each section's form in unit order takes
+    // its inlet air from the treatment
+    EXPECT_EQ(recorder.hints,
+              (QStringList{"1064", "1092:0", "1092:1", "1092:2", "1061", "1044(1,0)", "1044(0,0)"}));
     EXPECT_EQ(offer().m_dTreatSummerTemp, 32.0) << "the computed values start again";
     // no section treats the air yet: the outdoor air leaves the unit, not the 18 °C of before
     EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterOutletTemp], -26.0);
@@ -254,7 +260,8 @@ TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
     ShowPage(CDlgTratSheet::SummerPage);
     recorder.hints.clear();
     QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
-    EXPECT_EQ(recorder.hints, (QStringList{"1064", "1061", "1063 quiet", "1044(1,0)", "1044(0,0)"}));
+    EXPECT_EQ(recorder.hints, (QStringList{"1092:0", "1092:1", "1092:2", "1064", "1061", "1063 quiet", "1044(1,0)",
+                                           "1044(0,0)"}));
     EXPECT_TRUE(g_bAggiornaVentilatori);
 }
 
@@ -552,6 +559,30 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
 }
 
 // Another unit loaded while the sheet stays open, on any page: the sheet shows that unit's air.
+// The rows a unit calls for follow a unit loaded while the sheet stays open: one with a heating
+// coil and a humidifier offers their outlet and humidification, one without them does not.
+TEST_F(AirTreatmentSheet, AnOpenSheetOffersTheRowsOfTheUnitLoadedMeanwhile)
+{
+    AddCoilRow(offer(), "F");
+    Open();
+    ASSERT_FALSE(Winter(1011).isEnabled());
+    ASSERT_FALSE(Winter(1029).isEnabled());
+
+    // as a unit load leaves the offer
+    offer().ClearSections();
+    AddCoilRow(offer(), "HSF");
+    sheet->FollowUnit();
+    EXPECT_TRUE(Winter(1011).isEnabled()) << "the heating coil's outlet";
+    EXPECT_TRUE(Winter(1014).isEnabled());
+    EXPECT_TRUE(Winter(1029).isEnabled()) << "the humidification";
+
+    offer().ClearSections();
+    AddCoilRow(offer(), "F");
+    sheet->FollowUnit();
+    EXPECT_FALSE(Winter(1011).isEnabled());
+    EXPECT_FALSE(Winter(1029).isEnabled());
+}
+
 TEST_F(AirTreatmentSheet, AnOpenSheetFollowsTheUnitLoadedMeanwhile)
 {
     for (const auto page : {CDlgTratSheet::WinterPage, CDlgTratSheet::SummerPage}) {

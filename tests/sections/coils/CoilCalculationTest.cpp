@@ -505,6 +505,40 @@ TEST_F(CoilCalculationTest, AfterTheRatingTooManyRowsHotOutletAirAndTheEnginesRe
     }
 }
 
+// A remark belongs to the rating that made it: rated again without one (a maximum fluid drop
+// raised from 15 to 25 kPa over a drop of 20.6 kPa), the coil no longer says its drop stays above
+// the maximum. A remark that is no rating's (the droplet separator's) is left to its own control.
+TEST_F(CoilCalculationTest, ARemarkOfAnEarlierRatingGoesWhenTheCoilIsRatedWithoutOne)
+{
+    constexpr int kDropAboveMaximum = 151;
+    const int dropAboveMaximumText = 1140670;
+    const struct
+    {
+        const char* what;
+        int errorBefore;
+        int warning;
+        int errorAfter;
+    } cases[] = {
+        {"the drop above the maximum, then within it", dropAboveMaximumText, 0, 0},
+        {"above the maximum twice", dropAboveMaximumText, kDropAboveMaximum, dropAboveMaximumText},
+        {"the separator's remark stays", 102750, 0, 102750},
+        {"no remark before or after", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(CoilForm::CoolingWater);
+        CBatteriaSect& coil = CoolingCoil();
+        coil.SetCalcError(c.errorBefore);
+        engine.answer = [&](const CoilRatingInput&) { return Answer{1, 6.0, 20.6, 0, 13.0, 5.0, c.warning}; };
+
+        CoilCalculation::RateWaterCoil(coil, form, engine.function());
+
+        EXPECT_EQ(coil.GetCalcError(), c.errorAfter);
+        EXPECT_EQ(coil.Ranghi, 6);
+        EXPECT_EQ(form.log.contains(QStringLiteral("title")), c.errorBefore != c.errorAfter || c.warning != 0);
+    }
+}
+
 TEST_F(CoilCalculationTest, ACoilOfTheSecondMakerIsNotRatedAndKeepsItsFaceVelocityAndArea)
 {
     CBatteriaSect& coil = HeatingCoil();

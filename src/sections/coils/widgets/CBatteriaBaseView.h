@@ -87,6 +87,8 @@ private:
     void Rate() override;
     // enables "Calcola" and shows the section
     void OnRecompute() override;
+    // as "?": the coil takes the treatment's air and is rated again when complete
+    void OnTreatmentAir() override { OnApplyDesignAir(); }
     int FinRulesMaker() const override;
     void LayOutDialog138();
     void InitLists();

@@ -1,5 +1,7 @@
 #include "sections/coils/widgets/CoilFormView.h"
 
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "offer/CZEFDoc.h"
@@ -92,7 +94,7 @@ void CoilFormView::ExchangeLists(bool save)
     }
 }
 
-void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
+void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
 {
     CBatteriaSect* coil = Coil();
     if (!coil)
@@ -100,6 +102,11 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
     switch (hint) {
     case HintRecompute:
         OnRecompute();
+        break;
+    case HintTakeTreatmentAir:
+        // a coil held by a multizone section goes with the multizone's place
+        if (const auto* section = dynamic_cast<const CHintObj*>(object); section && section->m_nValue == coil->GetPosition() - 1)
+            OnTreatmentAir();
         break;
     case HintSectionsLoaded:
         ShowSectionValues();

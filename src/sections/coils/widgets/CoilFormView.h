@@ -82,6 +82,8 @@ protected:
     void ExchangeLists(bool save);
     virtual void Rate() = 0;
     virtual void OnRecompute() = 0;
+    // The air treatment was calculated: a form that takes its inlet air from it does so.
+    virtual void OnTreatmentAir() {}
     // the maker the fin rules are applied for (CoilListModel::ApplyFinRules)
     virtual int FinRulesMaker() const = 0;
 

@@ -1,3 +1,5 @@
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -11,6 +13,7 @@
 #include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/recovery/CRecupRotativoSect.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -339,6 +342,56 @@ TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
     EXPECT_DOUBLE_EQ(coil.Tgin, 30.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), 30.0);
     EXPECT_TRUE(requests.empty());
+}
+
+// A hot-water coil after a chosen wheel, rated from outdoor air (-26 °C, 0 %): when the air
+// treatment is calculated the coil's form takes the wheel's supply outlet, 6.2 °C and 62.2 %, as
+// its inlet air, shows it and rates the coil from it. The treatment names each section in turn;
+// only the coil's own turn moves it.
+TEST_F(WaterCoilViewTest, TheCalculatedTreatmentGivesACoilAfterTheWheelTheWheelsSupplyAir)
+{
+    offer->ClearSections();
+    BuildSectionRow(*offer, {{RotaryRecovery}, {HeatingWaterCoil}, {Fan}});
+    auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer->GetSection(0));
+    auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(1));
+    offer->m_nSplitIndex = 0;
+    wheel.m_wheel.chosenIndex = 0;
+    wheel.m_wheel.chosen.one = 1;
+    wheel.m_wheel.chosen.supplyTempC = 6.2;
+    wheel.m_wheel.chosen.supplyRhPct = 62.2;
+    offer->m_nIdModel = 1;
+    offer->m_bTreatmentCalc = 1;
+    offer->m_bSizeRecovery = 1;
+    offer->m_dWinterRecircFlow = 0.0;
+    coil.port = offer->GetAirFlow(coil.GetPosition());
+    coil.BASE = 1200;
+    coil.ALT = 900;
+    coil.Tgin = -26.0;
+    coil.Umgin = 0.0;
+    coil.DesignValue = 22.0;
+    coil.Tlin = 60.0;
+    coil.Tlout = 40.0;
+    auto view = Open(coil);
+    view->OnCalculate();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(coil.IsComplete());
+    EXPECT_EQ(requests[0][CoilIn::AirInletTemperature], -26.0);
+
+    const CHintObj wheelsTurn(0);
+    view->OnUpdate(nullptr, HintTakeTreatmentAir, &wheelsTurn);
+    EXPECT_EQ(coil.Tgin, -26.0);
+    EXPECT_EQ(requests.size(), 1u);
+
+    const CHintObj coilsTurn(1);
+    view->OnUpdate(nullptr, HintTakeTreatmentAir, &coilsTurn);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_DOUBLE_EQ(coil.Tgin, 6.2);
+    EXPECT_DOUBLE_EQ(coil.Umgin, 62.2);
+    EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), 6.2);
+    EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_HUMIDITY)), 62.2);
+    ASSERT_EQ(requests.size(), 2u) << "the complete coil is rated again";
+    EXPECT_DOUBLE_EQ(requests[1][CoilIn::AirInletTemperature], 6.2);
+    EXPECT_DOUBLE_EQ(requests[1][CoilIn::InletRelativeHumidity], 62.2);
 }
 
 TEST_F(WaterCoilViewTest, AViewMadeForAChangedCoilShowsItsInputsAndChangesNone)

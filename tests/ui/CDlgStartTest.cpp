@@ -22,6 +22,8 @@
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "support/CompletedSections.h"
 #include "support/ReviewImages.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CDisegnoCtl.h"
@@ -512,8 +514,8 @@ class SampleTemplateCommandTest : public StartSheetCommandTest
 {
 protected:
     // Applies the sample `child` of the template tree at the supply flow on the model of the
-    // grid's row; answers the new unit's section types.
-    QList<int> ApplySample(int child, const QString& flow, int row)
+    // grid's row (and the return flow when given); answers the new unit's section types.
+    QList<int> ApplySample(int child, const QString& flow, int row, const QString& secondFlow = QString())
     {
         EXPECT_TRUE(SampleTemplates::Add());
         AnswerSheet([&](CDlgStart& sheet) {
@@ -525,6 +527,8 @@ protected:
             QTreeWidgetItem* samples = SampleOffer(page.TemplateTree());
             ASSERT_TRUE(samples);
             Choose(page.TemplateTree(), samples->child(child));
+            if (!secondFlow.isEmpty())
+                Type(*page.Edit(1026), secondFlow);
             sheet.OkButton().click();
             EXPECT_EQ(sheet.Result(), CDlgStart::UnitFromTemplate);
         });
@@ -554,4 +558,36 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleGivesAOneLevelUnitSplitAtThePlat
     EXPECT_FALSE(Offer().m_bVertical);
     ASSERT_GT(Offer().GetSectionCount(), 3);
     EXPECT_EQ(Offer().GetSection(3)->GetAccessoryValue(86), 230) << "the pack in one level";
+}
+
+// The plate sample on a larger model than it was made on, at the flows typed on the sheet: the
+// pack is chosen as the unit opens, as a wheel is, so the fans find its drop; what is left is
+// what the user types (the heater's power, the fans' choice), and the unit then weighs and prices.
+TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndPrices)
+{
+    ASSERT_EQ(ApplySample(0, QStringLiteral("10000"), 3, QStringLiteral("9000")),
+              (QList<int>{10, 21, 24, 22, 10, 5, 21, 24}));
+    COffer& offer = Offer();
+    ASSERT_EQ(offer.m_strModelCode, QStringLiteral("SAMPLE 10"));
+    EXPECT_EQ(offer.m_nReturnAirFlow, 9000);
+    const auto& plate = dynamic_cast<const CRecupStaticoSect&>(*offer.GetSection(3));
+    EXPECT_GE(plate.m_plate.chosenIndex, 0);
+    EXPECT_TRUE(offer.GetSection(3)->IsComplete());
+    // the return fan found the pack's drop and searched
+    EXPECT_TRUE(offer.GetSection(1)->m_bLoaded);
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        EXPECT_TRUE(offer.GetSection(i)->HasCatalogueData()) << i;
+    EXPECT_NE(offer.FirstIncompleteSection().lack, COffer::SectionLack::CatalogueData);
+
+    ASSERT_EQ(CompleteSections(offer), QList<int>());
+    offer.ComputeUnitLength();
+    offer.PriceLoadedUnit();
+    EXPECT_TRUE(offer.HasPrice());
+    EXPECT_GT(offer.m_curUnitPrice, Currency());
+    double sections = 0.0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        sections += offer.GetSection(i)->GetWeight();
+    EXPECT_GT(sections, 0.0);
+    EXPECT_GT(offer.m_dUnitWeight, sections) << "the casing besides the sections";
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'\n'));
 }

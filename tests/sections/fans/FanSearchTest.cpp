@@ -346,6 +346,11 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
     EXPECT_FALSE(fan->m_bLoaded);
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_EQ(selection->UnknownDropReason(), InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName));
+    // the fan read its model's data; what it lacks is its calculation, not catalogue data
+    ASSERT_EQ(place, 1);
+    const COffer::IncompleteSection first = offer.FirstIncompleteSection();
+    EXPECT_EQ(first.index, 0);
+    EXPECT_EQ(first.lack, COffer::SectionLack::Calculation);
     offer.DeleteSectionAt(place);
     offer.RenumberSections(false);
     selection->SearchFans();

@@ -22,6 +22,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "support/CompletedSections.h"
 #include "support/ReviewImages.h"
@@ -37,6 +38,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -590,4 +592,31 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndP
     EXPECT_GT(sections, 0.0);
     EXPECT_GT(offer.m_dUnitWeight, sections) << "the casing besides the sections";
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'\n'));
+}
+
+// A duty no fan can give clears the fan's choice: the pane's caption and the form no longer give
+// the weight and the motor of the fan chosen before.
+TEST_F(SampleTemplateCommandTest, AFanDutyNoFanGivesClearsTheWeightAndMotorShown)
+{
+    ApplySample(0, QStringLiteral("10000"), 3, QStringLiteral("9000"));
+    ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+    constexpr int kReturnFan = 1;
+    frame->OnShowSectionView(kReturnFan);
+    auto* view = dynamic_cast<CVentilView*>(frame->GetSectionViews()[kReturnFan]);
+    ASSERT_NE(view, nullptr);
+    CBaseSect& fan = *Offer().GetSection(kReturnFan);
+    ASSERT_TRUE(fan.IsComplete());
+    const auto motorText = [&] { return qobject_cast<QLabel*>(view->Control(CVentilView::IDC_MOTOR_TEXT))->text(); };
+    const auto caption = [&] { return frame->GetSectionFormPane()->windowTitle(); };
+    EXPECT_TRUE(caption().contains(QStringLiteral(" kg"))) << qPrintable(caption());
+    view->UpdateData(false);
+    EXPECT_FALSE(motorText().trimmed().isEmpty());
+
+    messages.clear();
+    Type(*qobject_cast<QLineEdit*>(view->Control(CVentilView::IDC_USEFUL_PRESSURE)), QStringLiteral("5000"));
+    QTest::keyClick(view->Control(CVentilView::IDC_USEFUL_PRESSURE), Qt::Key_Return);
+    ASSERT_EQ(messages.texts().size(), 1) << "the refusal in words";
+    EXPECT_FALSE(Offer().GetSection(kReturnFan)->IsComplete());
+    EXPECT_FALSE(caption().contains(QStringLiteral(" kg"))) << qPrintable(caption());
+    EXPECT_TRUE(motorText().trimmed().isEmpty()) << qPrintable(motorText());
 }

@@ -252,6 +252,9 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         EXPECT_EQ(fan->selection.selectedRow, -1);
         EXPECT_FALSE(fan->IsComplete());
         EXPECT_EQ(fan->electricInputKw, 0.0);
+        EXPECT_EQ(fan->GetWeight(), 0.0);
+        EXPECT_TRUE(host->texts.value(FanSelection::kMotorTextControl).isEmpty())
+            << qPrintable(host->texts.value(FanSelection::kMotorTextControl));
         EXPECT_EQ(fan->fanPrice, COffer::kInvalidPrice);
         EXPECT_EQ(offer.m_curUnitPrice, Currency()) << "the unit's price no longer holds";
         EXPECT_TRUE(host->mainWindowEnabled);

@@ -599,7 +599,7 @@ COffer::IncompleteSection COffer::FirstIncompleteSection() const
         if (section.IsComplete())
             continue;
         // a section reads its catalogue data from the unit's model; a kind's own rules come after
-        if (!section.m_bLoaded)
+        if (!section.HasCatalogueData())
             return {int(i), m_nIdModel > 0 ? SectionLack::CatalogueData : SectionLack::UnitModel};
         return {int(i), SectionLack::Calculation};
     }

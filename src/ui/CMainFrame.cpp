@@ -392,6 +392,8 @@ void CMainFrame::OnArchives()
 void CMainFrame::OnSectionChanged()
 {
     m_pMainView->update();
+    // the shown section's length and weight follow its choices (a fan chosen or no longer fitting)
+    m_sectionFormPane->RefreshCaption();
 }
 
 void CMainFrame::StartNewOffer()

@@ -22,6 +22,9 @@
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/fans/widgets/CVentilView.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "support/CompletedSections.h"
 #include "support/ReviewImages.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CDisegnoCtl.h"
@@ -35,6 +38,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -512,8 +516,8 @@ class SampleTemplateCommandTest : public StartSheetCommandTest
 {
 protected:
     // Applies the sample `child` of the template tree at the supply flow on the model of the
-    // grid's row; answers the new unit's section types.
-    QList<int> ApplySample(int child, const QString& flow, int row)
+    // grid's row (and the return flow when given); answers the new unit's section types.
+    QList<int> ApplySample(int child, const QString& flow, int row, const QString& secondFlow = QString())
     {
         EXPECT_TRUE(SampleTemplates::Add());
         AnswerSheet([&](CDlgStart& sheet) {
@@ -525,6 +529,8 @@ protected:
             QTreeWidgetItem* samples = SampleOffer(page.TemplateTree());
             ASSERT_TRUE(samples);
             Choose(page.TemplateTree(), samples->child(child));
+            if (!secondFlow.isEmpty())
+                Type(*page.Edit(1026), secondFlow);
             sheet.OkButton().click();
             EXPECT_EQ(sheet.Result(), CDlgStart::UnitFromTemplate);
         });
@@ -554,4 +560,63 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleGivesAOneLevelUnitSplitAtThePlat
     EXPECT_FALSE(Offer().m_bVertical);
     ASSERT_GT(Offer().GetSectionCount(), 3);
     EXPECT_EQ(Offer().GetSection(3)->GetAccessoryValue(86), 230) << "the pack in one level";
+}
+
+// The plate sample on a larger model than it was made on, at the flows typed on the sheet: the
+// pack is chosen as the unit opens, as a wheel is, so the fans find its drop; what is left is
+// what the user types (the heater's power, the fans' choice), and the unit then weighs and prices.
+TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndPrices)
+{
+    ASSERT_EQ(ApplySample(0, QStringLiteral("10000"), 3, QStringLiteral("9000")),
+              (QList<int>{10, 21, 24, 22, 10, 5, 21, 24}));
+    COffer& offer = Offer();
+    ASSERT_EQ(offer.m_strModelCode, QStringLiteral("SAMPLE 10"));
+    EXPECT_EQ(offer.m_nReturnAirFlow, 9000);
+    const auto& plate = dynamic_cast<const CRecupStaticoSect&>(*offer.GetSection(3));
+    EXPECT_GE(plate.m_plate.chosenIndex, 0);
+    EXPECT_TRUE(offer.GetSection(3)->IsComplete());
+    // the return fan found the pack's drop and searched
+    EXPECT_TRUE(offer.GetSection(1)->m_bLoaded);
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        EXPECT_TRUE(offer.GetSection(i)->HasCatalogueData()) << i;
+    EXPECT_NE(offer.FirstIncompleteSection().lack, COffer::SectionLack::CatalogueData);
+
+    ASSERT_EQ(CompleteSections(offer), QList<int>());
+    offer.ComputeUnitLength();
+    offer.PriceLoadedUnit();
+    EXPECT_TRUE(offer.HasPrice());
+    EXPECT_GT(offer.m_curUnitPrice, Currency());
+    double sections = 0.0;
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        sections += offer.GetSection(i)->GetWeight();
+    EXPECT_GT(sections, 0.0);
+    EXPECT_GT(offer.m_dUnitWeight, sections) << "the casing besides the sections";
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'\n'));
+}
+
+// A duty no fan can give clears the fan's choice: the pane's caption and the form no longer give
+// the weight and the motor of the fan chosen before.
+TEST_F(SampleTemplateCommandTest, AFanDutyNoFanGivesClearsTheWeightAndMotorShown)
+{
+    ApplySample(0, QStringLiteral("10000"), 3, QStringLiteral("9000"));
+    ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+    constexpr int kReturnFan = 1;
+    frame->OnShowSectionView(kReturnFan);
+    auto* view = dynamic_cast<CVentilView*>(frame->GetSectionViews()[kReturnFan]);
+    ASSERT_NE(view, nullptr);
+    CBaseSect& fan = *Offer().GetSection(kReturnFan);
+    ASSERT_TRUE(fan.IsComplete());
+    const auto motorText = [&] { return qobject_cast<QLabel*>(view->Control(CVentilView::IDC_MOTOR_TEXT))->text(); };
+    const auto caption = [&] { return frame->GetSectionFormPane()->windowTitle(); };
+    EXPECT_TRUE(caption().contains(QStringLiteral(" kg"))) << qPrintable(caption());
+    view->UpdateData(false);
+    EXPECT_FALSE(motorText().trimmed().isEmpty());
+
+    messages.clear();
+    Type(*qobject_cast<QLineEdit*>(view->Control(CVentilView::IDC_USEFUL_PRESSURE)), QStringLiteral("5000"));
+    QTest::keyClick(view->Control(CVentilView::IDC_USEFUL_PRESSURE), Qt::Key_Return);
+    ASSERT_EQ(messages.texts().size(), 1) << "the refusal in words";
+    EXPECT_FALSE(Offer().GetSection(kReturnFan)->IsComplete());
+    EXPECT_FALSE(caption().contains(QStringLiteral(" kg"))) << qPrintable(caption());
+    EXPECT_TRUE(motorText().trimmed().isEmpty()) << qPrintable(motorText());
 }

@@ -311,8 +311,8 @@ void CProduzioneInfoView::Translate()
     omegas.SetValueRange(GridRange(0, OmegaLength), InterfaceText(kOmegaLengthText));
     omegas.SetValueRange(GridRange(0, OmegaHorizontal), InterfaceText(kHorizontalText));
     omegas.SetValueRange(GridRange(0, OmegaDivisionOnly), InterfaceText(kDivisionOnlyText));
-    m_sectionGrid->FitColumnsToHeadings();
-    m_omegaGrid->FitColumnsToHeadings();
+    m_sectionGrid->FitColumnsToTexts();
+    m_omegaGrid->FitColumnsToTexts();
 }
 
 void CProduzioneInfoView::SetUpSectionGrid()

@@ -321,6 +321,11 @@ QString CBaseSect::RestoreStoredState()
     return {};
 }
 
+bool CBaseSect::HasCatalogueData() const
+{
+    return m_bLoaded;
+}
+
 bool CBaseSect::IsComplete()
 {
     return m_bLoaded && m_bCalculated;

@@ -302,6 +302,9 @@ public:
     // answers the room it takes along the row.
     virtual int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw);
     virtual void LoadMachineData(int idModel);
+    // The catalogue data of the unit's model were read; the loaded flag unless a kind gives
+    // that flag a meaning of its own.
+    virtual bool HasCatalogueData() const;
     virtual double GetFirstPartLength();
     virtual double GetSecondPartLength();
     virtual int MapSide(int side);

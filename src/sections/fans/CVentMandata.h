@@ -87,6 +87,8 @@ public:
     // unit part; once per model (or again while no candidate list stands) the catalogue data,
     // the sheet-metal pieces, the fan opening of CAMERE_MISCELA and the allowed EC fans.
     void LoadMachineData(int idModel) override;
+    // Read once the model is loaded: the fan's loaded flag says whether a search has run.
+    bool HasCatalogueData() const override;
     // The accessory choices, then the SEZIONE_VENTILATORI row. A section stored incomplete has
     // no row and keeps its start values; false only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;

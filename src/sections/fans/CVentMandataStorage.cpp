@@ -236,6 +236,11 @@ void CVentMandata::LoadMachineData(int idModel)
     LoadAllowedFans();
 }
 
+bool CVentMandata::HasCatalogueData() const
+{
+    return m_nIdModelLoaded != -1;
+}
+
 void CVentMandata::LoadFanOpening(int idModel)
 {
     CRowset row;

@@ -240,6 +240,8 @@ void FanSelection::ShowNoFanFits()
     ClearCandidateLists();
     m_state.rows.Clear();
     m_fan.selection.selectedRow = -1;
+    // no motor goes with no fan
+    m_host.SetControlText(kMotorTextControl, QString());
     ResetOfferPrice();
     m_host.SetSearchBusy(false);
     m_host.SectionToControls();

@@ -37,6 +37,7 @@ bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationP
     if (duty.tempin == 0.0 && duty.umrel == 0.0) {
         duty.tempout = 0.0;
         duty.umrelout = 0.0;
+        duty.addedx = 0.0;
         return true;
     }
     if (!duty.abilitato)
@@ -78,5 +79,6 @@ bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationP
         return false;
     duty.tempout = RoundToDecimals(t2, 2);
     duty.umrelout = RoundToDecimals(rh2, 2);
+    duty.addedx = RoundToDecimals(dx, 2);
     return true;
 }

@@ -11,6 +11,7 @@ struct HumidifierDuty
     double umrel = 0;
     double tempout = 0;         // result
     double umrelout = 0;        // result
+    double addedx = 0;          // result: humidity ratio added, less the loss
     double rendimento = 70.0;   // efficiency in %, efficiency mode
     double deltax = 5.0;        // given increase of the humidity ratio, given-quantity mode
     double fattsic = 0;         // % of the added water lost
@@ -28,6 +29,7 @@ enum class HumidificationProcess {
 // less the loss. The adiabatic outlet keeps the inlet's enthalpy; the steam outlet gains the added
 // water times the enthalpy of saturated steam at the humidifier's pressure. False when the
 // efficiency mode cannot start (inlet at -10 °C or colder) or the outlet would lie outside 0 to
-// 100 %; the outlet then keeps its previous values. The outlet is rounded to two decimals.
+// 100 %; the outlet then keeps its previous values. The outlet and the humidity added are rounded
+// to two decimals.
 bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity,
                        HumidificationProcess process = HumidificationProcess::Adiabatic);

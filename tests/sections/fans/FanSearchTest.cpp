@@ -252,6 +252,9 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         EXPECT_EQ(fan->selection.selectedRow, -1);
         EXPECT_FALSE(fan->IsComplete());
         EXPECT_EQ(fan->electricInputKw, 0.0);
+        EXPECT_EQ(fan->GetWeight(), 0.0);
+        EXPECT_TRUE(host->texts.value(FanSelection::kMotorTextControl).isEmpty())
+            << qPrintable(host->texts.value(FanSelection::kMotorTextControl));
         EXPECT_EQ(fan->fanPrice, COffer::kInvalidPrice);
         EXPECT_EQ(offer.m_curUnitPrice, Currency()) << "the unit's price no longer holds";
         EXPECT_TRUE(host->mainWindowEnabled);
@@ -346,6 +349,11 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
     EXPECT_FALSE(fan->m_bLoaded);
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_EQ(selection->UnknownDropReason(), InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName));
+    // the fan read its model's data; what it lacks is its calculation, not catalogue data
+    ASSERT_EQ(place, 1);
+    const COffer::IncompleteSection first = offer.FirstIncompleteSection();
+    EXPECT_EQ(first.index, 0);
+    EXPECT_EQ(first.lack, COffer::SectionLack::Calculation);
     offer.DeleteSectionAt(place);
     offer.RenumberSections(false);
     selection->SearchFans();

@@ -99,6 +99,7 @@ TEST(ComputeHumidifier, EfficiencyAndLossScaleTheAddedWater)
         ASSERT_TRUE(ComputeHumidifier(duty, false));
         // the water added per unit of effective efficiency is the distance to saturation
         const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
+        EXPECT_NEAR(duty.addedx, added, 0.011) << "the humidity added, as the outlet holds it";
         const double perPercent = added / (c.rendimento * (1 - c.fattsic / 100));
         if (reference == 0)
             reference = perPercent;
@@ -128,6 +129,7 @@ TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
         ASSERT_TRUE(ComputeHumidifier(duty, true)) << c.deltax;
         const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
         EXPECT_NEAR(added, c.deltax * (1 - c.fattsic / 100), 0.01) << c.deltax;
+        EXPECT_DOUBLE_EQ(duty.addedx, c.deltax * (1 - c.fattsic / 100)) << c.deltax;
     }
     HumidifierDuty duty = Inlet(25, 30);
     duty.deltax = 3;

@@ -435,18 +435,30 @@ void CGenGridWnd::OnHeaderClicked(Qt::Orientation orientation, int section)
     });
 }
 
-void CGenGridWnd::FitColumnsToHeadings()
+void CGenGridWnd::FitColumnsToTexts()
 {
     GridCore& grid = Grid();
     for (int column = 1; column <= grid.GetColCount(); ++column) {
         const int width = grid.GetColWidth(column);
-        const QString heading = grid.GetValueRowCol(0, column);
-        if (width <= 0 || heading.isEmpty() || grid.IsColHidden(column))
+        if (width <= 0 || grid.IsColHidden(column))
             continue;
-        const GridStyle style = grid.GetStyleRowCol(0, column);
-        const QFontMetricsF metrics(QFont(style.font.ToQFont(), viewport()));
-        const int lines = std::max(1, int(grid.GetRowHeight(0) / metrics.lineSpacing()));
-        const int needed = HeadingWidth(viewport(), style, heading, lines);
+        int needed = 0;
+        if (const QString heading = grid.GetValueRowCol(0, column); !heading.isEmpty()) {
+            const GridStyle style = grid.GetStyleRowCol(0, column);
+            const QFontMetricsF metrics(QFont(style.font.ToQFont(), viewport()));
+            const int lines = std::max(1, int(grid.GetRowHeight(0) / metrics.lineSpacing()));
+            needed = HeadingWidth(viewport(), style, heading, lines);
+        }
+        for (int row = 1; row <= grid.GetRowCount(); ++row) {
+            const GridStyle style = grid.GetStyleRowCol(row, column);
+            // a box or a list shows no text of the value; an edit or a static cell does
+            const int control = style.control.value_or(GridControlEdit);
+            if (control != GridControlEdit && control != GridControlStatic)
+                continue;
+            const QString text = grid.GetValueRowCol(row, column);
+            if (!text.isEmpty())
+                needed = std::max(needed, GridCellTextWidth(viewport(), style, text));
+        }
         if (needed > width)
             grid.SetColWidth(column, column, needed);
     }

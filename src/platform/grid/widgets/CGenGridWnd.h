@@ -37,9 +37,10 @@ public:
     // equally, as the window is laid out and resized; 0, 0 for none.
     void SetStretchColumns(int first, int last);
 
-    // Widens every shown column whose heading its width cuts, in any language: a wrapping heading
-    // to the lines its header row holds, any other to its whole text. Wider columns stay.
-    void FitColumnsToHeadings();
+    // Widens every shown column whose heading or cell text its width cuts, in any language: a
+    // wrapping heading to the lines its header row holds, any other heading and every cell to its
+    // whole text. Wider columns stay. Call it again once the rows are filled.
+    void FitColumnsToTexts();
 
     // The holder's accelerators: every key pressed in the grid or its cell editor is offered to
     // them first, and a key that triggers one goes no further. The actions stay the holder's.

@@ -300,7 +300,7 @@ void CVentilView::OnInitialUpdate()
     candidates.SetColWidth(Column::InputPower, Column::InputPower, kInputPowerWidth);
     candidates.SetColWidth(Column::SortKey, Column::SortKey, 0);
     // a heading is never cut, in any language: a width kept from a narrower heading grows to it
-    m_candidates.FitColumnsToHeadings();
+    m_candidates.FitColumnsToTexts();
 
     m_grid.SetRowCount(fan->GetAccessoryCount());
     m_grid.SetSection(fan);
@@ -484,6 +484,8 @@ void CVentilView::ShowCandidateRows()
         for (int column = Column::Chosen + 1; column <= kColumnCount; ++column)
             grid.SetValueRange(GridRange(row, column), rows.Text(row, column));
     }
+    // a fan's name is never cut in its cell
+    m_candidates.FitColumnsToTexts();
 }
 
 void CVentilView::ApplyAccessoryRules(bool initial)

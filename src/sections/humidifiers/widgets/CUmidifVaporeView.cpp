@@ -126,7 +126,8 @@ void CUmidifVaporeView::LayOutDialog143()
     edit(IDC_STEAM_FLOW, {70, 121, 40, 12}, false);
     label(IDC_STEAM_FLOW_UNIT, QStringLiteral("kg/h"), {113, 123, 20, 8}, false);
     label(IDC_DX_CAPTION, QStringLiteral("Dx"), {140, 123, 14, 8}, false);
-    edit(IDC_DX, {156, 121, 40, 12}, false);
+    // the humidity the calculation added, g/kg: shown, not typed
+    edit(IDC_DX, {156, 121, 40, 12}, false)->setReadOnly(true);
     label(IDC_CONTROL_TYPE_CAPTION, InterfaceText(kControlTypeText), {7, 138, 28, 8}, false);
     place(*m_controlType, IDC_CONTROL_TYPE, {38, 136, 100, 12}, false);
     label(IDC_PRODUCER_CAPTION, InterfaceText(kProducerText), {143, 138, 42, 8}, false);
@@ -178,7 +179,6 @@ bool CUmidifVaporeView::UpdateData(bool save)
     const auto input = [&](int id, Field field) {
         return ExchangeInput(*qobject_cast<QLineEdit*>(Control(id)), *humidifier, field, save);
     };
-    number(IDC_DX, m_dDx);
     HumidifierDuty& duty = humidifier->duty;
     // The inlet state is what the calculation starts from. The outlet is its result, shown and
     // never read back. The steam flow is stored and printed, as the flow of the texts too.
@@ -187,6 +187,7 @@ bool CUmidifVaporeView::UpdateData(bool save)
     if (!save) {
         number(IDC_TEMP_OUT, duty.tempout);
         number(IDC_HUMIDITY_OUT, duty.umrelout);
+        number(IDC_DX, duty.addedx);
     }
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)

@@ -61,8 +61,6 @@ public:
     void OnControlTypeChosen();
     void OnProducerChosen();
 
-    double m_dDx = 0.0;
-
 private:
     void LayOutDialog143();
     void FillLists();

@@ -75,7 +75,7 @@ void CGXGridWndRec::Setup(const Layout& layout)
         grid.HideCols(column, column);
     for (const int column : layout.zeroWidthColumns)
         grid.SetColWidth(column, column, 0);
-    FitColumnsToHeadings();
+    FitColumnsToTexts();
 }
 
 void CGXGridWndRec::SetRows(const QList<QStringList>& rows)
@@ -89,6 +89,8 @@ void CGXGridWndRec::SetRows(const QList<QStringList>& rows)
             grid.SetValueRange(GridRange(row, column), cells[column - 1]);
         grid.SetValueRange(GridRange(row, kChosenColumn), kCleared);
     }
+    // a model's name is never cut in its cell
+    FitColumnsToTexts();
     grid.LockUpdate(locked);
     grid.Redraw();
 }

@@ -209,6 +209,13 @@ void CRecupStaticoView::ChooseStoredPlate()
             if (const QString& warning = m_selection->WarningText(); !warning.isEmpty())
                 MessageLine().setText(warning);
         }
+    } else {
+        // stored without a chosen pack (a template, or a unit saved before its plate was
+        // calculated): the pack is chosen now, as a wheel is, so that the fans find its drop
+        m_selection->SetKeepChoice(false);
+        if (Recovery()->TakeUnitFlows())
+            UpdateData(false);
+        OnCalculate();
     }
     if (plate.GetAccessoryValue(CRecupStaticoSect::kOptionalPartOption) == kCompanionsOn)
         FixCompanions();

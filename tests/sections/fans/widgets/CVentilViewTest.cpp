@@ -18,6 +18,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanCandidateRows.h"
+#include "support/CutGridCells.h"
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 #include "support/TestDatabases.h"
@@ -224,6 +225,9 @@ TEST_F(FanViewTest, EveryLanguagesTextsFitTheForm)
                 const QFontMetrics metrics(QFont(grid.GetStyleRowCol(0, column).font.ToQFont(), header.viewport()));
                 EXPECT_LE(metrics.horizontalAdvance(heading) + 4, header.sectionSize(column - 1)) << qPrintable(heading);
             }
+            // and every fan's name and figures in their cells
+            const QStringList cut = CutGridCells(view->CandidateGrid());
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
             SaveImageForReview(view->grab().toImage(),
                                QStringLiteral("fan-form-%1-%2").arg(QLatin1String(language)).arg(technology));
         }

@@ -194,6 +194,10 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
     EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.tempout, steam.duty.umrelout),
                 EnthalpyKjPerKg(30.0, 30.0) + addedKgPerKg * (2501.0 + 1.86 * 100.0), 0.5);
     EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QString::number(steam.duty.tempout, 'g', 15));
+    // the humidity added, g/kg, shown beside the steam flow and not typed (this test's own
+    // saturation pressure differs from the humid-air model's by well under 1 %)
+    EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), addedKgPerKg * 1000.0, 0.05) << qPrintable(Text(*view, V::IDC_DX));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(view->Control(V::IDC_DX))->isReadOnly());
     EXPECT_TRUE(steam.design.progettoValido);
 }
 

@@ -20,6 +20,8 @@
 #include "support/GridChoice.h"
 #include "support/TestArtefacts.h"
 
+#include "support/CutGridCells.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -417,6 +419,9 @@ TEST_F(RecoveryFormsTest, BothFormsSpeakTheInterfaceLanguage)
                 EXPECT_LE(needed.width(), room.width()) << qPrintable(heading);
                 EXPECT_LE(needed.height(), room.height()) << qPrintable(heading);
             }
+            // and every result's model name and figures in their cells
+            const QStringList cut = CutGridCells(view.Results());
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
             for (QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!control->isHidden()) {
                     EXPECT_TRUE(view.rect().contains(control->geometry())) << control->objectName().toStdString();

@@ -62,7 +62,7 @@ protected:
         FixedOfferNumber number(QStringLiteral("7"));
         ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
         ASSERT_NE(Offer().m_nIdUnitRow, -1);
-        view = frame->findChild<CProduzioneInfoView*>();
+        view = qobject_cast<CProduzioneInfoView*>(frame->ProductionDataView());
         ASSERT_NE(view, nullptr);
         // shown on screen, as the production command shows the editor
         frame->resize(1400, 900);

@@ -75,7 +75,7 @@ protected:
     {
         SampleUnitDrawingTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
-        view = frame->findChild<CProduzioneInfoView*>();
+        view = qobject_cast<CProduzioneInfoView*>(frame->ProductionDataView());
         ASSERT_NE(view, nullptr);
         view->SetHost(&host);
         document.AddView(&drawing);

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -422,7 +423,8 @@ void CProduzioneInfoView::FillSectionGrid()
     m_sections->Fill(Offer());
     const int first = m_sections->FirstEditedRow();
     if (first >= 0)
-        m_sectionGrid->setCurrentIndex(m_sections->index(first, SectionSizesModel::Name));
+        m_sectionGrid->selectionModel()->setCurrentIndex(m_sections->index(first, SectionSizesModel::Name),
+                                                         QItemSelectionModel::NoUpdate);
     else
         m_sectionGrid->selectionModel()->clearCurrentIndex();
 }

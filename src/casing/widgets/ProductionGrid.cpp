@@ -1,11 +1,9 @@
 #include "casing/widgets/ProductionGrid.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyle>
 #include <algorithm>
 
 ProductionGrid::ProductionGrid(QWidget* parent)
@@ -44,14 +42,11 @@ void ProductionGrid::CommitOpenEditor()
 
 void ProductionGrid::FitColumnsToHeadings()
 {
-    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    // the header's own measure: the heading in its font between the style's margins
     for (int column = 0; column < model()->columnCount(); ++column) {
-        const QString heading = model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (heading.isEmpty() || isColumnHidden(column))
+        if (isColumnHidden(column) || model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty())
             continue;
-        const QVariant font = model()->headerData(column, Qt::Horizontal, Qt::FontRole);
-        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : horizontalHeader()->font(), viewport());
-        const int needed = metrics.horizontalAdvance(heading) + std::max(margin, 4);
+        const int needed = horizontalHeader()->sectionSizeHint(column);
         if (needed > columnWidth(column))
             setColumnWidth(column, needed);
     }

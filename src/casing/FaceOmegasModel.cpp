@@ -44,7 +44,7 @@ int FaceCount(const infoPannelliSezione& module)
 } // namespace
 
 FaceOmegasModel::FaceOmegasModel(QObject* parent)
-    : ProductionTableModel(parent)
+    : ProductionTableModel(kColumnCount, parent)
 {
 }
 
@@ -161,11 +161,6 @@ void FaceOmegasModel::WriteTo(QList<infoPannelliSezione>& modules, bool allFaces
 int FaceOmegasModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_shown.size());
-}
-
-int FaceOmegasModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QVariant FaceOmegasModel::data(const QModelIndex& index, int role) const

@@ -10,11 +10,19 @@ class ProductionTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    ProductionTableModel(int columnCount, QObject* parent)
+        : QAbstractTableModel(parent)
+        , m_columnCount(columnCount)
+    {
+    }
 
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_columnCount;
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // a heading's text set for editing is the text shown
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
@@ -26,5 +34,6 @@ protected:
     bool m_modified = false;
 
 private:
+    int m_columnCount;
     QHash<int, QHash<int, QVariant>> m_headers;  // by column, then role
 };

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 SectionSizesModel::SectionSizesModel(QObject* parent)
-    : ProductionTableModel(parent)
+    : ProductionTableModel(kColumnCount, parent)
 {
 }
 
@@ -55,11 +55,6 @@ void SectionSizesModel::SetSizes(const QList<SectionProductionSize>& sizes)
 int SectionSizesModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int SectionSizesModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QVariant SectionSizesModel::data(const QModelIndex& index, int role) const

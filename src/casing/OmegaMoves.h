@@ -9,18 +9,19 @@ struct infoPannelliSezione;
 // omegas of its face that end at it or start from it, the doors of the sections beside a moved
 // vertical omega and, with "Sposta omega adiacenti", the omegas that meet it on the other faces
 // of its module, face after face. The moves change the offer's module records and the sections'
-// door fields in place; the editor then reads its grid back and recomputes the casing.
+// door fields in place; the editor then writes its omega table back and recomputes the
+// casing.
 //
 // An omega is named by its module index, its face index in the module's face list (0 to 5 for
 // the faces 1 to 6) and its index in the face's omega list. The omega named still holds its
 // position before the move: the caller applies the edited omega's new values itself. Every
 // comparison of coordinates is an exact equality of the stored doubles, as the values entered
 // and derived are whole millimetres. An index outside the model throws std::out_of_range.
-// One object serves one edit of the editor's omega grid.
+// One object serves one edit of the editor's omega table.
 class OmegaMoves
 {
 public:
-    // Rewrites the editor's grid row of one omega (module, face and omega index) from the model.
+    // The editor's table reads one omega (module, face and omega index) again from the model.
     using RowChanged = std::function<void(int module, int face, int omega)>;
 
     // shownFace: the face index whose omega rows the editor shows; only they are rewritten.

@@ -1,7 +1,8 @@
 #include "app/CZEFApp.h"
 #include "app/DocumentHint.h"
 #include "casing/PanelMachining.h"
-#include "casing/widgets/CMyGridWnd.h"
+#include "casing/FaceOmegasModel.h"
+#include "casing/SectionSizesModel.h"
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -40,7 +41,7 @@ using platform::MessageAnswer;
 namespace {
 
 constexpr int kSide = 1;       // "HS", on which production starts
-constexpr int kFanRow = 3;     // the fan's row of the section grid
+constexpr int kFanRow = 2;     // the fan's row of the section grid, from 0
 constexpr int kFanSection = 2;
 
 class ExecutiveDataEditor : public testing::TestWithParam<DbEngine>
@@ -82,7 +83,7 @@ protected:
     void Click(int button) const { view->findChild<QPushButton*>(QString::number(button))->click(); }
     QString FanLengthCell() const
     {
-        return view->SectionGrid().Grid().GetValueRowCol(kFanRow, CProduzioneInfoView::SectionLength);
+        return view->SectionSizes().index(kFanRow, SectionSizesModel::Length).data().toString();
     }
     QList<double> SideOmegas() const
     {
@@ -93,12 +94,10 @@ protected:
     }
     QList<double> SideOmegaRows() const
     {
-        const GridCore& grid = view->OmegaGrid().Grid();
+        const FaceOmegasModel& omegas = view->FaceOmegas();
         QList<double> xs;
-        for (int row = 1; row <= grid.GetRowCount(); ++row) {
-            if (!grid.IsRowHidden(row))
-                xs.append(grid.GetValueRowCol(row, CProduzioneInfoView::OmegaX).toDouble());
-        }
+        for (int row = 0; row < omegas.rowCount(); ++row)
+            xs.append(omegas.index(row, FaceOmegasModel::X).data().toDouble());
         std::sort(xs.begin(), xs.end());
         return xs;
     }
@@ -128,8 +127,7 @@ protected:
     // filter's opening beside the coil (200 to 550 mm) through the drawing's context menu.
     void EditFanAndAddOmega(const QString& fanLength = QStringLiteral("1600"))
     {
-        view->SectionGrid().Grid().SetValueRange(GridRange(kFanRow, CProduzioneInfoView::SectionLength), fanLength);
-        view->SectionGrid().m_bModified = true;
+        view->SectionSizes().setData(view->SectionSizes().index(kFanRow, SectionSizesModel::Length), fanLength);
         Click(CProduzioneInfoView::IDC_RECOMPUTE);
         const QList<svilPann>& panels = Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels;
         for (int p = 0; p < panels.size(); ++p) {
@@ -290,9 +288,7 @@ TEST_P(ExecutiveDataEditor, ARecomputedStructureShowsItsWeightInTheUnitBar)
     frame->UpdateUnitBar();
     ASSERT_EQ(weightShown(), before);
 
-    view->SectionGrid().Grid().SetValueRange(GridRange(kFanRow, CProduzioneInfoView::SectionLength),
-                                             QStringLiteral("1600"));
-    view->SectionGrid().m_bModified = true;
+    view->SectionSizes().setData(view->SectionSizes().index(kFanRow, SectionSizesModel::Length), QStringLiteral("1600"));
     Click(CProduzioneInfoView::IDC_RECOMPUTE);
     const QString shown = weightShown();
     EXPECT_EQ(shown, weighed());

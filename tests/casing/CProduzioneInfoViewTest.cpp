@@ -3,12 +3,13 @@
 #include "casing/ModuleRecords.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
-#include "casing/widgets/CMyGridWnd.h"
+#include "casing/FaceOmegasModel.h"
+#include "casing/SectionSizesModel.h"
 #include "casing/widgets/CProduzioneInfoView.h"
+#include "casing/widgets/ProductionGrid.h"
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
-#include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-using Col = CProduzioneInfoView::OmegaColumn;
+using Col = FaceOmegasModel::Column;
 constexpr int kSide = 1;  // the face index of "HS", on which production starts
 
 class RecordingHost : public ProductionHost
@@ -95,8 +96,9 @@ protected:
     }
 
     infoPareteSezione& Face(int face) const { return Offer().UnitCasing().m_arrModulePanels[0].faces[face]; }
-    CMyGridWnd& Omegas() const { return view->OmegaGrid(); }
-    QString Cell(int row, int col) const { return Omegas().Grid().GetValueRowCol(row, col); }
+    ProductionGrid& Omegas() const { return view->OmegaGrid(); }
+    FaceOmegasModel& Model() const { return view->FaceOmegas(); }
+    QString Cell(int row, int col) const { return Model().index(row, col).data().toString(); }
 
     // the omega positions X of a face of the module: vertical ones, or horizontal ones
     QList<double> OmegaXs(int face, bool horizontal = false) const
@@ -108,15 +110,15 @@ protected:
         }
         return xs;
     }
-    // the grid row of the omega of the shown face at that X and direction; 0 for none
+    // the grid row of the omega of the shown face at that X and direction; -1 for none
     int RowAt(double x, bool horizontal = false) const
     {
-        for (int row = 1; row <= Omegas().Grid().GetRowCount(); ++row) {
-            if (!Omegas().Grid().IsRowHidden(row) && Cell(row, Col::OmegaX).toDouble() == x
-                && (Cell(row, Col::OmegaHorizontal) == QLatin1String("1")) == horizontal)
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            const bool ticked = Model().index(row, Col::Horizontal).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            if (Cell(row, Col::X).toDouble() == x && ticked == horizontal)
                 return row;
         }
-        return 0;
+        return -1;
     }
     // the panel of the shown face that starts at that place
     int PanelAt(double posx) const
@@ -136,7 +138,7 @@ protected:
     // Types a value into a cell of the omega grid as the user does, and ends the edit with Enter.
     void TypeInto(int row, int col, const QString& text) const
     {
-        const QModelIndex index = Omegas().Grid().CellIndex(row, col);
+        const QModelIndex index = Model().index(row, col);
         Omegas().setCurrentIndex(index);
         Omegas().edit(index);
         auto* editor = Omegas().findChild<QLineEdit*>();
@@ -149,7 +151,7 @@ protected:
     }
     void ClickCell(int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        const QRect cell = Omegas().visualRect(Omegas().Grid().CellIndex(row, col));
+        const QRect cell = Omegas().visualRect(Model().index(row, col));
         QTest::mouseClick(Omegas().viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
@@ -194,13 +196,11 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
 {
     EXPECT_EQ(document.m_dDimensionTextHeight, 50.0);
     EXPECT_EQ(view->FaceCombo().currentText(), QStringLiteral("HS"));
-    EXPECT_EQ(view->SectionGrid().Grid().GetRowCount(), 4);
-    EXPECT_EQ(view->SectionGrid().Grid().GetValueRowCol(3, CProduzioneInfoView::SectionLength), QStringLiteral("1400"));
+    EXPECT_EQ(view->SectionSizes().rowCount(), 4);
+    EXPECT_EQ(view->SectionSizes().index(2, SectionSizesModel::Length).data().toString(), QStringLiteral("1400"));
     QList<double> shown;
-    for (int row = 1; row <= Omegas().Grid().GetRowCount(); ++row) {
-        if (!Omegas().Grid().IsRowHidden(row))
-            shown.append(Cell(row, Col::OmegaX).toDouble());
-    }
+    for (int row = 0; row < Model().rowCount(); ++row)
+        shown.append(Cell(row, Col::X).toDouble());
     EXPECT_EQ(shown, (QList<double>{150.0, 550.0, 1555.0}));
     EXPECT_TRUE(view->IsSaved());
 
@@ -219,17 +219,17 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
 // (mm)" was cut) and the omega rows name their module in that language.
 TEST_F(ProductionEditor, TheGridsShowTheirHeadersWholeAndNameTheModuleInTheLanguage)
 {
-    const auto headerFits = [](CMyGridWnd& grid, int col) {
+    const auto headerFits = [](ProductionGrid& grid, int col) {
         const QAbstractItemModel& model = *grid.model();
-        const QString text = model.headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
-        const QFont font = model.headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>();
+        const QString text = model.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QFont font = model.headerData(col, Qt::Horizontal, Qt::FontRole).value<QFont>();
         // the text between its two 2-pixel blanks
-        const int room = grid.horizontalHeader()->sectionSize(col - 1) - 4;
+        const int room = grid.horizontalHeader()->sectionSize(col) - 4;
         return QFontMetrics(font, grid.viewport()).horizontalAdvance(text) <= room
                    ? testing::AssertionSuccess()
                    : testing::AssertionFailure() << qPrintable(text) << " in " << room << " px";
     };
-    using Section = CProduzioneInfoView::SectionColumn;
+    using Section = SectionSizesModel::Column;
     const struct
     {
         const char* language;
@@ -239,13 +239,14 @@ TEST_F(ProductionEditor, TheGridsShowTheirHeadersWholeAndNameTheModuleInTheLangu
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language)));
         view->OnInitialUpdate();
+        view->FaceCombo().setCurrentIndex(kSide);
         view->OnStandardOmegas();
-        for (const int col : {Section::SectionName, Section::SectionLength, Section::SectionHeight})
+        for (const int col : {Section::Name, Section::Length, Section::Height})
             EXPECT_TRUE(headerFits(view->SectionGrid(), col));
-        for (int col = Col::OmegaModuleName; col <= Col::OmegaDivisionOnly; ++col)
+        for (int col = Col::ModuleName; col <= Col::DivisionOnly; ++col)
             EXPECT_TRUE(headerFits(Omegas(), col));
-        ASSERT_GE(Omegas().Grid().GetRowCount(), 1);
-        EXPECT_EQ(Cell(1, Col::OmegaModuleName), QString::fromUtf8(c.firstModule));
+        ASSERT_GE(Model().rowCount(), 1);
+        EXPECT_EQ(Cell(0, Col::ModuleName), QString::fromUtf8(c.firstModule));
     }
     view->grab().save(TestArtefactPath(QStringLiteral("production-editor-grids-fi.png")));
 }
@@ -253,15 +254,22 @@ TEST_F(ProductionEditor, TheGridsShowTheirHeadersWholeAndNameTheModuleInTheLangu
 TEST_F(ProductionEditor, AnotherFaceOnlyChangesTheShownRowsAndTellsTheDrawing)
 {
     const QList<double> before = OmegaXs(kSide);
-    const int rows = Omegas().Grid().GetRowCount();
     QComboBox& faces = view->FaceCombo();
     faces.setFocus();
     QTest::keyClick(&faces, Qt::Key_Down);  // "OP"
     ASSERT_EQ(faces.currentIndex(), 2);
 
-    EXPECT_EQ(Omegas().Grid().GetRowCount(), rows);
-    for (int row = 1; row <= rows; ++row)
-        EXPECT_EQ(Omegas().Grid().IsRowHidden(row), Cell(row, Col::OmegaFaceIndex) != QLatin1String("2")) << row;
+    // the rows are the omegas of "OP", in the casing's order
+    QList<FaceOmegasModel::Place> places;
+    for (int m = 0; m < Offer().UnitCasing().m_arrModulePanels.size(); ++m) {
+        for (int o = 0; o < Offer().UnitCasing().m_arrModulePanels[m].faces[2].omegas.size(); ++o)
+            places.append({m, 2, o});
+    }
+    ASSERT_EQ(Model().rowCount(), places.size());
+    for (int row = 0; row < Model().rowCount(); ++row) {
+        EXPECT_EQ(Model().PlaceAt(row), places[row]) << row;
+        EXPECT_EQ(Cell(row, Col::Face), QStringLiteral("OP")) << row;
+    }
     EXPECT_EQ(drawing.hints, (QList<std::pair<int, int>>{{HintProductionView, 2}}));
     EXPECT_EQ(OmegaXs(kSide), before);
     EXPECT_EQ(host.refreshes, 0);
@@ -269,12 +277,12 @@ TEST_F(ProductionEditor, AnotherFaceOnlyChangesTheShownRowsAndTellsTheDrawing)
 
 TEST_F(ProductionEditor, AClickInTheSectionGridChangesNothing)
 {
-    CMyGridWnd& sections = view->SectionGrid();
-    const QString length = sections.Grid().GetValueRowCol(2, CProduzioneInfoView::SectionLength);
-    const QRect cell = sections.visualRect(sections.Grid().CellIndex(2, CProduzioneInfoView::SectionLength));
-    QTest::mouseClick(sections.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(sections.Grid().GetValueRowCol(2, CProduzioneInfoView::SectionLength), length);
-    EXPECT_FALSE(sections.m_bModified);
+    ProductionGrid& sections = view->SectionGrid();
+    const QModelIndex coil = view->SectionSizes().index(1, SectionSizesModel::Length);
+    const QString length = coil.data().toString();
+    QTest::mouseClick(sections.viewport(), Qt::LeftButton, {}, sections.visualRect(coil).center());
+    EXPECT_EQ(coil.data().toString(), length);
+    EXPECT_FALSE(view->SectionSizes().IsModified());
     EXPECT_TRUE(drawing.hints.isEmpty());
     EXPECT_EQ(host.refreshes, 0);
     EXPECT_TRUE(view->IsSaved());
@@ -287,7 +295,7 @@ TEST_F(ProductionEditor, StandardOmegasRebuildTheOmegasAndEndTheUsersOwn)
     view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_OMEGAS))->click();
     EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 550.0, 1555.0}));
     EXPECT_FALSE(Offer().UnitCasing().m_bCustomOmega);
-    EXPECT_NE(RowAt(550.0), 0);
+    EXPECT_GE(RowAt(550.0), 0);
     EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
 }
 
@@ -303,13 +311,13 @@ TEST_F(ProductionEditor, ATypedLengthIsTheSectionsLengthWhateverItsKind)
         int row;
         double computed;
     } cases[] = {{"filter", 1, 200.0}, {"coil", 2, 400.0}, {"fan", 3, 1400.0}};
-    GridCore& sections = view->SectionGrid().Grid();
+    SectionSizesModel& sections = view->SectionSizes();
     double module = 2000.0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(sections.GetValueRowCol(c.row, CProduzioneInfoView::SectionLength), QString::number(c.computed));
-        sections.SetValueRange(GridRange(c.row, CProduzioneInfoView::SectionLength), QString::number(c.computed + 100.0));
-        view->SectionGrid().m_bModified = true;
+        const QModelIndex cell = sections.index(c.row - 1, SectionSizesModel::Length);
+        ASSERT_EQ(cell.data().toString(), QString::number(c.computed));
+        sections.setData(cell, QString::number(c.computed + 100.0), Qt::EditRole);
         view->OnRecompute();
         module += 100.0;
         EXPECT_EQ(Offer().GetSection(c.row - 1)->GetLength(), c.computed + 100.0);
@@ -319,15 +327,15 @@ TEST_F(ProductionEditor, ATypedLengthIsTheSectionsLengthWhateverItsKind)
 
 TEST_F(ProductionEditor, StandardLengthsPutTheComputedLengthsBack)
 {
-    GridCore& sections = view->SectionGrid().Grid();
-    sections.SetValueRange(GridRange(3, CProduzioneInfoView::SectionLength), QStringLiteral("1600"));
-    view->SectionGrid().m_bModified = true;
+    SectionSizesModel& sections = view->SectionSizes();
+    const QModelIndex fan = sections.index(2, SectionSizesModel::Length);
+    sections.setData(fan, QStringLiteral("1600"), Qt::EditRole);
     view->OnRecompute();
     ASSERT_EQ(Offer().GetSection(2)->GetLength(), 1600.0);
     ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2200.0);
 
     view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_STANDARD_LENGTHS))->click();
-    EXPECT_EQ(sections.GetValueRowCol(3, CProduzioneInfoView::SectionLength), QStringLiteral("1400"));
+    EXPECT_EQ(fan.data().toString(), QStringLiteral("1400"));
     EXPECT_EQ(Offer().GetSection(2)->GetLength(), 1400.0);
     EXPECT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2000.0);
     EXPECT_TRUE(Offer().m_bProductionMode);
@@ -338,17 +346,17 @@ TEST_F(ProductionEditor, DeletingTwoSelectedRowsRemovesTheirOmegasAndRecomputes)
 {
     const int first = RowAt(150.0);
     const int second = RowAt(550.0);
-    ASSERT_NE(first, 0);
-    ASSERT_NE(second, 0);
-    ClickCell(first, Col::OmegaX);
-    ClickCell(second, Col::OmegaX, Qt::ControlModifier);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ClickCell(first, Col::X);
+    ClickCell(second, Col::X, Qt::ControlModifier);
     view->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_DELETE_OMEGA))->click();
 
     const QList<double> left = OmegaXs(kSide);
     EXPECT_FALSE(left.contains(150.0));
     EXPECT_FALSE(left.contains(550.0));
     EXPECT_TRUE(left.contains(1555.0));
-    EXPECT_EQ(RowAt(150.0), 0);
+    EXPECT_EQ(RowAt(150.0), -1);
     EXPECT_TRUE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_FALSE(view->IsSaved());
     EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
@@ -362,7 +370,7 @@ TEST_F(ProductionEditor, AVerticalOmegaOnAPanelGoesToItsMiddle)
     const int panel = PanelAt(600.0);
     ASSERT_GE(panel, 0);
     const svilPann opening = Face(kSide).panels[panel];
-    const int rows = Omegas().Grid().GetRowCount();
+    const int rows = Model().rowCount();
     SelectPanel(panel);
     document.UpdateAllViews(nullptr, HintAddVerticalOmega);
 
@@ -372,8 +380,8 @@ TEST_F(ProductionEditor, AVerticalOmegaOnAPanelGoesToItsMiddle)
                                     [&](const infoOmega& o) { return o.positionX == middle; });
     EXPECT_EQ(added->positionY, opening.posy);
     EXPECT_EQ(added->length, opening.lucey);
-    EXPECT_EQ(Omegas().Grid().GetRowCount(), rows + 1);
-    EXPECT_NE(RowAt(middle), 0);
+    EXPECT_EQ(Model().rowCount(), rows + 1);
+    EXPECT_GE(RowAt(middle), 0);
     EXPECT_TRUE(Offer().UnitCasing().m_bCustomOmega);
     EXPECT_FALSE(view->IsSaved());
 }
@@ -438,16 +446,16 @@ TEST_F(ProductionEditor, AnOmegaMovedInTheGridTakesItsNeighboursAlong)
     document.UpdateAllViews(nullptr, HintAddHorizontalOmega);
     ASSERT_EQ(OmegaXs(kSide, true), QList<double>{200.0});
     const int row = RowAt(550.0);
-    ASSERT_NE(row, 0);
+    ASSERT_GE(row, 0);
     drawing.hints.clear();
 
-    ASSERT_NO_FATAL_FAILURE(TypeInto(row, Col::OmegaX, QStringLiteral("570")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(row, Col::X, QStringLiteral("570")));
     EXPECT_EQ(OmegaXs(kSide), (QList<double>{150.0, 570.0, 1555.0}));
     const auto horizontal = std::find_if(Face(kSide).omegas.begin(), Face(kSide).omegas.end(),
                                          [](const infoOmega& o) { return o.horizontal != 0; });
     EXPECT_EQ(horizontal->length, 370.0);
     EXPECT_TRUE(drawing.Got(HintProductionCurrentView));
-    EXPECT_NE(RowAt(570.0), 0);
+    EXPECT_GE(RowAt(570.0), 0);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
@@ -458,19 +466,19 @@ TEST_F(ProductionEditor, AnOmegaMovedInTheGridTakesItsNeighboursAlong)
 TEST_F(ProductionEditor, AnEditFarDownTheGridMovesItsOwnOmega)
 {
     CSortingArray& omegas = Face(kSide).omegas;
-    const int rowsBefore = Omegas().Grid().GetRowCount();
+    const int rowsBefore = Model().rowCount();
     Face(kSide).AddOmega(990.0, 100.0, 10.0, true, 0, -1, -1, false, true, 0, 0, 0.0, -1);
     for (int i = 0; rowsBefore + omegas.size() - 3 < 320; ++i)
         Face(kSide).AddOmega(1000.0 + 0.5 * i, 0.0, 980.0, false, 0, -1, -1, false, true, 0, 0, 0.0, -1);
     view->OnRecompute();
-    ASSERT_EQ(Omegas().Grid().GetRowCount(), 320);
-    ASSERT_FALSE(Omegas().Grid().IsRowHidden(300));
-    const double x300 = Cell(300, Col::OmegaX).toDouble();
+    ASSERT_EQ(Model().rowCount(), 320);
+    ASSERT_EQ(Model().PlaceAt(299), (FaceOmegasModel::Place{0, kSide, 299}));
+    const double x300 = Cell(299, Col::X).toDouble();
     ASSERT_GT(x300, 1000.0);
     omegas[3].length = x300 - 990.0;
     view->OnRecompute();
 
-    ASSERT_NO_FATAL_FAILURE(TypeInto(300, Col::OmegaX, QString::number(x300 + 0.25, 'f', 2)));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(299, Col::X, QString::number(x300 + 0.25, 'f', 2)));
     const auto horizontal = std::find_if(omegas.begin(), omegas.end(), [](const infoOmega& o) { return o.horizontal != 0; });
     ASSERT_NE(horizontal, omegas.end());
     EXPECT_EQ(horizontal->length, x300 + 0.25 - 990.0);
@@ -478,21 +486,27 @@ TEST_F(ProductionEditor, AnEditFarDownTheGridMovesItsOwnOmega)
     EXPECT_FALSE(OmegaXs(kSide).contains(x300));
 }
 
+// A click is remembered for the delete command; an edit ended with Escape changes nothing and
+// tells the editor of no edit.
 TEST_F(ProductionEditor, TheGridTellsItsHolderOfEditsAndClicks)
 {
-    QList<int> ended;
-    QObject::connect(&Omegas(), &CMyGridWnd::editEnded, [&](int row, int col, int state) { ended << row << col << state; });
+    QList<int> edited;
+    QObject::connect(&Model(), &FaceOmegasModel::positionEdited, [&](int row) { edited << row; });
     const int row = RowAt(1555.0);
-    ClickCell(row, Col::OmegaY);
+    ASSERT_GE(row, 0);
+    const double y = Model().OmegaAt(row).positionY;
+    ClickCell(row, Col::Y);
     EXPECT_TRUE(Omegas().m_bClicked);
 
-    const QModelIndex index = Omegas().Grid().CellIndex(row, Col::OmegaY);
-    Omegas().edit(index);
+    Omegas().edit(Model().index(row, Col::Y));
     auto* editor = Omegas().findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("7"));
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_EQ(ended, (QList<int>{row, Col::OmegaY, CMyGridWnd::EditCancelled}));
-    EXPECT_FALSE(Omegas().m_bModified);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edited.isEmpty());
+    EXPECT_FALSE(Model().IsModified());
+    EXPECT_EQ(Model().OmegaAt(row).positionY, y);
 }
 
 TEST_F(ProductionEditor, TheLayerBoxesSwitchTheDrawingsLayersWithTheOptions)

@@ -279,9 +279,9 @@ void CDlgLavorazioni::OnDelete()
 
 void CDlgLavorazioni::OnEditEnded(int row, int state)
 {
-    if (state != CMyGridWnd::EditEnded || !m_grid->m_bModified2)
+    if (state != CMyGridWnd::EditEnded || !m_grid->m_bModified)
         return;
-    m_grid->m_bModified2 = false;
+    m_grid->m_bModified = false;
     if (row < 1)
         return;
     const GridCore& grid = m_grid->Grid();

@@ -8,8 +8,7 @@ bool CMyGridLavWnd::OnLButtonDblClkRowCol(int row, int col)
 {
     // a sort would part the rows from the panel's cut-outs
     if (row > 0 && col == ShapeColumn) {
-        m_bClicked = true;
-        m_bModified2 = true;
+        m_bModified = true;
         emit editEnded(row, col, EditEnded);
     }
     return true;

@@ -1,43 +1,18 @@
 #include "casing/widgets/CMyGridWnd.h"
 
-#include <QItemSelectionModel>
-#include <algorithm>
-
 CMyGridWnd::CMyGridWnd(QWidget* parent)
     : CGenGridWnd(parent)
 {
 }
 
-QList<int> CMyGridWnd::SelectedRows() const
+void CMyGridWnd::OnModifyCell(int, int)
 {
-    QList<int> rows;
-    QModelIndexList cells = selectionModel()->selectedIndexes();
-    if (currentIndex().isValid())
-        cells.append(currentIndex());
-    for (const QModelIndex& cell : cells) {
-        if (!rows.contains(cell.row() + 1))
-            rows.append(cell.row() + 1);
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    m_bModified = true;
 }
 
-void CMyGridWnd::OnModifyCell(int row, int col)
+void CMyGridWnd::OnClickedButtonRowCol(int, int)
 {
-    Modified(row, col);
-}
-
-void CMyGridWnd::OnClickedButtonRowCol(int row, int col)
-{
-    Modified(row, col);
-}
-
-bool CMyGridWnd::OnLButtonClickedRowCol(int row, int col)
-{
-    m_bClicked = true;
-    emit cellClicked(row, col);
-    // the grid goes on as for any click: a check box cell is ticked
-    return false;
+    m_bModified = true;
 }
 
 void CMyGridWnd::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
@@ -48,11 +23,4 @@ void CMyGridWnd::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
         return;
     emit editEnded(cell.row() + 1, cell.column() + 1,
                    hint == QAbstractItemDelegate::RevertModelCache ? EditCancelled : EditEnded);
-}
-
-void CMyGridWnd::Modified(int row, int col)
-{
-    m_bModified = true;
-    m_bModified2 = true;
-    emit cellChanged(row, col);
 }

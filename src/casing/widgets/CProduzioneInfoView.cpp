@@ -4,20 +4,20 @@
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "casing/ExecutiveData.h"
+#include "casing/FaceOmegasModel.h"
 #include "casing/MachinedPanels.h"
 #include "casing/ModuleRecords.h"
 #include "casing/OmegaMoves.h"
 #include "casing/PanelComponentBuilder.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
+#include "casing/SectionSizesModel.h"
 #include "casing/StructureFormulas.h"
 #include "casing/widgets/CDlgLavorazioni.h"
-#include "casing/widgets/CMyGridWnd.h"
+#include "casing/widgets/ProductionGrid.h"
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
-#include "platform/grid/GridCellControl.h"
-#include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/uikit/WaitCursor.h"
@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -87,7 +88,6 @@ constexpr qint32 kCompartmentOption = 10000;
 constexpr int kEntryFace = 1;
 // The top face "YP": a door moved beside an omega there changes what the options draw.
 constexpr int kTopFace = 4;
-constexpr int kGridFaces = 6;
 
 // Panel index of the drawing's selection for the unit's first end face; any other negative
 // index is the second end face.
@@ -102,35 +102,10 @@ constexpr double kVeryLongUnitAdditionMm = 25.0;   // above 7000 mm
 constexpr double kLongUnitMm = 4000.0;
 constexpr double kVeryLongUnitMm = 7000.0;
 
-// Background colours of the section grid's length cells: a section the editor leaves out, a
-// section of the second air path, any other.
-const QColor kOutsideGridColour(0xD8, 0xD8, 0xD8);
-const QColor kSecondPathColour(0xD6, 0xE8, 0xFF);
-const QColor kFirstPathColour(0xFF, 0xFF, 0xE0);
-
-// Numbers in the grids: up to 13 significant digits, always with a point.
-QString GridNumber(double value)
+// The font of the grids' headings.
+QFont HeadingFont()
 {
-    return QString::asprintf("%.13g", value);
-}
-
-QString CheckValue(bool ticked)
-{
-    return ticked ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-GridStyle ReadOnlyStyle()
-{
-    GridStyle style;
-    style.readOnly = true;
-    return style;
-}
-
-GridStyle CheckBoxStyle()
-{
-    GridStyle style;
-    style.control = GridControlCheckBox;
-    return style;
+    return QFont(QStringLiteral("Arial"), 8);
 }
 
 } // namespace
@@ -162,8 +137,12 @@ void CProduzioneInfoView::LayOutForm()
         control->setObjectName(QString::number(id));
         return control;
     };
-    m_sectionGrid = new CMyGridWnd(this);
-    m_omegaGrid = new CMyGridWnd(this);
+    m_sections = new SectionSizesModel(this);
+    m_omegas = new FaceOmegasModel(this);
+    m_sectionGrid = new ProductionGrid(this);
+    m_omegaGrid = new ProductionGrid(this);
+    m_sectionGrid->setModel(m_sections);
+    m_omegaGrid->setModel(m_omegas);
     m_faceCombo = new QComboBox(this);
     for (const char* label : kFaceLabels)
         m_faceCombo->addItem(QString::fromLatin1(label));
@@ -267,9 +246,8 @@ void CProduzioneInfoView::Connect()
         connect(box, &QAbstractButton::clicked, this,
                 [this, layer = selector] { platform::reportExceptions([this, layer] { OnLayerBox(layer); }); });
     }
-    connect(m_omegaGrid, &CMyGridWnd::editEnded, this, [this](int row, int col, int state) {
-        platform::reportExceptions([&] { OnOmegaEditEnded(row, col, state); });
-    });
+    connect(m_omegas, &FaceOmegasModel::positionEdited, this,
+            [this](int row) { platform::reportExceptions([&] { OnOmegaEdited(row); }); });
 }
 
 void CProduzioneInfoView::OnInitialUpdate()
@@ -299,47 +277,42 @@ void CProduzioneInfoView::Translate()
     m_compartmentOnly->setText(InterfaceText(kCompartmentOnlyText));
     m_saveExecutive->setText(InterfaceText(kSaveExecutiveText));
     m_loadExecutive->setText(InterfaceText(kLoadExecutiveText));
-    GridCore& sections = m_sectionGrid->Grid();
-    sections.SetValueRange(GridRange(0, SectionName), InterfaceText(kSectionNameText));
-    sections.SetValueRange(GridRange(0, SectionLength), InterfaceText(kProductionLengthText));
-    sections.SetValueRange(GridRange(0, SectionHeight), InterfaceText(kProductionHeightText));
-    GridCore& omegas = m_omegaGrid->Grid();
-    omegas.SetValueRange(GridRange(0, OmegaModuleName), InterfaceText(kModuleText));
-    omegas.SetValueRange(GridRange(0, OmegaFace), InterfaceText(kFaceText));
-    omegas.SetValueRange(GridRange(0, OmegaX), QStringLiteral("Pos X"));
-    omegas.SetValueRange(GridRange(0, OmegaY), QStringLiteral("Pos Y"));
-    omegas.SetValueRange(GridRange(0, OmegaLength), InterfaceText(kOmegaLengthText));
-    omegas.SetValueRange(GridRange(0, OmegaHorizontal), InterfaceText(kHorizontalText));
-    omegas.SetValueRange(GridRange(0, OmegaDivisionOnly), InterfaceText(kDivisionOnlyText));
-    m_sectionGrid->FitColumnsToTexts();
-    m_omegaGrid->FitColumnsToTexts();
+    const std::pair<int, QString> sectionHeadings[] = {{SectionSizesModel::Name, InterfaceText(kSectionNameText)},
+                                                       {SectionSizesModel::Length, InterfaceText(kProductionLengthText)},
+                                                       {SectionSizesModel::Height, InterfaceText(kProductionHeightText)}};
+    for (const auto& [column, heading] : sectionHeadings)
+        m_sections->setHeaderData(column, Qt::Horizontal, heading);
+    const std::pair<int, QString> omegaHeadings[] = {{FaceOmegasModel::ModuleName, InterfaceText(kModuleText)},
+                                                     {FaceOmegasModel::Face, InterfaceText(kFaceText)},
+                                                     {FaceOmegasModel::X, QStringLiteral("Pos X")},
+                                                     {FaceOmegasModel::Y, QStringLiteral("Pos Y")},
+                                                     {FaceOmegasModel::Length, InterfaceText(kOmegaLengthText)},
+                                                     {FaceOmegasModel::Horizontal, InterfaceText(kHorizontalText)},
+                                                     {FaceOmegasModel::DivisionOnly, InterfaceText(kDivisionOnlyText)}};
+    for (const auto& [column, heading] : omegaHeadings)
+        m_omegas->setHeaderData(column, Qt::Horizontal, heading);
+    m_omegas->SetModuleText(InterfaceText(kModuleNumberText));
+    m_sectionGrid->FitColumnsToHeadings();
+    m_omegaGrid->FitColumnsToHeadings();
 }
 
 void CProduzioneInfoView::SetUpSectionGrid()
 {
-    m_sectionGrid->Initialize();
-    GridCore& grid = m_sectionGrid->Grid();
-    grid.SetColCount(SectionHeight);
-    grid.SetRowCount(0);
-    grid.SetColWidth(0, 0, 55);
-    grid.HideCols(0, 0);
-    grid.SetColWidth(1, 2, 20);
-    grid.SetColWidth(SectionName, SectionName, 150);
-    grid.SetColWidth(SectionLength, SectionHeight, 70);
+    for (int column = 0; column < SectionSizesModel::kColumnCount; ++column)
+        m_sections->setHeaderData(column, Qt::Horizontal, HeadingFont(), Qt::FontRole);
+    m_sectionGrid->setColumnWidth(SectionSizesModel::Name, 150);
+    m_sectionGrid->setColumnWidth(SectionSizesModel::Length, 70);
+    m_sectionGrid->setColumnWidth(SectionSizesModel::Height, 70);
 }
 
 void CProduzioneInfoView::SetUpOmegaGrid()
 {
-    m_omegaGrid->Initialize();
-    GridCore& grid = m_omegaGrid->Grid();
-    grid.SetColCount(OmegaExcluded);
-    grid.SetRowCount(0);
-    grid.HideCols(0, 0);
-    grid.SetColWidth(OmegaModuleName, OmegaModuleName, 70);
-    grid.SetColWidth(OmegaFace, OmegaFace, 50);
-    grid.SetColWidth(OmegaX, OmegaLength, 70);
-    grid.SetColWidth(OmegaModule, OmegaProfileType, 0);
-    grid.HideCols(OmegaModule, OmegaProfileType);
+    for (int column = 0; column < FaceOmegasModel::kColumnCount; ++column)
+        m_omegas->setHeaderData(column, Qt::Horizontal, HeadingFont(), Qt::FontRole);
+    m_omegaGrid->setColumnWidth(FaceOmegasModel::ModuleName, 70);
+    m_omegaGrid->setColumnWidth(FaceOmegasModel::Face, 50);
+    for (const int column : {FaceOmegasModel::X, FaceOmegasModel::Y, FaceOmegasModel::Length})
+        m_omegaGrid->setColumnWidth(column, 70);
 }
 
 // The options and boxes as a unit outside production has them.
@@ -419,8 +392,8 @@ void CProduzioneInfoView::EnterProduction()
     FillSectionGrid();
     offer.m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);
-    m_sectionGrid->m_bModified = true;
-    m_omegaGrid->m_bModified = false;
+    m_sections->SetModified(true);
+    m_omegas->SetModified(false);
     ApplyEdits(true, true);
     SendHint(HintProductionProfilesOnly);
     ModuleRecords(offer).BackupDimensions();
@@ -447,108 +420,18 @@ void CProduzioneInfoView::LeaveProduction()
 
 void CProduzioneInfoView::FillSectionGrid()
 {
-    COffer& offer = Offer();
-    GridCore& grid = m_sectionGrid->Grid();
-    const int count = offer.GetSectionCount();
-    grid.SetRowCount(count);
-    int first = 0;
-    for (int i = 0; i < count; ++i) {
-        CBaseSect* section = offer.GetSection(i);
-        const int row = i + 1;
-        QString name;
-        section->GetPrintName(name);
-        grid.SetValueRange(GridRange(row, SectionName), name);
-        grid.SetStyleRange(GridRange(row, SectionName), ReadOnlyStyle());
-        grid.SetValueRange(GridRange(row, SectionLength), GridNumber(section->GetLength()));
-        grid.SetValueRange(GridRange(row, SectionHeight), GridNumber(section->GetHeight()));
-        GridStyle colour;
-        colour.interior = section->m_nProductionGrid == 0 ? kOutsideGridColour
-                          : section->m_bOnTop           ? kSecondPathColour
-                                                        : kFirstPathColour;
-        grid.SetStyleRange(GridRange(row, SectionLength, row, SectionHeight), colour);
-        if (first == 0 && section->m_nProductionGrid != 0)
-            first = row;
-    }
-    if (first > 0)
-        grid.SetCurrentCell(first, SectionName);
+    m_sections->Fill(Offer());
+    const int first = m_sections->FirstEditedRow();
+    if (first >= 0)
+        m_sectionGrid->selectionModel()->setCurrentIndex(m_sections->index(first, SectionSizesModel::Name),
+                                                         QItemSelectionModel::NoUpdate);
     else
-        grid.ResetCurrentCell();
+        m_sectionGrid->selectionModel()->clearCurrentIndex();
 }
 
 void CProduzioneInfoView::FillOmegaGrid()
 {
-    const COffer& offer = Offer();
-    GridCore& grid = m_omegaGrid->Grid();
-    grid.SetRowCount(0);
-    for (int m = 0; m < offer.UnitCasing().m_arrModulePanels.size(); ++m) {
-        const QList<infoPareteSezione>& faces = offer.UnitCasing().m_arrModulePanels[m].faces;
-        for (int f = 0; f < std::min<int>(kGridFaces, faces.size()); ++f) {
-            const CSortingArray& omegas = faces[f].omegas;
-            for (int o = 0; o < omegas.size(); ++o) {
-                const infoOmega& omega = omegas[o];
-                AppendOmegaRow(m, f, o, omega.positionX, omega.positionY, omega.length, omega.horizontal != 0,
-                               omega.divisionOnly != 0, omega.profileType, omega.excluded != 0);
-            }
-        }
-    }
-    ShowFaceRows();
-}
-
-// omega -1: a row of an omega the model does not have yet, whose index and profile type stay
-// empty (and read back as 0)
-void CProduzioneInfoView::AppendOmegaRow(int module, int face, int omega, double x, double y, double length,
-                                         bool horizontal, bool divisionOnly, qint32 profileType, bool excluded)
-{
-    GridCore& grid = m_omegaGrid->Grid();
-    const int row = grid.GetRowCount() + 1;
-    grid.SetRowCount(row);
-    const auto set = [&](int col, const QString& value) { grid.SetValueRange(GridRange(row, col), value); };
-    const QString moduleName = InterfaceText(kModuleNumberText).arg(module + 1);
-    set(OmegaModuleName, omega < 0 ? moduleName + u' ' : moduleName);
-    set(OmegaFace, QString::fromLatin1(kFaceLabels[size_t(face)]));
-    set(OmegaX, GridNumber(x));
-    set(OmegaY, GridNumber(y));
-    set(OmegaLength, GridNumber(length));
-    set(OmegaHorizontal, CheckValue(horizontal));
-    set(OmegaDivisionOnly, CheckValue(divisionOnly));
-    set(OmegaModule, QString::number(module));
-    set(OmegaFaceIndex, QString::number(face));
-    if (omega >= 0) {
-        set(OmegaIndex, QString::number(omega));
-        set(OmegaProfileType, QString::number(profileType));
-        set(OmegaExcluded, CheckValue(excluded));
-    }
-    grid.SetStyleRange(GridRange(row, OmegaModuleName, row, OmegaFace), ReadOnlyStyle());
-    for (int col : {OmegaHorizontal, OmegaDivisionOnly, OmegaExcluded})
-        grid.SetStyleRange(GridRange(row, col), CheckBoxStyle());
-}
-
-void CProduzioneInfoView::WriteOmegaRow(int row, double x, double y, double length)
-{
-    GridCore& grid = m_omegaGrid->Grid();
-    grid.SetValueRange(GridRange(row, OmegaX), GridNumber(x));
-    grid.SetValueRange(GridRange(row, OmegaY), GridNumber(y));
-    grid.SetValueRange(GridRange(row, OmegaLength), GridNumber(length));
-}
-
-int CProduzioneInfoView::OmegaRow(int module, int face, int omega) const
-{
-    const GridCore& grid = m_omegaGrid->Grid();
-    for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        if (StringToInt(grid.GetValueRowCol(row, OmegaModule)) == module
-            && StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex)) == face
-            && StringToInt(grid.GetValueRowCol(row, OmegaIndex)) == omega)
-            return row;
-    }
-    return 0;
-}
-
-void CProduzioneInfoView::ShowFaceRows()
-{
-    GridCore& grid = m_omegaGrid->Grid();
-    const int face = m_faceCombo->currentIndex();
-    for (int row = 1; row <= grid.GetRowCount(); ++row)
-        grid.HideRows(row, row, StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex)) != face);
+    m_omegas->Fill(Offer().UnitCasing().m_arrModulePanels, m_faceCombo->currentIndex());
 }
 
 // --- Applying the grids ------------------------------------------------------------------------
@@ -556,10 +439,10 @@ void CProduzioneInfoView::ShowFaceRows()
 void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
 {
     COffer& offer = Offer();
-    if (m_sectionGrid->m_bModified) {
+    if (m_sections->IsModified()) {
         m_bSaved = false;
         ApplySectionGrid(noRefill, rebuild);
-        m_sectionGrid->m_bModified = false;
+        m_sections->SetModified(false);
         offer.ComputeUnitHeight();
         // the technical compartment keeps the length the user gave it through a later rebuild
         if (!offer.UnitCasing().m_arrBackupModules.isEmpty() && offer.m_nTechCompartment != 0 && !offer.UnitCasing().m_arrModulePanels.isEmpty())
@@ -567,7 +450,7 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
         ApplyDrawingOptions();
         RefreshHost();
     }
-    if (m_omegaGrid->m_bModified) {
+    if (m_omegas->IsModified()) {
         m_bSaved = false;
         offer.UnitCasing().m_bCustomOmega = true;
         ApplyOmegaGrid();
@@ -577,12 +460,12 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
 void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
 {
     COffer& offer = Offer();
-    const GridCore& grid = m_sectionGrid->Grid();
-    const int count = std::min(offer.GetSectionCount(), grid.GetRowCount());
+    const QList<SectionProductionSize> sizes = m_sections->Sizes();
+    const int count = std::min(offer.GetSectionCount(), int(sizes.size()));
     for (int i = 0; i < count; ++i) {
         CBaseSect* section = offer.GetSection(i);
-        section->m_dFixedLength = StringToDouble(grid.GetValueRowCol(i + 1, SectionLength));
-        section->m_dFixedHeight = StringToDouble(grid.GetValueRowCol(i + 1, SectionHeight));
+        section->m_dFixedLength = sizes[i].length;
+        section->m_dFixedHeight = sizes[i].height;
     }
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
@@ -591,7 +474,7 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
             offer.ComputeCasingModules();
         offer.BuildProductionData(true);
     }
-    if (m_omegaGrid->m_bModified && rebuild)
+    if (m_omegas->IsModified() && rebuild)
         ApplyOmegaGrid();
     else if (!noRefill)
         FillOmegaGrid();
@@ -601,37 +484,14 @@ void CProduzioneInfoView::ApplyOmegaGrid()
 {
     ReadOmegaGrid();
     Offer().BuildProductionData(false);
-    m_omegaGrid->m_bModified = false;
+    m_omegas->SetModified(false);
     SendHint(HintProductionCurrentView);
     RefreshHost();
 }
 
-// The grid holds the omegas of the module faces 1 to 6; a partition wall's omegas stay as they are.
 void CProduzioneInfoView::ReadOmegaGrid()
 {
-    QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
-    const int shown = m_faceCombo->currentIndex();
-    for (infoPannelliSezione& module : modules) {
-        for (int f = 0; f < std::min<int>(kGridFaces, module.faces.size()); ++f) {
-            if (m_bAllFaces || f == shown)
-                module.faces[f].omegas.clear();
-        }
-    }
-    const GridCore& grid = m_omegaGrid->Grid();
-    const auto number = [&](int row, int col) { return StringToDouble(grid.GetValueRowCol(row, col)); };
-    const auto ticked = [&](int row, int col) { return StringToInt(grid.GetValueRowCol(row, col)) != 0; };
-    for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        const int m = StringToInt(grid.GetValueRowCol(row, OmegaModule));
-        const int f = StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex));
-        if (!m_bAllFaces && f != shown)
-            continue;
-        if (m < 0 || m >= modules.size() || f < 0 || f >= std::min<int>(kGridFaces, modules[m].faces.size()))
-            continue;
-        modules[m].faces[f].AddOmega(number(row, OmegaX), number(row, OmegaY), number(row, OmegaLength),
-                                     ticked(row, OmegaHorizontal), 0, -1, -1, ticked(row, OmegaDivisionOnly),
-                                     ticked(row, OmegaExcluded), 0,
-                                     StringToInt(grid.GetValueRowCol(row, OmegaProfileType)), 0.0, -1);
-    }
+    m_omegas->WriteTo(Offer().UnitCasing().m_arrModulePanels, m_bAllFaces);
 }
 
 // --- Options and hints -------------------------------------------------------------------------
@@ -682,9 +542,9 @@ void CProduzioneInfoView::OnStandardOmegas()
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
     FillOmegaGrid();
-    if (m_omegaGrid->m_bModified)
+    if (m_omegas->IsModified())
         ApplySectionGrid(false, true);
-    m_omegaGrid->m_bModified = false;
+    m_omegas->SetModified(false);
     SendHint(HintProductionCurrentView);
 }
 
@@ -698,7 +558,7 @@ void CProduzioneInfoView::OnStandardLengths()
     offer.m_bProductionMode = false;
     FillSectionGrid();
     offer.m_bProductionMode = true;
-    m_sectionGrid->m_bModified = true;
+    m_sections->SetModified(true);
     ApplyEdits(true, true);
     ModuleRecords(offer).BackupDimensions();
     m_bSaved = true;
@@ -711,12 +571,9 @@ void CProduzioneInfoView::OnDeleteOmegas()
     const QList<int> rows = m_omegaGrid->SelectedRows();
     if (rows.isEmpty())
         return;
-    GridCore& grid = m_omegaGrid->Grid();
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        grid.RemoveRows(*row, *row);
-    m_omegaGrid->m_bModified = true;
+    m_omegas->RemoveShownRows(rows);
     ApplyEdits(false, true);
-    // the rows left name their omegas by index: they are numbered again from the model
+    // the omegas left stand at other places of their faces now
     FillOmegaGrid();
     m_omegaGrid->m_bClicked = false;
 }
@@ -747,35 +604,26 @@ void CProduzioneInfoView::OnLayerBox(int layerSelector)
         m_pHost->ForwardToDrawing(layerSelector, (m_bShowPlan ? kPlanOption : 0) | (m_bShowTitleBlock ? kTitleBlockOption : 0));
 }
 
-void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
+void CProduzioneInfoView::OnOmegaEdited(int row)
 {
-    if (state != CMyGridWnd::EditEnded || !m_omegaGrid->m_bModified || !m_omegaGrid->m_bModified2)
+    if (row < 0 || row >= m_omegas->rowCount())
         return;
-    m_omegaGrid->m_bModified2 = false;
-    bool doorChanged = false;
-    const GridCore& grid = m_omegaGrid->Grid();
-    if (row < 1 || row > grid.GetRowCount())
-        return;
-    const int m = StringToInt(grid.GetValueRowCol(row, OmegaModule));
-    const int f = StringToInt(grid.GetValueRowCol(row, OmegaFaceIndex));
-    const int o = StringToInt(grid.GetValueRowCol(row, OmegaIndex));
+    const auto [m, f, o] = m_omegas->PlaceAt(row);
     const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
     if (m < 0 || m >= modules.size() || f < 0 || f >= modules[m].faces.size() || o < 0
         || o >= modules[m].faces[f].omegas.size())
         return;
     const infoOmega omega = modules[m].faces[f].omegas[o];
-    double dX = StringToDouble(grid.GetValueRowCol(row, OmegaX)) - omega.positionX;
-    double dY = StringToDouble(grid.GetValueRowCol(row, OmegaY)) - omega.positionY;
-    const double newLength = StringToDouble(grid.GetValueRowCol(row, OmegaLength));
+    const infoOmega typed = m_omegas->OmegaAt(row);
+    double dX = typed.positionX - omega.positionX;
+    double dY = typed.positionY - omega.positionY;
 
     OmegaMoves moves(Offer(), m_moveAdjacent->isChecked(), m_faceCombo->currentIndex(),
                      [this](int module, int face, int index) {
-                         const infoOmega& moved = Offer().UnitCasing().m_arrModulePanels[module].faces[face].omegas[index];
-                         if (const int movedRow = OmegaRow(module, face, index))
-                             WriteOmegaRow(movedRow, moved.positionX, moved.positionY, moved.length);
+                         m_omegas->Reread(Offer().UnitCasing().m_arrModulePanels, {module, face, index});
                      });
     if (dX == 0.0 && dY == 0.0) {
-        (omega.horizontal ? dX : dY) = newLength - omega.length;
+        (omega.horizontal ? dX : dY) = typed.length - omega.length;
         if (dX == 0.0 && dY == 0.0)
             return;
         moves.MoveOmega(o, m, f, dX, dY, true);
@@ -784,9 +632,7 @@ void CProduzioneInfoView::OnOmegaEditEnded(int row, int, int state)
             moves.MoveAdjacentOmegas(o, m, f, dX, dY);
         moves.MoveOmega(o, m, f, dX, dY, false);
     }
-    if (dX != 0.0 && moves.AdjustDoorsForOmega(o, m, f, dX, dY))
-        doorChanged = true;
-    doorChanged = doorChanged || moves.DoorChanged();
+    const bool doorChanged = (dX != 0.0 && moves.AdjustDoorsForOmega(o, m, f, dX, dY)) || moves.DoorChanged();
 
     m_bAllFaces = false;
     OnRecompute();
@@ -851,11 +697,20 @@ void CProduzioneInfoView::AddOmegaOnPanel(bool horizontal, bool divisionOnly)
         return;
     const svilPann& panel = *selected;
     const qint32 m = Offer().UnitCasing().m_productionView.selectedModule;
-    if (horizontal)
-        AppendOmegaRow(m, f, -1, panel.posx, panel.posy + panel.lucey / 2, panel.lucex, true, divisionOnly, 0, false);
-    else
-        AppendOmegaRow(m, f, -1, panel.posx + panel.lucex / 2, panel.posy, panel.lucey, false, divisionOnly, 0, false);
-    m_omegaGrid->m_bModified = true;
+    infoOmega omega;
+    omega.horizontal = horizontal ? 1 : 0;
+    omega.divisionOnly = divisionOnly ? 1 : 0;
+    if (horizontal) {
+        omega.positionX = panel.posx;
+        omega.positionY = panel.posy + panel.lucey / 2;
+        omega.length = panel.lucex;
+    } else {
+        omega.positionX = panel.posx + panel.lucex / 2;
+        omega.positionY = panel.posy;
+        omega.length = panel.lucey;
+    }
+    m_omegas->Append(m, f, omega);
+    m_omegas->SetModified(true);
     ApplyEdits(false, true);
     FillOmegaGrid();
     Offer().UnitCasing().m_bCustomOmega = true;
@@ -931,16 +786,6 @@ void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int colum
     }
 }
 
-QList<SectionProductionSize> CProduzioneInfoView::SectionGridSizes() const
-{
-    const GridCore& grid = m_sectionGrid->Grid();
-    QList<SectionProductionSize> sizes;
-    for (int row = 1; row <= grid.GetRowCount(); ++row)
-        sizes.append({StringToDouble(grid.GetValueRowCol(row, SectionLength)),
-                      StringToDouble(grid.GetValueRowCol(row, SectionHeight))});
-    return sizes;
-}
-
 void CProduzioneInfoView::OnSaveExecutive()
 {
     COffer& offer = Offer();
@@ -951,10 +796,10 @@ void CProduzioneInfoView::OnSaveExecutive()
         return;
     }
     const platform::WaitCursor wait;
-    m_sectionGrid->TransferCurrentCell();
-    m_omegaGrid->TransferCurrentCell();
+    m_sectionGrid->CommitOpenEditor();
+    m_omegaGrid->CommitOpenEditor();
     ReadOmegaGrid();
-    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, SectionGridSizes(), offer.UnitCasing().m_arrModulePanels)) {
+    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, m_sections->Sizes(), offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNotSaved, QStringLiteral("The executive data could not be saved; "
                                                                              "the data saved before stay as they were.")),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
@@ -967,30 +812,26 @@ void CProduzioneInfoView::OnLoadExecutive()
 {
     COffer& offer = Offer();
     const platform::WaitCursor wait;
-    m_sectionGrid->TransferCurrentCell();
-    m_omegaGrid->TransferCurrentCell();
+    m_sectionGrid->CommitOpenEditor();
+    m_omegaGrid->CommitOpenEditor();
     if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
         platform::showMessage(platform::uiText(
             kTextLoadOfferFirst,
             QStringLiteral("Save the offer before loading the executive data.\n\nNo information loaded.\nOperation cancelled")));
         return;
     }
-    QList<SectionProductionSize> sizes = SectionGridSizes();
+    QList<SectionProductionSize> sizes = m_sections->Sizes();
     if (!ExecutiveData::Load(offer.GetSession(), offer.m_nIdUnitRow, sizes, offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
         return;
     }
-    GridCore& grid = m_sectionGrid->Grid();
-    for (int i = 0; i < sizes.size(); ++i) {
-        grid.SetValueRange(GridRange(i + 1, SectionLength), GridNumber(sizes[i].length));
-        grid.SetValueRange(GridRange(i + 1, SectionHeight), GridNumber(sizes[i].height));
-    }
+    m_sections->SetSizes(sizes);
     // the omega grid takes the loaded omegas, then the casing is built on the loaded lengths and
     // keeps those omegas; the panels machined before give way to the loaded ones, which name
     // panels of that casing
     MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);
-    m_sectionGrid->m_bModified = true;
-    m_omegaGrid->m_bModified = true;
+    m_sections->SetModified(true);
+    m_omegas->SetModified(true);
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
     if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.m_nIdUnitRow)) > 0) {

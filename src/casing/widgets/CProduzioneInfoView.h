@@ -7,11 +7,12 @@
 
 class CEditHNum;
 class QGridLayout;
-struct SectionProductionSize;
-class CMyGridWnd;
 class COffer;
 class CZEFDoc;
+class FaceOmegasModel;
+class ProductionGrid;
 class ProductionHost;
+class SectionSizesModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,23 +53,6 @@ public:
         IDC_MOVE_ADJACENT = 10120,
         IDC_COMPARTMENT_ONLY = 53789,
     };
-    // Columns of the section grid and of the omega grid.
-    enum SectionColumn { SectionName = 3, SectionLength = 4, SectionHeight = 5 };
-    enum OmegaColumn {
-        OmegaModuleName = 1,
-        OmegaFace = 2,
-        OmegaX = 3,
-        OmegaY = 4,
-        OmegaLength = 5,
-        OmegaHorizontal = 6,
-        OmegaDivisionOnly = 7,
-        OmegaModule = 8,
-        OmegaFaceIndex = 9,
-        OmegaIndex = 10,
-        OmegaProfileType = 11,
-        OmegaExcluded = 12,
-    };
-
     CProduzioneInfoView(CZEFDoc& document, QWidget* parent = nullptr);
     ~CProduzioneInfoView() override;
 
@@ -108,9 +92,9 @@ public:
     void OnSaveExecutive();
     void OnLoadExecutive();
 
-    // An edit of the omega grid ended: the omega of that row moved or lengthened, with what
-    // follows it, and the casing recomputed.
-    void OnOmegaEditEnded(int row, int col, int state);
+    // The user typed another position or length into a row of the omega grid: the omega of that
+    // row moved or lengthened, with what follows it, and the casing recomputed.
+    void OnOmegaEdited(int row);
 
     // The dimension text size a unit enters production with: 60 mm, 5 less for 5 to 7 sections,
     // 10 less below 5; 10 more above 4000 mm of total length up to 7000, 25 more above 7000;
@@ -119,8 +103,10 @@ public:
     // The value of the drawing options hint: the options above the face index.
     static qint32 DrawingOptionsValue(bool plan, bool titleBlock, bool compartmentOnly, int face);
 
-    CMyGridWnd& SectionGrid() const { return *m_sectionGrid; }
-    CMyGridWnd& OmegaGrid() const { return *m_omegaGrid; }
+    ProductionGrid& SectionGrid() const { return *m_sectionGrid; }
+    ProductionGrid& OmegaGrid() const { return *m_omegaGrid; }
+    SectionSizesModel& SectionSizes() const { return *m_sections; }
+    FaceOmegasModel& FaceOmegas() const { return *m_omegas; }
     QComboBox& FaceCombo() const { return *m_faceCombo; }
     // false while there are changes not saved as executive data
     bool IsSaved() const { return m_bSaved; }
@@ -138,21 +124,12 @@ private:
 
     void FillSectionGrid();
     void FillOmegaGrid();
-    void AppendOmegaRow(int module, int face, int omega, double x, double y, double length,
-                        bool horizontal, bool divisionOnly, qint32 profileType, bool excluded);
-    void WriteOmegaRow(int row, double x, double y, double length);
-    // the grid row of an omega, 0 when it has none
-    int OmegaRow(int module, int face, int omega) const;
-    void ShowFaceRows();
 
     // Entering production on a stored unit with executive data, while the editor is shown or a
     // print builds the drawing: the user is asked whether to load them. True once loaded.
     bool OfferStoredExecutive();
     // Leaving production with changes not saved: the user is asked whether to save them.
     void OfferToSaveExecutive();
-    // the section grid's lengths and heights, row by row
-    QList<SectionProductionSize> SectionGridSizes() const;
-
     // Applies what the grids hold: the section grid (then the unit height, the options, the main
     // window told) and the omega grid (then the production data built again).
     void ApplyEdits(bool noRefill, bool rebuild);
@@ -178,8 +155,10 @@ private:
     CZEFDoc& m_document;
     ProductionHost* m_pHost = nullptr;
 
-    CMyGridWnd* m_sectionGrid = nullptr;
-    CMyGridWnd* m_omegaGrid = nullptr;
+    SectionSizesModel* m_sections = nullptr;
+    FaceOmegasModel* m_omegas = nullptr;
+    ProductionGrid* m_sectionGrid = nullptr;
+    ProductionGrid* m_omegaGrid = nullptr;
     QComboBox* m_faceCombo = nullptr;
     QPushButton* m_recompute = nullptr;
     QPushButton* m_standardOmegas = nullptr;

@@ -5,6 +5,7 @@
 #include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
+#include "casing/PanelLists.h"
 #include "casing/SectionAtPosition.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
@@ -76,7 +77,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
                 section->AddFrameParts(module);
     }
     ModuleRecords(*this).AddCompartmentDoorOutlines();
-    SubdivideLargePanels();
+    PanelLists(*this).SubdivideLargePanels();
     MachinedPanels::Restore(*this, machined);
 
     for (qsizetype m = first; m <= last; ++m) {
@@ -90,6 +91,6 @@ void COffer::BuildProductionData(bool recomputeCasing)
     BuildStructureBill();
     ModuleRecords(*this).ComputeWeights();
     PanelComponentBuilder(*this).Build();
-    FlagStandardPanels();
+    PanelLists(*this).FlagStandardPanels();
     UnitCasing().m_arrPanels.SortPanelList();
 }

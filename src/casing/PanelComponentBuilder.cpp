@@ -7,6 +7,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "casing/ComponentSlots.h"
+#include "casing/PanelLists.h"
 #include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
@@ -206,6 +207,7 @@ void PanelComponentBuilder::Build()
                                   QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
     const infoCompStrut& panelTemplate = ComponentSlot(m_casing.m_arrStructureTemplates, kPanelSlot);
+    PanelLists panelLists(m_offer);
     for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
         infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         CycleTimes cycles{};
@@ -213,7 +215,7 @@ void PanelComponentBuilder::Build()
         double areaM2 = 0.0;
         for (qsizetype f = 0; f < module.faces.size(); ++f) {
             const infoPareteSezione& face = module.faces[f];
-            areaM2 += m_offer.RegisterFacePanels(face, int(m), int(f));
+            areaM2 += panelLists.RegisterFacePanels(face, int(m), int(f));
             for (const svilPann& panel : face.panels) {
                 if (panel.bEmpty)
                     continue;
@@ -250,11 +252,12 @@ void PanelComponentBuilder::RebuildPanelList(bool rebuild)
 void PanelComponentBuilder::RebuildDrawingPanelList()
 {
     m_casing.m_arrDrawingPanels.clear();
+    PanelLists panelLists(m_offer);
     if (m_offer.m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
         for (const PannelliDim& entry : std::as_const(m_casing.m_arrPanels)) {
             PannelliDim cut = entry;
-            m_offer.SetPanelCutSizes(cut);
+            panelLists.SetPanelCutSizes(cut);
             m_casing.m_arrDrawingPanels.append(cut);
         }
         return;
@@ -263,6 +266,6 @@ void PanelComponentBuilder::RebuildDrawingPanelList()
         const infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), 6);
         for (qsizetype f = 0; f < faces; ++f)
-            m_offer.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
+            panelLists.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
     }
 }

@@ -25,11 +25,9 @@
 
 class CBaseSect;
 class CasingModel;
-struct PannelliDim;
 struct infoCompStrut;
 struct infoEl;
 struct infoPannelliSezione;
-struct infoPareteSezione;
 struct svilPann;
 class CDBCmdBase;
 class CRowset;
@@ -487,7 +485,7 @@ public:
     CasingModel& UnitCasing() { return *m_pCasing; }
     const CasingModel& UnitCasing() const { return *m_pCasing; }
     // Panels of the six faces of every module that holds the section, as the casing model
-    // last divided them (src/casing); 0 before the casing is divided.
+    // last divided them; 0 before the casing is divided.
     virtual int GetSectionPanelCount(const CBaseSect& section) const;
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
@@ -541,21 +539,6 @@ public:
     // every model (99), in catalogue order, emptying the list first when asked. The extra filter
     // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
-
-    // --- Panel subdivision and panel lists (src/casing) ------------------------------------------
-    // Adds omegas that divide every panel larger than the panel limits, regenerates the faces
-    // that changed and lets their modules' sections add their frame parts again.
-    void SubdivideLargePanels();
-    // Adds the face's panels to the offer's panel list, identical panels counted together, and
-    // answers their area, m2. The module and face are 0-based indices.
-    double RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex);
-    // Adds the face's panels to the drawing panel list, like panels counted together.
-    void AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex);
-    // The entry's cut sizes: its clear sizes less the panel clearances, and a door's less the
-    // door clearances too.
-    void SetPanelCutSizes(PannelliDim& entry) const;
-    // Sets the standard-size flag of every entry of the offer's panel list.
-    void FlagStandardPanels();
 
     // --- Structure bill (src/casing) -------------------------------------------------------------
     // The structure of every module of the unit: frame profiles, corners, gaskets, packing, base

@@ -123,6 +123,11 @@ int COffer::GetSectionCount() const
     return int(m_arrSections.size());
 }
 
+int COffer::GetSectionPanelCount(const CBaseSect& section) const
+{
+    return UnitCasing().SectionPanelCount(section);
+}
+
 // The walk stops where it would leave the upper block of its part: backwards out of the rear
 // upper block, forwards out of the front upper block.
 CBaseSect* COffer::WalkLevel(int position, int n, int step) const

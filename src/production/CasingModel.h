@@ -14,10 +14,12 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBaseSect;
+
 // The casing of the loaded unit: the working values its rules read (the model's catalogue values
 // and what the production views set) and the production model the casing computations build from
 // the unit (modules, faces, panels, profiles, the structure bill and the weights). The offer
-// keeps one, reached through COffer::Casing(); the sections fill its module records and read its
+// keeps one, reached through COffer::UnitCasing(); the sections fill its module records and read its
 // rule values, the drawings, the production editor and the reports read it.
 class CasingModel
 {
@@ -28,6 +30,10 @@ public:
         FrameProfileItem, OmegaItem, CornerItem, OmegaJointItem, PanelItem, BaseFrameItem, BaseCornerItem,
         kCasingModelItems = 8
     };
+
+    // Panels of the six faces of every module that holds the section; 0 before the casing is
+    // divided.
+    int SectionPanelCount(const CBaseSect& section) const;
 
     // --- Working values of the casing and section rules ------------------------------------------------------
     qint32 m_nDrainPanSize1 = 800;      // mm

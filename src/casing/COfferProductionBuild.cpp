@@ -7,8 +7,10 @@
 #include "casing/PanelComponentBuilder.h"
 #include "casing/PanelLists.h"
 #include "casing/SectionAtPosition.h"
+#include "casing/StructureBill.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 
 #include "sections/base/CBaseSect.h"
 
@@ -39,7 +41,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
     if (UnitCasing().m_arrStructureTemplates.isEmpty())
-        LoadStructureTemplates();
+        StructureCatalogue(UnitCasing()).LoadTemplates();
     // the drain pans are cut to the longest the unit's material comes in, and their work minutes
     // count in the sections' hours, whether or not a section has priced a drain pan yet
     if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),
@@ -88,7 +90,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
             faces[f].omegas.Sort();
     }
 
-    BuildStructureBill();
+    StructureBill(*this).Build();
     ModuleRecords(*this).ComputeWeights();
     PanelComponentBuilder(*this).Build();
     PanelLists(*this).FlagStandardPanels();

@@ -12,6 +12,7 @@
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,10 +80,10 @@ infoEl SkinRow(const COffer& offer, qint32 material, double sheetMm, const svilP
 // what the unit's two sheets leave of it.
 void AddSkinWeights(const COffer& offer, const svilPann& panel, const SkinSheets& skins, QList<infoEl>& rows)
 {
-    COffer::AddModuleSheetWeight(SkinRow(offer, panel.matInterno, SheetOrDefault(panel.spessoreLamInterno, skins.innerMm),
+    StructureCatalogue::AddModuleSheetWeight(SkinRow(offer, panel.matInterno, SheetOrDefault(panel.spessoreLamInterno, skins.innerMm),
                                          panel, skins.panelMm - skins.outerMm - skins.innerMm),
                                  rows);
-    COffer::AddModuleSheetWeight(SkinRow(offer, panel.matEsterno, SheetOrDefault(panel.spessoreLamEsterno, skins.outerMm),
+    StructureCatalogue::AddModuleSheetWeight(SkinRow(offer, panel.matEsterno, SheetOrDefault(panel.spessoreLamEsterno, skins.outerMm),
                                          panel, skins.panelMm),
                                  rows);
 }
@@ -226,9 +227,9 @@ void PanelComponentBuilder::Build()
                 if (workCode.isEmpty())
                     workCode = kGenericPanelTime;
                 const double sizeMm = std::max(panel.x, panel.y);
-                m_offer.AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
+                StructureCatalogue(m_casing).AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
                 if (panel.bDoor > 0)
-                    m_offer.AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
+                    StructureCatalogue(m_casing).AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
                 AddSkinWeights(m_offer, panel, skins, module.elements);
             }
         }

@@ -8,6 +8,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 
@@ -342,7 +343,7 @@ void COffer::StartNewUnit(bool templateMode)
 
 void COffer::LoadMachinePanelLimits()
 {
-    LoadStructureTemplates();
+    StructureCatalogue(UnitCasing()).LoadTemplates();
     CRowset row;
     if (!appSessions().m_dbMacchine.query(
             QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, "

@@ -34,6 +34,13 @@ public:
     // Panels of the six faces of every module that holds the section; 0 before the casing is
     // divided.
     int SectionPanelCount(const CBaseSect& section) const;
+    // The working values of the casing computation as it starts from them, the per-section
+    // records emptied; the mixing chamber's height limit takes the unit height threshold it finds.
+    void ResetWorkValues();
+    // What a new unit's casing starts from: the working values reset, then the rule values, the
+    // structure codes, the production view's values, the panel clearances and the casing weight
+    // items but the last. The production model's lists stay: the sections' removal empties them.
+    void ResetForNewUnit();
 
     // --- Working values of the casing and section rules ------------------------------------------------------
     qint32 m_nDrainPanSize1 = 800;      // mm
@@ -120,7 +127,7 @@ public:
     // the modules a recuperator or a chamber spans across the split, joined after the walk; -1 none
     qint32 m_nLowerModuleIndex = -1;
     qint32 m_nUpperModuleIndex = -1;
-    // The casing by modules of a monobloc unit; back to these by ResetCasingWorkValues.
+    // The casing by modules of a monobloc unit; back to these by ResetWorkValues.
     struct MonoblockCasing
     {
         qint32 sideBySide = 0;          // not 0: the second part stands beside the first, not on it
@@ -151,7 +158,7 @@ public:
     quint8 m_nSecondRowMarker = 0;
     qint16 m_nSecondRowMarkerPos = -1;
     // What the production views set while they refresh the executive drawing; back to these by
-    // SetDefaults.
+    // ResetForNewUnit.
     struct ProductionViewValues
     {
         // the production drawing is simplified (the drawing view, or the main frame preparing a

@@ -87,3 +87,17 @@ void CasingModel::ResetForNewUnit()
     if (!m_arrCasingWeights.isEmpty())
         std::fill(m_arrCasingWeights.begin(), m_arrCasingWeights.end() - 1, 0.0);
 }
+
+void CasingModel::ClearProductionModel()
+{
+    m_arrModulePanels.clear();
+    m_arrPanels.clear();
+    m_arrDrawingPanels.clear();
+    m_arrComponentTotals.clear();
+    m_arrModulePanelTotals.clear();
+    m_arrStructureProfiles.clear();
+    m_arrBaseFrameInfo.clear();
+    m_arrBaseFramePieces.clear();
+    m_arrBackupModules.clear();
+    m_bUseBackupModules = false;
+}

@@ -41,6 +41,9 @@ public:
     // structure codes, the production view's values, the panel clearances and the casing weight
     // items but the last. The production model's lists stay: the sections' removal empties them.
     void ResetForNewUnit();
+    // The production model emptied: the modules, which borrow the unit's sections, and every
+    // list built from them, the backup of the module dimensions with its use flag.
+    void ClearProductionModel();
 
     // --- Working values of the casing and section rules ------------------------------------------------------
     qint32 m_nDrainPanSize1 = 800;      // mm

@@ -106,3 +106,39 @@ TEST(CasingModel, AWorkValueResetLeavesTheRuleValues)
     EXPECT_EQ(casing.m_nChamberOption, 0);
     EXPECT_EQ(casing.m_arrCasingWeights, (QList<double>{1.0, 2.0}));
 }
+
+// The production model emptied when the sections go: the lists built from the modules go with
+// them, the templates, the working values and the weights stay.
+TEST(CasingModel, ClearingTheProductionModelLeavesTheTemplatesAndValues)
+{
+    CasingModel casing;
+    casing.m_arrModulePanels = {infoPannelliSezione()};
+    casing.m_arrPanels.append(PannelliDim());
+    casing.m_arrDrawingPanels.append(PannelliDim());
+    casing.m_arrComponentTotals.append(ProfiliDim());
+    casing.m_arrModulePanelTotals = {ProfiliDim()};
+    casing.m_arrStructureProfiles.append(ProfiliDim());
+    casing.m_arrBaseFrameInfo = {infoBasamento()};
+    casing.m_arrBaseFramePieces = {BasamentoInfo()};
+    casing.m_arrBackupModules = {infoPannelliSezione()};
+    casing.m_bUseBackupModules = true;
+    casing.m_arrStructureTemplates = QList<infoCompStrut>(CasingModel::kStructureTemplateCount);
+    casing.m_dCasingPairA = 9.0;
+    casing.m_arrCasingWeights = {1.0};
+
+    casing.ClearProductionModel();
+
+    EXPECT_TRUE(casing.m_arrModulePanels.isEmpty());
+    EXPECT_TRUE(casing.m_arrPanels.isEmpty());
+    EXPECT_TRUE(casing.m_arrDrawingPanels.isEmpty());
+    EXPECT_TRUE(casing.m_arrComponentTotals.isEmpty());
+    EXPECT_TRUE(casing.m_arrModulePanelTotals.isEmpty());
+    EXPECT_TRUE(casing.m_arrStructureProfiles.isEmpty());
+    EXPECT_TRUE(casing.m_arrBaseFrameInfo.isEmpty());
+    EXPECT_TRUE(casing.m_arrBaseFramePieces.isEmpty());
+    EXPECT_TRUE(casing.m_arrBackupModules.isEmpty());
+    EXPECT_FALSE(casing.m_bUseBackupModules);
+    EXPECT_EQ(casing.m_arrStructureTemplates.size(), CasingModel::kStructureTemplateCount);
+    EXPECT_EQ(casing.m_dCasingPairA, 9.0);
+    EXPECT_EQ(casing.m_arrCasingWeights, QList<double>{1.0});
+}

@@ -5,9 +5,12 @@
 #include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
+#include "casing/PanelLists.h"
 #include "casing/SectionAtPosition.h"
+#include "casing/StructureBill.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 
 #include "sections/base/CBaseSect.h"
 
@@ -38,7 +41,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
     if (UnitCasing().m_arrStructureTemplates.isEmpty())
-        LoadStructureTemplates();
+        StructureCatalogue(UnitCasing()).LoadTemplates();
     // the drain pans are cut to the longest the unit's material comes in, and their work minutes
     // count in the sections' hours, whether or not a section has priced a drain pan yet
     if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),
@@ -76,7 +79,7 @@ void COffer::BuildProductionData(bool recomputeCasing)
                 section->AddFrameParts(module);
     }
     ModuleRecords(*this).AddCompartmentDoorOutlines();
-    SubdivideLargePanels();
+    PanelLists(*this).SubdivideLargePanels();
     MachinedPanels::Restore(*this, machined);
 
     for (qsizetype m = first; m <= last; ++m) {
@@ -87,9 +90,9 @@ void COffer::BuildProductionData(bool recomputeCasing)
             faces[f].omegas.Sort();
     }
 
-    BuildStructureBill();
+    StructureBill(*this).Build();
     ModuleRecords(*this).ComputeWeights();
     PanelComponentBuilder(*this).Build();
-    FlagStandardPanels();
+    PanelLists(*this).FlagStandardPanels();
     UnitCasing().m_arrPanels.SortPanelList();
 }

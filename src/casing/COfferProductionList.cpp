@@ -1,17 +1,13 @@
 // The production list of a unit: the workshop's cut list of its casing written as rows into a
-// dump grid (the price detail and the internal panel list), and the offer's dump files.
+// dump grid (the price detail and the internal panel list).
 #include "offer/COffer.h"
 
 #include "app/InterfaceText.h"
 #include "platform/grid/GridCore.h"
-#include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -352,23 +348,4 @@ int COffer::AddProductionCountRow(GridCore& grid, int row) const
     WriteTitle(grid, row, Text(kClosingCountText));
     WriteValue(grid, row, QStringLiteral("N° %1").arg(corners));
     return row;
-}
-
-QString COffer::GetDumpFileName(bool textFile) const
-{
-    const QString name = m_nIdOffer == -1 ? QStringLiteral("offerdmp") : QString::number(m_nIdOffer);
-    return name + (textFile ? QStringLiteral(".txt") : QStringLiteral(".ogl"));
-}
-
-bool COffer::WriteDumpTextFile(const GridCore& grid) const
-{
-    const QString path = QStringLiteral("dmp/") + GetDumpFileName(true);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(grid.ExportText(GridRange(0, 1, grid.GetRowCount(), grid.GetColCount())).toUtf8());
-        if (file.commit())
-            return true;
-    }
-    platform::showMessage(QStringLiteral("File %1 could not be opened!").arg(QFileInfo(path).absoluteFilePath()));
-    return false;
 }

@@ -7,10 +7,12 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "casing/ComponentSlots.h"
+#include "casing/PanelLists.h"
 #include "offer/COffer.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -78,10 +80,10 @@ infoEl SkinRow(const COffer& offer, qint32 material, double sheetMm, const svilP
 // what the unit's two sheets leave of it.
 void AddSkinWeights(const COffer& offer, const svilPann& panel, const SkinSheets& skins, QList<infoEl>& rows)
 {
-    COffer::AddModuleSheetWeight(SkinRow(offer, panel.matInterno, SheetOrDefault(panel.spessoreLamInterno, skins.innerMm),
+    StructureCatalogue::AddModuleSheetWeight(SkinRow(offer, panel.matInterno, SheetOrDefault(panel.spessoreLamInterno, skins.innerMm),
                                          panel, skins.panelMm - skins.outerMm - skins.innerMm),
                                  rows);
-    COffer::AddModuleSheetWeight(SkinRow(offer, panel.matEsterno, SheetOrDefault(panel.spessoreLamEsterno, skins.outerMm),
+    StructureCatalogue::AddModuleSheetWeight(SkinRow(offer, panel.matEsterno, SheetOrDefault(panel.spessoreLamEsterno, skins.outerMm),
                                          panel, skins.panelMm),
                                  rows);
 }
@@ -206,6 +208,7 @@ void PanelComponentBuilder::Build()
                                   QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
     const infoCompStrut& panelTemplate = ComponentSlot(m_casing.m_arrStructureTemplates, kPanelSlot);
+    PanelLists panelLists(m_offer);
     for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
         infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         CycleTimes cycles{};
@@ -213,7 +216,7 @@ void PanelComponentBuilder::Build()
         double areaM2 = 0.0;
         for (qsizetype f = 0; f < module.faces.size(); ++f) {
             const infoPareteSezione& face = module.faces[f];
-            areaM2 += m_offer.RegisterFacePanels(face, int(m), int(f));
+            areaM2 += panelLists.RegisterFacePanels(face, int(m), int(f));
             for (const svilPann& panel : face.panels) {
                 if (panel.bEmpty)
                     continue;
@@ -224,9 +227,9 @@ void PanelComponentBuilder::Build()
                 if (workCode.isEmpty())
                     workCode = kGenericPanelTime;
                 const double sizeMm = std::max(panel.x, panel.y);
-                m_offer.AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
+                StructureCatalogue(m_casing).AddComponentTime(sizeMm, &cycles, 1.0, workCode, false);
                 if (panel.bDoor > 0)
-                    m_offer.AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
+                    StructureCatalogue(m_casing).AddComponentTime(sizeMm, &cycles, 1.0, kDoorTime, false);
                 AddSkinWeights(m_offer, panel, skins, module.elements);
             }
         }
@@ -250,11 +253,12 @@ void PanelComponentBuilder::RebuildPanelList(bool rebuild)
 void PanelComponentBuilder::RebuildDrawingPanelList()
 {
     m_casing.m_arrDrawingPanels.clear();
+    PanelLists panelLists(m_offer);
     if (m_offer.m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
         for (const PannelliDim& entry : std::as_const(m_casing.m_arrPanels)) {
             PannelliDim cut = entry;
-            m_offer.SetPanelCutSizes(cut);
+            panelLists.SetPanelCutSizes(cut);
             m_casing.m_arrDrawingPanels.append(cut);
         }
         return;
@@ -263,6 +267,6 @@ void PanelComponentBuilder::RebuildDrawingPanelList()
         const infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
         const qsizetype faces = std::min<qsizetype>(module.faces.size(), 6);
         for (qsizetype f = 0; f < faces; ++f)
-            m_offer.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
+            panelLists.AppendFacePanelsToDrawingList(module.faces[f], int(m), int(f));
     }
 }

@@ -3,6 +3,7 @@
 #include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
+#include "casing/PanelLists.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
@@ -133,7 +134,7 @@ void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hinged
 void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel)
 {
     PanelComponentBuilder(offer).Build();
-    offer.FlagStandardPanels();
+    PanelLists(offer).FlagStandardPanels();
     if (panel.bDoor > PlainPanel) {
         if (CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &module))
             section->m_doorFlags = {0, 1};

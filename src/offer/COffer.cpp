@@ -8,6 +8,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/word/WordDocument.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/other/CFiltriATasca.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kCasingWeightItems = 11;
+constexpr double kStandardAirPressurePa = 101325.0;
 
 } // namespace
 
@@ -24,7 +26,6 @@ COffer::COffer()
     : m_pCasing(std::make_unique<CasingModel>())
     , m_makeReferenceFilter([] { return std::unique_ptr<CFiltri>(new CFiltriATasca); })
 {
-    ResetCasingWorkValues();
     m_dSfpLimitTier1 = 0.0;
     m_dSfpLimitTier2 = 0.0;
     // Written for the installations that look for it; the program never reads it back.
@@ -60,8 +61,8 @@ void COffer::MakeValidFileName(QString& name)
 
 void COffer::SetDefaults(bool fullReset)
 {
-    CasingModel& casing = UnitCasing();
-    ResetCasingWorkValues();
+    UnitCasing().ResetForNewUnit();
+    m_dAirPressure = kStandardAirPressurePa;
     m_curTransport = Currency();
     m_curDetailValue1 = Currency();
     m_bSwapParts = 0;
@@ -71,14 +72,6 @@ void COffer::SetDefaults(bool fullReset)
     m_bTemplateMode = false;
     m_nSplitIndex = -1;
     m_nSplitMarkPos = -1;
-    casing.m_dBaseFrameTotal = 0.0;
-    casing.m_nBaseCornerCount = 0;
-    casing.m_bOmegaComponents = false;
-    casing.m_strOmegaComponents.clear();
-    casing.m_nDoorOutlineCode = 0;
-    casing.m_strFrameProfileCode.clear();
-    casing.m_strOmegaCode.clear();
-    casing.m_strCornerCode.clear();
     m_nUnitCount = 1;
     m_nUnitPos = 1;
     m_bNewUnit = true;
@@ -111,7 +104,6 @@ void COffer::SetDefaults(bool fullReset)
     m_dReturnFaceVelocity = 0.0;
     m_dMaxFaceVelocity = 2.5;
     m_dUnitLength = 0.0;
-    casing.m_dModuleJointsMm = 0.0;
     m_dUnitHeight = 0.0;
     m_dPreviousPrice = 0.0;
     m_dUnitWeight = 0.0;
@@ -120,7 +112,6 @@ void COffer::SetDefaults(bool fullReset)
     m_nFanMax = 0;
     m_nFanMaxZH = 0;
     m_nMaxModuleLength = -1;
-    casing.m_nObjectCounter = -1;
     m_dtOffer = QDateTime::currentDateTime();
     m_dMultiplier = 1.0;
     m_dExchangeRate = 1.0;
@@ -137,7 +128,6 @@ void COffer::SetDefaults(bool fullReset)
     m_nHeaderAux1 = 1;
     m_nHeaderAux2 = -1;
     m_reportValues = {};
-    casing.m_productionView = {};
     m_nPacking = 0;
     m_nIdOffer = -1;
     m_nIdUnitRow = -1;
@@ -165,33 +155,7 @@ void COffer::SetDefaults(bool fullReset)
     ResetAirDesignData(1);
     m_bDesignRecovery = 0;
 
-    // working values read by the section kinds, the reports and the casing model
-    casing.m_nDrainPanSize1 = 800;
-    casing.m_nDrainPanSize2 = 2300;
-    casing.m_nDrainPanSize3 = 1500;
-    casing.m_nDamperFrameDepth = 160;
-    casing.m_nModuleSizeLimit = 2600;
-    casing.m_bNoDimensions = false;
-    casing.m_nMixingModuleRuleOff = 0;
-    casing.m_dDamperCutoutHeight = 0.0;
-    casing.m_nMaxModuleLengthNarrow = 2060;
-    casing.m_nMaxModuleLengthWide = 2060;
-    casing.m_dCasingPairA = 5.0;
-    casing.m_dCasingPairB = 5.0;
-    casing.m_dProductionFactor = 1.0;
-    casing.m_dDamperRefLength = 700.0;
-    casing.m_nSecondLayoutCode = 0;
-    casing.m_dStackHeightLimit = 0.0;
-    casing.m_nStackOffsetSwitch = 0;
-    casing.m_dExtraStackOffset = 0.0;
-    casing.m_bSecondUnitFaceShift = false;
-    casing.m_bSecondUnitFaceShiftOff = false;
-    casing.m_nSecondRowMarker = 0;
-    casing.m_nSecondRowMarkerPos = -1;
-    casing.m_nCurrentPanel = -1;
-    casing.m_panelClearances = CasingModel::PanelClearances();
     m_dSoundSpectrum.fill(0.0);
-    std::fill(casing.m_arrCasingWeights.begin(), casing.m_arrCasingWeights.end() - 1, 0.0);
     // the reference names one unit in the offer's unit list: a new unit has none yet
     m_strReference.clear();
 
@@ -236,31 +200,9 @@ void COffer::SetDefaults(bool fullReset)
 
 void COffer::ResetCasingWorkValues()
 {
-    CasingModel& casing = UnitCasing();
-    casing.m_arrSectionPanels.clear();
-    casing.m_dModuleSizeLimit = casing.m_nModuleSizeLimit;
-    m_dAirPressure = 101325.0;
+    UnitCasing().ResetWorkValues();
+    m_dAirPressure = kStandardAirPressurePa;
     m_nPacking = 0;
-    casing.m_dBladeEndAllowance = 50.0;
-    casing.m_dBladePitch = 106.9;
-    casing.m_dBladeSize = 106.9;
-    casing.m_dCasingFactorA = 2.0;
-    casing.m_dCasingFactorB = 3.0;
-    casing.m_dCasingPairA = 1.5;
-    casing.m_dCasingPairB = 1.5;
-    casing.m_dDrainPanFanOffset = 120.0;
-    casing.m_dDamperRefLength = 700.0;
-    casing.m_nChamberOption = 0;
-    casing.m_bSplitModule = false;
-    casing.m_bForceSides = false;
-    casing.m_bCustomOmega = false;
-    casing.m_nModuleCounter = 0;
-    casing.m_dVerticalOffset = 0.0;
-    casing.m_nLowerModuleIndex = -1;
-    casing.m_nUpperModuleIndex = -1;
-    casing.m_monoblock = CasingModel::MonoblockCasing();
-    casing.m_dFrameRefLength = 200.0;
-    casing.m_dProductionFactor = -1.0;
     m_bStacked = false;
 }
 
@@ -343,7 +285,7 @@ void COffer::StartNewUnit(bool templateMode)
 
 void COffer::LoadMachinePanelLimits()
 {
-    LoadStructureTemplates();
+    StructureCatalogue(UnitCasing()).LoadTemplates();
     CRowset row;
     if (!appSessions().m_dbMacchine.query(
             QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, "

@@ -8,7 +8,6 @@
 #include "offer/przgloss.h"
 #include "charts/pnt.h"
 #include "platform/values/Currency.h"
-#include "production/ComponentTimeRow.h"
 #include "sections/base/CQuotaLamiera.h"
 
 #include <QDateTime>
@@ -25,11 +24,7 @@
 
 class CBaseSect;
 class CasingModel;
-struct PannelliDim;
-struct infoCompStrut;
-struct infoEl;
 struct infoPannelliSezione;
-struct infoPareteSezione;
 struct svilPann;
 class CDBCmdBase;
 class CRowset;
@@ -96,10 +91,6 @@ public:
     // Panel, fan and damper limits of m_nIdModel from MACCHINE; a NULL column or a missing row
     // leaves the member as it was. Reads the structure component templates as well.
     void LoadMachinePanelLimits();
-    // The structure component templates, slots 0 to 13, from the "COMPONENTI STRUTTURA" rows
-    // of IDTIPOOMEGA -1 by their TIPOCOMP (the first row of a slot by key); a slot without a row
-    // has an empty template. A failed query leaves the templates as they were.
-    void LoadStructureTemplates();
     // m_dPackingTime from MACCHINE; 0 without a row.
     void LoadPackingTime();
 
@@ -487,7 +478,7 @@ public:
     CasingModel& UnitCasing() { return *m_pCasing; }
     const CasingModel& UnitCasing() const { return *m_pCasing; }
     // Panels of the six faces of every module that holds the section, as the casing model
-    // last divided them (src/casing); 0 before the casing is divided.
+    // last divided them; 0 before the casing is divided.
     virtual int GetSectionPanelCount(const CBaseSect& section) const;
     // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
     // each give its frame profiles to the modules being built, closes a module where one ends,
@@ -514,19 +505,6 @@ public:
     // std::out_of_range for a module without its six faces or a structure template that is not
     // there, and for a door a section finds no panel for.
     void BuildProductionData(bool recomputeCasing);
-    // The work time, minutes, of `quantity` components of the code at a size: the time curve of
-    // each "TEMPI COMPONENTI" row of the code, in key order, times the quantity, summed. Each
-    // row's time is added to its work cycle's entry of the times too (cycles 1 to 20; with
-    // `clear` the times start from 0). 0 for a code without rows. The rows of a code are read
-    // once per production data build.
-    double AddComponentTime(double size, CycleTimes* times, double quantity, const QString& code,
-                            bool clear);
-    // Adds a sheet-weight row to a module's rows: to the kilograms of the row of equal material
-    // and thickness, else as a row of its own.
-    static void AddModuleSheetWeight(const infoEl& row, QList<infoEl>& rows);
-    // One structure component row per sheet-weight row, in "KG": the first into component row
-    // 14, the others after the last row. std::out_of_range when there is no row 14.
-    static void AddSheetWeightComponents(QList<infoCompStrut>& components, const QList<infoEl>& rows);
     // Damper blades ("Aletta" blocks) over a length, centred, every blade pitch, alternate blades
     // turned a quarter turn: in a row along x from (x, y) or in a column along y, appended to the
     // module's drawing records. None when the length leaves no room past the blade allowance.
@@ -542,31 +520,7 @@ public:
     // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
-    // --- Panel subdivision and panel lists (src/casing) ------------------------------------------
-    // Adds omegas that divide every panel larger than the panel limits, regenerates the faces
-    // that changed and lets their modules' sections add their frame parts again.
-    void SubdivideLargePanels();
-    // Adds the face's panels to the offer's panel list, identical panels counted together, and
-    // answers their area, m2. The module and face are 0-based indices.
-    double RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex);
-    // Adds the face's panels to the drawing panel list, like panels counted together.
-    void AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex);
-    // The entry's cut sizes: its clear sizes less the panel clearances, and a door's less the
-    // door clearances too.
-    void SetPanelCutSizes(PannelliDim& entry) const;
-    // Sets the standard-size flag of every entry of the offer's panel list.
-    void FlagStandardPanels();
-
-    // --- Structure bill (src/casing) -------------------------------------------------------------
-    // The structure of every module of the unit: frame profiles, corners, gaskets, packing, base
-    // sheet, omegas and their joints written into the module's component rows with their work
-    // times and its sections' sheet weights, and the structure profile list and the component
-    // totals made anew. Nothing but the two lists emptied for a unit without sections.
-    // std::out_of_range when a module lacks one of its 14 first component rows or the templates
-    // one of their 12 first slots.
-    void BuildStructureBill();
-
-    // --- Production list and dump files (src/casing) ----------------------------------------------
+    // --- Production list (src/casing) -------------------------------------------------------------
     // Appends the workshop's cut list of the unit's casing, as the production data build left it,
     // to a dump grid, each row inserted after the one before, the first after startRow: per
     // module its size, corners, frame, omega and panel rows, base frame and extra components;
@@ -578,14 +532,6 @@ public:
     // Inserts the closing count after row: the 8 corners that each module lists, summed.
     // Answers the row written.
     int AddProductionCountRow(GridCore& grid, int row) const;
-    // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"
-    // for the text copy, else ".ogl" for the grid layout.
-    QString GetDumpFileName(bool textFile) const;
-    // Writes the grid's cells from row 0 and column 1 on as tab-separated lines into the dump
-    // folder ("dmp" in the working folder) under GetDumpFileName(true), replacing an earlier
-    // file. False, after showing "File %s could not be opened!", when it cannot be written; an
-    // earlier file then stays as it was.
-    bool WriteDumpTextFile(const GridCore& grid) const;
 
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.

@@ -38,22 +38,6 @@ void UpdatePair(qint16& first, qint16& last, int index)
     last = qint16(index);
 }
 
-// The unit's production model: its modules, which borrow the unit's sections, and every list
-// built from them.
-void EmptyProductionModel(COffer& offer)
-{
-    offer.UnitCasing().m_arrModulePanels.clear();
-    offer.UnitCasing().m_arrPanels.clear();
-    offer.UnitCasing().m_arrDrawingPanels.clear();
-    offer.UnitCasing().m_arrComponentTotals.clear();
-    offer.UnitCasing().m_arrModulePanelTotals.clear();
-    offer.UnitCasing().m_arrStructureProfiles.clear();
-    offer.UnitCasing().m_arrBaseFrameInfo.clear();
-    offer.UnitCasing().m_arrBaseFramePieces.clear();
-    offer.UnitCasing().m_arrBackupModules.clear();
-    offer.UnitCasing().m_bUseBackupModules = false;
-}
-
 } // namespace
 
 // --- Factory ------------------------------------------------------------------------------------
@@ -121,6 +105,11 @@ CBaseSect* COffer::GetSection(int index) const
 int COffer::GetSectionCount() const
 {
     return int(m_arrSections.size());
+}
+
+int COffer::GetSectionPanelCount(const CBaseSect& section) const
+{
+    return UnitCasing().SectionPanelCount(section);
 }
 
 // The walk stops where it would leave the upper block of its part: backwards out of the rear
@@ -298,7 +287,7 @@ void COffer::ForgetSection(const CBaseSect* section)
     m_arrExtraJunctions.removeIf([section](const CGiunzioneSect* j) { return j == section; });
     m_arrExtraInspections.removeIf([section](const CIspezione* i) { return i == section; });
     // the modules point at their sections: none may keep one that is gone until the next build
-    EmptyProductionModel(*this);
+    UnitCasing().ClearProductionModel();
 }
 
 void COffer::ClearSections()
@@ -309,7 +298,7 @@ void COffer::ClearSections()
     for (const auto& section : m_arrSections)
         ForgetSection(section.get());
     m_arrSections.clear();
-    EmptyProductionModel(*this);
+    UnitCasing().ClearProductionModel();
     m_nSelectedIndex = -1;
 }
 

@@ -3,6 +3,10 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/messages/MessageBox.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -28,10 +32,29 @@ std::unique_ptr<CCoreGrid> DumpGrid::Start(const QString& firm, const QString& t
 bool DumpGrid::Write(const COffer& offer, const CCoreGrid& grid)
 {
     const bool layout = grid.SaveLayout(LayoutPath(offer));
-    return offer.WriteDumpTextFile(grid) && layout;
+    return WriteText(offer, grid) && layout;
 }
 
 QString DumpGrid::LayoutPath(const COffer& offer)
 {
-    return kDumpFolder + offer.GetDumpFileName(false);
+    return kDumpFolder + FileName(offer, false);
+}
+
+QString DumpGrid::FileName(const COffer& offer, bool textFile)
+{
+    const QString name = offer.m_nIdOffer == -1 ? QStringLiteral("offerdmp") : QString::number(offer.m_nIdOffer);
+    return name + (textFile ? QStringLiteral(".txt") : QStringLiteral(".ogl"));
+}
+
+bool DumpGrid::WriteText(const COffer& offer, const GridCore& grid)
+{
+    const QString path = kDumpFolder + FileName(offer, true);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(grid.ExportText(GridRange(0, 1, grid.GetRowCount(), grid.GetColCount())).toUtf8());
+        if (file.commit())
+            return true;
+    }
+    platform::showMessage(QStringLiteral("File %1 could not be opened!").arg(QFileInfo(path).absoluteFilePath()));
+    return false;
 }

@@ -5,6 +5,7 @@
 
 class CCoreGrid;
 class COffer;
+class GridCore;
 
 // The dump grids of the offer's loaded unit (its price detail, its internal panel list): each
 // starts from the empty layout "emptydmp.ogl" of the report folder under a page header, and is
@@ -19,4 +20,12 @@ public:
     static bool Write(const COffer& offer, const CCoreGrid& grid);
     // where Write puts the layout, relative to the working folder
     static QString LayoutPath(const COffer& offer);
+    // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"
+    // for the text copy, else ".ogl" for the grid layout.
+    static QString FileName(const COffer& offer, bool textFile);
+    // Writes the grid's cells from row 0 and column 1 on as tab-separated lines into the dump
+    // folder under FileName(offer, true), replacing an earlier file. False, after showing
+    // "File %s could not be opened!", when it cannot be written; an earlier file then stays as
+    // it was.
+    static bool WriteText(const COffer& offer, const GridCore& grid);
 };

@@ -14,10 +14,12 @@
 #include <QString>
 #include <QtGlobal>
 
+class CBaseSect;
+
 // The casing of the loaded unit: the working values its rules read (the model's catalogue values
 // and what the production views set) and the production model the casing computations build from
 // the unit (modules, faces, panels, profiles, the structure bill and the weights). The offer
-// keeps one, reached through COffer::Casing(); the sections fill its module records and read its
+// keeps one, reached through COffer::UnitCasing(); the sections fill its module records and read its
 // rule values, the drawings, the production editor and the reports read it.
 class CasingModel
 {
@@ -28,6 +30,20 @@ public:
         FrameProfileItem, OmegaItem, CornerItem, OmegaJointItem, PanelItem, BaseFrameItem, BaseCornerItem,
         kCasingModelItems = 8
     };
+
+    // Panels of the six faces of every module that holds the section; 0 before the casing is
+    // divided.
+    int SectionPanelCount(const CBaseSect& section) const;
+    // The working values of the casing computation as it starts from them, the per-section
+    // records emptied; the mixing chamber's height limit takes the unit height threshold it finds.
+    void ResetWorkValues();
+    // What a new unit's casing starts from: the working values reset, then the rule values, the
+    // structure codes, the production view's values, the panel clearances and the casing weight
+    // items but the last. The production model's lists stay: the sections' removal empties them.
+    void ResetForNewUnit();
+    // The production model emptied: the modules, which borrow the unit's sections, and every
+    // list built from them, the backup of the module dimensions with its use flag.
+    void ClearProductionModel();
 
     // --- Working values of the casing and section rules ------------------------------------------------------
     qint32 m_nDrainPanSize1 = 800;      // mm
@@ -114,7 +130,7 @@ public:
     // the modules a recuperator or a chamber spans across the split, joined after the walk; -1 none
     qint32 m_nLowerModuleIndex = -1;
     qint32 m_nUpperModuleIndex = -1;
-    // The casing by modules of a monobloc unit; back to these by ResetCasingWorkValues.
+    // The casing by modules of a monobloc unit; back to these by ResetWorkValues.
     struct MonoblockCasing
     {
         qint32 sideBySide = 0;          // not 0: the second part stands beside the first, not on it
@@ -145,7 +161,7 @@ public:
     quint8 m_nSecondRowMarker = 0;
     qint16 m_nSecondRowMarkerPos = -1;
     // What the production views set while they refresh the executive drawing; back to these by
-    // SetDefaults.
+    // ResetForNewUnit.
     struct ProductionViewValues
     {
         // the production drawing is simplified (the drawing view, or the main frame preparing a

@@ -3,6 +3,7 @@
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/messages/MessageBox.h"
@@ -382,18 +383,18 @@ TEST_F(ProductionList, TheClosingCountSumsTheCornersTheModulesList)
 
 TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTheGridsCells)
 {
-    EXPECT_EQ(offer.GetDumpFileName(true), u"offerdmp.txt");
-    EXPECT_EQ(offer.GetDumpFileName(false), u"offerdmp.ogl");
+    EXPECT_EQ(DumpGrid::FileName(offer, true), u"offerdmp.txt");
+    EXPECT_EQ(DumpGrid::FileName(offer, false), u"offerdmp.ogl");
     offer.m_nIdOffer = 125;
-    EXPECT_EQ(offer.GetDumpFileName(true), u"125.txt");
-    EXPECT_EQ(offer.GetDumpFileName(false), u"125.ogl");
+    EXPECT_EQ(DumpGrid::FileName(offer, true), u"125.txt");
+    EXPECT_EQ(DumpGrid::FileName(offer, false), u"125.ogl");
 
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("dmp")));
     AddModule(1000.0, 1200.0, 2000.0);
     offer.FillProductionList(grid, 0);
     grid.SetValueRange(GridRange(0, 2), QStringLiteral("header"));
     platform::MessageCapture capture;
-    ASSERT_TRUE(offer.WriteDumpTextFile(grid));
+    ASSERT_TRUE(DumpGrid::WriteText(offer, grid));
     EXPECT_TRUE(capture.messages().isEmpty());
 
     QFile file(QStringLiteral("dmp/125.txt"));
@@ -409,7 +410,7 @@ TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTh
     }
 
     offer.m_nIdOffer = -1;
-    ASSERT_TRUE(offer.WriteDumpTextFile(grid));
+    ASSERT_TRUE(DumpGrid::WriteText(offer, grid));
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/offerdmp.txt")));
 }
 
@@ -425,7 +426,7 @@ TEST_F(ProductionList, ADumpFolderThatCannotBeWrittenShowsTheMessageAndWritesNot
     offer.FillProductionList(grid, 0);
 
     platform::MessageCapture capture;
-    EXPECT_FALSE(offer.WriteDumpTextFile(grid));
+    EXPECT_FALSE(DumpGrid::WriteText(offer, grid));
 
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_EQ(capture.messages().first().text,
@@ -490,7 +491,7 @@ protected:
         CCoreGrid grid;
         EXPECT_TRUE(grid.LoadLayout(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         offer.FillProductionList(grid, grid.GetRowCount());
-        EXPECT_TRUE(offer.WriteDumpTextFile(grid));
+        EXPECT_TRUE(DumpGrid::WriteText(offer, grid));
         const QString path = QStringLiteral("dmp/offerdmp.txt");
         QFile::remove(TestArtefactPath(keptName));
         QFile::copy(path, TestArtefactPath(keptName));

@@ -2,6 +2,7 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "reports/CCustGridView.h"
@@ -204,11 +205,11 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
         ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
         COffer& offer = *document.GetOffer();
         offer.CreateDetailDump(true);
-        QFile copy(QStringLiteral("dmp/") + offer.GetDumpFileName(true));
+        QFile copy(QStringLiteral("dmp/") + DumpGrid::FileName(offer, true));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copy.readAll());
         CCustGridView view;
-        ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + offer.GetDumpFileName(false)));
+        ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();
         ASSERT_TRUE(view.Print());
         const QString shown = PdfText(pdfPath).simplified();

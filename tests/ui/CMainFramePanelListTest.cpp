@@ -1,5 +1,6 @@
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "offer/CZEFDoc.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridLayoutFile.h"
@@ -98,7 +99,7 @@ TEST_F(PanelListCommand, PreviewsTheListWrittenIntoTheDumpFolderAndItsPrintPrint
     ASSERT_NE(preview, nullptr);
     EXPECT_GE(preview->PageCount(), 1);
 
-    const QString key = Offer().GetDumpFileName(false).chopped(4);
+    const QString key = DumpGrid::FileName(Offer(), false).chopped(4);
     QFile text(QStringLiteral("dmp/") + key + QStringLiteral(".txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << qPrintable(key);
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("PRODUCTION LIST")));

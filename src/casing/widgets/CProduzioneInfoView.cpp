@@ -9,6 +9,7 @@
 #include "casing/ModuleRecords.h"
 #include "casing/OmegaMoves.h"
 #include "casing/PanelComponentBuilder.h"
+#include "casing/PanelLists.h"
 #include "casing/PanelMachining.h"
 #include "casing/ProductionHost.h"
 #include "casing/SectionSizesModel.h"
@@ -764,7 +765,7 @@ void CProduzioneInfoView::AfterPanelChange()
     COffer& offer = Offer();
     ModuleRecords(offer).ComputeWeights();
     PanelComponentBuilder(offer).Build();
-    offer.FlagStandardPanels();
+    PanelLists(offer).FlagStandardPanels();
     RefreshHost();
     m_bSaved = false;
 }

@@ -1,8 +1,7 @@
-// Panels larger than the panel limits divided by added omegas, the offer's panel list and the
-// drawing panel list, the standard panel sizes and the panels of the modules that hold a section.
-#include "offer/COffer.h"
+#include "casing/PanelLists.h"
 
 #include "casing/ModuleFaces.h"
+#include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "production/FaceLabels.h"
 #include "sections/base/CBaseSect.h"
@@ -74,22 +73,24 @@ bool SamePanel(const PannelliDim& entry, const svilPann& panel)
 
 } // namespace
 
-void COffer::SubdivideLargePanels()
+PanelLists::PanelLists(COffer& offer) : m_offer(offer), m_casing(offer.UnitCasing()) {}
+
+void PanelLists::SubdivideLargePanels()
 {
-    const double maxLength = UnitCasing().m_dMaxPanelLength;
-    const double maxWidth = UnitCasing().m_dMaxPanelWidth;
-    ModuleFaces faces(*this);
-    for (qsizetype m = 0; m < UnitCasing().m_arrModulePanels.size(); ++m) {
+    const double maxLength = m_casing.m_dMaxPanelLength;
+    const double maxWidth = m_casing.m_dMaxPanelWidth;
+    ModuleFaces faces(m_offer);
+    for (qsizetype m = 0; m < m_casing.m_arrModulePanels.size(); ++m) {
         const int moduleIndex = int(m);
-        const int firstPosition = UnitCasing().m_arrModulePanels[m].firstSection;
-        const CBaseSect* first = firstPosition >= 1 ? GetSection(firstPosition - 1) : nullptr;
+        const int firstPosition = m_casing.m_arrModulePanels[m].firstSection;
+        const CBaseSect* first = firstPosition >= 1 ? m_offer.GetSection(firstPosition - 1) : nullptr;
         const bool wideSilencer = first && first->GetTypeCode() == int(SectionType::Silencer)
-                               && GetNetWidth(99) > maxLength;
-        const qsizetype faceCount = std::min<qsizetype>(UnitCasing().m_arrModulePanels[m].faces.size(), 6);
+                               && m_offer.GetNetWidth(99) > maxLength;
+        const qsizetype faceCount = std::min<qsizetype>(m_casing.m_arrModulePanels[m].faces.size(), 6);
         for (int f = 0; f < int(faceCount); ++f) {
-            if (!UnitCasing().m_arrModulePanels[m].faceTakesPanels.at(size_t(f)) || (IsTopOrBottom(f) && wideSilencer))
+            if (!m_casing.m_arrModulePanels[m].faceTakesPanels.at(size_t(f)) || (IsTopOrBottom(f) && wideSilencer))
                 continue;
-            infoPareteSezione& face = UnitCasing().m_arrModulePanels[m].faces[f];
+            infoPareteSezione& face = m_casing.m_arrModulePanels[m].faces[f];
             bool changed = false;
             const QList<svilPann> panels = face.panels;
             for (const svilPann& panel : panels) {
@@ -133,15 +134,15 @@ void COffer::SubdivideLargePanels()
             if (!changed)
                 continue;
             faces.BuildModuleFacePanels(moduleIndex + 1, face.number, true);
-            infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
+            infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
             for (int position = module.firstSection; position >= 1 && position <= module.lastSection; ++position)
-                if (CBaseSect* section = GetSection(position - 1))
+                if (CBaseSect* section = m_offer.GetSection(position - 1))
                     section->AddFrameParts(module);
         }
     }
 }
 
-double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex)
+double PanelLists::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex, int faceIndex)
 {
     double areaM2 = 0.0;
     for (const svilPann& panel : face.panels) {
@@ -151,9 +152,9 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
         if (faceIndex < 0 || faceIndex >= int(kFaceLabels.size()))
             throw std::out_of_range("no panel list label for face index " + std::to_string(faceIndex));
         const QString label = QString::asprintf("%d%s", moduleIndex + 1, kFaceLabels.at(size_t(faceIndex)));
-        auto found = std::find_if(UnitCasing().m_arrPanels.begin(), UnitCasing().m_arrPanels.end(),
+        auto found = std::find_if(m_casing.m_arrPanels.begin(), m_casing.m_arrPanels.end(),
                                   [&](const PannelliDim& entry) { return SamePanel(entry, panel); });
-        if (found != UnitCasing().m_arrPanels.end()) {
+        if (found != m_casing.m_arrPanels.end()) {
             ++found->quantity;
             CountLabel(*found, label);
         } else {
@@ -161,8 +162,8 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
             PannelliDim entry;
             entry.clearWidth = panel.lucex;
             entry.clearHeight = panel.lucey;
-            entry.width = panel.x - (door ? UnitCasing().m_panelClearances.doorWidth : 0.0);
-            entry.height = panel.y - (door ? UnitCasing().m_panelClearances.doorHeight : 0.0);
+            entry.width = panel.x - (door ? m_casing.m_panelClearances.doorWidth : 0.0);
+            entry.height = panel.y - (door ? m_casing.m_panelClearances.doorHeight : 0.0);
             entry.quantity = 1;
             entry.door = panel.bDoor;
             entry.doorType = panel.doorType;
@@ -179,14 +180,14 @@ double COffer::RegisterFacePanels(const infoPareteSezione& face, int moduleIndex
             entry.code = QString::asprintf("%d-%d-%d-%d", int(panel.matEsterno), int(panel.matInterno),
                                            int(panel.spessore), int(panel.Isolamento));
             entry.faces.append({label, 1});
-            UnitCasing().m_arrPanels.append(entry);
+            m_casing.m_arrPanels.append(entry);
         }
         areaM2 += panel.x * panel.y / 1'000'000.0;
     }
     return areaM2;
 }
 
-void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex)
+void PanelLists::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int moduleIndex, int faceIndex)
 {
     if (faceIndex < 0 || faceIndex >= 26)
         throw std::out_of_range("no drawing label for face index " + std::to_string(faceIndex));
@@ -204,8 +205,8 @@ void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int mo
             const QLatin1Char letter(faceIndex == kTopIndex ? 'E' : 'F');
             return !entry.faces.isEmpty() && entry.faces.first().name.contains(letter);
         };
-        auto found = std::find_if(UnitCasing().m_arrDrawingPanels.begin(), UnitCasing().m_arrDrawingPanels.end(), matches);
-        if (found != UnitCasing().m_arrDrawingPanels.end()) {
+        auto found = std::find_if(m_casing.m_arrDrawingPanels.begin(), m_casing.m_arrDrawingPanels.end(), matches);
+        if (found != m_casing.m_arrDrawingPanels.end()) {
             ++found->quantity;
             CountLabel(*found, label);
             continue;
@@ -218,33 +219,19 @@ void COffer::AppendFacePanelsToDrawingList(const infoPareteSezione& face, int mo
         entry.door = panel.bDoor;
         SetPanelCutSizes(entry);
         entry.faces.append({label, 1});
-        UnitCasing().m_arrDrawingPanels.append(entry);
+        m_casing.m_arrDrawingPanels.append(entry);
     }
 }
 
-void COffer::SetPanelCutSizes(PannelliDim& entry) const
+void PanelLists::SetPanelCutSizes(PannelliDim& entry) const
 {
     const bool door = entry.door > 0;
-    entry.cutWidth = entry.clearWidth - UnitCasing().m_panelClearances.panelWidth - (door ? UnitCasing().m_panelClearances.doorWidth : 0.0);
-    entry.cutHeight = entry.clearHeight - UnitCasing().m_panelClearances.panelHeight - (door ? UnitCasing().m_panelClearances.doorHeight : 0.0);
+    entry.cutWidth = entry.clearWidth - m_casing.m_panelClearances.panelWidth - (door ? m_casing.m_panelClearances.doorWidth : 0.0);
+    entry.cutHeight = entry.clearHeight - m_casing.m_panelClearances.panelHeight - (door ? m_casing.m_panelClearances.doorHeight : 0.0);
 }
 
-void COffer::FlagStandardPanels()
+void PanelLists::FlagStandardPanels()
 {
-    for (PannelliDim& entry : UnitCasing().m_arrPanels)
+    for (PannelliDim& entry : m_casing.m_arrPanels)
         entry.standardSize = IsStandardSize(entry.clearWidth) && IsStandardSize(entry.clearHeight) ? 1 : 0;
-}
-
-int COffer::GetSectionPanelCount(const CBaseSect& section) const
-{
-    int count = 0;
-    for (const infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
-        if (!module.sections.contains(&section))
-            continue;
-        const qsizetype faces = std::min<qsizetype>(module.faces.size(), qsizetype(kFaceLabels.size()));
-        for (qsizetype f = 0; f < faces; ++f)
-            count += int(std::count_if(module.faces[f].panels.cbegin(), module.faces[f].panels.cend(),
-                                       [](const svilPann& panel) { return !panel.bEmpty; }));
-    }
-    return count;
 }

@@ -1,3 +1,5 @@
+#include "production/StructureCatalogue.h"
+
 #include "offer/COffer.h"
 
 #include "app/AppDatabases.h"
@@ -122,7 +124,7 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
         {9001, -1, QStringLiteral("LATER"), 2, 1.0, 9002, -1, QStringLiteral("BEYOND"), 14, 1.0}));
     COffer offer;
     MessageCapture capture;
-    offer.LoadStructureTemplates();
+    StructureCatalogue(offer.UnitCasing()).LoadTemplates();
     EXPECT_TRUE(capture.messages().isEmpty());
     ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
     for (int slot = 0; slot < 14; ++slot) {
@@ -139,7 +141,7 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
 
     // a catalogue without templates: every slot empty, nothing said
     ASSERT_TRUE(Prices().ExecuteSQL(QStringLiteral("DELETE FROM \"COMPONENTI STRUTTURA\" WHERE IDTIPOOMEGA = ?"), {-1}));
-    offer.LoadStructureTemplates();
+    StructureCatalogue(offer.UnitCasing()).LoadTemplates();
     EXPECT_TRUE(capture.messages().isEmpty());
     ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
     for (const infoCompStrut& component : std::as_const(offer.UnitCasing().m_arrStructureTemplates))
@@ -158,13 +160,13 @@ TEST_P(StructureCatalogueTest, ComponentTimesFollowTheCurveOfEachRow)
     } cases[] = {{50, 10}, {100, 10}, {150, 15}, {200, 20}, {300, 25}, {400, 30}, {500, 30}};
     for (const auto& c : cases) {
         CycleTimes times{};
-        EXPECT_DOUBLE_EQ(offer.AddComponentTime(c.size, &times, 2.0, QStringLiteral("CURVE"), false), 2.0 * c.minutes)
+        EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(c.size, &times, 2.0, QStringLiteral("CURVE"), false), 2.0 * c.minutes)
             << c.size;
         EXPECT_DOUBLE_EQ(times[2], 2.0 * c.minutes) << c.size;
-        EXPECT_DOUBLE_EQ(offer.AddComponentTime(c.size, nullptr, 1.0, QStringLiteral("CURVE"), true), c.minutes)
+        EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(c.size, nullptr, 1.0, QStringLiteral("CURVE"), true), c.minutes)
             << c.size;
     }
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("NOSUCH"), true), 0.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("NOSUCH"), true), 0.0);
 }
 
 TEST_P(StructureCatalogueTest, CyclesOutsideOneToTwentyCountOnlyInTheTotal)
@@ -177,7 +179,7 @@ TEST_P(StructureCatalogueTest, CyclesOutsideOneToTwentyCountOnlyInTheTotal)
     CycleTimes times{};
     times[4] = 7.0;
     // 15 minutes at 150 mm from each of the four rows
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), false), 60.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), false), 60.0);
     CycleTimes expected{};
     expected[0] = 15.0;
     expected[4] = 7.0;
@@ -185,13 +187,13 @@ TEST_P(StructureCatalogueTest, CyclesOutsideOneToTwentyCountOnlyInTheTotal)
     EXPECT_EQ(times, expected);
 
     // added again, and then cleared first
-    offer.AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), false);
+    StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), false);
     EXPECT_DOUBLE_EQ(times[0], 30.0);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), true), 60.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, &times, 1.0, QStringLiteral("CYCLES"), true), 60.0);
     expected[4] = 0.0;
     EXPECT_EQ(times, expected);
     // a code without rows clears as well
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(150.0, &times, 1.0, QStringLiteral("NOSUCH"), true), 0.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, &times, 1.0, QStringLiteral("NOSUCH"), true), 0.0);
     EXPECT_EQ(times, CycleTimes{});
 }
 
@@ -202,30 +204,30 @@ TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
     AddCurve(9001, QStringLiteral("ONCE"), 1);
     COffer offer;
     offer.BuildProductionData(false);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 15.0);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 15.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
     ASSERT_TRUE(Catalogue().ExecuteSQL(QStringLiteral("DELETE FROM \"TEMPI COMPONENTI\" WHERE CODICE = ?"),
                                        {QStringLiteral("ONCE")}));
     AddCurve(9002, QStringLiteral("LATER"), 1);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 30.0);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 30.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
 
     offer.BuildProductionData(false);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 0.0);
-    EXPECT_DOUBLE_EQ(offer.AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 10.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 0.0);
+    EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 10.0);
 }
 
 // Every code the structure bill and the panel components look up has its times in the sample.
 TEST_P(StructureCatalogueTest, TheSampleHasTimesForEveryStructureCode)
 {
     COffer offer;
-    offer.LoadStructureTemplates();
+    StructureCatalogue(offer.UnitCasing()).LoadTemplates();
     QStringList codes = {"P140.40", "P150.50", "A40.40", "A50.50", "G50.50", "GUARN", "GENPANN", "GENPORTA",
                          "IMBALLOMQ", "LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};
     for (const infoCompStrut& component : std::as_const(offer.UnitCasing().m_arrStructureTemplates))
         codes.append(component.componentCode);
     for (const QString& code : std::as_const(codes))
-        EXPECT_GT(offer.AddComponentTime(1000.0, nullptr, 1.0, code, false), 0.0) << qPrintable(code);
+        EXPECT_GT(StructureCatalogue(offer.UnitCasing()).AddComponentTime(1000.0, nullptr, 1.0, code, false), 0.0) << qPrintable(code);
 }
 
 namespace {
@@ -250,10 +252,10 @@ class SheetWeightTest : public SampleEnglishTest
 TEST_F(SheetWeightTest, RowsOfEqualMaterialAndThicknessMergeTheirKilograms)
 {
     QList<infoEl> rows;
-    COffer::AddModuleSheetWeight(Sheet(1, 1.5, 10.0, Currency(2, 0), "first"), rows);
-    COffer::AddModuleSheetWeight(Sheet(1, 0.8, 4.0, Currency(2, 0)), rows);
-    COffer::AddModuleSheetWeight(Sheet(2, 1.5, 3.0, Currency(6, 0)), rows);
-    COffer::AddModuleSheetWeight(Sheet(1, 1.5, 2.5, Currency(9, 0), "second"), rows);
+    StructureCatalogue::AddModuleSheetWeight(Sheet(1, 1.5, 10.0, Currency(2, 0), "first"), rows);
+    StructureCatalogue::AddModuleSheetWeight(Sheet(1, 0.8, 4.0, Currency(2, 0)), rows);
+    StructureCatalogue::AddModuleSheetWeight(Sheet(2, 1.5, 3.0, Currency(6, 0)), rows);
+    StructureCatalogue::AddModuleSheetWeight(Sheet(1, 1.5, 2.5, Currency(9, 0), "second"), rows);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].material, 1);
     EXPECT_EQ(rows[0].thickness, 1.5);
@@ -279,7 +281,7 @@ TEST_F(SheetWeightTest, SheetRowsBecomeComponentRowsFromRowFourteenOn)
         Sheet(2, 2.0, 0.0, Currency(6, 4000)),
         Sheet(8, 3.0, -1.0, Currency(1, 0)),
     };
-    COffer::AddSheetWeightComponents(components, rows);
+    StructureCatalogue::AddSheetWeightComponents(components, rows);
     ASSERT_EQ(components.size(), 24);
     EXPECT_EQ(components[19].description, QStringLiteral("last"));
 
@@ -317,16 +319,16 @@ TEST_F(SheetWeightTest, SheetRowsBecomeComponentRowsFromRowFourteenOn)
 TEST_F(SheetWeightTest, SheetRowsNeedComponentRowFourteen)
 {
     QList<infoCompStrut> components(14);
-    EXPECT_THROW(COffer::AddSheetWeightComponents(components, {Sheet(1, 1.5, 1.0, Currency(2, 0))}),
+    EXPECT_THROW(StructureCatalogue::AddSheetWeightComponents(components, {Sheet(1, 1.5, 1.0, Currency(2, 0))}),
                  std::out_of_range);
     // without sheet rows nothing is written
-    COffer::AddSheetWeightComponents(components, {});
+    StructureCatalogue::AddSheetWeightComponents(components, {});
     EXPECT_EQ(components.size(), 14);
 }
 
 TEST_F(SheetWeightTest, TheFirstRowWithoutAMaterialTextHasNone)
 {
     QList<infoCompStrut> components(20);
-    COffer::AddSheetWeightComponents(components, {Sheet(6, 1.0, 1.0, Currency(1, 0))});
+    StructureCatalogue::AddSheetWeightComponents(components, {Sheet(6, 1.0, 1.0, Currency(1, 0))});
     EXPECT_EQ(components[14].description, QStringLiteral("Sheet metal   10/10"));
 }

@@ -1,3 +1,5 @@
+#include "casing/PanelLists.h"
+
 #include "offer/COffer.h"
 
 #include "production/CasingModel.h"
@@ -143,7 +145,7 @@ TEST_F(PanelSubdivision, OmegasAddedToASinglePanelFace)
     for (const auto& c : cases) {
         SetUp();
         Face(c.face).panels = {Panel(c.width, c.height, c.posx)};
-        offer.SubdivideLargePanels();
+        PanelLists(offer).SubdivideLargePanels();
         EXPECT_EQ(OmegasOf(Face(c.face)), c.expected) << c.what;
     }
 }
@@ -151,11 +153,11 @@ TEST_F(PanelSubdivision, OmegasAddedToASinglePanelFace)
 TEST_F(PanelSubdivision, AChangedFaceIsRegeneratedAndTheSectionsAddTheirFramePartsAgain)
 {
     Face(5).panels = {Panel(2000, 900)};
-    offer.SubdivideLargePanels();
+    PanelLists(offer).SubdivideLargePanels();
     EXPECT_EQ(section->frameCalls, 0) << "nothing divided";
 
     Face(5).panels = {Panel(2000, 1000)};
-    offer.SubdivideLargePanels();
+    PanelLists(offer).SubdivideLargePanels();
     EXPECT_EQ(section->frameCalls, 1);
     // the module's top is 2000 x 1000: the omega at 955 leaves 955 and 995 mm, less the clearance
     ASSERT_EQ(Face(5).panels.size(), 2);
@@ -176,13 +178,13 @@ TEST_F(PanelSubdivision, TheTopOfAWideSilencerIsLeftWhole)
         PlaceSection(c.type);
         offer.netWidth = c.netWidth;
         Face(c.face).panels = {Panel(2000, 1000)};
-        offer.SubdivideLargePanels();
+        PanelLists(offer).SubdivideLargePanels();
         EXPECT_EQ(!Face(c.face).omegas.isEmpty(), c.divided) << c.what;
     }
 }
 
 // Panels of the same face and their entries in both panel lists.
-class PanelLists : public testing::Test
+class PanelListEntries : public testing::Test
 {
 protected:
     static svilPann Listed(double clearWidth, double clearHeight)
@@ -200,12 +202,12 @@ protected:
     infoPareteSezione face{2};
 };
 
-TEST_F(PanelLists, IdenticalPanelsAreOneEntry)
+TEST_F(PanelListEntries, IdenticalPanelsAreOneEntry)
 {
     svilPann empty = Listed(300, 300);
     empty.bEmpty = 1;
     face.panels = {Listed(800, 1200), empty, Listed(800, 1200)};
-    const double area = offer.RegisterFacePanels(face, 1, 1);
+    const double area = PanelLists(offer).RegisterFacePanels(face, 1, 1);
     EXPECT_NEAR(area, 2 * 798.5 * 1198.5 / 1e6, 1e-12);
     ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1);
     const PannelliDim& entry = offer.UnitCasing().m_arrPanels[0];
@@ -222,17 +224,17 @@ TEST_F(PanelLists, IdenticalPanelsAreOneEntry)
 
     infoPareteSezione top(5);
     top.panels = {Listed(800, 1200)};
-    offer.RegisterFacePanels(top, 0, 4);
+    PanelLists(offer).RegisterFacePanels(top, 0, 4);
     ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1);
     EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].quantity, 3);
     ASSERT_EQ(offer.UnitCasing().m_arrPanels[0].faces.size(), 2);
     EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].faces[1].name, "1YP");
     EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].faces[1].count, 1);
 
-    EXPECT_THROW(offer.RegisterFacePanels(face, 0, 6), std::out_of_range);
+    EXPECT_THROW(PanelLists(offer).RegisterFacePanels(face, 0, 6), std::out_of_range);
 }
 
-TEST_F(PanelLists, PanelsThatDifferAreEntriesOfTheirOwn)
+TEST_F(PanelListEntries, PanelsThatDifferAreEntriesOfTheirOwn)
 {
     svilPann door = Listed(800, 1200);
     door.bDoor = 1;
@@ -243,7 +245,7 @@ TEST_F(PanelLists, PanelsThatDifferAreEntriesOfTheirOwn)
     svilPann thinner = Listed(800, 1200);
     thinner.spessoreLamEsterno = 0.8;
     face.panels = {Listed(800, 1200), door, drilled, drilledElsewhere, drilled, thinner};
-    offer.RegisterFacePanels(face, 0, 1);
+    PanelLists(offer).RegisterFacePanels(face, 0, 1);
     ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 5);
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrPanels[1].width, 798.5 - 2.0) << "a door less the door clearances";
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrPanels[1].height, 1198.5 - 3.0);
@@ -252,14 +254,14 @@ TEST_F(PanelLists, PanelsThatDifferAreEntriesOfTheirOwn)
     EXPECT_EQ(offer.UnitCasing().m_arrPanels[3].quantity, 1);
 }
 
-TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
+TEST_F(PanelListEntries, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
 {
     svilPann door = Listed(600, 1800);
     door.bDoor = 1;
     svilPann close = Listed(800.05, 1200);
     close.spessore = 2.4;  // the same whole thickness
     face.panels = {Listed(800, 1200), close, Listed(800.2, 1200), door};
-    offer.AppendFacePanelsToDrawingList(face, 1, 1);
+    PanelLists(offer).AppendFacePanelsToDrawingList(face, 1, 1);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 3);
     const PannelliDim& entry = offer.UnitCasing().m_arrDrawingPanels[0];
     EXPECT_EQ(entry.quantity, 2);
@@ -276,9 +278,9 @@ TEST_F(PanelLists, TheDrawingListMatchesThicknessSizeDoorAndTopOrBottom)
     top.panels = {Listed(800, 1200)};
     infoPareteSezione bottom(6);
     bottom.panels = {Listed(800, 1200)};
-    offer.AppendFacePanelsToDrawingList(top, 0, 4);
-    offer.AppendFacePanelsToDrawingList(bottom, 0, 5);
-    offer.AppendFacePanelsToDrawingList(top, 2, 4);
+    PanelLists(offer).AppendFacePanelsToDrawingList(top, 0, 4);
+    PanelLists(offer).AppendFacePanelsToDrawingList(bottom, 0, 5);
+    PanelLists(offer).AppendFacePanelsToDrawingList(top, 2, 4);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 5) << "top and bottom panels stay apart from the sides";
     EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[3].faces[0].name, "1E");
     EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[3].quantity, 2);
@@ -305,7 +307,7 @@ TEST(StandardPanels, BothClearSizesInStepsOf305From40OrOfTheirOwn)
         entry.clearHeight = c.height;
         entry.standardSize = 1 - c.standard;
         offer.UnitCasing().m_arrPanels = {entry};
-        offer.FlagStandardPanels();
+        PanelLists(offer).FlagStandardPanels();
         EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].standardSize, c.standard) << c.what;
     }
 }

@@ -1,10 +1,11 @@
-#include "offer/COffer.h"
+#include "production/StructureCatalogue.h"
 
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
+#include "production/infoEl.h"
 
 #include <stdexcept>
 
@@ -31,7 +32,7 @@ QString SheetMaterialText(qint32 material)
 
 } // namespace
 
-void COffer::LoadStructureTemplates()
+void StructureCatalogue::LoadTemplates()
 {
     CRowset rows;
     if (!appSessions().m_dbPrezzi.query(
@@ -58,19 +59,19 @@ void COffer::LoadStructureTemplates()
         component.totalPrice = component.unitPrice;
         component.times = StructureTimeOf(rows);
     }
-    UnitCasing().m_arrStructureTemplates = templates;
+    m_casing.m_arrStructureTemplates = templates;
 }
 
-double COffer::AddComponentTime(double size, CycleTimes* times, double quantity,
-                                const QString& code, bool clear)
+double StructureCatalogue::AddComponentTime(double size, CycleTimes* times, double quantity, const QString& code,
+                                            bool clear)
 {
     CDBMacchine& catalogue = appSessions().m_dbMacchine;
-    if (UnitCasing().m_componentTimes.session != catalogue.connectionName()) {
-        UnitCasing().m_componentTimes.clear();
-        UnitCasing().m_componentTimes.session = catalogue.connectionName();
+    if (m_casing.m_componentTimes.session != catalogue.connectionName()) {
+        m_casing.m_componentTimes.clear();
+        m_casing.m_componentTimes.session = catalogue.connectionName();
     }
-    auto kept = UnitCasing().m_componentTimes.rows.constFind(code);
-    if (kept == UnitCasing().m_componentTimes.rows.cend()) {
+    auto kept = m_casing.m_componentTimes.rows.constFind(code);
+    if (kept == m_casing.m_componentTimes.rows.cend()) {
         CRowset rows;
         // a query that cannot run has been reported and is not kept: the next call tries again
         if (!catalogue.query(QStringLiteral("SELECT IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX "
@@ -80,7 +81,7 @@ double COffer::AddComponentTime(double size, CycleTimes* times, double quantity,
         QList<ComponentTimeRow> curves;
         for (bool more = rows.moveFirst(); more; more = rows.moveNext())
             curves.append(ComponentTimeRow::FromQuery(rows));
-        kept = UnitCasing().m_componentTimes.rows.insert(code, curves);
+        kept = m_casing.m_componentTimes.rows.insert(code, curves);
     }
 
     if (times && clear)
@@ -95,7 +96,7 @@ double COffer::AddComponentTime(double size, CycleTimes* times, double quantity,
     return total;
 }
 
-void COffer::AddModuleSheetWeight(const infoEl& row, QList<infoEl>& rows)
+void StructureCatalogue::AddModuleSheetWeight(const infoEl& row, QList<infoEl>& rows)
 {
     for (infoEl& existing : rows) {
         if (existing.material == row.material && existing.thickness == row.thickness) {
@@ -106,7 +107,7 @@ void COffer::AddModuleSheetWeight(const infoEl& row, QList<infoEl>& rows)
     rows.append(row);
 }
 
-void COffer::AddSheetWeightComponents(QList<infoCompStrut>& components, const QList<infoEl>& rows)
+void StructureCatalogue::AddSheetWeightComponents(QList<infoCompStrut>& components, const QList<infoEl>& rows)
 {
     QString sheetMetal;
     g_Language.GetText(kSheetMetalText, sheetMetal);

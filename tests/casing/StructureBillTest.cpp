@@ -1,5 +1,6 @@
 #include "app/CZEFApp.h"
 #include "casing/ModuleFaces.h"
+#include "casing/StructureBill.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "production/CasingModel.h"
@@ -48,7 +49,7 @@ infoEl Sheet(qint32 material, double thickness, double kilograms)
     return row;
 }
 
-class StructureBill : public testing::Test
+class StructureBillTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -139,7 +140,7 @@ void ExpectZeroRow(const infoCompStrut& row)
 
 } // namespace
 
-TEST_F(StructureBill, AUnitWithoutSectionsEmptiesTheListsAndLeavesTheModules)
+TEST_F(StructureBillTest, AUnitWithoutSectionsEmptiesTheListsAndLeavesTheModules)
 {
     infoPannelliSezione& module = Cube();
     module.components[0].description = QStringLiteral("kept");
@@ -147,7 +148,7 @@ TEST_F(StructureBill, AUnitWithoutSectionsEmptiesTheListsAndLeavesTheModules)
     offer.UnitCasing().m_arrStructureProfiles.append(ProfiliDim());
     offer.UnitCasing().m_arrComponentTotals.append(ProfiliDim());
 
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
 
     EXPECT_TRUE(offer.UnitCasing().m_arrStructureProfiles.isEmpty());
     EXPECT_TRUE(offer.UnitCasing().m_arrComponentTotals.isEmpty());
@@ -157,11 +158,11 @@ TEST_F(StructureBill, AUnitWithoutSectionsEmptiesTheListsAndLeavesTheModules)
 
 // Cuts 960, 860 and 960 mm, four profiles each: M = 11.12 m, 17.792 kg at 3.40 = 60.49; the
 // gaskets 22.24 m at 0.90 = 20.01; eight corners at 2.40 = 19.20.
-TEST_F(StructureBill, AModuleFrameGivesItsCutsProfilesCornersAndGaskets)
+TEST_F(StructureBillTest, AModuleFrameGivesItsCutsProfilesCornersAndGaskets)
 {
     Sections(1);
     Cube();
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
 
     EXPECT_EQ(Profiles(), (QStringList{"1 P150.50/ 960 x8", "1 P150.50/ 860 x4"}));
 
@@ -205,7 +206,7 @@ TEST_F(StructureBill, AModuleFrameGivesItsCutsProfilesCornersAndGaskets)
     EXPECT_EQ(Totals(), (QStringList{"1 P150.50 11120", "6 GUARN 22.24", "4 A50.50 8", "7 G50.50 0"}));
 }
 
-TEST_F(StructureBill, FrameCutsLessThanTwoTenthsApartShareARow)
+TEST_F(StructureBillTest, FrameCutsLessThanTwoTenthsApartShareARow)
 {
     const struct
     {
@@ -222,13 +223,13 @@ TEST_F(StructureBill, FrameCutsLessThanTwoTenthsApartShareARow)
         offer.UnitCasing().m_arrModulePanels.clear();
         Cube();
         AddModule(c.secondWidth, 1000.0, 1000.0);
-        offer.BuildStructureBill();
+        StructureBill(offer).Build();
         EXPECT_EQ(Profiles(), c.profiles);
     }
 }
 
 // W' = 2P + width - panel; area = W' x length + 2 (W' + length) x height.
-TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
+TEST_F(StructureBillTest, PackingWrapsTheModuleWhenTheUnitIsPacked)
 {
     const struct
     {
@@ -251,7 +252,7 @@ TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
         infoPannelliSezione& module = AddModule(c.width, c.height, 1000.0);
         module.profileSize = c.profile;
         module.panelThicknessCode = c.panelCode;
-        offer.BuildStructureBill();
+        StructureBill(offer).Build();
         const infoCompStrut& packing = Row(0, 11);
         EXPECT_EQ(packing.description, u"Packing");
         EXPECT_EQ(packing.unit, u"MQ");
@@ -264,7 +265,7 @@ TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
     }
 
     offer.m_nPacking = 0;
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
     ExpectZeroRow(Row(0, 11));
     EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values[6], 0.0);
 }
@@ -273,20 +274,20 @@ TEST_F(StructureBill, PackingWrapsTheModuleWhenTheUnitIsPacked)
 // 1.46) in cycle 2 (960, 860 and 960 mm on "P150.50"), its corners 16 min in cycle 2, its gaskets
 // 12 in cycle 3; the galvanised base sheet of 1.44 m2 5.76 min in cycle 1, the packing 3 in
 // cycle 7. The work times the module held before are replaced.
-TEST_F(StructureBill, TheModuleWorkTimesAreThoseOfItsStructure)
+TEST_F(StructureBillTest, TheModuleWorkTimesAreThoseOfItsStructure)
 {
     Sections(1);
     Cube().values = QList<double>(7, 100.0);
     offer.m_nInfill = 1;
     offer.m_nPacking = 1;
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
     ExpectWorkTimes(0, {31.68 + 5.76, 17.12 + 16.0, 12.0, 0.0, 0.0, 0.0, 3.0});
 }
 
 // A 1000 mm cube with 50 mm profiles lies on a sheet 1200 mm wide and 1100 mm long plus 50 mm past
 // each end of the unit: 1.44 m2 alone. The sheet's work time at the base-sheet size of 3000 mm by
 // its material, per m2.
-TEST_F(StructureBill, TheBaseSheetMaterialChoosesItsWorkTime)
+TEST_F(StructureBillTest, TheBaseSheetMaterialChoosesItsWorkTime)
 {
     const struct
     {
@@ -313,7 +314,7 @@ TEST_F(StructureBill, TheBaseSheetMaterialChoosesItsWorkTime)
         offer.m_nScrews = c.unitMaterial;
         offer.UnitCasing().m_arrModulePanels.clear();
         Cube();
-        offer.BuildStructureBill();
+        StructureBill(offer).Build();
         const infoCompStrut& sheet = Row(0, 9);
         if (c.minutesPerM2 < 0.0) {
             ExpectZeroRow(sheet);
@@ -333,14 +334,14 @@ TEST_F(StructureBill, TheBaseSheetMaterialChoosesItsWorkTime)
 
 // Four 1000 mm cubes side by side, the second a companion of slot 1: the ends reach 50 mm past the
 // first and the last; the companion stands on its neighbour's sheet.
-TEST_F(StructureBill, TheBaseSheetOfAUnitInOneRow)
+TEST_F(StructureBillTest, TheBaseSheetOfAUnitInOneRow)
 {
     Sections(1);
     offer.m_nInfill = 1;
     for (int m = 0; m < 4; ++m)
         Cube();
     offer.UnitCasing().m_arrModulePanels[1].slot = 1;
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
     const double expected[] = {1.38, 0.0, 1.32, 1.38};
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);
@@ -354,7 +355,7 @@ TEST_F(StructureBill, TheBaseSheetOfAUnitInOneRow)
 // row and the split start lie on sheets of their own length (the split start 50 mm longer when the
 // section at the split is up to 2400 mm tall, or when it is of slot 1); a lower module's sheet
 // covers the unit length that those sheets and the later modules leave.
-TEST_F(StructureBill, TheBaseSheetOfAVerticalUnit)
+TEST_F(StructureBillTest, TheBaseSheetOfAVerticalUnit)
 {
     enum Place { Lower, Upper, SplitStart, UpperSplitStartOfSlot1 };
     struct Module
@@ -396,7 +397,7 @@ TEST_F(StructureBill, TheBaseSheetOfAVerticalUnit)
             module.splitStart = m.place == SplitStart || m.place == UpperSplitStartOfSlot1;
             module.slot = m.place == UpperSplitStartOfSlot1 ? 1 : 0;
         }
-        offer.BuildStructureBill();
+        StructureBill(offer).Build();
         for (int m = 0; m < c.areasM2.size(); ++m)
             EXPECT_NEAR(Row(m, 9).quantity, c.areasM2[m], 1e-9) << "module " << m;
     }
@@ -406,7 +407,7 @@ TEST_F(StructureBill, TheBaseSheetOfAVerticalUnit)
 // totals of a code gather every omega type. Module 0 holds 900 + 900 mm of type 3 and a
 // division-only 700 mm profile of type 43 (a division-only one of profile type 0 is no profile):
 // 2.5 m, 2.75 kg at 3.60 = 9.90; 5 m of gaskets at 0.90 = 4.50. Module 1 holds 900 mm.
-TEST_F(StructureBill, OmegasWithoutTheirComponents)
+TEST_F(StructureBillTest, OmegasWithoutTheirComponents)
 {
     Sections(1);
     AddOmega(Cube(), 2, 900.0, 0);
@@ -414,7 +415,7 @@ TEST_F(StructureBill, OmegasWithoutTheirComponents)
     AddOmega(offer.UnitCasing().m_arrModulePanels[0], 4, 500.0, 0, true);
     AddOmega(offer.UnitCasing().m_arrModulePanels[0], 5, 700.0, 4, true);
     AddOmega(Cube(), 5, 900.0, 0);
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
 
     EXPECT_EQ(Profiles(), (QStringList{"1 P150.50/ 960 x16", "1 P150.50/ 860 x8", "3 P150.50/G50.50 900 x3",
                                        "43 P150.50/G50.50 700 x1"}));
@@ -460,7 +461,7 @@ TEST_F(StructureBill, OmegasWithoutTheirComponents)
 // 500 (type 23) and 800 mm (type 33): 3.22 m, 3.542 kg at 3.60 = 12.75; 8 joints at 1.20 = 9.60.
 // Work times added: "P150.50" at the four lengths 9.83 min in cycle 1 and 5.22 in cycle 2, the
 // gaskets 8 x 0.5 in cycle 3, the joints 4 x 2 in cycle 2.
-TEST_F(StructureBill, OmegasWithTheirComponents)
+TEST_F(StructureBillTest, OmegasWithTheirComponents)
 {
     Sections(1);
     offer.UnitCasing().m_bOmegaComponents = true;
@@ -469,7 +470,7 @@ TEST_F(StructureBill, OmegasWithTheirComponents)
     AddOmega(module, 4, 1000.0, 0);
     AddOmega(module, 5, 540.0, 2);
     AddOmega(module, 6, 840.0, 3);
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
 
     EXPECT_EQ(Profiles(), (QStringList{"1 P150.50/ 960 x8", "1 P150.50/ 860 x4", "3 P150.50/G50.50 960 x1",
                                        "13 OMEGA50/GIUNTO50 960 x1", "23 P150.50/G50.50 500 x1",
@@ -490,7 +491,7 @@ TEST_F(StructureBill, OmegasWithTheirComponents)
 // Types 3 and 23 never ask the catalogue: without its table they still run without a message.
 // Another type asks once in a bill, however many omegas it has, and a catalogue that cannot be
 // read leaves the module's codes.
-TEST_F(StructureBill, OnlyOmegaTypesWithComponentsAskTheCatalogueOnce)
+TEST_F(StructureBillTest, OnlyOmegaTypesWithComponentsAskTheCatalogueOnce)
 {
     ASSERT_TRUE(theApp.m_dbPrezzi.ExecuteSQL(QStringLiteral("DROP TABLE \"COMPONENTI STRUTTURA\"")));
     Sections(1);
@@ -498,25 +499,25 @@ TEST_F(StructureBill, OnlyOmegaTypesWithComponentsAskTheCatalogueOnce)
     AddOmega(Cube(), 2, 1000.0, 0);
     AddOmega(offer.UnitCasing().m_arrModulePanels[0], 4, 1000.0, 2);
     capture.clear();
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 
     AddOmega(offer.UnitCasing().m_arrModulePanels[0], 5, 1000.0, 1);
     AddOmega(Cube(), 5, 1000.0, 1);
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
     EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_TRUE(Profiles().contains(QStringLiteral("13 P150.50/G50.50 960 x2")));
 }
 
 // The sections' sheet weights of equal material and thickness come to one component row.
-TEST_F(StructureBill, TheSectionsSheetWeightsBecomeComponentRows)
+TEST_F(StructureBillTest, TheSectionsSheetWeightsBecomeComponentRows)
 {
     Sections(2);
     SectionAt(0).m_arrElements = {Sheet(1, 1.5, 10.0), Sheet(2, 2.0, 3.0)};
     SectionAt(1).m_arrElements = {Sheet(1, 1.5, 5.25)};
     infoPannelliSezione& module = Cube();
     module.sections = {&SectionAt(0), &SectionAt(1)};
-    offer.BuildStructureBill();
+    StructureBill(offer).Build();
 
     const QList<infoCompStrut>& rows = offer.UnitCasing().m_arrModulePanels[0].components;
     ASSERT_EQ(rows.size(), 21);
@@ -528,15 +529,15 @@ TEST_F(StructureBill, TheSectionsSheetWeightsBecomeComponentRows)
 
 // A module without its omega-gasket row or templates that stop before the packing are index
 // errors, as the panel components' missing rows are.
-TEST_F(StructureBill, MissingRowsAreIndexErrors)
+TEST_F(StructureBillTest, MissingRowsAreIndexErrors)
 {
     Sections(1);
     Cube().components.resize(13);
-    EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
+    EXPECT_THROW(StructureBill(offer).Build(), std::out_of_range);
 
     offer.UnitCasing().m_arrModulePanels.clear();
     Cube();
     offer.UnitCasing().m_arrStructureTemplates.resize(11);
     offer.m_nPacking = 1;
-    EXPECT_THROW(offer.BuildStructureBill(), std::out_of_range);
+    EXPECT_THROW(StructureBill(offer).Build(), std::out_of_range);
 }

@@ -1,15 +1,14 @@
-// The structure bill of the unit's casing: each module's frame profiles, corners, gaskets,
-// packing, base sheet, omegas and joints as component rows with their work times, and the
-// offer's structure profile list and component totals.
-#include "offer/COffer.h"
+#include "casing/StructureBill.h"
 
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "casing/ComponentSlots.h"
 #include "casing/ModuleFaces.h"
+#include "offer/COffer.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
+#include "production/StructureCatalogue.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QHash>
@@ -236,11 +235,11 @@ QString BaseSheetTimeCode(int material)
     }
 }
 
-// One structure bill over the unit's modules.
-class StructureBill
+// The bill of one module after another, over the unit's modules.
+class ModuleBillWriter
 {
 public:
-    explicit StructureBill(COffer& offer) : m_offer(offer) {}
+    explicit ModuleBillWriter(COffer& offer) : m_offer(offer), m_catalogue(offer.UnitCasing()) {}
 
     // The frame, corners, packing, base sheet and the sections' sheet weights of a module.
     void AddFrame(int moduleIndex);
@@ -263,6 +262,7 @@ private:
     std::optional<OmegaCodes> CatalogueCodes(qint32 type);
 
     COffer& m_offer;
+    StructureCatalogue m_catalogue;
     // length of the base sheets laid under the modules of a vertical unit's upper row and split
     // start, mm
     double m_stackedSheetMm = 0.0;
@@ -270,7 +270,7 @@ private:
     QHash<qint32, std::optional<OmegaCodes>> m_catalogueCodes;
 };
 
-void StructureBill::AddFrame(int moduleIndex)
+void ModuleBillWriter::AddFrame(int moduleIndex)
 {
     infoPannelliSezione& module = Module(moduleIndex);
     const double profileMm = ModuleFaces(m_offer).ModuleProfileSize(module);
@@ -283,13 +283,13 @@ void StructureBill::AddFrame(int moduleIndex)
     WriteQuantityRow(ComponentSlot(module.components, kFrameGasketSlot), Template(kFrameGasketSlot), kGasketText,
                      QStringLiteral("MT"), 2.0 * metres);
     const QString gasket = OrDefault(module.gasketCode, kDefaultGasketCode);
-    m_offer.AddComponentTime(kFrameGasketTimeSize, &cycles, kFrameGasketTimeSize, gasket, false);
+    m_catalogue.AddComponentTime(kFrameGasketTimeSize, &cycles, kFrameGasketTimeSize, gasket, false);
     AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
 
     // the corners are priced however long the frame
     WriteTemplateRow(ComponentSlot(module.components, kCornerSlot), Template(kCornerSlot), kCornerText,
                      QStringLiteral("NR"), 0.0, kCornersPerModule, true);
-    m_offer.AddComponentTime(kCornersPerModule, &cycles, kCornersPerModule, module.cornerCode, false);
+    m_catalogue.AddComponentTime(kCornersPerModule, &cycles, kCornersPerModule, module.cornerCode, false);
     AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kCornerKind, module.cornerCode, kCornersPerModule);
 
     AddPacking(module, profileMm, cycles);
@@ -300,13 +300,13 @@ void StructureBill::AddFrame(int moduleIndex)
         if (!section)
             continue;
         for (const infoEl& row : std::as_const(section->m_arrElements))
-            COffer::AddModuleSheetWeight(row, module.elements);
+            StructureCatalogue::AddModuleSheetWeight(row, module.elements);
     }
-    COffer::AddSheetWeightComponents(module.components, module.elements);
+    StructureCatalogue::AddSheetWeightComponents(module.components, module.elements);
     AddModuleWorkTimes(module, cycles);
 }
 
-double StructureBill::AddFrameProfiles(const infoPannelliSezione& module, CycleTimes& cycles)
+double ModuleBillWriter::AddFrameProfiles(const infoPannelliSezione& module, CycleTimes& cycles)
 {
     const QString& code = module.frameProfileCode;
     const QString timeCode = OrDefault(code, Template(kFrameProfileSlot).componentCode);
@@ -317,7 +317,7 @@ double StructureBill::AddFrameProfiles(const infoPannelliSezione& module, CycleT
     double metres = 0.0;
     for (const double cutMm : std::as_const(cutsMm)) {
         AddFrameCut(m_offer.UnitCasing().m_arrStructureProfiles, code, cutMm);
-        m_offer.AddComponentTime(cutMm, &cycles, kProfilesPerCut, timeCode, false);
+        m_catalogue.AddComponentTime(cutMm, &cycles, kProfilesPerCut, timeCode, false);
         AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kFrameProfileKind, code, kProfilesPerCut * cutMm);
         metres += kProfilesPerCut * cutMm / 1000.0;
     }
@@ -326,7 +326,7 @@ double StructureBill::AddFrameProfiles(const infoPannelliSezione& module, CycleT
 
 // The packing wraps the module's top and its four sides, over the frame profiles and less the
 // panel on its width.
-void StructureBill::AddPacking(infoPannelliSezione& module, double profileMm, CycleTimes& cycles)
+void ModuleBillWriter::AddPacking(infoPannelliSezione& module, double profileMm, CycleTimes& cycles)
 {
     infoCompStrut& row = ComponentSlot(module.components, kPackingSlot);
     if (!m_offer.m_nPacking) {
@@ -338,11 +338,11 @@ void StructureBill::AddPacking(infoPannelliSezione& module, double profileMm, Cy
     const double areaM2 = wrapWidthMm * module.length / 1'000'000.0
                         + 2.0 * (wrapWidthMm + module.length) * module.height / 1'000'000.0;
     WriteQuantityRow(row, Template(kPackingSlot), kPackingText, QStringLiteral("MQ"), areaM2);
-    m_offer.AddComponentTime(areaM2, &cycles, 1.0, kPackingTimeCode, false);
+    m_catalogue.AddComponentTime(areaM2, &cycles, 1.0, kPackingTimeCode, false);
 }
 
 // The base sheet's row counts its area and prices none of it.
-void StructureBill::AddBaseSheet(int moduleIndex, double profileMm, CycleTimes& cycles)
+void ModuleBillWriter::AddBaseSheet(int moduleIndex, double profileMm, CycleTimes& cycles)
 {
     infoCompStrut& row = ComponentSlot(Module(moduleIndex).components, kBaseSheetSlot);
     // the infill code (Tamponamenti) is the base sheet's material
@@ -358,10 +358,10 @@ void StructureBill::AddBaseSheet(int moduleIndex, double profileMm, CycleTimes& 
     // that code would
     if (material == kUnitsOwnMaterial)
         material = m_offer.m_nScrews;
-    m_offer.AddComponentTime(pattern.times.maxLength, &cycles, areaM2, BaseSheetTimeCode(material), false);
+    m_catalogue.AddComponentTime(pattern.times.maxLength, &cycles, areaM2, BaseSheetTimeCode(material), false);
 }
 
-double StructureBill::BaseSheetAreaM2(int moduleIndex, double profileMm)
+double ModuleBillWriter::BaseSheetAreaM2(int moduleIndex, double profileMm)
 {
     const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
     const infoPannelliSezione& module = modules[moduleIndex];
@@ -393,13 +393,13 @@ double StructureBill::BaseSheetAreaM2(int moduleIndex, double profileMm)
     return restMm <= 0.0 ? 0.0 : sheetWidthMm * (endsMm + restMm) / 1'000'000.0;
 }
 
-double StructureBill::SplitSectionHeightMm() const
+double ModuleBillWriter::SplitSectionHeightMm() const
 {
     CBaseSect* section = m_offer.GetSection(m_offer.m_nSplitIndex);
     return section ? section->GetHeight() : 0.0;
 }
 
-void StructureBill::AddOmegas(int moduleIndex)
+void ModuleBillWriter::AddOmegas(int moduleIndex)
 {
     infoPannelliSezione& module = Module(moduleIndex);
     const bool withComponents = m_offer.UnitCasing().m_bOmegaComponents;
@@ -419,7 +419,7 @@ void StructureBill::AddOmegas(int moduleIndex)
             AddOmegaTotal(m_offer.UnitCasing().m_arrComponentTotals, type, codes, lengthMm, moduleIndex);
             ++count;
             metres += lengthMm / 1000.0;
-            m_offer.AddComponentTime(lengthMm, &cycles, 1.0, omegaTimeCode, false);
+            m_catalogue.AddComponentTime(lengthMm, &cycles, 1.0, omegaTimeCode, false);
         }
     }
 
@@ -429,13 +429,13 @@ void StructureBill::AddOmegas(int moduleIndex)
     const QString gasket = OrDefault(module.gasketCode, kDefaultGasketCode);
     AddToTotal(m_offer.UnitCasing().m_arrComponentTotals, kGasketKind, gasket, 2.0 * metres);
     const double gasketPieces = kJointsPerOmega * count;
-    m_offer.AddComponentTime(gasketPieces, &cycles, gasketPieces, gasket, false);
+    m_catalogue.AddComponentTime(gasketPieces, &cycles, gasketPieces, gasket, false);
 
     const double joints = withComponents ? kJointsPerOmega * count : 0.0;
     WriteTemplateRow(ComponentSlot(module.components, kOmegaJointSlot), Template(kOmegaJointSlot), kOmegaJointText,
                      QStringLiteral("NR"), 0.0, joints, count != 0);
     if (withComponents) {
-        m_offer.AddComponentTime(count, &cycles, count,
+        m_catalogue.AddComponentTime(count, &cycles, count,
                                  OrDefault(module.jointCode, Template(kOmegaJointSlot).componentCode), false);
     }
     AddModuleWorkTimes(module, cycles);
@@ -450,7 +450,7 @@ void StructureBill::AddOmegas(int moduleIndex)
         AddToTotal(totals, kOmegaJointKind, module.jointCode, kJointsPerOmega * count);
 }
 
-OmegaCodes StructureBill::CodesOf(qint32 type, const infoPannelliSezione& module)
+OmegaCodes ModuleBillWriter::CodesOf(qint32 type, const infoPannelliSezione& module)
 {
     const OmegaCodes own{module.omegaCode, module.jointCode};
     if (!m_offer.UnitCasing().m_bOmegaComponents || type == kPlainOmegaType || type == kPlainOmegaTypeAlso)
@@ -458,7 +458,7 @@ OmegaCodes StructureBill::CodesOf(qint32 type, const infoPannelliSezione& module
     return CatalogueCodes(type).value_or(own);
 }
 
-std::optional<OmegaCodes> StructureBill::CatalogueCodes(qint32 type)
+std::optional<OmegaCodes> ModuleBillWriter::CatalogueCodes(qint32 type)
 {
     if (auto kept = m_catalogueCodes.constFind(type); kept != m_catalogueCodes.cend())
         return *kept;
@@ -479,17 +479,18 @@ std::optional<OmegaCodes> StructureBill::CatalogueCodes(qint32 type)
 
 } // namespace
 
-void COffer::BuildStructureBill()
+void StructureBill::Build()
 {
-    UnitCasing().m_arrStructureProfiles.clear();
-    UnitCasing().m_arrComponentTotals.clear();
-    if (GetSectionCount() == 0)
+    CasingModel& casing = m_offer.UnitCasing();
+    casing.m_arrStructureProfiles.clear();
+    casing.m_arrComponentTotals.clear();
+    if (m_offer.GetSectionCount() == 0)
         return;
 
-    StructureBill bill(*this);
-    for (int m = 0; m < int(UnitCasing().m_arrModulePanels.size()); ++m)
+    ModuleBillWriter bill(m_offer);
+    for (int m = 0; m < int(casing.m_arrModulePanels.size()); ++m)
         bill.AddFrame(m);
-    for (int m = 0; m < int(UnitCasing().m_arrModulePanels.size()); ++m)
+    for (int m = 0; m < int(casing.m_arrModulePanels.size()); ++m)
         bill.AddOmegas(m);
-    UnitCasing().m_arrStructureProfiles.Sort();
+    casing.m_arrStructureProfiles.Sort();
 }

@@ -88,4 +88,19 @@ TEST(LocaleNumbers, ShortTextHasTheFewestDecimalsInTheLanguagesMark)
             << c.value << " " << c.locale.name().toStdString();
 }
 
+TEST(LocaleNumbers, ListEntryFiguresTakeTheLanguagesMarkAndOtherDotsStay)
+{
+    struct Case
+    {
+        const char* text;
+        const QLocale& locale;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Tubi in rame 0.35 mm", kItalian, "Tubi in rame 0,35 mm"},
+                          Case{"2.0 mm", kFinnish, "2,0 mm"}, Case{"2.0 mm", kEnglish, "2.0 mm"},
+                          Case{"Temp. aria 12.5", kItalian, "Temp. aria 12,5"}, Case{"P3012", kItalian, "P3012"},
+                          Case{".5 and 5.", kItalian, ".5 and 5."}, Case{"1.2.3", kItalian, "1,2,3"}})
+        EXPECT_EQ(LocalDecimalMarks(QString::fromLatin1(c.text), c.locale), QString::fromLatin1(c.expected)) << c.text;
+}
+
 } // namespace

@@ -68,3 +68,13 @@ QString ShortNumberText(double value, int maxDecimals, const QLocale& locale)
     text.replace(u'.', locale.decimalPoint());
     return text;
 }
+
+QString LocalDecimalMarks(QString text, const QLocale& locale)
+{
+    const QString mark = locale.decimalPoint();
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == u'.' && text[i - 1].isDigit() && text[i + 1].isDigit())
+            text.replace(i, 1, mark);
+    }
+    return text;
+}

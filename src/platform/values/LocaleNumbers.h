@@ -25,3 +25,7 @@ QString ShownNumberText(double value, int decimals, const QLocale& locale = QLoc
 // The value with the fewest decimals that show it, up to `maxDecimals` (as FormatNumber), in the
 // locale's decimal mark and without group separators: figures inside a sentence ("2,2kW").
 QString ShortNumberText(double value, int maxDecimals, const QLocale& locale = QLocale());
+
+// A list entry's text with each decimal figure ("2.5 mm", "Copper tubes 0.35 mm") in the locale's
+// decimal mark; other text is kept.
+QString LocalDecimalMarks(QString text, const QLocale& locale = QLocale());

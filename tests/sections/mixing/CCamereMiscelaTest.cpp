@@ -10,6 +10,7 @@
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/RefusedInputs.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "support/SampleLanguages.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -478,6 +479,16 @@ TEST_F(SampleChamberTest, TheAirFlowIsTakenWithinItsLimitsAndRefusedInWords)
             EXPECT_EQ(InputRefusalText(field, c.flowM3h), refusal) << c.what;
         }
     }
+}
+
+// In Italian the refusal agrees with a feminine field name ("Portata d'aria") as with any other.
+TEST(ChamberRefusalTexts, TheItalianRefusalAgreesWithAFeminineFieldName)
+{
+    SampleLanguages languages{QStringLiteral("Italiano"), QStringLiteral("English")};
+    ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+    EXPECT_EQ(InputRefusalText(CCamereMiscela::AirFlowField(), -500.0),
+              QStringLiteral("Portata d'aria (m³/h): il valore deve essere compreso tra 0 e 1000000; "
+                             "-500 non può essere accettato."));
 }
 
 // A flow set on the model follows the one rule: a number that is not finite or lies outside the

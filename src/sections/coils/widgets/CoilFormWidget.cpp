@@ -11,6 +11,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/FormControls.h"
@@ -122,7 +123,7 @@ void CoilListCombos::Show(const CoilListModel& lists) const
     const auto fill = [](CDAOCombo& combo, const CoilList& list) {
         combo.clear();
         for (const CoilListEntry& entry : list.entries())
-            combo.addItem(entry.text, entry.itemData);
+            combo.addItem(LocalDecimalMarks(entry.text), entry.itemData);
         combo.setCurrentIndex(list.selection());
         combo.setEnabled(list.enabled);
     };

@@ -127,11 +127,13 @@ void RefrigerantCoilView::LayOutCommon()
     Caption(IDC_MAKER_CAPTION, kMakerText, {kFluidX, Row(3) + 2, 88, 8});
     PlaceAt(*new CDAOCombo, IDC_MAKER, {kFluidEditX, Row(3), 44, 12});
     const std::vector<int>& sizeCaptions = m_ids.finnedSizeCaptions;
-    Caption(sizeCaptions.front(), kFinnedSizeText, {kFluidX, Row(4) + 2, 88, 8});
-    NumberEdit(m_ids.finnedLength, {kFluidEditX - 12, Row(4), 26, 12}, false);
-    NumberEdit(m_ids.finnedHeight, {kFluidEditX + 20, Row(4), 26, 12}, false);
+    // the two sizes close up to the results so that the caption has room in every language
+    constexpr int finnedLengthX = kResultX - 54;
+    Caption(sizeCaptions.front(), kFinnedSizeText, {kFluidX, Row(4) + 2, finnedLengthX - kFluidX - 1, 8});
+    NumberEdit(m_ids.finnedLength, {finnedLengthX, Row(4), 22, 12}, false);
+    NumberEdit(m_ids.finnedHeight, {finnedLengthX + 30, Row(4), 22, 12}, false);
     for (std::size_t i = 1; i < sizeCaptions.size(); ++i)
-        Label(sizeCaptions[i], QStringLiteral("×"), {kFluidEditX + 15, Row(4) + 2, 5, 8});
+        Label(sizeCaptions[i], QStringLiteral("×"), {finnedLengthX + 23, Row(4) + 2, 6, 8});
 
     // hidden: the selection kind, the superheat and the subcooling
     PlaceAt(*new CDAOCombo, IDC_SELECTION_KIND, {kResultX, Row(5), 80, 12}, false);
@@ -155,7 +157,10 @@ void RefrigerantCoilView::LayOutCommon()
     // the rating's figures the form keeps without showing them
     for (int id : {IDC_FLUID_VELOCITY, IDC_CAPACITY_KCALH})
         Label(id, QString(), {kResultX, Row(5), 30, 8}, false);
-    PlaceAt(m_title, IDC_TITLE, {kResultX + kResultColumnWidth, Row(5) + 2, 2 * kResultColumnWidth, 9});
+    // a rating's warning can be a long sentence: it wraps over the free lower rows of both columns
+    m_title.setWordWrap(true);
+    m_title.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    PlaceAt(m_title, IDC_TITLE, {kResultX + kResultColumnWidth, Row(4), 2 * kResultColumnWidth, Row(6) - Row(4)});
 }
 
 void RefrigerantCoilView::ResultRow(int captionId, int captionText, int resultId, int column, int row)

@@ -1,3 +1,4 @@
+#include "app/CLanguage.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -15,6 +16,8 @@
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaCondView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
+#include "support/CutFormTexts.h"
+#include "support/ReviewImages.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,6 +448,34 @@ TEST_F(RefrigerantCoilViewTest, EveryCaptionAndListEntryHasItsText)
         }
         EXPECT_FALSE(qobject_cast<QAbstractButton*>(view->Control(Cond::IDC_CALCULATE))->text().trimmed().isEmpty());
     }
+}
+
+// Every caption, list entry, button and the warning the title shows fit their room in each language,
+// with the finned size and the maker shown.
+TEST_F(RefrigerantCoilViewTest, EveryLanguagesTextsFitTheForm)
+{
+    constexpr int kLongestWarningText = 47430;  // the duty is not reached even with the most rows
+    SetInternalUse(10);
+    for (const char* language : {"English", "Italiano", "Finnish"}) {
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        for (int type : {CondenserCoil, DirectExpansionCoil}) {
+            SCOPED_TRACE(testing::Message() << language << " " << type);
+            std::unique_ptr<CoilFormView> view;
+            if (type == CondenserCoil)
+                view = Open<Cond>(Condenser());
+            else
+                view = Open<Evap>(Evaporator());
+            view->m_pSect->SetCalcError(kLongestWarningText);
+            view->UpdateTitleLabel(0, true);
+            view->show();
+            QApplication::processEvents();
+            const QStringList cut = CutFormTexts(*view);
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
+            SaveImageForReview(view->grab().toImage(),
+                               QStringLiteral("refrigerant-coil-form-%1-%2").arg(QLatin1String(language)).arg(type));
+        }
+    }
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
 }
 
 } // namespace

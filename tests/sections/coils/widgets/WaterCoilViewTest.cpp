@@ -15,6 +15,7 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "support/SampleEnglishTest.h"
+#include "support/ScopedLocale.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 
@@ -540,6 +541,31 @@ TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
         for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
             EXPECT_FALSE(button->text().trimmed().isEmpty()) << "button " << button->objectName().toInt();
     }
+}
+
+// An Italian user reads "2,5 mm" and "0,35 mm" as the form's other figures; the pick still means 2.5 mm.
+TEST_F(WaterCoilViewTest, ListEntriesWriteTheInterfaceLanguagesDecimalMark)
+{
+    const ScopedLocale italian("it_IT");
+    CBatteriaSect& coil = HeatingCoil();
+    coil.PassoAlette = 2.0;
+    auto view = Open(coil);
+    const struct
+    {
+        int id;
+        int position;
+        const char* shown;
+    } cases[] = {
+        {V::IDC_FIN_PITCH, 0, "2,0 mm"},
+        {V::IDC_FIN_PITCH, 1, "2,5 mm"},
+        {V::IDC_TUBE, 0, "Copper tubes 0,35 mm"},
+        {V::IDC_FIN, 0, "Aluminium fins 0,11 mm"},
+        {V::IDC_GEOMETRY, 0, "P3012"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Combo(*view, c.id).itemText(c.position), QString::fromUtf8(c.shown)) << c.id;
+    Choose(*view, V::IDC_FIN_PITCH, 1);
+    EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
 }
 
 } // namespace

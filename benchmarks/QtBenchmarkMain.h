@@ -1,15 +1,19 @@
 #pragma once
 
+#include "casing/OfferCasing.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 // The main of a benchmark whose code opens databases: the drivers need the application object.
+// Both mains give the offers their casing computations.
 #define ZEF_QT_BENCHMARK_MAIN()                                                                    \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         QCoreApplication app(argc, argv);                                                          \
+        CasingService::SetDefault(&OfferCasing::Instance());                                       \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \
@@ -25,6 +29,7 @@
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         Application app(argc, argv);                                                               \
+        CasingService::SetDefault(&OfferCasing::Instance());                                       \
         benchmark::Initialize(&argc, argv);                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                       \
         benchmark::Shutdown();                                                                     \

@@ -12,6 +12,7 @@
 
 #include "QtBenchmarkMain.h"
 #include "TwentySectionUnit.h"
+#include "casing/ProductionBuild.h"
 #include "production/CasingModel.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ void BuildProductionData(benchmark::State& state)
                 return;
             }
             for (auto _ : state)
-                offer.BuildProductionData(true);
+                ProductionBuild(offer).Build(true);
             if (offer.UnitCasing().m_arrModulePanels.isEmpty())
                 state.SkipWithError("the casing was not divided");
             state.counters["modules"] = double(offer.UnitCasing().m_arrModulePanels.size());

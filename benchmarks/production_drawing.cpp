@@ -6,6 +6,7 @@
 // folder of SQLite files and, with the test server (eval "$(scripts/test-postgres.sh)"), on
 // PostgreSQL; without one that run is skipped with its reason.
 // Run: build/release/benchmarks/production_drawing
+#include "casing/ProductionBuild.h"
 #include "drawings/ProductionDrawing.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -32,7 +33,7 @@ void DrawSixViews(benchmark::State& state)
                 state.SkipWithError(qPrintable(QStringLiteral("sections not complete: ") + capture.texts().join(u'|')));
                 return;
             }
-            offer.BuildProductionData(true);
+            ProductionBuild(offer).Build(true);
             double textHeight = 0;
             ProductionDrawing drawing(offer, textHeight);
             if (!TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")) || !drawing.StartCadEngine()) {

@@ -3,6 +3,7 @@
 #include "offer/CZEFDoc.h"
 #include "app/ShippedFiles.h"
 #include "app/WorkingFolder.h"
+#include "casing/OfferCasing.h"
 #include "controls/WaitDialogIndicator.h"
 #include "offer/SampleTemplates.h"
 #include "platform/settings/Profile.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZEF_VERSION));
     // Qt takes LC_NUMERIC from the environment; numbers in SQL, files and documents need ".".
     std::setlocale(LC_NUMERIC, "C");
+    // every offer weighs its casing and lists its production through the casing code
+    CasingService::SetDefault(&OfferCasing::Instance());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Air handling unit offers"));

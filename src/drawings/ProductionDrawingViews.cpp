@@ -4,6 +4,7 @@
 #include "production/CasingModel.h"
 
 #include "app/DocumentHint.h"
+#include "casing/PanelDivision.h"
 #include "offer/COffer.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadDrawing.h"
@@ -695,7 +696,7 @@ void ProductionDrawing::ApplyHint(int hint, qint32 value)
     case HintProductionSimplified: {
         m_bSimplified = !m_bSimplified;
         m_offer.UnitCasing().m_productionView.simplifiedDrawing = m_bSimplified;
-        m_offer.ComputeCasingPanels();
+        PanelDivision(m_offer).Compute();
         CadLayer& executive = RequiredLayer(kExecutiveDimensions);
         CadLayer& panels = RequiredLayer(kPanelDimensions);
         // the dimensions the user had shown come back when the simplified drawing ends

@@ -24,6 +24,7 @@
 
 class CBaseSect;
 class CasingModel;
+class CasingService;
 struct infoPannelliSezione;
 struct svilPann;
 class CDBCmdBase;
@@ -480,31 +481,11 @@ public:
     // Panels of the six faces of every module that holds the section, as the casing model
     // last divided them; 0 before the casing is divided.
     virtual int GetSectionPanelCount(const CBaseSect& section) const;
-    // Divides the unit's casing into modules (src/casing): walks the sections row by row, lets
-    // each give its frame profiles to the modules being built, closes a module where one ends,
-    // joins the modules that span the split or carry top-mounted sections, places the modules
-    // along their rows, adds the technical compartment and recomputes the unit length. False,
-    // with the module list empty or partly built, for a unit without sections, with an incomplete
-    // section or with a section of negative length.
-    bool ComputeCasingPanels();
-    // Divides the casing of a monobloc unit (unit kind 1) into modules (src/casing): one module,
-    // or two divided at the start of the second part when the unit is longer or taller than the
-    // catalogue's monobloc limits; the part on top of (or beside) the first adds its profiles and
-    // drawing content to the same module, raised (or moved aside) by the first part's height (or
-    // width). Then the profiles where the two parts meet and the partition walls between them.
-    // False, with the module list empty, for a unit without sections or with an incomplete one.
-    bool ComputeCasingModules();
-    // The unit's production model (src/casing): with recomputeCasing the casing divided anew
-    // (by modules for unit kind 1, else by panels; a false result ends the build), then the faces
-    // of the current module (every module when it is -1) generated with their sections' frame
-    // parts, the compartment's door outlines, the large panels divided, the omegas sorted, and
-    // for every module the structure bill, the weights, the panel components and the sorted panel
-    // list. Starts with the component times read afresh from the catalogue, and the structure
-    // templates read when the offer has none yet; nothing more without a model or sections. Runs as often as it is called with the same result: the modules'
-    // sheet-weight rows, component rows and structure weights start anew each time.
-    // std::out_of_range for a module without its six faces or a structure template that is not
-    // there, and for a door a section finds no panel for.
-    void BuildProductionData(bool recomputeCasing);
+    // The casing computations of this offer: its own service when it was given one, else the
+    // process-wide default (CasingService::Default, std::logic_error when there is none).
+    CasingService& CasingComputations() const;
+    // Gives this offer its own casing service (not owned); null goes back to the default.
+    void SetCasingService(CasingService* service) { m_pCasingService = service; }
     // Damper blades ("Aletta" blocks) over a length, centred, every blade pitch, alternate blades
     // turned a quarter turn: in a row along x from (x, y) or in a column along y, appended to the
     // module's drawing records. None when the length leaves no room past the blade allowance.
@@ -519,19 +500,6 @@ public:
     // every model (99), in catalogue order, emptying the list first when asked. The extra filter
     // (" AND ...") narrows the rows of both models. The catalogue cache stays filtered.
     void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
-
-    // --- Production list (src/casing) -------------------------------------------------------------
-    // Appends the workshop's cut list of the unit's casing, as the production data build left it,
-    // to a dump grid, each row inserted after the one before, the first after startRow: per
-    // module its size, corners, frame, omega and panel rows, base frame and extra components;
-    // then the structure profiles, the panel list, the profile totals with 5 % loss and the
-    // closing count. The counts of the two lists and the totals are for all identical units
-    // (NMACCHINE). Answers the last row written. std::out_of_range for a module with fewer than
-    // six faces.
-    int FillProductionList(GridCore& grid, int startRow) const;
-    // Inserts the closing count after row: the 8 corners that each module lists, summed.
-    // Answers the row written.
-    int AddProductionCountRow(GridCore& grid, int row) const;
 
     // --- Ecodesign figures (EU 1253/2014) --------------------------------------------------------------
     // Reference filter drop of each side, Pa; 0 when the side has no qualifying filter.
@@ -939,6 +907,7 @@ public:
 
 private:
     std::unique_ptr<CasingModel> m_pCasing;
+    CasingService* m_pCasingService = nullptr;  // see CasingComputations
     // Before a load: the views drop their sections, the sections go, no unit key remains and
     // saving waits for a whole load.
     void DiscardUnit();

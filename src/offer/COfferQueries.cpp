@@ -6,6 +6,7 @@
 #include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
+#include "offer/CasingService.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CRowset.h"
@@ -95,12 +96,17 @@ void COffer::AddCasingWeights()
         addItems(8, 8);
 }
 
+CasingService& COffer::CasingComputations() const
+{
+    return m_pCasingService ? *m_pCasingService : CasingService::Default();
+}
+
 double COffer::ComputeUnitWeight(bool withCasing)
 {
     if (!WeighSections())
         return 0.0;
     // a casing left partly divided (an incomplete section) has no production data to build
-    const bool divided = m_bProductionMode || ComputeCasingPanels();
+    const bool divided = m_bProductionMode || CasingComputations().DivideByPanels(*this);
     if (!withCasing)
         return m_dUnitWeight;
 
@@ -109,7 +115,7 @@ double COffer::ComputeUnitWeight(bool withCasing)
     try {
         // the build weighs the casing items that are added below; a casing not divided has none
         if (divided)
-            BuildProductionData(false);
+            CasingComputations().BuildProductionData(*this, false);
         else
             std::fill_n(UnitCasing().m_arrCasingWeights.begin(), CasingModel::kCasingModelItems, 0.0);
     } catch (const std::exception& failure) {

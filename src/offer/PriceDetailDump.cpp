@@ -4,6 +4,7 @@
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "offer/CasingService.h"
 #include "offer/DumpGrid.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/settings/Profile.h"
@@ -169,7 +170,7 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
 
 void PriceDetailDump::AddProductionList()
 {
-    m_offer.FillProductionList(*m_grid, m_grid->GetRowCount());
+    m_offer.CasingComputations().FillProductionList(m_offer, *m_grid, m_grid->GetRowCount());
 }
 
 bool PriceDetailDump::Write()

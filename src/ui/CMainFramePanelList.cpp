@@ -2,6 +2,7 @@
 // the firm's name, written into the dump folder, then previewed or printed.
 #include "ui/CMainFrame.h"
 
+#include "casing/ProductionListing.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "offer/DumpGrid.h"
@@ -44,7 +45,7 @@ int CMainFrame::DumpPanelList(int mode)
     QList<int> breaks = grid->GetRowBreaks();
     breaks.append(grid->GetRowCount() + 1);
     grid->SetRowBreaks(breaks);
-    offer.FillProductionList(*grid, grid->GetRowCount());
+    ProductionListing(offer).Fill(*grid, grid->GetRowCount());
     DumpGrid::Write(offer, *grid);
 
     auto view = std::make_unique<CCustGridView>(std::move(grid));

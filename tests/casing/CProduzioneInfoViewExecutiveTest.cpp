@@ -2,6 +2,7 @@
 #include "app/DocumentHint.h"
 #include "casing/PanelMachining.h"
 #include "casing/FaceOmegasModel.h"
+#include "casing/ProductionListing.h"
 #include "casing/SectionSizesModel.h"
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
@@ -237,7 +238,7 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
 
     GridCore list;
     list.SetColCount(40);
-    Offer().FillProductionList(list, 0);
+    ProductionListing(Offer()).Fill(list, 0);
     QStringList cutouts;
     for (int row = 1; row <= list.GetRowCount(); ++row) {
         for (int col = 1; col <= list.GetColCount(); ++col) {

@@ -1,6 +1,7 @@
 #include "casing/ExecutiveData.h"
 
 #include "casing/MachinedPanels.h"
+#include "casing/PanelDivision.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
 #include "platform/messages/MessageBox.h"
@@ -298,7 +299,7 @@ TEST_P(ExecutiveDataTest, TheComputedModulesOfAUnitComeBackWhole)
     offer.m_dWidth = 1200.0;
     offer.m_nMaxModuleLength = 2000;
     BuildSectionRow<ProfiledSection>(offer, {{PanelFilter}, {PanelFilter}, {PanelFilter}});
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     // the division into panels may have recorded panels on the omegas: only the stored fields count
     const auto storedFields = [&] {
         QStringList lines = OmegaLines(offer.UnitCasing().m_arrModulePanels);

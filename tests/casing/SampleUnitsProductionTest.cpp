@@ -1,6 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "casing/ModuleRecords.h"
+#include "casing/ProductionBuild.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
@@ -60,7 +61,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
         EXPECT_FALSE(Offer().AreAllSectionsReady()) << "a template's coils and fans wait for the user";
         EXPECT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        Offer().BuildProductionData(true);
+        ProductionBuild(Offer()).Build(true);
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
 
@@ -292,7 +293,7 @@ TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
         SCOPED_TRACE(c.material);
         OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
         Offer().m_nDrainPanMaterial = qint16(c.material);
-        Offer().BuildProductionData(true);
+        ProductionBuild(Offer()).Build(true);
         EXPECT_EQ(Offer().UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time, c.minutes);
 
         CBaseSect* coil = Offer().GetSection(1);
@@ -514,7 +515,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     ASSERT_EQ(Offer().GetSectionCount(), 10);
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(3)));
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));
-    Offer().BuildProductionData(true);
+    ProductionBuild(Offer()).Build(true);
     QList<std::tuple<int, int, bool>> placed;
     for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
         placed.append({module.firstSection, module.lastSection, module.upperRow != 0});

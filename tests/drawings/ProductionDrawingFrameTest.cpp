@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "platform/cad/CadBlock.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/DrawingEngineError.h"
@@ -273,7 +274,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
-        offer.BuildProductionData(true);
+        ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         ASSERT_TRUE(drawing.StartCadEngine());

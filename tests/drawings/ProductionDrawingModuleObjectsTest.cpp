@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "drawings/DrawingFixture.h"
 #include "platform/cad/CadBlock.h"
 #include "platform/messages/MessageBox.h"
@@ -281,7 +282,7 @@ protected:
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();
         offer.m_bProductionMode = true;
-        offer.BuildProductionData(true);
+        ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         ASSERT_TRUE(drawing.StartCadEngine());

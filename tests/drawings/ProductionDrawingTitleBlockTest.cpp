@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "drawings/DrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "platform/cad/CadBlock.h"
@@ -317,7 +318,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         offer.m_bProductionMode = true;
-        offer.BuildProductionData(true);
+        ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/DocumentHint.h"
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "drawings/BlockCatalogue.h"
 #include "drawings/ProductionDrawing.h"
 #include "drawings/SampleUnitDrawingFixture.h"
@@ -796,7 +797,7 @@ TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
     ASSERT_EQ(CompleteSections(Offer()), QList<int>());
     frame->ArrangeJunctions();
     ASSERT_EQ(Offer().m_arrJunctions.size(), 2);
-    Offer().BuildProductionData(true);
+    ProductionBuild(Offer()).Build(true);
     // the wheel 340 mm and the supply deck 3060 mm, each in two 40 mm profiles
     EXPECT_EQ(Offer().m_dUnitLength, 420.0 + 3140.0);
     ExpectSideView(QStringLiteral("side-view-stacked-offer.png"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casing/ProductionBuild.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
@@ -50,7 +51,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
         ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        Offer().BuildProductionData(true);
+        ProductionBuild(Offer()).Build(true);
         ASSERT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
     }
     // the smallest sample unit, as unit `reference` of offer 125 of 2024 for "Client"

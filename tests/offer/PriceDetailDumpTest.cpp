@@ -2,6 +2,7 @@
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 #include "offer/PriceDetailDump.h"
+#include "offer/RecordingCasing.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/settings/Profile.h"
@@ -336,6 +337,16 @@ TEST_F(PriceDetail, TheWrittenLayoutReloadsAsTheGridWasBuilt)
     const std::unique_ptr<GridParam> written = GridLayoutFile::Read(QStringLiteral("dmp/offerdmp.ogl"));
     ASSERT_TRUE(written);
     EXPECT_TRUE(*written == detail.Grid().GetParam());
+}
+
+TEST_F(PriceDetail, TheProductionListComesFromTheOffersCasing)
+{
+    RecordingCasing casing;
+    offer.SetCasingService(&casing);
+    PriceDetailDump detail(offer);
+    ASSERT_TRUE(detail.IsStarted());
+    detail.AddProductionList();
+    EXPECT_EQ(casing.calls, QStringList{"list"});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/DocumentHint.h"
+#include "casing/ProductionBuild.h"
+#include "casing/ProductionListing.h"
 #include "drawings/ProductionDrawing.h"
 #include "platform/cad/CadDrawing.h"
 #include "offer/COffer.h"
@@ -223,11 +225,11 @@ protected:
     // The production data built and listed; the list's cells.
     QStringList ProductionData()
     {
-        Offer().BuildProductionData(true);
+        ProductionBuild(Offer()).Build(true);
         EXPECT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
         EXPECT_FALSE(Offer().UnitCasing().m_arrStructureProfiles.isEmpty());
         CCoreGrid grid;
-        const int last = Offer().FillProductionList(grid, 0);
+        const int last = ProductionListing(Offer()).Fill(grid, 0);
         EXPECT_GT(last, 0);
         return CellTexts(grid);
     }

@@ -1,3 +1,4 @@
+#include "casing/ProductionBuild.h"
 #include "production/StructureCatalogue.h"
 
 #include "offer/COffer.h"
@@ -203,7 +204,7 @@ TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
 {
     AddCurve(9001, QStringLiteral("ONCE"), 1);
     COffer offer;
-    offer.BuildProductionData(false);
+    ProductionBuild(offer).Build(false);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 15.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
     ASSERT_TRUE(Catalogue().ExecuteSQL(QStringLiteral("DELETE FROM \"TEMPI COMPONENTI\" WHERE CODICE = ?"),
@@ -212,7 +213,7 @@ TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 30.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
 
-    offer.BuildProductionData(false);
+    ProductionBuild(offer).Build(false);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 0.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 10.0);
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/SampleTemplates.h"
@@ -53,7 +54,7 @@ inline void BuildInProduction(COffer& offer)
         section->m_dFixedHeight = section->GetHeight();
     }
     offer.m_bProductionMode = true;
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
 }
 
 // The program started on the sample databases of the test's engine with the sample templates,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "casing/OfferCasing.h"
 #include "platform/settings/Profile.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ private:
 // Every test program runs with a QApplication on the offscreen platform, so widget tests
 // need no display, and with the C numeric locale that the program itself sets at start. The
 // program's profile and cache folder are folders of the test run, so no test writes the user's
-// settings or cached pictures.
+// settings or cached pictures. The offers compute their casing as the program's do.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder.path()));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    CasingService::SetDefault(&OfferCasing::Instance());
     const QTemporaryDir profileFolder;
     platform::useProfileFile(profileFolder.filePath(QStringLiteral("ZEF.ini")));
     testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);

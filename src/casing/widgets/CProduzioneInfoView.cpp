@@ -6,11 +6,13 @@
 #include "casing/ExecutiveData.h"
 #include "casing/FaceOmegasModel.h"
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleDivision.h"
 #include "casing/ModuleRecords.h"
 #include "casing/OmegaMoves.h"
 #include "casing/PanelComponentBuilder.h"
 #include "casing/PanelLists.h"
 #include "casing/PanelMachining.h"
+#include "casing/ProductionBuild.h"
 #include "casing/ProductionHost.h"
 #include "casing/SectionSizesModel.h"
 #include "casing/StructureFormulas.h"
@@ -472,8 +474,8 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
     offer.RebuildJunctionInspectionLists();
     if (rebuild) {
         if (offer.m_nUnitKind > 0)
-            offer.ComputeCasingModules();
-        offer.BuildProductionData(true);
+            ModuleDivision(offer).Compute();
+        ProductionBuild(offer).Build(true);
     }
     if (m_omegas->IsModified() && rebuild)
         ApplyOmegaGrid();
@@ -484,7 +486,7 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
 void CProduzioneInfoView::ApplyOmegaGrid()
 {
     ReadOmegaGrid();
-    Offer().BuildProductionData(false);
+    ProductionBuild(Offer()).Build(false);
     m_omegas->SetModified(false);
     SendHint(HintProductionCurrentView);
     RefreshHost();
@@ -539,7 +541,7 @@ void CProduzioneInfoView::OnStandardOmegas()
 {
     COffer& offer = Offer();
     offer.UnitCasing().m_bCustomOmega = false;
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
     FillOmegaGrid();
@@ -743,7 +745,7 @@ void CProduzioneInfoView::AddPanel()
     infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels[m];
     if (p < 0) {
         module.faceTakesPanels[p == kFirstEndFacePanel ? 0 : 2] = 1;
-        offer.BuildProductionData(false);
+        ProductionBuild(offer).Build(false);
     } else {
         if (f < 0 || f >= module.faces.size() || p >= module.faces[f].panels.size())
             return;
@@ -836,7 +838,7 @@ void CProduzioneInfoView::OnLoadExecutive()
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
     if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.m_nIdUnitRow)) > 0) {
-        offer.BuildProductionData(false);
+        ProductionBuild(offer).Build(false);
         SendHint(HintProductionCurrentView);
         RefreshHost();
     }

@@ -1,4 +1,5 @@
 #include "app/CatalogueTables.h"
+#include "casing/ModuleDivision.h"
 #include "casing/ModuleFaces.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
@@ -199,7 +200,7 @@ TEST_F(CasingModules, TheUnitsSizeDividesItAtTheSecondPart)
         m_offer.UnitCasing().m_monoblock.sideBySide = c.sideBySide ? 1 : 0;
         m_offer.m_dWidth = c.width;
         SetLimits(c.maxLength, c.maxHeight);
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         EXPECT_EQ(ModuleLengths(m_offer), c.modules) << c.what;
         for (const infoPannelliSezione& module : m_offer.UnitCasing().m_arrModulePanels) {
             EXPECT_EQ(module.firstSection, 1) << c.what;
@@ -212,7 +213,7 @@ TEST_F(CasingModules, OneModuleHoldsEverySection)
 {
     BuildUnit();
     m_offer.UnitCasing().m_nObjectCounter = 33;
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
     const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_EQ(module.sections.size(), 4);
@@ -228,7 +229,7 @@ TEST_F(CasingModules, TheSplitSectionEndsTheFirstOfTwoModules)
 {
     BuildUnit();
     SetLimits(3000.0, 5000.0);
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2);
     const infoPannelliSezione& first = m_offer.UnitCasing().m_arrModulePanels[0];
     const infoPannelliSezione& second = m_offer.UnitCasing().m_arrModulePanels[1];
@@ -264,7 +265,7 @@ TEST_F(CasingModules, TheSplitModuleFlagClosesTheUnitsEnds)
         BuildUnit();
         m_offer.UnitCasing().m_bSplitModule = c.splitModule;
         SetLimits(c.maxLength, 5000.0);
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         QList<std::array<quint8, 2>> ends;
         for (const infoPannelliSezione& module : m_offer.UnitCasing().m_arrModulePanels)
             ends.append({module.faceTakesPanels[0], module.faceTakesPanels[2]});
@@ -274,12 +275,12 @@ TEST_F(CasingModules, TheSplitModuleFlagClosesTheUnitsEnds)
 
 TEST_F(CasingModules, NoModulesWithoutEveryComplete)
 {
-    EXPECT_FALSE(m_offer.ComputeCasingModules()) << "no sections";
+    EXPECT_FALSE(ModuleDivision(m_offer).Compute()) << "no sections";
 
     BuildUnit();
     m_offer.UnitCasing().m_arrModulePanels.append(infoPannelliSezione());
     At(m_offer, 4).complete = false;
-    EXPECT_FALSE(m_offer.ComputeCasingModules());
+    EXPECT_FALSE(ModuleDivision(m_offer).Compute());
     EXPECT_TRUE(m_offer.UnitCasing().m_arrModulePanels.isEmpty());
 }
 
@@ -314,7 +315,7 @@ TEST_F(CasingModulesContent, StackedTheSectionOnTopIsRaisedInTheElevationsAndLef
 {
     BuildUnit();
     GiveContent();
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     const infoPannelliSezione& module = Module();
     ASSERT_EQ(module.drawings.size(), 4);
     ASSERT_EQ(module.cadObjects.size(), 4);
@@ -367,7 +368,7 @@ TEST_F(CasingModulesContent, TheSplitSectionOnTopStaysAsItDrewItself)
     side.insertY = 200.0;
     PlateSection().drawings = {side};
     m_offer.m_bProductionMode = true;
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(Module().drawings.size(), 1);
     EXPECT_DOUBLE_EQ(Module().drawings[0].insertY, 200.0);
 }
@@ -380,7 +381,7 @@ TEST_F(CasingModulesContent, BesideTheSectionIsMovedInThePlanAndLeftOutOfTheElev
     m_offer.m_dWidth = 3500.0;      // one module: wider than the longest module
     SetLimits(3400.0, 5000.0);
     m_offer.m_nInspectionSide = 0;
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     const infoPannelliSezione& module = Module();
     ASSERT_EQ(module.drawings.size(), 4);
 
@@ -415,7 +416,7 @@ TEST_F(CasingModules, AStackedVerticalUnitTurnsItsFirstPartRound)
     Settle();   // the longer part, 2200 mm, and two profiles; 1200 + 1500 + two panels high
     ASSERT_DOUBLE_EQ(m_offer.m_dUnitLength, 2300.0);
     ASSERT_DOUBLE_EQ(m_offer.m_dUnitHeight, 2900.0);
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
     const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_DOUBLE_EQ(module.length, 3000.0) << "the first part's 1800 mm on top, and the recuperator";
@@ -461,7 +462,7 @@ TEST_F(CasingModules, StackedTheLongSidesAreDividedByTheMode)
         BuildUnit();
         m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
         m_offer.m_nInspectionSide = c.inspectionSide;
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
         EXPECT_EQ(CasingLines(module, 2), c.face2) << c.what;
         EXPECT_EQ(CasingLines(module, 4), c.face4) << c.what;
@@ -476,7 +477,7 @@ TEST_F(CasingModules, ModeOneOverTwoModules)
     BuildUnit();
     m_offer.UnitCasing().m_monoblock.divisionOmegaMode = 1;
     SetLimits(3000.0, 5000.0);
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2);
     EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels[0], 2), (QList<Line>{{0, 1500, 1000, true}}));
     // 3300 - 200 - 2200
@@ -489,13 +490,13 @@ TEST_F(CasingModules, NoDivisionForAChamberOfAUnitInOneRow)
     BuildUnit();
     m_offer.m_nSplitIndex = 1;
     Replace<Section>(2, ThreeDamperChamber);
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     for (int face = 1; face <= 6; ++face)
         EXPECT_TRUE(CasingLines(m_offer.UnitCasing().m_arrModulePanels.first(), face).isEmpty()) << "face " << face;
     EXPECT_EQ(m_offer.UnitCasing().m_arrModulePanels.first().faces.size(), 6) << "no partition either";
 
     m_offer.UnitCasing().m_bSplitModule = true;
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     EXPECT_EQ(CasingLines(m_offer.UnitCasing().m_arrModulePanels.first(), 1).size(), 1);
 }
 
@@ -528,7 +529,7 @@ TEST_F(CasingModules, SideBySideTheEndFacesAreDividedWhereThePanelsWouldBeTooLar
         m_offer.UnitCasing().m_monoblock.sideBySide = 1;
         m_offer.UnitCasing().m_dThirdPanelLimit = c.thirdLimit;
         m_offer.UnitCasing().m_dMaxPanelLength = c.maxPanelLength;
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 2) << c.what;
         std::array<bool, 4> divided{};
         for (int m = 0; m < 2; ++m) {
@@ -566,7 +567,7 @@ TEST_F(CasingModules, SideBySideTheTopAndBottomFollowTheMode)
         m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
         m_offer.m_dWidth = c.width;
         SetLimits(3400.0, 5000.0);
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.lines.size()) << c.what;
         for (int m = 0; m < c.lines.size(); ++m) {
             const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[m];
@@ -637,7 +638,7 @@ TEST_F(CasingModules, PartitionWallsRunBesideThePartsOnEitherSideOfTheSplit)
             PlateSection().m_recircDamper.SetAccessoryValue(CRecuperatoreSect::kRecirculationOption, 655);
             PlateSection().m_recircDamper.m_dampers[0].sizeB = c.damperDepth;
         }
-        ASSERT_TRUE(m_offer.ComputeCasingModules()) << c.what;
+        ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.walls.size()) << c.what;
         for (int m = 0; m < c.walls.size(); ++m) {
             const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels[m];
@@ -651,7 +652,7 @@ TEST_F(CasingModules, PartitionWallsRunBesideThePartsOnEitherSideOfTheSplit)
 TEST_F(CasingModules, APartitionWallTakesNoPanels)
 {
     BuildUnit();
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     infoPareteSezione wall = m_offer.UnitCasing().m_arrModulePanels.first().faces[6];
     infoPareteSezione face(2);
     face.AddOmega(500, 0, 1200, false, 0, -1, -1, false, false, 0, 0, 0.0, -1);
@@ -669,7 +670,7 @@ TEST_F(CasingModules, AVerticalUnitWithAChamberAtTheSplitHasOneWallPastTheChambe
     m_offer.m_nSplitIndex = 2;
     m_offer.m_bVertical = true;
     Settle();
-    ASSERT_TRUE(m_offer.ComputeCasingModules());
+    ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
     // no first part below: the wall runs from the chamber over the unit, 2300 - 100, open at its end
     ASSERT_EQ(module.faces.size(), 7);

@@ -3,6 +3,8 @@
 // The part on top of the first (stacked parts) or beside it (side by side) adds its profiles and
 // drawing content to the same module, raised or moved aside; then the profiles where the two
 // parts meet and the partition walls between them.
+#include "casing/ModuleDivision.h"
+
 #include "app/CatalogueTables.h"
 #include "casing/ModuleRecords.h"
 #include "offer/COffer.h"
@@ -464,11 +466,11 @@ double CasingModuleWalk::DamperExtension() const
 
 } // namespace
 
-bool COffer::ComputeCasingModules()
+bool ModuleDivision::Compute()
 {
     // one casing: no division of the panel computation lengthens the unit
-    UnitCasing().m_dModuleJointsMm = 0.0;
-    CasingModuleWalk walk(*this);
+    m_offer.UnitCasing().m_dModuleJointsMm = 0.0;
+    CasingModuleWalk walk(m_offer);
     if (!walk.Start())
         return false;
     walk.WalkSections();

@@ -1,5 +1,6 @@
 #include "app/DocumentView.h"
 #include "casing/ModuleRecords.h"
+#include "casing/PanelDivision.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "production/CasingModel.h"
@@ -113,7 +114,7 @@ TEST(CasingPanels, OneSectionIsOneModuleWithTheUnitsEnds)
     At(offer, 1).productionValue = 2.5;
     At(offer, 1).m_dClearableValue = 40.0;
 
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1);
     const infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels.first();
     EXPECT_DOUBLE_EQ(module.length, 1800.0);
@@ -139,7 +140,7 @@ TEST(CasingPanels, AJunctionSeparatesTwoModules)
     BuildUnit(offer, {{PanelFilter}, {Junction}, {Silencer}}, {1000.0, 100.0, 800.0});
     At(offer, 2).weight = 15.0;
 
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
     const infoPannelliSezione& first = offer.UnitCasing().m_arrModulePanels[0];
     const infoPannelliSezione& second = offer.UnitCasing().m_arrModulePanels[1];
@@ -177,7 +178,7 @@ TEST(CasingPanels, LongChambersAndRecuperatorsEndTheirModule)
             BuildUnit(offer, {{PanelFilter}, {c.type}, {Junction}, {Plenum}}, {500.0, c.length, 100.0, 700.0});
         else
             BuildUnit(offer, {{PanelFilter}, {c.type}, {Plenum}}, {500.0, c.length, 700.0});
-        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         EXPECT_EQ(ModuleLengths(offer), c.modules) << c.what;
     }
 }
@@ -190,17 +191,17 @@ TEST(CasingPanels, NegativeLengthOrIncompleteSectionFails)
     offer.m_nInspectionSide = 0;
     offer.m_nConnectionSide = 0;
     At(offer, 3).length = -1.0;
-    EXPECT_FALSE(offer.ComputeCasingPanels());
+    EXPECT_FALSE(PanelDivision(offer).Compute());
     EXPECT_EQ(offer.m_nInspectionSide, 0) << "the sides as they were";
     EXPECT_EQ(offer.m_nConnectionSide, 0);
 
     At(offer, 3).length = 600.0;
     At(offer, 2).complete = false;
-    EXPECT_FALSE(offer.ComputeCasingPanels());
+    EXPECT_FALSE(PanelDivision(offer).Compute());
     EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty());
 
     COffer empty;
-    EXPECT_FALSE(empty.ComputeCasingPanels());
+    EXPECT_FALSE(PanelDivision(empty).Compute());
 }
 
 TEST(CasingPanels, AChamberClosesACompanionModulePerSlotInUse)
@@ -209,7 +210,7 @@ TEST(CasingPanels, AChamberClosesACompanionModulePerSlotInUse)
     BuildUnit(offer, {{PanelFilter}, {ThreeDamperChamber}, {Junction}, {Plenum}}, {500.0, 1500.0, 100.0, 700.0});
     At(offer, 2).companions = {400.0, 600.0, 0.0};
 
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 4);
     const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     EXPECT_EQ(modules[0].slot, 0);
@@ -235,7 +236,7 @@ TEST(CasingPanels, TechnicalCompartmentClosesTheUnit)
         offer.m_nTechCompartment = 1;
         offer.m_nConnectionSide = side;
 
-        ASSERT_TRUE(offer.ComputeCasingPanels());
+        ASSERT_TRUE(PanelDivision(offer).Compute());
         ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
         const infoPannelliSezione& compartment = offer.UnitCasing().m_arrModulePanels.last();
         EXPECT_EQ(compartment.name, "Vano Tecnico");
@@ -264,7 +265,7 @@ TEST(CasingPanels, ExecutiveDataPlaceTheSectionsAndBuildTheirParts)
             At(offer, p).m_nDoorSide = 0;
         }
 
-        ASSERT_TRUE(offer.ComputeCasingPanels());
+        ASSERT_TRUE(PanelDivision(offer).Compute());
         if (!executive) {
             for (int p = 1; p <= 4; ++p) {
                 EXPECT_EQ(At(offer, p).m_nDoorIndex, -1) << p;
@@ -307,7 +308,7 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
               {{PanelFilter}, {Silencer, true}, {Plenum, true}, {RotaryRecovery}, {Junction}, {Silencer}},
               {1000.0, 800.0, 600.0, 1500.0, 100.0, 900.0});
     ASSERT_EQ(twoRows.m_nSplitIndex, 3);
-    ASSERT_TRUE(twoRows.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(twoRows).Compute());
 
     // Vertical: a filter and a junction in the first part, the rotary recuperator at the
     // split, a junction and a silencer; a unit 2400 mm high.
@@ -317,7 +318,7 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
     vertical.m_bVertical = true;
     vertical.m_dUnitHeight = 2400.0;
     ASSERT_EQ(vertical.m_nSplitIndex, 2);
-    ASSERT_TRUE(vertical.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(vertical).Compute());
 
     const struct
     {
@@ -366,7 +367,7 @@ TEST(CasingPanels, ViewsReapplyOmegasOnlyForUserOmegasOfExecutiveData)
             BuildUnit(offer, {{PanelFilter}}, {1000.0});
             offer.m_bProductionMode = executive;
             offer.UnitCasing().m_bCustomOmega = customOmega;
-            ASSERT_TRUE(offer.ComputeCasingPanels());
+            ASSERT_TRUE(PanelDivision(offer).Compute());
             EXPECT_EQ(view.hints.count(HintReapplyOmegas), executive && customOmega ? 1 : 0)
                 << "executive " << executive << ", user omegas " << customOmega;
             document.RemoveView(&view);
@@ -437,7 +438,7 @@ TEST(CasingPanels, RowsBeforeARecuperatorEndTogether)
         COffer offer;
         BuildUnit(offer, c.row, c.lengths);
         ASSERT_EQ(offer.GetSection(offer.m_nSplitIndex)->GetTypeCode(), PlateRecovery) << c.what;
-        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         ExpectModules(offer, c.modules, c.what);
     }
 }
@@ -463,7 +464,7 @@ TEST(CasingPanels, ATallPlateRecuperatorJoinsTheModuleAcrossTheSplit)
         BuildUnit(offer, {{PanelFilter}, {Silencer}, {PlateRecovery}, {Silencer}, {Plenum}},
                   {1000.0, 2000.0, 2100.0, 900.0, 1100.0});
         At(offer, 3).height = c.height;
-        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         ExpectModules(offer, c.modules, c.what);
         EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.first().slot, 0) << c.what;
     }
@@ -484,7 +485,7 @@ TEST(CasingPanels, ARecuperatorBuildsItsPartsIntoItsModule)
         outline.kind = 2;
         At(offer, 2).partObjects.append(outline);
 
-        ASSERT_TRUE(offer.ComputeCasingPanels()) << type;
+        ASSERT_TRUE(PanelDivision(offer).Compute()) << type;
         EXPECT_EQ(At(offer, 1).builtSlots, QList<int>{0}) << type;
         EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1})) << type;
         EXPECT_EQ(At(offer, 3).builtSlots, QList<int>{0}) << type;
@@ -529,7 +530,7 @@ TEST(CasingPanels, TheModuleUnderTheTopMountedRowJoinsIt)
     locked.mode1 = 1;
     rotary.partDrawings.append(locked);
 
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
     const infoPannelliSezione& joined = offer.UnitCasing().m_arrModulePanels[0];
     EXPECT_DOUBLE_EQ(joined.length, 6500.0) << "2000 mm on top, 4500 mm up to the junction";
@@ -580,7 +581,7 @@ TEST(CasingPanels, AChamberAtTheSplitOfAVerticalUnitJoinsTheSecondPart)
         At(offer, 3).height = c.chamberHeight;
         At(offer, 3).companions = {700.0, 0.0, 0.0};
         ASSERT_EQ(offer.m_nSplitIndex, 2) << c.what;
-        ASSERT_TRUE(offer.ComputeCasingPanels()) << c.what;
+        ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         ExpectModules(offer, c.modules, c.what);
         if (offer.UnitCasing().m_arrModulePanels.size() == 2) {
             const QList<CBaseSect*> secondPart{offer.GetSection(2), offer.GetSection(3), offer.GetSection(4)};
@@ -605,7 +606,7 @@ TEST(CasingPanels, TheUnitLengthCountsTheDivisionsForSectionsChangedSince)
     offer.m_bVertical = true;
     offer.m_dUnitHeight = 2400.0;
     ASSERT_EQ(offer.m_nSplitIndex, 2);
-    ASSERT_TRUE(offer.ComputeCasingPanels());
+    ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(ModuleLengths(offer), (QList<double>{2500.0, 400.0, 1700.0}));
     EXPECT_EQ(offer.m_dUnitLength, 2600.0);
 
@@ -618,7 +619,7 @@ TEST(CasingPanels, TheUnitLengthCountsTheDivisionsForSectionsChangedSince)
         SCOPED_TRACE(c.fanLength);
         At(offer, 2).length = c.fanLength;
         EXPECT_EQ(offer.ComputeUnitLength(), c.unitLength) << "before the casing is divided again";
-        ASSERT_TRUE(offer.ComputeCasingPanels());
+        ASSERT_TRUE(PanelDivision(offer).Compute());
         EXPECT_EQ(offer.m_dUnitLength, c.unitLength) << "once it is";
     }
 }

@@ -2,6 +2,8 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
+#include "casing/ProductionBuild.h"
+#include "casing/ProductionListing.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
 #include "platform/grid/CCoreGrid.h"
@@ -95,7 +97,7 @@ protected:
     }
     QStringList Fill()
     {
-        offer.FillProductionList(grid, grid.GetRowCount());
+        ProductionListing(offer).Fill(grid, grid.GetRowCount());
         return Rows(grid);
     }
 
@@ -136,7 +138,7 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
     offer.m_strReference = QStringLiteral("AHU 1");
     AddModule(1000.0, 1200.0, 2000.0);
 
-    const int last = offer.FillProductionList(grid, 2);
+    const int last = ProductionListing(offer).Fill(grid, 2);
 
     EXPECT_EQ(last, grid.GetRowCount());
     const QStringList expected{
@@ -181,7 +183,7 @@ TEST_F(ProductionList, EveryTextHasRoomOnTheDumpGrid)
 {
     grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     AddModule(1000.0, 1200.0, 2000.0).faces[1].panels.append(Panel(800.0, 1000.0, 1));
-    offer.FillProductionList(grid, grid.GetRowCount());
+    ProductionListing(offer).Fill(grid, grid.GetRowCount());
 
     constexpr int kRoomPx = 50;
     int texts = 0;
@@ -372,12 +374,12 @@ TEST_F(ProductionList, TheClosingCountSumsTheCornersTheModulesList)
     BuildSectionRow<CBaseSectGrid>(wheel, {{PanelFilter}, {RotaryRecovery}, {Fan}});
     wheel.UnitCasing().m_arrModulePanels = offer.UnitCasing().m_arrModulePanels;
     grid.SetRowCount(0);
-    const int row = wheel.AddProductionCountRow(grid, 0);
+    const int row = ProductionListing(wheel).AddCountRow(grid, 0);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 24")});
 
     wheel.UnitCasing().m_arrModulePanels.clear();
-    wheel.AddProductionCountRow(grid, 1);
+    ProductionListing(wheel).AddCountRow(grid, 1);
     EXPECT_EQ(grid.GetValueRowCol(2, 20), u"N° 0") << "no casing divided yet";
 }
 
@@ -391,7 +393,7 @@ TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTh
 
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("dmp")));
     AddModule(1000.0, 1200.0, 2000.0);
-    offer.FillProductionList(grid, 0);
+    ProductionListing(offer).Fill(grid, 0);
     grid.SetValueRange(GridRange(0, 2), QStringLiteral("header"));
     platform::MessageCapture capture;
     ASSERT_TRUE(DumpGrid::WriteText(offer, grid));
@@ -423,7 +425,7 @@ TEST_F(ProductionList, ADumpFolderThatCannotBeWrittenShowsTheMessageAndWritesNot
     blocker.close();
     offer.m_nIdOffer = 7;
     AddModule(1000.0, 1200.0, 2000.0);
-    offer.FillProductionList(grid, 0);
+    ProductionListing(offer).Fill(grid, 0);
 
     platform::MessageCapture capture;
     EXPECT_FALSE(DumpGrid::WriteText(offer, grid));
@@ -449,7 +451,7 @@ TEST(ProductionListTexts, MissingTextsGiveWayToTheirFallbacks)
     CCoreGrid grid;
     grid.SetColCount(30);
 
-    offer.FillProductionList(grid, 0);
+    ProductionListing(offer).Fill(grid, 0);
     const QStringList rows = Rows(grid);
     g_Language = saved;
 
@@ -481,7 +483,7 @@ protected:
         offer.m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
         offer.m_strCustomerRef = QStringLiteral("Sample customer");
         offer.m_strReference = QStringLiteral("Supply unit (sample)");
-        offer.BuildProductionData(true);
+        ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }
 
@@ -490,7 +492,7 @@ protected:
     {
         CCoreGrid grid;
         EXPECT_TRUE(grid.LoadLayout(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
-        offer.FillProductionList(grid, grid.GetRowCount());
+        ProductionListing(offer).Fill(grid, grid.GetRowCount());
         EXPECT_TRUE(DumpGrid::WriteText(offer, grid));
         const QString path = QStringLiteral("dmp/offerdmp.txt");
         QFile::remove(TestArtefactPath(keptName));

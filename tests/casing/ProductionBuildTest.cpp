@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "casing/ProductionBuild.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "production/CasingModel.h"
@@ -61,10 +62,10 @@ std::string Model(const COffer& offer)
     return model.join(u'\n').toStdString();
 }
 
-class ProductionBuild : public testing::TestWithParam<DbEngine>
+class ProductionBuildTest : public testing::TestWithParam<DbEngine>
 {
 protected:
-    ProductionBuild() : folder(GetParam()) {}
+    ProductionBuildTest() : folder(GetParam()) {}
     void SetUp() override
     {
         ZEF_REQUIRE_DATABASES(folder);
@@ -101,7 +102,7 @@ protected:
     COffer offer;
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, ProductionBuild, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Engines, ProductionBuildTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          [](const testing::TestParamInfo<DbEngine>& info) {
                              return TestDatabases::engineName(info.param).toStdString();
                          });
@@ -111,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Engines, ProductionBuild, testing::Values(DbEngine::SQL
 // One module of 1800 mm, 1500 x 1200 mm with 50 mm profiles: its frame is four profiles of each
 // outer size less the two 20 mm corners, the height less the 100 mm base rail as well, so cuts
 // of 1160, 1360 and 1760 mm; 8 corners.
-TEST_P(ProductionBuild, OneModuleHasItsFrameCutsAndCorners)
+TEST_P(ProductionBuildTest, OneModuleHasItsFrameCutsAndCorners)
 {
     Unit({{Plenum}}, {1800.0});
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
 
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1);
     const infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels.first();
@@ -135,7 +136,7 @@ TEST_P(ProductionBuild, OneModuleHasItsFrameCutsAndCorners)
 // the model stays the same, also with a technical compartment, whose door outlines are drawn
 // anew each time. (The build that divides the casing draws the compartment's outlines before
 // its large panels are divided, so the builds after it may differ from it there.)
-TEST_P(ProductionBuild, BuildsWithoutRecomputeGiveTheSameModel)
+TEST_P(ProductionBuildTest, BuildsWithoutRecomputeGiveTheSameModel)
 {
     const struct
     {
@@ -153,43 +154,43 @@ TEST_P(ProductionBuild, BuildsWithoutRecomputeGiveTheSameModel)
         offer.m_nTechCompartment = c.compartment;
         offer.m_nBaseType = c.baseType;
         Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
-        offer.BuildProductionData(true);
+        ProductionBuild(offer).Build(true);
         ASSERT_GE(offer.UnitCasing().m_arrModulePanels.size(), 2);
-        offer.BuildProductionData(false);
+        ProductionBuild(offer).Build(false);
         const std::string first = Model(offer);
-        offer.BuildProductionData(false);
+        ProductionBuild(offer).Build(false);
         EXPECT_EQ(Model(offer), first);
-        offer.BuildProductionData(false);
+        ProductionBuild(offer).Build(false);
         EXPECT_EQ(Model(offer), first);
     }
 }
 
 // Without a model or sections the build makes nothing and leaves the model it finds.
-TEST_P(ProductionBuild, NothingIsBuiltWithoutAModelOrSections)
+TEST_P(ProductionBuildTest, NothingIsBuiltWithoutAModelOrSections)
 {
     Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     const std::string built = Model(offer);
     static_cast<BuildSection&>(*offer.GetSection(0)).length = 600.0;
 
     offer.m_nIdModel = -1;
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     EXPECT_EQ(Model(offer), built) << "no model";
 
     offer.m_nIdModel = 1;
     const QList<infoPannelliSezione> modules = offer.UnitCasing().m_arrModulePanels;
     offer.ClearSections();
     offer.UnitCasing().m_arrModulePanels = modules;
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.size(), modules.size()) << "no sections";
 }
 
 // With a current module only its faces are made anew and their omegas put in order; the
 // structure bill, the weights and the panel list still take every module.
-TEST_P(ProductionBuild, TheCurrentModuleAloneIsRegenerated)
+TEST_P(ProductionBuildTest, TheCurrentModuleAloneIsRegenerated)
 {
     Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
     // marks on the top of each module: a panel made narrower, and two excluded omegas, which
     // divide nothing and sort last by position, out of order
@@ -211,7 +212,7 @@ TEST_P(ProductionBuild, TheCurrentModuleAloneIsRegenerated)
     const double secondWidth = offer.UnitCasing().m_arrModulePanels[1].faces[4].panels.first().lucex;
 
     offer.UnitCasing().m_productionView.currentModule = 2;
-    offer.BuildProductionData(false);
+    ProductionBuild(offer).Build(false);
 
     const auto lastTwo = [](const infoPareteSezione& face) {
         const qsizetype n = face.omegas.size();
@@ -240,13 +241,13 @@ TEST_P(ProductionBuild, TheCurrentModuleAloneIsRegenerated)
 
 // Index errors of the build are the caller's to show: a current module the casing does not have,
 // a module without its six faces.
-TEST_P(ProductionBuild, IndexErrorsThrow)
+TEST_P(ProductionBuildTest, IndexErrorsThrow)
 {
     Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
-    offer.BuildProductionData(true);
+    ProductionBuild(offer).Build(true);
     offer.UnitCasing().m_productionView.currentModule = 3;
-    EXPECT_THROW(offer.BuildProductionData(false), std::out_of_range);
+    EXPECT_THROW(ProductionBuild(offer).Build(false), std::out_of_range);
     offer.UnitCasing().m_productionView.currentModule = 1;
     offer.UnitCasing().m_arrModulePanels[0].faces.removeLast();
-    EXPECT_THROW(offer.BuildProductionData(false), std::out_of_range);
+    EXPECT_THROW(ProductionBuild(offer).Build(false), std::out_of_range);
 }

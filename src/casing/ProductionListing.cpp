@@ -1,7 +1,8 @@
 // The production list of a unit: the workshop's cut list of its casing written as rows into a
 // dump grid (the price detail and the internal panel list).
-#include "offer/COffer.h"
+#include "casing/ProductionListing.h"
 
+#include "offer/COffer.h"
 #include "app/InterfaceText.h"
 #include "platform/grid/GridCore.h"
 #include "platform/values/NumberHelpers.h"
@@ -120,7 +121,7 @@ public:
         WriteProfileList();
         WritePanelList();
         WriteTotals();
-        return m_offer.AddProductionCountRow(m_grid, m_row);
+        return ProductionListing(m_offer).AddCountRow(m_grid, m_row);
     }
 
 private:
@@ -333,16 +334,16 @@ private:
 
 } // namespace
 
-int COffer::FillProductionList(GridCore& grid, int startRow) const
+int ProductionListing::Fill(GridCore& grid, int startRow) const
 {
-    return ProductionListWriter(*this, grid, startRow).Write();
+    return ProductionListWriter(m_offer, grid, startRow).Write();
 }
 
-int COffer::AddProductionCountRow(GridCore& grid, int row) const
+int ProductionListing::AddCountRow(GridCore& grid, int row) const
 {
     // the corners the modules list, each its own eight: a heat wheel's module has a frame of its
     // own like any other, and a casing not divided yet has none
-    const int corners = kCornersPerModule * int(UnitCasing().m_arrModulePanels.size());
+    const int corners = kCornersPerModule * int(m_offer.UnitCasing().m_arrModulePanels.size());
 
     grid.InsertRows(++row, 1);
     WriteTitle(grid, row, Text(kClosingCountText));

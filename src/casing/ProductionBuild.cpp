@@ -1,10 +1,14 @@
 // The production data build of the loaded unit: the drain-pan record of its material, the casing
 // divided, the modules' faces and panels generated, the structure bill, the module weights, the
 // panel components and the panel list.
+#include "casing/ProductionBuild.h"
+
 #include "casing/MachinedPanels.h"
+#include "casing/ModuleDivision.h"
 #include "casing/ModuleFaces.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelComponentBuilder.h"
+#include "casing/PanelDivision.h"
 #include "casing/PanelLists.h"
 #include "casing/SectionAtPosition.h"
 #include "casing/StructureBill.h"
@@ -14,7 +18,6 @@
 
 #include "sections/base/CBaseSect.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -33,66 +36,71 @@ void ClearModuleBills(infoPannelliSezione& module)
 
 } // namespace
 
-void COffer::BuildProductionData(bool recomputeCasing)
+void ProductionBuild::Build(bool recomputeCasing)
 {
-    UnitCasing().m_componentTimes.clear();
-    if (m_nIdModel < 0 || m_arrSections.empty())
+    CasingModel& casing = m_offer.UnitCasing();
+    casing.m_componentTimes.clear();
+    // the sections the offer holds itself
+    const int sectionCount = m_offer.COffer::GetSectionCount();
+    if (m_offer.m_nIdModel < 0 || sectionCount == 0)
         return;
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
-    if (UnitCasing().m_arrStructureTemplates.isEmpty())
-        StructureCatalogue(UnitCasing()).LoadTemplates();
+    if (casing.m_arrStructureTemplates.isEmpty())
+        StructureCatalogue(casing).LoadTemplates();
     // the drain pans are cut to the longest the unit's material comes in, and their work minutes
     // count in the sections' hours, whether or not a section has priced a drain pan yet
-    if (std::any_of(m_arrSections.cbegin(), m_arrSections.cend(),
-                    [this](const auto& section) { return NeedsDrainPan(section.get()); }))
-        LoadDrainPanRecord(m_nDrainPanMaterial);
+    for (int index = 0; index < sectionCount; ++index)
+        if (m_offer.NeedsDrainPan(m_offer.GetSection(index))) {
+            m_offer.LoadDrainPanRecord(m_offer.m_nDrainPanMaterial);
+            break;
+        }
     // in production the panels the user machined are laid out anew below and take their machining
     // back; outside it the casing is the computed one
     const QList<MachinedPanel> machined =
-        m_bProductionMode ? MachinedPanels::Collect(UnitCasing().m_arrModulePanels) : QList<MachinedPanel>();
-    if (recomputeCasing && !(m_nUnitKind == 1 ? ComputeCasingModules() : ComputeCasingPanels()))
+        m_offer.m_bProductionMode ? MachinedPanels::Collect(casing.m_arrModulePanels) : QList<MachinedPanel>();
+    if (recomputeCasing && !(m_offer.m_nUnitKind == 1 ? ModuleDivision(m_offer).Compute() : PanelDivision(m_offer).Compute()))
         return;
 
-    const qsizetype moduleCount = UnitCasing().m_arrModulePanels.size();
+    const qsizetype moduleCount = casing.m_arrModulePanels.size();
     qsizetype first = 0;
     qsizetype last = moduleCount - 1;
-    if (const int current = UnitCasing().m_productionView.currentModule; current != -1) {
+    if (const int current = casing.m_productionView.currentModule; current != -1) {
         if (current < 1 || current > moduleCount)
             throw std::out_of_range("the current module " + std::to_string(current) + " is not in the casing");
         first = last = current - 1;
     }
 
-    for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels)
+    for (infoPannelliSezione& module : casing.m_arrModulePanels)
         ClearModuleBills(module);
     // the compartment's CAD objects are its door outlines, drawn anew below
-    if (m_nTechCompartment != 0 && moduleCount > 0)
-        UnitCasing().m_arrModulePanels.last().cadObjects.clear();
+    if (m_offer.m_nTechCompartment != 0 && moduleCount > 0)
+        casing.m_arrModulePanels.last().cadObjects.clear();
 
     for (qsizetype m = first; m <= last; ++m) {
         const int number = int(m) + 1;
-        for (int face = 1; face <= UnitCasing().m_arrModulePanels[m].faces.size(); ++face)
-            ModuleFaces(*this).BuildModuleFacePanels(number, face, true);
-        infoPannelliSezione& module = UnitCasing().m_arrModulePanels[m];
+        for (int face = 1; face <= casing.m_arrModulePanels[m].faces.size(); ++face)
+            ModuleFaces(m_offer).BuildModuleFacePanels(number, face, true);
+        infoPannelliSezione& module = casing.m_arrModulePanels[m];
         for (int position = module.firstSection; position <= module.lastSection; ++position)
-            if (CBaseSect* section = SectionAtPosition(*this, position))
+            if (CBaseSect* section = SectionAtPosition(m_offer, position))
                 section->AddFrameParts(module);
     }
-    ModuleRecords(*this).AddCompartmentDoorOutlines();
-    PanelLists(*this).SubdivideLargePanels();
-    MachinedPanels::Restore(*this, machined);
+    ModuleRecords(m_offer).AddCompartmentDoorOutlines();
+    PanelLists(m_offer).SubdivideLargePanels();
+    MachinedPanels::Restore(m_offer, machined);
 
     for (qsizetype m = first; m <= last; ++m) {
-        QList<infoPareteSezione>& faces = UnitCasing().m_arrModulePanels[m].faces;
+        QList<infoPareteSezione>& faces = casing.m_arrModulePanels[m].faces;
         if (faces.size() < kSortedFaces)
             throw std::out_of_range("module " + std::to_string(m + 1) + " has fewer than six faces");
         for (int f = 0; f < kSortedFaces; ++f)
             faces[f].omegas.Sort();
     }
 
-    StructureBill(*this).Build();
-    ModuleRecords(*this).ComputeWeights();
-    PanelComponentBuilder(*this).Build();
-    PanelLists(*this).FlagStandardPanels();
-    UnitCasing().m_arrPanels.SortPanelList();
+    StructureBill(m_offer).Build();
+    ModuleRecords(m_offer).ComputeWeights();
+    PanelComponentBuilder(m_offer).Build();
+    PanelLists(m_offer).FlagStandardPanels();
+    casing.m_arrPanels.SortPanelList();
 }

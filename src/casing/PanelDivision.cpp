@@ -2,6 +2,8 @@
 // modules being built, each module closed into the offer's module list where it ends, the
 // modules joined across the split and under top-mounted sections, the modules placed along
 // their rows, then the technical compartment and the unit length.
+#include "casing/PanelDivision.h"
+
 #include "app/DocumentHint.h"
 #include "casing/ModuleFaces.h"
 #include "casing/ModuleMerger.h"
@@ -727,9 +729,9 @@ void CasingPanelWalk::AddTechnicalCompartment()
 
 } // namespace
 
-bool COffer::ComputeCasingPanels()
+bool PanelDivision::Compute()
 {
-    CasingPanelWalk walk(*this);
+    CasingPanelWalk walk(m_offer);
     if (!walk.Start())
         return false;
     if (!walk.WalkSections()) {

@@ -1,0 +1,26 @@
+#include "casing/OfferCasing.h"
+
+#include "casing/PanelDivision.h"
+#include "casing/ProductionBuild.h"
+#include "casing/ProductionListing.h"
+
+bool OfferCasing::DivideByPanels(COffer& offer)
+{
+    return PanelDivision(offer).Compute();
+}
+
+void OfferCasing::BuildProductionData(COffer& offer, bool recomputeCasing)
+{
+    ProductionBuild(offer).Build(recomputeCasing);
+}
+
+int OfferCasing::FillProductionList(const COffer& offer, GridCore& grid, int startRow)
+{
+    return ProductionListing(offer).Fill(grid, startRow);
+}
+
+OfferCasing& OfferCasing::Instance()
+{
+    static OfferCasing service;
+    return service;
+}

@@ -48,7 +48,7 @@ public:
 inline qint32 Store(COffer& offer)
 {
     offer.StartNewOffer(false);
-    offer.m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
+    offer.EditHeader().m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
     // the size selection's choice: the unit takes the model's sizes
     const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
     if (!catalogue)
@@ -57,7 +57,7 @@ inline qint32 Store(COffer& offer)
                                     [](const SizeSelectionModel& row) { return row.key == kSampleModel; });
     if (model == catalogue->cend())
         return -1;
-    offer.m_nIdModel = kSampleModel;
+    offer.EditUnit().m_nIdModel = kSampleModel;
     offer.SetAirFlow(kAirFlowM3h, kKeepPart);
     offer.SetPartModelData(true, model->code,
                            CSizeSelection::FaceVelocity(kAirFlowM3h, model->innerHeight, model->innerWidth),
@@ -70,7 +70,7 @@ inline qint32 Store(COffer& offer)
     offer.RenumberSections(false);
     offer.ApplyUnitModel(kSampleModel, kKeepPart, kKeepPart);
     FixedNumber number;
-    return offer.SaveOffer(number) ? offer.m_nIdUnitRow : -1;
+    return offer.SaveOffer(number) ? offer.Units().m_nIdUnitRow : -1;
 }
 
 // The stored unit loaded into the main window, as the user opens it: the unit row, the sections

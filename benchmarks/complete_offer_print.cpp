@@ -76,21 +76,21 @@ bool StoreTenUnits(CMainFrame& frame, COffer& offer, std::span<const int> sectio
     offer.CreateDetailDump();
     if (!offer.HasPrice())
         return false;
-    offer.m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
+    offer.EditHeader().m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
     TwentySectionUnit::FixedNumber number;
     for (int unit = 0; unit < kUnits; ++unit) {
-        offer.m_strReference = QStringLiteral("AHU %1").arg(unit + 1);
+        offer.EditUnit().m_strReference = QStringLiteral("AHU %1").arg(unit + 1);
         if (!offer.SaveOffer(number))
             return false;
-        offer.m_bNewOffer = false;
-        offer.m_bNewUnit = true;
+        offer.EditSession().m_bNewOffer = false;
+        offer.EditSession().m_bNewUnit = true;
     }
-    return offer.m_arrUnitRows.size() == kUnits;
+    return offer.Units().m_arrUnitRows.size() == kUnits;
 }
 
 void LoadTenUnits(CMainFrame& frame, COffer& offer)
 {
-    const QList<RigheOffertaS> units = offer.m_arrUnitRows;
+    const QList<RigheOffertaS> units = offer.Units().m_arrUnitRows;
     for (const RigheOffertaS& unit : units) {
         offer.LoadUnit(unit.IDOFFERRIGHE);
         frame.LoadUnitSections(nullptr);
@@ -139,7 +139,7 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
                            }
                            if (!capture.messages().isEmpty())
                                state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
-                           else if (print && offer.m_arrPriceLines.size() != kUnits)
+                           else if (print && offer.Lines().m_arrPriceLines.size() != kUnits)
                                state.SkipWithError("the summary does not hold the ten units");
                        });
 }

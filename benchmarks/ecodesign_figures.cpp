@@ -24,10 +24,10 @@ void EcodesignFiguresOfAUnitWithTwoBagFilters(benchmark::State& state)
     }
     {
         COffer offer;
-        offer.m_nIdModel = 8;
-        offer.m_dHeight = 750;
-        offer.m_dWidth = 1120;
-        offer.m_nAirFlow = offer.m_nReturnAirFlow = 9000;
+        offer.EditUnit().m_nIdModel = 8;
+        offer.EditUnit().m_dHeight = 750;
+        offer.EditUnit().m_dWidth = 1120;
+        offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 9000;
         offer.CreateSection(SectionType::BagFilter, -1)->m_bReturnSide = true;
         offer.CreateSection(SectionType::BagFilter, -1);
         for (auto _ : state)

@@ -14,9 +14,9 @@ namespace {
 const QString kPriceFormula = QStringLiteral(
     "=(@BASE@*@ALT@/1000000)*35+IF(@ACC250@=661;120;0)+MAX(@LEN@/1000*12;8)+ISBATTERIA(1)*15");
 
-struct Unit
+struct FormulaUnit
 {
-    Unit()
+    FormulaUnit()
     {
         section = &unit.Add(6, 900.0);
         section->m_mapAccessories[250].value = 661;
@@ -28,7 +28,7 @@ struct Unit
 
 void SectionPriceFormula(benchmark::State& state)
 {
-    Unit unit;
+    FormulaUnit unit;
     for (auto _ : state)
         benchmark::DoNotOptimize(unit.section->EvaluateFormula(kPriceFormula));
     state.SetItemsProcessed(state.iterations());
@@ -36,7 +36,7 @@ void SectionPriceFormula(benchmark::State& state)
 
 void ParserOnly(benchmark::State& state)
 {
-    Unit unit;
+    FormulaUnit unit;
     CFormulaParser parser;
     parser.SetOwner(unit.section);
     const QString text = QStringLiteral("(1001*2001/1000000)*35+IF(661=661;120;0)+MAX(900/1000*12;8)+ISBATTERIA(1)*15");

@@ -103,7 +103,7 @@ private:
 // coils (water, condenser, evaporator) are valid, so each writes its row.
 void FillUnit(COffer& offer)
 {
-    offer.m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
+    offer.EditHeader().m_strCustomer = QStringLiteral("Benchmark customer (sample data)");
     for (const int type : kSectionTypes) {
         if (CBaseSect* section = offer.CreateSection(type, -1)) {
             section->SetAccessoryValue(1, 100 + type);
@@ -112,8 +112,8 @@ void FillUnit(COffer& offer)
     }
     offer.RenumberSections(false);
     for (int i = 0; i < kExtraLines; ++i) {
-        offer.m_arrExtraPrices.append({QStringLiteral("extra %1").arg(i), Currency(100 * i, 2500)});
-        offer.m_arrGlossaryLines.append({QStringLiteral("line %1").arg(i), Currency(10 * i, 5000), 5, 1, QStringLiteral("G")});
+        offer.EditLines().m_arrExtraPrices.append({QStringLiteral("extra %1").arg(i), Currency(100 * i, 2500)});
+        offer.EditLines().m_arrGlossaryLines.append({QStringLiteral("line %1").arg(i), Currency(10 * i, 5000), 5, 1, QStringLiteral("G")});
     }
 }
 
@@ -121,10 +121,10 @@ void FillUnit(COffer& offer)
 bool SaveWholeOffer(COffer& offer, int units)
 {
     FixedNumber number;
-    offer.m_bNewOffer = true;
+    offer.EditSession().m_bNewOffer = true;
     for (int unit = 1; unit <= units; ++unit) {
-        offer.m_bNewUnit = true;
-        offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
+        offer.EditSession().m_bNewUnit = true;
+        offer.EditUnit().m_strReference = QStringLiteral("AHU %1").arg(unit);
         if (!offer.SaveOffer(number))
             return false;
     }
@@ -135,8 +135,8 @@ bool SaveWholeOffer(COffer& offer, int units)
 bool OpenWholeOffer(COffer& offer, qint32 idOffer)
 {
     bool loaded = offer.LoadOffer(idOffer, -1) && offer.LoadUnitSections();
-    for (int unit = 1; loaded && unit < offer.m_arrUnitRows.size(); ++unit)
-        loaded = offer.LoadUnit(offer.m_arrUnitRows[unit].IDOFFERRIGHE) && offer.LoadUnitSections();
+    for (int unit = 1; loaded && unit < offer.Units().m_arrUnitRows.size(); ++unit)
+        loaded = offer.LoadUnit(offer.Units().m_arrUnitRows[unit].IDOFFERRIGHE) && offer.LoadUnitSections();
     return loaded && offer.GetSectionCount() == int(std::size(kSectionTypes));
 }
 
@@ -171,7 +171,7 @@ void OpenOffer(benchmark::State& state)
     }
     COffer offer;
     for (auto _ : state) {
-        if (!OpenWholeOffer(offer, stored.m_nIdOffer))
+        if (!OpenWholeOffer(offer, stored.Header().m_nIdOffer))
             state.SkipWithError("the load failed");
     }
     CountUnits(state, units);
@@ -296,7 +296,7 @@ void OpenOneUnitOfMany(benchmark::State& state)
         return;
     CDBCmdBase& session = appSessions().m_dbOfferte;
     CRowset count;
-    if (!SaveWholeOffer(stored, kUnitsPerLargeOffer) || !FillLargeDatabase(session, stored.m_nIdOffer)
+    if (!SaveWholeOffer(stored, kUnitsPerLargeOffer) || !FillLargeDatabase(session, stored.Header().m_nIdOffer)
         || !session.query(QStringLiteral("SELECT COUNT(*), MAX(IDOFFER) FROM OFFERTE_RIGHE"), {}, count)
         || count.toLong(1) != kLargeDatabaseOffers * kUnitsPerLargeOffer) {
         state.SkipWithError("cannot fill the large offers database");
@@ -429,7 +429,7 @@ public:
                 && db.run(QStringLiteral("UPDATE OFFERTE SET ANNO = ?, CLIENTE = ?, RIFERIMENTO = ?, ATTENZIONE = ?, OPER = ?, "
                                          "COPIA = ?, LOCALITA = ?, SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ?, RIGA1 = ?, RIGA2 = ?, "
                                          "RIGA3 = ?, RIGA4 = ?, RIGA5 = ?, FLAGTESTATA = ? WHERE IDOFFER = ?"),
-                          {2026, m_offer.m_strCustomer, QString(), QString(), QStringLiteral("User"), QString(), QString(),
+                          {2026, m_offer.Header().m_strCustomer, QString(), QString(), QStringLiteral("User"), QString(), QString(),
                            0.0, 0.0, 0.0, QString(), QString(), QString(), QString(), QString(), 0, idOffer}) != -1
                 && db.run(QStringLiteral("UPDATE OFFERTE_RIGHE SET VALIDITA = ?, RIFERIMENTO = ?, CONSEGNA = ?, "
                                          "PAGAMENTO = ?, GARANZIA = ?, TRASPORTO = ?, NOTE = ? WHERE IDOFFERRIGHE = ?"),
@@ -447,8 +447,8 @@ public:
                     && saveCoilRow(db, kSectionTypes[i], idUnit, idSection);
             }
             for (int i = 0; ok && i < kExtraLines; ++i) {
-                const przextra& price = m_offer.m_arrExtraPrices[i];
-                const przgloss& line = m_offer.m_arrGlossaryLines[i];
+                const przextra& price = m_offer.Lines().m_arrExtraPrices[i];
+                const przgloss& line = m_offer.Lines().m_arrGlossaryLines[i];
                 ok = db.run(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
                             {price.DESCR, QVariant::fromValue(price.PREZZO), idUnit, i}) != -1
                     && db.run(QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "

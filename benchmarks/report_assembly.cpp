@@ -33,11 +33,11 @@ struct ReportSetting
     ReportSetting()
     {
         theApp.m_strReportPath = kLayouts;
-        offer.m_strCustomer = QStringLiteral("Acme Oy");
-        offer.m_strReference = QStringLiteral("AHU-1 office");
-        offer.m_strLocality = QStringLiteral("Tampere");
-        offer.m_nAirFlow = 7200;
-        offer.m_dWidth = 1200.0;
+        offer.EditHeader().m_strCustomer = QStringLiteral("Acme Oy");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU-1 office");
+        offer.EditHeader().m_strLocality = QStringLiteral("Tampere");
+        offer.EditUnit().m_nAirFlow = 7200;
+        offer.EditUnit().m_dWidth = 1200.0;
     }
 
     // the report of that many data sheets, each on a page of its own

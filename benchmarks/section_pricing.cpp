@@ -38,11 +38,11 @@ void PriceUnitOf20Sections(benchmark::State& state)
     }
     {
         COffer offer;
-        offer.m_nIdModel = 3;
-        offer.m_dWidth = 880;
-        offer.m_dHeight = 720;
-        offer.m_nInnerWidth = 780;
-        offer.m_nInnerHeight = 520;
+        offer.EditUnit().m_nIdModel = 3;
+        offer.EditUnit().m_dWidth = 880;
+        offer.EditUnit().m_dHeight = 720;
+        offer.EditUnit().m_nInnerWidth = 780;
+        offer.EditUnit().m_nInnerHeight = 520;
         for (int i = 0; i < 20; ++i)
             BuildSectionRow<CBaseSectGrid>(offer, {{kPattern[i % 5].type}});
         for (int i = 0; i < offer.GetSectionCount(); ++i) {

@@ -99,7 +99,7 @@ class CasingModuleWalk
 public:
     explicit CasingModuleWalk(COffer& offer)
         : m_offer(offer)
-        , m_inspectionSide(offer.m_nInspectionSide)
+        , m_inspectionSide(offer.Unit().m_nInspectionSide)
         , m_maxLength(GetNamedSetting(QStringLiteral("MAXLENMODULO2")))
         , m_maxHeight(GetNamedSetting(QStringLiteral("ALTMONOBLOCCO")))
         , m_profile(offer.GetProfileSize())
@@ -120,13 +120,13 @@ public:
     void AddSplitProfiles();
     // The walk sets the inspection side for each section of side-by-side parts; the unit keeps its
     // own.
-    void RestoreInspectionSide() { m_offer.m_nInspectionSide = m_inspectionSide; }
+    void RestoreInspectionSide() { m_offer.EditUnit().m_nInspectionSide = m_inspectionSide; }
 
 private:
     using FaceCounts = std::array<qsizetype, 6>;
 
-    int Split() const { return m_offer.m_nSplitIndex; }
-    bool Vertical() const { return m_offer.m_bVertical; }
+    int Split() const { return m_offer.Unit().m_nSplitIndex; }
+    bool Vertical() const { return m_offer.Unit().m_bVertical; }
     bool SideBySide() const { return m_offer.UnitCasing().m_monoblock.sideBySide != 0; }
     // the first section of the second part; null without a split
     CBaseSect* SplitSection() const { return Split() == -1 ? nullptr : m_offer.GetSection(Split()); }
@@ -214,7 +214,7 @@ void CasingModuleWalk::AddSection(CBaseSect& section, int position)
     }
     ComputeProfiles(section, onTop);
     m_module.sections.append(&section);
-    if (m_offer.m_bProductionMode)
+    if (m_offer.Session().m_bProductionMode)
         BuildParts(section, position, onTop, drawingOffset);
 
     const double length = section.GetLength();
@@ -234,7 +234,7 @@ void CasingModuleWalk::ComputeProfiles(CBaseSect& section, bool onTop)
     const FaceCounts before = OmegaCounts();
     // each part has its doors on its own outer side
     if (SideBySide())
-        m_offer.m_nInspectionSide = section.m_bOnTop ? 0 : 1;
+        m_offer.EditUnit().m_nInspectionSide = section.m_bOnTop ? 0 : 1;
     section.ComputeFrameProfiles(m_module);
     // The profiles a section beside the first part adds to the top and the bottom stay where the
     // section puts them: the division and partition profiles below do not depend on them.
@@ -271,7 +271,7 @@ void CasingModuleWalk::BuildParts(CBaseSect& section, int position, bool onTop, 
 
 bool CasingModuleWalk::DivisionWanted() const
 {
-    return m_offer.m_dUnitLength > m_maxLength || m_offer.m_dUnitHeight > m_maxHeight
+    return m_offer.Figures().m_dUnitLength > m_maxLength || m_offer.Unit().m_dUnitHeight > m_maxHeight
            || (SideBySide() && m_maxLength >= m_offer.GetWidthPlusPanel(99));
 }
 
@@ -337,7 +337,7 @@ void CasingModuleWalk::AddSplitProfiles()
             AddSideDivision(module, m, 5, true, y);
             AddSideDivision(module, m, 6, true, y);
         } else {
-            const int inspectionFace = m_offer.m_nInspectionSide == 1 ? 2 : 4;
+            const int inspectionFace = m_offer.Unit().m_nInspectionSide == 1 ? 2 : 4;
             AddSideDivision(module, m, 2, inspectionFace == 2, m_meetingLevel);
             AddSideDivision(module, m, 4, inspectionFace == 4, m_meetingLevel);
         }
@@ -371,7 +371,7 @@ bool CasingModuleWalk::EndFaceLeftUndivided(int moduleIndex, int face) const
     if (m_meetingLevel <= thirdLimit || m_netWidth + m_profile <= thirdLimit)
         return false;
     // a chamber with its outlet at the back closes the first face itself
-    for (const qint16 index : {m_offer.m_nFrontLowerFirst, m_offer.m_nFrontUpperFirst}) {
+    for (const qint16 index : {m_offer.Row().m_nFrontLowerFirst, m_offer.Row().m_nFrontUpperFirst}) {
         const CBaseSect* first = index < 0 ? nullptr : m_offer.GetSection(index);
         if (IsType(first, MixingChamber) && first->GetAccessoryValue(kOutletPlacementKind) == kRearOutletPlacement)
             return true;
@@ -396,7 +396,7 @@ void CasingModuleWalk::AddSideDivision(infoPannelliSezione& module, int moduleIn
         return;
     }
     const double splitEnd = m_splitLength + m_firstPartLength;
-    const double unitLength = m_offer.m_dUnitLength;
+    const double unitLength = m_offer.Figures().m_dUnitLength;
     if (ModuleCount() == 1) {
         // around the split section: the first part's line, then the second part's after it
         const double firstY = SideBySide() ? y : m_offer.GetNetHeight(99);
@@ -413,7 +413,7 @@ void CasingModuleWalk::AddPartitionFaces(infoPannelliSezione& module, int module
 {
     const CBaseSect* split = SplitSection();
     const bool chamber = IsType(split, ThreeDamperChamber);
-    const double unitLength = m_offer.m_dUnitLength;
+    const double unitLength = m_offer.Figures().m_dUnitLength;
     const double firstLength = m_firstPartLength;
     const double rest = Vertical() && chamber ? unitLength - m_offer.PanelThicknessFromCode(-1)
                                               : unitLength - firstLength - m_splitLength - kModuleGap;
@@ -434,7 +434,7 @@ void CasingModuleWalk::AddPartitionFaces(infoPannelliSezione& module, int module
 
 void CasingModuleWalk::AddPartitionFace(infoPannelliSezione& module, double length, double start, bool openEnd)
 {
-    const bool series4 = m_offer.m_nProfileSeries == kProfileSeries4;
+    const bool series4 = m_offer.Unit().m_nProfileSeries == kProfileSeries4;
     const int profileType = series4 ? kPartitionProfileTypeSeries4 : kPartitionProfileType;
     const double width = m_offer.UnitCasing().m_arrModulePanels.first().width;
     infoPareteSezione wall(qint32(module.faces.size()) + 1);

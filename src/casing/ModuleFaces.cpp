@@ -258,8 +258,8 @@ class UnitMaterials
 {
 public:
     explicit UnitMaterials(COffer& offer)
-        : m_offer(offer), m_inner(offer.m_nInnerMaterial), m_outer(offer.m_nOuterMaterial),
-          m_insulation(offer.m_nInsulation)
+        : m_offer(offer), m_inner(offer.Unit().m_nInnerMaterial), m_outer(offer.Unit().m_nOuterMaterial),
+          m_insulation(offer.Unit().m_nInsulation)
     {
     }
     ~UnitMaterials() { Restore(); }
@@ -270,9 +270,9 @@ public:
     void Apply(const infoPannelliSezione& module)
     {
         Restore();
-        Override(m_offer.m_nInnerMaterial, module.internalMaterial);
-        Override(m_offer.m_nOuterMaterial, module.externalMaterial);
-        Override(m_offer.m_nInsulation, module.insulation);
+        Override(m_offer.EditUnit().m_nInnerMaterial, module.internalMaterial);
+        Override(m_offer.EditUnit().m_nOuterMaterial, module.externalMaterial);
+        Override(m_offer.EditUnit().m_nInsulation, module.insulation);
     }
 
 private:
@@ -283,9 +283,9 @@ private:
     }
     void Restore()
     {
-        m_offer.m_nInnerMaterial = m_inner;
-        m_offer.m_nOuterMaterial = m_outer;
-        m_offer.m_nInsulation = m_insulation;
+        m_offer.EditUnit().m_nInnerMaterial = m_inner;
+        m_offer.EditUnit().m_nOuterMaterial = m_outer;
+        m_offer.EditUnit().m_nInsulation = m_insulation;
     }
 
     COffer& m_offer;
@@ -327,10 +327,10 @@ int ModuleFaces::AddFacePanel(double grossWidth, double grossHeight, infoPareteS
     panel.posy = posy;
     panel.lucex = grossWidth + extraWidth;
     panel.lucey = grossHeight;
-    panel.spessore = thickness < 0.0 ? m_offer.m_nPanelThicknessCode : thickness;
-    panel.matInterno = m_offer.m_nInnerMaterial;
-    panel.matEsterno = m_offer.m_nOuterMaterial;
-    panel.Isolamento = m_offer.m_nInsulation;
+    panel.spessore = thickness < 0.0 ? m_offer.Unit().m_nPanelThicknessCode : thickness;
+    panel.matInterno = m_offer.Unit().m_nInnerMaterial;
+    panel.matEsterno = m_offer.Unit().m_nOuterMaterial;
+    panel.Isolamento = m_offer.Unit().m_nInsulation;
     panel.codice = code;
     int written = panelIndex;
     if (panelIndex == -1) {
@@ -404,7 +404,7 @@ double ModuleFaces::GetModuleFaceSize(int moduleNumber, int faceNumber, bool wan
     const double height = module.height - 2.0 * ModuleProfileSize(module);
     double length = module.length;
     // a companion module of a vertical unit not yet given a length stands over the one two places before
-    if (length == 0.0 && m_offer.m_bVertical && module.slot == 1)
+    if (length == 0.0 && m_offer.Unit().m_bVertical && module.slot == 1)
         length = ModuleAt(m_offer, moduleNumber - 3).length;
     std::pair<double, double> size;
     switch (faceNumber) {

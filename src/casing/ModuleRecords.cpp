@@ -86,10 +86,10 @@ void ModuleRecords::Init(infoPannelliSezione* module, double length, double heig
     CBaseSect* opening = first > 0 ? m_offer.GetSection(first - 1) : nullptr;
     if (!opening)
         opening = m_offer.GetSection(last - 1);
-    if (m_offer.m_nSplitIndex != -1)
+    if (m_offer.Unit().m_nSplitIndex != -1)
         module->returnSide = opening && opening->m_bReturnSide;
-    if (m_offer.m_bVertical)
-        module->returnSide = last <= m_offer.m_nSplitIndex;
+    if (m_offer.Unit().m_bVertical)
+        module->returnSide = last <= m_offer.Unit().m_nSplitIndex;
     module->sectionFlag = opening ? opening->m_nProductionFlag : 0;
 
     module->drainPanLengths.clear();
@@ -158,7 +158,7 @@ void ModuleRecords::ComputeWeights()
         module.structureWeight = weight;
     }
     const qsizetype count = m_casing.m_arrModulePanels.size();
-    if (m_offer.m_nTechCompartment != 0 && count > 1) {
+    if (m_offer.Unit().m_nTechCompartment != 0 && count > 1) {
         const double share = m_casing.m_arrModulePanels.last().weight / double(count - 1);
         for (qsizetype m = 0; m < count - 1; ++m) {
             m_casing.m_arrModulePanels[m].weight += share;
@@ -184,7 +184,7 @@ CBaseSect* ModuleRecords::SectionAtPanel(const svilPann* panel, const infoPannel
 
 void ModuleRecords::RebuildParts()
 {
-    const bool compartment = m_offer.m_nTechCompartment != 0;
+    const bool compartment = m_offer.Unit().m_nTechCompartment != 0;
     const qsizetype drawn = compartment ? m_casing.m_arrModulePanels.size() - 1 : m_casing.m_arrModulePanels.size();
     for (qsizetype m = 0; m < drawn; ++m) {
         infoPannelliSezione& module = m_casing.m_arrModulePanels[m];
@@ -239,11 +239,11 @@ void ModuleRecords::ClearBackup()
 
 void ModuleRecords::AddCompartmentDoorOutlines()
 {
-    if (m_offer.m_nTechCompartment == 0 || m_casing.m_arrModulePanels.isEmpty())
+    if (m_offer.Unit().m_nTechCompartment == 0 || m_casing.m_arrModulePanels.isEmpty())
         return;
     infoPannelliSezione& module = m_casing.m_arrModulePanels.last();
     const double profile = ModuleFaces(m_offer).ModuleProfileSize(module);
-    const int faceNumber = m_offer.m_nConnectionSide == 1 ? 2 : 4;
+    const int faceNumber = m_offer.Unit().m_nConnectionSide == 1 ? 2 : 4;
     if (module.faces.size() < faceNumber)
         throw std::out_of_range("the technical compartment has no face " + std::to_string(faceNumber));
     const int partCode = m_casing.m_nDoorOutlineCode ? 88 : 99;
@@ -251,7 +251,7 @@ void ModuleRecords::AddCompartmentDoorOutlines()
     for (svilPann& panel : panels) {
         if (panel.bDoor == 0)
             panel.bDoor = 2;
-        AddCadFrameObjects(m_offer, module, panel.posx + profile, panel.lucex, partCode, m_offer.m_nConnectionSide,
+        AddCadFrameObjects(m_offer, module, panel.posx + profile, panel.lucex, partCode, m_offer.Unit().m_nConnectionSide,
                            panel.inc == 0, false, panel.bDoor == 2, 0.0);
     }
 }
@@ -277,7 +277,7 @@ void AddCadFrameObjects(COffer& offer, infoPannelliSezione& module, double x, do
     }
     if (clearanceFlag) {
         double reach = 750.0;
-        if (offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0)
+        if (offer.Unit().m_nTechCompartment != 0 && offer.Unit().m_nConnectionSide == 0)
             reach += offer.UnitCasing().m_dDamperRefLength;
         y0 = offer.GetWidthPlusPanel(partCode) + reach + y0;
     }

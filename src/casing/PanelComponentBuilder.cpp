@@ -203,7 +203,7 @@ void PanelComponentBuilder::Build()
     m_offer.LoadPanelDrawings(
         nullptr, kPanelSkinPieces, true,
         QStringLiteral(" AND CODICE LIKE 'PANN-%1%2*'").arg(thickness).arg(qRound(skins.outerMm * 10.0)));
-    if (m_offer.m_arrSheetMetal.isEmpty())
+    if (m_offer.Row().m_arrSheetMetal.isEmpty())
         m_offer.LoadPanelDrawings(nullptr, kPanelSkinPieces, true,
                                   QStringLiteral(" AND CODICE LIKE 'PANN-%1*'").arg(thickness));
 
@@ -254,7 +254,7 @@ void PanelComponentBuilder::RebuildDrawingPanelList()
 {
     m_casing.m_arrDrawingPanels.clear();
     PanelLists panelLists(m_offer);
-    if (m_offer.m_nUnitKind == 1) {
+    if (m_offer.Row().m_nUnitKind == 1) {
         // cut from the clear sizes, as the drawing list of any other unit is
         for (const PannelliDim& entry : std::as_const(m_casing.m_arrPanels)) {
             PannelliDim cut = entry;

@@ -91,8 +91,8 @@ class CasingPanelWalk
 public:
     explicit CasingPanelWalk(COffer& offer)
         : m_offer(offer)
-        , m_inspectionSide(offer.m_nInspectionSide)
-        , m_connectionSide(offer.m_nConnectionSide)
+        , m_inspectionSide(offer.Unit().m_nInspectionSide)
+        , m_connectionSide(offer.Unit().m_nConnectionSide)
         , m_profile(offer.GetProfileSize())
     {
     }
@@ -120,9 +120,9 @@ public:
     void RestoreSides();
 
 private:
-    int Split() const { return m_offer.m_nSplitIndex; }
-    bool Vertical() const { return m_offer.m_bVertical; }
-    bool TallUnit() const { return m_offer.m_dUnitHeight > m_offer.UnitCasing().m_nModuleSizeLimit; }
+    int Split() const { return m_offer.Unit().m_nSplitIndex; }
+    bool Vertical() const { return m_offer.Unit().m_bVertical; }
+    bool TallUnit() const { return m_offer.Unit().m_dUnitHeight > m_offer.UnitCasing().m_nModuleSizeLimit; }
     // the chamber option asks a mixing chamber of a vertical unit to take a module of its own
     bool ChamberTakesModule() const
     {
@@ -133,7 +133,7 @@ private:
     // the level of a module of the upper row
     double UpperRowLevel() const
     {
-        return m_offer.GetPartValue(4, 99) - ProfileAllowance(m_offer.m_nProfileSeries)
+        return m_offer.GetPartValue(4, 99) - ProfileAllowance(m_offer.Unit().m_nProfileSeries)
                + m_offer.GetPanelThickness() + kUpperRowGap;
     }
     // A length that a section gave the slot, which the module keeps, is none of these.
@@ -205,7 +205,7 @@ bool CasingPanelWalk::WalkSections()
         section.m_sideBounds.fill(-1.0);
         section.m_planBounds.fill(-1.0);
         // doors placed in the production data stay; others are placed again
-        if (!m_offer.m_bProductionMode) {
+        if (!m_offer.Session().m_bProductionMode) {
             section.m_nDoorIndex = -1;
             section.m_nDoorSide = -1;
         }
@@ -239,13 +239,13 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
             record.splitStart = 1;
         if (m_offer.UnitCasing().m_bForceSides) {
             const int side = row.upper ? 0 : 1;
-            m_offer.m_nInspectionSide = side;
-            m_offer.m_nConnectionSide = side;
+            m_offer.EditUnit().m_nInspectionSide = side;
+            m_offer.EditUnit().m_nConnectionSide = side;
         }
         section.ComputeFrameProfiles(record);
         // the main module is kept whatever a section did to its frame flag (the heat wheel
         // clears it), and so are the parts built for it
-        if (!m_offer.m_bProductionMode || (k != 0 && !record.inUse))
+        if (!m_offer.Session().m_bProductionMode || (k != 0 && !record.inUse))
             continue;
         section.m_sideBounds = {row.running, row.running + length, 0.0,
                                 thickness + m_offer.GetPartValue(4, position)};
@@ -280,7 +280,7 @@ bool CasingPanelWalk::EndsModule(const CasingRow& row, CBaseSect& section, int p
         || position == m_offer.GetSectionCount() || EndsDeck(position))
         return true;
     const bool junctionFollows = CBaseSect::IsJunction(m_offer.GetNextSection(position, 1));
-    if ((type == ThreeDamperChamber || type == PlateRecovery) && length > m_offer.m_nMaxModuleLength
+    if ((type == ThreeDamperChamber || type == PlateRecovery) && length > m_offer.Figures().m_nMaxModuleLength
         && !junctionFollows)
         return true;
     const bool chamberOwnModule = m_offer.UnitCasing().m_nChamberOption == 1
@@ -511,7 +511,7 @@ void CasingPanelWalk::JoinAcrossSplit()
         return;
     const int type = split->GetTypeCode();
     const bool chamberSpansSplit = (Vertical() || m_offer.UnitCasing().m_bSplitModule) && type == ThreeDamperChamber
-        && (m_offer.m_dUnitHeight > m_offer.UnitCasing().m_dModuleSizeLimit || m_offer.UnitCasing().m_nChamberOption == 1);
+        && (m_offer.Unit().m_dUnitHeight > m_offer.UnitCasing().m_dModuleSizeLimit || m_offer.UnitCasing().m_nChamberOption == 1);
     if (!chamberSpansSplit && !IsRecovery(split))
         return;
 
@@ -621,8 +621,8 @@ bool CasingPanelWalk::JoinTopMounted()
 void CasingPanelWalk::JoinFirstPart()
 {
     int& lower = m_joinIndex;
-    const qint16 firstTop = m_offer.m_nFrontUpperFirst;
-    const qint16 lastTop = m_offer.m_nFrontUpperLast;
+    const qint16 firstTop = m_offer.Row().m_nFrontUpperFirst;
+    const qint16 lastTop = m_offer.Row().m_nFrontUpperLast;
     if (firstTop == -1 || lastTop == -1 || CBaseSect::IsJunction(m_offer.GetSection(lastTop)))
         return;
     for (int j = 0; j < ModuleCount(); ++j) {
@@ -640,7 +640,7 @@ void CasingPanelWalk::JoinFirstPart()
 bool CasingPanelWalk::JoinSecondPart()
 {
     int& lower = m_joinIndex;
-    const qint16 firstTop = m_offer.m_nRearUpperFirst;
+    const qint16 firstTop = m_offer.Row().m_nRearUpperFirst;
     const bool topMounted = firstTop != -1 && !CBaseSect::IsJunction(m_offer.GetSection(firstTop));
     const int afterSplit = SplitSectionIndex() + 1;
     const bool verticalSecondPart = Vertical() && Split() != -1 && afterSplit < m_offer.GetSectionCount()
@@ -691,19 +691,19 @@ void CasingPanelWalk::PlaceRows()
 void CasingPanelWalk::Finish()
 {
     m_offer.ComputeUnitLength();
-    if (m_offer.m_nTechCompartment != 0)
+    if (m_offer.Unit().m_nTechCompartment != 0)
         AddTechnicalCompartment();
     RestoreSides();
     m_offer.ComputeUnitLength();
     // the user's omegas go on again over the new modules
-    if (m_offer.m_bProductionMode && m_offer.UnitCasing().m_bCustomOmega && m_offer.m_pDoc)
-        m_offer.m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
+    if (m_offer.Session().m_bProductionMode && m_offer.UnitCasing().m_bCustomOmega && m_offer.Session().m_pDoc)
+        m_offer.Session().m_pDoc->UpdateAllViews(nullptr, HintReapplyOmegas);
 }
 
 void CasingPanelWalk::RestoreSides()
 {
-    m_offer.m_nInspectionSide = m_inspectionSide;
-    m_offer.m_nConnectionSide = m_connectionSide;
+    m_offer.EditUnit().m_nInspectionSide = m_inspectionSide;
+    m_offer.EditUnit().m_nConnectionSide = m_connectionSide;
 }
 
 // The compartment closes the unit: both end faces and its long side away from the connections
@@ -712,7 +712,7 @@ void CasingPanelWalk::AddTechnicalCompartment()
 {
     infoPannelliSezione compartment;
     ModuleRecords(m_offer).Init(&compartment, m_offer.GetTechnicalCompartmentLength(),
-                             m_offer.GetNetHeight(99) + ProfileAllowance(m_offer.m_nProfileSeries),
+                             m_offer.GetNetHeight(99) + ProfileAllowance(m_offer.Unit().m_nProfileSeries),
                              kCompartmentWidth, 0, 0.0, 0.0, 0, 0);
     compartment.returnSide = 0;
     compartment.firstSection = 0;
@@ -720,7 +720,7 @@ void CasingPanelWalk::AddTechnicalCompartment()
     compartment.faceTakesPanels[0] = 1;
     compartment.faceTakesPanels[2] = 1;
     compartment.faceTakesPanels[5] = 0;
-    compartment.faceTakesPanels[m_offer.m_nConnectionSide == 1 ? 3 : 1] = 0;
+    compartment.faceTakesPanels[m_offer.Unit().m_nConnectionSide == 1 ? 3 : 1] = 0;
     compartment.name = QStringLiteral("Vano Tecnico");
     m_offer.UnitCasing().m_arrModulePanels.append(compartment);
     ++m_offer.UnitCasing().m_nModuleCounter;

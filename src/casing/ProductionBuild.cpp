@@ -42,7 +42,7 @@ void ProductionBuild::Build(bool recomputeCasing)
     casing.m_componentTimes.clear();
     // the sections the offer holds itself
     const int sectionCount = m_offer.COffer::GetSectionCount();
-    if (m_offer.m_nIdModel < 0 || sectionCount == 0)
+    if (m_offer.Unit().m_nIdModel < 0 || sectionCount == 0)
         return;
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
@@ -52,14 +52,14 @@ void ProductionBuild::Build(bool recomputeCasing)
     // count in the sections' hours, whether or not a section has priced a drain pan yet
     for (int index = 0; index < sectionCount; ++index)
         if (m_offer.NeedsDrainPan(m_offer.GetSection(index))) {
-            m_offer.LoadDrainPanRecord(m_offer.m_nDrainPanMaterial);
+            m_offer.LoadDrainPanRecord(m_offer.Unit().m_nDrainPanMaterial);
             break;
         }
     // in production the panels the user machined are laid out anew below and take their machining
     // back; outside it the casing is the computed one
     const QList<MachinedPanel> machined =
-        m_offer.m_bProductionMode ? MachinedPanels::Collect(casing.m_arrModulePanels) : QList<MachinedPanel>();
-    if (recomputeCasing && !(m_offer.m_nUnitKind == 1 ? ModuleDivision(m_offer).Compute() : PanelDivision(m_offer).Compute()))
+        m_offer.Session().m_bProductionMode ? MachinedPanels::Collect(casing.m_arrModulePanels) : QList<MachinedPanel>();
+    if (recomputeCasing && !(m_offer.Row().m_nUnitKind == 1 ? ModuleDivision(m_offer).Compute() : PanelDivision(m_offer).Compute()))
         return;
 
     const qsizetype moduleCount = casing.m_arrModulePanels.size();
@@ -74,7 +74,7 @@ void ProductionBuild::Build(bool recomputeCasing)
     for (infoPannelliSezione& module : casing.m_arrModulePanels)
         ClearModuleBills(module);
     // the compartment's CAD objects are its door outlines, drawn anew below
-    if (m_offer.m_nTechCompartment != 0 && moduleCount > 0)
+    if (m_offer.Unit().m_nTechCompartment != 0 && moduleCount > 0)
         casing.m_arrModulePanels.last().cadObjects.clear();
 
     for (qsizetype m = first; m <= last; ++m) {

@@ -109,7 +109,7 @@ class ProductionListWriter
 {
 public:
     ProductionListWriter(const COffer& offer, GridCore& grid, int startRow)
-        : m_offer(offer), m_grid(grid), m_row(startRow), m_units(offer.m_nUnitCount)
+        : m_offer(offer), m_grid(grid), m_row(startRow), m_units(offer.Unit().m_nUnitCount)
     {
     }
 
@@ -142,7 +142,7 @@ private:
     // " x <thickness>" for a panel whose thickness value is not the unit's panel thickness code
     QString ThicknessSuffix(double thickness) const
     {
-        if (thickness == m_offer.m_nPanelThicknessCode)
+        if (thickness == m_offer.Unit().m_nPanelThicknessCode)
             return QString();
         return QStringLiteral(" x ") + Whole(thickness);
     }
@@ -152,8 +152,8 @@ private:
         Skip(1);
         Title(NextRow(), Text(kListHeadingText));
         Value(QStringLiteral("Offer %1 / %2  %3   %4")
-                  .arg(m_offer.m_strOfferNumber, m_offer.m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
-                       m_offer.m_strCustomerRef, m_offer.m_strReference));
+                  .arg(m_offer.Header().m_strOfferNumber, m_offer.Header().m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
+                       m_offer.Header().m_strCustomerRef, m_offer.Unit().m_strReference));
     }
 
     void WriteModule(int m, const infoPannelliSezione& module)
@@ -253,7 +253,7 @@ private:
     {
         constexpr int kNoBaseFrame = 1;
         constexpr size_t kBottomFace = 5;
-        if (m_offer.m_nBaseType == kNoBaseFrame || !module.faceTakesPanels.at(kBottomFace))
+        if (m_offer.Unit().m_nBaseType == kNoBaseFrame || !module.faceTakesPanels.at(kBottomFace))
             return;
         int reinforcementRows = 0;
         for (const infoBasamento& piece : module.baseFrames) {

@@ -329,7 +329,7 @@ double ModuleBillWriter::AddFrameProfiles(const infoPannelliSezione& module, Cyc
 void ModuleBillWriter::AddPacking(infoPannelliSezione& module, double profileMm, CycleTimes& cycles)
 {
     infoCompStrut& row = ComponentSlot(module.components, kPackingSlot);
-    if (!m_offer.m_nPacking) {
+    if (!m_offer.Unit().m_nPacking) {
         row = infoCompStrut();
         return;
     }
@@ -346,7 +346,7 @@ void ModuleBillWriter::AddBaseSheet(int moduleIndex, double profileMm, CycleTime
 {
     infoCompStrut& row = ComponentSlot(Module(moduleIndex).components, kBaseSheetSlot);
     // the infill code (Tamponamenti) is the base sheet's material
-    int material = m_offer.m_nInfill;
+    int material = m_offer.Unit().m_nInfill;
     if (material == kNoBaseSheet || material == kNoBaseSheetAlso) {
         row = infoCompStrut();
         return;
@@ -357,7 +357,7 @@ void ModuleBillWriter::AddBaseSheet(int moduleIndex, double profileMm, CycleTime
     // a sheet of the unit's own material (Viteria) takes that material's work code, as a base sheet of
     // that code would
     if (material == kUnitsOwnMaterial)
-        material = m_offer.m_nScrews;
+        material = m_offer.Unit().m_nScrews;
     m_catalogue.AddComponentTime(pattern.times.maxLength, &cycles, areaM2, BaseSheetTimeCode(material), false);
 }
 
@@ -370,7 +370,7 @@ double ModuleBillWriter::BaseSheetAreaM2(int moduleIndex, double profileMm)
     const double sheetWidthMm = module.width + 2.0 * profileMm + kBaseSheetSidesMm;
     const double framedLengthMm = module.length + 2.0 * profileMm;
 
-    if (!m_offer.m_bVertical) {
+    if (!m_offer.Unit().m_bVertical) {
         // a companion of slot 1 or 3 stands on the sheet of the module beside it
         if (module.slot & 1)
             return 0.0;
@@ -387,7 +387,7 @@ double ModuleBillWriter::BaseSheetAreaM2(int moduleIndex, double profileMm)
     if (module.splitStart)
         return 0.0;
     // the lower row's sheet covers what the stacked sheets and the later modules leave of the unit
-    double restMm = m_offer.m_dUnitLength - m_stackedSheetMm;
+    double restMm = m_offer.Figures().m_dUnitLength - m_stackedSheetMm;
     for (qsizetype later = moduleIndex + 1; later < modules.size(); ++later)
         restMm -= modules[later].length + 2.0 * profileMm;
     return restMm <= 0.0 ? 0.0 : sheetWidthMm * (endsMm + restMm) / 1'000'000.0;
@@ -395,7 +395,7 @@ double ModuleBillWriter::BaseSheetAreaM2(int moduleIndex, double profileMm)
 
 double ModuleBillWriter::SplitSectionHeightMm() const
 {
-    CBaseSect* section = m_offer.GetSection(m_offer.m_nSplitIndex);
+    CBaseSect* section = m_offer.GetSection(m_offer.Unit().m_nSplitIndex);
     return section ? section->GetHeight() : 0.0;
 }
 

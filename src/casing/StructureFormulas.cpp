@@ -124,13 +124,13 @@ double StructureFormulas::Variable(const QString& name) const
     if (is("BASEOMEGA"))
         return m_offer.GetNetWidth(99);
     if (is("LENGTHTOT"))
-        return m_offer.m_dUnitLength;
+        return m_offer.Figures().m_dUnitLength;
     return -1.0;
 }
 
 double StructureFormulas::EvaluateSheetPieces(CBaseSect* section) const
 {
-    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_offer.m_arrSheetMetal;
+    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_offer.EditRow().m_arrSheetMetal;
     double total = 0.0;
     for (CQuotaLamiera& piece : pieces) {
         const double deductionMm = piece.thickness / 2.0;

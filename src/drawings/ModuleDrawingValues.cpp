@@ -18,7 +18,7 @@ constexpr double kFeetHeight = 150.0;
 
 double BaseDepth(const COffer& offer)
 {
-    return offer.GetBaseFrameHeight() + (offer.m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
+    return offer.GetBaseFrameHeight() + (offer.Unit().m_nBaseType == kBaseOnFeet ? kFeetHeight : 0.0);
 }
 
 double TopDamperProtrusion(const COffer& offer, int count)
@@ -32,18 +32,18 @@ double TopDamperProtrusion(const COffer& offer, int count)
 
 double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
 {
-    const bool vertical = offer.m_bVertical;
+    const bool vertical = offer.Unit().m_bVertical;
     if (vertical && !module.upperRow && !module.returnSide)
         return 0.0;
     // the first part of a vertical unit stands on top, with the dampers above it
-    const int count = vertical ? std::min(offer.m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
+    const int count = vertical ? std::min(offer.Unit().m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
     const double largest = TopDamperProtrusion(offer, count);
     return largest > 0.0 ? largest + offer.UnitCasing().m_productionView.dimensionRowSpacingMm : 0.0;
 }
 
 double EndDamperProtrusion(const COffer& offer)
 {
-    const int lastBottom = offer.m_nRearLowerLast != -1 ? offer.m_nRearLowerLast : offer.GetSectionCount() - 1;
+    const int lastBottom = offer.Row().m_nRearLowerLast != -1 ? offer.Row().m_nRearLowerLast : offer.GetSectionCount() - 1;
     for (int i = lastBottom; i >= 0; --i) {
         const CBaseSect* section = offer.GetSection(i);
         // the height the casing laid the section out at in the side elevation; -1 before
@@ -55,12 +55,12 @@ double EndDamperProtrusion(const COffer& offer)
 
 CBaseSect* SplitSection(const COffer& offer)
 {
-    return offer.m_nSplitIndex >= 0 ? offer.GetSection(offer.m_nSplitIndex) : nullptr;
+    return offer.Unit().m_nSplitIndex >= 0 ? offer.GetSection(offer.Unit().m_nSplitIndex) : nullptr;
 }
 
 const CBaseSect* StartSection(const COffer& offer)
 {
-    const int first = offer.m_bVertical ? offer.m_nSplitIndex : offer.m_nFrontLowerFirst;
+    const int first = offer.Unit().m_bVertical ? offer.Unit().m_nSplitIndex : offer.Row().m_nFrontLowerFirst;
     return first >= 0 ? offer.GetSection(first) : nullptr;
 }
 
@@ -94,7 +94,7 @@ bool HasRaisedModules(const COffer& offer)
 {
     const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     return std::any_of(modules.cbegin(), modules.cend(), [&offer](const infoPannelliSezione& module) {
-        return module.upperRow || (offer.m_bVertical && module.returnSide);
+        return module.upperRow || (offer.Unit().m_bVertical && module.returnSide);
     });
 }
 

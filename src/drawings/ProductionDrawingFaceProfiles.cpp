@@ -68,7 +68,7 @@ public:
     {
         m_profile = module.profileSize <= -1 ? offer.GetProfileSize() : module.profileSize;
         m_codeSize = module.codeSize <= -1 ? offer.GetFixedInt50() : qint32(module.codeSize);
-        m_mirrored = offer.m_bVertical && (module.upperRow || module.returnSide) && !module.splitStart;
+        m_mirrored = offer.Unit().m_bVertical && (module.upperRow || module.returnSide) && !module.splitStart;
         m_chain = x + kChainStart + (m_mirrored ? module.length : 0.0);
         m_topAllowance = TopDamperAllowance(offer, module);
     }
@@ -215,7 +215,7 @@ private:
             const double xt = xo + kJointGap;
             if (m_faceIndex != kTop)
                 Tick(xt, yo + kTickLength, xt, yo);
-            else if (m_offer.m_nConstruction == kInsetTickConstruction)
+            else if (m_offer.Unit().m_nConstruction == kInsetTickConstruction)
                 Tick(xt, yo + m_offer.GetPanelThickness() / 2 - kInsetTickClearance, xt, yo);
             else
                 Tick(xt, yo, xt, yo - kTickLength);
@@ -232,7 +232,7 @@ private:
 
     bool IsCompartmentCase() const
     {
-        return m_offer.m_nTechCompartment != 0 &&
+        return m_offer.Unit().m_nTechCompartment != 0 &&
                (IsLastModule(m_offer, m_module) || m_offer.UnitCasing().m_productionView.compartmentOnly);
     }
 
@@ -240,15 +240,15 @@ private:
     // the compartment stands on that connection side.
     double CompartmentRowShift(int connectionSide) const
     {
-        const bool applies = m_offer.m_nTechCompartment != 0 && m_offer.m_nConnectionSide == connectionSide &&
-                             !m_module.upperRow && m_y == m_viewBase && (!m_offer.m_bVertical || !m_module.returnSide) &&
+        const bool applies = m_offer.Unit().m_nTechCompartment != 0 && m_offer.Unit().m_nConnectionSide == connectionSide &&
+                             !m_module.upperRow && m_y == m_viewBase && (!m_offer.Unit().m_bVertical || !m_module.returnSide) &&
                              !IsLastModule(m_offer, m_module);
         return applies ? 2 * m_profile + LastModule(m_offer).width + kCompartmentRowGap : 0.0;
     }
 
     double NearSideLevel() const
     {
-        const double rows = m_offer.m_nConnectionSide == kConnectionsBelowPlan ? 2 * kPlanRowGap : kPlanRowGap;
+        const double rows = m_offer.Unit().m_nConnectionSide == kConnectionsBelowPlan ? 2 * kPlanRowGap : kPlanRowGap;
         return m_y - rows - CompartmentRowShift(kConnectionsBelowPlan);
     }
 
@@ -257,7 +257,7 @@ private:
     bool IsShownInPlan(const infoOmega& omega) const
     {
         if (m_viewType == kTopView) {
-            const double top = m_offer.m_nUnitKind == 1 && m_y == m_viewBase ? m_offer.GetNetHeight(kWholeUnit)
+            const double top = m_offer.Row().m_nUnitKind == 1 && m_y == m_viewBase ? m_offer.GetNetHeight(kWholeUnit)
                                                                       : m_module.height - kModuleGap;
             return omega.positionY + omega.length == top;
         }
@@ -387,7 +387,7 @@ private:
             if (CurrentView() < kTopView) {
                 AddPanelDimension(m_chain, xEnd, level,
                                   m_faceIndex == kTop || m_faceIndex == kFirstExtraFace ? kAboveSide : kBelowSide);
-            } else if (IsPlanView(CurrentView()) && m_offer.m_nSplitIndex == -1 && !HasTopMountedSection()) {
+            } else if (IsPlanView(CurrentView()) && m_offer.Unit().m_nSplitIndex == -1 && !HasTopMountedSection()) {
                 AddPanelDimension(m_chain, xEnd, level, m_faceIndex == kTop ? kAboveSide : kBelowSide);
             }
         } else if ((m_faceIndex == kSide || m_faceIndex == kOppositeSide) && IsPlanView(m_viewType) &&

@@ -29,7 +29,7 @@ QString ValidFileName(QString name)
 // "<customer>-Off<year><number>", the offer's part of its drawing folder and file names
 QString OfferStem(const COffer& offer)
 {
-    return QStringLiteral("%1-Off%2%3").arg(offer.m_strCustomer, QString::number(offer.m_nYear), offer.m_strProgrs);
+    return QStringLiteral("%1-Off%2%3").arg(offer.Header().m_strCustomer, QString::number(offer.Header().m_nYear), offer.Header().m_strProgrs);
 }
 
 } // namespace
@@ -52,9 +52,9 @@ QString ProductionDrawing::DefaultFileName() const
 {
     const QString name = m_bAllViews
                              ? QStringLiteral("Off%1-%2-%3Pannelli")
-                                   .arg(QString::number(m_offer.m_nYear), m_offer.m_strProgrs, m_offer.m_strCustomer)
+                                   .arg(QString::number(m_offer.Header().m_nYear), m_offer.Header().m_strProgrs, m_offer.Header().m_strCustomer)
                              : QStringLiteral("%1-%2-%3")
-                                   .arg(OfferStem(m_offer), m_offer.m_strReference,
+                                   .arg(OfferStem(m_offer), m_offer.Unit().m_strReference,
                                         QChar(u'A' + m_nCurrentViewType));
     return ValidFileName(name + kDxfExtension);
 }
@@ -97,8 +97,8 @@ QString ProductionDrawing::OfferDrawingPath() const
 {
     const QString stem = OfferStem(m_offer);
     return kOfferDrawingsFolder + u'/' + ValidFileName(stem) + u'/'
-           + ValidFileName(QStringLiteral("%1-%2-%3").arg(stem, m_offer.m_strReference,
-                                                          QString::number(m_offer.m_nIdUnitRow)))
+           + ValidFileName(QStringLiteral("%1-%2-%3").arg(stem, m_offer.Unit().m_strReference,
+                                                          QString::number(m_offer.Units().m_nIdUnitRow)))
            + kDxfExtension;
 }
 
@@ -112,7 +112,7 @@ bool ProductionDrawing::SaveDrawingToFolder(qint32 request)
     if (!m_pDrawing)
         return false;
     const bool toOfferFolder = request == kSaveToOfferFolder;
-    const QString path = toOfferFolder ? OfferDrawingPath() : TemporaryDrawingPath(m_offer.m_nIdUnitRow);
+    const QString path = toOfferFolder ? OfferDrawingPath() : TemporaryDrawingPath(m_offer.Units().m_nIdUnitRow);
     // a folder that cannot be made fails the write, which tells why
     QDir().mkpath(QFileInfo(path).path());
     return WriteDrawing(path, toOfferFolder ? FileFormat::Dxf : FileFormat::Native);
@@ -120,6 +120,6 @@ bool ProductionDrawing::SaveDrawingToFolder(qint32 request)
 
 bool ProductionDrawing::OpenDrawingFile(const QString& path, QString* error)
 {
-    m_pPreviewDrawing = CadDrawingFile::Read(path.isEmpty() ? TemporaryDrawingPath(m_offer.m_nIdUnitRow) : path, error);
+    m_pPreviewDrawing = CadDrawingFile::Read(path.isEmpty() ? TemporaryDrawingPath(m_offer.Units().m_nIdUnitRow) : path, error);
     return m_pPreviewDrawing != nullptr;
 }

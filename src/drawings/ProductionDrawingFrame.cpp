@@ -85,7 +85,7 @@ void ProductionDrawing::DrawBase(double x0, double x1, double y)
     if (IsComponentOnlyUnit())
         return;
     RequiredLayer(kInteriorLayer);
-    const qint32 baseKind = m_offer.m_nBaseType;
+    const qint32 baseKind = m_offer.Unit().m_nBaseType;
     if (baseKind == kNoBase)
         return;
     const double p = m_offer.GetProfileSize();
@@ -97,7 +97,7 @@ void ProductionDrawing::DrawBase(double x0, double x1, double y)
         CBaseSect* rotary = nullptr;
         for (int i = 0; i < m_offer.GetSectionCount() && !IsEndView(view) && !rotary; ++i) {
             CBaseSect* section = m_offer.GetSection(i);
-            if (!section->m_bOnTop && section->GetPosition() <= m_offer.m_nSplitIndex)
+            if (!section->m_bOnTop && section->GetPosition() <= m_offer.Unit().m_nSplitIndex)
                 sum += section->GetLength();
             if (section->GetTypeCode() == SectionType::RotaryRecovery)
                 rotary = section;

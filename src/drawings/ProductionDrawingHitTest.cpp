@@ -64,12 +64,12 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
     const int t = m_nCurrentViewType;
     if (t < 0 || t >= kViewTypes)
         return std::nullopt;
-    const bool vertical = m_offer.m_bVertical;
-    const bool kindZeroUnit = m_offer.m_nUnitKind == 0;
+    const bool vertical = m_offer.Unit().m_bVertical;
+    const bool kindZeroUnit = m_offer.Row().m_nUnitKind == 0;
     const bool compartmentOnly = m_offer.UnitCasing().m_productionView.compartmentOnly;
     const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
     const qsizetype count = modules.size();
-    const bool hasCompartment = m_offer.m_nTechCompartment != 0 && count > 0;
+    const bool hasCompartment = m_offer.Unit().m_nTechCompartment != 0 && count > 0;
 
     // The upper row lies above the lower row's height; beside a top-mounted row the outermost
     // dimension chain pushes it up by half the chains' band.
@@ -77,7 +77,7 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
     bool upper = false;
     if (vertical) {
         upper = y + kFrameMarginMm >= kRowClearanceMm + rowHeight;
-    } else if (m_offer.m_bUpperLevel) {
+    } else if (m_offer.Drawing().m_bUpperLevel) {
         const double d = m_dDimensionChains.back();
         const double chainBand = d > 0 ? 2 * d + kChainBandMm : -(2 * d + kChainBandMm);
         upper = y + kFrameMarginMm - chainBand / 2 >= kRowClearanceMm + rowHeight;
@@ -100,7 +100,7 @@ std::optional<svilPann> ProductionDrawing::HitTestPanel(double clickX, double cl
     for (qsizetype i = first; i < end; ++i) {
         const infoPannelliSezione& module = modules[i];
         const double rowX = IsEndView(t) ? 0.0 : module.position;
-        const bool kindOneModule = (vertical && m_offer.m_nUnitKind == 1)
+        const bool kindOneModule = (vertical && m_offer.Row().m_nUnitKind == 1)
                                    || (module.splitStart && !module.sections.isEmpty() && module.sections.first()
                                        && module.sections.first()->GetModuleKind() == 1);
         const bool skipped = (vertical && t == 0 && !compartmentOnly && !module.splitStart && !kindOneModule)

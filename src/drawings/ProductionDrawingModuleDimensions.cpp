@@ -85,7 +85,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     const double lp = StartDamperProtrusion(offer);
     const int k = FreePanelRows(Drawing());
     const infoPannelliSezione* compartment =
-        offer.m_nTechCompartment != 0 && IsPlanFace(face) ? &LastModule(offer) : nullptr;
+        offer.Unit().m_nTechCompartment != 0 && IsPlanFace(face) ? &LastModule(offer) : nullptr;
     const bool isCompartment = compartment == &module;
     const bool compartmentOnly = offer.UnitCasing().m_productionView.compartmentOnly;
     // the frame is drawn with the module's profile (the unit's where it has none of its own): its
@@ -98,7 +98,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     double level = 0.0;
     int side = kBelowSide;
     double& outermostChain = m_dDimensionChains.back();
-    if (module.upperRow || (offer.m_bVertical && module.returnSide)) {
+    if (module.upperRow || (offer.Unit().m_bVertical && module.returnSide)) {
         const double base = face <= kLastSideFace ? yBase + height + 2 * pa + s + up : yBase + height + pa + s + so;
         level = base + s;
         side = kAboveSide;
@@ -115,18 +115,18 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
             if (module.width == offer.GetNetWidth(kWholeUnit)) {
                 level = -(offer.GetBaseFrameHeight() + s);
             } else {
-                level = offer.m_dUnitHeight;
+                level = offer.Unit().m_dUnitHeight;
                 side = kAboveSide;
                 s = kDownwardRowSpacing;
             }
         } else if (IsPlanFace(face)) {
-            const bool connectionsBelow = offer.m_nConnectionSide == kConnectionsBelowPlan;
+            const bool connectionsBelow = offer.Unit().m_nConnectionSide == kConnectionsBelowPlan;
             level = (connectionsBelow ? -3 : -2) * s + k * s - so;
             if (m_nViewYOffset != 0 && face == kTopFace)
                 length = false;
             if (compartment && connectionsBelow)
                 level -= 2 * pb + compartment->width + (isCompartment ? 0.0 : 3 * s);
-            if (isCompartment && offer.m_nConnectionSide == kConnectionsAbovePlan) {
+            if (isCompartment && offer.Unit().m_nConnectionSide == kConnectionsAbovePlan) {
                 level = module.width + 2 * pb + 2 * s + (compartmentOnly ? 0.0 : offer.GetWidthPlusPanel(kWholeUnit));
                 side = kAboveSide;
             }
@@ -167,12 +167,12 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
         // the compartment's width and its two profiles, beside the unit or beside itself alone
         double y1 = -(2 * pb + module.width);
         double y2 = 0.0;
-        if (offer.m_nConnectionSide != kConnectionsBelowPlan) {
+        if (offer.Unit().m_nConnectionSide != kConnectionsBelowPlan) {
             y1 = compartmentOnly ? 0.0 : offer.GetWidthPlusPanel(kWholeUnit);
             y2 = y1 + 2 * pb + module.width;
         }
         const double x = compartmentOnly ? xStart + module.length + 2 * s
-                                         : rp + kCompartmentGap + offer.m_dUnitLength + 2 * s;
+                                         : rp + kCompartmentGap + offer.Figures().m_dUnitLength + 2 * s;
         const double xv = x - s;
         AddVerticalDimension(xv, y1, xv, y1 + pb, kRightSide, -1, none, none);
         AddVerticalDimension(xv, y1 + pb, xv, y2 - pb, kRightSide, -1, none, none);

@@ -42,7 +42,7 @@ const QString kInteriorLayer = QStringLiteral("int");
 // of the other's modules, told apart by the base they are drawn on.
 bool OnTheOtherRow(const COffer& offer, int viewType, bool lowerOnly, bool upperOnly, double yBase)
 {
-    return offer.m_nUnitKind > 0 && viewType == kPlan && ((lowerOnly && yBase == 0) || (upperOnly && yBase > 0));
+    return offer.Row().m_nUnitKind > 0 && viewType == kPlan && ((lowerOnly && yBase == 0) || (upperOnly && yBase > 0));
 }
 
 // The deepest coil block of the unit, electric heaters aside: their connections stand out beside
@@ -121,15 +121,15 @@ void ProductionDrawing::DrawModuleObjects(infoPannelliSezione& module, double yB
                                           double depthBase, bool selectedOnly)
 {
     module.position = xStart;
-    if (m_offer.m_nTechCompartment != 0 && IsLastModule(m_offer, module)) {
+    if (m_offer.Unit().m_nTechCompartment != 0 && IsLastModule(m_offer, module)) {
         DrawCompartmentObjects(module);
         return;
     }
     SectionClusters clusters;
     DrawModulePass(module, yBase, xStart, selectedOnly, true, clusters);
-    if (!m_offer.m_bVertical)
+    if (!m_offer.Unit().m_bVertical)
         MirrorReversedSections(module, depthBase);
-    const bool coilsBeside = m_offer.m_nConnectionSide == kConnectionsAbovePlan && m_nCurrentViewType == kPlan;
+    const bool coilsBeside = m_offer.Unit().m_nConnectionSide == kConnectionsAbovePlan && m_nCurrentViewType == kPlan;
     MirrorWholeModule(module, xStart, coilsBeside ? DeepestCoil(m_offer) : 0.0);
     DrawModulePass(module, yBase, xStart, selectedOnly, false, clusters);
 }
@@ -142,7 +142,7 @@ void ProductionDrawing::DrawCompartmentObjects(const infoPannelliSezione& module
     const double x = alone ? module.position : GetUnitDrawingLength();
     const double profile = module.profileSize > -1 ? module.profileSize : m_offer.GetProfileSize();
     double y = 2 * profile + module.width;
-    if (m_offer.m_nConnectionSide == kConnectionsBelowPlan)
+    if (m_offer.Unit().m_nConnectionSide == kConnectionsBelowPlan)
         y = alone ? 0.0 : -y;
     for (const infoOggettiCad& object : module.cadObjects)
         DrawCadObject(object, x, y);
@@ -179,7 +179,7 @@ void ProductionDrawing::DrawModulePass(infoPannelliSezione& module, double yBase
     // the end views show the module alone at the drawing's origin; a vertical unit's return side
     // stands on its base there, but for the first module after the split beside a main module
     const bool atOrigin = !module.upperRow
-                          && (!m_offer.m_bVertical || !module.returnSide || (module.splitStart && module.slot == 1));
+                          && (!m_offer.Unit().m_bVertical || !module.returnSide || (module.splitStart && module.slot == 1));
     const double x = IsEndView(view) ? 0.0 : xStart;
     const double y = IsEndView(view) && atOrigin ? 0.0 : yBase;
     for (const infoOggettiCad& object : module.cadObjects) {
@@ -215,9 +215,9 @@ void ProductionDrawing::MirrorReversedSections(infoPannelliSezione& module, doub
 {
     const COffer& offer = m_offer;
     const int view = m_nCurrentViewType;
-    const bool twoRows = offer.m_nUnitKind > 0;
-    const bool upperLevel = twoRows && offer.m_bUpperLevel;
-    const int splitPos = offer.m_nSplitIndex + 1;
+    const bool twoRows = offer.Row().m_nUnitKind > 0;
+    const bool upperLevel = twoRows && offer.Drawing().m_bUpperLevel;
+    const int splitPos = offer.Unit().m_nSplitIndex + 1;
     const double s = m_nViewYOffset;
     const double profile = offer.GetProfileSize();
     // the first part's running x, and the second part's where sections were moved on top
@@ -226,7 +226,7 @@ void ProductionDrawing::MirrorReversedSections(infoPannelliSezione& module, doub
     for (CBaseSect* section : std::as_const(module.sections)) {
         const bool flow = section->m_bOnTop;
         const bool atSplit = section->GetPosition() == splitPos;
-        if (flow != bool(module.upperRow) && !atSplit && offer.m_nUnitKind == 0)
+        if (flow != bool(module.upperRow) && !atSplit && offer.Row().m_nUnitKind == 0)
             continue;
         double length = section->GetLength();
         if (section->IsLastInModule()) {
@@ -290,8 +290,8 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
 {
     const COffer& offer = m_offer;
     const int view = m_nCurrentViewType;
-    const bool twoRows = offer.m_nUnitKind > 0;
-    if (!(module.returnSide || twoRows) || !(view == 1 || view == 3 || view == kPlan) || !offer.m_bVertical)
+    const bool twoRows = offer.Row().m_nUnitKind > 0;
+    if (!(module.returnSide || twoRows) || !(view == 1 || view == 3 || view == kPlan) || !offer.Unit().m_bVertical)
         return;
     const double s = m_nViewYOffset;
     double xmin = kUnsetMin;
@@ -299,11 +299,11 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
     double ymax = 0;
     for (CBaseSect* section : std::as_const(module.sections)) {
         const int index = section->GetPosition() - 1;
-        if (twoRows && index >= offer.m_nSplitIndex)
+        if (twoRows && index >= offer.Unit().m_nSplitIndex)
             break;
         const QRect& frame = section->m_rcFrame;
         const bool undrawn = frame.left() == 0 && frame.top() == 0 && frame.right() == 0 && frame.bottom() == 0;
-        if (undrawn || index == offer.m_nSplitIndex)
+        if (undrawn || index == offer.Unit().m_nSplitIndex)
             continue;
         xmin = std::min(xmin, double(frame.left()));
         xmax = std::max(xmax, double(frame.right()));
@@ -316,10 +316,10 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
     const double netWidth = offer.GetNetWidth(kWholeUnit);
     double y1 = 0;
     if (view == kPlan) {
-        const double e = offer.m_nInspectionSide == kInspectionNearSide ? kInspectionSideAllowance : 0.0;
+        const double e = offer.Unit().m_nInspectionSide == kInspectionNearSide ? kInspectionSideAllowance : 0.0;
         ymax = std::max(ymax, 2 * (netWidth + 2 * profile) + kPlanRowGap + e + coilDepth);
         y1 = e + netWidth + s + 2 * profile + std::trunc(offer.UnitCasing().m_productionView.dimensionRowSpacingMm) + coilDepth;
-        if (offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == kConnectionsAbovePlan) {
+        if (offer.Unit().m_nTechCompartment != 0 && offer.Unit().m_nConnectionSide == kConnectionsAbovePlan) {
             ymax += offer.UnitCasing().m_dDamperRefLength;
             y1 += offer.UnitCasing().m_dDamperRefLength;
         }

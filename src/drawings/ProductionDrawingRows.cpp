@@ -21,8 +21,8 @@ void ProductionDrawing::ComputeLevelOffsets()
 {
     const double gap = 2 * m_offer.GetFixedReal50();
     const QList<infoPannelliSezione>& modules = m_offer.UnitCasing().m_arrModulePanels;
-    const qsizetype moduleCount = modules.size() - (m_offer.m_nTechCompartment != 0 ? 1 : 0);
-    const int split = m_offer.m_nSplitIndex;
+    const qsizetype moduleCount = modules.size() - (m_offer.Unit().m_nTechCompartment != 0 ? 1 : 0);
+    const int split = m_offer.Unit().m_nSplitIndex;
     CBaseSect* splitSection = split != -1 ? m_offer.GetSection(split) : nullptr;
 
     // lengths of the sections before the split in the lower (F) and in the upper (T) row, and
@@ -30,7 +30,7 @@ void ProductionDrawing::ComputeLevelOffsets()
     double lowerBeforeSplit = 0.0;
     double upperBeforeSplit = 0.0;
     double splitLength = 0.0;
-    if (!m_offer.m_bVertical && splitSection) {
+    if (!m_offer.Unit().m_bVertical && splitSection) {
         for (int i = 0; i < split; ++i) {
             CBaseSect* section = m_offer.GetSection(i);
             const double length = section->GetLength();
@@ -39,7 +39,7 @@ void ProductionDrawing::ComputeLevelOffsets()
                 upperBeforeSplit += length + kReplacedCandidateExtra;
         }
         splitLength = splitSection->GetLength();
-        const bool topMounted = m_offer.m_nRearUpperFirst != -1 || m_offer.m_nFrontUpperLast != -1;
+        const bool topMounted = m_offer.Row().m_nRearUpperFirst != -1 || m_offer.Row().m_nFrontUpperLast != -1;
         const auto firstUpper = std::find_if(modules.cbegin(), modules.cend(),
                                              [](const infoPannelliSezione& module) { return module.upperRow; });
         if (!topMounted && firstUpper != modules.cend())
@@ -59,7 +59,7 @@ void ProductionDrawing::ComputeLevelOffsets()
     upper += gap;
 
     if (splitSection) {
-        if (m_offer.m_bVertical) {
+        if (m_offer.Unit().m_bVertical) {
             lower = upper = 0.0;
         } else if (upper == gap || lower > upper) {
             upper = lower > gap ? lower - upperBeforeSplit : lowerBeforeSplit - upperBeforeSplit;
@@ -86,10 +86,10 @@ void ProductionDrawing::ComputeLevelOffsets()
 
 double ProductionDrawing::GetUnitDrawingLength() const
 {
-    const int split = m_offer.m_nSplitIndex;
+    const int split = m_offer.Unit().m_nSplitIndex;
     const double frame = 2.0 * m_offer.GetProfileSize();
-    if (m_offer.m_nTechCompartment == kCompartmentBySplit && split != -1) {
-        if (m_offer.m_bVertical)
+    if (m_offer.Unit().m_nTechCompartment == kCompartmentBySplit && split != -1) {
+        if (m_offer.Unit().m_bVertical)
             return m_offer.GetSection(split)->GetLength() + frame;
         double length = 0.0;
         for (int i = 0; i <= split && i < m_offer.GetSectionCount(); ++i) {
@@ -100,7 +100,7 @@ double ProductionDrawing::GetUnitDrawingLength() const
         return length + frame;
     }
     double length = 0.0;
-    const int start = m_offer.m_bVertical && split != -1 ? split : 0;
+    const int start = m_offer.Unit().m_bVertical && split != -1 ? split : 0;
     for (int i = start; i < m_offer.GetSectionCount(); ++i) {
         CBaseSect* section = m_offer.GetSection(i);
         if (COffer::IsTreatmentSection(section))

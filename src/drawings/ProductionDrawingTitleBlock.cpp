@@ -78,7 +78,7 @@ QString ProductionDrawing::TemplatePath()
 bool ProductionDrawing::StartCadEngine()
 {
     const QString path = TemplatePath();
-    const qint32 unitId = m_offer.m_nIdUnitRow;
+    const qint32 unitId = m_offer.Units().m_nIdUnitRow;
     if (m_pDrawing && m_nTemplateUnitId == unitId && m_pDrawing->FullName() == QFileInfo(path).absoluteFilePath())
         return true;
     if (m_pDrawing) {

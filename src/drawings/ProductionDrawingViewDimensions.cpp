@@ -41,8 +41,8 @@ double Protrusion(double value)
 double TopProtrusionBeforeSplit(const COffer& offer)
 {
     const int count = offer.GetSectionCount();
-    if (offer.m_bVertical)
-        return TopDamperProtrusion(offer, std::clamp(offer.m_nSplitIndex, 0, count));
+    if (offer.Unit().m_bVertical)
+        return TopDamperProtrusion(offer, std::clamp(offer.Unit().m_nSplitIndex, 0, count));
     const CBaseSect* split = SplitSection(offer);
     if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
         return Protrusion(split->m_dDamperTopExtension);
@@ -55,11 +55,11 @@ double FirstPartLength(const COffer& offer)
 {
     const double profile = offer.GetProfileSize();
     const auto& modules = offer.UnitCasing().m_arrModulePanels;
-    const qsizetype walked = modules.size() - (offer.m_nTechCompartment != 0 && !modules.isEmpty() ? 1 : 0);
+    const qsizetype walked = modules.size() - (offer.Unit().m_nTechCompartment != 0 && !modules.isEmpty() ? 1 : 0);
     double sum = 0.0;
     for (qsizetype i = 0; i < walked; ++i) {
         const infoPannelliSezione& module = modules.at(i);
-        if (module.lastSection > offer.m_nSplitIndex + 1)
+        if (module.lastSection > offer.Unit().m_nSplitIndex + 1)
             continue;
         const bool evenSlot = module.slot % 2 == 0;
         if (module.length > 0 && evenSlot && module.returnSide)
@@ -78,7 +78,7 @@ double TallestModule(const COffer& offer, double unitHeight)
     for (qsizetype i = 0; i < modules.size(); ++i) {
         const infoPannelliSezione& module = modules.at(i);
         double height = module.height;
-        if (!offer.m_bVertical && module.slot == 1 && module.upperRow && i > 0)
+        if (!offer.Unit().m_bVertical && module.slot == 1 && module.upperRow && i > 0)
             height += modules.at(i - 1).height;
         tallest = std::max(tallest, height);
     }
@@ -99,8 +99,8 @@ void ProductionDrawing::AddViewDimensions()
     const double P = offer.GetProfileSize();
     const double fifty = offer.GetFixedReal50();
     const double X0 = m_dLowerLevelOffset;
-    const double unitLength = offer.m_dUnitLength;
-    const bool vertical = offer.m_bVertical;
+    const double unitLength = offer.Figures().m_dUnitLength;
+    const bool vertical = offer.Unit().m_bVertical;
     const double topAll = TopDamperProtrusion(offer, offer.GetSectionCount());
     const double topBefore = TopProtrusionBeforeSplit(offer);
     const double so = LargestSideOffset(offer);
@@ -112,7 +112,7 @@ void ProductionDrawing::AddViewDimensions()
                           : 0.0;
     const double acc = vertical ? FirstPartLength(offer) : 0.0;
     const double H = vertical ? Whole(offer.GetHeight(-1)) : 0.0;
-    const bool unitKind1 = offer.m_nUnitKind == 1;
+    const bool unitKind1 = offer.Row().m_nUnitKind == 1;
     const auto horizontal = [&](double x1, double x2, double y, int side) {
         AddHorizontalDimension(x1, y, x2, y, side, -1, quote, QString());
     };
@@ -212,7 +212,7 @@ void ProductionDrawing::AddViewDimensions()
         return;
     // the first part, drawn in the band above the plan
     double Y2 = nw + kModuleGap + kPlanBandGap;
-    if (offer.m_nTechCompartment != 0 && t == kPlan && offer.m_nConnectionSide == kConnectionsAbovePlan)
+    if (offer.Unit().m_nTechCompartment != 0 && t == kPlan && offer.Unit().m_nConnectionSide == kConnectionsAbovePlan)
         Y2 += offer.UnitCasing().m_dDamperRefLength;
     const double a = unitKind1 ? XR : acc;
     const double xq = sp + a + vs;

@@ -71,7 +71,7 @@ public:
           th(offer.PanelThicknessFromCode(-1)), m_netWidth(offer.GetNetWidth(kWholeUnit)),
           m_netHeight(offer.GetNetHeight(kWholeUnit)), m_unitHeight(offer.GetHeightForSection(kWholeUnit)),
           m_modules(offer.UnitCasing().m_arrModulePanels),
-          m_walked(m_modules.size() - (offer.m_nTechCompartment != 0 && !m_modules.isEmpty() ? 1 : 0)),
+          m_walked(m_modules.size() - (offer.Unit().m_nTechCompartment != 0 && !m_modules.isEmpty() ? 1 : 0)),
           m_sequenceStart(drawing.m_dLowerLevelOffset)
     {
     }
@@ -116,7 +116,7 @@ private:
     // the plan's room for the technical compartment beside the unit, on its near side
     double CompartmentShift() const
     {
-        const bool shifted = m_offer.m_nTechCompartment != 0 && t == kPlan && m_offer.m_nConnectionSide == 0;
+        const bool shifted = m_offer.Unit().m_nTechCompartment != 0 && t == kPlan && m_offer.Unit().m_nConnectionSide == 0;
         return shifted ? m_offer.UnitCasing().m_dDamperRefLength : 0.0;
     }
     // y of the plan's upper band
@@ -177,13 +177,13 @@ private:
     bool DrawFirstEnd(qsizetype i)
     {
         infoPannelliSezione& m = m_modules[i];
-        const bool vertical = m_offer.m_bVertical;
+        const bool vertical = m_offer.Unit().m_bVertical;
         const double height = m.height - kFrameHeightAllowance;
-        if (vertical && !m.splitStart && m_offer.m_nUnitKind != 1)
+        if (vertical && !m.splitStart && m_offer.Row().m_nUnitKind != 1)
             return false;
         const double lift = th + m_unitHeight;
         const bool firstRule = (m.splitStart && m.height >= lift && m.firstSection > 1 && vertical)
-                               || (m.upperRow && m.firstSection == m_offer.m_nFrontUpperFirst + 1)
+                               || (m.upperRow && m.firstSection == m_offer.Row().m_nFrontUpperFirst + 1)
                                || (vertical && m_offer.UnitCasing().m_nChamberOption == 2);
         if (firstRule) {
             if (vertical && m.slot > 1)
@@ -192,11 +192,11 @@ private:
             if (m.slot == 1 && m.splitStart)
                 e = Module(i - 1).height;
             Frame(m.width, height, 0, m, yv + e, 0, G);
-            const CBaseSect* split = m_offer.GetSection(m_offer.m_nSplitIndex);
+            const CBaseSect* split = m_offer.GetSection(m_offer.Unit().m_nSplitIndex);
             if (!m.upperRow && vertical && m_offer.UnitCasing().m_nChamberOption == 1 && split
                 && split->GetTypeCode() == SectionType::ThreeDamperChamber)
                 Frame(m.width, height, 0, m, yv + lift, 0, G);
-        } else if (m.firstSection == 1 || m.firstSection == m_offer.m_nFrontLowerFirst + 1) {
+        } else if (m.firstSection == 1 || m.firstSection == m_offer.Row().m_nFrontLowerFirst + 1) {
             const bool standsOnFirstPart =
                 (m.length < kShortModuleLength
                  && m_offer.GetHeightForSection(m.firstSection) > m_offer.UnitCasing().m_nModuleSizeLimit && m.slot == 1)
@@ -216,13 +216,13 @@ private:
         const int last = m_offer.GetSectionCount();
         // the unit's last module is framed on the view's base once, whichever rule gets to it first
         bool onBase = false;
-        if (m_offer.m_bVertical) {
+        if (m_offer.Unit().m_bVertical) {
             if (m.firstSection == 1 && m.lastSection != last)
                 Frame(m.width, height, 0, m, yv + m.height, 2, G);
         } else if (!m.splitStart) {
             const bool closesARow = m.lastSection == last || m.lastSection == last - 1
-                                    || m.lastSection == m_offer.m_nRearLowerLast + 1
-                                    || m.lastSection == m_offer.m_nRearUpperLast + 1;
+                                    || m.lastSection == m_offer.Row().m_nRearLowerLast + 1
+                                    || m.lastSection == m_offer.Row().m_nRearUpperLast + 1;
             if (closesARow) {
                 Frame(m.width, height, 0, m, m.upperRow ? yv + m_netHeight + kModuleGap : yv, 2, G);
                 onBase = !m.upperRow;
@@ -249,7 +249,7 @@ private:
         } else {
             s = Xl() + m.length;
         }
-        const bool vertical = m_offer.m_bVertical;
+        const bool vertical = m_offer.Unit().m_bVertical;
         const bool sideView = t == 1 || t == 3;
         const bool mirrored = ((vertical && m.returnSide) || m.upperRow)
                               && !(m.upperRow && !vertical && sideView) && m.slot != 1
@@ -270,7 +270,7 @@ private:
     void DrawMirrored(qsizetype i, double s)
     {
         infoPannelliSezione& m = m_modules[i];
-        const bool vertical = m_offer.m_bVertical;
+        const bool vertical = m_offer.Unit().m_bVertical;
         double x0 = m_mirrorStart - m.length - Joint();
         double y = 0.0;
         double frameHeight = 0.0;
@@ -309,7 +309,7 @@ private:
     void DrawInRowSide(qsizetype i, double& s)
     {
         infoPannelliSezione& m = m_modules[i];
-        const bool vertical = m_offer.m_bVertical;
+        const bool vertical = m_offer.Unit().m_bVertical;
         const double h = m.height - kFrameHeightAllowance;
         if (m.slot == 1 && m.splitStart && vertical) {
             Xu() = 0;
@@ -346,7 +346,7 @@ private:
     // the upper row's base in a side view: above the part the module stands on
     double UpperSideBand(const infoPannelliSezione& m) const
     {
-        const qint16 below = m.returnSide ? m_offer.m_nFrontLowerFirst : m_offer.m_nRearLowerFirst;
+        const qint16 below = m.returnSide ? m_offer.Row().m_nFrontLowerFirst : m_offer.Row().m_nRearLowerFirst;
         return m_offer.GetNetHeight(below != -1 ? below + 1 : kWholeUnit) + kModuleGap;
     }
 
@@ -354,7 +354,7 @@ private:
     bool DrawInRowPlan(qsizetype i, double& s, bool& advance)
     {
         infoPannelliSezione& m = m_modules[i];
-        const bool vertical = m_offer.m_bVertical;
+        const bool vertical = m_offer.Unit().m_bVertical;
         const double h = m.width;
         const infoPannelliSezione* next = Next(i);
         const CBaseSect& first = FirstSection(m);
@@ -420,12 +420,12 @@ private:
     {
         const int type = first.GetTypeCode();
         if (m_offer.UnitCasing().m_nChamberOption == 2 && type == SectionType::ThreeDamperChamber)
-            return m_offer.m_bVertical && m_offer.UnitCasing().m_dModuleSizeLimit >= m_offer.GetHeightForSection(m.firstSection);
+            return m_offer.Unit().m_bVertical && m_offer.UnitCasing().m_dModuleSizeLimit >= m_offer.GetHeightForSection(m.firstSection);
         if (!next || next->slot != 0 || next->splitStart)
             return false;
-        const bool topMounted = m_offer.m_bUpperLevel;
-        return (m.splitStart && m.slot == 0 && (m_offer.m_bVertical || topMounted) && m_offer.UnitCasing().m_nChamberOption != 1)
-               || (m_offer.m_nUnitKind > 0 && topMounted)
+        const bool topMounted = m_offer.Drawing().m_bUpperLevel;
+        return (m.splitStart && m.slot == 0 && (m_offer.Unit().m_bVertical || topMounted) && m_offer.UnitCasing().m_nChamberOption != 1)
+               || (m_offer.Row().m_nUnitKind > 0 && topMounted)
                || ((type == SectionType::RotaryRecovery || type == SectionType::PlateRecovery) && m.slot == 0);
     }
 
@@ -434,7 +434,7 @@ private:
     void DrawSecondCopy(infoPannelliSezione& m, double x, double s)
     {
         const double yc = float(UpperPlanBand(yv) - m.sideOffset);
-        Frame(s, m.width, x, m, yc, t, m_offer.m_nUnitKind == 1 ? G : true);
+        Frame(s, m.width, x, m, yc, t, m_offer.Row().m_nUnitKind == 1 ? G : true);
         if (G)
             return;
         if (!m_drawing.m_bSimplified) {
@@ -455,7 +455,7 @@ private:
     {
         const infoPannelliSezione& m = m_modules[i];
         if (m.slot == 1 && m.splitStart)
-            Xl() += m_offer.m_bVertical ? s + Joint() : m.length + Joint();
+            Xl() += m_offer.Unit().m_bVertical ? s + Joint() : m.length + Joint();
         if (!advance)
             return;
         m_sequenceStart = Xl();
@@ -487,13 +487,13 @@ private:
     // The compartment stands in the view's own band, beside the unit on its connection side.
     void DrawCompartment()
     {
-        if (m_offer.m_nTechCompartment == 0 || m_modules.isEmpty() || (t != kPlan && t != kFromBelow))
+        if (m_offer.Unit().m_nTechCompartment == 0 || m_modules.isEmpty() || (t != kPlan && t != kFromBelow))
             return;
         infoPannelliSezione& mc = m_modules.last();
         const double pc = mc.profileSize > 0 ? mc.profileSize : P;
         const double x = m_drawing.GetUnitDrawingLength();
         mc.position = x;
-        const bool nearSide = m_offer.m_nConnectionSide == 0;
+        const bool nearSide = m_offer.Unit().m_nConnectionSide == 0;
         const double yc = yv + (nearSide ? m_netWidth + 2 * P : -(mc.width + 2 * pc));
         Frame(x + mc.length, mc.width, x, mc, yc, t, G);
         if (nearSide)
@@ -549,8 +549,8 @@ void ProductionDrawing::RegenerateDrawing()
 
     const double h = m_offer.GetHeightForSection(kWholeUnit);
     const double w = m_offer.GetWidth(kWholeUnit);
-    const bool topMounted = m_offer.m_nFrontUpperFirst != -1 || m_offer.m_nRearUpperFirst != -1;
-    const double planBand = m_offer.m_bVertical || topMounted ? 2 * w + kUpperPlanBandExtra : w;
+    const bool topMounted = m_offer.Row().m_nFrontUpperFirst != -1 || m_offer.Row().m_nRearUpperFirst != -1;
+    const double planBand = m_offer.Unit().m_bVertical || topMounted ? 2 * w + kUpperPlanBandExtra : w;
     const double band = h + kViewGap;
     const std::pair<int, double> views[] = {{0, 0.0},          {2, band},     {1, 2 * band},
                                             {3, 3 * band},     {kPlan, 4 * band},
@@ -600,7 +600,7 @@ void ProductionDrawing::DrawCurrentView()
     m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
     ComputeLevelOffsets();
     // a vertical unit low enough for one piece stands its upper part beyond the split section
-    if (m_offer.m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.UnitCasing().m_nModuleSizeLimit)
+    if (m_offer.Unit().m_bVertical && m_offer.GetHeightForSection(kWholeUnit) < m_offer.UnitCasing().m_nModuleSizeLimit)
         if (CBaseSect* split = ModuleDrawingValues::SplitSection(m_offer))
             m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
     const double lower = m_dLowerLevelOffset;
@@ -621,9 +621,9 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
             offset += 200;
         const CBaseSect* split = ModuleDrawingValues::SplitSection(offer);
         const bool plateAtSplit = split && split->GetTypeCode() == SectionType::PlateRecovery;
-        if (offer.m_bVertical || plateAtSplit || (!fromLayerToggle && offer.m_bUpperLevel))
+        if (offer.Unit().m_bVertical || plateAtSplit || (!fromLayerToggle && offer.Drawing().m_bUpperLevel))
             offset = std::trunc(offset - (offer.GetNetWidth(kWholeUnit) + 2 * offer.GetProfileSize() + kPlanBandGap));
-        const bool compartmentAbove = offer.m_nTechCompartment != 0 && offer.m_nConnectionSide == 0;
+        const bool compartmentAbove = offer.Unit().m_nTechCompartment != 0 && offer.Unit().m_nConnectionSide == 0;
         if (compartmentAbove && (!fromLayerToggle || m_nCurrentViewType == kPlan))
             offset = std::trunc(offset - offer.UnitCasing().m_dDamperRefLength);
         m_nViewYOffset = qint32(offset);

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "app/CDib.h"
-#include "offer/RigheOffertaS.h"
-#include "offer/cip.h"
-#include "offer/cip1.h"
-#include "offer/przextra.h"
-#include "offer/przgloss.h"
+#include "offer/OfferSession.h"
+#include "offer/OfferHeader.h"
+#include "offer/OfferUnitList.h"
+#include "offer/UnitRow.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/EcodesignFigures.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/MachineLimits.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitLines.h"
+#include "offer/UnitDocuments.h"
 #include "charts/pnt.h"
 #include "platform/values/Currency.h"
-#include "sections/base/CQuotaLamiera.h"
 
 #include <QDateTime>
 #include <QList>
@@ -30,10 +35,7 @@ struct svilPann;
 class CDBCmdBase;
 class CRowset;
 class CFiltri;
-class CGiunzioneSect;
 class CVentMandata;
-class CIspezione;
-class CZEFDoc;
 class GridCore;
 class OfferNumberPrompt;
 class OfferViews;
@@ -381,7 +383,7 @@ public:
     // Appends the price line of the fixed article "A-G-247NW" (one piece, at the article's
     // place) with its price from the price list; an article the list lacks gets no price.
     void AddFixedArticlePriceLine();
-    Currency GetUnitCostTotal() const { return m_curCostTotal; }
+    Currency GetUnitCostTotal() const { return m_figures.m_curCostTotal; }
     Currency GetMaterialPrice(int) const { return Currency(); }
     // text of the print language
     QString GetLanguageText(int, int textNumber, QString& text) const;
@@ -448,7 +450,7 @@ public:
     void TakeMaxModuleLength();
     // The doors' and the casing panels' limits that every unit model takes.
     void TakePanelLimits();
-    Currency GetEuroPrice() const { return m_curEuroPrice; }
+    Currency GetEuroPrice() const { return m_figures.m_curEuroPrice; }
     // m3: the sum of the casing modules' packing volumes, each stored in its module; 0 before
     // the casing is divided into modules. A module's width counts with the largest connection
     // protrusion of its coils.
@@ -604,308 +606,46 @@ public:
     // a part it does not hold; the target is left as it was.
     void PasteAtDocumentEnd(platform::word::WordDocument& target);
 
-    // --- Links and state flags ---------------------------------------------------------------------
-    CZEFDoc* m_pDoc = nullptr;          // the owning document, not owned
-    bool m_bTemplateMode = false;       // the unit is a unit template (templates database)
-    bool m_bLoading = false;            // the main frame rebuilds the unit's sections
-    bool m_bUnitReady = true;           // the rebuild is over; sections act on user changes
-    bool m_bProductionMode = false;     // the production views compute: the executive-data flag
-    bool m_bProductionView = false;     // the production data view is shown
-    bool m_bBuildingDrawing = false;    // the main frame builds the production drawing for printing
-    bool m_bAllComplete = true;         // result of the last completeness check
-    bool m_bNewOffer = true;            // the next save writes a new offer
-    bool m_bNewUnit = true;             // the next save writes a new unit row
-    bool m_bVertical = false;           // Verticale: the two parts stand one above the other
-    bool m_bStacked = false;            // two levels without a split (heat wheel)
-    qint32 m_bSwapParts = 0;            // INVERTIMANDATA: the values of the two parts exchanged
-    bool m_bTopReturnFan = false;       // a return fan stands on the unit's upper level
-
-    // --- Offer header (OFFERTE) ----------------------------------------------------------------------
-    qint32 m_nIdOffer = -1;             // -1 while the offer is not stored
-    qint16 m_nYear = -1;
-    QDateTime m_dtOffer;
-    qint32 m_nIdCustomer = 0;
-    QString m_strProgrs;
-    qint16 m_nProgr = 0;
-    QString m_strOfferNumber;           // "%d-%s" of the year and PROGRS
-    QString m_strCustomer;
-    QString m_strLocality;
-    QString m_strCustomerRef;
-    QString m_strAttention;
-    QString m_strCopyTo;
-    std::array<QString, 5> m_strHeaderLines;
-    QString m_strHeaderCode;            // agency data of the header
-    qint16 m_nHeaderNumber1 = 0;
-    qint16 m_nHeaderNumber2 = 0;
-    QString m_strHeaderDescr;
-    double m_dOfferDiscount1 = 0.0;
-    double m_dOfferDiscount2 = 0.0;
-    double m_dOfferDiscount3 = 0.0;
-    bool m_bHeaderFlag = false;
-    bool m_bPrintPrice = true;
-    bool m_bPriceDetail = false;        // texts show price details: Options\FF above 2
-    // print options of the unit report, set by the offer information sheet
-    bool m_bPrintUnitDrawing = true;
-    bool m_bPrintCadSheet = false;
-    bool m_bSaveCadFile = false;
-    // print options of the complete offer, set by its print dialog
-    bool m_bPrintSummary = false;       // the price summary pages
-    bool m_bPrintSummaryOnly = false;   // the price summary pages and nothing else
-    qint16 m_nHeaderAux1 = 1;           // report tag values, not stored
-    qint16 m_nHeaderAux2 = -1;
-    // commercial terms, stored with the unit rows
-    QString m_strValidity;
-    QString m_strDelivery;
-    QString m_strPayment;
-    QString m_strWarranty;
-    QString m_strTransport;
-    QString m_strNotes;
-
-    // --- Units of the offer ------------------------------------------------------------------------
-    QList<RigheOffertaS> m_arrUnitRows; // in POSMACCHINA order
-    qint32 m_nIdUnitRow = -1;           // IDOFFERRIGHE of the loaded unit; -1 none
-
-    // --- Unit row of the loaded unit (OFFERTE_RIGHE) -----------------------------------------------
-    qint32 m_nIdModel = -1;             // IDMacchina; -1 none
-    QString m_strReference;
-    qint32 m_nIdCurrency = 11;
-    double m_dExchangeRate = 1.0;
-    qint32 m_nAirFlow = 0;              // supply part, m3/h
-    qint32 m_nModelNumber = 0;
-    QString m_strModelCode;
-    double m_dWidth = 0.0;              // outer sizes of the supply part, mm
-    double m_dHeight = 0.0;
-    qint16 m_nInnerHeight = 0;
-    qint16 m_nInnerWidth = 0;
-    double m_dUnitHeight = 0.0;         // AltezzaMacchina
-    qint32 m_nSplitIndex = -1;          // PosRipresa: first section of the supply part; -1 none
-    qint32 m_nIdReturnModel = -1;       // IDAhuRip
-    qint32 m_nReturnAirFlow = 0;
-    qint32 m_nReturnModelNumber = -12;
-    QString m_strReturnModelCode;
-    double m_dReturnWidth = 0.0;
-    double m_dReturnHeight = 0.0;
-    qint16 m_nReturnInnerHeight = 0;
-    qint16 m_nReturnInnerWidth = 0;
-    qint16 m_nInnerMaterial = 1;        // MatInterno: index of the sheet-material table
-    qint16 m_nOuterMaterial = 1;        // MatEsterno
-    qint16 m_nInsulation = 2;
-    qint16 m_nPanelThicknessCode = 2;   // SpessorePannelli: 1 50 mm panels, 2 100 mm
-    qint16 m_nConstruction = 0;         // Costruzione: not 0 adds a casing weight item
-    qint16 m_nScrews = 1;               // Viteria: the sheet rules' default material
-    qint16 m_nInfill = 1;
-    qint16 m_nProfileSeries = 2;        // Serie: 1 40 mm profiles, 2 50 mm
-    double m_dMultiplier = 1.0;
-    double m_dFaceVelocity = 0.0;       // supply part, m/s
-    qint16 m_nTechCompartment = 0;      // VanoTecnico
-    double m_dDiscount = 0.0;
-    qint16 m_nUnitCount = 1;            // NMACCHINE
-    qint16 m_nProducerFlag = 0;         // the unit row supplies the producer's humidifier
-    qint32 m_nUnitPos = 1;              // POSMACCHINA
-    qint16 m_nExecution = 0;            // ESECUZIONE
-    qint32 m_nBaseType = 3;             // Basamento: 1 none, 3 a 250 mm frame, other 150 mm
-    qint32 m_nInspectionSide = 1;       // latoispezione
-    qint32 m_nConnectionSide = 1;       // latoattacchi
-    qint32 m_nAutoJunction = 0;
-    qint16 m_nDrainPanMaterial = 2;     // matBacinella
-    qint32 m_nPacking = 0;              // IMBALLAGGIO
-    double m_dDiscount1 = 0.0;
-    double m_dDiscount2 = 0.0;
-    double m_dMaxFaceVelocity = 2.5;    // VELMAXAIR, m/s
-    double m_dPreviousPrice = 0.0;      // PREZZOPREC, carried from load to save
-    qint16 m_nSplitMarkPos = -1;        // POSSOVRAPPOSTA: 1-based position of the split mark
-    qint16 m_nMonoblock = 0;
-    Currency m_curTransport;            // PRZTRASP
-    QString m_strCurrencyName;          // of m_nIdCurrency, as the currency list shows it
-    // results of the last pricing
-    double m_dPackingVolume = 0.0;      // m3
-    Currency m_curTransportCost;        // m_curTransport x m_dPackingVolume
-    Currency m_curListPrice;            // base currency, before the discounts
-    Currency m_curEuroPrice;            // base currency, after the discounts
-    // the sections' accessory work hours and their extra weights, summed by the last pricing
-    std::array<double, 2> m_dWeightTotals{};
-
-    // --- Further values of the loaded unit -------------------------------------------------------------
-    double m_dReturnFaceVelocity = 0.0;
-    double m_dUnitLength = 0.0;
-    qint32 m_nMaxModuleLength = -1;     // longest transport module, mm: TakeMaxModuleLength
-    qint32 m_nReturnPartLength = 0;     // left by the last unit-length computation
-    qint32 m_nSupplyPartLength = 0;
-    Currency m_curUnitPrice;            // the unit has a price when above zero
-    Currency m_curCostTotal;
-    Currency m_curDetailValue1;
-    Currency m_curDetailValue2;
-    Currency m_curDetailValue3;
-    double m_dUnitWeight = 0.0;
-    double m_dSectionsWeight = 0.0;
-    qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
-    qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise
-    double m_dPackingTime = 0.0;        // TEMPOIMBALLO of the model
-    qint32 m_nDrawX = 0;                // horizontal position of the unit drawing
-    bool m_bUpperLevel = false;         // sections were moved on top of the unit in the drawing
-    bool m_bRightToLeft = false;        // the row being drawn runs right to left
-    // written by DrawUnit
-    bool m_bReportPrinting = false;     // set by the report page before a unit picture
-    bool m_bRecordingPicture = false;   // DrawUnit is recording a unit picture, not painting the screen
-    qint32 m_nDrawingWidth = 0;
-    qint32 m_nDrawingHeight = 0;
-    qint32 m_nSplitSectionWidth = 0;
-    qint32 m_nTallestSection = 0;
-    // left of the first section, right of the split section and of the one after it, left of the
-    // last section; the report places its unit picture by them
-    std::array<qint32, 4> m_anDrawingEdges{};
-    qint32 m_nArrangement = 0;          // arrangement code of the size selection; 3: "P" doors
-    qint32 m_nVerticalCutPos = -1;      // 1-based position of the vertical cut; -1 none
-    qint32 m_bPrintCompleteOffer = 0;   // 1 while the complete offer prints
-    std::array<double, 50> m_dSoundSpectrum{};
-    double m_dOfferTransportFactor = 0.0;  // the second shipping part's volume, m3, set with the price
-
-    // --- Ecodesign figures of the loaded unit ------------------------------------------------------------
-    double m_dRecoveryEfficiency = 0.0; // thermal efficiency of the heat recovery, %
-    qint16 m_nRunAroundCoils = 0;
-    double m_dSfpLimitTier1 = 0.0;      // W/(m3/s)
-    double m_dSfpLimitTier2 = 0.0;
-    double m_dRecoveryDropSupply = 0.0; // Pa
-    double m_dRecoveryDropReturn = 0.0;
-    double m_dInternalDropSupply = 0.0; // reference filter drop plus heat-recovery drop, Pa
-    double m_dInternalDropReturn = 0.0;
-    double m_dFanEffSupply = 0.0;       // fan system efficiency
-    double m_dFanEffReturn = 0.0;
-    double m_dFanPowerSupply = 0.0;     // kW
-    double m_dFanPowerReturn = 0.0;
-    double m_dFanPressureSupply = 0.0;  // external pressure, Pa
-    double m_dFanPressureReturn = 0.0;
-    double m_dSfpSupply = 0.0;          // W/(m3/s)
-    double m_dSfpReturn = 0.0;
-    double m_dSfpInt = 0.0;             // -1: a supply fan alone without a reference filter
-    // minimum fan efficiencies of the two tiers, %, and the fan efficiency they were computed for
-    double m_dMinFanEffTier1 = 0.0;
-    double m_dMinFanEffTier2 = 0.0;
-    double m_dLastFanEff = 0.0;
-
-    // --- Unit options of the size selection --------------------------------------------------------------
-    qint32 m_bThermalBreak = 0;
-    // 1 to 5; galvanised steel until the size selection chooses, and for a unit stored before the
-    // choice was (a unit without it would print its damper lines without material)
-    qint16 m_nDamperMaterial = 1;
-    double m_dSizingAirFlow = 0.0;
-    double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
-    qint32 m_bTreatmentCalc = 1;
-    qint32 m_bSizeRecovery = 1;
-    qint32 m_bSizePostHeater = 1;
-
-    // --- Air-treatment design values -----------------------------------------------------------------------
-    // The treatment sheet's values and flags are these members:
-    //   winter outdoor, recirculated air      m_dWinterOutdoor..., m_dWinterRecirc...
-    //   summer outdoor, recirculated air      m_dSummerOutdoor..., m_dSummerRecirc...
-    //   summer mixture (coil inlet)           m_dTreatSummerTemp, m_dTreatSummerRH, m_dTreatSummerFlow
-    //   winter mixture (coil inlet)           m_dTreatWinterTemp, m_dTreatWinterRH, cell WinterMixtureFlow
-    //   the treatment data are in use         m_bTreatmentCalc
-    //   consider the heat recovery            m_bSizeRecovery
-    //   size the post-heating coil            m_bSizePostHeater
-    //   size the summer post-heating coil     m_nTreatOptionA
-    //   check the post-heating coil           m_nTreatOptionB
-    //   check the cooling coil                m_bCheckCoolingCoil
-    //   size the heat recovery                m_bDesignRecovery
-    // and the cells of m_dTreatmentValues below (temperatures °C, humidities %, powers kW).
-    enum TreatmentCell {
-        WinterMixtureFlow = 0,      // m3/h
-        WinterOutletTemp = 1,       // air leaving the unit, written by the coil calculations
-        WinterOutletRH = 2,
-        SummerOutletTemp = 3,
-        SummerOutletRH = 4,
-        HeatingCoilTemp = 5,        // outlet temperature wanted, or the coil's power
-        HeatingCoilPower = 6,
-        SecondHeatingTemp = 7,      // second heating coil of two in a row
-        SecondHeatingPower = 8,
-        CoolingCoilTemp = 9,
-        CoolingCoilPower = 10,
-        PostHeatingTemp = 11,
-        PostHeatingPower = 12,
-        SummerPostHeatingTemp = 13, // the second of two heating coils in a row, in summer
-        SummerPostHeatingPower = 14,
-        CheckWaterInletTemp = 15,   // water inlet and air outlet of the cooling-coil check
-        // cell 16 is 45 after a reset; no value of the treatment sheet
-        CheckAirOutletTemp = 17,
-        // cell 18 is no value of the treatment sheet
-        Humidification = 19,        // g/kg added by the humidifier
-    };
-    double m_dSummerOutdoorTemp = 0.0;
-    double m_dSummerOutdoorRH = 0.0;
-    double m_dSummerOutdoorFlow = 0.0;
-    double m_dSummerRecircTemp = 0.0;
-    double m_dSummerRecircRH = 0.0;
-    double m_dSummerRecircFlow = 0.0;
-    double m_dWinterOutdoorTemp = 0.0;
-    double m_dWinterOutdoorRH = 0.0;
-    double m_dWinterOutdoorFlow = 0.0;
-    double m_dWinterRecircTemp = 0.0;
-    double m_dWinterRecircRH = 0.0;
-    double m_dWinterRecircFlow = 0.0;
-    QList<pnt> m_arrTreatmentSteps;     // the states the treatment chart shows
-    qint32 m_nTreatOptionA = 0;
-    qint32 m_nTreatOptionB = 0;
-    qint32 m_bCheckCoolingCoil = 0;
-    double m_dTreatSummerTemp = 0.0;
-    double m_dTreatSummerRH = 0.0;
-    double m_dTreatSummerFlow = 0.0;
-    double m_dTreatWinterTemp = 0.0;
-    double m_dTreatWinterRH = 0.0;
-    std::array<double, 20> m_dTreatmentValues{};
-    qint32 m_bDesignRecovery = 0;
-    // scratch list of the section whose treatment states are being collected
-    QList<pnt> m_arrSectionPoints;
-
-    // --- Working values of the section rules --------------------------------------------------------------
-    double m_dAirPressure = 101325.0;   // Pa
-    QList<CQuotaLamiera> m_arrSheetMetal;           // the offer's own sheet-metal pieces
-
-    // --- Machine limits of the model (MACCHINE) ------------------------------------------------------------
-    double m_dPanel1 = 0.0;
-    double m_dPanel2 = 0.0;
-    qint32 m_nFanMax = 0;
-    qint32 m_nFanMin = 0;
-    qint32 m_nFanMaxAT = 0;
-    qint32 m_nFanMinAT = 0;
-    qint32 m_nFanMaxZH = 0;
-    double m_dDamperVelocity = 4.65;
-    double m_dDamperPanel3 = 275.0;
-    double m_dDamperCut = 0.0;
-
-    // --- Sections of the loaded unit --------------------------------------------------------------------
-    bool m_bSplitSetByFactory = false;  // the factory fixed m_nSplitIndex for a new section
-    qint32 m_nSelectedIndex = -1;       // the section selected in the unit drawing; -1 none
-    // 0-based first and last index of each quarter of the row (-1 none); set by RenumberSections
-    qint16 m_nFrontUpperFirst = -1;
-    qint16 m_nFrontUpperLast = -1;
-    qint16 m_nFrontLowerFirst = -1;
-    qint16 m_nFrontLowerLast = -1;
-    qint16 m_nRearUpperFirst = -1;
-    qint16 m_nRearUpperLast = -1;
-    qint16 m_nRearLowerFirst = -1;
-    qint16 m_nRearLowerLast = -1;
-    qint32 m_nUnitKind = 0;             // 1: the casing is divided into modules by the offer's rules
-    QList<QString> m_arrTexts;
-
-    // --- Price lines, junctions and inspections ----------------------------------------------------------
-    QList<cip1> m_arrPriceLines;
-    QList<przextra> m_arrExtraPrices;
-    QList<przgloss> m_arrGlossaryLines;
-    QList<cip> m_arrInspections;        // rebuilt from the row
-    QList<cip> m_arrJunctions;
-    // junctions and inspections of the row stored as the unit's extras; not owned
-    QList<CGiunzioneSect*> m_arrExtraJunctions;
-    QList<CIspezione*> m_arrExtraInspections;
-
-    // --- Pictures and documents -------------------------------------------------------------------------
-    CDib m_bmpSectOk;                   // marks of complete and incomplete sections
-    CDib m_bmpSectKo;
-    CDib m_bmpSectKoL;
-    QString m_strWordFolder;            // the unit's Word specification document
-    QString m_strWordFileName;
-    bool m_bParagraphOpened = false;
+    // --- The offer's and its loaded unit's values -----------------------------------------------------------
+    // Readers take the const accessor; code that changes a value takes the Edit accessor.
+    const OfferSession& Session() const { return m_session; }
+    OfferSession& EditSession() { return m_session; }
+    const OfferHeader& Header() const { return m_header; }
+    OfferHeader& EditHeader() { return m_header; }
+    const OfferUnitList& Units() const { return m_units; }
+    OfferUnitList& EditUnits() { return m_units; }
+    const UnitRow& Unit() const { return m_unit; }
+    UnitRow& EditUnit() { return m_unit; }
+    const UnitFigures& Figures() const { return m_figures; }
+    UnitFigures& EditFigures() { return m_figures; }
+    const UnitDrawingState& Drawing() const { return m_drawing; }
+    UnitDrawingState& EditDrawing() { return m_drawing; }
+    const EcodesignFigures& Ecodesign() const { return m_ecodesign; }
+    EcodesignFigures& EditEcodesign() { return m_ecodesign; }
+    const TreatmentDesign& Treatment() const { return m_treatment; }
+    TreatmentDesign& EditTreatment() { return m_treatment; }
+    const MachineLimits& Limits() const { return m_limits; }
+    MachineLimits& EditLimits() { return m_limits; }
+    const SectionRowState& Row() const { return m_row; }
+    SectionRowState& EditRow() { return m_row; }
+    const UnitLines& Lines() const { return m_lines; }
+    UnitLines& EditLines() { return m_lines; }
+    const UnitDocuments& Documents() const { return m_documents; }
+    UnitDocuments& EditDocuments() { return m_documents; }
 
 private:
+    OfferSession m_session;
+    OfferHeader m_header;
+    OfferUnitList m_units;
+    UnitRow m_unit;
+    UnitFigures m_figures;
+    UnitDrawingState m_drawing;
+    EcodesignFigures m_ecodesign;
+    TreatmentDesign m_treatment;
+    MachineLimits m_limits;
+    SectionRowState m_row;
+    UnitLines m_lines;
+    UnitDocuments m_documents;
     std::unique_ptr<CasingModel> m_pCasing;
     CasingService* m_pCasingService = nullptr;  // see CasingComputations
     // Before a load: the views drop their sections, the sections go, no unit key remains and

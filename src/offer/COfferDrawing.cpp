@@ -40,18 +40,18 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     if (count == 0)
         return {0, 0};
     // the sections that draw a recorded picture differently ask the offer
-    const QScopedValueRollback<bool> recordingFlag(m_bRecordingPicture, recording);
+    const QScopedValueRollback<bool> recordingFlag(m_drawing.m_bRecordingPicture, recording);
     const int x0 = band.left();
     int top = band.top();
     const int bottom = band.bottom();
-    m_nSplitSectionWidth = 0;
-    m_nTallestSection = 0;
-    m_anDrawingEdges.fill(0);
-    m_nDrawingWidth = x0;
+    m_drawing.m_nSplitSectionWidth = 0;
+    m_drawing.m_nTallestSection = 0;
+    m_drawing.m_anDrawingEdges.fill(0);
+    m_drawing.m_nDrawingWidth = x0;
 
-    const int s = m_nSplitIndex;
-    const bool twoDecks = m_bVertical && s >= 0;
-    if (m_bVertical || recording)
+    const int s = m_unit.m_nSplitIndex;
+    const bool twoDecks = m_unit.m_bVertical && s >= 0;
+    if (m_unit.m_bVertical || recording)
         top += kRecordedPictureDrop;
     const int middle = int(top - (top - bottom) * 0.5);
 
@@ -66,7 +66,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     int xl = x0;
     std::vector<int> doorRooms(std::size_t(count), 0);
     if (twoDecks) {
-        m_bRightToLeft = false;
+        m_drawing.m_bRightToLeft = false;
         for (int i = s; i >= 0; --i) {
             CBaseSect& section = *At(i);
             const int w = section.DrawSection(nullptr, xr, top, 0, i == s ? bottom : middle, false);
@@ -87,9 +87,9 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     std::vector<int> widths(std::size_t(count), 0);
 
     const auto drawIcon = [&](CBaseSect& section, int x, int w, int iconTop, bool flagged) {
-        const CDib& bitmap = section.IsComplete() ? m_bmpSectOk
-                             : flagged && section.GetStatusFlag() ? m_bmpSectKoL
-                                                                 : m_bmpSectKo;
+        const CDib& bitmap = section.IsComplete() ? m_drawing.m_bmpSectOk
+                             : flagged && section.GetStatusFlag() ? m_drawing.m_bmpSectKoL
+                                                                 : m_drawing.m_bmpSectKo;
         const int middleX = x + w / 2;
         bitmap.Draw(*painter, QRect(QPoint(middleX - kIconHalfWidth, iconTop),
                                     QPoint(middleX + kIconHalfWidth, iconTop + 13)), QRect());
@@ -97,8 +97,8 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
 
     for (int i = 0; i < count; ++i) {
         CBaseSect& section = *At(i);
-        m_bRightToLeft = false;
-        int left = m_nDrawingWidth;
+        m_drawing.m_bRightToLeft = false;
+        int left = m_drawing.m_nDrawingWidth;
         int rowTop = top;
         int right = 0;
         int rowBottom = bottom;
@@ -107,7 +107,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             left = 0;
             right = xr - doorRoom;
             rowBottom = middle;
-            m_bRightToLeft = true;
+            m_drawing.m_bRightToLeft = true;
         } else if (twoDecks && i > s) {
             left = xl;
             rowTop = middle;
@@ -118,24 +118,24 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
                 left = i <= base ? baseSection->m_rcSymbol.left() - before : baseSection->m_rcSymbol.right() + after;
             right = 0;
         }
-        section.m_bMirrored = m_bRightToLeft;
+        section.m_bMirrored = m_drawing.m_bRightToLeft;
 
         const bool paint = !(section.m_bOnTop && i <= upperSplit);
         const int w = section.DrawSection(paint ? painter : nullptr, left, rowTop, right, rowBottom, paint);
         widths[std::size_t(i)] = w;
         const QRect& drawn = section.m_rcSymbol;
-        m_nTallestSection = std::max(m_nTallestSection, drawn.bottom() - drawn.top());
+        m_drawing.m_nTallestSection = std::max(m_drawing.m_nTallestSection, drawn.bottom() - drawn.top());
         if (i == 0)
-            m_anDrawingEdges[0] = drawn.left();
+            m_drawing.m_anDrawingEdges[0] = drawn.left();
         if (i == s) {
-            m_anDrawingEdges[1] = drawn.right();
+            m_drawing.m_anDrawingEdges[1] = drawn.right();
             xs = xr;
-            m_nSplitSectionWidth = w;
+            m_drawing.m_nSplitSectionWidth = w;
         }
         if (i == s + 1)
-            m_anDrawingEdges[2] = drawn.right();
+            m_drawing.m_anDrawingEdges[2] = drawn.right();
         if (i == count - 1)
-            m_anDrawingEdges[3] = drawn.left();
+            m_drawing.m_anDrawingEdges[3] = drawn.left();
         leftmost = std::min(leftmost, drawn.left());
 
         if (section.m_bOnTop) {
@@ -146,7 +146,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             else
                 xl += w;
         } else {
-            m_nDrawingWidth += w;
+            m_drawing.m_nDrawingWidth += w;
             xr += w;
             if (IsFormerSplitCandidate(section)) {
                 if (i <= upperSplit) {
@@ -165,7 +165,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             const int offset = int(section.m_dDrawingOffset);
             if (section.m_bOnTop)
                 drawIcon(section, x, w, drawn.top() - 16 - offset, true);
-            else if (!m_bStacked && !(twoDecks && i > s))
+            else if (!m_unit.m_bStacked && !(twoDecks && i > s))
                 drawIcon(section, x, w, top - 16 - offset, true);
             else
                 drawIcon(section, x, w, bottom + 3, true);
@@ -205,10 +205,10 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     }
 
     const int m = std::max(xr, xl);
-    m_nDrawingWidth = std::max(after + kWidthMargin, m - m_nSplitSectionWidth - before - kWidthMargin)
-                      + std::max(before + kWidthMargin, xs) + m_nSplitSectionWidth;
-    m_nDrawingHeight = bottom - top;
-    return {m_nDrawingWidth, leftmost};
+    m_drawing.m_nDrawingWidth = std::max(after + kWidthMargin, m - m_drawing.m_nSplitSectionWidth - before - kWidthMargin)
+                      + std::max(before + kWidthMargin, xs) + m_drawing.m_nSplitSectionWidth;
+    m_drawing.m_nDrawingHeight = bottom - top;
+    return {m_drawing.m_nDrawingWidth, leftmost};
 }
 
 QRect COffer::FitUnitPicture(const QSize& picture, const QRect& area)
@@ -237,7 +237,7 @@ std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect
     ComputeUnitHeight();
     QRect area = rect;
     area.setBottom(area.bottom() - 10);
-    if (m_dUnitHeight != m_dHeight || m_nSplitIndex != -1)
+    if (m_unit.m_dUnitHeight != m_unit.m_dHeight || m_unit.m_nSplitIndex != -1)
         area.setRight(area.right() - 30);
 
     const bool scaled = g_bDrawScaled;
@@ -250,7 +250,7 @@ std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect
         g_bDrawScaled = scaled;
         g_bDrawPrintScaled = fitToWidth;
         g_bPrintScaledPrn = printScaled;
-        m_bReportPrinting = false;
+        m_drawing.m_bReportPrinting = false;
     };
 
     const QString file = CPicture::FileFor(pictureFile);
@@ -268,7 +268,7 @@ std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect
     picture.Draw(painter, placed);
     painter.restore();
     restore();
-    return {m_nDrawingWidth, 0};
+    return {m_drawing.m_nDrawingWidth, 0};
 }
 
 bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
@@ -299,10 +299,10 @@ bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
 
 bool COffer::WriteTemplatePicture()
 {
-    const QString file = CPicture::FileFor(TemplatePicturePath(m_nIdUnitRow));
+    const QString file = CPicture::FileFor(TemplatePicturePath(m_units.m_nIdUnitRow));
     QFile::remove(file);
     if (!QDir().mkpath(QFileInfo(file).path()))
         return false;
     ComputeUnitHeight();
-    return RecordUnitPicture(file, QRect(QPoint(0, 0), QPoint(0, m_bVertical ? 200 : 120)));
+    return RecordUnitPicture(file, QRect(QPoint(0, 0), QPoint(0, m_unit.m_bVertical ? 200 : 120)));
 }

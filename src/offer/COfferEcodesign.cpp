@@ -72,7 +72,7 @@ double COffer::ReferenceFilterDrop(int bagLength, int firstSetting, int secondSe
     filter->SetPosition(kPositionOfReferenceFilter);
     filter->SetAccessoryValue(252, bagLength);
     filter->m_anReferenceSettings = {firstSetting, secondSetting};
-    filter->LoadMachineData(m_nIdModel);
+    filter->LoadMachineData(m_unit.m_nIdModel);
     filter->CanChangeTo(true);
     if (filter->m_dFaceArea <= 0.0)
         return 0.0;
@@ -81,7 +81,7 @@ double COffer::ReferenceFilterDrop(int bagLength, int firstSetting, int secondSe
 
 double COffer::GetSupplyInternalPressureDrop()
 {
-    const bool anyReturnFilter = m_nSplitIndex == -1 && m_bSwapParts;
+    const bool anyReturnFilter = m_unit.m_nSplitIndex == -1 && m_unit.m_bSwapParts;
     for (const auto& section : m_arrSections) {
         const int code = section->GetTypeCode();
         const bool qualifies = anyReturnFilter
@@ -105,13 +105,13 @@ double COffer::GetReturnInternalPressureDrop()
 // A side SFP with a fan system efficiency of 0 has no figure; nor has the unit's SFPint then.
 double COffer::ComputeEcodesignValues()
 {
-    m_dRecoveryDropSupply = m_dRecoveryDropReturn = 0.0;
-    m_dInternalDropSupply = m_dInternalDropReturn = 0.0;
-    m_dFanEffSupply = m_dFanEffReturn = 0.0;
-    m_dFanPowerSupply = m_dFanPowerReturn = 0.0;
-    m_dFanPressureSupply = m_dFanPressureReturn = 0.0;
-    m_dSfpSupply = m_dSfpReturn = 0.0;
-    m_dSfpInt = 0.0;
+    m_ecodesign.m_dRecoveryDropSupply = m_ecodesign.m_dRecoveryDropReturn = 0.0;
+    m_ecodesign.m_dInternalDropSupply = m_ecodesign.m_dInternalDropReturn = 0.0;
+    m_ecodesign.m_dFanEffSupply = m_ecodesign.m_dFanEffReturn = 0.0;
+    m_ecodesign.m_dFanPowerSupply = m_ecodesign.m_dFanPowerReturn = 0.0;
+    m_ecodesign.m_dFanPressureSupply = m_ecodesign.m_dFanPressureReturn = 0.0;
+    m_ecodesign.m_dSfpSupply = m_ecodesign.m_dSfpReturn = 0.0;
+    m_ecodesign.m_dSfpInt = 0.0;
 
     const bool recovery = HasHeatRecovery();
     for (const auto& section : m_arrSections) {
@@ -120,15 +120,15 @@ double COffer::ComputeEcodesignValues()
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(section.get());
             exchanger && IsExchangerCode(exchanger->GetTypeCode())) {
             // -1 is no figure, not a drop that lowers the internal drops
-            m_dRecoveryDropSupply = std::max(0.0, exchanger->GetSidePressureDrop(2));
-            m_dRecoveryDropReturn = std::max(0.0, exchanger->GetSidePressureDrop(3));
+            m_ecodesign.m_dRecoveryDropSupply = std::max(0.0, exchanger->GetSidePressureDrop(2));
+            m_ecodesign.m_dRecoveryDropReturn = std::max(0.0, exchanger->GetSidePressureDrop(3));
             break;
         }
         if (recovery && section->IsSingleCircuit()) {
             if (const double drop = section->GetCircuitValue(0); drop > 0.0)
-                m_dRecoveryDropSupply = drop;
+                m_ecodesign.m_dRecoveryDropSupply = drop;
             if (const double drop = section->GetCircuitValue(1); drop > 0.0)
-                m_dRecoveryDropReturn = drop;
+                m_ecodesign.m_dRecoveryDropReturn = drop;
         }
     }
 
@@ -155,41 +155,41 @@ double COffer::ComputeEcodesignValues()
             continue;
         const double pressure = fan->extrapress + fan->staticautile;
         if (!fan->m_bReturnFan) {
-            m_dInternalDropSupply = supplyDrop() + m_dRecoveryDropSupply;
+            m_ecodesign.m_dInternalDropSupply = supplyDrop() + m_ecodesign.m_dRecoveryDropSupply;
             const double power = fan->GetTotalAbsorbedPower();
             if (power > 0.0)
-                m_dFanEffSupply = supplyFlow * fan->m_dTotalPressure / (power * 1000.0);
-            m_dFanPowerSupply = power;
-            m_dFanPressureSupply = pressure;
+                m_ecodesign.m_dFanEffSupply = supplyFlow * fan->m_dTotalPressure / (power * 1000.0);
+            m_ecodesign.m_dFanPowerSupply = power;
+            m_ecodesign.m_dFanPressureSupply = pressure;
             if (combine) {
                 // a split mixing chamber without flow: one fan moves both air streams
-                m_dFanPowerSupply = power + returnPower;
-                if (m_dFanPowerSupply > 0.0)
-                    m_dFanEffSupply = (fan->m_dTotalPressure + m_dFanPressureReturn) * supplyFlow
-                                      / (m_dFanPowerSupply * 1000.0);
-                m_dFanPressureSupply = pressure + m_dFanPressureReturn;
+                m_ecodesign.m_dFanPowerSupply = power + returnPower;
+                if (m_ecodesign.m_dFanPowerSupply > 0.0)
+                    m_ecodesign.m_dFanEffSupply = (fan->m_dTotalPressure + m_ecodesign.m_dFanPressureReturn) * supplyFlow
+                                      / (m_ecodesign.m_dFanPowerSupply * 1000.0);
+                m_ecodesign.m_dFanPressureSupply = pressure + m_ecodesign.m_dFanPressureReturn;
             }
-            m_dSfpSupply = sidePower(m_dInternalDropSupply, m_dFanEffSupply);
+            m_ecodesign.m_dSfpSupply = sidePower(m_ecodesign.m_dInternalDropSupply, m_ecodesign.m_dFanEffSupply);
         } else {
-            m_dInternalDropReturn = GetReturnInternalPressureDrop() + m_dRecoveryDropReturn;
-            const auto* chamber = dynamic_cast<const CCamereMiscela*>(GetSection(m_nSplitIndex));
+            m_ecodesign.m_dInternalDropReturn = GetReturnInternalPressureDrop() + m_ecodesign.m_dRecoveryDropReturn;
+            const auto* chamber = dynamic_cast<const CCamereMiscela*>(GetSection(m_unit.m_nSplitIndex));
             if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber && chamber->m_dPortata == 0.0)
                 combine = true;
             returnPower = fan->GetTotalAbsorbedPower();
             if (returnPower > 0.0)
-                m_dFanEffReturn = returnFlow * fan->m_dTotalPressure / (returnPower * 1000.0);
-            m_dSfpReturn = sidePower(m_dInternalDropReturn, m_dFanEffReturn);
-            m_dFanPowerReturn = returnPower;
-            m_dFanPressureReturn = pressure;
+                m_ecodesign.m_dFanEffReturn = returnFlow * fan->m_dTotalPressure / (returnPower * 1000.0);
+            m_ecodesign.m_dSfpReturn = sidePower(m_ecodesign.m_dInternalDropReturn, m_ecodesign.m_dFanEffReturn);
+            m_ecodesign.m_dFanPowerReturn = returnPower;
+            m_ecodesign.m_dFanPressureReturn = pressure;
         }
     }
 
     // A supply fan alone without a reference filter: the regulation sets no limit.
-    if (m_dFanPowerSupply > 0.0 && !filterPresent && m_dFanPowerReturn <= 0.0)
-        m_dSfpInt = -1.0;
+    if (m_ecodesign.m_dFanPowerSupply > 0.0 && !filterPresent && m_ecodesign.m_dFanPowerReturn <= 0.0)
+        m_ecodesign.m_dSfpInt = -1.0;
     else
-        m_dSfpInt = m_dSfpReturn + m_dSfpSupply;
-    return m_dSfpInt;
+        m_ecodesign.m_dSfpInt = m_ecodesign.m_dSfpReturn + m_ecodesign.m_dSfpSupply;
+    return m_ecodesign.m_dSfpInt;
 }
 
 bool COffer::CheckEcodesignTier1()
@@ -205,29 +205,29 @@ bool COffer::CheckEcodesignTier2()
 bool COffer::CheckEcodesignTier(int tier)
 {
     const Tier& t = kTiers[tier];
-    double& limit = tier == 0 ? m_dSfpLimitTier1 : m_dSfpLimitTier2;
+    double& limit = tier == 0 ? m_ecodesign.m_dSfpLimitTier1 : m_ecodesign.m_dSfpLimitTier2;
 
-    m_dRecoveryEfficiency = 0.0;
+    m_ecodesign.m_dRecoveryEfficiency = 0.0;
     const bool recovery = HasHeatRecovery();
     double minimum = 0.0;
     for (const auto& section : m_arrSections) {
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(section.get());
             exchanger && IsExchangerCode(exchanger->GetTypeCode())) {
-            m_dRecoveryEfficiency = exchanger->GetThermalEfficiency();
+            m_ecodesign.m_dRecoveryEfficiency = exchanger->GetThermalEfficiency();
             minimum = t.exchangerMinimum;
             break;
         }
         if (section->IsSingleCircuit()) {
             auto* coil = dynamic_cast<CBatteriaSect*>(section.get());
-            m_dRecoveryEfficiency = coil ? coil->GetRecoveryEfficiency() : 0.0;
+            m_ecodesign.m_dRecoveryEfficiency = coil ? coil->GetRecoveryEfficiency() : 0.0;
             minimum = t.runAroundMinimum;
             break;
         }
     }
-    if (recovery && (m_dRecoveryEfficiency <= 0.0 || m_dRecoveryEfficiency < minimum)) {
+    if (recovery && (m_ecodesign.m_dRecoveryEfficiency <= 0.0 || m_ecodesign.m_dRecoveryEfficiency < minimum)) {
         limit = 0.0;
         if (tier == 0)
-            m_dSfpInt = 0.0;
+            m_ecodesign.m_dSfpInt = 0.0;
         return false;
     }
 
@@ -236,20 +236,20 @@ bool COffer::CheckEcodesignTier(int tier)
     double f = 0.0;
     if (GetSupplyInternalPressureDrop() == 0.0)
         f = t.supplyFilterF;
-    if (m_nSplitIndex != -1 && GetReturnInternalPressureDrop() == 0.0)
+    if (m_unit.m_nSplitIndex != -1 && GetReturnInternalPressureDrop() == 0.0)
         f += t.returnFilterF;
     if (recovery) {
-        const bool runAround = m_nRunAroundCoils == 2;
+        const bool runAround = m_ecodesign.m_nRunAroundCoils == 2;
         const double reference = runAround ? t.runAroundMinimum : t.exchangerMinimum;
-        const double e = (m_dRecoveryEfficiency / 100.0 - reference / 100.0) * 3000.0;
+        const double e = (m_ecodesign.m_dRecoveryEfficiency / 100.0 - reference / 100.0) * 3000.0;
         const double base = runAround ? t.runAroundBase : t.exchangerBase;
         // from 2 m3/s on the flow term stays at its value for 2 m3/s
         limit = base + e - 300.0 * std::min(qnom, 2.0) / 2.0 - f;
     } else {
         limit = t.withoutRecovery;
     }
-    m_dSfpInt = ComputeEcodesignValues();
-    return limit > m_dSfpInt && (m_dSfpInt > 0.0 || m_dSfpInt == -1.0);
+    m_ecodesign.m_dSfpInt = ComputeEcodesignValues();
+    return limit > m_ecodesign.m_dSfpInt && (m_ecodesign.m_dSfpInt > 0.0 || m_ecodesign.m_dSfpInt == -1.0);
 }
 
 // Fans with a total pressure of 0 give the weighted form no figure; a unit without air flow
@@ -291,20 +291,20 @@ double COffer::ComputeSpecificFanPower(int weighted)
 // above.
 int COffer::ComputeFanEfficiencyLimits(CVentMandata& fan)
 {
-    m_dMinFanEffTier1 = m_dMinFanEffTier2 = m_dLastFanEff = 0.0;
+    m_ecodesign.m_dMinFanEffTier1 = m_ecodesign.m_dMinFanEffTier2 = m_ecodesign.m_dLastFanEff = 0.0;
     const double inputKw = fan.GetTotalAbsorbedPower();
     // the supply side's efficiency whichever fan is given
-    m_dLastFanEff = m_dFanEffSupply * 100.0;
+    m_ecodesign.m_dLastFanEff = m_ecodesign.m_dFanEffSupply * 100.0;
     if (inputKw <= 0.0)
         return 0;
     if (inputKw <= 30.0) {
-        m_dMinFanEffTier1 = 6.2 * std::log(inputKw) + 35.0;
-        m_dMinFanEffTier2 = 6.2 * std::log(inputKw) + 42.0;
+        m_ecodesign.m_dMinFanEffTier1 = 6.2 * std::log(inputKw) + 35.0;
+        m_ecodesign.m_dMinFanEffTier2 = 6.2 * std::log(inputKw) + 42.0;
     } else {
-        m_dMinFanEffTier1 = 56.1;
-        m_dMinFanEffTier2 = 63.1;
+        m_ecodesign.m_dMinFanEffTier1 = 56.1;
+        m_ecodesign.m_dMinFanEffTier2 = 63.1;
     }
-    if (m_dLastFanEff >= m_dMinFanEffTier2)
+    if (m_ecodesign.m_dLastFanEff >= m_ecodesign.m_dMinFanEffTier2)
         return 2;
-    return m_dLastFanEff >= m_dMinFanEffTier1 ? 1 : 0;
+    return m_ecodesign.m_dLastFanEff >= m_ecodesign.m_dMinFanEffTier1 ? 1 : 0;
 }

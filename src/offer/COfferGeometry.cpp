@@ -28,15 +28,15 @@ int TwoProfiles(int profileSeries)
 // along it. A monobloc casing is one casing.
 std::pair<double, double> ModuleJointsOfParts(const COffer& offer)
 {
-    if (offer.m_nUnitKind == 1)
+    if (offer.Row().m_nUnitKind == 1)
         return {0.0, 0.0};
     QList<const CBaseSect*> divisions;
     for (const infoPannelliSezione& module : offer.UnitCasing().m_arrModulePanels) {
-        if (module.slot == 0 && (!module.upperRow || offer.m_bVertical) && module.length > 0.0
+        if (module.slot == 0 && (!module.upperRow || offer.Unit().m_bVertical) && module.length > 0.0
             && !module.sections.isEmpty())
             divisions.append(module.sections.last());
     }
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     double first = 0.0;
     double second = 0.0;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -44,7 +44,7 @@ std::pair<double, double> ModuleJointsOfParts(const COffer& offer)
         if (!divisions.contains(offer.GetSection(i)) || !next || CBaseSect::IsJunction(next))
             continue;
         const bool inFirstPart = split != -1 && i < split;
-        if (offer.m_bVertical && inFirstPart && i + 1 == split)
+        if (offer.Unit().m_bVertical && inFirstPart && i + 1 == split)
             continue;
         (inFirstPart ? first : second) += 2.0 * offer.GetProfileSize();
     }
@@ -59,20 +59,20 @@ double COffer::GetPartValue(int kind, int position) const
 {
     std::pair<double, double> values; // supply, return
     switch (kind) {
-    case 1: values = {m_dFaceVelocity, m_dReturnFaceVelocity}; break;
-    case 2: values = {m_nAirFlow, m_nReturnAirFlow}; break;
-    case 3: values = {m_nInnerHeight, m_nReturnInnerHeight}; break;
-    case 4: values = {m_dHeight, m_dReturnHeight}; break;
-    case 5: values = {m_dWidth, m_dReturnWidth}; break;
-    case 6: values = {m_nInnerWidth, m_nReturnInnerWidth}; break;
+    case 1: values = {m_unit.m_dFaceVelocity, m_figures.m_dReturnFaceVelocity}; break;
+    case 2: values = {m_unit.m_nAirFlow, m_unit.m_nReturnAirFlow}; break;
+    case 3: values = {m_unit.m_nInnerHeight, m_unit.m_nReturnInnerHeight}; break;
+    case 4: values = {m_unit.m_dHeight, m_unit.m_dReturnHeight}; break;
+    case 5: values = {m_unit.m_dWidth, m_unit.m_dReturnWidth}; break;
+    case 6: values = {m_unit.m_nInnerWidth, m_unit.m_nReturnInnerWidth}; break;
     case 7: values = {0.0, 1.0}; break;
     default: return 0.0;
     }
     auto [supply, other] = values;
-    if (m_bSwapParts && (m_nSplitIndex != -1 || m_bStacked))
+    if (m_unit.m_bSwapParts && (m_unit.m_nSplitIndex != -1 || m_unit.m_bStacked))
         std::swap(supply, other);
 
-    const CBaseSect* reference = GetSection(m_nSplitIndex);
+    const CBaseSect* reference = GetSection(m_unit.m_nSplitIndex);
     if (!reference)
         return supply;
     if (position == 99)
@@ -82,14 +82,14 @@ double COffer::GetPartValue(int kind, int position) const
 
     const CBaseSect* section = At(position - 1);
     const bool upper = section && section->m_bOnTop;
-    if (position > m_nSplitIndex)
+    if (position > m_unit.m_nSplitIndex)
         return upper ? other : supply;
     // before the split: a heat wheel or a split mixing chamber turns the levels round
     const int code = reference->GetTypeCode();
     const bool turned = code == SectionType::RotaryRecovery || code == SectionType::ThreeDamperChamber;
     if (upper)
         return turned ? other : supply;
-    if (!turned || m_bVertical)
+    if (!turned || m_unit.m_bVertical)
         return other;
     return supply;
 }
@@ -121,12 +121,12 @@ double COffer::GetHeightPlusPanel(int position) const
 
 double COffer::GetNetHeight(int position) const
 {
-    return GetHeight(position) - TwoProfiles(m_nProfileSeries) + GetPanelThickness();
+    return GetHeight(position) - TwoProfiles(m_unit.m_nProfileSeries) + GetPanelThickness();
 }
 
 double COffer::GetWidth(int row) const
 {
-    return row < m_nSplitIndex ? m_dReturnWidth : m_dWidth;
+    return row < m_unit.m_nSplitIndex ? m_unit.m_dReturnWidth : m_unit.m_dWidth;
 }
 
 double COffer::GetWidthPlusPanel(int row) const
@@ -136,36 +136,36 @@ double COffer::GetWidthPlusPanel(int row) const
 
 double COffer::GetNetWidth(int row) const
 {
-    return GetWidth(row) - TwoProfiles(m_nProfileSeries) + GetPanelThickness();
+    return GetWidth(row) - TwoProfiles(m_unit.m_nProfileSeries) + GetPanelThickness();
 }
 
 double COffer::GetRowBaseWidth(int row) const
 {
-    return row < m_nSplitIndex ? m_nReturnInnerWidth : m_nInnerWidth;
+    return row < m_unit.m_nSplitIndex ? m_unit.m_nReturnInnerWidth : m_unit.m_nInnerWidth;
 }
 
 // --- Casing sizes -------------------------------------------------------------------------------
 
 int COffer::GetPanelThickness() const
 {
-    return PanelThicknessFromCode(m_nPanelThicknessCode);
+    return PanelThicknessFromCode(m_unit.m_nPanelThicknessCode);
 }
 
 int COffer::PanelThicknessFromCode(double code) const
 {
     if (code == -1.0)
-        code = m_nPanelThicknessCode;
+        code = m_unit.m_nPanelThicknessCode;
     return code == 1.0 ? 50 : code == 2.0 ? 100 : 0;
 }
 
 int COffer::GetProfileSize() const
 {
-    return m_nProfileSeries == 1 ? 40 : m_nProfileSeries == 2 ? 50 : 0;
+    return m_unit.m_nProfileSeries == 1 ? 40 : m_unit.m_nProfileSeries == 2 ? 50 : 0;
 }
 
 int COffer::GetBaseFrameHeight() const
 {
-    return m_nBaseType == 1 ? 0 : m_nBaseType == 3 ? 250 : 150;
+    return m_unit.m_nBaseType == 1 ? 0 : m_unit.m_nBaseType == 3 ? 250 : 150;
 }
 
 // --- Lengths and height -------------------------------------------------------------------------
@@ -175,7 +175,7 @@ int COffer::GetBaseFrameHeight() const
 // module. Upper sections add to the upper sum only (the split section to both).
 double COffer::ComputePartLength(bool returnPart)
 {
-    const int split = m_nSplitIndex;
+    const int split = m_unit.m_nSplitIndex;
     if (split == -1 && returnPart)
         return 0.0;
     const int from = split == -1 || returnPart ? 0 : split;
@@ -198,7 +198,7 @@ double COffer::ComputePartLength(bool returnPart)
         if (section->m_bOnTop || isSplit)
             upperSum += length;
         double carried = section->m_bOnTop && !isSplit ? 0.0 : length;
-        if (code == SectionType::MixingChamber && carried > m_nMaxModuleLength)
+        if (code == SectionType::MixingChamber && carried > m_figures.m_nMaxModuleLength)
             carried = section->GetFirstPartLength();
         running += TruncateToInt32(carried);
 
@@ -211,13 +211,13 @@ double COffer::ComputePartLength(bool returnPart)
             junctionAtSplit = false;
         }
         if (returnPart) {
-            if (running >= m_nMaxModuleLength && breakIndex == -1)
+            if (running >= m_figures.m_nMaxModuleLength && breakIndex == -1)
                 breakIndex = i;
             CBaseSect* next = At(i + 1);
             if (i == split - 1 && next && breakIndex == -1
-                && running + next->GetSecondPartLength() >= m_nMaxModuleLength)
+                && running + next->GetSecondPartLength() >= m_figures.m_nMaxModuleLength)
                 breakIndex = split;
-        } else if (running >= m_nMaxModuleLength && breakIndex == -1) {
+        } else if (running >= m_figures.m_nMaxModuleLength && breakIndex == -1) {
             breakIndex = i;
             const CBaseSect* before = GetPrevSection(i, 1);
             if (isSplit && before && before->GetTypeCode() == SectionType::Junction)
@@ -238,53 +238,53 @@ double COffer::ComputePartLength(bool returnPart)
 void COffer::TakeMaxModuleLength()
 {
     constexpr double kNarrowUnitWidthMm = 2275.0;
-    m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? UnitCasing().m_nMaxModuleLengthWide : UnitCasing().m_nMaxModuleLengthNarrow;
+    m_figures.m_nMaxModuleLength = GetWidthPlusPanel(99) > kNarrowUnitWidthMm ? UnitCasing().m_nMaxModuleLengthWide : UnitCasing().m_nMaxModuleLengthNarrow;
 }
 
 // A part without a valid length counts as 0 with or without a split. The parts of a vertical unit
 // stand one above the other, each with the divisions inside it; other parts follow one another.
 double COffer::ComputeUnitLength()
 {
-    m_dUnitLength = 0.0;
+    m_figures.m_dUnitLength = 0.0;
     UnitCasing().m_dModuleJointsMm = 0.0;
-    if (m_bLoading)
+    if (m_session.m_bLoading)
         return 0.0;
     const auto [firstJoints, secondJoints] = ModuleJointsOfParts(*this);
     double length = 0.0;
     double sections = 0.0;
-    if (m_nSplitIndex == -1) {
-        m_nReturnPartLength = 0;
-        m_nSupplyPartLength = 0;
+    if (m_unit.m_nSplitIndex == -1) {
+        m_figures.m_nReturnPartLength = 0;
+        m_figures.m_nSupplyPartLength = 0;
         sections = std::max(ComputePartLength(false), 0.0);
         length = sections + secondJoints;
     } else {
-        m_nReturnPartLength = TruncateToInt32(ComputePartLength(true));
-        m_nSupplyPartLength = TruncateToInt32(ComputePartLength(false));
-        if (m_nReturnPartLength >= 0 && m_nSupplyPartLength >= 0) {
-            const double first = m_nReturnPartLength;
-            const double second = m_nSupplyPartLength;
-            sections = m_bVertical ? std::max(first, second) : first + second;
-            length = m_bVertical ? std::max(first + firstJoints, second + secondJoints)
+        m_figures.m_nReturnPartLength = TruncateToInt32(ComputePartLength(true));
+        m_figures.m_nSupplyPartLength = TruncateToInt32(ComputePartLength(false));
+        if (m_figures.m_nReturnPartLength >= 0 && m_figures.m_nSupplyPartLength >= 0) {
+            const double first = m_figures.m_nReturnPartLength;
+            const double second = m_figures.m_nSupplyPartLength;
+            sections = m_unit.m_bVertical ? std::max(first, second) : first + second;
+            length = m_unit.m_bVertical ? std::max(first + firstJoints, second + secondJoints)
                                  : sections + firstJoints + secondJoints;
         }
     }
     UnitCasing().m_dModuleJointsMm = length - sections;
-    m_dUnitLength = length + TwoProfiles(m_nProfileSeries);
-    return m_dUnitLength;
+    m_figures.m_dUnitLength = length + TwoProfiles(m_unit.m_nProfileSeries);
+    return m_figures.m_dUnitLength;
 }
 
 double COffer::ComputeUnitHeight()
 {
-    if (m_nIdModel == -1)
+    if (m_unit.m_nIdModel == -1)
         return 0.0;
-    if ((m_nSplitIndex != -1 && m_bVertical) || m_bStacked) {
-        m_dUnitHeight = m_dReturnHeight + m_dHeight + 2 * GetPanelThickness();
+    if ((m_unit.m_nSplitIndex != -1 && m_unit.m_bVertical) || m_unit.m_bStacked) {
+        m_unit.m_dUnitHeight = m_unit.m_dReturnHeight + m_unit.m_dHeight + 2 * GetPanelThickness();
     } else {
-        m_dUnitHeight = std::max(m_dHeight, m_dReturnHeight);
+        m_unit.m_dUnitHeight = std::max(m_unit.m_dHeight, m_unit.m_dReturnHeight);
         for (const auto& section : m_arrSections)
-            m_dUnitHeight = std::max(m_dUnitHeight, section->GetHeight());
+            m_unit.m_dUnitHeight = std::max(m_unit.m_dUnitHeight, section->GetHeight());
     }
-    return m_dUnitHeight;
+    return m_unit.m_dUnitHeight;
 }
 
 QString COffer::BuildUnitCode(int index) const
@@ -298,7 +298,7 @@ QString COffer::BuildUnitCode(int index) const
         default: break;
         }
     }
-    return prefix + (index < m_nSplitIndex ? m_strReturnModelCode : m_strModelCode);
+    return prefix + (index < m_unit.m_nSplitIndex ? m_unit.m_strReturnModelCode : m_unit.m_strModelCode);
 }
 
 // --- Setters of the parts -----------------------------------------------------------------------
@@ -307,28 +307,28 @@ QString COffer::BuildUnitCode(int index) const
 int COffer::SetWidthFromOuter(double outerWidth)
 {
     const int allowance = GetPanelThickness();
-    m_dWidth = outerWidth - allowance;
+    m_unit.m_dWidth = outerWidth - allowance;
     return allowance;
 }
 
 int COffer::SetReturnWidthFromOuter(double outerWidth)
 {
     const int allowance = GetPanelThickness();
-    m_dReturnWidth = outerWidth - allowance;
+    m_unit.m_dReturnWidth = outerWidth - allowance;
     return allowance;
 }
 
 int COffer::SetHeightFromOuter(double outerHeight)
 {
     const int thickness = GetPanelThickness();
-    m_dHeight = outerHeight - thickness;
+    m_unit.m_dHeight = outerHeight - thickness;
     return thickness;
 }
 
 int COffer::SetReturnHeightFromOuter(double outerHeight)
 {
     const int thickness = GetPanelThickness();
-    m_dReturnHeight = outerHeight - thickness;
+    m_unit.m_dReturnHeight = outerHeight - thickness;
     return thickness;
 }
 
@@ -337,24 +337,24 @@ void COffer::SetPartModelData(bool firstPart, const QString& modelCode, double f
                               qint16 innerWidth)
 {
     if (firstPart) {
-        m_strModelCode = modelCode;
-        m_dFaceVelocity = faceVelocity;
-        m_nModelNumber = modelNumber;
-        m_dHeight = height;
-        m_nInnerHeight = innerHeight;
-        m_dWidth = width;
-        m_nInnerWidth = innerWidth;
+        m_unit.m_strModelCode = modelCode;
+        m_unit.m_dFaceVelocity = faceVelocity;
+        m_unit.m_nModelNumber = modelNumber;
+        m_unit.m_dHeight = height;
+        m_unit.m_nInnerHeight = innerHeight;
+        m_unit.m_dWidth = width;
+        m_unit.m_nInnerWidth = innerWidth;
     } else {
-        m_dReturnFaceVelocity = faceVelocity;
+        m_figures.m_dReturnFaceVelocity = faceVelocity;
     }
-    if (!firstPart || m_nSplitIndex != -1) {
-        m_strReturnModelCode = m_strModelCode;
-        m_nReturnModelNumber = m_nModelNumber;
-        m_dReturnWidth = m_dWidth;
-        m_dReturnHeight = m_dHeight;
-        m_nReturnInnerHeight = m_nInnerHeight;
-        m_nReturnInnerWidth = m_nInnerWidth;
-        m_nIdReturnModel = m_nIdModel;
+    if (!firstPart || m_unit.m_nSplitIndex != -1) {
+        m_unit.m_strReturnModelCode = m_unit.m_strModelCode;
+        m_unit.m_nReturnModelNumber = m_unit.m_nModelNumber;
+        m_unit.m_dReturnWidth = m_unit.m_dWidth;
+        m_unit.m_dReturnHeight = m_unit.m_dHeight;
+        m_unit.m_nReturnInnerHeight = m_unit.m_nInnerHeight;
+        m_unit.m_nReturnInnerWidth = m_unit.m_nInnerWidth;
+        m_unit.m_nIdReturnModel = m_unit.m_nIdModel;
     }
     LoadMachinePanelLimits();
 }
@@ -362,17 +362,17 @@ void COffer::SetPartModelData(bool firstPart, const QString& modelCode, double f
 void COffer::SetAirFlow(int airFlow, int position)
 {
     if (position == 99)
-        m_nAirFlow = airFlow;
+        m_unit.m_nAirFlow = airFlow;
     else if (position == -1 || position == -2)
-        m_nReturnAirFlow = airFlow;
+        m_unit.m_nReturnAirFlow = airFlow;
 }
 
 double COffer::GetSplitDrawingOffset()
 {
     double offset = 0.0;
-    for (int i = 0; i < std::min(m_nSplitIndex, GetSectionCount()); ++i) {
+    for (int i = 0; i < std::min(m_unit.m_nSplitIndex, GetSectionCount()); ++i) {
         CBaseSect* section = At(i);
-        const int length = section->DrawSection(nullptr, m_nDrawX, 10, 0, 110, false);
+        const int length = section->DrawSection(nullptr, m_drawing.m_nDrawX, 10, 0, 110, false);
         offset += section->m_bOnTop ? length : -length;
     }
     return offset;

@@ -64,13 +64,13 @@ Section* StoredExtraSection(const COffer& offer, int position)
 CDBCmdBase& COffer::GetSession() const
 {
     AppSessions& sessions = appSessions();
-    return m_bTemplateMode ? static_cast<CDBCmdBase&>(sessions.m_dbTemplate) : sessions.m_dbOfferte;
+    return m_session.m_bTemplateMode ? static_cast<CDBCmdBase&>(sessions.m_dbTemplate) : sessions.m_dbOfferte;
 }
 
 void COffer::DiscardUnit()
 {
     ClearSections();
-    m_nIdUnitRow = -1;
+    m_units.m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
     m_bUnsavedChanges = false;
 }
@@ -87,12 +87,12 @@ bool COffer::LoadOffer(int idOffer, int idUnitRow)
         return false;
     if (!LoadOfferHeader(idOffer))
         return false;
-    m_curUnitPrice = Currency();
+    m_figures.m_curUnitPrice = Currency();
     // the header read is this offer's, whatever becomes of its units
-    m_nIdOffer = idOffer;
-    if (!LoadUnitList(idOffer) || m_arrUnitRows.isEmpty())
+    m_header.m_nIdOffer = idOffer;
+    if (!LoadUnitList(idOffer) || m_units.m_arrUnitRows.isEmpty())
         return false;
-    return LoadUnit(idUnitRow == -1 ? m_arrUnitRows.first().IDOFFERRIGHE : idUnitRow);
+    return LoadUnit(idUnitRow == -1 ? m_units.m_arrUnitRows.first().IDOFFERRIGHE : idUnitRow);
 }
 
 bool COffer::UnitBelongsToOffer(int idUnitRow, int idOffer) const
@@ -124,41 +124,41 @@ bool COffer::LoadOfferHeader(int idOffer)
 
 void COffer::ReadOfferHeader(const CRowset& row)
 {
-    if (!m_bTemplateMode) {
-        m_dtOffer = QDateTime(row.toDate(QStringLiteral("DataOfferta")), QTime(0, 0));
-        m_strCustomer = row.text(QStringLiteral("CLIENTE"));
-        m_strLocality = row.text(QStringLiteral("LOCALITA"));
-        m_strCustomerRef = row.text(QStringLiteral("RIFERIMENTO"));
-        m_strAttention = row.text(QStringLiteral("ATTENZIONE"));
-        m_strCopyTo = row.text(QStringLiteral("COPIA"));
-        m_nYear = row.toShort(QStringLiteral("ANNO"));
-        m_strProgrs = row.text(QStringLiteral("ProgrS"));
-        m_dOfferDiscount1 = row.toDouble(QStringLiteral("SCONTO1"));
-        m_dOfferDiscount2 = row.toDouble(QStringLiteral("SCONTO2"));
-        m_dOfferDiscount3 = row.toDouble(QStringLiteral("SCONTO3"));
-        for (int i = 0; i < int(m_strHeaderLines.size()); ++i)
-            m_strHeaderLines[size_t(i)] = row.text(QStringLiteral("RIGA%1").arg(i + 1));
-        m_bHeaderFlag = row.toShort(QStringLiteral("FLAGTESTATA")) != 0;
-        m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+    if (!m_session.m_bTemplateMode) {
+        m_header.m_dtOffer = QDateTime(row.toDate(QStringLiteral("DataOfferta")), QTime(0, 0));
+        m_header.m_strCustomer = row.text(QStringLiteral("CLIENTE"));
+        m_header.m_strLocality = row.text(QStringLiteral("LOCALITA"));
+        m_header.m_strCustomerRef = row.text(QStringLiteral("RIFERIMENTO"));
+        m_header.m_strAttention = row.text(QStringLiteral("ATTENZIONE"));
+        m_header.m_strCopyTo = row.text(QStringLiteral("COPIA"));
+        m_header.m_nYear = row.toShort(QStringLiteral("ANNO"));
+        m_header.m_strProgrs = row.text(QStringLiteral("ProgrS"));
+        m_header.m_dOfferDiscount1 = row.toDouble(QStringLiteral("SCONTO1"));
+        m_header.m_dOfferDiscount2 = row.toDouble(QStringLiteral("SCONTO2"));
+        m_header.m_dOfferDiscount3 = row.toDouble(QStringLiteral("SCONTO3"));
+        for (int i = 0; i < int(m_header.m_strHeaderLines.size()); ++i)
+            m_header.m_strHeaderLines[size_t(i)] = row.text(QStringLiteral("RIGA%1").arg(i + 1));
+        m_header.m_bHeaderFlag = row.toShort(QStringLiteral("FLAGTESTATA")) != 0;
+        m_header.m_strOfferNumber = QStringLiteral("%1-%2").arg(m_header.m_nYear).arg(m_header.m_strProgrs);
     }
     // an offer that came in through the transfer file: who sent it, from where
     const bool imported = !row.isNull(QStringLiteral("CODICEIMPORT"));
-    m_strHeaderCode = imported ? row.text(QStringLiteral("CODICEIMPORT")) : QString();
-    m_nHeaderNumber1 = imported ? row.toShort(QStringLiteral("ANNOIMPORT")) : qint16(0);
-    m_nHeaderNumber2 = imported ? row.toShort(QStringLiteral("PROGRIMPORT")) : qint16(0);
-    m_strHeaderDescr = imported ? row.text(QStringLiteral("FILEIMPORT")) : QString();
+    m_header.m_strHeaderCode = imported ? row.text(QStringLiteral("CODICEIMPORT")) : QString();
+    m_header.m_nHeaderNumber1 = imported ? row.toShort(QStringLiteral("ANNOIMPORT")) : qint16(0);
+    m_header.m_nHeaderNumber2 = imported ? row.toShort(QStringLiteral("PROGRIMPORT")) : qint16(0);
+    m_header.m_strHeaderDescr = imported ? row.text(QStringLiteral("FILEIMPORT")) : QString();
 }
 
 bool COffer::LoadUnitList(int idOffer)
 {
-    m_arrUnitRows.clear();
+    m_units.m_arrUnitRows.clear();
     CRowset rows;
     if (!GetSession().query(QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, POSMACCHINA FROM OFFERTE_RIGHE "
                                            "WHERE IDOffer = ? ORDER BY POSMACCHINA, IDOFFERRIGHE"),
                             {idOffer}, rows))
         return false;
     for (bool more = rows.moveFirst(); more; more = rows.moveNext())
-        m_arrUnitRows.append({rows.toLong(1), rows.text(2), rows.toLong(3)});
+        m_units.m_arrUnitRows.append({rows.toLong(1), rows.text(2), rows.toLong(3)});
     return true;
 }
 
@@ -168,16 +168,16 @@ bool COffer::LoadUnit(int idUnitRow)
     CRowset row;
     if (!GetSession().query(QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idUnitRow}, row))
         return false;
-    m_nSplitIndex = -1;
+    m_unit.m_nSplitIndex = -1;
     bool loaded = false;
     if (!row.hasRow()) {
         platform::showMessage(QStringLiteral("Problemi nel caricamento dell'offerta"));
     } else {
         ReadUnitRow(row);
         // a stored unit: saving it changes it where it stands
-        m_bNewOffer = false;
-        m_bNewUnit = false;
-        loaded = m_bTemplateMode || LoadExtraPricesAndGlossary(GetSession(), idUnitRow);
+        m_session.m_bNewOffer = false;
+        m_session.m_bNewUnit = false;
+        loaded = m_session.m_bTemplateMode || LoadExtraPricesAndGlossary(GetSession(), idUnitRow);
         // the air treatment is not stored with a unit: the one of the unit before is not this
         // unit's, which starts from the defaults for its own air flow as a new unit does
         ResetAirDesignData();
@@ -185,7 +185,7 @@ bool COffer::LoadUnit(int idUnitRow)
     LoadPackingTime();
     LoadMachinePanelLimits();
     if (loaded)
-        m_nIdUnitRow = idUnitRow;
+        m_units.m_nIdUnitRow = idUnitRow;
     return loaded;
 }
 
@@ -197,91 +197,91 @@ void COffer::ReadUnitRow(const CRowset& row)
     const auto text = [&row](const char* column) { return row.text(QString::fromLatin1(column)); };
     const auto isNull = [&row](const char* column) { return row.isNull(QString::fromLatin1(column)); };
 
-    m_nIdModel = whole("IDMacchina");
-    m_nIdCurrency = whole("IDValuta");
-    m_dExchangeRate = real("cambio");
-    m_nAirFlow = whole("Portata");
-    m_nModelNumber = whole("NumeroMacchina");
-    m_strModelCode = text("sigla");
-    m_dWidth = real("Base");
-    m_dHeight = real("Altezza");
-    m_nInnerHeight = small("Alt1");
-    m_nInnerWidth = small("Base1");
-    m_dUnitHeight = real("AltezzaMacchina");
-    m_nIdReturnModel = whole("IDAhuRip");
-    m_nReturnAirFlow = whole("Portatarip");
-    m_nReturnModelNumber = whole("NumeroMacchinaRip");
-    m_strReturnModelCode = text("siglaRip");
-    m_dReturnWidth = real("Baserip");
-    m_dReturnHeight = real("AltezzaRip");
-    m_nReturnInnerHeight = qint16(TruncateToInt32(real("Alt1Rip")));
-    m_nReturnInnerWidth = qint16(TruncateToInt32(real("Base1Rip")));
-    m_bVertical = whole("Verticale") != 0;
+    m_unit.m_nIdModel = whole("IDMacchina");
+    m_unit.m_nIdCurrency = whole("IDValuta");
+    m_unit.m_dExchangeRate = real("cambio");
+    m_unit.m_nAirFlow = whole("Portata");
+    m_unit.m_nModelNumber = whole("NumeroMacchina");
+    m_unit.m_strModelCode = text("sigla");
+    m_unit.m_dWidth = real("Base");
+    m_unit.m_dHeight = real("Altezza");
+    m_unit.m_nInnerHeight = small("Alt1");
+    m_unit.m_nInnerWidth = small("Base1");
+    m_unit.m_dUnitHeight = real("AltezzaMacchina");
+    m_unit.m_nIdReturnModel = whole("IDAhuRip");
+    m_unit.m_nReturnAirFlow = whole("Portatarip");
+    m_unit.m_nReturnModelNumber = whole("NumeroMacchinaRip");
+    m_unit.m_strReturnModelCode = text("siglaRip");
+    m_unit.m_dReturnWidth = real("Baserip");
+    m_unit.m_dReturnHeight = real("AltezzaRip");
+    m_unit.m_nReturnInnerHeight = qint16(TruncateToInt32(real("Alt1Rip")));
+    m_unit.m_nReturnInnerWidth = qint16(TruncateToInt32(real("Base1Rip")));
+    m_unit.m_bVertical = whole("Verticale") != 0;
     g_nZoomFactor = small("Zoomfactor");
     g_dRatioYX = real("Rappyx");
     g_bPrintScaledPrn = small("PrintScaledPrn") != 0;
     g_bDrawXScaledPrn = small("DrawXScaledPrn") != 0;
-    m_nInnerMaterial = small("MatInterno");
-    m_nOuterMaterial = small("MatEsterno");
-    m_nInsulation = small("Isolante");
-    m_nPanelThicknessCode = small("SpessorePannelli");
-    m_nConstruction = small("Costruzione");
-    m_nScrews = small("Viteria");
-    m_nInfill = small("Tamponamenti");
-    m_nProfileSeries = small("Serie");
-    m_dFaceVelocity = real("Velgas");
-    m_nTechCompartment = small("VanoTecnico");
-    m_dDiscount = real("Sconto");
-    m_nUnitCount = small("NMACCHINE");
-    m_nExecution = small("ESECUZIONE");
-    m_nBaseType = isNull("Basamento") ? 3 : small("Basamento");
+    m_unit.m_nInnerMaterial = small("MatInterno");
+    m_unit.m_nOuterMaterial = small("MatEsterno");
+    m_unit.m_nInsulation = small("Isolante");
+    m_unit.m_nPanelThicknessCode = small("SpessorePannelli");
+    m_unit.m_nConstruction = small("Costruzione");
+    m_unit.m_nScrews = small("Viteria");
+    m_unit.m_nInfill = small("Tamponamenti");
+    m_unit.m_nProfileSeries = small("Serie");
+    m_unit.m_dFaceVelocity = real("Velgas");
+    m_unit.m_nTechCompartment = small("VanoTecnico");
+    m_unit.m_dDiscount = real("Sconto");
+    m_unit.m_nUnitCount = small("NMACCHINE");
+    m_unit.m_nExecution = small("ESECUZIONE");
+    m_unit.m_nBaseType = isNull("Basamento") ? 3 : small("Basamento");
     if (isNull("latoispezione")) {
-        m_nInspectionSide = 1;
-        m_nConnectionSide = 1;
+        m_unit.m_nInspectionSide = 1;
+        m_unit.m_nConnectionSide = 1;
     } else {
-        m_nInspectionSide = std::min<qint32>(small("latoispezione"), 1);
-        m_nConnectionSide = std::min<qint32>(small("latoattacchi"), 1);
+        m_unit.m_nInspectionSide = std::min<qint32>(small("latoispezione"), 1);
+        m_unit.m_nConnectionSide = std::min<qint32>(small("latoattacchi"), 1);
     }
-    m_nAutoJunction = isNull("AUTOGIUNZIONE") || small("AUTOGIUNZIONE") != 0 ? 1 : 0;
-    m_nDrainPanMaterial = isNull("matBacinella") || small("matBacinella") < 1 ? qint16(3) : small("matBacinella");
-    m_nPacking = small("IMBALLAGGIO");
-    m_dDiscount1 = real("SCONTO1");
-    m_dDiscount2 = real("SCONTO2");
-    m_dMaxFaceVelocity = real("VELMAXAIR");
-    m_dPreviousPrice = real("PREZZOPREC");
-    m_nSplitMarkPos = isNull("POSSOVRAPPOSTA") ? qint16(-1) : qint16(whole("POSSOVRAPPOSTA"));
-    m_nMonoblock = qint16(whole("MONOBLOCCO"));
-    m_curTransport = DoubleToCurrency(real("PRZTRASP"));
-    m_bSwapParts = TruncateToInt32(real("INVERTIMANDATA"));
+    m_unit.m_nAutoJunction = isNull("AUTOGIUNZIONE") || small("AUTOGIUNZIONE") != 0 ? 1 : 0;
+    m_unit.m_nDrainPanMaterial = isNull("matBacinella") || small("matBacinella") < 1 ? qint16(3) : small("matBacinella");
+    m_unit.m_nPacking = small("IMBALLAGGIO");
+    m_unit.m_dDiscount1 = real("SCONTO1");
+    m_unit.m_dDiscount2 = real("SCONTO2");
+    m_unit.m_dMaxFaceVelocity = real("VELMAXAIR");
+    m_unit.m_dPreviousPrice = real("PREZZOPREC");
+    m_unit.m_nSplitMarkPos = isNull("POSSOVRAPPOSTA") ? qint16(-1) : qint16(whole("POSSOVRAPPOSTA"));
+    m_unit.m_nMonoblock = qint16(whole("MONOBLOCCO"));
+    m_unit.m_curTransport = DoubleToCurrency(real("PRZTRASP"));
+    m_unit.m_bSwapParts = TruncateToInt32(real("INVERTIMANDATA"));
     const qint16 damperMaterial = small("MATSERRANDE");
-    m_nDamperMaterial = damperMaterial >= 1 && damperMaterial <= 5 ? damperMaterial : qint16(1);
+    m_unit.m_nDamperMaterial = damperMaterial >= 1 && damperMaterial <= 5 ? damperMaterial : qint16(1);
 
     // A unit template keeps the reference, the place and the terms of the offer it is opened in.
     // The commercial terms belong to the offer: the first unit holds them.
-    if (!m_bTemplateMode) {
-        m_strReference = text("Riferimento");
+    if (!m_session.m_bTemplateMode) {
+        m_unit.m_strReference = text("Riferimento");
         const qint32 place = whole("POSMACCHINA");
-        m_nUnitPos = std::max<qint32>(place, 1);
+        m_unit.m_nUnitPos = std::max<qint32>(place, 1);
         if (place <= 1) {
-            m_strValidity = text("VALIDITA");
-            m_strDelivery = text("CONSEGNA");
-            m_strPayment = text("PAGAMENTO");
-            m_strWarranty = text("GARANZIA");
-            m_strNotes = text("NOTE");
-            m_strTransport = text("TRASPORTO");
+            m_header.m_strValidity = text("VALIDITA");
+            m_header.m_strDelivery = text("CONSEGNA");
+            m_header.m_strPayment = text("PAGAMENTO");
+            m_header.m_strWarranty = text("GARANZIA");
+            m_header.m_strNotes = text("NOTE");
+            m_header.m_strTransport = text("TRASPORTO");
         }
     }
 
-    const double returnInnerArea = double(m_nReturnInnerHeight) * m_nReturnInnerWidth;
+    const double returnInnerArea = double(m_unit.m_nReturnInnerHeight) * m_unit.m_nReturnInnerWidth;
     if (returnInnerArea > 0.0)
-        m_dReturnFaceVelocity = m_nReturnAirFlow / (returnInnerArea / 1000000.0) / 3600.0;
+        m_figures.m_dReturnFaceVelocity = m_unit.m_nReturnAirFlow / (returnInnerArea / 1000000.0) / 3600.0;
 }
 
 bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)
 {
     // both kinds of line in one statement: kind 1 the extra prices, kind 2 the glossary lines
     constexpr int kExtraPrice = 1;
-    m_arrExtraPrices.clear();
+    m_lines.m_arrExtraPrices.clear();
     CRowset rows;
     if (!session.query(QStringLiteral("SELECT 1 AS KIND, DESCR, PREZZO, NULL AS GLOSSARIO, NULL AS SCONTO, NULL AS NUMERO, "
                                       "ORDINE AS LINEORDER FROM EXTRA_PREZZI WHERE IDOFFERTA = ? "
@@ -289,12 +289,12 @@ bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)
                                       "FROM \"OFFERTE GLOSSARIO\" WHERE IDSEZOFFERTA = ? ORDER BY 1, 7"),
                        {idUnitRow, idUnitRow}, rows))
         return false;
-    m_arrGlossaryLines.clear();
+    m_lines.m_arrGlossaryLines.clear();
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         if (rows.toShort(1) == kExtraPrice)
-            m_arrExtraPrices.append({rows.text(2), rows.toCurrency(3)});
+            m_lines.m_arrExtraPrices.append({rows.text(2), rows.toCurrency(3)});
         else
-            m_arrGlossaryLines.append({rows.text(2), rows.toCurrency(3), rows.toShort(5), rows.toShort(6), rows.text(4)});
+            m_lines.m_arrGlossaryLines.append({rows.text(2), rows.toCurrency(3), rows.toShort(5), rows.toShort(6), rows.text(4)});
     }
     return true;
 }
@@ -307,14 +307,14 @@ QString COffer::BuildSectionsQuery()
 
 bool COffer::LoadUnitSections(ProgressIndicator* progress)
 {
-    if (m_nIdUnitRow == -1)
+    if (m_units.m_nIdUnitRow == -1)
         return false;
     // the stored rows are the whole unit: what an earlier load built goes, so nothing is loaded twice
     ClearSections();
-    m_nSplitIndex = -1;
+    m_unit.m_nSplitIndex = -1;
     CDBCmdBase& session = GetSession();
     CRowset rows;
-    if (!session.query(BuildSectionsQuery(), {m_nIdUnitRow}, rows)) {
+    if (!session.query(BuildSectionsQuery(), {m_units.m_nIdUnitRow}, rows)) {
         // a server that cannot be reached has said so
         if (!session.connectionLost())
             platform::showMessage(QStringLiteral("Can't open selected offer"));
@@ -322,16 +322,16 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         return false;
     }
     CRowset accessoryRows;
-    if (!session.query(CBaseSect::UnitAccessoryRowsQuery(), {m_nIdUnitRow}, accessoryRows)) {
+    if (!session.query(CBaseSect::UnitAccessoryRowsQuery(), {m_units.m_nIdUnitRow}, accessoryRows)) {
         DiscardUnit();
         return false;
     }
     if (progress)
         progress->SetRangeAndStep(0, rows.rowCount(), 1);
 
-    m_bLoading = true;
-    m_bUnitReady = false;
-    m_bStacked = false;
+    m_session.m_bLoading = true;
+    m_session.m_bUnitReady = false;
+    m_unit.m_bStacked = false;
     bool whole = true;
     for (bool more = rows.moveFirst(); more && whole; more = rows.moveNext()) {
         if (rows.toShort(QStringLiteral("Crea")) != 0)
@@ -348,27 +348,27 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         section->m_bOnTop = rows.toLong(QStringLiteral("MTOP")) != 0;
         section->m_bDoubleUnit = rows.toShort(QStringLiteral("DOUBLEUNIT")) != 0;
         if (section->m_bDoubleUnit)
-            m_nSplitMarkPos = qint16(section->GetPosition() + 1);
+            m_unit.m_nSplitMarkPos = qint16(section->GetPosition() + 1);
         if (progress)
             progress->SetText(section->m_strName);
         // a section of the return part takes the unit's model when the return part has none
         const int index = GetSectionCount() - 1;
-        const qint32 model = index < m_nSplitIndex && m_nIdReturnModel > 0 ? m_nIdReturnModel : m_nIdModel;
+        const qint32 model = index < m_unit.m_nSplitIndex && m_unit.m_nIdReturnModel > 0 ? m_unit.m_nIdReturnModel : m_unit.m_nIdModel;
         if (model > 0)
             section->LoadMachineData(model);
         const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
         section->m_arrChildKeys = ChildKeys(rows);
         CBaseSect::MoveToSectionRows(accessoryRows, idSezOfferta);
-        whole = section->LoadFromOffer(accessoryRows, m_nIdOffer, idSezOfferta);
+        whole = section->LoadFromOffer(accessoryRows, m_header.m_nIdOffer, idSezOfferta);
         if (section->m_bOnTop)
-            m_bStacked = true;
+            m_unit.m_bStacked = true;
         if (progress)
             progress->StepIt();
     }
     if (whole) {
         RebuildJunctionInspectionLists();
         // the recompute that follows the rebuild acts on a whole unit
-        m_bUnitReady = true;
+        m_session.m_bUnitReady = true;
         // the casing's panel limits, which a recompute of the unit's model sets, before the
         // sections restore what depends on them
         TakePanelLimits();
@@ -376,9 +376,9 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         if (m_pViews)
             m_pViews->UnitRebuilt();
     }
-    m_bUnitReady = true;
-    m_bLoading = false;
-    if (!whole || !LoadExtraJunctionsAndInspections(session, m_nIdUnitRow)) {
+    m_session.m_bUnitReady = true;
+    m_session.m_bLoading = false;
+    if (!whole || !LoadExtraJunctionsAndInspections(session, m_units.m_nIdUnitRow)) {
         DiscardUnit();
         return false;
     }
@@ -419,15 +419,15 @@ bool COffer::LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow
                                       "FROM EXTRA_ISPEZIONI WHERE IDOFFERRIGHE = ? ORDER BY 1, 3"),
                        {idUnitRow, idUnitRow}, rows))
         return false;
-    m_arrExtraJunctions.clear();
-    m_arrExtraInspections.clear();
+    m_lines.m_arrExtraJunctions.clear();
+    m_lines.m_arrExtraInspections.clear();
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         const int position = rows.toShort(2);
         if (rows.toShort(1) == kJunction) {
             if (auto* junction = StoredExtraSection<CGiunzioneSect>(*this, position))
-                m_arrExtraJunctions.append(junction);
+                m_lines.m_arrExtraJunctions.append(junction);
         } else if (auto* inspection = StoredExtraSection<CIspezione>(*this, position)) {
-            m_arrExtraInspections.append(inspection);
+            m_lines.m_arrExtraInspections.append(inspection);
         }
     }
     RebuildJunctionInspectionLists();

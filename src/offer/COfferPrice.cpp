@@ -63,7 +63,7 @@ double NextHundredAbove(double v)
 double COffer::GetPackingVolume()
 {
     const double profiles = 2.0 * GetProfileSize();
-    const double baseAllowance = m_nBaseType == 1 ? 0.0 : 150.0;
+    const double baseAllowance = m_unit.m_nBaseType == 1 ? 0.0 : 150.0;
     double total = 0.0;
     for (infoPannelliSezione& module : UnitCasing().m_arrModulePanels) {
         qint16 protrusion = 0;
@@ -81,7 +81,7 @@ double COffer::GetPackingVolume()
 
 double COffer::SecondShippingPartVolume() const
 {
-    if (m_arrJunctions.isEmpty())
+    if (m_lines.m_arrJunctions.isEmpty())
         return 0.0;
     int part = 0;
     double volume = 0.0;
@@ -97,7 +97,7 @@ double COffer::SecondShippingPartVolume() const
 
 void COffer::PriceLoadedUnit()
 {
-    m_curUnitPrice = Currency();
+    m_figures.m_curUnitPrice = Currency();
     ComputeUnitWeight(true);
     if (CheckSectionsComplete())
         CreateDetailDump();
@@ -107,15 +107,15 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
 {
     ComputeUnitHeight();
     // a stale flag must not price sections that are not complete: they would count 0
-    if (!m_bAllComplete || !AreAllSectionsReady())
+    if (!m_session.m_bAllComplete || !AreAllSectionsReady())
         return kInvalidPrice;
     // what the sections' loop changes of the unit, put back when the user cancels it
-    const auto kept = std::make_tuple(m_curUnitPrice, m_curListPrice, m_arrSectionsWithoutOwnPrice, m_dWeightTotals);
-    m_curUnitPrice = Currency();
-    m_curListPrice = Currency();
+    const auto kept = std::make_tuple(m_figures.m_curUnitPrice, m_figures.m_curListPrice, m_arrSectionsWithoutOwnPrice, m_figures.m_dWeightTotals);
+    m_figures.m_curUnitPrice = Currency();
+    m_figures.m_curListPrice = Currency();
     m_arrSectionsWithoutOwnPrice.clear();
     if (m_arrSections.empty()) {
-        m_curEuroPrice = m_curCostTotal = Currency();
+        m_figures.m_curEuroPrice = m_figures.m_curCostTotal = Currency();
         // a unit whose fans were removed keeps no spectrum of them
         ComputeUnitSoundSpectrum();
         return Currency();
@@ -129,7 +129,7 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
             detail.reset();
     }
 
-    m_dWeightTotals.fill(0.0);
+    m_figures.m_dWeightTotals.fill(0.0);
     Currency sections;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect& section = *At(i);
@@ -142,8 +142,8 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
             wait->SetProgress(100 * i / GetSectionCount());
             wait->SetSecondLine(name);
             if (!wait->Continue()) {
-                std::tie(m_curUnitPrice, m_curListPrice, m_arrSectionsWithoutOwnPrice, m_dWeightTotals) = kept;
-                return m_curUnitPrice;
+                std::tie(m_figures.m_curUnitPrice, m_figures.m_curListPrice, m_arrSectionsWithoutOwnPrice, m_figures.m_dWeightTotals) = kept;
+                return m_figures.m_curUnitPrice;
             }
         }
         // the pieces are developed before the price reads them, the work is timed after
@@ -151,10 +151,10 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
         Currency price;
         section.ComputePrice(price);
         section.ComputeWorkHours();
-        m_dWeightTotals[0] += section.GetAccessoryWorkHours();
-        m_dWeightTotals[1] += section.GetExtraWeightB();
+        m_figures.m_dWeightTotals[0] += section.GetAccessoryWorkHours();
+        m_figures.m_dWeightTotals[1] += section.GetExtraWeightB();
         if (price < Currency()) {
-            m_curUnitPrice = m_curListPrice = m_curEuroPrice = m_curCostTotal = kInvalidPrice;
+            m_figures.m_curUnitPrice = m_figures.m_curListPrice = m_figures.m_curEuroPrice = m_figures.m_curCostTotal = kInvalidPrice;
             // the dump shows the section that could not be priced, and nothing after it
             if (detail) {
                 detail->AddSection(section);
@@ -175,45 +175,45 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
         for (int i = 0; i < GetSectionCount(); ++i)
             detail->AddSection(*At(i));
     }
-    m_dPackingVolume = GetPackingVolume();
-    m_dOfferTransportFactor = SecondShippingPartVolume();
+    m_figures.m_dPackingVolume = GetPackingVolume();
+    m_figures.m_dOfferTransportFactor = SecondShippingPartVolume();
 
     // the technical compartment has no price of its own yet: the sheet says so
     Currency extras;
-    for (const przextra& line : std::as_const(m_arrExtraPrices))
+    for (const przextra& line : std::as_const(m_lines.m_arrExtraPrices))
         extras += line.PREZZO;
 
     Currency glossary;
-    for (const przgloss& line : std::as_const(m_arrGlossaryLines))
+    for (const przgloss& line : std::as_const(m_lines.m_arrGlossaryLines))
         glossary += (line.PREZZO - DividedBy(line.PREZZO, 100) * line.SCONTO) * line.NUMERO;
 
-    m_curTransportCost = TimesPackingVolume(m_curTransport, m_dPackingVolume);
-    Currency total = sections + extras + m_curTransportCost + glossary;
-    m_curListPrice = RoundedUpFromFiveCents(total);
+    m_figures.m_curTransportCost = TimesPackingVolume(m_unit.m_curTransport, m_figures.m_dPackingVolume);
+    Currency total = sections + extras + m_figures.m_curTransportCost + glossary;
+    m_figures.m_curListPrice = RoundedUpFromFiveCents(total);
 
-    for (double* discount : {&m_dDiscount, &m_dDiscount1, &m_dDiscount2}) {
+    for (double* discount : {&m_unit.m_dDiscount, &m_unit.m_dDiscount1, &m_unit.m_dDiscount2}) {
         if (*discount > 100.0)
             *discount = 0.0;
         total = Discounted(total, *discount);
     }
-    m_curEuroPrice = RoundedUpFromFiveCents(total);
+    m_figures.m_curEuroPrice = RoundedUpFromFiveCents(total);
 
-    if (m_nIdCurrency == kBaseCurrency) {
-        m_curUnitPrice = m_curEuroPrice;
-    } else if (!(m_dExchangeRate > 0.0)) {
-        m_curUnitPrice = kInvalidPrice;
+    if (m_unit.m_nIdCurrency == kBaseCurrency) {
+        m_figures.m_curUnitPrice = m_figures.m_curEuroPrice;
+    } else if (!(m_unit.m_dExchangeRate > 0.0)) {
+        m_figures.m_curUnitPrice = kInvalidPrice;
     } else {
         // to the nearest ten units of the unit's currency
-        const double hundreds = CurrencyToDouble(total) / m_dExchangeRate / 100.0;
+        const double hundreds = CurrencyToDouble(total) / m_unit.m_dExchangeRate / 100.0;
         const qint64 tenths = std::llround(RoundToDecimals(hundreds, 1) * 10.0);
-        m_curUnitPrice = Currency(tenths * 10, 0);
+        m_figures.m_curUnitPrice = Currency(tenths * 10, 0);
     }
-    m_curCostTotal = m_curUnitPrice;
+    m_figures.m_curCostTotal = m_figures.m_curUnitPrice;
     if (detail) {
-        detail->AddPriceBlock({sections, extras, m_curUnitPrice});
+        detail->AddPriceBlock({sections, extras, m_figures.m_curUnitPrice});
         detail->AddProductionList();
         detail->Write();
     }
     ComputeUnitSoundSpectrum();
-    return m_curUnitPrice;
+    return m_figures.m_curUnitPrice;
 }

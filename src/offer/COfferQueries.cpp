@@ -31,13 +31,13 @@ constexpr int kTextProductionBuildFailed = 994400;  // "The production data of t
 // another treatment section. The compartment is at least 200 mm.
 int COffer::GetTechnicalCompartmentLength() const
 {
-    if (m_nTechCompartment == 0)
+    if (m_unit.m_nTechCompartment == 0)
         return 0;
-    if (m_nTechCompartment == 1)
-        return TruncateToInt32(m_dUnitLength);
+    if (m_unit.m_nTechCompartment == 1)
+        return TruncateToInt32(m_figures.m_dUnitLength);
     const int count = GetSectionCount();
     int length = 0;
-    for (int i = std::max(m_nSplitIndex, 0); i < count; ++i) {
+    for (int i = std::max(m_unit.m_nSplitIndex, 0); i < count; ++i) {
         CBaseSect* section = At(i);
         bool counts = false;
         switch (section->GetTypeCode()) {
@@ -66,8 +66,8 @@ int COffer::GetTechnicalCompartmentLength() const
 
 bool COffer::WeighSections()
 {
-    m_dUnitWeight = 0.0;
-    if (m_nIdModel < 0 || m_bLoading)
+    m_figures.m_dUnitWeight = 0.0;
+    if (m_unit.m_nIdModel < 0 || m_session.m_bLoading)
         return false;
     for (const auto& section : m_arrSections) {
         // the weight reads the sheet-metal pieces as developed for the unit's size now, which
@@ -76,9 +76,9 @@ bool COffer::WeighSections()
         const double weight = section->GetWeight();
         if (weight < 0.0)
             return false;
-        m_dUnitWeight += weight;
+        m_figures.m_dUnitWeight += weight;
     }
-    m_dSectionsWeight = m_dUnitWeight;
+    m_figures.m_dSectionsWeight = m_figures.m_dUnitWeight;
     return true;
 }
 
@@ -87,12 +87,12 @@ void COffer::AddCasingWeights()
     const QList<double>& weights = UnitCasing().m_arrCasingWeights;
     const auto addItems = [this, &weights](int first, int last) {
         for (int i = first; i <= last && i < weights.size(); ++i)
-            m_dUnitWeight += weights.at(i);
+            m_figures.m_dUnitWeight += weights.at(i);
     };
     addItems(0, 4);
-    if (m_nBaseType != 1)
+    if (m_unit.m_nBaseType != 1)
         addItems(5, 7);
-    if (m_nConstruction != 0)
+    if (m_unit.m_nConstruction != 0)
         addItems(8, 8);
 }
 
@@ -106,9 +106,9 @@ double COffer::ComputeUnitWeight(bool withCasing)
     if (!WeighSections())
         return 0.0;
     // a casing left partly divided (an incomplete section) has no production data to build
-    const bool divided = m_bProductionMode || CasingComputations().DivideByPanels(*this);
+    const bool divided = m_session.m_bProductionMode || CasingComputations().DivideByPanels(*this);
     if (!withCasing)
-        return m_dUnitWeight;
+        return m_figures.m_dUnitWeight;
 
     // the weight and the price stand without the production data: a build that fails is told,
     // not allowed to stop them
@@ -123,7 +123,7 @@ double COffer::ComputeUnitWeight(bool withCasing)
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     }
     AddCasingWeights();
-    return RoundToDecimals(m_dUnitWeight, 3);
+    return RoundToDecimals(m_figures.m_dUnitWeight, 3);
 }
 
 double COffer::WeighBuiltUnit()
@@ -131,14 +131,14 @@ double COffer::WeighBuiltUnit()
     if (!WeighSections())
         return 0.0;
     AddCasingWeights();
-    return RoundToDecimals(m_dUnitWeight, 3);
+    return RoundToDecimals(m_figures.m_dUnitWeight, 3);
 }
 
 double COffer::GetSheetThickness(int code, int kind) const
 {
     if (kind == 4)
         return 0.8;
-    const int effective = code == -1 && kind != -2 ? m_nScrews : code;
+    const int effective = code == -1 && kind != -2 ? m_unit.m_nScrews : code;
     return effective == 2 ? 2.0 : 1.5;
 }
 
@@ -147,7 +147,7 @@ double COffer::GetSheetDensityFactor(int material, double thickness) const
 {
     if (thickness == -1.0) {
         if (material == -1) {
-            material = m_nScrews;
+            material = m_unit.m_nScrews;
             thickness = material == 2 ? 2.0 : 1.5;
         } else {
             thickness = material == 2 ? 2.0 : 1.5;
@@ -158,20 +158,20 @@ double COffer::GetSheetDensityFactor(int material, double thickness) const
         thickness = GetSkinSheetThickness(false);
     }
     if (material == -2)
-        material = m_nDrainPanMaterial;
+        material = m_unit.m_nDrainPanMaterial;
     else if (material == -1)
-        material = m_nScrews;
+        material = m_unit.m_nScrews;
     return thickness * (material == 2 ? 2.7 : 7.2);
 }
 
 double COffer::GetSkinSheetThickness(bool outer) const
 {
-    return (outer ? m_nSkinOptionA : m_nSkinOptionB) == 2 ? 0.8 : 0.6;
+    return (outer ? m_unit.m_nSkinOptionA : m_unit.m_nSkinOptionB) == 2 ? 0.8 : 0.6;
 }
 
 QString COffer::GetPanelThicknessText() const
 {
-    return m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+    return m_unit.m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
 }
 
 void COffer::AddFixedArticlePriceLine()
@@ -180,23 +180,23 @@ void COffer::AddFixedArticlePriceLine()
     cip1 line;
     g_Language.GetText(167220, line.m_strReference);
     line.m_strCode = code;
-    line.m_nIdCurrency = m_nIdCurrency;
+    line.m_nIdCurrency = m_unit.m_nIdCurrency;
     line.m_bNoPrice = theApp.m_pRsPrices.Seek(code) != hresult::S_OK;
     if (!line.m_bNoPrice)
         line.m_curPrice = theApp.m_accPrices.PREZZO;
     line.m_nCount = 1;
     line.m_nPosition = cip1::kArticlePosition;
-    m_arrPriceLines.append(line);
+    m_lines.m_arrPriceLines.append(line);
 }
 
 bool COffer::HasPrice() const
 {
-    return m_curUnitPrice > Currency();
+    return m_figures.m_curUnitPrice > Currency();
 }
 
 bool COffer::IsPricedBelowZero() const
 {
-    return m_curUnitPrice < Currency() && m_curUnitPrice != kInvalidPrice;
+    return m_figures.m_curUnitPrice < Currency() && m_figures.m_curUnitPrice != kInvalidPrice;
 }
 
 QString COffer::GetLanguageText(int, int textNumber, QString& text) const
@@ -237,9 +237,9 @@ void COffer::FormatGridValueCell(GridCore& grid, int labelText, double value, bo
 Currency COffer::GetSheetMetalCost(int material, double area, double thickness) const
 {
     if (material == -1)
-        material = m_nScrews;
+        material = m_unit.m_nScrews;
     else if (material == -2)
-        material = m_nDrainPanMaterial;
+        material = m_unit.m_nDrainPanMaterial;
     if (thickness == -1.0)
         thickness = material == kAluminiumSheet ? 2.0 : 1.5;
     if (material < 1 || material > int(g_SheetMetalPrices.size()))
@@ -290,7 +290,7 @@ void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const Q
 {
     if (type == -1 && section)
         type = section->GetTypeCode();
-    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_arrSheetMetal;
+    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_row.m_arrSheetMetal;
     if (empty)
         pieces.clear();
     CCachedRecordset& cache = theApp.m_pRsSheetMetal;
@@ -298,7 +298,7 @@ void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const Q
     const QString filter =
         QStringLiteral("((IDSEZIONE = %1 and idmacchina = %2) or (IDSEZIONE = %1 and idmacchina = 99))")
             .arg(type)
-            .arg(m_nIdModel)
+            .arg(m_unit.m_nIdModel)
         + extraFilter;
     if (cache.SetFilter(filter) < 0)
         return;

@@ -148,7 +148,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         return false;
     }
     if (IsPricedBelowZero()) {
-        platform::showMessage(InterfaceText(kTextPriceBelowZero).arg(FormatCurrency(m_curUnitPrice)));
+        platform::showMessage(InterfaceText(kTextPriceBelowZero).arg(FormatCurrency(m_figures.m_curUnitPrice)));
         return false;
     }
     // a section that the next load could not build again would vanish from the unit, and the
@@ -164,13 +164,13 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
     const SaveState beforeSave = CurrentSaveState();
 
     // a template's number is taken inside the save
-    if (m_bNewOffer && !m_bTemplateMode) {
+    if (m_session.m_bNewOffer && !m_session.m_bTemplateMode) {
         QString number;
         if (!prompt || !prompt->AskOfferNumber(number))
             return false;
-        m_nYear = qint16(QDate::currentDate().year());
-        m_strProgrs = StoredProgrs(number);
-        m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+        m_header.m_nYear = qint16(QDate::currentDate().year());
+        m_header.m_strProgrs = StoredProgrs(number);
+        m_header.m_strOfferNumber = QStringLiteral("%1-%2").arg(m_header.m_nYear).arg(m_header.m_strProgrs);
     }
     CDBCmdBase& session = GetSession();
     const int lostBefore = session.lostConnections();
@@ -197,7 +197,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
             InterfaceText(kTextUnitChangedElsewhere), QString(), platform::MessageButtons::YesNo,
             platform::MessageIcon::Question);
         if (answer == platform::MessageAnswer::Yes) {
-            m_bNewUnit = true;
+            m_session.m_bNewUnit = true;
             outcome = WriteOffer(GetSession(), progress, saveMark);
         }
     }
@@ -205,10 +205,10 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         RestoreSaveState(beforeWrite);
     if (outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged) {
         // the unit in memory is the stored one now: the next save changes it where it stands
-        m_bNewOffer = false;
-        m_bNewUnit = false;
+        m_session.m_bNewOffer = false;
+        m_session.m_bNewUnit = false;
         m_bUnsavedChanges = false;
-        LoadUnitList(m_nIdOffer);
+        LoadUnitList(m_header.m_nIdOffer);
         return true;
     }
     RestoreSaveState(beforeSave);
@@ -217,7 +217,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
 
 COffer::SaveState COffer::CurrentSaveState() const
 {
-    SaveState state{m_nIdOffer, m_nIdUnitRow, m_nUnitPos, m_nYear, m_nProgr, m_strProgrs, m_strOfferNumber, m_dtOffer, {}};
+    SaveState state{m_header.m_nIdOffer, m_units.m_nIdUnitRow, m_unit.m_nUnitPos, m_header.m_nYear, m_header.m_nProgr, m_header.m_strProgrs, m_header.m_strOfferNumber, m_header.m_dtOffer, {}};
     for (const auto& section : m_arrSections)
         state.sectionKeys.push_back(section->m_nIdSezOfferta);
     return state;
@@ -225,14 +225,14 @@ COffer::SaveState COffer::CurrentSaveState() const
 
 void COffer::RestoreSaveState(const SaveState& state)
 {
-    m_nIdOffer = state.idOffer;
-    m_nIdUnitRow = state.idUnitRow;
-    m_nUnitPos = state.unitPos;
-    m_nYear = state.year;
-    m_nProgr = state.progr;
-    m_strProgrs = state.progrs;
-    m_strOfferNumber = state.offerNumber;
-    m_dtOffer = state.offerDate;
+    m_header.m_nIdOffer = state.idOffer;
+    m_units.m_nIdUnitRow = state.idUnitRow;
+    m_unit.m_nUnitPos = state.unitPos;
+    m_header.m_nYear = state.year;
+    m_header.m_nProgr = state.progr;
+    m_header.m_strProgrs = state.progrs;
+    m_header.m_strOfferNumber = state.offerNumber;
+    m_header.m_dtOffer = state.offerDate;
     for (std::size_t i = 0; i < m_arrSections.size(); ++i)
         m_arrSections[i]->m_nIdSezOfferta = state.sectionKeys[i];
 }
@@ -245,7 +245,7 @@ QString COffer::StoredProgrs(const QString& typedNumber)
 bool COffer::CompletePendingLoad()
 {
     // a unit read without its sections, to which nothing was added, is still whole in the database
-    return m_bUnitLoadPending && m_nIdUnitRow != -1 && GetSectionCount() == 0 && LoadUnitSections();
+    return m_bUnitLoadPending && m_units.m_nIdUnitRow != -1 && GetSectionCount() == 0 && LoadUnitSections();
 }
 
 std::optional<bool> COffer::IsSaveStored(CDBCmdBase& session, const QString& saveMark) const
@@ -272,25 +272,25 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
     const CDBCmdBase::AllOrNothing wholeSave(session);
 
     // a unit never stored is a new unit, whatever the command: it has no place of its own yet
-    const bool newUnit = m_bNewUnit || m_nIdUnitRow < 1;
+    const bool newUnit = m_session.m_bNewUnit || m_units.m_nIdUnitRow < 1;
     // A new offer's unit, and a new unit, leave the unit they started from as it is stored.
-    const qint32 previousUnit = m_bNewOffer || newUnit ? -1 : m_nIdUnitRow;
+    const qint32 previousUnit = m_session.m_bNewOffer || newUnit ? -1 : m_units.m_nIdUnitRow;
     // what the stored unit holds, against which the save's own rows are set at its end
     std::optional<QStringList> storedContent;
     if (previousUnit != -1) {
-        storedContent = StoredUnitContent(session, m_nIdOffer, previousUnit);
+        storedContent = StoredUnitContent(session, m_header.m_nIdOffer, previousUnit);
         if (!storedContent)
             return notSaved();
     }
 
-    if (m_bNewOffer) {
-        if (m_bTemplateMode && !TakeTemplateNumber(session))
+    if (m_session.m_bNewOffer) {
+        if (m_session.m_bTemplateMode && !TakeTemplateNumber(session))
             return notSaved();
         const Statement offer = BuildOfferInsert();
         Step(progress);
-        m_nIdOffer = session.InsertAndGetNewId(offer.sql, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
+        m_header.m_nIdOffer = session.InsertAndGetNewId(offer.sql, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"),
                                                offer.values);
-        if (m_nIdOffer == -1) {
+        if (m_header.m_nIdOffer == -1) {
             if (session.lostConnections() == lostBefore)
                 ShowInterfaceText(kTextNoKey);
             return WriteOutcome::Failed;
@@ -306,40 +306,40 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         // would leave two versions of the unit, or bring a deleted one back
         CRowset stored;
         if (!session.query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND IDOffer = ?"),
-                           {previousUnit, m_nIdOffer}, stored))
+                           {previousUnit, m_header.m_nIdOffer}, stored))
             return notSaved();
         if (!stored.hasRow())
             return WriteOutcome::StoredUnitGone;
         // the unit keeps the place it has now: a delete by another user may have moved it up
         if (!stored.isNull(1))
-            m_nUnitPos = stored.toLong(1);
+            m_unit.m_nUnitPos = stored.toLong(1);
         // the stored version leaves its place before the new one takes it: no two rows ever hold it
         if (!session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET POSMACCHINA = NULL WHERE IDOFFERRIGHE = ?"),
                                 {previousUnit}))
             return notSaved();
     }
     // the unit's place: a unit loaded without one takes the place of the stored unit it is
-    if (m_nUnitPos < 1 && !newUnit) {
-        if (m_arrUnitRows.size() == 1)
-            m_nUnitPos = 1;
-        else if (m_arrUnitRows.size() > 1 && m_arrUnitRows.first().IDOFFERRIGHE == m_nIdUnitRow)
-            m_nUnitPos = m_arrUnitRows.first().POSMACCHINA;
+    if (m_unit.m_nUnitPos < 1 && !newUnit) {
+        if (m_units.m_arrUnitRows.size() == 1)
+            m_unit.m_nUnitPos = 1;
+        else if (m_units.m_arrUnitRows.size() > 1 && m_units.m_arrUnitRows.first().IDOFFERRIGHE == m_units.m_nIdUnitRow)
+            m_unit.m_nUnitPos = m_units.m_arrUnitRows.first().POSMACCHINA;
     }
-    if (m_bNewOffer) {
-        m_nUnitPos = 1;
+    if (m_session.m_bNewOffer) {
+        m_unit.m_nUnitPos = 1;
     } else if (newUnit) {
         // after the last unit as stored now, also when another user added one meanwhile
         CRowset last;
         if (!session.query(QStringLiteral("SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?"),
-                           {m_nIdOffer}, last))
+                           {m_header.m_nIdOffer}, last))
             return notSaved();
-        m_nUnitPos = last.toLong(1) + 1;
+        m_unit.m_nUnitPos = last.toLong(1) + 1;
     }
 
     const Statement unit = BuildUnitRowInsert(saveMark);
-    m_nIdUnitRow = session.InsertAndGetNewId(unit.sql, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
+    m_units.m_nIdUnitRow = session.InsertAndGetNewId(unit.sql, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"),
                                              unit.values);
-    if (m_nIdUnitRow == -1) {
+    if (m_units.m_nIdUnitRow == -1) {
         if (session.lostConnections() == lostBefore)
             ShowInterfaceText(kTextNoKey);
         return WriteOutcome::Failed;
@@ -349,19 +349,19 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
         // its previous version goes
         for (const UnitTable& table : UnitKeptTables()) {
             if (!session.ExecuteSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table.sqlName(), table.unitColumn),
-                                    {m_nIdUnitRow, previousUnit}))
+                                    {m_units.m_nIdUnitRow, previousUnit}))
                 return notSaved();
         }
         if (!DeleteUnitRows(previousUnit))
             return notSaved();
     }
     // a template's terms are never read back
-    if ((!m_bTemplateMode && !SaveUnitTerms(session)) || !SaveSections(session, progress)
-        || !SaveUnitExtras(session, m_nIdUnitRow))
+    if ((!m_session.m_bTemplateMode && !SaveUnitTerms(session)) || !SaveSections(session, progress)
+        || !SaveUnitExtras(session, m_units.m_nIdUnitRow))
         return notSaved();
     // an unchanged unit keeps its stored rows and their keys: the rows written anew are taken back
     if (storedContent) {
-        const std::optional<QStringList> written = StoredUnitContent(session, m_nIdOffer, m_nIdUnitRow);
+        const std::optional<QStringList> written = StoredUnitContent(session, m_header.m_nIdOffer, m_units.m_nIdUnitRow);
         if (!written)
             return notSaved();
         if (*written == *storedContent)
@@ -374,98 +374,98 @@ COffer::WriteOutcome COffer::WriteOffer(CDBCmdBase& session, ProgressIndicator* 
 
 COffer::Statement COffer::BuildOfferInsert()
 {
-    if (m_dtOffer.isValid())
-        m_dtOffer = QDateTime(m_dtOffer.date(), QTime(0, 0));
+    if (m_header.m_dtOffer.isValid())
+        m_header.m_dtOffer = QDateTime(m_header.m_dtOffer.date(), QTime(0, 0));
     QList<std::pair<const char*, QVariant>> columns{
-        {"DataOfferta", NullableDate(m_dtOffer)}, {"IDCliente", m_nIdCustomer}, {"ProgrS", m_strProgrs}};
+        {"DataOfferta", NullableDate(m_header.m_dtOffer)}, {"IDCliente", m_header.m_nIdCustomer}, {"ProgrS", m_header.m_strProgrs}};
     // a template's number in its year, which the next template's number follows
-    if (m_bTemplateMode)
-        columns.append({"PROGR", m_nProgr});
+    if (m_session.m_bTemplateMode)
+        columns.append({"PROGR", m_header.m_nProgr});
     return InsertStatement(QStringLiteral("OFFERTE"), columns);
 }
 
 COffer::Statement COffer::BuildUnitRowInsert(const QString& saveMark) const
 {
     return InsertStatement(QStringLiteral("OFFERTE_RIGHE"),
-                           {{"IDMacchina", m_nIdModel},
-                            {"IDOffer", m_nIdOffer},
-                            {"Riferimento", m_strReference.left(80)},
-                            {"IDValuta", m_nIdCurrency},
-                            {"cambio", m_dExchangeRate},
-                            {"Portata", m_nAirFlow},
-                            {"NumeroMacchina", m_nModelNumber},
-                            {"sigla", m_strModelCode.left(20)},
-                            {"Base", m_dWidth},
-                            {"Altezza", m_dHeight},
-                            {"Alt1", m_nInnerHeight},
-                            {"Base1", m_nInnerWidth},
-                            {"AltezzaMacchina", m_dUnitHeight},
-                            {"PosRipresa", m_nSplitIndex},
-                            {"IDAhuRip", m_nIdReturnModel},
-                            {"Portatarip", m_nReturnAirFlow},
-                            {"NumeroMacchinaRip", m_nReturnModelNumber},
-                            {"siglaRip", m_strReturnModelCode.left(20)},
-                            {"Baserip", m_dReturnWidth},
-                            {"AltezzaRip", m_dReturnHeight},
-                            {"Alt1Rip", m_nReturnInnerHeight},
-                            {"Base1Rip", m_nReturnInnerWidth},
-                            {"Verticale", m_bVertical ? 1 : 0},
+                           {{"IDMacchina", m_unit.m_nIdModel},
+                            {"IDOffer", m_header.m_nIdOffer},
+                            {"Riferimento", m_unit.m_strReference.left(80)},
+                            {"IDValuta", m_unit.m_nIdCurrency},
+                            {"cambio", m_unit.m_dExchangeRate},
+                            {"Portata", m_unit.m_nAirFlow},
+                            {"NumeroMacchina", m_unit.m_nModelNumber},
+                            {"sigla", m_unit.m_strModelCode.left(20)},
+                            {"Base", m_unit.m_dWidth},
+                            {"Altezza", m_unit.m_dHeight},
+                            {"Alt1", m_unit.m_nInnerHeight},
+                            {"Base1", m_unit.m_nInnerWidth},
+                            {"AltezzaMacchina", m_unit.m_dUnitHeight},
+                            {"PosRipresa", m_unit.m_nSplitIndex},
+                            {"IDAhuRip", m_unit.m_nIdReturnModel},
+                            {"Portatarip", m_unit.m_nReturnAirFlow},
+                            {"NumeroMacchinaRip", m_unit.m_nReturnModelNumber},
+                            {"siglaRip", m_unit.m_strReturnModelCode.left(20)},
+                            {"Baserip", m_unit.m_dReturnWidth},
+                            {"AltezzaRip", m_unit.m_dReturnHeight},
+                            {"Alt1Rip", m_unit.m_nReturnInnerHeight},
+                            {"Base1Rip", m_unit.m_nReturnInnerWidth},
+                            {"Verticale", m_unit.m_bVertical ? 1 : 0},
                             {"Zoomfactor", g_nZoomFactor},
                             {"Rappyx", g_dRatioYX},
                             {"PrintScaledPrn", g_bPrintScaledPrn ? 1 : 0},
                             {"DrawXScaledPrn", g_bDrawXScaledPrn ? 1 : 0},
-                            {"MatInterno", m_nInnerMaterial},
-                            {"MatEsterno", m_nOuterMaterial},
-                            {"Isolante", m_nInsulation},
-                            {"SpessorePannelli", m_nPanelThicknessCode},
-                            {"Costruzione", m_nConstruction},
-                            {"Viteria", m_nScrews},
-                            {"Tamponamenti", m_nInfill},
-                            {"Serie", m_nProfileSeries},
-                            {"Moltiplicatore", m_dMultiplier},
-                            {"Velgas", m_dFaceVelocity},
-                            {"VanoTecnico", m_nTechCompartment},
-                            {"Sconto", m_dDiscount},
-                            {"NMACCHINE", m_nUnitCount},
-                            {"POSMACCHINA", m_nUnitPos},
-                            {"ESECUZIONE", m_nExecution},
-                            {"Basamento", m_nBaseType},
-                            {"latoispezione", m_nInspectionSide},
-                            {"latoattacchi", m_nConnectionSide},
-                            {"AUTOGIUNZIONE", m_nAutoJunction},
-                            {"matBacinella", m_nDrainPanMaterial},
-                            {"IMBALLAGGIO", m_nPacking},
-                            {"SCONTO1", m_dDiscount1},
-                            {"SCONTO2", m_dDiscount2},
-                            {"VELMAXAIR", m_dMaxFaceVelocity},
-                            {"PREZZOPREC", m_dPreviousPrice},
-                            {"POSSOVRAPPOSTA", m_nSplitMarkPos},
-                            {"MONOBLOCCO", m_nMonoblock},
-                            {"PRZTRASP", CurrencyToDouble(m_curTransport)},
-                            {"INVERTIMANDATA", m_bSwapParts},
+                            {"MatInterno", m_unit.m_nInnerMaterial},
+                            {"MatEsterno", m_unit.m_nOuterMaterial},
+                            {"Isolante", m_unit.m_nInsulation},
+                            {"SpessorePannelli", m_unit.m_nPanelThicknessCode},
+                            {"Costruzione", m_unit.m_nConstruction},
+                            {"Viteria", m_unit.m_nScrews},
+                            {"Tamponamenti", m_unit.m_nInfill},
+                            {"Serie", m_unit.m_nProfileSeries},
+                            {"Moltiplicatore", m_unit.m_dMultiplier},
+                            {"Velgas", m_unit.m_dFaceVelocity},
+                            {"VanoTecnico", m_unit.m_nTechCompartment},
+                            {"Sconto", m_unit.m_dDiscount},
+                            {"NMACCHINE", m_unit.m_nUnitCount},
+                            {"POSMACCHINA", m_unit.m_nUnitPos},
+                            {"ESECUZIONE", m_unit.m_nExecution},
+                            {"Basamento", m_unit.m_nBaseType},
+                            {"latoispezione", m_unit.m_nInspectionSide},
+                            {"latoattacchi", m_unit.m_nConnectionSide},
+                            {"AUTOGIUNZIONE", m_unit.m_nAutoJunction},
+                            {"matBacinella", m_unit.m_nDrainPanMaterial},
+                            {"IMBALLAGGIO", m_unit.m_nPacking},
+                            {"SCONTO1", m_unit.m_dDiscount1},
+                            {"SCONTO2", m_unit.m_dDiscount2},
+                            {"VELMAXAIR", m_unit.m_dMaxFaceVelocity},
+                            {"PREZZOPREC", m_unit.m_dPreviousPrice},
+                            {"POSSOVRAPPOSTA", m_unit.m_nSplitMarkPos},
+                            {"MONOBLOCCO", m_unit.m_nMonoblock},
+                            {"PRZTRASP", CurrencyToDouble(m_unit.m_curTransport)},
+                            {"INVERTIMANDATA", m_unit.m_bSwapParts},
                             {"IDSALVATAGGIO", saveMark},
-                            {"MATSERRANDE", m_nDamperMaterial}});
+                            {"MATSERRANDE", m_unit.m_nDamperMaterial}});
 }
 
 bool COffer::UpdateOfferHeader(CDBCmdBase& session)
 {
-    QList<std::pair<const char*, QVariant>> columns{{"ANNO", m_nYear},
-                                                    {"CLIENTE", m_strCustomer.left(80)},
-                                                    {"RIFERIMENTO", m_strCustomerRef.left(80)},
-                                                    {"ATTENZIONE", m_strAttention.left(80)},
-                                                    {"COPIA", m_strCopyTo.left(80)},
-                                                    {"LOCALITA", m_strLocality.left(80)},
+    QList<std::pair<const char*, QVariant>> columns{{"ANNO", m_header.m_nYear},
+                                                    {"CLIENTE", m_header.m_strCustomer.left(80)},
+                                                    {"RIFERIMENTO", m_header.m_strCustomerRef.left(80)},
+                                                    {"ATTENZIONE", m_header.m_strAttention.left(80)},
+                                                    {"COPIA", m_header.m_strCopyTo.left(80)},
+                                                    {"LOCALITA", m_header.m_strLocality.left(80)},
                                                     {"OPER", g_UserName.left(50)},
-                                                    {"SCONTO1", m_dOfferDiscount1},
-                                                    {"SCONTO2", m_dOfferDiscount2},
-                                                    {"SCONTO3", m_dOfferDiscount3},
-                                                    {"FLAGTESTATA", m_bHeaderFlag ? 1 : 0}};
+                                                    {"SCONTO1", m_header.m_dOfferDiscount1},
+                                                    {"SCONTO2", m_header.m_dOfferDiscount2},
+                                                    {"SCONTO3", m_header.m_dOfferDiscount3},
+                                                    {"FLAGTESTATA", m_header.m_bHeaderFlag ? 1 : 0}};
     static const char* const kLineColumns[] = {"RIGA1", "RIGA2", "RIGA3", "RIGA4", "RIGA5"};
-    for (int i = 0; i < int(std::size(kLineColumns)) && i < int(m_strHeaderLines.size()); ++i)
-        columns.append({kLineColumns[i], m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255)});
+    for (int i = 0; i < int(std::size(kLineColumns)) && i < int(m_header.m_strHeaderLines.size()); ++i)
+        columns.append({kLineColumns[i], m_header.m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255)});
     const int lostBefore = session.lostConnections();
     bool found = false;
-    if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_nIdOffer, columns, &found))
+    if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_header.m_nIdOffer, columns, &found))
         return true;
     if (session.lostConnections() != lostBefore)
         return false;
@@ -504,7 +504,7 @@ bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
             progress->SetText(section.m_strName);
         Step(progress);
         const Statement row = InsertStatement(QStringLiteral("OFFERTA_SEZIONI"),
-                                              {{"IDOfferRighe", m_nIdUnitRow},
+                                              {{"IDOfferRighe", m_units.m_nIdUnitRow},
                                                {"IDSezione", section.GetTypeCode()},
                                                {"Posizione", i},
                                                {"Crea", 0},
@@ -512,7 +512,7 @@ bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
                                                {"DOUBLEUNIT", section.m_bDoubleUnit ? 1 : 0}});
         const qint32 idSezOfferta = session.InsertAndGetNewId(row.sql, QStringLiteral("OFFERTA_SEZIONI"),
                                                               QStringLiteral("IDSezOfferta"), row.values);
-        if (idSezOfferta == -1 || !section.SaveToOffer(m_nIdUnitRow, idSezOfferta, i, session))
+        if (idSezOfferta == -1 || !section.SaveToOffer(m_units.m_nIdUnitRow, idSezOfferta, i, session))
             return false;
     }
     return true;
@@ -535,26 +535,26 @@ bool COffer::SaveUnitExtras(CDBCmdBase& session, int idUnitRow)
         return int(it - m_arrSections.begin()) + 1;
     };
 
-    return insertRows(int(m_arrExtraPrices.size()),
+    return insertRows(int(m_lines.m_arrExtraPrices.size()),
                       QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
                       [&](int i) {
-                          const przextra& line = m_arrExtraPrices[i];
+                          const przextra& line = m_lines.m_arrExtraPrices[i];
                           return QVariantList{line.DESCR.left(255), QVariant::fromValue(line.PREZZO), idUnitRow, i};
                       })
-        && insertRows(int(m_arrGlossaryLines.size()),
+        && insertRows(int(m_lines.m_arrGlossaryLines.size()),
                       QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, SCONTO, "
                                      "NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
                       [&](int i) {
-                          const przgloss& line = m_arrGlossaryLines[i];
+                          const przgloss& line = m_lines.m_arrGlossaryLines[i];
                           return QVariantList{idUnitRow, line.DESCR.left(255), QVariant::fromValue(line.PREZZO),
                                               line.GLOSSARIO.left(255), line.SCONTO, line.NUMERO};
                       })
-        && insertRows(int(m_arrExtraJunctions.size()),
+        && insertRows(int(m_lines.m_arrExtraJunctions.size()),
                       QStringLiteral("INSERT INTO EXTRA_GIUNZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraJunctions[i])}; })
-        && insertRows(int(m_arrExtraInspections.size()),
+                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_lines.m_arrExtraJunctions[i])}; })
+        && insertRows(int(m_lines.m_arrExtraInspections.size()),
                       QStringLiteral("INSERT INTO EXTRA_ISPEZIONI (IDOFFERRIGHE, POSIZIONE) VALUES (?, ?)"),
-                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_arrExtraInspections[i])}; });
+                      [&](int i) { return QVariantList{idUnitRow, placeOf(m_lines.m_arrExtraInspections[i])}; });
 }
 
 // --- Completeness of the unit's sections -----------------------------------------------------------
@@ -572,14 +572,14 @@ bool COffer::RunCompletenessPasses()
         ready = AreAllSectionsReady();
         complete = complete && ready;
     }
-    m_bAllComplete = complete;
+    m_session.m_bAllComplete = complete;
     return ready;
 }
 
 bool COffer::CheckSectionsComplete()
 {
     RunCompletenessPasses();
-    return m_bAllComplete;
+    return m_session.m_bAllComplete;
 }
 
 bool COffer::RecheckSectionsComplete()

@@ -52,17 +52,17 @@ CBaseSect* COffer::CreateSection(int code, int index)
     qint16 splitCopy = -1;
     if (code == SectionType::ThreeDamperChamber) {
         splitCopy = -2;
-        if (m_nSplitIndex == -1) {
-            m_nSplitIndex = at;
-            m_bSplitSetByFactory = true;
+        if (m_unit.m_nSplitIndex == -1) {
+            m_unit.m_nSplitIndex = at;
+            m_row.m_bSplitSetByFactory = true;
             splitCopy = qint16(at);
         }
     } else if (code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery) {
-        if (m_nSplitIndex == -1) {
-            m_nSplitIndex = at;
-            m_bSplitSetByFactory = true;
+        if (m_unit.m_nSplitIndex == -1) {
+            m_unit.m_nSplitIndex = at;
+            m_row.m_bSplitSetByFactory = true;
         }
-        splitCopy = qint16(m_nSplitIndex);
+        splitCopy = qint16(m_unit.m_nSplitIndex);
     }
 
     std::unique_ptr<CBaseSect> section = SectionKinds::Create(code);
@@ -123,8 +123,8 @@ CBaseSect* COffer::WalkLevel(int position, int n, int step) const
     int found = position - 1;
     int matched = 0;
     for (int j = position - 1 + step; j >= 0 && j < GetSectionCount() && matched < n; j += step) {
-        const bool leaves = step < 0 ? j < m_nRearUpperFirst && position > m_nSplitIndex
-                                     : j > m_nFrontUpperLast && position <= m_nSplitIndex;
+        const bool leaves = step < 0 ? j < m_row.m_nRearUpperFirst && position > m_unit.m_nSplitIndex
+                                     : j > m_row.m_nFrontUpperLast && position <= m_unit.m_nSplitIndex;
         if (upper && leaves)
             return nullptr;
         if (At(j)->m_bOnTop == upper) {
@@ -162,66 +162,66 @@ CBaseSect* COffer::FindFanBefore(int position) const
 
 int COffer::GetSplitIndex() const
 {
-    return m_nSplitIndex != -1 ? m_nSplitIndex : m_nFrontLowerLast;
+    return m_unit.m_nSplitIndex != -1 ? m_unit.m_nSplitIndex : m_row.m_nFrontLowerLast;
 }
 
 int COffer::GetSplitIndexUpper() const
 {
-    return m_nSplitIndex != -1 ? m_nSplitIndex : m_nFrontUpperLast;
+    return m_unit.m_nSplitIndex != -1 ? m_unit.m_nSplitIndex : m_row.m_nFrontUpperLast;
 }
 
 int COffer::GetFrontLowerFirstPos() const
 {
-    if (m_nSplitIndex == -1)
+    if (m_unit.m_nSplitIndex == -1)
         return 1;
-    return m_bVertical ? -1 : m_nFrontLowerFirst + 1;
+    return m_unit.m_bVertical ? -1 : m_row.m_nFrontLowerFirst + 1;
 }
 
 int COffer::GetFrontLowerLastPos() const
 {
-    return m_nSplitIndex == -1 ? -1 : m_nFrontLowerLast + 1;
+    return m_unit.m_nSplitIndex == -1 ? -1 : m_row.m_nFrontLowerLast + 1;
 }
 
 int COffer::GetRearLowerFirstPos() const
 {
-    return m_nSplitIndex == -1 ? -1 : m_nRearLowerFirst + 1;
+    return m_unit.m_nSplitIndex == -1 ? -1 : m_row.m_nRearLowerFirst + 1;
 }
 
 int COffer::GetLowerLastPos() const
 {
-    return (m_nSplitIndex == -1 ? m_nFrontLowerLast : m_nRearLowerLast) + 1;
+    return (m_unit.m_nSplitIndex == -1 ? m_row.m_nFrontLowerLast : m_row.m_nRearLowerLast) + 1;
 }
 
 int COffer::GetFrontUpperFirstPos() const
 {
-    if (m_nSplitIndex == -1 && m_nFrontUpperFirst == -1)
+    if (m_unit.m_nSplitIndex == -1 && m_row.m_nFrontUpperFirst == -1)
         return -1;
-    return m_nFrontUpperFirst + 1;
+    return m_row.m_nFrontUpperFirst + 1;
 }
 
 int COffer::GetFrontUpperLastPos() const
 {
-    return m_nSplitIndex == -1 ? -1 : m_nFrontUpperLast + 1;
+    return m_unit.m_nSplitIndex == -1 ? -1 : m_row.m_nFrontUpperLast + 1;
 }
 
 int COffer::GetRearUpperFirstPos() const
 {
-    return m_nSplitIndex == -1 ? -1 : m_nRearUpperFirst + 1;
+    return m_unit.m_nSplitIndex == -1 ? -1 : m_row.m_nRearUpperFirst + 1;
 }
 
 int COffer::GetRearUpperLastPos() const
 {
-    if (m_nSplitIndex == -1)
+    if (m_unit.m_nSplitIndex == -1)
         return -1;
-    return m_bVertical ? 1 : m_nRearUpperLast + 1;
+    return m_unit.m_bVertical ? 1 : m_row.m_nRearUpperLast + 1;
 }
 
 void COffer::RebuildJunctionInspectionLists()
 {
-    m_arrInspections.clear();
-    m_arrInspections.squeeze();
-    m_arrJunctions.clear();
-    m_arrJunctions.squeeze();
+    m_lines.m_arrInspections.clear();
+    m_lines.m_arrInspections.squeeze();
+    m_lines.m_arrJunctions.clear();
+    m_lines.m_arrJunctions.squeeze();
     RenumberSections(false);
     const auto isExtra = [](const auto& extras, const CBaseSect* section) {
         return std::any_of(extras.begin(), extras.end(),
@@ -232,10 +232,10 @@ void COffer::RebuildJunctionInspectionLists()
         cip entry;
         entry.index = i;
         if (section->GetTypeCode() == SectionType::Inspection) {
-            entry.standard = !isExtra(m_arrExtraInspections, section);
-            m_arrInspections.append(entry);
+            entry.standard = !isExtra(m_lines.m_arrExtraInspections, section);
+            m_lines.m_arrInspections.append(entry);
         } else if (section->GetTypeCode() == SectionType::Junction) {
-            entry.standard = !isExtra(m_arrExtraJunctions, section);
+            entry.standard = !isExtra(m_lines.m_arrExtraJunctions, section);
             // the drawing rectangle with an exclusive right and bottom edge
             const QRect& rect = section->m_rcSymbol;
             entry.left = rect.x();
@@ -249,7 +249,7 @@ void COffer::RebuildJunctionInspectionLists()
                 entry.split = junction->m_bSplitJunction;
             }
             entry.length = TruncateToInt32(section->GetLength());
-            m_arrJunctions.append(entry);
+            m_lines.m_arrJunctions.append(entry);
         } else {
             continue;
         }
@@ -284,8 +284,8 @@ void COffer::SetRecoveryFollowerAccessories(int index)
 
 void COffer::ForgetSection(const CBaseSect* section)
 {
-    m_arrExtraJunctions.removeIf([section](const CGiunzioneSect* j) { return j == section; });
-    m_arrExtraInspections.removeIf([section](const CIspezione* i) { return i == section; });
+    m_lines.m_arrExtraJunctions.removeIf([section](const CGiunzioneSect* j) { return j == section; });
+    m_lines.m_arrExtraInspections.removeIf([section](const CIspezione* i) { return i == section; });
     // the modules point at their sections: none may keep one that is gone until the next build
     UnitCasing().ClearProductionModel();
 }
@@ -299,7 +299,7 @@ void COffer::ClearSections()
         ForgetSection(section.get());
     m_arrSections.clear();
     UnitCasing().ClearProductionModel();
-    m_nSelectedIndex = -1;
+    m_row.m_nSelectedIndex = -1;
 }
 
 void COffer::DeleteSectionAt(int index)
@@ -317,14 +317,14 @@ bool COffer::UpdateAfterSectionRemoval(int removedIndex, bool act)
 {
     if (!act)
         return true;
-    const bool splitRemoved = removedIndex == m_nSplitIndex;
+    const bool splitRemoved = removedIndex == m_unit.m_nSplitIndex;
     if (splitRemoved) {
-        m_bVertical = false;
-        m_nSplitIndex = -1;
+        m_unit.m_bVertical = false;
+        m_unit.m_nSplitIndex = -1;
     }
     RenumberSections(false);
-    if (splitRemoved && m_nIdModel != -1)
-        ApplyUnitModel(m_nIdModel, m_nIdReturnModel, m_nSplitIndex);
+    if (splitRemoved && m_unit.m_nIdModel != -1)
+        ApplyUnitModel(m_unit.m_nIdModel, m_unit.m_nIdReturnModel, m_unit.m_nSplitIndex);
     return true;
 }
 
@@ -353,9 +353,9 @@ void COffer::MoveSectionAt(int from, int to)
 
 void COffer::RenumberSections(bool clearTexts)
 {
-    m_nSplitIndex = -1;
+    m_unit.m_nSplitIndex = -1;
     if (clearTexts)
-        m_arrTexts.clear();
+        m_row.m_arrTexts.clear();
     bool mixingChamberMet = false;
     for (int i = 0; i < GetSectionCount(); ++i) {
         CBaseSect* section = At(i);
@@ -363,15 +363,15 @@ void COffer::RenumberSections(bool clearTexts)
         section->SetPosition(i + 1);
         mixingChamberMet = mixingChamberMet || code == SectionType::ThreeDamperChamber;
         bool startsSecondPart = section->m_bDoubleUnit;
-        if (m_nSplitMarkPos == -1)
+        if (m_unit.m_nSplitMarkPos == -1)
             startsSecondPart = startsSecondPart || (code == SectionType::ThreeDamperChamber && section->HasGroupIndex())
                                || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
         if (startsSecondPart) {
-            if (m_nSplitIndex != -1 && mixingChamberMet)
-                At(m_nSplitIndex)->m_nGroupIndex = -2;
-            m_nSplitIndex = i;
+            if (m_unit.m_nSplitIndex != -1 && mixingChamberMet)
+                At(m_unit.m_nSplitIndex)->m_nGroupIndex = -2;
+            m_unit.m_nSplitIndex = i;
             if (section->m_bDoubleUnit)
-                m_nSplitMarkPos = qint16(i + 1);
+                m_unit.m_nSplitMarkPos = qint16(i + 1);
         }
         if (IsSplitCandidateCode(code)) {
             for (CBaseSect* damper : section->GetDamperParts())
@@ -383,54 +383,54 @@ void COffer::RenumberSections(bool clearTexts)
 
 void COffer::ComputeLevelPositions()
 {
-    m_nFrontUpperFirst = m_nFrontUpperLast = m_nFrontLowerFirst = m_nFrontLowerLast = -1;
-    m_nRearUpperFirst = m_nRearUpperLast = m_nRearLowerFirst = m_nRearLowerLast = -1;
+    m_row.m_nFrontUpperFirst = m_row.m_nFrontUpperLast = m_row.m_nFrontLowerFirst = m_row.m_nFrontLowerLast = -1;
+    m_row.m_nRearUpperFirst = m_row.m_nRearUpperLast = m_row.m_nRearLowerFirst = m_row.m_nRearLowerLast = -1;
     for (int i = 0; i < GetSectionCount(); ++i) {
-        const bool front = m_nSplitIndex == -1 || i < m_nSplitIndex;
+        const bool front = m_unit.m_nSplitIndex == -1 || i < m_unit.m_nSplitIndex;
         if (At(i)->m_bOnTop) {
             if (front)
-                UpdatePair(m_nFrontUpperFirst, m_nFrontUpperLast, i);
+                UpdatePair(m_row.m_nFrontUpperFirst, m_row.m_nFrontUpperLast, i);
             else
-                UpdatePair(m_nRearUpperFirst, m_nRearUpperLast, i);
+                UpdatePair(m_row.m_nRearUpperFirst, m_row.m_nRearUpperLast, i);
         } else if (front) {
-            UpdatePair(m_nFrontLowerFirst, m_nFrontLowerLast, i);
+            UpdatePair(m_row.m_nFrontLowerFirst, m_row.m_nFrontLowerLast, i);
         } else {
-            m_nRearLowerLast = qint16(i);
-            if (m_nRearLowerFirst == -1 && i != m_nSplitIndex)
-                m_nRearLowerFirst = qint16(i);
+            m_row.m_nRearLowerLast = qint16(i);
+            if (m_row.m_nRearLowerFirst == -1 && i != m_unit.m_nSplitIndex)
+                m_row.m_nRearLowerFirst = qint16(i);
         }
     }
-    if (m_nSplitIndex != -1 && m_nFrontUpperFirst > m_nFrontUpperLast)
-        std::swap(m_nFrontUpperFirst, m_nFrontUpperLast);
+    if (m_unit.m_nSplitIndex != -1 && m_row.m_nFrontUpperFirst > m_row.m_nFrontUpperLast)
+        std::swap(m_row.m_nFrontUpperFirst, m_row.m_nFrontUpperLast);
 }
 
 bool COffer::ApplyUnitModel(int model, int returnModel, int splitIndex)
 {
     if (m_arrSections.empty())
         return true;
-    const int split = splitIndex != 99 ? splitIndex : m_nSplitIndex;
+    const int split = splitIndex != 99 ? splitIndex : m_unit.m_nSplitIndex;
     if (split != -1 && split > GetSectionCount())
         return false;
     if (model != 99)
-        m_nIdModel = model;
+        m_unit.m_nIdModel = model;
     if (returnModel != 99)
-        m_nIdReturnModel = returnModel;
-    m_nSplitIndex = split;
+        m_unit.m_nIdReturnModel = returnModel;
+    m_unit.m_nSplitIndex = split;
     LoadPackingTime();
 
-    if (m_nSplitIndex == -1) {
+    if (m_unit.m_nSplitIndex == -1) {
         for (const auto& section : m_arrSections)
-            section->LoadMachineData(m_nIdModel);
+            section->LoadMachineData(m_unit.m_nIdModel);
     } else {
         for (int i = 0; i < GetSectionCount(); ++i) {
             CBaseSect* section = At(i);
             const int code = section->GetTypeCode();
-            if (i < m_nSplitIndex && m_bSplitSetByFactory && code >= SectionType::DirectExpansionCoil && code <= SectionType::HeatingWaterCoil)
+            if (i < m_unit.m_nSplitIndex && m_row.m_bSplitSetByFactory && code >= SectionType::DirectExpansionCoil && code <= SectionType::HeatingWaterCoil)
                 section->ClearStoredValue();
-            if (m_nIdModel >= 0)
-                section->LoadMachineData(m_nIdModel);
+            if (m_unit.m_nIdModel >= 0)
+                section->LoadMachineData(m_unit.m_nIdModel);
         }
-        m_bSplitSetByFactory = false;
+        m_row.m_bSplitSetByFactory = false;
     }
     TakePanelLimits();
     return true;
@@ -509,9 +509,9 @@ bool COffer::NeedsDrainPan(const CBaseSect* section) const
 
 int COffer::HasTreatmentKind(int kind)
 {
-    if (kind == 6 && m_nSplitIndex == -1)
+    if (kind == 6 && m_unit.m_nSplitIndex == -1)
         return 0;
-    for (int i = std::max(m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
+    for (int i = std::max(m_unit.m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
         CBaseSect* section = At(i);
         const int code = section->GetTypeCode();
         auto* coil = IsHeatingCoilTypeCode(code) ? dynamic_cast<CBatteriaSect*>(section) : nullptr;
@@ -571,7 +571,7 @@ bool COffer::HasHeatRecovery()
         if (section->IsSingleCircuit())
             ++runAroundCoils;
     }
-    m_nRunAroundCoils = runAroundCoils;
+    m_ecodesign.m_nRunAroundCoils = runAroundCoils;
     return exchanger || runAroundCoils == 2;
 }
 
@@ -589,7 +589,7 @@ COffer::IncompleteSection COffer::FirstIncompleteSection() const
             continue;
         // a section reads its catalogue data from the unit's model; a kind's own rules come after
         if (!section.HasCatalogueData())
-            return {int(i), m_nIdModel > 0 ? SectionLack::CatalogueData : SectionLack::UnitModel};
+            return {int(i), m_unit.m_nIdModel > 0 ? SectionLack::CatalogueData : SectionLack::UnitModel};
         return {int(i), SectionLack::Calculation};
     }
     return {};
@@ -599,7 +599,7 @@ bool COffer::HasMixingOrRecoveryPart(int kind) const
 {
     if (kind == 1)
         return false;
-    for (int i = std::max(m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
+    for (int i = std::max(m_unit.m_nSplitIndex, 0); i < GetSectionCount(); ++i) {
         if (IsMixingOrRecoveryCode(At(i)->GetTypeCode()))
             return true;
     }

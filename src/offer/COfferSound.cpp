@@ -53,9 +53,9 @@ double Band(const AttenuationRow& row, std::size_t band)
 
 void COffer::ComputeUnitSoundSpectrum()
 {
-    m_dSoundSpectrum.fill(0.0);
+    m_figures.m_dSoundSpectrum.fill(0.0);
     auto level = [this](SoundBlock block, std::size_t band) -> double& {
-        return m_dSoundSpectrum[std::size_t(block) * kSoundBlockSize + band];
+        return m_figures.m_dSoundSpectrum[std::size_t(block) * kSoundBlockSize + band];
     };
     AttenuationRows rows;
     int fans = 0;

@@ -7,7 +7,7 @@
 
 bool COffer::SaveUnitAsTemplate(ProgressIndicator* progress)
 {
-    m_bTemplateMode = true;
+    m_session.m_bTemplateMode = true;
     return Save(nullptr, progress);
 }
 
@@ -21,9 +21,9 @@ bool COffer::TakeTemplateNumber(CDBCmdBase& session)
     if (!session.lockUntilTransactionEnds(QStringLiteral("template numbers"), year)
         || !session.query(QStringLiteral("SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?"), {year}, largest))
         return false;
-    m_nYear = qint16(year);
-    m_nProgr = qint16(largest.isNull(1) ? 1 : largest.toShort(1) + 1);
-    m_strProgrs = QStringLiteral("TMP%1").arg(m_nProgr);
-    m_strOfferNumber = QStringLiteral("%1-%2").arg(m_nYear).arg(m_strProgrs);
+    m_header.m_nYear = qint16(year);
+    m_header.m_nProgr = qint16(largest.isNull(1) ? 1 : largest.toShort(1) + 1);
+    m_header.m_strProgrs = QStringLiteral("TMP%1").arg(m_header.m_nProgr);
+    m_header.m_strOfferNumber = QStringLiteral("%1-%2").arg(m_header.m_nYear).arg(m_header.m_strProgrs);
     return true;
 }

@@ -8,21 +8,21 @@
 
 bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
 {
-    if (m_nSplitIndex != -1)
+    if (m_unit.m_nSplitIndex != -1)
         return false;
     const double airFlow = GetAirFlow(99);
     // the edited flow holds for both seasons; its partner makes up the unit's flow
-    const double value = edited == TreatmentFlow::WinterOutdoor  ? m_dWinterOutdoorFlow
-                         : edited == TreatmentFlow::WinterRecirc   ? m_dWinterRecircFlow
-                         : edited == TreatmentFlow::SummerOutdoor  ? m_dSummerOutdoorFlow
-                                                                   : m_dSummerRecircFlow;
+    const double value = edited == TreatmentFlow::WinterOutdoor  ? m_treatment.m_dWinterOutdoorFlow
+                         : edited == TreatmentFlow::WinterRecirc   ? m_treatment.m_dWinterRecircFlow
+                         : edited == TreatmentFlow::SummerOutdoor  ? m_treatment.m_dSummerOutdoorFlow
+                                                                   : m_treatment.m_dSummerRecircFlow;
     // neither flow runs backwards: a flow beyond the unit's takes all of it
     const double share = std::clamp(value, 0.0, std::max(airFlow, 0.0));
     const bool outdoorEdited = edited == TreatmentFlow::WinterOutdoor || edited == TreatmentFlow::SummerOutdoor;
     const double outdoor = outdoorEdited ? share : airFlow - share;
     const double recirc = outdoorEdited ? airFlow - share : share;
-    m_dWinterOutdoorFlow = m_dSummerOutdoorFlow = outdoor;
-    m_dWinterRecircFlow = m_dSummerRecircFlow = recirc;
+    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
+    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
     return true;
 }
 
@@ -34,12 +34,12 @@ QList<QList<pnt>> SectionPoints(COffer& offer)
 {
     QList<QList<pnt>> points;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        offer.m_arrSectionPoints.clear();
+        offer.EditTreatment().m_arrSectionPoints.clear();
         if (CBaseSect* section = offer.GetSection(i))
             section->AddConnectionPoints();
-        points.append(offer.m_arrSectionPoints);
+        points.append(offer.Treatment().m_arrSectionPoints);
     }
-    offer.m_arrSectionPoints.clear();
+    offer.EditTreatment().m_arrSectionPoints.clear();
     return points;
 }
 
@@ -79,20 +79,20 @@ void COffer::BuildTreatmentPoints()
 {
     // each season's line on its own: a coil of the other season between two sections does not
     // join their states
-    m_arrTreatmentSteps = SeasonLine(true);
+    m_treatment.m_arrTreatmentSteps = SeasonLine(true);
     QList<pnt> summer = SeasonLine(false);
     if (!summer.isEmpty())
         summer.front().nuovoTratto = true;
-    m_arrTreatmentSteps.append(summer);
-    if (m_dWinterRecircFlow <= 0.0)
+    m_treatment.m_arrTreatmentSteps.append(summer);
+    if (m_treatment.m_dWinterRecircFlow <= 0.0)
         return;
-    const CBaseSect* atSplit = m_nSplitIndex >= 0 ? GetSection(m_nSplitIndex) : nullptr;
+    const CBaseSect* atSplit = m_unit.m_nSplitIndex >= 0 ? GetSection(m_unit.m_nSplitIndex) : nullptr;
     const bool mixedAtSplit = atSplit && atSplit->GetTypeCode() == SectionType::ThreeDamperChamber;
-    if (!mixedAtSplit && m_bSizeRecovery != 0)
+    if (!mixedAtSplit && m_treatment.m_bSizeRecovery != 0)
         return;
     // a winter and a summer line from the recirculated to the outdoor air
-    m_arrTreatmentSteps.append({m_dWinterRecircTemp, m_dWinterRecircRH, true, true});
-    m_arrTreatmentSteps.append({m_dWinterOutdoorTemp, m_dWinterOutdoorRH, true, false});
-    m_arrTreatmentSteps.append({m_dSummerOutdoorTemp, m_dSummerOutdoorRH, false, true});
-    m_arrTreatmentSteps.append({m_dSummerRecircTemp, m_dSummerRecircRH, false, false});
+    m_treatment.m_arrTreatmentSteps.append({m_treatment.m_dWinterRecircTemp, m_treatment.m_dWinterRecircRH, true, true});
+    m_treatment.m_arrTreatmentSteps.append({m_treatment.m_dWinterOutdoorTemp, m_treatment.m_dWinterOutdoorRH, true, false});
+    m_treatment.m_arrTreatmentSteps.append({m_treatment.m_dSummerOutdoorTemp, m_treatment.m_dSummerOutdoorRH, false, true});
+    m_treatment.m_arrTreatmentSteps.append({m_treatment.m_dSummerRecircTemp, m_treatment.m_dSummerRecircRH, false, false});
 }

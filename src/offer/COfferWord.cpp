@@ -54,10 +54,10 @@ bool COffer::CreateWordDocument(int mode)
     m_pWordClipboard.reset();
 
     QStringList parts;
-    if (!m_strOfferNumber.isEmpty())
-        parts.append(m_strOfferNumber);
-    if (mode == 0 && !m_strReference.isEmpty())
-        parts.append(m_strReference);
+    if (!m_header.m_strOfferNumber.isEmpty())
+        parts.append(m_header.m_strOfferNumber);
+    if (mode == 0 && !m_unit.m_strReference.isEmpty())
+        parts.append(m_unit.m_strReference);
     if (parts.isEmpty())
         parts.append(BuildUnitCode(99));
     QString name = parts.join(QStringLiteral(" "));
@@ -71,8 +71,8 @@ bool COffer::CreateWordDocument(int mode)
         ShowError(QStringLiteral("The Word document %1 cannot be saved: %2").arg(folder.filePath(name), error));
         return false;
     }
-    m_strWordFolder = folder.absolutePath();
-    m_strWordFileName = name;
+    m_documents.m_strWordFolder = folder.absolutePath();
+    m_documents.m_strWordFileName = name;
     m_pWordDocument = std::move(document);
     return true;
 }
@@ -95,7 +95,7 @@ bool COffer::ExportWordSpecification()
         PasteAtDocumentEnd(document);
         const int count = GetSectionCount();
         for (int i = 0; i < count; ++i) {
-            if (At(i)->AddWordSpecification(nullptr) && m_bParagraphOpened)
+            if (At(i)->AddWordSpecification(nullptr) && m_documents.m_bParagraphOpened)
                 PasteAtDocumentEnd(document);
             if (wait) {
                 wait->SetProgress(100 * (i + 1) / count);
@@ -108,9 +108,9 @@ bool COffer::ExportWordSpecification()
     } catch (const std::runtime_error& failure) {
         return fail(QString::fromStdString(failure.what()));
     }
-    ReplaceWordPlaceholder(document, 999, m_strCustomerRef);
+    ReplaceWordPlaceholder(document, 999, m_header.m_strCustomerRef);
 
-    const QString path = QDir(m_strWordFolder).filePath(m_strWordFileName);
+    const QString path = QDir(m_documents.m_strWordFolder).filePath(m_documents.m_strWordFileName);
     QString error;
     if (!document.save(path, &error))
         return fail(QStringLiteral("The Word document %1 cannot be saved: %2").arg(path, error));
@@ -123,7 +123,7 @@ void COffer::SaveWordDocument()
         return;
     m_pWordDocument.reset();
     m_pWordClipboard.reset();
-    platform::showMessage(QStringLiteral("File '%1' %2 '%3'").arg(m_strWordFileName, PrintText(104030), m_strWordFolder),
+    platform::showMessage(QStringLiteral("File '%1' %2 '%3'").arg(m_documents.m_strWordFileName, PrintText(104030), m_documents.m_strWordFolder),
                           QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
@@ -137,9 +137,9 @@ bool COffer::FilterWordSpecificationRows(int key)
 
 std::unique_ptr<WordDocument> COffer::OpenSectionWordDocument(int key)
 {
-    m_bParagraphOpened = true;
+    m_documents.m_bParagraphOpened = true;
     if (!FilterWordSpecificationRows(key)) {
-        m_bParagraphOpened = false;
+        m_documents.m_bParagraphOpened = false;
         return nullptr;
     }
     // the print language's folder holds the paragraphs written in it
@@ -203,25 +203,25 @@ void COffer::BuildWordSpecification(WordDocument* document, int key)
     const auto replace = [this, document](int n, const QString& text) {
         ReplaceWordPlaceholder(*document, n, text);
     };
-    replace(1, m_strReference);
-    replace(2, PrintText(m_nConstruction == 0 ? 103000 : 103010));
-    replace(3, PrintTextOf(m_nConstruction, {{1, 103040}, {2, 103030}, {3, 103020}, {6, 103050}}));
-    const QString compartment = PrintTextOf(m_nTechCompartment, {{1, 103060}, {2, 103070}, {3, 103080}});
+    replace(1, m_unit.m_strReference);
+    replace(2, PrintText(m_unit.m_nConstruction == 0 ? 103000 : 103010));
+    replace(3, PrintTextOf(m_unit.m_nConstruction, {{1, 103040}, {2, 103030}, {3, 103020}, {6, 103050}}));
+    const QString compartment = PrintTextOf(m_unit.m_nTechCompartment, {{1, 103060}, {2, 103070}, {3, 103080}});
     replace(4, compartment);
     replace(5, compartment);
-    const QString series = PrintTextOf(m_nProfileSeries, {{1, 103100}, {2, 103110}});
+    const QString series = PrintTextOf(m_unit.m_nProfileSeries, {{1, 103100}, {2, 103110}});
     for (int n : {6, 7, 8})
         replace(n, series);
-    replace(9, PrintTextOf(m_nInnerMaterial,
+    replace(9, PrintTextOf(m_unit.m_nInnerMaterial,
                            {{1, 103140}, {2, 103150}, {3, 103160}, {4, 103170}, {5, 103180}, {7, 103162}}));
-    replace(10, PrintTextOf(m_nOuterMaterial,
+    replace(10, PrintTextOf(m_unit.m_nOuterMaterial,
                             {{1, 103190}, {2, 103200}, {3, 103210}, {4, 103220}, {5, 103230}, {7, 103162}}));
-    replace(11, PrintTextOf(m_nPanelThicknessCode, {{1, 103240}, {2, 103250}}));
-    replace(12, PrintTextOf(m_nInsulation, {{1, 103280}, {2, 103290}}));
-    replace(13, PrintTextOf(m_nPanelThicknessCode, {{2, 103300}}));
-    replace(14, PrintTextOf(m_nScrews, {{1, 103310}, {2, 103320}, {3, 103330}}));
-    const bool drainPans = m_nExecution == 1 || m_nExecution == 2;
-    replace(15, drainPans ? PrintTextOf(m_nDrainPanMaterial, {{1, 103360}, {2, 103340}, {3, 103350}}) : QString());
+    replace(11, PrintTextOf(m_unit.m_nPanelThicknessCode, {{1, 103240}, {2, 103250}}));
+    replace(12, PrintTextOf(m_unit.m_nInsulation, {{1, 103280}, {2, 103290}}));
+    replace(13, PrintTextOf(m_unit.m_nPanelThicknessCode, {{2, 103300}}));
+    replace(14, PrintTextOf(m_unit.m_nScrews, {{1, 103310}, {2, 103320}, {3, 103330}}));
+    const bool drainPans = m_unit.m_nExecution == 1 || m_unit.m_nExecution == 2;
+    replace(15, drainPans ? PrintTextOf(m_unit.m_nDrainPanMaterial, {{1, 103360}, {2, 103340}, {3, 103350}}) : QString());
     replace(500, BuildUnitCode(99));
     CopyWordParagraph(*document);
 }

@@ -105,7 +105,7 @@ bool CSizeSelection::IsPartialDecimal(const QString& text)
 
 bool CSizeSelection::HasTwoParts() const
 {
-    return m_offer.m_nSplitIndex != -1 || m_offer.m_bStacked;
+    return m_offer.Unit().m_nSplitIndex != -1 || m_offer.Unit().m_bStacked;
 }
 
 const SizeSelectionModel* CSizeSelection::CheckedModel() const
@@ -118,17 +118,17 @@ const SizeSelectionModel* CSizeSelection::CheckedModel() const
 void CSizeSelection::Open()
 {
     COffer& offer = m_offer;
-    offer.m_dSizingAirFlow = offer.GetAirFlow(99);
+    offer.EditUnit().m_dSizingAirFlow = offer.GetAirFlow(99);
     m_nSupplyFlow = offer.GetAirFlow(99);
-    m_nModelInnerWidth = offer.m_nSplitIndex > 99 ? offer.m_nReturnInnerWidth : offer.m_nInnerWidth;
+    m_nModelInnerWidth = offer.Unit().m_nSplitIndex > 99 ? offer.Unit().m_nReturnInnerWidth : offer.Unit().m_nInnerWidth;
     m_nModelInnerHeight = qint16(TruncateToInt32(offer.GetInnerHeight(99)));
 
     m_nReturnFlow = offer.GetAirFlow(-1);
-    if (m_nReturnFlow == 0 && offer.m_nSplitIndex != -1)
+    if (m_nReturnFlow == 0 && offer.Unit().m_nSplitIndex != -1)
         m_nReturnFlow = offer.GetAirFlow(99);
-    if (offer.m_nSplitIndex == -1 && !offer.m_bStacked)
+    if (offer.Unit().m_nSplitIndex == -1 && !offer.Unit().m_bStacked)
         m_nReturnFlow = m_nSupplyFlow;
-    if (offer.m_bSwapParts && HasTwoParts())
+    if (offer.Unit().m_bSwapParts && HasTwoParts())
         std::swap(m_nSupplyFlow, m_nReturnFlow);
 
     m_dSupplyFlow = FlowToM3s(m_nSupplyFlow);
@@ -145,7 +145,7 @@ bool CSizeSelection::FillModelList(CDBCmdBase& catalogue)
     // the tick stays with its model wherever the new list shows it, not with its row
     const SizeSelectionModel* checked = CheckedModel();
     const std::optional<qint32> checkedKey = checked ? std::optional<qint32>(checked->key) : std::nullopt;
-    m_models = SelectModels(*models, m_nSupplyFlow, m_offer.m_dMaxFaceVelocity);
+    m_models = SelectModels(*models, m_nSupplyFlow, m_offer.Unit().m_dMaxFaceVelocity);
     m_offer.SetAirFlow(m_nSupplyFlow, 99);
     m_nCheckedRow = 0;
     for (int row = 1; checkedKey && row <= m_models.size(); ++row) {
@@ -171,11 +171,11 @@ void CSizeSelection::Select(CDBCmdBase& catalogue)
 
 void CSizeSelection::ShowUnitModel(CDBCmdBase& catalogue)
 {
-    if (m_offer.m_nIdModel == -1)
+    if (m_offer.Unit().m_nIdModel == -1)
         return;
     FillModelList(catalogue);
     for (int row = 1; row <= m_models.size(); ++row) {
-        if (m_models[row - 1].key == m_offer.m_nIdModel) {
+        if (m_models[row - 1].key == m_offer.Unit().m_nIdModel) {
             m_nCheckedRow = row;
             return;
         }
@@ -195,10 +195,10 @@ bool CSizeSelection::CheckRow(int row)
 
 void CSizeSelection::ApplyPanelThickness(int panelThicknessCode, int& profileSeries)
 {
-    m_offer.m_nPanelThicknessCode = qint16(panelThicknessCode);
+    m_offer.EditUnit().m_nPanelThicknessCode = qint16(panelThicknessCode);
     if (panelThicknessCode == 1 || panelThicknessCode == 2)
         profileSeries = panelThicknessCode;
-    m_offer.m_nProfileSeries = qint16(profileSeries);
+    m_offer.EditUnit().m_nProfileSeries = qint16(profileSeries);
 }
 
 void CSizeSelection::SupplyFlowChanged(bool empty)
@@ -206,8 +206,8 @@ void CSizeSelection::SupplyFlowChanged(bool empty)
     m_dSupplyFlow = empty ? 0.0 : FlowToM3s(m_nSupplyFlow);
     m_nReturnFlow = m_nSupplyFlow;
     m_dReturnFlow = m_dSupplyFlow;
-    m_offer.m_dSummerOutdoorFlow = m_offer.m_dSummerRecircFlow > 0.0
-                                       ? m_nSupplyFlow - m_offer.m_dSummerRecircFlow
+    m_offer.EditTreatment().m_dSummerOutdoorFlow = m_offer.Treatment().m_dSummerRecircFlow > 0.0
+                                       ? m_nSupplyFlow - m_offer.Treatment().m_dSummerRecircFlow
                                        : m_nSupplyFlow;
 }
 
@@ -261,36 +261,36 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
             ++plateExchangers;
     }
 
-    offer.m_nProfileSeries = qint16(options.profileSeries);
-    offer.m_nPanelThicknessCode = qint16(options.panelThicknessCode);
-    offer.m_nInsulation = qint16(options.insulation);
-    offer.m_nInnerMaterial = qint16(options.innerMaterial);
-    offer.m_nOuterMaterial = qint16(options.outerMaterial);
-    offer.m_nConstruction = qint16(options.construction);
-    offer.m_nTechCompartment = qint16(options.techCompartment);
-    offer.m_nScrews = qint16(options.screws);
-    offer.m_nExecution = qint16(options.execution);
+    offer.EditUnit().m_nProfileSeries = qint16(options.profileSeries);
+    offer.EditUnit().m_nPanelThicknessCode = qint16(options.panelThicknessCode);
+    offer.EditUnit().m_nInsulation = qint16(options.insulation);
+    offer.EditUnit().m_nInnerMaterial = qint16(options.innerMaterial);
+    offer.EditUnit().m_nOuterMaterial = qint16(options.outerMaterial);
+    offer.EditUnit().m_nConstruction = qint16(options.construction);
+    offer.EditUnit().m_nTechCompartment = qint16(options.techCompartment);
+    offer.EditUnit().m_nScrews = qint16(options.screws);
+    offer.EditUnit().m_nExecution = qint16(options.execution);
     offer.ResetPriceTotal();
-    offer.m_nBaseType = options.baseType;
-    offer.m_nInspectionSide = options.inspectionSide;
-    offer.m_nConnectionSide = options.connectionSide;
-    offer.m_nDrainPanMaterial = qint16(options.drainPanMaterial);
-    offer.m_nDamperMaterial = qint16(options.damperMaterial);
-    offer.m_nMonoblock = qint16(options.monoblock);
+    offer.EditUnit().m_nBaseType = options.baseType;
+    offer.EditUnit().m_nInspectionSide = options.inspectionSide;
+    offer.EditUnit().m_nConnectionSide = options.connectionSide;
+    offer.EditUnit().m_nDrainPanMaterial = qint16(options.drainPanMaterial);
+    offer.EditUnit().m_nDamperMaterial = qint16(options.damperMaterial);
+    offer.EditUnit().m_nMonoblock = qint16(options.monoblock);
 
     if (const SizeSelectionModel* model = CheckedModel()) {
         m_nSelectedModel = model->key;
-        offer.m_nIdModel = model->key;
+        offer.EditUnit().m_nIdModel = model->key;
         offer.SetPartModelData(true, model->code, model->faceVelocity, model->height, model->width,
                                model->number, m_nModelInnerHeight, m_nModelInnerWidth);
     } else {
         m_nSelectedModel = -1;
-        offer.m_nIdModel = -1;
+        offer.EditUnit().m_nIdModel = -1;
     }
 
     if (m_nReturnFlow != 0) {
         const double height = offer.GetInnerHeight(99);
-        const double width = offer.m_nSplitIndex > 99 ? offer.m_nReturnInnerWidth : offer.m_nInnerWidth;
+        const double width = offer.Unit().m_nSplitIndex > 99 ? offer.Unit().m_nReturnInnerWidth : offer.Unit().m_nInnerWidth;
         const double velocity = width <= 0.0 || height <= 0.0
                                     ? 0.0
                                     : RoundToDecimals(FaceVelocity(m_nReturnFlow, height, width), 2);
@@ -302,16 +302,16 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
 
 void CSizeSelection::TreatmentPageActivated(COffer& offer)
 {
-    offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow;
+    offer.EditTreatment().m_dWinterOutdoorFlow = offer.Treatment().m_dSummerOutdoorFlow;
     if (offer.HasMixingOrRecoveryPart(0)) {
         // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing
         const double unitFlow = offer.GetAirFlow(99);
-        const double outdoor = std::clamp(offer.m_dSummerOutdoorFlow, 0.0, std::max(unitFlow, 0.0));
-        offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow = outdoor;
-        offer.m_dSummerRecircFlow = offer.m_dWinterRecircFlow = unitFlow - outdoor;
+        const double outdoor = std::clamp(offer.Treatment().m_dSummerOutdoorFlow, 0.0, std::max(unitFlow, 0.0));
+        offer.EditTreatment().m_dWinterOutdoorFlow = offer.EditTreatment().m_dSummerOutdoorFlow = outdoor;
+        offer.EditTreatment().m_dSummerRecircFlow = offer.EditTreatment().m_dWinterRecircFlow = unitFlow - outdoor;
     } else {
-        offer.m_dSummerRecircFlow = offer.GetAirFlow(-1);
-        offer.m_dWinterRecircFlow = offer.GetAirFlow(-1);
+        offer.EditTreatment().m_dSummerRecircFlow = offer.GetAirFlow(-1);
+        offer.EditTreatment().m_dWinterRecircFlow = offer.GetAirFlow(-1);
     }
 }
 

@@ -15,7 +15,7 @@ void CZEFDoc::OnNewDocument()
 {
     m_dDimensionTextHeight = 0.0;
     m_pOffer = std::make_unique<COffer>();
-    m_pOffer->m_pDoc = this;
+    m_pOffer->EditSession().m_pDoc = this;
     m_nCopyUnitKey = -1;
 }
 
@@ -50,7 +50,7 @@ int CZEFDoc::PrintPriceDetail(int mode)
 
 void CZEFDoc::OnUpdatePriceCalculation(platform::CommandState& state) const
 {
-    state.Enable(m_pOffer && m_pOffer->AreAllSectionsReady() && !m_pOffer->m_bProductionMode);
+    state.Enable(m_pOffer && m_pOffer->AreAllSectionsReady() && !m_pOffer->Session().m_bProductionMode);
 }
 
 void CZEFDoc::OnUpdatePrint(platform::CommandState& state) const
@@ -67,8 +67,8 @@ bool CZEFDoc::CanPrint() const
 {
     if (!m_pOffer)
         return false;
-    return (!m_pOffer->m_bProductionMode && m_pOffer->HasPrice())
-        || (m_pOffer->GetSectionCount() == 0 && !m_pOffer->m_arrGlossaryLines.isEmpty());
+    return (!m_pOffer->Session().m_bProductionMode && m_pOffer->HasPrice())
+        || (m_pOffer->GetSectionCount() == 0 && !m_pOffer->Lines().m_arrGlossaryLines.isEmpty());
 }
 
 void CZEFDoc::AddView(DocumentView* view)

@@ -42,7 +42,7 @@ QString DumpGrid::LayoutPath(const COffer& offer)
 
 QString DumpGrid::FileName(const COffer& offer, bool textFile)
 {
-    const QString name = offer.m_nIdOffer == -1 ? QStringLiteral("offerdmp") : QString::number(offer.m_nIdOffer);
+    const QString name = offer.Header().m_nIdOffer == -1 ? QStringLiteral("offerdmp") : QString::number(offer.Header().m_nIdOffer);
     return name + (textFile ? QStringLiteral(".txt") : QStringLiteral(".ogl"));
 }
 

@@ -13,7 +13,7 @@ void LastPreviewPrint::OnFilePrint(COffer& offer, ReportPrintCommands& commands)
         break;
     case PreviewKind::CompleteOffer:
         // the report names its PDF or RTF file after the whole offer
-        offer.m_bPrintCompleteOffer = 1;
+        offer.EditDrawing().m_bPrintCompleteOffer = 1;
         commands.PrintCompleteOffer();
         break;
     case PreviewKind::PanelList:

@@ -5,33 +5,33 @@
 
 OfferInfoChoices::OfferInfoChoices(COffer& offer, Mode mode)
     : date(QDate::currentDate())
-    , customer(offer.m_strCustomer)
-    , location(offer.m_strLocality)
-    , customerRef(offer.m_strCustomerRef)
-    , attention(offer.m_strAttention)
-    , unitReference(offer.m_strReference)
-    , orderTexts(offer.m_strHeaderLines)
-    , quantity(offer.m_nUnitCount)
-    , printDrawing(offer.m_bPrintUnitDrawing)
-    , printPrices(offer.m_bPrintPrice)
-    , validity(offer.m_strValidity)
-    , warranty(offer.m_strWarranty)
-    , transport(offer.m_strTransport)
-    , delivery(offer.m_strDelivery)
-    , payment(offer.m_strPayment)
-    , notes(offer.m_strNotes)
+    , customer(offer.Header().m_strCustomer)
+    , location(offer.Header().m_strLocality)
+    , customerRef(offer.Header().m_strCustomerRef)
+    , attention(offer.Header().m_strAttention)
+    , unitReference(offer.Unit().m_strReference)
+    , orderTexts(offer.Header().m_strHeaderLines)
+    , quantity(offer.Unit().m_nUnitCount)
+    , printDrawing(offer.Header().m_bPrintUnitDrawing)
+    , printPrices(offer.Header().m_bPrintPrice)
+    , validity(offer.Header().m_strValidity)
+    , warranty(offer.Header().m_strWarranty)
+    , transport(offer.Header().m_strTransport)
+    , delivery(offer.Header().m_strDelivery)
+    , payment(offer.Header().m_strPayment)
+    , notes(offer.Header().m_strNotes)
     , m_offer(offer)
     , m_mode(mode)
 {
     // the CAD output is asked anew for every print, and the unit drawing starts unscaled
-    offer.m_bPrintCadSheet = false;
-    offer.m_bSaveCadFile = false;
+    offer.EditHeader().m_bPrintCadSheet = false;
+    offer.EditHeader().m_bSaveCadFile = false;
     g_bPrintScaledPrn = false;
     g_bDrawPrintScaled = false;
 
-    if (offer.m_bNewOffer)
+    if (offer.Session().m_bNewOffer)
         saveChoice = SaveChoice::NewOffer;
-    else if (offer.m_nIdUnitRow == -1)
+    else if (offer.Units().m_nIdUnitRow == -1)
         saveChoice = SaveChoice::NewUnit;
     else
         saveChoice = SaveChoice::ChangeUnit;
@@ -39,24 +39,24 @@ OfferInfoChoices::OfferInfoChoices(COffer& offer, Mode mode)
 
 bool OfferInfoChoices::CanChoose(SaveChoice choice) const
 {
-    if (m_offer.m_bNewOffer)
+    if (m_offer.Session().m_bNewOffer)
         return choice == SaveChoice::NewOffer;
-    return choice != SaveChoice::ChangeUnit || m_offer.m_nIdUnitRow != -1;
+    return choice != SaveChoice::ChangeUnit || m_offer.Units().m_nIdUnitRow != -1;
 }
 
 bool OfferInfoChoices::CustomerEditable() const
 {
-    return !IsSaveMode() || saveChoice == SaveChoice::NewOffer || m_offer.m_nUnitPos <= 1;
+    return !IsSaveMode() || saveChoice == SaveChoice::NewOffer || m_offer.Unit().m_nUnitPos <= 1;
 }
 
 bool OfferInfoChoices::OrderTextsEditable() const
 {
-    return !IsSaveMode() || m_offer.m_nUnitPos <= 1;
+    return !IsSaveMode() || m_offer.Unit().m_nUnitPos <= 1;
 }
 
 bool OfferInfoChoices::TermsEditable() const
 {
-    return m_offer.m_nUnitPos <= 1;
+    return m_offer.Unit().m_nUnitPos <= 1;
 }
 
 void OfferInfoChoices::SetPdf(bool on)
@@ -76,26 +76,26 @@ void OfferInfoChoices::SetRtf(bool on)
 void OfferInfoChoices::Apply()
 {
     COffer& offer = m_offer;
-    offer.m_strCustomer = customer;
-    offer.m_strLocality = location;
-    offer.m_strCustomerRef = customerRef;
-    offer.m_strAttention = attention;
-    offer.m_strReference = unitReference;
-    offer.m_strHeaderLines = orderTexts;
-    offer.m_nUnitCount = quantity;
-    offer.m_bPrintUnitDrawing = printDrawing;
-    offer.m_bPrintPrice = printPrices;
-    offer.m_bPrintCadSheet = printCadSheet;
-    offer.m_bSaveCadFile = saveCadFile;
-    offer.m_dtOffer = QDateTime(date, QTime(0, 0));
-    offer.m_bNewOffer = saveChoice == SaveChoice::NewOffer;
-    offer.m_bNewUnit = saveChoice != SaveChoice::ChangeUnit;
+    offer.EditHeader().m_strCustomer = customer;
+    offer.EditHeader().m_strLocality = location;
+    offer.EditHeader().m_strCustomerRef = customerRef;
+    offer.EditHeader().m_strAttention = attention;
+    offer.EditUnit().m_strReference = unitReference;
+    offer.EditHeader().m_strHeaderLines = orderTexts;
+    offer.EditUnit().m_nUnitCount = quantity;
+    offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
+    offer.EditHeader().m_bPrintPrice = printPrices;
+    offer.EditHeader().m_bPrintCadSheet = printCadSheet;
+    offer.EditHeader().m_bSaveCadFile = saveCadFile;
+    offer.EditHeader().m_dtOffer = QDateTime(date, QTime(0, 0));
+    offer.EditSession().m_bNewOffer = saveChoice == SaveChoice::NewOffer;
+    offer.EditSession().m_bNewUnit = saveChoice != SaveChoice::ChangeUnit;
     if (!HasTermsPage())
         return;
-    offer.m_strValidity = validity;
-    offer.m_strWarranty = warranty;
-    offer.m_strTransport = transport;
-    offer.m_strDelivery = delivery;
-    offer.m_strPayment = payment;
-    offer.m_strNotes = notes;
+    offer.EditHeader().m_strValidity = validity;
+    offer.EditHeader().m_strWarranty = warranty;
+    offer.EditHeader().m_strTransport = transport;
+    offer.EditHeader().m_strDelivery = delivery;
+    offer.EditHeader().m_strPayment = payment;
+    offer.EditHeader().m_strNotes = notes;
 }

@@ -92,14 +92,14 @@ void PriceDetailDump::AddUnitRows()
     const int first = m_grid->GetRowCount() + 1;
     m_grid->InsertRows(first, kUnitRows);
     COffer::FormatGridCell(*m_grid, Labelled(kUnitCodeText, m_offer.BuildUnitCode(99)),
-                           Labelled(kCustomerText, m_offer.m_strCustomer), false, first, kValueLayout);
+                           Labelled(kCustomerText, m_offer.Header().m_strCustomer), false, first, kValueLayout);
     QString airFlow = InterfaceText(kAirFlowText);
-    airFlow.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.m_nAirFlow / kSecondsPerHour, 2));
-    COffer::FormatGridCell(*m_grid, airFlow, Labelled(kReferenceText, m_offer.m_strReference), true, first + 1,
+    airFlow.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.Unit().m_nAirFlow / kSecondsPerHour, 2));
+    COffer::FormatGridCell(*m_grid, airFlow, Labelled(kReferenceText, m_offer.Unit().m_strReference), true, first + 1,
                            kValueLayout);
 
     int screwsRow = first + kUnitRows - 1;
-    if (!m_offer.m_strHeaderCode.isEmpty()) {
+    if (!m_offer.Header().m_strHeaderCode.isEmpty()) {
         m_grid->InsertRows(screwsRow, kImportNoteRows);
         AddImportNote(screwsRow);
         screwsRow += kImportNoteRows;
@@ -111,16 +111,16 @@ void PriceDetailDump::AddImportNote(int row)
 {
     m_grid->SetValueRange(GridRange(row, kLabelColumn), InterfaceText(kImportNoteText));
     m_grid->SetStyleRange(GridRange(row, kLabelColumn), FontStyle(9.0, false));
-    m_grid->SetValueRange(GridRange(row, kValueColumn), QString::number(m_offer.m_nHeaderNumber1));
-    m_grid->SetValueRange(GridRange(row, kSecondNumberColumn), QString::number(m_offer.m_nHeaderNumber2));
-    m_grid->SetValueRange(GridRange(row, kAmountColumn), m_offer.m_strHeaderCode);
-    m_grid->SetValueRange(GridRange(row + 1, kValueColumn), m_offer.m_strHeaderDescr);
+    m_grid->SetValueRange(GridRange(row, kValueColumn), QString::number(m_offer.Header().m_nHeaderNumber1));
+    m_grid->SetValueRange(GridRange(row, kSecondNumberColumn), QString::number(m_offer.Header().m_nHeaderNumber2));
+    m_grid->SetValueRange(GridRange(row, kAmountColumn), m_offer.Header().m_strHeaderCode);
+    m_grid->SetValueRange(GridRange(row + 1, kValueColumn), m_offer.Header().m_strHeaderDescr);
 }
 
 void PriceDetailDump::AddScrewsRow(int row)
 {
     // the screws code is an index of the sheet materials, whose price is per kilogram
-    const int material = m_offer.m_nScrews;
+    const int material = m_offer.Unit().m_nScrews;
     QString price = InterfaceText(kSheetPriceText);
     if (material >= 1 && material <= int(g_SheetMetalPrices.size()))
         price += u' ' + FormatCurrency(g_SheetMetalPrices[size_t(material - 1)]);
@@ -145,7 +145,7 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
     int row = first + 5;
     COffer::FormatGridLabelCell(*m_grid, kExtraHeadingText, QString(), false, row, kValueLayout);
 
-    for (const przextra& line : m_offer.m_arrExtraPrices) {
+    for (const przextra& line : m_offer.Lines().m_arrExtraPrices) {
         m_grid->InsertRows(++row, 1);
         m_grid->SetValueRange(GridRange(row, kLabelColumn), line.DESCR);
         m_grid->SetValueRange(GridRange(row, kAmountColumn), Amount(line.PREZZO));
@@ -154,13 +154,13 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
     COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.extras + prices.sections), true, ++row,
                                 kValueLayout);
     COffer::FormatGridLabelCell(*m_grid, kDiscountsText,
-                                QString::asprintf("%.1f + %.1f + %.1f", m_offer.m_dDiscount, m_offer.m_dDiscount1,
-                                                  m_offer.m_dDiscount2),
+                                QString::asprintf("%.1f + %.1f + %.1f", m_offer.Unit().m_dDiscount, m_offer.Unit().m_dDiscount1,
+                                                  m_offer.Unit().m_dDiscount2),
                                 false, ++row, kValueLayout);
     // a unit priced in another currency says which
-    const QString unitPrice = m_offer.m_nIdCurrency == COffer::kBaseCurrency
+    const QString unitPrice = m_offer.Unit().m_nIdCurrency == COffer::kBaseCurrency
                                   ? Amount(prices.unitPrice)
-                                  : FormatCurrency(prices.unitPrice) + u' ' + m_offer.m_strCurrencyName;
+                                  : FormatCurrency(prices.unitPrice) + u' ' + m_offer.Unit().m_strCurrencyName;
     COffer::FormatGridLabelCell(*m_grid, kUnitPriceText, unitPrice, false, ++row, kValueLayout);
 
     QList<int> breaks = m_grid->GetRowBreaks();

@@ -91,15 +91,15 @@ QString ReferenceOf(const SampleUnit& unit)
 
 void SetModel(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
 {
-    offer.m_dMaxFaceVelocity = kMaxFaceVelocity;
-    offer.m_nIdModel = model.key;
+    offer.EditUnit().m_dMaxFaceVelocity = kMaxFaceVelocity;
+    offer.EditUnit().m_nIdModel = model.key;
     offer.SetAirFlow(unit.airFlow, 99);
     const qint16 panels = StartModelList::NeedsThickPanels(model.key) ? 2 : 1;
-    offer.m_nPanelThicknessCode = panels;
-    offer.m_nProfileSeries = panels;
+    offer.EditUnit().m_nPanelThicknessCode = panels;
+    offer.EditUnit().m_nProfileSeries = panels;
     offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
                            model.innerHeight, model.innerWidth);
-    offer.m_dModelValue17 = model.value17;
+    offer.EditUnit().m_dModelValue17 = model.value17;
 }
 
 void SetReturnPart(COffer& offer, const SampleUnit& unit, const SizeSelectionModel& model)
@@ -119,7 +119,7 @@ void TakePlateChoices(COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         if (auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.GetSection(i)))
-            plate->LoadMachineData(offer.m_nIdModel);
+            plate->LoadMachineData(offer.Unit().m_nIdModel);
     }
 }
 
@@ -132,8 +132,8 @@ bool Add()
         return false;
     COffer offer;
     offer.StartNewOffer(true);
-    offer.m_strCustomer = OfferName();
-    offer.m_strNotes = TextOr(kOfferNotesText, "Sample data of our own, for trying the program out.");
+    offer.EditHeader().m_strCustomer = OfferName();
+    offer.EditHeader().m_strNotes = TextOr(kOfferNotesText, "Sample data of our own, for trying the program out.");
     bool first = true;
     for (const SampleUnit& unit : kUnits) {
         if (!first)
@@ -143,8 +143,8 @@ bool Add()
         const SizeSelectionModel* model = ModelFor(*catalogue, unit, listed);
         if (!model)
             return false;
-        offer.m_strReference = ReferenceOf(unit);
-        offer.m_bVertical = unit.vertical;
+        offer.EditUnit().m_strReference = ReferenceOf(unit);
+        offer.EditUnit().m_bVertical = unit.vertical;
         SetModel(offer, unit, *model);
         for (const int code : unit.sections) {
             if (!offer.CreateSection(code, -1))

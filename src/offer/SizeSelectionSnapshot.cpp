@@ -8,31 +8,32 @@
 namespace {
 
 // Every member the size selection writes, directly or through the offer's setters.
-template <typename Offer>
-auto WrittenMembers(Offer& o)
+// Takes the offer's value groups, const or editable.
+template <typename Unit, typename Figures, typename Limits, typename Treatment>
+auto WrittenMembers(Unit& unit, Figures& figures, Limits& limits, Treatment& treatment)
 {
     return std::tie(
         // flows and the direct bindings of page 1
-        o.m_dSizingAirFlow, o.m_nAirFlow, o.m_nReturnAirFlow, o.m_dMaxFaceVelocity, o.m_bSwapParts,
-        o.m_bThermalBreak, o.m_nAutoJunction,
+        unit.m_dSizingAirFlow, unit.m_nAirFlow, unit.m_nReturnAirFlow, unit.m_dMaxFaceVelocity, unit.m_bSwapParts,
+        unit.m_bThermalBreak, unit.m_nAutoJunction,
         // casing options and the price total
-        o.m_nProfileSeries, o.m_nPanelThicknessCode, o.m_nInsulation, o.m_nInnerMaterial,
-        o.m_nOuterMaterial, o.m_nConstruction, o.m_nTechCompartment, o.m_nScrews, o.m_nExecution,
-        o.m_curUnitPrice, o.m_nBaseType, o.m_nInspectionSide, o.m_nConnectionSide,
-        o.m_nDrainPanMaterial, o.m_nDamperMaterial, o.m_nMonoblock,
+        unit.m_nProfileSeries, unit.m_nPanelThicknessCode, unit.m_nInsulation, unit.m_nInnerMaterial,
+        unit.m_nOuterMaterial, unit.m_nConstruction, unit.m_nTechCompartment, unit.m_nScrews, unit.m_nExecution,
+        figures.m_curUnitPrice, unit.m_nBaseType, unit.m_nInspectionSide, unit.m_nConnectionSide,
+        unit.m_nDrainPanMaterial, unit.m_nDamperMaterial, unit.m_nMonoblock,
         // the model of both parts
-        o.m_nIdModel, o.m_strModelCode, o.m_dFaceVelocity, o.m_nModelNumber, o.m_dHeight,
-        o.m_nInnerHeight, o.m_dWidth, o.m_nInnerWidth, o.m_dReturnFaceVelocity,
-        o.m_strReturnModelCode, o.m_nReturnModelNumber, o.m_dReturnWidth, o.m_dReturnHeight,
-        o.m_nReturnInnerHeight, o.m_nReturnInnerWidth, o.m_nIdReturnModel,
+        unit.m_nIdModel, unit.m_strModelCode, unit.m_dFaceVelocity, unit.m_nModelNumber, unit.m_dHeight,
+        unit.m_nInnerHeight, unit.m_dWidth, unit.m_nInnerWidth, figures.m_dReturnFaceVelocity,
+        unit.m_strReturnModelCode, unit.m_nReturnModelNumber, unit.m_dReturnWidth, unit.m_dReturnHeight,
+        unit.m_nReturnInnerHeight, unit.m_nReturnInnerWidth, unit.m_nIdReturnModel,
         // the model's catalogue limits
-        o.m_dPanel1, o.m_dPanel2, o.m_nFanMax, o.m_nFanMin, o.m_dDamperVelocity, o.m_dDamperPanel3,
-        o.m_dDamperCut, o.m_nFanMaxAT, o.m_nFanMinAT, o.m_nFanMaxZH,
+        limits.m_dPanel1, limits.m_dPanel2, limits.m_nFanMax, limits.m_nFanMin, limits.m_dDamperVelocity, limits.m_dDamperPanel3,
+        limits.m_dDamperCut, limits.m_nFanMaxAT, limits.m_nFanMinAT, limits.m_nFanMaxZH,
         // design air of page 2
-        o.m_dSummerOutdoorTemp, o.m_dSummerOutdoorRH, o.m_dSummerOutdoorFlow, o.m_dSummerRecircTemp,
-        o.m_dSummerRecircRH, o.m_dSummerRecircFlow, o.m_dWinterOutdoorTemp, o.m_dWinterOutdoorRH,
-        o.m_dWinterOutdoorFlow, o.m_dWinterRecircTemp, o.m_dWinterRecircRH, o.m_dWinterRecircFlow,
-        o.m_bTreatmentCalc, o.m_bSizeRecovery, o.m_bSizePostHeater);
+        treatment.m_dSummerOutdoorTemp, treatment.m_dSummerOutdoorRH, treatment.m_dSummerOutdoorFlow, treatment.m_dSummerRecircTemp,
+        treatment.m_dSummerRecircRH, treatment.m_dSummerRecircFlow, treatment.m_dWinterOutdoorTemp, treatment.m_dWinterOutdoorRH,
+        treatment.m_dWinterOutdoorFlow, treatment.m_dWinterRecircTemp, treatment.m_dWinterRecircRH, treatment.m_dWinterRecircFlow,
+        treatment.m_bTreatmentCalc, treatment.m_bSizeRecovery, treatment.m_bSizePostHeater);
 }
 
 template <typename... T>
@@ -45,11 +46,11 @@ std::tuple<std::remove_const_t<T>...> ValuesOf(const std::tuple<T&...>& members)
 
 struct SizeSelectionSnapshot::Values
 {
-    decltype(ValuesOf(WrittenMembers(std::declval<COffer&>()))) values;
+    decltype(ValuesOf(WrittenMembers(std::declval<UnitRow&>(), std::declval<UnitFigures&>(), std::declval<MachineLimits&>(), std::declval<TreatmentDesign&>()))) values;
 };
 
 SizeSelectionSnapshot::SizeSelectionSnapshot(const COffer& offer)
-    : m_values(new Values{ValuesOf(WrittenMembers(offer))})
+    : m_values(new Values{ValuesOf(WrittenMembers(offer.Unit(), offer.Figures(), offer.Limits(), offer.Treatment()))})
 {
 }
 
@@ -57,10 +58,10 @@ SizeSelectionSnapshot::~SizeSelectionSnapshot() = default;
 
 void SizeSelectionSnapshot::Restore(COffer& offer) const
 {
-    WrittenMembers(offer) = m_values->values;
+    WrittenMembers(offer.EditUnit(), offer.EditFigures(), offer.EditLimits(), offer.EditTreatment()) = m_values->values;
 }
 
 bool SizeSelectionSnapshot::Matches(const COffer& offer) const
 {
-    return ValuesOf(WrittenMembers(offer)) == m_values->values;
+    return ValuesOf(WrittenMembers(offer.Unit(), offer.Figures(), offer.Limits(), offer.Treatment())) == m_values->values;
 }

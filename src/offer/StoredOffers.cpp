@@ -7,14 +7,14 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
 {
     // an offer object of its own, so that the open offer keeps its key, its units and its unit
     COffer offer;
-    offer.m_bTemplateMode = templateMode;
-    offer.m_nIdOffer = idOffer;
+    offer.EditSession().m_bTemplateMode = templateMode;
+    offer.EditHeader().m_nIdOffer = idOffer;
     CDBCmdBase& session = offer.GetSession();
     CLocalTransaction transaction(session);
     if (!transaction.started() || !offer.LoadUnitList(idOffer))
         return false;
     // an offer row without units goes too; deleting its last unit would have taken it
-    const bool deleted = offer.m_arrUnitRows.isEmpty()
+    const bool deleted = offer.Units().m_arrUnitRows.isEmpty()
                              ? session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {idOffer})
                              : offer.DeleteOffer();
     return deleted && transaction.commit();

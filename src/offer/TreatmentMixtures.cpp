@@ -11,9 +11,9 @@ namespace {
 // the recovery does not count.
 const CRecuperatoreSect* CountedRecovery(const COffer& offer)
 {
-    if (offer.m_bSizeRecovery == 0 || offer.m_nSplitIndex < 0)
+    if (offer.Treatment().m_bSizeRecovery == 0 || offer.Unit().m_nSplitIndex < 0)
         return nullptr;
-    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(offer.GetSection(offer.m_nSplitIndex));
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(offer.GetSection(offer.Unit().m_nSplitIndex));
     return recovery && recovery->HasSelection() ? recovery : nullptr;
 }
 
@@ -31,30 +31,30 @@ void ComputeTreatmentMixtures(COffer& offer)
         }
         return mixes ? MixAirStreams(outdoor, recirculated, kHumidifierPressureBar) : outdoor;
     };
-    const AirStream winter = coilInlet({offer.m_dWinterOutdoorTemp, offer.m_dWinterOutdoorRH, offer.m_dWinterOutdoorFlow},
-                                       {offer.m_dWinterRecircTemp, offer.m_dWinterRecircRH, offer.m_dWinterRecircFlow},
+    const AirStream winter = coilInlet({offer.Treatment().m_dWinterOutdoorTemp, offer.Treatment().m_dWinterOutdoorRH, offer.Treatment().m_dWinterOutdoorFlow},
+                                       {offer.Treatment().m_dWinterRecircTemp, offer.Treatment().m_dWinterRecircRH, offer.Treatment().m_dWinterRecircFlow},
                                        false);
-    offer.m_dTreatWinterTemp = winter.tempC;
-    offer.m_dTreatWinterRH = winter.relHumidityPct;
-    offer.m_dTreatmentValues[COffer::WinterMixtureFlow] = winter.flowM3h;
-    const AirStream summer = coilInlet({offer.m_dSummerOutdoorTemp, offer.m_dSummerOutdoorRH, offer.m_dSummerOutdoorFlow},
-                                       {offer.m_dSummerRecircTemp, offer.m_dSummerRecircRH, offer.m_dSummerRecircFlow},
+    offer.EditTreatment().m_dTreatWinterTemp = winter.tempC;
+    offer.EditTreatment().m_dTreatWinterRH = winter.relHumidityPct;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow] = winter.flowM3h;
+    const AirStream summer = coilInlet({offer.Treatment().m_dSummerOutdoorTemp, offer.Treatment().m_dSummerOutdoorRH, offer.Treatment().m_dSummerOutdoorFlow},
+                                       {offer.Treatment().m_dSummerRecircTemp, offer.Treatment().m_dSummerRecircRH, offer.Treatment().m_dSummerRecircFlow},
                                        true);
-    offer.m_dTreatSummerTemp = summer.tempC;
-    offer.m_dTreatSummerRH = summer.relHumidityPct;
-    offer.m_dTreatSummerFlow = summer.flowM3h;
+    offer.EditTreatment().m_dTreatSummerTemp = summer.tempC;
+    offer.EditTreatment().m_dTreatSummerRH = summer.relHumidityPct;
+    offer.EditTreatment().m_dTreatSummerFlow = summer.flowM3h;
 }
 
 void ComputeLeavingAir(COffer& offer)
 {
     const QList<pnt> winter = offer.SeasonLine(true);
     const QList<pnt> summer = offer.SeasonLine(false);
-    const pnt winterOut = winter.isEmpty() ? pnt{offer.m_dTreatWinterTemp, offer.m_dTreatWinterRH, true, false}
+    const pnt winterOut = winter.isEmpty() ? pnt{offer.Treatment().m_dTreatWinterTemp, offer.Treatment().m_dTreatWinterRH, true, false}
                                            : winter.back();
-    const pnt summerOut = summer.isEmpty() ? pnt{offer.m_dTreatSummerTemp, offer.m_dTreatSummerRH, false, false}
+    const pnt summerOut = summer.isEmpty() ? pnt{offer.Treatment().m_dTreatSummerTemp, offer.Treatment().m_dTreatSummerRH, false, false}
                                            : summer.back();
-    offer.m_dTreatmentValues[COffer::WinterOutletTemp] = winterOut.temp;
-    offer.m_dTreatmentValues[COffer::WinterOutletRH] = winterOut.ur;
-    offer.m_dTreatmentValues[COffer::SummerOutletTemp] = summerOut.temp;
-    offer.m_dTreatmentValues[COffer::SummerOutletRH] = summerOut.ur;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp] = winterOut.temp;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH] = winterOut.ur;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = summerOut.temp;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletRH] = summerOut.ur;
 }

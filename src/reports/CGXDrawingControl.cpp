@@ -14,8 +14,8 @@ void CGXDrawingControl::Draw(QPainter& painter, const QRectF& rect, int, int, co
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     // the unit is drawn as the report prints it, not as the screen shows it
-    offer->m_bReportPrinting = true;
+    offer->EditDrawing().m_bReportPrinting = true;
     offer->DrawUnitPictureInRect(painter, ReportCellRects::TextRect(painter, rect).toRect(), style.Value());
-    offer->m_bReportPrinting = false;
+    offer->EditDrawing().m_bReportPrinting = false;
     painter.restore();
 }

@@ -64,12 +64,12 @@ void CPrnGridView::AddGlossaryPages()
     COffer& offer = Offer();
     if (!m_strFooterTemplate.isEmpty())
         AppendTemplate(m_strFooterTemplate, true, 0, true);
-    for (qsizetype line = 0; line < offer.m_arrGlossaryLines.size(); ++line) {
+    for (qsizetype line = 0; line < offer.Lines().m_arrGlossaryLines.size(); ++line) {
         offer.m_reportValues.glossaryLine = qint32(line);
         AppendTemplate(kGlossaryPage, false, 0, true);
     }
     // an RTF report leaves its drawing page to a PDF of its own
-    if (offer.m_bPrintCadSheet && m_output != Output::Rtf) {
+    if (offer.Header().m_bPrintCadSheet && m_output != Output::Rtf) {
         AddPageBreak();
         AddDrawingPage();
     }
@@ -89,9 +89,9 @@ void CPrnGridView::AddPriceSummaryPages()
     const int rowsBefore = m_grid->GetRowCount();
     m_nPageRows = 0;
     AppendTemplate(QStringLiteral("RiepPrezziHead.ogl"), false, 1, false);
-    for (qsizetype i = 0; i < offer.m_arrPriceLines.size(); ++i) {
+    for (qsizetype i = 0; i < offer.Lines().m_arrPriceLines.size(); ++i) {
         offer.m_reportValues.summaryRow = qint32(i);
-        cip1& line = offer.m_arrPriceLines[i];
+        cip1& line = offer.EditLines().m_arrPriceLines[i];
         if (line.m_nPosition >= 1)
             line.m_strReference = UnitLetters(line.m_nPosition) + QStringLiteral(". ") + line.m_strReference;
         AppendTemplate(QStringLiteral("riepprezzi.ogl"), false, m_nPageRows + 1, false);
@@ -113,6 +113,6 @@ void CPrnGridView::AddPriceSummaryPages()
     for (int row : breaksBefore)
         breaks.append(row + summaryRows);
     m_grid->SetRowBreaks(breaks);
-    for (cip1& line : offer.m_arrPriceLines)
+    for (cip1& line : offer.EditLines().m_arrPriceLines)
         line.m_nReportRows += summaryRows;
 }

@@ -34,9 +34,9 @@ QString CPrnGridView::DefaultOutputFileName() const
     ReportFileName name;
     name.userName = g_UserName;
     if (m_pOffer) {
-        name.offerNumber = m_pOffer->m_strOfferNumber;
-        name.unitNumber = m_pOffer->m_nUnitPos;
-        name.completeOffer = m_pOffer->m_bPrintCompleteOffer != 0;
+        name.offerNumber = m_pOffer->Header().m_strOfferNumber;
+        name.unitNumber = m_pOffer->Unit().m_nUnitPos;
+        name.completeOffer = m_pOffer->Drawing().m_bPrintCompleteOffer != 0;
     }
     name.pricesOnly = m_bPricesOnly;
     return name.Build(m_output == Output::Rtf ? QStringLiteral("RTF") : QStringLiteral("PDF"));

@@ -21,11 +21,11 @@ QList<ReportRtfWriter::Section> UnitSections(const COffer* offer, int summaryRow
     QList<ReportRtfWriter::Section> sections;
     if (!offer)
         return sections;
-    const QString number = offer->m_strOfferNumber;
+    const QString number = offer->Header().m_strOfferNumber;
     if (summaryRows > 0)
         sections.append({1, QStringLiteral("Off. N° %1").arg(number)});
     int firstRow = summaryRows + 1;
-    for (const cip1& line : offer->m_arrPriceLines) {
+    for (const cip1& line : offer->Lines().m_arrPriceLines) {
         if (line.m_nPosition < 1 || line.m_nReportRows < firstRow)
             continue;
         sections.append({firstRow, QStringLiteral("Off. N° %1/%2").arg(number, UnitLetters(line.m_nPosition))});
@@ -35,7 +35,7 @@ QList<ReportRtfWriter::Section> UnitSections(const COffer* offer, int summaryRow
         firstRow = *next;
     }
     if (sections.isEmpty() || (summaryRows > 0 && sections.size() == 1))
-        sections.append({summaryRows + 1, QStringLiteral("Off. N° %1/%2").arg(number, UnitLetters(offer->m_nUnitPos))});
+        sections.append({summaryRows + 1, QStringLiteral("Off. N° %1/%2").arg(number, UnitLetters(offer->Unit().m_nUnitPos))});
     return sections;
 }
 

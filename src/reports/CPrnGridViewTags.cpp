@@ -147,7 +147,7 @@ void PageTags::SetControl(int row, int col, int control, const QString& value)
 void PageTags::AddUnitDrawing(int row, int col)
 {
     // written by the production drawing before the report prints
-    const QString file = QStringLiteral("DWG/TEMP/dwg%1.tcw").arg(m_offer.m_nIdUnitRow);
+    const QString file = QStringLiteral("DWG/TEMP/dwg%1.tcw").arg(m_offer.Units().m_nIdUnitRow);
     SetControl(row, col, CPrnGridView::kCadControlId, file);
     m_report.m_astrTempDrawings.append(file);
 }
@@ -156,7 +156,7 @@ void PageTags::AddUnitPicture(int row, int col, bool reversed)
 {
     const QString folder = platform::profile().readText(QStringLiteral("Path"), QStringLiteral("INSTALLATION"));
     const QString name = reversed ? QStringLiteral("disegno%1R.bmp") : QStringLiteral("disegno%1.bmp");
-    const QString file = QDir(folder).filePath(name.arg(m_offer.m_nIdUnitRow));
+    const QString file = QDir(folder).filePath(name.arg(m_offer.Units().m_nIdUnitRow));
     SetControl(row, col, CPrnGridView::kPictureControlId, file);
     m_report.m_astrTempPictures.append(file);
 }
@@ -166,7 +166,7 @@ void PageTags::AttachTreatmentChart(int row, int col)
     // the unit's own air states: the treatment sheet may last have collected another unit's
     m_offer.BuildTreatmentPoints();
     auto chart = std::make_shared<CGXMollierControl>(&m_page);
-    chart->listaPunti = &m_offer.m_arrTreatmentSteps;
+    chart->listaPunti = &m_offer.Treatment().m_arrTreatmentSteps;
     m_page.RegisterControl(CGXMollierControl::kControlId, chart);
     GridStyle style;
     style.control = CGXMollierControl::kControlId;

@@ -4,18 +4,18 @@
 #include "offer/COffer.h"
 
 CompleteOfferChoices::CompleteOfferChoices(COffer& offer, Mode mode)
-    : printDrawing(offer.m_bPrintUnitDrawing)
-    , printPrices(offer.m_bPrintPrice)
-    , summaryOnly(offer.m_bPrintSummaryOnly)
-    , discounts{offer.m_dOfferDiscount1, offer.m_dOfferDiscount2, offer.m_dOfferDiscount3}
+    : printDrawing(offer.Header().m_bPrintUnitDrawing)
+    , printPrices(offer.Header().m_bPrintPrice)
+    , summaryOnly(offer.Header().m_bPrintSummaryOnly)
+    , discounts{offer.Header().m_dOfferDiscount1, offer.Header().m_dOfferDiscount2, offer.Header().m_dOfferDiscount3}
     , m_offer(offer)
     , m_mode(mode)
-    , m_bPrintSummary(offer.m_bPrintSummary)
-    , m_bServiceTerminal(offer.m_bHeaderFlag)
+    , m_bPrintSummary(offer.Header().m_bPrintSummary)
+    , m_bServiceTerminal(offer.Header().m_bHeaderFlag)
 {
     // the CAD output is asked anew each time
-    offer.m_bPrintCadSheet = false;
-    offer.m_bSaveCadFile = false;
+    offer.EditHeader().m_bPrintCadSheet = false;
+    offer.EditHeader().m_bSaveCadFile = false;
 }
 
 bool CompleteOfferChoices::PdfEnabled() const
@@ -34,25 +34,25 @@ void CompleteOfferChoices::SetPrintSummary(bool on)
     if (on)
         return;
     summaryOnly = false;
-    m_offer.m_bPrintSummaryOnly = false;
+    m_offer.EditHeader().m_bPrintSummaryOnly = false;
 }
 
 void CompleteOfferChoices::SetServiceTerminal(bool on)
 {
     m_bServiceTerminal = on;
-    m_offer.m_bHeaderFlag = on;
+    m_offer.EditHeader().m_bHeaderFlag = on;
 }
 
 void CompleteOfferChoices::Apply()
 {
-    m_offer.m_bPrintUnitDrawing = printDrawing;
-    m_offer.m_bPrintPrice = printPrices;
-    m_offer.m_bPrintSummary = m_bPrintSummary;
-    m_offer.m_bPrintSummaryOnly = m_bPrintSummary && summaryOnly;
+    m_offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
+    m_offer.EditHeader().m_bPrintPrice = printPrices;
+    m_offer.EditHeader().m_bPrintSummary = m_bPrintSummary;
+    m_offer.EditHeader().m_bPrintSummaryOnly = m_bPrintSummary && summaryOnly;
     const bool cad = CadEnabled();
-    m_offer.m_bPrintCadSheet = cad && cadSheet;
-    m_offer.m_bSaveCadFile = cad && dwgFile;
-    m_offer.m_dOfferDiscount1 = discounts[0];
-    m_offer.m_dOfferDiscount2 = discounts[1];
-    m_offer.m_dOfferDiscount3 = discounts[2];
+    m_offer.EditHeader().m_bPrintCadSheet = cad && cadSheet;
+    m_offer.EditHeader().m_bSaveCadFile = cad && dwgFile;
+    m_offer.EditHeader().m_dOfferDiscount1 = discounts[0];
+    m_offer.EditHeader().m_dOfferDiscount2 = discounts[1];
+    m_offer.EditHeader().m_dOfferDiscount3 = discounts[2];
 }

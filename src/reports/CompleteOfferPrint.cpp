@@ -20,24 +20,24 @@ double RoundedToCents(double value)
 
 CompleteOfferPrint::KeptOptions CompleteOfferPrint::KeptOptions::Of(const COffer& offer)
 {
-    return {offer.m_bPrintUnitDrawing, offer.m_bPrintPrice,   offer.m_nIdOffer,
-            offer.m_bPrintCadSheet,    offer.m_bSaveCadFile, offer.m_bPrintCompleteOffer};
+    return {offer.Header().m_bPrintUnitDrawing, offer.Header().m_bPrintPrice,   offer.Header().m_nIdOffer,
+            offer.Header().m_bPrintCadSheet,    offer.Header().m_bSaveCadFile, offer.Drawing().m_bPrintCompleteOffer};
 }
 
 void CompleteOfferPrint::KeptOptions::PutInto(COffer& offer) const
 {
-    offer.m_bPrintUnitDrawing = printDrawing;
-    offer.m_bPrintPrice = printPrices;
-    offer.m_nIdOffer = idOffer;
-    offer.m_bPrintCadSheet = printCadSheet;
-    offer.m_bSaveCadFile = saveCadFile;
-    offer.m_bPrintCompleteOffer = completeOffer;
+    offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
+    offer.EditHeader().m_bPrintPrice = printPrices;
+    offer.EditHeader().m_nIdOffer = idOffer;
+    offer.EditHeader().m_bPrintCadSheet = printCadSheet;
+    offer.EditHeader().m_bSaveCadFile = saveCadFile;
+    offer.EditDrawing().m_bPrintCompleteOffer = completeOffer;
 }
 
 CompleteOfferPrint::CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps)
     : m_offer(offer), m_steps(steps), m_discounts(offer)
 {
-    m_offer.m_bPrintCompleteOffer = 1;
+    m_offer.EditDrawing().m_bPrintCompleteOffer = 1;
 }
 
 CompleteOfferPrint::~CompleteOfferPrint() = default;
@@ -49,14 +49,14 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
     report->SetOutput(choices.rtf   ? CPrnGridView::Output::Rtf
                       : choices.pdf ? CPrnGridView::Output::Pdf
                                     : CPrnGridView::Output::Printer);
-    report->SetPricesOnly(m_offer.m_bPrintSummaryOnly);
+    report->SetPricesOnly(m_offer.Header().m_bPrintSummaryOnly);
     // one document for every unit; a failure is told and the print goes on without it
     if (choices.WordDocument())
         m_offer.CreateWordDocument(1);
 
     report->ClearReport();
     report->m_strFooterTemplate.clear();
-    m_offer.m_arrPriceLines.clear();
+    m_offer.EditLines().m_arrPriceLines.clear();
     m_offer.m_reportValues.offerTotal = Currency();
     const bool appended = AppendUnits(*report, choices, progress);
     progress(Stage::UnitsDone);
@@ -65,9 +65,9 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
         return nullptr;
     }
     report->ReportMissingTemplates();
-    if (m_offer.m_bHeaderFlag)
+    if (m_offer.Header().m_bHeaderFlag)
         m_offer.AddFixedArticlePriceLine();
-    if (m_offer.m_bPrintSummary || m_offer.m_bPrintSummaryOnly)
+    if (m_offer.Header().m_bPrintSummary || m_offer.Header().m_bPrintSummaryOnly)
         report->AddPriceSummaryPages();
     if (choices.WordDocument())
         m_offer.SaveWordDocument();
@@ -78,18 +78,18 @@ void CompleteOfferPrint::Finish()
 {
     RestoreLoadedUnit();
     m_offer.GetSession().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET SCONTO1 = ?, SCONTO2 = ?, SCONTO3 = ? WHERE IDOFFER = ?"),
-                                    {RoundedToCents(m_offer.m_dOfferDiscount1), RoundedToCents(m_offer.m_dOfferDiscount2),
-                                     RoundedToCents(m_offer.m_dOfferDiscount3), m_offer.m_nIdOffer});
-    m_offer.m_bPrintSummaryOnly = false;
+                                    {RoundedToCents(m_offer.Header().m_dOfferDiscount1), RoundedToCents(m_offer.Header().m_dOfferDiscount2),
+                                     RoundedToCents(m_offer.Header().m_dOfferDiscount3), m_offer.Header().m_nIdOffer});
+    m_offer.EditHeader().m_bPrintSummaryOnly = false;
 }
 
 bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferChoices& choices, const Progress& progress)
 {
     const KeptOptions options = KeptOptions::Of(m_offer);
-    const QList<RigheOffertaS> units = m_offer.m_arrUnitRows;
+    const QList<RigheOffertaS> units = m_offer.Units().m_arrUnitRows;
     for (qsizetype i = 0; i < units.size(); ++i) {
         const qint32 idUnitRow = units[i].IDOFFERRIGHE;
-        if (idUnitRow != m_offer.m_nIdUnitRow && !LoadUnit(idUnitRow, options))
+        if (idUnitRow != m_offer.Units().m_nIdUnitRow && !LoadUnit(idUnitRow, options))
             return false;
         if (!progress(Stage::UnitLoaded))
             return false;
@@ -103,7 +103,7 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
             m_offer.ExportWordSpecification();
         if (choices.DoNotPrint())
             continue;
-        if (m_offer.m_bPrintCadSheet || m_offer.m_bSaveCadFile)
+        if (m_offer.Header().m_bPrintCadSheet || m_offer.Header().m_bSaveCadFile)
             m_steps.PrepareDrawings(int(i));
         if (i == units.size() - 1)
             report.m_strFooterTemplate = kLastFooterTemplate;
@@ -111,7 +111,7 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
         m_steps.AppendUnitReport(report);
         if (!progress(Stage::UnitPrinted))
             return false;
-        if (!m_offer.m_bPrintSummaryOnly)
+        if (!m_offer.Header().m_bPrintSummaryOnly)
             report.AddPageBreak();
     }
     return true;
@@ -126,7 +126,7 @@ bool CompleteOfferPrint::LoadUnit(qint32 idUnitRow, const KeptOptions& options)
     m_offer.m_reportValues.offerTotal = offerTotal;
     if (!m_offer.LoadUnit(idUnitRow))
         return false;
-    m_offer.m_nIdUnitRow = idUnitRow;
+    m_offer.EditUnits().m_nIdUnitRow = idUnitRow;
     return m_steps.LoadSections();
 }
 

@@ -19,11 +19,11 @@ constexpr int kTextNotWritten = 993301;
 class DrawnUnitKey
 {
 public:
-    explicit DrawnUnitKey(COffer& offer) : m_offer(offer), m_loaded(offer.m_nIdUnitRow) {}
-    ~DrawnUnitKey() { m_offer.m_nIdUnitRow = m_loaded; }
+    explicit DrawnUnitKey(COffer& offer) : m_offer(offer), m_loaded(offer.Units().m_nIdUnitRow) {}
+    ~DrawnUnitKey() { m_offer.EditUnits().m_nIdUnitRow = m_loaded; }
     DrawnUnitKey(const DrawnUnitKey&) = delete;
     DrawnUnitKey& operator=(const DrawnUnitKey&) = delete;
-    void Set(qint32 unitRow) { m_offer.m_nIdUnitRow = unitRow; }
+    void Set(qint32 unitRow) { m_offer.EditUnits().m_nIdUnitRow = unitRow; }
 
 private:
     COffer& m_offer;

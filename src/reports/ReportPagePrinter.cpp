@@ -108,7 +108,7 @@ void ReportPagePrinter::FillFirmLines()
 bool ReportPagePrinter::IsLandscape(int firstRow, int lastRow) const
 {
     const COffer* offer = m_report.GetOffer();
-    if (!offer || !offer->m_bPrintCadSheet)
+    if (!offer || !offer->Header().m_bPrintCadSheet)
         return false;
     // the drawing page starts on the row after those before it, moved down by what the price
     // summary put in front
@@ -136,17 +136,17 @@ void ReportPagePrinter::BeginPrinting(const QList<int>& pageFirstRows)
 {
     m_pageFirstRows = pageFirstRows;
     if (const COffer* offer = m_report.GetOffer())
-        m_unitEndPages = UnitEndPages(offer->m_arrPriceLines, pageFirstRows);
+        m_unitEndPages = UnitEndPages(offer->Lines().m_arrPriceLines, pageFirstRows);
 }
 
 int ReportPagePrinter::UnitOfPage(int pageNumber) const
 {
     const COffer* offer = m_report.GetOffer();
-    for (qsizetype i = 0; i < m_unitEndPages.size() && i < offer->m_arrPriceLines.size(); ++i) {
+    for (qsizetype i = 0; i < m_unitEndPages.size() && i < offer->Lines().m_arrPriceLines.size(); ++i) {
         if (m_unitEndPages[i] >= pageNumber)
-            return offer->m_arrPriceLines[i].m_nPosition;
+            return offer->Lines().m_arrPriceLines[i].m_nPosition;
     }
-    return offer->m_nUnitPos;
+    return offer->Unit().m_nUnitPos;
 }
 
 QString ReportPagePrinter::OfferNumberText(int page, int pageCount) const
@@ -155,8 +155,8 @@ QString ReportPagePrinter::OfferNumberText(int page, int pageCount) const
     if (page == 0 || !offer)
         return QString();
     if (m_report.m_nSummaryRows > 0 && page == pageCount - 1)
-        return QStringLiteral("Off. N° %1").arg(offer->m_strOfferNumber);
-    return QStringLiteral("Off. N° %1/%2").arg(offer->m_strOfferNumber, UnitLetters(m_report.m_nHeaderUnit));
+        return QStringLiteral("Off. N° %1").arg(offer->Header().m_strOfferNumber);
+    return QStringLiteral("Off. N° %1/%2").arg(offer->Header().m_strOfferNumber, UnitLetters(m_report.m_nHeaderUnit));
 }
 
 void ReportPagePrinter::PreparePage(int page)

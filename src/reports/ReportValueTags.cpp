@@ -120,7 +120,7 @@ QString ReportValueTags::T(int number) const
 
 bool ReportValueTags::Confirmed() const
 {
-    return !o.m_strHeaderLines[0].isEmpty();
+    return !o.Header().m_strHeaderLines[0].isEmpty();
 }
 
 bool ReportValueTags::HoldsSection(std::initializer_list<int> codes) const
@@ -144,7 +144,7 @@ CVentMandata* ReportValueTags::FindFan(bool returnFan) const
 
 bool ReportValueTags::HasSecondPart() const
 {
-    return o.m_nSplitIndex >= 0 && o.GetSection(o.m_nSplitIndex);
+    return o.Unit().m_nSplitIndex >= 0 && o.GetSection(o.Unit().m_nSplitIndex);
 }
 
 QString ReportValueTags::CurrencySymbol(qint32 currency)
@@ -180,32 +180,32 @@ QString ReportValueTags::ContactLine() const
 std::optional<QString> ReportValueTags::HeaderText(int tag)
 {
     if (tag >= 34 && tag <= 37)
-        return Confirmed() ? o.m_strHeaderLines[std::size_t(tag - 33)] : QString();
+        return Confirmed() ? o.Header().m_strHeaderLines[std::size_t(tag - 33)] : QString();
     if (tag >= 100 && tag <= 117)
-        return o.m_arrTexts.value(tag - 100);
+        return o.Row().m_arrTexts.value(tag - 100);
     switch (tag) {
-    case 1: return Confirmed() ? o.m_strHeaderLines[0] : o.m_strOfferNumber;
-    case 2: return o.m_dtOffer.date().toString(QStringLiteral("dd-MM-yyyy"));
+    case 1: return Confirmed() ? o.Header().m_strHeaderLines[0] : o.Header().m_strOfferNumber;
+    case 2: return o.Header().m_dtOffer.date().toString(QStringLiteral("dd-MM-yyyy"));
     case 3: return ContactLine();
-    case 4: return o.m_strCustomerRef;
-    case 5: return o.m_strReference;
-    case 6: return o.m_strLocality;
-    case 7: return o.m_strCustomer;
-    case 24: return Confirmed() ? QString() : o.m_strValidity;
-    case 25: return o.m_strTransport;
-    case 26: return o.m_strDelivery;
-    case 27: return o.m_strPayment;
-    case 28: return o.m_strNotes;
-    case 151: return QString::asprintf("%.1f", double(o.m_nHeaderAux1));
+    case 4: return o.Header().m_strCustomerRef;
+    case 5: return o.Unit().m_strReference;
+    case 6: return o.Header().m_strLocality;
+    case 7: return o.Header().m_strCustomer;
+    case 24: return Confirmed() ? QString() : o.Header().m_strValidity;
+    case 25: return o.Header().m_strTransport;
+    case 26: return o.Header().m_strDelivery;
+    case 27: return o.Header().m_strPayment;
+    case 28: return o.Header().m_strNotes;
+    case 151: return QString::asprintf("%.1f", double(o.Header().m_nHeaderAux1));
     case 332: return platform::profile().readText(QStringLiteral("Settings"), QStringLiteral("Version")) + u'-';
-    case 701: return o.m_strAttention;
+    case 701: return o.Header().m_strAttention;
     case 1001: return QString::number(o.m_reportValues.moduleNumber);
     case 1002: return FormatWhole(RoundToDecimals(o.m_reportValues.moduleWeight, 0));
     case 1003: return QString::number(TruncateToInt32(o.m_reportValues.moduleLength + 2 * o.GetProfileSize()));
     case 2901: return g_UserName;
     case 2902: return FirmDetails::Read(platform::profile()).name;
     case 3056: return g_UserName + QStringLiteral(" - ") + g_UserEMail;
-    case 28065: return o.m_strWarranty;
+    case 28065: return o.Header().m_strWarranty;
     default: return std::nullopt;
     }
 }
@@ -226,7 +226,7 @@ std::optional<QString> ReportValueTags::ConfirmationText(int tag)
     case 29001: return T(o.m_reportValues.offerTotal > Currency() ? 167150 : 167160);
     case 90000: return T(confirmed ? 27052 : 90000);
     case 90001: return confirmed ? T(90000) : QString();
-    case 90002: return confirmed ? o.m_strOfferNumber : QString();
+    case 90002: return confirmed ? o.Header().m_strOfferNumber : QString();
     case 167120: return o.m_reportValues.offerTotal > Currency() ? T(tag) : QString();
     default: return std::nullopt;
     }
@@ -239,7 +239,7 @@ std::optional<QString> ReportValueTags::ConfirmationText(int tag)
 // without a second part.
 QString ReportValueTags::AirFlowText(bool supply) const
 {
-    const bool wholeUnitPart = supply != bool(o.m_bSwapParts);
+    const bool wholeUnitPart = supply != bool(o.Unit().m_bSwapParts);
     if (!wholeUnitPart && !HasSecondPart())
         return QStringLiteral("//");
     return FormatTwoDecimals(o.GetPartValue(2, wholeUnitPart ? 99 : -2) / 3600.0);
@@ -247,7 +247,7 @@ QString ReportValueTags::AirFlowText(bool supply) const
 
 QString ReportValueTags::AvailablePressureText(bool supply) const
 {
-    const CVentMandata* fan = FindFan(supply == bool(o.m_bSwapParts));
+    const CVentMandata* fan = FindFan(supply == bool(o.Unit().m_bSwapParts));
     if (!fan || fan->staticautile == 0.0)
         return QStringLiteral("//");
     return FormatWhole(fan->staticautile);
@@ -256,19 +256,19 @@ QString ReportValueTags::AvailablePressureText(bool supply) const
 QString ReportValueTags::WidthText() const
 {
     QString extension;
-    if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(o.GetSection(o.m_nSplitIndex));
-        plate && o.m_nSplitIndex >= 0) {
+    if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(o.GetSection(o.Unit().m_nSplitIndex));
+        plate && o.Unit().m_nSplitIndex >= 0) {
         if (const int length = plate->GetExtensionLength(-1); length > 0)
             extension = QString::asprintf("+%d EXT", length);
     }
     QString text = FormatWhole(o.GetWidthPlusPanel(99)) + extension;
-    if (o.m_nTechCompartment != 0)
+    if (o.Unit().m_nTechCompartment != 0)
         text += QString::asprintf("+%d", kTechnicalRoomWidth);
     for (int i = 0; i < o.GetSectionCount(); ++i) {
         CBaseSect* wheel = o.GetSection(i);
         if (wheel->GetTypeCode() != SectionType::RotaryRecovery)
             continue;
-        const double width = i < o.m_nSplitIndex ? o.m_dReturnWidth : o.m_dWidth;
+        const double width = i < o.Unit().m_nSplitIndex ? o.Unit().m_dReturnWidth : o.Unit().m_dWidth;
         text += QString::asprintf("/%d", TruncateToInt32(width + wheel->GetSideExtra2() + o.PanelThicknessFromCode(-1)));
         break;
     }
@@ -280,7 +280,7 @@ QString ReportValueTags::BaseFrameText()
     const QString height = FormatWhole(o.ComputeUnitHeight());
     const QString frameHeight = QString::number(o.GetBaseFrameHeight());
     QString text;
-    switch (o.m_nBaseType) {
+    switch (o.Unit().m_nBaseType) {
     case 1: text = Replaced(T(90136), QStringLiteral("(V1)"), height); break;
     case 2:
         text = Replaced(Replaced(T(90137), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"), frameHeight);
@@ -318,7 +318,7 @@ std::optional<QString> ReportValueTags::UnitSizeText(int tag)
             const QString suffix = ThicknessSuffix(o);
             code += suffix.at(1);
             // the model code completed, so that the next code is built from it whole
-            o.m_strModelCode += suffix.at(1);
+            o.EditUnit().m_strModelCode += suffix.at(1);
         }
         return T(90080) + u' ' + code;
     }
@@ -326,15 +326,15 @@ std::optional<QString> ReportValueTags::UnitSizeText(int tag)
     case 10: return AirFlowText(false);
     case 11: return AvailablePressureText(true);
     case 12: return AvailablePressureText(false);
-    case 13: return QString::asprintf(" %.0f", o.m_dUnitLength);
+    case 13: return QString::asprintf(" %.0f", o.Figures().m_dUnitLength);
     case 14: return WidthText();
     case 15: return BaseFrameText();
-    case 16: return FormatWhole(o.m_dUnitWeight);
+    case 16: return FormatWhole(o.Figures().m_dUnitWeight);
     case 23:
-        return o.m_nTechCompartment == 0
+        return o.Unit().m_nTechCompartment == 0
                    ? QString()
                    : T(90440) + QString::asprintf(" L=%d mm", o.GetTechnicalCompartmentLength());
-    case 125: return QString::asprintf("%.2f", o.m_dFaceVelocity);
+    case 125: return QString::asprintf("%.2f", o.Unit().m_dFaceVelocity);
     default: return std::nullopt;
     }
 }
@@ -357,14 +357,14 @@ std::optional<QString> ReportValueTags::ConstructionText(int tag)
     };
     switch (tag) {
     case 17:
-        switch (o.m_nProfileSeries) {
+        switch (o.Unit().m_nProfileSeries) {
         case 1: return QStringLiteral("40 ");
         case 2: return QStringLiteral("50 ");
         default: return QStringLiteral(" ");
         }
-    case 18: return T(o.m_nInsulation == 1 ? 26120 : 26130);
+    case 18: return T(o.Unit().m_nInsulation == 1 ? 26120 : 26130);
     case 19:
-        switch (o.m_nConstruction) {
+        switch (o.Unit().m_nConstruction) {
         case 1: return T(99100);
         case 2: return T(99110);
         case 3: return T(99120);
@@ -372,36 +372,36 @@ std::optional<QString> ReportValueTags::ConstructionText(int tag)
         default: return QString();
         }
     case 20:
-        return o.m_nPanelThicknessCode == 1 ? QStringLiteral("23")
-               : o.m_nPanelThicknessCode == 2 ? QStringLiteral("50")
+        return o.Unit().m_nPanelThicknessCode == 1 ? QStringLiteral("23")
+               : o.Unit().m_nPanelThicknessCode == 2 ? QStringLiteral("50")
                                                : QString();
-    case 21: return material(o.m_nInnerMaterial);
-    case 22: return material(o.m_nOuterMaterial);
-    case 30: return T(o.m_nInspectionSide == 1 ? 26380 : 26390);
-    case 31: return T(o.m_nConnectionSide == 1 ? 26380 : 26390);
-    case 118: return o.m_nBaseType == 2 ? T(91062) : o.m_nBaseType == 3 ? T(91063) : QString();
+    case 21: return material(o.Unit().m_nInnerMaterial);
+    case 22: return material(o.Unit().m_nOuterMaterial);
+    case 30: return T(o.Unit().m_nInspectionSide == 1 ? 26380 : 26390);
+    case 31: return T(o.Unit().m_nConnectionSide == 1 ? 26380 : 26390);
+    case 118: return o.Unit().m_nBaseType == 2 ? T(91062) : o.Unit().m_nBaseType == 3 ? T(91063) : QString();
     case 298:
-        switch (o.m_nScrews) {
+        switch (o.Unit().m_nScrews) {
         case 1: return T(101190);
         case 2: return T(101180);
         case 3: return T(101170);
         default: return QString();
         }
-    case 299: return T(o.m_nExecution == 1 ? 102590 : o.m_nExecution == 2 ? 102605 : 102600);
+    case 299: return T(o.Unit().m_nExecution == 1 ? 102590 : o.Unit().m_nExecution == 2 ? 102605 : 102600);
     case 400:
         if (!HoldsSection({SectionType::MixingChamber, SectionType::TwoDamperChamber, SectionType::ThreeDamperChamber,
                            SectionType::PlateRecovery, SectionType::RotaryRecovery})
-            || o.m_nDamperMaterial < 1 || o.m_nDamperMaterial > 5)
+            || o.Unit().m_nDamperMaterial < 1 || o.Unit().m_nDamperMaterial > 5)
             return QString();
-        return T(166000 + 10 * (o.m_nDamperMaterial - 1));
+        return T(166000 + 10 * (o.Unit().m_nDamperMaterial - 1));
     case 401:
         if (!HoldsSection({SectionType::DirectExpansionCoil, SectionType::CoolingWaterCoil, SectionType::MultiZone,
                            SectionType::SteamHumidifier, SectionType::PackHumidifier, SectionType::NozzleHumidifier,
                            SectionType::PlateRecovery, SectionType::RotaryRecovery, SectionType::RunAroundCoil})
-            || o.m_nDrainPanMaterial < 1 || o.m_nDrainPanMaterial > 3)
+            || o.Unit().m_nDrainPanMaterial < 1 || o.Unit().m_nDrainPanMaterial > 3)
             return QString();
-        return T(166050 + 10 * (o.m_nDrainPanMaterial - 1));
-    case 402: return T(o.m_nExecution == 1 ? 90777 : o.m_nExecution == 2 ? 90778 : 90776);
+        return T(166050 + 10 * (o.Unit().m_nDrainPanMaterial - 1));
+    case 402: return T(o.Unit().m_nExecution == 1 ? 90777 : o.Unit().m_nExecution == 2 ? 90778 : 90776);
     default: return std::nullopt;
     }
 }
@@ -416,26 +416,26 @@ std::optional<QString> ReportValueTags::PriceText(int tag)
     const bool packed = o.m_reportValues.deliveryTerms == kDeliveryTermsPacked;
     switch (tag) {
     case 29:
-        if (!o.m_bPrintPrice)
+        if (!o.Header().m_bPrintPrice)
             return QString();
-        return SymbolAndAmount(CurrencySymbol(o.m_nIdCurrency), o.m_curUnitPrice) + u' ' + T(102570);
+        return SymbolAndAmount(CurrencySymbol(o.Unit().m_nIdCurrency), o.Figures().m_curUnitPrice) + u' ' + T(102570);
     case 32: return T(102410) + QStringLiteral(" 1.0");
     case 33:
     case 511:
-        if (!o.m_bPrintPrice)
+        if (!o.Header().m_bPrintPrice)
             return QString();
-        return T(o.m_dDiscount + o.m_dDiscount1 + o.m_dDiscount2 > 0.0 ? 90775 : 90770);
+        return T(o.Unit().m_dDiscount + o.Unit().m_dDiscount1 + o.Unit().m_dDiscount2 > 0.0 ? 90775 : 90770);
     case 291:
         // a unit shipped whole has no second part to price
-        if (!o.m_bPrintPrice || !italian || !packed || o.m_dOfferTransportFactor <= 0.0)
+        if (!o.Header().m_bPrintPrice || !italian || !packed || o.Figures().m_dOfferTransportFactor <= 0.0)
             return QString();
-        return SymbolAndAmount(kEuro, ScaleCurrency(o.m_dOfferTransportFactor, o.m_curTransport));
-    case 300: return o.m_arrExtraPrices.isEmpty() ? QString() : T(102370);
-    case 318: return o.m_nPacking != 0 ? T(104050) : QString();
+        return SymbolAndAmount(kEuro, ScaleCurrency(o.Figures().m_dOfferTransportFactor, o.Unit().m_curTransport));
+    case 300: return o.Lines().m_arrExtraPrices.isEmpty() ? QString() : T(102370);
+    case 318: return o.Unit().m_nPacking != 0 ? T(104050) : QString();
     case 331:
-        if (!italian || o.m_dOfferTransportFactor <= 0.0)
+        if (!italian || o.Figures().m_dOfferTransportFactor <= 0.0)
             return QString();
-        return Replaced(Replaced(T(104040), QStringLiteral("(V1)"), QString::asprintf("%.1f", o.m_dOfferTransportFactor)),
+        return Replaced(Replaced(T(104040), QStringLiteral("(V1)"), QString::asprintf("%.1f", o.Figures().m_dOfferTransportFactor)),
                         QStringLiteral("(V2)"), T(packed ? 17260 : 17250));
     default: return std::nullopt;
     }
@@ -492,7 +492,7 @@ QString ReportValueTags::ShippingLength(int row) const
 
 std::optional<QString> ReportValueTags::ShippingText(int tag)
 {
-    const qsizetype count = o.m_arrJunctions.size();
+    const qsizetype count = o.Lines().m_arrJunctions.size();
     if (tag >= 200 && tag <= 207)
         return count < tag - 200 ? QString() : QStringLiteral("%1 %2").arg(T(90998)).arg(tag - 199);
     if (tag >= 210 && tag <= 217) {
@@ -510,7 +510,7 @@ std::optional<QString> ReportValueTags::ShippingText(int tag)
         if (count < tag - 220)
             return QString();
         if (count == 0)
-            return QString::asprintf("%d mm", TruncateToInt32(o.m_dUnitLength));
+            return QString::asprintf("%d mm", TruncateToInt32(o.Figures().m_dUnitLength));
         return ShippingLength(tag - 220);
     }
     return std::nullopt;
@@ -522,7 +522,7 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
 {
     if (!(tag >= 512 && tag <= 521) && !HasCode(tag, {5160, 5180, 600, 601, 611}))
         return std::nullopt;
-    const QList<cip1>& rows = o.m_arrPriceLines;
+    const QList<cip1>& rows = o.Lines().m_arrPriceLines;
     const qint32 current = o.m_reportValues.summaryRow;
     const bool hasRow = current >= 0 && current < rows.size();
     const cip1 row = hasRow ? rows[current] : cip1();
@@ -534,24 +534,24 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
         count += r.m_nCount;
         volume += r.m_dTransportFactor;
     }
-    const auto unitSymbol = [this] { return CurrencySymbol(o.m_nIdCurrency); };
+    const auto unitSymbol = [this] { return CurrencySymbol(o.Unit().m_nIdCurrency); };
     const Currency vat = ScaleCurrency(VatFactor(), total);
-    const przgloss line = o.m_arrGlossaryLines.value(o.m_reportValues.glossaryLine);
-    const bool hasLine = o.m_reportValues.glossaryLine >= 0 && o.m_reportValues.glossaryLine < o.m_arrGlossaryLines.size();
+    const przgloss line = o.Lines().m_arrGlossaryLines.value(o.m_reportValues.glossaryLine);
+    const bool hasLine = o.m_reportValues.glossaryLine >= 0 && o.m_reportValues.glossaryLine < o.Lines().m_arrGlossaryLines.size();
 
     switch (tag) {
     case 512: return hasRow ? row.m_strReference : QString();
     case 513: return hasRow ? row.m_strCode : QString();
     case 514: return hasRow ? QString::number(row.m_nCount) : QString();
     case 515: {
-        if (!hasRow || !o.m_bPrintPrice)
+        if (!hasRow || !o.Header().m_bPrintPrice)
             return QString();
         // The row holds the unit's price, already net of that unit's discounts; the discounts of
         // the unit loaded now are another unit's. In the row's own currency, as tag 516 beside it.
         return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), row.m_curPrice);
     }
     case 516:
-        if (!hasRow || !o.m_bPrintPrice)
+        if (!hasRow || !o.Header().m_bPrintPrice)
             return QString();
         return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), row.m_curPrice * row.m_nCount);
     case 517: return QString::number(count);
@@ -564,8 +564,8 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     case 5160:
         if (!hasRow || row.m_dTransportFactor <= 0.0)
             return QString();
-        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(row.m_dTransportFactor, o.m_curTransport));
-    case 5180: return volume > 0.0 ? SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.m_curTransport)) : QString();
+        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(row.m_dTransportFactor, o.Unit().m_curTransport));
+    case 5180: return volume > 0.0 ? SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.Unit().m_curTransport)) : QString();
     case 600: return hasLine ? line.GLOSSARIO : QString();
     case 601: return hasLine ? line.DESCR : QString();
     case 611: return hasLine ? QString::asprintf("(n°%d)", int(line.NUMERO)) : QString();
@@ -585,15 +585,15 @@ QString ReportValueTags::SoundValue(int tag, bool aWeighted) const
     const bool total = offset >= kBlocks * kBands;
     int block = total ? offset - kBlocks * kBands : offset / kBands;
     const int band = total ? 0 : offset % kBands;
-    if (o.m_bSwapParts && block < 4)
+    if (o.Unit().m_bSwapParts && block < 4)
         block = (block + 2) % 4;
 
     const std::size_t at = std::size_t(block) * COffer::kSoundBlockSize;
     double value = 0.0;
     if (total) {
-        value = o.m_dSoundSpectrum[at + (aWeighted ? COffer::kAWeightedTotal : COffer::kLinearTotal)];
+        value = o.Figures().m_dSoundSpectrum[at + (aWeighted ? COffer::kAWeightedTotal : COffer::kLinearTotal)];
     } else {
-        value = o.m_dSoundSpectrum[at + std::size_t(band)];
+        value = o.Figures().m_dSoundSpectrum[at + std::size_t(band)];
         // a band without sound (a unit without fans) stays silent once weighted: the
         // correction alone is no level
         if (aWeighted && value > 0.0) {
@@ -635,12 +635,12 @@ std::optional<QString> ReportValueTags::EcodesignText(int tag)
     }
     case 9103: return QStringLiteral("%1;%2").arg(T(911101), T(o.HasHeatRecovery() ? 911103 : 911102));
     case 9107:
-        return o.HasHeatRecovery() ? QString::asprintf("%.1f %%", o.m_dRecoveryEfficiency) : QStringLiteral("-");
+        return o.HasHeatRecovery() ? QString::asprintf("%.1f %%", o.Ecodesign().m_dRecoveryEfficiency) : QStringLiteral("-");
     case 9110: {
         if (!o.HasHeatRecovery())
             return QString();
-        const CBaseSect* split = o.GetSection(o.m_nSplitIndex);
-        const bool exchanger = o.m_nSplitIndex >= 0 && split
+        const CBaseSect* split = o.GetSection(o.Unit().m_nSplitIndex);
+        const bool exchanger = o.Unit().m_nSplitIndex >= 0 && split
                                && HasCode(split->GetTypeCode(), {SectionType::PlateRecovery, SectionType::RotaryRecovery});
         return exchanger ? QStringLiteral("67.0 % / 73.0 %") : QStringLiteral("63.0 % / 68.0 %");
     }
@@ -654,11 +654,11 @@ std::optional<QString> ReportValueTags::EcodesignText(int tag)
         o.CheckEcodesignTier1();
     else
         o.CheckEcodesignTier2();
-    const double limit = supplyLimit ? o.m_dSfpLimitTier1 : o.m_dSfpLimitTier2;
-    if (!(o.m_dSfpInt > 0.0 && limit > 0.0))
+    const double limit = supplyLimit ? o.Ecodesign().m_dSfpLimitTier1 : o.Ecodesign().m_dSfpLimitTier2;
+    if (!(o.Ecodesign().m_dSfpInt > 0.0 && limit > 0.0))
         return QString();
     switch (tag) {
-    case 9104: return perFlow(o.m_dSfpInt);
+    case 9104: return perFlow(o.Ecodesign().m_dSfpInt);
     case 9105:
     case 91104: return perFlow(limit);
     case 9124: return T(911088);
@@ -688,10 +688,10 @@ QString ReportValueTags::TagText(int start, const QString& cellText)
 
 QString ReportValueTags::ExtraPriceText(const COffer& offer, int index)
 {
-    return index >= 0 && index < offer.m_arrExtraPrices.size() ? offer.m_arrExtraPrices[index].DESCR : QString();
+    return index >= 0 && index < offer.Lines().m_arrExtraPrices.size() ? offer.Lines().m_arrExtraPrices[index].DESCR : QString();
 }
 
 QString ReportValueTags::ThicknessSuffix(const COffer& offer)
 {
-    return offer.m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
+    return offer.Unit().m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
 }

@@ -49,7 +49,7 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
             offer.GetSection(i)->GetExtraDescription(lines);
             for (const QString& line : std::as_const(lines)) {
                 if (!IsBlank(line))
-                    offer.m_arrTexts.append(line);
+                    offer.EditRow().m_arrTexts.append(line);
             }
         }
         if (offer.GetSectionCount() == 0)
@@ -57,7 +57,7 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
 
         view.AddCoverPages(offer, progress);
         if (wait)
-            wait->SetSecondLine(InterfaceText(kTextPrintingUnit) + u' ' + offer.m_strReference);
+            wait->SetSecondLine(InterfaceText(kTextPrintingUnit) + u' ' + offer.Unit().m_strReference);
 
         const int sectionCount = offer.GetSectionCount();
         int sectionsDone = 0;
@@ -100,26 +100,26 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
 
     cip1 line;
     line.m_nReportRows = view.GetGrid().GetRowCount();
-    line.m_arrJunctions = offer.m_arrJunctions;
-    line.m_arrGlossaryLines = offer.m_arrGlossaryLines;
-    line.m_nSplitIndex = offer.m_nSplitIndex;
-    line.m_nReturnPartLength = offer.m_bVertical && offer.m_nSplitIndex != -1 ? offer.m_nReturnPartLength : 0;
-    line.m_nUnitLength = qint32(offer.m_dUnitLength);
-    line.m_nUnitHeight = qint32(offer.m_dUnitHeight);
-    line.m_nHeight = qint32(offer.m_dHeight);
-    line.m_nReturnHeight = qint32(offer.m_dReturnHeight);
-    line.m_nIdUnitRow = offer.m_nIdUnitRow;
-    line.m_rcPicture = offer.m_anDrawingEdges;
+    line.m_arrJunctions = offer.Lines().m_arrJunctions;
+    line.m_arrGlossaryLines = offer.Lines().m_arrGlossaryLines;
+    line.m_nSplitIndex = offer.Unit().m_nSplitIndex;
+    line.m_nReturnPartLength = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex != -1 ? offer.Figures().m_nReturnPartLength : 0;
+    line.m_nUnitLength = qint32(offer.Figures().m_dUnitLength);
+    line.m_nUnitHeight = qint32(offer.Unit().m_dUnitHeight);
+    line.m_nHeight = qint32(offer.Unit().m_dHeight);
+    line.m_nReturnHeight = qint32(offer.Unit().m_dReturnHeight);
+    line.m_nIdUnitRow = offer.Units().m_nIdUnitRow;
+    line.m_rcPicture = offer.Drawing().m_anDrawingEdges;
     if (CBaseSect* first = offer.GetSection(0))
         line.m_bDoorFlag = first->DrawDoorSymbols(nullptr, {}, true, false);
-    line.m_bVertical = offer.m_bVertical;
-    line.m_strReference = offer.m_strReference;
-    line.m_nPosition = offer.m_nUnitPos;
-    line.m_curPrice = offer.m_curUnitPrice;
-    line.m_nIdCurrency = offer.m_nIdCurrency;
+    line.m_bVertical = offer.Unit().m_bVertical;
+    line.m_strReference = offer.Unit().m_strReference;
+    line.m_nPosition = offer.Unit().m_nUnitPos;
+    line.m_curPrice = offer.Figures().m_curUnitPrice;
+    line.m_nIdCurrency = offer.Unit().m_nIdCurrency;
     line.m_dAirFlow = double(offer.GetAirFlow(99));
-    line.m_nCount = offer.m_nUnitCount;
+    line.m_nCount = offer.Unit().m_nUnitCount;
     line.m_strCode = offer.BuildUnitCode(99);
-    line.m_dTransportFactor = offer.m_dOfferTransportFactor;
-    offer.m_arrPriceLines.append(line);
+    line.m_dTransportFactor = offer.Figures().m_dOfferTransportFactor;
+    offer.EditLines().m_arrPriceLines.append(line);
 }

@@ -93,7 +93,7 @@ void CDlgStart::AddPage(QWidget* page, int image)
 
 bool CDlgStart::OnInitDialog()
 {
-    const bool templateMode = m_document.GetOffer()->m_bTemplateMode;
+    const bool templateMode = m_document.GetOffer()->Session().m_bTemplateMode;
     const int first = m_nKind == OpenOffer ? 12510 : 27000;
     const int second = m_nKind == NewOfferAndUnit || m_nKind == AllPages ? 27005 : first;
     const int texts[] = {first, second, templateMode ? 28001 : 28000};

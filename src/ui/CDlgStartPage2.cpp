@@ -173,18 +173,18 @@ void CDlgStartPage2::CreateControls()
 void CDlgStartPage2::OnInitDialog()
 {
     m_preview->SetOffer(&m_offer);
-    m_dMaxFaceVelocity = m_offer.m_dMaxFaceVelocity;
+    m_dMaxFaceVelocity = m_offer.Unit().m_dMaxFaceVelocity;
     FillLists();
     if (m_bFromOffer) {
         m_nAirFlow = m_offer.GetAirFlow(99);
         m_nSecondAirFlow = m_offer.GetAirFlow(-1);
-        m_nFaceHeight = m_offer.m_nInnerHeight;
-        m_nFaceWidth = m_offer.m_nInnerWidth;
-        List(InnerMaterial)->SelectItemData(m_offer.m_nInnerMaterial);
-        List(OuterMaterial)->SelectItemData(m_offer.m_nOuterMaterial);
-        List(CasingOption)->SelectItemData(m_offer.m_nProfileSeries);
-        List(Insulation)->SelectItemData(m_offer.m_nInsulation);
-        List(PanelThickness)->SelectItemData(m_offer.m_nPanelThicknessCode);
+        m_nFaceHeight = m_offer.Unit().m_nInnerHeight;
+        m_nFaceWidth = m_offer.Unit().m_nInnerWidth;
+        List(InnerMaterial)->SelectItemData(m_offer.Unit().m_nInnerMaterial);
+        List(OuterMaterial)->SelectItemData(m_offer.Unit().m_nOuterMaterial);
+        List(CasingOption)->SelectItemData(m_offer.Unit().m_nProfileSeries);
+        List(Insulation)->SelectItemData(m_offer.Unit().m_nInsulation);
+        List(PanelThickness)->SelectItemData(m_offer.Unit().m_nPanelThicknessCode);
     }
 
     Edit(MaxFaceVelocity)->m_bAllowDecimal = true;
@@ -384,37 +384,37 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     bool vertical = false;
     m_bTemplateUsed = false;
     if (m_nTemplateUnit != -1) {
-        offer.m_bTemplateMode = true;
+        offer.EditSession().m_bTemplateMode = true;
         const bool loaded = withOffer ? offer.LoadOffer(m_nTemplateOffer, m_nTemplateUnit)
                                       : offer.LoadUnit(m_nTemplateUnit);
-        offer.m_bTemplateMode = false;
+        offer.EditSession().m_bTemplateMode = false;
         // the load has said why it failed
         if (!loaded)
             return false;
-        unitRow = offer.m_nIdUnitRow;
-        vertical = offer.m_bVertical;
+        unitRow = offer.Units().m_nIdUnitRow;
+        vertical = offer.Unit().m_bVertical;
         m_bTemplateUsed = true;
     }
 
     offer.SetDefaults(false);
-    offer.m_arrUnitRows.clear();
-    offer.m_arrPriceLines.clear();
-    offer.m_bNewOffer = true;
-    offer.m_strCopyTo.clear();
-    offer.m_nIdUnitRow = unitRow;
-    offer.m_bVertical = vertical;
-    offer.m_dMaxFaceVelocity = m_dMaxFaceVelocity;
+    offer.EditUnits().m_arrUnitRows.clear();
+    offer.EditLines().m_arrPriceLines.clear();
+    offer.EditSession().m_bNewOffer = true;
+    offer.EditHeader().m_strCopyTo.clear();
+    offer.EditUnits().m_nIdUnitRow = unitRow;
+    offer.EditUnit().m_bVertical = vertical;
+    offer.EditUnit().m_dMaxFaceVelocity = m_dMaxFaceVelocity;
 
     offer.SetAirFlow(m_nAirFlow, 99);
-    offer.m_nProfileSeries = qint16(List(CasingOption)->GetCurItemData());
-    offer.m_nPanelThicknessCode = qint16(List(PanelThickness)->GetCurItemData());
-    offer.m_nInsulation = qint16(List(Insulation)->GetCurItemData());
-    offer.m_nInnerMaterial = qint16(List(InnerMaterial)->GetCurItemData());
-    offer.m_nOuterMaterial = qint16(List(OuterMaterial)->GetCurItemData());
+    offer.EditUnit().m_nProfileSeries = qint16(List(CasingOption)->GetCurItemData());
+    offer.EditUnit().m_nPanelThicknessCode = qint16(List(PanelThickness)->GetCurItemData());
+    offer.EditUnit().m_nInsulation = qint16(List(Insulation)->GetCurItemData());
+    offer.EditUnit().m_nInnerMaterial = qint16(List(InnerMaterial)->GetCurItemData());
+    offer.EditUnit().m_nOuterMaterial = qint16(List(OuterMaterial)->GetCurItemData());
     offer.ResetPriceTotal();
 
     m_nSelectedModel = StringToLong(Cell(ColKey));
-    offer.m_nIdModel = m_nSelectedModel;
+    offer.EditUnit().m_nIdModel = m_nSelectedModel;
     const QString code = Cell(ColCode);
     const double height = StringToDouble(Cell(ColHeight));
     const double width = StringToDouble(Cell(ColWidth));
@@ -422,7 +422,7 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     offer.SetPartModelData(true, code, ReadTypedNumber(Cell(ColVelocity)).value_or(0.0), height, width, number,
                            m_nFaceHeight, m_nFaceWidth);
     offer.SetAirFlow(0, -2);
-    offer.m_dModelValue17 = StringToDouble(Cell(ColValue17));
+    offer.EditUnit().m_dModelValue17 = StringToDouble(Cell(ColValue17));
 
     // the second air flow belongs to a template with a second part
     if (m_nSecondAirFlow != 0 && TemplateHasSecondPart()) {

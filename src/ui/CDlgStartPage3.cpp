@@ -25,22 +25,22 @@ struct HeaderField
 {
     int id;
     int labelText;
-    QString COffer::*text;
+    QString OfferHeader::*text;
 };
 
 const HeaderField kProjectFields[] = {
-    {1010, 27010, &COffer::m_strCustomer},
-    {1016, 27270, &COffer::m_strLocality},
-    {1011, 27020, &COffer::m_strCustomerRef},
-    {1012, 27030, &COffer::m_strAttention},
+    {1010, 27010, &OfferHeader::m_strCustomer},
+    {1016, 27270, &OfferHeader::m_strLocality},
+    {1011, 27020, &OfferHeader::m_strCustomerRef},
+    {1012, 27030, &OfferHeader::m_strAttention},
 };
 
 const HeaderField kTermFields[] = {
-    {1020, 27070, &COffer::m_strValidity},
-    {1021, 27080, &COffer::m_strWarranty},
-    {1013, 27100, &COffer::m_strDelivery},
-    {1014, 27110, &COffer::m_strPayment},
-    {1022, 27090, &COffer::m_strTransport},
+    {1020, 27070, &OfferHeader::m_strValidity},
+    {1021, 27080, &OfferHeader::m_strWarranty},
+    {1013, 27100, &OfferHeader::m_strDelivery},
+    {1014, 27110, &OfferHeader::m_strPayment},
+    {1022, 27090, &OfferHeader::m_strTransport},
 };
 
 } // namespace
@@ -122,21 +122,21 @@ void CDlgStartPage3::OnInitDialog()
 {
     SetTexts();
     for (const HeaderField& field : kProjectFields)
-        m_edits.value(field.id)->setText(m_offer.*field.text);
+        m_edits.value(field.id)->setText(m_offer.Header().*field.text);
     for (const HeaderField& field : kTermFields)
-        m_edits.value(field.id)->setText(m_offer.*field.text);
-    m_notes->setPlainText(m_offer.m_strNotes);
+        m_edits.value(field.id)->setText(m_offer.Header().*field.text);
+    m_notes->setPlainText(m_offer.Header().m_strNotes);
     m_date->SetDate(QDate::currentDate());
 }
 
 void CDlgStartPage3::ApplyToOffer(COffer& offer) const
 {
     for (const HeaderField& field : kProjectFields)
-        offer.*field.text = m_edits.value(field.id)->text();
+        offer.EditHeader().*field.text = m_edits.value(field.id)->text();
     for (const HeaderField& field : kTermFields)
-        offer.*field.text = m_edits.value(field.id)->text();
-    offer.m_strNotes = m_notes->toPlainText();
+        offer.EditHeader().*field.text = m_edits.value(field.id)->text();
+    offer.EditHeader().m_strNotes = m_notes->toPlainText();
     // an emptied date field dates the offer today; the time is that of the moment it is taken
     const QDate date = m_date->GetDate();
-    offer.m_dtOffer = QDateTime(date.isValid() ? date : QDate::currentDate(), QTime::currentTime());
+    offer.EditHeader().m_dtOffer = QDateTime(date.isValid() ? date : QDate::currentDate(), QTime::currentTime());
 }

@@ -74,7 +74,7 @@ void CFoldersTree::FillPanelTree(const COffer* offer)
     QStringList captions;
     for (qsizetype i = 0; i < panels.size(); ++i) {
         const PannelliDim& panel = panels[i];
-        captions.append(PanelCaption(panel, offer->m_nPanelThicknessCode));
+        captions.append(PanelCaption(panel, offer->Unit().m_nPanelThicknessCode));
         QTreeWidgetItem* item = AddItem(panelRoot, captions.last(), PanelImage(panel.kind));
         item->setData(0, kItemDataRole, int(i));
         for (const panelFace& face : panel.faces)

@@ -271,7 +271,7 @@ void CMainFrame::SetCommandHandlers()
 
     commands.setHandler(CommandId::OfferExport, [this] { OnOfferExport(); });
     commands.setUpdateHandler(CommandId::OfferExport, [this](platform::CommandState& state) {
-        state.Enable(m_document.GetOffer()->m_nIdOffer != -1);
+        state.Enable(m_document.GetOffer()->Header().m_nIdOffer != -1);
     });
     commands.setHandler(CommandId::OfferImport, [this] { OnOfferImport(); });
     commands.setHandler(CommandId::AirTreatment, [this] { OnAirTreatment(); });
@@ -405,7 +405,7 @@ void CMainFrame::StartNewOffer()
 qint32 CMainFrame::CopyUnitIntoOffer(qint32 idUnitRow)
 {
     COffer& offer = *m_document.GetOffer();
-    return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.m_nIdOffer);
+    return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.Header().m_nIdOffer);
 }
 
 unsigned CMainFrame::InternalUseLevel()

@@ -48,19 +48,19 @@ void CMainFrame::SetOfferCommandHandlers()
     // a unit is added to a stored offer; a template is one unit of its own
     commands.setUpdateHandler(CommandId::NewUnit, [this](platform::CommandState& state) {
         const COffer& offer = *m_document.GetOffer();
-        state.Enable(offer.m_nIdOffer != -1 && !offer.m_bProductionMode && !offer.m_bTemplateMode);
+        state.Enable(offer.Header().m_nIdOffer != -1 && !offer.Session().m_bProductionMode && !offer.Session().m_bTemplateMode);
     });
     commands.setUpdateHandler(CommandId::NewTemplateUnit, [this](platform::CommandState& state) {
-        state.Enable(m_document.GetOffer()->m_bTemplateMode);
+        state.Enable(m_document.GetOffer()->Session().m_bTemplateMode);
     });
     const auto hasStoredUnits = [this](platform::CommandState& state) {
-        state.Enable(!m_document.GetOffer()->m_arrUnitRows.isEmpty());
+        state.Enable(!m_document.GetOffer()->Units().m_arrUnitRows.isEmpty());
     };
     commands.setUpdateHandler(CommandId::DeleteUnit, hasStoredUnits);
     commands.setUpdateHandler(CommandId::DeleteOffer, hasStoredUnits);
     // the wizard sizes the sections the unit has
     commands.setUpdateHandler(CommandId::SizeSelection, [this](platform::CommandState& state) {
-        state.Enable(!m_arrSectionViews.isEmpty() && !m_document.GetOffer()->m_bProductionMode);
+        state.Enable(!m_arrSectionViews.isEmpty() && !m_document.GetOffer()->Session().m_bProductionMode);
     });
 }
 
@@ -112,15 +112,15 @@ void CMainFrame::OnOpenTemplate()
         return;
     COffer& offer = *m_document.GetOffer();
     // the sheet lists the templates while the offer is in template mode
-    offer.m_bTemplateMode = true;
+    offer.EditSession().m_bTemplateMode = true;
     CDlgStart sheet(QString(), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer, nullptr, 1);
     if (sheet.exec() != QDialog::Accepted || sheet.Result() != CDlgStart::OfferChosen) {
-        offer.m_bTemplateMode = false;
+        offer.EditSession().m_bTemplateMode = false;
         return;
     }
     m_pMainView->ResetDrawingState();
     if (!offer.LoadOffer(sheet.OfferPage()->m_nSelectedOffer, -1)) {
-        offer.m_bTemplateMode = false;
+        offer.EditSession().m_bTemplateMode = false;
         ReportOpenFailure();
         return;
     }
@@ -134,7 +134,7 @@ void CMainFrame::OnDeleteUnit()
     COffer& offer = *m_document.GetOffer();
     QString question = InterfaceText(25130) + u'\n' + m_unitCombo->currentText() + QStringLiteral(" ?");
     // the offer goes with its last stored unit
-    if (offer.m_arrUnitRows.size() == 1 && offer.m_arrUnitRows.first().IDOFFERRIGHE == offer.m_nIdUnitRow)
+    if (offer.Units().m_arrUnitRows.size() == 1 && offer.Units().m_arrUnitRows.first().IDOFFERRIGHE == offer.Units().m_nIdUnitRow)
         question += u'\n' + InterfaceText(kTextOfferGoesToo);
     if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
@@ -144,7 +144,7 @@ void CMainFrame::OnDeleteUnit()
     const platform::WaitCursor wait;
     // the offer removes a template's picture itself
     offer.DeleteUnit();
-    StartAfresh(offer.m_arrUnitRows.isEmpty(), offer.m_bTemplateMode);
+    StartAfresh(offer.Units().m_arrUnitRows.isEmpty(), offer.Session().m_bTemplateMode);
 }
 
 void CMainFrame::OnDeleteOffer()
@@ -175,7 +175,7 @@ void CMainFrame::ApplySelectedModel(int model)
     COffer& offer = *m_document.GetOffer();
     // a stored template's sections come from the templates database before they are resized, and
     // are then the offer's; a template unit not stored yet has nothing there and stays a template
-    if (offer.m_bTemplateMode && offer.m_nIdUnitRow != -1) {
+    if (offer.Session().m_bTemplateMode && offer.Units().m_nIdUnitRow != -1) {
         OnReopenOffer();
         UpdateUnitBar();
     }
@@ -191,9 +191,9 @@ void CMainFrame::ApplySelectedModel(int model)
     g_bAggiornaVentilatori = true;
 
     // the fans re-select theirs on the new model: the return part first
-    if (offer.m_nSplitIndex != -1)
+    if (offer.Unit().m_nSplitIndex != -1)
         offer.UpdateViews(1, 0);
     offer.UpdateViews(0, 1);
-    offer.m_bReportPrinting = false;
+    offer.EditDrawing().m_bReportPrinting = false;
     ShowCurrentUnit();
 }

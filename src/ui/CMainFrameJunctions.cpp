@@ -74,11 +74,11 @@ class SelectionKept
 public:
     explicit SelectionKept(COffer& offer) : m_offer(offer)
     {
-        const int selected = offer.m_nSelectedIndex;
+        const int selected = offer.Row().m_nSelectedIndex;
         if (selected < 0 || selected >= offer.GetSectionCount())
             return;
         offer.RebuildJunctionInspectionLists();
-        for (const cip& junction : std::as_const(offer.m_arrJunctions)) {
+        for (const cip& junction : std::as_const(offer.Lines().m_arrJunctions)) {
             if (junction.index == selected && junction.standard)
                 return;
         }
@@ -86,10 +86,10 @@ public:
     }
     ~SelectionKept()
     {
-        m_offer.m_nSelectedIndex = -1;
+        m_offer.EditRow().m_nSelectedIndex = -1;
         for (int i = 0; m_section && i < m_offer.GetSectionCount(); ++i) {
             if (m_offer.GetSection(i) == m_section)
-                m_offer.m_nSelectedIndex = i;
+                m_offer.EditRow().m_nSelectedIndex = i;
         }
     }
     SelectionKept(const SelectionKept&) = delete;
@@ -168,7 +168,7 @@ void JunctionArranger::InsertAfter(const CBaseSect& section, bool onTop)
 void JunctionArranger::RemoveAutomaticJunctions()
 {
     m_offer.RebuildJunctionInspectionLists();
-    const QList<cip> junctions = m_offer.m_arrJunctions;
+    const QList<cip> junctions = m_offer.Lines().m_arrJunctions;
     for (qsizetype i = junctions.size() - 1; i >= 0; --i) {
         if (junctions[i].standard)
             m_frame.OnDeleteSection(junctions[i].index);
@@ -187,8 +187,8 @@ CBaseSect* JunctionArranger::FirstTopMounted(int from, int step) const
 
 void JunctionArranger::PlaceRearSplitJunctions(const CBaseSect& split)
 {
-    if (m_offer.m_nRearUpperFirst != -1) {
-        const CBaseSect* top = FirstTopMounted(m_offer.m_nRearUpperFirst, 1);
+    if (m_offer.Row().m_nRearUpperFirst != -1) {
+        const CBaseSect* top = FirstTopMounted(m_offer.Row().m_nRearUpperFirst, 1);
         if (top && !CBaseSect::IsJunction(top))
             InsertBefore(*top, true);
     }
@@ -198,17 +198,17 @@ void JunctionArranger::PlaceRearSplitJunctions(const CBaseSect& split)
 
 void JunctionArranger::PlaceSplitJunctions()
 {
-    const CBaseSect* split = At(m_offer.m_nSplitIndex);
+    const CBaseSect* split = At(m_offer.Unit().m_nSplitIndex);
     const int type = TypeOf(split);
     if (type != SectionType::PlateRecovery && type != SectionType::RotaryRecovery && type != SectionType::ThreeDamperChamber)
         return;
     PlaceRearSplitJunctions(*split);
-    if (m_offer.m_nFrontUpperLast != -1) {
-        const CBaseSect* top = FirstTopMounted(m_offer.m_nFrontUpperLast, -1);
+    if (m_offer.Row().m_nFrontUpperLast != -1) {
+        const CBaseSect* top = FirstTopMounted(m_offer.Row().m_nFrontUpperLast, -1);
         if (top && !CBaseSect::IsJunction(top))
             InsertAfter(*top, true);
     }
-    const CBaseSect* lastBottom = At(m_offer.m_nFrontLowerLast);
+    const CBaseSect* lastBottom = At(m_offer.Row().m_nFrontLowerLast);
     if (lastBottom && !CBaseSect::IsJunction(lastBottom))
         InsertAfter(*lastBottom, false);
     // the wheel's own junctions are in place by now; the steps find them
@@ -222,7 +222,7 @@ void JunctionArranger::PlaceFormerSplitJunction()
         const CBaseSect& chamber = *At(i);
         if (chamber.GetTypeCode() != SectionType::ThreeDamperChamber || chamber.m_nGroupIndex != kFormerSplitCandidate)
             continue;
-        const int split = m_offer.m_nSplitIndex;
+        const int split = m_offer.Unit().m_nSplitIndex;
         if (!At(split) || i <= split) {
             if (chamber.GetPosition() > 1)
                 InsertBefore(chamber, false);
@@ -251,7 +251,7 @@ void JunctionArranger::PlaceSilencerJunctions()
 
 void JunctionArranger::PlaceFanJunctions()
 {
-    if (m_offer.m_nIdModel <= kLastModelWithoutFanModules || m_offer.GetSectionCount() <= 2)
+    if (m_offer.Unit().m_nIdModel <= kLastModelWithoutFanModules || m_offer.GetSectionCount() <= 2)
         return;
     for (int i = 0; i < m_offer.GetSectionCount();) {
         const CBaseSect& fan = *At(i);
@@ -284,11 +284,11 @@ void JunctionArranger::PlaceFanJunctions()
 
 bool JunctionArranger::BuildRuns(int level, QList<ModuleRun>& runs) const
 {
-    const int splitIndex = m_offer.m_nSplitIndex;
+    const int splitIndex = m_offer.Unit().m_nSplitIndex;
     CBaseSect* split = At(splitIndex);
     // a horizontal unit's split chamber longer than a module is shared by the modules beside it
-    const bool sharedChamber = TypeOf(split) == SectionType::ThreeDamperChamber && !m_offer.m_bVertical;
-    const double longest = m_offer.m_nMaxModuleLength;
+    const bool sharedChamber = TypeOf(split) == SectionType::ThreeDamperChamber && !m_offer.Unit().m_bVertical;
+    const double longest = m_offer.Figures().m_nMaxModuleLength;
     const bool top = level == kTopLevel;
 
     ModuleRun run;
@@ -347,7 +347,7 @@ bool JunctionArranger::BreakRun(const ModuleRun& run, int pass)
 
 bool JunctionArranger::CheckModuleLengths()
 {
-    const bool twoLevels = m_offer.m_nFrontUpperFirst != -1 || m_offer.m_nRearUpperFirst != -1;
+    const bool twoLevels = m_offer.Row().m_nFrontUpperFirst != -1 || m_offer.Row().m_nRearUpperFirst != -1;
     const double frames = 2 * m_offer.GetProfileSize();
     for (int pass = 1; pass <= kModulePasses; ++pass) {
         QList<ModuleRun> runs;
@@ -355,7 +355,7 @@ bool JunctionArranger::CheckModuleLengths()
             return false;
         bool tooLong = false;
         for (const ModuleRun& run : std::as_const(runs)) {
-            if (run.length - frames <= m_offer.m_nMaxModuleLength || run.sections <= 1)
+            if (run.length - frames <= m_offer.Figures().m_nMaxModuleLength || run.sections <= 1)
                 continue;
             tooLong = true;
             if (BreakRun(run, pass))
@@ -377,8 +377,8 @@ CBaseSect* CMainFrame::InsertJunctionAt(int index, bool onTop)
 
     // the section the junction follows on its level; a junction on top follows a section on top
     CBaseSect* before = offer.GetPrevSection(index + 1, 1);
-    if (onTop && before && !before->m_bOnTop && offer.m_nFrontUpperLast != -1
-        && index != offer.m_nFrontUpperLast + 1) {
+    if (onTop && before && !before->m_bOnTop && offer.Row().m_nFrontUpperLast != -1
+        && index != offer.Row().m_nFrontUpperLast + 1) {
         before = nullptr;
         for (int i = index - 2; i >= 0 && !before; --i) {
             if (offer.GetSection(i)->m_bOnTop)
@@ -386,20 +386,20 @@ CBaseSect* CMainFrame::InsertJunctionAt(int index, bool onTop)
         }
     }
 
-    const int selected = offer.m_nSelectedIndex;
-    offer.m_nSelectedIndex = -1;
+    const int selected = offer.Row().m_nSelectedIndex;
+    offer.EditRow().m_nSelectedIndex = -1;
     const int count = offer.GetSectionCount();
     // index 0 has a code of its own: the code 0 appends
     OnAddSection(kOwnAddition | SectionType::Junction, index == 0 ? kFirstPlace : index);
-    offer.m_nSelectedIndex = selected;
+    offer.EditRow().m_nSelectedIndex = selected;
     m_bRecomputeOnChange = recomputeOnChange;
     if (offer.GetSectionCount() == count)
         return nullptr;
 
     CBaseSect* junction = offer.GetSection(index);
     junction->m_nInspectionNeighbour = 0;
-    if (offer.m_nIdModel > 0)
-        junction->LoadMachineData(offer.m_nIdModel);
+    if (offer.Unit().m_nIdModel > 0)
+        junction->LoadMachineData(offer.Unit().m_nIdModel);
     if (before)
         junction->SetOnTop(before->m_bOnTop);
     if (onTop)
@@ -433,7 +433,7 @@ void CMainFrame::ArrangeJunctions()
         offer.RebuildJunctionInspectionLists();
         offer.ComputeUnitLength();
 
-        moduleCheck = offer.m_nMonoblock != 0 && offer.m_nAutoJunction == 0 && offer.m_nIdModel >= 0
+        moduleCheck = offer.Unit().m_nMonoblock != 0 && offer.Unit().m_nAutoJunction == 0 && offer.Unit().m_nIdModel >= 0
                                  && offer.GetSectionCount() > 0;
         if (moduleCheck) {
             // the unit's ends take the end allowance; a unit of one section takes both

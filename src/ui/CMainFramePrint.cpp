@@ -106,8 +106,8 @@ void CMainFrame::SetPrintCommandHandlers()
         m_commands->setHandler(command, [this, preview] { PrintCompleteOffer(preview); });
         m_commands->setUpdateHandler(command, [this](platform::CommandState& state) {
             const COffer& offer = *m_document.GetOffer();
-            state.Enable((!offer.m_bNewOffer && !offer.m_bProductionMode && !offer.m_bTemplateMode && offer.HasPrice())
-                         || (offer.GetSectionCount() == 0 && !offer.m_arrExtraPrices.isEmpty()));
+            state.Enable((!offer.Session().m_bNewOffer && !offer.Session().m_bProductionMode && !offer.Session().m_bTemplateMode && offer.HasPrice())
+                         || (offer.GetSectionCount() == 0 && !offer.Lines().m_arrExtraPrices.isEmpty()));
         });
     }
     m_commands->addCommand(CommandId::FilePrint);
@@ -136,7 +136,7 @@ void CMainFrame::PrintCurrentUnit(bool preview)
 {
     COffer& offer = *m_document.GetOffer();
     // the report and its file are the unit's, not the whole offer's
-    offer.m_bPrintCompleteOffer = 0;
+    offer.EditDrawing().m_bPrintCompleteOffer = 0;
     OfferInfoChoices choices(offer, preview ? OfferInfoChoices::Mode::Preview : OfferInfoChoices::Mode::Print);
     if (!AskOfferInfo(choices))
         return;
@@ -169,9 +169,9 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     report->SetOffer(&offer);
     // the output decides whether the report holds the drawing page
     report->SetOutput(output);
-    offer.m_arrPriceLines.clear();
-    if (offer.m_bPrintCadSheet || offer.m_bSaveCadFile)
-        PrepareProductionDrawings(offer.m_nUnitPos - 1, 0, nullptr);
+    offer.EditLines().m_arrPriceLines.clear();
+    if (offer.Header().m_bPrintCadSheet || offer.Header().m_bSaveCadFile)
+        PrepareProductionDrawings(offer.Unit().m_nUnitPos - 1, 0, nullptr);
     {
         const std::unique_ptr<WaitIndicator> wait = WaitIndicator::Show(InterfaceText(kTextBuildingReport));
         CProgressBar progress(m_statusBar, QString(), 40, 100);
@@ -190,8 +190,8 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     }
     if (!report->Print())
         return;
-    if (output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet)
-        PrintDrawingPagesBesideRtf(offer, {offer.m_nIdUnitRow});
+    if (output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet)
+        PrintDrawingPagesBesideRtf(offer, {offer.Units().m_nIdUnitRow});
     if (!report->LastWrittenFile().isEmpty())
         m_statusBar->showWrittenFile(report->LastWrittenFile());
 }
@@ -202,7 +202,7 @@ void CMainFrame::PrepareProductionDrawings(int, int, CWaitDialog*)
     const platform::WaitCursor wait;
     const bool prepared = m_pDrawingsForPrint ? m_pDrawingsForPrint->Prepare(offer) : BuildProductionDrawingsForPrint();
     if (!prepared)
-        offer.m_bPrintCadSheet = false;
+        offer.EditHeader().m_bPrintCadSheet = false;
 }
 
 bool CMainFrame::AskCompleteOffer(CompleteOfferChoices& choices)
@@ -256,9 +256,9 @@ void CMainFrame::PrintCompleteOffer(bool preview)
     }
     print.Finish();
     showLoadedUnit();
-    if (!preview && !choices.DoNotPrint() && output == CPrnGridView::Output::Rtf && offer.m_bPrintCadSheet) {
+    if (!preview && !choices.DoNotPrint() && output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet) {
         QList<qint32> unitRows;
-        for (const RigheOffertaS& unit : offer.m_arrUnitRows)
+        for (const RigheOffertaS& unit : offer.Units().m_arrUnitRows)
             unitRows.append(unit.IDOFFERRIGHE);
         PrintDrawingPagesBesideRtf(offer, unitRows);
     }

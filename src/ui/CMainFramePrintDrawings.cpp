@@ -16,7 +16,7 @@ bool CMainFrame::BuildProductionDrawingsForPrint()
     auto* editor = qobject_cast<CProduzioneInfoView*>(ProductionDataView());
     // the casing is built for a printed sheet: simplified
     const auto setBuilding = [&](bool building) {
-        offer.m_bBuildingDrawing = building;
+        offer.EditSession().m_bBuildingDrawing = building;
         drawing.m_bSimplified = building;
         offer.UnitCasing().m_productionView.simplifiedDrawing = building;
     };
@@ -28,9 +28,9 @@ bool CMainFrame::BuildProductionDrawingsForPrint()
     editor->EnterProduction();
     setBuilding(false);
     editor->ShowPlanAndApply();
-    if (offer.m_bSaveCadFile)
+    if (offer.Header().m_bSaveCadFile)
         m_pDrawingView->SaveDrawingToFolder(ProductionDrawing::kSaveToOfferFolder);
-    if (offer.m_bPrintCadSheet)
+    if (offer.Header().m_bPrintCadSheet)
         m_pDrawingView->SaveDrawingToFolder(0);
 
     // the unit drawing again, out of production
@@ -38,6 +38,6 @@ bool CMainFrame::BuildProductionDrawingsForPrint()
         OnToggleProductionView();
     else
         editor->LeaveProduction();
-    offer.m_bProductionView = false;
+    offer.EditSession().m_bProductionView = false;
     return true;
 }

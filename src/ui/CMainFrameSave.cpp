@@ -66,12 +66,12 @@ void CMainFrame::SetSaveCommandHandlers()
     // a unit is saved once it has a price (the price command) or extra price lines
     m_commands->setUpdateHandler(CommandId::SaveOffer, [this](platform::CommandState& state) {
         const COffer& offer = *m_document.GetOffer();
-        state.Enable((offer.HasPrice() || !offer.m_arrExtraPrices.isEmpty()) && !offer.m_bProductionMode);
+        state.Enable((offer.HasPrice() || !offer.Lines().m_arrExtraPrices.isEmpty()) && !offer.Session().m_bProductionMode);
     });
     m_commands->setHandler(CommandId::SaveUnitAsTemplate, [this] { OnSaveUnitAsTemplate(); });
     // the keys of a unit of the offers database mean nothing in the templates database
     m_commands->setUpdateHandler(CommandId::SaveUnitAsTemplate, [this](platform::CommandState& state) {
-        state.Enable(m_document.GetOffer()->m_bTemplateMode);
+        state.Enable(m_document.GetOffer()->Session().m_bTemplateMode);
     });
 }
 

@@ -292,9 +292,9 @@ void CMainFrame::RecomputeUnit()
     offer.MarkChanged();
     m_document.UpdateAllViews(nullptr, HintWriteControls);
     offer.RenumberSections(false);
-    const bool hasModel = offer.m_nIdModel != -1;
+    const bool hasModel = offer.Unit().m_nIdModel != -1;
     if (hasModel)
-        offer.ApplyUnitModel(offer.m_nIdModel, offer.m_nIdReturnModel, offer.m_nSplitIndex);
+        offer.ApplyUnitModel(offer.Unit().m_nIdModel, offer.Unit().m_nIdReturnModel, offer.Unit().m_nSplitIndex);
     if (hasModel && m_bRecomputeOnChange) {
         const CHintObj recompute(kRecomputeHintValue);
         m_document.UpdateAllViews(nullptr, HintRecompute, &recompute);

@@ -93,9 +93,9 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     // junctions again, and those that are not the user's go first.
     auto* userJunction = bookkeeping ? dynamic_cast<CGiunzioneSect*>(section) : nullptr;
     if (userJunction)
-        offer.m_arrExtraJunctions.append(userJunction);
+        offer.EditLines().m_arrExtraJunctions.append(userJunction);
 
-    int selected = offer.m_nSelectedIndex;
+    int selected = offer.Row().m_nSelectedIndex;
     if (HasRoomAfterSelection(offer, selected)) {
         CBaseSect* before = offer.GetSection(selected);
         if (before->m_bOnTop)
@@ -121,14 +121,14 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     }
 
     if (userJunction) {
-        const CBaseSect* chosen = SectionAt(offer, offer.m_nSelectedIndex);
+        const CBaseSect* chosen = SectionAt(offer, offer.Row().m_nSelectedIndex);
         if (chosen && chosen->m_bOnTop)
             userJunction->SetOnTop(true);
         offer.RebuildJunctionInspectionLists();
-        if (HasRoomAfterSelection(offer, offer.m_nSelectedIndex))
-            OnMoveSection(offer.m_nSelectedIndex + 1, userJunction->GetPosition() - 1);
+        if (HasRoomAfterSelection(offer, offer.Row().m_nSelectedIndex))
+            OnMoveSection(offer.Row().m_nSelectedIndex + 1, userJunction->GetPosition() - 1);
     } else if (auto* inspection = bookkeeping ? dynamic_cast<CIspezione*>(section) : nullptr) {
-        offer.m_arrExtraInspections.append(inspection);
+        offer.EditLines().m_arrExtraInspections.append(inspection);
         offer.RebuildJunctionInspectionLists();
     }
     return 1;
@@ -163,7 +163,7 @@ int CMainFrame::OnMoveSection(int destination, int source)
 
     // a target that refuses selection sends the section behind the split section instead
     if (target && target->HasAccessoryOption() && d > source) {
-        const int splitPosition = offer.m_nSplitIndex + 1;
+        const int splitPosition = offer.Unit().m_nSplitIndex + 1;
         target = offer.GetNextSection(splitPosition, 1);
         if (TypeOf(target) == SectionType::Junction)
             target = offer.GetNextSection(splitPosition, 2);
@@ -180,7 +180,7 @@ int CMainFrame::OnMoveSection(int destination, int source)
         throw std::invalid_argument("no place " + std::to_string(d) + " to move a section to");
 
     // the split index stays on its section
-    int& split = offer.m_nSplitIndex;
+    int& split = offer.EditUnit().m_nSplitIndex;
     if (source < split && split < d)
         --split;
     else if (d < split && split < source)
@@ -219,7 +219,7 @@ int CMainFrame::OnMoveSection(int destination, int source)
 
     offer.RebuildJunctionInspectionLists();
     ArrangeJunctions();
-    if (offer.m_bProductionMode) {
+    if (offer.Session().m_bProductionMode) {
         m_document.UpdateAllViews(nullptr, HintProductionRebuild);
         m_document.UpdateAllViews(nullptr, HintProductionRedraw);
     }

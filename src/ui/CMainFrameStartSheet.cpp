@@ -36,7 +36,7 @@ void CMainFrame::OnOpenOffer()
     if (!AskToSaveChanges())
         return;
     COffer& offer = *m_document.GetOffer();
-    offer.m_bTemplateMode = false;
+    offer.EditSession().m_bTemplateMode = false;
     CDlgStart sheet(InterfaceText(12510), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer,
                     nullptr, 1);
     if (sheet.exec() != QDialog::Accepted || sheet.Result() != CDlgStart::OfferChosen)
@@ -70,10 +70,10 @@ bool CMainFrame::OnOpenOfferById(qint32 idOffer)
 void CMainFrame::OnReopenOffer()
 {
     COffer& offer = *m_document.GetOffer();
-    offer.m_bTemplateMode = true;
+    offer.EditSession().m_bTemplateMode = true;
     LoadOpenedUnit();
     // the sections now belong to the offer being edited and are saved with it
-    offer.m_bTemplateMode = false;
+    offer.EditSession().m_bTemplateMode = false;
 }
 
 void CMainFrame::OnStartSheet()

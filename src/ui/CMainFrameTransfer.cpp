@@ -36,7 +36,7 @@ void CMainFrame::OnOfferExport()
 {
     COffer& offer = *m_document.GetOffer();
     // an offer stored without the part of its number after the year leaves no "-" behind
-    QString number = offer.m_strOfferNumber;
+    QString number = offer.Header().m_strOfferNumber;
     if (number.endsWith(u'-'))
         number.chop(1);
     QString name = g_UserName + number + QStringLiteral(".txp");
@@ -53,7 +53,7 @@ void CMainFrame::OnOfferExport()
         CWaitDialog wait(&proceed);
         wait.SetMessageText(QStringLiteral("Exporting OFFERTE..."));
         transfer.SetProgress(FollowIn(wait, proceed, QStringLiteral("[MACCHINA %1]")));
-        written = QDir().mkpath(folder) && transfer.ExportToFile(offer.m_nIdOffer, -1, path);
+        written = QDir().mkpath(folder) && transfer.ExportToFile(offer.Header().m_nIdOffer, -1, path);
     }
     if (transfer.cancelled())
         return;

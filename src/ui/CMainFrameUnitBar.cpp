@@ -33,8 +33,8 @@ QString AirFlowText(int airFlowM3h)
 // "+<mm> EXT" when the split section is a plate recuperator reaching past the casing
 QString ExtensionText(const COffer& offer)
 {
-    const auto* plate = dynamic_cast<const CRecupStaticoSect*>(offer.GetSection(offer.m_nSplitIndex));
-    if (!plate || plate->GetTypeCode() != SectionType::PlateRecovery || offer.m_nSplitIndex < 0)
+    const auto* plate = dynamic_cast<const CRecupStaticoSect*>(offer.GetSection(offer.Unit().m_nSplitIndex));
+    if (!plate || plate->GetTypeCode() != SectionType::PlateRecovery || offer.Unit().m_nSplitIndex < 0)
         return QString();
     const int extension = plate->GetExtensionLength(-1);
     return extension > 0 ? QStringLiteral("+%1 EXT").arg(extension) : QString();
@@ -54,17 +54,17 @@ bool IsUnitLengthKnown(const COffer& offer)
 // "LxWxH mm", without the length while it is unknown
 QString DimensionsText(const COffer& offer)
 {
-    const QString length = IsUnitLengthKnown(offer) ? QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))
+    const QString length = IsUnitLengthKnown(offer) ? QStringLiteral("L%1x").arg(FormatNumber(offer.Figures().m_dUnitLength, 1))
                                                     : QString();
     return length
            + QStringLiteral("W%1%2xH%3 mm")
                  .arg(FormatNumber(offer.GetWidth(kSupplyPart) + offer.PanelThicknessFromCode(-1), 1),
-                      ExtensionText(offer), FormatNumber(offer.m_dUnitHeight, 1));
+                      ExtensionText(offer), FormatNumber(offer.Unit().m_dUnitHeight, 1));
 }
 
 QString WeightText(const COffer& offer)
 {
-    return QString::number(offer.m_dUnitWeight, 'f', 0) + QStringLiteral("kg");
+    return QString::number(offer.Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg");
 }
 
 QString TwoDecimals(double value)
@@ -77,10 +77,10 @@ QString PriceText(const COffer& offer)
 {
     if (!offer.HasPrice())
         return QString();
-    const QString currency = offer.m_nIdCurrency == COffer::kBaseCurrency || offer.m_strCurrencyName.isEmpty()
+    const QString currency = offer.Unit().m_nIdCurrency == COffer::kBaseCurrency || offer.Unit().m_strCurrencyName.isEmpty()
         ? QStringLiteral("€")
-        : offer.m_strCurrencyName;
-    return FormatCurrency(offer.m_curUnitPrice) + u' ' + currency;
+        : offer.Unit().m_strCurrencyName;
+    return FormatCurrency(offer.Figures().m_curUnitPrice) + u' ' + currency;
 }
 
 bool HasFilterSection(const COffer& offer)
@@ -114,12 +114,12 @@ QString SpecificFanPowerText(COffer& offer)
 void CMainFrame::UpdateUnitBar()
 {
     COffer& offer = *m_document.GetOffer();
-    if (offer.m_bLoading)
+    if (offer.Session().m_bLoading)
         return;
     m_unitBar->SetText(CMyDialogBar::AirFlow, AirFlowText(offer.GetAirFlow(kSupplyPart)));
     m_unitBar->SetText(CMyDialogBar::ModelCode, offer.GetWidth(kSupplyPart) < 1 ? InterfaceText(15236)
                                                                                 : offer.BuildUnitCode(kSupplyPart));
-    const bool model = offer.m_nIdModel > 0;
+    const bool model = offer.Unit().m_nIdModel > 0;
     m_unitBar->SetText(CMyDialogBar::Dimensions, model ? DimensionsText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::Weight, model ? WeightText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::SpecificFanPower, model ? SpecificFanPowerText(offer) : QString());
@@ -127,15 +127,15 @@ void CMainFrame::UpdateUnitBar()
 
     const QSignalBlocker quiet(m_unitCombo);
     m_unitCombo->clear();
-    for (qsizetype i = 0; i < offer.m_arrUnitRows.size(); ++i) {
-        const RigheOffertaS& unit = offer.m_arrUnitRows[i];
-        const QString text = offer.m_bTemplateMode
+    for (qsizetype i = 0; i < offer.Units().m_arrUnitRows.size(); ++i) {
+        const RigheOffertaS& unit = offer.Units().m_arrUnitRows[i];
+        const QString text = offer.Session().m_bTemplateMode
             ? QStringLiteral("TMP%1 - %2").arg(i).arg(unit.RIFERIMENTO)
             : QStringLiteral("%1:%2/%3 - %4")
-                  .arg(QString::number(i + 1), offer.m_strOfferNumber, UnitLetters(unit.POSMACCHINA), unit.RIFERIMENTO);
+                  .arg(QString::number(i + 1), offer.Header().m_strOfferNumber, UnitLetters(unit.POSMACCHINA), unit.RIFERIMENTO);
         m_unitCombo->addItem(text, unit.IDOFFERRIGHE);
     }
-    m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.m_nIdUnitRow));
+    m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.Units().m_nIdUnitRow));
     m_propertiesPane->FillUnitProperties();
     // the pane's caption gives the shown section's length and weight, which change with the unit's
     m_sectionFormPane->RefreshCaption();
@@ -144,7 +144,7 @@ void CMainFrame::UpdateUnitBar()
 void CMainFrame::ShowUnitLengthAndWeight()
 {
     COffer& offer = *m_document.GetOffer();
-    if (offer.m_bLoading || offer.m_nIdModel <= 0)
+    if (offer.Session().m_bLoading || offer.Unit().m_nIdModel <= 0)
         return;
     m_unitBar->SetText(CMyDialogBar::Dimensions, DimensionsText(offer));
     // the casing items as the rebuild weighed them, without building the casing once more
@@ -157,7 +157,7 @@ void CMainFrame::OnUnitComboSelChange(int entry)
 {
     COffer& offer = *m_document.GetOffer();
     const qint32 idUnitRow = m_unitCombo->itemData(entry).toInt();
-    if (entry < 0 || idUnitRow == offer.m_nIdUnitRow)
+    if (entry < 0 || idUnitRow == offer.Units().m_nIdUnitRow)
         return;
     const QString question = InterfaceText(25120) + u'\n' + m_unitCombo->itemText(entry) + QStringLiteral(" ?");
     if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)

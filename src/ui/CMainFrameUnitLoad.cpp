@@ -50,7 +50,7 @@ bool CMainFrame::LoadUnitSections(CWaitDialog* wait)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     COffer& offer = *m_document.GetOffer();
     if (wait)
-        wait->SetMessageText(QString(), InterfaceText(25040) + u' ' + offer.m_strOfferNumber);
+        wait->SetMessageText(QString(), InterfaceText(25040) + u' ' + offer.Header().m_strOfferNumber);
     bool loaded = false;
     {
         CProgressBar bar(m_statusBar, QString(), 40, 100);

@@ -181,11 +181,11 @@ int CSelSectionView::HeatRecoveryRefusal(int id) const
     if (!offer)
         return 0;
     offer->RenumberSections(false);
-    if (offer->m_nSplitIndex >= 0 && offer->GetSection(offer->m_nSplitIndex))
+    if (offer->Unit().m_nSplitIndex >= 0 && offer->GetSection(offer->Unit().m_nSplitIndex))
         return kSplitSectionPresent;
-    if (offer->m_nSplitMarkPos != -1)
+    if (offer->Unit().m_nSplitMarkPos != -1)
         return kSecondPartPresent;
-    if (id == kPlateRecoveryButton && !CRecupStaticoSect::FitsModel(offer->m_nIdModel))
+    if (id == kPlateRecoveryButton && !CRecupStaticoSect::FitsModel(offer->Unit().m_nIdModel))
         return kModelWithoutPlate;
     return 0;
 }

@@ -73,7 +73,7 @@ void CWorkspacePropsBar::FillUnitProperties()
     // captions too: the interface language may have changed since the last fill
     m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
     m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
-    m_pList->SetPropertyValue(OfferGroup, 0, offer->m_strCustomer);
+    m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
     AddModuleGroup();
     m_pList->SetGroupExpanded(ModuleGroup, modulesExpanded);
     AddEcodesignGroup();
@@ -130,21 +130,21 @@ void CWorkspacePropsBar::AddEcodesignGroup()
         m_pList->AddProperty(group, caption, value, editable);
     };
     row(InterfaceText(911082), QStringLiteral("%1;%2").arg(InterfaceText(911101), InterfaceText(recovery ? 911103 : 911102)));
-    if (recovery && offer.m_dRecoveryEfficiency > 0.0)
-        row(InterfaceText(911116), Percent(offer.m_dRecoveryEfficiency));
-    if (offer.m_dSfpLimitTier1 > 0.0)
-        row(InterfaceText(911117), SpecificFanPower(offer.m_dSfpLimitTier1), true);
-    if (offer.m_dSfpLimitTier2 > 0.0)
-        row(InterfaceText(911118), SpecificFanPower(offer.m_dSfpLimitTier2));
+    if (recovery && offer.Ecodesign().m_dRecoveryEfficiency > 0.0)
+        row(InterfaceText(911116), Percent(offer.Ecodesign().m_dRecoveryEfficiency));
+    if (offer.Ecodesign().m_dSfpLimitTier1 > 0.0)
+        row(InterfaceText(911117), SpecificFanPower(offer.Ecodesign().m_dSfpLimitTier1), true);
+    if (offer.Ecodesign().m_dSfpLimitTier2 > 0.0)
+        row(InterfaceText(911118), SpecificFanPower(offer.Ecodesign().m_dSfpLimitTier2));
     row(InterfaceText(911119), sfpInt > 0.0 ? SpecificFanPower(sfpInt) : QStringLiteral("- W/(m³/s)"));
-    if (offer.m_dFanPowerSupply > 0.0)
-        row(Joined(102302, 44000), TwoDecimals(offer.m_dFanPowerSupply) + QStringLiteral(" kW"));
-    if (recovery && offer.m_dFanPowerReturn > 0.0)
-        row(Joined(102302, 44010), TwoDecimals(offer.m_dFanPowerReturn) + QStringLiteral(" kW"));
-    if (offer.m_dFanEffSupply > 0.0)
-        row(Joined(911093, 44000), Percent(100.0 * offer.m_dFanEffSupply));
-    if (recovery && offer.m_dFanEffReturn > 0.0)
-        row(Joined(911093, 44010), Percent(100.0 * offer.m_dFanEffReturn));
+    if (offer.Ecodesign().m_dFanPowerSupply > 0.0)
+        row(Joined(102302, 44000), TwoDecimals(offer.Ecodesign().m_dFanPowerSupply) + QStringLiteral(" kW"));
+    if (recovery && offer.Ecodesign().m_dFanPowerReturn > 0.0)
+        row(Joined(102302, 44010), TwoDecimals(offer.Ecodesign().m_dFanPowerReturn) + QStringLiteral(" kW"));
+    if (offer.Ecodesign().m_dFanEffSupply > 0.0)
+        row(Joined(911093, 44000), Percent(100.0 * offer.Ecodesign().m_dFanEffSupply));
+    if (recovery && offer.Ecodesign().m_dFanEffReturn > 0.0)
+        row(Joined(911093, 44010), Percent(100.0 * offer.Ecodesign().m_dFanEffReturn));
     // the minimum fan efficiencies of the first complete fan; without one the stored figures
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         auto* fan = dynamic_cast<CVentMandata*>(offer.GetSection(i));
@@ -153,18 +153,18 @@ void CWorkspacePropsBar::AddEcodesignGroup()
             break;
         }
     }
-    if (!recovery && offer.m_dLastFanEff > 0.0) {
-        if (offer.m_dMinFanEffTier1 > 0.0)
-            row(InterfaceText(911125), Percent(offer.m_dMinFanEffTier1));
-        if (offer.m_dMinFanEffTier2 > 0.0)
-            row(InterfaceText(911126), Percent(offer.m_dMinFanEffTier2));
+    if (!recovery && offer.Ecodesign().m_dLastFanEff > 0.0) {
+        if (offer.Ecodesign().m_dMinFanEffTier1 > 0.0)
+            row(InterfaceText(911125), Percent(offer.Ecodesign().m_dMinFanEffTier1));
+        if (offer.Ecodesign().m_dMinFanEffTier2 > 0.0)
+            row(InterfaceText(911126), Percent(offer.Ecodesign().m_dMinFanEffTier2));
     }
-    const bool supplyAlone = offer.m_nSplitIndex == -1 && offer.m_bSwapParts != 0;
+    const bool supplyAlone = offer.Unit().m_nSplitIndex == -1 && offer.Unit().m_bSwapParts != 0;
     row(InterfaceText(14630) + (supplyAlone ? QStringLiteral(" F5") : QStringLiteral(" F7")),
         Pascal(offer.GetSupplyInternalPressureDrop()));
     if (recovery)
         row(InterfaceText(14630) + QStringLiteral(" M5"), Pascal(offer.GetReturnInternalPressureDrop()));
-    row(QStringLiteral("PDint"), Pascal(offer.m_dInternalDropSupply));
+    row(QStringLiteral("PDint"), Pascal(offer.Ecodesign().m_dInternalDropSupply));
     if (recovery)
-        row(QStringLiteral("PDint-rip"), Pascal(offer.m_dInternalDropReturn));
+        row(QStringLiteral("PDint-rip"), Pascal(offer.Ecodesign().m_dInternalDropReturn));
 }

@@ -138,7 +138,7 @@ COffer& CZEFView::Offer() const
 
 CBaseSect* CZEFView::SelectedSection() const
 {
-    return SectionAt(Offer(), Offer().m_nSelectedIndex);
+    return SectionAt(Offer(), Offer().Row().m_nSelectedIndex);
 }
 
 QPoint CZEFView::ScrollPosition() const
@@ -163,7 +163,7 @@ void CZEFView::ResetDrawingState()
 void CZEFView::TakeBandFromSettings()
 {
     const platform::Profile& settings = platform::profile();
-    if (Offer().m_bVertical) {
+    if (Offer().Unit().m_bVertical) {
         m_state.bandTop = kVerticalBandTop;
         m_state.bandHeight = settings.readInt(QStringLiteral("Options"), QStringLiteral("Alt1"), kVerticalBandHeight);
     } else {
@@ -191,7 +191,7 @@ void CZEFView::SetScrollSize(int drawingWidth, int leftmost)
 void CZEFView::OnDraw(QPainter& painter)
 {
     COffer& offer = Offer();
-    if (offer.m_bReportPrinting)
+    if (offer.Drawing().m_bReportPrinting)
         return;
     TakeBandFromSettings();
     m_state.leftMargin = kDrawingLeftMargin + std::max(0, int(offer.GetSplitDrawingOffset()));
@@ -324,13 +324,13 @@ void CZEFView::mouseReleaseEvent(QMouseEvent* event)
             EndDrag();
             host.OnShowSectionView(-1);
         }
-        offer.m_nSelectedIndex = -1;
+        offer.EditRow().m_nSelectedIndex = -1;
         viewport()->update();
         host.OnSectionChanged();
         return;
     }
     if (!section->HasAccessoryOption())
-        offer.m_nSelectedIndex = index;
+        offer.EditRow().m_nSelectedIndex = index;
     // Set before the move: placing the junctions again after it may remove the section.
     section->m_bCalculated = true;
     const bool moves = m_state.dragging && index != m_state.dragSource;
@@ -349,7 +349,7 @@ void CZEFView::ShowContextMenu(const QPoint& point)
     COffer& offer = Offer();
     const int index = HitTest(point);
     if (index >= 0)
-        offer.m_nSelectedIndex = index;
+        offer.EditRow().m_nSelectedIndex = index;
     const CBaseSect* section = SectionAt(offer, index);
     if (!section || !section->m_bHasMenu)
         return;
@@ -397,7 +397,7 @@ void CZEFView::OnDeleteSelectedSection()
 {
     COffer& offer = Offer();
     UnitDrawingHost& host = Host(m_pHost);
-    const int selected = offer.m_nSelectedIndex;
+    const int selected = offer.Row().m_nSelectedIndex;
     CBaseSect* section = SectionAt(offer, selected);
     if (!section)
         return;
@@ -421,7 +421,7 @@ void CZEFView::OnDeleteSelectedSection()
     }
 
     if (offer.GetSectionCount() == 0 || (!AnySectionOnTop(offer) && !AnyRecuperator(offer)))
-        offer.m_bStacked = false;
+        offer.EditUnit().m_bStacked = false;
     m_document.UpdateAllViews(this, HintSectionDeleted);
     offer.RebuildJunctionInspectionLists();
     host.ArrangeJunctions();
@@ -433,13 +433,13 @@ void CZEFView::OnDeleteSelectedSection()
     host.OnRecomputeUnit();
     host.OnSectionChanged();
     g_bAggiornaVentilatori = refreshFans;
-    offer.m_nSelectedIndex = -1;
+    offer.EditRow().m_nSelectedIndex = -1;
 }
 
 bool CZEFView::CanMoveOnTop() const
 {
     const CBaseSect* section = SelectedSection();
-    if (Offer().m_bVertical || !section || section->m_bOnTop)
+    if (Offer().Unit().m_bVertical || !section || section->m_bOnTop)
         return false;
     const int type = section->GetTypeCode();
     return type != SectionType::ThreeDamperChamber && !IsRecuperator(type);
@@ -457,7 +457,7 @@ void CZEFView::OnMoveOnTop()
     if (!section)
         return;
     section->SetOnTop(true);
-    Offer().m_bStacked = true;
+    Offer().EditUnit().m_bStacked = true;
     FixCompanionSections(true);
     FinishMove();
 }
@@ -470,7 +470,7 @@ void CZEFView::OnMoveBottom()
     section->SetOnTop(false);
     FixCompanionSections(false);
     if (!AnySectionOnTop(Offer()))
-        Offer().m_bStacked = false;
+        Offer().EditUnit().m_bStacked = false;
     FinishMove();
 }
 
@@ -480,7 +480,7 @@ void CZEFView::FinishMove()
     host.ArrangeJunctions();
     host.OnRecomputeUnit();
     host.OnSectionChanged();
-    Offer().m_nSelectedIndex = -1;
+    Offer().EditRow().m_nSelectedIndex = -1;
 }
 
 void CZEFView::FixCompanionSections(bool onTop)
@@ -491,20 +491,20 @@ void CZEFView::FixCompanionSections(bool onTop)
         return;
     const int neighbour = section->m_nInspectionNeighbour;
     if (neighbour == kInspectionBefore || neighbour == kInspectionAfter) {
-        const int selected = offer.m_nSelectedIndex;
-        offer.m_nSelectedIndex = neighbour == kInspectionBefore ? selected - 1 : selected + 1;
+        const int selected = offer.Row().m_nSelectedIndex;
+        offer.EditRow().m_nSelectedIndex = neighbour == kInspectionBefore ? selected - 1 : selected + 1;
         const CBaseSect* inspection = SelectedSection();
         const bool deletes = inspection && inspection->GetTypeCode() == SectionType::Inspection && inspection->m_bHasMenu;
         if (deletes)
             OnDeleteSelectedSection();
         // the inspection section before the moved one is gone: the moved one stands one place up
-        offer.m_nSelectedIndex = deletes && neighbour == kInspectionBefore ? selected - 1 : selected;
+        offer.EditRow().m_nSelectedIndex = deletes && neighbour == kInspectionBefore ? selected - 1 : selected;
         section = SelectedSection();
         if (!section)
             return;
     }
     if (section->GetTypeCode() == SectionType::Fan) {
-        int next = offer.m_nSelectedIndex + 1;
+        int next = offer.Row().m_nSelectedIndex + 1;
         const CBaseSect* after = SectionAt(offer, next);
         if (after && after->GetTypeCode() == SectionType::Junction)
             ++next;
@@ -517,11 +517,11 @@ void CZEFView::FixCompanionSections(bool onTop)
 QSize CZEFView::DrawingBitmapSize() const
 {
     const COffer& offer = Offer();
-    const bool split = offer.m_nSplitIndex != -1;
-    const int width = offer.m_bVertical ? viewport()->width() : offer.m_nDrawingWidth;
-    const int drawing = offer.m_nDrawingHeight;
+    const bool split = offer.Unit().m_nSplitIndex != -1;
+    const int width = offer.Unit().m_bVertical ? viewport()->width() : offer.Drawing().m_nDrawingWidth;
+    const int drawing = offer.Drawing().m_nDrawingHeight;
     int height;
-    if (offer.m_bVertical)
+    if (offer.Unit().m_bVertical)
         height = drawing + 103;
     else if (split)
         height = drawing + 100;
@@ -545,7 +545,7 @@ QSize CZEFView::DrawingBitmapSize() const
 bool CZEFView::WriteDrawingBitmap()
 {
     COffer& offer = Offer();
-    const QString path = QStringLiteral("disegno%1.bmp").arg(offer.m_nIdUnitRow);
+    const QString path = QStringLiteral("disegno%1.bmp").arg(offer.Units().m_nIdUnitRow);
     QFile::remove(path);
     const QSize size = DrawingBitmapSize();
     QImage bitmap;
@@ -557,7 +557,7 @@ bool CZEFView::WriteDrawingBitmap()
     }
     bitmap.fill(Qt::white);
     const int left = kBitmapLeftMargin + std::max(0, int(offer.GetSplitDrawingOffset()));
-    const int top = offer.m_bVertical ? 0 : size.height() - 101;
+    const int top = offer.Unit().m_bVertical ? 0 : size.height() - 101;
     QPainter painter(&bitmap);
     offer.DrawUnit(&painter, QRect(QPoint(left, top), QPoint(0, size.height() - 2)), false);
     painter.end();

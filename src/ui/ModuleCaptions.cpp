@@ -18,7 +18,7 @@ constexpr int kLength = 31080;
 QString Heading(const COffer& offer, int number)
 {
     QString heading = QStringLiteral("%1 %2").arg(InterfaceText(kModuleCaption), QString::number(number));
-    if (number == offer.UnitCasing().m_arrModulePanels.size() && offer.m_nTechCompartment != 0)
+    if (number == offer.UnitCasing().m_arrModulePanels.size() && offer.Unit().m_nTechCompartment != 0)
         heading += QStringLiteral(" (VT)");
     return heading;
 }

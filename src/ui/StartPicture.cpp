@@ -15,7 +15,7 @@ namespace {
 // memory (32-bit RGB rows). A picture format with its own coding took longer to read than the
 // rest of the window's start.
 constexpr char kMark[8] = {'Z', 'E', 'F', 'P', 'I', 'C', '1', '\n'};
-struct Header
+struct PictureHeader
 {
     char mark[8];
     qint32 width;
@@ -27,7 +27,7 @@ constexpr qint32 kLargestSide = 16384;
 QImage Read(const QString& path)
 {
     QFile file(path);
-    Header header{};
+    PictureHeader header{};
     if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header
         || std::memcmp(header.mark, kMark, sizeof kMark) != 0 || header.width <= 0 || header.height <= 0
         || header.width > kLargestSide || header.height > kLargestSide)
@@ -44,7 +44,7 @@ QImage Read(const QString& path)
 void Write(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
-    Header header{};
+    PictureHeader header{};
     std::memcpy(header.mark, kMark, sizeof kMark);
     header.width = image.width();
     header.height = image.height();

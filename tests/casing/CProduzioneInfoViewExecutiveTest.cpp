@@ -58,12 +58,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, "Supply unit: filter, cooling coil, fan (sample)"));
         ASSERT_EQ(CompleteSections(Offer()), QList<int>());
         // the unit stored as a new offer
-        Offer().m_bTemplateMode = false;
-        Offer().m_bNewOffer = true;
-        Offer().m_bNewUnit = true;
+        Offer().EditSession().m_bTemplateMode = false;
+        Offer().EditSession().m_bNewOffer = true;
+        Offer().EditSession().m_bNewUnit = true;
         FixedOfferNumber number(QStringLiteral("7"));
         ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
-        ASSERT_NE(Offer().m_nIdUnitRow, -1);
+        ASSERT_NE(Offer().Units().m_nIdUnitRow, -1);
         view = qobject_cast<CProduzioneInfoView*>(frame->ProductionDataView());
         ASSERT_NE(view, nullptr);
         // shown on screen, as the production command shows the editor
@@ -107,7 +107,7 @@ protected:
         CRowset rows;
         EXPECT_TRUE(Offer().GetSession().query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDOFFERRIGHE = ?")
                                                    .arg(QString::fromLatin1(table)),
-                                               {Offer().m_nIdUnitRow}, rows));
+                                               {Offer().Units().m_nIdUnitRow}, rows));
         return rows.toLong(1);
     }
     int StoredSections() const { return StoredRows("OFFERTE_ESECUTIVO"); }
@@ -117,7 +117,7 @@ protected:
         CRowset rows;
         EXPECT_TRUE(Offer().GetSession().query(
             QStringLiteral("SELECT LENGTH FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ? ORDER BY LENGTH"),
-            {Offer().m_nIdUnitRow}, rows));
+            {Offer().Units().m_nIdUnitRow}, rows));
         QList<double> lengths;
         for (bool row = rows.hasRow(); row; row = rows.moveNext())
             lengths.append(rows.toDouble(1));
@@ -305,7 +305,7 @@ TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingCh
     EXPECT_EQ(SideOmegas(), kStandardSide);
 
     EditFanAndAddOmega();
-    const qint32 stored = std::exchange(Offer().m_nIdUnitRow, -1);
+    const qint32 stored = std::exchange(Offer().EditUnits().m_nIdUnitRow, -1);
     capture.clear();
     Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
     EXPECT_EQ(capture.texts(), (QStringList{QStringLiteral("Save the offer before saving the executive data."),
@@ -316,7 +316,7 @@ TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingCh
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
                                    "Save the offer before loading the executive data.\n\nNo information loaded.\nOperation cancelled")});
     EXPECT_EQ(FanLengthCell(), QStringLiteral("1600"));
-    Offer().m_nIdUnitRow = stored;
+    Offer().EditUnits().m_nIdUnitRow = stored;
     EXPECT_EQ(StoredSections(), 0);
 }
 
@@ -331,7 +331,7 @@ TEST_P(ExecutiveDataEditor, LeavingAsksToSaveAndEnteringOffersTheSavedData)
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Save the changes to the executive data?")});
     EXPECT_EQ(capture.messages().first().buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(StoredSections(), 4);
-    EXPECT_FALSE(Offer().m_bProductionMode);
+    EXPECT_FALSE(Offer().Session().m_bProductionMode);
     EXPECT_EQ(Offer().GetSection(kFanSection)->GetLength(), 1400.0) << "outside production the computed length";
 
     capture.clear();

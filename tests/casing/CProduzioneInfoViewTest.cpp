@@ -84,7 +84,7 @@ protected:
         frame->show();
         frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
         ASSERT_TRUE(view->isVisible());
-        ASSERT_TRUE(Offer().m_bProductionMode);
+        ASSERT_TRUE(Offer().Session().m_bProductionMode);
         ASSERT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         drawing.hints.clear();
         host.refreshes = 0;
@@ -207,8 +207,8 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
     Offer().GetSection(1)->m_doorFlags = {0, 1};
     view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->setChecked(true);
     frame->OnShowSectionView(CWorkspaceBar::DefaultView);
-    EXPECT_FALSE(Offer().m_bProductionMode);
-    EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_FALSE(Offer().Session().m_bProductionMode);
+    EXPECT_FALSE(Offer().Session().m_bProductionView);
     EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.laidOut, 1);
     EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.edited, 0);
     EXPECT_FALSE(view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->isChecked());
@@ -338,7 +338,7 @@ TEST_F(ProductionEditor, StandardLengthsPutTheComputedLengthsBack)
     EXPECT_EQ(fan.data().toString(), QStringLiteral("1400"));
     EXPECT_EQ(Offer().GetSection(2)->GetLength(), 1400.0);
     EXPECT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2000.0);
-    EXPECT_TRUE(Offer().m_bProductionMode);
+    EXPECT_TRUE(Offer().Session().m_bProductionMode);
     EXPECT_TRUE(view->IsSaved());
 }
 

@@ -264,23 +264,23 @@ TEST_P(ExecutiveDataTest, TheDataFollowTheUnitToItsNewKeyAndGoWithIt)
     COffer offer;
     AcceptingOfferNumber prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 first = offer.m_nIdUnitRow;
+    const qint32 first = offer.Units().m_nIdUnitRow;
     ASSERT_TRUE(ExecutiveData::Save(Offers(), first, kThreeSections, SampleModules()));
 
-    offer.m_bNewUnit = false;
-    offer.m_strReference = QStringLiteral("changed");
+    offer.EditSession().m_bNewUnit = false;
+    offer.EditUnit().m_strReference = QStringLiteral("changed");
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    ASSERT_NE(offer.m_nIdUnitRow, first);
+    ASSERT_NE(offer.Units().m_nIdUnitRow, first);
     EXPECT_FALSE(ExecutiveData::HasSavedData(Offers(), first));
     QList<SectionProductionSize> sections(3);
     QList<infoPannelliSezione> modules(2);
     modules[0].faces.append(infoPareteSezione(7));
-    ASSERT_TRUE(ExecutiveData::Load(Offers(), offer.m_nIdUnitRow, sections, modules));
+    ASSERT_TRUE(ExecutiveData::Load(Offers(), offer.Units().m_nIdUnitRow, sections, modules));
     EXPECT_EQ(sections, kThreeSections);
     EXPECT_EQ(OmegaLines(modules), kSampleLoaded);
-    EXPECT_EQ(MachinedText(ExecutiveData::LoadMachinedPanels(Offers(), offer.m_nIdUnitRow)), kSampleMachined);
+    EXPECT_EQ(MachinedText(ExecutiveData::LoadMachinedPanels(Offers(), offer.Units().m_nIdUnitRow)), kSampleMachined);
 
-    const qint32 kept = offer.m_nIdUnitRow;
+    const qint32 kept = offer.Units().m_nIdUnitRow;
     ASSERT_TRUE(offer.DeleteUnit());
     EXPECT_EQ(SectionRows(kept), 0);
     EXPECT_EQ(OmegaRows(kept), 0);
@@ -293,11 +293,11 @@ TEST_P(ExecutiveDataTest, TheComputedModulesOfAUnitComeBackWhole)
 {
     using namespace SectionType;
     COffer offer;
-    offer.m_nProfileSeries = 2;
-    offer.m_nPanelThicknessCode = 2;
-    offer.m_dHeight = 1500.0;
-    offer.m_dWidth = 1200.0;
-    offer.m_nMaxModuleLength = 2000;
+    offer.EditUnit().m_nProfileSeries = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_dHeight = 1500.0;
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditFigures().m_nMaxModuleLength = 2000;
     BuildSectionRow<ProfiledSection>(offer, {{PanelFilter}, {PanelFilter}, {PanelFilter}});
     ASSERT_TRUE(PanelDivision(offer).Compute());
     // the division into panels may have recorded panels on the omegas: only the stored fields count

@@ -34,7 +34,7 @@ public:
     double EvaluatePgFormula() override { return productionValue; }
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {
-        inspectionSides.append(this->m_pOffer->m_nInspectionSide);
+        inspectionSides.append(this->m_pOffer->Unit().m_nInspectionSide);
         for (infoPareteSezione& face : module.faces)
             face.AddOmega(module.length, kSectionOmegaY, length, true, 0, -1, -1, false, false, 0, 0, 0.0,
                           qint16(this->GetPosition()));
@@ -124,14 +124,14 @@ protected:
     // change.
     void BuildUnit(int secondType = Silencer)
     {
-        m_offer.m_nIdModel = 1;
-        m_offer.m_nProfileSeries = 2;
-        m_offer.m_nPanelThicknessCode = 2;
-        m_offer.m_dHeight = 1500.0;
-        m_offer.m_dWidth = 1200.0;
-        m_offer.m_dReturnHeight = 1200.0;
-        m_offer.m_dReturnWidth = 1000.0;
-        m_offer.m_nMaxModuleLength = 5000;
+        m_offer.EditUnit().m_nIdModel = 1;
+        m_offer.EditUnit().m_nProfileSeries = 2;
+        m_offer.EditUnit().m_nPanelThicknessCode = 2;
+        m_offer.EditUnit().m_dHeight = 1500.0;
+        m_offer.EditUnit().m_dWidth = 1200.0;
+        m_offer.EditUnit().m_dReturnHeight = 1200.0;
+        m_offer.EditUnit().m_dReturnWidth = 1000.0;
+        m_offer.EditFigures().m_nMaxModuleLength = 5000;
         BuildSectionRow<Section>(m_offer, {{PanelFilter, true}, {secondType}, {Silencer}, {Fan}});
         Plate& plate = Replace<Plate>(3, PlateRecovery);
         plate.m_recircDamper.SetAccessoryValue(CRecuperatoreSect::kRecirculationOption,
@@ -198,7 +198,7 @@ TEST_F(CasingModules, TheUnitsSizeDividesItAtTheSecondPart)
         m_offer.ClearSections();
         BuildUnit();
         m_offer.UnitCasing().m_monoblock.sideBySide = c.sideBySide ? 1 : 0;
-        m_offer.m_dWidth = c.width;
+        m_offer.EditUnit().m_dWidth = c.width;
         SetLimits(c.maxLength, c.maxHeight);
         ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         EXPECT_EQ(ModuleLengths(m_offer), c.modules) << c.what;
@@ -305,7 +305,7 @@ protected:
             At(m_offer, p).drawings = {side, plan};
             At(m_offer, p).objects = {chain, line};
         }
-        m_offer.m_bProductionMode = true;
+        m_offer.EditSession().m_bProductionMode = true;
     }
 
     const infoPannelliSezione& Module() const { return m_offer.UnitCasing().m_arrModulePanels.first(); }
@@ -367,7 +367,7 @@ TEST_F(CasingModulesContent, TheSplitSectionOnTopStaysAsItDrewItself)
     side.view = 1;
     side.insertY = 200.0;
     PlateSection().drawings = {side};
-    m_offer.m_bProductionMode = true;
+    m_offer.EditSession().m_bProductionMode = true;
     ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(Module().drawings.size(), 1);
     EXPECT_DOUBLE_EQ(Module().drawings[0].insertY, 200.0);
@@ -378,9 +378,9 @@ TEST_F(CasingModulesContent, BesideTheSectionIsMovedInThePlanAndLeftOutOfTheElev
     BuildUnit();
     GiveContent();
     m_offer.UnitCasing().m_monoblock.sideBySide = 1;
-    m_offer.m_dWidth = 3500.0;      // one module: wider than the longest module
+    m_offer.EditUnit().m_dWidth = 3500.0;      // one module: wider than the longest module
     SetLimits(3400.0, 5000.0);
-    m_offer.m_nInspectionSide = 0;
+    m_offer.EditUnit().m_nInspectionSide = 0;
     ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     const infoPannelliSezione& module = Module();
     ASSERT_EQ(module.drawings.size(), 4);
@@ -406,16 +406,16 @@ TEST_F(CasingModulesContent, BesideTheSectionIsMovedInThePlanAndLeftOutOfTheElev
     EXPECT_EQ(At(m_offer, 1).inspectionSides, QList<int>{0});
     EXPECT_EQ(At(m_offer, 2).inspectionSides, QList<int>{1});
     EXPECT_EQ(At(m_offer, 4).inspectionSides, QList<int>{1});
-    EXPECT_EQ(m_offer.m_nInspectionSide, 0);
+    EXPECT_EQ(m_offer.Unit().m_nInspectionSide, 0);
 }
 
 TEST_F(CasingModules, AStackedVerticalUnitTurnsItsFirstPartRound)
 {
     BuildUnit();
-    m_offer.m_bVertical = true;
+    m_offer.EditUnit().m_bVertical = true;
     Settle();   // the longer part, 2200 mm, and two profiles; 1200 + 1500 + two panels high
-    ASSERT_DOUBLE_EQ(m_offer.m_dUnitLength, 2300.0);
-    ASSERT_DOUBLE_EQ(m_offer.m_dUnitHeight, 2900.0);
+    ASSERT_DOUBLE_EQ(m_offer.Figures().m_dUnitLength, 2300.0);
+    ASSERT_DOUBLE_EQ(m_offer.Unit().m_dUnitHeight, 2900.0);
     ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), 1);
     const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
@@ -461,7 +461,7 @@ TEST_F(CasingModules, StackedTheLongSidesAreDividedByTheMode)
         m_offer.ClearSections();
         BuildUnit();
         m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
-        m_offer.m_nInspectionSide = c.inspectionSide;
+        m_offer.EditUnit().m_nInspectionSide = c.inspectionSide;
         ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();
         EXPECT_EQ(CasingLines(module, 2), c.face2) << c.what;
@@ -488,7 +488,7 @@ TEST_F(CasingModules, ModeOneOverTwoModules)
 TEST_F(CasingModules, NoDivisionForAChamberOfAUnitInOneRow)
 {
     BuildUnit();
-    m_offer.m_nSplitIndex = 1;
+    m_offer.EditUnit().m_nSplitIndex = 1;
     Replace<Section>(2, ThreeDamperChamber);
     ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     for (int face = 1; face <= 6; ++face)
@@ -565,7 +565,7 @@ TEST_F(CasingModules, SideBySideTheTopAndBottomFollowTheMode)
         BuildUnit();
         m_offer.UnitCasing().m_monoblock.sideBySide = 1;
         m_offer.UnitCasing().m_monoblock.divisionOmegaMode = qint16(c.mode);
-        m_offer.m_dWidth = c.width;
+        m_offer.EditUnit().m_dWidth = c.width;
         SetLimits(3400.0, 5000.0);
         ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.lines.size()) << c.what;
@@ -667,8 +667,8 @@ TEST_F(CasingModules, AVerticalUnitWithAChamberAtTheSplitHasOneWallPastTheChambe
 {
     BuildUnit();
     Replace<Section>(3, ThreeDamperChamber).length = 1200.0;
-    m_offer.m_nSplitIndex = 2;
-    m_offer.m_bVertical = true;
+    m_offer.EditUnit().m_nSplitIndex = 2;
+    m_offer.EditUnit().m_bVertical = true;
     Settle();
     ASSERT_TRUE(ModuleDivision(m_offer).Compute());
     const infoPannelliSezione& module = m_offer.UnitCasing().m_arrModulePanels.first();

@@ -76,10 +76,10 @@ infoPannelliSezione Module()
 
 TEST_F(FaceDivision, AFaceWithoutOmegasIsOnePanel)
 {
-    offer.m_nInnerMaterial = 3;
-    offer.m_nOuterMaterial = 4;
-    offer.m_nInsulation = 5;
-    offer.m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_nInnerMaterial = 3;
+    offer.EditUnit().m_nOuterMaterial = 4;
+    offer.EditUnit().m_nInsulation = 5;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
     ModuleFaces(offer).DivideFaceByOmegas(2000.0, 1500.0, face, true, -1.0, QStringLiteral("PX"), -1);
     ExpectPanels(face, {{0, 0, 2000, 1500}}, "whole face");
     const svilPann& panel = face.panels[0];
@@ -288,7 +288,7 @@ TEST_F(FaceDivision, TheProfileModuleGivesTheOmegaWidth)
         {40, -1, 850, "no module"},
     };
     for (const auto& c : cases) {
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
         infoPannelliSezione module = Module();
         module.profileSize = c.moduleProfile;
         offer.UnitCasing().m_arrModulePanels = {module};
@@ -336,8 +336,8 @@ TEST_F(FaceDivision, APanelIsItsGrossSizeLessTheClearances)
 TEST(FaceOmegas, AnOmegaGivesTheFaceItsOuterSizeAndModule)
 {
     COffer offer;
-    offer.m_nProfileSeries = 2;
-    offer.m_dWidth = 900.0;
+    offer.EditUnit().m_nProfileSeries = 2;
+    offer.EditUnit().m_dWidth = 900.0;
     offer.UnitCasing().m_arrModulePanels = {Module(), Module()};
     infoPareteSezione& side = offer.UnitCasing().m_arrModulePanels[1].faces[1];
 
@@ -391,7 +391,7 @@ TEST(ModuleFaces, PanelCodesByProfileAndCodeSize)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_nProfileSeries = c.series;
+        offer.EditUnit().m_nProfileSeries = c.series;
         infoPannelliSezione module;
         module.profileSize = c.profile;
         module.codeSize = c.codeSize;
@@ -409,7 +409,7 @@ TEST(ModuleFaces, PanelCodesByProfileAndCodeSize)
 TEST(ModuleFaces, FaceSizesByFaceNumber)
 {
     COffer offer;
-    offer.m_nProfileSeries = 2;  // 50 mm profiles above and below
+    offer.EditUnit().m_nProfileSeries = 2;  // 50 mm profiles above and below
     infoPannelliSezione module = Module();
     infoPareteSezione partition(7);
     partition.width = 640.0;
@@ -443,7 +443,7 @@ TEST(ModuleFaces, AZeroLengthCompanionOfAVerticalUnitTakesTheLengthTwoModulesBef
     offer.UnitCasing().m_arrModulePanels = {first, second, companion};
 
     EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 2, true), 0.0) << "not a vertical unit";
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 2, true), 1700.0);
     EXPECT_DOUBLE_EQ(ModuleFaces(offer).GetModuleFaceSize(3, 5, true), 1700.0);
     offer.UnitCasing().m_arrModulePanels[2].slot = 2;
@@ -459,10 +459,10 @@ class ModuleFacePanels : public testing::Test
 protected:
     void SetUp() override
     {
-        offer.m_nProfileSeries = 2;
-        offer.m_nInnerMaterial = 1;
-        offer.m_nOuterMaterial = 1;
-        offer.m_nInsulation = 2;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nInnerMaterial = 1;
+        offer.EditUnit().m_nOuterMaterial = 1;
+        offer.EditUnit().m_nInsulation = 2;
         infoPannelliSezione own = Module();
         own.internalMaterial = 3;
         own.externalMaterial = 4.7;
@@ -472,9 +472,9 @@ protected:
 
     void ExpectUnitMaterials()
     {
-        EXPECT_EQ(offer.m_nInnerMaterial, 1);
-        EXPECT_EQ(offer.m_nOuterMaterial, 1);
-        EXPECT_EQ(offer.m_nInsulation, 2);
+        EXPECT_EQ(offer.Unit().m_nInnerMaterial, 1);
+        EXPECT_EQ(offer.Unit().m_nOuterMaterial, 1);
+        EXPECT_EQ(offer.Unit().m_nInsulation, 2);
     }
 
     const infoPareteSezione& Face(int module, int number) { return offer.UnitCasing().m_arrModulePanels[module - 1].faces[number - 1]; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-infoDwg Drawing(qint16 view, double x, double fraction = 0.0, qint16 step = 0)
+infoDwg BlockDrawing(qint16 view, double x, double fraction = 0.0, qint16 step = 0)
 {
     infoDwg drawing;
     drawing.view = view;
@@ -102,8 +102,8 @@ protected:
         second.faceTakesPanels = {0, 1, 1, 1, 1, 1};
         second.sections = {&m_sectionB};
         for (infoPannelliSezione* module : {&first, &second}) {
-            module->drawings = {Drawing(1, 100.0), Drawing(0, 100.0), Drawing(2, 100.0),
-                                Drawing(3, 100.0, 0.0, 1), Drawing(4, 100.0, -1.0, 1), Drawing(5, -1.0)};
+            module->drawings = {BlockDrawing(1, 100.0), BlockDrawing(0, 100.0), BlockDrawing(2, 100.0),
+                                BlockDrawing(3, 100.0, 0.0, 1), BlockDrawing(4, 100.0, -1.0, 1), BlockDrawing(5, -1.0)};
             module->cadObjects.append(CadObject(1, 1, 10.0, 20.0));
             module->cadObjects.append(CadObject(4, 2, 10.0, 300.0));
             module->cadObjects.append(CadObject(5, 5, 10.0, 300.0));

@@ -86,7 +86,7 @@ TEST(ModuleRecord, OwnSizesWinOnlyWhenPositive)
 TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
 {
     COffer offer;
-    offer.m_nProfileSeries = 1;
+    offer.EditUnit().m_nProfileSeries = 1;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Dry}, {Dry}, {Dry}});
     At(offer, 3).m_bReturnSide = true;
     At(offer, 3).m_nProductionFlag = 1;
@@ -98,12 +98,12 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
     EXPECT_EQ(module.frameProfileCode, "P140.40");
     EXPECT_EQ(module.cornerCode, "A40.40");
 
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     module = infoPannelliSezione();
     ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 1) << "the opening section's flag";
 
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     module = infoPannelliSezione();
     ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
     EXPECT_EQ(module.returnSide, 0) << "a vertical unit: after the split";
@@ -221,7 +221,7 @@ TEST_F(ModuleWeights, AModuleWorkedByHand)
 
 TEST_F(ModuleWeights, TheTechnicalCompartmentIsSharedOut)
 {
-    offer.m_nTechCompartment = 1;
+    offer.EditUnit().m_nTechCompartment = 1;
     offer.UnitCasing().m_arrModulePanels = {Cube(0.0), Cube(10.0), Cube(60.0)};
     ModuleRecords(offer).ComputeWeights();
     const double compartment = 60.0 + kStructureWeight;
@@ -345,8 +345,8 @@ TEST(CompartmentDoors, AnOpenLeafWorkedByHand)
 TEST(CompartmentDoors, ConnectionSidePanelsAreDrawnClosed)
 {
     COffer offer;
-    offer.m_nTechCompartment = 1;
-    offer.m_nConnectionSide = 0;
+    offer.EditUnit().m_nTechCompartment = 1;
+    offer.EditUnit().m_nConnectionSide = 0;
     offer.UnitCasing().m_nDoorOutlineCode = 1;
     infoPannelliSezione module;
     module.panelThicknessCode = 1;

@@ -55,7 +55,7 @@ void Fill(CSortingArray& list, const std::vector<infoOmega>& omegas)
         list.append(omega);
 }
 
-using Row = std::tuple<int, int, int>;  // module, face, omega
+using OmegaKey = std::tuple<int, int, int>;  // module, face, omega
 
 // One module 3000 mm long in a unit 1200 mm wide (net: the profiles and the panels cancel out)
 // whose faces stand 2000 mm high between their profiles; two sections of 1000 and 2000 mm.
@@ -71,7 +71,7 @@ protected:
         BuildSectionRow<CBaseSectGrid>(offer, {{SectionType::Plenum}, {SectionType::Plenum}});
         offer.GetSection(0)->m_dLengthForDrainPans = 1000.0;
         offer.GetSection(1)->m_dLengthForDrainPans = 2000.0;
-        offer.m_dWidth = kNetWidth;
+        offer.EditUnit().m_dWidth = kNetWidth;
         infoPannelliSezione module;
         module.length = kLength;
         module.height = kNetHeight + 2 * offer.GetProfileSize();
@@ -92,9 +92,9 @@ protected:
                           [this](int module, int face, int omega) { rewritten.push_back({module, face, omega}); });
     }
 
-    std::vector<Row> RewrittenSorted()
+    std::vector<OmegaKey> RewrittenSorted()
     {
-        std::vector<Row> rows = rewritten;
+        std::vector<OmegaKey> rows = rewritten;
         std::sort(rows.begin(), rows.end());
         return rows;
     }
@@ -106,7 +106,7 @@ protected:
 
     ScopedSectionConfig config;
     COffer offer;
-    std::vector<Row> rewritten;
+    std::vector<OmegaKey> rewritten;
 };
 
 Profile On(int face, const infoOmega& o)
@@ -188,7 +188,7 @@ TEST_F(OmegaMovesTest, NeighboursOnTheFaceFollowTheMovedOmega)
         rewritten.clear();
         Moves(false, kFace2).MoveOmega(c.moved, 0, kFace2, c.dX, c.dY, c.lengthEdit);
         EXPECT_EQ(Profiles(Module()), OnFace(kFace2, c.after)) << c.what;
-        std::vector<Row> expected;
+        std::vector<OmegaKey> expected;
         for (int omega : c.rewritten)
             expected.push_back({0, kFace2, omega});
         EXPECT_EQ(RewrittenSorted(), expected) << c.what << ": each changed row once, the edited one is the editor's";
@@ -308,7 +308,7 @@ TEST_F(OmegaMovesTest, AVerticalOmegaReachingTheTopTakesTheTopsAndTheOtherSidesA
                                     On(kFace5, Vertical(1000, 100, 1100)), On(kFace5, Vertical(1050, 0, 1200)),
                                     On(kFace5, Horizontal(1100, 600, 1900))}))
         << "the top's omega from the side, and the other side's from the top; each face once";
-    EXPECT_EQ(RewrittenSorted(), (std::vector<Row>{{0, kFace5, 1}, {0, kFace5, 2}}));
+    EXPECT_EQ(RewrittenSorted(), (std::vector<OmegaKey>{{0, kFace5, 1}, {0, kFace5, 2}}));
     EXPECT_TRUE(moves.DoorChanged()) << "the other side's door followed its omega";
     EXPECT_EQ(offer.GetSection(1)->m_dDoorWidth, 850.0);
     EXPECT_EQ(offer.GetSection(1)->m_nDoorStart, 1100);
@@ -324,14 +324,14 @@ TEST_F(OmegaMovesTest, ALengthEditMovesTheOtherFacesOnlyWithTheOption)
         EXPECT_EQ(Omegas(kFace2)[1].positionX, 1050.0) << option;
         EXPECT_EQ(Omegas(kFace5)[1].positionX, option ? 1050.0 : 1000.0) << option;
         EXPECT_EQ(Omegas(kFace4)[0].positionX, option ? 1050.0 : 1000.0) << option;
-        EXPECT_EQ(RewrittenSorted(), (std::vector<Row>{{0, kFace2, 1}})) << option;
+        EXPECT_EQ(RewrittenSorted(), (std::vector<OmegaKey>{{0, kFace2, 1}})) << option;
     }
 }
 
 TEST_F(OmegaMovesTest, TheModulesHeightOrItsPartsNetHeightDecidesWhatReachesTheTop)
 {
-    offer.m_dHeight = 1500.0;
-    offer.m_dReturnHeight = 1300.0;
+    offer.EditUnit().m_dHeight = 1500.0;
+    offer.EditUnit().m_dReturnHeight = 1300.0;
     struct Case
     {
         const char* what;

@@ -46,10 +46,10 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 1;
+        offer.EditUnit().m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
         ASSERT_GT(offer.UnitCasing().m_arrStructureTemplates.size(), 4);
-        offer.m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -249,9 +249,9 @@ TEST_F(PanelComponents, SkinWeightsMergeByMaterialAndSheet)
 // 100 mm panels with 0.8 mm skins on both sides: blanks 1100 mm outside, 1098.4 mm inside.
 TEST_F(PanelComponents, SkinOptionsChooseTheUnitsSheets)
 {
-    offer.m_nPanelThicknessCode = 2;
-    offer.m_nSkinOptionA = 2;
-    offer.m_nSkinOptionB = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nSkinOptionA = 2;
+    offer.EditUnit().m_nSkinOptionB = 2;
     Modules(1);
     Place(0, 2, Panel(1000, 1000));
     PanelComponentBuilder(offer).Build();
@@ -346,7 +346,7 @@ TEST_F(PanelComponents, TheDrawingPanelListOfEitherKindOfUnit)
     PanelComponentBuilder(offer).RebuildPanelList(false);
     EXPECT_TRUE(offer.UnitCasing().m_arrDrawingPanels.isEmpty());
 
-    offer.m_nUnitKind = 0;
+    offer.EditRow().m_nUnitKind = 0;
     PanelComponentBuilder(offer).RebuildPanelList(true);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 4);
     const struct { const char* label; double cutWidth, cutHeight; } drawn[] = {
@@ -359,7 +359,7 @@ TEST_F(PanelComponents, TheDrawingPanelListOfEitherKindOfUnit)
         EXPECT_DOUBLE_EQ(entry.cutHeight, drawn[i].cutHeight);
     }
 
-    offer.m_nUnitKind = 1;
+    offer.EditRow().m_nUnitKind = 1;
     PanelComponentBuilder(offer).RebuildPanelList(true);
     ASSERT_EQ(offer.UnitCasing().m_arrDrawingPanels.size(), 3);
     EXPECT_EQ(offer.UnitCasing().m_arrDrawingPanels[0].door, 1) << "the door first, the others by width";
@@ -391,19 +391,19 @@ TEST_P(PanelSkinPieces, TheSkinPiecesOfThePanelThicknessAndOuterSheet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_nPanelThicknessCode = c.thicknessCode;
-        offer.m_nSkinOptionA = c.outerOption;
-        offer.m_arrSheetMetal = {CQuotaLamiera()};
+        offer.EditUnit().m_nPanelThicknessCode = c.thicknessCode;
+        offer.EditUnit().m_nSkinOptionA = c.outerOption;
+        offer.EditRow().m_arrSheetMetal = {CQuotaLamiera()};
         PanelComponentBuilder(offer).Build();
-        EXPECT_EQ(Descriptions(offer.m_arrSheetMetal), c.pieces);
-        for (const CQuotaLamiera& piece : std::as_const(offer.m_arrSheetMetal))
+        EXPECT_EQ(Descriptions(offer.Row().m_arrSheetMetal), c.pieces);
+        for (const CQuotaLamiera& piece : std::as_const(offer.Row().m_arrSheetMetal))
             EXPECT_EQ(piece.formulas.first(), u"@LPANN@");
     }
 
     ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM LAMIERATI WHERE CODICE = 'PANN-508'")));
     ReopenSheetMetal();
     PanelComponentBuilder(offer).Build();
-    EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
+    EXPECT_EQ(Descriptions(offer.Row().m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6"}))
         << "the fallback takes the 100 mm panels' other sheet";
 }
@@ -419,6 +419,6 @@ TEST_P(PanelSkinPieces, TheCodeFilterHoldsForTheModelsOwnRows)
         "(10000, 2, 'Model skin', 1, '@LPANN@', '@HPANN@', '1', '1', 0.6, '', 0, '', '', 9, 'PANN-356')")));
     ReopenSheetMetal();
     PanelComponentBuilder(offer).Build();
-    EXPECT_EQ(Descriptions(offer.m_arrSheetMetal),
+    EXPECT_EQ(Descriptions(offer.Row().m_arrSheetMetal),
               (QStringList{"Panel outer skin (sample) 0.6", "Panel inner skin (sample) 0.6", "Model skin 0.6"}));
 }

@@ -77,13 +77,13 @@ WalkSection& At(COffer& offer, int position)
 // stand-in sections of the lengths given (a junction 100 mm: two profiles).
 void BuildUnit(COffer& offer, std::initializer_list<RowSection> row, std::initializer_list<double> lengths)
 {
-    offer.m_nProfileSeries = 2;
-    offer.m_nPanelThicknessCode = 2;
-    offer.m_dHeight = 1500.0;
-    offer.m_dWidth = 1200.0;
-    offer.m_dReturnHeight = 1200.0;
-    offer.m_dReturnWidth = 1000.0;
-    offer.m_nMaxModuleLength = 2000;
+    offer.EditUnit().m_nProfileSeries = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_dHeight = 1500.0;
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditUnit().m_dReturnHeight = 1200.0;
+    offer.EditUnit().m_dReturnWidth = 1000.0;
+    offer.EditFigures().m_nMaxModuleLength = 2000;
     BuildSectionRow<WalkSection>(offer, row);
     int position = 1;
     for (const double length : lengths)
@@ -131,7 +131,7 @@ TEST(CasingPanels, OneSectionIsOneModuleWithTheUnitsEnds)
     EXPECT_DOUBLE_EQ(module.initValues[0], 2.5) << "production values";
     EXPECT_DOUBLE_EQ(module.initValues[1], 40.0) << "stored values";
     EXPECT_EQ(offer.UnitCasing().m_nModuleCounter, 1);
-    EXPECT_DOUBLE_EQ(offer.m_dUnitLength, 1900.0) << "1800 mm and two 50 mm profiles";
+    EXPECT_DOUBLE_EQ(offer.Figures().m_dUnitLength, 1900.0) << "1800 mm and two 50 mm profiles";
 }
 
 TEST(CasingPanels, AJunctionSeparatesTwoModules)
@@ -188,12 +188,12 @@ TEST(CasingPanels, NegativeLengthOrIncompleteSectionFails)
     COffer offer;
     BuildUnit(offer, {{PanelFilter}, {Silencer}, {Plenum}}, {1000.0, 800.0, 600.0});
     offer.UnitCasing().m_bForceSides = true;
-    offer.m_nInspectionSide = 0;
-    offer.m_nConnectionSide = 0;
+    offer.EditUnit().m_nInspectionSide = 0;
+    offer.EditUnit().m_nConnectionSide = 0;
     At(offer, 3).length = -1.0;
     EXPECT_FALSE(PanelDivision(offer).Compute());
-    EXPECT_EQ(offer.m_nInspectionSide, 0) << "the sides as they were";
-    EXPECT_EQ(offer.m_nConnectionSide, 0);
+    EXPECT_EQ(offer.Unit().m_nInspectionSide, 0) << "the sides as they were";
+    EXPECT_EQ(offer.Unit().m_nConnectionSide, 0);
 
     At(offer, 3).length = 600.0;
     At(offer, 2).complete = false;
@@ -233,8 +233,8 @@ TEST(CasingPanels, TechnicalCompartmentClosesTheUnit)
     for (const int side : {1, 0}) {
         COffer offer;
         BuildUnit(offer, {{PanelFilter}, {Silencer}}, {1000.0, 800.0});
-        offer.m_nTechCompartment = 1;
-        offer.m_nConnectionSide = side;
+        offer.EditUnit().m_nTechCompartment = 1;
+        offer.EditUnit().m_nConnectionSide = side;
 
         ASSERT_TRUE(PanelDivision(offer).Compute());
         ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 2);
@@ -259,7 +259,7 @@ TEST(CasingPanels, ExecutiveDataPlaceTheSectionsAndBuildTheirParts)
         COffer offer;
         BuildUnit(offer, {{PanelFilter}, {ThreeDamperChamber}, {Junction}, {Plenum}}, {1000.0, 1500.0, 100.0, 800.0});
         At(offer, 2).companions = {400.0, 600.0, 0.0};
-        offer.m_bProductionMode = executive;
+        offer.EditSession().m_bProductionMode = executive;
         for (int p = 1; p <= 4; ++p) {
             At(offer, p).m_nDoorIndex = 1;
             At(offer, p).m_nDoorSide = 0;
@@ -307,7 +307,7 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
     BuildUnit(twoRows,
               {{PanelFilter}, {Silencer, true}, {Plenum, true}, {RotaryRecovery}, {Junction}, {Silencer}},
               {1000.0, 800.0, 600.0, 1500.0, 100.0, 900.0});
-    ASSERT_EQ(twoRows.m_nSplitIndex, 3);
+    ASSERT_EQ(twoRows.Unit().m_nSplitIndex, 3);
     ASSERT_TRUE(PanelDivision(twoRows).Compute());
 
     // Vertical: a filter and a junction in the first part, the rotary recuperator at the
@@ -315,9 +315,9 @@ TEST(CasingPanels, PositionsAndLevelsOfTwoRowAndVerticalUnits)
     COffer vertical;
     BuildUnit(vertical, {{PanelFilter}, {Junction}, {RotaryRecovery}, {Junction}, {Silencer}},
               {1000.0, 100.0, 1500.0, 100.0, 900.0});
-    vertical.m_bVertical = true;
-    vertical.m_dUnitHeight = 2400.0;
-    ASSERT_EQ(vertical.m_nSplitIndex, 2);
+    vertical.EditUnit().m_bVertical = true;
+    vertical.EditUnit().m_dUnitHeight = 2400.0;
+    ASSERT_EQ(vertical.Unit().m_nSplitIndex, 2);
     ASSERT_TRUE(PanelDivision(vertical).Compute());
 
     const struct
@@ -363,9 +363,9 @@ TEST(CasingPanels, ViewsReapplyOmegasOnlyForUserOmegasOfExecutiveData)
             HintRecorder view;
             document.AddView(&view);
             COffer offer;
-            offer.m_pDoc = &document;
+            offer.EditSession().m_pDoc = &document;
             BuildUnit(offer, {{PanelFilter}}, {1000.0});
-            offer.m_bProductionMode = executive;
+            offer.EditSession().m_bProductionMode = executive;
             offer.UnitCasing().m_bCustomOmega = customOmega;
             ASSERT_TRUE(PanelDivision(offer).Compute());
             EXPECT_EQ(view.hints.count(HintReapplyOmegas), executive && customOmega ? 1 : 0)
@@ -437,7 +437,7 @@ TEST(CasingPanels, RowsBeforeARecuperatorEndTogether)
     for (const Case& c : cases) {
         COffer offer;
         BuildUnit(offer, c.row, c.lengths);
-        ASSERT_EQ(offer.GetSection(offer.m_nSplitIndex)->GetTypeCode(), PlateRecovery) << c.what;
+        ASSERT_EQ(offer.GetSection(offer.Unit().m_nSplitIndex)->GetTypeCode(), PlateRecovery) << c.what;
         ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         ExpectModules(offer, c.modules, c.what);
     }
@@ -478,7 +478,7 @@ TEST(CasingPanels, ARecuperatorBuildsItsPartsIntoItsModule)
     for (const int type : {RotaryRecovery, PlateRecovery}) {
         COffer offer;
         BuildUnit(offer, {{PanelFilter}, {type}, {Silencer}}, {1000.0, 1500.0, 900.0});
-        offer.m_bProductionMode = true;
+        offer.EditSession().m_bProductionMode = true;
         At(offer, 2).clearsFrameFlag = true;
         infoOggettiCad outline;
         outline.view = 1;
@@ -510,7 +510,7 @@ TEST(CasingPanels, TheModuleUnderTheTopMountedRowJoinsIt)
               {{PanelFilter}, {Silencer}, {PanelFilter, true}, {Plenum, true}, {RotaryRecovery}, {Junction},
                {Silencer}, {Plenum}},
               {1000.0, 2000.0, 800.0, 1200.0, 1500.0, 100.0, 900.0, 1100.0});
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     WalkSection& rotary = At(offer, 5);
     for (const qint16 view : {0, 1, 2, 3, 4, 5}) {
         infoDwg drawing;
@@ -574,13 +574,13 @@ TEST(CasingPanels, AChamberAtTheSplitOfAVerticalUnitJoinsTheSecondPart)
         COffer offer;
         BuildUnit(offer, {{PanelFilter}, {Silencer}, {ThreeDamperChamber}, {Silencer}, {Fan}},
                   {1000.0, 1000.0, 1500.0, 900.0, 1100.0});
-        offer.m_bVertical = true;
+        offer.EditUnit().m_bVertical = true;
         offer.UnitCasing().m_nChamberOption = c.chamberOption;
         offer.UnitCasing().m_dModuleSizeLimit = 1800.0;
-        offer.m_dUnitHeight = c.unitHeight;
+        offer.EditUnit().m_dUnitHeight = c.unitHeight;
         At(offer, 3).height = c.chamberHeight;
         At(offer, 3).companions = {700.0, 0.0, 0.0};
-        ASSERT_EQ(offer.m_nSplitIndex, 2) << c.what;
+        ASSERT_EQ(offer.Unit().m_nSplitIndex, 2) << c.what;
         ASSERT_TRUE(PanelDivision(offer).Compute()) << c.what;
         ExpectModules(offer, c.modules, c.what);
         if (offer.UnitCasing().m_arrModulePanels.size() == 2) {
@@ -603,12 +603,12 @@ TEST(CasingPanels, TheUnitLengthCountsTheDivisionsForSectionsChangedSince)
     COffer offer;
     BuildUnit(offer, {{PanelFilter}, {Fan}, {RotaryRecovery}, {PanelFilter}, {Fan}},
               {1000.0, 1500.0, 400.0, 500.0, 1200.0});
-    offer.m_bVertical = true;
-    offer.m_dUnitHeight = 2400.0;
-    ASSERT_EQ(offer.m_nSplitIndex, 2);
+    offer.EditUnit().m_bVertical = true;
+    offer.EditUnit().m_dUnitHeight = 2400.0;
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, 2);
     ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(ModuleLengths(offer), (QList<double>{2500.0, 400.0, 1700.0}));
-    EXPECT_EQ(offer.m_dUnitLength, 2600.0);
+    EXPECT_EQ(offer.Figures().m_dUnitLength, 2600.0);
 
     const struct
     {
@@ -620,6 +620,6 @@ TEST(CasingPanels, TheUnitLengthCountsTheDivisionsForSectionsChangedSince)
         At(offer, 2).length = c.fanLength;
         EXPECT_EQ(offer.ComputeUnitLength(), c.unitLength) << "before the casing is divided again";
         ASSERT_TRUE(PanelDivision(offer).Compute());
-        EXPECT_EQ(offer.m_dUnitLength, c.unitLength) << "once it is";
+        EXPECT_EQ(offer.Figures().m_dUnitLength, c.unitLength) << "once it is";
     }
 }

@@ -29,7 +29,7 @@ class PanelMachiningTest : public testing::Test
 protected:
     PanelMachiningTest()
     {
-        offer.m_nProfileSeries = 2;
+        offer.EditUnit().m_nProfileSeries = 2;
         for (const double length : {1000.0, 2000.0, 500.0}) {
             sections.push_back(std::make_unique<CBaseSectGrid>(SectionType::Plenum));
             sections.back()->m_dFixedLength = length;

@@ -70,13 +70,13 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 1;
+        offer.EditUnit().m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
-        offer.m_nProfileSeries = 2;
-        offer.m_nPanelThicknessCode = 2;
-        offer.m_dHeight = 1500.0;
-        offer.m_dWidth = 1200.0;
-        offer.m_nMaxModuleLength = 2000;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nPanelThicknessCode = 2;
+        offer.EditUnit().m_dHeight = 1500.0;
+        offer.EditUnit().m_dWidth = 1200.0;
+        offer.EditFigures().m_nMaxModuleLength = 2000;
         // the panel limits a unit model brings
         offer.UnitCasing().m_dMaxPanelLength = 2400.0;
         offer.UnitCasing().m_dThirdPanelLimit = 1960.0;
@@ -151,8 +151,8 @@ TEST_P(ProductionBuildTest, BuildsWithoutRecomputeGiveTheSameModel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_nTechCompartment = c.compartment;
-        offer.m_nBaseType = c.baseType;
+        offer.EditUnit().m_nTechCompartment = c.compartment;
+        offer.EditUnit().m_nBaseType = c.baseType;
         Unit({{Plenum}, {Junction}, {Plenum}}, {1200.0, 100.0, 900.0});
         ProductionBuild(offer).Build(true);
         ASSERT_GE(offer.UnitCasing().m_arrModulePanels.size(), 2);
@@ -173,11 +173,11 @@ TEST_P(ProductionBuildTest, NothingIsBuiltWithoutAModelOrSections)
     const std::string built = Model(offer);
     static_cast<BuildSection&>(*offer.GetSection(0)).length = 600.0;
 
-    offer.m_nIdModel = -1;
+    offer.EditUnit().m_nIdModel = -1;
     ProductionBuild(offer).Build(true);
     EXPECT_EQ(Model(offer), built) << "no model";
 
-    offer.m_nIdModel = 1;
+    offer.EditUnit().m_nIdModel = 1;
     const QList<infoPannelliSezione> modules = offer.UnitCasing().m_arrModulePanels;
     offer.ClearSections();
     offer.UnitCasing().m_arrModulePanels = modules;

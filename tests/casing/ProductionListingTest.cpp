@@ -70,8 +70,8 @@ protected:
     void SetUp() override
     {
         SampleEnglishTest::SetUp();
-        offer.m_nProfileSeries = 2;
-        offer.m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
         offer.UnitCasing().m_strFrameProfileCode = offer.UnitCasing().m_strOmegaCode = offer.UnitCasing().m_strCornerCode = QStringLiteral("/");
         grid.SetColCount(40);
     }
@@ -132,10 +132,10 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
 {
     grid.SetRowCount(2);
     grid.SetValueRange(GridRange(1, 1), QStringLiteral("firm"));
-    offer.m_strOfferNumber = QStringLiteral("2026-7");
-    offer.m_dtOffer = QDateTime(QDate(2026, 3, 5), QTime(10, 30));
-    offer.m_strCustomerRef = QStringLiteral("REF-C");
-    offer.m_strReference = QStringLiteral("AHU 1");
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-7");
+    offer.EditHeader().m_dtOffer = QDateTime(QDate(2026, 3, 5), QTime(10, 30));
+    offer.EditHeader().m_strCustomerRef = QStringLiteral("REF-C");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 1");
     AddModule(1000.0, 1200.0, 2000.0);
 
     const int last = ProductionListing(offer).Fill(grid, 2);
@@ -264,7 +264,7 @@ TEST_F(ProductionList, BaseFrameRowsOnlyUnderAModuleWithABottomInAUnitWithABaseF
     const auto baseRows = [this](qint32 baseType, bool bottomPanels) {
         offer.UnitCasing().m_arrModulePanels.clear();
         grid.SetRowCount(0);
-        offer.m_nBaseType = baseType;
+        offer.EditUnit().m_nBaseType = baseType;
         offer.UnitCasing().m_nBaseCornerCount = 4;
         infoPannelliSezione& module = AddModule(1000.0, 1200.0, 2000.0);
         module.faceTakesPanels[5] = bottomPanels ? 1 : 0;
@@ -328,7 +328,7 @@ TEST_F(ProductionList, ProfileAndPanelListsWithTheirTotalsCountEveryIdenticalUni
     };
     for (const auto& c : cases) {
         grid.SetRowCount(0);
-        offer.m_nUnitCount = c.units;
+        offer.EditUnit().m_nUnitCount = c.units;
         QStringList rows = Fill();
         // the lists follow their headings; the two totals close them before the count
         const QStringList profiles = rows.mid(rows.indexOf(T(70710)) + 1, 4);
@@ -387,7 +387,7 @@ TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTh
 {
     EXPECT_EQ(DumpGrid::FileName(offer, true), u"offerdmp.txt");
     EXPECT_EQ(DumpGrid::FileName(offer, false), u"offerdmp.ogl");
-    offer.m_nIdOffer = 125;
+    offer.EditHeader().m_nIdOffer = 125;
     EXPECT_EQ(DumpGrid::FileName(offer, true), u"125.txt");
     EXPECT_EQ(DumpGrid::FileName(offer, false), u"125.ogl");
 
@@ -411,7 +411,7 @@ TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTh
             EXPECT_EQ(cells.at(col - 1), grid.GetValueRowCol(row, col)) << row << ", " << col;
     }
 
-    offer.m_nIdOffer = -1;
+    offer.EditHeader().m_nIdOffer = -1;
     ASSERT_TRUE(DumpGrid::WriteText(offer, grid));
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/offerdmp.txt")));
 }
@@ -423,7 +423,7 @@ TEST_F(ProductionList, ADumpFolderThatCannotBeWrittenShowsTheMessageAndWritesNot
     QFile blocker(QStringLiteral("dmp"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    offer.m_nIdOffer = 7;
+    offer.EditHeader().m_nIdOffer = 7;
     AddModule(1000.0, 1200.0, 2000.0);
     ProductionListing(offer).Fill(grid, 0);
 
@@ -443,7 +443,7 @@ TEST(ProductionListTexts, MissingTextsGiveWayToTheirFallbacks)
     const CLanguage saved = g_Language;
     g_Language = CLanguage();
     COffer offer;
-    offer.m_nBaseType = 3;
+    offer.EditUnit().m_nBaseType = 3;
     offer.UnitCasing().m_nBaseCornerCount = 1;
     infoPannelliSezione module;
     module.baseFrames = {BaseFramePiece(1, 0.0, true), BaseFramePiece(1, 0.0, false)};
@@ -479,10 +479,10 @@ protected:
         using namespace SectionType;
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(
             offer, {{MixingChamber}, {PanelBagFilter}, {PackHumidifier}, {Inspection}, {AbsoluteFilter}}));
-        offer.m_strOfferNumber = QStringLiteral("2026-1");
-        offer.m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
-        offer.m_strCustomerRef = QStringLiteral("Sample customer");
-        offer.m_strReference = QStringLiteral("Supply unit (sample)");
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-1");
+        offer.EditHeader().m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+        offer.EditHeader().m_strCustomerRef = QStringLiteral("Sample customer");
+        offer.EditUnit().m_strReference = QStringLiteral("Supply unit (sample)");
         ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }

@@ -33,16 +33,16 @@ using namespace SectionType;
 
 // What a unit shows of its casing: its weight and price as priced, its modules and each section's
 // panel count.
-struct UnitFigures
+struct SavedFigures
 {
     double weight = 0.0;
     Currency price;
     qsizetype modules = 0;
     QList<double> panelCounts;
 
-    static UnitFigures Of(COffer& offer)
+    static SavedFigures Of(COffer& offer)
     {
-        UnitFigures figures{offer.m_dUnitWeight, offer.m_curUnitPrice, offer.UnitCasing().m_arrModulePanels.size(), {}};
+        SavedFigures figures{offer.Figures().m_dUnitWeight, offer.Figures().m_curUnitPrice, offer.UnitCasing().m_arrModulePanels.size(), {}};
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             figures.panelCounts.append(offer.GetSection(i)->GetFormulaVariable(QStringLiteral("NPANNELLI")));
         return figures;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, SampleUnitsProduction, testing::Values(DbEngin
 TEST_P(SampleUnitsProduction, TheSmallestUnitHasTheHandWorkedCasing)
 {
     OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
-    ASSERT_EQ(Offer().m_nIdModel, 9);
+    ASSERT_EQ(Offer().Unit().m_nIdModel, 9);
     ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 400.0, 1400.0, 0.0}));
 
     ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels.size(), 1);
@@ -230,10 +230,10 @@ TEST_P(SampleUnitsProduction, EverySampleUnitIsDividedIntoModules)
             EXPECT_GT(b.quantity, 0);
         }
         // the price reads the modules: the packing volume and the transport are real
-        Offer().m_curTransport = Currency(150, 0);
+        Offer().EditUnit().m_curTransport = Currency(150, 0);
         Offer().PriceLoadedUnit();
-        EXPECT_GT(Offer().m_dPackingVolume, 0.0);
-        EXPECT_GT(Offer().m_curTransportCost, Currency());
+        EXPECT_GT(Offer().Figures().m_dPackingVolume, 0.0);
+        EXPECT_GT(Offer().Figures().m_curTransportCost, Currency());
     }
 }
 
@@ -292,18 +292,18 @@ TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.material);
         OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)");
-        Offer().m_nDrainPanMaterial = qint16(c.material);
+        Offer().EditUnit().m_nDrainPanMaterial = qint16(c.material);
         ProductionBuild(Offer()).Build(true);
         EXPECT_EQ(Offer().UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time, c.minutes);
 
         CBaseSect* coil = Offer().GetSection(1);
         ASSERT_TRUE(Offer().NeedsDrainPan(coil));
-        Offer().m_nExecution = 1;
+        Offer().EditUnit().m_nExecution = 1;
         EXPECT_EQ(coil->GetAccessoryWorkHours(), 0.0) << "no accessory, handle or hinge: no accessory work";
         coil->m_bHasDoorHandles = true;
-        Offer().m_nExecution = 0;
+        Offer().EditUnit().m_nExecution = 0;
         EXPECT_DOUBLE_EQ(coil->GetAccessoryWorkHours(), 0.10);
-        Offer().m_nExecution = 1;
+        Offer().EditUnit().m_nExecution = 1;
         EXPECT_DOUBLE_EQ(coil->GetAccessoryWorkHours(), c.hygienicHours);
     }
 }
@@ -323,13 +323,13 @@ TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
     const double weight = Offer().ComputeUnitWeight(true);
     const double sections = sectionsWeight();
     EXPECT_GT(sections, 0.0);
-    EXPECT_NEAR(Offer().m_dSectionsWeight, sections, 1e-9);
+    EXPECT_NEAR(Offer().Figures().m_dSectionsWeight, sections, 1e-9);
     EXPECT_NEAR(weight, sections + 188.5683975, 1e-3);
     // the price weighs the pieces that have a price code (the fan's), so the sections weigh more
     // once priced; the casing is the same
     Offer().PriceLoadedUnit();
-    EXPECT_NEAR(Offer().m_dSectionsWeight, sectionsWeight(), 1e-9);
-    EXPECT_NEAR(Offer().m_dUnitWeight, Offer().m_dSectionsWeight + 188.5683975, 1e-6) << "the price weighs the casing too";
+    EXPECT_NEAR(Offer().Figures().m_dSectionsWeight, sectionsWeight(), 1e-9);
+    EXPECT_NEAR(Offer().Figures().m_dUnitWeight, Offer().Figures().m_dSectionsWeight + 188.5683975, 1e-6) << "the price weighs the casing too";
 
     for (const char* reference : {"Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
                                   "Supply and return unit with rotary heat recovery (sample)",
@@ -343,12 +343,12 @@ TEST_P(SampleUnitsProduction, TheUnitWeightHoldsTheCasing)
         double casing = 0.0;
         for (int item = 0; item <= 4; ++item)
             casing += Offer().UnitCasing().m_arrCasingWeights.at(item);
-        if (Offer().m_nBaseType != 1)
+        if (Offer().Unit().m_nBaseType != 1)
             casing += Offer().UnitCasing().m_arrCasingWeights.at(5) + Offer().UnitCasing().m_arrCasingWeights.at(6);
-        EXPECT_GT(Offer().m_dSectionsWeight, 0.0);
+        EXPECT_GT(Offer().Figures().m_dSectionsWeight, 0.0);
         EXPECT_GT(casing, 0.0);
         EXPECT_NEAR(casing, structure, 1e-6);
-        EXPECT_NEAR(Offer().m_dUnitWeight, Offer().m_dSectionsWeight + casing, 1e-6);
+        EXPECT_NEAR(Offer().Figures().m_dUnitWeight, Offer().Figures().m_dSectionsWeight + casing, 1e-6);
     }
 }
 
@@ -360,20 +360,20 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     const char* const references[] = {"Supply unit: filter, cooling coil, fan (sample)",
                                       "Supply and return unit with plate heat recovery (sample)"};
     QList<qint32> offers;
-    QList<UnitFigures> saved;
+    QList<SavedFigures> saved;
     for (const char* reference : references) {
         SCOPED_TRACE(reference);
         OpenAndBuild(reference);
-        Offer().m_bTemplateMode = false;
-        Offer().m_bNewOffer = true;
-        Offer().m_bNewUnit = true;
+        Offer().EditSession().m_bTemplateMode = false;
+        Offer().EditSession().m_bNewOffer = true;
+        Offer().EditSession().m_bNewUnit = true;
         Offer().PriceLoadedUnit();
         ASSERT_TRUE(Offer().HasPrice());
         FixedOfferNumber number(QStringLiteral("11"));
         ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
-        offers.append(Offer().m_nIdOffer);
-        saved.append(UnitFigures::Of(Offer()));
-        EXPECT_GT(saved.last().weight, Offer().m_dSectionsWeight) << "the casing is weighed";
+        offers.append(Offer().Header().m_nIdOffer);
+        saved.append(SavedFigures::Of(Offer()));
+        EXPECT_GT(saved.last().weight, Offer().Figures().m_dSectionsWeight) << "the casing is weighed";
         EXPECT_GT(saved.last().modules, 0);
         EXPECT_GT(saved.last().panelCounts.first(), 0.0);
     }
@@ -387,7 +387,7 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
     for (qsizetype i = 0; i < offers.size(); ++i) {
         SCOPED_TRACE(references[i]);
         ASSERT_TRUE(reopenedFrame->OnOpenOfferById(offers.at(i)));
-        const UnitFigures opened = UnitFigures::Of(*reopened.GetOffer());
+        const SavedFigures opened = SavedFigures::Of(*reopened.GetOffer());
         EXPECT_DOUBLE_EQ(opened.weight, saved.at(i).weight);
         EXPECT_EQ(opened.price, saved.at(i).price);
         EXPECT_EQ(opened.modules, saved.at(i).modules);
@@ -423,7 +423,7 @@ TEST_P(SampleUnitsProduction, TheModulesMakeUpTheUnit)
         SCOPED_TRACE(unit.reference);
         OpenAndBuild(unit.reference);
         const double unitWeight = Offer().ComputeUnitWeight(true);
-        EXPECT_EQ(Offer().m_dUnitLength, unit.length);
+        EXPECT_EQ(Offer().Figures().m_dUnitLength, unit.length);
         EXPECT_EQ(Offer().ComputeUnitLength(), unit.length) << "a length computed again keeps the divisions";
         const double frame = 2.0 * Offer().GetProfileSize();
         double length = 0.0;
@@ -490,10 +490,10 @@ TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
 TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
 {
     OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
-    ASSERT_TRUE(Offer().m_bVertical);
-    ASSERT_EQ(Offer().m_nSplitIndex, 3);
+    ASSERT_TRUE(Offer().Unit().m_bVertical);
+    ASSERT_EQ(Offer().Unit().m_nSplitIndex, 3);
     ASSERT_EQ(SectionLengths(), (QList<double>{200.0, 1500.0, 0.0, 380.0, 200.0, 300.0, 1460.0, 0.0}));
-    ASSERT_EQ(Offer().m_dUnitHeight, 2240.0);
+    ASSERT_EQ(Offer().Unit().m_dUnitHeight, 2240.0);
 
     const auto modules = [this] {
         QList<std::tuple<int, int, double, double, bool>> shape;
@@ -511,7 +511,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
     // three modules, each junction the frame between two of them
     frame->ArrangeJunctions();
-    EXPECT_EQ(Offer().m_dUnitLength, 2460.0) << "the junctions stand where the divisions were";
+    EXPECT_EQ(Offer().Figures().m_dUnitLength, 2460.0) << "the junctions stand where the divisions were";
     ASSERT_EQ(Offer().GetSectionCount(), 10);
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(3)));
     ASSERT_TRUE(CBaseSect::IsJunction(Offer().GetSection(5)));
@@ -520,7 +520,7 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
         placed.append({module.firstSection, module.lastSection, module.upperRow != 0});
     EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
-    EXPECT_EQ(Offer().m_dUnitLength, 2460.0);
+    EXPECT_EQ(Offer().Figures().m_dUnitLength, 2460.0);
     EXPECT_EQ(Offer().ComputeUnitLength(), 2460.0);
 }
 
@@ -599,7 +599,7 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         EXPECT_EQ(rebuilt.casings, built.casings);
         EXPECT_EQ(rebuilt.blocks, built.blocks);
         EXPECT_EQ(rebuilt.endViews, built.endViews);
-        Offer().m_bProductionMode = false;
+        Offer().EditSession().m_bProductionMode = false;
     }
 }
 
@@ -615,7 +615,7 @@ TEST_P(SampleUnitsProduction, TheShippingSectionsOfAStackedUnitWeighWhatTheUnitD
     frame->OnAddSection(CMainFrame::kOwnAddition | MixingChamber, 4);
     ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
     frame->ArrangeJunctions();
-    ASSERT_EQ(Offer().m_arrJunctions.size(), 2);
+    ASSERT_EQ(Offer().Lines().m_arrJunctions.size(), 2);
     Offer().PriceLoadedUnit();
     ASSERT_TRUE(Offer().HasPrice());
 
@@ -633,6 +633,6 @@ TEST_P(SampleUnitsProduction, TheShippingSectionsOfAStackedUnitWeighWhatTheUnitD
         lengths.append(tag(220 + row));
     }
     EXPECT_EQ(lengths, (QStringList{QStringLiteral("1740 mm"), QStringLiteral("420 mm"), QStringLiteral("3140 mm")}));
-    EXPECT_GT(Offer().m_dUnitWeight, Offer().m_dSectionsWeight) << "the casing is weighed";
-    EXPECT_NEAR(shipped, Offer().m_dUnitWeight, 0.5 * rows);
+    EXPECT_GT(Offer().Figures().m_dUnitWeight, Offer().Figures().m_dSectionsWeight) << "the casing is weighed";
+    EXPECT_NEAR(shipped, Offer().Figures().m_dUnitWeight, 0.5 * rows);
 }

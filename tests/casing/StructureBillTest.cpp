@@ -56,10 +56,10 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 1;
+        offer.EditUnit().m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
         ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
-        offer.m_nInfill = 0;
+        offer.EditUnit().m_nInfill = 0;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -247,7 +247,7 @@ TEST_F(StructureBillTest, PackingWrapsTheModuleWhenTheUnitIsPacked)
     Sections(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_nPacking = c.packing;
+        offer.EditUnit().m_nPacking = c.packing;
         offer.UnitCasing().m_arrModulePanels.clear();
         infoPannelliSezione& module = AddModule(c.width, c.height, 1000.0);
         module.profileSize = c.profile;
@@ -264,7 +264,7 @@ TEST_F(StructureBillTest, PackingWrapsTheModuleWhenTheUnitIsPacked)
         EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[0].values[6], 3.0) << "IMBALLOMQ";
     }
 
-    offer.m_nPacking = 0;
+    offer.EditUnit().m_nPacking = 0;
     StructureBill(offer).Build();
     ExpectZeroRow(Row(0, 11));
     EXPECT_EQ(offer.UnitCasing().m_arrModulePanels[0].values[6], 0.0);
@@ -278,8 +278,8 @@ TEST_F(StructureBillTest, TheModuleWorkTimesAreThoseOfItsStructure)
 {
     Sections(1);
     Cube().values = QList<double>(7, 100.0);
-    offer.m_nInfill = 1;
-    offer.m_nPacking = 1;
+    offer.EditUnit().m_nInfill = 1;
+    offer.EditUnit().m_nPacking = 1;
     StructureBill(offer).Build();
     ExpectWorkTimes(0, {31.68 + 5.76, 17.12 + 16.0, 12.0, 0.0, 0.0, 0.0, 3.0});
 }
@@ -310,8 +310,8 @@ TEST_F(StructureBillTest, TheBaseSheetMaterialChoosesItsWorkTime)
     const double frameMinutes = 31.68;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_nInfill = c.material;
-        offer.m_nScrews = c.unitMaterial;
+        offer.EditUnit().m_nInfill = c.material;
+        offer.EditUnit().m_nScrews = c.unitMaterial;
         offer.UnitCasing().m_arrModulePanels.clear();
         Cube();
         StructureBill(offer).Build();
@@ -337,7 +337,7 @@ TEST_F(StructureBillTest, TheBaseSheetMaterialChoosesItsWorkTime)
 TEST_F(StructureBillTest, TheBaseSheetOfAUnitInOneRow)
 {
     Sections(1);
-    offer.m_nInfill = 1;
+    offer.EditUnit().m_nInfill = 1;
     for (int m = 0; m < 4; ++m)
         Cube();
     offer.UnitCasing().m_arrModulePanels[1].slot = 1;
@@ -383,13 +383,13 @@ TEST_F(StructureBillTest, TheBaseSheetOfAVerticalUnit)
          {{Lower, 2000}, {Upper, 1000}}, {0.0, 1.38}},
     };
     Sections(2);
-    offer.m_bVertical = true;
-    offer.m_nSplitIndex = 1;
-    offer.m_nInfill = 1;
+    offer.EditUnit().m_bVertical = true;
+    offer.EditUnit().m_nSplitIndex = 1;
+    offer.EditUnit().m_nInfill = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SectionAt(1).height = c.splitHeight;
-        offer.m_dUnitLength = c.unitLength;
+        offer.EditFigures().m_dUnitLength = c.unitLength;
         offer.UnitCasing().m_arrModulePanels.clear();
         for (const Module& m : c.modules) {
             infoPannelliSezione& module = AddModule(1000.0, 1000.0, m.length);
@@ -538,6 +538,6 @@ TEST_F(StructureBillTest, MissingRowsAreIndexErrors)
     offer.UnitCasing().m_arrModulePanels.clear();
     Cube();
     offer.UnitCasing().m_arrStructureTemplates.resize(11);
-    offer.m_nPacking = 1;
+    offer.EditUnit().m_nPacking = 1;
     EXPECT_THROW(StructureBill(offer).Build(), std::out_of_range);
 }

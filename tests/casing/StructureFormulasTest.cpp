@@ -48,10 +48,10 @@ TEST(StructureFormulas, TextsWithoutVariablesAreEvaluatedAsTheyStand)
 TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
 {
     COffer offer;
-    offer.m_nProfileSeries = 1;         // 40 mm profiles, two of them across the width
-    offer.m_nPanelThicknessCode = 1;    // 50 mm panels
-    offer.m_dWidth = 1200.0;
-    offer.m_dUnitLength = 3456.0;
+    offer.EditUnit().m_nProfileSeries = 1;         // 40 mm profiles, two of them across the width
+    offer.EditUnit().m_nPanelThicknessCode = 1;    // 50 mm panels
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditFigures().m_dUnitLength = 3456.0;
     offer.UnitCasing().m_arrPanels = {PanelEntry(800.0, 1200.0, 3), PanelEntry(450.5, 900.0, 2)};
 
     const struct { const char* formula; double value; const char* what; } cases[] = {
@@ -70,7 +70,7 @@ TEST(StructureFormulas, OfferVariablesByNameWithoutRegardToCase)
     for (const auto& c : cases)
         EXPECT_NEAR(StructureFormulas(offer).Evaluate(QString::fromUtf8(c.formula), nullptr), c.value, 1e-9) << c.what;
 
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("@PANN@"), nullptr), 50.0) << "half a 100 mm panel";
 }
 
@@ -97,7 +97,7 @@ TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(20, 1234.0);
-    unit.m_nPanelThicknessCode = 2;
+    unit.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@LEN@/2"), &section), 617.0);
     // the section does not know the offer's own names
     EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@PANN@"), &section), -1.0);
@@ -106,7 +106,7 @@ TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)
 TEST(StructureFormulas, AnAtSignWithoutItsPartnerIsShownOnceAndGivesMinus999)
 {
     COffer offer;
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     MessageCapture capture;
     EXPECT_DOUBLE_EQ(StructureFormulas(offer).Evaluate(QStringLiteral("@PANN@+@PANN"), nullptr), -999.0);
     // the formula as far as it was replaced
@@ -143,9 +143,9 @@ TEST(SheetPieces, BentPiecesDevelopSplitAndCount)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_arrSheetMetal = {c.piece};
+        offer.EditRow().m_arrSheetMetal = {c.piece};
         EXPECT_NEAR(StructureFormulas(offer).EvaluateSheetPieces(nullptr), c.area, 1e-9) << c.what;
-        const CQuotaLamiera& piece = offer.m_arrSheetMetal.at(0);
+        const CQuotaLamiera& piece = offer.Row().m_arrSheetMetal.at(0);
         EXPECT_NEAR(piece.value3, c.width, 1e-9) << c.what;
         EXPECT_NEAR(piece.value4, c.height, 1e-9) << c.what;
         EXPECT_DOUBLE_EQ(piece.Value(kCount + 1), c.count) << c.what;
@@ -163,14 +163,14 @@ TEST(SheetPieces, ConditionsAreaPiecesAndTheTotal)
     // an area piece evaluates formula 14 alone and stays out of the total
     CQuotaLamiera area = Piece({{0, "1+"}, {kCount, "0.75"}});
     area.kind = 1;
-    offer.m_arrSheetMetal = {off, on, area};
+    offer.EditRow().m_arrSheetMetal = {off, on, area};
 
     EXPECT_NEAR(StructureFormulas(offer).EvaluateSheetPieces(nullptr), 0.2, 1e-12);
-    EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].Value(kCount + 1), 0.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].quantity, 0.0);
-    EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[1].quantity, 0.2);
-    EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[2].quantity, 0.75);
-    EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[2].Value(1), 0.0) << "formulas before 14 are not evaluated";
+    EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[0].Value(kCount + 1), 0.0);
+    EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[0].quantity, 0.0);
+    EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[1].quantity, 0.2);
+    EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[2].quantity, 0.75);
+    EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[2].Value(1), 0.0) << "formulas before 14 are not evaluated";
 }
 
 TEST(SheetPieces, AFormulaErrorStopsTheListKeepingThePiecesDone)
@@ -179,13 +179,13 @@ TEST(SheetPieces, AFormulaErrorStopsTheListKeepingThePiecesDone)
         COffer offer;
         CQuotaLamiera after = Piece({{0, "100"}, {1, "100"}, {kCount, "1"}});
         after.quantity = 7.0;
-        offer.m_arrSheetMetal = {Piece({{0, "500"}, {1, "400"}, {kCount, "1"}}),
+        offer.EditRow().m_arrSheetMetal = {Piece({{0, "500"}, {1, "400"}, {kCount, "1"}}),
                                  Piece({{0, "100"}, {1, bad}, {kCount, "1"}}), after};
         MessageCapture capture;
         EXPECT_DOUBLE_EQ(StructureFormulas(offer).EvaluateSheetPieces(nullptr), -999.0) << bad;
         EXPECT_EQ(capture.messages().size(), 1) << bad;
-        EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[0].quantity, 0.2) << bad;
-        EXPECT_DOUBLE_EQ(offer.m_arrSheetMetal[2].quantity, 7.0) << bad << ": the pieces after it are not touched";
+        EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[0].quantity, 0.2) << bad;
+        EXPECT_DOUBLE_EQ(offer.Row().m_arrSheetMetal[2].quantity, 7.0) << bad << ": the pieces after it are not touched";
     }
 }
 
@@ -196,8 +196,8 @@ TEST(SheetPieces, ASectionsOwnPiecesWithItsVariables)
     section.m_arrSheetMetal = {Piece({{0, "@LEN@"}, {1, "500"}, {kCount, "1"}})};
     CQuotaLamiera own = Piece({{0, "1"}, {1, "1"}, {kCount, "1"}});
     own.quantity = 7.0;
-    unit.m_arrSheetMetal = {own};
+    unit.EditRow().m_arrSheetMetal = {own};
     EXPECT_NEAR(StructureFormulas(unit).EvaluateSheetPieces(&section), 0.6, 1e-12);
     EXPECT_DOUBLE_EQ(section.m_arrSheetMetal[0].value3, 1200.0);
-    EXPECT_DOUBLE_EQ(unit.m_arrSheetMetal[0].quantity, 7.0) << "the offer's own list is left alone";
+    EXPECT_DOUBLE_EQ(unit.Row().m_arrSheetMetal[0].quantity, 7.0) << "the offer's own list is left alone";
 }

@@ -16,11 +16,11 @@ protected:
     {
         for (const char* name : {"OMEGA", "PROFILIOMEGA"})
             cad.AddLayer(QLatin1String(name));
-        unit.m_nBaseType = 2;
+        unit.EditUnit().m_nBaseType = 2;
         infoPannelliSezione module = Module(2000, 1300, 1300);
         module.sections.append(&unit.Add(10, 2000));
         unit.UnitCasing().m_arrModulePanels.append(module);
-        unit.m_dUnitLength = 2100;
+        unit.EditFigures().m_dUnitLength = 2100;
         cad.Graphics().Add(CadGraphicKind::Line);
         drawing.PrepareTitleBlock();
         drawing.m_onRedrawn = [this](bool resetCamera, bool invalidate) {

@@ -199,7 +199,7 @@ TEST_F(FaceProfiles, AModuleStandingOnAnotherIsDimensionedFromItsViewsBase)
 TEST_F(FaceProfiles, AMirroredModuleIsDimensionedFromItsRightEnd)
 {
     // the upper part of a vertical unit, drawn against the unit's direction
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     TheModule().upperRow = 1;
     SetFace(kTop, {Omega(1000, 0, 1100), Omega(2000, 0, 1100)});
     DrawCase(0, kTop, false, 0, 0, 1);
@@ -231,7 +231,7 @@ TEST_F(FaceProfiles, TicksOfDivisionOnlyOmegasAndTheirLayer)
         SCOPED_TRACE(c.what);
         if (c.omegaLayer)
             cad.AddLayer(QStringLiteral("OMEGA"));
-        unit.m_nConstruction = c.construction;
+        unit.EditUnit().m_nConstruction = c.construction;
         SetFace(c.face, {DivisionOnly(Omega(1000, 0, 1100))});
         DrawCase(index++, c.face, false, 0, 0, 1);
         EXPECT_EQ(DrawnTicks(), std::vector<Tick>{c.tick});
@@ -267,7 +267,7 @@ TEST_F(FaceProfiles, ThePlanShowsTheSideFacesOmegasThatReachItsFace)
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         SetFace(c.face, {Omega(1000, 0, 1000), Omega(2000, 0, 500)});
         DrawCase(index++, c.face, false, 0, 0, c.viewType);
         EXPECT_EQ(Spans(), c.spans);
@@ -296,12 +296,12 @@ TEST_F(FaceProfiles, ThePlanChainsStandClearOfTheTechnicalCompartment)
          {{50, 1050, 3280, 4}, {1100, 3050, 3380, 4}}},
         {"face 3 of the compartment", 1, 3, 0, {{50, 1050, 2900, 4}, {1100, 3050, 1500, 4}}},
     };
-    unit.m_nTechCompartment = 1;
+    unit.EditUnit().m_nTechCompartment = 1;
     unit.UnitCasing().m_arrModulePanels.append(Module(3000, 1100, 1300));
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         SetFace(c.face, {Omega(1000, 0, 1000)}, {}, c.module);
         DrawCaseAt(PlaceOfCase(index++), c.face, false, 0, 0, 4, c.module);
         EXPECT_EQ(Spans(), c.spans);

@@ -92,7 +92,7 @@ TEST_F(FrameDrawing, TheBaseByItsKindAndView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         cad.Graphics().RemoveAll();
-        unit.m_nBaseType = c.baseKind;
+        unit.EditUnit().m_nBaseType = c.baseKind;
         drawing.m_nCurrentViewType = c.view;
         drawing.DrawBase(0, 3900, 0);
         EXPECT_EQ(References(QStringLiteral("PIED250")).size(), c.sideFeet);
@@ -107,7 +107,7 @@ TEST_F(FrameDrawing, TheBaseByItsKindAndView)
 
 TEST_F(FrameDrawing, FeetStandAtMost2000Apart)
 {
-    unit.m_nBaseType = 3;
+    unit.EditUnit().m_nBaseType = 3;
     drawing.m_nCurrentViewType = kSide;
     drawing.DrawBase(0, 3901, 500);
     const QList<const CadGraphic*> feet = References(QStringLiteral("PIED250"));
@@ -140,7 +140,7 @@ TEST_F(FrameDrawing, TheCornersLieAtTheModulesFourCornersTheRightOnesTurned)
     EXPECT_EQ(OnLayer("profili"), 8) << "the frame's outlines";
     SavePicture(QStringLiteral("frame-module"));
 
-    unit.m_nProfileSeries = 3;
+    unit.EditUnit().m_nProfileSeries = 3;
     cad.Graphics().RemoveAll();
     DrawModule(1);
     EXPECT_EQ(References(QStringLiteral("ANG0")).size(), 4) << "a series of no profile size";
@@ -315,7 +315,7 @@ TEST_F(SampleModelUnitTest, TheFeetLeaveARotaryRecuperatorsLengthFree)
     ASSERT_TRUE(drawing.StartCadEngine());
     CadDrawing& cad = *drawing.m_pDrawing;
     cad.Graphics().RemoveAll();
-    offer.m_nBaseType = 3;
+    offer.EditUnit().m_nBaseType = 3;
     drawing.m_nCurrentViewType = kSide;
 
     // the sections up to the split that stand on the floor, the recuperator with them
@@ -323,7 +323,7 @@ TEST_F(SampleModelUnitTest, TheFeetLeaveARotaryRecuperatorsLengthFree)
     double sum = 0;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
-        if (section->GetPosition() <= offer.m_nSplitIndex)
+        if (section->GetPosition() <= offer.Unit().m_nSplitIndex)
             sum += section->GetLength();
     }
     const double rotary = offer.GetSection(1)->GetLength();

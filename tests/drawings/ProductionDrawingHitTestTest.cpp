@@ -19,7 +19,7 @@ public:
 class HitTest : public DrawingFixture
 {
 protected:
-    HitTest() { unit.m_nPanelThicknessCode = 1; }
+    HitTest() { unit.EditUnit().m_nPanelThicknessCode = 1; }
 
     // a module 1400 wide and 1200 high that takes panels on every face; returns its index
     int AddModule(double position, double length, bool upperRow = false, double extraHeight = 0.0)
@@ -107,7 +107,7 @@ TEST_F(HitTest, ASideViewSelectsTheFirstPlaceThatHoldsTheClickBordersIncluded)
 
 TEST_F(HitTest, TheSecondEndViewSearchesTheLastModuleBelowAndTheFirstAbove)
 {
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     // a vertical unit's upper row starts above the net height (1100) and 100 mm
     const int top = AddModule(0, 1000, true, 1300);
     const int middle = AddModule(1000, 1000);
@@ -118,7 +118,7 @@ TEST_F(HitTest, TheSecondEndViewSearchesTheLastModuleBelowAndTheFirstAbove)
     Expect(2, {{"lower row: the last module", 500, 550, bottom, 0},
                {"upper row: the first module", 500, 1850, top, 0}});
 
-    unit.m_bVertical = false;
+    unit.EditUnit().m_bVertical = false;
     unit.UnitCasing().m_arrModulePanels.removeLast();
     Expect(2, {{"without the last module the middle one is last", 500, 550, middle, 0}});
 }
@@ -147,7 +147,7 @@ TEST_F(HitTest, BesideEveryPanelAnEndViewSelectsTheUnitsEndFace)
 
 TEST_F(HitTest, AVerticalUnitsUpperRowMirrorsItsPlaces)
 {
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     const int upper = AddModule(0, 2000, true, 1300);
     AddPanel(upper, 1, 100, 0, 300, 800);
     // mirrored: from 2000 - 100 - 300 to 2000 - 100
@@ -158,7 +158,7 @@ TEST_F(HitTest, AVerticalUnitsUpperRowMirrorsItsPlaces)
 
 TEST_F(HitTest, APlansUpperRowStandsAboveTheUnitsWidthAndTheBandGap)
 {
-    unit.m_bUpperLevel = true;
+    unit.EditDrawing().m_bUpperLevel = true;
     // the outermost chain at -500 lifts the upper row's start by (2 * 500 - 150) / 2
     drawing.m_dDimensionChains.back() = -500;
     const int upper = AddModule(0, 1000, true);
@@ -174,7 +174,7 @@ TEST_F(HitTest, APlansUpperRowStandsAboveTheUnitsWidthAndTheBandGap)
 
 TEST_F(HitTest, TheTechnicalCompartmentIsSearchedOnlyWhenDrawnAlone)
 {
-    unit.m_nTechCompartment = 1;
+    unit.EditUnit().m_nTechCompartment = 1;
     const int module = AddModule(0, 1000);
     const int compartment = AddModule(1100, 600);
     AddPanel(module, 1, 0, 0, 1000, 1000);

@@ -16,7 +16,7 @@ constexpr int kTop = 4;
 class ModuleDimensions : public DrawingFixture
 {
 protected:
-    ModuleDimensions() { unit.m_nBaseType = 2; }
+    ModuleDimensions() { unit.EditUnit().m_nBaseType = 2; }
 
     void SetModules(std::initializer_list<double> lengths)
     {
@@ -141,7 +141,7 @@ TEST_F(ModuleDimensions, AnUpperModuleHasNoLengthInTheEndViews)
 TEST(ModuleDimensionsOfOneModule, AUnitOfOneModuleShowsItsDampersProtrusionsInTheSideView)
 {
     COffer offer;
-    offer.m_nBaseType = 2;
+    offer.EditUnit().m_nBaseType = 2;
     BuildSectionRow<FakeSection>(offer, {{PanelFilter}, {Fan}, {Silencer}});
     offer.GetSection(0)->m_dDamperInletExtension = 150;
     CBaseSect* fan = offer.GetSection(1);
@@ -194,14 +194,14 @@ TEST_F(ModuleDimensions, TheTechnicalCompartmentIsDimensionedBesideTheUnit)
          {{-1350, -50, 5220, 2, kQuote}, {-1400, 0, 5340, 2, kQuote}}},
         {"another module with the compartment below the plan", 1, 0, {{5000, 7100, -2120, 3, kQuote}}, {}},
     };
-    unit.m_nTechCompartment = 1;
+    unit.EditUnit().m_nTechCompartment = 1;
     SetModules({2000, 800});
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         // the compartment stands after the unit, wherever the case lies
-        unit.m_dUnitLength = 5000 + PlaceOfCase(index).dx;
+        unit.EditFigures().m_dUnitLength = 5000 + PlaceOfCase(index).dx;
         DrawCase(index++, c.module, 5000, 1300, kTop);
         EXPECT_EQ(Horizontal(), c.horizontal);
         EXPECT_EQ(Vertical(), c.vertical);

@@ -174,7 +174,7 @@ TEST_F(ModuleObjects, AReversedSectionEndsAsItsMirrorImageAboutItsMiddle)
 
 TEST_F(ModuleObjects, AVerticalUnitsReturnModuleIsMirroredWhole)
 {
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     module.returnSide = 1;
     module.cadObjects = Objects({Line(kSide, 100, 100, 300, 400, 1), Line(kSide, 100, 500, 300, 500, 0)});
     drawing.DrawModuleObjects(module, 0, 1000, 0, false);
@@ -208,7 +208,7 @@ TEST_F(ModuleObjects, TheEndViewsPlaceObjectsAtTheOriginButAVerticalReturnSideOn
         SCOPED_TRACE(c.what);
         for (const int view : {0, 2}) {
             drawing.m_nCurrentViewType = view;
-            unit.m_bVertical = c.vertical;
+            unit.EditUnit().m_bVertical = c.vertical;
             module.returnSide = c.returnSide;
             module.splitStart = c.splitStart;
             module.upperRow = c.upperRow;
@@ -226,7 +226,7 @@ TEST_F(CompartmentObjects, TheTechnicalCompartmentShowsItsObjectsInThePlanOnTheC
 {
     // a unit without sections: the compartment stands at the drawing's start, or, drawn alone, at
     // its module's place
-    unit.m_nTechCompartment = 1;
+    unit.EditUnit().m_nTechCompartment = 1;
     unit.UnitCasing().m_arrModulePanels = {infoPannelliSezione(), infoPannelliSezione()};
     infoPannelliSezione& compartment = unit.UnitCasing().m_arrModulePanels.last();
     compartment.width = 1400;
@@ -247,7 +247,7 @@ TEST_F(CompartmentObjects, TheTechnicalCompartmentShowsItsObjectsInThePlanOnTheC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         unit.UnitCasing().m_productionView.compartmentOnly = c.alone;
         drawing.m_nCurrentViewType = kSide;
         cad.Graphics().RemoveAll();
@@ -281,7 +281,7 @@ protected:
         // in production the sections keep the lengths they had
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();
-        offer.m_bProductionMode = true;
+        offer.EditSession().m_bProductionMode = true;
         ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));

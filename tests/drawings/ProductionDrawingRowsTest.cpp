@@ -34,7 +34,7 @@ protected:
     void Build(std::initializer_list<RowSection> row, std::initializer_list<double> lengths,
                const QList<Module>& modules = {})
     {
-        offer.m_nProfileSeries = 2;
+        offer.EditUnit().m_nProfileSeries = 2;
         BuildSectionRow<LengthSection>(offer, row);
         int index = 0;
         for (const double length : lengths)
@@ -50,9 +50,9 @@ protected:
     // the unit's split at a 0-based index, with no section moved on top of the unit
     void SplitAt(int index)
     {
-        offer.m_nSplitIndex = index;
-        offer.m_nFrontUpperLast = -1;
-        offer.m_nRearUpperFirst = -1;
+        offer.EditUnit().m_nSplitIndex = index;
+        offer.EditRow().m_nFrontUpperLast = -1;
+        offer.EditRow().m_nRearUpperFirst = -1;
     }
     std::pair<double, double> Offsets()
     {
@@ -118,7 +118,7 @@ TEST_F(UnitRows, AVerticalUnitStartsBothRowsAtZero)
 {
     Build({{PanelFilter}, {PanelFilter, true}, {Fan}}, {1000, 800, 1200}, {{1000}, {3000, true}, {1200, false, true}});
     SplitAt(2);
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     EXPECT_EQ(Offsets(), std::pair(0.0, 0.0));
 }
 
@@ -127,7 +127,7 @@ TEST_F(UnitRows, TheTechnicalCompartmentStandsBeforeTheFirstTreatmentSection)
     Build({{PanelFilter}, {Fan}, {HeatingWaterCoil}, {Silencer}}, {500, 700, 600, 400});
     EXPECT_DOUBLE_EQ(drawing.GetUnitDrawingLength(), 1200.0);
 
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     SplitAt(1);
     EXPECT_DOUBLE_EQ(drawing.GetUnitDrawingLength(), 700.0) << "from the split on";
 }
@@ -136,11 +136,11 @@ TEST_F(UnitRows, ACompartmentPlacedByTheSplitSectionStandsRightAfterIt)
 {
     // 500 and 700 in the lower row up to and with the split section, 800 on top
     Build({{PanelFilter}, {PanelFilter, true}, {Fan}, {HeatingWaterCoil}}, {500, 800, 700, 600});
-    offer.m_nTechCompartment = 999;
+    offer.EditUnit().m_nTechCompartment = 999;
     SplitAt(2);
     EXPECT_DOUBLE_EQ(drawing.GetUnitDrawingLength(), 500.0 + 700.0 + 100.0) << "two 50 mm profiles";
 
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     EXPECT_DOUBLE_EQ(drawing.GetUnitDrawingLength(), 700.0 + 100.0);
 }
 

@@ -91,7 +91,7 @@ TEST_F(TitleBlock, PreparingAnEmptyTemplateGivesAnEmptyTitleBlock)
 TEST_F(TitleBlock, TheEngineStartKeepsTheTemplateOfTheUnitAndReopensItForAnother)
 {
     WriteTemplate();
-    unit.m_nIdUnitRow = 41;
+    unit.EditUnits().m_nIdUnitRow = 41;
     MessageCapture messages;
     ASSERT_TRUE(drawing.StartCadEngine());
     CadDrawing* opened = drawing.m_pDrawing;
@@ -110,7 +110,7 @@ TEST_F(TitleBlock, TheEngineStartKeepsTheTemplateOfTheUnitAndReopensItForAnother
     EXPECT_EQ(drawing.m_pDrawing, opened) << "the same unit keeps its drawing";
     EXPECT_EQ(opened->Graphics().Count(), 2);
 
-    unit.m_nIdUnitRow = 42;
+    unit.EditUnits().m_nIdUnitRow = 42;
     ASSERT_TRUE(drawing.StartCadEngine());
     EXPECT_EQ(drawing.m_nTemplateUnitId, 42);
     EXPECT_EQ(drawing.m_pDrawing->Graphics().Count(), 1) << "opened anew for another unit";
@@ -277,8 +277,8 @@ TEST(ShippedTemplate, TheTitleBlockAroundADrawingInTwoPrintLanguages)
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         SampleUnit unit;
-        unit.m_strOfferNumber = QStringLiteral("2026-1");
-        unit.m_strReference = QStringLiteral("Supply unit (sample)");
+        unit.EditHeader().m_strOfferNumber = QStringLiteral("2026-1");
+        unit.EditUnit().m_strReference = QStringLiteral("Supply unit (sample)");
         double textHeight = 0;
         ProductionDrawing drawing(unit, textHeight);
         MessageCapture messages;
@@ -317,7 +317,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
-        offer.m_bProductionMode = true;
+        offer.EditSession().m_bProductionMode = true;
         ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
     }

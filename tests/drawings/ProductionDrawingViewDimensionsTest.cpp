@@ -14,7 +14,7 @@ class ViewDimensions : public DrawingFixture
 protected:
     ViewDimensions()
     {
-        unit.m_nBaseType = 2;
+        unit.EditUnit().m_nBaseType = 2;
         // modules as high as the lower part
         SetModules({{2000, 1300}, {1500, 1300}});
     }
@@ -27,7 +27,7 @@ protected:
             unit.UnitCasing().m_arrModulePanels.append(Module(moduleLength, height, 1300));
             length += moduleLength + 100;
         }
-        unit.m_dUnitLength = length;
+        unit.EditFigures().m_dUnitLength = length;
     }
 
     void DrawCase(int index, int viewType)
@@ -154,8 +154,8 @@ TEST_F(ViewDimensions, ThePlanHasTheWidthsBesideIt)
 // when longer, and the first part's widths in the plan's band above.
 TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
 {
-    unit.m_bVertical = true;
-    unit.m_nSplitIndex = 2;
+    unit.EditUnit().m_bVertical = true;
+    unit.EditUnit().m_nSplitIndex = 2;
     SetModules({{1500, 1300}, {2000, 1300}, {1800, 1300}});
     infoPannelliSezione& returnStart = unit.UnitCasing().m_arrModulePanels[0];
     returnStart.returnSide = 1;
@@ -171,10 +171,10 @@ TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
     // part's bases' panels, the module lengths and this one
     const double yb = -(150 + 4 * 120);
 
-    unit.m_dUnitLength = 5700;
+    unit.EditFigures().m_dUnitLength = 5700;
     DrawCase(0, 1);
     EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 5700, yb, 3, kQuote}, {0, acc, yt, 4, kQuote}}));
-    unit.m_dUnitLength = 8000;
+    unit.EditFigures().m_dUnitLength = 8000;
     DrawCase(1, 1);
     EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 8000, yb, 3, kQuote},
                                                {acc, 8000, yt, 4, kQuote},

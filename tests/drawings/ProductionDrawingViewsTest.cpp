@@ -57,7 +57,7 @@ constexpr double kCornerInset = 20.0;
 class TallUnit : public COffer
 {
 public:
-    TallUnit() { m_nProfileSeries = 2; }
+    TallUnit() { EditUnit().m_nProfileSeries = 2; }
     double GetWidth(int) const override { return 1500; }
     double GetHeight(int) const override { return 2000; }
     double GetNetWidth(int) const override { return 1400; }
@@ -195,7 +195,7 @@ TEST_F(ViewDrawing, ModulesFollowEachOtherAGapApartAndTheUpperRowAddsUp)
 {
     AddModule(2000);
     AddModule(1500);
-    unit.m_nBaseType = 2;
+    unit.EditUnit().m_nBaseType = 2;
     Draw(1);
     EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {2100, 3600, 0}}));
     EXPECT_EQ(drawing.m_dLowerLevelOffset, 3700);
@@ -213,7 +213,7 @@ TEST_F(ViewDrawing, ModulesFollowEachOtherAGapApartAndTheUpperRowAddsUp)
 
 TEST_F(ViewDrawing, TheReturnPartOfAVerticalUnitRunsLeftFromTheMirrorStart)
 {
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     unit.UnitCasing().m_dVerticalOffset = 4000;
     AddModule(2000);
     // the return side stands on the first part, one panel thickness of 100 mm above it
@@ -252,14 +252,14 @@ protected:
 
 TEST_F(SixViews, OneDeckStandsInSixBands)
 {
-    unit.m_nBaseType = 2;
+    unit.EditUnit().m_nBaseType = 2;
     AddModule(2000);
     ExpectBands(11000);
 }
 
 TEST_F(SixViews, AVerticalUnitsPlanTakesTwoBands)
 {
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     AddModule(2000).splitStart = 1;
     ExpectBands(13550);
     SavePicture(QStringLiteral("views-six-vertical"));
@@ -271,7 +271,7 @@ TEST_F(ViewDrawing, TheCompartmentIsDrawnLastInThePlanBesideItsConnectionSide)
     infoPannelliSezione& compartment = AddModule(800);
     compartment.name = QStringLiteral("Vano Tecnico");
     compartment.width = 1000;
-    unit.m_nTechCompartment = 1;
+    unit.EditUnit().m_nTechCompartment = 1;
     Draw(1);
     EXPECT_EQ(Frames().size(), 1) << "the side view walks the unit's own modules";
 
@@ -282,7 +282,7 @@ TEST_F(ViewDrawing, TheCompartmentIsDrawnLastInThePlanBesideItsConnectionSide)
     };
     for (const Case& c : {Case{0, 1400 + 2 * kProfile}, Case{1, -(1000 + 2 * kProfile)}}) {
         SCOPED_TRACE(c.connectionSide);
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         cad.Graphics().RemoveAll();
         drawing.m_dLowerLevelOffset = 0;
         Draw(4);
@@ -326,7 +326,7 @@ protected:
     // the template in production as the editor starts it, its six views drawn
     void DrawSixViewsInProduction(const QString& reference, std::unique_ptr<ProductionDrawing>& drawing)
     {
-        Offer().m_bProductionMode = false;
+        Offer().EditSession().m_bProductionMode = false;
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
         BuildInProduction(Offer());
         drawing = std::make_unique<ProductionDrawing>(Offer(), m_textHeight);
@@ -370,7 +370,7 @@ TEST_F(SampleUnitViews, TheModulesStandWhereTheCasingPlacedThem)
                 });
                 EXPECT_TRUE(found) << "module " << m;
             }
-            if (view == 1 && !Offer().m_bVertical) {
+            if (view == 1 && !Offer().Unit().m_bVertical) {
                 for (qsizetype m = 1; m < modules.size(); ++m) {
                     if (modules[m].upperRow == modules[0].upperRow)
                         EXPECT_EQ(placed[m].xStart - placed[0].xStart, modules[m].position - modules[0].position) << m;
@@ -507,7 +507,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
     for (const char* reference : kSampleUnitReferences) {
         SCOPED_TRACE(reference);
         ++number;
-        Offer().m_bProductionMode = false;
+        Offer().EditSession().m_bProductionMode = false;
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
         BuildInProduction(Offer());
         double textHeight = 0;
@@ -518,7 +518,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
                         .ToImage(QSize(1600, 1000))
                         .save(TestArtefactPath(QStringLiteral("production-sample-%1-six-views.png").arg(number))));
         // no graphic of the unit larger than the unit's length and two heights and widths
-        const double room = Offer().m_dUnitLength + 2 * (Offer().GetHeightForSection(99) + Offer().GetWidth(99));
+        const double room = Offer().Figures().m_dUnitLength + 2 * (Offer().GetHeightForSection(99) + Offer().GetWidth(99));
         for (const int view : {1, 4}) {
             SCOPED_TRACE(view);
             drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | view);
@@ -538,7 +538,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
     }
-    Offer().m_bProductionMode = false;
+    Offer().EditSession().m_bProductionMode = false;
 }
 
 // The six views of every sample template, in production as the editor draws them: a box for each
@@ -572,7 +572,7 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
     }
-    Offer().m_bProductionMode = false;
+    Offer().EditSession().m_bProductionMode = false;
 }
 
 // The panel dimensions of each of the six views stand where they stand in that view drawn alone,
@@ -618,7 +618,7 @@ TEST_F(SampleUnitViews, EachViewsPanelRowsStandAsInTheViewDrawnAlone)
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
     }
-    Offer().m_bProductionMode = false;
+    Offer().EditSession().m_bProductionMode = false;
 }
 
 } // namespace
@@ -735,7 +735,7 @@ protected:
         drawing.DrawCurrentView();
         const CadDrawing& cad = *drawing.m_pDrawing;
         const double profile = Offer().GetProfileSize();
-        const double length = Offer().m_dUnitLength;
+        const double length = Offer().Figures().m_dUnitLength;
         EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(picture)));
         const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
         ExpectChainAddsUp(spans, 3, 0, length);
@@ -749,7 +749,7 @@ protected:
         }
         EXPECT_EQ(start, 0);
         EXPECT_EQ(std::max(lowerEnd, upperEnd), length) << "the frames span the overall dimension";
-        if (Offer().m_bVertical)
+        if (Offer().Unit().m_bVertical)
             ExpectChainAddsUp(spans, 4, 0, upperEnd);
 
         for (int view = 0; view <= 5; ++view) {
@@ -774,7 +774,7 @@ protected:
                                                                  << qPrintable(label.text);
             }
         }
-        Offer().m_bProductionMode = false;
+        Offer().EditSession().m_bProductionMode = false;
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
 };
@@ -796,9 +796,9 @@ TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
     frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::MixingChamber, 4);
     ASSERT_EQ(CompleteSections(Offer()), QList<int>());
     frame->ArrangeJunctions();
-    ASSERT_EQ(Offer().m_arrJunctions.size(), 2);
+    ASSERT_EQ(Offer().Lines().m_arrJunctions.size(), 2);
     ProductionBuild(Offer()).Build(true);
     // the wheel 340 mm and the supply deck 3060 mm, each in two 40 mm profiles
-    EXPECT_EQ(Offer().m_dUnitLength, 420.0 + 3140.0);
+    EXPECT_EQ(Offer().Figures().m_dUnitLength, 420.0 + 3140.0);
     ExpectSideView(QStringLiteral("side-view-stacked-offer.png"));
 }

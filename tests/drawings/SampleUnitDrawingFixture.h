@@ -58,10 +58,10 @@ protected:
     void OpenClientUnit(const char* reference)
     {
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply unit: filter, cooling coil, fan (sample)"));
-        Offer().m_nYear = 2024;
-        Offer().m_strProgrs = QStringLiteral("125");
-        Offer().m_strCustomer = QStringLiteral("Client");
-        Offer().m_strReference = QLatin1String(reference);
+        Offer().EditHeader().m_nYear = 2024;
+        Offer().EditHeader().m_strProgrs = QStringLiteral("125");
+        Offer().EditHeader().m_strCustomer = QStringLiteral("Client");
+        Offer().EditUnit().m_strReference = QLatin1String(reference);
     }
 
     platform::MessageCapture capture;

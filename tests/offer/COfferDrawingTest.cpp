@@ -43,9 +43,9 @@ class UnitDrawingTest : public testing::Test
 protected:
     void SetUp() override
     {
-        offer.m_bmpSectOk.Attach(Filled(kComplete));
-        offer.m_bmpSectKo.Attach(Filled(kIncomplete));
-        offer.m_bmpSectKoL.Attach(Filled(kFlagged));
+        offer.EditDrawing().m_bmpSectOk.Attach(Filled(kComplete));
+        offer.EditDrawing().m_bmpSectKo.Attach(Filled(kIncomplete));
+        offer.EditDrawing().m_bmpSectKoL.Attach(Filled(kFlagged));
         image.fill(Qt::white);
     }
 
@@ -66,12 +66,12 @@ protected:
 
 TEST_F(UnitDrawingTest, EmptyUnitDrawsNothingAndKeepsTheOfferValues)
 {
-    offer.m_nDrawingWidth = 777;
-    offer.m_nDrawingHeight = 55;
+    offer.EditDrawing().m_nDrawingWidth = 777;
+    offer.EditDrawing().m_nDrawingHeight = 55;
     QPainter painter(&image);
     EXPECT_EQ(offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true), std::make_pair(0, 0));
-    EXPECT_EQ(offer.m_nDrawingWidth, 777);
-    EXPECT_EQ(offer.m_nDrawingHeight, 55);
+    EXPECT_EQ(offer.Drawing().m_nDrawingWidth, 777);
+    EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 55);
 }
 
 TEST_F(UnitDrawingTest, OneRowIsTheSumOfTheWidthsWithEveryIconAbove)
@@ -86,11 +86,11 @@ TEST_F(UnitDrawingTest, OneRowIsTheSumOfTheWidthsWithEveryIconAbove)
     QPainter painter(&image);
     EXPECT_EQ(offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true), std::make_pair(160, 10));
     painter.end();
-    EXPECT_EQ(offer.m_nDrawingWidth, 160);
-    EXPECT_EQ(offer.m_nDrawingHeight, 100);
+    EXPECT_EQ(offer.Drawing().m_nDrawingWidth, 160);
+    EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 100);
     EXPECT_EQ(At(1).m_rcSymbol, QRect(QPoint(50, 20), QPoint(100, 120)));
-    EXPECT_EQ(offer.m_anDrawingEdges, (std::array<qint32, 4>{10, 0, 50, 100}));
-    EXPECT_EQ(offer.m_nTallestSection, 100);
+    EXPECT_EQ(offer.Drawing().m_anDrawingEdges, (std::array<qint32, 4>{10, 0, 50, 100}));
+    EXPECT_EQ(offer.Drawing().m_nTallestSection, 100);
     // icons from 4 to 17 px above the row's top, centred on each section
     EXPECT_EQ(Pixel(30, 10), kComplete);
     EXPECT_EQ(Pixel(75, 10), kIncomplete);
@@ -119,7 +119,7 @@ TEST_F(UnitDrawingTest, TopMountedSectionsWithoutSplitStartAtTheRowsLeft)
     Section(16, 30, true);
     Section(16, 20, true);
     offer.RenumberSections(false);
-    offer.m_bStacked = true;
+    offer.EditUnit().m_bStacked = true;
 
     QPainter painter(&image);
     offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
@@ -142,8 +142,8 @@ TEST_F(UnitDrawingTest, VerticalUnitOnTwoDecks)
     Section(16, 30);
     Section(16, 20);
     offer.RenumberSections(false);
-    offer.m_bVertical = true;
-    ASSERT_EQ(offer.m_nSplitIndex, 2);
+    offer.EditUnit().m_bVertical = true;
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, 2);
 
     QPainter painter(&image);
     const auto [width, leftmost] = offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
@@ -156,13 +156,13 @@ TEST_F(UnitDrawingTest, VerticalUnitOnTwoDecks)
     EXPECT_EQ(At(4).m_rcSymbol, QRect(QPoint(100, 76), QPoint(120, 120)));
     EXPECT_TRUE(At(0).m_bMirrored);
     EXPECT_FALSE(At(3).m_bMirrored);
-    EXPECT_FALSE(offer.m_bRightToLeft);
-    EXPECT_EQ(offer.m_nSplitSectionWidth, 60);
-    EXPECT_EQ(offer.m_anDrawingEdges, (std::array<qint32, 4>{120, 70, 100, 100}));
+    EXPECT_FALSE(offer.Drawing().m_bRightToLeft);
+    EXPECT_EQ(offer.Drawing().m_nSplitSectionWidth, 60);
+    EXPECT_EQ(offer.Drawing().m_anDrawingEdges, (std::array<qint32, 4>{120, 70, 100, 100}));
     // max(18, 120 - 60 - 18) + max(18, 70) + 60
     EXPECT_EQ(width, 172);
     EXPECT_EQ(leftmost, 10);
-    EXPECT_EQ(offer.m_nDrawingHeight, 88);
+    EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 88);
     EXPECT_EQ(Pixel(140, 25), kComplete) << "the upper deck's icons above it";
     EXPECT_EQ(Pixel(85, 130), kComplete) << "the lower deck's below it";
 }
@@ -175,7 +175,7 @@ TEST_F(UnitDrawingTest, RecordedPictureIsDrawn12PixelsLower)
     EXPECT_EQ(At(0).m_rcSymbol.top(), 20);
     offer.DrawUnit(nullptr, QRect(QPoint(10, 20), QPoint(0, 120)), false, true);
     EXPECT_EQ(At(0).m_rcSymbol.top(), 32);
-    EXPECT_EQ(offer.m_nDrawingHeight, 88);
+    EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 88);
     EXPECT_TRUE(At(0).painted.isEmpty()) << "no painter: measured only";
 }
 
@@ -247,11 +247,11 @@ TEST_F(UnitPictureTest, ReportPictureRecordedOnceAndReused)
     g_bDrawPrintScaled = true;
     g_bPrintScaledPrn = true;
 
-    offer.m_bReportPrinting = true;
+    offer.EditDrawing().m_bReportPrinting = true;
     QPainter painter(&image);
     EXPECT_EQ(offer.DrawUnitPictureInRect(painter, QRect(0, 0, 300, 160), picture), std::make_pair(100, 0));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("unit1.svg"))));
-    EXPECT_FALSE(offer.m_bReportPrinting);
+    EXPECT_FALSE(offer.Drawing().m_bReportPrinting);
     EXPECT_FALSE(g_bDrawScaled) << "the switches are put back";
     EXPECT_TRUE(g_bDrawPrintScaled);
     EXPECT_TRUE(g_bPrintScaledPrn);
@@ -301,8 +301,8 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
     };
     for (const Unit& unit : units) {
         COffer offer;
-        offer.m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
-        offer.m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
+        offer.EditDrawing().m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
+        offer.EditDrawing().m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
         for (const Placed& placed : unit.row) {
             auto section = std::make_unique<CBaseSectGrid>(placed.typeCode);
             section->m_pOffer = &offer;
@@ -312,8 +312,8 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
             offer.ReplaceSectionAt(index, std::move(section));
         }
         offer.RenumberSections(false);
-        offer.m_bVertical = unit.vertical;
-        offer.m_bStacked = unit.stacked;
+        offer.EditUnit().m_bVertical = unit.vertical;
+        offer.EditUnit().m_bStacked = unit.stacked;
 
         QImage image(1100, 300, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -12,14 +12,14 @@ constexpr double kTolerance = 1e-6;
 
 // A unit for the ecodesign figures: supply 5000 m3/h, return 4500 m3/h; the reference bag filter
 // fits the unit and drops 90 Pa, of which the figures count 90 / 1.5 = 60 Pa.
-class Ecodesign : public testing::Test
+class EcodesignTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        offer.m_nIdModel = 12;
-        offer.m_nAirFlow = 5000;
-        offer.m_nReturnAirFlow = 4500;
+        offer.EditUnit().m_nIdModel = 12;
+        offer.EditUnit().m_nAirFlow = 5000;
+        offer.EditUnit().m_nReturnAirFlow = 4500;
         offer.SetReferenceFilterFactory(
             [this] { return std::make_unique<TestReferenceFilter>(faceArea, 90.0, &filters); });
     }
@@ -70,70 +70,70 @@ protected:
 
 } // namespace
 
-TEST_F(Ecodesign, PlateExchangerWithBothFansAndReferenceFilters)
+TEST_F(EcodesignTest, PlateExchangerWithBothFansAndReferenceFilters)
 {
     AddBothSides();
     AddExchanger(22, 75.0);
     EXPECT_NEAR(offer.ComputeEcodesignValues(), 531.2, kTolerance);
-    EXPECT_EQ(offer.m_dRecoveryDropSupply, 120.0);
-    EXPECT_EQ(offer.m_dRecoveryDropReturn, 110.0);
-    EXPECT_NEAR(offer.m_dInternalDropSupply, 180.0, kTolerance);
-    EXPECT_NEAR(offer.m_dInternalDropReturn, 170.0, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropSupply, 120.0);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropReturn, 110.0);
+    EXPECT_NEAR(offer.Ecodesign().m_dInternalDropSupply, 180.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dInternalDropReturn, 170.0, kTolerance);
     // 5000 m3/h is 1.389 m3/s, not a whole 1 m3/s
-    EXPECT_NEAR(offer.m_dFanEffSupply, 5000.0 / 3600.0 * 600.0 / 1200.0, kTolerance);
-    EXPECT_NEAR(offer.m_dFanEffReturn, 0.625, kTolerance);
-    EXPECT_NEAR(offer.m_dSfpSupply, 259.2, kTolerance);
-    EXPECT_NEAR(offer.m_dSfpReturn, 272.0, kTolerance);
-    EXPECT_EQ(offer.m_dFanPowerSupply, 1.2);
-    EXPECT_EQ(offer.m_dFanPressureSupply, 300.0) << "extrapress 0 and staticautile 300";
+    EXPECT_NEAR(offer.Ecodesign().m_dFanEffSupply, 5000.0 / 3600.0 * 600.0 / 1200.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dFanEffReturn, 0.625, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpSupply, 259.2, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpReturn, 272.0, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_dFanPowerSupply, 1.2);
+    EXPECT_EQ(offer.Ecodesign().m_dFanPressureSupply, 300.0) << "extrapress 0 and staticautile 300";
 
     EXPECT_TRUE(offer.CheckEcodesignTier1());
-    EXPECT_NEAR(offer.m_dSfpLimitTier1, 1242.0833333333, kTolerance);
-    EXPECT_EQ(offer.m_dRecoveryEfficiency, 75.0);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, 1242.0833333333, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryEfficiency, 75.0);
     EXPECT_TRUE(offer.CheckEcodesignTier2());
-    EXPECT_NEAR(offer.m_dSfpLimitTier2, 962.0833333333, kTolerance);
-    EXPECT_NEAR(offer.m_dSfpInt, 531.2, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier2, 962.0833333333, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 531.2, kTolerance);
 }
 
-TEST_F(Ecodesign, AHeatWheelOf70PercentMeetsOnlyTheFirstTier)
+TEST_F(EcodesignTest, AHeatWheelOf70PercentMeetsOnlyTheFirstTier)
 {
     AddBothSides();
     AddExchanger(23, 70.0);
     EXPECT_TRUE(offer.CheckEcodesignTier1());
-    EXPECT_NEAR(offer.m_dSfpLimitTier1, 1092.0833333333, kTolerance);
-    offer.m_dSfpLimitTier2 = 5.0;
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, 1092.0833333333, kTolerance);
+    offer.EditEcodesign().m_dSfpLimitTier2 = 5.0;
     EXPECT_FALSE(offer.CheckEcodesignTier2());
-    EXPECT_EQ(offer.m_dSfpLimitTier2, 0.0);
-    EXPECT_NEAR(offer.m_dSfpInt, 531.2, kTolerance) << "only the first tier clears SFPint";
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier2, 0.0);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 531.2, kTolerance) << "only the first tier clears SFPint";
 }
 
-TEST_F(Ecodesign, AnExchangerWithoutEfficiencyFailsBothTiers)
+TEST_F(EcodesignTest, AnExchangerWithoutEfficiencyFailsBothTiers)
 {
     AddBothSides();
     AddExchanger(22, 0.0);
     EXPECT_FALSE(offer.CheckEcodesignTier1());
-    EXPECT_EQ(offer.m_dSfpLimitTier1, 0.0);
-    EXPECT_EQ(offer.m_dSfpInt, 0.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier1, 0.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpInt, 0.0);
     EXPECT_FALSE(offer.CheckEcodesignTier2());
 }
 
-TEST_F(Ecodesign, TwoRunAroundCoilsUseTheirOwnFormula)
+TEST_F(EcodesignTest, TwoRunAroundCoilsUseTheirOwnFormula)
 {
     AddRunAroundCoil(65.0);
     AddBothSides();
     AddRunAroundCoil(65.0);
     EXPECT_TRUE(offer.CheckEcodesignTier1());
-    EXPECT_EQ(offer.m_nRunAroundCoils, 2);
-    EXPECT_NEAR(offer.m_dSfpLimitTier1, 1562.0833333333, kTolerance);
-    EXPECT_EQ(offer.m_dRecoveryDropSupply, 80.0);
-    EXPECT_EQ(offer.m_dRecoveryDropReturn, 70.0);
-    EXPECT_NEAR(offer.m_dSfpInt, 409.6, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_nRunAroundCoils, 2);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, 1562.0833333333, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropSupply, 80.0);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropReturn, 70.0);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 409.6, kTolerance);
     EXPECT_FALSE(offer.CheckEcodesignTier2()) << "65 % is below 68 %";
 }
 
 // The two run-around coil sections of a unit, rated as a pair: the check takes the pair's
 // efficiency from the first coil and each coil's air drop for its own circuit.
-TEST_F(Ecodesign, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
+TEST_F(EcodesignTest, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
 {
     const auto addCoil = [this](qint32 role, double dpAirPa, double pairEfficiency) {
         CBatteriaRecuperoSect& coil = Place(offer, std::make_unique<CBatteriaRecuperoSect>());
@@ -162,58 +162,58 @@ TEST_F(Ecodesign, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
         AddBothSides();
         addCoil(1, 70.0, c.pairEfficiency);
         EXPECT_EQ(offer.CheckEcodesignTier1(), c.tier1);
-        EXPECT_NEAR(offer.m_dRecoveryEfficiency, c.pairEfficiency * 100.0, kTolerance);
-        EXPECT_NEAR(offer.m_dSfpLimitTier1, c.limit1, kTolerance);
+        EXPECT_NEAR(offer.Ecodesign().m_dRecoveryEfficiency, c.pairEfficiency * 100.0, kTolerance);
+        EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, c.limit1, kTolerance);
         EXPECT_EQ(offer.CheckEcodesignTier2(), c.tier2);
-        EXPECT_NEAR(offer.m_dSfpLimitTier2, c.limit2, kTolerance);
-        EXPECT_EQ(offer.m_nRunAroundCoils, 2);
+        EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier2, c.limit2, kTolerance);
+        EXPECT_EQ(offer.Ecodesign().m_nRunAroundCoils, 2);
         if (c.tier1) {
-            EXPECT_EQ(offer.m_dRecoveryDropSupply, 80.0);
-            EXPECT_EQ(offer.m_dRecoveryDropReturn, 70.0);
-            EXPECT_NEAR(offer.m_dSfpInt, 409.6, kTolerance);
+            EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropSupply, 80.0);
+            EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropReturn, 70.0);
+            EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 409.6, kTolerance);
         }
     }
 }
 
-TEST_F(Ecodesign, OneRunAroundCoilIsNoHeatRecovery)
+TEST_F(EcodesignTest, OneRunAroundCoilIsNoHeatRecovery)
 {
     AddRunAroundCoil(20.0);
     AddBothSides();
     EXPECT_TRUE(offer.CheckEcodesignTier1());
-    EXPECT_EQ(offer.m_dSfpLimitTier1, 250.0);
-    EXPECT_EQ(offer.m_dRecoveryEfficiency, 20.0) << "found but not tested";
-    EXPECT_EQ(offer.m_dRecoveryDropSupply, 0.0) << "a single coil gives no recovery drop";
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier1, 250.0);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryEfficiency, 20.0) << "found but not tested";
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryDropSupply, 0.0) << "a single coil gives no recovery drop";
     EXPECT_TRUE(offer.CheckEcodesignTier2());
-    EXPECT_EQ(offer.m_dSfpLimitTier2, 230.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier2, 230.0);
 }
 
-TEST_F(Ecodesign, WithoutHeatRecovery)
+TEST_F(EcodesignTest, WithoutHeatRecovery)
 {
     AddBothSides();
     EXPECT_NEAR(offer.ComputeEcodesignValues(), 60.0 / (5000.0 / 3600.0 * 0.5) + 96.0, kTolerance);
     EXPECT_TRUE(offer.CheckEcodesignTier1());
-    EXPECT_EQ(offer.m_dSfpLimitTier1, 250.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier1, 250.0);
     EXPECT_TRUE(offer.CheckEcodesignTier2());
-    EXPECT_EQ(offer.m_dSfpLimitTier2, 230.0);
-    EXPECT_EQ(offer.m_dRecoveryEfficiency, 0.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpLimitTier2, 230.0);
+    EXPECT_EQ(offer.Ecodesign().m_dRecoveryEfficiency, 0.0);
 }
 
-TEST_F(Ecodesign, TheFormulaForTwoCubicMetresPerSecondAndMore)
+TEST_F(EcodesignTest, TheFormulaForTwoCubicMetresPerSecondAndMore)
 {
-    offer.m_nAirFlow = 7200;
-    offer.m_nReturnAirFlow = 7200;
+    offer.EditUnit().m_nAirFlow = 7200;
+    offer.EditUnit().m_nReturnAirFlow = 7200;
     AddBothSides();
     AddExchanger(22, 75.0);
     offer.CheckEcodesignTier1();
-    EXPECT_NEAR(offer.m_dSfpLimitTier1, 900.0 + 240.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, 900.0 + 240.0, kTolerance);
     offer.CheckEcodesignTier2();
-    EXPECT_NEAR(offer.m_dSfpLimitTier2, 800.0 + 60.0, kTolerance);
-    offer.m_nAirFlow = offer.m_nReturnAirFlow = 9000;
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier2, 800.0 + 60.0, kTolerance);
+    offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 9000;
     offer.CheckEcodesignTier1();
-    EXPECT_NEAR(offer.m_dSfpLimitTier1, 900.0 + 240.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpLimitTier1, 900.0 + 240.0, kTolerance);
 }
 
-TEST_F(Ecodesign, FilterCorrections)
+TEST_F(EcodesignTest, FilterCorrections)
 {
     const struct
     {
@@ -241,59 +241,59 @@ TEST_F(Ecodesign, FilterCorrections)
         Place(unit, std::make_unique<TestExchanger>(23)).efficiency = 80.0;
         if (c.supplyFilter)
             Add(unit, c.supplyFilter);
-        unit.m_nSplitIndex = c.split;
-        unit.m_nAirFlow = unit.m_nReturnAirFlow = 3600;
+        unit.EditUnit().m_nSplitIndex = c.split;
+        unit.EditUnit().m_nAirFlow = unit.EditUnit().m_nReturnAirFlow = 3600;
         unit.CheckEcodesignTier1();
-        EXPECT_NEAR(unit.m_dSfpLimitTier1, 1200.0 + 390.0 - 150.0 - c.f1, kTolerance);
+        EXPECT_NEAR(unit.Ecodesign().m_dSfpLimitTier1, 1200.0 + 390.0 - 150.0 - c.f1, kTolerance);
         unit.CheckEcodesignTier2();
-        EXPECT_NEAR(unit.m_dSfpLimitTier2, 1100.0 + 210.0 - 150.0 - c.f2, kTolerance);
+        EXPECT_NEAR(unit.Ecodesign().m_dSfpLimitTier2, 1100.0 + 210.0 - 150.0 - c.f2, kTolerance);
     }
 }
 
-TEST_F(Ecodesign, ASupplyFanAloneWithoutAReferenceFilterMeetsTheLimit)
+TEST_F(EcodesignTest, ASupplyFanAloneWithoutAReferenceFilterMeetsTheLimit)
 {
     AddFilter(10, false); // a panel filter is no reference filter
     AddFan(false);
     EXPECT_EQ(offer.ComputeEcodesignValues(), -1.0);
     EXPECT_TRUE(offer.CheckEcodesignTier1());
     EXPECT_TRUE(offer.CheckEcodesignTier2());
-    EXPECT_EQ(offer.m_dSfpInt, -1.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpInt, -1.0);
 
     AddFilter(13, false);
     EXPECT_GT(offer.ComputeEcodesignValues(), 0.0) << "with a reference filter SFPint is formed";
 }
 
-TEST_F(Ecodesign, NoFanNoFigure)
+TEST_F(EcodesignTest, NoFanNoFigure)
 {
     AddFilter(11, false);
     EXPECT_EQ(offer.ComputeEcodesignValues(), 0.0);
     EXPECT_FALSE(offer.CheckEcodesignTier1());
     EXPECT_FALSE(offer.CheckEcodesignTier2());
-    EXPECT_EQ(offer.m_dSfpInt, 0.0);
+    EXPECT_EQ(offer.Ecodesign().m_dSfpInt, 0.0);
 }
 
-TEST_F(Ecodesign, IncompleteFansAreLeftOut)
+TEST_F(EcodesignTest, IncompleteFansAreLeftOut)
 {
     AddFilter(11, false);
     AddFan(false).complete = false;
     EXPECT_EQ(offer.ComputeEcodesignValues(), 0.0);
-    EXPECT_EQ(offer.m_dFanPowerSupply, 0.0);
+    EXPECT_EQ(offer.Ecodesign().m_dFanPowerSupply, 0.0);
 }
 
-TEST_F(Ecodesign, AFanWithoutInputPowerGivesNoFigureAndFailsTheCheck)
+TEST_F(EcodesignTest, AFanWithoutInputPowerGivesNoFigureAndFailsTheCheck)
 {
     AddBothSides();
     static_cast<TestFan*>(offer.GetSection(3))->m_dFanInputPower = 0.0;
     const double sfp = offer.ComputeEcodesignValues();
-    EXPECT_TRUE(std::isnan(offer.m_dSfpSupply)) << "no division by an efficiency of 0";
+    EXPECT_TRUE(std::isnan(offer.Ecodesign().m_dSfpSupply)) << "no division by an efficiency of 0";
     EXPECT_TRUE(std::isnan(sfp));
-    EXPECT_EQ(offer.m_dFanEffSupply, 0.0);
-    EXPECT_NEAR(offer.m_dSfpReturn, 96.0, kTolerance);
+    EXPECT_EQ(offer.Ecodesign().m_dFanEffSupply, 0.0);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpReturn, 96.0, kTolerance);
     EXPECT_FALSE(offer.CheckEcodesignTier1());
     EXPECT_FALSE(offer.CheckEcodesignTier2());
 }
 
-TEST_F(Ecodesign, OneFanMovesBothStreamsThroughASplitMixingChamberWithoutFlow)
+TEST_F(EcodesignTest, OneFanMovesBothStreamsThroughASplitMixingChamberWithoutFlow)
 {
     TestFan& returnFan = AddFan(true);
     returnFan.extrapress = 50;
@@ -302,19 +302,19 @@ TEST_F(Ecodesign, OneFanMovesBothStreamsThroughASplitMixingChamberWithoutFlow)
     Place(offer, std::make_unique<TestChamber>(8, 8, true));
     AddFilter(11, false);
     AddFan(false);
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     offer.ComputeEcodesignValues();
-    EXPECT_NEAR(offer.m_dFanPowerSupply, 2.2, kTolerance);
-    EXPECT_NEAR(offer.m_dFanPressureSupply, 550.0, kTolerance);
-    EXPECT_NEAR(offer.m_dFanEffSupply, 850.0 * 5000.0 / 3600.0 / 2200.0, kTolerance);
-    EXPECT_NEAR(offer.m_dSfpInt, 111.81176470588 + 96.0, 1e-6);
+    EXPECT_NEAR(offer.Ecodesign().m_dFanPowerSupply, 2.2, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dFanPressureSupply, 550.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dFanEffSupply, 850.0 * 5000.0 / 3600.0 / 2200.0, kTolerance);
+    EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 111.81176470588 + 96.0, 1e-6);
 
     static_cast<TestChamber*>(offer.GetSection(2))->m_dPortata = 4500.0;
     offer.ComputeEcodesignValues();
-    EXPECT_NEAR(offer.m_dFanPowerSupply, 1.2, kTolerance) << "a chamber with its own flow";
+    EXPECT_NEAR(offer.Ecodesign().m_dFanPowerSupply, 1.2, kTolerance) << "a chamber with its own flow";
 }
 
-TEST_F(Ecodesign, ReferenceFilters)
+TEST_F(EcodesignTest, ReferenceFilters)
 {
     const struct
     {
@@ -341,14 +341,14 @@ TEST_F(Ecodesign, ReferenceFilters)
             [] { return std::make_unique<TestReferenceFilter>(1.0, 90.0, nullptr); });
         for (const auto& [code, returnSide] : c.row)
             Add(unit, code).m_bReturnSide = returnSide;
-        unit.m_nSplitIndex = c.split;
-        unit.m_bSwapParts = c.swap;
+        unit.EditUnit().m_nSplitIndex = c.split;
+        unit.EditUnit().m_bSwapParts = c.swap;
         EXPECT_EQ(unit.GetSupplyInternalPressureDrop(), c.supply ? 60.0 : 0.0);
         EXPECT_EQ(unit.GetReturnInternalPressureDrop(), c.returnSide ? 60.0 : 0.0);
     }
 }
 
-TEST_F(Ecodesign, TheReferenceFilterOfEachSide)
+TEST_F(EcodesignTest, TheReferenceFilterOfEachSide)
 {
     AddFilter(11, false);
     AddFilter(12, true);
@@ -386,15 +386,15 @@ TestFan& AddSfpFan(COffer& offer, double pt, double pd, qint16 fans, double powe
 TEST(SpecificFanPower, PlainAndWeighted)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_nReturnAirFlow = 4500;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nReturnAirFlow = 4500;
     AddSfpFan(offer, 600.0, 100.0, 2, 1.5);
     Add(offer, 10);
     AddSfpFan(offer, 450.0, 90.0, 1, 0.8);
     EXPECT_NEAR(offer.ComputeSpecificFanPower(0), 2.736, kTolerance);
     EXPECT_NEAR(offer.ComputeSpecificFanPower(1), 2.5568489370, 1e-9);
 
-    offer.m_nReturnAirFlow = 7200;
+    offer.EditUnit().m_nReturnAirFlow = 7200;
     EXPECT_NEAR(offer.ComputeSpecificFanPower(0), 3.8 / 2.0, kTolerance) << "the larger flow";
 }
 
@@ -419,7 +419,7 @@ TEST(SpecificFanPower, NoFigure)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         COffer offer;
-        offer.m_nAirFlow = c.airFlow;
+        offer.EditUnit().m_nAirFlow = c.airFlow;
         for (int i = 0; i < c.fans; ++i)
             AddSfpFan(offer, c.pt, 50.0, 1, 1.0).complete = !(c.incomplete && i == c.fans - 1);
         for (const auto& [weighted, expected] : {std::pair{0, c.plain}, std::pair{1, c.weighted}}) {
@@ -453,15 +453,15 @@ TEST(MinimumFanEfficiency, TheLimitsFollowTheFansInputPower)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COffer offer;
-        offer.m_dFanEffSupply = 0.5;
+        offer.EditEcodesign().m_dFanEffSupply = 0.5;
         TestFan fan(21);
         fan.m_nFanCount = qint16(c.fans);
         fan.m_dFanInputPower = c.inputKw;
-        offer.m_dMinFanEffTier1 = offer.m_dMinFanEffTier2 = 99.0;
+        offer.EditEcodesign().m_dMinFanEffTier1 = offer.EditEcodesign().m_dMinFanEffTier2 = 99.0;
         offer.ComputeFanEfficiencyLimits(fan);
-        EXPECT_NEAR(offer.m_dMinFanEffTier1, c.tier1, 1e-6);
-        EXPECT_NEAR(offer.m_dMinFanEffTier2, c.tier2, 1e-6);
-        EXPECT_EQ(offer.m_dLastFanEff, 50.0);
+        EXPECT_NEAR(offer.Ecodesign().m_dMinFanEffTier1, c.tier1, 1e-6);
+        EXPECT_NEAR(offer.Ecodesign().m_dMinFanEffTier2, c.tier2, 1e-6);
+        EXPECT_EQ(offer.Ecodesign().m_dLastFanEff, 50.0);
     }
 }
 
@@ -480,16 +480,16 @@ TEST(MinimumFanEfficiency, TheAnswerSaysWhichLimitTheSupplyFanReaches)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_dFanEffSupply = c.supplyEfficiency;
-        offer.m_dFanEffReturn = 0.9;
+        offer.EditEcodesign().m_dFanEffSupply = c.supplyEfficiency;
+        offer.EditEcodesign().m_dFanEffReturn = 0.9;
         TestFan returnFan(21);  // 1 kW: 35 % and 42 %
         returnFan.m_bReturnFan = true;
         returnFan.m_dFanInputPower = 1.0;
         EXPECT_EQ(offer.ComputeFanEfficiencyLimits(returnFan), c.answer) << c.what;
-        EXPECT_NEAR(offer.m_dLastFanEff, c.supplyEfficiency * 100.0, 1e-9) << "the supply side's, whichever fan";
+        EXPECT_NEAR(offer.Ecodesign().m_dLastFanEff, c.supplyEfficiency * 100.0, 1e-9) << "the supply side's, whichever fan";
     }
     COffer offer;
-    offer.m_dFanEffSupply = 0.5;
+    offer.EditEcodesign().m_dFanEffSupply = 0.5;
     TestFan idle(21);
     EXPECT_EQ(offer.ComputeFanEfficiencyLimits(idle), 0) << "no power, no limit reached";
 }

@@ -68,16 +68,16 @@ TEST_P(COfferPartValue, ThePartOfASection)
 {
     const PartCase& c = GetParam();
     COffer offer;
-    offer.m_dHeight = kSupply;
-    offer.m_dReturnHeight = kReturn;
+    offer.EditUnit().m_dHeight = kSupply;
+    offer.EditUnit().m_dReturnHeight = kReturn;
     Add(offer, 10);
     Add(offer, 3, 500, !c.afterSplit && c.upper);
     Add(offer, c.split == -1 ? 16 : c.reference);
     Add(offer, 21, 500, c.afterSplit && c.upper);
-    offer.m_nSplitIndex = c.split;
-    offer.m_bStacked = c.stacked;
-    offer.m_bSwapParts = c.swap;
-    offer.m_bVertical = c.vertical;
+    offer.EditUnit().m_nSplitIndex = c.split;
+    offer.EditUnit().m_bStacked = c.stacked;
+    offer.EditUnit().m_bSwapParts = c.swap;
+    offer.EditUnit().m_bVertical = c.vertical;
     const int position = c.afterSplit ? 4 : 2;
     EXPECT_EQ(offer.GetPartValue(4, position), c.expected == 'S' ? kSupply : kReturn);
     EXPECT_EQ(offer.GetHeight(position), c.expected == 'S' ? kSupply : kReturn);
@@ -91,18 +91,18 @@ INSTANTIATE_TEST_SUITE_P(Matrix, COfferPartValue, testing::ValuesIn(kPartCases),
 TEST(COfferGeometry, EveryKindOfPartValue)
 {
     COffer offer;
-    offer.m_dFaceVelocity = 2.1;
-    offer.m_dReturnFaceVelocity = 1.9;
-    offer.m_nAirFlow = 5000;
-    offer.m_nReturnAirFlow = 4200;
-    offer.m_nInnerHeight = 900;
-    offer.m_nReturnInnerHeight = 800;
-    offer.m_dHeight = 1000.0;
-    offer.m_dReturnHeight = 950.0;
-    offer.m_dWidth = 1200.0;
-    offer.m_dReturnWidth = 1100.0;
-    offer.m_nInnerWidth = 1100;
-    offer.m_nReturnInnerWidth = 1000;
+    offer.EditUnit().m_dFaceVelocity = 2.1;
+    offer.EditFigures().m_dReturnFaceVelocity = 1.9;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nReturnAirFlow = 4200;
+    offer.EditUnit().m_nInnerHeight = 900;
+    offer.EditUnit().m_nReturnInnerHeight = 800;
+    offer.EditUnit().m_dHeight = 1000.0;
+    offer.EditUnit().m_dReturnHeight = 950.0;
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditUnit().m_dReturnWidth = 1100.0;
+    offer.EditUnit().m_nInnerWidth = 1100;
+    offer.EditUnit().m_nReturnInnerWidth = 1000;
     const double supply[] = {2.1, 5000, 900, 1000, 1200, 1100, 0};
     const double other[] = {1.9, 4200, 800, 950, 1100, 1000, 1};
     for (int kind = 1; kind <= 7; ++kind) {
@@ -117,8 +117,8 @@ TEST(COfferGeometry, EveryKindOfPartValue)
         EXPECT_EQ(offer.GetPartValue(kind, -1), other[kind - 1]);
         EXPECT_EQ(offer.GetPartValue(kind, -2), other[kind - 1]);
     }
-    offer.m_bStacked = true;
-    offer.m_bSwapParts = 1;
+    offer.EditUnit().m_bStacked = true;
+    offer.EditUnit().m_bSwapParts = 1;
     EXPECT_EQ(offer.GetPartValue(2, 99), 4200.0) << "99 is the supply value after the exchange";
     EXPECT_EQ(offer.GetAirFlow(-1), 5000);
     EXPECT_EQ(offer.GetFaceVelocity(99), 1.9);
@@ -129,20 +129,20 @@ TEST(COfferGeometry, EveryKindOfPartValue)
 TEST(COfferGeometry, WidthsByRowCompareWithTheSplitAlone)
 {
     COffer offer;
-    offer.m_nSplitIndex = 3;
-    offer.m_dReturnWidth = 900.0;
-    offer.m_dWidth = 1200.0;
-    offer.m_nReturnInnerWidth = 800;
-    offer.m_nInnerWidth = 1100;
-    offer.m_nPanelThicknessCode = 2;
-    offer.m_nProfileSeries = 1;
+    offer.EditUnit().m_nSplitIndex = 3;
+    offer.EditUnit().m_dReturnWidth = 900.0;
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditUnit().m_nReturnInnerWidth = 800;
+    offer.EditUnit().m_nInnerWidth = 1100;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nProfileSeries = 1;
     EXPECT_EQ(offer.GetWidth(2), 900.0);
     EXPECT_EQ(offer.GetWidthForSection(3), 1200.0);
     EXPECT_EQ(offer.GetRowBaseWidth(2), 800.0);
     EXPECT_EQ(offer.GetRowBaseWidth(3), 1100.0);
     EXPECT_EQ(offer.GetWidthPlusPanel(3), 1300.0);
     EXPECT_EQ(offer.GetNetWidth(3), 1200.0 - 80 + 100);
-    offer.m_dHeight = 1500.0;
+    offer.EditUnit().m_dHeight = 1500.0;
     EXPECT_EQ(offer.GetHeightPlusPanel(99), 1600.0);
     EXPECT_EQ(offer.GetNetHeight(99), 1500.0 - 80 + 100);
 }
@@ -159,9 +159,9 @@ TEST(COfferGeometry, CasingSizesByCode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         COffer offer;
-        offer.m_nPanelThicknessCode = qint16(c.code);
-        offer.m_nProfileSeries = qint16(c.code);
-        offer.m_dWidth = 1000.0;
+        offer.EditUnit().m_nPanelThicknessCode = qint16(c.code);
+        offer.EditUnit().m_nProfileSeries = qint16(c.code);
+        offer.EditUnit().m_dWidth = 1000.0;
         EXPECT_EQ(offer.GetPanelThickness(), c.panel);
         EXPECT_EQ(offer.GetPartPanelThickness(1, 2), c.panel);
         EXPECT_EQ(offer.PanelThicknessFromCode(-1), c.panel);
@@ -173,11 +173,11 @@ TEST(COfferGeometry, CasingSizesByCode)
     EXPECT_EQ(offer.PanelThicknessFromCode(1), 50);
     const std::pair<int, int> bases[] = {{1, 0}, {3, 250}, {2, 150}, {0, 150}};
     for (const auto& [type, height] : bases) {
-        offer.m_nBaseType = type;
+        offer.EditUnit().m_nBaseType = type;
         EXPECT_EQ(offer.GetBaseFrameHeight(), height) << type;
     }
     EXPECT_EQ(offer.GetPanelThicknessText(), u"50");
-    offer.m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
     EXPECT_EQ(offer.GetPanelThicknessText(), u"35");
 }
 
@@ -210,15 +210,15 @@ TEST(COfferGeometry, UnitLengths)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         COffer offer;
-        offer.m_nMaxModuleLength = 10000;
+        offer.EditFigures().m_nMaxModuleLength = 10000;
         for (const auto& [length, upper] : c.row)
             Add(offer, 16, length, upper);
-        offer.m_nSplitIndex = c.split;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditUnit().m_bVertical = c.vertical;
         EXPECT_EQ(offer.ComputeUnitLength(), c.length);
-        EXPECT_EQ(offer.m_dUnitLength, c.length);
-        EXPECT_EQ(offer.m_nReturnPartLength, c.returnPart);
-        EXPECT_EQ(offer.m_nSupplyPartLength, c.supplyPart);
+        EXPECT_EQ(offer.Figures().m_dUnitLength, c.length);
+        EXPECT_EQ(offer.Figures().m_nReturnPartLength, c.returnPart);
+        EXPECT_EQ(offer.Figures().m_nSupplyPartLength, c.supplyPart);
     }
 }
 
@@ -226,16 +226,16 @@ TEST(COfferGeometry, NoLengthWhileTheUnitIsLoaded)
 {
     COffer offer;
     Add(offer, 16, 800);
-    offer.m_dUnitLength = 5.0;
-    offer.m_bLoading = true;
+    offer.EditFigures().m_dUnitLength = 5.0;
+    offer.EditSession().m_bLoading = true;
     EXPECT_EQ(offer.ComputeUnitLength(), 0.0);
-    EXPECT_EQ(offer.m_dUnitLength, 0.0);
+    EXPECT_EQ(offer.Figures().m_dUnitLength, 0.0);
 }
 
 TEST(COfferGeometry, TransportModulesEndAtJunctionsAndAtTheLongestModule)
 {
     COffer offer;
-    offer.m_nMaxModuleLength = 1000;
+    offer.EditFigures().m_nMaxModuleLength = 1000;
     Add(offer, 10, 500);
     Add(offer, 3, 700);
     Add(offer, 25, 100);
@@ -248,14 +248,14 @@ TEST(COfferGeometry, TransportModulesEndAtJunctionsAndAtTheLongestModule)
 TEST(COfferGeometry, JunctionsKeepTheirModuleAndTheSplitFlag)
 {
     COffer offer;
-    offer.m_nMaxModuleLength = 2000;
+    offer.EditFigures().m_nMaxModuleLength = 2000;
     Add(offer, 10, 500);
     Add(offer, 25, 100);
     Add(offer, 16, 500);
     Add(offer, 22, 2500);
     auto& junction = Place(offer, std::make_unique<Fake<CGiunzioneSect>>(25));
     junction.length = 100;
-    offer.m_nSplitIndex = 3;
+    offer.EditUnit().m_nSplitIndex = 3;
     EXPECT_EQ(offer.ComputePartLength(false), 2600.0);
     EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleBreak, 3);
     EXPECT_EQ(junction.m_nModuleLength, 2600);
@@ -266,13 +266,13 @@ TEST(COfferGeometry, JunctionsKeepTheirModuleAndTheSplitFlag)
 TEST(COfferGeometry, TheReturnPartBreaksBeforeASplitSectionThatDoesNotFit)
 {
     COffer offer;
-    offer.m_nMaxModuleLength = 2000;
+    offer.EditFigures().m_nMaxModuleLength = 2000;
     Add(offer, 10, 1200);
     Add(offer, 22, 1800).secondPartLength = 900;
-    offer.m_nSplitIndex = 1;
+    offer.EditUnit().m_nSplitIndex = 1;
     EXPECT_EQ(offer.ComputePartLength(true), 1200.0);
     EXPECT_EQ(offer.UnitCasing().m_nReturnModuleBreak, 1);
-    offer.m_nMaxModuleLength = 2200;
+    offer.EditFigures().m_nMaxModuleLength = 2200;
     offer.ComputePartLength(true);
     EXPECT_EQ(offer.UnitCasing().m_nReturnModuleBreak, -1);
     EXPECT_EQ(offer.ComputePartLength(false), 1800.0);
@@ -281,7 +281,7 @@ TEST(COfferGeometry, TheReturnPartBreaksBeforeASplitSectionThatDoesNotFit)
 TEST(COfferGeometry, ALongMixingChamberTravelsInTwoParts)
 {
     COffer offer;
-    offer.m_nMaxModuleLength = 2000;
+    offer.EditFigures().m_nMaxModuleLength = 2000;
     TestSection& chamber = Add(offer, 6, 3000);
     chamber.firstPartLength = 1200;
     chamber.secondPartLength = 1800;
@@ -296,26 +296,26 @@ TEST(COfferGeometry, ALongMixingChamberTravelsInTwoParts)
 TEST(COfferGeometry, UnitHeight)
 {
     COffer offer;
-    offer.m_dHeight = 1500.0;
-    offer.m_dReturnHeight = 1200.0;
-    offer.m_dUnitHeight = 7.0;
+    offer.EditUnit().m_dHeight = 1500.0;
+    offer.EditUnit().m_dReturnHeight = 1200.0;
+    offer.EditUnit().m_dUnitHeight = 7.0;
     EXPECT_EQ(offer.ComputeUnitHeight(), 0.0);
-    EXPECT_EQ(offer.m_dUnitHeight, 7.0) << "nothing is stored without a model";
+    EXPECT_EQ(offer.Unit().m_dUnitHeight, 7.0) << "nothing is stored without a model";
 
-    offer.m_nIdModel = 3;
+    offer.EditUnit().m_nIdModel = 3;
     Add(offer, 10).height = 1400.0;
     EXPECT_EQ(offer.ComputeUnitHeight(), 1500.0);
     Add(offer, 21).height = 1650.0;
     EXPECT_EQ(offer.ComputeUnitHeight(), 1650.0) << "a taller section raises the unit";
 
-    offer.m_nSplitIndex = 1;
+    offer.EditUnit().m_nSplitIndex = 1;
     EXPECT_EQ(offer.ComputeUnitHeight(), 1650.0);
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     EXPECT_EQ(offer.ComputeUnitHeight(), 1200.0 + 1500.0 + 2 * 100);
-    offer.m_nSplitIndex = -1;
-    offer.m_bStacked = true;
+    offer.EditUnit().m_nSplitIndex = -1;
+    offer.EditUnit().m_bStacked = true;
     EXPECT_EQ(offer.ComputeUnitHeight(), 2900.0);
-    EXPECT_EQ(offer.m_dUnitHeight, 2900.0);
+    EXPECT_EQ(offer.Unit().m_dUnitHeight, 2900.0);
 }
 
 TEST(COfferGeometry, UnitCodePrefixes)
@@ -339,9 +339,9 @@ TEST(COfferGeometry, UnitCodePrefixes)
         COffer offer;
         for (int code : c.row)
             Add(offer, code);
-        offer.m_strModelCode = QStringLiteral("AHU 12");
-        offer.m_strReturnModelCode = QStringLiteral("RET 9");
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_strModelCode = QStringLiteral("AHU 12");
+        offer.EditUnit().m_strReturnModelCode = QStringLiteral("RET 9");
+        offer.EditUnit().m_nSplitIndex = c.split;
         EXPECT_EQ(offer.BuildUnitCode(c.index), QString::fromLatin1(c.code));
     }
 }
@@ -373,15 +373,15 @@ TEST(COfferGeometry, WidthAndHeightFromTheOuterSizes)
     } cases[] = {{1, 50}, {2, 100}, {3, 0}};
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_nPanelThicknessCode = qint16(c.code);
+        offer.EditUnit().m_nPanelThicknessCode = qint16(c.code);
         EXPECT_EQ(offer.SetWidthFromOuter(1200.0), c.allowance);
-        EXPECT_EQ(offer.m_dWidth, 1200.0 - c.allowance);
+        EXPECT_EQ(offer.Unit().m_dWidth, 1200.0 - c.allowance);
         EXPECT_EQ(offer.SetReturnWidthFromOuter(1000.0), c.allowance);
-        EXPECT_EQ(offer.m_dReturnWidth, 1000.0 - c.allowance);
+        EXPECT_EQ(offer.Unit().m_dReturnWidth, 1000.0 - c.allowance);
         EXPECT_EQ(offer.SetHeightFromOuter(900.0), c.allowance);
-        EXPECT_EQ(offer.m_dHeight, 900.0 - c.allowance);
+        EXPECT_EQ(offer.Unit().m_dHeight, 900.0 - c.allowance);
         EXPECT_EQ(offer.SetReturnHeightFromOuter(800.0), c.allowance);
-        EXPECT_EQ(offer.m_dReturnHeight, 800.0 - c.allowance);
+        EXPECT_EQ(offer.Unit().m_dReturnHeight, 800.0 - c.allowance);
     }
 }
 
@@ -390,39 +390,39 @@ TEST(COfferGeometry, AirFlowOfAPart)
     COffer offer;
     offer.SetAirFlow(5000, 99);
     offer.SetAirFlow(4000, -1);
-    EXPECT_EQ(offer.m_nAirFlow, 5000);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 4000);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 5000);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 4000);
     offer.SetAirFlow(3000, -2);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 3000);
-    EXPECT_EQ(offer.m_nAirFlow, 5000);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 3000);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 5000);
 }
 
 TEST(COfferGeometry, ModelDataOfAPart)
 {
     COffer offer;
-    offer.m_nIdModel = 8;
+    offer.EditUnit().m_nIdModel = 8;
     offer.SetPartModelData(true, QStringLiteral("AHU 8"), 2.2, 1400.0, 1600.0, 8, 1300, 1500);
-    EXPECT_EQ(offer.m_strModelCode, u"AHU 8");
-    EXPECT_EQ(offer.m_dFaceVelocity, 2.2);
-    EXPECT_EQ(offer.m_dHeight, 1400.0);
-    EXPECT_EQ(offer.m_dWidth, 1600.0);
-    EXPECT_EQ(offer.m_nInnerHeight, 1300);
-    EXPECT_EQ(offer.m_nInnerWidth, 1500);
-    EXPECT_TRUE(offer.m_strReturnModelCode.isEmpty()) << "a unit without split has no second part";
+    EXPECT_EQ(offer.Unit().m_strModelCode, u"AHU 8");
+    EXPECT_EQ(offer.Unit().m_dFaceVelocity, 2.2);
+    EXPECT_EQ(offer.Unit().m_dHeight, 1400.0);
+    EXPECT_EQ(offer.Unit().m_dWidth, 1600.0);
+    EXPECT_EQ(offer.Unit().m_nInnerHeight, 1300);
+    EXPECT_EQ(offer.Unit().m_nInnerWidth, 1500);
+    EXPECT_TRUE(offer.Unit().m_strReturnModelCode.isEmpty()) << "a unit without split has no second part";
 
     offer.SetPartModelData(false, QStringLiteral("ignored"), 1.8, 1.0, 1.0, 1, 1, 1);
-    EXPECT_EQ(offer.m_dReturnFaceVelocity, 1.8);
-    EXPECT_EQ(offer.m_strModelCode, u"AHU 8");
-    EXPECT_EQ(offer.m_strReturnModelCode, u"AHU 8") << "the second part mirrors the first";
-    EXPECT_EQ(offer.m_dReturnWidth, 1600.0);
-    EXPECT_EQ(offer.m_nReturnInnerHeight, 1300);
-    EXPECT_EQ(offer.m_nIdReturnModel, 8);
+    EXPECT_EQ(offer.Figures().m_dReturnFaceVelocity, 1.8);
+    EXPECT_EQ(offer.Unit().m_strModelCode, u"AHU 8");
+    EXPECT_EQ(offer.Unit().m_strReturnModelCode, u"AHU 8") << "the second part mirrors the first";
+    EXPECT_EQ(offer.Unit().m_dReturnWidth, 1600.0);
+    EXPECT_EQ(offer.Unit().m_nReturnInnerHeight, 1300);
+    EXPECT_EQ(offer.Unit().m_nIdReturnModel, 8);
 
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     offer.SetPartModelData(true, QStringLiteral("AHU 9"), 2.4, 1500.0, 1700.0, 9, 1400, 1600);
-    EXPECT_EQ(offer.m_strReturnModelCode, u"AHU 9");
-    EXPECT_EQ(offer.m_dReturnHeight, 1500.0);
-    EXPECT_EQ(offer.m_nReturnModelNumber, 9);
+    EXPECT_EQ(offer.Unit().m_strReturnModelCode, u"AHU 9");
+    EXPECT_EQ(offer.Unit().m_dReturnHeight, 1500.0);
+    EXPECT_EQ(offer.Unit().m_nReturnModelNumber, 9);
 }
 
 TEST(COfferGeometry, SplitDrawingOffsetAndSectionsOnTop)
@@ -434,7 +434,7 @@ TEST(COfferGeometry, SplitDrawingOffsetAndSectionsOnTop)
     Add(offer, 22).drawnLength = 70;
     Add(offer, 21, 500, true).drawnLength = 500;
     EXPECT_EQ(offer.GetSplitDrawingOffset(), 0.0) << "a unit without split";
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     EXPECT_EQ(offer.GetSplitDrawingOffset(), 100.0 - 40.0);
 
     offer.ClearSectionsOnTop();
@@ -470,9 +470,9 @@ TEST(COfferQueries, TechnicalCompartment)
         COffer offer;
         for (const auto& [code, length] : c.row)
             Add(offer, code, length);
-        offer.m_nTechCompartment = qint16(c.mode);
-        offer.m_nSplitIndex = c.split;
-        offer.m_dUnitLength = 2345.9;
+        offer.EditUnit().m_nTechCompartment = qint16(c.mode);
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditFigures().m_dUnitLength = 2345.9;
         EXPECT_EQ(offer.GetTechnicalCompartmentLength(), c.length);
     }
 }
@@ -480,8 +480,8 @@ TEST(COfferQueries, TechnicalCompartment)
 TEST(COfferQueries, SheetRules)
 {
     COffer offer;
-    offer.m_nScrews = 2;
-    offer.m_nDrainPanMaterial = 1;
+    offer.EditUnit().m_nScrews = 2;
+    offer.EditUnit().m_nDrainPanMaterial = 1;
     EXPECT_EQ(offer.GetSheetThickness(-1, 0), 2.0);
     EXPECT_EQ(offer.GetSheetThickness(-1, -2), 1.5);
     EXPECT_EQ(offer.GetSheetThickness(2, 0), 2.0);
@@ -508,13 +508,13 @@ TEST(COfferQueries, SheetRules)
         {-1, 3.0, 2, 0, 0, 3.0 * 2.7},  // the screws' material
     };
     for (const auto& c : cases) {
-        offer.m_nScrews = qint16(c.screws);
-        offer.m_nSkinOptionA = c.skinA;
-        offer.m_nSkinOptionB = c.skinB;
+        offer.EditUnit().m_nScrews = qint16(c.screws);
+        offer.EditUnit().m_nSkinOptionA = c.skinA;
+        offer.EditUnit().m_nSkinOptionB = c.skinB;
         EXPECT_DOUBLE_EQ(offer.GetSheetDensityFactor(c.material, c.thickness), c.factor)
             << c.material << " " << c.thickness;
     }
-    offer.m_nDrainPanMaterial = 2;
+    offer.EditUnit().m_nDrainPanMaterial = 2;
     EXPECT_DOUBLE_EQ(offer.GetSheetDensityFactor(-2, 1.0), 2.7);
 }
 
@@ -550,16 +550,16 @@ TEST(COfferQueries, UnitWeight)
         platform::MessageCapture capture;
         COffer offer;
         SetCasingWeights(offer);
-        offer.m_nIdModel = 3;
-        offer.m_nBaseType = c.baseType;
-        offer.m_nConstruction = qint16(c.construction);
+        offer.EditUnit().m_nIdModel = 3;
+        offer.EditUnit().m_nBaseType = c.baseType;
+        offer.EditUnit().m_nConstruction = qint16(c.construction);
         Add(offer, 10).weight = 10.25;
         Add(offer, 21).weight = 20.25;
         EXPECT_EQ(offer.ComputeUnitWeight(false), 30.5);
-        EXPECT_EQ(offer.m_dSectionsWeight, 30.5);
+        EXPECT_EQ(offer.Figures().m_dSectionsWeight, 30.5);
         EXPECT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1) << "the casing divided into its one module";
         EXPECT_EQ(offer.ComputeUnitWeight(true), c.weight);
-        EXPECT_EQ(offer.m_dUnitWeight, c.weight);
+        EXPECT_EQ(offer.Figures().m_dUnitWeight, c.weight);
         ASSERT_EQ(capture.messages().size(), 1);
         EXPECT_EQ(capture.messages().first().icon, platform::MessageIcon::Warning);
     }
@@ -571,17 +571,17 @@ TEST(COfferQueries, NoUnitWeight)
     COffer offer;
     Add(offer, 10).weight = 10.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "no model";
-    offer.m_nIdModel = 3;
-    offer.m_bLoading = true;
+    offer.EditUnit().m_nIdModel = 3;
+    offer.EditSession().m_bLoading = true;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "while loading";
-    offer.m_bLoading = false;
+    offer.EditSession().m_bLoading = false;
     Add(offer, 21).weight = -1.0;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 0.0) << "a section without a weight";
-    EXPECT_EQ(offer.m_dUnitWeight, 10.0) << "the sum so far stays";
+    EXPECT_EQ(offer.Figures().m_dUnitWeight, 10.0) << "the sum so far stays";
     EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty());
 
     static_cast<TestSection*>(offer.GetSection(1))->weight = 2.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(offer.ComputeUnitWeight(false), 12.0);
     EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels.isEmpty()) << "the production views keep their casing";
     EXPECT_TRUE(capture.messages().isEmpty()) << "no build without the casing";

@@ -68,38 +68,38 @@ TEST_P(OfferLoadTest, AnOfferOpensWithItsHeaderAndTheUnitAtTheFirstPlace)
 
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
-    EXPECT_EQ(loaded.m_nIdOffer, offer);
-    EXPECT_EQ(loaded.m_nIdUnitRow, first);
-    EXPECT_EQ(loaded.m_strReference, u"AHU 1");
-    ASSERT_EQ(loaded.m_arrUnitRows.size(), 2);
-    EXPECT_EQ(loaded.m_arrUnitRows[0].IDOFFERRIGHE, first);
-    EXPECT_EQ(loaded.m_arrUnitRows[0].POSMACCHINA, 1);
-    EXPECT_EQ(loaded.m_arrUnitRows[1].IDOFFERRIGHE, second);
-    EXPECT_EQ(loaded.m_arrUnitRows[1].RIFERIMENTO, u"AHU 2");
+    EXPECT_EQ(loaded.Header().m_nIdOffer, offer);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, first);
+    EXPECT_EQ(loaded.Unit().m_strReference, u"AHU 1");
+    ASSERT_EQ(loaded.Units().m_arrUnitRows.size(), 2);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[0].IDOFFERRIGHE, first);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[0].POSMACCHINA, 1);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[1].IDOFFERRIGHE, second);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[1].RIFERIMENTO, u"AHU 2");
 
-    EXPECT_EQ(loaded.m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
-    EXPECT_EQ(loaded.m_strCustomer, u"Rossi & Figli");
-    EXPECT_EQ(loaded.m_strLocality, u"Milano");
-    EXPECT_EQ(loaded.m_strCustomerRef, u"their ref");
-    EXPECT_EQ(loaded.m_strAttention, u"Ing. Bianchi");
-    EXPECT_EQ(loaded.m_strCopyTo, u"site office");
-    EXPECT_EQ(loaded.m_nYear, 2024);
-    EXPECT_EQ(loaded.m_strProgrs, u"17");
-    EXPECT_EQ(loaded.m_strOfferNumber, u"2024-17");
-    EXPECT_EQ(loaded.m_dOfferDiscount1, 5.0);
-    EXPECT_EQ(loaded.m_dOfferDiscount2, 0.0);
-    EXPECT_EQ(loaded.m_dOfferDiscount3, 1.5);
-    EXPECT_EQ(loaded.m_strHeaderLines[0], u"first line");
-    EXPECT_TRUE(loaded.m_strHeaderLines[1].isEmpty());
-    EXPECT_EQ(loaded.m_strHeaderLines[4], u"fifth line");
-    EXPECT_TRUE(loaded.m_bHeaderFlag);
-    EXPECT_TRUE(loaded.m_strHeaderCode.isEmpty());
-    EXPECT_EQ(loaded.m_nHeaderNumber1, 0);
+    EXPECT_EQ(loaded.Header().m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(loaded.Header().m_strCustomer, u"Rossi & Figli");
+    EXPECT_EQ(loaded.Header().m_strLocality, u"Milano");
+    EXPECT_EQ(loaded.Header().m_strCustomerRef, u"their ref");
+    EXPECT_EQ(loaded.Header().m_strAttention, u"Ing. Bianchi");
+    EXPECT_EQ(loaded.Header().m_strCopyTo, u"site office");
+    EXPECT_EQ(loaded.Header().m_nYear, 2024);
+    EXPECT_EQ(loaded.Header().m_strProgrs, u"17");
+    EXPECT_EQ(loaded.Header().m_strOfferNumber, u"2024-17");
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount1, 5.0);
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount2, 0.0);
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount3, 1.5);
+    EXPECT_EQ(loaded.Header().m_strHeaderLines[0], u"first line");
+    EXPECT_TRUE(loaded.Header().m_strHeaderLines[1].isEmpty());
+    EXPECT_EQ(loaded.Header().m_strHeaderLines[4], u"fifth line");
+    EXPECT_TRUE(loaded.Header().m_bHeaderFlag);
+    EXPECT_TRUE(loaded.Header().m_strHeaderCode.isEmpty());
+    EXPECT_EQ(loaded.Header().m_nHeaderNumber1, 0);
     EXPECT_EQ(g_nZoomFactor, 0) << "the unit row's drawing settings, after the reset";
 
     ASSERT_TRUE(loaded.LoadOffer(offer, second));
-    EXPECT_EQ(loaded.m_nIdUnitRow, second);
-    EXPECT_EQ(loaded.m_nUnitPos, 2);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, second);
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 2);
 }
 
 TEST_P(OfferLoadTest, ATemplateKeepsTheHeaderButReadsWhereAnImportedOfferCameFrom)
@@ -116,22 +116,22 @@ TEST_P(OfferLoadTest, ATemplateKeepsTheHeaderButReadsWhereAnImportedOfferCameFro
               {{QStringLiteral("DESCR"), QStringLiteral("crane")}, {QStringLiteral("IDOFFERTA"), unit}});
 
     COffer loaded;
-    loaded.m_bTemplateMode = true;
-    loaded.m_strCustomer = QStringLiteral("customer of the open offer");
-    loaded.m_strReference = QStringLiteral("unit of the open offer");
-    loaded.m_strValidity = QStringLiteral("terms of the open offer");
-    loaded.m_nUnitPos = 3;
+    loaded.EditSession().m_bTemplateMode = true;
+    loaded.EditHeader().m_strCustomer = QStringLiteral("customer of the open offer");
+    loaded.EditUnit().m_strReference = QStringLiteral("unit of the open offer");
+    loaded.EditHeader().m_strValidity = QStringLiteral("terms of the open offer");
+    loaded.EditUnit().m_nUnitPos = 3;
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
-    EXPECT_EQ(loaded.m_nIdModel, 6);
-    EXPECT_EQ(loaded.m_strCustomer, u"customer of the open offer");
-    EXPECT_EQ(loaded.m_strReference, u"unit of the open offer");
-    EXPECT_EQ(loaded.m_strValidity, u"terms of the open offer");
-    EXPECT_EQ(loaded.m_nUnitPos, 3);
-    EXPECT_TRUE(loaded.m_arrExtraPrices.isEmpty()) << "a template has no extra prices of its own";
-    EXPECT_EQ(loaded.m_strHeaderCode, u"anna-7");
-    EXPECT_EQ(loaded.m_nHeaderNumber1, 2023);
-    EXPECT_EQ(loaded.m_nHeaderNumber2, 12);
-    EXPECT_EQ(loaded.m_strHeaderDescr, u"/tmp/offer.txp");
+    EXPECT_EQ(loaded.Unit().m_nIdModel, 6);
+    EXPECT_EQ(loaded.Header().m_strCustomer, u"customer of the open offer");
+    EXPECT_EQ(loaded.Unit().m_strReference, u"unit of the open offer");
+    EXPECT_EQ(loaded.Header().m_strValidity, u"terms of the open offer");
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 3);
+    EXPECT_TRUE(loaded.Lines().m_arrExtraPrices.isEmpty()) << "a template has no extra prices of its own";
+    EXPECT_EQ(loaded.Header().m_strHeaderCode, u"anna-7");
+    EXPECT_EQ(loaded.Header().m_nHeaderNumber1, 2023);
+    EXPECT_EQ(loaded.Header().m_nHeaderNumber2, 12);
+    EXPECT_EQ(loaded.Header().m_strHeaderDescr, u"/tmp/offer.txp");
 }
 
 TEST_P(OfferLoadTest, MissingRowsLeaveNoUnitLoaded)
@@ -146,21 +146,21 @@ TEST_P(OfferLoadTest, MissingRowsLeaveNoUnitLoaded)
 
     MessageCapture capture;
     EXPECT_FALSE(loaded.LoadOffer(empty, -1)) << "an offer without units";
-    EXPECT_EQ(loaded.m_nIdOffer, empty);
-    EXPECT_TRUE(loaded.m_arrUnitRows.isEmpty());
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_EQ(loaded.Header().m_nIdOffer, empty);
+    EXPECT_TRUE(loaded.Units().m_arrUnitRows.isEmpty());
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
     EXPECT_TRUE(capture.texts().isEmpty());
 
     EXPECT_FALSE(loaded.LoadOffer(offer + 100, -1));
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Error loading unit...")});
-    EXPECT_EQ(loaded.m_nIdOffer, empty) << "the offer whose header is held";
+    EXPECT_EQ(loaded.Header().m_nIdOffer, empty) << "the offer whose header is held";
 
     capture.clear();
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     EXPECT_FALSE(loaded.LoadUnit(unit + 100));
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Problemi nel caricamento dell'offerta")});
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
     EXPECT_FALSE(loaded.LoadUnitSections()) << "no unit to rebuild";
 
@@ -180,17 +180,17 @@ TEST_P(OfferLoadTest, AUnitOfAnotherOfferIsRefusedAndNothingIsReplaced)
     MessageCapture capture;
     EXPECT_FALSE(loaded.LoadOffer(second, firstUnit));
     EXPECT_EQ(capture.texts().size(), 1);
-    EXPECT_EQ(loaded.m_nIdOffer, first);
-    EXPECT_EQ(loaded.m_nIdUnitRow, firstUnit);
-    EXPECT_EQ(loaded.m_strCustomer, u"First");
+    EXPECT_EQ(loaded.Header().m_nIdOffer, first);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, firstUnit);
+    EXPECT_EQ(loaded.Header().m_strCustomer, u"First");
 
     EXPECT_FALSE(loaded.LoadOffer(second, secondUnit + 100)) << "a unit that is nowhere";
     EXPECT_EQ(capture.texts().size(), 2);
-    EXPECT_EQ(loaded.m_nIdOffer, first);
+    EXPECT_EQ(loaded.Header().m_nIdOffer, first);
 
     capture.clear();
     ASSERT_TRUE(loaded.LoadOffer(second, secondUnit));
-    EXPECT_EQ(loaded.m_strCustomer, u"Second");
+    EXPECT_EQ(loaded.Header().m_strCustomer, u"Second");
     EXPECT_TRUE(capture.texts().isEmpty());
 }
 
@@ -252,62 +252,62 @@ TEST_P(OfferLoadTest, TheUnitRowIsReadByItsRules)
                                  {QStringLiteral("PRZTRASP"), 123.45},
                                  {QStringLiteral("INVERTIMANDATA"), 1.9}});
     COffer loaded;
-    loaded.m_strValidity = QStringLiteral("the offer's terms");
+    loaded.EditHeader().m_strValidity = QStringLiteral("the offer's terms");
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
-    EXPECT_EQ(loaded.m_nIdModel, 7);
-    EXPECT_EQ(loaded.m_strReference, u"O'Brien's unit");
-    EXPECT_EQ(loaded.m_strValidity, u"the offer's terms") << "only the first unit holds the terms";
-    EXPECT_EQ(loaded.m_nUnitPos, 2);
-    EXPECT_EQ(loaded.m_nIdCurrency, 3);
-    EXPECT_EQ(loaded.m_dExchangeRate, 1.08);
-    EXPECT_EQ(loaded.m_nAirFlow, 12000);
-    EXPECT_EQ(loaded.m_nModelNumber, 12);
-    EXPECT_EQ(loaded.m_strModelCode, u"SAMPLE 12");
-    EXPECT_EQ(loaded.m_dWidth, 1650.5);
-    EXPECT_EQ(loaded.m_dHeight, 1400.0);
-    EXPECT_EQ(loaded.m_nInnerHeight, 1200);
-    EXPECT_EQ(loaded.m_nInnerWidth, 1450);
-    EXPECT_EQ(loaded.m_dUnitHeight, 2950.0);
-    EXPECT_EQ(loaded.m_nSplitIndex, -1) << "the section row sets it";
-    EXPECT_EQ(loaded.m_nIdReturnModel, 5);
-    EXPECT_EQ(loaded.m_nReturnAirFlow, 5400);
-    EXPECT_EQ(loaded.m_nReturnModelNumber, 10);
-    EXPECT_EQ(loaded.m_strReturnModelCode, u"SAMPLE 10");
-    EXPECT_EQ(loaded.m_dReturnWidth, 1200.0);
-    EXPECT_EQ(loaded.m_dReturnHeight, 800.0);
-    EXPECT_EQ(loaded.m_nReturnInnerHeight, 599);
-    EXPECT_EQ(loaded.m_nReturnInnerWidth, 1000);
-    EXPECT_DOUBLE_EQ(loaded.m_dReturnFaceVelocity, 5400.0 / (599.0 * 1000.0 / 1000000.0) / 3600.0);
-    EXPECT_TRUE(loaded.m_bVertical);
+    EXPECT_EQ(loaded.Unit().m_nIdModel, 7);
+    EXPECT_EQ(loaded.Unit().m_strReference, u"O'Brien's unit");
+    EXPECT_EQ(loaded.Header().m_strValidity, u"the offer's terms") << "only the first unit holds the terms";
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 2);
+    EXPECT_EQ(loaded.Unit().m_nIdCurrency, 3);
+    EXPECT_EQ(loaded.Unit().m_dExchangeRate, 1.08);
+    EXPECT_EQ(loaded.Unit().m_nAirFlow, 12000);
+    EXPECT_EQ(loaded.Unit().m_nModelNumber, 12);
+    EXPECT_EQ(loaded.Unit().m_strModelCode, u"SAMPLE 12");
+    EXPECT_EQ(loaded.Unit().m_dWidth, 1650.5);
+    EXPECT_EQ(loaded.Unit().m_dHeight, 1400.0);
+    EXPECT_EQ(loaded.Unit().m_nInnerHeight, 1200);
+    EXPECT_EQ(loaded.Unit().m_nInnerWidth, 1450);
+    EXPECT_EQ(loaded.Unit().m_dUnitHeight, 2950.0);
+    EXPECT_EQ(loaded.Unit().m_nSplitIndex, -1) << "the section row sets it";
+    EXPECT_EQ(loaded.Unit().m_nIdReturnModel, 5);
+    EXPECT_EQ(loaded.Unit().m_nReturnAirFlow, 5400);
+    EXPECT_EQ(loaded.Unit().m_nReturnModelNumber, 10);
+    EXPECT_EQ(loaded.Unit().m_strReturnModelCode, u"SAMPLE 10");
+    EXPECT_EQ(loaded.Unit().m_dReturnWidth, 1200.0);
+    EXPECT_EQ(loaded.Unit().m_dReturnHeight, 800.0);
+    EXPECT_EQ(loaded.Unit().m_nReturnInnerHeight, 599);
+    EXPECT_EQ(loaded.Unit().m_nReturnInnerWidth, 1000);
+    EXPECT_DOUBLE_EQ(loaded.Figures().m_dReturnFaceVelocity, 5400.0 / (599.0 * 1000.0 / 1000000.0) / 3600.0);
+    EXPECT_TRUE(loaded.Unit().m_bVertical);
     EXPECT_EQ(g_nZoomFactor, 80);
     EXPECT_EQ(g_dRatioYX, 1.25);
     EXPECT_FALSE(g_bPrintScaledPrn);
     EXPECT_TRUE(g_bDrawXScaledPrn);
-    EXPECT_EQ(loaded.m_nInnerMaterial, 2);
-    EXPECT_EQ(loaded.m_nOuterMaterial, 3);
-    EXPECT_EQ(loaded.m_nInsulation, 1);
-    EXPECT_EQ(loaded.m_nPanelThicknessCode, 1);
-    EXPECT_EQ(loaded.m_nConstruction, 1);
-    EXPECT_EQ(loaded.m_nScrews, 4);
-    EXPECT_EQ(loaded.m_nInfill, 2);
-    EXPECT_EQ(loaded.m_nProfileSeries, 1);
-    EXPECT_EQ(loaded.m_dMultiplier, 1.0) << "written, not read back";
-    EXPECT_EQ(loaded.m_dFaceVelocity, 2.31);
-    EXPECT_EQ(loaded.m_nTechCompartment, 1);
-    EXPECT_EQ(loaded.m_dDiscount, 7.5);
-    EXPECT_EQ(loaded.m_nUnitCount, 3);
-    EXPECT_EQ(loaded.m_nExecution, 2);
-    EXPECT_EQ(loaded.m_nBaseType, 1);
-    EXPECT_EQ(loaded.m_nPacking, 2);
-    EXPECT_EQ(loaded.m_dDiscount1, 3.0);
-    EXPECT_EQ(loaded.m_dDiscount2, 4.0);
-    EXPECT_EQ(loaded.m_dMaxFaceVelocity, 2.8);
-    EXPECT_EQ(loaded.m_dPreviousPrice, 15400.5);
-    EXPECT_EQ(loaded.m_nSplitMarkPos, 3);
-    EXPECT_EQ(loaded.m_nMonoblock, 1);
-    EXPECT_EQ(loaded.m_curTransport, Currency(123, 4500));
-    EXPECT_EQ(loaded.m_bSwapParts, 1);
-    EXPECT_FALSE(loaded.m_bNewOffer);
+    EXPECT_EQ(loaded.Unit().m_nInnerMaterial, 2);
+    EXPECT_EQ(loaded.Unit().m_nOuterMaterial, 3);
+    EXPECT_EQ(loaded.Unit().m_nInsulation, 1);
+    EXPECT_EQ(loaded.Unit().m_nPanelThicknessCode, 1);
+    EXPECT_EQ(loaded.Unit().m_nConstruction, 1);
+    EXPECT_EQ(loaded.Unit().m_nScrews, 4);
+    EXPECT_EQ(loaded.Unit().m_nInfill, 2);
+    EXPECT_EQ(loaded.Unit().m_nProfileSeries, 1);
+    EXPECT_EQ(loaded.Unit().m_dMultiplier, 1.0) << "written, not read back";
+    EXPECT_EQ(loaded.Unit().m_dFaceVelocity, 2.31);
+    EXPECT_EQ(loaded.Unit().m_nTechCompartment, 1);
+    EXPECT_EQ(loaded.Unit().m_dDiscount, 7.5);
+    EXPECT_EQ(loaded.Unit().m_nUnitCount, 3);
+    EXPECT_EQ(loaded.Unit().m_nExecution, 2);
+    EXPECT_EQ(loaded.Unit().m_nBaseType, 1);
+    EXPECT_EQ(loaded.Unit().m_nPacking, 2);
+    EXPECT_EQ(loaded.Unit().m_dDiscount1, 3.0);
+    EXPECT_EQ(loaded.Unit().m_dDiscount2, 4.0);
+    EXPECT_EQ(loaded.Unit().m_dMaxFaceVelocity, 2.8);
+    EXPECT_EQ(loaded.Unit().m_dPreviousPrice, 15400.5);
+    EXPECT_EQ(loaded.Unit().m_nSplitMarkPos, 3);
+    EXPECT_EQ(loaded.Unit().m_nMonoblock, 1);
+    EXPECT_EQ(loaded.Unit().m_curTransport, Currency(123, 4500));
+    EXPECT_EQ(loaded.Unit().m_bSwapParts, 1);
+    EXPECT_FALSE(loaded.Session().m_bNewOffer);
 }
 
 TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
@@ -341,30 +341,30 @@ TEST_P(OfferLoadTest, NullColumnsAndOutOfRangeSidesReadAsTheirDefaults)
         put("MATSERRANDE", c.damper);
         const qint32 unit = AddUnit(Offers(), offer, ++place, columns);
         ASSERT_TRUE(loaded.LoadUnit(unit));
-        EXPECT_EQ(loaded.m_nInspectionSide, c.expectedInspection) << unit;
-        EXPECT_EQ(loaded.m_nConnectionSide, c.expectedConnection) << unit;
-        EXPECT_EQ(loaded.m_nDrainPanMaterial, c.expectedDrainPan) << unit;
-        EXPECT_EQ(loaded.m_nAutoJunction, c.expectedAutoJunction) << unit;
-        EXPECT_EQ(loaded.m_nDamperMaterial, c.expectedDamper) << unit;
+        EXPECT_EQ(loaded.Unit().m_nInspectionSide, c.expectedInspection) << unit;
+        EXPECT_EQ(loaded.Unit().m_nConnectionSide, c.expectedConnection) << unit;
+        EXPECT_EQ(loaded.Unit().m_nDrainPanMaterial, c.expectedDrainPan) << unit;
+        EXPECT_EQ(loaded.Unit().m_nAutoJunction, c.expectedAutoJunction) << unit;
+        EXPECT_EQ(loaded.Unit().m_nDamperMaterial, c.expectedDamper) << unit;
     }
 
     // a row of NULLs at place 0: the first unit, which holds the offer's terms
-    loaded.m_strNotes = QStringLiteral("old notes");
-    loaded.m_strValidity = QStringLiteral("old terms");
-    loaded.m_nSplitMarkPos = 4;
-    loaded.m_curTransport = Currency(9, 0);
+    loaded.EditHeader().m_strNotes = QStringLiteral("old notes");
+    loaded.EditHeader().m_strValidity = QStringLiteral("old terms");
+    loaded.EditUnit().m_nSplitMarkPos = 4;
+    loaded.EditUnit().m_curTransport = Currency(9, 0);
     const qint32 unit = AddUnit(Offers(), offer, 0, {{QStringLiteral("VALIDITA"), QStringLiteral("30 days")}});
     ASSERT_TRUE(loaded.LoadUnit(unit));
-    EXPECT_EQ(loaded.m_nUnitPos, 1);
-    EXPECT_EQ(loaded.m_strValidity, u"30 days");
-    EXPECT_TRUE(loaded.m_strNotes.isEmpty());
-    EXPECT_EQ(loaded.m_nBaseType, 3);
-    EXPECT_EQ(loaded.m_nPacking, 0);
-    EXPECT_EQ(loaded.m_dDiscount1, 0.0);
-    EXPECT_EQ(loaded.m_nSplitMarkPos, -1);
-    EXPECT_EQ(loaded.m_nMonoblock, 0);
-    EXPECT_EQ(loaded.m_curTransport, Currency());
-    EXPECT_EQ(loaded.m_bSwapParts, 0);
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 1);
+    EXPECT_EQ(loaded.Header().m_strValidity, u"30 days");
+    EXPECT_TRUE(loaded.Header().m_strNotes.isEmpty());
+    EXPECT_EQ(loaded.Unit().m_nBaseType, 3);
+    EXPECT_EQ(loaded.Unit().m_nPacking, 0);
+    EXPECT_EQ(loaded.Unit().m_dDiscount1, 0.0);
+    EXPECT_EQ(loaded.Unit().m_nSplitMarkPos, -1);
+    EXPECT_EQ(loaded.Unit().m_nMonoblock, 0);
+    EXPECT_EQ(loaded.Unit().m_curTransport, Currency());
+    EXPECT_EQ(loaded.Unit().m_bSwapParts, 0);
 }
 
 // --- Extras -------------------------------------------------------------------------------------------
@@ -394,13 +394,13 @@ TEST_P(OfferLoadTest, ExtraPricesAndGlossaryLinesOfTheUnit)
 
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
-    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 2);
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, u"first line");
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].PREZZO, Currency(250, 0));
-    EXPECT_EQ(loaded.m_arrExtraPrices[1].DESCR, u"second line");
-    EXPECT_EQ(loaded.m_arrExtraPrices[1].PREZZO, Currency(12, 3456));
-    ASSERT_EQ(loaded.m_arrGlossaryLines.size(), 1);
-    const przgloss& line = loaded.m_arrGlossaryLines[0];
+    ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].DESCR, u"first line");
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].PREZZO, Currency(250, 0));
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[1].DESCR, u"second line");
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[1].PREZZO, Currency(12, 3456));
+    ASSERT_EQ(loaded.Lines().m_arrGlossaryLines.size(), 1);
+    const przgloss& line = loaded.Lines().m_arrGlossaryLines[0];
     EXPECT_EQ(line.DESCR, u"Drain pump");
     EXPECT_EQ(line.PREZZO, Currency(12, 0));
     EXPECT_EQ(line.GLOSSARIO, u"PUMP-1");
@@ -408,9 +408,9 @@ TEST_P(OfferLoadTest, ExtraPricesAndGlossaryLinesOfTheUnit)
     EXPECT_EQ(line.NUMERO, 2);
 
     ASSERT_TRUE(loaded.LoadUnit(other));
-    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 1);
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, u"another unit's");
-    EXPECT_TRUE(loaded.m_arrGlossaryLines.isEmpty());
+    ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].DESCR, u"another unit's");
+    EXPECT_TRUE(loaded.Lines().m_arrGlossaryLines.isEmpty());
 }
 
 TEST_P(OfferLoadTest, AUnitWhoseExtrasCannotBeReadIsNotLoaded)
@@ -422,7 +422,7 @@ TEST_P(OfferLoadTest, AUnitWhoseExtrasCannotBeReadIsNotLoaded)
     MessageCapture capture;
     EXPECT_FALSE(loaded.LoadOffer(offer, unit));
     EXPECT_FALSE(capture.messages().isEmpty()) << "the database error is shown";
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
 }
 
@@ -450,7 +450,7 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     ASSERT_TRUE(loaded.LoadUnitSections(&progress));
     EXPECT_TRUE(loaded.CanSaveUnit());
-    EXPECT_EQ(loaded.m_nIdUnitRow, unit);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, unit);
     EXPECT_EQ(TypesOf(loaded), (QList<int>{21, 10}));
     EXPECT_EQ(views.events.mid(views.events.indexOf(QStringLiteral("view 21"))),
               (QStringList{QStringLiteral("view 21"), QStringLiteral("view 10"), QStringLiteral("rebuilt")}));
@@ -466,11 +466,11 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
     EXPECT_FALSE(first->m_bOnTop);
     EXPECT_TRUE(second->m_bOnTop);
     EXPECT_TRUE(second->m_bDoubleUnit);
-    EXPECT_TRUE(loaded.m_bStacked);
-    EXPECT_EQ(loaded.m_nSplitIndex, 1) << "the double unit starts the second part";
-    EXPECT_EQ(loaded.m_nSplitMarkPos, 2);
-    EXPECT_FALSE(loaded.m_bLoading);
-    EXPECT_TRUE(loaded.m_bUnitReady);
+    EXPECT_TRUE(loaded.Unit().m_bStacked);
+    EXPECT_EQ(loaded.Unit().m_nSplitIndex, 1) << "the double unit starts the second part";
+    EXPECT_EQ(loaded.Unit().m_nSplitMarkPos, 2);
+    EXPECT_FALSE(loaded.Session().m_bLoading);
+    EXPECT_TRUE(loaded.Session().m_bUnitReady);
 }
 
 // Owned rows carry their owner's place and follow it in the load order, whatever their keys.
@@ -515,8 +515,8 @@ TEST_P(OfferLoadTest, LoadingTheSectionsAgainReplacesThem)
         EXPECT_EQ(TypesOf(loaded), (QList<int>{21, 10, 26})) << load;
         EXPECT_EQ(views.events, (QStringList{"destroy", "view 21", "view 10", "view 26", "rebuilt"})) << load;
         EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(3), 33) << load;
-        EXPECT_EQ(loaded.m_nSplitIndex, 1) << load;
-        EXPECT_EQ(loaded.m_nSplitMarkPos, 2) << load;
+        EXPECT_EQ(loaded.Unit().m_nSplitIndex, 1) << load;
+        EXPECT_EQ(loaded.Unit().m_nSplitMarkPos, 2) << load;
         EXPECT_TRUE(loaded.CanSaveUnit()) << load;
     }
 }
@@ -537,7 +537,7 @@ TEST_P(OfferLoadTest, SwitchingUnitsReplacesTheSectionsAndTheExtras)
     loaded.SetViews(&views);
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 1);
+    ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 1);
     views.events.clear();
 
     ASSERT_TRUE(loaded.LoadUnit(second));
@@ -546,9 +546,9 @@ TEST_P(OfferLoadTest, SwitchingUnitsReplacesTheSectionsAndTheExtras)
     EXPECT_FALSE(loaded.CanSaveUnit()) << "until the sections are rebuilt";
     ASSERT_TRUE(loaded.LoadUnitSections());
     EXPECT_EQ(TypesOf(loaded), QList<int>{26});
-    EXPECT_TRUE(loaded.m_arrExtraPrices.isEmpty());
-    EXPECT_EQ(loaded.m_nIdUnitRow, second);
-    EXPECT_EQ(loaded.m_arrUnitRows.size(), 2) << "the unit list stays";
+    EXPECT_TRUE(loaded.Lines().m_arrExtraPrices.isEmpty());
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, second);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows.size(), 2) << "the unit list stays";
     EXPECT_TRUE(loaded.CanSaveUnit());
 }
 
@@ -562,24 +562,24 @@ TEST_P(OfferLoadTest, ALoadedUnitStartsItsAirTreatmentFromItsOwnFlow)
     AddSection(Offers(), unit, 10, 0);
 
     COffer loaded;
-    loaded.m_nAirFlow = 10000;
+    loaded.EditUnit().m_nAirFlow = 10000;
     loaded.ResetAirDesignData();
-    loaded.m_dWinterOutdoorTemp = -15.0;
-    loaded.m_dTreatWinterTemp = 6.2;
-    loaded.m_dTreatWinterRH = 62.2;
-    loaded.m_dTreatmentValues[COffer::WinterOutletTemp] = 28.3;
-    loaded.m_bSizeRecovery = 0;
+    loaded.EditTreatment().m_dWinterOutdoorTemp = -15.0;
+    loaded.EditTreatment().m_dTreatWinterTemp = 6.2;
+    loaded.EditTreatment().m_dTreatWinterRH = 62.2;
+    loaded.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp] = 28.3;
+    loaded.EditTreatment().m_bSizeRecovery = 0;
     ASSERT_TRUE(loaded.LoadOffer(offer, -1));
 
-    EXPECT_EQ(loaded.m_nAirFlow, 8000);
-    EXPECT_EQ(loaded.m_dWinterOutdoorFlow, 8000.0);
-    EXPECT_EQ(loaded.m_dSummerOutdoorFlow, 8000.0);
-    EXPECT_EQ(loaded.m_dWinterRecircFlow, 0.0);
-    EXPECT_EQ(loaded.m_dWinterOutdoorTemp, -26.0);
-    EXPECT_EQ(loaded.m_dTreatWinterTemp, -5.0);
-    EXPECT_EQ(loaded.m_dTreatWinterRH, 80.0);
-    EXPECT_EQ(loaded.m_dTreatmentValues[COffer::WinterOutletTemp], 0.0);
-    EXPECT_EQ(loaded.m_bSizeRecovery, 1);
+    EXPECT_EQ(loaded.Unit().m_nAirFlow, 8000);
+    EXPECT_EQ(loaded.Treatment().m_dWinterOutdoorFlow, 8000.0);
+    EXPECT_EQ(loaded.Treatment().m_dSummerOutdoorFlow, 8000.0);
+    EXPECT_EQ(loaded.Treatment().m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(loaded.Treatment().m_dWinterOutdoorTemp, -26.0);
+    EXPECT_EQ(loaded.Treatment().m_dTreatWinterTemp, -5.0);
+    EXPECT_EQ(loaded.Treatment().m_dTreatWinterRH, 80.0);
+    EXPECT_EQ(loaded.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], 0.0);
+    EXPECT_EQ(loaded.Treatment().m_bSizeRecovery, 1);
 }
 
 TEST_P(OfferLoadTest, AUnitWhoseSectionsCannotAllBeRebuiltIsDropped)
@@ -598,9 +598,9 @@ TEST_P(OfferLoadTest, AUnitWhoseSectionsCannotAllBeRebuiltIsDropped)
     EXPECT_EQ(views.events.last(), u"destroy");
     EXPECT_EQ(views.views, 2) << "the rebuild stops at the refused view";
     EXPECT_EQ(loaded.GetSectionCount(), 0);
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
-    EXPECT_FALSE(loaded.m_bLoading);
+    EXPECT_FALSE(loaded.Session().m_bLoading);
 }
 
 TEST_P(OfferLoadTest, ExtraJunctionsAndInspectionsAttachOnlyToTheirOwnSections)
@@ -622,16 +622,16 @@ TEST_P(OfferLoadTest, ExtraJunctionsAndInspectionsAttachOnlyToTheirOwnSections)
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(TypesOf(loaded), (QList<int>{25, 21, 25, 26}));
-    EXPECT_EQ(loaded.m_arrExtraJunctions,
+    EXPECT_EQ(loaded.Lines().m_arrExtraJunctions,
               (QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(2)),
                                       dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))}));
-    EXPECT_EQ(loaded.m_arrExtraInspections,
+    EXPECT_EQ(loaded.Lines().m_arrExtraInspections,
               QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
-    ASSERT_EQ(loaded.m_arrJunctions.size(), 2);
-    EXPECT_FALSE(loaded.m_arrJunctions[0].standard);
+    ASSERT_EQ(loaded.Lines().m_arrJunctions.size(), 2);
+    EXPECT_FALSE(loaded.Lines().m_arrJunctions[0].standard);
     EXPECT_TRUE(loaded.GetSection(0)->m_bDraggable) << "the user's own junction";
-    ASSERT_EQ(loaded.m_arrInspections.size(), 1);
-    EXPECT_FALSE(loaded.m_arrInspections[0].standard);
+    ASSERT_EQ(loaded.Lines().m_arrInspections.size(), 1);
+    EXPECT_FALSE(loaded.Lines().m_arrInspections[0].standard);
 }
 
 TEST_P(OfferLoadTest, TheViewsHearOfTheRebuiltUnitOnceItIsWhole)
@@ -644,7 +644,7 @@ TEST_P(OfferLoadTest, TheViewsHearOfTheRebuiltUnitOnceItIsWhole)
     {
         const COffer* offer = nullptr;
         bool readyWhenRebuilt = false;
-        void UnitRebuilt() override { readyWhenRebuilt = offer->m_bUnitReady; }
+        void UnitRebuilt() override { readyWhenRebuilt = offer->Session().m_bUnitReady; }
     } views;
     COffer loaded;
     views.offer = &loaded;
@@ -666,7 +666,7 @@ TEST_P(OfferLoadTest, AUnitWithoutSectionsLoadsNothingAndCanStillBeSaved)
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     EXPECT_TRUE(loaded.LoadUnitSections());
     EXPECT_EQ(loaded.GetSectionCount(), 0);
-    EXPECT_EQ(loaded.m_nIdUnitRow, unit);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, unit);
     EXPECT_TRUE(loaded.CanSaveUnit());
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -686,7 +686,7 @@ TEST_P(OfferLoadTest, AUnitWhoseAccessoriesCannotBeReadIsNotLoaded)
     EXPECT_FALSE(loaded.LoadUnitSections()) << "sections without their stored choices would be saved wrong";
     EXPECT_EQ(loaded.GetSectionCount(), 0);
     EXPECT_EQ(views.views, 0);
-    EXPECT_EQ(loaded.m_nIdUnitRow, -1);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
 }
 
@@ -714,7 +714,7 @@ TEST_P(OfferLoadTest, RebuiltSectionsTakeTheUnitModelsCatalogueData)
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(TypesOf(loaded), (QList<int>{21, 22, 21}));
-    EXPECT_EQ(loaded.m_nSplitIndex, 1);
+    EXPECT_EQ(loaded.Unit().m_nSplitIndex, 1);
     EXPECT_EQ(loaded.GetSection(0)->m_nCatalogueLength, 1111) << "the return part";
     EXPECT_EQ(loaded.GetSection(2)->m_nCatalogueLength, 1111) << "the supply part";
 }

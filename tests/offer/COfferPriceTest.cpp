@@ -136,10 +136,10 @@ TEST_P(COfferPrice, ByHand)
     for (const qint64 cents : c.sectionCents)
         AddPriced(offer, Cents(cents));
     for (const qint64 cents : c.extraCents)
-        offer.m_arrExtraPrices.append({QStringLiteral("extra"), Cents(cents)});
+        offer.EditLines().m_arrExtraPrices.append({QStringLiteral("extra"), Cents(cents)});
     for (const PriceCase::Gloss& g : c.glossary)
-        offer.m_arrGlossaryLines.append({QStringLiteral("line"), Cents(g.cents), g.discount, g.count, QString()});
-    offer.m_curTransport = Cents(c.transportCentsPerM3);
+        offer.EditLines().m_arrGlossaryLines.append({QStringLiteral("line"), Cents(g.cents), g.discount, g.count, QString()});
+    offer.EditUnit().m_curTransport = Cents(c.transportCentsPerM3);
     if (c.packingVolume > 0.0) {
         infoPannelliSezione module;
         module.width = 900.0;
@@ -147,23 +147,23 @@ TEST_P(COfferPrice, ByHand)
         module.height = 2650.0;
         offer.UnitCasing().m_arrModulePanels.append(module);
     }
-    offer.m_dDiscount = c.discounts[0];
-    offer.m_dDiscount1 = c.discounts[1];
-    offer.m_dDiscount2 = c.discounts[2];
-    offer.m_nIdCurrency = c.currency;
-    offer.m_dExchangeRate = c.rate;
+    offer.EditUnit().m_dDiscount = c.discounts[0];
+    offer.EditUnit().m_dDiscount1 = c.discounts[1];
+    offer.EditUnit().m_dDiscount2 = c.discounts[2];
+    offer.EditUnit().m_nIdCurrency = c.currency;
+    offer.EditUnit().m_dExchangeRate = c.rate;
 
     const Currency price = offer.CreateDetailDump();
 
-    EXPECT_EQ(offer.m_curListPrice, Currency(c.listUnits, 0));
+    EXPECT_EQ(offer.Figures().m_curListPrice, Currency(c.listUnits, 0));
     EXPECT_EQ(offer.GetEuroPrice(), Currency(c.euroUnits, 0));
-    EXPECT_EQ(offer.m_curUnitPrice, Currency(c.unitUnits, 0));
-    EXPECT_EQ(price, offer.m_curUnitPrice);
-    EXPECT_EQ(offer.GetUnitCostTotal(), offer.m_curUnitPrice);
-    EXPECT_NEAR(offer.m_dPackingVolume, c.packingVolume, 1e-9);
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(c.unitUnits, 0));
+    EXPECT_EQ(price, offer.Figures().m_curUnitPrice);
+    EXPECT_EQ(offer.GetUnitCostTotal(), offer.Figures().m_curUnitPrice);
+    EXPECT_NEAR(offer.Figures().m_dPackingVolume, c.packingVolume, 1e-9);
     EXPECT_TRUE(offer.HasPrice());
     if (c.discounts[0] > 100.0) {
-        EXPECT_EQ(offer.m_dDiscount, 0.0);
+        EXPECT_EQ(offer.Unit().m_dDiscount, 0.0);
     }
 }
 
@@ -180,20 +180,20 @@ TEST(COfferPriceRules, TransportCostIsCutToCents)
     module.length = 1450.0;
     module.height = 1000.0;
     offer.UnitCasing().m_arrModulePanels.append(module);
-    offer.m_curTransport = Cents(3333);
+    offer.EditUnit().m_curTransport = Cents(3333);
     offer.CreateDetailDump();
-    EXPECT_DOUBLE_EQ(offer.m_dPackingVolume, 2.496);
+    EXPECT_DOUBLE_EQ(offer.Figures().m_dPackingVolume, 2.496);
     EXPECT_DOUBLE_EQ(offer.UnitCasing().m_arrModulePanels[0].packingVolume, 2.496);
     // 33.33 x 2.496 = 83.19168
-    EXPECT_EQ(offer.m_curTransportCost, Cents(8319));
-    EXPECT_EQ(offer.m_curListPrice, Currency(84, 0));
+    EXPECT_EQ(offer.Figures().m_curTransportCost, Cents(8319));
+    EXPECT_EQ(offer.Figures().m_curListPrice, Currency(84, 0));
 }
 
 TEST(COfferPriceRules, PackingVolumeOfEveryModule)
 {
     COffer offer;
-    offer.m_nProfileSeries = 1;   // 40 mm profiles
-    offer.m_nBaseType = 1;        // no base frame
+    offer.EditUnit().m_nProfileSeries = 1;   // 40 mm profiles
+    offer.EditUnit().m_nBaseType = 1;        // no base frame
     infoPannelliSezione a;
     a.width = 1120.0;             // 80 + 1120 = 1200 exactly: the next hundred above is 1300
     a.length = 500.0;             // 580 -> 600
@@ -218,7 +218,7 @@ TEST(COfferPriceRules, SecondShippingPartVolume)
     };
     offer.UnitCasing().m_arrModulePanels = {module(1.0, 0), module(0.5, 1), module(2.0, 0), module(0.25, 1), module(3.0, 0)};
     EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "shipped whole";
-    offer.m_arrJunctions.append(cip());
+    offer.EditLines().m_arrJunctions.append(cip());
     EXPECT_DOUBLE_EQ(offer.SecondShippingPartVolume(), 2.25);
     offer.UnitCasing().m_arrModulePanels = {module(1.0, 0), module(0.5, 1)};
     EXPECT_EQ(offer.SecondShippingPartVolume(), 0.0) << "no second module";
@@ -254,8 +254,8 @@ TEST(COfferPriceRules, PackingVolumeOfAModuleWithItsCoilConnections)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_nProfileSeries = 2;   // 50 mm profiles
-        offer.m_nBaseType = c.baseKind;
+        offer.EditUnit().m_nProfileSeries = 2;   // 50 mm profiles
+        offer.EditUnit().m_nBaseType = c.baseKind;
         CBatteriaSect coil;
         coil.SetCoilType(SectionType::CoolingWaterCoil);
         coil.ConnectionProtrusion = c.coilProtrusion;
@@ -282,7 +282,7 @@ TEST(COfferPriceRules, AnUnpricedSectionMakesTheUnitPriceInvalid)
     AddPriced(offer, Currency(-1, -1));
     PricedSection& last = AddPriced(offer, Cents(100000));
     EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
-    EXPECT_EQ(offer.m_curListPrice, COffer::kInvalidPrice);
+    EXPECT_EQ(offer.Figures().m_curListPrice, COffer::kInvalidPrice);
     EXPECT_EQ(offer.GetEuroPrice(), COffer::kInvalidPrice);
     EXPECT_FALSE(offer.HasPrice());
     EXPECT_EQ(first.priced, 1);
@@ -292,16 +292,16 @@ TEST(COfferPriceRules, AnUnpricedSectionMakesTheUnitPriceInvalid)
 TEST(COfferPriceRules, AnIncompleteUnitIsNotPriced)
 {
     COffer offer;
-    offer.m_curUnitPrice = Currency(500, 0);
+    offer.EditFigures().m_curUnitPrice = Currency(500, 0);
     PricedSection& section = AddPriced(offer, Cents(100000));
     section.complete = false;
     EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
     EXPECT_EQ(section.priced, 0);
-    EXPECT_EQ(offer.m_curUnitPrice, Currency(500, 0));  // nothing else changes
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(500, 0));  // nothing else changes
 
     // a complete-flag left from an earlier check does not count a section that became incomplete
     section.complete = true;
-    offer.m_bAllComplete = false;
+    offer.EditSession().m_bAllComplete = false;
     EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice);
 }
 
@@ -315,12 +315,12 @@ TEST(COfferPriceRules, EachSectionIsDevelopedPricedAndTimedThenTheUnitSoundIsCom
     auto& fan = Place(offer, std::make_unique<RecordingSection<TestFan>>(SectionType::Fan, log, "fan"));
     fan.accessoryHours = 0.25;
     fan.extraWeight = 4.0;
-    offer.m_dWeightTotals = {9.0, 9.0};  // an earlier pricing's
+    offer.EditFigures().m_dWeightTotals = {9.0, 9.0};  // an earlier pricing's
 
     EXPECT_EQ(offer.CreateDetailDump(), Currency(200, 0));
     EXPECT_EQ(log, (QStringList{"filter pieces", "filter price", "filter work", "fan pieces", "fan price", "fan work",
                                 "fan sound", "fan sound"}));
-    EXPECT_EQ(offer.m_dWeightTotals, (std::array<double, 2>{1.75, 6.0}));
+    EXPECT_EQ(offer.Figures().m_dWeightTotals, (std::array<double, 2>{1.75, 6.0}));
     EXPECT_EQ(offer.GetUnitCostTotal(), Currency(200, 0));
 
     // a section that cannot be priced ends it: the sections after it and the sound wait
@@ -341,11 +341,11 @@ TEST(COfferPriceRules, EachSectionIsDevelopedPricedAndTimedThenTheUnitSoundIsCom
 TEST(COfferPriceRules, NoSectionsPriceZeroWhateverTheExtras)
 {
     COffer offer;
-    offer.m_arrExtraPrices.append({QStringLiteral("extra"), Currency(100, 0)});
-    offer.m_dSoundSpectrum[COffer::Casing * COffer::kSoundBlockSize] = 80.0;  // of fans since removed
+    offer.EditLines().m_arrExtraPrices.append({QStringLiteral("extra"), Currency(100, 0)});
+    offer.EditFigures().m_dSoundSpectrum[COffer::Casing * COffer::kSoundBlockSize] = 80.0;  // of fans since removed
     EXPECT_EQ(offer.CreateDetailDump(), Currency());
-    EXPECT_EQ(offer.m_dSoundSpectrum, decltype(offer.m_dSoundSpectrum){});
-    EXPECT_EQ(offer.m_curListPrice, Currency());
+    EXPECT_EQ(offer.Figures().m_dSoundSpectrum, decltype(offer.Figures().m_dSoundSpectrum){});
+    EXPECT_EQ(offer.Figures().m_curListPrice, Currency());
     EXPECT_FALSE(offer.HasPrice());
 }
 
@@ -354,8 +354,8 @@ TEST(COfferPriceRules, AForeignCurrencyWithoutARateHasNoPrice)
     for (const double rate : {0.0, -2.0}) {
         COffer offer;
         AddPriced(offer, Cents(100000));
-        offer.m_nIdCurrency = 12;
-        offer.m_dExchangeRate = rate;
+        offer.EditUnit().m_nIdCurrency = 12;
+        offer.EditUnit().m_dExchangeRate = rate;
         EXPECT_EQ(offer.CreateDetailDump(), COffer::kInvalidPrice) << rate;
         EXPECT_EQ(offer.GetEuroPrice(), Currency(1000, 0)) << rate;
     }
@@ -371,7 +371,7 @@ TEST(COfferPriceRules, SectionsWithoutOwnPriceLinesAreNamed)
     offer.CreateDetailDump(false, &progress);
     EXPECT_EQ(offer.SectionsWithoutOwnPrice(), (QList<int>{1, 2}));
     // their accessory prices still count: 60.00
-    EXPECT_EQ(offer.m_curListPrice, Currency(60, 0));
+    EXPECT_EQ(offer.Figures().m_curListPrice, Currency(60, 0));
     EXPECT_EQ(progress.texts.size(), 3);
 }
 

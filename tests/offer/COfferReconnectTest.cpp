@@ -79,38 +79,38 @@ std::unique_ptr<ScratchPostgresServer> OfferReconnectTest::server;
 TEST_F(OfferReconnectTest, TheSaveAndTheOpenRecoverAfterTheServerRestarted)
 {
     COffer offer;
-    offer.m_strReference = QStringLiteral("first save");
-    offer.m_arrExtraPrices = {{QStringLiteral("crane"), Currency(100, 0)}};
+    offer.EditUnit().m_strReference = QStringLiteral("first save");
+    offer.EditLines().m_arrExtraPrices = {{QStringLiteral("crane"), Currency(100, 0)}};
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 offerKey = offer.m_nIdOffer;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
 
-    offer.m_strReference = QStringLiteral("saved after the restart");
+    offer.EditUnit().m_strReference = QStringLiteral("saved after the restart");
     restart();
     MessageCapture capture;
     // the save's own transaction meets the broken connection first, and runs again on a new one
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_EQ(offer.m_nIdOffer, offerKey);
+    EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
     EXPECT_EQ(units(), 1) << "the unit was changed where it stands, not stored twice";
 
     restart();
     COffer opened;
     ASSERT_TRUE(opened.LoadOffer(offerKey, -1)) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_EQ(opened.m_strReference, u"saved after the restart");
-    EXPECT_EQ(opened.m_nIdUnitRow, offer.m_nIdUnitRow);
-    EXPECT_EQ(opened.m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(opened.Unit().m_strReference, u"saved after the restart");
+    EXPECT_EQ(opened.Units().m_nIdUnitRow, offer.Units().m_nIdUnitRow);
+    EXPECT_EQ(opened.Lines().m_arrExtraPrices.size(), 1);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 TEST_F(OfferReconnectTest, ASaveWhileTheServerIsAwayKeepsTheWorkAndSaysSo)
 {
     COffer offer;
-    offer.m_strReference = QStringLiteral("stored");
+    offer.EditUnit().m_strReference = QStringLiteral("stored");
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 offerKey = offer.m_nIdOffer;
-    const qint32 unitKey = offer.m_nIdUnitRow;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
+    const qint32 unitKey = offer.Units().m_nIdUnitRow;
 
-    offer.m_strReference = QStringLiteral("changed during the outage");
+    offer.EditUnit().m_strReference = QStringLiteral("changed during the outage");
     ASSERT_TRUE(server->stop());
     {
         MessageCapture capture;
@@ -119,16 +119,16 @@ TEST_F(OfferReconnectTest, ASaveWhileTheServerIsAwayKeepsTheWorkAndSaysSo)
         EXPECT_TRUE(capture.texts().first().startsWith(u"The program cannot connect to the database server"))
             << qPrintable(capture.texts().first());
         // the work stays as it was, keys and all, for the next save
-        EXPECT_EQ(offer.m_strReference, u"changed during the outage");
-        EXPECT_EQ(offer.m_nIdOffer, offerKey);
-        EXPECT_EQ(offer.m_nIdUnitRow, unitKey);
+        EXPECT_EQ(offer.Unit().m_strReference, u"changed during the outage");
+        EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
+        EXPECT_EQ(offer.Units().m_nIdUnitRow, unitKey);
 
         // an open while the server is away leaves the unit on screen
         capture.clear();
         EXPECT_FALSE(offer.LoadOffer(offerKey, -1));
         EXPECT_EQ(capture.messages().size(), 1);
-        EXPECT_EQ(offer.m_strReference, u"changed during the outage");
-        EXPECT_EQ(offer.m_nIdUnitRow, unitKey);
+        EXPECT_EQ(offer.Unit().m_strReference, u"changed during the outage");
+        EXPECT_EQ(offer.Units().m_nIdUnitRow, unitKey);
     }
     ASSERT_TRUE(server->start());
     MessageCapture capture;
@@ -136,7 +136,7 @@ TEST_F(OfferReconnectTest, ASaveWhileTheServerIsAwayKeepsTheWorkAndSaysSo)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     COffer opened;
     ASSERT_TRUE(opened.LoadOffer(offerKey, -1));
-    EXPECT_EQ(opened.m_strReference, u"changed during the outage");
+    EXPECT_EQ(opened.Unit().m_strReference, u"changed during the outage");
     EXPECT_EQ(units(), 1);
 }
 

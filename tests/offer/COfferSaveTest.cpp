@@ -131,74 +131,74 @@ protected:
     // A new offer of one unit with sections, extras and a value in every stored member.
     static void FillOffer(COffer& offer)
     {
-        offer.m_dtOffer = QDateTime(QDate(2024, 3, 5), QTime(16, 45));
-        offer.m_strCustomer = QStringLiteral("Rossi & Figli's");
-        offer.m_strLocality = QStringLiteral("Milano");
-        offer.m_strCustomerRef = QStringLiteral("their ref");
-        offer.m_strAttention = QStringLiteral("Ing. Bianchi");
-        offer.m_strCopyTo = QStringLiteral("site office");
-        offer.m_dOfferDiscount1 = 5.5;
-        offer.m_dOfferDiscount2 = 2.25;
-        offer.m_dOfferDiscount3 = 1.125;
-        offer.m_strHeaderLines = {QStringLiteral("line 1"), QStringLiteral("line 2"), QString(),
+        offer.EditHeader().m_dtOffer = QDateTime(QDate(2024, 3, 5), QTime(16, 45));
+        offer.EditHeader().m_strCustomer = QStringLiteral("Rossi & Figli's");
+        offer.EditHeader().m_strLocality = QStringLiteral("Milano");
+        offer.EditHeader().m_strCustomerRef = QStringLiteral("their ref");
+        offer.EditHeader().m_strAttention = QStringLiteral("Ing. Bianchi");
+        offer.EditHeader().m_strCopyTo = QStringLiteral("site office");
+        offer.EditHeader().m_dOfferDiscount1 = 5.5;
+        offer.EditHeader().m_dOfferDiscount2 = 2.25;
+        offer.EditHeader().m_dOfferDiscount3 = 1.125;
+        offer.EditHeader().m_strHeaderLines = {QStringLiteral("line 1"), QStringLiteral("line 2"), QString(),
                                   QStringLiteral("line 4"), QStringLiteral("line 5")};
-        offer.m_bHeaderFlag = true;
-        offer.m_strValidity = QStringLiteral("30 days");
-        offer.m_strDelivery = QStringLiteral("8 weeks");
-        offer.m_strPayment = QStringLiteral("60 days");
-        offer.m_strWarranty = QStringLiteral("2 years");
-        offer.m_strTransport = QStringLiteral("ex works");
-        offer.m_strNotes = QStringLiteral("notes ").repeated(2000);
+        offer.EditHeader().m_bHeaderFlag = true;
+        offer.EditHeader().m_strValidity = QStringLiteral("30 days");
+        offer.EditHeader().m_strDelivery = QStringLiteral("8 weeks");
+        offer.EditHeader().m_strPayment = QStringLiteral("60 days");
+        offer.EditHeader().m_strWarranty = QStringLiteral("2 years");
+        offer.EditHeader().m_strTransport = QStringLiteral("ex works");
+        offer.EditHeader().m_strNotes = QStringLiteral("notes ").repeated(2000);
 
-        offer.m_nIdModel = -1;
-        offer.m_strReference = QStringLiteral("AHU 'roof'");
-        offer.m_nIdCurrency = 3;
-        offer.m_dExchangeRate = 1.0835;
-        offer.m_nAirFlow = 12500;
-        offer.m_nModelNumber = 14;
-        offer.m_strModelCode = QStringLiteral("ZX-14");
-        offer.m_dWidth = 1520.5;
-        offer.m_dHeight = 1310.25;
-        offer.m_nInnerHeight = 1210;
-        offer.m_nInnerWidth = 1420;
-        offer.m_dUnitHeight = 1460.0;
-        offer.m_nIdReturnModel = -1;
-        offer.m_nReturnAirFlow = 11000;
-        offer.m_nReturnModelNumber = 12;
-        offer.m_strReturnModelCode = QStringLiteral("ZX-12");
-        offer.m_dReturnWidth = 1320.0;
-        offer.m_dReturnHeight = 1110.0;
-        offer.m_nReturnInnerHeight = 1000;
-        offer.m_nReturnInnerWidth = 1200;
-        offer.m_bVertical = true;
-        offer.m_nInnerMaterial = 3;
-        offer.m_nOuterMaterial = 4;
-        offer.m_nInsulation = 5;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nConstruction = 2;
-        offer.m_nScrews = 3;
-        offer.m_nInfill = 2;
-        offer.m_nProfileSeries = 1;
-        offer.m_dMultiplier = 1.3;
-        offer.m_dFaceVelocity = 2.27;
-        offer.m_nTechCompartment = 600;
-        offer.m_dDiscount = 7.5;
-        offer.m_nUnitCount = 2;
-        offer.m_nExecution = 1;
-        offer.m_nBaseType = 1;
-        offer.m_nInspectionSide = 0;
-        offer.m_nConnectionSide = 1;
-        offer.m_nAutoJunction = 0;
-        offer.m_nDrainPanMaterial = 2;
-        offer.m_nDamperMaterial = 3;
-        offer.m_nPacking = 1;
-        offer.m_dDiscount1 = 3.5;
-        offer.m_dDiscount2 = 1.5;
-        offer.m_dMaxFaceVelocity = 2.8;
-        offer.m_dPreviousPrice = 45210.75;
-        offer.m_nMonoblock = 1;
-        offer.m_curTransport = Currency(1250, 5000);
-        offer.m_bSwapParts = 1;
+        offer.EditUnit().m_nIdModel = -1;
+        offer.EditUnit().m_strReference = QStringLiteral("AHU 'roof'");
+        offer.EditUnit().m_nIdCurrency = 3;
+        offer.EditUnit().m_dExchangeRate = 1.0835;
+        offer.EditUnit().m_nAirFlow = 12500;
+        offer.EditUnit().m_nModelNumber = 14;
+        offer.EditUnit().m_strModelCode = QStringLiteral("ZX-14");
+        offer.EditUnit().m_dWidth = 1520.5;
+        offer.EditUnit().m_dHeight = 1310.25;
+        offer.EditUnit().m_nInnerHeight = 1210;
+        offer.EditUnit().m_nInnerWidth = 1420;
+        offer.EditUnit().m_dUnitHeight = 1460.0;
+        offer.EditUnit().m_nIdReturnModel = -1;
+        offer.EditUnit().m_nReturnAirFlow = 11000;
+        offer.EditUnit().m_nReturnModelNumber = 12;
+        offer.EditUnit().m_strReturnModelCode = QStringLiteral("ZX-12");
+        offer.EditUnit().m_dReturnWidth = 1320.0;
+        offer.EditUnit().m_dReturnHeight = 1110.0;
+        offer.EditUnit().m_nReturnInnerHeight = 1000;
+        offer.EditUnit().m_nReturnInnerWidth = 1200;
+        offer.EditUnit().m_bVertical = true;
+        offer.EditUnit().m_nInnerMaterial = 3;
+        offer.EditUnit().m_nOuterMaterial = 4;
+        offer.EditUnit().m_nInsulation = 5;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nConstruction = 2;
+        offer.EditUnit().m_nScrews = 3;
+        offer.EditUnit().m_nInfill = 2;
+        offer.EditUnit().m_nProfileSeries = 1;
+        offer.EditUnit().m_dMultiplier = 1.3;
+        offer.EditUnit().m_dFaceVelocity = 2.27;
+        offer.EditUnit().m_nTechCompartment = 600;
+        offer.EditUnit().m_dDiscount = 7.5;
+        offer.EditUnit().m_nUnitCount = 2;
+        offer.EditUnit().m_nExecution = 1;
+        offer.EditUnit().m_nBaseType = 1;
+        offer.EditUnit().m_nInspectionSide = 0;
+        offer.EditUnit().m_nConnectionSide = 1;
+        offer.EditUnit().m_nAutoJunction = 0;
+        offer.EditUnit().m_nDrainPanMaterial = 2;
+        offer.EditUnit().m_nDamperMaterial = 3;
+        offer.EditUnit().m_nPacking = 1;
+        offer.EditUnit().m_dDiscount1 = 3.5;
+        offer.EditUnit().m_dDiscount2 = 1.5;
+        offer.EditUnit().m_dMaxFaceVelocity = 2.8;
+        offer.EditUnit().m_dPreviousPrice = 45210.75;
+        offer.EditUnit().m_nMonoblock = 1;
+        offer.EditUnit().m_curTransport = Currency(1250, 5000);
+        offer.EditUnit().m_bSwapParts = 1;
         g_nZoomFactor = 80;
         g_dRatioYX = 1.25;
         g_bPrintScaledPrn = false;
@@ -209,11 +209,11 @@ protected:
         offer.RenumberSections(false);
         offer.GetSection(1)->SetAccessoryValue(4, 41);
         offer.GetSection(2)->m_bOnTop = true;
-        offer.m_arrExtraJunctions = {dynamic_cast<CGiunzioneSect*>(offer.GetSection(0))};
-        offer.m_arrExtraInspections = {dynamic_cast<CIspezione*>(offer.GetSection(3))};
-        offer.m_arrExtraPrices = {{QStringLiteral("crane"), Currency(850, 2500)},
+        offer.EditLines().m_arrExtraJunctions = {dynamic_cast<CGiunzioneSect*>(offer.GetSection(0))};
+        offer.EditLines().m_arrExtraInspections = {dynamic_cast<CIspezione*>(offer.GetSection(3))};
+        offer.EditLines().m_arrExtraPrices = {{QStringLiteral("crane"), Currency(850, 2500)},
                                   {QStringLiteral("start-up"), Currency(300, 0)}};
-        offer.m_arrGlossaryLines = {{QStringLiteral("damper motor"), Currency(12, 5000), 10, 2, QStringLiteral("G-12")}};
+        offer.EditLines().m_arrGlossaryLines = {{QStringLiteral("damper motor"), Currency(12, 5000), 10, 2, QStringLiteral("G-12")}};
     }
 
     // rows that hold the unit's key, in every table of the unit
@@ -238,7 +238,7 @@ protected:
     {
         ScriptedPrompt prompt;
         ASSERT_TRUE(offer.SaveOffer(prompt));
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, -1));
         ASSERT_TRUE(loaded.LoadUnitSections());
     }
 };
@@ -259,15 +259,15 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(prompt.asked, 1);
     EXPECT_TRUE(prompt.shown.isEmpty());
-    EXPECT_NE(offer.m_nIdOffer, -1);
-    EXPECT_FALSE(offer.m_bNewOffer);
-    EXPECT_FALSE(offer.m_bNewUnit) << "the unit saved is the stored one";
-    EXPECT_EQ(offer.m_nYear, QDate::currentDate().year());
-    EXPECT_EQ(offer.m_strOfferNumber, QStringLiteral("%1-A-17").arg(QDate::currentDate().year()));
-    EXPECT_EQ(offer.m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "only the day is stored";
-    ASSERT_EQ(offer.m_arrUnitRows.size(), 1);
-    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, offer.m_nIdUnitRow);
-    EXPECT_EQ(offer.m_nUnitPos, 1);
+    EXPECT_NE(offer.Header().m_nIdOffer, -1);
+    EXPECT_FALSE(offer.Session().m_bNewOffer);
+    EXPECT_FALSE(offer.Session().m_bNewUnit) << "the unit saved is the stored one";
+    EXPECT_EQ(offer.Header().m_nYear, QDate::currentDate().year());
+    EXPECT_EQ(offer.Header().m_strOfferNumber, QStringLiteral("%1-A-17").arg(QDate::currentDate().year()));
+    EXPECT_EQ(offer.Header().m_dtOffer, QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << "only the day is stored";
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 1);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[0].IDOFFERRIGHE, offer.Units().m_nIdUnitRow);
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 1);
     EXPECT_EQ(progress.steps, 5) << "the offer row and each section";
     EXPECT_EQ(progress.texts.size(), 4);
     for (int i = 0; i < offer.GetSectionCount(); ++i)
@@ -276,110 +276,110 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
     // the members the offer model writes but never reads back
     CRowset stored;
     ASSERT_TRUE(Offers().query(QStringLiteral("SELECT OPER, IDCliente, IDAGENZIA FROM OFFERTE WHERE IDOFFER = ?"),
-                               {offer.m_nIdOffer}, stored));
+                               {offer.Header().m_nIdOffer}, stored));
     EXPECT_EQ(stored.text(1), u"anna");
     EXPECT_EQ(stored.toLong(2), 0);
     EXPECT_EQ(stored.toLong(3), 1);
     ASSERT_TRUE(Offers().query(QStringLiteral("SELECT PosRipresa, Moltiplicatore, IDOffer FROM OFFERTE_RIGHE "
                                               "WHERE IDOFFERRIGHE = ?"),
-                               {offer.m_nIdUnitRow}, stored));
-    EXPECT_EQ(stored.toLong(1), offer.m_nSplitIndex);
+                               {offer.Units().m_nIdUnitRow}, stored));
+    EXPECT_EQ(stored.toLong(1), offer.Unit().m_nSplitIndex);
     EXPECT_DOUBLE_EQ(stored.toDouble(2), 1.3);
-    EXPECT_EQ(stored.toLong(3), offer.m_nIdOffer);
+    EXPECT_EQ(stored.toLong(3), offer.Header().m_nIdOffer);
 
     g_nZoomFactor = 0;
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(loaded.m_nIdUnitRow, offer.m_nIdUnitRow);
-    EXPECT_EQ(loaded.m_dtOffer, offer.m_dtOffer);
-    EXPECT_EQ(loaded.m_nYear, offer.m_nYear);
-    EXPECT_EQ(loaded.m_strProgrs, u"A-17");
-    EXPECT_EQ(loaded.m_strOfferNumber, offer.m_strOfferNumber);
-    EXPECT_EQ(loaded.m_strCustomer, offer.m_strCustomer);
-    EXPECT_EQ(loaded.m_strLocality, offer.m_strLocality);
-    EXPECT_EQ(loaded.m_strCustomerRef, offer.m_strCustomerRef);
-    EXPECT_EQ(loaded.m_strAttention, offer.m_strAttention);
-    EXPECT_EQ(loaded.m_strCopyTo, offer.m_strCopyTo);
-    EXPECT_EQ(loaded.m_dOfferDiscount1, 5.5);
-    EXPECT_EQ(loaded.m_dOfferDiscount2, 2.25);
-    EXPECT_EQ(loaded.m_dOfferDiscount3, 1.125);
-    EXPECT_EQ(loaded.m_strHeaderLines, offer.m_strHeaderLines);
-    EXPECT_TRUE(loaded.m_bHeaderFlag);
-    EXPECT_EQ(loaded.m_strValidity, offer.m_strValidity);
-    EXPECT_EQ(loaded.m_strDelivery, offer.m_strDelivery);
-    EXPECT_EQ(loaded.m_strPayment, offer.m_strPayment);
-    EXPECT_EQ(loaded.m_strWarranty, offer.m_strWarranty);
-    EXPECT_EQ(loaded.m_strTransport, offer.m_strTransport);
-    EXPECT_EQ(loaded.m_strNotes, offer.m_strNotes) << "the notes are kept whole";
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, offer.Units().m_nIdUnitRow);
+    EXPECT_EQ(loaded.Header().m_dtOffer, offer.Header().m_dtOffer);
+    EXPECT_EQ(loaded.Header().m_nYear, offer.Header().m_nYear);
+    EXPECT_EQ(loaded.Header().m_strProgrs, u"A-17");
+    EXPECT_EQ(loaded.Header().m_strOfferNumber, offer.Header().m_strOfferNumber);
+    EXPECT_EQ(loaded.Header().m_strCustomer, offer.Header().m_strCustomer);
+    EXPECT_EQ(loaded.Header().m_strLocality, offer.Header().m_strLocality);
+    EXPECT_EQ(loaded.Header().m_strCustomerRef, offer.Header().m_strCustomerRef);
+    EXPECT_EQ(loaded.Header().m_strAttention, offer.Header().m_strAttention);
+    EXPECT_EQ(loaded.Header().m_strCopyTo, offer.Header().m_strCopyTo);
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount1, 5.5);
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount2, 2.25);
+    EXPECT_EQ(loaded.Header().m_dOfferDiscount3, 1.125);
+    EXPECT_EQ(loaded.Header().m_strHeaderLines, offer.Header().m_strHeaderLines);
+    EXPECT_TRUE(loaded.Header().m_bHeaderFlag);
+    EXPECT_EQ(loaded.Header().m_strValidity, offer.Header().m_strValidity);
+    EXPECT_EQ(loaded.Header().m_strDelivery, offer.Header().m_strDelivery);
+    EXPECT_EQ(loaded.Header().m_strPayment, offer.Header().m_strPayment);
+    EXPECT_EQ(loaded.Header().m_strWarranty, offer.Header().m_strWarranty);
+    EXPECT_EQ(loaded.Header().m_strTransport, offer.Header().m_strTransport);
+    EXPECT_EQ(loaded.Header().m_strNotes, offer.Header().m_strNotes) << "the notes are kept whole";
 
-    EXPECT_EQ(loaded.m_nIdModel, offer.m_nIdModel);
-    EXPECT_EQ(loaded.m_strReference, offer.m_strReference);
-    EXPECT_EQ(loaded.m_nIdCurrency, 3);
-    EXPECT_DOUBLE_EQ(loaded.m_dExchangeRate, 1.0835);
-    EXPECT_EQ(loaded.m_nAirFlow, 12500);
-    EXPECT_EQ(loaded.m_nModelNumber, 14);
-    EXPECT_EQ(loaded.m_strModelCode, u"ZX-14");
-    EXPECT_DOUBLE_EQ(loaded.m_dWidth, 1520.5);
-    EXPECT_DOUBLE_EQ(loaded.m_dHeight, 1310.25);
-    EXPECT_EQ(loaded.m_nInnerHeight, 1210);
-    EXPECT_EQ(loaded.m_nInnerWidth, 1420);
-    EXPECT_DOUBLE_EQ(loaded.m_dUnitHeight, 1460.0);
-    EXPECT_EQ(loaded.m_nIdReturnModel, -1);
-    EXPECT_EQ(loaded.m_nReturnAirFlow, 11000);
-    EXPECT_EQ(loaded.m_nReturnModelNumber, 12);
-    EXPECT_EQ(loaded.m_strReturnModelCode, u"ZX-12");
-    EXPECT_DOUBLE_EQ(loaded.m_dReturnWidth, 1320.0);
-    EXPECT_DOUBLE_EQ(loaded.m_dReturnHeight, 1110.0);
-    EXPECT_EQ(loaded.m_nReturnInnerHeight, 1000);
-    EXPECT_EQ(loaded.m_nReturnInnerWidth, 1200);
-    EXPECT_DOUBLE_EQ(loaded.m_dReturnFaceVelocity, 11000 / 1.2 / 3600.0);
-    EXPECT_TRUE(loaded.m_bVertical);
+    EXPECT_EQ(loaded.Unit().m_nIdModel, offer.Unit().m_nIdModel);
+    EXPECT_EQ(loaded.Unit().m_strReference, offer.Unit().m_strReference);
+    EXPECT_EQ(loaded.Unit().m_nIdCurrency, 3);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dExchangeRate, 1.0835);
+    EXPECT_EQ(loaded.Unit().m_nAirFlow, 12500);
+    EXPECT_EQ(loaded.Unit().m_nModelNumber, 14);
+    EXPECT_EQ(loaded.Unit().m_strModelCode, u"ZX-14");
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dWidth, 1520.5);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dHeight, 1310.25);
+    EXPECT_EQ(loaded.Unit().m_nInnerHeight, 1210);
+    EXPECT_EQ(loaded.Unit().m_nInnerWidth, 1420);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dUnitHeight, 1460.0);
+    EXPECT_EQ(loaded.Unit().m_nIdReturnModel, -1);
+    EXPECT_EQ(loaded.Unit().m_nReturnAirFlow, 11000);
+    EXPECT_EQ(loaded.Unit().m_nReturnModelNumber, 12);
+    EXPECT_EQ(loaded.Unit().m_strReturnModelCode, u"ZX-12");
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dReturnWidth, 1320.0);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dReturnHeight, 1110.0);
+    EXPECT_EQ(loaded.Unit().m_nReturnInnerHeight, 1000);
+    EXPECT_EQ(loaded.Unit().m_nReturnInnerWidth, 1200);
+    EXPECT_DOUBLE_EQ(loaded.Figures().m_dReturnFaceVelocity, 11000 / 1.2 / 3600.0);
+    EXPECT_TRUE(loaded.Unit().m_bVertical);
     EXPECT_EQ(g_nZoomFactor, 80);
     EXPECT_DOUBLE_EQ(g_dRatioYX, 1.25);
     EXPECT_FALSE(g_bPrintScaledPrn);
     EXPECT_TRUE(g_bDrawXScaledPrn);
-    EXPECT_EQ(loaded.m_nInnerMaterial, 3);
-    EXPECT_EQ(loaded.m_nOuterMaterial, 4);
-    EXPECT_EQ(loaded.m_nInsulation, 5);
-    EXPECT_EQ(loaded.m_nPanelThicknessCode, 1);
-    EXPECT_EQ(loaded.m_nConstruction, 2);
-    EXPECT_EQ(loaded.m_nScrews, 3);
-    EXPECT_EQ(loaded.m_nInfill, 2);
-    EXPECT_EQ(loaded.m_nProfileSeries, 1);
-    EXPECT_DOUBLE_EQ(loaded.m_dFaceVelocity, 2.27);
-    EXPECT_EQ(loaded.m_nTechCompartment, 600);
-    EXPECT_DOUBLE_EQ(loaded.m_dDiscount, 7.5);
-    EXPECT_EQ(loaded.m_nUnitCount, 2);
-    EXPECT_EQ(loaded.m_nUnitPos, 1);
-    EXPECT_EQ(loaded.m_nExecution, 1);
-    EXPECT_EQ(loaded.m_nBaseType, 1);
-    EXPECT_EQ(loaded.m_nInspectionSide, 0);
-    EXPECT_EQ(loaded.m_nConnectionSide, 1);
-    EXPECT_EQ(loaded.m_nAutoJunction, 0);
-    EXPECT_EQ(loaded.m_nDrainPanMaterial, 2);
-    EXPECT_EQ(loaded.m_nDamperMaterial, 3);
-    EXPECT_EQ(loaded.m_nPacking, 1);
-    EXPECT_DOUBLE_EQ(loaded.m_dDiscount1, 3.5);
-    EXPECT_DOUBLE_EQ(loaded.m_dDiscount2, 1.5);
-    EXPECT_DOUBLE_EQ(loaded.m_dMaxFaceVelocity, 2.8);
-    EXPECT_DOUBLE_EQ(loaded.m_dPreviousPrice, 45210.75);
-    EXPECT_EQ(loaded.m_nMonoblock, 1);
-    EXPECT_EQ(loaded.m_curTransport, Currency(1250, 5000));
-    EXPECT_EQ(loaded.m_bSwapParts, 1);
+    EXPECT_EQ(loaded.Unit().m_nInnerMaterial, 3);
+    EXPECT_EQ(loaded.Unit().m_nOuterMaterial, 4);
+    EXPECT_EQ(loaded.Unit().m_nInsulation, 5);
+    EXPECT_EQ(loaded.Unit().m_nPanelThicknessCode, 1);
+    EXPECT_EQ(loaded.Unit().m_nConstruction, 2);
+    EXPECT_EQ(loaded.Unit().m_nScrews, 3);
+    EXPECT_EQ(loaded.Unit().m_nInfill, 2);
+    EXPECT_EQ(loaded.Unit().m_nProfileSeries, 1);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dFaceVelocity, 2.27);
+    EXPECT_EQ(loaded.Unit().m_nTechCompartment, 600);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dDiscount, 7.5);
+    EXPECT_EQ(loaded.Unit().m_nUnitCount, 2);
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 1);
+    EXPECT_EQ(loaded.Unit().m_nExecution, 1);
+    EXPECT_EQ(loaded.Unit().m_nBaseType, 1);
+    EXPECT_EQ(loaded.Unit().m_nInspectionSide, 0);
+    EXPECT_EQ(loaded.Unit().m_nConnectionSide, 1);
+    EXPECT_EQ(loaded.Unit().m_nAutoJunction, 0);
+    EXPECT_EQ(loaded.Unit().m_nDrainPanMaterial, 2);
+    EXPECT_EQ(loaded.Unit().m_nDamperMaterial, 3);
+    EXPECT_EQ(loaded.Unit().m_nPacking, 1);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dDiscount1, 3.5);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dDiscount2, 1.5);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dMaxFaceVelocity, 2.8);
+    EXPECT_DOUBLE_EQ(loaded.Unit().m_dPreviousPrice, 45210.75);
+    EXPECT_EQ(loaded.Unit().m_nMonoblock, 1);
+    EXPECT_EQ(loaded.Unit().m_curTransport, Currency(1250, 5000));
+    EXPECT_EQ(loaded.Unit().m_bSwapParts, 1);
 
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(4), 41);
     EXPECT_TRUE(loaded.GetSection(2)->m_bOnTop);
     EXPECT_FALSE(loaded.GetSection(1)->m_bOnTop);
-    EXPECT_EQ(loaded.m_arrExtraJunctions, QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))});
-    EXPECT_EQ(loaded.m_arrExtraInspections, QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
-    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 2);
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, u"crane");
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].PREZZO, Currency(850, 2500));
-    EXPECT_EQ(loaded.m_arrExtraPrices[1].DESCR, u"start-up");
-    ASSERT_EQ(loaded.m_arrGlossaryLines.size(), 1);
-    const przgloss& glossary = loaded.m_arrGlossaryLines[0];
+    EXPECT_EQ(loaded.Lines().m_arrExtraJunctions, QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))});
+    EXPECT_EQ(loaded.Lines().m_arrExtraInspections, QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
+    ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].DESCR, u"crane");
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].PREZZO, Currency(850, 2500));
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[1].DESCR, u"start-up");
+    ASSERT_EQ(loaded.Lines().m_arrGlossaryLines.size(), 1);
+    const przgloss& glossary = loaded.Lines().m_arrGlossaryLines[0];
     EXPECT_EQ(glossary.DESCR, u"damper motor");
     EXPECT_EQ(glossary.PREZZO, Currency(12, 5000)) << "a glossary price keeps its cents";
     EXPECT_EQ(glossary.SCONTO, 10);
@@ -390,25 +390,25 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
 TEST_P(OfferSaveTest, TextsAreCutToTheirColumns)
 {
     COffer offer;
-    offer.m_strCustomer = QString(200, u'c');
-    offer.m_strHeaderLines[0] = QString(90, u'h');
-    offer.m_strReference = QString(100, u'r');
-    offer.m_strModelCode = QString(30, u'm');
-    offer.m_arrExtraPrices = {{QString(300, u'd'), Currency(1, 0)}};
+    offer.EditHeader().m_strCustomer = QString(200, u'c');
+    offer.EditHeader().m_strHeaderLines[0] = QString(90, u'h');
+    offer.EditUnit().m_strReference = QString(100, u'r');
+    offer.EditUnit().m_strModelCode = QString(30, u'm');
+    offer.EditLines().m_arrExtraPrices = {{QString(300, u'd'), Currency(1, 0)}};
     ScriptedPrompt prompt(QString(40, u'7'));
     MessageCapture capture;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    EXPECT_EQ(offer.m_strProgrs, QString(25, u'7')) << "the number as its column holds it";
+    EXPECT_EQ(offer.Header().m_strProgrs, QString(25, u'7')) << "the number as its column holds it";
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
-    EXPECT_EQ(loaded.m_strProgrs, QString(25, u'7'));
-    EXPECT_EQ(loaded.m_strCustomer, QString(80, u'c'));
-    EXPECT_EQ(loaded.m_strHeaderLines[0], QString(50, u'h'));
-    EXPECT_EQ(loaded.m_strReference, QString(80, u'r'));
-    EXPECT_EQ(loaded.m_strModelCode, QString(20, u'm'));
-    ASSERT_EQ(loaded.m_arrExtraPrices.size(), 1);
-    EXPECT_EQ(loaded.m_arrExtraPrices[0].DESCR, QString(255, u'd'));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, -1));
+    EXPECT_EQ(loaded.Header().m_strProgrs, QString(25, u'7'));
+    EXPECT_EQ(loaded.Header().m_strCustomer, QString(80, u'c'));
+    EXPECT_EQ(loaded.Header().m_strHeaderLines[0], QString(50, u'h'));
+    EXPECT_EQ(loaded.Unit().m_strReference, QString(80, u'r'));
+    EXPECT_EQ(loaded.Unit().m_strModelCode, QString(20, u'm'));
+    ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices[0].DESCR, QString(255, u'd'));
 }
 
 // --- Change the unit, add a unit ----------------------------------------------------------------------
@@ -419,35 +419,35 @@ TEST_P(OfferSaveTest, SavingAChangedUnitLeavesNothingOfItsPreviousVersion)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 offerKey = offer.m_nIdOffer;
-    const qint32 previous = offer.m_nIdUnitRow;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
+    const qint32 previous = offer.Units().m_nIdUnitRow;
     // production data of the unit, which the save does not write
     Insert(Offers(), QStringLiteral("OFFERTE_ESECUTIVO"), QStringLiteral("IDESECUTIVO"),
            {{QStringLiteral("IDOFFERRIGHE"), previous}, {QStringLiteral("LENGTH"), 3200.0}});
 
-    offer.m_bNewUnit = false;
+    offer.EditSession().m_bNewUnit = false;
     offer.DeleteSectionAt(2);
-    offer.m_strReference = QStringLiteral("changed");
-    offer.m_arrGlossaryLines.clear();
+    offer.EditUnit().m_strReference = QStringLiteral("changed");
+    offer.EditLines().m_arrGlossaryLines.clear();
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(prompt.asked, 1) << "a stored offer keeps its number";
-    EXPECT_EQ(offer.m_nIdOffer, offerKey);
-    EXPECT_NE(offer.m_nIdUnitRow, previous);
+    EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
+    EXPECT_NE(offer.Units().m_nIdUnitRow, previous);
     EXPECT_EQ(RowsOfUnit(Offers(), previous), 0);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               1)
         << "the production rows follow the unit";
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 1);
-    ASSERT_EQ(offer.m_arrUnitRows.size(), 1);
-    EXPECT_EQ(offer.m_arrUnitRows[0].RIFERIMENTO, u"changed");
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 1);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[0].RIFERIMENTO, u"changed");
 
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 26}));
-    EXPECT_TRUE(loaded.m_arrGlossaryLines.isEmpty());
-    EXPECT_EQ(loaded.m_arrExtraPrices.size(), 2);
+    EXPECT_TRUE(loaded.Lines().m_arrGlossaryLines.isEmpty());
+    EXPECT_EQ(loaded.Lines().m_arrExtraPrices.size(), 2);
 }
 
 // The unit a save stored, or a load read whole, is the stored one: the next save changes it where
@@ -458,19 +458,19 @@ TEST_P(OfferSaveTest, SavingAgainOrAfterAReopenChangesTheStoredUnitWhereItStands
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 offerKey = offer.m_nIdOffer;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
     const auto units = [&] {
         return Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {offerKey});
     };
-    offer.m_strReference = QStringLiteral("saved twice");
+    offer.EditUnit().m_strReference = QStringLiteral("saved twice");
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(units(), 1);
-    EXPECT_EQ(offer.m_nUnitPos, 1);
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 1);
 
     COffer reopened;
     ASSERT_TRUE(reopened.LoadOffer(offerKey, -1));
     ASSERT_TRUE(reopened.LoadUnitSections());
-    reopened.m_strReference = QStringLiteral("changed after the reopen");
+    reopened.EditUnit().m_strReference = QStringLiteral("changed after the reopen");
     reopened.DeleteSectionAt(2);
     MessageCapture capture;
     ASSERT_TRUE(reopened.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
@@ -482,10 +482,10 @@ TEST_P(OfferSaveTest, SavingAgainOrAfterAReopenChangesTheStoredUnitWhereItStands
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(loaded.m_nIdUnitRow, reopened.m_nIdUnitRow);
-    EXPECT_EQ(loaded.m_strReference, u"changed after the reopen");
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, reopened.Units().m_nIdUnitRow);
+    EXPECT_EQ(loaded.Unit().m_strReference, u"changed after the reopen");
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 26}));
-    EXPECT_EQ(loaded.m_nUnitPos, 1);
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 1);
 }
 
 TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
@@ -494,30 +494,30 @@ TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 first = offer.m_nIdUnitRow;
+    const qint32 first = offer.Units().m_nIdUnitRow;
     for (int unit = 2; unit <= 3; ++unit) {
-        offer.m_bNewUnit = true;
-        offer.m_strReference = QStringLiteral("AHU %1").arg(unit);
+        offer.EditSession().m_bNewUnit = true;
+        offer.EditUnit().m_strReference = QStringLiteral("AHU %1").arg(unit);
         ASSERT_TRUE(offer.SaveOffer(prompt));
     }
     const int rowsOfFirst = RowsOfUnit(Offers(), first);
 
-    offer.m_bNewUnit = true;
-    offer.m_strReference = QStringLiteral("AHU 4");
+    offer.EditSession().m_bNewUnit = true;
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 4");
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    EXPECT_EQ(offer.m_nUnitPos, 4);
-    ASSERT_EQ(offer.m_arrUnitRows.size(), 4);
-    EXPECT_EQ(offer.m_arrUnitRows[3].POSMACCHINA, 4);
-    EXPECT_EQ(offer.m_arrUnitRows[3].IDOFFERRIGHE, offer.m_nIdUnitRow);
-    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, first);
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 4);
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 4);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[3].POSMACCHINA, 4);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[3].IDOFFERRIGHE, offer.Units().m_nIdUnitRow);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[0].IDOFFERRIGHE, first);
     EXPECT_EQ(RowsOfUnit(Offers(), first), rowsOfFirst) << "the unit it started from is untouched";
 
     // the terms belong to the offer: the first unit gives them
     COffer loaded;
-    loaded.m_strValidity.clear();
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
-    EXPECT_EQ(loaded.m_nUnitPos, 4);
-    EXPECT_EQ(loaded.m_strReference, u"AHU 4");
+    loaded.EditHeader().m_strValidity.clear();
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
+    EXPECT_EQ(loaded.Unit().m_nUnitPos, 4);
+    EXPECT_EQ(loaded.Unit().m_strReference, u"AHU 4");
 }
 
 TEST_P(OfferSaveTest, ChangingAUnitNeverStoredSavesItAsANewUnit)
@@ -526,31 +526,31 @@ TEST_P(OfferSaveTest, ChangingAUnitNeverStoredSavesItAsANewUnit)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 first = offer.m_nIdUnitRow;
+    const qint32 first = offer.Units().m_nIdUnitRow;
     const int rowsOfFirst = RowsOfUnit(Offers(), first);
 
     offer.StartNewUnit(false);
-    offer.m_bNewUnit = false;  // "change the current unit"
-    offer.m_strReference = QStringLiteral("AHU 2");
+    offer.EditSession().m_bNewUnit = false;  // "change the current unit"
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 2");
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    EXPECT_NE(offer.m_nIdUnitRow, first);
-    EXPECT_EQ(offer.m_nUnitPos, 2);
-    ASSERT_EQ(offer.m_arrUnitRows.size(), 2);
-    EXPECT_EQ(offer.m_arrUnitRows[0].IDOFFERRIGHE, first);
-    EXPECT_EQ(offer.m_arrUnitRows[0].POSMACCHINA, 1);
-    EXPECT_EQ(offer.m_arrUnitRows[1].POSMACCHINA, 2);
+    EXPECT_NE(offer.Units().m_nIdUnitRow, first);
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 2);
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 2);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[0].IDOFFERRIGHE, first);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[0].POSMACCHINA, 1);
+    EXPECT_EQ(offer.Units().m_arrUnitRows[1].POSMACCHINA, 2);
     EXPECT_EQ(RowsOfUnit(Offers(), first), rowsOfFirst);
 }
 
 TEST_P(OfferSaveTest, AUnitWithoutSectionsIsStoredWithItsRowAndExtras)
 {
     COffer offer;
-    offer.m_arrExtraPrices = {{QStringLiteral("crane"), Currency(100, 0)}};
+    offer.EditLines().m_arrExtraPrices = {{QStringLiteral("crane"), Currency(100, 0)}};
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {}), 0);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               1);
 }
 
@@ -559,17 +559,17 @@ TEST_P(OfferSaveTest, AUnitWithoutSectionsIsStoredWithItsRowAndExtras)
 TEST_P(OfferSaveTest, CancellingTheNumberWritesNothingAndChangesNothing)
 {
     COffer offer;
-    offer.m_nYear = 1999;
-    offer.m_strProgrs = QStringLiteral("old");
-    offer.m_strOfferNumber = QStringLiteral("1999-old");
+    offer.EditHeader().m_nYear = 1999;
+    offer.EditHeader().m_strProgrs = QStringLiteral("old");
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("1999-old");
     ScriptedPrompt prompt(QString(), false);
     MessageCapture capture;
     EXPECT_FALSE(offer.SaveOffer(prompt));
     EXPECT_EQ(prompt.asked, 1);
-    EXPECT_EQ(offer.m_nYear, 1999);
-    EXPECT_EQ(offer.m_strProgrs, u"old");
-    EXPECT_EQ(offer.m_strOfferNumber, u"1999-old");
-    EXPECT_TRUE(offer.m_bNewOffer);
+    EXPECT_EQ(offer.Header().m_nYear, 1999);
+    EXPECT_EQ(offer.Header().m_strProgrs, u"old");
+    EXPECT_EQ(offer.Header().m_strOfferNumber, u"1999-old");
+    EXPECT_TRUE(offer.Session().m_bNewOffer);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
     EXPECT_TRUE(capture.messages().isEmpty());
 }
@@ -584,9 +584,9 @@ TEST_P(OfferSaveTest, AFailingSectionUndoesTheWholeSaveAndTheNextSaveWorks)
     MessageCapture capture;
     EXPECT_FALSE(offer.SaveOffer(prompt));
     EXPECT_FALSE(capture.messages().isEmpty()) << "the failure is reported";
-    EXPECT_EQ(offer.m_nIdOffer, -1);
-    EXPECT_EQ(offer.m_nIdUnitRow, -1);
-    EXPECT_TRUE(offer.m_bNewOffer);
+    EXPECT_EQ(offer.Header().m_nIdOffer, -1);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, -1);
+    EXPECT_TRUE(offer.Session().m_bNewOffer);
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         EXPECT_EQ(offer.GetSection(i)->m_nIdSezOfferta, 0) << "no section keeps a key that was undone";
     for (const char* table : {"OFFERTE", "OFFERTE_RIGHE", "OFFERTA_SEZIONI", "SEZIONE_ACCESSORI", "EXTRA_PREZZI"})
@@ -607,17 +607,17 @@ TEST_P(OfferSaveTest, AFailedChangeKeepsTheStoredUnitAndTheKeys)
     ScriptedSection& failing = AddScripted(offer, 20);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 unit = offer.m_nIdUnitRow;
+    const qint32 unit = offer.Units().m_nIdUnitRow;
     const int stored = RowsOfUnit(Offers(), unit);
     const qint32 sectionKey = offer.GetSection(0)->m_nIdSezOfferta;
 
-    offer.m_bNewUnit = false;
-    offer.m_strReference = QStringLiteral("changed");
+    offer.EditSession().m_bNewUnit = false;
+    offer.EditUnit().m_strReference = QStringLiteral("changed");
     failing.failSave = true;
     MessageCapture capture;
     EXPECT_FALSE(offer.SaveOffer(prompt));
-    EXPECT_EQ(offer.m_nIdUnitRow, unit);
-    EXPECT_EQ(offer.m_nUnitPos, 1);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, unit);
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 1);
     EXPECT_EQ(offer.GetSection(0)->m_nIdSezOfferta, sectionKey);
     EXPECT_EQ(RowsOfUnit(Offers(), unit), stored);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
@@ -634,7 +634,7 @@ TEST_P(OfferSaveTest, AnOfferDeletedMeanwhileIsNotSavedInto)
     COffer offer;
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {offer.m_nIdOffer}));
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {offer.Header().m_nIdOffer}));
     const int units = Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {});
 
     MessageCapture capture;
@@ -651,13 +651,13 @@ TEST_P(OfferSaveTest, AUnitOpenedWithoutItsSectionsIsSavedWholeOrNotAtAll)
     FillOffer(stored);
     ScriptedPrompt prompt;
     ASSERT_TRUE(stored.SaveOffer(prompt));
-    const qint32 offerKey = stored.m_nIdOffer;
+    const qint32 offerKey = stored.Header().m_nIdOffer;
     const auto unitRows = [&] { return Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}); };
 
     COffer offer;
     ASSERT_TRUE(offer.LoadOffer(offerKey, -1));  // its sections not rebuilt
     ASSERT_EQ(offer.GetSectionCount(), 0);
-    offer.m_strReference = QStringLiteral("saved right after the open");
+    offer.EditUnit().m_strReference = QStringLiteral("saved right after the open");
     MessageCapture capture;
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(TypesOf(offer), (QList<int>{25, 21, 10, 26}));
@@ -665,7 +665,7 @@ TEST_P(OfferSaveTest, AUnitOpenedWithoutItsSectionsIsSavedWholeOrNotAtAll)
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offerKey, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(loaded.m_strReference, u"saved right after the open");
+    EXPECT_EQ(loaded.Unit().m_strReference, u"saved right after the open");
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
 
     // a section added to the half-opened unit would take the place of the stored ones
@@ -711,8 +711,8 @@ TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)
     COffer loaded;
     SaveAndLoad(offer, loaded);
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
-    ASSERT_EQ(loaded.m_arrExtraInspections.size(), 1);
-    EXPECT_EQ(loaded.m_arrExtraInspections[0], loaded.GetSection(3));
+    ASSERT_EQ(loaded.Lines().m_arrExtraInspections.size(), 1);
+    EXPECT_EQ(loaded.Lines().m_arrExtraInspections[0], loaded.GetSection(3));
 }
 
 // The factory gives each water coil its kind as it places it, so a unit built without any
@@ -748,19 +748,19 @@ TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
 TEST_P(OfferSaveTest, TemplateModeWritesOnlyTheTemplatesDatabase)
 {
     COffer offer;
-    offer.m_bTemplateMode = true;
+    offer.EditSession().m_bTemplateMode = true;
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     CDBCmdBase& templates = appSessions().m_dbTemplate;
-    EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offer.m_nIdOffer}), 1);
+    EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {offer.Header().m_nIdOffer}), 1);
     EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               4);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 0);
 
-    offer.m_bNewUnit = false;
+    offer.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(Count(templates, QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
 }
@@ -787,24 +787,24 @@ TEST_P(OfferSaveTest, ASaveWhoseCommitAnswerIsLostStoresNothingTwice)
         {"a new offer", false, [](COffer&) {}, {1, 1, 4}},
         {"the stored unit changed", false,
          [](COffer& offer) {
-             offer.m_bNewUnit = false;
+             offer.EditSession().m_bNewUnit = false;
              offer.DeleteSectionAt(2);
          },
          {0, 0, -1}},
-        {"a new unit of the stored offer", false, [](COffer& offer) { offer.m_bNewUnit = true; }, {0, 1, 4}},
+        {"a new unit of the stored offer", false, [](COffer& offer) { offer.EditSession().m_bNewUnit = true; }, {0, 1, 4}},
         {"a new template", true, [](COffer&) {}, {1, 1, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COffer offer;
-        offer.m_bTemplateMode = c.templateMode;
+        offer.EditSession().m_bTemplateMode = c.templateMode;
         FillOffer(offer);
         ScriptedPrompt prompt;
         if (c.added.offers == 0) {
             ASSERT_TRUE(offer.SaveOffer(prompt));
         }
         c.prepare(offer);
-        offer.m_strReference = QString::fromLatin1(c.what);
+        offer.EditUnit().m_strReference = QString::fromLatin1(c.what);
         CDBCmdBase& session = c.templateMode ? appSessions().m_dbTemplate : Offers();
         const auto rows = [&] {
             return Rows{Count(session, QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}),
@@ -826,18 +826,18 @@ TEST_P(OfferSaveTest, ASaveWhoseCommitAnswerIsLostStoresNothingTwice)
 
         // the offer in memory holds the keys of what is stored: the next save changes it in place
         COffer loaded;
-        loaded.m_bTemplateMode = c.templateMode;
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        loaded.EditSession().m_bTemplateMode = c.templateMode;
+        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
         ASSERT_TRUE(loaded.LoadUnitSections());
-        EXPECT_EQ(loaded.m_nIdUnitRow, offer.m_nIdUnitRow);
+        EXPECT_EQ(loaded.Units().m_nIdUnitRow, offer.Units().m_nIdUnitRow);
         // a template opens without the reference of its unit
         if (!c.templateMode)
-            EXPECT_EQ(loaded.m_strReference, QString::fromLatin1(c.what));
+            EXPECT_EQ(loaded.Unit().m_strReference, QString::fromLatin1(c.what));
         EXPECT_EQ(loaded.GetSectionCount(), offer.GetSectionCount());
         CRowset stored;
         ASSERT_TRUE(session.query(
             QStringLiteral("SELECT IDSezOfferta FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY Posizione"),
-            {offer.m_nIdUnitRow}, stored));
+            {offer.Units().m_nIdUnitRow}, stored));
         QList<qint32> storedKeys;
         QList<qint32> keysInMemory;
         for (bool row = stored.moveFirst(); row; row = stored.moveNext())
@@ -845,7 +845,7 @@ TEST_P(OfferSaveTest, ASaveWhoseCommitAnswerIsLostStoresNothingTwice)
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             keysInMemory.append(offer.GetSection(i)->m_nIdSezOfferta);
         EXPECT_EQ(keysInMemory, storedKeys);
-        offer.m_strReference = QStringLiteral("saved once more");
+        offer.EditUnit().m_strReference = QStringLiteral("saved once more");
         ASSERT_TRUE(offer.SaveOffer(prompt));
         EXPECT_EQ(rows().units, after.units);
         EXPECT_EQ(rows().sections, after.sections);
@@ -872,8 +872,8 @@ TEST(OfferSaveChild, DISABLED_SavesUntilKilled)
     COffer offer;
     ASSERT_TRUE(offer.LoadOffer(target[2].toInt(), -1));
     ASSERT_TRUE(offer.LoadUnitSections());
-    offer.m_bNewUnit = false;
-    offer.m_strReference = QStringLiteral("new version");
+    offer.EditSession().m_bNewUnit = false;
+    offer.EditUnit().m_strReference = QStringLiteral("new version");
     offer.CreateSection(21, -1);
     ScriptedSection& pausing = AddScripted(offer, 20);
     offer.CreateSection(10, -1);
@@ -895,12 +895,12 @@ TEST_P(OfferSaveTest, AKilledSaveLeavesTheOldOfferWhole)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 unit = offer.m_nIdUnitRow;
+    const qint32 unit = offer.Units().m_nIdUnitRow;
     const int rows = RowsOfUnit(Offers(), unit);
     const int sections = Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), {});
 
     const std::unique_ptr<QProcess> child =
-        StartChild(kChildEnvironment, {TestDatabases::engineName(GetParam()), Location(), QString::number(offer.m_nIdOffer)},
+        StartChild(kChildEnvironment, {TestDatabases::engineName(GetParam()), Location(), QString::number(offer.Header().m_nIdOffer)},
                    "OfferSaveChild.DISABLED_SavesUntilKilled");
     ASSERT_TRUE(child->waitForStarted(10000));
     QByteArray output;
@@ -911,10 +911,10 @@ TEST_P(OfferSaveTest, AKilledSaveLeavesTheOldOfferWhole)
     ASSERT_TRUE(child->waitForFinished(10000));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, -1));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, -1));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(loaded.m_nIdUnitRow, unit);
-    EXPECT_EQ(loaded.m_strReference, offer.m_strReference);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, unit);
+    EXPECT_EQ(loaded.Unit().m_strReference, offer.Unit().m_strReference);
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
     EXPECT_EQ(RowsOfUnit(Offers(), unit), rows);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
@@ -929,25 +929,25 @@ TEST_P(OfferSaveTest, AUnitSavedOrDeletedMeanwhileByAnotherUserIsNotWrittenOver)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 unit = offer.m_nIdUnitRow;
+    const qint32 unit = offer.Units().m_nIdUnitRow;
     COffer mine;
     COffer theirs;
     for (COffer* user : {&mine, &theirs}) {
-        ASSERT_TRUE(user->LoadOffer(offer.m_nIdOffer, -1));
+        ASSERT_TRUE(user->LoadOffer(offer.Header().m_nIdOffer, -1));
         ASSERT_TRUE(user->LoadUnitSections());
-        user->m_bNewUnit = false;
+        user->EditSession().m_bNewUnit = false;
     }
-    theirs.m_strReference = QStringLiteral("theirs");
+    theirs.EditUnit().m_strReference = QStringLiteral("theirs");
     ASSERT_TRUE(theirs.SaveOffer(prompt));
 
-    mine.m_strReference = QStringLiteral("mine");
+    mine.EditUnit().m_strReference = QStringLiteral("mine");
     MessageCapture capture;
     capture.answerNext(platform::MessageAnswer::No);
     EXPECT_FALSE(mine.SaveOffer(prompt));
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_EQ(capture.messages()[0].buttons, platform::MessageButtons::YesNo);
-    EXPECT_EQ(mine.m_nIdUnitRow, unit);
-    EXPECT_EQ(mine.m_strReference, u"mine");
+    EXPECT_EQ(mine.Units().m_nIdUnitRow, unit);
+    EXPECT_EQ(mine.Unit().m_strReference, u"mine");
     EXPECT_EQ(TypesOf(mine), (QList<int>{25, 21, 10, 26}));
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE Riferimento = 'theirs'"), {}), 1);
@@ -956,14 +956,14 @@ TEST_P(OfferSaveTest, AUnitSavedOrDeletedMeanwhileByAnotherUserIsNotWrittenOver)
     capture.answerNext(platform::MessageAnswer::Yes);
     ASSERT_TRUE(mine.SaveOffer(prompt));
     EXPECT_EQ(capture.messages().size(), 2);
-    ASSERT_EQ(mine.m_arrUnitRows.size(), 2);
-    EXPECT_EQ(mine.m_arrUnitRows[0].RIFERIMENTO, u"theirs");
-    EXPECT_EQ(mine.m_arrUnitRows[1].RIFERIMENTO, u"mine");
-    EXPECT_EQ(mine.m_arrUnitRows[1].POSMACCHINA, 2);
+    ASSERT_EQ(mine.Units().m_arrUnitRows.size(), 2);
+    EXPECT_EQ(mine.Units().m_arrUnitRows[0].RIFERIMENTO, u"theirs");
+    EXPECT_EQ(mine.Units().m_arrUnitRows[1].RIFERIMENTO, u"mine");
+    EXPECT_EQ(mine.Units().m_arrUnitRows[1].POSMACCHINA, 2);
 
     // a unit another user deleted is not brought back unasked
-    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {mine.m_nIdUnitRow}));
-    mine.m_bNewUnit = false;
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {mine.Units().m_nIdUnitRow}));
+    mine.EditSession().m_bNewUnit = false;
     capture.answerNext(platform::MessageAnswer::No);
     EXPECT_FALSE(mine.SaveOffer(prompt));
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
@@ -998,8 +998,8 @@ TEST(OfferSaveChild, DISABLED_NumbersUnitsAndTemplates)
         offer.CreateSection(21, -1);
         ASSERT_TRUE(offer.SaveOffer(prompt));
         // changed in place, while the other child's deletes move the places after it
-        offer.m_bNewUnit = false;
-        offer.m_strReference = QStringLiteral("changed in round %1").arg(round);
+        offer.EditSession().m_bNewUnit = false;
+        offer.EditUnit().m_strReference = QStringLiteral("changed in round %1").arg(round);
         ASSERT_TRUE(offer.SaveOffer(prompt));
         COffer copied;
         ASSERT_TRUE(copied.LoadOffer(offerKey, copy));
@@ -1018,13 +1018,13 @@ TEST_P(OfferSaveTest, TwoProcessesNeverTakeOnePlaceOrOneTemplateNumber)
     FillOffer(offer);
     ScriptedPrompt prompt;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const QStringList target{TestDatabases::engineName(GetParam()), Location(), QString::number(offer.m_nIdOffer),
-                             QString::number(offer.m_nIdUnitRow)};
+    const QStringList target{TestDatabases::engineName(GetParam()), Location(), QString::number(offer.Header().m_nIdOffer),
+                             QString::number(offer.Units().m_nIdUnitRow)};
     RunTwoChildren(kNumberingChild, target, "OfferSaveChild.DISABLED_NumbersUnitsAndTemplates");
 
     CRowset rows;
     ASSERT_TRUE(Offers().query(QStringLiteral("SELECT POSMACCHINA FROM OFFERTE_RIGHE WHERE IDOffer = ? ORDER BY POSMACCHINA"),
-                               {offer.m_nIdOffer}, rows));
+                               {offer.Header().m_nIdOffer}, rows));
     QList<int> places;
     for (bool row = rows.moveFirst(); row; row = rows.moveNext())
         places.append(rows.toLong(1));
@@ -1067,13 +1067,13 @@ TEST_P(OfferSaveTest, TwoProcessesImportingNeverTakeOneOfferNumber)
     ASSERT_TRUE(offer.SaveOffer(prompt));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("offer.txp"));
-    ASSERT_TRUE(OfferTransfer(Offers()).ExportToFile(offer.m_nIdOffer, -1, path));
+    ASSERT_TRUE(OfferTransfer(Offers()).ExportToFile(offer.Header().m_nIdOffer, -1, path));
     RunTwoChildren(kImportChild, {TestDatabases::engineName(GetParam()), Location(), path},
                    "OfferSaveChild.DISABLED_ImportsOffers");
 
     CRowset rows;
     ASSERT_TRUE(Offers().query(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT PROGR) FROM OFFERTE WHERE IDOFFER <> ?"),
-                               {offer.m_nIdOffer}, rows));
+                               {offer.Header().m_nIdOffer}, rows));
     EXPECT_EQ(rows.toLong(1), 2 * kImportRounds);
     EXPECT_EQ(rows.toLong(2), 2 * kImportRounds);
 }
@@ -1087,21 +1087,21 @@ TEST_P(OfferSaveTest, AChangedUnitKeepsTheStoredPlaceAfterAnotherUserDeletedTheU
     COffer mine;
     ASSERT_TRUE(mine.LoadOffer(offerKey, second));
     ASSERT_TRUE(mine.LoadUnitSections());
-    mine.m_bNewUnit = false;
+    mine.EditSession().m_bNewUnit = false;
     COffer theirs;
     ASSERT_TRUE(theirs.LoadOffer(offerKey, first));
     ASSERT_TRUE(theirs.DeleteUnit());
 
     // loaded at place 2, stored now at place 1: the unit that is at 2 now keeps its place
-    mine.m_strReference = QStringLiteral("changed");
+    mine.EditUnit().m_strReference = QStringLiteral("changed");
     ScriptedPrompt prompt;
     ASSERT_TRUE(mine.SaveOffer(prompt));
-    ASSERT_EQ(mine.m_arrUnitRows.size(), 2);
-    EXPECT_EQ(mine.m_arrUnitRows[0].RIFERIMENTO, u"changed");
-    EXPECT_EQ(mine.m_arrUnitRows[0].POSMACCHINA, 1);
-    EXPECT_EQ(mine.m_arrUnitRows[1].RIFERIMENTO, u"AHU 3");
-    EXPECT_EQ(mine.m_arrUnitRows[1].POSMACCHINA, 2);
-    EXPECT_EQ(mine.m_nUnitPos, 1);
+    ASSERT_EQ(mine.Units().m_arrUnitRows.size(), 2);
+    EXPECT_EQ(mine.Units().m_arrUnitRows[0].RIFERIMENTO, u"changed");
+    EXPECT_EQ(mine.Units().m_arrUnitRows[0].POSMACCHINA, 1);
+    EXPECT_EQ(mine.Units().m_arrUnitRows[1].RIFERIMENTO, u"AHU 3");
+    EXPECT_EQ(mine.Units().m_arrUnitRows[1].POSMACCHINA, 2);
+    EXPECT_EQ(mine.Unit().m_nUnitPos, 1);
 }
 
 TEST_P(OfferSaveTest, TheDatabaseRefusesASecondUnitAtOnePlaceAndASecondTemplateWithOneNumber)
@@ -1193,10 +1193,10 @@ TEST(OfferSectionsComplete, EverySectionIsAskedBothWaysAndEveryNoCounts)
         second.backward = c.backward;
         second.complete = c.complete;
         EXPECT_EQ(offer.CheckSectionsComplete(), c.check) << c.name;
-        EXPECT_EQ(offer.m_bAllComplete, c.check) << c.name;
+        EXPECT_EQ(offer.Session().m_bAllComplete, c.check) << c.name;
         EXPECT_EQ(first.asked, (QList<bool>{true, false})) << c.name;
         EXPECT_EQ(offer.RecheckSectionsComplete(), c.recheck) << c.name;
-        EXPECT_EQ(offer.m_bAllComplete, c.check) << c.name;
+        EXPECT_EQ(offer.Session().m_bAllComplete, c.check) << c.name;
     }
 }
 

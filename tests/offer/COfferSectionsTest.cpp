@@ -36,7 +36,7 @@ TEST(COfferFactory, EveryTypeCodeCreatesItsKindOrNothing)
         if (c.typeCode == -1) {
             EXPECT_EQ(section, nullptr);
             EXPECT_EQ(offer.GetSectionCount(), 1);
-            EXPECT_EQ(offer.m_nSplitIndex, -1);
+            EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
             continue;
         }
         ASSERT_NE(section, nullptr);
@@ -53,19 +53,19 @@ TEST(COfferFactory, SplitCandidatesSetTheSplitOnce)
 {
     COffer offer;
     EXPECT_NE(offer.CreateSection(21, -1), nullptr);
-    EXPECT_EQ(offer.m_nSplitIndex, -1) << "a fan does not split the unit";
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1) << "a fan does not split the unit";
     for (int i = 0; i < 4; ++i)
         offer.CreateSection(10, -1);
 
     CBaseSect* plate = offer.CreateSection(22, 3);
-    EXPECT_EQ(offer.m_nSplitIndex, 3);
-    EXPECT_TRUE(offer.m_bSplitSetByFactory);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 3);
+    EXPECT_TRUE(offer.Row().m_bSplitSetByFactory);
     EXPECT_EQ(plate->m_nGroupIndex, 3);
     EXPECT_EQ(plate->GetPosition(), 4);
     EXPECT_EQ(offer.GetSection(4)->GetPosition(), 4) << "the sections after it are not renumbered";
 
     CBaseSect* wheel = offer.CreateSection(23, 1);
-    EXPECT_EQ(offer.m_nSplitIndex, 3);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 3);
     EXPECT_EQ(wheel->m_nGroupIndex, 3) << "the copy of the split that stands";
 
     CBaseSect* chamber = offer.CreateSection(8, 5);
@@ -78,8 +78,8 @@ TEST(COfferFactory, AMixingChamberSplitsAnUnsplitUnit)
     offer.CreateSection(10, -1);
     offer.CreateSection(21, -1);
     CBaseSect* chamber = offer.CreateSection(8, 1);
-    EXPECT_EQ(offer.m_nSplitIndex, 1);
-    EXPECT_TRUE(offer.m_bSplitSetByFactory);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 1);
+    EXPECT_TRUE(offer.Row().m_bSplitSetByFactory);
     EXPECT_EQ(chamber->m_nGroupIndex, 1);
     EXPECT_EQ(offer.GetSection(1), chamber);
 }
@@ -148,7 +148,7 @@ TEST(COfferRow, TheUpperWalkStaysInTheUpperBlockOfItsPart)
     Add(offer, 24, 500, true); // 4 rear upper
     Add(offer, 21, 500, true); // 5 rear upper
     offer.RenumberSections(false);
-    ASSERT_EQ(offer.m_nSplitIndex, 2);
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, 2);
     EXPECT_EQ(offer.GetPrevSection(5, 1)->GetPosition(), 4);
     EXPECT_EQ(offer.GetPrevSection(4, 1), nullptr) << "the rear upper block ends at the split";
     EXPECT_EQ(offer.GetNextSection(1, 1), nullptr) << "the front upper block ends before it";
@@ -222,9 +222,9 @@ TEST(COfferRow, FirstAndLastPositionsOfTheQuarters)
         COffer offer;
         for (const auto& [code, upper] : layout.row)
             Add(offer, code, 500, upper);
-        offer.m_bVertical = layout.vertical;
+        offer.EditUnit().m_bVertical = layout.vertical;
         offer.RenumberSections(false);
-        EXPECT_EQ(offer.m_nSplitIndex, layout.split);
+        EXPECT_EQ(offer.Unit().m_nSplitIndex, layout.split);
         EXPECT_EQ(Positions(offer), layout.positions);
         EXPECT_EQ(offer.GetSplitIndex(), layout.splitIndex);
         EXPECT_EQ(offer.GetSplitIndexUpper(), layout.splitIndexUpper);
@@ -243,12 +243,12 @@ TEST(COfferRow, TheLatestSplitCandidateWinsAndTheChamberBeforeItStepsBack)
     secondChamber.m_nGroupIndex = 5;
     Add(offer, 10);
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_nSplitIndex, 2);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 2);
     EXPECT_EQ(firstChamber.m_nGroupIndex, -2);
     EXPECT_EQ(secondChamber.m_nGroupIndex, 5);
 
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_nSplitIndex, 2) << "the chamber that stepped back no longer splits";
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 2) << "the chamber that stepped back no longer splits";
 }
 
 TEST(COfferRow, AChamberWithoutItsGroupAndTheUserMarkDoNotSplit)
@@ -258,17 +258,17 @@ TEST(COfferRow, AChamberWithoutItsGroupAndTheUserMarkDoNotSplit)
     Add(offer, 8).m_nGroupIndex = -2;
     Add(offer, 21);
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_nSplitIndex, -1);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
 
     Add(offer, 22);
-    offer.m_nSplitMarkPos = 3;
+    offer.EditUnit().m_nSplitMarkPos = 3;
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_nSplitIndex, -1) << "with a split mark only a double-unit section splits";
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1) << "with a split mark only a double-unit section splits";
 
     offer.GetSection(1)->m_bDoubleUnit = true;
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_nSplitIndex, 1);
-    EXPECT_EQ(offer.m_nSplitMarkPos, 2);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 1);
+    EXPECT_EQ(offer.Unit().m_nSplitMarkPos, 2);
 }
 
 TEST(COfferRow, DamperPartsTakeTheIndexOfTheirChamber)
@@ -286,11 +286,11 @@ TEST(COfferRow, DamperPartsTakeTheIndexOfTheirChamber)
 TEST(COfferRow, RenumberingClearsTheTextsWhenAsked)
 {
     COffer offer;
-    offer.m_arrTexts.append(QStringLiteral("text"));
+    offer.EditRow().m_arrTexts.append(QStringLiteral("text"));
     offer.RenumberSections(false);
-    EXPECT_EQ(offer.m_arrTexts.size(), 1);
+    EXPECT_EQ(offer.Row().m_arrTexts.size(), 1);
     offer.RenumberSections(true);
-    EXPECT_TRUE(offer.m_arrTexts.isEmpty());
+    EXPECT_TRUE(offer.Row().m_arrTexts.isEmpty());
 }
 
 // --- Maintenance ---------------------------------------------------------------------------------
@@ -403,22 +403,22 @@ TEST(COfferRow, RemovingTheSplitSectionAppliesTheModelAgain)
     TestSection& filter = Add(offer, 10);
     Add(offer, 16);
     TestSection& fan = Add(offer, 21);
-    offer.m_nSplitIndex = 1;
-    offer.m_bVertical = true;
-    offer.m_nIdModel = 7;
+    offer.EditUnit().m_nSplitIndex = 1;
+    offer.EditUnit().m_bVertical = true;
+    offer.EditUnit().m_nIdModel = 7;
 
     EXPECT_TRUE(offer.UpdateAfterSectionRemoval(1, false));
-    EXPECT_EQ(offer.m_nSplitIndex, 1) << "nothing happens without act";
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 1) << "nothing happens without act";
 
     offer.DeleteSectionAt(1);
     EXPECT_TRUE(offer.UpdateAfterSectionRemoval(1, true));
-    EXPECT_EQ(offer.m_nSplitIndex, -1);
-    EXPECT_FALSE(offer.m_bVertical);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
+    EXPECT_FALSE(offer.Unit().m_bVertical);
     EXPECT_EQ(fan.GetPosition(), 2);
     EXPECT_EQ(filter.loadedModels, QList<int>{7});
     EXPECT_EQ(fan.loadedModels, QList<int>{7});
 
-    offer.m_nSplitIndex = 0;
+    offer.EditUnit().m_nSplitIndex = 0;
     EXPECT_TRUE(offer.UpdateAfterSectionRemoval(1, true));
     EXPECT_EQ(fan.loadedModels.size(), 1) << "another section's removal applies nothing";
 }
@@ -435,17 +435,17 @@ TEST(COfferRow, JunctionAndInspectionLists)
     junction->m_bSplitJunction = true;
     auto* lastJunction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
     lastJunction->m_rcSymbol = QRect(200, 10, 31, 100);
-    offer.m_arrExtraInspections.append(extraInspection);
-    offer.m_arrExtraJunctions.append(lastJunction);
+    offer.EditLines().m_arrExtraInspections.append(extraInspection);
+    offer.EditLines().m_arrExtraJunctions.append(lastJunction);
 
     offer.RebuildJunctionInspectionLists();
-    ASSERT_EQ(offer.m_arrInspections.size(), 2);
-    EXPECT_EQ(offer.m_arrInspections[0].index, 1);
-    EXPECT_TRUE(offer.m_arrInspections[0].standard);
-    EXPECT_FALSE(offer.m_arrInspections[1].standard);
-    EXPECT_EQ(offer.m_arrInspections[1].right, 0);
-    ASSERT_EQ(offer.m_arrJunctions.size(), 2);
-    const cip& first = offer.m_arrJunctions[0];
+    ASSERT_EQ(offer.Lines().m_arrInspections.size(), 2);
+    EXPECT_EQ(offer.Lines().m_arrInspections[0].index, 1);
+    EXPECT_TRUE(offer.Lines().m_arrInspections[0].standard);
+    EXPECT_FALSE(offer.Lines().m_arrInspections[1].standard);
+    EXPECT_EQ(offer.Lines().m_arrInspections[1].right, 0);
+    ASSERT_EQ(offer.Lines().m_arrJunctions.size(), 2);
+    const cip& first = offer.Lines().m_arrJunctions[0];
     EXPECT_EQ(first.index, 3);
     EXPECT_TRUE(first.standard);
     EXPECT_EQ(first.left, 100);
@@ -453,7 +453,7 @@ TEST(COfferRow, JunctionAndInspectionLists)
     EXPECT_EQ(first.bottom, 110);
     EXPECT_EQ(first.moduleLength, 2100);
     EXPECT_TRUE(first.split);
-    const cip& last = offer.m_arrJunctions[1];
+    const cip& last = offer.Lines().m_arrJunctions[1];
     EXPECT_FALSE(last.standard);
     EXPECT_EQ(last.right, 200 + 31 / 3 * 2) << "the last section's rectangle is cut to two thirds";
     // the user's own junctions and inspections may be moved and deleted, the others not
@@ -514,19 +514,19 @@ TEST(COfferModel, ApplyUnitModel)
 {
     COffer empty;
     EXPECT_TRUE(empty.ApplyUnitModel(5, 6, 0));
-    EXPECT_EQ(empty.m_nIdModel, -1) << "a unit without sections takes nothing";
+    EXPECT_EQ(empty.Unit().m_nIdModel, -1) << "a unit without sections takes nothing";
 
     COffer offer;
     auto& coil = Place(offer, std::make_unique<TestCoil>(3, 2));
     TestSection& filter = Add(offer, 10);
     TestSection& fan = Add(offer, 21);
-    offer.m_nIdModel = 4;
-    offer.m_nIdReturnModel = 6;
+    offer.EditUnit().m_nIdModel = 4;
+    offer.EditUnit().m_nIdReturnModel = 6;
 
     EXPECT_TRUE(offer.ApplyUnitModel(5, 99, 99));
-    EXPECT_EQ(offer.m_nIdModel, 5);
-    EXPECT_EQ(offer.m_nIdReturnModel, 6);
-    EXPECT_EQ(offer.m_nSplitIndex, -1);
+    EXPECT_EQ(offer.Unit().m_nIdModel, 5);
+    EXPECT_EQ(offer.Unit().m_nIdReturnModel, 6);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
     EXPECT_EQ(fan.loadedModels, QList<int>{5});
     EXPECT_EQ(offer.UnitCasing().m_dMaxPanelLength, 2400.0);
     EXPECT_EQ(offer.UnitCasing().m_dThirdPanelLimit, 1960.0);
@@ -538,16 +538,16 @@ TEST(COfferModel, ApplyUnitModel)
     EXPECT_EQ(filter.loadedModels, (QList<int>{5, 5})) << "99 keeps the model, never loads model 99";
 
     // a split set by the factory clears the stored value of the coils before it
-    offer.m_bSplitSetByFactory = true;
+    offer.EditRow().m_bSplitSetByFactory = true;
     EXPECT_TRUE(offer.ApplyUnitModel(99, 8, 2));
-    EXPECT_EQ(offer.m_nSplitIndex, 2);
-    EXPECT_EQ(offer.m_nIdReturnModel, 8);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, 2);
+    EXPECT_EQ(offer.Unit().m_nIdReturnModel, 8);
     EXPECT_EQ(coil.storedValueClears, 1);
     EXPECT_EQ(filter.storedValueClears, 0);
     EXPECT_EQ(fan.storedValueClears, 0);
     EXPECT_EQ(coil.loadedModels.last(), 5) << "both parts load the unit's model";
     EXPECT_EQ(fan.loadedModels.last(), 5);
-    EXPECT_FALSE(offer.m_bSplitSetByFactory);
+    EXPECT_FALSE(offer.Row().m_bSplitSetByFactory);
 
     // a negative model keeps the catalogue data of a split unit
     EXPECT_TRUE(offer.ApplyUnitModel(-1, 99, 99));
@@ -559,11 +559,11 @@ TEST(COfferModel, ASplitBeyondTheRowChangesNothing)
     COffer offer;
     TestSection& fan = Add(offer, 21);
     Add(offer, 10);
-    offer.m_nIdModel = 4;
+    offer.EditUnit().m_nIdModel = 4;
     EXPECT_FALSE(offer.ApplyUnitModel(5, 6, 3));
-    EXPECT_EQ(offer.m_nIdModel, 4);
-    EXPECT_EQ(offer.m_nIdReturnModel, -1);
-    EXPECT_EQ(offer.m_nSplitIndex, -1);
+    EXPECT_EQ(offer.Unit().m_nIdModel, 4);
+    EXPECT_EQ(offer.Unit().m_nIdReturnModel, -1);
+    EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
     EXPECT_TRUE(fan.loadedModels.isEmpty());
 }
 
@@ -684,7 +684,7 @@ TEST(COfferKinds, UpstreamCheckOfTheCoils)
         SCOPED_TRACE(c.row);
         COffer offer;
         AddCoilRow(offer, c.row);
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         for (int i = 0; i < c.coil; ++i) {
             if (auto* earlier = dynamic_cast<TestCoil*>(offer.GetSection(i)))
                 earlier->CheckUpstreamSections();
@@ -707,11 +707,11 @@ TEST(COfferKinds, ACoilInAMultizoneSectionIsAPostHeatingCoil)
     inside.m_pOffer = &offer;
     inside.SetPosition(2); // the place of its multizone section
     inside.UpstreamHeated = true;
-    offer.m_bSizePostHeater = 0;
+    offer.EditTreatment().m_bSizePostHeater = 0;
     inside.CheckUpstreamSections();
     EXPECT_TRUE(inside.PostHeating);
     EXPECT_FALSE(inside.UpstreamHeated);
-    EXPECT_EQ(offer.m_bSizePostHeater, 1);
+    EXPECT_EQ(offer.Treatment().m_bSizePostHeater, 1);
 }
 
 TEST(COfferKinds, TreatmentKinds)
@@ -737,7 +737,7 @@ TEST(COfferKinds, TreatmentKinds)
         SCOPED_TRACE(std::string(c.row) + " kind " + std::to_string(c.kind));
         COffer offer;
         AddCoilRow(offer, c.row);
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         EXPECT_EQ(offer.HasTreatmentKind(c.kind), c.result);
     }
 }
@@ -770,9 +770,9 @@ TEST(COfferKinds, UnitWideQueries)
             TestSection& section = Add(offer, code);
             section.singleCircuit = code == 29 && singles-- > 0;
         }
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         EXPECT_EQ(offer.HasHeatRecovery(), c.recovery);
-        EXPECT_EQ(offer.m_nRunAroundCoils, c.runAroundCoils);
+        EXPECT_EQ(offer.Ecodesign().m_nRunAroundCoils, c.runAroundCoils);
         EXPECT_EQ(offer.HasMixingOrRecoveryPart(0), c.mixingOrRecovery);
         EXPECT_FALSE(offer.HasMixingOrRecoveryPart(1));
     }

@@ -17,7 +17,7 @@ namespace {
 using Bands = std::array<double, 8>;
 using AttenuationRow = ScopedAttenuationTable::Row;
 
-AttenuationRow Row(double key, double bandDb)
+AttenuationRow Attenuation(double key, double bandDb)
 {
     return ScopedAttenuationTable::Flat(key, bandDb);
 }
@@ -86,12 +86,12 @@ protected:
     {
         Bands bands;
         for (std::size_t band = 0; band < bands.size(); ++band)
-            bands[band] = offer.m_dSoundSpectrum[block * COffer::kSoundBlockSize + band];
+            bands[band] = offer.Figures().m_dSoundSpectrum[block * COffer::kSoundBlockSize + band];
         return bands;
     }
     double Total(COffer::SoundBlock block, std::size_t which) const
     {
-        return offer.m_dSoundSpectrum[block * COffer::kSoundBlockSize + which];
+        return offer.Figures().m_dSoundSpectrum[block * COffer::kSoundBlockSize + which];
     }
 
     static void ExpectBands(const Bands& actual, const Bands& expected, const std::string& what)
@@ -100,7 +100,7 @@ protected:
             EXPECT_NEAR(actual[band], expected[band], 0.005) << what << ", band " << band + 1;
     }
 
-    ScopedAttenuationTable table{{Row(1.0, 3.0), Row(98.0, 0.0), Row(99.0, 5.0)}};
+    ScopedAttenuationTable table{{Attenuation(1.0, 3.0), Attenuation(98.0, 0.0), Attenuation(99.0, 5.0)}};
     COffer offer;
 };
 
@@ -193,14 +193,14 @@ TEST_F(UnitSoundSpectrum, AMissingRowIsToldOnceAndTheFirstRowServes)
         int messages;
     } cases[] = {
         // 80 - 3 at the end, as no sum was formed; 77 + 10 lg 8 = 86.031
-        {"no casing row, one fan", {Row(1.0, 3.0), Row(98.0, 0.0)}, {kSupply}, 77.0, 86.031, 1},
+        {"no casing row, one fan", {Attenuation(1.0, 3.0), Attenuation(98.0, 0.0)}, {kSupply}, 77.0, 86.031, 1},
         // 10 lg(2 x 10^8) - 3 = 80.010; + 9.031
-        {"no casing row, two fans", {Row(1.0, 3.0), Row(98.0, 0.0)}, {kSupply, kSecondSupply}, 80.010, 89.041, 1},
+        {"no casing row, two fans", {Attenuation(1.0, 3.0), Attenuation(98.0, 0.0)}, {kSupply, kSecondSupply}, 80.010, 89.041, 1},
         // 75 - 3 + 9.031
-        {"no A-weighting row", {Row(1.0, 3.0), Row(99.0, 5.0)}, {kSupply}, 75.0, 81.031, 1},
-        {"neither row", {Row(1.0, 3.0)}, {kSupply}, 77.0, 83.031, 1},
+        {"no A-weighting row", {Attenuation(1.0, 3.0), Attenuation(99.0, 5.0)}, {kSupply}, 75.0, 81.031, 1},
+        {"neither row", {Attenuation(1.0, 3.0)}, {kSupply}, 77.0, 83.031, 1},
         // a unit without fans needs no row at all, so it is silent on an empty table too
-        {"no casing row, no fan", {Row(1.0, 3.0), Row(98.0, 0.0)}, {}, 0.0, 0.0, 0},
+        {"no casing row, no fan", {Attenuation(1.0, 3.0), Attenuation(98.0, 0.0)}, {}, 0.0, 0.0, 0},
         {"an empty table, no fan", {}, {}, 0.0, 0.0, 0},
     };
     for (const auto& c : cases) {
@@ -239,7 +239,7 @@ TEST_F(SampleUnitSoundSpectrum, AFlatSpectrumThroughTheSampleAWeighting)
     fan.bandsBefore = Flat(-70.0);
     Place(offer, std::make_unique<SoundFan>(fan));
     offer.ComputeUnitSoundSpectrum();
-    const double* before = &offer.m_dSoundSpectrum[COffer::SupplyBeforeFan * COffer::kSoundBlockSize];
+    const double* before = &offer.Figures().m_dSoundSpectrum[COffer::SupplyBeforeFan * COffer::kSoundBlockSize];
     // 70 dB less 26.2, 16.1, 8.6, 3.2, 0, -1.2, -1.0, 1.1: 43.8, 53.9, 61.4, 66.8, 70, 71.2, 71.0,
     // 68.9 dB; their powers 10^(L/10) add up to 4.997 x 10^7: 76.99 dB
     EXPECT_NEAR(before[COffer::kAWeightedTotal], 77.0, 0.05);

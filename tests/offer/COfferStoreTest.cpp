@@ -88,9 +88,9 @@ TEST_P(OfferStoreTest, DeletingTheSecondOfFourUnitsMovesTheLaterOnesUp)
     ASSERT_TRUE(loaded.DeleteUnit());
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{units[0], 1}, {units[2], 2}, {units[3], 3}}));
     EXPECT_EQ(OfferRows(Offers(), offer), 1);
-    ASSERT_EQ(loaded.m_arrUnitRows.size(), 3) << "the list is read again";
-    EXPECT_EQ(loaded.m_arrUnitRows[1].IDOFFERRIGHE, units[2]);
-    EXPECT_EQ(loaded.m_arrUnitRows[1].POSMACCHINA, 2);
+    ASSERT_EQ(loaded.Units().m_arrUnitRows.size(), 3) << "the list is read again";
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[1].IDOFFERRIGHE, units[2]);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[1].POSMACCHINA, 2);
 }
 
 TEST_P(OfferStoreTest, NoRowOfADeletedUnitIsLeftInAnyTable)
@@ -118,7 +118,7 @@ TEST_P(OfferStoreTest, DeletingTheOnlyUnitRemovesTheOffer)
     ASSERT_TRUE(loaded.DeleteUnit());
     EXPECT_EQ(OfferRows(Offers(), offer), 0);
     EXPECT_EQ(OfferRows(Offers(), other), 1);
-    EXPECT_TRUE(loaded.m_arrUnitRows.isEmpty());
+    EXPECT_TRUE(loaded.Units().m_arrUnitRows.isEmpty());
 }
 
 TEST_P(OfferStoreTest, AFailedDeleteChangesNothing)
@@ -139,7 +139,7 @@ TEST_P(OfferStoreTest, AFailedDeleteChangesNothing)
     kept.remove(QStringLiteral("SEZIONE_VENTILATORI"));
     EXPECT_EQ(UnitRows(Offers(), unit, QStringLiteral("SEZIONE_VENTILATORI")), kept);
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{unit, 1}, {later, 2}}));
-    EXPECT_EQ(loaded.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows.size(), 2);
 }
 
 TEST_P(OfferStoreTest, AUnitThatWasNeverStoredDeletesNothing)
@@ -206,7 +206,7 @@ TEST_P(OfferStoreTest, ATemplateIsDeletedFromTheTemplatesWithItsPicture)
     EXPECT_TRUE(QFile::exists(offerUnitPicture)) << "an offer's unit has no template picture";
 
     COffer templateMode;
-    templateMode.m_bTemplateMode = true;
+    templateMode.EditSession().m_bTemplateMode = true;
     ASSERT_TRUE(templateMode.LoadOffer(templateOffer, templateUnit));
     ASSERT_TRUE(templateMode.DeleteUnit());
     EXPECT_EQ(OfferRows(templates, templateOffer), 0);
@@ -243,9 +243,9 @@ TEST_P(OfferStoreTest, AnOfferThatCannotBeDeletedAtItsFirstUnitStaysWithItsLoade
     EXPECT_FALSE(loaded.DeleteOffer());
     EXPECT_EQ(capture.texts().count(QStringLiteral("Error deleting offer")), 1);
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{unit, 1}, {later, 2}}));
-    EXPECT_EQ(loaded.m_nIdUnitRow, later) << "nothing was deleted: the unit stays loaded";
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, later) << "nothing was deleted: the unit stays loaded";
     EXPECT_TRUE(loaded.CanSaveUnit());
-    EXPECT_EQ(loaded.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(loaded.Units().m_arrUnitRows.size(), 2);
 }
 
 namespace {
@@ -291,9 +291,9 @@ TEST_P(OfferStoreTest, AnOfferWhoseLastUnitCannotBeDeletedIsKeptWhole)
     EXPECT_EQ(Places(Offers(), offer), (QMap<qint32, int>{{units[0], 1}, {units[1], 2}, {units[2], 3}}));
     for (const qint32 unit : units)
         EXPECT_EQ(UnitRows(Offers(), unit), EveryTable(1)) << unit;
-    EXPECT_EQ(loaded.m_nIdUnitRow, units[1]);
-    ASSERT_EQ(loaded.m_arrUnitRows.size(), 3) << "the list shows the units kept";
-    EXPECT_EQ(loaded.m_arrUnitRows[0].IDOFFERRIGHE, units[0]);
+    EXPECT_EQ(loaded.Units().m_nIdUnitRow, units[1]);
+    ASSERT_EQ(loaded.Units().m_arrUnitRows.size(), 3) << "the list shows the units kept";
+    EXPECT_EQ(loaded.Units().m_arrUnitRows[0].IDOFFERRIGHE, units[0]);
 }
 
 TEST_P(OfferStoreTest, TheTemplatePicturesGoWithATemplateOfferDeletedWhole)
@@ -309,7 +309,7 @@ TEST_P(OfferStoreTest, TheTemplatePicturesGoWithATemplateOfferDeletedWhole)
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     }
     COffer loaded;
-    loaded.m_bTemplateMode = true;
+    loaded.EditSession().m_bTemplateMode = true;
     ASSERT_TRUE(loaded.LoadOffer(offer, units[0]));
 
     RefuseDeletingUnit(templates, units[1], GetParam());
@@ -337,13 +337,13 @@ TEST_P(OfferStoreTest, TheTermsAreCutToTheirColumnsAndTheNotesKeptWhole)
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     const QString hundred = QStringLiteral("0123456789").repeated(10);
-    loaded.m_strValidity = hundred;
-    loaded.m_strReference = QStringLiteral("L'unità 1");
-    loaded.m_strDelivery = QStringLiteral("delivery");
-    loaded.m_strPayment = QStringLiteral("payment");
-    loaded.m_strWarranty = QStringLiteral("warranty");
-    loaded.m_strTransport = hundred;
-    loaded.m_strNotes = QStringLiteral("Line with 'quotes'\nand a second line. ").repeated(400);
+    loaded.EditHeader().m_strValidity = hundred;
+    loaded.EditUnit().m_strReference = QStringLiteral("L'unità 1");
+    loaded.EditHeader().m_strDelivery = QStringLiteral("delivery");
+    loaded.EditHeader().m_strPayment = QStringLiteral("payment");
+    loaded.EditHeader().m_strWarranty = QStringLiteral("warranty");
+    loaded.EditHeader().m_strTransport = hundred;
+    loaded.EditHeader().m_strNotes = QStringLiteral("Line with 'quotes'\nand a second line. ").repeated(400);
     ASSERT_TRUE(loaded.SaveUnitTerms(Offers()));
 
     CRowset row;
@@ -356,9 +356,9 @@ TEST_P(OfferStoreTest, TheTermsAreCutToTheirColumnsAndTheNotesKeptWhole)
     EXPECT_EQ(row.text(4), QStringLiteral("payment"));
     EXPECT_EQ(row.text(5), QStringLiteral("warranty"));
     EXPECT_EQ(row.text(6), hundred.left(80));
-    EXPECT_EQ(row.text(7), loaded.m_strNotes);
+    EXPECT_EQ(row.text(7), loaded.Header().m_strNotes);
 
-    loaded.m_nIdUnitRow = unit + 100;
+    loaded.EditUnits().m_nIdUnitRow = unit + 100;
     EXPECT_FALSE(loaded.SaveUnitTerms(Offers())) << "no such unit row";
 }
 
@@ -453,7 +453,7 @@ TEST(LastPreviewPrint, FilePrintPrintsTheKindLastPreviewed)
         RecordingPrintCommands commands;
         filePrint.OnFilePrint(offer, commands);
         EXPECT_EQ(commands.printed, c.printed) << int(c.kind);
-        EXPECT_EQ(offer.m_bPrintCompleteOffer, c.printCompleteOffer) << int(c.kind);
+        EXPECT_EQ(offer.Drawing().m_bPrintCompleteOffer, c.printCompleteOffer) << int(c.kind);
     }
     EXPECT_EQ(LastPreviewPrint().Previewed(), PreviewKind::None) << "no preview since the start";
 }

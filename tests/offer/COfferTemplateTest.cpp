@@ -17,8 +17,8 @@ protected:
     static void NewUnit(COffer& offer)
     {
         offer.StartNewOffer(true);
-        offer.m_strReference = QStringLiteral("roof unit");
-        offer.m_strValidity = QStringLiteral("30 days");
+        offer.EditUnit().m_strReference = QStringLiteral("roof unit");
+        offer.EditHeader().m_strValidity = QStringLiteral("30 days");
         offer.CreateSection(21, -1);
     }
 
@@ -38,13 +38,13 @@ TEST_P(OfferTemplateTest, TemplatesAreNumberedOnAfterTheLargestNumberOfTheYear)
     COffer first;
     NewUnit(first);
     ASSERT_TRUE(first.SaveUnitAsTemplate());
-    EXPECT_EQ(Number(first.m_nIdOffer), QStringLiteral("TMP1 1"));
-    EXPECT_EQ(first.m_strOfferNumber, QStringLiteral("%1-TMP1").arg(year));
+    EXPECT_EQ(Number(first.Header().m_nIdOffer), QStringLiteral("TMP1 1"));
+    EXPECT_EQ(first.Header().m_strOfferNumber, QStringLiteral("%1-TMP1").arg(year));
 
     COffer second;
     NewUnit(second);
     ASSERT_TRUE(second.SaveUnitAsTemplate());
-    EXPECT_EQ(Number(second.m_nIdOffer), QStringLiteral("TMP2 2"));
+    EXPECT_EQ(Number(second.Header().m_nIdOffer), QStringLiteral("TMP2 2"));
 
     // numbers written by other means count; other years do not
     AddOffer(Templates(), {{QStringLiteral("ANNO"), year}, {QStringLiteral("PROGR"), 7}});
@@ -52,30 +52,30 @@ TEST_P(OfferTemplateTest, TemplatesAreNumberedOnAfterTheLargestNumberOfTheYear)
     COffer third;
     NewUnit(third);
     ASSERT_TRUE(third.SaveUnitAsTemplate());
-    EXPECT_EQ(Number(third.m_nIdOffer), QStringLiteral("TMP8 8"));
+    EXPECT_EQ(Number(third.Header().m_nIdOffer), QStringLiteral("TMP8 8"));
 }
 
 TEST_P(OfferTemplateTest, ATemplateGoesToTheTemplatesDatabaseWithoutItsTerms)
 {
     COffer offer;
     NewUnit(offer);
-    offer.m_bTemplateMode = false;
+    offer.EditSession().m_bTemplateMode = false;
     ASSERT_TRUE(offer.SaveUnitAsTemplate());
-    EXPECT_TRUE(offer.m_bTemplateMode);
-    EXPECT_FALSE(offer.m_bNewOffer);
+    EXPECT_TRUE(offer.Session().m_bTemplateMode);
+    EXPECT_FALSE(offer.Session().m_bNewOffer);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE"), {}), 0);
     EXPECT_EQ(Count(Templates(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               1);
     EXPECT_EQ(Count(Templates(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE VALIDITA IS NULL AND IDOffer = ?"),
-                    {offer.m_nIdOffer}),
+                    {offer.Header().m_nIdOffer}),
               1);
 
     // saved again, the template keeps its number and holds the unit once
-    const qint32 templateOffer = offer.m_nIdOffer;
-    offer.m_bNewUnit = false;
+    const qint32 templateOffer = offer.Header().m_nIdOffer;
+    offer.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(offer.SaveUnitAsTemplate());
-    EXPECT_EQ(offer.m_nIdOffer, templateOffer);
+    EXPECT_EQ(offer.Header().m_nIdOffer, templateOffer);
     EXPECT_EQ(Number(templateOffer), QStringLiteral("TMP1 1"));
     EXPECT_EQ(Count(Templates(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 1);
 }
@@ -83,7 +83,7 @@ TEST_P(OfferTemplateTest, ATemplateGoesToTheTemplatesDatabaseWithoutItsTerms)
 TEST_P(OfferTemplateTest, TheFixedArticleLineTakesItsPriceOrNone)
 {
     COffer offer;
-    offer.m_nIdCurrency = 3;
+    offer.EditUnit().m_nIdCurrency = 3;
     offer.AddFixedArticlePriceLine();  // no price list
     ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("prezzi"), databases->settings()));
     CDataSource prices;
@@ -96,17 +96,17 @@ TEST_P(OfferTemplateTest, TheFixedArticleLineTakesItsPriceOrNone)
     offer.AddFixedArticlePriceLine();
     theApp.m_pRsPrices.Close();
 
-    ASSERT_EQ(offer.m_arrPriceLines.size(), 2);
-    for (const cip1& line : offer.m_arrPriceLines) {
+    ASSERT_EQ(offer.Lines().m_arrPriceLines.size(), 2);
+    for (const cip1& line : offer.Lines().m_arrPriceLines) {
         EXPECT_EQ(line.m_strCode, QStringLiteral("A-G-247NW"));
         EXPECT_EQ(line.m_nIdCurrency, 3);
         EXPECT_EQ(line.m_nCount, 1);
         EXPECT_EQ(line.m_nPosition, cip1::kArticlePosition);
     }
-    EXPECT_TRUE(offer.m_arrPriceLines[0].m_bNoPrice);
-    EXPECT_EQ(offer.m_arrPriceLines[0].m_curPrice, Currency());
-    EXPECT_FALSE(offer.m_arrPriceLines[1].m_bNoPrice);
-    EXPECT_EQ(offer.m_arrPriceLines[1].m_curPrice, Currency(95, 0));
+    EXPECT_TRUE(offer.Lines().m_arrPriceLines[0].m_bNoPrice);
+    EXPECT_EQ(offer.Lines().m_arrPriceLines[0].m_curPrice, Currency());
+    EXPECT_FALSE(offer.Lines().m_arrPriceLines[1].m_bNoPrice);
+    EXPECT_EQ(offer.Lines().m_arrPriceLines[1].m_curPrice, Currency(95, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferTemplateTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

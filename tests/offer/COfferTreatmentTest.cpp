@@ -28,9 +28,9 @@ struct TreatmentValue
     double afterReset;
 };
 
-double Cell(const COffer& o, COffer::TreatmentCell cell)
+double Cell(const COffer& o, TreatmentDesign::TreatmentCell cell)
 {
-    return o.m_dTreatmentValues[cell];
+    return o.Treatment().m_dTreatmentValues[cell];
 }
 
 } // namespace
@@ -38,66 +38,66 @@ double Cell(const COffer& o, COffer::TreatmentCell cell)
 TEST(COfferTreatment, ResetGivesTheTreatmentDefaults)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_dTreatmentValues.fill(7.0);
-    offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow = 1200.0;
-    offer.m_dTreatWinterTemp = offer.m_dTreatSummerTemp = offer.m_dTreatSummerFlow = 7.0;
-    offer.m_bSizeRecovery = offer.m_bSizePostHeater = 0;
-    offer.m_nTreatOptionA = offer.m_nTreatOptionB = offer.m_bCheckCoolingCoil = 1;
-    offer.m_bTreatmentCalc = 0;
-    offer.m_bDesignRecovery = 1;
-    offer.m_arrSectionPoints.append(pnt());
-    offer.m_arrTreatmentSteps.append(pnt());
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditTreatment().m_dTreatmentValues.fill(7.0);
+    offer.EditTreatment().m_dWinterRecircFlow = offer.EditTreatment().m_dSummerRecircFlow = 1200.0;
+    offer.EditTreatment().m_dTreatWinterTemp = offer.EditTreatment().m_dTreatSummerTemp = offer.EditTreatment().m_dTreatSummerFlow = 7.0;
+    offer.EditTreatment().m_bSizeRecovery = offer.EditTreatment().m_bSizePostHeater = 0;
+    offer.EditTreatment().m_nTreatOptionA = offer.EditTreatment().m_nTreatOptionB = offer.EditTreatment().m_bCheckCoolingCoil = 1;
+    offer.EditTreatment().m_bTreatmentCalc = 0;
+    offer.EditTreatment().m_bDesignRecovery = 1;
+    offer.EditTreatment().m_arrSectionPoints.append(pnt());
+    offer.EditTreatment().m_arrTreatmentSteps.append(pnt());
 
     offer.ResetAirDesignData();
 
     const TreatmentValue values[] = {
-        {"tEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorTemp; }, -26.0},
-        {"urEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorRH; }, 80.0},
-        {"portataEsternaInv", [](const COffer& o) { return o.m_dWinterOutdoorFlow; }, 5000.0},
-        {"tRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircTemp; }, 20.0},
-        {"urRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircRH; }, 50.0},
-        {"portataRicircoloInv", [](const COffer& o) { return o.m_dWinterRecircFlow; }, 0.0},
-        {"tEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorTemp; }, 32.0},
-        {"urEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorRH; }, 50.0},
-        {"portataEsternaEst", [](const COffer& o) { return o.m_dSummerOutdoorFlow; }, 5000.0},
-        {"tRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircTemp; }, 26.0},
-        {"urRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircRH; }, 50.0},
-        {"portataRicircoloEst", [](const COffer& o) { return o.m_dSummerRecircFlow; }, 0.0},
-        {"tMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerTemp; }, 32.0},
-        {"urMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerRH; }, 50.0},
-        {"portataMiscelaEst", [](const COffer& o) { return o.m_dTreatSummerFlow; }, 0.0},
-        {"tMiscelaInv", [](const COffer& o) { return o.m_dTreatWinterTemp; }, -5.0},
-        {"urMiscelaInv", [](const COffer& o) { return o.m_dTreatWinterRH; }, 80.0},
-        {"portataMiscelaInv", [](const COffer& o) { return Cell(o, COffer::WinterMixtureFlow); }, 0.0},
-        {"umidificazione", [](const COffer& o) { return Cell(o, COffer::Humidification); }, 5.0},
-        {"tUscitaInv", [](const COffer& o) { return Cell(o, COffer::WinterOutletTemp); }, 0.0},
-        {"urUscitaInv", [](const COffer& o) { return Cell(o, COffer::WinterOutletRH); }, 0.0},
-        {"tUscitaEst", [](const COffer& o) { return Cell(o, COffer::SummerOutletTemp); }, 0.0},
-        {"urUscitaEst", [](const COffer& o) { return Cell(o, COffer::SummerOutletRH); }, 0.0},
-        {"tBattCalda", [](const COffer& o) { return Cell(o, COffer::HeatingCoilTemp); }, 0.0},
-        {"kwBattCalda", [](const COffer& o) { return Cell(o, COffer::HeatingCoilPower); }, 0.0},
-        {"tBattCalda2", [](const COffer& o) { return Cell(o, COffer::SecondHeatingTemp); }, 0.0},
-        {"kwBattCalda2", [](const COffer& o) { return Cell(o, COffer::SecondHeatingPower); }, 0.0},
-        {"tBattFredda", [](const COffer& o) { return Cell(o, COffer::CoolingCoilTemp); }, 0.0},
-        {"kwBattFredda", [](const COffer& o) { return Cell(o, COffer::CoolingCoilPower); }, 0.0},
-        {"tPostRisc", [](const COffer& o) { return Cell(o, COffer::PostHeatingTemp); }, 0.0},
-        {"kwPostRisc", [](const COffer& o) { return Cell(o, COffer::PostHeatingPower); }, 0.0},
-        {"tPostRiscEst", [](const COffer& o) { return Cell(o, COffer::SummerPostHeatingTemp); }, 0.0},
-        {"kwPostRiscEst", [](const COffer& o) { return Cell(o, COffer::SummerPostHeatingPower); }, 0.0},
-        {"tAcquaIngresso", [](const COffer& o) { return Cell(o, COffer::CheckWaterInletTemp); }, 45.0},
-        {"tAriaUscita", [](const COffer& o) { return Cell(o, COffer::CheckAirOutletTemp); }, 0.0},
-        {"trattamentoAttivo", [](const COffer& o) { return o.m_bTreatmentCalc; }, 1},
-        {"consideraRecuperatore", [](const COffer& o) { return o.m_bSizeRecovery; }, 1},
-        {"dimensionaPost", [](const COffer& o) { return o.m_bSizePostHeater; }, 1},
-        {"dimensionaPostEst", [](const COffer& o) { return o.m_nTreatOptionA; }, 0},
-        {"verificaPost", [](const COffer& o) { return o.m_nTreatOptionB; }, 0},
-        {"verificaBattFredda", [](const COffer& o) { return o.m_bCheckCoolingCoil; }, 0},
-        {"dimensionaRecuperatore (kept)", [](const COffer& o) { return o.m_bDesignRecovery; }, 1},
+        {"tEsternaInv", [](const COffer& o) { return o.Treatment().m_dWinterOutdoorTemp; }, -26.0},
+        {"urEsternaInv", [](const COffer& o) { return o.Treatment().m_dWinterOutdoorRH; }, 80.0},
+        {"portataEsternaInv", [](const COffer& o) { return o.Treatment().m_dWinterOutdoorFlow; }, 5000.0},
+        {"tRicircoloInv", [](const COffer& o) { return o.Treatment().m_dWinterRecircTemp; }, 20.0},
+        {"urRicircoloInv", [](const COffer& o) { return o.Treatment().m_dWinterRecircRH; }, 50.0},
+        {"portataRicircoloInv", [](const COffer& o) { return o.Treatment().m_dWinterRecircFlow; }, 0.0},
+        {"tEsternaEst", [](const COffer& o) { return o.Treatment().m_dSummerOutdoorTemp; }, 32.0},
+        {"urEsternaEst", [](const COffer& o) { return o.Treatment().m_dSummerOutdoorRH; }, 50.0},
+        {"portataEsternaEst", [](const COffer& o) { return o.Treatment().m_dSummerOutdoorFlow; }, 5000.0},
+        {"tRicircoloEst", [](const COffer& o) { return o.Treatment().m_dSummerRecircTemp; }, 26.0},
+        {"urRicircoloEst", [](const COffer& o) { return o.Treatment().m_dSummerRecircRH; }, 50.0},
+        {"portataRicircoloEst", [](const COffer& o) { return o.Treatment().m_dSummerRecircFlow; }, 0.0},
+        {"tMiscelaEst", [](const COffer& o) { return o.Treatment().m_dTreatSummerTemp; }, 32.0},
+        {"urMiscelaEst", [](const COffer& o) { return o.Treatment().m_dTreatSummerRH; }, 50.0},
+        {"portataMiscelaEst", [](const COffer& o) { return o.Treatment().m_dTreatSummerFlow; }, 0.0},
+        {"tMiscelaInv", [](const COffer& o) { return o.Treatment().m_dTreatWinterTemp; }, -5.0},
+        {"urMiscelaInv", [](const COffer& o) { return o.Treatment().m_dTreatWinterRH; }, 80.0},
+        {"portataMiscelaInv", [](const COffer& o) { return Cell(o, TreatmentDesign::WinterMixtureFlow); }, 0.0},
+        {"umidificazione", [](const COffer& o) { return Cell(o, TreatmentDesign::Humidification); }, 5.0},
+        {"tUscitaInv", [](const COffer& o) { return Cell(o, TreatmentDesign::WinterOutletTemp); }, 0.0},
+        {"urUscitaInv", [](const COffer& o) { return Cell(o, TreatmentDesign::WinterOutletRH); }, 0.0},
+        {"tUscitaEst", [](const COffer& o) { return Cell(o, TreatmentDesign::SummerOutletTemp); }, 0.0},
+        {"urUscitaEst", [](const COffer& o) { return Cell(o, TreatmentDesign::SummerOutletRH); }, 0.0},
+        {"tBattCalda", [](const COffer& o) { return Cell(o, TreatmentDesign::HeatingCoilTemp); }, 0.0},
+        {"kwBattCalda", [](const COffer& o) { return Cell(o, TreatmentDesign::HeatingCoilPower); }, 0.0},
+        {"tBattCalda2", [](const COffer& o) { return Cell(o, TreatmentDesign::SecondHeatingTemp); }, 0.0},
+        {"kwBattCalda2", [](const COffer& o) { return Cell(o, TreatmentDesign::SecondHeatingPower); }, 0.0},
+        {"tBattFredda", [](const COffer& o) { return Cell(o, TreatmentDesign::CoolingCoilTemp); }, 0.0},
+        {"kwBattFredda", [](const COffer& o) { return Cell(o, TreatmentDesign::CoolingCoilPower); }, 0.0},
+        {"tPostRisc", [](const COffer& o) { return Cell(o, TreatmentDesign::PostHeatingTemp); }, 0.0},
+        {"kwPostRisc", [](const COffer& o) { return Cell(o, TreatmentDesign::PostHeatingPower); }, 0.0},
+        {"tPostRiscEst", [](const COffer& o) { return Cell(o, TreatmentDesign::SummerPostHeatingTemp); }, 0.0},
+        {"kwPostRiscEst", [](const COffer& o) { return Cell(o, TreatmentDesign::SummerPostHeatingPower); }, 0.0},
+        {"tAcquaIngresso", [](const COffer& o) { return Cell(o, TreatmentDesign::CheckWaterInletTemp); }, 45.0},
+        {"tAriaUscita", [](const COffer& o) { return Cell(o, TreatmentDesign::CheckAirOutletTemp); }, 0.0},
+        {"trattamentoAttivo", [](const COffer& o) { return o.Treatment().m_bTreatmentCalc; }, 1},
+        {"consideraRecuperatore", [](const COffer& o) { return o.Treatment().m_bSizeRecovery; }, 1},
+        {"dimensionaPost", [](const COffer& o) { return o.Treatment().m_bSizePostHeater; }, 1},
+        {"dimensionaPostEst", [](const COffer& o) { return o.Treatment().m_nTreatOptionA; }, 0},
+        {"verificaPost", [](const COffer& o) { return o.Treatment().m_nTreatOptionB; }, 0},
+        {"verificaBattFredda", [](const COffer& o) { return o.Treatment().m_bCheckCoolingCoil; }, 0},
+        {"dimensionaRecuperatore (kept)", [](const COffer& o) { return o.Treatment().m_bDesignRecovery; }, 1},
     };
     for (const TreatmentValue& v : values)
         EXPECT_EQ(v.value(offer), v.afterReset) << v.name;
-    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty());
+    EXPECT_TRUE(offer.Treatment().m_arrSectionPoints.isEmpty());
 }
 
 // The reset before a winter calculation puts back what the coil calculations write and keeps
@@ -105,28 +105,28 @@ TEST(COfferTreatment, ResetGivesTheTreatmentDefaults)
 TEST(COfferTreatment, WinterCalculationResetKeepsTheUsersValues)
 {
     COffer offer;
-    offer.m_dTreatmentValues.fill(7.0);
-    offer.m_dTreatSummerTemp = offer.m_dTreatSummerRH = offer.m_dTreatSummerFlow = 7.0;
-    offer.m_dTreatWinterTemp = offer.m_dTreatWinterRH = 7.0;
-    offer.m_dWinterOutdoorTemp = -12.0;
-    offer.m_arrSectionPoints.append(pnt());
-    offer.m_arrTreatmentSteps.append(pnt());
+    offer.EditTreatment().m_dTreatmentValues.fill(7.0);
+    offer.EditTreatment().m_dTreatSummerTemp = offer.EditTreatment().m_dTreatSummerRH = offer.EditTreatment().m_dTreatSummerFlow = 7.0;
+    offer.EditTreatment().m_dTreatWinterTemp = offer.EditTreatment().m_dTreatWinterRH = 7.0;
+    offer.EditTreatment().m_dWinterOutdoorTemp = -12.0;
+    offer.EditTreatment().m_arrSectionPoints.append(pnt());
+    offer.EditTreatment().m_arrTreatmentSteps.append(pnt());
 
     offer.ResetSummerDesignData();
 
-    EXPECT_EQ(offer.m_dTreatSummerTemp, 32.0);
-    EXPECT_EQ(offer.m_dTreatSummerRH, 50.0);
-    EXPECT_EQ(offer.m_dTreatSummerFlow, 0.0);
-    EXPECT_EQ(offer.m_dTreatWinterTemp, -5.0);
-    EXPECT_EQ(offer.m_dTreatWinterRH, 80.0);
-    for (COffer::TreatmentCell cell : {COffer::WinterMixtureFlow, COffer::WinterOutletTemp, COffer::WinterOutletRH,
-                                       COffer::SummerOutletTemp, COffer::SummerOutletRH})
-        EXPECT_EQ(offer.m_dTreatmentValues[cell], 0.0) << cell;
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::HeatingCoilTemp], 7.0);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::Humidification], 7.0);
-    EXPECT_EQ(offer.m_dWinterOutdoorTemp, -12.0);
-    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty());
-    EXPECT_TRUE(offer.m_arrTreatmentSteps.isEmpty());
+    EXPECT_EQ(offer.Treatment().m_dTreatSummerTemp, 32.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatSummerRH, 50.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatSummerFlow, 0.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatWinterTemp, -5.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatWinterRH, 80.0);
+    for (TreatmentDesign::TreatmentCell cell : {TreatmentDesign::WinterMixtureFlow, TreatmentDesign::WinterOutletTemp, TreatmentDesign::WinterOutletRH,
+                                       TreatmentDesign::SummerOutletTemp, TreatmentDesign::SummerOutletRH})
+        EXPECT_EQ(offer.Treatment().m_dTreatmentValues[cell], 0.0) << cell;
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp], 7.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::Humidification], 7.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorTemp, -12.0);
+    EXPECT_TRUE(offer.Treatment().m_arrSectionPoints.isEmpty());
+    EXPECT_TRUE(offer.Treatment().m_arrTreatmentSteps.isEmpty());
 }
 
 // Outdoor plus recirculated air make the unit's 5000 m3/h in both seasons, whichever flow was
@@ -153,38 +153,38 @@ TEST(COfferTreatment, FlowsBalanceWithoutASplit)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.edited));
         COffer offer;
-        offer.m_nAirFlow = 5000;
-        offer.m_dWinterOutdoorFlow = offer.m_dSummerOutdoorFlow = 111.0;
-        offer.m_dWinterRecircFlow = offer.m_dSummerRecircFlow = 222.0;
+        offer.EditUnit().m_nAirFlow = 5000;
+        offer.EditTreatment().m_dWinterOutdoorFlow = offer.EditTreatment().m_dSummerOutdoorFlow = 111.0;
+        offer.EditTreatment().m_dWinterRecircFlow = offer.EditTreatment().m_dSummerRecircFlow = 222.0;
         switch (c.edited) {
-        case Flow::WinterOutdoor: offer.m_dWinterOutdoorFlow = c.typed; break;
-        case Flow::WinterRecirc: offer.m_dWinterRecircFlow = c.typed; break;
-        case Flow::SummerOutdoor: offer.m_dSummerOutdoorFlow = c.typed; break;
-        case Flow::SummerRecirc: offer.m_dSummerRecircFlow = c.typed; break;
+        case Flow::WinterOutdoor: offer.EditTreatment().m_dWinterOutdoorFlow = c.typed; break;
+        case Flow::WinterRecirc: offer.EditTreatment().m_dWinterRecircFlow = c.typed; break;
+        case Flow::SummerOutdoor: offer.EditTreatment().m_dSummerOutdoorFlow = c.typed; break;
+        case Flow::SummerRecirc: offer.EditTreatment().m_dSummerRecircFlow = c.typed; break;
         }
         EXPECT_TRUE(offer.BalanceTreatmentFlows(c.edited));
-        EXPECT_EQ(offer.m_dWinterOutdoorFlow, c.outdoor);
-        EXPECT_EQ(offer.m_dSummerOutdoorFlow, c.outdoor);
-        EXPECT_EQ(offer.m_dWinterRecircFlow, c.recirculated);
-        EXPECT_EQ(offer.m_dSummerRecircFlow, c.recirculated);
+        EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, c.outdoor);
+        EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, c.outdoor);
+        EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, c.recirculated);
+        EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, c.recirculated);
     }
 
     COffer split;
-    split.m_nAirFlow = 5000;
+    split.EditUnit().m_nAirFlow = 5000;
     Add(split, 10);
     Add(split, 21);
-    split.m_nSplitIndex = 1;
-    split.m_dWinterOutdoorFlow = 3000.0;
+    split.EditUnit().m_nSplitIndex = 1;
+    split.EditTreatment().m_dWinterOutdoorFlow = 3000.0;
     EXPECT_FALSE(split.BalanceTreatmentFlows(Flow::WinterOutdoor));
-    EXPECT_EQ(split.m_dSummerOutdoorFlow, 0.0);
-    EXPECT_EQ(split.m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(split.Treatment().m_dSummerOutdoorFlow, 0.0);
+    EXPECT_EQ(split.Treatment().m_dWinterRecircFlow, 0.0);
 }
 
 TEST(COfferTreatment, PointsOfTheSectionsInUnitOrder)
 {
     COffer empty;
     empty.BuildTreatmentPoints();
-    EXPECT_TRUE(empty.m_arrTreatmentSteps.isEmpty()) << "a unit without sections";
+    EXPECT_TRUE(empty.Treatment().m_arrTreatmentSteps.isEmpty()) << "a unit without sections";
 
     COffer offer;
     const QList<pnt> heating{{-5.0, 80.0, true, false}, {22.0, 15.0, true, false}};
@@ -192,16 +192,16 @@ TEST(COfferTreatment, PointsOfTheSectionsInUnitOrder)
     AddWithPoints(offer, 4, heating);
     Add(offer, 10);
     AddWithPoints(offer, 3, cooling);
-    offer.m_dWinterRecircFlow = 0.0;
-    offer.m_bSizeRecovery = 0;
+    offer.EditTreatment().m_dWinterRecircFlow = 0.0;
+    offer.EditTreatment().m_bSizeRecovery = 0;
     offer.BuildTreatmentPoints();
     QList<pnt> summerLine = cooling;
     summerLine.front().nuovoTratto = true;
-    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + summerLine))
+    EXPECT_TRUE(SameStates(offer.Treatment().m_arrTreatmentSteps, heating + summerLine))
         << "without recirculated air no mixing line";
 
     offer.BuildTreatmentPoints();
-    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, heating + summerLine)) << "rebuilt, never extended";
+    EXPECT_TRUE(SameStates(offer.Treatment().m_arrTreatmentSteps, heating + summerLine)) << "rebuilt, never extended";
 }
 
 // A cooling coil between a heating coil and a humidifier: the winter line runs from the heating
@@ -217,11 +217,11 @@ TEST(COfferTreatment, EachSeasonsLineOnItsOwn)
     AddWithPoints(offer, 4, heating);
     AddWithPoints(offer, 3, cooling);
     AddWithPoints(offer, 17, humidifier);
-    offer.m_dWinterRecircFlow = 0.0;
+    offer.EditTreatment().m_dWinterRecircFlow = 0.0;
     offer.BuildTreatmentPoints();
     const QList<pnt> expected{heating[0],    heating[1],       cooling[2],          cooling[3],
                               humidifier[0], humidifier[1],    {32.0, 50.0, false, true}, cooling[1]};
-    EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, expected));
+    EXPECT_TRUE(SameStates(offer.Treatment().m_arrTreatmentSteps, expected));
 }
 
 // What each section does to each season's air, as the sheet lists it: a cooling coil with its
@@ -246,7 +246,7 @@ TEST(COfferTreatment, EachSectionsInletAndOutletPerSeason)
     EXPECT_FALSE(rows[2].winter);
     EXPECT_EQ(rows[2].inlet.temp, 32.0);
     EXPECT_EQ(rows[2].outlet.ur, 95.0);
-    EXPECT_TRUE(offer.m_arrSectionPoints.isEmpty()) << "no scratch states left behind";
+    EXPECT_TRUE(offer.Treatment().m_arrSectionPoints.isEmpty()) << "no scratch states left behind";
 }
 
 // The air leaving the unit: the last state of each season's line, or the season's mixture
@@ -254,23 +254,23 @@ TEST(COfferTreatment, EachSectionsInletAndOutletPerSeason)
 TEST(COfferTreatment, TheLeavingAirIsTheEndOfEachSeasonsLine)
 {
     COffer offer;
-    offer.m_dTreatWinterTemp = -7.5;
-    offer.m_dTreatWinterRH = 85.0;
-    offer.m_dTreatSummerTemp = 30.5;
-    offer.m_dTreatSummerRH = 45.0;
+    offer.EditTreatment().m_dTreatWinterTemp = -7.5;
+    offer.EditTreatment().m_dTreatWinterRH = 85.0;
+    offer.EditTreatment().m_dTreatSummerTemp = 30.5;
+    offer.EditTreatment().m_dTreatSummerRH = 45.0;
     ComputeLeavingAir(offer);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletTemp], -7.5) << "no section: the mixture";
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletRH], 85.0);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletTemp], 30.5);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletRH], 45.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], -7.5) << "no section: the mixture";
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH], 85.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], 30.5);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletRH], 45.0);
 
     AddWithPoints(offer, 4, {{-7.5, 85.0, true, false}, {21.5, 12.0, true, false}});
     AddWithPoints(offer, 3, {{30.5, 45.0, false, false}, {13.5, 93.0, false, false}});
     ComputeLeavingAir(offer);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletTemp], 21.5);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterOutletRH], 12.0);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletTemp], 13.5);
-    EXPECT_EQ(offer.m_dTreatmentValues[COffer::SummerOutletRH], 93.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], 21.5);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH], 12.0);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], 13.5);
+    EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletRH], 93.0);
 }
 
 // The coils' inlet mixture takes the chosen exchanger's supply air in place of the outdoor air,
@@ -291,28 +291,28 @@ TEST(COfferTreatment, TheMixtureTakesTheChosenExchangersSupplyAir)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COffer offer;
-        offer.m_nAirFlow = 6000;
+        offer.EditUnit().m_nAirFlow = 6000;
         auto& wheel = Place(offer, std::make_unique<TestExchanger>(23));
         Add(offer, 4);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         wheel.chosen = c.chosen;
         wheel.winterSupply = {12.0, 40.0};
         wheel.summerSupply = {24.0, 55.0};
-        offer.m_bSizeRecovery = c.considerRecovery;
-        offer.m_dWinterOutdoorTemp = -10.0;
-        offer.m_dWinterOutdoorRH = 80.0;
-        offer.m_dWinterOutdoorFlow = 6000.0;
-        offer.m_dWinterRecircFlow = 0.0;
-        offer.m_dSummerOutdoorTemp = 32.0;
-        offer.m_dSummerOutdoorRH = 50.0;
-        offer.m_dSummerOutdoorFlow = 6000.0;
-        offer.m_dSummerRecircFlow = 0.0;
+        offer.EditTreatment().m_bSizeRecovery = c.considerRecovery;
+        offer.EditTreatment().m_dWinterOutdoorTemp = -10.0;
+        offer.EditTreatment().m_dWinterOutdoorRH = 80.0;
+        offer.EditTreatment().m_dWinterOutdoorFlow = 6000.0;
+        offer.EditTreatment().m_dWinterRecircFlow = 0.0;
+        offer.EditTreatment().m_dSummerOutdoorTemp = 32.0;
+        offer.EditTreatment().m_dSummerOutdoorRH = 50.0;
+        offer.EditTreatment().m_dSummerOutdoorFlow = 6000.0;
+        offer.EditTreatment().m_dSummerRecircFlow = 0.0;
         ComputeTreatmentMixtures(offer);
-        EXPECT_NEAR(offer.m_dTreatWinterTemp, c.winterTempC, 1e-9);
-        EXPECT_NEAR(offer.m_dTreatWinterRH, c.winterRhPct, 1e-9);
-        EXPECT_NEAR(offer.m_dTreatSummerTemp, c.summerTempC, 1e-9);
-        EXPECT_NEAR(offer.m_dTreatSummerRH, c.summerRhPct, 1e-9);
-        EXPECT_EQ(offer.m_dTreatmentValues[COffer::WinterMixtureFlow], 6000.0);
+        EXPECT_NEAR(offer.Treatment().m_dTreatWinterTemp, c.winterTempC, 1e-9);
+        EXPECT_NEAR(offer.Treatment().m_dTreatWinterRH, c.winterRhPct, 1e-9);
+        EXPECT_NEAR(offer.Treatment().m_dTreatSummerTemp, c.summerTempC, 1e-9);
+        EXPECT_NEAR(offer.Treatment().m_dTreatSummerRH, c.summerRhPct, 1e-9);
+        EXPECT_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow], 6000.0);
     }
 }
 
@@ -338,23 +338,23 @@ TEST(COfferTreatment, MixingLinesOfTheRecirculatedAir)
         AddWithPoints(offer, 4, coil);
         Add(offer, 8);
         Add(offer, 21);
-        offer.m_nSplitIndex = c.split;
-        offer.m_bSizeRecovery = c.considerRecovery;
-        offer.m_dWinterRecircFlow = 2000.0;
-        offer.m_dWinterRecircTemp = 20.0;
-        offer.m_dWinterRecircRH = 50.0;
-        offer.m_dWinterOutdoorTemp = -26.0;
-        offer.m_dWinterOutdoorRH = 80.0;
-        offer.m_dSummerOutdoorTemp = 32.0;
-        offer.m_dSummerOutdoorRH = 45.0;
-        offer.m_dSummerRecircTemp = 26.0;
-        offer.m_dSummerRecircRH = 55.0;
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditTreatment().m_bSizeRecovery = c.considerRecovery;
+        offer.EditTreatment().m_dWinterRecircFlow = 2000.0;
+        offer.EditTreatment().m_dWinterRecircTemp = 20.0;
+        offer.EditTreatment().m_dWinterRecircRH = 50.0;
+        offer.EditTreatment().m_dWinterOutdoorTemp = -26.0;
+        offer.EditTreatment().m_dWinterOutdoorRH = 80.0;
+        offer.EditTreatment().m_dSummerOutdoorTemp = 32.0;
+        offer.EditTreatment().m_dSummerOutdoorRH = 45.0;
+        offer.EditTreatment().m_dSummerRecircTemp = 26.0;
+        offer.EditTreatment().m_dSummerRecircRH = 55.0;
         offer.BuildTreatmentPoints();
         const QList<pnt> mixing{{20.0, 50.0, true, true},
                                 {-26.0, 80.0, true, false},
                                 {32.0, 45.0, false, true},
                                 {26.0, 55.0, false, false}};
-        EXPECT_TRUE(SameStates(offer.m_arrTreatmentSteps, c.mixingLines ? coil + mixing : coil));
-        EXPECT_TRUE(offer.m_arrSectionPoints.size() <= coil.size()) << "the mixing lines are the unit's";
+        EXPECT_TRUE(SameStates(offer.Treatment().m_arrTreatmentSteps, c.mixingLines ? coil + mixing : coil));
+        EXPECT_TRUE(offer.Treatment().m_arrSectionPoints.size() <= coil.size()) << "the mixing lines are the unit's";
     }
 }

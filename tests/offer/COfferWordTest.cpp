@@ -63,20 +63,20 @@ protected:
     // A unit of the sample catalogue as loading it leaves it: options, sections, choices.
     void MakeSampleUnit()
     {
-        offer.m_strOfferNumber = QStringLiteral("2026-17");
-        offer.m_strCustomerRef = QStringLiteral("Order 4711");
-        offer.m_strReference = QStringLiteral("AHU 1 Offices");
-        offer.m_strModelCode = QStringLiteral("SAMPLE 05");
-        offer.m_nConstruction = 1;
-        offer.m_nTechCompartment = 2;
-        offer.m_nProfileSeries = 2;
-        offer.m_nInnerMaterial = 1;
-        offer.m_nOuterMaterial = 7;
-        offer.m_nPanelThicknessCode = 2;
-        offer.m_nInsulation = 2;
-        offer.m_nScrews = 2;
-        offer.m_nExecution = 1;
-        offer.m_nDrainPanMaterial = 3;
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-17");
+        offer.EditHeader().m_strCustomerRef = QStringLiteral("Order 4711");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU 1 Offices");
+        offer.EditUnit().m_strModelCode = QStringLiteral("SAMPLE 05");
+        offer.EditUnit().m_nConstruction = 1;
+        offer.EditUnit().m_nTechCompartment = 2;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nInnerMaterial = 1;
+        offer.EditUnit().m_nOuterMaterial = 7;
+        offer.EditUnit().m_nPanelThicknessCode = 2;
+        offer.EditUnit().m_nInsulation = 2;
+        offer.EditUnit().m_nScrews = 2;
+        offer.EditUnit().m_nExecution = 1;
+        offer.EditUnit().m_nDrainPanMaterial = 3;
         AddSection(6, {{250, 473}});
         AddSection(10);
         AddSection(11, {{252, 668}});
@@ -99,7 +99,7 @@ protected:
 // the specification document's file, once written
 QString DocumentPath(const COffer& offer)
 {
-    return QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+    return QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
 }
 
 QString DocumentText(const COffer& offer)
@@ -155,10 +155,10 @@ protected:
         if (!offer.CreateWordDocument(0) || !offer.ExportWordSpecification())
             return {};
         offer.SaveWordDocument();
-        EXPECT_EQ(offer.m_strWordFileName, u"2026-17 AHU 1 Offices.docx");
-        EXPECT_EQ(offer.m_strWordFolder, QDir(WordDocPath(QString())).absolutePath());
+        EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17 AHU 1 Offices.docx");
+        EXPECT_EQ(offer.Documents().m_strWordFolder, QDir(WordDocPath(QString())).absolutePath());
         EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17 AHU 1 Offices.docx' %1 '%2'")
-                                                   .arg(expected.savedIn, offer.m_strWordFolder)));
+                                                   .arg(expected.savedIn, offer.Documents().m_strWordFolder)));
         return DocumentPath(offer);
     }
 };
@@ -274,18 +274,18 @@ class UnitPlaceholders : public WordSpecificationTest, public testing::WithParam
 TEST_P(UnitPlaceholders, TakeTheTextsOfTheUnitsOptions)
 {
     const UnitOptions& options = GetParam();
-    offer.m_strReference = QStringLiteral("AHU 7");
-    offer.m_strModelCode = QStringLiteral("SAMPLE 02");
-    offer.m_nConstruction = options.construction;
-    offer.m_nTechCompartment = options.compartment;
-    offer.m_nProfileSeries = options.series;
-    offer.m_nInnerMaterial = options.inner;
-    offer.m_nOuterMaterial = options.outer;
-    offer.m_nPanelThicknessCode = options.panels;
-    offer.m_nInsulation = options.insulation;
-    offer.m_nScrews = options.screws;
-    offer.m_nExecution = options.execution;
-    offer.m_nDrainPanMaterial = options.drainPan;
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 7");
+    offer.EditUnit().m_strModelCode = QStringLiteral("SAMPLE 02");
+    offer.EditUnit().m_nConstruction = options.construction;
+    offer.EditUnit().m_nTechCompartment = options.compartment;
+    offer.EditUnit().m_nProfileSeries = options.series;
+    offer.EditUnit().m_nInnerMaterial = options.inner;
+    offer.EditUnit().m_nOuterMaterial = options.outer;
+    offer.EditUnit().m_nPanelThicknessCode = options.panels;
+    offer.EditUnit().m_nInsulation = options.insulation;
+    offer.EditUnit().m_nScrews = options.screws;
+    offer.EditUnit().m_nExecution = options.execution;
+    offer.EditUnit().m_nDrainPanMaterial = options.drainPan;
 
     WordDocument paragraph = WordDocument::createBlank();
     QStringList placeholders;
@@ -410,16 +410,16 @@ TEST_F(WordSpecificationTest, TheWheelsParagraphNamesItsPurgeSectorAndSpeedContr
 // of the report.
 TEST_F(WordSpecificationTest, TheCasingParagraphLeavesNoBlanksForOptionsWithoutAText)
 {
-    offer.m_strReference = QStringLiteral("AHU 2");
-    offer.m_nConstruction = 0;
-    offer.m_nTechCompartment = 0;
-    offer.m_nProfileSeries = 1;
-    offer.m_nInnerMaterial = 6;
-    offer.m_nOuterMaterial = 1;
-    offer.m_nPanelThicknessCode = 1;
-    offer.m_nInsulation = 0;
-    offer.m_nScrews = 1;
-    offer.m_nExecution = 0;
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 2");
+    offer.EditUnit().m_nConstruction = 0;
+    offer.EditUnit().m_nTechCompartment = 0;
+    offer.EditUnit().m_nProfileSeries = 1;
+    offer.EditUnit().m_nInnerMaterial = 6;
+    offer.EditUnit().m_nOuterMaterial = 1;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_nInsulation = 0;
+    offer.EditUnit().m_nScrews = 1;
+    offer.EditUnit().m_nExecution = 0;
     offer.BuildWordSpecification(nullptr, 0);
     WordDocument target = WordDocument::createBlank();
     offer.PasteAtDocumentEnd(target);
@@ -442,7 +442,7 @@ TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOn
 
     CBaseSect* fan = AddSection(21, {{298, 828}});
     EXPECT_TRUE(fan->AddWordSpecification(nullptr));
-    EXPECT_TRUE(offer.m_bParagraphOpened);
+    EXPECT_TRUE(offer.Documents().m_bParagraphOpened);
     WordDocument target = WordDocument::createBlank();
     offer.PasteAtDocumentEnd(target);
     EXPECT_EQ(target.plainText(),
@@ -470,14 +470,14 @@ TEST_F(WordSpecificationTest, ASectionsParagraphIsFilledCopiedAndLeftUnchangedOn
 TEST_F(WordSpecificationTest, WhatHasNoParagraphAddsNothing)
 {
     EXPECT_EQ(offer.OpenSectionWordDocument(30), nullptr);
-    EXPECT_FALSE(offer.m_bParagraphOpened);
+    EXPECT_FALSE(offer.Documents().m_bParagraphOpened);
     EXPECT_NE(offer.OpenSectionWordDocument(0), nullptr);
-    EXPECT_TRUE(offer.m_bParagraphOpened);
+    EXPECT_TRUE(offer.Documents().m_bParagraphOpened);
 
     TestSection noParagraph(30);
     noParagraph.m_pOffer = &offer;
     EXPECT_FALSE(noParagraph.AddWordSpecification(nullptr));
-    EXPECT_FALSE(offer.m_bParagraphOpened);
+    EXPECT_FALSE(offer.Documents().m_bParagraphOpened);
 
     // a water coil made outside the factory has no type code yet: not the unit's opening
     CBatteriaSect coil;
@@ -499,7 +499,7 @@ TEST_F(WordSpecificationTest, TheParagraphsComeFromTheWordDocFolderSetting)
     ASSERT_TRUE(paragraph.save(elsewhere.filePath(QStringLiteral("English/UnitOpening.docx"))));
     platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("WORDDOC"), elsewhere.path());
 
-    offer.m_strReference = QStringLiteral("AHU 3");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 3");
     offer.BuildWordSpecification(nullptr, 0);
     WordDocument target = WordDocument::createBlank();
     offer.PasteAtDocumentEnd(target);
@@ -524,17 +524,17 @@ TEST_F(WordSpecificationTest, TheDocumentIsNamedForTheUnitOrTheOffer)
     MessageCapture capture;
     MakeSampleUnit();
     ASSERT_TRUE(offer.CreateWordDocument(1));
-    EXPECT_EQ(offer.m_strWordFileName, u"2026-17.docx");
+    EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17.docx");
     EXPECT_TRUE(QFile::exists(DocumentPath(offer))) << "saved when created";
 
-    offer.m_strReference = QStringLiteral("AHU 2/B: roof");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 2/B: roof");
     ASSERT_TRUE(offer.CreateWordDocument(0));
-    EXPECT_EQ(offer.m_strWordFileName, u"2026-17 AHU 2-B roof.docx");
+    EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17 AHU 2-B roof.docx");
 
-    offer.m_strOfferNumber.clear();
-    offer.m_strReference.clear();
+    offer.EditHeader().m_strOfferNumber.clear();
+    offer.EditUnit().m_strReference.clear();
     ASSERT_TRUE(offer.CreateWordDocument(0));
-    EXPECT_EQ(offer.m_strWordFileName, u"KS-SAMPLE 05.docx");
+    EXPECT_EQ(offer.Documents().m_strWordFileName, u"KS-SAMPLE 05.docx");
     EXPECT_TRUE(capture.messages().isEmpty());
 }
 
@@ -616,7 +616,7 @@ TEST_F(WordSpecificationTest, TheCompleteOfferWritesEveryUnitIntoOneDocument)
     ASSERT_TRUE(offer.ExportWordSpecification());
 
     offer.ClearSections();
-    offer.m_strReference = QStringLiteral("AHU 2 Labs");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU 2 Labs");
     AddSection(21);
     ASSERT_TRUE(offer.ExportWordSpecification());
     offer.SaveWordDocument();
@@ -634,8 +634,8 @@ TEST_F(WordSpecificationTest, TheCompleteOfferWritesEveryUnitIntoOneDocument)
 TEST_F(WordSpecificationTest, TextsThatLookLikePlaceholdersArePrintedAsTyped)
 {
     MakeSampleUnit();
-    offer.m_strReference = QStringLiteral("AHU [500] / [3]");
-    offer.m_strCustomerRef = QStringLiteral("PO [999] [1]");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU [500] / [3]");
+    offer.EditHeader().m_strCustomerRef = QStringLiteral("PO [999] [1]");
     MessageCapture capture;
     ASSERT_TRUE(offer.CreateWordDocument(1));
     ASSERT_TRUE(offer.ExportWordSpecification());

@@ -164,14 +164,14 @@ TEST_P(SizeSelectionCatalogue, ModelListsOfSeveralFlows)
     };
     for (const ListCase& c : cases) {
         COffer offer;
-        offer.m_dMaxFaceVelocity = c.maxVelocity;
+        offer.EditUnit().m_dMaxFaceVelocity = c.maxVelocity;
         CSizeSelection selection(offer);
         selection.m_nSupplyFlow = c.flow;
         ASSERT_TRUE(selection.FillModelList(Catalogue()));
         EXPECT_EQ(Keys(selection.Models()), c.keys) << c.flow << " m3/h at " << c.maxVelocity;
         for (int i = 0; i < std::min(selection.Models().size(), c.velocities.size()); ++i)
             EXPECT_DOUBLE_EQ(selection.Models()[i].faceVelocity, c.velocities[i]) << c.flow;
-        EXPECT_EQ(offer.m_nAirFlow, c.flow) << "the fill stores the supply flow";
+        EXPECT_EQ(offer.Unit().m_nAirFlow, c.flow) << "the fill stores the supply flow";
     }
 }
 
@@ -204,7 +204,7 @@ TEST_P(SizeSelectionCatalogue, CheckedRowFollowsTheRefill)
     EXPECT_EQ(selection.m_nModelInnerWidth, 1050);
 
     // the same flow at a lower face velocity lists from model 4 on: the tick follows model 7
-    offer.m_dMaxFaceVelocity = 2.0;
+    offer.EditUnit().m_dMaxFaceVelocity = 2.0;
     selection.Select(Catalogue());
     EXPECT_EQ(Keys(selection.Models()), (QList<int>{4, 5, 6, 7, 8}));
     EXPECT_EQ(selection.CheckedRow(), 4);
@@ -213,7 +213,7 @@ TEST_P(SizeSelectionCatalogue, CheckedRowFollowsTheRefill)
     EXPECT_EQ(selection.m_nModelInnerHeight, 700);
 
     // a list without model 7: nothing is checked, and the face of model 7 stays
-    offer.m_dMaxFaceVelocity = 2.5;
+    offer.EditUnit().m_dMaxFaceVelocity = 2.5;
     selection.m_nSupplyFlow = 50000;
     selection.Select(Catalogue());
     EXPECT_EQ(selection.CheckedRow(), 0);
@@ -238,28 +238,28 @@ TEST_P(SizeSelectionCatalogue, CheckedRowFollowsTheRefill)
     selection.Select(Catalogue());
     EXPECT_TRUE(selection.Models().isEmpty());
     EXPECT_EQ(selection.CheckedRow(), 0);
-    EXPECT_EQ(offer.m_nAirFlow, 30000);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 30000);
 }
 
 TEST_P(SizeSelectionCatalogue, OpeningShowsTheUnitsModelChecked)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_nIdModel = 5;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nIdModel = 5;
     CSizeSelection selection(offer);
     selection.Open();
     selection.ShowUnitModel(Catalogue());
     EXPECT_EQ(selection.Models().size(), 5);
     EXPECT_EQ(selection.CheckedRow(), 3);
 
-    offer.m_nIdModel = 1; // not among the listed models
+    offer.EditUnit().m_nIdModel = 1; // not among the listed models
     CSizeSelection unlisted(offer);
     unlisted.Open();
     unlisted.ShowUnitModel(Catalogue());
     EXPECT_EQ(unlisted.Models().size(), 5);
     EXPECT_EQ(unlisted.CheckedRow(), 0);
 
-    offer.m_nIdModel = -1;
+    offer.EditUnit().m_nIdModel = -1;
     CSizeSelection none(offer);
     none.Open();
     none.ShowUnitModel(Catalogue());
@@ -269,7 +269,7 @@ TEST_P(SizeSelectionCatalogue, OpeningShowsTheUnitsModelChecked)
 TEST_P(SizeSelectionCatalogue, ApplyPassWritesTheOptionsAndTheModel)
 {
     COffer offer;
-    offer.m_curUnitPrice = Currency(1500, 0);
+    offer.EditFigures().m_curUnitPrice = Currency(1500, 0);
     CSizeSelection selection(offer);
     selection.m_nSupplyFlow = 12000;
     selection.Select(Catalogue());
@@ -294,43 +294,43 @@ TEST_P(SizeSelectionCatalogue, ApplyPassWritesTheOptionsAndTheModel)
     options.monoblock = 1;
     EXPECT_EQ(selection.ApplyToOffer(options), 0);
 
-    EXPECT_EQ(offer.m_nProfileSeries, 1);
-    EXPECT_EQ(offer.m_nPanelThicknessCode, 1);
-    EXPECT_EQ(offer.m_nInsulation, 2);
-    EXPECT_EQ(offer.m_nInnerMaterial, 3);
-    EXPECT_EQ(offer.m_nOuterMaterial, 7);
-    EXPECT_EQ(offer.m_nConstruction, 6);
-    EXPECT_EQ(offer.m_nTechCompartment, 2);
-    EXPECT_EQ(offer.m_nScrews, 3);
-    EXPECT_EQ(offer.m_nExecution, 1);
-    EXPECT_EQ(offer.m_nBaseType, 2);
-    EXPECT_EQ(offer.m_nInspectionSide, 0);
-    EXPECT_EQ(offer.m_nConnectionSide, 0);
-    EXPECT_EQ(offer.m_nDrainPanMaterial, 2);
-    EXPECT_EQ(offer.m_nDamperMaterial, 5);
-    EXPECT_EQ(offer.m_nMonoblock, 1);
+    EXPECT_EQ(offer.Unit().m_nProfileSeries, 1);
+    EXPECT_EQ(offer.Unit().m_nPanelThicknessCode, 1);
+    EXPECT_EQ(offer.Unit().m_nInsulation, 2);
+    EXPECT_EQ(offer.Unit().m_nInnerMaterial, 3);
+    EXPECT_EQ(offer.Unit().m_nOuterMaterial, 7);
+    EXPECT_EQ(offer.Unit().m_nConstruction, 6);
+    EXPECT_EQ(offer.Unit().m_nTechCompartment, 2);
+    EXPECT_EQ(offer.Unit().m_nScrews, 3);
+    EXPECT_EQ(offer.Unit().m_nExecution, 1);
+    EXPECT_EQ(offer.Unit().m_nBaseType, 2);
+    EXPECT_EQ(offer.Unit().m_nInspectionSide, 0);
+    EXPECT_EQ(offer.Unit().m_nConnectionSide, 0);
+    EXPECT_EQ(offer.Unit().m_nDrainPanMaterial, 2);
+    EXPECT_EQ(offer.Unit().m_nDamperMaterial, 5);
+    EXPECT_EQ(offer.Unit().m_nMonoblock, 1);
     EXPECT_FALSE(offer.HasPrice()) << "the price total is reset";
 
     EXPECT_EQ(selection.m_nSelectedModel, 10);
-    EXPECT_EQ(offer.m_nIdModel, 10);
-    EXPECT_EQ(offer.m_strModelCode, u"SAMPLE 10");
-    EXPECT_DOUBLE_EQ(offer.m_dFaceVelocity, 2.95);
-    EXPECT_EQ(offer.m_dHeight, 1070.0);
-    EXPECT_EQ(offer.m_dWidth, 1400.0);
-    EXPECT_EQ(offer.m_nModelNumber, 10);
-    EXPECT_EQ(offer.m_nInnerHeight, 870);
-    EXPECT_EQ(offer.m_nInnerWidth, 1300);
-    EXPECT_EQ(offer.m_nFanMax, 690) << "the model's catalogue limits are read";
+    EXPECT_EQ(offer.Unit().m_nIdModel, 10);
+    EXPECT_EQ(offer.Unit().m_strModelCode, u"SAMPLE 10");
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dFaceVelocity, 2.95);
+    EXPECT_EQ(offer.Unit().m_dHeight, 1070.0);
+    EXPECT_EQ(offer.Unit().m_dWidth, 1400.0);
+    EXPECT_EQ(offer.Unit().m_nModelNumber, 10);
+    EXPECT_EQ(offer.Unit().m_nInnerHeight, 870);
+    EXPECT_EQ(offer.Unit().m_nInnerWidth, 1300);
+    EXPECT_EQ(offer.Limits().m_nFanMax, 690) << "the model's catalogue limits are read";
     // the return part through the same face: 10000 / (0.87 x 1.3) / 3600
-    EXPECT_DOUBLE_EQ(offer.m_dReturnFaceVelocity, 2.46);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 10000);
-    EXPECT_EQ(offer.m_nAirFlow, 12000);
+    EXPECT_DOUBLE_EQ(offer.Figures().m_dReturnFaceVelocity, 2.46);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 10000);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 12000);
 
     // no checked row: no model
     CSizeSelection unchecked(offer);
     unchecked.ApplyToOffer(options);
     EXPECT_EQ(unchecked.m_nSelectedModel, -1);
-    EXPECT_EQ(offer.m_nIdModel, -1);
+    EXPECT_EQ(offer.Unit().m_nIdModel, -1);
 }
 
 namespace {
@@ -399,20 +399,20 @@ TEST(CSizeSelection, PlateExchangersForbidTheModelOfThePreviousPass)
         CSizeSelection selection(offer);
         selection.m_nSelectedModel = c.previousModel;
         EXPECT_EQ(selection.ApplyToOffer(SizeSelectionOptions{}), c.expected) << c.previousModel;
-        EXPECT_EQ(offer.m_nProfileSeries, -1) << "the pass goes on";
+        EXPECT_EQ(offer.Unit().m_nProfileSeries, -1) << "the pass goes on";
     }
 }
 
 TEST(CSizeSelection, OpeningTakesTheFlowsOfTheParts)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_nReturnAirFlow = 4000;
-    offer.m_nInnerWidth = 1050;
-    offer.m_nInnerHeight = 700;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nReturnAirFlow = 4000;
+    offer.EditUnit().m_nInnerWidth = 1050;
+    offer.EditUnit().m_nInnerHeight = 700;
     CSizeSelection single(offer);
     single.Open();
-    EXPECT_EQ(offer.m_dSizingAirFlow, 5000.0);
+    EXPECT_EQ(offer.Unit().m_dSizingAirFlow, 5000.0);
     EXPECT_EQ(single.m_nSupplyFlow, 5000);
     EXPECT_EQ(single.m_nReturnFlow, 5000) << "one part: the return flow is the supply flow";
     EXPECT_DOUBLE_EQ(single.m_dSupplyFlow, 1.39);
@@ -423,17 +423,17 @@ TEST(CSizeSelection, OpeningTakesTheFlowsOfTheParts)
     // two parts, their values exchanged
     Add(offer, 8);
     Add(offer, 21);
-    offer.m_nSplitIndex = 1;
-    offer.m_bSwapParts = 1;
+    offer.EditUnit().m_nSplitIndex = 1;
+    offer.EditUnit().m_bSwapParts = 1;
     CSizeSelection split(offer);
     split.Open();
     EXPECT_EQ(split.m_nSupplyFlow, 5000);
     EXPECT_EQ(split.m_nReturnFlow, 4000);
-    EXPECT_EQ(offer.m_dSizingAirFlow, 4000.0);
+    EXPECT_EQ(offer.Unit().m_dSizingAirFlow, 4000.0);
 
     // a split without a return flow takes the supply flow
-    offer.m_bSwapParts = 0;
-    offer.m_nReturnAirFlow = 0;
+    offer.EditUnit().m_bSwapParts = 0;
+    offer.EditUnit().m_nReturnAirFlow = 0;
     CSizeSelection noReturn(offer);
     noReturn.Open();
     EXPECT_EQ(noReturn.m_nReturnFlow, 5000);
@@ -442,14 +442,14 @@ TEST(CSizeSelection, OpeningTakesTheFlowsOfTheParts)
 TEST(CSizeSelection, FlowEditsConvertAndCouple)
 {
     COffer offer;
-    offer.m_dSummerRecircFlow = 1000.0;
+    offer.EditTreatment().m_dSummerRecircFlow = 1000.0;
     CSizeSelection selection(offer);
     selection.m_nSupplyFlow = 5000;
     selection.SupplyFlowChanged(false);
     EXPECT_DOUBLE_EQ(selection.m_dSupplyFlow, 1.39);
     EXPECT_EQ(selection.m_nReturnFlow, 5000);
     EXPECT_DOUBLE_EQ(selection.m_dReturnFlow, 1.39);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 4000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 4000.0);
 
     selection.m_dSupplyFlow = 2.0;
     EXPECT_FALSE(selection.SupplyFlowM3sChanged(QStringLiteral("2.")));
@@ -460,7 +460,7 @@ TEST(CSizeSelection, FlowEditsConvertAndCouple)
     EXPECT_DOUBLE_EQ(selection.m_dSupplyFlow, 2.05);
     EXPECT_EQ(selection.m_nReturnFlow, 7380);
     EXPECT_DOUBLE_EQ(selection.m_dReturnFlow, 2.05);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 6380.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6380.0);
 
     EXPECT_TRUE(selection.SupplyFlowM3sChanged(QString()));
     EXPECT_EQ(selection.m_nSupplyFlow, 0);
@@ -477,7 +477,7 @@ TEST(CSizeSelection, FlowEditsConvertAndCouple)
     EXPECT_EQ(selection.m_dReturnFlow, 1.0);
 
     // two parts: the return flow is its own
-    offer.m_bStacked = true;
+    offer.EditUnit().m_bStacked = true;
     selection.ReturnFlowChanged();
     EXPECT_DOUBLE_EQ(selection.m_dReturnFlow, 0.5);
     selection.m_dReturnFlow = 0.75;
@@ -500,61 +500,61 @@ TEST(CSizeSelection, PanelThicknessSetsTheProfileSeries)
         int series = c.seriesBefore;
         selection.ApplyPanelThickness(c.panel, series);
         EXPECT_EQ(series, c.seriesAfter) << c.panel;
-        EXPECT_EQ(offer.m_nProfileSeries, c.seriesAfter) << c.panel;
-        EXPECT_EQ(offer.m_nPanelThicknessCode, c.panel);
+        EXPECT_EQ(offer.Unit().m_nProfileSeries, c.seriesAfter) << c.panel;
+        EXPECT_EQ(offer.Unit().m_nPanelThicknessCode, c.panel);
     }
 }
 
 TEST(CSizeSelection, DesignAirFlowsOfTheTreatmentPage)
 {
     COffer offer;
-    offer.m_nAirFlow = 6000;
-    offer.m_nReturnAirFlow = 5000;
-    offer.m_dSummerOutdoorFlow = 2000.0;
+    offer.EditUnit().m_nAirFlow = 6000;
+    offer.EditUnit().m_nReturnAirFlow = 5000;
+    offer.EditTreatment().m_dSummerOutdoorFlow = 2000.0;
     CSizeSelection::TreatmentPageActivated(offer);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 2000.0);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 6000.0) << "without a mixing part: the return flow";
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 6000.0) << "without a mixing part: the return flow";
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 6000.0);
 
     Add(offer, 8);
     CSizeSelection::TreatmentPageActivated(offer);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 4000.0);
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 4000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 4000.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 4000.0);
 
     // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing, not -8 m3/h
-    offer.m_dSummerOutdoorFlow = 6008.0;
+    offer.EditTreatment().m_dSummerOutdoorFlow = 6008.0;
     CSizeSelection::TreatmentPageActivated(offer);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 6000.0);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 6000.0);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 0.0);
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 0.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0);
 
-    offer.m_dSummerOutdoorFlow = 2500.0;
+    offer.EditTreatment().m_dSummerOutdoorFlow = 2500.0;
     CSizeSelection::SummerOutdoorFlowChanged(offer);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 3500.0);
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 3500.0);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 2500.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 3500.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 3500.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2500.0);
 
-    offer.m_dSummerRecircFlow = 1000.0;
+    offer.EditTreatment().m_dSummerRecircFlow = 1000.0;
     CSizeSelection::SummerRecircFlowChanged(offer);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 5000.0);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 5000.0);
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 1000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 5000.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 5000.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 1000.0);
 
     // a unit with a split: the page's flow edits change nothing
-    offer.m_nSplitIndex = 0;
-    offer.m_dSummerRecircFlow = 700.0;
+    offer.EditUnit().m_nSplitIndex = 0;
+    offer.EditTreatment().m_dSummerRecircFlow = 700.0;
     CSizeSelection::SummerRecircFlowChanged(offer);
     CSizeSelection::SummerOutdoorFlowChanged(offer);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 5000.0);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 700.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 5000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 700.0);
 }
 
 TEST(SizeSelectionSnapshot, RestoresEverythingTheSheetWrites)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_curUnitPrice = Currency(2000, 0);
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditFigures().m_curUnitPrice = Currency(2000, 0);
     const SizeSelectionSnapshot snapshot(offer);
     EXPECT_TRUE(snapshot.Matches(offer));
 
@@ -562,21 +562,21 @@ TEST(SizeSelectionSnapshot, RestoresEverythingTheSheetWrites)
     selection.Open();
     selection.m_nReturnFlow = 4000;
     selection.ApplyToOffer(SizeSelectionOptions{});
-    offer.m_dMaxFaceVelocity = 3.0;
-    offer.m_dSummerOutdoorTemp = 35.0;
-    offer.m_dWinterRecircRH = 20.0;
-    offer.m_bSizeRecovery = 0;
+    offer.EditUnit().m_dMaxFaceVelocity = 3.0;
+    offer.EditTreatment().m_dSummerOutdoorTemp = 35.0;
+    offer.EditTreatment().m_dWinterRecircRH = 20.0;
+    offer.EditTreatment().m_bSizeRecovery = 0;
     offer.SetAirFlow(9000, 99);
     EXPECT_FALSE(snapshot.Matches(offer));
 
     snapshot.Restore(offer);
     EXPECT_TRUE(snapshot.Matches(offer));
-    EXPECT_EQ(offer.m_nAirFlow, 5000);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 0);
-    EXPECT_EQ(offer.m_dSizingAirFlow, 0.0);
-    EXPECT_EQ(offer.m_nProfileSeries, 2);
-    EXPECT_DOUBLE_EQ(offer.m_dMaxFaceVelocity, 2.5);
-    EXPECT_EQ(offer.m_dSummerOutdoorTemp, 32.0);
-    EXPECT_EQ(offer.m_bSizeRecovery, 1);
-    EXPECT_EQ(offer.m_curUnitPrice, Currency(2000, 0));
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 5000);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 0);
+    EXPECT_EQ(offer.Unit().m_dSizingAirFlow, 0.0);
+    EXPECT_EQ(offer.Unit().m_nProfileSeries, 2);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dMaxFaceVelocity, 2.5);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorTemp, 32.0);
+    EXPECT_EQ(offer.Treatment().m_bSizeRecovery, 1);
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(2000, 0));
 }

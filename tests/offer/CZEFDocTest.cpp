@@ -99,8 +99,8 @@ TEST(CZEFDoc, ANewDocumentOwnsANewOfferLinkedToIt)
     document.OnNewDocument();
 
     ASSERT_NE(document.GetOffer(), nullptr);
-    EXPECT_EQ(document.GetOffer()->m_pDoc, &document);
-    EXPECT_EQ(document.GetOffer()->m_nIdOffer, -1);
+    EXPECT_EQ(document.GetOffer()->Session().m_pDoc, &document);
+    EXPECT_EQ(document.GetOffer()->Header().m_nIdOffer, -1);
     EXPECT_EQ(document.GetOffer()->GetSectionCount(), 0);
     EXPECT_EQ(document.m_nCopyUnitKey, -1);
 }
@@ -257,12 +257,12 @@ TEST(CZEFDoc, WithoutReportCodeTheViewsStillHearOfTheReport)
 
 namespace {
 
-enum class Unit { Empty, Complete, Incomplete };
+enum class UnitState { Empty, Complete, Incomplete };
 
 struct EnablerCase
 {
     const char* name;
-    Unit unit;
+    UnitState unit;
     bool productionMode;
     bool priced;
     bool glossaryLines;
@@ -291,20 +291,20 @@ TEST_P(CZEFDocEnablers, PriceAndPrintCommands)
     CZEFDoc document;
     document.OnNewDocument();
     COffer& offer = *document.GetOffer();
-    if (c.unit != Unit::Empty) {
+    if (c.unit != UnitState::Empty) {
         CBaseSect* section = document.AddSection(24, -1);
         ASSERT_NE(section, nullptr);
         section->m_bLoaded = true;
-        section->m_bCalculated = c.unit == Unit::Complete;
+        section->m_bCalculated = c.unit == UnitState::Complete;
     }
-    offer.m_bProductionMode = c.productionMode;
+    offer.EditSession().m_bProductionMode = c.productionMode;
     if (c.priced)
-        offer.m_curUnitPrice = Currency(1200, 0);
+        offer.EditFigures().m_curUnitPrice = Currency(1200, 0);
     if (c.glossaryLines) {
         przgloss line;
         line.DESCR = QStringLiteral("Commissioning");
         line.PREZZO = Currency(300, 0);
-        offer.m_arrGlossaryLines.append(line);
+        offer.EditLines().m_arrGlossaryLines.append(line);
     }
 
     EXPECT_EQ(Enabled(document, &CZEFDoc::OnUpdatePriceCalculation), c.priceCalculation);
@@ -315,15 +315,15 @@ TEST_P(CZEFDocEnablers, PriceAndPrintCommands)
 INSTANTIATE_TEST_SUITE_P(
     States, CZEFDocEnablers,
     testing::Values(
-        EnablerCase{"CompleteUnitWithoutPrice", Unit::Complete, false, false, false, true, false},
-        EnablerCase{"IncompleteUnit", Unit::Incomplete, false, false, false, false, false},
-        EnablerCase{"PricedUnit", Unit::Complete, false, true, false, true, true},
-        EnablerCase{"PricedUnitInProductionMode", Unit::Complete, true, true, false, false, false},
-        EnablerCase{"EmptyUnitWithGlossaryLines", Unit::Empty, false, false, true, true, true},
-        EnablerCase{"EmptyUnitWithGlossaryLinesInProductionMode", Unit::Empty, true, false, true, false, true},
-        EnablerCase{"EmptyUnitWithoutGlossaryLines", Unit::Empty, false, false, false, true, false},
-        EnablerCase{"UnpricedUnitWithGlossaryLines", Unit::Complete, false, false, true, true, false},
-        EnablerCase{"PricedIncompleteUnit", Unit::Incomplete, false, true, false, false, true}),
+        EnablerCase{"CompleteUnitWithoutPrice", UnitState::Complete, false, false, false, true, false},
+        EnablerCase{"IncompleteUnit", UnitState::Incomplete, false, false, false, false, false},
+        EnablerCase{"PricedUnit", UnitState::Complete, false, true, false, true, true},
+        EnablerCase{"PricedUnitInProductionMode", UnitState::Complete, true, true, false, false, false},
+        EnablerCase{"EmptyUnitWithGlossaryLines", UnitState::Empty, false, false, true, true, true},
+        EnablerCase{"EmptyUnitWithGlossaryLinesInProductionMode", UnitState::Empty, true, false, true, false, true},
+        EnablerCase{"EmptyUnitWithoutGlossaryLines", UnitState::Empty, false, false, false, true, false},
+        EnablerCase{"UnpricedUnitWithGlossaryLines", UnitState::Complete, false, false, true, true, false},
+        EnablerCase{"PricedIncompleteUnit", UnitState::Incomplete, false, true, false, false, true}),
     [](const testing::TestParamInfo<EnablerCase>& info) { return std::string(info.param.name); });
 
 TEST(CZEFDoc, WithoutAnOfferTheCommandsAreDisabled)

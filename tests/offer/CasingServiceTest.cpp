@@ -16,9 +16,9 @@ namespace {
 // first five items, all 0 until a build sets one.
 void PrepareWeighing(COffer& offer)
 {
-    offer.m_nIdModel = 3;
-    offer.m_nBaseType = 1;
-    offer.m_nConstruction = 0;
+    offer.EditUnit().m_nIdModel = 3;
+    offer.EditUnit().m_nBaseType = 1;
+    offer.EditUnit().m_nConstruction = 0;
     std::fill(offer.UnitCasing().m_arrCasingWeights.begin(), offer.UnitCasing().m_arrCasingWeights.end(), 0.0);
 }
 
@@ -58,7 +58,7 @@ TEST(CasingService, AnOfferWeighsItsCasingThroughItsOwnService)
 
     casing.calls.clear();
     casing.builtWeightKg = 5.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(offer.ComputeUnitWeight(true), 5.0) << "the production views' casing is built as it stands";
     EXPECT_EQ(casing.calls, QStringList{"build"});
     EXPECT_TRUE(capture.messages().isEmpty());

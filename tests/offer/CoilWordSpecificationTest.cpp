@@ -155,8 +155,8 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
     for (const auto& [execution, drainPan, executionText, drainPanText] :
          {std::tuple{0, 3, "Standard execution.", "stainless steel"},
           std::tuple{2, 1, "Hygienic execution: smooth inner surfaces, the drain pan sloping towards its drain.", "galvanised steel"}}) {
-        offer.m_nExecution = qint16(execution);
-        offer.m_nDrainPanMaterial = qint16(drainPan);
+        offer.EditUnit().m_nExecution = qint16(execution);
+        offer.EditUnit().m_nDrainPanMaterial = qint16(drainPan);
         WordDocument specification = WordDocument::createBlank();
         for (const Case& c : cases) {
             offer.ClearSections();
@@ -220,12 +220,12 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             coil.SELALETTA = Item(1, 120);
             coil.FinThickness = 0.12;
         }
-        offer.m_strOfferNumber = QStringLiteral("2026-89");
-        offer.m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-89");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
-        const QString path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+        const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
         const std::optional<WordDocument> document = WordDocument::open(path);
         ASSERT_TRUE(document.has_value());
         EXPECT_FALSE(document->plainText().contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))))
@@ -272,13 +272,13 @@ TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
         CBatteriaSect& glycol = Add(CoolingWaterCoil);
         glycol.TipoGlic = 2;
         glycol.PercGlicole = 30.0;
-        offer.m_strOfferNumber = QStringLiteral("2026-193");
-        offer.m_strReference = QStringLiteral("AHU Glycol %1").arg(QString::fromLatin1(l.language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-193");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU Glycol %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
         const std::optional<WordDocument> document =
-            WordDocument::open(QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName));
+            WordDocument::open(QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName));
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();
         EXPECT_FALSE(text.contains(QString::fromUtf8(l.unusedGlycol))) << qPrintable(text);
@@ -307,13 +307,13 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         ASSERT_NE(heater, nullptr);
         heater->ElectricPower = 12.5;
         heater->StageCount = 3;
-        offer.m_strOfferNumber = QStringLiteral("2026-90");
-        offer.m_strReference = QStringLiteral("AHU Heater %1").arg(QString::fromLatin1(l.language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-90");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU Heater %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
         const std::optional<WordDocument> document =
-            WordDocument::open(QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName));
+            WordDocument::open(QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName));
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();
         EXPECT_TRUE(text.contains(QString::fromUtf8(l.sentence))) << qPrintable(text);

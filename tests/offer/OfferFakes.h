@@ -137,7 +137,7 @@ class PointSection : public TestSection
 {
 public:
     PointSection(int typeCode, QList<pnt> states) : TestSection(typeCode), m_states(std::move(states)) {}
-    void AddConnectionPoints() override { m_pOffer->m_arrSectionPoints.append(m_states); }
+    void AddConnectionPoints() override { m_pOffer->EditTreatment().m_arrSectionPoints.append(m_states); }
 
 private:
     QList<pnt> m_states;

@@ -41,9 +41,9 @@ TEST(OfferInfoChoices, TheSaveChoiceFollowsTheOfferAndSetsTheSaveFlags)
     };
     for (const auto& c : cases) {
         COffer offer;
-        offer.m_bNewOffer = c.newOffer;
-        offer.m_nUnitPos = c.unitPos;
-        offer.m_nIdUnitRow = c.unitKey;
+        offer.EditSession().m_bNewOffer = c.newOffer;
+        offer.EditUnit().m_nUnitPos = c.unitPos;
+        offer.EditUnits().m_nIdUnitRow = c.unitKey;
         OfferInfoChoices choices(offer, Mode::Save);
         const QString where = QStringLiteral("new offer %1, place %2, key %3").arg(c.newOffer).arg(c.unitPos).arg(c.unitKey);
         EXPECT_EQ(choices.saveChoice, c.opensWith) << qPrintable(where);
@@ -71,33 +71,33 @@ TEST(OfferInfoChoices, TheSaveChoiceFollowsTheOfferAndSetsTheSaveFlags)
     } flags[] = {{SaveChoice::NewOffer, true, true}, {SaveChoice::ChangeUnit, false, false}, {SaveChoice::NewUnit, false, true}};
     for (const auto& f : flags) {
         COffer offer;
-        offer.m_bNewOffer = !f.newOffer;
-        offer.m_bNewUnit = !f.newUnit;
+        offer.EditSession().m_bNewOffer = !f.newOffer;
+        offer.EditSession().m_bNewUnit = !f.newUnit;
         OfferInfoChoices choices(offer, Mode::SaveTemplate);
         choices.saveChoice = f.choice;
-        EXPECT_EQ(offer.m_bNewOffer, !f.newOffer) << "nothing reaches the offer before OK";
+        EXPECT_EQ(offer.Session().m_bNewOffer, !f.newOffer) << "nothing reaches the offer before OK";
         choices.Apply();
-        EXPECT_EQ(offer.m_bNewOffer, f.newOffer) << int(f.choice);
-        EXPECT_EQ(offer.m_bNewUnit, f.newUnit) << int(f.choice);
+        EXPECT_EQ(offer.Session().m_bNewOffer, f.newOffer) << int(f.choice);
+        EXPECT_EQ(offer.Session().m_bNewUnit, f.newUnit) << int(f.choice);
     }
 }
 
 TEST(OfferInfoChoices, OpeningResetsOnlyTheCadAndScaleFlagsAndOkWritesTheRest)
 {
     COffer offer;
-    offer.m_dtOffer = QDateTime(QDate(2020, 1, 2), QTime(9, 30));
-    offer.m_strCustomer = QStringLiteral("Rossi");
-    offer.m_strValidity = QStringLiteral("30 days");
-    offer.m_bPrintCadSheet = true;
-    offer.m_bSaveCadFile = true;
+    offer.EditHeader().m_dtOffer = QDateTime(QDate(2020, 1, 2), QTime(9, 30));
+    offer.EditHeader().m_strCustomer = QStringLiteral("Rossi");
+    offer.EditHeader().m_strValidity = QStringLiteral("30 days");
+    offer.EditHeader().m_bPrintCadSheet = true;
+    offer.EditHeader().m_bSaveCadFile = true;
     g_bPrintScaledPrn = true;
     g_bDrawPrintScaled = true;
 
     OfferInfoChoices choices(offer, Mode::Print);
     EXPECT_EQ(choices.date, QDate::currentDate()) << "today is proposed, not the stored date";
     EXPECT_EQ(choices.customer, u"Rossi");
-    EXPECT_FALSE(offer.m_bPrintCadSheet);
-    EXPECT_FALSE(offer.m_bSaveCadFile);
+    EXPECT_FALSE(offer.Header().m_bPrintCadSheet);
+    EXPECT_FALSE(offer.Header().m_bSaveCadFile);
     EXPECT_FALSE(g_bPrintScaledPrn);
     EXPECT_FALSE(g_bDrawPrintScaled);
 
@@ -107,15 +107,15 @@ TEST(OfferInfoChoices, OpeningResetsOnlyTheCadAndScaleFlagsAndOkWritesTheRest)
     choices.printCadSheet = true;
     choices.validity = QStringLiteral("60 days");
     choices.date = QDate(2026, 5, 4);
-    EXPECT_EQ(offer.m_strCustomer, u"Rossi") << "a cancelled sheet leaves the offer as it was";
-    EXPECT_EQ(offer.m_dtOffer.date(), QDate(2020, 1, 2));
+    EXPECT_EQ(offer.Header().m_strCustomer, u"Rossi") << "a cancelled sheet leaves the offer as it was";
+    EXPECT_EQ(offer.Header().m_dtOffer.date(), QDate(2020, 1, 2));
     choices.Apply();
-    EXPECT_EQ(offer.m_strCustomer, u"Bianchi");
-    EXPECT_EQ(offer.m_strHeaderLines[4], u"fifth");
-    EXPECT_EQ(offer.m_nUnitCount, 3);
-    EXPECT_TRUE(offer.m_bPrintCadSheet);
-    EXPECT_EQ(offer.m_strValidity, u"60 days");
-    EXPECT_EQ(offer.m_dtOffer, QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
+    EXPECT_EQ(offer.Header().m_strCustomer, u"Bianchi");
+    EXPECT_EQ(offer.Header().m_strHeaderLines[4], u"fifth");
+    EXPECT_EQ(offer.Unit().m_nUnitCount, 3);
+    EXPECT_TRUE(offer.Header().m_bPrintCadSheet);
+    EXPECT_EQ(offer.Header().m_strValidity, u"60 days");
+    EXPECT_EQ(offer.Header().m_dtOffer, QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
 
     // a unit template has no terms to write; the documents are one at a time
     OfferInfoChoices templateChoices(offer, Mode::SaveTemplate);
@@ -128,7 +128,7 @@ TEST(OfferInfoChoices, OpeningResetsOnlyTheCadAndScaleFlagsAndOkWritesTheRest)
     templateChoices.SetPdf(true);
     EXPECT_FALSE(templateChoices.Rtf());
     templateChoices.Apply();
-    EXPECT_EQ(offer.m_strValidity, u"60 days");
+    EXPECT_EQ(offer.Header().m_strValidity, u"60 days");
 
     // a print without the Word specification prints; clearing it clears not printing
     OfferInfoChoices print(offer, Mode::Print);
@@ -179,41 +179,41 @@ TEST_P(OfferInfoSaveTest, EachSaveChoiceStoresWhatItSays)
 
     // a new offer, then saved twice more as the sheet proposes: one offer, one unit
     ASSERT_TRUE(saveAs(offer, std::nullopt));
-    const qint32 offerKey = offer.m_nIdOffer;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
     ASSERT_TRUE(saveAs(offer, std::nullopt));
     ASSERT_TRUE(saveAs(offer, std::nullopt));
     EXPECT_EQ(number.asked, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?", {offer.m_nIdUnitRow}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?", {offer.Units().m_nIdUnitRow}), 1);
 
     // reopened, changed and saved as proposed: still one unit, at its place
     COffer reopened;
     ASSERT_TRUE(reopened.LoadOffer(offerKey, -1));
     ASSERT_TRUE(reopened.LoadUnitSections());
-    reopened.m_strReference = QStringLiteral("changed");
+    reopened.EditUnit().m_strReference = QStringLiteral("changed");
     ASSERT_TRUE(saveAs(reopened, std::nullopt));
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE Riferimento = 'changed' AND POSMACCHINA = 1"), 1);
 
     // a new unit of the offer takes the next place and leaves the first
-    const qint32 first = reopened.m_nIdUnitRow;
-    reopened.m_strReference = QStringLiteral("second");
+    const qint32 first = reopened.Units().m_nIdUnitRow;
+    reopened.EditUnit().m_strReference = QStringLiteral("second");
     ASSERT_TRUE(saveAs(reopened, SaveChoice::NewUnit));
-    EXPECT_EQ(reopened.m_nIdOffer, offerKey);
-    EXPECT_NE(reopened.m_nIdUnitRow, first);
-    EXPECT_EQ(reopened.m_nUnitPos, 2);
+    EXPECT_EQ(reopened.Header().m_nIdOffer, offerKey);
+    EXPECT_NE(reopened.Units().m_nIdUnitRow, first);
+    EXPECT_EQ(reopened.Unit().m_nUnitPos, 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {offerKey}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ? AND POSMACCHINA = 1", {first}), 1);
 
     // a new offer asks its number and takes the unit along; the first offer keeps its two units
     ASSERT_TRUE(saveAs(reopened, SaveChoice::NewOffer));
     EXPECT_EQ(number.asked, 2);
-    EXPECT_NE(reopened.m_nIdOffer, offerKey);
-    EXPECT_EQ(reopened.m_nUnitPos, 1);
+    EXPECT_NE(reopened.Header().m_nIdOffer, offerKey);
+    EXPECT_EQ(reopened.Unit().m_nUnitPos, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {offerKey}), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {reopened.m_nIdOffer}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {reopened.Header().m_nIdOffer}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfferInfoSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

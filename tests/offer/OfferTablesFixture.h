@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(receiving.query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ?"),
                                     {imported}, units));
         ASSERT_TRUE(units.hasRow());
-        copy.m_bTemplateMode = true;
+        copy.EditSession().m_bTemplateMode = true;
         ASSERT_TRUE(copy.LoadOffer(imported, units.toLong(1)));
         ASSERT_TRUE(copy.LoadUnitSections());
     }
@@ -91,8 +91,8 @@ protected:
     template <typename Section>
     static Section* ReloadedFirst(const COffer& saved, COffer& loaded)
     {
-        loaded.m_bTemplateMode = saved.m_bTemplateMode;
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        loaded.EditSession().m_bTemplateMode = saved.Session().m_bTemplateMode;
+        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         EXPECT_TRUE(loaded.LoadUnitSections());
         return dynamic_cast<Section*>(loaded.GetSection(0));
     }

@@ -106,9 +106,9 @@ protected:
         ASSERT_TRUE(folders.ready);
         m_sheetPrices = g_SheetMetalPrices;
         g_SheetMetalPrices = {Cents(250), Cents(310), Cents(720), Cents(900), Cents(1100)};
-        offer.m_strCustomer = QStringLiteral("ACME Klima");
-        offer.m_strReference = QStringLiteral("AHU roof 2");
-        offer.m_nAirFlow = 9036;
+        offer.EditHeader().m_strCustomer = QStringLiteral("ACME Klima");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU roof 2");
+        offer.EditUnit().m_nAirFlow = 9036;
     }
     void TearDown() override { g_SheetMetalPrices = m_sheetPrices; }
 
@@ -145,7 +145,7 @@ TEST_F(PriceDetail, FilesAreNamedAfterTheOfferAndWrittenOnlyWithTheDumpFlag)
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/offerdmp.ogl")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/offerdmp.txt")));
 
-    offer.m_nIdOffer = 125;
+    offer.EditHeader().m_nIdOffer = 125;
     offer.CreateDetailDump(true);
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/125.ogl")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("dmp/125.txt")));
@@ -191,7 +191,7 @@ TEST_F(PriceDetail, ScrewsRowByScrewsCode)
     for (const Case& c : {Case{1, "Screws: galvanised steel", 250}, Case{2, "Screws: plated steel", 310},
                           Case{3, "Screws: stainless steel", 720}, Case{4, "Screws: other material", 900},
                           Case{0, "Screws: other material", -1}, Case{6, "Screws: other material", -1}}) {
-        offer.m_nScrews = c.code;
+        offer.EditUnit().m_nScrews = c.code;
         Dump();
         const QString price = c.cents < 0 ? perKg : perKg + u' ' + FormatCurrency(Cents(c.cents));
         EXPECT_EQ(Cells(dump, 5), (QMap<int, QString>{{kLabel, QString::fromUtf8(c.label)}, {kValue, price}})) << c.code;
@@ -202,10 +202,10 @@ TEST_F(PriceDetail, ScrewsRowByScrewsCode)
 TEST_F(PriceDetail, ImportNoteOfAnImportedOfferOnly)
 {
     Add("A", Currency(100, 0));
-    offer.m_strHeaderCode = QStringLiteral("AG-7");
-    offer.m_nHeaderNumber1 = 2026;
-    offer.m_nHeaderNumber2 = 318;
-    offer.m_strHeaderDescr = QStringLiteral("offer-318.zef");
+    offer.EditHeader().m_strHeaderCode = QStringLiteral("AG-7");
+    offer.EditHeader().m_nHeaderNumber1 = 2026;
+    offer.EditHeader().m_nHeaderNumber2 = 318;
+    offer.EditHeader().m_strHeaderDescr = QStringLiteral("offer-318.zef");
     Dump();
     EXPECT_EQ(Cells(dump, 5), (QMap<int, QString>{{kLabel, QStringLiteral("Imported offer")},
                                                   {kValue, QStringLiteral("2026")},
@@ -216,7 +216,7 @@ TEST_F(PriceDetail, ImportNoteOfAnImportedOfferOnly)
     EXPECT_TRUE(Cells(dump, 7).isEmpty());
     EXPECT_EQ(Cells(dump, 8).value(kLabel), u"Screws: galvanised steel");
 
-    offer.m_strHeaderCode.clear();
+    offer.EditHeader().m_strHeaderCode.clear();
     Dump();
     EXPECT_EQ(Cells(dump, 5).value(kLabel), u"Screws: galvanised steel") << "no note for an offer of our own";
     EXPECT_EQ(RowLabelled(dump, QStringLiteral("Imported offer")), 0);
@@ -229,11 +229,11 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
     Add("A", Cents(100000));
     Add("B", Cents(23456));
     Add("C", Currency());
-    offer.m_arrExtraPrices = {{QStringLiteral("Transport crate"), Cents(15000)},
+    offer.EditLines().m_arrExtraPrices = {{QStringLiteral("Transport crate"), Cents(15000)},
                               {QStringLiteral("Commissioning"), Cents(30000)}};
-    offer.m_dDiscount = 10.0;
-    offer.m_dDiscount1 = 5.0;
-    offer.m_dDiscount2 = 0.0;
+    offer.EditUnit().m_dDiscount = 10.0;
+    offer.EditUnit().m_dDiscount1 = 5.0;
+    offer.EditUnit().m_dDiscount2 = 0.0;
     Currency price;
     Dump(&price);
 
@@ -286,9 +286,9 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
 TEST_F(PriceDetail, AUnitPricedInAnotherCurrencyNamesIt)
 {
     Add("A", Cents(100000));
-    offer.m_nIdCurrency = 12;
-    offer.m_dExchangeRate = 2.0;
-    offer.m_strCurrencyName = QStringLiteral("CHF");
+    offer.EditUnit().m_nIdCurrency = 12;
+    offer.EditUnit().m_dExchangeRate = 2.0;
+    offer.EditUnit().m_strCurrencyName = QStringLiteral("CHF");
     Currency price;
     Dump(&price);
     // 1000.00 / 2 / 100 = 5.0 -> 500
@@ -327,7 +327,7 @@ TEST_F(PriceDetail, NothingIsWrittenWithoutTheTemplateOrForAnIncompleteUnit)
 TEST_F(PriceDetail, TheWrittenLayoutReloadsAsTheGridWasBuilt)
 {
     DumpedSection& section = Add("A", Cents(12345));
-    offer.m_arrExtraPrices = {{QStringLiteral("Crate"), Cents(5000)}};
+    offer.EditLines().m_arrExtraPrices = {{QStringLiteral("Crate"), Cents(5000)}};
     PriceDetailDump detail(offer);
     ASSERT_TRUE(detail.IsStarted());
     detail.AddSection(section);

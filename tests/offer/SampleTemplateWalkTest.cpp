@@ -202,7 +202,7 @@ protected:
         Offer().ComputeUnitLength();
         Offer().PriceLoadedUnit();
         EXPECT_TRUE(Offer().HasPrice());
-        EXPECT_GT(Offer().m_curUnitPrice, Currency());
+        EXPECT_GT(Offer().Figures().m_curUnitPrice, Currency());
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             const CBaseSect& section = *Offer().GetSection(i);
             if (!PricedByCasingOnly(section.GetTypeCode())) {
@@ -250,7 +250,7 @@ protected:
         drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | 1);
         EXPECT_TRUE(drawing.SaveDrawingToFolder(ProductionDrawing::kSaveToOfferFolder));
         const QStringList titled = DxfTexts(path);
-        EXPECT_TRUE(titled.contains(Offer().m_strCustomer)) << qPrintable(titled.join(u'|'));
+        EXPECT_TRUE(titled.contains(Offer().Header().m_strCustomer)) << qPrintable(titled.join(u'|'));
         // the title block names the user as the settings call him, whatever the language
         texts += titled;
         texts.removeAll(platform::profile().readText(QStringLiteral("Options"), QStringLiteral("UserName")));
@@ -286,9 +286,9 @@ TEST_P(SampleTemplateWalk, EverySampleTemplateWorksEndToEnd)
     for (const QString& reference : references) {
         SCOPED_TRACE(qPrintable(reference));
         ASSERT_NO_FATAL_FAILURE(OpenCalculateAndPrice(reference));
-        Offer().m_nYear = 2026;
-        Offer().m_strProgrs = QString::number(++number);
-        Offer().m_strCustomer = QStringLiteral("Walk");
+        Offer().EditHeader().m_nYear = 2026;
+        Offer().EditHeader().m_strProgrs = QString::number(++number);
+        Offer().EditHeader().m_strCustomer = QStringLiteral("Walk");
 
         const QStringList sheets = DataSheets();
         const QStringList production = ProductionData();

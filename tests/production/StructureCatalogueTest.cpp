@@ -67,7 +67,7 @@ TEST_P(StructureCatalogueTest, TemplatesOfEverySlotComeWithTheUnitsCatalogueValu
 {
     COffer offer;
     EXPECT_TRUE(offer.UnitCasing().m_arrStructureTemplates.isEmpty());
-    offer.m_nIdModel = 1;
+    offer.EditUnit().m_nIdModel = 1;
     offer.LoadMachinePanelLimits();
     ASSERT_EQ(offer.UnitCasing().m_arrStructureTemplates.size(), 14);
 

@@ -92,9 +92,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_languages->ready()) << qPrintable(s_languages->problem());
-        o.m_strCustomer = QStringLiteral("Acme Oy");
-        o.m_strReference = QStringLiteral("AHU-1 office");
-        o.m_nIdUnitRow = 42;
+        o.EditHeader().m_strCustomer = QStringLiteral("Acme Oy");
+        o.EditUnit().m_strReference = QStringLiteral("AHU-1 office");
+        o.EditUnits().m_nIdUnitRow = 42;
         report.SetOffer(&o);
     }
     // the page with its tags resolved, appended to the report
@@ -209,7 +209,7 @@ TEST_F(ReportTest, ARepeatingRowPrintsEveryDescriptionLineAndAnEmptyLastRow)
     for (const auto& c : cases) {
         CPrnGridView fresh;
         fresh.SetOffer(&o);
-        o.m_arrTexts = c.lines;
+        o.EditRow().m_arrTexts = c.lines;
         const std::unique_ptr<CCoreGrid> page = MakePage({{"before"}, {c.firstCell, "x"}, {"after"}});
         fresh.FillSpecialCells(*page);
         EXPECT_EQ(Column(*page, 1), c.column1) << c.what;
@@ -234,13 +234,13 @@ TEST_F(ReportTest, ARowMarkedToGoStaysOnlyForAResolvedTextOrAnUnmarkedTag)
         {"an unmarked value tag without a value", {"/v5", "/n"}, "", true},
     };
     for (const auto& c : cases) {
-        o.m_strReference = c.reference;
+        o.EditUnit().m_strReference = c.reference;
         const std::unique_ptr<CCoreGrid> page = MakePage({{"top"}, c.cells, {"bottom"}});
         report.FillSpecialCells(*page);
         EXPECT_EQ(page->GetRowCount(), c.stays ? 3 : 2) << c.what;
         EXPECT_EQ(page->GetValueRowCol(c.stays ? 3 : 2, 1), QStringLiteral("bottom")) << c.what;
     }
-    o.m_strReference = QString();
+    o.EditUnit().m_strReference = QString();
     const std::unique_ptr<CCoreGrid> page = MakePage({{"/d992301", "/d992302", "/d7777777"}});
     report.FillSpecialCells(*page);
     EXPECT_EQ(Column(*page, 1), QStringList{"Page 1"});
@@ -330,7 +330,7 @@ TEST_F(ReportTest, ThePsychrometricChartShowsTheUnitsOwnAirStates)
 {
     AddWithPoints(o, SectionType::HeatingWaterCoil, {{-10.0, 80.0, true, true}, {22.0, 25.0, true, false}});
     AddWithPoints(o, SectionType::CoolingWaterCoil, {{30.0, 50.0, false, true}, {14.0, 90.0, false, false}});
-    o.m_arrTreatmentSteps = {{5.0, 40.0, true, true}}; // what the treatment sheet kept of another unit
+    o.EditTreatment().m_arrTreatmentSteps = {{5.0, 40.0, true, true}}; // what the treatment sheet kept of another unit
     Print({{"/M"}});
 
     const GridStyle cell = Grid().GetStyleRowCol(1, 1);
@@ -347,8 +347,8 @@ TEST_F(ReportTest, ThePsychrometricChartShowsTheUnitsOwnAirStates)
 
 TEST_F(ReportTest, PackingMovesAColumnsValuesUpAsInTheDataSheets)
 {
-    o.m_strReference = QString();
-    o.m_strCustomer = QStringLiteral("Acme Oy");
+    o.EditUnit().m_strReference = QString();
+    o.EditHeader().m_strCustomer = QStringLiteral("Acme Oy");
     const std::unique_ptr<CCoreGrid> page = MakePage({{"/i/v5"}, {"/v7"}, {"/e"}, {"kept"}});
     report.FillSpecialCells(*page);
     EXPECT_EQ(Column(*page, 1), (QStringList{"Acme Oy", " ", "", "kept"}));
@@ -412,9 +412,9 @@ TEST_F(ReportTest, GlossaryPagesPrintEveryLineAndTheDrawingPageUnlessTheOutputIs
     for (const char* description : {"Filter spares", "Commissioning"}) {
         przgloss line;
         line.DESCR = QString::fromLatin1(description);
-        o.m_arrGlossaryLines.append(line);
+        o.EditLines().m_arrGlossaryLines.append(line);
     }
-    o.m_bPrintCadSheet = true;
+    o.EditHeader().m_bPrintCadSheet = true;
     const struct
     {
         const char* what;
@@ -440,7 +440,7 @@ TEST_F(ReportTest, GlossaryPagesPrintEveryLineAndTheDrawingPageUnlessTheOutputIs
         EXPECT_EQ(fresh.DrawingPageRows(), c.drawingPage ? QList<int>{5} : QList<int>{}) << c.what;
     }
 
-    o.m_bPrintCadSheet = false;
+    o.EditHeader().m_bPrintCadSheet = false;
     CPrnGridView withoutDrawing;
     withoutDrawing.SetOffer(&o);
     withoutDrawing.AddGlossaryPages();
@@ -476,18 +476,18 @@ TEST_F(ReportTest, ThePriceSummaryGoesBeforeTheUnitsWithItsFootOnThe48RowRaster)
         {"twelve units: the foot on row 48, the next page", 12, 49, 58},
     };
     for (const auto& c : cases) {
-        o.m_arrPriceLines.clear();
+        o.EditLines().m_arrPriceLines.clear();
         for (int unit = 1; unit <= c.units; ++unit) {
             cip1 line;
             line.m_nPosition = unit;
             line.m_strReference = QStringLiteral("unit %1").arg(unit);
             line.m_nReportRows = unit == 1 ? 3 : 5;
-            o.m_arrPriceLines.append(line);
+            o.EditLines().m_arrPriceLines.append(line);
         }
         cip1 article;
         article.m_nPosition = cip1::kArticlePosition;
         article.m_strReference = QStringLiteral("service terminal");
-        o.m_arrPriceLines.append(article);
+        o.EditLines().m_arrPriceLines.append(article);
 
         CPrnGridView fresh;
         fresh.SetOffer(&o);
@@ -507,10 +507,10 @@ TEST_F(ReportTest, ThePriceSummaryGoesBeforeTheUnitsWithItsFootOnThe48RowRaster)
         EXPECT_EQ(grid.GetRowCount(), 5 + c.summaryRows) << c.what;
         EXPECT_EQ(grid.GetValueRowCol(c.summaryRows + 1, 1), QStringLiteral("u1")) << c.what;
         EXPECT_EQ(grid.GetRowBreaks(), (QList<int>{c.summaryRows + 1, c.summaryRows + 4})) << c.what;
-        EXPECT_EQ(o.m_arrPriceLines[0].m_nReportRows, 3 + c.summaryRows) << c.what;
-        EXPECT_EQ(o.m_arrPriceLines[1].m_nReportRows, 5 + c.summaryRows) << c.what;
-        EXPECT_EQ(o.m_arrPriceLines[0].m_strReference, QStringLiteral("A. unit 1")) << "stored back";
-        EXPECT_EQ(o.m_arrPriceLines.last().m_strReference, QStringLiteral("service terminal")) << c.what;
+        EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_nReportRows, 3 + c.summaryRows) << c.what;
+        EXPECT_EQ(o.Lines().m_arrPriceLines[1].m_nReportRows, 5 + c.summaryRows) << c.what;
+        EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_strReference, QStringLiteral("A. unit 1")) << "stored back";
+        EXPECT_EQ(o.Lines().m_arrPriceLines.last().m_strReference, QStringLiteral("service terminal")) << c.what;
     }
 }
 

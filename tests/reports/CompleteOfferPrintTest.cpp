@@ -26,7 +26,7 @@ public:
 
     bool LoadSections() override
     {
-        loaded.append(m_offer.m_strReference);
+        loaded.append(m_offer.Unit().m_strReference);
         if (!m_offer.LoadUnitSections())
             return false;
         m_offer.ComputeUnitLength();
@@ -73,17 +73,17 @@ protected:
         offer.ComputeUnitLength();
         FixedOfferNumber number(QStringLiteral("2026-77"));
         for (const auto& [reference, discount] : {std::pair{"AHU north", 4.0}, std::pair{"AHU south", 6.0}}) {
-            offer.m_strReference = QString::fromLatin1(reference);
-            offer.m_dDiscount = discount;
-            offer.m_bNewUnit = true;
+            offer.EditUnit().m_strReference = QString::fromLatin1(reference);
+            offer.EditUnit().m_dDiscount = discount;
+            offer.EditSession().m_bNewUnit = true;
             offer.PriceLoadedUnit();
             ASSERT_TRUE(offer.HasPrice()) << qPrintable(capture.texts().join(u'\n'));
             ASSERT_TRUE(offer.SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
         }
-        ASSERT_EQ(offer.m_arrUnitRows.size(), 2);
+        ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 2);
         // off, unlike a unit's load, which puts prices back on
-        offer.m_bPrintPrice = false;
-        offer.m_bPrintUnitDrawing = false;
+        offer.EditHeader().m_bPrintPrice = false;
+        offer.EditHeader().m_bPrintUnitDrawing = false;
     }
 
     // the choices of the preview, the summary off, with the offer discounts given
@@ -101,16 +101,16 @@ protected:
 
 TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheLastUnitStaysLoadedWithItsOwnDiscount)
 {
-    const qint32 secondUnit = offer.m_nIdUnitRow;
+    const qint32 secondUnit = offer.Units().m_nIdUnitRow;
     CompleteOfferPrint print(offer, steps);
-    EXPECT_EQ(offer.m_bPrintCompleteOffer, 1) << "the report is named after the whole offer";
+    EXPECT_EQ(offer.Drawing().m_bPrintCompleteOffer, 1) << "the report is named after the whole offer";
     const auto choices = Choices(10.0);
     QList<Stage> stages;
     std::unique_ptr<CPrnGridView> report = print.Build(*choices, [&](Stage stage) {
         stages.append(stage);
         // each unit is priced with the offer's discount in place of its own
         if (stage == Stage::UnitPrinted)
-            EXPECT_EQ(offer.m_dDiscount, 10.0) << qPrintable(offer.m_strReference);
+            EXPECT_EQ(offer.Unit().m_dDiscount, 10.0) << qPrintable(offer.Unit().m_strReference);
         return true;
     });
     ASSERT_NE(report, nullptr) << qPrintable(capture.texts().join(u'\n'));
@@ -122,20 +122,20 @@ TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheLastUnitStaysL
     const qsizetype south = pages.indexOf(QStringLiteral("AHU south"));
     EXPECT_GE(north, 0);
     EXPECT_GT(south, north) << "the units in the offer's order";
-    ASSERT_EQ(offer.m_arrPriceLines.size(), 2);
-    EXPECT_EQ(offer.m_arrPriceLines[0].m_strReference, QStringLiteral("AHU north"));
-    EXPECT_EQ(offer.m_arrPriceLines[1].m_strReference, QStringLiteral("AHU south"));
-    EXPECT_EQ(offer.m_reportValues.offerTotal, offer.m_arrPriceLines[0].m_curPrice + offer.m_arrPriceLines[1].m_curPrice);
+    ASSERT_EQ(offer.Lines().m_arrPriceLines.size(), 2);
+    EXPECT_EQ(offer.Lines().m_arrPriceLines[0].m_strReference, QStringLiteral("AHU north"));
+    EXPECT_EQ(offer.Lines().m_arrPriceLines[1].m_strReference, QStringLiteral("AHU south"));
+    EXPECT_EQ(offer.m_reportValues.offerTotal, offer.Lines().m_arrPriceLines[0].m_curPrice + offer.Lines().m_arrPriceLines[1].m_curPrice);
     // the print's options came through the load of the second unit
-    EXPECT_FALSE(offer.m_bPrintPrice);
-    EXPECT_FALSE(offer.m_bPrintUnitDrawing);
-    EXPECT_EQ(offer.m_bPrintCompleteOffer, 1);
+    EXPECT_FALSE(offer.Header().m_bPrintPrice);
+    EXPECT_FALSE(offer.Header().m_bPrintUnitDrawing);
+    EXPECT_EQ(offer.Drawing().m_bPrintCompleteOffer, 1);
 
     print.Finish();
-    EXPECT_EQ(offer.m_nIdUnitRow, secondUnit);
-    EXPECT_EQ(offer.m_dDiscount, 6.0);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, secondUnit);
+    EXPECT_EQ(offer.Unit().m_dDiscount, 6.0);
     CRowset stored;
-    ASSERT_TRUE(offer.GetSession().query(QStringLiteral("SELECT SCONTO1 FROM OFFERTE WHERE IDOFFER = ?"), {offer.m_nIdOffer},
+    ASSERT_TRUE(offer.GetSession().query(QStringLiteral("SELECT SCONTO1 FROM OFFERTE WHERE IDOFFER = ?"), {offer.Header().m_nIdOffer},
                                          stored));
     EXPECT_EQ(stored.toDouble(1), 10.0);
 }
@@ -150,16 +150,16 @@ TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitThenLoadedWithI
         QStringList loaded;
         double ownDiscount;
     };
-    const qint32 offerKey = offer.m_nIdOffer;
-    const qint32 southKey = offer.m_nIdUnitRow;
+    const qint32 offerKey = offer.Header().m_nIdOffer;
+    const qint32 southKey = offer.Units().m_nIdUnitRow;
     for (const Case& c : {Case{"after the first unit's pages", Stage::UnitPrinted, 1, {QStringLiteral("AHU north")}, 4.0},
                           Case{"once the second unit is loaded", Stage::UnitLoaded, 2,
                                {QStringLiteral("AHU north"), QStringLiteral("AHU south")}, 6.0}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(offer.LoadOffer(offerKey, southKey));
         ASSERT_TRUE(offer.LoadUnitSections());
-        offer.m_bPrintPrice = false;
-        offer.m_bPrintUnitDrawing = false;
+        offer.EditHeader().m_bPrintPrice = false;
+        offer.EditHeader().m_bPrintUnitDrawing = false;
         CompleteOfferPrint print(offer, steps);
         const auto choices = Choices(10.0);
         steps.loaded.clear();
@@ -169,13 +169,13 @@ TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitThenLoadedWithI
         });
         EXPECT_EQ(report, nullptr);
         EXPECT_EQ(steps.loaded, c.loaded);
-        EXPECT_EQ(offer.m_strReference, c.loaded.last());
-        EXPECT_EQ(offer.m_dDiscount, c.ownDiscount) << "the unit's own discount is back";
+        EXPECT_EQ(offer.Unit().m_strReference, c.loaded.last());
+        EXPECT_EQ(offer.Unit().m_dDiscount, c.ownDiscount) << "the unit's own discount is back";
         EXPECT_TRUE(offer.HasPrice());
-        EXPECT_EQ(offer.m_nIdOffer, offerKey);
-        EXPECT_FALSE(offer.m_bPrintPrice);
-        EXPECT_FALSE(offer.m_bPrintUnitDrawing);
-        EXPECT_EQ(offer.m_bPrintCompleteOffer, 1);
+        EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
+        EXPECT_FALSE(offer.Header().m_bPrintPrice);
+        EXPECT_FALSE(offer.Header().m_bPrintUnitDrawing);
+        EXPECT_EQ(offer.Drawing().m_bPrintCompleteOffer, 1);
     }
 }
 

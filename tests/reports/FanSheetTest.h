@@ -29,8 +29,8 @@ protected:
         ASSERT_TRUE(fan->IsComplete()) << fan->GetCalcError() << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English")));
-        offer.m_strOfferNumber = QStringLiteral("2026-125");
-        offer.m_strReference = QStringLiteral("AHU north");
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-125");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU north");
         m_savedUser = std::exchange(g_UserName, QStringLiteral("User"));
         m_savedReportPath = std::exchange(theApp.m_strReportPath, DataPath(QStringLiteral("/rpt/")));
         m_chosen = true;

@@ -214,8 +214,8 @@ protected:
         SampleEnglishTest::SetUp();
         m_installation = std::make_unique<ScopedSetting>(QStringLiteral("Path"), QStringLiteral("Installation"), install.path());
         m_savedUser = std::exchange(g_UserName, QStringLiteral("User"));
-        o.m_strOfferNumber = QStringLiteral("125");
-        o.m_nUnitPos = 1;
+        o.EditHeader().m_strOfferNumber = QStringLiteral("125");
+        o.EditUnit().m_nUnitPos = 1;
         report.SetOffer(&o);
     }
     void TearDown() override { g_UserName = m_savedUser; }
@@ -236,7 +236,7 @@ protected:
         line.m_nPosition = position;
         line.m_strReference = QStringLiteral("unit %1").arg(position);
         line.m_nReportRows = report.GetGrid().GetRowCount();
-        o.m_arrPriceLines.append(line);
+        o.EditLines().m_arrPriceLines.append(line);
     }
     QString PrintPdf()
     {
@@ -318,7 +318,7 @@ TEST_F(ReportPrintingTest, HeadersNameTheUnitOfEachPageAndTheDrawingPageIsLandsc
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    o.m_bPrintCadSheet = true;
+    o.EditHeader().m_bPrintCadSheet = true;
     AddUnit(1, 70); // two pages
     AddUnit(2, 10);
     report.AddPageBreak();
@@ -346,8 +346,8 @@ TEST_F(ReportPrintingTest, BehindAPriceSummaryOfTwoPagesTheDrawingPageIsStillLan
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    o.m_bPrintCadSheet = true;
-    o.m_bPrintCompleteOffer = 1;
+    o.EditHeader().m_bPrintCadSheet = true;
+    o.EditDrawing().m_bPrintCompleteOffer = 1;
     for (int unit = 1; unit <= 20; ++unit)
         AddUnit(unit, 3);
     report.AddPageBreak();
@@ -373,7 +373,7 @@ TEST_F(ReportPrintingTest, TheLastPageOfACompleteOfferWithItsSummaryNamesTheOffe
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    o.m_bPrintCompleteOffer = 1;
+    o.EditDrawing().m_bPrintCompleteOffer = 1;
     AddUnit(1, 10);
     AddUnit(2, 10);
     report.AddPriceSummaryPages();

@@ -35,8 +35,8 @@ protected:
         SampleEnglishTest::SetUp();
         platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), install.path());
         m_savedUser = std::exchange(g_UserName, QStringLiteral("User"));
-        o.m_strOfferNumber = QStringLiteral("125");
-        o.m_nUnitPos = 1;
+        o.EditHeader().m_strOfferNumber = QStringLiteral("125");
+        o.EditUnit().m_nUnitPos = 1;
         report.SetOffer(&o);
         report.SetOutput(CPrnGridView::Output::Rtf);
 
@@ -91,7 +91,7 @@ protected:
         cip1 line;
         line.m_nPosition = position;
         line.m_nReportRows = report.GetGrid().GetRowCount();
-        o.m_arrPriceLines.append(line);
+        o.EditLines().m_arrPriceLines.append(line);
     }
     QString RtfFolder() const { return install.filePath(QStringLiteral("RTF")); }
 

@@ -65,34 +65,34 @@ protected:
         m_savedLanguage = g_LanguageName;
         m_savedUser = {g_UserName, g_UserEMail};
 
-        o.m_strOfferNumber = QStringLiteral("2026-17");
-        o.m_dtOffer = QDateTime(QDate(2026, 3, 5), QTime(10, 30));
-        o.m_strCustomer = QStringLiteral("Acme Oy");
-        o.m_strLocality = QStringLiteral("Tampere");
-        o.m_strCustomerRef = QStringLiteral("PO 4411");
-        o.m_strAttention = QStringLiteral("J. Virtanen");
-        o.m_strReference = QStringLiteral("AHU-1 office");
-        o.m_strValidity = QStringLiteral("60 days");
-        o.m_strTransport = QStringLiteral("By truck");
-        o.m_strDelivery = QStringLiteral("8 weeks");
-        o.m_strPayment = QStringLiteral("30 days net");
-        o.m_strNotes = QStringLiteral("Crane on site");
-        o.m_strWarranty = QStringLiteral("24 months");
-        o.m_strHeaderLines = {QString(), QStringLiteral("line 2"), QStringLiteral("line 3"),
+        o.EditHeader().m_strOfferNumber = QStringLiteral("2026-17");
+        o.EditHeader().m_dtOffer = QDateTime(QDate(2026, 3, 5), QTime(10, 30));
+        o.EditHeader().m_strCustomer = QStringLiteral("Acme Oy");
+        o.EditHeader().m_strLocality = QStringLiteral("Tampere");
+        o.EditHeader().m_strCustomerRef = QStringLiteral("PO 4411");
+        o.EditHeader().m_strAttention = QStringLiteral("J. Virtanen");
+        o.EditUnit().m_strReference = QStringLiteral("AHU-1 office");
+        o.EditHeader().m_strValidity = QStringLiteral("60 days");
+        o.EditHeader().m_strTransport = QStringLiteral("By truck");
+        o.EditHeader().m_strDelivery = QStringLiteral("8 weeks");
+        o.EditHeader().m_strPayment = QStringLiteral("30 days net");
+        o.EditHeader().m_strNotes = QStringLiteral("Crane on site");
+        o.EditHeader().m_strWarranty = QStringLiteral("24 months");
+        o.EditHeader().m_strHeaderLines = {QString(), QStringLiteral("line 2"), QStringLiteral("line 3"),
                               QStringLiteral("line 4"), QStringLiteral("line 5")};
-        o.m_arrTexts = {QStringLiteral("first line"), QStringLiteral("second line"), QStringLiteral("third line")};
-        o.m_strModelCode = QStringLiteral("1207");
-        o.m_nAirFlow = 7200;
-        o.m_nReturnAirFlow = 5000;
-        o.m_dWidth = 1200.0;
-        o.m_dReturnWidth = 1000.0;
-        o.m_dUnitLength = 4250.0;
-        o.m_dUnitWeight = 1234.4;
-        o.m_dFaceVelocity = 2.456;
-        o.m_nPanelThicknessCode = 2;  // 100 mm panels
-        o.m_nProfileSeries = 2;       // 50 mm profiles
-        o.m_curUnitPrice = Currency(12345, 6000);
-        o.m_curTransport = Currency(40, 0);
+        o.EditRow().m_arrTexts = {QStringLiteral("first line"), QStringLiteral("second line"), QStringLiteral("third line")};
+        o.EditUnit().m_strModelCode = QStringLiteral("1207");
+        o.EditUnit().m_nAirFlow = 7200;
+        o.EditUnit().m_nReturnAirFlow = 5000;
+        o.EditUnit().m_dWidth = 1200.0;
+        o.EditUnit().m_dReturnWidth = 1000.0;
+        o.EditFigures().m_dUnitLength = 4250.0;
+        o.EditFigures().m_dUnitWeight = 1234.4;
+        o.EditUnit().m_dFaceVelocity = 2.456;
+        o.EditUnit().m_nPanelThicknessCode = 2;  // 100 mm panels
+        o.EditUnit().m_nProfileSeries = 2;       // 50 mm profiles
+        o.EditFigures().m_curUnitPrice = Currency(12345, 6000);
+        o.EditUnit().m_curTransport = Currency(40, 0);
     }
 
     void TearDown() override
@@ -112,7 +112,7 @@ protected:
     {
         for (int i = 0; i < returnSections + 1; ++i)
             Add(o, SectionType::PanelFilter);
-        o.m_nSplitIndex = returnSections;
+        o.EditUnit().m_nSplitIndex = returnSections;
     }
 
     static inline std::unique_ptr<SampleLanguages> s_languages;
@@ -141,7 +141,7 @@ void PrintTo(const TagCase& c, std::ostream* os)
 }
 
 const auto kAsIs = [](COffer&) {};
-const auto kConfirmed = [](COffer& o) { o.m_strHeaderLines[0] = QStringLiteral("OC-88"); };
+const auto kConfirmed = [](COffer& o) { o.EditHeader().m_strHeaderLines[0] = QStringLiteral("OC-88"); };
 
 class HeaderTags : public ReportValuesTest, public ::testing::WithParamInterface<TagCase>
 {
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"a tag the table does not know", 4711, kAsIs, ""},
         TagCase{"tag 604 works a price out but prints nothing", 604,
                 [](COffer& o) {
-                    o.m_arrGlossaryLines = {przgloss{QStringLiteral("x"), Currency(100, 0), 10, 1, QStringLiteral("y")}};
+                    o.EditLines().m_arrGlossaryLines = {przgloss{QStringLiteral("x"), Currency(100, 0), 10, 1, QStringLiteral("y")}};
                     o.m_reportValues.glossaryLine = 0;
                 },
                 ""}));
@@ -225,7 +225,7 @@ const auto kFans = [](COffer& o) {
 const auto kSplit = [](COffer& o) {
     Add(o, SectionType::PanelFilter);
     Add(o, SectionType::PanelFilter);
-    o.m_nSplitIndex = 1;
+    o.EditUnit().m_nSplitIndex = 1;
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,17 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"supply flow of a unit of one part", 9, kAsIs, "2.00"},
         TagCase{"return flow of a unit of one part", 10, kAsIs, "//"},
         TagCase{"inverted supply, one part: no flow of the first section's part", 9,
-                [](COffer& o) { o.m_bSwapParts = 1; }, "//"},
+                [](COffer& o) { o.EditUnit().m_bSwapParts = 1; }, "//"},
         TagCase{"inverted supply, one part: the return tag asks the whole unit's part", 10,
-                [](COffer& o) { o.m_bSwapParts = 1; }, "2.00"},
+                [](COffer& o) { o.EditUnit().m_bSwapParts = 1; }, "2.00"},
         TagCase{"supply flow with a second part", 9, kSplit, "2.00"},
         TagCase{"return flow with a second part, 5000 / 3600 rounded", 10, kSplit, "1.39"},
         TagCase{"inverted supply asks the other part, which the offer also exchanges", 9,
-                [](COffer& o) { kSplit(o); o.m_bSwapParts = 1; }, "2.00"},
-        TagCase{"inverted supply, return flow", 10, [](COffer& o) { kSplit(o); o.m_bSwapParts = 1; }, "1.39"},
+                [](COffer& o) { kSplit(o); o.EditUnit().m_bSwapParts = 1; }, "2.00"},
+        TagCase{"inverted supply, return flow", 10, [](COffer& o) { kSplit(o); o.EditUnit().m_bSwapParts = 1; }, "1.39"},
         TagCase{"supply fan's available pressure", 11, kFans, "250"},
         TagCase{"return fan's available pressure", 12, kFans, "180"},
-        TagCase{"inverted supply takes the return fan", 11, [](COffer& o) { kFans(o); o.m_bSwapParts = 1; }, "180"},
+        TagCase{"inverted supply takes the return fan", 11, [](COffer& o) { kFans(o); o.EditUnit().m_bSwapParts = 1; }, "180"},
         TagCase{"no fan", 11, kAsIs, "//"},
         TagCase{"a fan without available pressure", 11,
                 [](COffer& o) { Place(o, std::make_unique<TestFan>(SectionType::Fan)).staticautile = 0.0; }, "//"},
@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](COffer& o) {
                     Add(o, SectionType::PanelFilter);
                     Place(o, std::make_unique<TestPlate>(150));
-                    o.m_nSplitIndex = 1;
-                    o.m_nTechCompartment = 1;
+                    o.EditUnit().m_nSplitIndex = 1;
+                    o.EditUnit().m_nTechCompartment = 1;
                 },
                 "1300+150 EXT+600"},
         TagCase{"a wheel before the split adds the return width, its side value and the panel", 14,
@@ -265,51 +265,51 @@ INSTANTIATE_TEST_SUITE_P(
                     wheel->m_wheel.chosen.diameterMm = 1180;
                     Place(o, std::move(wheel));
                     Add(o, SectionType::PanelFilter);
-                    o.m_nSplitIndex = 1;
+                    o.EditUnit().m_nSplitIndex = 1;
                 },
                 "1300/1200"},
         TagCase{"unit weight", 16, kAsIs, "1234"},
         TagCase{"50 mm profiles, a blank after", 17, kAsIs, "50 "},
-        TagCase{"profile series unknown", 17, [](COffer& o) { o.m_nProfileSeries = 3; }, " "},
-        TagCase{"insulation 1", 18, [](COffer& o) { o.m_nInsulation = 1; }, "Polyurethane foam"},
+        TagCase{"profile series unknown", 17, [](COffer& o) { o.EditUnit().m_nProfileSeries = 3; }, " "},
+        TagCase{"insulation 1", 18, [](COffer& o) { o.EditUnit().m_nInsulation = 1; }, "Polyurethane foam"},
         TagCase{"insulation 2", 18, kAsIs, "Mineral wool"},
-        TagCase{"construction 2", 19, [](COffer& o) { o.m_nConstruction = 2; }, "Outdoor construction with roof"},
-        TagCase{"construction 4 has no text", 19, [](COffer& o) { o.m_nConstruction = 4; }, ""},
-        TagCase{"panel thickness code 1", 20, [](COffer& o) { o.m_nPanelThicknessCode = 1; }, "23"},
-        TagCase{"inner sheet 7", 21, [](COffer& o) { o.m_nInnerMaterial = 7; }, "Stainless steel AISI 316"},
+        TagCase{"construction 2", 19, [](COffer& o) { o.EditUnit().m_nConstruction = 2; }, "Outdoor construction with roof"},
+        TagCase{"construction 4 has no text", 19, [](COffer& o) { o.EditUnit().m_nConstruction = 4; }, ""},
+        TagCase{"panel thickness code 1", 20, [](COffer& o) { o.EditUnit().m_nPanelThicknessCode = 1; }, "23"},
+        TagCase{"inner sheet 7", 21, [](COffer& o) { o.EditUnit().m_nInnerMaterial = 7; }, "Stainless steel AISI 316"},
         TagCase{"outer sheet 1", 22, kAsIs, "Galvanised steel"},
-        TagCase{"outer sheet 6 has no text", 22, [](COffer& o) { o.m_nOuterMaterial = 6; }, ""},
+        TagCase{"outer sheet 6 has no text", 22, [](COffer& o) { o.EditUnit().m_nOuterMaterial = 6; }, ""},
         TagCase{"no technical room", 23, kAsIs, ""},
-        TagCase{"technical room of the whole unit length", 23, [](COffer& o) { o.m_nTechCompartment = 1; },
+        TagCase{"technical room of the whole unit length", 23, [](COffer& o) { o.EditUnit().m_nTechCompartment = 1; },
                 "Technical compartment L=4250 mm"},
         TagCase{"unit price", 29, kAsIs, "€ 12,345.60 excluding VAT"},
-        TagCase{"unit price in a sample currency", 29, [](COffer& o) { o.m_nIdCurrency = 12; },
+        TagCase{"unit price in a sample currency", 29, [](COffer& o) { o.EditUnit().m_nIdCurrency = 12; },
                 "US dollar (sample rate) 12,345.60 excluding VAT"},
-        TagCase{"no unit price without prices printed", 29, [](COffer& o) { o.m_bPrintPrice = false; }, ""},
+        TagCase{"no unit price without prices printed", 29, [](COffer& o) { o.EditHeader().m_bPrintPrice = false; }, ""},
         TagCase{"inspection side 1", 30, kAsIs, "Left"},
-        TagCase{"connection side 0", 31, [](COffer& o) { o.m_nConnectionSide = 0; }, "Right"},
+        TagCase{"connection side 0", 31, [](COffer& o) { o.EditUnit().m_nConnectionSide = 0; }, "Right"},
         TagCase{"leakage class", 32, kAsIs, "Casing leakage class 1.0"},
         TagCase{"list price without discounts", 33, kAsIs, "List price"},
-        TagCase{"discounted price", 511, [](COffer& o) { o.m_dDiscount2 = 5.0; }, "Discounted price"},
-        TagCase{"base frame 2", 118, [](COffer& o) { o.m_nBaseType = 2; }, "Base frame"},
-        TagCase{"no base frame", 118, [](COffer& o) { o.m_nBaseType = 1; }, ""},
+        TagCase{"discounted price", 511, [](COffer& o) { o.EditUnit().m_dDiscount2 = 5.0; }, "Discounted price"},
+        TagCase{"base frame 2", 118, [](COffer& o) { o.EditUnit().m_nBaseType = 2; }, "Base frame"},
+        TagCase{"no base frame", 118, [](COffer& o) { o.EditUnit().m_nBaseType = 1; }, ""},
         TagCase{"gas velocity", 125, kAsIs, "2.46"},
-        TagCase{"screws 3", 298, [](COffer& o) { o.m_nScrews = 3; }, "Stainless steel screws"},
-        TagCase{"execution 2", 299, [](COffer& o) { o.m_nExecution = 2; }, "Hygienic execution"},
+        TagCase{"screws 3", 298, [](COffer& o) { o.EditUnit().m_nScrews = 3; }, "Stainless steel screws"},
+        TagCase{"execution 2", 299, [](COffer& o) { o.EditUnit().m_nExecution = 2; }, "Hygienic execution"},
         TagCase{"no extra lines", 300, kAsIs, ""},
         TagCase{"extra lines", 300,
-                [](COffer& o) { o.m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; },
+                [](COffer& o) { o.EditLines().m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; },
                 "Extra items"},
         TagCase{"the first extra line", 301,
-                [](COffer& o) { o.m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; }, "Crane"},
+                [](COffer& o) { o.EditLines().m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; }, "Crane"},
         TagCase{"past the extra lines", 302,
-                [](COffer& o) { o.m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; }, ""},
-        TagCase{"packing", 318, [](COffer& o) { o.m_nPacking = 1; }, "Packing included"},
-        TagCase{"damper material without a chamber or exchanger", 400, [](COffer& o) { o.m_nDamperMaterial = 2; }, ""},
+                [](COffer& o) { o.EditLines().m_arrExtraPrices = {przextra{QStringLiteral("Crane"), Currency(500, 0)}}; }, ""},
+        TagCase{"packing", 318, [](COffer& o) { o.EditUnit().m_nPacking = 1; }, "Packing included"},
+        TagCase{"damper material without a chamber or exchanger", 400, [](COffer& o) { o.EditUnit().m_nDamperMaterial = 2; }, ""},
         TagCase{"damper material of a mixing chamber", 400,
                 [](COffer& o) {
                     Add(o, SectionType::TwoDamperChamber);
-                    o.m_nDamperMaterial = 2;
+                    o.EditUnit().m_nDamperMaterial = 2;
                 },
                 "Dampers of aluminium"},
         TagCase{"drain pan of a cooling coil", 401, [](COffer& o) { Add(o, SectionType::CoolingWaterCoil); },
@@ -320,19 +320,19 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"packing volume in Italian", 331,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
-                    o.m_dOfferTransportFactor = 2.5;
+                    o.EditFigures().m_dOfferTransportFactor = 2.5;
                 },
                 "Packing volume 2.5 m³, delivery ex works"},
         TagCase{"transport price only for delivery terms 2", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
-                    o.m_dOfferTransportFactor = 2.5;
+                    o.EditFigures().m_dOfferTransportFactor = 2.5;
                 },
                 ""},
         TagCase{"transport of the packing volume", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
-                    o.m_dOfferTransportFactor = 2.5;
+                    o.EditFigures().m_dOfferTransportFactor = 2.5;
                     o.m_reportValues.deliveryTerms = 2;
                 },
                 "€ 100.00"},
@@ -347,14 +347,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportValuesTest, BaseFrameTextTakesTheUnitHeightAndTheFanExtras)
 {
-    o.m_nIdModel = 4;
-    o.m_dHeight = 1500.0;
-    o.m_dReturnHeight = 1400.0;
-    o.m_nBaseType = 1;
+    o.EditUnit().m_nIdModel = 4;
+    o.EditUnit().m_dHeight = 1500.0;
+    o.EditUnit().m_dReturnHeight = 1400.0;
+    o.EditUnit().m_nBaseType = 1;
     EXPECT_EQ(Tag(15), "Unit height 1500 mm, without base frame ");
-    o.m_nBaseType = 2;
+    o.EditUnit().m_nBaseType = 2;
     EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm ");
-    o.m_nBaseType = 3;
+    o.EditUnit().m_nBaseType = 3;
     EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm, feet 50-100 mm ") << "250 mm frame less 100";
 
     TestFan& fan = Place(o, std::make_unique<TestFan>(SectionType::Fan));
@@ -368,12 +368,12 @@ TEST_F(ReportValuesTest, BaseFrameTextTakesTheUnitHeightAndTheFanExtras)
 TEST_F(ReportValuesTest, UnitCodeIsCompletedOnceWithThePanelSuffix)
 {
     EXPECT_EQ(Tag(8), "Unit code KS-1207");
-    o.m_strModelCode = QStringLiteral("1207-");
-    o.m_nPanelThicknessCode = 1;
+    o.EditUnit().m_strModelCode = QStringLiteral("1207-");
+    o.EditUnit().m_nPanelThicknessCode = 1;
     EXPECT_EQ(Tag(8), "Unit code KS-1207-5");
-    EXPECT_EQ(o.m_strModelCode, "1207-5");
+    EXPECT_EQ(o.Unit().m_strModelCode, "1207-5");
     EXPECT_EQ(Tag(8), "Unit code KS-1207-5") << "a second report prints the same code";
-    o.m_nPanelThicknessCode = 2;
+    o.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_EQ(ReportValueTags::ThicknessSuffix(o), "50");
 }
 
@@ -435,7 +435,7 @@ protected:
         }
         o.UnitCasing().m_arrModulePanels[0].sections = {first};
     }
-    void ShippingSections(int count) { o.m_arrJunctions = QList<cip>(count); }
+    void ShippingSections(int count) { o.EditLines().m_arrJunctions = QList<cip>(count); }
 
     TestSection* first = nullptr;
 };
@@ -523,9 +523,9 @@ protected:
         dollar.m_curPrice = Currency(500, 0);
         dollar.m_nIdCurrency = 12;
         dollar.m_dTransportFactor = 1.5;
-        o.m_arrPriceLines = {euro, dollar};
-        o.m_dDiscount = 10.0;
-        o.m_dDiscount1 = 20.0;
+        o.EditLines().m_arrPriceLines = {euro, dollar};
+        o.EditUnit().m_dDiscount = 10.0;
+        o.EditUnit().m_dDiscount1 = 20.0;
         m_savedSettings = g_NamedSettings;
         g_NamedSettings.insert(QStringLiteral("VAT"), 22.0);
     }
@@ -555,7 +555,7 @@ TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
     EXPECT_EQ(Tag(516), "US dollar (sample rate) 500.00");
     EXPECT_EQ(Tag(5160), "US dollar (sample rate) 60.00");
 
-    o.m_bPrintPrice = false;
+    o.EditHeader().m_bPrintPrice = false;
     EXPECT_EQ(Tag(515), "");
     EXPECT_EQ(Tag(516), "");
 }
@@ -575,14 +575,14 @@ TEST_F(SummaryTags, TotalsOverAllRows)
 
 TEST_F(SummaryTags, CurrencyWithoutARowHasNoSymbol)
 {
-    o.m_arrPriceLines[1].m_nIdCurrency = 99;
+    o.EditLines().m_arrPriceLines[1].m_nIdCurrency = 99;
     o.m_reportValues.summaryRow = 1;
     EXPECT_EQ(Tag(516), " 500.00");
 }
 
 TEST_F(ReportValuesTest, GlossaryLine)
 {
-    o.m_arrGlossaryLines = {przgloss{QStringLiteral("Spare filter set"), Currency(80, 0), 0, 4,
+    o.EditLines().m_arrGlossaryLines = {przgloss{QStringLiteral("Spare filter set"), Currency(80, 0), 0, 4,
                                      QStringLiteral("F7 bag filters")}};
     EXPECT_EQ(Tag(600), "") << "no current line";
     o.m_reportValues.glossaryLine = 0;
@@ -603,9 +603,9 @@ protected:
         ReportValuesTest::SetUp();
         for (std::size_t block = 0; block < 5; ++block) {
             for (std::size_t band = 0; band < 8; ++band)
-                o.m_dSoundSpectrum[block * 10 + band] = 40.0 + 10.0 * double(block) + double(band) + 0.24;
-            o.m_dSoundSpectrum[block * 10 + 8] = 80.0 + double(block);
-            o.m_dSoundSpectrum[block * 10 + 9] = 90.0 + double(block);
+                o.EditFigures().m_dSoundSpectrum[block * 10 + band] = 40.0 + 10.0 * double(block) + double(band) + 0.24;
+            o.EditFigures().m_dSoundSpectrum[block * 10 + 8] = 80.0 + double(block);
+            o.EditFigures().m_dSoundSpectrum[block * 10 + 9] = 90.0 + double(block);
         }
     }
 };
@@ -618,9 +618,9 @@ TEST_F(SoundTags, BandsAndTotals)
     EXPECT_EQ(Tag(671), "90") << "linear total of A";
     EXPECT_EQ(Tag(675), "94");
     EXPECT_EQ(Tag(775), "84") << "A-weighted total of E";
-    o.m_dSoundSpectrum[0] = 0.0;
+    o.EditFigures().m_dSoundSpectrum[0] = 0.0;
     EXPECT_EQ(Tag(631), "") << "a band of 0";
-    o.m_dSoundSpectrum[1] = -3.0;
+    o.EditFigures().m_dSoundSpectrum[1] = -3.0;
     EXPECT_EQ(Tag(632), "") << "below 0";
 }
 
@@ -630,7 +630,7 @@ TEST_F(SoundTags, InvertedSupplyExchangesSupplyAndReturnBlocks)
     const QString d8 = Tag(662);
     const QString totalC = Tag(673);
     const QString aTotalB = Tag(772);
-    o.m_bSwapParts = 1;
+    o.EditUnit().m_bSwapParts = 1;
     EXPECT_EQ(Tag(631), c1);
     EXPECT_EQ(Tag(646), d8);
     EXPECT_EQ(Tag(671), totalC);
@@ -646,7 +646,7 @@ TEST_F(SoundTags, AWeightedBandsSubtractTheSampleRow)
     EXPECT_EQ(Tag(731), "14") << "40.24 - 26.2";
     EXPECT_EQ(Tag(736), "46.4") << "45.24 + 1.2";
     EXPECT_EQ(Tag(770), "86.1") << "87.24 - 1.1";
-    o.m_bSwapParts = 1;
+    o.EditUnit().m_bSwapParts = 1;
     EXPECT_EQ(Tag(731), "34") << "block C's first band, 60.24 - 26.2";
 }
 
@@ -694,9 +694,9 @@ protected:
     void SetUp() override
     {
         ReportValuesTest::SetUp();
-        o.m_nIdModel = 12;
-        o.m_nAirFlow = 5000;
-        o.m_nReturnAirFlow = 4500;
+        o.EditUnit().m_nIdModel = 12;
+        o.EditUnit().m_nAirFlow = 5000;
+        o.EditUnit().m_nReturnAirFlow = 4500;
         o.SetReferenceFilterFactory([] { return std::make_unique<TestReferenceFilter>(1.2, 90.0, nullptr); });
         for (const bool returnSide : {true, false}) {
             Add(o, SectionType::BagFilter).m_bReturnSide = returnSide;
@@ -723,7 +723,7 @@ TEST_F(EcodesignTags, BothTiersMet)
     EXPECT_EQ(Tag(9105), "962 W/(m3/s)");
     EXPECT_EQ(Tag(9107), "75.0 %");
     EXPECT_EQ(Tag(9110), "63.0 % / 68.0 %") << "the exchanger is not at the split";
-    o.m_nSplitIndex = 4;
+    o.EditUnit().m_nSplitIndex = 4;
     EXPECT_EQ(Tag(9110), "67.0 % / 73.0 %");
     QString supplyText;
     QString returnText;

@@ -94,10 +94,10 @@ protected:
         COffer& offer = *document.GetOffer();
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
         ASSERT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_bTemplateMode = false;
-        offer.m_strOfferNumber = QStringLiteral("2026-101");
-        offer.m_nUnitPos = 1;
-        offer.m_dDiscount = 10.0;
+        offer.EditSession().m_bTemplateMode = false;
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-101");
+        offer.EditUnit().m_nUnitPos = 1;
+        offer.EditUnit().m_dDiscount = 10.0;
         offer.ComputeUnitLength();
         offer.PriceLoadedUnit();
         ASSERT_TRUE(offer.HasPrice());
@@ -111,8 +111,8 @@ protected:
     {
         const QLocale english(QStringLiteral("en_US"));
         QList<Figure> figures{
-            {QStringLiteral("the unit's price"), english.toString(offer.m_curUnitPrice.toDouble(), 'f', 2), 4},
-            {QStringLiteral("the supply flow"), QString::number(offer.m_nAirFlow / 3600.0, 'f', 2)},
+            {QStringLiteral("the unit's price"), english.toString(offer.Figures().m_curUnitPrice.toDouble(), 'f', 2), 4},
+            {QStringLiteral("the supply flow"), QString::number(offer.Unit().m_nAirFlow / 3600.0, 'f', 2)},
             {QStringLiteral("the offer number"), QStringLiteral("2026-101")},
         };
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -156,9 +156,9 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         ASSERT_NO_FATAL_FAILURE(MakeOffer(reference));
         COffer& offer = *document.GetOffer();
         const QList<Figure> figures = FiguresOf(offer);
-        const double price = offer.m_curUnitPrice.toDouble();
+        const double price = offer.Figures().m_curUnitPrice.toDouble();
 
-        offer.m_arrPriceLines.clear();
+        offer.EditLines().m_arrPriceLines.clear();
         CPrnGridView report;
         report.SetOutput(CPrnGridView::Output::Pdf);
         BuildReport(offer, report, 0, nullptr, nullptr);
@@ -169,7 +169,7 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         report.SetOutput(CPrnGridView::Output::Rtf);
         ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
         const QString rtf = RtfText(report.LastWrittenFile());
-        EXPECT_EQ(offer.m_curUnitPrice.toDouble(), price) << "printing leaves the price as it was";
+        EXPECT_EQ(offer.Figures().m_curUnitPrice.toDouble(), price) << "printing leaves the price as it was";
 
         for (const auto& [output, text] : {std::pair{"PDF", pdf}, std::pair{"RTF", rtf}}) {
             for (const Figure& figure : figures) {

@@ -69,21 +69,21 @@ protected:
     }
     void MakeSampleUnit()
     {
-        offer.m_strOfferNumber = QStringLiteral("2026-152");
-        offer.m_strCustomer = QStringLiteral("Kiinteistö Oy Näsinneula");
-        offer.m_strLocality = QStringLiteral("Tampere");
-        offer.m_strCustomerRef = QStringLiteral("Order 4711");
-        offer.m_strReference = QStringLiteral("AHU 1 Offices");
-        offer.m_strValidity = QStringLiteral("30 days");
-        offer.m_strPayment = QStringLiteral("60 days net");
-        offer.m_nUnitPos = 1;
-        offer.m_curUnitPrice = Currency::fromDouble(18450.0);
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-152");
+        offer.EditHeader().m_strCustomer = QStringLiteral("Kiinteistö Oy Näsinneula");
+        offer.EditHeader().m_strLocality = QStringLiteral("Tampere");
+        offer.EditHeader().m_strCustomerRef = QStringLiteral("Order 4711");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU 1 Offices");
+        offer.EditHeader().m_strValidity = QStringLiteral("30 days");
+        offer.EditHeader().m_strPayment = QStringLiteral("60 days net");
+        offer.EditUnit().m_nUnitPos = 1;
+        offer.EditFigures().m_curUnitPrice = Currency::fromDouble(18450.0);
         const QList<int> codes{SectionType::PanelFilter, SectionType::SteamHumidifier, SectionType::Junction,
                                SectionType::PackHumidifier, SectionType::Fan};
         for (int code : codes)
             AddSection(code);
         ASSERT_TRUE(offer.ApplyUnitModel(9, 99, 99));
-        offer.m_nAirFlow = 8000;
+        offer.EditUnit().m_nAirFlow = 8000;
         // the junction closes the first module
         for (const QList<int>& sections : {QList<int>{0, 1, 2}, QList<int>{3, 4}}) {
             infoPannelliSezione module;
@@ -97,8 +97,8 @@ protected:
             }
             offer.UnitCasing().m_arrModulePanels.append(module);
         }
-        offer.m_arrJunctions.append(cip{});
-        offer.m_arrGlossaryLines.append(przgloss{QStringLiteral("Commissioning"), Currency::fromDouble(950.0), 0, 1,
+        offer.EditLines().m_arrJunctions.append(cip{});
+        offer.EditLines().m_arrGlossaryLines.append(przgloss{QStringLiteral("Commissioning"), Currency::fromDouble(950.0), 0, 1,
                                                  QStringLiteral("Start-up and adjustment on site")});
     }
     QString Artefact(const QString& what) const

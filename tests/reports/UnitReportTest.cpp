@@ -101,8 +101,8 @@ protected:
     void SetUp() override
     {
         SampleEnglishTest::SetUp();
-        o.m_strReference = QStringLiteral("AHU-1");
-        o.m_nUnitPos = 2;
+        o.EditUnit().m_strReference = QStringLiteral("AHU-1");
+        o.EditUnit().m_nUnitPos = 2;
     }
 
     SheetSection& AddSection(const QString& name, int rows, const QStringList& lines = {})
@@ -156,10 +156,10 @@ TEST_F(UnitReportTest, AUnitWithoutSectionsPrintsItsCoversAloneAndItsSummaryRow)
 
     EXPECT_EQ(FirstColumn(), (QStringList{"cover", "", "second cover"}));
     EXPECT_TRUE(report.m_strFooterTemplate.isEmpty());
-    ASSERT_EQ(o.m_arrPriceLines.size(), 1);
-    EXPECT_EQ(o.m_arrPriceLines[0].m_nReportRows, 3);
-    EXPECT_EQ(o.m_arrPriceLines[0].m_strReference, u"AHU-1");
-    EXPECT_EQ(o.m_arrPriceLines[0].m_nPosition, 2);
+    ASSERT_EQ(o.Lines().m_arrPriceLines.size(), 1);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_nReportRows, 3);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_strReference, u"AHU-1");
+    EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_nPosition, 2);
     EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
 }
 
@@ -173,8 +173,8 @@ TEST_F(UnitReportTest, PricesOnlyBuildsNoPagesButStillAddsTheSummaryRow)
 
     EXPECT_LE(report.GetGrid().GetRowCount(), 1);
     EXPECT_EQ(report.DefaultOutputFileName().right(7), u"PRZ.PDF") << "the file name tells prices only";
-    ASSERT_EQ(o.m_arrPriceLines.size(), 1);
-    EXPECT_EQ(o.m_arrPriceLines[0].m_strReference, u"AHU-1");
+    ASSERT_EQ(o.Lines().m_arrPriceLines.size(), 1);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_strReference, u"AHU-1");
 }
 
 TEST_F(UnitReportTest, ModuleSheetsInCasingOrderACompanionPrintedWithItsModule)
@@ -186,7 +186,7 @@ TEST_F(UnitReportTest, ModuleSheetsInCasingOrderACompanionPrintedWithItsModule)
     AddModule(0, {0, 1});
     AddModule(1, {2}); // built beside the first
     AddModule(0, {3});
-    o.m_arrGlossaryLines.append(przgloss{QStringLiteral("Spare filters"), {}, 0, 1, QString()});
+    o.EditLines().m_arrGlossaryLines.append(przgloss{QStringLiteral("Spare filters"), {}, 0, 1, QString()});
 
     BuildReport(o, report, 0, nullptr, nullptr);
 
@@ -206,10 +206,10 @@ TEST_F(UnitReportTest, AUnitBuiltTwiceInACompleteOfferHasTwoSummaryRowsEachWithI
     const int firstEnd = report.GetGrid().GetRowCount();
     BuildReport(o, report, 2, nullptr, nullptr);
 
-    ASSERT_EQ(o.m_arrPriceLines.size(), 2);
-    EXPECT_EQ(o.m_arrPriceLines[0].m_nReportRows, firstEnd);
-    EXPECT_EQ(o.m_arrPriceLines[1].m_nReportRows, report.GetGrid().GetRowCount());
-    EXPECT_EQ(o.m_arrPriceLines[1].m_nReportRows, 2 * firstEnd) << "the second report appended to the first";
+    ASSERT_EQ(o.Lines().m_arrPriceLines.size(), 2);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_nReportRows, firstEnd);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[1].m_nReportRows, report.GetGrid().GetRowCount());
+    EXPECT_EQ(o.Lines().m_arrPriceLines[1].m_nReportRows, 2 * firstEnd) << "the second report appended to the first";
 
     BuildReport(o, report, 1, nullptr, nullptr);
     EXPECT_EQ(FirstColumn().count(QStringLiteral("cover")), 1) << "a new report starts over";
@@ -238,11 +238,11 @@ TEST_F(UnitReportTest, TheCoverListsEverySectionsDescriptionLineOnARowOfItsOwn)
     AddSection(QStringLiteral("junction"), 1, {QString()});
     AddSection(QStringLiteral("fan"), 1, {QStringLiteral("Supply fan"), QStringLiteral("Motor 4 poles 2.20 kW")});
     AddSection(QStringLiteral("plenum"), 1, {QStringLiteral(" ")});
-    o.m_arrTexts = {QStringLiteral("left from an earlier report")};
+    o.EditRow().m_arrTexts = {QStringLiteral("left from an earlier report")};
 
     BuildReport(o, report, 0, nullptr, nullptr);
 
-    EXPECT_EQ(o.m_arrTexts, (QStringList{"Panel filter G4", "Supply fan", "Motor 4 poles 2.20 kW"}));
+    EXPECT_EQ(o.Row().m_arrTexts, (QStringList{"Panel filter G4", "Supply fan", "Motor 4 poles 2.20 kW"}));
     EXPECT_EQ(FirstColumn().mid(0, 6),
               (QStringList{"cover", "Panel filter G4", "Supply fan", "Motor 4 poles 2.20 kW", "", "second cover"}));
 }
@@ -269,26 +269,26 @@ TEST_F(UnitReportTest, TheSummaryRowTakesTheSecondPartsLengthOnlyOfAVerticalUnit
     SheetSection& first = AddSection(QStringLiteral("filter"), 1);
     first.door = true;
     AddSection(QStringLiteral("fan"), 1);
-    o.m_nUnitCount = 3;
-    o.m_curUnitPrice = Currency::fromDouble(12500.0);
-    o.m_nReturnPartLength = 1800;
-    o.m_bVertical = true;
-    o.m_nSplitMarkPos = 2;
+    o.EditUnit().m_nUnitCount = 3;
+    o.EditFigures().m_curUnitPrice = Currency::fromDouble(12500.0);
+    o.EditFigures().m_nReturnPartLength = 1800;
+    o.EditUnit().m_bVertical = true;
+    o.EditUnit().m_nSplitMarkPos = 2;
     o.GetSection(1)->m_bDoubleUnit = true; // the second section starts the second part
 
     BuildReport(o, report, 0, nullptr, nullptr);
-    o.m_bVertical = false;
+    o.EditUnit().m_bVertical = false;
     BuildReport(o, report, 2, nullptr, nullptr);
 
-    ASSERT_EQ(o.m_arrPriceLines.size(), 2);
-    const cip1& vertical = o.m_arrPriceLines[0];
+    ASSERT_EQ(o.Lines().m_arrPriceLines.size(), 2);
+    const cip1& vertical = o.Lines().m_arrPriceLines[0];
     EXPECT_EQ(vertical.m_nSplitIndex, 1);
     EXPECT_EQ(vertical.m_nReturnPartLength, 1800);
     EXPECT_TRUE(vertical.m_bVertical);
     EXPECT_TRUE(vertical.m_bDoorFlag) << "the first section's door";
     EXPECT_EQ(vertical.m_nCount, 3);
     EXPECT_EQ(vertical.m_curPrice, Currency::fromDouble(12500.0));
-    EXPECT_EQ(o.m_arrPriceLines[1].m_nReturnPartLength, 0);
+    EXPECT_EQ(o.Lines().m_arrPriceLines[1].m_nReturnPartLength, 0);
 }
 
 // The price summary of a complete offer shows each unit at the price of its own price sheet: the
@@ -301,18 +301,18 @@ TEST_F(UnitReportTest, EachSummaryRowShowsThePriceOfItsUnitsPriceSheet)
     ReportValueTags tags(o);
     const auto tag = [&tags](int number) { return tags.TagText(0, QStringLiteral("/v%1").arg(number)); };
 
-    o.m_curUnitPrice = Currency(1000, 0);
+    o.EditFigures().m_curUnitPrice = Currency(1000, 0);
     BuildReport(o, report, 0, nullptr, nullptr);
     const QString firstSheet = tag(29);
     // the second unit, loaded last: 10 %, 5 % and 2 % off its list price give the net 269.00
-    o.m_dDiscount = 10.0;
-    o.m_dDiscount1 = 5.0;
-    o.m_dDiscount2 = 2.0;
-    o.m_curUnitPrice = Currency(269, 0);
+    o.EditUnit().m_dDiscount = 10.0;
+    o.EditUnit().m_dDiscount1 = 5.0;
+    o.EditUnit().m_dDiscount2 = 2.0;
+    o.EditFigures().m_curUnitPrice = Currency(269, 0);
     BuildReport(o, report, 2, nullptr, nullptr);
     const QString secondSheet = tag(29);
 
-    ASSERT_EQ(o.m_arrPriceLines.size(), 2);
+    ASSERT_EQ(o.Lines().m_arrPriceLines.size(), 2);
     o.m_reportValues.summaryRow = 0;
     EXPECT_EQ(tag(515), u"€ 1,000.00");
     EXPECT_TRUE(firstSheet.startsWith(tag(515) + u' ')) << qPrintable(firstSheet);

@@ -102,7 +102,7 @@ public:
     {
         cip junction;
         junction.index = position - 1;
-        m_arrJunctions.append(junction);
+        EditLines().m_arrJunctions.append(junction);
     }
 
     int GetSectionCount() const override { return int(m_sections.size()); }

@@ -21,7 +21,7 @@ inline void MakeSampleModelUnit(COffer& offer, std::initializer_list<RowSection>
     const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 8000, 2.5);
     ASSERT_FALSE(models.isEmpty());
     const SizeSelectionModel& model = models.first();
-    offer.m_nIdModel = model.key;
+    offer.EditUnit().m_nIdModel = model.key;
     offer.SetAirFlow(8000, 99);
     offer.SetPartModelData(true, model.code, model.faceVelocity, model.height, model.width, model.number,
                            model.innerHeight, model.innerWidth);

@@ -37,7 +37,7 @@ inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const QString& 
         QStringLiteral("SELECT IDOffer, IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"),
         {reference}, unit));
     ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
-    offer.m_bTemplateMode = true;
+    offer.EditSession().m_bTemplateMode = true;
     ASSERT_TRUE(offer.LoadOffer(unit.toLong(1), unit.toLong(2)));
     frame.OnReopenOffer();
     ASSERT_GT(offer.GetSectionCount(), 0);
@@ -53,7 +53,7 @@ inline void BuildInProduction(COffer& offer)
         section->m_dFixedLength = section->GetLength();
         section->m_dFixedHeight = section->GetHeight();
     }
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     ProductionBuild(offer).Build(true);
 }
 

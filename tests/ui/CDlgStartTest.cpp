@@ -204,7 +204,7 @@ TEST_F(StartSheetTest, KindsShowTheirPagesUnderTheirTabTexts)
     EXPECT_EQ(all->ActivePage(), 0);
     EXPECT_EQ(all->NewOfferPage()->DateEdit().GetDate(), QDate::currentDate());
 
-    Offer().m_bTemplateMode = true;
+    Offer().EditSession().m_bTemplateMode = true;
     auto templates = Open(CDlgStart::AllPages);
     EXPECT_EQ(texts(*templates).last(), InterfaceText(28001));
 }
@@ -313,7 +313,7 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
 TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
 {
     ASSERT_TRUE(SampleTemplates::Add());
-    Offer().m_bTemplateMode = true;
+    Offer().EditSession().m_bTemplateMode = true;
     auto sheet = Open(CDlgStart::OpenOffer);
     const GridCore& offers = sheet->OfferPage()->OfferList().Grid();
     ASSERT_EQ(offers.GetRowCount(), 1);
@@ -343,8 +343,8 @@ TEST_F(StartSheetTest, OkWithoutAModelSaysSoAndStaysOpen)
 
 TEST_F(StartSheetTest, OkWithAModelPreparesTheUnitInANewOffer)
 {
-    Offer().m_arrUnitRows.append(RigheOffertaS());
-    Offer().m_strCopyTo = QStringLiteral("Sales office");
+    Offer().EditUnits().m_arrUnitRows.append(RigheOffertaS());
+    Offer().EditHeader().m_strCopyTo = QStringLiteral("Sales office");
     auto sheet = Open(CDlgStart::AllPages);
     Type(*sheet->NewOfferPage()->Edit(1010), QStringLiteral("Acme Oy"));
     Type(*sheet->NewOfferPage()->Edit(1014), QStringLiteral("30 days"));
@@ -358,28 +358,28 @@ TEST_F(StartSheetTest, OkWithAModelPreparesTheUnitInANewOffer)
     EXPECT_EQ(sheet->Result(), CDlgStart::UnitPrepared);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     const COffer& offer = Offer();
-    EXPECT_EQ(offer.m_nIdModel, 8);
-    EXPECT_EQ(offer.m_strModelCode, QStringLiteral("SAMPLE 08"));
-    EXPECT_EQ(offer.m_nModelNumber, 8);
-    EXPECT_DOUBLE_EQ(offer.m_dFaceVelocity, 3.31);
-    EXPECT_DOUBLE_EQ(offer.m_dHeight, 950.0);
-    EXPECT_DOUBLE_EQ(offer.m_dWidth, 1220.0);
-    EXPECT_EQ(offer.m_nInnerHeight, 750);
-    EXPECT_EQ(offer.m_nInnerWidth, 1120);
-    EXPECT_EQ(offer.m_nAirFlow, 10000);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 0);
-    EXPECT_DOUBLE_EQ(offer.m_dMaxFaceVelocity, 2.5);
-    EXPECT_EQ(offer.m_nPanelThicknessCode, 1);
-    EXPECT_EQ(offer.m_nInnerMaterial, 1);
-    EXPECT_EQ(offer.m_nInsulation, 1);
-    EXPECT_EQ(offer.m_nIdUnitRow, -1);
-    EXPECT_TRUE(offer.m_bNewOffer);
-    EXPECT_TRUE(offer.m_arrUnitRows.isEmpty());
-    EXPECT_TRUE(offer.m_strCopyTo.isEmpty());
-    EXPECT_EQ(offer.m_strCustomer, QStringLiteral("Acme Oy"));
-    EXPECT_EQ(offer.m_strPayment, QStringLiteral("30 days"));
-    EXPECT_EQ(offer.m_strNotes, QStringLiteral("Roof unit"));
-    EXPECT_EQ(offer.m_dtOffer.date(), QDate::currentDate());
+    EXPECT_EQ(offer.Unit().m_nIdModel, 8);
+    EXPECT_EQ(offer.Unit().m_strModelCode, QStringLiteral("SAMPLE 08"));
+    EXPECT_EQ(offer.Unit().m_nModelNumber, 8);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dFaceVelocity, 3.31);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dHeight, 950.0);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dWidth, 1220.0);
+    EXPECT_EQ(offer.Unit().m_nInnerHeight, 750);
+    EXPECT_EQ(offer.Unit().m_nInnerWidth, 1120);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 10000);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 0);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dMaxFaceVelocity, 2.5);
+    EXPECT_EQ(offer.Unit().m_nPanelThicknessCode, 1);
+    EXPECT_EQ(offer.Unit().m_nInnerMaterial, 1);
+    EXPECT_EQ(offer.Unit().m_nInsulation, 1);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, -1);
+    EXPECT_TRUE(offer.Session().m_bNewOffer);
+    EXPECT_TRUE(offer.Units().m_arrUnitRows.isEmpty());
+    EXPECT_TRUE(offer.Header().m_strCopyTo.isEmpty());
+    EXPECT_EQ(offer.Header().m_strCustomer, QStringLiteral("Acme Oy"));
+    EXPECT_EQ(offer.Header().m_strPayment, QStringLiteral("30 days"));
+    EXPECT_EQ(offer.Header().m_strNotes, QStringLiteral("Roof unit"));
+    EXPECT_EQ(offer.Header().m_dtOffer.date(), QDate::currentDate());
 }
 
 TEST_F(StartSheetTest, ATemplateGivesItsUnitAndTheSecondPartsFlow)
@@ -396,25 +396,25 @@ TEST_F(StartSheetTest, ATemplateGivesItsUnitAndTheSecondPartsFlow)
 
     EXPECT_EQ(sheet->Result(), CDlgStart::UnitFromTemplate);
     const COffer& offer = Offer();
-    EXPECT_EQ(offer.m_nIdUnitRow, unit);
-    EXPECT_TRUE(offer.m_bVertical);
-    EXPECT_FALSE(offer.m_bTemplateMode);
-    EXPECT_TRUE(offer.m_bNewOffer);
-    EXPECT_EQ(offer.m_nIdOffer, -1);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, unit);
+    EXPECT_TRUE(offer.Unit().m_bVertical);
+    EXPECT_FALSE(offer.Session().m_bTemplateMode);
+    EXPECT_TRUE(offer.Session().m_bNewOffer);
+    EXPECT_EQ(offer.Header().m_nIdOffer, -1);
     // the header typed on the sheet, not the template offer's
-    EXPECT_EQ(offer.m_strCustomer, QStringLiteral("Acme Oy"));
-    EXPECT_EQ(offer.m_nIdModel, 8);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 6048);
+    EXPECT_EQ(offer.Header().m_strCustomer, QStringLiteral("Acme Oy"));
+    EXPECT_EQ(offer.Unit().m_nIdModel, 8);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 6048);
     // 6048 m3/h = 1.68 m3/s through the inner face of the unit's row
     const double face = offer.GetInnerHeight(99) * offer.GetRowBaseWidth(99) / 1e6;
     ASSERT_GT(face, 0.0);
-    EXPECT_NEAR(offer.m_dReturnFaceVelocity, 1.68 / face, 1e-9);
+    EXPECT_NEAR(offer.Figures().m_dReturnFaceVelocity, 1.68 / face, 1e-9);
 }
 
 TEST_F(StartSheetTest, CancelLeavesTheOfferAsItWas)
 {
-    Offer().m_strCustomer = QStringLiteral("Before");
-    Offer().m_dMaxFaceVelocity = 2.8;
+    Offer().EditHeader().m_strCustomer = QStringLiteral("Before");
+    Offer().EditUnit().m_dMaxFaceVelocity = 2.8;
     Offer().SetAirFlow(4000, 99);
     const SizeSelectionSnapshot before(Offer());
     auto sheet = Open(CDlgStart::AllPages);
@@ -428,9 +428,9 @@ TEST_F(StartSheetTest, CancelLeavesTheOfferAsItWas)
 
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_TRUE(before.Matches(Offer()));
-    EXPECT_EQ(Offer().m_strCustomer, QStringLiteral("Before"));
-    EXPECT_DOUBLE_EQ(Offer().m_dMaxFaceVelocity, 2.8);
-    EXPECT_EQ(Offer().m_nAirFlow, 4000);
+    EXPECT_EQ(Offer().Header().m_strCustomer, QStringLiteral("Before"));
+    EXPECT_DOUBLE_EQ(Offer().Unit().m_dMaxFaceVelocity, 2.8);
+    EXPECT_EQ(Offer().Unit().m_nAirFlow, 4000);
 }
 
 TEST_F(StartSheetTest, EnterMovesToTheNextField)
@@ -469,8 +469,8 @@ TEST_F(StartSheetCommandTest, OpenLoadsTheChosenUnitWithItsSections)
         sheet.OkButton().click();
     });
     ASSERT_TRUE(frame->Commands().execute(CommandId::OpenOffer));
-    EXPECT_EQ(Offer().m_nIdOffer, offer);
-    EXPECT_EQ(Offer().m_nIdUnitRow, unit);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, offer);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, unit);
     EXPECT_EQ(Offer().GetSectionCount(), 2);
     EXPECT_TRUE(Offer().CanSaveUnit());
     EXPECT_EQ(frame->GetUnitCombo()->count(), 1);
@@ -482,7 +482,7 @@ TEST_F(StartSheetCommandTest, ACancelledOpenChangesNothing)
     AddUnitWithSections(appSessions().m_dbOfferte, offer);
     AnswerSheet([](CDlgStart& sheet) { sheet.CancelButton().click(); });
     ASSERT_TRUE(frame->Commands().execute(CommandId::OpenOffer));
-    EXPECT_EQ(Offer().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
 }
 
@@ -503,12 +503,12 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
         sheet.OkButton().click();
     });
     ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
-    EXPECT_EQ(Offer().m_nIdUnitRow, unit);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, unit);
     EXPECT_EQ(Offer().GetSectionCount(), 2);
-    EXPECT_FALSE(Offer().m_bTemplateMode);
-    EXPECT_TRUE(Offer().m_bNewOffer);
-    EXPECT_EQ(Offer().m_nIdModel, 8);
-    EXPECT_EQ(Offer().m_nAirFlow, 10000);
+    EXPECT_FALSE(Offer().Session().m_bTemplateMode);
+    EXPECT_TRUE(Offer().Session().m_bNewOffer);
+    EXPECT_EQ(Offer().Unit().m_nIdModel, 8);
+    EXPECT_EQ(Offer().Unit().m_nAirFlow, 10000);
 }
 
 // The sample templates applied through the start sheet's new-unit page.
@@ -546,18 +546,18 @@ TEST_F(SampleTemplateCommandTest, ASampleTemplateGivesItsSectionsOnTheChosenMode
 {
     // filter, cooling coil, fan
     EXPECT_EQ(ApplySample(2, QStringLiteral("8000"), 2), (QList<int>{10, 1, 21, 24}));
-    EXPECT_FALSE(Offer().m_bVertical);
-    EXPECT_FALSE(Offer().m_bTemplateMode);
-    EXPECT_TRUE(Offer().m_bNewOffer);
-    EXPECT_EQ(Offer().m_nAirFlow, 8000);
-    EXPECT_NE(Offer().m_nIdModel, -1);
+    EXPECT_FALSE(Offer().Unit().m_bVertical);
+    EXPECT_FALSE(Offer().Session().m_bTemplateMode);
+    EXPECT_TRUE(Offer().Session().m_bNewOffer);
+    EXPECT_EQ(Offer().Unit().m_nAirFlow, 8000);
+    EXPECT_NE(Offer().Unit().m_nIdModel, -1);
 }
 
 TEST_F(SampleTemplateCommandTest, ThePlateSampleGivesAOneLevelUnitSplitAtThePlate)
 {
     EXPECT_EQ(ApplySample(0, QStringLiteral("6000"), 1), (QList<int>{10, 21, 24, 22, 10, 5, 21, 24}));
-    EXPECT_EQ(Offer().m_nSplitIndex, 3);
-    EXPECT_FALSE(Offer().m_bVertical);
+    EXPECT_EQ(Offer().Unit().m_nSplitIndex, 3);
+    EXPECT_FALSE(Offer().Unit().m_bVertical);
     ASSERT_GT(Offer().GetSectionCount(), 3);
     EXPECT_EQ(Offer().GetSection(3)->GetAccessoryValue(86), 230) << "the pack in one level";
 }
@@ -570,8 +570,8 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndP
     ASSERT_EQ(ApplySample(0, QStringLiteral("10000"), 3, QStringLiteral("9000")),
               (QList<int>{10, 21, 24, 22, 10, 5, 21, 24}));
     COffer& offer = Offer();
-    ASSERT_EQ(offer.m_strModelCode, QStringLiteral("SAMPLE 10"));
-    EXPECT_EQ(offer.m_nReturnAirFlow, 9000);
+    ASSERT_EQ(offer.Unit().m_strModelCode, QStringLiteral("SAMPLE 10"));
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 9000);
     const auto& plate = dynamic_cast<const CRecupStaticoSect&>(*offer.GetSection(3));
     EXPECT_GE(plate.m_plate.chosenIndex, 0);
     EXPECT_TRUE(offer.GetSection(3)->IsComplete());
@@ -585,12 +585,12 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndP
     offer.ComputeUnitLength();
     offer.PriceLoadedUnit();
     EXPECT_TRUE(offer.HasPrice());
-    EXPECT_GT(offer.m_curUnitPrice, Currency());
+    EXPECT_GT(offer.Figures().m_curUnitPrice, Currency());
     double sections = 0.0;
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         sections += offer.GetSection(i)->GetWeight();
     EXPECT_GT(sections, 0.0);
-    EXPECT_GT(offer.m_dUnitWeight, sections) << "the casing besides the sections";
+    EXPECT_GT(offer.Figures().m_dUnitWeight, sections) << "the casing besides the sections";
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'\n'));
 }
 

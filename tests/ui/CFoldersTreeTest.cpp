@@ -75,8 +75,8 @@ TEST_F(PanelTreeTest, PanelCaptionsShowTheThicknessOnlyWhenItIsNotTheUnitsCode)
 
 TEST_F(PanelTreeTest, ModulesListThePanelsOfTheirPresentFacesOncePerUse)
 {
-    Offer().m_nPanelThicknessCode = 2;
-    Offer().m_nProfileSeries = 2;
+    Offer().EditUnit().m_nPanelThicknessCode = 2;
+    Offer().EditUnit().m_nProfileSeries = 2;
     Offer().UnitCasing().m_arrPanels = {
         Panel(3, 1200.0, 612.5, 50.0, 0, 1, {{"1VP", 2}, {"1OP", 1}, {"1HS", 4}}),
         Panel(7, 800.0, 600.0, 2.0, 1, 2, {{"2TS", 1}}),
@@ -118,7 +118,7 @@ TEST_F(PanelTreeTest, ModulesListThePanelsOfTheirPresentFacesOncePerUse)
 
 TEST_F(PanelTreeTest, ModulesWithoutPanelsAndTheTechnicalCompartmentOnTheLastOnly)
 {
-    Offer().m_nProfileSeries = 2;
+    Offer().EditUnit().m_nProfileSeries = 2;
     Offer().UnitCasing().m_arrModulePanels = {Module(1000.0, {1, 1, 1, 1, 1, 1}), Module(450.0, {1, 1, 1, 1, 1, 1})};
     Rebuild();
     const QTreeWidgetItem* modules = Tree().topLevelItem(1);
@@ -126,7 +126,7 @@ TEST_F(PanelTreeTest, ModulesWithoutPanelsAndTheTechnicalCompartmentOnTheLastOnl
     EXPECT_EQ(Children(modules), (QStringList{"Module 1 Length 1100 mm", "Module 2 Length 550 mm"}));
     EXPECT_TRUE(Children(modules->child(0)).isEmpty());
 
-    Offer().m_nTechCompartment = 1;
+    Offer().EditUnit().m_nTechCompartment = 1;
     Rebuild();
     EXPECT_EQ(Children(Tree().topLevelItem(1)), (QStringList{"Module 1 Length 1100 mm", "Module 2 (VT) Length 550 mm"}));
 }

@@ -24,7 +24,7 @@ protected:
     {
         for (const int command : {31010, 31015})
             ASSERT_TRUE(Run(command)) << command;
-        Offer().m_curUnitPrice = Currency(9800, 0);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     }
 };
 
@@ -43,21 +43,21 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
     EXPECT_FALSE(Enabled(CommandId::SaveOffer)) << "no price yet";
     view.hints.clear();
     frame->ApplySelectedModel(4);
-    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_EQ(Offer().Unit().m_nIdModel, 4);
     EXPECT_EQ(view.hints.value(0), 3) << "the views write their controls first";
     EXPECT_TRUE(view.hints.contains(4));
-    EXPECT_GT(Offer().m_dUnitLength, 0.0);
+    EXPECT_GT(Offer().Figures().m_dUnitLength, 0.0);
 
-    Offer().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 idOffer = Offer().m_nIdOffer;
+    const qint32 idOffer = Offer().Header().m_nIdOffer;
     ASSERT_NE(idOffer, -1);
 
     // a new unit stays in the offer, and its save adds a unit row there
     EXPECT_TRUE(Enabled(CommandId::NewUnit));
     EXPECT_TRUE(Run(CommandId::NewUnit));
-    EXPECT_EQ(Offer().m_nIdOffer, idOffer);
-    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, idOffer);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     EXPECT_TRUE(frame->GetSectionViews().isEmpty());
     AddPricedSections();
@@ -67,8 +67,8 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
 
     // opened again at its first unit, which is deleted: a new unit of the same offer follows
     ASSERT_TRUE(frame->OnOpenOfferById(idOffer));
-    const qint32 firstUnit = Offer().m_arrUnitRows.first().IDOFFERRIGHE;
-    EXPECT_EQ(Offer().m_nIdUnitRow, firstUnit);
+    const qint32 firstUnit = Offer().Units().m_arrUnitRows.first().IDOFFERRIGHE;
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, firstUnit);
     EXPECT_GT(Offer().GetSectionCount(), 0);
     const QString unitEntry = frame->GetUnitCombo()->currentText();
     capture.answerNext(platform::MessageAnswer::Yes);
@@ -76,9 +76,9 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
     EXPECT_TRUE(capture.texts().contains(InterfaceText(25130) + u'\n' + unitEntry + QStringLiteral(" ?")))
         << qPrintable(capture.texts().join(u'|'));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
-    EXPECT_EQ(Offer().m_nIdOffer, idOffer);
-    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
-    EXPECT_EQ(Offer().m_arrUnitRows.size(), 1);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, idOffer);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
+    EXPECT_EQ(Offer().Units().m_arrUnitRows.size(), 1);
     EXPECT_TRUE(frame->GetSectionViews().isEmpty());
 
     // No keeps the offer; Yes deletes its units, then an empty new offer
@@ -89,8 +89,8 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
     EXPECT_TRUE(Run(CommandId::DeleteOffer));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE"), 0);
-    EXPECT_EQ(Offer().m_nIdOffer, -1);
-    EXPECT_TRUE(Offer().m_arrUnitRows.isEmpty());
+    EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
+    EXPECT_TRUE(Offer().Units().m_arrUnitRows.isEmpty());
     EXPECT_FALSE(Enabled(CommandId::DeleteOffer));
 }
 
@@ -102,15 +102,15 @@ TEST_P(OfferCommandsTest, DeletingTheLastUnitStartsANewOfferOfItsMode)
         EXPECT_EQ(Enabled(CommandId::NewTemplateUnit), templateMode);
         AddPricedSections();
         ASSERT_TRUE(Run(templateMode ? CommandId::SaveUnitAsTemplate : CommandId::SaveOffer)) << templateMode;
-        ASSERT_EQ(Offer().m_arrUnitRows.size(), 1) << templateMode;
+        ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 1) << templateMode;
         capture.answerNext(platform::MessageAnswer::Yes);
         EXPECT_TRUE(Run(CommandId::DeleteUnit));
         EXPECT_TRUE(capture.texts().join(u'|').contains(
             QStringLiteral(" ?\nIt is the last unit of the offer: the offer is deleted with it.")))
             << qPrintable(capture.texts().join(u'|'));
-        EXPECT_EQ(Offer().m_nIdOffer, -1) << templateMode;
-        EXPECT_EQ(Offer().m_bTemplateMode, templateMode);
-        EXPECT_TRUE(Offer().m_bNewOffer);
+        EXPECT_EQ(Offer().Header().m_nIdOffer, -1) << templateMode;
+        EXPECT_EQ(Offer().Session().m_bTemplateMode, templateMode);
+        EXPECT_TRUE(Offer().Session().m_bNewOffer);
     }
 }
 
@@ -122,35 +122,35 @@ TEST_P(OfferCommandsTest, ATemplateUnitBuiltAndSizedStaysATemplate)
     platform::MessageCapture capture;
     EXPECT_TRUE(Run(CommandId::NewTemplateOffer));
     EXPECT_TRUE(Run(CommandId::NewTemplateUnit));
-    EXPECT_TRUE(Offer().m_bTemplateMode);
+    EXPECT_TRUE(Offer().Session().m_bTemplateMode);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     EXPECT_TRUE(frame->GetSectionViews().isEmpty());
-    EXPECT_EQ(Offer().m_nIdUnitRow, -1);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
 
     for (const int command : {31010, 31015})
         ASSERT_TRUE(Run(command)) << command;
     const int sections = Offer().GetSectionCount();
     ASSERT_GT(sections, 0);
     frame->ApplySelectedModel(4);
-    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_EQ(Offer().Unit().m_nIdModel, 4);
     EXPECT_EQ(Offer().GetSectionCount(), sections) << "the palette's sections stay";
-    EXPECT_TRUE(Offer().m_bTemplateMode);
+    EXPECT_TRUE(Offer().Session().m_bTemplateMode);
     EXPECT_TRUE(Enabled(CommandId::SaveUnitAsTemplate));
 
     ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate)) << qPrintable(capture.texts().join(u'|'));
-    ASSERT_EQ(Offer().m_arrUnitRows.size(), 1) << qPrintable(capture.texts().join(u'|'));
-    const qint32 idTemplate = Offer().m_nIdOffer;
+    ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 1) << qPrintable(capture.texts().join(u'|'));
+    const qint32 idTemplate = Offer().Header().m_nIdOffer;
 
     EXPECT_TRUE(Run(CommandId::NewTemplateOffer));
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     ASSERT_TRUE(frame->OnOpenOfferById(idTemplate)) << qPrintable(capture.texts().join(u'|'));
-    EXPECT_TRUE(Offer().m_bTemplateMode);
-    EXPECT_EQ(Offer().m_nIdModel, 4);
+    EXPECT_TRUE(Offer().Session().m_bTemplateMode);
+    EXPECT_EQ(Offer().Unit().m_nIdModel, 4);
     EXPECT_EQ(Offer().GetSectionCount(), sections);
 
     // a stored template sized again is taken from the templates database and is then the offer's
     frame->ApplySelectedModel(5);
-    EXPECT_FALSE(Offer().m_bTemplateMode);
+    EXPECT_FALSE(Offer().Session().m_bTemplateMode);
     EXPECT_EQ(Offer().GetSectionCount(), sections);
 }
 

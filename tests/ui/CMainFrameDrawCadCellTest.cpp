@@ -35,7 +35,7 @@ TEST_F(ReportDrawingCell, TheCellShowsTheSavedDrawingAndTheViewKeepsItsOwn)
     ASSERT_TRUE(view.OnRefreshViews());
     view.RegenerateDrawing();
     ASSERT_TRUE(view.SaveDrawingToFolder(0));
-    const QString file = ProductionDrawing::TemporaryDrawingPath(Offer().m_nIdUnitRow);
+    const QString file = ProductionDrawing::TemporaryDrawingPath(Offer().Units().m_nIdUnitRow);
     // the view goes on with the side view alone
     view.Drawing().m_nCurrentViewType = 1;
     view.Drawing().DrawCurrentView();

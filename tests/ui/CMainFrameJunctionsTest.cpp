@@ -41,7 +41,7 @@ protected:
     void BuildComplete(const QList<int>& codes)
     {
         Build(codes);
-        Offer().m_nIdModel = 4;
+        Offer().EditUnit().m_nIdModel = 4;
         LoadAll();
     }
     // the user's own junction at an index, as the palette leaves it
@@ -55,7 +55,7 @@ protected:
     {
         Offer().RebuildJunctionInspectionLists();
         QList<int> indexes;
-        for (const cip& junction : std::as_const(Offer().m_arrJunctions)) {
+        for (const cip& junction : std::as_const(Offer().Lines().m_arrJunctions)) {
             EXPECT_TRUE(Offer().GetSection(junction.index)->IsComplete()) << junction.index;
             if (junction.standard)
                 indexes.append(junction.index);
@@ -91,7 +91,7 @@ TEST_F(JunctionTest, TheJunctionsAroundSplitSilencersFansAndAFormerSplitCandidat
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BuildComplete(c.unit);
-        Offer().m_nIdModel = c.model;
+        Offer().EditUnit().m_nIdModel = c.model;
         frame->ArrangeJunctions();
         EXPECT_EQ(Types(), c.expected);
         const QList<int> placed = AutomaticJunctions();
@@ -105,7 +105,7 @@ TEST_F(JunctionTest, AFormerSplitCandidateBeforeTheSplitGetsItsJunctionBeforeIt)
     BuildComplete({10, 8, 11, 22, 12});
     Offer().GetSection(1)->m_nGroupIndex = -2;
     Offer().RenumberSections(false);
-    ASSERT_EQ(Offer().m_nSplitIndex, 3);
+    ASSERT_EQ(Offer().Unit().m_nSplitIndex, 3);
     frame->ArrangeJunctions();
     EXPECT_EQ(Types(), (QList<int>{10, 25, 8, 11, 25, 22, 25, 12}));
 }
@@ -139,8 +139,8 @@ TEST_F(JunctionTest, TheUsersJunctionsStayAndBlockTheirSide)
 TEST_F(JunctionTest, ArrangingTwiceLeavesTheSameJunctions)
 {
     BuildComplete({10, 8, 11, 20, 12, 21, 24, 8, 13});
-    Offer().m_nIdModel = 18;
-    Offer().m_nMonoblock = 1;
+    Offer().EditUnit().m_nIdModel = 18;
+    Offer().EditUnit().m_nMonoblock = 1;
     frame->ArrangeJunctions();
     const QList<int> once = Types();
     const QList<int> onceAt = AutomaticJunctions();
@@ -159,23 +159,23 @@ TEST_F(JunctionTest, TheSelectionStaysOnItsSectionWhileTheJunctionsArePlaced)
 {
     BuildComplete({10, 20, 11});
     CBaseSect* last = Offer().GetSection(2);
-    Offer().m_nSelectedIndex = 2;
+    Offer().EditRow().m_nSelectedIndex = 2;
     frame->ArrangeJunctions();
     ASSERT_EQ(Types(), (QList<int>{10, 25, 20, 25, 11}));
-    EXPECT_EQ(Offer().m_nSelectedIndex, 4);
-    EXPECT_EQ(Offer().GetSection(Offer().m_nSelectedIndex), last);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 4);
+    EXPECT_EQ(Offer().GetSection(Offer().Row().m_nSelectedIndex), last);
 
     // arranged again, the junctions go and come back: the section keeps its place
     frame->ArrangeJunctions();
-    EXPECT_EQ(Offer().m_nSelectedIndex, 4);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 4);
 
-    Offer().m_nSelectedIndex = 1;
+    Offer().EditRow().m_nSelectedIndex = 1;
     frame->ArrangeJunctions();
-    EXPECT_EQ(Offer().m_nSelectedIndex, -1) << "the junction selected was placed afresh";
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1) << "the junction selected was placed afresh";
 
-    Offer().m_nSelectedIndex = -1;
+    Offer().EditRow().m_nSelectedIndex = -1;
     frame->ArrangeJunctions();
-    EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
 }
 
 TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
@@ -195,23 +195,23 @@ TEST_F(JunctionTest, ModulesLongerThanAModuleMayBeEndWhereASectionSaysSo)
     };
     for (const auto& c : cases) {
         BuildComplete({10, 11, 12, 13, 21, 24});
-        Offer().m_nMonoblock = c.unitType;
-        Offer().m_nAutoJunction = c.moduleCheckOff;
+        Offer().EditUnit().m_nMonoblock = c.unitType;
+        Offer().EditUnit().m_nAutoJunction = c.moduleCheckOff;
         frame->GetUnitBar()->SetText(CMyDialogBar::Dimensions, QString());
         frame->ArrangeJunctions();
         EXPECT_EQ(Types(), c.expected) << c.unitType << c.moduleCheckOff;
-        EXPECT_EQ(Offer().m_nMaxModuleLength, Offer().UnitCasing().m_nMaxModuleLengthNarrow);
+        EXPECT_EQ(Offer().Figures().m_nMaxModuleLength, Offer().UnitCasing().m_nMaxModuleLengthNarrow);
         const bool checked = c.unitType != 0 && c.moduleCheckOff == 0;
         EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).isEmpty(), !checked) << "the unit bar after a check";
     }
 
     // a unit wider than 2275 mm with its panels takes the wide units' module length
     BuildComplete({10, 11, 12, 13, 21, 24});
-    Offer().m_nMonoblock = 1;
-    Offer().m_dWidth = 2200.0;
+    Offer().EditUnit().m_nMonoblock = 1;
+    Offer().EditUnit().m_dWidth = 2200.0;
     Offer().UnitCasing().m_nMaxModuleLengthWide = 5000;
     frame->ArrangeJunctions();
-    EXPECT_EQ(Offer().m_nMaxModuleLength, 5000);
+    EXPECT_EQ(Offer().Figures().m_nMaxModuleLength, 5000);
     EXPECT_EQ(Types(), (QList<int>{10, 11, 12, 13, 21, 24})) << "one module is enough";
 }
 
@@ -224,8 +224,8 @@ TEST_F(JunctionTest, ALongUnitWithoutBreakCandidatesStopsAfterTenPasses)
         dynamic_cast<CBaseView*>(frame->GetSectionViews()[i])->m_pSect = section.get();
         Offer().ReplaceSectionAt(i, std::move(section));
     }
-    Offer().m_nIdModel = 4;
-    Offer().m_nMonoblock = 1;
+    Offer().EditUnit().m_nIdModel = 4;
+    Offer().EditUnit().m_nMonoblock = 1;
     frame->ArrangeJunctions();
     EXPECT_EQ(Types(), (QList<int>{10, 11, 12}));
     const QList<int> tenPasses{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -237,8 +237,8 @@ TEST_F(JunctionTest, AnIncompleteSectionStopsTheArrangementAndRestoresBothSwitch
 {
     // model 0: the split junctions get no catalogue data, stay incomplete and stop the check
     BuildComplete({10, 11, 22, 12, 13});
-    Offer().m_nIdModel = 0;
-    Offer().m_nMonoblock = 1;
+    Offer().EditUnit().m_nIdModel = 0;
+    Offer().EditUnit().m_nMonoblock = 1;
     frame->SetRecomputeOnChange(true);
     g_bAggiornaVentilatori = true;
     frame->GetUnitBar()->SetText(CMyDialogBar::Dimensions, QStringLiteral("before"));
@@ -281,14 +281,14 @@ TEST_F(JunctionTest, ThePriceCommandPlacesTheJunctionsBeforeTheSheetOpens)
 TEST_F(JunctionTest, AJunctionInsertedAtAnIndexKnowsItsModelAndItsRow)
 {
     BuildComplete({10, 11, 12});
-    Offer().m_nSelectedIndex = 0;
+    Offer().EditRow().m_nSelectedIndex = 0;
     CBaseSect* first = frame->InsertJunctionAt(0, false);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Offer().GetSection(0), first) << "index 0 is the first place, not the end";
     EXPECT_TRUE(first->IsComplete());
     EXPECT_EQ(first->m_nIdModelLoaded, 4);
     EXPECT_FALSE(first->m_bOnTop);
-    EXPECT_EQ(Offer().m_nSelectedIndex, 0) << "no placement after the selection, and the selection back";
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 0) << "no placement after the selection, and the selection back";
     EXPECT_TRUE(frame->IsRecomputeOnChange());
 
     // after a section on top it stands on top; asked on top at the end of the row, too

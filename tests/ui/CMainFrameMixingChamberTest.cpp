@@ -128,7 +128,7 @@ TEST_P(MixingChamberFrameTest, ThePagesChoicesAndAirFlowsComeBackWithTheOffer)
     Offer().CreateDetailDump();
     ASSERT_TRUE(Offer().HasPrice());
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_TRUE(Run(CommandId::NewUnit));
     ASSERT_EQ(Offer().GetSectionCount(), 0);
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
@@ -175,7 +175,7 @@ TEST_P(MixingChamberFrameTest, AnOfferOpenedOverAUnitWithAChamberGivesItsPagesTh
     ASSERT_TRUE(Offer().AreAllSectionsReady());
     Offer().CreateDetailDump();
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
 
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
     ASSERT_TRUE(frame->OnOpenOfferById(offer));

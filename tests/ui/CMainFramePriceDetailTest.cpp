@@ -93,7 +93,7 @@ TEST_F(PriceDetailCommandTest, PlacesTheJunctionsAndPreviewsTheDetailOfAComplete
     Build({10, 20, 11});
     EXPECT_FALSE(Action(CommandId::PriceDetailPreview)->isEnabled()) << "its sections are not complete yet";
 
-    Offer().m_nIdModel = 4;
+    Offer().EditUnit().m_nIdModel = 4;
     LoadAll();
     ASSERT_TRUE(Action(CommandId::PriceDetailPreview)->isEnabled());
     EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
@@ -136,7 +136,7 @@ TEST_F(PriceDetailCommandTest, EscInItsWaitWindowCancelsThePriceDetail)
 {
     platform::MessageCapture capture;
     Build({10, 20, 11});
-    Offer().m_nIdModel = 4;
+    Offer().EditUnit().m_nIdModel = 4;
     LoadAll();
     ASSERT_TRUE(Action(CommandId::PriceDetailPreview)->isEnabled());
     int asked = 0;
@@ -155,19 +155,19 @@ TEST_F(PriceDetailCommandTest, EscInItsWaitWindowCancelsThePriceDetail)
 TEST_F(PriceDetailCommandTest, ACancelledPricingLeavesTheUnitsPriceAsItWas)
 {
     Build({10, 20, 11});
-    Offer().m_nIdModel = 4;
+    Offer().EditUnit().m_nIdModel = 4;
     LoadAll();
     frame->ArrangeJunctions();
     const Currency price = Offer().CreateDetailDump();
     ASSERT_GT(price, Currency());
-    const Currency list = Offer().m_curListPrice;
+    const Currency list = Offer().Figures().m_curListPrice;
     const QList<int> withoutOwnPrice = Offer().SectionsWithoutOwnPrice();
 
     int asked = 0;
     EscapingWaitWindow wait(QStringLiteral("pricing"), asked);
     EXPECT_EQ(Offer().CreateDetailDump(false, nullptr, &wait), price);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(Offer().m_curUnitPrice, price);
-    EXPECT_EQ(Offer().m_curListPrice, list);
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);
+    EXPECT_EQ(Offer().Figures().m_curListPrice, list);
     EXPECT_EQ(Offer().SectionsWithoutOwnPrice(), withoutOwnPrice);
 }

@@ -40,9 +40,9 @@ protected:
     {
         EXPECT_EQ(frame->centralWidget(), frame->GetMainView());
         EXPECT_FALSE(frame->IsProductionMode());
-        EXPECT_FALSE(Offer().m_bProductionMode);
-        EXPECT_FALSE(Offer().m_bProductionView);
-        EXPECT_FALSE(Offer().m_bBuildingDrawing);
+        EXPECT_FALSE(Offer().Session().m_bProductionMode);
+        EXPECT_FALSE(Offer().Session().m_bProductionView);
+        EXPECT_FALSE(Offer().Session().m_bBuildingDrawing);
         EXPECT_FALSE(Offer().UnitCasing().m_productionView.simplifiedDrawing);
         EXPECT_FALSE(Drawing().m_bSimplified);
     }
@@ -52,18 +52,18 @@ protected:
 
 TEST_F(DrawingsForPrint, TheDrawingWithItsPlanGoesIntoTheOffersDrawingFolder)
 {
-    Offer().m_bSaveCadFile = true;
+    Offer().EditHeader().m_bSaveCadFile = true;
     frame->PrepareProductionDrawings(0, 0, nullptr);
 
     const QString dxf = Drawing().OfferDrawingPath();
     EXPECT_TRUE(QFileInfo(dxf).size() > 0) << qPrintable(dxf);
-    EXPECT_FALSE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().m_nIdUnitRow)));
+    EXPECT_FALSE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().Units().m_nIdUnitRow)));
     // the long side with the plan below it
     EXPECT_EQ(Drawing().m_nCurrentViewType, 4);
     ASSERT_NE(Drawing().m_pDrawing, nullptr);
     EXPECT_GT(Drawing().m_pDrawing->Graphics().Count(), 0);
     ExpectUnitDrawingShown();
-    EXPECT_TRUE(Offer().m_bSaveCadFile);
+    EXPECT_TRUE(Offer().Header().m_bSaveCadFile);
     EXPECT_EQ(MessagesBesideMissingBlocks(), QStringList());
 }
 
@@ -71,12 +71,12 @@ TEST_F(DrawingsForPrint, TheCadSheetIsTheReportsTemporaryDrawingAlsoFromProducti
 {
     frame->OnToggleProductionView();
     ASSERT_TRUE(frame->IsProductionMode());
-    Offer().m_bPrintCadSheet = true;
+    Offer().EditHeader().m_bPrintCadSheet = true;
     frame->PrepareProductionDrawings(0, 0, nullptr);
 
-    EXPECT_TRUE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().m_nIdUnitRow)));
+    EXPECT_TRUE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().Units().m_nIdUnitRow)));
     EXPECT_FALSE(QFile::exists(Drawing().OfferDrawingPath()));
-    EXPECT_TRUE(Offer().m_bPrintCadSheet);
+    EXPECT_TRUE(Offer().Header().m_bPrintCadSheet);
     ExpectUnitDrawingShown();
     EXPECT_EQ(MessagesBesideMissingBlocks(), QStringList());
 }
@@ -84,11 +84,11 @@ TEST_F(DrawingsForPrint, TheCadSheetIsTheReportsTemporaryDrawingAlsoFromProducti
 TEST_F(DrawingsForPrint, WithoutTheDrawingTemplateTheReportGoesWithoutItsSheet)
 {
     ASSERT_TRUE(QFile::remove(ProductionDrawing::TemplatePath()));
-    Offer().m_bPrintCadSheet = true;
+    Offer().EditHeader().m_bPrintCadSheet = true;
     frame->PrepareProductionDrawings(0, 0, nullptr);
 
-    EXPECT_FALSE(Offer().m_bPrintCadSheet);
-    EXPECT_FALSE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().m_nIdUnitRow)));
+    EXPECT_FALSE(Offer().Header().m_bPrintCadSheet);
+    EXPECT_FALSE(QFile::exists(ProductionDrawing::TemporaryDrawingPath(Offer().Units().m_nIdUnitRow)));
     ExpectUnitDrawingShown();
     EXPECT_EQ(capture.messages().size(), 1) << "the template that cannot be read is named";
 }

@@ -117,7 +117,7 @@ protected:
         ASSERT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
         ASSERT_TRUE(frame->Commands().execute(CommandId::SaveOffer));
         ASSERT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-        ASSERT_EQ(Offer().m_strOfferNumber, u"2026-42");
+        ASSERT_EQ(Offer().Header().m_strOfferNumber, u"2026-42");
         frame->SetSavePrompts(&print, &number);
         view.hints.clear();
     }
@@ -178,7 +178,7 @@ TEST_P(PrintFrameTest, PrintToPdfWritesOneFileInThePrintLanguageAndTheStatusBarN
         EXPECT_TRUE(Files("RTF").isEmpty());
         const QString pdf = FilePath("PDF", "Sales2026-42A.PDF");
         EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
-        EXPECT_EQ(Offer().m_strReference, kUnitReference);
+        EXPECT_EQ(Offer().Unit().m_strReference, kUnitReference);
         EXPECT_TRUE(view.hints.contains(HintReportAboutToBeBuilt));
         if (!PdfProbe::Available())
             continue;
@@ -229,9 +229,9 @@ TEST_P(PrintFrameTest, PrintToRtfWritesOneFileAndWithoutEitherThePrintDialogIsAs
 
 TEST_P(PrintFrameTest, CancelOnTheSheetPrintsNothingAndOnlyTheCadOptionsAreReset)
 {
-    Offer().m_bPrintCadSheet = true;
-    Offer().m_bSaveCadFile = true;
-    const QString reference = Offer().m_strReference;
+    Offer().EditHeader().m_bPrintCadSheet = true;
+    Offer().EditHeader().m_bSaveCadFile = true;
+    const QString reference = Offer().Unit().m_strReference;
     const QString language = g_PrintLanguage.Name();
     print.accept = false;
     print.pdf = true;
@@ -241,9 +241,9 @@ TEST_P(PrintFrameTest, CancelOnTheSheetPrintsNothingAndOnlyTheCadOptionsAreReset
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_TRUE(Previews().isEmpty());
     EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
-    EXPECT_FALSE(Offer().m_bPrintCadSheet);
-    EXPECT_FALSE(Offer().m_bSaveCadFile);
-    EXPECT_EQ(Offer().m_strReference, reference);
+    EXPECT_FALSE(Offer().Header().m_bPrintCadSheet);
+    EXPECT_FALSE(Offer().Header().m_bSaveCadFile);
+    EXPECT_EQ(Offer().Unit().m_strReference, reference);
     EXPECT_EQ(g_PrintLanguage.Name(), language);
     EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
 }
@@ -279,7 +279,7 @@ TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoA
     print.rtf = true;
     print.cadSheet = true;
     ASSERT_TRUE(Run(CommandId::Print));
-    EXPECT_FALSE(Offer().m_bPrintCadSheet) << "no drawing template to build the drawing on: the report goes without it";
+    EXPECT_FALSE(Offer().Header().m_bPrintCadSheet) << "no drawing template to build the drawing on: the report goes without it";
     EXPECT_EQ(Files("RTF"), QStringList{QStringLiteral("Sales2026-42A.RTF")});
     EXPECT_TRUE(Files("PDF").isEmpty());
 
@@ -291,7 +291,7 @@ TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoA
     frame->SetProductionDrawingsForPrint(nullptr);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(drawings.calls, 1);
-    EXPECT_TRUE(Offer().m_bPrintCadSheet);
+    EXPECT_TRUE(Offer().Header().m_bPrintCadSheet);
     EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
     EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + FilePath("RTF", "Sales2026-42A.RTF"));
     if (!PdfProbe::Available())
@@ -405,16 +405,16 @@ protected:
         frame->SetSavePrompts(&sheet, &number);
         sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
         for (int unit = 0; unit < 3; ++unit) {
-            Offer().m_strReference = QStringLiteral("AHU %1").arg(unit + 1);
-            Offer().m_dDiscount = kOwnDiscounts[unit].first;
-            Offer().m_dDiscount1 = kOwnDiscounts[unit].second;
-            Offer().m_dDiscount2 = kOwnDiscounts[unit].third;
+            Offer().EditUnit().m_strReference = QStringLiteral("AHU %1").arg(unit + 1);
+            Offer().EditUnit().m_dDiscount = kOwnDiscounts[unit].first;
+            Offer().EditUnit().m_dDiscount1 = kOwnDiscounts[unit].second;
+            Offer().EditUnit().m_dDiscount2 = kOwnDiscounts[unit].third;
             Offer().CreateDetailDump();
             ASSERT_TRUE(Run(CommandId::SaveOffer));
             sheet.choice = OfferInfoChoices::SaveChoice::NewUnit;
         }
-        ASSERT_EQ(Offer().m_arrUnitRows.size(), 3);
-        ownPriceOfC = Offer().m_curUnitPrice;
+        ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 3);
+        ownPriceOfC = Offer().Figures().m_curUnitPrice;
         frame->SetCompleteOfferPrompt(&dialog);
         g_bPdfAvailable = true;
         g_bRtfAvailable = true;
@@ -431,15 +431,15 @@ protected:
     {
         CRowset rows;
         EXPECT_TRUE(Offer().GetSession().query(
-            QStringLiteral("SELECT SCONTO1, SCONTO2, SCONTO3 FROM OFFERTE WHERE IDOFFER = ?"), {Offer().m_nIdOffer}, rows));
+            QStringLiteral("SELECT SCONTO1, SCONTO2, SCONTO3 FROM OFFERTE WHERE IDOFFER = ?"), {Offer().Header().m_nIdOffer}, rows));
         return {rows.toDouble(1), rows.toDouble(2), rows.toDouble(3)};
     }
     void ExpectLoadedUnitsOwnDiscounts(int unit)
     {
-        EXPECT_EQ(Offer().m_nIdUnitRow, Offer().m_arrUnitRows[unit].IDOFFERRIGHE);
-        EXPECT_EQ(Offer().m_dDiscount, kOwnDiscounts[unit].first);
-        EXPECT_EQ(Offer().m_dDiscount1, kOwnDiscounts[unit].second);
-        EXPECT_EQ(Offer().m_dDiscount2, kOwnDiscounts[unit].third);
+        EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[unit].IDOFFERRIGHE);
+        EXPECT_EQ(Offer().Unit().m_dDiscount, kOwnDiscounts[unit].first);
+        EXPECT_EQ(Offer().Unit().m_dDiscount1, kOwnDiscounts[unit].second);
+        EXPECT_EQ(Offer().Unit().m_dDiscount2, kOwnDiscounts[unit].third);
     }
 
     CompleteOfferDialog dialog;
@@ -451,9 +451,9 @@ TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndS
     // unit C is the one loaded: the print starts from the offer's first
     for (const int command : {CommandId::PrintCompleteOffer, CommandId::PreviewCompleteOffer}) {
         EXPECT_TRUE(frame->Commands().state(command).enabled);
-        Offer().m_bTemplateMode = true;
+        Offer().EditSession().m_bTemplateMode = true;
         EXPECT_FALSE(frame->Commands().state(command).enabled);
-        Offer().m_bTemplateMode = false;
+        Offer().EditSession().m_bTemplateMode = false;
     }
     dialog.serviceTerminal = true;
     MessageCapture capture;
@@ -464,11 +464,11 @@ TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndS
     EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
     // the last unit printed stays loaded, with its own discounts; the offer's are stored
     ExpectLoadedUnitsOwnDiscounts(2);
-    EXPECT_EQ(Offer().m_curUnitPrice, ownPriceOfC) << "priced again with its own discounts";
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, ownPriceOfC) << "priced again with its own discounts";
     EXPECT_EQ(StoredOfferDiscounts(), (std::array<double, 3>{10.0, 0.0, 3.0}));
-    EXPECT_FALSE(Offer().m_bPrintSummaryOnly);
+    EXPECT_FALSE(Offer().Header().m_bPrintSummaryOnly);
     // the summary holds the three units and the service terminal's line
-    ASSERT_EQ(Offer().m_arrPriceLines.size(), 4);
+    ASSERT_EQ(Offer().Lines().m_arrPriceLines.size(), 4);
     EXPECT_GT(Offer().m_reportValues.offerTotal, Currency());
     if (!PdfProbe::Available())
         return;
@@ -521,14 +521,14 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
 
     // unit B is gone from the database behind the offer's back
     ASSERT_TRUE(Offer().GetSession().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
-                                                {Offer().m_arrUnitRows[1].IDOFFERRIGHE}));
+                                                {Offer().Units().m_arrUnitRows[1].IDOFFERRIGHE}));
     dialog.cadSheet = false;
     MessageCapture capture;
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
     EXPECT_FALSE(capture.texts().isEmpty());
-    EXPECT_EQ(Offer().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
+    EXPECT_EQ(Offer().Unit().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
 }
 
 TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompleteOfferAgain)

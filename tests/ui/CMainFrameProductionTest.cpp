@@ -46,7 +46,7 @@ protected:
     {
         Build({kFilter, kFan});
         LoadAll();
-        Offer().m_curUnitPrice = Currency(9800, 0);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     }
     int PanelsInTree() const { return frame->GetPanelTreePane()->GetTree()->topLevelItem(0)->childCount(); }
     bool ExecutiveDimensionsShown() const
@@ -79,7 +79,7 @@ TEST_F(ProductionMode, AUnitGoesIntoProductionOnceCompleteAndPriced)
         Build(c.sections);
         if (c.complete)
             LoadAll();
-        Offer().m_curUnitPrice = c.priced ? Currency(9800, 0) : Currency();
+        Offer().EditFigures().m_curUnitPrice = c.priced ? Currency(9800, 0) : Currency();
         EXPECT_EQ(Enabled(CommandId::ProductionView), c.enabled);
     }
 }
@@ -111,9 +111,9 @@ TEST_F(ProductionMode, TheDrawingTakesTheUnitDrawingsPlaceUntilTheUserLeaves)
         EXPECT_TRUE(Enabled(CommandId::RedrawFromEditor));
 
         // the production data view lets the unit out again whatever its price
-        Offer().m_curUnitPrice = Currency();
+        Offer().EditFigures().m_curUnitPrice = Currency();
         ASSERT_TRUE(Run(CommandId::ProductionView));
-        Offer().m_curUnitPrice = Currency(9800, 0);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
         ASSERT_FALSE(frame->IsProductionMode());
         EXPECT_EQ(frame->centralWidget(), frame->GetMainView());
         EXPECT_FALSE(frame->GetMainView()->isHidden());
@@ -185,8 +185,8 @@ TEST_F(ProductionMode, TheEditorDrivesTheDrawingThroughTheWindow)
     ASSERT_TRUE(Run(CommandId::ProductionView));
     auto* editor = dynamic_cast<CProduzioneInfoView*>(frame->GetSectionFormPane()->GetShownView());
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(Offer().m_bProductionMode);
-    EXPECT_TRUE(Offer().m_bProductionView);
+    EXPECT_TRUE(Offer().Session().m_bProductionMode);
+    EXPECT_TRUE(Offer().Session().m_bProductionView);
     EXPECT_EQ(editor->FaceCombo().currentText(), QStringLiteral("HS"));
 
     editor->FaceCombo().setFocus();
@@ -198,8 +198,8 @@ TEST_F(ProductionMode, TheEditorDrivesTheDrawingThroughTheWindow)
     EXPECT_NE(panelDimensions->IsVisible(), shown);
 
     ASSERT_TRUE(Run(CommandId::ProductionView));
-    EXPECT_FALSE(Offer().m_bProductionMode);
-    EXPECT_FALSE(Offer().m_bProductionView);
+    EXPECT_FALSE(Offer().Session().m_bProductionMode);
+    EXPECT_FALSE(Offer().Session().m_bProductionView);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
@@ -224,7 +224,7 @@ TEST_F(ProductionMode, TheEditorIsMadeTheFirstTimeItIsNeeded)
          [](CMainFrame& window) { window.OnShowSectionView(CWorkspaceBar::ProductionViews); }, showDefault, false},
         {"a printed drawing sheet",
          [this](CMainFrame& window) {
-             Offer().m_bPrintCadSheet = true;
+             Offer().EditHeader().m_bPrintCadSheet = true;
              window.PrepareProductionDrawings(0, 0, nullptr);
          },
          nullptr, true},
@@ -241,11 +241,11 @@ TEST_F(ProductionMode, TheEditorIsMadeTheFirstTimeItIsNeeded)
         EXPECT_EQ(editor->parentWidget(), frame->GetSectionFormPane()->ClientArea());
         EXPECT_EQ(editor->FaceCombo().currentText(), QStringLiteral("HS")) << "filled as when made at start";
         EXPECT_EQ(DrawingView().Drawing().m_pDrawing != nullptr, c.drawing);
-        EXPECT_EQ(Offer().m_bProductionMode, c.leave != nullptr);
+        EXPECT_EQ(Offer().Session().m_bProductionMode, c.leave != nullptr);
         if (c.leave)
             c.leave(*frame);
         else
-            EXPECT_TRUE(Offer().m_bPrintCadSheet) << "the drawing for the sheet was built";
+            EXPECT_TRUE(Offer().Header().m_bPrintCadSheet) << "the drawing for the sheet was built";
         // asked again, the window keeps the editor it made
         frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
         EXPECT_EQ(frame->findChild<CProduzioneInfoView*>(), editor);

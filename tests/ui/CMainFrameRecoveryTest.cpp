@@ -126,10 +126,10 @@ TEST_P(RecoveryFrameTest, APlateAndAWheelInTwoUnitsComeBackWithTheirChoices)
         ASSERT_TRUE(Offer().HasPrice()) << "a unit with a heat recovery has its price";
         ASSERT_TRUE(Run(CommandId::SaveOffer));
     }
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_TRUE(Run(CommandId::NewOffer));
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
-    ASSERT_EQ(Offer().m_arrUnitRows.size(), 2);
+    ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 2);
 
     for (int entry = 0; entry < 2; ++entry) {
         const RecoveryInputs& unit = units[entry];

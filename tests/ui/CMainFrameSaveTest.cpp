@@ -31,7 +31,7 @@ TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
     platform::CommandRouter& commands = frame->Commands();
     CDBCmdBase& offers = appSessions().m_dbOfferte;
     document.GetOffer()->CreateSection(21, -1);
-    document.GetOffer()->m_arrExtraPrices.append({QStringLiteral("commissioning"), Currency(300, 0)});
+    document.GetOffer()->EditLines().m_arrExtraPrices.append({QStringLiteral("commissioning"), Currency(300, 0)});
 
     sheet.accept = false;
     EXPECT_TRUE(commands.execute(CommandId::SaveOffer));
@@ -49,7 +49,7 @@ TEST_P(MainWindowSaveTest, SaveAsksTheSheetThenSavesOnceAndAgainInPlace)
     EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE WHERE CLIENTE = 'Rossi Impianti' AND PROGRS = '42'"), 1);
     EXPECT_EQ(Count(offers, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
     EXPECT_EQ(frame->GetUnitCombo()->count(), 1);
-    EXPECT_EQ(frame->GetUnitCombo()->currentData().toInt(), document.GetOffer()->m_nIdUnitRow);
+    EXPECT_EQ(frame->GetUnitCombo()->currentData().toInt(), document.GetOffer()->Units().m_nIdUnitRow);
 
     // a unit of the offers database is no template: its keys mean nothing among the templates
     EXPECT_FALSE(commands.execute(CommandId::SaveUnitAsTemplate));
@@ -80,7 +80,7 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
         priceSheet->OkButton().click();
     });
     EXPECT_TRUE(commands.execute(CommandId::PriceCalculation));
-    EXPECT_EQ(offer.m_curUnitPrice, Currency(2500, 0));
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(2500, 0));
     EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Price), FormatCurrency(Currency(2500, 0)) + QStringLiteral(" €"));
     EXPECT_TRUE(view.hints.contains(1045)) << "the grids write into the sections first";
     ASSERT_TRUE(view.hints.contains(3)) << "and the forms what is typed in them, as a save does";
@@ -91,11 +91,11 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
     // a unit without a price is saved for its extra price lines
     offer.ResetPriceTotal();
     EXPECT_FALSE(commands.execute(CommandId::SaveOffer));
-    offer.m_arrExtraPrices.append({QStringLiteral("freight"), Currency(80, 0)});
+    offer.EditLines().m_arrExtraPrices.append({QStringLiteral("freight"), Currency(80, 0)});
     commands.updateCommands();
     EXPECT_TRUE(commands.action(CommandId::SaveOffer)->isEnabled());
     // never while the production data view computes
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_FALSE(commands.execute(CommandId::SaveOffer));
 }
 

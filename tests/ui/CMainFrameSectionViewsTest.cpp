@@ -348,9 +348,9 @@ TEST_F(SectionViewsTest, RemovingEveryViewLeavesTheSections)
 TEST_F(SectionViewsTest, DeletingTheSplitSectionClearsTheSplit)
 {
     AddAll({10, 22, 26});
-    ASSERT_EQ(Offer().m_nSplitIndex, 1);
+    ASSERT_EQ(Offer().Unit().m_nSplitIndex, 1);
     EXPECT_EQ(frame->OnDeleteSection(1), 1);
-    EXPECT_EQ(Offer().m_nSplitIndex, -1);
+    EXPECT_EQ(Offer().Unit().m_nSplitIndex, -1);
     EXPECT_EQ(Offer().GetSection(1)->GetPosition(), 2) << "renumbered";
 }
 
@@ -427,7 +427,7 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
     frame->RecomputeUnit();
     EXPECT_EQ(recorder.hints, (QStringList{"3", "12"}));
 
-    offer.m_nIdModel = 4;
+    offer.EditUnit().m_nIdModel = 4;
     const struct
     {
         bool allowed;
@@ -442,18 +442,18 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
         frame->SetRecomputeAllowed(c.allowed);
         frame->SetRecomputeOnChange(c.onChange);
         bar.SetText(CMyDialogBar::Dimensions, QString());
-        offer.m_dUnitLength = -1.0;
+        offer.EditFigures().m_dUnitLength = -1.0;
         recorder.hints.clear();
         frame->RecomputeUnit();
         EXPECT_EQ(recorder.hints, c.hints) << c.allowed << c.onChange;
         if (!c.allowed) {
-            EXPECT_EQ(offer.m_dUnitLength, -1.0);
+            EXPECT_EQ(offer.Figures().m_dUnitLength, -1.0);
             EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QString());
             continue;
         }
         // the length is computed again and the bar rewritten: sections without their catalogue
         // data have no length, so the bar leaves the unit's out
-        EXPECT_GE(offer.m_dUnitLength, 0.0);
+        EXPECT_GE(offer.Figures().m_dUnitLength, 0.0);
         EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(u'W')) << bar.Text(CMyDialogBar::Dimensions).toStdString();
     }
 
@@ -478,7 +478,7 @@ TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
 {
     COffer& offer = Offer();
     AddAll({26});
-    offer.m_nIdModel = 4;
+    offer.EditUnit().m_nIdModel = 4;
     // an inspection section with its catalogue data: its length is known
     offer.GetSection(0)->m_bLoaded = true;
     offer.GetSection(0)->m_nCatalogueLength = 600;
@@ -486,7 +486,7 @@ TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
     offer.ComputeUnitLength();
     frame->UpdateUnitBar();
     CMyDialogBar& bar = *frame->GetUnitBar();
-    EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.m_dUnitLength, 1))))
+    EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.Figures().m_dUnitLength, 1))))
         << bar.Text(CMyDialogBar::Dimensions).toStdString();
 
     AddAll({21});
@@ -501,7 +501,7 @@ TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)
 {
     HintRecorder recorder;
     document.AddView(&recorder);
-    Offer().m_nIdModel = 4;
+    Offer().EditUnit().m_nIdModel = 4;
     AddAll({21, 24});
 
     bool fanSwitchDuringRecompute = true;
@@ -543,7 +543,7 @@ TEST_F(SectionViewsTest, TheCaptionOfAShownSectionIsInTheInterfaceLanguage)
             frame->show();
         }
         Offer().ClearSections();
-        Offer().m_nIdModel = 4;
+        Offer().EditUnit().m_nIdModel = 4;
         AddAll({10, 21, 24});
         // the filter with its catalogue length, as its form loads it
         Offer().GetSection(0)->LoadAccessoryCatalogue(theApp.m_pRsAccessories);

@@ -47,7 +47,7 @@ public:
     {
         COffer& offer = *m_document.GetOffer();
         if (hint == HintSectionAdded)
-            offer.GetSection(-1)->LoadMachineData(offer.m_nIdModel);
+            offer.GetSection(-1)->LoadMachineData(offer.Unit().m_nIdModel);
     }
 
 private:
@@ -81,17 +81,17 @@ TEST_F(SectionInsertionTest, APaletteSectionGoesAfterTheSelectedOne)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Build(c.unit);
-        Offer().m_nSelectedIndex = c.selected;
+        Offer().EditRow().m_nSelectedIndex = c.selected;
         EXPECT_EQ(frame->OnAddSection(kOwnAddition | quint32(c.added), CMainFrame::kAfterSelection), 1);
         EXPECT_EQ(Types(), c.expected);
         ExpectViewsInStep();
-        EXPECT_EQ(Offer().m_nSelectedIndex, c.selected) << "the selection stays";
+        EXPECT_EQ(Offer().Row().m_nSelectedIndex, c.selected) << "the selection stays";
     }
     // the user's own junctions and inspection sections are kept apart from the automatic ones
-    ASSERT_EQ(Offer().m_arrExtraJunctions.size(), 1);
-    EXPECT_EQ(static_cast<CBaseSect*>(Offer().m_arrExtraJunctions.first()), Offer().GetSection(2));
-    ASSERT_EQ(Offer().m_arrJunctions.size(), 1);
-    EXPECT_FALSE(Offer().m_arrJunctions.first().standard);
+    ASSERT_EQ(Offer().Lines().m_arrExtraJunctions.size(), 1);
+    EXPECT_EQ(static_cast<CBaseSect*>(Offer().Lines().m_arrExtraJunctions.first()), Offer().GetSection(2));
+    ASSERT_EQ(Offer().Lines().m_arrJunctions.size(), 1);
+    EXPECT_FALSE(Offer().Lines().m_arrJunctions.first().standard);
     EXPECT_TRUE(Offer().GetSection(2)->m_bDraggable) << "the user may move it";
 }
 
@@ -101,13 +101,13 @@ TEST_F(SectionInsertionTest, TheUsersJunctionOutlastsTheJunctionsPlacedAfterItsM
     // automatic junctions anew, which takes away every junction that is not the user's
     Build({10, 11, 22, 12, 13});
     LoadAll();
-    Offer().m_nIdModel = 4;
-    Offer().m_nSelectedIndex = 0;
+    Offer().EditUnit().m_nIdModel = 4;
+    Offer().EditRow().m_nSelectedIndex = 0;
     const CompletesNewSections complete(document);
     frame->OnAddSection(kOwnAddition | SectionType::Junction, CMainFrame::kAfterSelection);
     EXPECT_EQ(Types(), (QList<int>{10, 25, 11, 25, 22, 25, 12, 13}));
-    ASSERT_EQ(Offer().m_arrExtraJunctions.size(), 1);
-    EXPECT_EQ(static_cast<CBaseSect*>(Offer().m_arrExtraJunctions.first()), Offer().GetSection(1));
+    ASSERT_EQ(Offer().Lines().m_arrExtraJunctions.size(), 1);
+    EXPECT_EQ(static_cast<CBaseSect*>(Offer().Lines().m_arrExtraJunctions.first()), Offer().GetSection(1));
     ExpectViewsInStep();
 }
 
@@ -116,7 +116,7 @@ TEST_F(SectionInsertionTest, TheTopRowAndThePositionCodes)
     // a section added after a section on top stands on top too
     Build({10, 11, 12});
     Offer().GetSection(0)->m_bOnTop = true;
-    Offer().m_nSelectedIndex = 0;
+    Offer().EditRow().m_nSelectedIndex = 0;
     frame->OnAddSection(kOwnAddition | 13, CMainFrame::kAfterSelection);
     EXPECT_EQ(Types(), (QList<int>{10, 13, 11, 12}));
     EXPECT_TRUE(Offer().GetSection(1)->m_bOnTop);
@@ -156,7 +156,7 @@ TEST_F(SectionInsertionTest, TheUnitIsRecomputedWithoutReselectingFansForASectio
 {
     HintWatch watch;
     document.AddView(&watch);
-    Offer().m_nIdModel = 4;
+    Offer().EditUnit().m_nIdModel = 4;
     Build({10, 11});
     const struct
     {
@@ -279,10 +279,10 @@ TEST_F(SectionMoveTest, TheSplitIndexStaysOnItsSection)
     };
     for (const auto& c : cases) {
         Build({10, 11, 22, 12, 13});
-        ASSERT_EQ(Offer().m_nSplitIndex, 2);
+        ASSERT_EQ(Offer().Unit().m_nSplitIndex, 2);
         frame->OnMoveSection(c.destination, c.source);
-        EXPECT_EQ(Offer().m_nSplitIndex, c.split) << c.source << "->" << c.destination;
-        EXPECT_EQ(Offer().GetSection(Offer().m_nSplitIndex)->GetTypeCode(), 22);
+        EXPECT_EQ(Offer().Unit().m_nSplitIndex, c.split) << c.source << "->" << c.destination;
+        EXPECT_EQ(Offer().GetSection(Offer().Unit().m_nSplitIndex)->GetTypeCode(), 22);
     }
 }
 
@@ -322,17 +322,17 @@ TEST_F(SectionMoveTest, AMoveOutsideTheUnitIsRefusedAndTheProductionViewsFollowA
     EXPECT_THROW(frame->OnMoveSection(3, 0), std::invalid_argument);
     EXPECT_THROW(frame->OnMoveSection(-1, 0), std::invalid_argument);
     EXPECT_EQ(Types(), (QList<int>{10, 11, 12}));
-    EXPECT_EQ(Offer().m_nSplitIndex, -1);
+    EXPECT_EQ(Offer().Unit().m_nSplitIndex, -1);
 
     HintWatch watch;
     document.AddView(&watch);
     for (const bool production : {false, true}) {
-        Offer().m_bProductionMode = production;
+        Offer().EditSession().m_bProductionMode = production;
         watch.hints.clear();
         frame->OnMoveSection(2, 0);
         EXPECT_EQ(watch.hints, production ? (QList<int>{20, 21}) : QList<int>{}) << production;
     }
-    Offer().m_bProductionMode = false;
+    Offer().EditSession().m_bProductionMode = false;
     document.RemoveView(&watch);
 }
 
@@ -347,8 +347,8 @@ TEST_F(SectionInsertionTest, TheRunningWindowAfterSectionsWereAddedAndJunctionsP
         frame->resize(1100, 700);
         frame->show();
         Offer().ClearSections();
-        Offer().m_nIdModel = 4;
-        Offer().m_nMonoblock = 1;
+        Offer().EditUnit().m_nIdModel = 4;
+        Offer().EditUnit().m_nMonoblock = 1;
         // a filter, a plate recovery, a filter and a fan with its plenum, as their commands add them
         for (const int command : {31010, 31004, 31012, 31015})
             ASSERT_TRUE(frame->Commands().execute(command)) << command;
@@ -360,9 +360,9 @@ TEST_F(SectionInsertionTest, TheRunningWindowAfterSectionsWereAddedAndJunctionsP
         EXPECT_EQ(Types(), (QList<int>{10, 25, 22, 25, 11, 21, 24}));
         frame->OnShowSectionView(0);
         const QString dimensions = frame->GetUnitBar()->Text(CMyDialogBar::Dimensions);
-        EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().m_dUnitLength, 1))))
+        EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().Figures().m_dUnitLength, 1))))
             << dimensions.toStdString();
-        EXPECT_GT(Offer().m_dUnitLength, 0.0);
+        EXPECT_GT(Offer().Figures().m_dUnitLength, 0.0);
         // for people to look at: the window with the unit bar and the first section's form
         QApplication::processEvents();
         EXPECT_TRUE(frame->grab().save(TestArtefactPath(QStringLiteral("sections-added-%1.png").arg(QLatin1String(language)))));

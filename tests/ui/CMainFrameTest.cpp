@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("KIRPOLANDA - Air handling units"));
     EXPECT_EQ(frame->centralWidget(), frame->GetMainView());
     EXPECT_EQ(&frame->GetMainView()->GetDocument(), &document);
-    EXPECT_EQ(document.GetOffer()->m_pDoc, &document);
+    EXPECT_EQ(document.GetOffer()->Session().m_pDoc, &document);
 
     const QList<QStringList> expected{
         {"&File", "&New offer", "&Open offer", "Save offer", "A&rchives", "New template offer", "New template unit",
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
     EXPECT_TRUE(ran.isEmpty());
 
     // a price: opening the menu shows the print commands enabled
-    offer.m_curUnitPrice = Currency(100, 0);
+    offer.EditFigures().m_curUnitPrice = Currency(100, 0);
     QMenu* file = frame->menuBar()->actions().constFirst()->menu();
     emit file->aboutToShow();
     EXPECT_TRUE(Command(CommandId::Print)->isEnabled());
@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
     EXPECT_EQ(ran, QList<int>{CommandId::Print});
 
     // production mode: a key that the menu last showed enabled no longer runs the command
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     Command(CommandId::PrintPreview)->trigger();
     EXPECT_FALSE(Command(CommandId::PrintPreview)->isEnabled());
     EXPECT_FALSE(commands.execute(CommandId::PriceCalculation));
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, TheStatusBarCanBeHiddenAndExitClosesWithoutAQuestion)
     EXPECT_TRUE(statusBar->isChecked());
 
     // an edited offer is not the document's to save
-    document.GetOffer()->m_strCustomer = QStringLiteral("Edited");
+    document.GetOffer()->EditHeader().m_strCustomer = QStringLiteral("Edited");
     platform::MessageCapture messages;
     EXPECT_TRUE(commands.execute(CommandId::Exit));
     EXPECT_FALSE(frame->isVisible());
@@ -545,9 +545,9 @@ TEST_F(MainWindowTest, TheCaptionStaysWhateverOfferIsOpenAndExportNeedsAStoredOf
     COffer& offer = *document.GetOffer();
     EXPECT_FALSE(frame->Commands().state(CommandId::OfferExport).enabled);
 
-    offer.m_nIdOffer = 12;
-    offer.m_strOfferNumber = QStringLiteral("2026-7");
-    offer.m_strCustomer = QStringLiteral("Customer");
+    offer.EditHeader().m_nIdOffer = 12;
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-7");
+    offer.EditHeader().m_strCustomer = QStringLiteral("Customer");
     frame->UpdateUnitBar();
     frame->OnUpdateFrameTitle();
     EXPECT_EQ(frame->windowTitle(), caption);
@@ -671,7 +671,7 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
         const char* shown;
     } flows[] = {{36000, "10.00 m³/s"}, {3596400, "999.00 m³/s"}, {3596401, ""}, {1, "0.00 m³/s"}, {0, ""}};
     for (const auto& f : flows) {
-        offer.m_nAirFlow = f.airFlow;
+        offer.EditUnit().m_nAirFlow = f.airFlow;
         frame->UpdateUnitBar();
         EXPECT_EQ(bar.Text(CMyDialogBar::AirFlow), QString::fromUtf8(f.shown)) << f.airFlow;
     }
@@ -682,14 +682,14 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QString());
     EXPECT_EQ(bar.Text(CMyDialogBar::Weight), QString());
 
-    offer.m_nIdModel = 4;
-    offer.m_strModelCode = QStringLiteral("SAMPLE-12");
-    offer.m_dWidth = 1200.0;
-    offer.m_nPanelThicknessCode = 1;  // 50 mm
-    offer.m_dUnitLength = 3250.5;
-    offer.m_dUnitHeight = 1450.0;
-    offer.m_dUnitWeight = 845.6;
-    offer.m_nAirFlow = 3600;  // 1 m³/s
+    offer.EditUnit().m_nIdModel = 4;
+    offer.EditUnit().m_strModelCode = QStringLiteral("SAMPLE-12");
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditUnit().m_nPanelThicknessCode = 1;  // 50 mm
+    offer.EditFigures().m_dUnitLength = 3250.5;
+    offer.EditUnit().m_dUnitHeight = 1450.0;
+    offer.EditFigures().m_dUnitWeight = 845.6;
+    offer.EditUnit().m_nAirFlow = 3600;  // 1 m³/s
     frame->UpdateUnitBar();
     EXPECT_EQ(bar.Text(CMyDialogBar::ModelCode), QStringLiteral("KS-SAMPLE-12"));
     EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250.5xW1250xH1450 mm"));
@@ -698,7 +698,7 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
 
     // a plate exchanger at the split: its extension joins the width
     ExtendedPlate& plate = Place(offer, std::make_unique<ExtendedPlate>());
-    offer.m_nSplitIndex = 0;
+    offer.EditUnit().m_nSplitIndex = 0;
     frame->UpdateUnitBar();
     EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250.5xW1250xH1450 mm"));
     plate.extension = 120;
@@ -722,11 +722,11 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     SaveScreenshot(QStringLiteral("unit-bar"));
 
     // nothing is written while a unit loads
-    offer.m_bLoading = true;
-    offer.m_nAirFlow = 7200;
+    offer.EditSession().m_bLoading = true;
+    offer.EditUnit().m_nAirFlow = 7200;
     frame->UpdateUnitBar();
     EXPECT_EQ(bar.Text(CMyDialogBar::AirFlow), QStringLiteral("1.00 m³/s"));
-    offer.m_bLoading = false;
+    offer.EditSession().m_bLoading = false;
 }
 
 TEST_F(MainWindowTest, APlateAsksForTheDrawingBandAndTheUnitBarShowsItsExtension)
@@ -734,18 +734,18 @@ TEST_F(MainWindowTest, APlateAsksForTheDrawingBandAndTheUnitBarShowsItsExtension
     ASSERT_TRUE(Start(QStringLiteral("English")));
     COffer& offer = *document.GetOffer();
     CMyDialogBar& bar = *frame->GetUnitBar();
-    offer.m_nIdModel = 4;
-    offer.m_dWidth = 1200.0;
-    offer.m_nPanelThicknessCode = 1;  // 50 mm
-    offer.m_dUnitLength = 3250.0;
-    offer.m_dUnitHeight = 1450.0;
+    offer.EditUnit().m_nIdModel = 4;
+    offer.EditUnit().m_dWidth = 1200.0;
+    offer.EditUnit().m_nPanelThicknessCode = 1;  // 50 mm
+    offer.EditFigures().m_dUnitLength = 3250.0;
+    offer.EditUnit().m_dUnitHeight = 1450.0;
     // a new plate asks the unit drawing for its band until the next paint
     const CZEFView::DrawingState before = frame->GetMainView()->GetDrawingState();
     CRecupStaticoSect& plate = Place(offer, std::make_unique<CRecupStaticoSect>());
     EXPECT_NE(std::make_pair(before.bandHeight, before.bandTop), std::make_pair(85, 90));
     EXPECT_EQ(frame->GetMainView()->GetDrawingState().bandHeight, 85);
     EXPECT_EQ(frame->GetMainView()->GetDrawingState().bandTop, 90);
-    offer.m_nSplitIndex = 0;
+    offer.EditUnit().m_nSplitIndex = 0;
     plate.m_plate.chosen.extensionBaseMm = 150;
     // a plate of the model's catalogue: its length is known, so the bar shows the unit's
     plate.m_bLoaded = true;
@@ -766,7 +766,7 @@ TEST_F(MainWindowTest, TheUnitBarShowsNumbersInTheInterfaceLanguage)
             theApp.ExitInstance();
         }
         ASSERT_TRUE(Start(QString::fromLatin1(language)));
-        document.GetOffer()->m_nAirFlow = 36000;
+        document.GetOffer()->EditUnit().m_nAirFlow = 36000;
         frame->UpdateUnitBar();
         EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::AirFlow), QString::fromUtf8(shown));
     }
@@ -776,10 +776,10 @@ TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
 {
     ASSERT_TRUE(Start(QStringLiteral("English")));
     COffer& offer = *document.GetOffer();
-    offer.m_strOfferNumber = QStringLiteral("2026-7");
-    offer.m_arrUnitRows = {{11, QStringLiteral("Roof"), 1}, {12, QStringLiteral("Basement"), 27},
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-7");
+    offer.EditUnits().m_arrUnitRows = {{11, QStringLiteral("Roof"), 1}, {12, QStringLiteral("Basement"), 27},
                            {13, QStringLiteral("Hall"), 53}};
-    offer.m_nIdUnitRow = 12;
+    offer.EditUnits().m_nIdUnitRow = 12;
     QComboBox& units = *frame->GetUnitCombo();
     const auto entries = [&units] {
         QStringList texts;
@@ -793,22 +793,22 @@ TEST_F(MainWindowTest, TheUnitListNamesEveryUnitOfTheOffer)
     EXPECT_EQ(units.currentIndex(), 1);
     EXPECT_EQ(units.itemData(2).toInt(), 13);
 
-    offer.m_bTemplateMode = true;
-    offer.m_nIdUnitRow = -1;
+    offer.EditSession().m_bTemplateMode = true;
+    offer.EditUnits().m_nIdUnitRow = -1;
     frame->UpdateUnitBar();
     EXPECT_EQ(entries(), (QStringList{"TMP0 - Roof", "TMP1 - Basement", "TMP2 - Hall"}));
     EXPECT_EQ(units.currentIndex(), -1);
 
     // another unit chosen: asked first; No keeps the unit
-    offer.m_bTemplateMode = false;
-    offer.m_nIdUnitRow = 12;
+    offer.EditSession().m_bTemplateMode = false;
+    offer.EditUnits().m_nIdUnitRow = 12;
     frame->UpdateUnitBar();
     platform::MessageCapture messages;
     messages.answerNext(platform::MessageAnswer::No);
     units.setCurrentIndex(2);
     emit units.activated(2);
     EXPECT_EQ(messages.texts(), QStringList{"Load the unit\n3:2026-7/AAA - Hall ?"});
-    EXPECT_EQ(offer.m_nIdUnitRow, 12);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, 12);
     // the unit already loaded: no question
     emit units.activated(1);
     EXPECT_EQ(messages.texts().size(), 1);

@@ -59,12 +59,12 @@ TEST_F(MainWindowTransfer, ATemplateIsExportedFromTheTemplatesDatabase)
         // an offer of another customer in the offers database, then the template being worked on,
         // whose key is the first of the templates database
         COffer other;
-        other.m_strCustomer = QStringLiteral("Another customer");
+        other.EditHeader().m_strCustomer = QStringLiteral("Another customer");
         FixedNumber number;
         ASSERT_TRUE(other.SaveOffer(number));
         COffer& offer = *document.GetOffer();
         offer.StartNewOffer(true);
-        offer.m_strCustomer = QStringLiteral("Template customer");
+        offer.EditHeader().m_strCustomer = QStringLiteral("Template customer");
         ASSERT_TRUE(offer.SaveUnitAsTemplate());
         platform::MessageCapture messages;
         frame.OnOfferExport();
@@ -90,14 +90,14 @@ TEST_F(MainWindowTransfer, TheExportNamesTheFileWrittenAndANumberWithoutItsPartA
         document.OnNewDocument();
         CMainFrame frame(document);
         COffer& offer = *document.GetOffer();
-        offer.m_strCustomer = QStringLiteral("Rossi Impianti");
+        offer.EditHeader().m_strCustomer = QStringLiteral("Rossi Impianti");
         FixedNumber number;
         ASSERT_TRUE(offer.SaveOffer(number));
         // an offer stored with an empty number, as the number dialog once let through
         ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET ProgrS = ? WHERE IDOFFER = ?"),
-                                                         {QString(), offer.m_nIdOffer}));
-        ASSERT_TRUE(offer.LoadOffer(offer.m_nIdOffer, -1));
-        const QString expected = QStringLiteral("User%1.txp").arg(offer.m_nYear);
+                                                         {QString(), offer.Header().m_nIdOffer}));
+        ASSERT_TRUE(offer.LoadOffer(offer.Header().m_nIdOffer, -1));
+        const QString expected = QStringLiteral("User%1.txp").arg(offer.Header().m_nYear);
 
         platform::MessageCapture messages;
         frame.OnOfferExport();

@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(Run(kAddPackHumidifier));
         frame->ApplySelectedModel(kSampleModel);
         ASSERT_TRUE(Offer().AreAllSectionsReady());
-        Offer().m_arrExtraPrices.append({QStringLiteral("Commissioning"), extra});
+        Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Commissioning"), extra});
         Offer().CreateDetailDump();
         ASSERT_TRUE(Offer().HasPrice());
         frame->UpdateUnitBar();
@@ -68,7 +68,7 @@ TEST_P(UnitFiguresTest, AnOpenedUnitShowsItsOwnPriceAndWeight)
 {
     QString lightWeight, lightPrice, heavyWeight, heavyPrice;
     SavePricedUnit(1, Currency(100, 0), lightWeight, lightPrice);
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_TRUE(Run(CommandId::NewUnit));
     SavePricedUnit(3, Currency(250, 0), heavyWeight, heavyPrice);
     ASSERT_NE(lightWeight, heavyWeight);
@@ -160,7 +160,7 @@ TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
     Offer().CreateDetailDump();
     EXPECT_TRUE(Offer().HasPrice());
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_TRUE(Run(CommandId::NewUnit));
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
     ASSERT_EQ(Offer().GetSectionCount(), 4);

@@ -110,9 +110,9 @@ TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
     EXPECT_EQ(frame->GetSectionViews().size(), 2);
-    EXPECT_TRUE(Offer().m_bStacked);
-    EXPECT_EQ(Offer().m_nSplitMarkPos, 2) << "the row skipped does not count";
-    EXPECT_FALSE(Offer().m_bLoading);
+    EXPECT_TRUE(Offer().Unit().m_bStacked);
+    EXPECT_EQ(Offer().Unit().m_nSplitMarkPos, 2) << "the row skipped does not count";
+    EXPECT_FALSE(Offer().Session().m_bLoading);
     EXPECT_TRUE(Offer().CanSaveUnit());
     // the view shows the stored values before the unit is recomputed
     ASSERT_FALSE(log.isEmpty());
@@ -122,7 +122,7 @@ TEST_P(UnitLoadTest, AStoredUnitLoadsWithAViewShowingEachSection)
     QStringList lines;
     for (const QLabel* label : wait.window()->findChildren<QLabel*>())
         lines.append(label->text());
-    EXPECT_TRUE(lines.contains(QStringLiteral("Loading the sections of offer ") + Offer().m_strOfferNumber))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Loading the sections of offer ") + Offer().Header().m_strOfferNumber))
         << lines.join(u'|').toStdString();
 
     // loaded again, the unit and its views are there once
@@ -167,7 +167,7 @@ TEST_P(UnitLoadTest, AnEmptyUnitLoadsNothingAndStaysSavable)
     MessageCapture messages;
     EXPECT_FALSE(frame->LoadUnitSections(nullptr));
     EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_EQ(Offer().m_nIdUnitRow, unit);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, unit);
     EXPECT_TRUE(Offer().CanSaveUnit());
 }
 
@@ -186,7 +186,7 @@ TEST_P(UnitLoadTest, AViewThatCannotBeMadeLeavesNoUnit)
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     EXPECT_TRUE(frame->GetSectionViews().isEmpty());
     EXPECT_FALSE(Offer().CanSaveUnit());
-    EXPECT_FALSE(Offer().m_bLoading);
+    EXPECT_FALSE(Offer().Session().m_bLoading);
 }
 
 TEST_P(UnitLoadTest, ChoosingAnotherUnitLoadsItAfterAYes)
@@ -207,14 +207,14 @@ TEST_P(UnitLoadTest, ChoosingAnotherUnitLoadsItAfterAYes)
     messages.answerNext(MessageAnswer::No);
     units.setCurrentIndex(1);
     emit units.activated(1);
-    EXPECT_EQ(Offer().m_nIdUnitRow, first);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, first);
     EXPECT_EQ(SectionTypes(), QList<int>{10});
     EXPECT_EQ(units.currentIndex(), 1) << "the list keeps the entry chosen";
 
     messages.answerNext(MessageAnswer::Yes);
     emit units.activated(1);
     EXPECT_EQ(messages.texts().size(), 2);
-    EXPECT_EQ(Offer().m_nIdUnitRow, second);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, second);
     EXPECT_EQ(SectionTypes(), (QList<int>{21, 10}));
     EXPECT_EQ(frame->GetSectionViews().size(), 2);
     EXPECT_EQ(units.currentData().toInt(), second);
@@ -224,7 +224,7 @@ TEST_P(UnitLoadTest, ATemplateUnitLoadsFromTheTemplatesDatabase)
 {
     COffer stored;
     stored.StartNewOffer(true);
-    stored.m_strReference = QStringLiteral("roof unit");
+    stored.EditUnit().m_strReference = QStringLiteral("roof unit");
     stored.CreateSection(21, -1)->SetAccessoryValue(1, 121);
     stored.CreateSection(24, -1);
     stored.RenumberSections(false);
@@ -234,8 +234,8 @@ TEST_P(UnitLoadTest, ATemplateUnitLoadsFromTheTemplatesDatabase)
     const qint32 offer = Rows::AddOffer(Offers());
     Rows::AddSection(Offers(), Rows::AddUnit(Offers(), offer, 1), 10, 0);
 
-    Offer().m_bTemplateMode = true;
-    ASSERT_TRUE(Offer().LoadOffer(stored.m_nIdOffer, -1));
+    Offer().EditSession().m_bTemplateMode = true;
+    ASSERT_TRUE(Offer().LoadOffer(stored.Header().m_nIdOffer, -1));
     MessageCapture messages;
     ASSERT_TRUE(frame->LoadUnitSections(nullptr));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();

@@ -32,12 +32,12 @@ protected:
     {
         for (const int command : {31010, 31015})
             ASSERT_TRUE(Run(command)) << command;
-        Offer().m_curUnitPrice = Currency(9800, 0);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
         ASSERT_TRUE(Run(CommandId::SaveOffer));
         ASSERT_FALSE(Offer().HasUnsavedChanges()) << "a save leaves nothing unsaved";
         ASSERT_TRUE(Run(31010));
         ASSERT_TRUE(Offer().HasUnsavedChanges()) << "a section added is an edit";
-        Offer().m_curUnitPrice = Currency(9900, 0);
+        Offer().EditFigures().m_curUnitPrice = Currency(9900, 0);
     }
 };
 
@@ -76,7 +76,7 @@ TEST_P(UnsavedChangesTest, EveryCommandThatWouldLoseChangesAsksAndCancelChangesN
 TEST_P(UnsavedChangesTest, NoDropsTheChangesAndYesSavesThemFirst)
 {
     StoredUnitChangedSinceSave();
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     MessageCapture capture;
 
     // Yes, and the sheet is cancelled: nothing happens
@@ -91,7 +91,7 @@ TEST_P(UnsavedChangesTest, NoDropsTheChangesAndYesSavesThemFirst)
     capture.answerNext(MessageAnswer::Yes);
     EXPECT_TRUE(Run(CommandId::NewUnit));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTA_SEZIONI"), 4) << "the added filter was saved";
-    EXPECT_EQ(Offer().m_nIdOffer, offer);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, offer);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     EXPECT_FALSE(Offer().HasUnsavedChanges());
 
@@ -105,7 +105,7 @@ TEST_P(UnsavedChangesTest, NoDropsTheChangesAndYesSavesThemFirst)
     capture.answerNext(MessageAnswer::No);
     EXPECT_TRUE(Run(CommandId::NewOffer));
     EXPECT_EQ(capture.texts(), QStringList{kSaveChanges});
-    EXPECT_EQ(Offer().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
     EXPECT_EQ(Offer().GetSectionCount(), 0);
     EXPECT_FALSE(Offer().HasUnsavedChanges());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
@@ -144,9 +144,9 @@ TEST_P(UnsavedChangesTest, EditsMarkTheOfferAndALoadClearsTheMark)
     ASSERT_TRUE(Run(31007));
     frame->show();
     frame->OnShowSectionView(0);
-    Offer().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_FALSE(Offer().HasUnsavedChanges());
 
     // a value typed into the form
@@ -181,9 +181,9 @@ TEST_P(UnsavedChangesTest, ShowingEachFormOfAReopenedUnitIsNoEdit)
     for (const int command : {31007, 31003, 31015, 31031, 31025, 31024, 31018})
         ASSERT_TRUE(Run(command)) << command;
     frame->show();
-    Offer().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 offer = Offer().m_nIdOffer;
+    const qint32 offer = Offer().Header().m_nIdOffer;
     ASSERT_TRUE(frame->OnOpenOfferById(offer));
     ASSERT_FALSE(Offer().HasUnsavedChanges());
     const int sections = Offer().GetSectionCount();
@@ -207,9 +207,9 @@ TEST_P(UnsavedChangesTest, ShowingTheFormOfEveryPaletteKindIsNoEdit)
                               31013, 31014, 31032, 31031, 31024, 31025, 31027, 31033, 31015, 31020, 31021, 31023})
         ASSERT_TRUE(Run(command)) << command;
     frame->show();
-    Offer().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    ASSERT_TRUE(frame->OnOpenOfferById(Offer().m_nIdOffer));
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
     ASSERT_FALSE(Offer().HasUnsavedChanges());
     const int sections = Offer().GetSectionCount();
     for (int pass = 0; pass < 2; ++pass) {

@@ -39,12 +39,12 @@ TEST_P(WaterCoilsFrameTest, AUnitWithBothWaterCoilsIsSavedAndOpenedAgain)
     for (const int command : {kAddFilter, kAddHeatingCoil, kAddCoolingCoil, kAddFan})
         ASSERT_TRUE(Run(command)) << command;
     frame->ApplySelectedModel(4);
-    Offer().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
     const QList<int> built = Types();
     ASSERT_TRUE(built.contains(SectionType::HeatingWaterCoil) && built.contains(SectionType::CoolingWaterCoil))
         << "the palette adds coils of both kinds";
     ASSERT_TRUE(Run(CommandId::SaveOffer));
-    const qint32 idOffer = Offer().m_nIdOffer;
+    const qint32 idOffer = Offer().Header().m_nIdOffer;
 
     ASSERT_TRUE(Run(CommandId::NewOffer));
     ASSERT_EQ(Offer().GetSectionCount(), 0);

@@ -40,7 +40,7 @@ TEST_F(SectionPaletteTest, EachOfferedButtonAddsASectionOfItsTypeAFanItsCompanio
     }
     // after the selected section, as every palette addition
     Build({10, 5, 16});
-    Offer().m_nSelectedIndex = 0;
+    Offer().EditRow().m_nSelectedIndex = 0;
     Click(1092);
     EXPECT_EQ(Types(), (QList<int>{10, 10, 5, 16}));
 }
@@ -80,8 +80,8 @@ TEST_F(SectionPaletteTest, HeatRecoveryIsRefusedWithTheReasonOrAdded)
     };
     for (const auto& c : cases) {
         Build(c.unit);
-        Offer().m_nIdModel = c.model;
-        Offer().m_nSplitMarkPos = c.secondPartStart;
+        Offer().EditUnit().m_nIdModel = c.model;
+        Offer().EditUnit().m_nSplitMarkPos = c.secondPartStart;
         platform::MessageCapture messages;
         Click(c.button);
         if (c.refusal) {

@@ -51,7 +51,7 @@ TEST_F(UnitPropertyPaneTest, BeforeTheFirstRefillOnlyTheCustomerGroupIsThere)
     EXPECT_EQ(Captions(0), QStringList{QStringLiteral("Customer")});
     EXPECT_TRUE(List().GetPropertyValue(0, 0).isEmpty());
 
-    Offer().m_strCustomer = QStringLiteral("Aalto Ltd");
+    Offer().EditHeader().m_strCustomer = QStringLiteral("Aalto Ltd");
     Build({});
     Fill();
     ASSERT_EQ(List().GetGroupCount(), 3);
@@ -67,9 +67,9 @@ TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
     // no fan: the minimum fan efficiencies are the stored ones
     Build({10, 20});
     LoadAll();
-    Offer().m_dLastFanEff = 55.0;
-    Offer().m_dMinFanEffTier1 = 48.25;
-    Offer().m_dMinFanEffTier2 = 52.5;
+    Offer().EditEcodesign().m_dLastFanEff = 55.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 48.25;
+    Offer().EditEcodesign().m_dMinFanEffTier2 = 52.5;
     Fill();
     EXPECT_EQ(Captions(kEcodesign),
               (QStringList{"Type of ventilation unit", "SFPint limit, tier 1", "SFPint limit, tier 2", "SFPint",
@@ -86,11 +86,11 @@ TEST_F(UnitPropertyPaneTest, WithoutHeatRecoveryOnlyTheSupplySideIsShown)
         EXPECT_EQ(List().IsPropertyEditable(kEcodesign, row), row == 1) << row;
 
     // no fan efficiency computed: no minimum efficiencies
-    Offer().m_dLastFanEff = 0.0;
+    Offer().EditEcodesign().m_dLastFanEff = 0.0;
     Fill();
     EXPECT_FALSE(Captions(kEcodesign).contains(QStringLiteral("Minimum fan efficiency, tier 1")));
     // the supply part alone with its parts exchanged takes the F5 reference filter
-    Offer().m_bSwapParts = 1;
+    Offer().EditUnit().m_bSwapParts = 1;
     Fill();
     EXPECT_TRUE(Captions(kEcodesign).contains(QStringLiteral("Pressure drop F5")));
 }
@@ -101,19 +101,19 @@ TEST_F(UnitPropertyPaneTest, ACompleteFanHasItsMinimumEfficienciesComputed)
 {
     Build({10, 21, 24});
     LoadAll();
-    Offer().m_nAirFlow = 18000;
+    Offer().EditUnit().m_nAirFlow = 18000;
     auto* fan = dynamic_cast<CVentMandata*>(Offer().GetSection(1));
     ASSERT_NE(fan, nullptr);
     fan->m_dFanInputPower = 5.0;
     fan->m_dTotalPressure = 500.0;
-    Offer().m_dLastFanEff = 55.0;
-    Offer().m_dMinFanEffTier1 = 11.0;
-    Offer().m_dMinFanEffTier2 = 22.0;
+    Offer().EditEcodesign().m_dLastFanEff = 55.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 11.0;
+    Offer().EditEcodesign().m_dMinFanEffTier2 = 22.0;
     Fill();
     EXPECT_EQ(Value(kEcodesign, "Fan system efficiency - Supply"), QStringLiteral("50.00 %"));
     EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 1"), QStringLiteral("44.98 %"));
     EXPECT_EQ(Value(kEcodesign, "Minimum fan efficiency, tier 2"), QStringLiteral("51.98 %"));
-    EXPECT_EQ(Offer().m_dLastFanEff, 50.0);
+    EXPECT_EQ(Offer().Ecodesign().m_dLastFanEff, 50.0);
 
     // for review: the pane in both languages
     List().resize(380, 420);
@@ -130,15 +130,15 @@ TEST_F(UnitPropertyPaneTest, ACompleteFanHasItsMinimumEfficienciesComputed)
     fan->m_dFanInputPower = 0.0;
     Fill();
     EXPECT_FALSE(Captions(kEcodesign).contains(QStringLiteral("Efficienza minima del ventilatore, livello 1")));
-    EXPECT_EQ(Offer().m_dMinFanEffTier1, 0.0);
+    EXPECT_EQ(Offer().Ecodesign().m_dMinFanEffTier1, 0.0);
 }
 
 TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
 {
     Build({10, 21, 24, 22, 10, 21, 24});
     LoadAll();
-    Offer().m_dLastFanEff = 55.0;
-    Offer().m_dMinFanEffTier1 = 48.25;
+    Offer().EditEcodesign().m_dLastFanEff = 55.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 48.25;
     Fill();
     const QStringList captions = Captions(kEcodesign);
     EXPECT_EQ(Value(kEcodesign, "Type of ventilation unit"), QStringLiteral("NRVU;BVU"));
@@ -147,7 +147,7 @@ TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
     EXPECT_FALSE(captions.contains(QStringLiteral("Minimum fan efficiency, tier 1")));
 
     // for review: the pane in both languages
-    Offer().m_strCustomer = QStringLiteral("Aalto Ltd");
+    Offer().EditHeader().m_strCustomer = QStringLiteral("Aalto Ltd");
     Offer().UnitCasing().m_arrModulePanels = {Module(1200.0), Module(900.0, true, true)};
     Fill();
     List().resize(380, 420);
@@ -166,8 +166,8 @@ TEST_F(UnitPropertyPaneTest, WithHeatRecoveryBothSidesAreShown)
 TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
 {
     Build({});
-    Offer().m_nProfileSeries = 2;  // 50 mm profiles on either end
-    Offer().m_nTechCompartment = 1;
+    Offer().EditUnit().m_nProfileSeries = 2;  // 50 mm profiles on either end
+    Offer().EditUnit().m_nTechCompartment = 1;
     Offer().UnitCasing().m_arrModulePanels = {Module(1200.0), Module(900.0, false), Module(600.5, true, true)};
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3 (VT)"}));
@@ -176,7 +176,7 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
 
     // the user shut the module group: a refill keeps it shut and the ecodesign group open
     List().SetGroupExpanded(kModules, false);
-    Offer().m_nTechCompartment = 0;
+    Offer().EditUnit().m_nTechCompartment = 0;
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
     EXPECT_FALSE(List().IsGroupExpanded(kModules));
@@ -184,7 +184,7 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
 
     // an incomplete section leaves everything as it was
     Build({10});
-    Offer().m_strCustomer = QStringLiteral("changed");
+    Offer().EditHeader().m_strCustomer = QStringLiteral("changed");
     Offer().UnitCasing().m_arrModulePanels = {Module(500.0)};
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));

@@ -188,16 +188,16 @@ TEST_F(UnitViewTest, PaintLaysOutTheRowInTheBandOfTheSettings)
 
     // a vertical unit takes the taller band of "Alt1"
     platform::profile().writeInt(QStringLiteral("Options"), QStringLiteral("Alt1"), 150);
-    Offer().m_bVertical = true;
+    Offer().EditUnit().m_bVertical = true;
     Paint();
     EXPECT_EQ(View().GetDrawingState().bandTop, 40);
     EXPECT_EQ(View().GetDrawingState().bandHeight, 150);
 
     // nothing is drawn while the report prints the unit's picture
-    Offer().m_bVertical = false;
-    Offer().m_bReportPrinting = true;
+    Offer().EditUnit().m_bVertical = false;
+    Offer().EditDrawing().m_bReportPrinting = true;
     const QImage blank = Paint().convertToFormat(QImage::Format_RGB32);
-    Offer().m_bReportPrinting = false;
+    Offer().EditDrawing().m_bReportPrinting = false;
     for (int x = 0; x < blank.width(); x += 7)
         ASSERT_EQ(blank.pixelColor(x, 180), QColor(Qt::white)) << x;
 }
@@ -219,7 +219,7 @@ TEST_F(UnitViewTest, EverySectionKeepsToItsOwnBandAndCanBeClicked)
         const QPoint centre = Offer().GetSection(i)->m_rcSymbol.normalized().center() - Scroll();
         EXPECT_EQ(View().HitTest(centre), i) << i;
         Click(centre);
-        EXPECT_EQ(Offer().m_nSelectedIndex, i) << i;
+        EXPECT_EQ(Offer().Row().m_nSelectedIndex, i) << i;
     }
     Paint().save(TestArtefactPath(QStringLiteral("unit-drawing-own-bands.png")));
 }
@@ -231,7 +231,7 @@ TEST_F(UnitViewTest, ClickSelectsAndShowsTheSectionClickOnEmptySpaceDeselects)
     Paint();
     Offer().GetSection(1)->m_bCalculated = false;
     Click(Centre(1));
-    EXPECT_EQ(Offer().m_nSelectedIndex, 1);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 1);
     EXPECT_TRUE(Offer().GetSection(1)->m_bCalculated);
     EXPECT_EQ(Requests(), (QList<Request>{{0x403, 1}}));
     // the selected section is framed in red
@@ -241,7 +241,7 @@ TEST_F(UnitViewTest, ClickSelectsAndShowsTheSectionClickOnEmptySpaceDeselects)
 
     Requests().clear();
     Click(Empty());
-    EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
     EXPECT_EQ(Requests(), (QList<Request>{{0x40C}}));
 }
 
@@ -264,7 +264,7 @@ TEST_F(UnitViewTest, DragOntoAnotherSectionMovesItOntoItselfOrNowhereNot)
     EXPECT_FALSE(View().GetDrawingState().dragging);
     EXPECT_EQ(Requests(), (QList<Request>{{0x40D, 3, 1}, {0x413}, {0x403, 3}}));
     EXPECT_EQ(Offer().GetSection(3), coil);
-    EXPECT_EQ(Offer().m_nSelectedIndex, 3);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 3);
 
     // onto itself: a click
     Paint();
@@ -276,7 +276,7 @@ TEST_F(UnitViewTest, DragOntoAnotherSectionMovesItOntoItselfOrNowhereNot)
     Requests().clear();
     Drag(Centre(3), Empty());
     EXPECT_EQ(Requests(), (QList<Request>{{0x403, -1}, {0x40C}}));
-    EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
     EXPECT_EQ(Offer().GetSection(3), coil);
     EXPECT_FALSE(View().GetDrawingState().dragging);
 }
@@ -292,7 +292,7 @@ TEST_F(UnitViewTest, HiddenSectionIsNotHitNonDraggableIsSelectedButNotDragged)
     Offer().GetSection(0)->m_bSelectable = false;
     EXPECT_EQ(View().HitTest(hidden), -1);
     Drag(hidden, Centre(2));
-    EXPECT_EQ(Offer().m_nSelectedIndex, 2);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 2);
     EXPECT_EQ(Requests(), (QList<Request>{{0x403, 2}})) << "no drag started on the hidden section";
 
     Requests().clear();
@@ -319,8 +319,8 @@ TEST_F(UnitViewTest, MoveOnTopRules)
     };
     for (const Case& c : {Case{-1, false, false, false}, Case{0, false, false, true}, Case{1, false, false, false},
                           Case{3, false, false, false}, Case{2, true, false, false}, Case{2, false, true, false}}) {
-        Offer().m_nSelectedIndex = c.index;
-        Offer().m_bVertical = c.vertical;
+        Offer().EditRow().m_nSelectedIndex = c.index;
+        Offer().EditUnit().m_bVertical = c.vertical;
         if (c.index >= 0)
             Offer().GetSection(c.index)->m_bOnTop = c.onTop;
         EXPECT_EQ(State(CZEFView::kMoveOnTopCommand).enabled, c.enabled) << c.index << c.vertical << c.onTop;
@@ -328,10 +328,10 @@ TEST_F(UnitViewTest, MoveOnTopRules)
         if (c.index >= 0)
             Offer().GetSection(c.index)->m_bOnTop = false;
     }
-    Offer().m_bVertical = false;
+    Offer().EditUnit().m_bVertical = false;
     // a rotary recuperator never goes on top
     Build({23});
-    Offer().m_nSelectedIndex = 0;
+    Offer().EditRow().m_nSelectedIndex = 0;
     EXPECT_FALSE(State(CZEFView::kMoveOnTopCommand).enabled);
 }
 
@@ -342,22 +342,22 @@ TEST_F(UnitViewTest, FanGoesOnTopWithItsCompanionAlsoAcrossAJunctionAndComesBack
         Build(junction ? QList<int>{9, 21, 25, 24} : QList<int>{9, 21, 24});
         LoadAll();
         Requests().clear();
-        Offer().m_nSelectedIndex = 1;
+        Offer().EditRow().m_nSelectedIndex = 1;
         Run(CZEFView::kMoveOnTopCommand);
         CBaseSect* fan = Offer().GetSection(1);
         CBaseSect* companion = Offer().GetSection(Offer().GetSectionCount() - 1);
         EXPECT_TRUE(fan->m_bOnTop);
         EXPECT_EQ(companion->GetTypeCode(), SectionType::Plenum);
         EXPECT_TRUE(companion->m_bOnTop);
-        EXPECT_TRUE(Offer().m_bStacked);
-        EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+        EXPECT_TRUE(Offer().Unit().m_bStacked);
+        EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
         EXPECT_EQ(Requests(), (QList<Request>{{0x416}, {0x413}, {0x40C}}));
 
-        Offer().m_nSelectedIndex = fan->GetPosition() - 1;
+        Offer().EditRow().m_nSelectedIndex = fan->GetPosition() - 1;
         Run(CZEFView::kMoveBottomCommand);
         EXPECT_FALSE(fan->m_bOnTop);
         EXPECT_FALSE(companion->m_bOnTop);
-        EXPECT_FALSE(Offer().m_bStacked);
+        EXPECT_FALSE(Offer().Unit().m_bStacked);
     }
 }
 
@@ -374,11 +374,11 @@ TEST_F(UnitViewTest, MovingASectionDeletesTheInspectionSectionBesideIt)
         Build(c.codes);
         LoadAll();
         // the user's own inspection section, which may be deleted
-        Offer().m_arrExtraInspections.append(dynamic_cast<CIspezione*>(Offer().GetSection(Types().indexOf(SectionType::Inspection))));
+        Offer().EditLines().m_arrExtraInspections.append(dynamic_cast<CIspezione*>(Offer().GetSection(Types().indexOf(SectionType::Inspection))));
         Offer().RebuildJunctionInspectionLists();
         CBaseSect* moved = Offer().GetSection(c.moved);
         moved->m_nInspectionNeighbour = c.neighbour;
-        Offer().m_nSelectedIndex = c.moved;
+        Offer().EditRow().m_nSelectedIndex = c.moved;
         Run(CZEFView::kMoveOnTopCommand);
         EXPECT_EQ(Types(), c.after) << c.neighbour;
         EXPECT_TRUE(moved->m_bOnTop);
@@ -387,7 +387,7 @@ TEST_F(UnitViewTest, MovingASectionDeletesTheInspectionSectionBesideIt)
     Build({9, 26, 10});
     LoadAll();
     Offer().GetSection(2)->m_nInspectionNeighbour = 2;
-    Offer().m_nSelectedIndex = 2;
+    Offer().EditRow().m_nSelectedIndex = 2;
     Run(CZEFView::kMoveOnTopCommand);
     EXPECT_EQ(Types(), (QList<int>{9, 26, 10}));
     EXPECT_TRUE(Offer().GetSection(2)->m_bOnTop);
@@ -416,7 +416,7 @@ TEST_F(UnitViewTest, DeletingARecuperatorTakesTheTwoSectionsAfterItFirst)
         CBaseSect* recuperator = Offer().GetSection(1);
         recuperator->m_mapAccessories[c.kind].value = c.value;
         Offer().GetSection(0)->m_bOnTop = true;
-        Offer().m_nSelectedIndex = 1;
+        Offer().EditRow().m_nSelectedIndex = 1;
         Requests().clear();
         Run(CZEFView::kDeleteSectionCommand);
         QList<Request> deletes;
@@ -428,7 +428,7 @@ TEST_F(UnitViewTest, DeletingARecuperatorTakesTheTwoSectionsAfterItFirst)
         EXPECT_EQ(Requests().mid(deletes.size()), (QList<Request>{{0x416}, {0x413}, {0x40C}}));
         EXPECT_EQ(Types(), c.after);
         EXPECT_FALSE(Offer().GetSection(0)->m_bOnTop) << "every on-top flag cleared";
-        EXPECT_EQ(Offer().m_nSelectedIndex, -1);
+        EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
     }
 }
 
@@ -447,7 +447,7 @@ TEST_F(UnitViewTest, DeleteKeepsTheFansWhenTheSectionTookNoPressure)
     spy.seen = &refreshDuringRecompute;
     View().SetHost(&spy);
     g_bAggiornaVentilatori = true;
-    Offer().m_nSelectedIndex = 1;
+    Offer().EditRow().m_nSelectedIndex = 1;
     Run(CZEFView::kDeleteSectionCommand);
     EXPECT_FALSE(refreshDuringRecompute);
     EXPECT_TRUE(g_bAggiornaVentilatori);
@@ -464,7 +464,7 @@ TEST_F(UnitViewTest, ContextMenuSelectsAndOffersTheCommandsOfTheSection)
     Paint();
     Press(Centre(1), Qt::RightButton);
     Release(Centre(1), Qt::RightButton);
-    EXPECT_EQ(Offer().m_nSelectedIndex, 1);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 1);
     auto* menu = View().findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
@@ -488,7 +488,7 @@ TEST_F(UnitViewTest, ContextMenuSelectsAndOffersTheCommandsOfTheSection)
     Offer().GetSection(0)->m_bHasMenu = false;
     Press(Centre(0), Qt::RightButton);
     Release(Centre(0), Qt::RightButton);
-    EXPECT_EQ(Offer().m_nSelectedIndex, 0);
+    EXPECT_EQ(Offer().Row().m_nSelectedIndex, 0);
     EXPECT_EQ(View().findChild<QMenu*>(), nullptr);
 }
 
@@ -542,8 +542,8 @@ TEST_F(UnitViewTest, BitmapSizeFollowsTheLayoutAndTheFans)
     CBaseSect* fan = Offer().GetSection(1);
     fan->m_mapAccessories[57].value = 160;
     fan->m_mapAccessories[56].value = 0;
-    Offer().m_nDrawingWidth = 700;
-    Offer().m_nDrawingHeight = 100;
+    Offer().EditDrawing().m_nDrawingWidth = 700;
+    Offer().EditDrawing().m_nDrawingHeight = 100;
     struct Case
     {
         bool vertical;
@@ -564,8 +564,8 @@ TEST_F(UnitViewTest, BitmapSizeFollowsTheLayoutAndTheFans)
         {false, 2, false, 160, 157, 200}, // a bottom fan with a split does not
     };
     for (const Case& c : cases) {
-        Offer().m_bVertical = c.vertical;
-        Offer().m_nSplitIndex = c.split;
+        Offer().EditUnit().m_bVertical = c.vertical;
+        Offer().EditUnit().m_nSplitIndex = c.split;
         fan->m_bOnTop = c.onTop;
         fan->m_mapAccessories[57].value = c.outlet;
         fan->m_mapAccessories[56].value = c.base;
@@ -580,7 +580,7 @@ TEST_F(UnitViewTest, BitmapIsWrittenOrTheUserIsTold)
     Build({9, 10, 20});
     LoadAll();
     Paint();
-    Offer().m_nIdUnitRow = 41;
+    Offer().EditUnits().m_nIdUnitRow = 41;
     const QSize size = View().DrawingBitmapSize();
     ASSERT_TRUE(View().WriteDrawingBitmap());
     const QImage bitmap(QStringLiteral("disegno41.bmp"));
@@ -593,7 +593,7 @@ TEST_F(UnitViewTest, BitmapIsWrittenOrTheUserIsTold)
     EXPECT_GT(drawn, 50);
 
     // nothing drawn yet: no bitmap, the old file gone
-    Offer().m_nDrawingWidth = 0;
+    Offer().EditDrawing().m_nDrawingWidth = 0;
     platform::MessageCapture messages;
     EXPECT_FALSE(View().WriteDrawingBitmap());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Unable to create bitmap")});
@@ -604,7 +604,7 @@ TEST_F(UnitViewTest, TemplatePictureReplacesTheOldOneAndLoadsBack)
 {
     Build({9, 10, 21, 24});
     LoadAll();
-    Offer().m_nIdUnitRow = 57;
+    Offer().EditUnits().m_nIdUnitRow = 57;
     const QString file = CPicture::FileFor(COffer::TemplatePicturePath(57));
     {
         QFile old(file);

@@ -53,7 +53,7 @@ protected:
         frame->OnRemoveSectionViews();
         Offer().ClearSections();
         // a new unit, whose first split candidate splits it
-        Offer().m_nSplitIndex = -1;
+        Offer().EditUnit().m_nSplitIndex = -1;
         for (const int code : codes) {
             CBaseSect* section = Offer().CreateSection(code, -1);
             ASSERT_NE(section, nullptr) << code;
@@ -67,17 +67,17 @@ protected:
     {
         // a unit has its size before its sections are complete: the filters arrange their cells
         // on its faces from their catalogue rows
-        if (Offer().m_dHeight <= 0.0) {
-            Offer().m_dHeight = Offer().m_dReturnHeight = 1200.0;
-            Offer().m_dWidth = Offer().m_dReturnWidth = 1400.0;
+        if (Offer().Unit().m_dHeight <= 0.0) {
+            Offer().EditUnit().m_dHeight = Offer().EditUnit().m_dReturnHeight = 1200.0;
+            Offer().EditUnit().m_dWidth = Offer().EditUnit().m_dReturnWidth = 1400.0;
         }
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             CBaseSect* section = Offer().GetSection(i);
             if (dynamic_cast<CFiltri*>(section)) {
                 // the filter's form loads its option defaults (its length among them) when it is created
                 section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-                if (Offer().m_nIdModel > 0)
-                    section->LoadMachineData(Offer().m_nIdModel);
+                if (Offer().Unit().m_nIdModel > 0)
+                    section->LoadMachineData(Offer().Unit().m_nIdModel);
             }
             section->m_bLoaded = true;
             if (auto* fan = dynamic_cast<CVentMandata*>(section)) {

@@ -376,10 +376,10 @@ qint32 CProduzioneInfoView::DrawingOptionsValue(bool plan, bool titleBlock, bool
 void CProduzioneInfoView::EnterProduction()
 {
     COffer& offer = Offer();
-    offer.m_bProductionView = true;
-    if (offer.m_bProductionMode)
+    offer.EditSession().m_bProductionView = true;
+    if (offer.Session().m_bProductionMode)
         return;
-    const bool compartment = offer.m_nTechCompartment != 0;
+    const bool compartment = offer.Unit().m_nTechCompartment != 0;
     if (!compartment) {
         m_compartmentOnly->setChecked(false);
         m_bCompartmentOnly = false;
@@ -393,7 +393,7 @@ void CProduzioneInfoView::EnterProduction()
 
     // the grid shows the computed sizes before the sections report their production ones
     FillSectionGrid();
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);
     m_sections->SetModified(true);
     m_omegas->SetModified(false);
@@ -407,7 +407,7 @@ void CProduzioneInfoView::LeaveProduction()
 {
     OfferToSaveExecutive();
     COffer& offer = Offer();
-    offer.m_bProductionMode = false;
+    offer.EditSession().m_bProductionMode = false;
     offer.UnitCasing().m_bCustomOmega = false;
     ResetOptions();
     MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);
@@ -416,7 +416,7 @@ void CProduzioneInfoView::LeaveProduction()
             section->m_doorFlags = CBaseSect::DoorFlags{};
     }
     ModuleRecords(offer).ClearBackup();
-    offer.m_bProductionView = false;
+    offer.EditSession().m_bProductionView = false;
 }
 
 // --- The grids ---------------------------------------------------------------------------------
@@ -448,7 +448,7 @@ void CProduzioneInfoView::ApplyEdits(bool noRefill, bool rebuild)
         m_sections->SetModified(false);
         offer.ComputeUnitHeight();
         // the technical compartment keeps the length the user gave it through a later rebuild
-        if (!offer.UnitCasing().m_arrBackupModules.isEmpty() && offer.m_nTechCompartment != 0 && !offer.UnitCasing().m_arrModulePanels.isEmpty())
+        if (!offer.UnitCasing().m_arrBackupModules.isEmpty() && offer.Unit().m_nTechCompartment != 0 && !offer.UnitCasing().m_arrModulePanels.isEmpty())
             offer.UnitCasing().m_arrBackupModules.last().length = offer.UnitCasing().m_arrModulePanels.last().length;
         ApplyDrawingOptions();
         RefreshHost();
@@ -473,7 +473,7 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
     if (rebuild) {
-        if (offer.m_nUnitKind > 0)
+        if (offer.Row().m_nUnitKind > 0)
             ModuleDivision(offer).Compute();
         ProductionBuild(offer).Build(true);
     }
@@ -558,9 +558,9 @@ void CProduzioneInfoView::OnStandardLengths()
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         offer.GetSection(i)->ClearStoredValue();
     // the grid takes the computed sizes, which the sections report outside production
-    offer.m_bProductionMode = false;
+    offer.EditSession().m_bProductionMode = false;
     FillSectionGrid();
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     m_sections->SetModified(true);
     ApplyEdits(true, true);
     ModuleRecords(offer).BackupDimensions();
@@ -792,7 +792,7 @@ void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int colum
 void CProduzioneInfoView::OnSaveExecutive()
 {
     COffer& offer = Offer();
-    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
+    if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
         platform::showMessage(
             platform::uiText(kTextSaveOfferFirst, QStringLiteral("Save the offer before saving the executive data.")));
         platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
@@ -802,7 +802,7 @@ void CProduzioneInfoView::OnSaveExecutive()
     m_sectionGrid->CommitOpenEditor();
     m_omegaGrid->CommitOpenEditor();
     ReadOmegaGrid();
-    if (!ExecutiveData::Save(offer.GetSession(), offer.m_nIdUnitRow, m_sections->Sizes(), offer.UnitCasing().m_arrModulePanels)) {
+    if (!ExecutiveData::Save(offer.GetSession(), offer.Units().m_nIdUnitRow, m_sections->Sizes(), offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNotSaved, QStringLiteral("The executive data could not be saved; "
                                                                              "the data saved before stay as they were.")),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
@@ -817,14 +817,14 @@ void CProduzioneInfoView::OnLoadExecutive()
     const platform::WaitCursor wait;
     m_sectionGrid->CommitOpenEditor();
     m_omegaGrid->CommitOpenEditor();
-    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
+    if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
         platform::showMessage(platform::uiText(
             kTextLoadOfferFirst,
             QStringLiteral("Save the offer before loading the executive data.\n\nNo information loaded.\nOperation cancelled")));
         return;
     }
     QList<SectionProductionSize> sizes = m_sections->Sizes();
-    if (!ExecutiveData::Load(offer.GetSession(), offer.m_nIdUnitRow, sizes, offer.UnitCasing().m_arrModulePanels)) {
+    if (!ExecutiveData::Load(offer.GetSession(), offer.Units().m_nIdUnitRow, sizes, offer.UnitCasing().m_arrModulePanels)) {
         platform::showMessage(platform::uiText(kTextNothingSaved, QStringLiteral("No information saved.\nOperation cancelled")));
         return;
     }
@@ -837,7 +837,7 @@ void CProduzioneInfoView::OnLoadExecutive()
     m_omegas->SetModified(true);
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
-    if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.m_nIdUnitRow)) > 0) {
+    if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.Units().m_nIdUnitRow)) > 0) {
         ProductionBuild(offer).Build(false);
         SendHint(HintProductionCurrentView);
         RefreshHost();
@@ -850,9 +850,9 @@ bool CProduzioneInfoView::OfferStoredExecutive()
 {
     COffer& offer = Offer();
     // a print builds the drawing without showing the editor
-    const bool asked = m_loadExecutive->isVisible() || offer.m_bPrintCadSheet || offer.m_bSaveCadFile;
-    if (offer.m_nIdUnitRow == ExecutiveData::kUnstoredUnit || !asked
-        || !ExecutiveData::HasSavedData(offer.GetSession(), offer.m_nIdUnitRow))
+    const bool asked = m_loadExecutive->isVisible() || offer.Header().m_bPrintCadSheet || offer.Header().m_bSaveCadFile;
+    if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit || !asked
+        || !ExecutiveData::HasSavedData(offer.GetSession(), offer.Units().m_nIdUnitRow))
         return false;
     const platform::MessageAnswer answer = platform::showMessage(
         platform::uiText(kTextLoadStored,
@@ -860,7 +860,7 @@ bool CProduzioneInfoView::OfferStoredExecutive()
         QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Information);
     if (answer != platform::MessageAnswer::Yes)
         return false;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);
     FillSectionGrid();
     ModuleRecords(offer).BackupDimensions();

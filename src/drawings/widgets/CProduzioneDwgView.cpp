@@ -108,7 +108,7 @@ bool CProduzioneDwgView::OnRefreshViews()
     if (!StartCadEngine())
         return false;
     const COffer& offer = *m_document.GetOffer();
-    m_drawing.m_dDimensionTextHeight = DimensionTextHeight(offer.GetSectionCount(), offer.m_dUnitLength);
+    m_drawing.m_dDimensionTextHeight = DimensionTextHeight(offer.GetSectionCount(), offer.Figures().m_dUnitLength);
     return true;
 }
 

@@ -207,9 +207,9 @@ void CDlgPrezzi::InitExtraPriceGrid()
     grid.SetColCount(2);
     grid.SetValueRange(GridRange(0, 1), InterfaceText(17100));
     grid.SetValueRange(GridRange(0, 2), InterfaceText(17110));
-    grid.SetRowCount(int(m_offer.m_arrExtraPrices.size()));
+    grid.SetRowCount(int(m_offer.Lines().m_arrExtraPrices.size()));
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        const przextra& line = m_offer.m_arrExtraPrices.at(row - 1);
+        const przextra& line = m_offer.Lines().m_arrExtraPrices.at(row - 1);
         grid.SetValueRange(GridRange(row, 1), line.DESCR);
         grid.SetValueRange(GridRange(row, 2), FormatCurrency(line.PREZZO));
     }
@@ -245,24 +245,24 @@ bool CDlgPrezzi::eventFilter(QObject* watched, QEvent* event)
 
 void CDlgPrezzi::ReadControls()
 {
-    m_offer.m_nIdCurrency = m_currency->GetCurItemData();
-    m_offer.m_strCurrencyName = m_currency->GetCurText();
-    TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.m_dExchangeRate);
-    TakeTypedValue(*m_edits.value(Discount1), m_offer.m_dDiscount);
-    TakeTypedValue(*m_edits.value(Discount2), m_offer.m_dDiscount1);
-    TakeTypedValue(*m_edits.value(Discount3), m_offer.m_dDiscount2);
+    m_offer.EditUnit().m_nIdCurrency = m_currency->GetCurItemData();
+    m_offer.EditUnit().m_strCurrencyName = m_currency->GetCurText();
+    TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.EditUnit().m_dExchangeRate);
+    TakeTypedValue(*m_edits.value(Discount1), m_offer.EditUnit().m_dDiscount);
+    TakeTypedValue(*m_edits.value(Discount2), m_offer.EditUnit().m_dDiscount1);
+    TakeTypedValue(*m_edits.value(Discount3), m_offer.EditUnit().m_dDiscount2);
     if (const std::optional<double> transport = m_edits.value(TransportPerM3)->Value())
-        m_offer.m_curTransport = Currency::fromDouble(*transport);
+        m_offer.EditUnit().m_curTransport = Currency::fromDouble(*transport);
 }
 
 void CDlgPrezzi::WriteControls()
 {
-    m_currency->SelectItemData(m_offer.m_nIdCurrency);
-    m_edits.value(ExchangeRate)->setText(TypedText(m_offer.m_dExchangeRate, 4));
-    m_edits.value(Discount1)->setText(TypedText(m_offer.m_dDiscount, 2));
-    m_edits.value(Discount2)->setText(TypedText(m_offer.m_dDiscount1, 2));
-    m_edits.value(Discount3)->setText(TypedText(m_offer.m_dDiscount2, 2));
-    m_edits.value(TransportPerM3)->setText(TypedNumberText(CurrencyToDouble(m_offer.m_curTransport)));
+    m_currency->SelectItemData(m_offer.Unit().m_nIdCurrency);
+    m_edits.value(ExchangeRate)->setText(TypedText(m_offer.Unit().m_dExchangeRate, 4));
+    m_edits.value(Discount1)->setText(TypedText(m_offer.Unit().m_dDiscount, 2));
+    m_edits.value(Discount2)->setText(TypedText(m_offer.Unit().m_dDiscount1, 2));
+    m_edits.value(Discount3)->setText(TypedText(m_offer.Unit().m_dDiscount2, 2));
+    m_edits.value(TransportPerM3)->setText(TypedNumberText(CurrencyToDouble(m_offer.Unit().m_curTransport)));
 }
 
 bool CDlgPrezzi::OnCalculatePrice()
@@ -278,7 +278,7 @@ bool CDlgPrezzi::OnCalculatePrice()
     }
     ShowPrices();
     m_values.value(Progress)->clear();
-    m_offer.m_nIdCurrency = m_currency->GetCurItemData();
+    m_offer.EditUnit().m_nIdCurrency = m_currency->GetCurItemData();
     WriteControls();
     return !RefuseNegativePrice();
 }
@@ -287,7 +287,7 @@ bool CDlgPrezzi::RefuseNegativePrice()
 {
     if (!m_offer.IsPricedBelowZero())
         return false;
-    platform::showMessage(InterfaceText(kPriceBelowZeroText).arg(FormatCurrency(m_offer.m_curUnitPrice)),
+    platform::showMessage(InterfaceText(kPriceBelowZeroText).arg(FormatCurrency(m_offer.Figures().m_curUnitPrice)),
                           QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return true;
 }
@@ -295,11 +295,11 @@ bool CDlgPrezzi::RefuseNegativePrice()
 void CDlgPrezzi::ShowPrices()
 {
     m_values.value(CurrencyName)->setText(m_currency->GetCurText());
-    m_values.value(UnitPrice)->setText(FormatCurrency(m_offer.m_curUnitPrice));
+    m_values.value(UnitPrice)->setText(FormatCurrency(m_offer.Figures().m_curUnitPrice));
     m_values.value(EuroPrice)->setText(FormatCurrency(m_offer.GetEuroPrice()));
-    m_values.value(ListPrice)->setText(FormatCurrency(m_offer.m_curListPrice));
-    m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.m_dPreviousPrice)));
-    m_values.value(PackingVolume)->setText(ShownNumberText(m_offer.m_dPackingVolume, 1));
+    m_values.value(ListPrice)->setText(FormatCurrency(m_offer.Figures().m_curListPrice));
+    m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.Unit().m_dPreviousPrice)));
+    m_values.value(PackingVolume)->setText(ShownNumberText(m_offer.Figures().m_dPackingVolume, 1));
     ShowNotes();
 }
 
@@ -308,7 +308,7 @@ void CDlgPrezzi::ShowNotes()
     QStringList notes;
     if (m_offer.GetEuroPrice() == COffer::kInvalidPrice)
         notes.append(InterfaceText(914806));
-    else if (m_offer.m_curUnitPrice == COffer::kInvalidPrice)
+    else if (m_offer.Figures().m_curUnitPrice == COffer::kInvalidPrice)
         notes.append(InterfaceText(914805));
     QStringList names;
     for (const int index : m_offer.SectionsWithoutOwnPrice()) {
@@ -322,7 +322,7 @@ void CDlgPrezzi::ShowNotes()
     }
     if (!names.isEmpty())
         notes.append(InterfaceText(914802) + u' ' + names.join(QStringLiteral(", ")));
-    if (m_offer.m_nTechCompartment != 0)
+    if (m_offer.Unit().m_nTechCompartment != 0)
         notes.append(InterfaceText(914803));
     if (m_offer.GetSectionCount() > 0 && m_offer.UnitCasing().m_arrModulePanels.isEmpty())
         notes.append(InterfaceText(914804));
@@ -350,7 +350,7 @@ bool CDlgPrezzi::StoreExtraPrices(bool report)
         line.PREZZO = Currency::fromDouble(*value);
         lines.append(line);
     }
-    m_offer.m_arrExtraPrices = lines;
+    m_offer.EditLines().m_arrExtraPrices = lines;
     // what the unit holds now, in the interface language's form
     for (int row = 1; row <= grid.GetRowCount(); ++row)
         grid.SetValueRange(GridRange(row, 2), FormatCurrency(lines.at(row - 1).PREZZO));
@@ -380,7 +380,7 @@ void CDlgPrezzi::OnCurrencyChanged()
     ReadControls();
     const QVariant rate = m_currency->GetSelectedValue(3);
     if (rate.typeId() == QMetaType::Double)
-        m_offer.m_dExchangeRate = rate.toDouble();
+        m_offer.EditUnit().m_dExchangeRate = rate.toDouble();
     WriteControls();
 }
 

@@ -44,7 +44,7 @@ CDlgTratGraph::CDlgTratGraph(COffer& offer, QWidget* parent)
 
 void CDlgTratGraph::OnInitDialog()
 {
-    m_chart->Chart().listaPunti = &m_offer.m_arrTreatmentSteps;
+    m_chart->Chart().listaPunti = &m_offer.Treatment().m_arrTreatmentSteps;
 }
 
 void CDlgTratGraph::OnSetActive()

@@ -37,12 +37,12 @@ CDlgTratPage1::CDlgTratPage1(COffer& offer, CZEFDoc& document, QWidget* parent)
     SetShown({1009, 1010, 1202}, false);
     AddButtons();
 
-    ClearOnEdit(1011, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::HeatingCoilPower]; });
-    ClearOnEdit(1014, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::HeatingCoilTemp]; });
-    ClearOnEdit(1012, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::SecondHeatingPower]; });
-    ClearOnEdit(1015, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::SecondHeatingTemp]; });
-    ClearOnEdit(1027, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::PostHeatingPower]; });
-    ClearOnEdit(1028, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::PostHeatingTemp]; });
+    ClearOnEdit(1011, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilPower]; });
+    ClearOnEdit(1014, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp]; });
+    ClearOnEdit(1012, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingPower]; });
+    ClearOnEdit(1015, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingTemp]; });
+    ClearOnEdit(1027, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::PostHeatingPower]; });
+    ClearOnEdit(1028, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::PostHeatingTemp]; });
     BalanceOnEdit(1032, COffer::TreatmentFlow::WinterOutdoor, true);
     BalanceOnEdit(1026, COffer::TreatmentFlow::WinterRecirc);
 
@@ -57,39 +57,39 @@ CDlgTratPage1::CDlgTratPage1(COffer& offer, CZEFDoc& document, QWidget* parent)
 
 double& CDlgTratPage1::Value(int id)
 {
-    COffer& o = m_offer;
-    auto& cells = o.m_dTreatmentValues;
+    TreatmentDesign& t = m_offer.EditTreatment();
+    auto& cells = t.m_dTreatmentValues;
     switch (id) {
-    case 1021: return o.m_dWinterOutdoorTemp;
-    case 1022: return o.m_dWinterOutdoorRH;
-    case 1032: return o.m_dWinterOutdoorFlow;
-    case 1024: return o.m_dWinterRecircTemp;
-    case 1025: return o.m_dWinterRecircRH;
-    case 1026: return o.m_dWinterRecircFlow;
-    case 1018: return o.m_dTreatWinterTemp;
-    case 1019: return o.m_dTreatWinterRH;
-    case 1020: return cells[COffer::WinterMixtureFlow];
-    case 1011: return cells[COffer::HeatingCoilTemp];
-    case 1014: return cells[COffer::HeatingCoilPower];
-    case 1012: return cells[COffer::SecondHeatingTemp];
-    case 1015: return cells[COffer::SecondHeatingPower];
-    case 1029: return cells[COffer::Humidification];
-    case 1027: return cells[COffer::PostHeatingTemp];
-    case 1028: return cells[COffer::PostHeatingPower];
-    case 1030: return cells[COffer::WinterOutletTemp];
-    case 1031: return cells[COffer::WinterOutletRH];
-    case 1009: return cells[COffer::CheckWaterInletTemp];
-    default: return cells[COffer::CheckAirOutletTemp];
+    case 1021: return t.m_dWinterOutdoorTemp;
+    case 1022: return t.m_dWinterOutdoorRH;
+    case 1032: return t.m_dWinterOutdoorFlow;
+    case 1024: return t.m_dWinterRecircTemp;
+    case 1025: return t.m_dWinterRecircRH;
+    case 1026: return t.m_dWinterRecircFlow;
+    case 1018: return t.m_dTreatWinterTemp;
+    case 1019: return t.m_dTreatWinterRH;
+    case 1020: return cells[TreatmentDesign::WinterMixtureFlow];
+    case 1011: return cells[TreatmentDesign::HeatingCoilTemp];
+    case 1014: return cells[TreatmentDesign::HeatingCoilPower];
+    case 1012: return cells[TreatmentDesign::SecondHeatingTemp];
+    case 1015: return cells[TreatmentDesign::SecondHeatingPower];
+    case 1029: return cells[TreatmentDesign::Humidification];
+    case 1027: return cells[TreatmentDesign::PostHeatingTemp];
+    case 1028: return cells[TreatmentDesign::PostHeatingPower];
+    case 1030: return cells[TreatmentDesign::WinterOutletTemp];
+    case 1031: return cells[TreatmentDesign::WinterOutletRH];
+    case 1009: return cells[TreatmentDesign::CheckWaterInletTemp];
+    default: return cells[TreatmentDesign::CheckAirOutletTemp];
     }
 }
 
 TreatmentPage::Flag CDlgTratPage1::CheckFlag(int id)
 {
     switch (id) {
-    case 1099: return {&m_offer.m_bSizeRecovery, false};
-    case 1201: return {&m_offer.m_bDesignRecovery, false};
-    case 1100: return {&m_offer.m_bSizePostHeater, false};
-    default: return {&m_offer.m_bCheckCoolingCoil, false};
+    case 1099: return {&m_offer.EditTreatment().m_bSizeRecovery, false};
+    case 1201: return {&m_offer.EditTreatment().m_bDesignRecovery, false};
+    case 1100: return {&m_offer.EditTreatment().m_bSizePostHeater, false};
+    default: return {&m_offer.EditTreatment().m_bCheckCoolingCoil, false};
     }
 }
 
@@ -102,7 +102,7 @@ void CDlgTratPage1::ShowMixture()
 void CDlgTratPage1::UpdateState()
 {
     ShowMixture();
-    const bool noSplit = m_offer.m_nSplitIndex == -1;
+    const bool noSplit = m_offer.Unit().m_nSplitIndex == -1;
     // flows are the user's to share between outdoor and recirculated air only where the unit
     // mixes them; with a split they are the parts' flows
     const bool flowsEditable = noSplit && m_offer.HasMixingOrRecoveryPart(0);
@@ -116,9 +116,9 @@ void CDlgTratPage1::UpdateState()
     if (m_offer.HasTreatmentKind(8) == 2) {
         // the second of two heating coils in a row is sized on the summer page
         SetEnabled({1100}, false);
-        m_offer.m_bSizePostHeater = 1;
-        m_offer.m_nTreatOptionA = 0;
-        m_offer.m_nTreatOptionB = 0;
+        m_offer.EditTreatment().m_bSizePostHeater = 1;
+        m_offer.EditTreatment().m_nTreatOptionA = 0;
+        m_offer.EditTreatment().m_nTreatOptionB = 0;
         ShowControls();
     }
     SetEnabled({1009, 1010}, Check(1202)->isChecked());
@@ -126,7 +126,7 @@ void CDlgTratPage1::UpdateState()
 
 void CDlgTratPage1::EnableRecirculation()
 {
-    SetEnabled({1024, 1025}, m_offer.m_dSummerRecircFlow > 0.0);
+    SetEnabled({1024, 1025}, m_offer.Treatment().m_dSummerRecircFlow > 0.0);
 }
 
 void CDlgTratPage1::OnFlowsBalanced()

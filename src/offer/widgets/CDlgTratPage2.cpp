@@ -33,8 +33,8 @@ CDlgTratPage2::CDlgTratPage2(COffer& offer, CZEFDoc& document, QWidget* parent)
     AddCheck(1101, 21400);
     AddButtons();
 
-    ClearOnEdit(1018, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::CoolingCoilPower]; });
-    ClearOnEdit(1019, [this]() -> double& { return m_offer.m_dTreatmentValues[COffer::CoolingCoilTemp]; });
+    ClearOnEdit(1018, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilPower]; });
+    ClearOnEdit(1019, [this]() -> double& { return m_offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp]; });
     ClearOnEdit(1020, [this]() -> double& { return Value(1021); });
     ClearOnEdit(1021, [this]() -> double& { return Value(1020); });
     BalanceOnEdit(1011, COffer::TreatmentFlow::SummerOutdoor);
@@ -51,33 +51,33 @@ CDlgTratPage2::CDlgTratPage2(COffer& offer, CZEFDoc& document, QWidget* parent)
 
 double& CDlgTratPage2::Value(int id)
 {
-    COffer& o = m_offer;
-    auto& cells = o.m_dTreatmentValues;
+    TreatmentDesign& t = m_offer.EditTreatment();
+    auto& cells = t.m_dTreatmentValues;
     switch (id) {
-    case 1009: return o.m_dSummerOutdoorTemp;
-    case 1010: return o.m_dSummerOutdoorRH;
-    case 1011: return o.m_dSummerOutdoorFlow;
-    case 1012: return o.m_dSummerRecircTemp;
-    case 1013: return o.m_dSummerRecircRH;
-    case 1014: return o.m_dSummerRecircFlow;
-    case 1015: return o.m_dTreatSummerTemp;
-    case 1016: return o.m_dTreatSummerRH;
-    case 1017: return o.m_dTreatSummerFlow;
-    case 1018: return cells[COffer::CoolingCoilTemp];
-    case 1019: return cells[COffer::CoolingCoilPower];
-    case 1020: return cells[m_bSummerPostHeating ? COffer::SummerPostHeatingTemp : COffer::PostHeatingTemp];
-    case 1021: return cells[m_bSummerPostHeating ? COffer::SummerPostHeatingPower : COffer::PostHeatingPower];
-    case 1024: return cells[COffer::SummerOutletTemp];
-    default: return cells[COffer::SummerOutletRH];
+    case 1009: return t.m_dSummerOutdoorTemp;
+    case 1010: return t.m_dSummerOutdoorRH;
+    case 1011: return t.m_dSummerOutdoorFlow;
+    case 1012: return t.m_dSummerRecircTemp;
+    case 1013: return t.m_dSummerRecircRH;
+    case 1014: return t.m_dSummerRecircFlow;
+    case 1015: return t.m_dTreatSummerTemp;
+    case 1016: return t.m_dTreatSummerRH;
+    case 1017: return t.m_dTreatSummerFlow;
+    case 1018: return cells[TreatmentDesign::CoolingCoilTemp];
+    case 1019: return cells[TreatmentDesign::CoolingCoilPower];
+    case 1020: return cells[m_bSummerPostHeating ? TreatmentDesign::SummerPostHeatingTemp : TreatmentDesign::PostHeatingTemp];
+    case 1021: return cells[m_bSummerPostHeating ? TreatmentDesign::SummerPostHeatingPower : TreatmentDesign::PostHeatingPower];
+    case 1024: return cells[TreatmentDesign::SummerOutletTemp];
+    default: return cells[TreatmentDesign::SummerOutletRH];
     }
 }
 
 TreatmentPage::Flag CDlgTratPage2::CheckFlag(int id)
 {
     switch (id) {
-    case 1099: return {&m_offer.m_bSizeRecovery, true};
-    case 1100: return {m_bSummerPostHeating ? &m_offer.m_nTreatOptionA : &m_offer.m_bSizePostHeater, true};
-    default: return {&m_offer.m_nTreatOptionB, false};
+    case 1099: return {&m_offer.EditTreatment().m_bSizeRecovery, true};
+    case 1100: return {m_bSummerPostHeating ? &m_offer.EditTreatment().m_nTreatOptionA : &m_offer.EditTreatment().m_bSizePostHeater, true};
+    default: return {&m_offer.EditTreatment().m_nTreatOptionB, false};
     }
 }
 
@@ -96,7 +96,7 @@ void CDlgTratPage2::OnInitDialog()
     const bool mixing = m_offer.HasMixingOrRecoveryPart(0);
     SetEnabled({1012, 1013}, mixing);
     // as on the winter page: the flows are shared out only where the unit mixes them
-    SetEnabled({1011, 1014}, mixing && m_offer.m_nSplitIndex == -1);
+    SetEnabled({1011, 1014}, mixing && m_offer.Unit().m_nSplitIndex == -1);
     const bool cooling = m_offer.HasTreatmentKind(4) != 0;
     SetEnabled({1018, 1019}, cooling);
     m_bHasPostHeating = m_offer.HasTreatmentKind(2) != 0;
@@ -106,8 +106,8 @@ void CDlgTratPage2::OnInitDialog()
     m_bCanCalculate = cooling || m_bHasPostHeating || recovery;
     if (m_bSummerPostHeating) {
         SetEnabled({1100, 1101}, false);
-        m_offer.m_nTreatOptionA = 0;
-        m_offer.m_nTreatOptionB = 0;
+        m_offer.EditTreatment().m_nTreatOptionA = 0;
+        m_offer.EditTreatment().m_nTreatOptionB = 0;
         ShowControls();
     }
     EnableCalculation();
@@ -145,8 +145,8 @@ void CDlgTratPage2::OnSizePostHeaterClicked()
 {
     ReadControls();
     EnablePostHeatingOutlet();
-    if (m_offer.m_bSizePostHeater == 0 || m_bSummerPostHeating) {
-        m_offer.m_nTreatOptionB = 0;
+    if (m_offer.Treatment().m_bSizePostHeater == 0 || m_bSummerPostHeating) {
+        m_offer.EditTreatment().m_nTreatOptionB = 0;
         SetEnabled({1101}, false);
         ShowControls();
     } else {
@@ -160,7 +160,7 @@ void CDlgTratPage2::OnSizePostHeaterClicked()
 void CDlgTratPage2::OnCheckPostHeaterClicked()
 {
     ReadControls();
-    if (m_offer.m_bSizePostHeater == 0)
+    if (m_offer.Treatment().m_bSizePostHeater == 0)
         EnablePostHeatingOutlet();
     OnCalculate();
 }

@@ -178,25 +178,25 @@ void CSelAHUDlgPage1::OnInitDialog()
 
     FillLists();
     const QList<std::pair<int, int>> codes{
-        {1014, m_offer.m_nProfileSeries},  {1015, m_offer.m_nPanelThicknessCode},
-        {1016, m_offer.m_nInsulation},     {1020, m_offer.m_nInnerMaterial},
-        {1018, m_offer.m_nOuterMaterial},  {1022, m_offer.m_nConstruction},
-        {1024, m_offer.m_nTechCompartment}, {1038, m_offer.m_nScrews},
-        {1220, m_offer.m_nExecution},      {1210, m_offer.m_nBaseType},
-        {1211, m_offer.m_nInspectionSide}, {1212, m_offer.m_nConnectionSide},
-        {1215, m_offer.m_nDrainPanMaterial}, {1217, m_offer.m_nDamperMaterial},
-        {1043, m_offer.m_nMonoblock},
+        {1014, m_offer.Unit().m_nProfileSeries},  {1015, m_offer.Unit().m_nPanelThicknessCode},
+        {1016, m_offer.Unit().m_nInsulation},     {1020, m_offer.Unit().m_nInnerMaterial},
+        {1018, m_offer.Unit().m_nOuterMaterial},  {1022, m_offer.Unit().m_nConstruction},
+        {1024, m_offer.Unit().m_nTechCompartment}, {1038, m_offer.Unit().m_nScrews},
+        {1220, m_offer.Unit().m_nExecution},      {1210, m_offer.Unit().m_nBaseType},
+        {1211, m_offer.Unit().m_nInspectionSide}, {1212, m_offer.Unit().m_nConnectionSide},
+        {1215, m_offer.Unit().m_nDrainPanMaterial}, {1217, m_offer.Unit().m_nDamperMaterial},
+        {1043, m_offer.Unit().m_nMonoblock},
     };
     for (const auto& [id, code] : codes)
         List(id)->SelectItemData(code);
-    const qint32 baseType = m_offer.m_nBaseType;
+    const qint32 baseType = m_offer.Unit().m_nBaseType;
 
     InitModelGrid();
     m_selection.ShowUnitModel(m_catalogue);
     FillModelGrid();
 
     OnPanelThicknessChange();
-    m_offer.m_nBaseType = baseType;
+    m_offer.EditUnit().m_nBaseType = baseType;
     List(1210)->SelectItemData(baseType);
     ReadControls();
 }
@@ -278,10 +278,10 @@ void CSelAHUDlgPage1::ReadControls()
     TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow);
     TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
     TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow);
-    TakeTypedValue(*Edit(1011), m_offer.m_dMaxFaceVelocity);
-    m_offer.m_bSwapParts = Check(1269)->isChecked();
-    m_offer.m_bThermalBreak = Check(1253)->isChecked();
-    m_offer.m_nAutoJunction = Check(1099)->isChecked();
+    TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity);
+    m_offer.EditUnit().m_bSwapParts = Check(1269)->isChecked();
+    m_offer.EditUnit().m_bThermalBreak = Check(1253)->isChecked();
+    m_offer.EditUnit().m_nAutoJunction = Check(1099)->isChecked();
 }
 
 // The edit the user is typing into keeps its text.
@@ -295,10 +295,10 @@ void CSelAHUDlgPage1::ShowControls(const QWidget* typedInto)
     show(Edit(1010), TypedNumberText(m_selection.m_dSupplyFlow));
     show(Edit(1026), QString::number(m_selection.m_nReturnFlow));
     show(Edit(1028), TypedNumberText(m_selection.m_dReturnFlow));
-    show(Edit(1011), TypedNumberText(m_offer.m_dMaxFaceVelocity));
-    Check(1269)->setChecked(m_offer.m_bSwapParts != 0);
-    Check(1253)->setChecked(m_offer.m_bThermalBreak != 0);
-    Check(1099)->setChecked(m_offer.m_nAutoJunction != 0);
+    show(Edit(1011), TypedNumberText(m_offer.Unit().m_dMaxFaceVelocity));
+    Check(1269)->setChecked(m_offer.Unit().m_bSwapParts != 0);
+    Check(1253)->setChecked(m_offer.Unit().m_bThermalBreak != 0);
+    Check(1099)->setChecked(m_offer.Unit().m_nAutoJunction != 0);
 }
 
 SizeSelectionOptions CSelAHUDlgPage1::Options() const
@@ -335,7 +335,7 @@ bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
         return false;
     }
     if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange())
-        || !UseNumberField(*Edit(1011), m_offer.m_dMaxFaceVelocity))
+        || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
         return false;
     ReadControls();
     return true;
@@ -359,7 +359,7 @@ bool CSelAHUDlgPage1::OnKillActive()
 {
     if (!ApplyToOffer())
         return false;
-    if (m_offer.m_nIdModel < 0) {
+    if (m_offer.Unit().m_nIdModel < 0) {
         QString text;
         platform::showMessage(g_PrintLanguage.GetText(1200050, text));
         return false;
@@ -370,8 +370,8 @@ bool CSelAHUDlgPage1::OnKillActive()
 bool CSelAHUDlgPage1::OnApply()
 {
     ReadControls();
-    m_offer.m_nInspectionSide = List(1211)->GetCurItemData();
-    m_offer.m_nConnectionSide = List(1212)->GetCurItemData();
+    m_offer.EditUnit().m_nInspectionSide = List(1211)->GetCurItemData();
+    m_offer.EditUnit().m_nConnectionSide = List(1212)->GetCurItemData();
     if (m_gridModels->GetCheckedRow() == 0) {
         platform::showMessage(InterfaceText(21450));
         return false;
@@ -395,7 +395,7 @@ void CSelAHUDlgPage1::OnSelectClicked()
     if (m_selection.Models().isEmpty()) {
         platform::showMessage(InterfaceText(kNoModelText)
                                   .arg(ShownNumberText(m_selection.m_nSupplyFlow, 0),
-                                       TypedNumberText(m_offer.m_dMaxFaceVelocity)),
+                                       TypedNumberText(m_offer.Unit().m_dMaxFaceVelocity)),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
     }
 }

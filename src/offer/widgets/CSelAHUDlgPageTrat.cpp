@@ -96,18 +96,18 @@ double& CSelAHUDlgPageTrat::Value(int id) const
 {
     COffer& o = m_offer;
     switch (id) {
-    case 1009: return o.m_dSummerOutdoorTemp;
-    case 1010: return o.m_dSummerOutdoorRH;
-    case 1011: return o.m_dSummerOutdoorFlow;
-    case 1012: return o.m_dSummerRecircTemp;
-    case 1013: return o.m_dSummerRecircRH;
-    case 1014: return o.m_dSummerRecircFlow;
-    case 1015: return o.m_dWinterOutdoorTemp;
-    case 1016: return o.m_dWinterOutdoorRH;
-    case 1017: return o.m_dWinterOutdoorFlow;
-    case 1018: return o.m_dWinterRecircTemp;
-    case 1019: return o.m_dWinterRecircRH;
-    default: return o.m_dWinterRecircFlow;
+    case 1009: return o.EditTreatment().m_dSummerOutdoorTemp;
+    case 1010: return o.EditTreatment().m_dSummerOutdoorRH;
+    case 1011: return o.EditTreatment().m_dSummerOutdoorFlow;
+    case 1012: return o.EditTreatment().m_dSummerRecircTemp;
+    case 1013: return o.EditTreatment().m_dSummerRecircRH;
+    case 1014: return o.EditTreatment().m_dSummerRecircFlow;
+    case 1015: return o.EditTreatment().m_dWinterOutdoorTemp;
+    case 1016: return o.EditTreatment().m_dWinterOutdoorRH;
+    case 1017: return o.EditTreatment().m_dWinterOutdoorFlow;
+    case 1018: return o.EditTreatment().m_dWinterRecircTemp;
+    case 1019: return o.EditTreatment().m_dWinterRecircRH;
+    default: return o.EditTreatment().m_dWinterRecircFlow;
     }
 }
 
@@ -118,9 +118,9 @@ void CSelAHUDlgPageTrat::ReadControls()
         if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_ranges.value(it.key())))
             Value(it.key()) = *typed;
     }
-    m_offer.m_bTreatmentCalc = Check(1107)->isChecked();
-    m_offer.m_bSizeRecovery = Check(1099)->isChecked();
-    m_offer.m_bSizePostHeater = Check(1100)->isChecked();
+    m_offer.EditTreatment().m_bTreatmentCalc = Check(1107)->isChecked();
+    m_offer.EditTreatment().m_bSizeRecovery = Check(1099)->isChecked();
+    m_offer.EditTreatment().m_bSizePostHeater = Check(1100)->isChecked();
 }
 
 void CSelAHUDlgPageTrat::ShowControls(const QWidget* typedInto)
@@ -131,9 +131,9 @@ void CSelAHUDlgPageTrat::ShowControls(const QWidget* typedInto)
             m_shownValues.insert(it.key(), Value(it.key()));
         }
     }
-    Check(1107)->setChecked(m_offer.m_bTreatmentCalc != 0);
-    Check(1099)->setChecked(m_offer.m_bSizeRecovery != 0);
-    Check(1100)->setChecked(m_offer.m_bSizePostHeater != 0);
+    Check(1107)->setChecked(m_offer.Treatment().m_bTreatmentCalc != 0);
+    Check(1099)->setChecked(m_offer.Treatment().m_bSizeRecovery != 0);
+    Check(1100)->setChecked(m_offer.Treatment().m_bSizePostHeater != 0);
 }
 
 void CSelAHUDlgPageTrat::OnInitDialog()
@@ -143,9 +143,9 @@ void CSelAHUDlgPageTrat::OnInitDialog()
         for (int id : {1011, 1014, 1012, 1013, 1018, 1019})
             Edit(id)->setEnabled(false);
     }
-    if (m_offer.m_nSplitIndex != -1) {
-        m_offer.m_dSummerOutdoorFlow = m_offer.GetAirFlow(-1);
-        m_offer.m_dWinterOutdoorFlow = m_offer.GetAirFlow(-1);
+    if (m_offer.Unit().m_nSplitIndex != -1) {
+        m_offer.EditTreatment().m_dSummerOutdoorFlow = m_offer.GetAirFlow(-1);
+        m_offer.EditTreatment().m_dWinterOutdoorFlow = m_offer.GetAirFlow(-1);
         Edit(1011)->setEnabled(false);
         Edit(1014)->setEnabled(false);
         ShowControls();
@@ -176,7 +176,7 @@ bool CSelAHUDlgPageTrat::OnKillActive()
 
 void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()
 {
-    if (m_offer.m_nSplitIndex != -1)
+    if (m_offer.Unit().m_nSplitIndex != -1)
         return;
     ReadControls();
     CSizeSelection::SummerOutdoorFlowChanged(m_offer);
@@ -185,7 +185,7 @@ void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()
 
 void CSelAHUDlgPageTrat::OnSummerRecircFlowChange()
 {
-    if (m_offer.m_nSplitIndex != -1)
+    if (m_offer.Unit().m_nSplitIndex != -1)
         return;
     ReadControls();
     CSizeSelection::SummerRecircFlowChanged(m_offer);

@@ -24,7 +24,7 @@ CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* p
     : QWidget(parent)
     , m_document(document)
     , m_frame(frame)
-    , m_bTemplateMode(document.GetOffer() && document.GetOffer()->m_bTemplateMode)
+    , m_bTemplateMode(document.GetOffer() && document.GetOffer()->Session().m_bTemplateMode)
     , m_labelNumber(new QLabel(this))
     , m_editNumber(new CEditH(this))
     , m_labelSlash(new QLabel(QStringLiteral("/"), this))
@@ -102,7 +102,7 @@ bool CSelOfferDlg::OnInitDialog()
     LayoutUnitList();
     m_bUnitListOpen = true;
     const COffer* offer = m_document.GetOffer();
-    m_btnCopy->setVisible(offer && offer->m_nIdOffer != -1);
+    m_btnCopy->setVisible(offer && offer->Header().m_nIdOffer != -1);
     GetSelection();
     SetTexts();
     return true;
@@ -271,7 +271,7 @@ void CSelOfferDlg::OnCopyUnit()
     const qint32 copied = m_frame.CopyUnitIntoOffer(m_document.m_nCopyUnitKey);
     m_document.m_nCopyUnitKey = -1;
     // the import has put the copy after the offer's other units
-    if (copied == -1 || !offer.LoadUnitList(offer.m_nIdOffer))
+    if (copied == -1 || !offer.LoadUnitList(offer.Header().m_nIdOffer))
         return;
     m_frame.UpdateUnitBar();
     m_frame.CancelStartSheet();
@@ -289,7 +289,7 @@ void CSelOfferDlg::OnDeleteProject()
         return;
     // the open offer starts anew only when it was the offer deleted; any other keeps its key
     const COffer* offer = m_document.GetOffer();
-    if (offer && offer->m_nIdOffer == deleted) {
+    if (offer && offer->Header().m_nIdOffer == deleted) {
         m_frame.StartNewOffer();
         m_frame.UpdateUnitBar();
     }

@@ -251,7 +251,7 @@ void TreatmentPage::BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool empty
     connect(Edit(id), &QLineEdit::textEdited, this, [this, id, flow, emptyShowsZero] {
         platform::reportExceptions([&] {
             CEditHNum& edit = *Edit(id);
-            if (m_offer.m_nSplitIndex != -1 || edit.text().endsWith(u'.') || edit.text().endsWith(u','))
+            if (m_offer.Unit().m_nSplitIndex != -1 || edit.text().endsWith(u'.') || edit.text().endsWith(u','))
                 return;
             if (edit.text().isEmpty() && emptyShowsZero) {
                 edit.setText(QStringLiteral("0"));
@@ -267,7 +267,7 @@ void TreatmentPage::BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool empty
 
 void TreatmentPage::EnableCalculation()
 {
-    Button(1082)->setEnabled(m_offer.m_nIdModel > 0 && m_offer.GetAirFlow(99) > 0);
+    Button(1082)->setEnabled(m_offer.Unit().m_nIdModel > 0 && m_offer.GetAirFlow(99) > 0);
 }
 
 void TreatmentPage::UpdateAllViews(int hint)

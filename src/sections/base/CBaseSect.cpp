@@ -255,7 +255,7 @@ int CBaseSect::GetAccessoryCount() const
 
 void CBaseSect::OnAccessoryChanged(int, int)
 {
-    if (m_pOffer && m_pOffer->m_bLoading)
+    if (m_pOffer && m_pOffer->Session().m_bLoading)
         return;
     NotifySectionChanged();
 }

@@ -34,9 +34,9 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     const double th = depths.hatchedStrip, lv = depths.louvre;
     const int length = int(std::abs(y2 - y1));
     const bool opening = IsPlainOpening(DamperRoutine::FrontAddOns, *this, holder);
-    const bool vertical = offer.m_bVertical;
-    const bool afterSplit = vertical && offer.m_nSplitIndex != -1
-                            && holder.GetPosition() == offer.m_nSplitIndex + 1;
+    const bool vertical = offer.Unit().m_bVertical;
+    const bool afterSplit = vertical && offer.Unit().m_nSplitIndex != -1
+                            && holder.GetPosition() == offer.Unit().m_nSplitIndex + 1;
     const bool pastFarWall = DamperStandsPastFarWall(holder);
     const bool atInlet = !pastFarWall
                          && (holder.GetPosition() == 1 || m_nTypeCode == SectionType::PlateRecovery

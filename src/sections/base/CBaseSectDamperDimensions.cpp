@@ -58,7 +58,7 @@ bool IsRecuperator(int type)
 double SecondRowShift(const COffer& offer, bool withStackExtra)
 {
     double shift = SecondPartPlanShift(offer);
-    if (withStackExtra && offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.m_nConnectionSide == 0)
+    if (withStackExtra && offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.Unit().m_nConnectionSide == 0)
         shift += offer.UnitCasing().m_dExtraStackOffset;
     return shift;
 }
@@ -142,7 +142,7 @@ void CBaseSect::BuildProductionGeometry(CBaseSect& holder, int view, std::array<
         const QList<double>& offsets = group == 3 ? record.offsetsA : record.offsetsB;
         y1 = SideElevationY1(record.alignB, p, netHeight, h, offsets, netHeight);
         // the upper row of a unit divided by the offer's rules sits half a panel lower
-        if (record.alignB == kCentredB && m_bOnTop && offer.m_nUnitKind == 1)
+        if (record.alignB == kCentredB && m_bOnTop && offer.Row().m_nUnitKind == 1)
             y1 -= offer.PanelThicknessFromCode(-1) / 2;
         y2 = y1 + h;
         StoreDrawnRectangle(record, rect);
@@ -163,8 +163,8 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
     const infoSerranda& record = holder.m_dampers[0];
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const int position = m_nPosition;
-    const bool vertical = offer.m_bVertical;
-    const int split = offer.m_nSplitIndex;
+    const bool vertical = offer.Unit().m_bVertical;
+    const int split = offer.Unit().m_nSplitIndex;
     const bool secondPartStart = vertical && split != -1 && position == split + 1;
     const double accessories = GetAccessoryOffset(&holder);
 
@@ -310,8 +310,8 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
     const COffer& offer = *m_pOffer;
     const infoSerranda& record = holder.m_dampers[0];
     const int position = m_nPosition;
-    const bool vertical = offer.m_bVertical;
-    const int split = offer.m_nSplitIndex;
+    const bool vertical = offer.Unit().m_bVertical;
+    const int split = offer.Unit().m_nSplitIndex;
     const bool last = position >= offer.GetSectionCount();
 
     infoOggettiCad o;
@@ -338,7 +338,7 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
                                || (position == 1 && vertical && split > 1);
         if (toUnitEnd) {
             o.x1 = rect[0] + record.sizeB;
-            o.x2 = offer.m_dUnitLength;
+            o.x2 = offer.Figures().m_dUnitLength;
         } else if (vertical && split != -1 && position == split + 1) {
             o.x1 = m_sideBounds[0];
             o.x2 = rect[0];
@@ -395,13 +395,13 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
     const int halfDepth = offer.UnitCasing().m_nDamperFrameDepth / 2;
 
     // beside the unit on the inspection side
-    const bool inspectionSide = offer.m_nInspectionSide == 1;
+    const bool inspectionSide = offer.Unit().m_nInspectionSide == 1;
     const double x = inspectionSide ? offer.GetNetWidth(position) + 2 * p + halfDepth : -halfDepth;
     const double style = inspectionSide ? kStyleAfter : kStyleBefore;
 
     // the upper chamber of a stacked unit measures from the lower part's top
     const double unitHeight = offer.GetHeight(position);
-    const bool stackedChamber = offer.m_bVertical && m_nTypeCode == SectionType::ThreeDamperChamber;
+    const bool stackedChamber = offer.Unit().m_bVertical && m_nTypeCode == SectionType::ThreeDamperChamber;
     const double lift = unitHeight - (GetHeight() > m_nDimensionLimit ? 0.0 : p);
     const double height = std::abs(rect[3] - rect[2]);
     const auto dimension = [&](double from, double to, double distance, double dimensionStyle) {

@@ -92,7 +92,7 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
 
     const int position = m_nPosition;
     const double netHeight = offer.GetNetHeight(position);
-    const bool vertical = offer.m_bVertical;
+    const bool vertical = offer.Unit().m_bVertical;
     record.text.clear();
     record.reserveValue = 0;
     const bool alternativeSize = standard || callKind == 2;

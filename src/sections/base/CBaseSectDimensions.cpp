@@ -19,7 +19,7 @@ constexpr std::array<double, 6> kDropVelocities{1.5, 1.9, 2.3, 2.7, 3.1, 3.5};
 
 bool InProductionMode(const COffer* offer)
 {
-    return offer && offer->m_bProductionMode;
+    return offer && offer->Session().m_bProductionMode;
 }
 
 } // namespace

@@ -123,12 +123,12 @@ void CBaseSect::UpdateSymbolName(bool initialise)
     m_strSymbolFileName = name.left(255);
 
     const COffer& offer = Offer();
-    const bool upperDeck = offer.m_bVertical && offer.m_nSplitIndex >= 0 && m_nPosition <= offer.m_nSplitIndex;
-    if (upperDeck || m_bOnTop || m_nPosition < offer.m_nVerticalCutPos) {
+    const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0 && m_nPosition <= offer.Unit().m_nSplitIndex;
+    if (upperDeck || m_bOnTop || m_nPosition < offer.Unit().m_nVerticalCutPos) {
         m_nSymbolVariant = 12;
-    } else if (offer.m_nArrangement == 1) {
+    } else if (offer.Unit().m_nArrangement == 1) {
         m_nSymbolVariant = 11;
-    } else if (offer.m_nArrangement == 2 || offer.m_nArrangement == 3) {
+    } else if (offer.Unit().m_nArrangement == 2 || offer.Unit().m_nArrangement == 3) {
         m_nSymbolVariant = 0;
     }
 }
@@ -139,7 +139,7 @@ namespace {
 // upper level decide which way the air runs through each level.
 bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored)
 {
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     const int index = section.GetPosition() - 1;
     const bool isFan = section.GetTypeCode() == SectionType::Fan;
     const int count = offer.GetSectionCount();
@@ -154,7 +154,7 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
         }
         return mirrored;
     }
-    if (!offer.m_bUpperLevel)
+    if (!offer.Drawing().m_bUpperLevel)
         return mirrored;
 
     const CBaseSect* atSplit = SectionAtIndex(offer, split);
@@ -199,7 +199,7 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
 int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     const COffer& offer = Offer();
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     const int index = m_nPosition - 1;
     UpdateSymbolName(false);
 
@@ -217,7 +217,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
     t -= m_dDrawingOffset;
 
     int w;
-    if (g_bDrawPrintScaled && right != 0 && left != 0 && !offer.m_bRightToLeft) {
+    if (g_bDrawPrintScaled && right != 0 && left != 0 && !offer.Drawing().m_bRightToLeft) {
         w = right - left;
     } else if (!g_bDrawScaled) {
         w = qRound((b - t) / 100.0 * m_nSymbolWidth);
@@ -226,7 +226,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         w = qRound((b - t) / aspect);
     }
 
-    if (offer.m_bRightToLeft) {
+    if (offer.Drawing().m_bRightToLeft) {
         l = r - w;
     } else {
         r = l + w;
@@ -258,7 +258,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
     if (DrawDoorSymbols(nullptr, {l, t, r, b}, true, false)) {
         const CEMF& door = FixedSymbol(QStringLiteral("apre"));
         const double d = WidthAtHeight(door, b - t);
-        if (offer.m_bVertical && split >= 0 && index > split) {
+        if (offer.Unit().m_bVertical && split >= 0 && index > split) {
             if (!m_bOnTop) {
                 l -= d;
                 r -= d;
@@ -295,13 +295,13 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
     }
 
     const bool upperWithoutSplit = m_bOnTop && split < 0;
-    const bool upperDeck = offer.m_bVertical && split >= 0 && index < split;
+    const bool upperDeck = offer.Unit().m_bVertical && split >= 0 && index < split;
     if (upperWithoutSplit || upperDeck)
         return w;
     // a row drawn left to right goes on after the opening door too, so that the next section
     // starts where this one's band ends instead of under its symbol
     const int drawnWidth = m_rcSymbol.right() - m_rcSymbol.left();
-    return offer.m_bRightToLeft ? drawnWidth : drawnWidth + qRound(openingDoorWidth);
+    return offer.Drawing().m_bRightToLeft ? drawnWidth : drawnWidth + qRound(openingDoorWidth);
 }
 
 bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect, bool measure,
@@ -311,10 +311,10 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
     if (!m_bOpeningDoor || offer.GetSectionCount() == 0)
         return false;
     const int p = m_nPosition;
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
 
-    bool wanted = (p == 1 && !offer.m_bVertical)
-                  || (offer.m_bVertical && IsType(SectionAtIndex(offer, p), SectionType::RotaryRecovery))
+    bool wanted = (p == 1 && !offer.Unit().m_bVertical)
+                  || (offer.Unit().m_bVertical && IsType(SectionAtIndex(offer, p), SectionType::RotaryRecovery))
                   || IsAtRowStart()
                   || (m_bOnTop && (p == offer.GetRearLowerFirstPos() || p == offer.GetRearUpperFirstPos()))
                   || (!m_bOnTop && IsType(offer.GetPrevSection(p, 1), SectionType::ThreeDamperChamber));
@@ -326,7 +326,7 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
     const bool suppressed = noDraw || (COffer::IsCoilSection(this, 0) ? !ShowsDoorSymbols() : measure);
     const bool componentOnlyFan = m_nTypeCode == SectionType::Fan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && painter) {
-        const bool lowerP = offer.m_nArrangement == 3 && !m_bOnTop;
+        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
         const CEMF& door = FixedSymbol(lowerP ? QStringLiteral("apreP") : QStringLiteral("apre"));
         const double top = lowerP ? rect[1] + 4 : rect[1];
         const double width = WidthAtHeight(door, rect[3] - top);
@@ -340,12 +340,12 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     const bool isFan = m_nTypeCode == SectionType::Fan;
 
     bool wanted = p == count || (isFan && p == count - 1)
                   || p == offer.GetLowerLastPos() + 1 || p == offer.GetRearUpperLastPos() + 1
-                  || (p == 1 && !offer.m_bVertical)
+                  || (p == 1 && !offer.Unit().m_bVertical)
                   || (isFan && (p == offer.GetRearUpperLastPos() || p == offer.GetLowerLastPos()))
                   || IsAtSplitPosition();
     if (isFan) {
@@ -361,7 +361,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
                  || (isFan ? p == frontLowerLast || p == frontUpperLast
                            : p == frontLowerLast + 1 || p == frontUpperLast + 1);
     }
-    wanted = wanted || (m_nTypeCode == SectionType::PlateRecovery && !offer.m_bVertical);
+    wanted = wanted || (m_nTypeCode == SectionType::PlateRecovery && !offer.Unit().m_bVertical);
     if (m_bOnTop && split >= 0) {
         wanted = wanted && p - 1 > split;
         m_dDrawingOffset = 0.0;
@@ -370,7 +370,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
     const bool suppressed = noDraw || (COffer::IsCoilSection(this, 0) && !ShowsDoorSymbols());
     const bool componentOnlyFan = isFan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && m_bClosingDoor && painter) {
-        const bool lowerP = offer.m_nArrangement == 3 && !m_bOnTop;
+        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
         const CEMF& door = FixedSymbol(lowerP ? QStringLiteral("chiudeP") : QStringLiteral("chiude"));
         const double width = WidthAtHeight(door, rect[3] - rect[1]);
         DrawFixedSymbol(painter, door, rect[2], rect[1], rect[2] + width, rect[3]);
@@ -460,8 +460,8 @@ namespace {
 bool SymbolsOnTheLeft(const CBaseSect& chamber)
 {
     const COffer& offer = *chamber.m_pOffer;
-    const bool upperDeck = offer.m_bVertical && offer.m_nSplitIndex >= 0
-                           && chamber.GetPosition() - 1 < offer.m_nSplitIndex;
+    const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0
+                           && chamber.GetPosition() - 1 < offer.Unit().m_nSplitIndex;
     const bool left = chamber.IsAtRowStart() && !chamber.IsAtSplitPosition();
     return left != upperDeck;
 }
@@ -469,8 +469,8 @@ bool SymbolsOnTheLeft(const CBaseSect& chamber)
 bool PastSplitOrLast(const CBaseSect& chamber)
 {
     const COffer& offer = *chamber.m_pOffer;
-    const int split = offer.m_nSplitIndex;
-    return offer.m_bVertical || (split >= 0 && chamber.GetPosition() - 1 > split)
+    const int split = offer.Unit().m_nSplitIndex;
+    return offer.Unit().m_bVertical || (split >= 0 && chamber.GetPosition() - 1 > split)
            || chamber.GetPosition() == offer.GetSectionCount();
 }
 

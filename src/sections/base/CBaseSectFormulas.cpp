@@ -19,11 +19,11 @@ double CBaseSect::GetFormulaVariable(const QString& name)
     };
     const int p = m_nPosition;
     if (is("IDOFFER"))
-        return offer.m_nIdOffer;
+        return offer.Header().m_nIdOffer;
     if (is("IDRIGA"))
-        return offer.m_nIdUnitRow;
+        return offer.Units().m_nIdUnitRow;
     if (is("IDMAC"))
-        return offer.m_nIdModel;
+        return offer.Unit().m_nIdModel;
     if (is("SECT"))
         return m_nTypeCode;
     if (is("PROF"))
@@ -47,15 +47,15 @@ double CBaseSect::GetFormulaVariable(const QString& name)
     if (is("ALTOMEGA"))
         return offer.GetNetHeight(p);
     if (is("TIPOESEC"))
-        return offer.m_nExecution;
+        return offer.Unit().m_nExecution;
     if (is("MATCARP"))
-        return offer.m_nScrews;
+        return offer.Unit().m_nScrews;
     if (is("SECPOS"))
         return p;
     if (is("NCOMP"))
         return offer.GetSectionCount();
     if (is("ISVERT"))
-        return offer.m_bVertical ? 1 : 0;
+        return offer.Unit().m_bVertical ? 1 : 0;
     if (is("ISULTIMAINMODULO"))
         return IsLastInModule() ? 1 : 0;
     if (is("LBASAMENTO")) {
@@ -68,7 +68,7 @@ double CBaseSect::GetFormulaVariable(const QString& name)
         return RoundToDecimals(metres, 2);
     }
     if (is("BAS"))
-        return offer.m_nBaseType - 1;
+        return offer.Unit().m_nBaseType - 1;
     if (is("ONTOP"))
         return m_bOnTop ? 1 : 0;
     if (is("NPANNELLI"))
@@ -76,11 +76,11 @@ double CBaseSect::GetFormulaVariable(const QString& name)
     if (name.startsWith(QLatin1String("ACC"), Qt::CaseInsensitive))
         return GetAccessoryValue(StringToInt(name.mid(3)));
     if (is("MATPAN"))
-        return offer.m_nInnerMaterial;
+        return offer.Unit().m_nInnerMaterial;
     if (is("MATPANEST"))
-        return offer.m_nOuterMaterial;
+        return offer.Unit().m_nOuterMaterial;
     if (is("HYGIENE"))
-        return offer.m_nExecution;
+        return offer.Unit().m_nExecution;
     if (is("NOCASING"))
         return offer.HasComponentOnlySection() ? 1 : 0;
     return -1.0;

@@ -50,13 +50,13 @@ int CBaseSect::SideWallFace(int faceCode) const
     const COffer& offer = Offer();
     switch (faceCode) {
     case -1:
-        return offer.m_nInspectionSide == 1 ? 1 : 3;
+        return offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
     case -2:
-        return offer.m_nConnectionSide == 1 ? 1 : 3;
+        return offer.Unit().m_nConnectionSide == 1 ? 1 : 3;
     case -3:
-        return offer.m_nInspectionSide == 1 ? 3 : 1;
+        return offer.Unit().m_nInspectionSide == 1 ? 3 : 1;
     case -4:
-        return offer.m_nConnectionSide == 1 ? 3 : 1;
+        return offer.Unit().m_nConnectionSide == 1 ? 3 : 1;
     default:
         return faceCode - 1;
     }
@@ -124,7 +124,7 @@ void CBaseSect::AddIntermediateProfile(infoPannelliSezione& module)
         }
         length += next->GetLength();
     }
-    const int face = offer.m_nInspectionSide == 1 ? 1 : 3;
+    const int face = offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
     ModuleFace(module, face).AddOmega(module.length, limit, length, true, 0, -1, -1, false, false,
                                       0, 0, 0.0, 0);
 }
@@ -354,7 +354,7 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     m_nDoorStart = -1;
     m_nDoorEnd = -1;
     const double limit = GetDefault1870();
-    const int face = offer.m_nInspectionSide == 1 ? 1 : 3;
+    const int face = offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
     const double sectionLength = GetLength();
     const double start = m_dModuleStartX;
     const double netHeight = offer.GetNetHeight(p);
@@ -459,7 +459,7 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
     if (!IsComplete() || !(NeedsPartition(true) || ReservedO()))
         return;
     const bool afterModuleStart = HasDamperDimensions();
-    const int face = Offer().m_nInspectionSide == 1 ? 1 : 3;
+    const int face = Offer().Unit().m_nInspectionSide == 1 ? 1 : 3;
     QList<svilPann>& panels = ModuleFace(module, face).panels;
     for (svilPann& panel : panels) {
         const bool opening = (panel.lucex == m_dDoorWidth && panel.lucey == m_dDoorHeight)
@@ -511,9 +511,9 @@ bool CBaseSect::IsModuleBreakAfter(double moduleLength, int count)
     if (next && next->GetTypeCode() == SectionType::Plenum && next->GetLength() < kProfileWidth)
         next = offer.GetNextSection(m_nPosition, 2);
     const int nextType = next ? next->GetTypeCode() : 0;
-    if (nextType == SectionType::PlateRecovery || (nextType == SectionType::ThreeDamperChamber && offer.m_bVertical))
+    if (nextType == SectionType::PlateRecovery || (nextType == SectionType::ThreeDamperChamber && offer.Unit().m_bVertical))
         return true;
-    if (moduleLength > offer.m_nMaxModuleLength) {
+    if (moduleLength > offer.Figures().m_nMaxModuleLength) {
         if (nextType == SectionType::Fan && count > (next->IsReturnFan() ? 1 : 0))
             return true;
         if (nextType == SectionType::Silencer && count > 2)

@@ -59,7 +59,7 @@ void AddFaceFrameAndDimensions(CBaseSect& section, COffer& offer, infoPannelliSe
                                const CBaseSect& holder, double y1, bool inward, qint16 at)
 {
     const infoSerranda& record = holder.m_dampers[0];
-    const bool vertical = offer.m_bVertical;
+    const bool vertical = offer.Unit().m_bVertical;
     const double flange = section.m_nDamperFlange;
     const int type = section.GetTypeCode();
     const double netWidth = offer.GetNetWidth(at);
@@ -162,7 +162,7 @@ double CBaseSect::ReservedC()
 double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heightLimitOnly)
 {
     const COffer& offer = Offer();
-    if (!offer.m_bVertical || offer.m_nSplitIndex == -1 || position != offer.m_nSplitIndex + 1)
+    if (!offer.Unit().m_bVertical || offer.Unit().m_nSplitIndex == -1 || position != offer.Unit().m_nSplitIndex + 1)
         return 0.0;
     if (GetModuleKind() != 1 || !holder.AsMixingChamber())
         return 0.0;
@@ -182,7 +182,7 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
 
 bool CBaseSect::DamperStandsPastFarWall(const CBaseSect& holder) const
 {
-    const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pOffer && m_pOffer->m_bVertical);
+    const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pOffer && m_pOffer->Unit().m_bVertical);
     return holder.m_bDamperDownstream && IsRecuperator(m_nTypeCode) && !plateBehindFan;
 }
 
@@ -197,8 +197,8 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const double halfInset = m_nDamperInset / 2.0;
     const double flange = m_nDamperFlange;
-    const bool vertical = offer.m_bVertical;
-    const int split = offer.m_nSplitIndex;
+    const bool vertical = offer.Unit().m_bVertical;
+    const int split = offer.Unit().m_nSplitIndex;
     const bool afterSplit = vertical && split != -1 && at == split + 1;
     const bool downstream = holder.m_bDamperDownstream;
     const bool opening = IsPlainOpening(DamperRoutine::FrontBuilder, *this, holder);

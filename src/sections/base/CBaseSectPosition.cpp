@@ -22,7 +22,7 @@ constexpr int kDamperTop = 662;
 // the length the production-data editor fixed, else the stored one
 double WorkingLength(const CBaseSect& section)
 {
-    const bool production = section.m_pOffer && section.m_pOffer->m_bProductionMode;
+    const bool production = section.m_pOffer && section.m_pOffer->Session().m_bProductionMode;
     return production ? section.m_dFixedLength : section.m_dLength;
 }
 
@@ -54,7 +54,7 @@ bool CBaseSect::IsAtRowStart() const
     const COffer& offer = Offer();
     const int p = m_nPosition;
     return p == 1 || p == offer.GetFrontLowerFirstPos() || p == offer.GetFrontUpperFirstPos()
-           || p == offer.m_nSplitMarkPos || p == offer.m_nSplitMarkPos + 2;
+           || p == offer.Unit().m_nSplitMarkPos || p == offer.Unit().m_nSplitMarkPos + 2;
 }
 
 bool CBaseSect::IsAtSplitPosition() const
@@ -93,9 +93,9 @@ bool CBaseSect::IsFirstInModule()
         before = offer.GetPrevSection(p, 2);
     if (!before || IsJunction(before))
         return true;
-    if (m_nTypeCode == SectionType::ThreeDamperChamber && offer.m_bVertical)
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && offer.Unit().m_bVertical)
         return true;
-    for (const cip& junction : offer.m_arrJunctions) {
+    for (const cip& junction : offer.Lines().m_arrJunctions) {
         if (this == offer.GetNextSection(junction.index + 1, 1)
             || (emptyBefore && this == offer.GetNextSection(junction.index + 2, 1)))
             return true;
@@ -118,12 +118,12 @@ bool CBaseSect::IsLastInModule()
     }
     if (p == count || (p == count - 1 && fan))
         return true;
-    for (const cip& junction : offer.m_arrJunctions) {
+    for (const cip& junction : offer.Lines().m_arrJunctions) {
         if (this == offer.GetPrevSection(junction.index + 1, 1)
             || (emptyAfterFan && this == offer.GetPrevSection(junction.index + 1, 2)))
             return true;
     }
-    if (p == offer.GetFrontUpperLastPos() && offer.m_nUnitKind == 0)
+    if (p == offer.GetFrontUpperLastPos() && offer.Row().m_nUnitKind == 0)
         return true;
     const CBaseSect* after = offer.GetNextSection(p, 1);
     const bool closesBefore = after && (IsJunction(after) || after->m_dLength <= 0.0);
@@ -146,7 +146,7 @@ bool CBaseSect::IsAloneInModule()
     if (count == 1 || (count == 2 && (emptyNext || emptyPrevious)))
         return true;
 
-    const QList<cip>& junctions = offer.m_arrJunctions;
+    const QList<cip>& junctions = offer.Lines().m_arrJunctions;
     for (qsizetype i = 0; i + 1 < junctions.size(); ++i) {
         const int junction = junctions[i].index;
         const int nextJunction = junctions[i + 1].index;
@@ -184,17 +184,17 @@ bool CBaseSect::IsAloneInModule()
 int CBaseSect::GetModuleKind()
 {
     const COffer& offer = Offer();
-    if (offer.m_nUnitKind == 1)
+    if (offer.Row().m_nUnitKind == 1)
         return 2;
-    if (offer.m_nSplitIndex == -1)
+    if (offer.Unit().m_nSplitIndex == -1)
         return 0;
     const double length = GetLength();
     const double height = GetHeight();
     switch (m_nTypeCode) {
     case 8:
-        if (!offer.m_bVertical || offer.UnitCasing().m_nMixingModuleRuleOff == 1)
+        if (!offer.Unit().m_bVertical || offer.UnitCasing().m_nMixingModuleRuleOff == 1)
             return 0;
-        return height <= offer.UnitCasing().m_dModuleSizeLimit && offer.m_nMaxModuleLength >= length ? 1 : 0;
+        return height <= offer.UnitCasing().m_dModuleSizeLimit && offer.Figures().m_nMaxModuleLength >= length ? 1 : 0;
     case 22:
     case 23:
         return height <= offer.UnitCasing().m_nModuleSizeLimit && GetMaxModuleLength() >= length ? 1 : 0;
@@ -205,7 +205,7 @@ int CBaseSect::GetModuleKind()
 
 double CBaseSect::GetMaxModuleLength()
 {
-    return Offer().m_nMaxModuleLength;
+    return Offer().Figures().m_nMaxModuleLength;
 }
 
 // Whether the section may stand where the unit's row asks for one that the air passes straight
@@ -253,7 +253,7 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
 {
     const COffer& offer = Offer();
     const int place = GetAccessoryValue(kDamperPlace);
-    if (m_nTypeCode == SectionType::MixingChamber && place == kDamperTop && m_nPosition < offer.m_nSplitIndex && offer.m_bVertical
+    if (m_nTypeCode == SectionType::MixingChamber && place == kDamperTop && m_nPosition < offer.Unit().m_nSplitIndex && offer.Unit().m_bVertical
         && (level == 1 || level == 3)) {
         const int edge = int(offer.GetFixedIntZero() + 300 + offer.UnitCasing().m_dDamperCutoutHeight);
         if (rect.top() >= rect.bottom())
@@ -261,7 +261,7 @@ void CBaseSect::AddDamperCutouts(QRect& rect, int level)
         else
             rect.setBottom(edge);
     }
-    if ((m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber) && m_nPosition == 1 && offer.m_bVertical && place == kDamperFront) {
+    if ((m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber) && m_nPosition == 1 && offer.Unit().m_bVertical && place == kDamperFront) {
         const int left = rect.left() - 100;
         rect.setLeft(int(left - GetAccessoryOffset(this)) - 10);
     }
@@ -277,15 +277,15 @@ void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int grou
     };
     bounds.fill(-1.0);
     int start = 0;
-    if (offer.m_arrJunctions.isEmpty()) {
+    if (offer.Lines().m_arrJunctions.isEmpty()) {
         bounds = boundsOf(*offer.GetSection(0));
     } else {
-        for (const cip& junction : offer.m_arrJunctions) {
+        for (const cip& junction : offer.Lines().m_arrJunctions) {
             if (junction.index < m_nPosition)
                 start = junction.index;
         }
     }
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     // the plate recuperator at the split starts a module of its own after it
     if (split >= 0 && offer.GetSection(split)->GetTypeCode() == SectionType::PlateRecovery && split + 1 < m_nPosition && start < split)
         start = split + 1;
@@ -401,7 +401,7 @@ int CBaseSect::GetNeighbourKind(int level)
         }
         if (rule.FACCIA == kJointFace)
             return 2;
-        if (rule.FACCIA == kConnectionSideFace && offer.m_nConnectionSide != offer.m_nInspectionSide)
+        if (rule.FACCIA == kConnectionSideFace && offer.Unit().m_nConnectionSide != offer.Unit().m_nInspectionSide)
             return 10;
         return 1;
     }
@@ -425,9 +425,9 @@ bool CBaseSect::NeedsProfile()
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const bool top = m_bOnTop;
-    const int k = offer.m_nSplitIndex;
+    const int k = offer.Unit().m_nSplitIndex;
     const int c = k >= 0 && offer.GetSection(k) ? offer.GetSection(k)->GetTypeCode() : 0;
-    const bool vertical = offer.m_bVertical;
+    const bool vertical = offer.Unit().m_bVertical;
     bool d = top;
     if (c == 22 || c == 8)
         d = p > k ? top : !top;

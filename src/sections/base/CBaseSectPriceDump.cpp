@@ -92,7 +92,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         // a piece costed by its sheet: its developed size, material and thickness
         int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
         if (material == -1)
-            material = Offer().m_nScrews;
+            material = Offer().Unit().m_nScrews;
         const double thickness =
             piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
         const QString label = QStringLiteral("%1 %2x%3 mm")

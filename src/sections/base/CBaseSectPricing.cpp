@@ -105,9 +105,9 @@ void CBaseSect::SelectDoorHardware()
         m_nDoorHandles = 3;
         m_nHinges = 3;
     }
-    if (offer.m_nPanelThicknessCode == 1)
+    if (offer.Unit().m_nPanelThicknessCode == 1)
         m_strDoorHandleCode = QStringLiteral("MAN35");
-    else if (offer.m_nPanelThicknessCode == 2)
+    else if (offer.Unit().m_nPanelThicknessCode == 2)
         m_strDoorHandleCode = QStringLiteral("MAN50");
 }
 

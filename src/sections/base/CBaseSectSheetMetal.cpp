@@ -40,7 +40,7 @@ void CBaseSect::LoadSheetMetalPieces(int type)
 {
     if (type == -1)
         type = m_nTypeCode;
-    const int model = Offer().m_nIdModel;
+    const int model = Offer().Unit().m_nIdModel;
     m_arrSheetMetal.clear();
     CCachedRecordset& cache = theApp.m_pRsSheetMetal;
     const QString filter = QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = %3) OR "
@@ -208,7 +208,7 @@ double CBaseSect::GetAccessoryWorkHours()
     if (m_bHasHinges)
         total += g_FixedTimes[kHingeTime];
     const COffer& offer = Offer();
-    if (offer.m_nExecution == 1 || offer.m_nExecution == 2) {
+    if (offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2) {
         if (offer.UnitCasing().m_arrStructureTimes.size() <= CasingModel::kDrainPanTimeIndex)
             throw std::out_of_range("the offer has no drain-pan time");
         const double drainPan = offer.UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex).time;

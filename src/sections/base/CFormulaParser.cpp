@@ -436,7 +436,7 @@ private:
         }
         case Function::IsVerticale: {
             const CBaseSect* owner = m_parser.GetOwner();
-            const bool vertical = owner && owner->m_pOffer && owner->m_pOffer->m_bVertical;
+            const bool vertical = owner && owner->m_pOffer && owner->m_pOffer->Unit().m_bVertical;
             return Flag(x == 1.0 ? vertical : !vertical);
         }
         default:

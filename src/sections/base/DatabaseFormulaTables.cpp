@@ -14,7 +14,7 @@ namespace {
 const QString kCatalogue = QStringLiteral("macchine");
 const QString kPrices = QStringLiteral("prezzi");
 
-CDBCmdBase& Session(const QString& database)
+CDBCmdBase& DatabaseSession(const QString& database)
 {
     AppSessions& sessions = appSessions();
     if (database == kPrices)
@@ -141,7 +141,7 @@ const CRowset* DatabaseFormulaTables::LookUp(const QString& database, const QStr
 const CRowset* DatabaseFormulaTables::FirstRow(const QString& database, const QString& sql,
                                                const QVariantList& values)
 {
-    CDBCmdBase& session = Session(database);
+    CDBCmdBase& session = DatabaseSession(database);
     const QString key = CacheKey(session.connectionName(), sql, values);
     if (const CRowset* kept = m_rows.object(key))
         return kept->hasRow() ? kept : nullptr;
@@ -156,7 +156,7 @@ const CRowset* DatabaseFormulaTables::FirstRow(const QString& database, const QS
 
 void DatabaseFormulaTables::Refuse(const QString& database, const QString& message)
 {
-    const QString key = Session(database).connectionName() + u'\n' + message;
+    const QString key = DatabaseSession(database).connectionName() + u'\n' + message;
     if (m_refused.contains(key))
         return;
     m_refused.insert(key);

@@ -18,7 +18,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     const int count = offer.GetSectionCount();
     if (position < 1 || position > count)
         throw std::out_of_range("front damper outside the unit");
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     const double d = offer.UnitCasing().m_nDamperFrameDepth;
     const double p = offer.GetFrameProfileSize();
     const double halfPanel = offer.GetPanelThickness() / 2.0;
@@ -29,7 +29,7 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     const bool recuperator = type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
     const bool last = position == count;
 
-    if (offer.m_bVertical) {
+    if (offer.Unit().m_bVertical) {
         if (position >= 2 && position <= split)
             return {x0, false};
         if (position <= split)

@@ -67,12 +67,12 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
     const int airFlow = offer.GetAirFlow(m_nPosition);
     if (port != airFlow) {
         port = airFlow;
-        if (!offer.m_bLoading)
+        if (!offer.Session().m_bLoading)
             RecoveryRated = false;
     }
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
-    if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.m_bLoading)
+    if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
         RecoveryRated = false;
     LoadModelCatalogue(idModel);
     port = airFlow;

@@ -128,7 +128,7 @@ bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
     const COffer& offer = Offer();
     const CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
-    if (next && count > kSectionsBeforeCoilBreak && moduleLength > offer.m_nMaxModuleLength
+    if (next && count > kSectionsBeforeCoilBreak && moduleLength > offer.Figures().m_nMaxModuleLength
         && next->GetTypeCode() == SectionType::CoolingWaterCoil && !COffer::IsTreatmentSection(previous))
         return true;
     return CBaseSect::IsModuleBreakAfter(moduleLength, count);
@@ -141,7 +141,7 @@ void CBatteriaSect::AddConnectionPoints()
         return;
     UpdateAirStates();
     const bool winter = IsOnWinterLine();
-    QList<pnt>& points = m_pOffer->m_arrSectionPoints;
+    QList<pnt>& points = m_pOffer->EditTreatment().m_arrSectionPoints;
     points.append({Tgin, UMGIN1, winter, false});
     points.append({Tgout, Umgout, winter, false});
     if (CheckActive == 0)
@@ -157,7 +157,7 @@ bool CBatteriaSect::IsOnWinterLine()
     CheckUpstreamSections();
     if (UpstreamHeated)
         return false;
-    return !PostHeating || m_pOffer->m_bSizePostHeater != 0;
+    return !PostHeating || m_pOffer->Treatment().m_bSizePostHeater != 0;
 }
 
 void CBatteriaSect::SetConnectionSide(bool flag)
@@ -165,8 +165,8 @@ void CBatteriaSect::SetConnectionSide(bool flag)
     bool voided = flag;
     if (IsHeatingCoil()) {
         const COffer& offer = Offer();
-        const bool sizePostHeater = offer.m_bSizePostHeater != 0;
-        const bool sizeSecondPostHeater = offer.m_nTreatOptionA != 0;
+        const bool sizePostHeater = offer.Treatment().m_bSizePostHeater != 0;
+        const bool sizeSecondPostHeater = offer.Treatment().m_nTreatOptionA != 0;
         voided = flag ? (PostHeating && !sizePostHeater) || (UpstreamHeated && !sizeSecondPostHeater)
                       : (PostHeating && sizePostHeater) || (UpstreamHeated && sizePostHeater)
                             || (!PostHeating && !UpstreamHeated);

@@ -57,7 +57,7 @@ int TypeAt(const COffer& offer, int index)
 // before the split the sections before it lie outside that range, so none counts.
 int PartStart(const COffer& offer)
 {
-    return offer.m_nSplitIndex != -1 ? offer.m_nSplitIndex : 0;
+    return offer.Unit().m_nSplitIndex != -1 ? offer.Unit().m_nSplitIndex : 0;
 }
 
 // The nearest section from index `from` back to index `last` (>= 0) that passes the test.
@@ -86,25 +86,25 @@ bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
 // The plate or rotary exchanger at the split index, if any.
 CRecuperatoreSect* RecoveryAtSplit(const COffer& offer)
 {
-    if (offer.m_nSplitIndex == -1)
+    if (offer.Unit().m_nSplitIndex == -1)
         return nullptr;
-    const int code = TypeAt(offer, offer.m_nSplitIndex);
+    const int code = TypeAt(offer, offer.Unit().m_nSplitIndex);
     if (code != SectionType::PlateRecovery && code != SectionType::RotaryRecovery)
         return nullptr;
-    return dynamic_cast<CRecuperatoreSect*>(offer.GetSection(offer.m_nSplitIndex));
+    return dynamic_cast<CRecuperatoreSect*>(offer.GetSection(offer.Unit().m_nSplitIndex));
 }
 
 // The pair of treatment cells a coil aims at: outlet air temperature °C, capacity kW.
 struct Target
 {
-    COffer::TreatmentCell temp;
-    COffer::TreatmentCell power;
+    TreatmentDesign::TreatmentCell temp;
+    TreatmentDesign::TreatmentCell power;
 };
-constexpr Target kHeatingTarget{COffer::HeatingCoilTemp, COffer::HeatingCoilPower};
-constexpr Target kSecondHeatingTarget{COffer::SecondHeatingTemp, COffer::SecondHeatingPower};
-constexpr Target kCoolingTarget{COffer::CoolingCoilTemp, COffer::CoolingCoilPower};
-constexpr Target kPostHeatingTarget{COffer::PostHeatingTemp, COffer::PostHeatingPower};
-constexpr Target kSecondPostHeatingTarget{COffer::SummerPostHeatingTemp, COffer::SummerPostHeatingPower};
+constexpr Target kHeatingTarget{TreatmentDesign::HeatingCoilTemp, TreatmentDesign::HeatingCoilPower};
+constexpr Target kSecondHeatingTarget{TreatmentDesign::SecondHeatingTemp, TreatmentDesign::SecondHeatingPower};
+constexpr Target kCoolingTarget{TreatmentDesign::CoolingCoilTemp, TreatmentDesign::CoolingCoilPower};
+constexpr Target kPostHeatingTarget{TreatmentDesign::PostHeatingTemp, TreatmentDesign::PostHeatingPower};
+constexpr Target kSecondPostHeatingTarget{TreatmentDesign::SummerPostHeatingTemp, TreatmentDesign::SummerPostHeatingPower};
 
 // The coil values that ComputeInletAir may change, kept to be given back when it refuses.
 struct InletAirValues
@@ -167,8 +167,8 @@ public:
     }
 
 private:
-    AirState WinterMixture() const { return {m_offer.m_dTreatWinterTemp, m_offer.m_dTreatWinterRH}; }
-    AirState SummerMixture() const { return {m_offer.m_dTreatSummerTemp, m_offer.m_dTreatSummerRH}; }
+    AirState WinterMixture() const { return {m_offer.Treatment().m_dTreatWinterTemp, m_offer.Treatment().m_dTreatWinterRH}; }
+    AirState SummerMixture() const { return {m_offer.Treatment().m_dTreatSummerTemp, m_offer.Treatment().m_dTreatSummerRH}; }
 
     void SetInlet(const AirState& state)
     {
@@ -200,11 +200,11 @@ private:
     // air to give.
     bool SetHeatingInlet()
     {
-        const CBaseSect* split = SectionAt(m_offer, m_offer.m_nSplitIndex);
+        const CBaseSect* split = SectionAt(m_offer, m_offer.Unit().m_nSplitIndex);
         if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
             CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-            if (recovery && recovery->HasSelection() && !m_summer && m_offer.m_bSizeRecovery != 0
-                && m_offer.m_dWinterRecircFlow == 0.0) {
+            if (recovery && recovery->HasSelection() && !m_summer && m_offer.Treatment().m_bSizeRecovery != 0
+                && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
                 const AirState supply = recovery->GetSupplyOutletState(false);
                 AirState inlet = Rounded(supply);
                 // the rotary exchanger's temperature is taken as it stands
@@ -230,7 +230,7 @@ private:
     bool SetCoolingInlet()
     {
         CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-        if (m_offer.m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.m_dWinterRecircFlow == 0.0) {
+        if (m_offer.Treatment().m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
             SetInlet(Rounded(recovery->GetSupplyOutletState(m_summer)));
             return true;
         }
@@ -244,7 +244,7 @@ private:
             return false;
         m_coil.CheckTgin = inlet.tempC;
         m_coil.CheckUmgin = inlet.relHumidityPct;
-        m_coil.CheckInput = m_offer.m_dTreatmentValues[COffer::CheckWaterInletTemp];
+        m_coil.CheckInput = m_offer.Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp];
         return true;
     }
 
@@ -252,8 +252,8 @@ private:
     // the coil that already heats the air past that temperature leaves the coil the winter mixture.
     bool SetDesignValue(const Target& target)
     {
-        const double tempC = m_offer.m_dTreatmentValues[target.temp];
-        const double powerKw = m_offer.m_dTreatmentValues[target.power];
+        const double tempC = m_offer.Treatment().m_dTreatmentValues[target.temp];
+        const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.power];
         if (powerKw != 0.0) {
             m_coil.DesignValue = powerKw;
             return true;
@@ -314,9 +314,9 @@ private:
             return true;
         }
         // no humidifier before the coil in its part: as in a unit without one
-        const bool sizePostHeater = m_offer.m_bSizePostHeater != 0;
+        const bool sizePostHeater = m_offer.Treatment().m_bSizePostHeater != 0;
         if (m_summer) {
-            if (!sizePostHeater || m_offer.m_nTreatOptionB != 0)
+            if (!sizePostHeater || m_offer.Treatment().m_nTreatOptionB != 0)
                 ApplyCoolingBefore(state);
             return true;
         }
@@ -340,8 +340,8 @@ private:
     // A post-heating coil sized on the winter line.
     bool SizedWinterReheat(AirState& state) const
     {
-        if (m_offer.m_nSplitIndex != -1 && m_offer.m_bSizeRecovery != 0) {
-            const auto* checked = FindBack<CBatteriaSect>(m_offer, m_before, m_offer.m_nSplitIndex, [](CBatteriaSect& section) {
+        if (m_offer.Unit().m_nSplitIndex != -1 && m_offer.Treatment().m_bSizeRecovery != 0) {
+            const auto* checked = FindBack<CBatteriaSect>(m_offer, m_before, m_offer.Unit().m_nSplitIndex, [](CBatteriaSect& section) {
                 return IsCheckedCoolingWaterCoil(section) && section.IsComplete();
             });
             if (checked) {
@@ -397,7 +397,7 @@ void CBatteriaSect::CheckUpstreamSections()
     // Only a coil held inside a multizone section finds the multizone at its own place.
     if (heating && TypeAt(offer, m_nPosition - 1) == SectionType::MultiZone) {
         PostHeating = true;
-        offer.m_bSizePostHeater = 1;
+        offer.EditTreatment().m_bSizePostHeater = 1;
         return;
     }
     UpstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
@@ -414,7 +414,7 @@ bool CBatteriaSect::HasNoFanBefore() const
     for (int i = m_nPosition - 1; i >= 0; --i) {
         if (TypeAt(*m_pOffer, i) == SectionType::Fan)
             return false;
-        if (i == m_pOffer->m_nSplitIndex)
+        if (i == m_pOffer->Unit().m_nSplitIndex)
             return true;
     }
     return true;
@@ -422,7 +422,7 @@ bool CBatteriaSect::HasNoFanBefore() const
 
 bool CBatteriaSect::ComputeInletAir(bool summer, bool fromCheckPage)
 {
-    if (!m_pOffer || m_pOffer->m_bTreatmentCalc == 0)
+    if (!m_pOffer || m_pOffer->Treatment().m_bTreatmentCalc == 0)
         return true;
     const InletAirValues kept = InletAirValues::Of(*this);
     if (InletAirRun(*this, *m_pOffer, IsHeatingCoil(), summer, fromCheckPage).Run())

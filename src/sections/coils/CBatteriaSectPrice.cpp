@@ -153,6 +153,6 @@ double CBatteriaSect::GetWeight()
     if (!m_bLoaded || Ranghi == 0)
         return 0.0;
     // the drain pan's pieces are of the unit's drain-pan material
-    MATBAC = Offer().m_nDrainPanMaterial;
+    MATBAC = Offer().Unit().m_nDrainPanMaterial;
     return GetSheetMetalWeight() + CoilWeight;
 }

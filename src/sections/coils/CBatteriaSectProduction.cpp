@@ -82,7 +82,7 @@ void CBatteriaSect::AddFrameParts(infoPannelliSezione& module)
     if (!IsComplete())
         return;
     const COffer& offer = Offer();
-    const int face = offer.m_nInspectionSide == kFirstSideInspection ? kFirstSideFace : kSecondSideFace;
+    const int face = offer.Unit().m_nInspectionSide == kFirstSideInspection ? kFirstSideFace : kSecondSideFace;
     QList<svilPann>& panels = ModuleFace(module, face).panels;
     const double width = GetLength() - kPanelShortfallMm + (IsLastInModule() ? kPanelShortfallMm : 0.0);
     const double height = offer.GetNetHeight(m_nPosition);
@@ -123,7 +123,7 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
     ProductionPlace& place = productionPlace;
     place.offsetX = (GetLength() - profile - Spessore) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
     place.offsetY = (partHeight - ALT) * 0.5;
-    place.offsetZ = offer.m_nConnectionSide == 0 ? kSideClearanceMm
+    place.offsetZ = offer.Unit().m_nConnectionSide == 0 ? kSideClearanceMm
                                                  : offer.GetNetWidth(m_nPosition) - BASE - kSideClearanceMm;
 
     AddCoilDrawingParts(module, true, ALT);
@@ -202,7 +202,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
                 objects.Object(kConnectionMark, secondRight - d2 / 2.0, secondRight, secondY, secondY);
             }
         } else {
-            const bool right = offer.m_nConnectionSide == kRightHand;
+            const bool right = offer.Unit().m_nConnectionSide == kRightHand;
             const double q = QUOTAD;
             const auto stubStart = [&](double diameter) {
                 return right ? yA - q - kStubStartMm : q + yB - diameter / 2.0;

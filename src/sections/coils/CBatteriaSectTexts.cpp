@@ -375,7 +375,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
             text = PrintText(kPreparedOnlyText);
         break;
     case 200: {
-        const bool postHeating = UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->m_bSizePostHeater != 0);
+        const bool postHeating = UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->Treatment().m_bSizePostHeater != 0);
         text = PrintText(postHeating ? kPostHeatingCheckTitle : kCheckTitle);
         break;
     }

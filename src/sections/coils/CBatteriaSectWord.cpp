@@ -88,7 +88,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     }
     replace(kFinPitchMark, pitch);
     replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, TipoBatt));
-    const bool hygienic = offer.m_nExecution == 1 || offer.m_nExecution == 2;
+    const bool hygienic = offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2;
     replace(kExecutionMark, PrintText(hygienic ? kHygienicExecutionText : kStandardExecutionText));
     // plain water names no glycol, whatever kind the form's list still shows
     const bool glycol = PercGlicole > 0.0;
@@ -96,7 +96,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     replace(kGlycolMark, glycolName);
     replace(kGlycolSentenceMark,
             glycol ? PrintTextWith(kGlycolSentenceText, {glycolName, FormatNumber(PercGlicole, 1)}) : QString());
-    replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.m_nDrainPanMaterial));
+    replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.Unit().m_nDrainPanMaterial));
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, Separatore));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, TipoLiq));
 

@@ -233,7 +233,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 {
     coil.Ranghi = 0;
     coil.RatingWarning = 0;
-    if (coil.m_pOffer && coil.m_pOffer->m_bLoading)
+    if (coil.m_pOffer && coil.m_pOffer->Session().m_bLoading)
         return;
     const bool noFanBefore = coil.HasNoFanBefore();
     const auto refuse = [&] {

@@ -160,7 +160,7 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
     COffer* offer = coil.m_pOffer;
     if (!offer)
         return;
-    offer->m_dTreatmentValues[COffer::CheckWaterInletTemp] = coil.CheckInput;
+    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = coil.CheckInput;
 
     CoilRatingResult out;
     if (!rate(CollectInput(coil), out)) {
@@ -177,8 +177,8 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
     const double outletC = out[CoilOut::OutletAirTemperature];
     const double capacityKcalh = out[CoilOut::CapacityKcalh] * coils;
     const double fluidOutletC = out[CoilOut::FluidOutletTemperatureOut];
-    offer->m_dTreatmentValues[summer ? COffer::SummerOutletTemp : COffer::WinterOutletTemp] = outletC;
-    offer->m_dTreatmentValues[summer ? COffer::SummerOutletRH : COffer::WinterOutletRH] =
+    offer->EditTreatment().m_dTreatmentValues[summer ? TreatmentDesign::SummerOutletTemp : TreatmentDesign::WinterOutletTemp] = outletC;
+    offer->EditTreatment().m_dTreatmentValues[summer ? TreatmentDesign::SummerOutletRH : TreatmentDesign::WinterOutletRH] =
         out[CoilOut::OutletRelativeHumidity];
     coil.CheckResult3 = out[CoilOut::FluidFlowLhOut] * coils;
     coil.CheckTgout = outletC;
@@ -195,7 +195,7 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
 
 bool IsSummerCheck(const CBatteriaSect& coil)
 {
-    const bool sizedForSummer = coil.m_pOffer && coil.m_pOffer->m_bSizePostHeater != 0;
+    const bool sizedForSummer = coil.m_pOffer && coil.m_pOffer->Treatment().m_bSizePostHeater != 0;
     return coil.CoilFunction == kCoolingFunction || (coil.PostHeating && sizedForSummer);
 }
 
@@ -221,14 +221,14 @@ bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
     COffer* offer = coil.m_pOffer;
     if (!offer || !coil.IsComplete())
         return true;
-    if (offer->m_bTreatmentCalc != 0) {
+    if (offer->Treatment().m_bTreatmentCalc != 0) {
         if (coil.GetTypeCode() == SectionType::CoolingWaterCoil) {
-            offer->m_bCheckCoolingCoil = 1;
-            const qint32 keptOption = offer->m_nTreatOptionB != 0 ? 1 : 0;
-            offer->m_nTreatOptionB = 1;
+            offer->EditTreatment().m_bCheckCoolingCoil = 1;
+            const qint32 keptOption = offer->Treatment().m_nTreatOptionB != 0 ? 1 : 0;
+            offer->EditTreatment().m_nTreatOptionB = 1;
             const bool taken = coil.ComputeInletAir(false, true);
-            offer->m_bCheckCoolingCoil = 0;
-            offer->m_nTreatOptionB = keptOption;
+            offer->EditTreatment().m_bCheckCoolingCoil = 0;
+            offer->EditTreatment().m_nTreatOptionB = keptOption;
             if (!taken)
                 return RefuseTreatmentState();
         }
@@ -236,8 +236,8 @@ bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
             coil.PostHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
         if (!coil.UpstreamHeated && !secondPostHeatingFollows) {
             const ScopedValue designValue(coil.DesignValue, 0.0);
-            const ScopedValue option(offer->m_nTreatOptionB, qint32(1));
-            if (!coil.ComputeInletAir(offer->m_bSizePostHeater != 0, true))
+            const ScopedValue option(offer->EditTreatment().m_nTreatOptionB, qint32(1));
+            if (!coil.ComputeInletAir(offer->Treatment().m_bSizePostHeater != 0, true))
                 return RefuseTreatmentState();
         }
     }

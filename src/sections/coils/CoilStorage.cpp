@@ -496,7 +496,7 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
     if (!IsWaterCoil(m_nTypeCode))
         return true;
     bool found = false;
-    const bool templateMode = Offer().m_bTemplateMode;
+    const bool templateMode = Offer().Session().m_bTemplateMode;
     if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idSezOfferta,
                     !templateMode, found))
         return false;
@@ -521,7 +521,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return false;
     if (!IsWaterCoil(m_nTypeCode))
         return true;
-    if (!m_bLoaded && !Offer().m_bTemplateMode)
+    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
     return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -532,7 +532,7 @@ QString CBatteriaSect::RestoreStoredState()
         CheckUpstreamSections();
         // the check page shows a post-heating coil the offer's target, kept equal to the coil's
         if (PostHeating || UpstreamHeated)
-            m_pOffer->m_dTreatmentValues[COffer::CheckAirOutletTemp] = CheckTarget;
+            m_pOffer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = CheckTarget;
     }
     return CBaseSect::RestoreStoredState();
 }

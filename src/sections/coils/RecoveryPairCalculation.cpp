@@ -294,7 +294,7 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
         TakeAsSecondCoil(*partner, section, true);
     }
     const COffer& offer = *section.m_pOffer;
-    const double pressureRatio = offer.m_dAirPressure / kStandardPressurePa;
+    const double pressureRatio = offer.Treatment().m_dAirPressure / kStandardPressurePa;
 
     const qint32 ownTube = form.OwnLists().tube.selectedData();
     FitFrameToTube(ownTube, section.TELAIO);

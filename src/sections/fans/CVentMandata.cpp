@@ -34,7 +34,7 @@ void CVentMandata::SetOnTop(bool onTop)
 void CVentMandata::MarkTopReturnFan()
 {
     if (m_pOffer)
-        m_pOffer->m_bTopReturnFan = m_bReturnFan && m_bOnTop;
+        m_pOffer->EditUnit().m_bTopReturnFan = m_bReturnFan && m_bOnTop;
 }
 
 int CVentMandata::GetSpecialFlags() const

@@ -102,8 +102,8 @@ class FanSymbolPainter
 {
 public:
     FanSymbolPainter(CVentMandata& fan, const COffer& offer, QPainter* painter)
-        : m_fan(fan), m_painter(painter), m_position(fan.GetPosition()), m_split(offer.m_nSplitIndex),
-          m_count(offer.GetSectionCount()), m_vertical(offer.m_bVertical), m_onTop(fan.m_bOnTop),
+        : m_fan(fan), m_painter(painter), m_position(fan.GetPosition()), m_split(offer.Unit().m_nSplitIndex),
+          m_count(offer.GetSectionCount()), m_vertical(offer.Unit().m_bVertical), m_onTop(fan.m_bOnTop),
           m_turned(fan.m_bReversed != fan.m_bReturnFan),
           m_discharge(fan.GetAccessoryValue(Fan::kDischargeKind)),
           m_outletPicture(fan.GetAccessoryValue(Fan::kOutletKind) != Fan::kOutletOnFan)

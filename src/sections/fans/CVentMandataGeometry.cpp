@@ -87,7 +87,7 @@ double CVentMandata::GetLength()
             return length;
     }
     if (GetAccessoryValue(kInletDiaphragmKind) == kNoInletDiaphragm)
-        length -= Offer().m_nIdModel > kLastSmallModel ? kShortenedLargeMm : kShortenedSmallMm;
+        length -= Offer().Unit().m_nIdModel > kLastSmallModel ? kShortenedLargeMm : kShortenedSmallMm;
     m_dLength = length;
     return length;
 }
@@ -150,7 +150,7 @@ void CVentMandata::AddFrameParts(infoPannelliSezione& module)
                      : discharge == kVerticalDischarge ? kTopFace
                                                        : kOutletEndFace;
     QList<svilPann>& panels = ModuleFace(module, face).panels;
-    const int sizeClass = m_nPosition < offer.m_nSplitIndex ? offer.m_nReturnModelNumber : offer.m_nModelNumber;
+    const int sizeClass = m_nPosition < offer.Unit().m_nSplitIndex ? offer.Unit().m_nReturnModelNumber : offer.Unit().m_nModelNumber;
     const double outlet = sizeClass > kLargestSmallSizeClass ? kLargeOutletPanelMm : kSmallOutletPanelMm;
     const double netWidth = offer.GetNetWidth(m_nPosition);
     for (svilPann& panel : panels) {

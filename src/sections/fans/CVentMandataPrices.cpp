@@ -160,7 +160,7 @@ double CVentMandata::GetFormulaVariable(const QString& name)
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const bool outletOnFan = GetAccessoryValue(kOutletKind) == kOutletOnFan;
-    const int sizeCode = p < offer.m_nSplitIndex ? offer.m_nReturnModelNumber : offer.m_nModelNumber;
+    const int sizeCode = p < offer.Unit().m_nSplitIndex ? offer.Unit().m_nReturnModelNumber : offer.Unit().m_nModelNumber;
     if (is("SERR") || is("SERRINV"))
         return !outletOnFan && sizeCode >= kFirstSmallDamperSize && sizeCode <= kLastSmallDamperSize ? 1.0 : 0.0;
     if (is("SERR2") || is("SERR2INV"))

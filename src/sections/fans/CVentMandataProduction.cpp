@@ -356,7 +356,7 @@ void CVentMandata::AddPartitionLines(const ProductionRun& run, infoPannelliSezio
     if (IsLastInModule())
         ok = beyondFirst;
     else if (inverted)
-        ok = (offer.m_bVertical && m_nPosition < offer.m_nSplitIndex) || beyondFirst;
+        ok = (offer.Unit().m_bVertical && m_nPosition < offer.Unit().m_nSplitIndex) || beyondFirst;
     const bool wanted = onTop ? inverted || ok : (!IsFirstInModule() && inverted) || ok;
     if (!wanted)
         return;
@@ -447,7 +447,7 @@ double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
 {
     const COffer& offer = Offer();
     // a reversed fan, or one before the split of a vertical unit, blows at the other end
-    const bool flip = sideFlag || (offer.m_bVertical && m_nPosition < offer.m_nSplitIndex);
+    const bool flip = sideFlag || (offer.Unit().m_bVertical && m_nPosition < offer.Unit().m_nSplitIndex);
     const double rail = motor.railBaseHeightMm;
     const double c2 = dimensions.c2;
     const double lalto = dimensions.lalto;
@@ -484,7 +484,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
             mark.y2 = mark.y1;
         }
         // a vertical unit's return fan blows into the part above: no side outlet to mark
-        if (shown && !(offer.m_bVertical && m_bReturnFan))
+        if (shown && !(offer.Unit().m_bVertical && m_bReturnFan))
             AddPerFan(run, module, mark, std::abs(mark.y2 - mark.y1));
         return mark.y1;
     }
@@ -607,7 +607,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
 {
     const COffer& offer = Offer();
     // the end views show the fan that opens the unit, or a vertical unit's return fan
-    if (m_nPosition != 1 && !(offer.m_bVertical && m_bReturnFan))
+    if (m_nPosition != 1 && !(offer.Unit().m_bVertical && m_bReturnFan))
         return;
     if (offer.HasComponentOnlySection() || offer.UnitCasing().m_productionView.simplifiedDrawing)
         return;
@@ -620,7 +620,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
     end.x2 = kEndViewEdgeMm;
     end.sectionPos = qint16(m_nPosition);
     if (run.sideElevation) {
-        end.view = offer.m_bVertical ? kTopEnd : kFrontEnd;
+        end.view = offer.Unit().m_bVertical ? kTopEnd : kFrontEnd;
         end.x1 = run.netWidth / 2.0 + run.profile;
         end.y1 = run.baseY + dimensions.lalto - (selection.maker == kMakerZiehlAbegg ? 0 : outletHeight / 2);
         end.y2 = end.y1;
@@ -629,7 +629,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
         return;
     }
     end.view = kPlan;
-    if (offer.m_bVertical) {
+    if (offer.Unit().m_bVertical) {
         // past the door, or at the section's far end: just past a narrow door it stood over the
         // fan's label
         end.x1 = std::max(m_dDoorWidth + run.x0 + kEndViewDoorGapMm, run.x0 + run.length - kEndViewDoorGapMm);

@@ -152,7 +152,7 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CD
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!IsComplete() && !(m_pOffer && m_pOffer->m_bTemplateMode))
+    if (!IsComplete() && !(m_pOffer && m_pOffer->Session().m_bTemplateMode))
         return true;
     QVariantList values;
     const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta);
@@ -184,7 +184,7 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
 bool CVentMandata::DecideReturnFan(bool& returnFan) const
 {
     const COffer& offer = Offer();
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     if (split == -1) {
         returnFan = m_bOnTop;
         return true;
@@ -205,7 +205,7 @@ bool CVentMandata::DecideReturnFan(bool& returnFan) const
     if (m_bOnTop)
         returnFan = stacksParts;
     else
-        returnFan = !stacksParts || offer.m_bVertical;
+        returnFan = !stacksParts || offer.Unit().m_bVertical;
     return true;
 }
 
@@ -216,7 +216,7 @@ bool CVentMandata::TakeUnitPart()
     selection.airFlowM3h = offer.GetAirFlow(m_nPosition);
     if (!DecideReturnFan(m_bReturnFan))
         return false;
-    SetNameText(m_bReturnFan != (offer.m_bSwapParts != 0) ? kReturnFanText : kSupplyFanText);
+    SetNameText(m_bReturnFan != (offer.Unit().m_bSwapParts != 0) ? kReturnFanText : kSupplyFanText);
     return true;
 }
 
@@ -227,7 +227,7 @@ void CVentMandata::LoadMachineData(int idModel)
         return;
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
-    if (!offer.m_bLoading)
+    if (!offer.Session().m_bLoading)
         selection.selectedRow = -1;
     CBaseSectGrid::LoadMachineData(idModel);
     LoadSheetMetalPieces();

@@ -325,7 +325,7 @@ bool CVentMandata::FanText(int code, QString& text)
     case kDynamicPressureCode: text = Whole(std::round(chosenFan.dynamicPressurePa)); break;
     case kOutletHeightCode: text = QString::number(dimensions.outletHeight); break;
     case kSideCode:
-        text = PrintText(m_bReturnFan != (Offer().m_bSwapParts != 0) ? kReturnFanName : kSupplyFanName);
+        text = PrintText(m_bReturnFan != (Offer().Unit().m_bSwapParts != 0) ? kReturnFanName : kSupplyFanName);
         if (GetAccessoryValue(kComponentOnlyKind) == kComponentOnly)
             text += QStringLiteral(" - ") + PrintText(kComponentOnlyText);
         break;
@@ -353,7 +353,7 @@ bool CVentMandata::FanText(int code, QString& text)
     case kStaticEfficiencySecondCode: text = QString::asprintf("%.1f", chosenFan.staticEfficiencyPercent); break;
     case kTotalEfficiencyCode: text = QString::asprintf("%.1f", chosenFan.totalEfficiencyPercentCopy); break;
     case kSystemEfficiencyCode:
-        text = QString::asprintf("%.1f", 100.0 * (m_bReturnFan ? Offer().m_dFanEffReturn : Offer().m_dFanEffSupply));
+        text = QString::asprintf("%.1f", 100.0 * (m_bReturnFan ? Offer().Ecodesign().m_dFanEffReturn : Offer().Ecodesign().m_dFanEffSupply));
         break;
     case kArrayKCode: text = m_nFanCount > 1 ? Whole(m_nFanCount * kFactor) : QString(); break;
     case kSizeCode:
@@ -501,7 +501,7 @@ bool CVentMandata::ControlText(int code, QString& text) const
                                            [this](const int(&option)[2]) { return GetAccessoryValue(option[0]) == option[1]; });
         text = allFitted ? PrintText(kEcOptionsText) : QString();
         const QString designation = QString::fromStdString(chosenFan.designation);
-        if (designation.size() > 4 && designation.at(4).toUpper() == u'I' && Offer().m_nIdModel != 1)
+        if (designation.size() > 4 && designation.at(4).toUpper() == u'I' && Offer().Unit().m_nIdModel != 1)
             text.clear();
         break;
     }
@@ -577,10 +577,10 @@ void CVentMandata::FillProductionGrid(CCoreGrid& grid)
     const std::array<const double*, 6> spectra = {
         sound.afterFan.data(),
         sound.beforeFan.data(),
-        Offer().m_dSoundSpectrum.data() + COffer::SupplyBeforeFan * COffer::kSoundBlockSize,
-        Offer().m_dSoundSpectrum.data() + COffer::SupplyAfterFan * COffer::kSoundBlockSize,
-        Offer().m_dSoundSpectrum.data() + COffer::ReturnBeforeFan * COffer::kSoundBlockSize,
-        Offer().m_dSoundSpectrum.data() + COffer::ReturnAfterFan * COffer::kSoundBlockSize,
+        Offer().Figures().m_dSoundSpectrum.data() + COffer::SupplyBeforeFan * COffer::kSoundBlockSize,
+        Offer().Figures().m_dSoundSpectrum.data() + COffer::SupplyAfterFan * COffer::kSoundBlockSize,
+        Offer().Figures().m_dSoundSpectrum.data() + COffer::ReturnBeforeFan * COffer::kSoundBlockSize,
+        Offer().Figures().m_dSoundSpectrum.data() + COffer::ReturnAfterFan * COffer::kSoundBlockSize,
     };
     for (std::size_t i = 0; i < spectra.size(); ++i) {
         const int row = first + int(i);

@@ -68,7 +68,7 @@ bool CVentMandata::UpdateAirSide()
     const COffer& offer = Offer();
     bool side = m_bOnTop;
     // the 1-based position against the split index, as the unit's parts compare them
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     if (split != -1 && m_nPosition < split && !StacksParts(offer.GetSection(split)))
         side = false;
     sideFlag = MapSide(side ? 1 : 0) != 0;
@@ -86,10 +86,10 @@ void CVentMandata::ComputeInternalPressureDrop()
     if (!m_pOffer)
         return;
     COffer& offer = *m_pOffer;
-    const bool airSide = m_bReturnFan != (offer.m_bSwapParts != 0);
+    const bool airSide = m_bReturnFan != (offer.Unit().m_bSwapParts != 0);
     m_bReturnSide = airSide;
 
-    AirPath path{offer.m_nSplitIndex, offer.m_bVertical, false, 0, m_bReturnFan};
+    AirPath path{offer.Unit().m_nSplitIndex, offer.Unit().m_bVertical, false, 0, m_bReturnFan};
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
         if (COffer::IsFilterSection(section))
@@ -130,7 +130,7 @@ void CVentMandata::ComputeInternalPressureDrop()
     }
     if (atSplit) {
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(atSplit))
-            total = AddExchangerShare(*exchanger, offer.m_bSwapParts != 0, total);
+            total = AddExchangerShare(*exchanger, offer.Unit().m_bSwapParts != 0, total);
         PlaceSectionAtSplit(*atSplit, path.split, own);
     }
     if (total < 0.0)
@@ -220,7 +220,7 @@ void CVentMandata::CheckFanArrayFit(int fans, int& rows, int& columns, int impel
     // a "WR" design counts neither its impeller across nor the base allowance
     const bool wrDesign = QString::fromStdString(candidate.designation).contains(QStringLiteral("WR"));
     const double impeller = wrDesign ? 0.0 : impellerDiameterMm;
-    const double width = m_nPosition < offer.m_nSplitIndex ? offer.m_nReturnInnerWidth : offer.m_nInnerWidth;
+    const double width = m_nPosition < offer.Unit().m_nSplitIndex ? offer.Unit().m_nReturnInnerWidth : offer.Unit().m_nInnerWidth;
     const double height = offer.GetHeightForSection(m_nPosition);
     const auto tooClose = [&](double gap) { return gap < 0.0 || impeller * kImpellerSpacing > gap + module; };
 
@@ -284,9 +284,9 @@ bool CVentMandata::IsModuleBreakAfter(double moduleLength, int count)
     const double nextLength = next->GetLength();
     if (nextLength > kShortSectionMm)
         return next->GetTypeCode() == SectionType::Plenum
-               && GetLength() + nextLength > offer.m_nMaxModuleLength;
-    if ((offer.GetNextSection(m_nPosition, 2) && moduleLength > offer.m_nMaxModuleLength)
-        || offer.m_nIdModel > kLargestPlainModel)
+               && GetLength() + nextLength > offer.Figures().m_nMaxModuleLength;
+    if ((offer.GetNextSection(m_nPosition, 2) && moduleLength > offer.Figures().m_nMaxModuleLength)
+        || offer.Unit().m_nIdModel > kLargestPlainModel)
         return true;
     return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);
 }

@@ -264,8 +264,8 @@ bool FanSelection::HasUnitModel() const
     const COffer* offer = m_fan.m_pOffer;
     if (!offer)
         return false;
-    const bool firstPart = m_fan.GetPosition() < offer->m_nSplitIndex;
-    return (firstPart ? offer->m_nIdReturnModel : offer->m_nIdModel) != -1;
+    const bool firstPart = m_fan.GetPosition() < offer->Unit().m_nSplitIndex;
+    return (firstPart ? offer->Unit().m_nIdReturnModel : offer->Unit().m_nIdModel) != -1;
 }
 
 // The drop of the sections on the fan's air path, worked out once after it was cleared; false
@@ -304,7 +304,7 @@ int FanSelection::FindComefriCandidates()
         const COffer* offer = m_fan.m_pOffer;
         const QString code = QString::fromLatin1(series);
         const bool atSeries = code.contains(QStringLiteral("CPA")) || code.contains(QStringLiteral("CPL"));
-        const int maxImpellerMm = atSeries ? offer->m_nFanMaxAT : offer->m_nFanMax;
+        const int maxImpellerMm = atSeries ? offer->Limits().m_nFanMaxAT : offer->Limits().m_nFanMax;
         int lastKeptDiameterMm = 0;
         for (int index = 0; index < found; ++index) {
             fanlib::FanCandidate candidate;
@@ -448,9 +448,9 @@ void FanSelection::ChooseRowAgain()
         return;
     }
     const COffer* offer = m_fan.m_pOffer;
-    const bool loading = offer && offer->m_bLoading;
+    const bool loading = offer && offer->Session().m_bLoading;
     int row = m_fan.selection.selectedRow;
-    if (loading && !offer->m_bUnitReady)
+    if (loading && !offer->Session().m_bUnitReady)
         row = 1;
     else if (loading && row == -1)
         return;

@@ -127,7 +127,7 @@ double AWeightedTotalDb(const fanlib::Spectrum& bands)
 QString FanSelection::FanSelectSearchRequest() const
 {
     const COffer* offer = m_fan.m_pOffer;
-    const int model = offer ? offer->m_nIdModel : -1;
+    const int model = offer ? offer->Unit().m_nIdModel : -1;
     const int position = m_fan.GetPosition();
     const bool singlePhaseToo = m_fan.selection.technology == CVentMandata::kEcMotor && model == 1;
     const double flowM3h = FlowPerFanM3h();
@@ -284,7 +284,7 @@ bool FanSelection::SelectFanSelectResult(fanlib::FanCandidate& candidate, qint16
 QString CVentMandata::FanSelectChartName() const
 {
     const QString folder = QDir(QDir::fromNativeSeparators(theApp.m_strBmpPath)).filePath(QStringLiteral("Z"));
-    return QStringLiteral("%1/%2-%3.emf").arg(folder).arg(m_nPosition).arg(Offer().m_nIdUnitRow);
+    return QStringLiteral("%1/%2-%3.emf").arg(folder).arg(m_nPosition).arg(Offer().Units().m_nIdUnitRow);
 }
 
 int CVentMandata::GetFanSelectChart(const FanSelectLibrary::Entry& library)

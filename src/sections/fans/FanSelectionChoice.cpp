@@ -88,7 +88,7 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
 
     m_fan.selection.selectedRow = row;
     ResetOfferPrice();
-    const bool offerLoading = m_fan.m_pOffer && m_fan.m_pOffer->m_bLoading;
+    const bool offerLoading = m_fan.m_pOffer && m_fan.m_pOffer->Session().m_bLoading;
     FanAccessoryRules rules(m_host.AccessoryRows(), FanRuleInputs::Of(m_fan, offerLoading));
     m_state.rememberedI = rules.ApplyAccessoryRules(false, m_state.rememberedI);
     m_host.SetControlText(kArrayInputTextControl, ArrayInputText());

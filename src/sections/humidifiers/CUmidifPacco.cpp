@@ -145,7 +145,7 @@ void CUmidifPacco::GetTechnicalDescription(int start, const QString& cellText, Q
         break;
     case 3:
         text = PrintText(100910);
-        ReplaceFirst(QStringLiteral("(V1)"), text, UnitMaterialText(Offer().m_nScrews));
+        ReplaceFirst(QStringLiteral("(V1)"), text, UnitMaterialText(Offer().Unit().m_nScrews));
         break;
     default:
         break;
@@ -201,7 +201,7 @@ void CUmidifPacco::BuildProductionParts(infoPannelliSezione& module)
         plan.blockName = QStringLiteral("POMPA_PE_P");
         plan.view = kPlan;
         plan.insertX = pumpX;
-        plan.insertY = offer.m_nInspectionSide == 1 ? 350.0 : offer.GetNetWidth(p) - 250.0;
+        plan.insertY = offer.Unit().m_nInspectionSide == 1 ? 350.0 : offer.GetNetWidth(p) - 250.0;
         plan.index2 = 2;
         plan.sectionPos = p;
         module.drawings.append(plan);

@@ -98,7 +98,7 @@ bool CUmidifVapore::SelectProducerAndLance()
     }
     lunghezzaLancia = lance.toLong(kLanceLength);
     m_bLoaded = true;
-    SetCalcError(Variant() == kNetworkSteam && Offer().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
+    SetCalcError(Variant() == kNetworkSteam && Offer().Unit().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
     return true;
 }
 
@@ -120,7 +120,7 @@ void CUmidifVapore::DesignHighPressureAtomiser()
 AtomisingHeadsResult CUmidifVapore::SelectAtomisingHeads()
 {
     SetStatusFlag(0);
-    const int unitHeight = TruncateToInt32(Offer().m_dUnitHeight);
+    const int unitHeight = TruncateToInt32(Offer().Unit().m_dUnitHeight);
     QList<AtomiserHeadRow> heads;
     CRowset rows;
     if (appSessions().m_dbMacchine.query(

@@ -53,7 +53,7 @@ void CUmidifVapore::BuildProductionParts(infoPannelliSezione& module)
     // the lance's head outside the casing and the lance itself, in the plan
     const double lance = variant == kResistanceSteam ? lunghezzaLanciaVar210 : lunghezzaLancia;
     const double height = GetHeight();
-    const bool nearSide = offer.m_nInspectionSide == 1;
+    const bool nearSide = offer.Unit().m_nInspectionSide == 1;
     objects.SetViews({kPlan}, offer.NextObjectGroup());
     if (nearSide) {
         objects.Rectangle(x0, kLanceBox, -10.0, 0.0);
@@ -94,7 +94,7 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     if (offer.GetWidthForSection(m_nPosition) > kWideUnit)
         second += kWideUnitShift;
     posTelaio = m_dModuleStartX + first;
-    AddProfile(module, offer.m_nInspectionSide == 1 ? 1 : 3, posTelaio, 0.0, offer.GetNetHeight(m_nPosition), false);
+    AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, posTelaio, 0.0, offer.GetNetHeight(m_nPosition), false);
     AddNeighbourProfiles(module, int(second));
     largTelaio = second - first;
 }

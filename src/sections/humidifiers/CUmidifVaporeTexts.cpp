@@ -88,7 +88,7 @@ void CUmidifVapore::GetExtraDescription(QStringList& texts)
 
 QString CUmidifVapore::UnitMaterialLine()
 {
-    const int material = m_pOffer ? m_pOffer->m_nScrews : 0;
+    const int material = m_pOffer ? m_pOffer->Unit().m_nScrews : 0;
     return Filled(100915, {material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString()});
 }
 
@@ -119,7 +119,7 @@ QString CUmidifVapore::VariantDescription()
 
 Currency CUmidifVapore::Discounted(Currency amount) const
 {
-    const double discount = Offer().m_dDiscount;
+    const double discount = Offer().Unit().m_dDiscount;
     return discount > 0.0 ? ScaleCurrency(1.0 - discount / 100.0, amount) : amount;
 }
 
@@ -151,13 +151,13 @@ void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, 
             text = Filled(100890, {PrintText(tipoSonda != 0 ? 103500 : 103490), PrintText(tipokit != 0 ? 103530 : 103520)});
         break;
     case 401:
-    case 404: text = QStringLiteral("(n° %1)").arg(offer.m_nUnitCount); break;
+    case 404: text = QStringLiteral("(n° %1)").arg(offer.Unit().m_nUnitCount); break;
     case 402:
-        if (offer.m_bPriceDetail)
-            text = PrintText(offer.m_dDiscount > 0.0 ? 90770 : 90780);
+        if (offer.Header().m_bPriceDetail)
+            text = PrintText(offer.Unit().m_dDiscount > 0.0 ? 90770 : 90780);
         break;
     case 403:
-        if (offer.m_bPriceDetail) {
+        if (offer.Header().m_bPriceDetail) {
             const Currency sum = std::accumulate(prezziExtra.begin(), prezziExtra.end(), Currency(),
                                                  [](Currency total, Currency amount) { return total + amount; });
             text = QStringLiteral("€ %1").arg(FormatCurrency(Discounted(sum)));

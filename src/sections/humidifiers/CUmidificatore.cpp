@@ -108,7 +108,7 @@ double CUmidificatore::SeparatorSectionWeight(int materialClass, int sizeClass)
 {
     const COffer& offer = Offer();
     const int p = m_nPosition;
-    const int material = offer.m_nScrews;
+    const int material = offer.Unit().m_nScrews;
     const double casingSheet =
         GetSheetMass(SectionCasingSheetArea(), material, offer.GetSheetThickness(material, 2));
     return GetSheetMetalWeight() + casingSheet
@@ -120,8 +120,8 @@ void CUmidificatore::AddConnectionPoints()
 {
     if (!m_pOffer)
         return;
-    m_pOffer->m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
-    m_pOffer->m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
+    m_pOffer->EditTreatment().m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
+    m_pOffer->EditTreatment().m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
 }
 
 void CUmidificatore::SetConnectionSide(bool flag)
@@ -196,7 +196,7 @@ bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    const int material = m_pOffer->m_nScrews;
+    const int material = m_pOffer->Unit().m_nScrews;
     const int variant = GetAccessoryValue(kVariantKind);
     const bool steamFlow = variant == kResistanceSteam || variant == kNetworkSteam;
     const auto replace = [this, document](int n, const QString& text) {

@@ -112,7 +112,7 @@ QList<CBaseSect*> CCamereMiscela::GetDamperParts()
 void CCamereMiscela::SetUnitVertical(bool vertical)
 {
     if (m_pOffer)
-        m_pOffer->m_bVertical = vertical;
+        m_pOffer->EditUnit().m_bVertical = vertical;
 }
 
 // --- Place in the unit ----------------------------------------------------------------------------
@@ -139,7 +139,7 @@ bool CCamereMiscela::IsModuleBreakAfter(double moduleLength, int count)
     const bool sectionNext = next && !IsJunction(next);
     const bool longModule = moduleLength > GetMaxModuleLength();
     if (m_nTypeCode == SectionType::ThreeDamperChamber
-        && ((offer.m_bVertical && sectionNext) || (count > 6 && longModule && sectionNext)))
+        && ((offer.Unit().m_bVertical && sectionNext) || (count > 6 && longModule && sectionNext)))
         return true;
     if ((m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber)
         && longModule && sectionNext && count > 8)
@@ -190,7 +190,7 @@ bool CCamereMiscela::IsPastSecondRowMarker() const
 
 void CCamereMiscela::OnAccessoryChanged(int kind, int)
 {
-    if (m_pOffer && m_pOffer->m_bLoading)
+    if (m_pOffer && m_pOffer->Session().m_bLoading)
         return;
     m_bModified = true;
     const bool oneDamper = m_nTypeCode == SectionType::MixingChamber;
@@ -233,7 +233,7 @@ void CCamereMiscela::ReconcileAirFlows(int idModel)
 {
     const COffer& offer = Offer();
     const bool sameModel = idModel == m_nIdModelLoaded;
-    const double reference = offer.m_dSizingAirFlow;
+    const double reference = offer.Unit().m_dSizingAirFlow;
     const double partFlow = offer.GetAirFlow(m_nPosition);
     const double secondPartFlow = offer.GetAirFlow(-1);
     const auto followsUnit = [&](double flow) {
@@ -321,7 +321,7 @@ double CCamereMiscela::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedLength;
     if (m_nTypeCode == SectionType::ThreeDamperChamber)
         m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper ? catalogue.m_nLunghezza5
@@ -338,12 +338,12 @@ double CCamereMiscela::GetLength()
 
 bool CCamereMiscela::IsThreeDamperChamberOfVerticalUnit() const
 {
-    return m_nTypeCode == SectionType::ThreeDamperChamber && Offer().m_bVertical;
+    return m_nTypeCode == SectionType::ThreeDamperChamber && Offer().Unit().m_bVertical;
 }
 
 double CCamereMiscela::GetHeight()
 {
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedHeight;
     if (IsThreeDamperChamberOfVerticalUnit())
         m_dHeight = m_nVerticalHeight;
@@ -361,7 +361,7 @@ double CCamereMiscela::GetPartHeight()
 double CCamereMiscela::StackedDamperHeight() const
 {
     const double third = m_pDamper3 ? m_pDamper3->m_dampers[0].sizeB : 0.0;
-    return third + m_dampers[0].sizeB + Offer().m_dDamperPanel3;
+    return third + m_dampers[0].sizeB + Offer().Limits().m_dDamperPanel3;
 }
 
 // Transport split: a three-damper chamber outside a vertical unit travels in two parts when it
@@ -371,7 +371,7 @@ double CCamereMiscela::GetFirstPartLength()
 {
     const double length = GetLength();
     if (m_nTypeCode == SectionType::ThreeDamperChamber) {
-        if (Offer().m_bVertical || (length < kTransportLimit && StackedDamperHeight() < kTransportLimit))
+        if (Offer().Unit().m_bVertical || (length < kTransportLimit && StackedDamperHeight() < kTransportLimit))
             return length;
         return (length - PartJointAllowance()) / 2.0;
     }
@@ -382,7 +382,7 @@ double CCamereMiscela::GetFirstPartLength()
 
 double CCamereMiscela::GetSecondPartLength()
 {
-    if (m_nTypeCode == SectionType::ThreeDamperChamber && !Offer().m_bVertical)
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && !Offer().Unit().m_bVertical)
         return GetLength() - GetFirstPartLength() - PartJointAllowance();
     if (m_nTypeCode == SectionType::ThreeDamperChamber)
         return GetLength();
@@ -408,7 +408,7 @@ double CCamereMiscela::PartJointAllowance() const
 // dp = 1.1 v² (Pa, v in m/s), rounded to whole pascals.
 double CCamereMiscela::GetPressureDrop()
 {
-    const bool secondRecord = m_nTypeCode == SectionType::ThreeDamperChamber && Offer().m_nSplitIndex != -1;
+    const bool secondRecord = m_nTypeCode == SectionType::ThreeDamperChamber && Offer().Unit().m_nSplitIndex != -1;
     const infoSerranda& damper = catalogue.dampers[secondRecord ? 1 : 0];
     const double faceAreaM2 = damper.sizeB / 1000.0 * damper.count * (damper.sizeA / 1000.0);
     if (faceAreaM2 <= 0.0)
@@ -479,7 +479,7 @@ int CCamereMiscela::GetDrawingVariant() const
 void CCamereMiscela::GetExtraDescription(QStringList& texts)
 {
     QString material;
-    switch (Offer().m_nDamperMaterial) {
+    switch (Offer().Unit().m_nDamperMaterial) {
     case 1:
     case 4:
         material = PrintText(kGalvanisedDamperText);

@@ -127,7 +127,7 @@ void CCamereMiscela::ComputeDampers(bool layout)
     case SectionType::MixingChamber: {
         own.alignB = kMiddle;
         // a chamber before the split takes the alternative damper size
-        const int mode = m_nPosition < offer.m_nSplitIndex ? kAlternativeSize : kPlainDamper;
+        const int mode = m_nPosition < offer.Unit().m_nSplitIndex ? kAlternativeSize : kPlainDamper;
         ComputeDamperSizes(*this, GetAccessoryValue(kWallKind), GetAccessoryValue(kDamperExecutionKind), mode,
                            m_dPortata, layout);
         if (!layout) {
@@ -223,7 +223,7 @@ int CCamereMiscela::MapSide(int)
     const COffer& offer = Offer();
     const int p = m_nPosition;
     const bool last = p == offer.GetSectionCount();
-    const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
+    const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
 
     if (m_nTypeCode == SectionType::TwoDamperChamber)
         return last || IsAtSplitPosition() || upperDeck ? 1 : 0;
@@ -231,10 +231,10 @@ int CCamereMiscela::MapSide(int)
         return 0;
 
     // the unit's row limits, 1-based
-    const int frontLowerFirst = offer.m_nFrontLowerFirst + 1;
-    const int rearLowerLast = offer.m_nRearLowerLast + 1;
-    const int frontUpperFirst = offer.m_nFrontUpperFirst + 1;
-    const int rearUpperLast = offer.m_nRearUpperLast + 1;
+    const int frontLowerFirst = offer.Row().m_nFrontLowerFirst + 1;
+    const int rearLowerLast = offer.Row().m_nRearLowerLast + 1;
+    const int frontUpperFirst = offer.Row().m_nFrontUpperFirst + 1;
+    const int rearUpperLast = offer.Row().m_nRearUpperLast + 1;
     const bool rowStart = p == 1 || p == frontLowerFirst || p == frontUpperFirst;
     const bool rowEnd = last || p == rearLowerLast || p == rearUpperLast;
 
@@ -264,7 +264,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     // "P" pictures: the unit stands on a base frame and the chamber on the lower level
-    const bool onBaseFrame = offer.m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
+    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
     m_dDrawingOffset = 0.0;
     m_bPSymbol = false;
 
@@ -278,7 +278,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         // a front damper without an execution choice is drawn with its door in the wall
         const bool doorInWall = GetAccessoryValue(kDamperExecutionKind) == -1 && wall == kFrontWall;
         name = doorInWall ? kOpeningFrontDamper : kOneDamper;
-        if ((IsAtSplitPosition() && p > 1) || (IsAtRowStart() && offer.m_bVertical)) {
+        if ((IsAtSplitPosition() && p > 1) || (IsAtRowStart() && offer.Unit().m_bVertical)) {
             name = doorInWall ? kClosingFrontDamper : kOneDamperAtSplit;
             m_bClosingDoor = false;
         }
@@ -289,7 +289,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         break;
     }
     case SectionType::ThreeDamperChamber:
-        if (offer.m_bVertical || m_nGroupIndex == kReplacedSplitCandidate) {
+        if (offer.Unit().m_bVertical || m_nGroupIndex == kReplacedSplitCandidate) {
             name = kStackedThreeDampers;
             if (onBaseFrame)
                 name += kOnBaseFrame;
@@ -305,20 +305,20 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         else if (p != 1)
             name = kTwoDampersBetween;
         else
-            name = offer.m_bVertical ? kTwoDampersAtEnd : kTwoDampersAtStart;
+            name = offer.Unit().m_bVertical ? kTwoDampersAtEnd : kTwoDampersAtStart;
         if (onBaseFrame && name != kTwoDampersBetween)
             name += kOnBaseFrame;
         break;
     }
 
     const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
-    const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
+    const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker)
         || (m_nGroupIndex != kReplacedSplitCandidate && (upperDeck || m_bOnTop || m_bDoubleUnit))) {
         m_nSymbolVariant = kCutSymbolBottom;
-    } else if (offer.m_nArrangement == kArrangementWithoutFeet) {
+    } else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet) {
         m_nSymbolVariant = kCutSymbolBottom;
-    } else if (offer.m_nArrangement == kArrangementOnFeet || offer.m_nArrangement == kArrangementOnBaseFrame) {
+    } else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame) {
         m_nSymbolVariant = kFullSymbol;
     }
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)

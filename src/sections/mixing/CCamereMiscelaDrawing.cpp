@@ -99,7 +99,7 @@ void CCamereMiscela::PaintPicture(QPainter* painter, const DrawingPicture& pictu
 
 double CCamereMiscela::DeviceRatio(const QPainter* painter) const
 {
-    if (!Offer().m_bRecordingPicture || !painter || !painter->device())
+    if (!Offer().Drawing().m_bRecordingPicture || !painter || !painter->device())
         return 1.0;
     const QPaintDevice& device = *painter->device();
     return device.widthMM() > 0 ? double(device.heightMM()) / device.widthMM() : 1.0;
@@ -107,7 +107,7 @@ double CCamereMiscela::DeviceRatio(const QPainter* painter) const
 
 bool CCamereMiscela::IsRecording() const
 {
-    return Offer().m_bRecordingPicture;
+    return Offer().Drawing().m_bRecordingPicture;
 }
 
 // --- The section's box and symbol -----------------------------------------------------------------
@@ -121,16 +121,16 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     // a three-damper chamber always draws its dampers stacked as in a vertical unit; the flag
     // stays set when the chamber has no choices to draw
     if (threeDampers)
-        offer.m_bVertical = true;
+        offer.EditUnit().m_bVertical = true;
     m_bClosingDoor = true;
     if (m_mapAccessories.isEmpty())
         return 0;
 
     const int p = m_nPosition;
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     const int count = offer.GetSectionCount();
     m_bDamperDownstream = HasFanBefore() || (p == count && count > 1);
-    if (m_bDamperDownstream && p <= split + 1 && offer.m_bVertical)
+    if (m_bDamperDownstream && p <= split + 1 && offer.Unit().m_bVertical)
         m_bDamperDownstream = false;
     UpdateSymbolName(false);
 
@@ -139,7 +139,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
         box.bottom += kBaseFrameDrop;
     if (m_nTypeCode == SectionType::TwoDamperChamber && GetAccessoryValue(kWallKind) == kFrontWall
         && GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution && !m_bDamperDownstream
-        && (split == -1 || p <= split) && (p > 1 || offer.m_bVertical)) {
+        && (split == -1 || p <= split) && (p > 1 || offer.Unit().m_bVertical)) {
         // the front damper stands in the middle of the wall: the symbol starts after it
         const DrawingPicture centre = LoadPicture(QStringLiteral("frontalecentro"), painter);
         box.left = Kept(box.left + centre.WidthAt(box.bottom - box.top));
@@ -159,7 +159,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     const bool stacked = marker != -1 && !returningRow && p - 1 > marker;
     const double aspect = m_emfSymbol.GetAspectRatio();
     double extent = stacked ? aspect * (box.right - box.left) : (box.bottom - box.top) / aspect;
-    if (offer.m_bRightToLeft) {
+    if (offer.Drawing().m_bRightToLeft) {
         if (box.left > 0)
             box.right = box.left;
         box.left = Kept(box.right - extent);
@@ -191,10 +191,10 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
 
     if (!draw) {
         if (threeDampers)
-            offer.m_bVertical = false;
+            offer.EditUnit().m_bVertical = false;
         if (stacked)
             return m_rcSymbol.bottom() - m_rcSymbol.top();
-        if (offer.m_bVertical && p < split)
+        if (offer.Unit().m_bVertical && p < split)
             return int(extent);
         return m_rcSymbol.right() - m_rcSymbol.left();
     }
@@ -213,10 +213,10 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     default:
         break;
     }
-    if (!offer.m_bVertical && split == -1 && !threeDampers)
+    if (!offer.Unit().m_bVertical && split == -1 && !threeDampers)
         DrawClosingDoor(painter, DoorBox(box), false);
     if (threeDampers)
-        offer.m_bVertical = false;
+        offer.EditUnit().m_bVertical = false;
     if (stacked)
         return m_rcSymbol.bottom() - m_rcSymbol.top();
     return m_rcSymbol.right() - std::min(sectionBox.left, sectionBox.right);
@@ -246,7 +246,7 @@ QString CCamereMiscela::SidePicture(int wallCode, bool plain, bool opening) cons
 {
     // the inspection side names the near wall: 62 and 94 with side 1, 473 and 474 with side 0
     const bool firstWall = wallCode == kSideWall || wallCode == kSideDamper;
-    const bool nearWall = firstWall == (Offer().m_nInspectionSide == 1);
+    const bool nearWall = firstWall == (Offer().Unit().m_nInspectionSide == 1);
     const SidePictures& pictures = opening ? kOpeningSide : plain ? kPlainSide : kMaterialSide;
     return QString::fromLatin1(nearWall ? pictures.near : pictures.far);
 }
@@ -271,12 +271,12 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
         side.left = Kept(box.left + 0.15 * w);
         side.top = Kept(side.bottom - (side.bottom - box.top) * 0.92);
         if (IsRecording()) {
-            if (offer.m_bVertical) {
+            if (offer.Unit().m_bVertical) {
                 side.top = Kept(side.top + kRecordedVerticalSideDrop);
             } else {
                 side.top = Kept(side.bottom - (side.bottom - side.top) * 0.94);
                 const double partHeight = offer.GetHeight(m_nPosition);
-                side.bottom = Kept(side.bottom * (partHeight > 0.0 && partHeight != offer.m_dUnitHeight ? 1.01 : 0.9));
+                side.bottom = Kept(side.bottom * (partHeight > 0.0 && partHeight != offer.Unit().m_dUnitHeight ? 1.01 : 0.9));
             }
         }
         const bool plain = GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution;
@@ -298,7 +298,7 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
     default:
         return;
     }
-    if (offer.m_bVertical)
+    if (offer.Unit().m_bVertical)
         DrawClosingDoor(painter, DoorBox(sectionBox), false);
 }
 
@@ -434,10 +434,10 @@ void CCamereMiscela::DrawDamper477(DrawingBox& box, QPainter* painter, CCamereMi
     roof.top = Kept(roof.bottom - picture.HeightAt(0.6 * w));
     // the picture's own width moves the left edge as drawing units
     const bool fan = damper.m_bDamperDownstream || (IsLastSection() && offer.GetSectionCount() > 1);
-    const int split = offer.m_nSplitIndex;
+    const int split = offer.Unit().m_nSplitIndex;
     double start = given.left + 0.3 * picture.width;
     double span = 0.65 * w;
-    if ((offer.m_bVertical || (split != -1 && split < m_nPosition) || fan) && !IsAtRowStart()) {
+    if ((offer.Unit().m_bVertical || (split != -1 && split < m_nPosition) || fan) && !IsAtRowStart()) {
         if (!IsAtSplitPosition()) {
             start = given.left + 0.25 * picture.width;
             span = 0.8 * w;
@@ -474,7 +474,7 @@ void CCamereMiscela::DrawDamper482(DrawingBox& box, QPainter* painter, CCamereMi
     const DrawingPicture picture =
         LoadPicture(opening ? QStringLiteral("serrsupRecForo") : QStringLiteral("salverticale"), painter);
     DrawingBox roof;
-    if (!Offer().m_bVertical)
+    if (!Offer().Unit().m_bVertical)
         roof.bottom = Kept(given.bottom - w * (opening ? 0.21 : 0.25));
     else
         roof.bottom = damper.m_pDamper2 ? given.top : Kept(given.bottom - w * 0.25);

@@ -217,10 +217,10 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
     const double z = offer.GetFixedReal50() + DamperOffsetAt(record.offsetsB, 0);
     bool drawnInward = GetAccessoryValue(kDamperExecutionKind) == -1
                        || GetAccessoryValue(kSecondDamperKind) == kInwardFrontDamper || inward;
-    if (!drawnInward && ((offer.m_bVertical && m_nPosition == 1) || (m_bOnTop && IsAtRowStart())))
+    if (!drawnInward && ((offer.Unit().m_bVertical && m_nPosition == 1) || (m_bOnTop && IsAtRowStart())))
         y = -endAllowance;
     if (last) {
-        if (!offer.m_bVertical && offer.m_nSplitIndex == -1 && fanBefore)
+        if (!offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex == -1 && fanBefore)
             y = length + 2.0 * p;
         else
             y = length + (fanBefore ? 0.0 : moduleStart) + 3.0 * p
@@ -228,7 +228,7 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
     }
     if (innerPlace) {
         drawnInward = true;
-        x = module.slot == 1 && !offer.m_bVertical ? 2.0 * p : moduleStart + 2.0 * p + m_dFrontExtra;
+        x = module.slot == 1 && !offer.Unit().m_bVertical ? 2.0 * p : moduleStart + 2.0 * p + m_dFrontExtra;
         x = AdjustDamperOffset(x);
     }
     m_dEndAllowance = last && !drawnInward ? endAllowance : 0.0;

@@ -138,7 +138,7 @@ void CCamereMiscela::FillDetailGrid(CCoreGrid& grid)
 QString CCamereMiscela::DamperLineText(int textNumber, double flowM3h, bool firstLine) const
 {
     QString text = PrintText(textNumber);
-    const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
+    const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
     ReplaceFirst(QStringLiteral("(V1)"), text,
                  material >= 1 && material <= 5 ? PrintText(kMaterialTexts[material - 1]) : QString());
     ReplaceFirst(QStringLiteral("(V2)"), text, QString());
@@ -172,7 +172,7 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
         if (describedExecution) {
             int line = kOneDamperText;
             if (type != SectionType::MixingChamber) {
-                const int split = m_pOffer ? m_pOffer->m_nSplitIndex : -1;
+                const int split = m_pOffer ? m_pOffer->Unit().m_nSplitIndex : -1;
                 line = split < 0 || split >= m_nPosition ? kFirstPartText : kSecondPartText;
             }
             text = DamperLineText(line, m_dPortata, true);
@@ -294,7 +294,7 @@ bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
         break;
     case SectionType::ThreeDamperChamber:
         offer.ReplaceWordPlaceholder(paragraph, kVerticalMark,
-                                     offer.m_bVertical ? PrintText(kVerticalUnitWordText) : QString());
+                                     offer.Unit().m_bVertical ? PrintText(kVerticalUnitWordText) : QString());
         offer.ReplaceWordPlaceholder(paragraph, kFirstFlowMark, flowOf(third));
         offer.ReplaceWordPlaceholder(paragraph, kFirstFlowMark + 1, flowOf(second));
         offer.ReplaceWordPlaceholder(paragraph, kFirstFlowMark + 2, flowOf(this));

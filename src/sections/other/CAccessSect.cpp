@@ -46,13 +46,13 @@ void CAccessSect::UpdateSymbolName(bool initialise)
     m_strSymbolFileName = name;
     m_emfSymbol.Load(g_DrawingsPath + name);
 
-    const bool upperDeck = offer.m_bVertical && p <= offer.m_nSplitIndex;
+    const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_bOnTop
-        || p < offer.m_nFrontUpperFirst)
+        || p < offer.Row().m_nFrontUpperFirst)
         m_nSymbolVariant = kCutSymbolBottom;
-    else if (offer.m_nArrangement == kArrangementWithoutFeet)
+    else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet)
         m_nSymbolVariant = kCutSymbolBottom;
-    else if (offer.m_nArrangement == kArrangementOnFeet || offer.m_nArrangement == kArrangementOnBaseFrame)
+    else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame)
         m_nSymbolVariant = kFullSymbol;
 }
 
@@ -89,6 +89,6 @@ void CAccessSect::BuildProductionParts(infoPannelliSezione& module)
 
 bool CAccessSect::UnitHasDrainPans() const
 {
-    const int execution = Offer().m_nExecution;
+    const int execution = Offer().Unit().m_nExecution;
     return execution == kHygienic || execution == kHygienicForHospitals;
 }

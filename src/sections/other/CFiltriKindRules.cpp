@@ -37,7 +37,7 @@ void CFiltri::UpdateUnitViews()
 void CFiltri::AnnounceChange()
 {
     m_bRedraw = true;
-    if (m_pOffer && !m_pOffer->m_bLoading)
+    if (m_pOffer && !m_pOffer->Session().m_bLoading)
         NotifySectionChanged();
 }
 

@@ -72,7 +72,7 @@ void CFiltri::BuildProductionParts(infoPannelliSezione& module)
         return;
     const COffer& offer = Offer();
     const double length = GetLength();
-    if (offer.m_nExecution == kDrainPanExecution) {
+    if (offer.Unit().m_nExecution == kDrainPanExecution) {
         // a joint with the next section takes the frame profile off the pan
         BuildDrainPans(module, GetNeighbourKind(2) != 0 ? length - offer.GetProfileSize() : length, this);
     }

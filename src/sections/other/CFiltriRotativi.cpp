@@ -42,7 +42,7 @@ bool CFiltriRotativi::IsComplete()
 {
     if (!CBaseSectGrid::IsComplete() || GetStatusFlag() != 0)
         return false;
-    SetCalcError(Offer().m_nIdModel < kSmallestRollModel ? kModelTooSmallText : 0);
+    SetCalcError(Offer().Unit().m_nIdModel < kSmallestRollModel ? kModelTooSmallText : 0);
     if (m_pView)
         NotifySectionViewRefresh(*this, 0, false);
     return GetCalcError() == 0;
@@ -51,7 +51,7 @@ bool CFiltriRotativi::IsComplete()
 void CFiltriRotativi::BuildPriceItems()
 {
     m_aStage[0].cellCount = 1;
-    m_aStage[0].priceCode = QStringLiteral("ROT%1").arg(Offer().m_nIdModel);
+    m_aStage[0].priceCode = QStringLiteral("ROT%1").arg(Offer().Unit().m_nIdModel);
     m_aStage[1].cellCount = 0;
     CFiltri::BuildPriceItems();
 }

@@ -53,7 +53,7 @@ void CGiunzioneSect::LoadMachineData(int idModel)
 
 double CGiunzioneSect::GetLength()
 {
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedLength;
     m_dLength = 0.0;
     if (!m_bLoaded)
@@ -100,7 +100,7 @@ void CGiunzioneSect::UpdateSymbolName(bool initialise)
 int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     const COffer& offer = Offer();
-    const bool onBaseFrame = offer.m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
+    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
     if (onBaseFrame)
         bottom += kBaseFrameDrop;
     m_bOpeningDoor = false;

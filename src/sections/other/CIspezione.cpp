@@ -69,7 +69,7 @@ void CIspezione::BuildPriceItems()
     const double areaM2 = (lengthMm * widthMm + widthMm * 2.0 * kDrainPanUpstandMm
                            + lengthMm * 2.0 * kDrainPanUpstandMm)
                           / 1'000'000.0;
-    line.price = m_pOffer->GetDrainPanPrice(Offer().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
+    line.price = m_pOffer->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
     if (line.quantity == 0.0)
         line.quantity = 1.0;
 }

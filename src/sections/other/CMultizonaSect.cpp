@@ -85,7 +85,7 @@ void CMultizonaSect::OnAccessoryChanged(int, int)
     if (!m_pOffer)
         return;
     m_pOffer->ResetPriceTotal();
-    if (!m_pOffer->m_bLoading)
+    if (!m_pOffer->Session().m_bLoading)
         NotifySectionChanged();
 }
 
@@ -171,7 +171,7 @@ void CMultizonaSect::GetTechnicalDescription(int start, const QString& cellText,
     } else if (field == 1) {
         text = PrintText(kDescriptionText);
     } else if (field == 2) {
-        const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
+        const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
         text = PrintText(kDamperLineText);
         ReplaceFirst(QStringLiteral("(V1)"), text,
                      material >= 1 && material <= 5 ? PrintText(kDamperMaterialTexts[material - 1]) : QString());

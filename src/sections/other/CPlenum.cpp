@@ -192,7 +192,7 @@ CBaseSect* CPlenum::FeedingFan() const
     if (!fan || fan->IsFanReversed() || fan->GetAccessoryValue(kFanPlenumKind) == kFanWithoutPlenum)
         return nullptr;
     // a top-mounted plenum past the split belongs to the other air stream
-    const int split = Offer().m_nSplitIndex;
+    const int split = Offer().Unit().m_nSplitIndex;
     if (m_bOnTop && split >= 0 && m_nPosition > split)
         return nullptr;
     return fan;
@@ -201,7 +201,7 @@ CBaseSect* CPlenum::FeedingFan() const
 bool CPlenum::AtUnitBreak() const
 {
     const COffer& offer = Offer();
-    return m_nPosition == offer.GetSectionCount() || m_nPosition == offer.m_nSplitIndex || IsAtSplitPosition()
+    return m_nPosition == offer.GetSectionCount() || m_nPosition == offer.Unit().m_nSplitIndex || IsAtSplitPosition()
            || IsAtRowEnd() || m_bDoubleUnit;
 }
 
@@ -249,7 +249,7 @@ bool CPlenum::PlenumTakesLength(double chosenLength)
 
 double CPlenum::GetLength()
 {
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedLength;
     if (!m_bLoaded)
         return -1.0;
@@ -270,7 +270,7 @@ double CPlenum::GetLength()
 
 double CPlenum::GetHeight()
 {
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : m_dHeight;
     m_dHeight = CBaseSectGrid::GetHeight();
     if (IsEmptySection() && GetAccessoryValue(kIntakeKind) == kIntake && Offer().UnitCasing().m_nSecondRowMarker != 0)
@@ -299,7 +299,7 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
 {
     const COffer& offer = Offer();
     if (GetAccessoryValue(kIntakeKind) == kIntake) {
-        m_dSymbolLift = top > kLowRowTop ? kLiftLowRow : offer.m_bRecordingPicture ? kLiftRecording : kLiftScreen;
+        m_dSymbolLift = top > kLowRowTop ? kLiftLowRow : offer.Drawing().m_bRecordingPicture ? kLiftRecording : kLiftScreen;
         if (IsAtSplitPosition())
             LoadSymbol(QStringLiteral("vuotaripresadx"));
         m_bClosingDoor = false;
@@ -372,9 +372,9 @@ int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int 
     const COffer& offer = Offer();
     m_dLength = 0.0;
     m_bSelectable = false;
-    const bool foldsHere = offer.m_bVertical && m_nPosition <= offer.m_nSplitIndex;
+    const bool foldsHere = offer.Unit().m_bVertical && m_nPosition <= offer.Unit().m_nSplitIndex;
     // on the upper deck, drawn right to left, the box stands where the row's right edge puts it
-    const int edge = m_bDoubleUnit || (foldsHere && offer.m_bRightToLeft) ? right : left;
+    const int edge = m_bDoubleUnit || (foldsHere && offer.Drawing().m_bRightToLeft) ? right : left;
     m_rcSymbol = QRect(QPoint(edge, top), QPoint(edge, bottom));
     if (!(foldsHere || m_bDoubleUnit))
         return 0;
@@ -421,7 +421,7 @@ void CPlenum::BuildProductionParts(infoPannelliSezione& module)
         return;
     const COffer& offer = Offer();
     AddPanelDivisions(module, -2, 1);
-    if (offer.m_nExecution == 1 || offer.m_nExecution == 2) {
+    if (offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2) {
         const double pans = m_dLength - (GetNeighbourKind(2) != 0 ? offer.GetProfileSize() : 0);
         BuildDrainPans(module, pans, this);
     }
@@ -431,7 +431,7 @@ void CPlenum::BuildProductionParts(infoPannelliSezione& module)
         record.blockName = QString::fromLatin1(block);
         record.insertX = x;
         record.insertY = y;
-        record.view = offer.m_nInspectionSide == 1 ? kInspectionSideView : kFarSideView;
+        record.view = offer.Unit().m_nInspectionSide == 1 ? kInspectionSideView : kFarSideView;
         record.placement = kSideBlockCode;
         record.drawCode = kSideBlockCode;
         record.sectionPos = m_nPosition;

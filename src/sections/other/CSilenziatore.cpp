@@ -157,7 +157,7 @@ double CSilenziatore::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (m_pOffer && m_pOffer->m_bProductionMode)
+    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
         return m_dFixedLength;
     const CValAccessorioInfo* record = LengthRecord();
     double length = record ? record->val1 : 0.0;

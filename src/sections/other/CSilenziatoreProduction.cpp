@@ -64,7 +64,7 @@ void CSilenziatore::AddFrameParts(infoPannelliSezione& module)
     if (!IsComplete())
         return;
     const COffer& offer = Offer();
-    const bool cutHeight = offer.m_dPanel1 < offer.GetNetWidth(kWholeUnit);
+    const bool cutHeight = offer.Limits().m_dPanel1 < offer.GetNetWidth(kWholeUnit);
     const double netHeight = offer.GetNetHeight(kWholeUnit);
     const auto* thickness = std::find_if(std::begin(kPanelThicknesses), std::end(kPanelThicknesses),
                                          [netHeight](const PanelThickness& t) { return t.netHeightMm == netHeight; });
@@ -93,13 +93,13 @@ void CSilenziatore::ComputeFrameProfiles(infoPannelliSezione& module)
     const double netHeight = offer.GetNetHeight(kWholeUnit);
     const double netWidth = offer.GetNetWidth(kWholeUnit);
     const double length = GetLength();
-    const double panelLimit = offer.m_dPanel1;
+    const double panelLimit = offer.Limits().m_dPanel1;
 
     if (netHeight > kProfiledSizeMm && length == kShortSplitterSectionMm) {
         for (const int face : {kNearSide, kFarSide})
             AddProfile(module, face, kShortSplitterProfileMm, 0.0, std::min(netHeight, GetDefault1870()), false);
         if (offer.GetNetHeight(m_nPosition) > GetDefault1870()) {
-            AddProfile(module, offer.m_nInspectionSide == 1 ? kFarSide : kNearSide, module.length, GetDefault1870(),
+            AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? kFarSide : kNearSide, module.length, GetDefault1870(),
                        length, true);
         }
     }

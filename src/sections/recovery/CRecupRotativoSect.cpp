@@ -121,7 +121,7 @@ double CRecupRotativoSect::SpannedHeight() const
 double CRecupRotativoSect::GetHeight()
 {
     const double both = SpannedHeight();
-    if (Offer().m_bProductionMode)
+    if (Offer().Session().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : both;
     return m_bLoaded ? both : 0.0;
 }
@@ -130,7 +130,7 @@ double CRecupRotativoSect::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (Offer().m_bProductionMode)
+    if (Offer().Session().m_bProductionMode)
         return m_dFixedLength;
     const int diameter = m_wheel.chosen.diameterMm;
     double length = diameter >= kLongCasingFromMm && diameter <= kLongCasingToMm ? kLongCasingMm : kShortCasingMm;
@@ -225,12 +225,12 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
     // At the split of a unit of two decks the row already holds both decks: the wheel spans them
     // as it is, as long as a section of one deck. In a row it rises over the row for the
     // sections stacked on it.
-    const bool spansDecks = offer.m_bVertical && offer.m_nSplitIndex == GetPosition() - 1;
+    const bool spansDecks = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex == GetPosition() - 1;
     m_dDrawingOffset = spansDecks ? 0.0 : kWheelRaise;
     const double decks = spansDecks ? 2.0 : 1.0;
     UpdateSymbolName(false);
 
-    const bool onFrame = offer.m_nBaseType == kFrameBase && !m_bOnTop;
+    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
     m_wheelPicture.Load(g_DrawingsPath + (onFrame ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
     if (onFrame)
         bottom += kFrameBaseDrop;
@@ -244,7 +244,7 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
     else
         width = int((bottom - raisedTop) / decks / m_wheelPicture.GetAspectRatio());
 
-    const int from = offer.m_bRightToLeft ? left - width : left;
+    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
     const QRect rect(QPoint(from, raisedTop), QPoint(from + width, bottom));
     if (draw && painter && m_wheelPicture.IsLoaded())
         m_wheelPicture.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop));
@@ -259,17 +259,17 @@ void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
     if (kind != kExecutionOption || !m_pOffer)
         return;
     if (value == kHorizontalExecution) {
-        m_pOffer->m_bVertical = false;
+        m_pOffer->EditUnit().m_bVertical = false;
         m_dDrawingOffset = kHorizontalRaise;
     } else {
-        m_pOffer->m_bVertical = true;
+        m_pOffer->EditUnit().m_bVertical = true;
     }
 }
 
 void CRecupRotativoSect::LoadMachineData(int idModel)
 {
     const bool newModel = idModel != m_nIdModelLoaded;
-    if (!Offer().m_bLoading) {
+    if (!Offer().Session().m_bLoading) {
         m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
         m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
     }
@@ -326,7 +326,7 @@ void CRecupRotativoSect::BuildPriceItems()
     m_arrPrices[0] = wheel;
     // for their effects: the pieces' area and prices feed the sheet-metal lines
     ComputeSheetMetalArea();
-    ComputeSheetMetalPrice(Offer().m_nScrews, 0.0);
+    ComputeSheetMetalPrice(Offer().Unit().m_nScrews, 0.0);
 }
 
 // --- Storage -----------------------------------------------------------------------------------------
@@ -382,7 +382,7 @@ bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int ind
 {
     if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded && !Offer().m_bTemplateMode)
+    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
     // the flows unrounded: a section that follows the unit's flow must still match it when read back
     return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),

@@ -92,7 +92,7 @@ void CRecupRotativoSect::BuildProductionParts(infoPannelliSezione& module)
     });
 
     const COffer& offer = Offer();
-    if (offer.m_bVertical || offer.m_bStacked)
+    if (offer.Unit().m_bVertical || offer.Unit().m_bStacked)
         AddStackedCasingOutline(module);
     else
         AddCasingOutline(module);

@@ -152,7 +152,7 @@ double CRecupStaticoSect::GetHeight()
 {
     const COffer& offer = Offer();
     const double packHeight = m_plate.lastRowIntegers[kLastRowHeight];
-    if (offer.m_bProductionMode)
+    if (offer.Session().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : packHeight;
     if (!m_bLoaded)
         return -1.0;
@@ -189,7 +189,7 @@ double CRecupStaticoSect::GetTransportLength()
     const double length = GetLength();
     if (length <= kLongestTransportMm)
         return length;
-    if (!Offer().m_bVertical)
+    if (!Offer().Unit().m_bVertical)
         return length / 2.0;
     if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
         // the sizing writes the damper "AxB": its B is the record's second size
@@ -223,7 +223,7 @@ double CRecupStaticoSect::GetPressureDrop()
     // The unit row's hand flag is its connection side (latoattacchi). The arrangements 722 and
     // 725 put the bypass in the outdoor air on a unit of hand 0; the others on the other hand.
     const int arrangement = GetAccessoryValue(kArrangementOption);
-    const bool handFlag = Offer().m_nConnectionSide != 0;
+    const bool handFlag = Offer().Unit().m_nConnectionSide != 0;
     const bool standardSide = arrangement == kArrangementStandard || arrangement == kArrangementOutside;
     const bool outdoor = standardSide ? !handFlag : handFlag;
     const double velocityMs = (outdoor ? m_dOutdoorFlow : m_dExhaustFlow) / faceM2;
@@ -316,7 +316,7 @@ void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)
 void CRecupStaticoSect::AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
                                           bool secondRow, infoPannelliSezione& module)
 {
-    if (!Offer().m_bVertical || GetModuleKind() == 0) {
+    if (!Offer().Unit().m_bVertical || GetModuleKind() == 0) {
         CRecuperatoreSect::AddDimensionLines(rect, view, holder, secondRow, module);
         return;
     }
@@ -334,7 +334,7 @@ void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
         if (value == kOneLevel) {
             if (m_pOffer) {
                 m_pOffer->ClearSectionsOnTop();
-                m_pOffer->m_bVertical = false;
+                m_pOffer->EditUnit().m_bVertical = false;
             }
             m_dDrawingOffset = kOneLevelDrawingOffset;
         } else {
@@ -347,7 +347,7 @@ void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
 void CRecupStaticoSect::LoadMachineData(int idModel)
 {
     const bool newModel = idModel != m_nIdModelLoaded;
-    if (!Offer().m_bLoading) {
+    if (!Offer().Session().m_bLoading) {
         m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
         m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
     }
@@ -457,7 +457,7 @@ void CRecupStaticoSect::BuildPriceItems()
     m_arrPrices.append(pack);
     // for their effects: the pieces' area and prices feed the sheet-metal lines
     ComputeSheetMetalArea();
-    ComputeSheetMetalPrice(Offer().m_nScrews, 0.0);
+    ComputeSheetMetalPrice(Offer().Unit().m_nScrews, 0.0);
     m_bSidePorthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
     m_bSideFitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
 }
@@ -595,7 +595,7 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded && !Offer().m_bTemplateMode)
+    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
     const SRecuResult& chosen = m_plate.chosen;
     // the flows unrounded: a section that follows the unit's flow must still match it when read back

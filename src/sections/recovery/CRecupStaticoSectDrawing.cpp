@@ -67,11 +67,11 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
 {
     const COffer& offer = Offer();
     // the sections of a unit being loaded are not complete yet
-    if (offer.m_bLoading)
+    if (offer.Session().m_bLoading)
         return 0;
     m_dDrawingOffset = kRaiseAboveRow;
 
-    const bool onFrame = offer.m_nBaseType == kFrameBase && !m_bOnTop;
+    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
     m_strSymbolFileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
     m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
     if (onFrame)
@@ -86,12 +86,12 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
     else
         width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
 
-    if (offer.m_nBaseType == kNoBase)
+    if (offer.Unit().m_nBaseType == kNoBase)
         m_nSymbolVariant = kCutFeet;
-    else if (offer.m_nBaseType == kLowFrameBase || offer.m_nBaseType == kFrameBase)
+    else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
         m_nSymbolVariant = kWholePicture;
 
-    const int from = offer.m_bRightToLeft ? left - width : left;
+    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
     if (draw && painter)
         m_emfSymbol.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_nSymbolCrop, m_nSymbolVariant);
     m_rcSymbol = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));

@@ -141,8 +141,8 @@ void AddCornerTicks(CArrayCad& objects, qint16 view, qint16 at, double corner, d
 bool CRecupStaticoSect::DampersStackAtFront()
 {
     const COffer& offer = Offer();
-    return offer.m_bVertical
-           || (offer.m_bStacked && DamperAtFront(m_outdoorDamper) && DamperAtFront(m_exhaustDamper));
+    return offer.Unit().m_bVertical
+           || (offer.Unit().m_bStacked && DamperAtFront(m_outdoorDamper) && DamperAtFront(m_exhaustDamper));
 }
 
 void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
@@ -181,7 +181,7 @@ void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
     if (tall)
         verticalLength -= e + a;
     // the inspection side takes the verticals, the other side the horizontal rows
-    const int sideA = offer.m_nInspectionSide == 1 ? 1 : 3;
+    const int sideA = offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
     const int sideB = sideA == 1 ? 3 : 1;
     constexpr bool kHorizontal = true;
     constexpr bool kVertical = false;
@@ -214,7 +214,7 @@ void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
 void CRecupStaticoSect::BuildProductionParts(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
-    const bool twoLevels = offer.m_bVertical;
+    const bool twoLevels = offer.Unit().m_bVertical;
     // a pack taller than a module of a unit of two levels goes with its upper module, unless a
     // junction follows it
     const bool withUpperModule = twoLevels && GetHeight() > offer.UnitCasing().m_nModuleSizeLimit
@@ -253,14 +253,14 @@ double CRecupStaticoSect::PackGap(double packSideMm)
         margin = 0.0;
     if (m_plate.chosen.extraLengthMm != 0)
         margin -= kExtraLengthMarginMm;
-    if (StandsWithoutMargin(offer.m_nIdModel))
+    if (StandsWithoutMargin(offer.Unit().m_nIdModel))
         margin = 0.0;
     const double diagonal = packSideMm * kExactDiagonal;
     double gap;
     if (CentresThePack(h)) {
         gap = (h - (diagonal + margin) - 2.0 * p) / 2.0;
     } else {
-        if (offer.m_nIdModel == kNarrowMarginModel)
+        if (offer.Unit().m_nIdModel == kNarrowMarginModel)
             margin -= kNarrowModelMarginMm;
         gap = h - (margin + RoomBelowPack(h) + diagonal) - 2.0 * p;
     }
@@ -301,7 +301,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
     // it in production). The axis includes the module start so that the pack stands where its
     // corner lines end also when the section does not start its module.
     double axis = GetDiagonalOffset() + m_dProductionValueA;
-    if (!offer.m_bVertical)
+    if (!offer.Unit().m_bVertical)
         axis = std::max(0.0, axis);
     const double g = PackGap(ht);
     PackOutline pack;
@@ -409,7 +409,7 @@ void CRecupStaticoSect::AddPackRectangles(infoPannelliSezione& module, qint16 vi
     if (offer.UnitCasing().m_productionView.planView) {
         const double netHeight = offer.GetNetHeight(kSupplyPart);
         upper = netHeight + p - (netHeight - lt) / 2.0;
-    } else if (offer.m_bVertical) {
+    } else if (offer.Unit().m_bVertical) {
         upper += offer.GetWidthPlusPanel(kSupplyPart) + kPlanRowGapMm;
         // with the unit's extra offset of the upper level's plan, as its front dampers take it
         if (offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.UnitCasing().m_nSecondLayoutCode == 0)

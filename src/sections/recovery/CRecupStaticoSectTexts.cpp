@@ -219,7 +219,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     const auto replace = [&offer, document](int mark, const auto&... value) {
         offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
-    const int construction = offer.m_nConstruction;
+    const int construction = offer.Unit().m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
     // the decimals of the recovery's data sheet

@@ -132,7 +132,7 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     // The unit's nominal flow is the supply flow taken when the size selection opened (the
     // reference air flow). A section whose flow was that one follows the unit to its new flow; a
     // flow the user typed stays. Compared in whole m3/h: the flow is held in m3/s.
-    const double nominal = offer.m_dSizingAirFlow;
+    const double nominal = offer.Unit().m_dSizingAirFlow;
     if (std::round(storedM3s * 3600.0) == nominal && nominal > 0.0 && partFlow != nominal)
         return partFlow / 3600.0;
     return storedM3s;
@@ -176,7 +176,7 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
         return;
     // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
     // each damper takes the size its flow needs, then is placed in its span.
-    const double velocityMs = Offer().m_dDamperVelocity;
+    const double velocityMs = Offer().Limits().m_dDamperVelocity;
     SizeForAirFlow(m_outdoorDamper.m_dampers[0], m_dOutdoorFlow, velocityMs);
     SizeForAirFlow(m_exhaustDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
     SizeForAirFlow(m_recircDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
@@ -187,16 +187,16 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 
 void CRecuperatoreSect::AddConnectionPoints()
 {
-    if (!m_pOffer || m_pOffer->m_bSizeRecovery == 0)
+    if (!m_pOffer || m_pOffer->Treatment().m_bSizeRecovery == 0)
         return;
     const pnt outdoor{m_dOutdoorTemp, m_dOutdoorRH, true, false};
-    m_pOffer->m_arrSectionPoints.append(outdoor);
+    m_pOffer->EditTreatment().m_arrSectionPoints.append(outdoor);
     // the supply air of the chosen exchanger; the outdoor state again while nothing is chosen
     const AirState supply = HasSelection() ? GetSupplyOutletState(false) : AirState{outdoor.temp, outdoor.ur};
-    m_pOffer->m_arrSectionPoints.append({supply.tempC, supply.relHumidityPct, true, false});
+    m_pOffer->EditTreatment().m_arrSectionPoints.append({supply.tempC, supply.relHumidityPct, true, false});
     // the exhaust air as the selection wrote it into the treatment data
-    if (m_pOffer->m_dWinterRecircFlow > 0.0)
-        m_pOffer->m_arrSectionPoints.append({m_pOffer->m_dWinterRecircTemp, m_pOffer->m_dWinterRecircRH, true, false});
+    if (m_pOffer->Treatment().m_dWinterRecircFlow > 0.0)
+        m_pOffer->EditTreatment().m_arrSectionPoints.append({m_pOffer->Treatment().m_dWinterRecircTemp, m_pOffer->Treatment().m_dWinterRecircRH, true, false});
 }
 
 CRecuperatoreSect::AirState CRecuperatoreSect::SummerSupplyState(double temperatureRatioPct,
@@ -207,10 +207,10 @@ CRecuperatoreSect::AirState CRecuperatoreSect::SummerSupplyState(double temperat
     const COffer& offer = *m_pOffer;
     const CGas gas;
     const double p = kHumidifierPressureBar;
-    const double outdoorTempC = offer.m_dSummerOutdoorTemp;
-    const double returnTempC = offer.m_dSummerRecircTemp;
-    const double outdoorX = gas.GetHumidityRatio(outdoorTempC, offer.m_dSummerOutdoorRH, p);
-    const double returnX = gas.GetHumidityRatio(returnTempC, offer.m_dSummerRecircRH, p);
+    const double outdoorTempC = offer.Treatment().m_dSummerOutdoorTemp;
+    const double returnTempC = offer.Treatment().m_dSummerRecircTemp;
+    const double outdoorX = gas.GetHumidityRatio(outdoorTempC, offer.Treatment().m_dSummerOutdoorRH, p);
+    const double returnX = gas.GetHumidityRatio(returnTempC, offer.Treatment().m_dSummerRecircRH, p);
     const double supplyTempC = outdoorTempC + temperatureRatioPct / 100.0 * (returnTempC - outdoorTempC);
     const double supplyX = outdoorX + humidityEfficiencyPct / 100.0 * (returnX - outdoorX);
     return {supplyTempC, std::min(gas.GetRHFromHumidity(supplyTempC, supplyX, p), 100.0)};
@@ -251,7 +251,7 @@ bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int
     }
     // a template stores the exchanger before the unit has its flows, or at the flows it was made
     // at: a unit made from it, at the flows of its start page, gives the exchanger those
-    TakeUnitFlows(m_pOffer && m_pOffer->m_bTemplateMode);
+    TakeUnitFlows(m_pOffer && m_pOffer->Session().m_bTemplateMode);
     return true;
 }
 

@@ -61,7 +61,7 @@ infoDwg CRecuperatoreSect::RecoveryBlock(qint16 view, double x, double y)
 bool CRecuperatoreSect::DampersStackAtFront()
 {
     const COffer& offer = Offer();
-    return offer.m_bVertical || offer.m_bStacked;
+    return offer.Unit().m_bVertical || offer.Unit().m_bStacked;
 }
 
 std::pair<CSerrandeSect*, CSerrandeSect*> CRecuperatoreSect::FrontDampers()
@@ -82,7 +82,7 @@ bool CRecuperatoreSect::DamperAtFront(CSerrandeSect& damper)
 void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
-    const bool vertical = offer.m_bVertical;
+    const bool vertical = offer.Unit().m_bVertical;
     if (vertical && GetModuleKind() != 0)
         return;
     const double moduleStart = module.length;
@@ -91,7 +91,7 @@ void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
     m_recircDamper.SetPosition(m_nPosition);
     m_outdoorDamper.SetPosition(m_nPosition);
     m_exhaustDamper.SetPosition(m_nPosition);
-    if ((vertical || offer.m_bStacked) && DampersStackAtFront())
+    if ((vertical || offer.Unit().m_bStacked) && DampersStackAtFront())
         BuildFrontRecoveryDampers(module);
     else
         BuildTopRecoveryDampers(module);
@@ -190,8 +190,8 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
 {
     const COffer& offer = Offer();
     const double p = offer.GetProfileSize();
-    const bool vertical = offer.m_bVertical;
-    const bool stacked = offer.m_bStacked;
+    const bool vertical = offer.Unit().m_bVertical;
+    const bool stacked = offer.Unit().m_bStacked;
     const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
     const bool beforeJunction = IsJunction(offer.GetNextSection(m_nPosition, 1));
     const auto [junctionSide, otherSide] = FrontDampers();

@@ -99,7 +99,7 @@ void CRecuperatoreSect::ExpandTextCode(int start, const QString& cellText, QStri
 void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     text = QStringLiteral(" ");
-    const int material = m_pOffer ? m_pOffer->m_nDamperMaterial : 0;
+    const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
     const bool hasRecirculation = m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper;
     QString value;
     const int code = CellCodeNumber(start, cellText);
@@ -112,7 +112,7 @@ void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellTe
     switch (code) {
     case 14:
         value = PrintText(kCasingText);
-        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pOffer ? m_pOffer->m_nConstruction : 0));
+        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pOffer ? m_pOffer->Unit().m_nConstruction : 0));
         break;
     case 30:
         if (m_outdoorDamper.GetAccessoryValue(kPlacementOption) != kNoDamper)

@@ -247,7 +247,7 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
     s.m_plate.bypassTextNumber = 0;
     std::optional<BypassCoefficient> coefficient;
     if (HasBypassDamper(s) && s.m_pOffer)
-        coefficient = FindBypassCoefficient(s.GetExtensionLength(row) + pack.installationWidthMm, s.m_pOffer->m_nIdModel);
+        coefficient = FindBypassCoefficient(s.GetExtensionLength(row) + pack.installationWidthMm, s.m_pOffer->Unit().m_nIdModel);
     if (coefficient) {
         r.correctedEfficiencyPct = r.efficiencyPct * coefficient->factor;
         s.m_plate.bypassTextNumber = coefficient->textNumber;
@@ -442,7 +442,7 @@ std::optional<int> PlateSelection::ArrangementFromFans() const
         return std::nullopt;
     // The pack turns to the side of the unit's connections: with the hand flag the exhaust fan
     // decides, without it the supply fan.
-    const bool handFlag = offer->m_nConnectionSide != 0;
+    const bool handFlag = offer->Unit().m_nConnectionSide != 0;
     for (int i = 0; i < offer->GetSectionCount(); ++i) {
         const CBaseSect* fan = offer->GetSection(i);
         if (!fan || fan->GetTypeCode() != SectionType::Fan || fan->IsReturnFan() != handFlag)

@@ -18,7 +18,7 @@ bool Add(CRecuperatoreSect& section)
     // the section's 1-based position is the 0-based index right after it
     const int after = section.GetPosition();
     {
-        const QScopedValueRollback<qint32> noSelection(offer->m_nSelectedIndex, -1);
+        const QScopedValueRollback<qint32> noSelection(offer->EditRow().m_nSelectedIndex, -1);
         host->InsertSectionAt(SectionType::MixingChamber, after);
         host->InsertSectionAt(SectionType::EmptySection, after);
     }

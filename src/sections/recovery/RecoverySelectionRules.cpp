@@ -56,10 +56,10 @@ QString EfficiencyWarning(double dryEfficiencyPct)
 
 void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
 {
-    offer.m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
-    offer.m_dWinterOutdoorRH = section.m_dOutdoorRH;
-    offer.m_dWinterRecircTemp = section.m_dExhaustTemp;
-    offer.m_dWinterRecircRH = section.m_dExhaustRH;
+    offer.EditTreatment().m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
+    offer.EditTreatment().m_dWinterOutdoorRH = section.m_dOutdoorRH;
+    offer.EditTreatment().m_dWinterRecircTemp = section.m_dExhaustTemp;
+    offer.EditTreatment().m_dWinterRecircRH = section.m_dExhaustRH;
     // the section holds m³/s; two decimals of m³/h drop the remainder of the conversion, so that
     // an outdoor flow equal to the supply flow leaves no recirculated air. A flow stored in m³/s
     // to two decimals may come back above the supply flow (2.78 m³/s for 10 000 m³/h): the unit
@@ -67,10 +67,10 @@ void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
     const double supplyM3h = offer.GetAirFlow(kSupplyPart);
     const double outdoorM3h = std::min(RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2), supplyM3h);
     const double recircM3h = supplyM3h - outdoorM3h;
-    offer.m_dWinterOutdoorFlow = outdoorM3h;
-    offer.m_dSummerOutdoorFlow = outdoorM3h;
-    offer.m_dWinterRecircFlow = recircM3h;
-    offer.m_dSummerRecircFlow = recircM3h;
+    offer.EditTreatment().m_dWinterOutdoorFlow = outdoorM3h;
+    offer.EditTreatment().m_dSummerOutdoorFlow = outdoorM3h;
+    offer.EditTreatment().m_dWinterRecircFlow = recircM3h;
+    offer.EditTreatment().m_dSummerRecircFlow = recircM3h;
 }
 
 } // namespace RecoverySelectionRules

@@ -291,9 +291,9 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 1;
+        offer.EditUnit().m_nIdModel = 1;
         offer.LoadMachinePanelLimits();
-        offer.m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
         BuildSectionRow(offer, {{SectionType::Plenum}});
         infoPannelliSezione module;
         module.sections = {offer.GetSection(0)};

@@ -183,16 +183,16 @@ TEST_F(ProductionDrawingView, TheSameUnitKeepsItsDrawingAndAnotherUnitOpensTheTe
     EXPECT_EQ(view->Drawing().m_pDrawing, drawing);
     EXPECT_EQ(Cad().Graphics().Count(), opened + 1) << "not opened again";
     EXPECT_DOUBLE_EQ(view->Drawing().m_dDimensionTextHeight,
-                     CProduzioneDwgView::DimensionTextHeight(Offer().GetSectionCount(), Offer().m_dUnitLength));
+                     CProduzioneDwgView::DimensionTextHeight(Offer().GetSectionCount(), Offer().Figures().m_dUnitLength));
 
-    const qint32 firstUnit = Offer().m_nIdUnitRow;
+    const qint32 firstUnit = Offer().Units().m_nIdUnitRow;
     ASSERT_NO_FATAL_FAILURE(OpenAndBuild(kMixingUnit));
-    ASSERT_NE(Offer().m_nIdUnitRow, firstUnit);
+    ASSERT_NE(Offer().Units().m_nIdUnitRow, firstUnit);
     ASSERT_TRUE(view->OnRefreshViews());
-    EXPECT_EQ(view->Drawing().m_nTemplateUnitId, Offer().m_nIdUnitRow);
+    EXPECT_EQ(view->Drawing().m_nTemplateUnitId, Offer().Units().m_nIdUnitRow);
     EXPECT_EQ(Cad().Graphics().Count(), opened) << "the template as it is stored";
     EXPECT_DOUBLE_EQ(view->Drawing().m_dDimensionTextHeight,
-                     CProduzioneDwgView::DimensionTextHeight(Offer().GetSectionCount(), Offer().m_dUnitLength));
+                     CProduzioneDwgView::DimensionTextHeight(Offer().GetSectionCount(), Offer().Figures().m_dUnitLength));
 }
 
 TEST_F(ProductionDrawingView, TheEditorsHintsDrawAndShowTheWholeDrawing)

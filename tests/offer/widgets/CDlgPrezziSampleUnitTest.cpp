@@ -60,12 +60,12 @@ TEST_P(PriceSheetSampleUnit, PricesASizedUnitAndNamesWhatIsNotPricedYet)
 {
     COffer& offer = *document.GetOffer();
     // SAMPLE 03, 880 x 720 mm, 100 mm panels: a fan and a bag filter, each with a door
-    offer.m_nIdModel = 3;
-    offer.m_dWidth = 880;
-    offer.m_dHeight = 720;
-    offer.m_nInnerWidth = 780;
-    offer.m_nInnerHeight = 520;
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nIdModel = 3;
+    offer.EditUnit().m_dWidth = 880;
+    offer.EditUnit().m_dHeight = 720;
+    offer.EditUnit().m_nInnerWidth = 780;
+    offer.EditUnit().m_nInnerHeight = 520;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     // the model's limits and structure templates, as a unit load reads them
     offer.LoadMachinePanelLimits();
     BuildSectionRow<CompleteSection>(offer, {{21}, {11}});
@@ -82,7 +82,7 @@ TEST_P(PriceSheetSampleUnit, PricesASizedUnitAndNamesWhatIsNotPricedYet)
         ASSERT_GT(price, Currency());
         sum += price;
     }
-    offer.m_dDiscount = 5.0;
+    offer.EditUnit().m_dDiscount = 5.0;
 
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), document);
     ASSERT_TRUE(sheet.OnInitDialog());
@@ -91,9 +91,9 @@ TEST_P(PriceSheetSampleUnit, PricesASizedUnitAndNamesWhatIsNotPricedYet)
     CDlgPrezzi& page = sheet.Page();
 
     EXPECT_TRUE(offer.HasPrice());
-    EXPECT_GE(offer.m_curListPrice, sum);
-    EXPECT_LT(offer.m_curListPrice - sum, Currency(1, 0));
-    EXPECT_EQ(page.Value(CDlgPrezzi::UnitPrice).text(), FormatCurrency(offer.m_curUnitPrice));
+    EXPECT_GE(offer.Figures().m_curListPrice, sum);
+    EXPECT_LT(offer.Figures().m_curListPrice - sum, Currency(1, 0));
+    EXPECT_EQ(page.Value(CDlgPrezzi::UnitPrice).text(), FormatCurrency(offer.Figures().m_curUnitPrice));
     EXPECT_EQ(offer.SectionsWithoutOwnPrice(), (QList<int>{0, 1}));
     const QString notes = page.Value(CDlgPrezzi::Notes).text();
     EXPECT_TRUE(notes.contains(QStringLiteral("1. ") + offer.GetSection(0)->m_strName)) << qPrintable(notes);

@@ -91,7 +91,7 @@ protected:
 TEST_P(PriceSheetTest, ShowsTheUnitPriceReadably)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(12345, 6700)));
-    Offer().m_dDiscount = 10.0;
+    Offer().EditUnit().m_dDiscount = 10.0;
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
 
@@ -123,20 +123,20 @@ TEST_P(PriceSheetTest, ACurrencyTakesItsRateAndRoundsToTens)
     CDlgPrezzi& page = sheet->Page();
     page.CurrencyCombo().SelectItemData(12);
     page.OnCurrencyChanged();
-    EXPECT_EQ(Offer().m_dExchangeRate, 0.92);
+    EXPECT_EQ(Offer().Unit().m_dExchangeRate, 0.92);
     EXPECT_EQ(page.Edit(CDlgPrezzi::ExchangeRate).text(), u"0.92");
     // not recomputed until asked
-    EXPECT_EQ(Offer().m_curUnitPrice, Currency(10000, 0));
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(10000, 0));
     QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
     // 10,000 / 0.92 / 100 = 108.695... -> 108.7 -> 10,870
-    EXPECT_EQ(Offer().m_curUnitPrice, Currency(10870, 0));
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(10870, 0));
     EXPECT_EQ(page.Value(CDlgPrezzi::CurrencyName).text(), u"US dollar (sample rate)");
-    EXPECT_EQ(Offer().m_strCurrencyName, u"US dollar (sample rate)");
+    EXPECT_EQ(Offer().Unit().m_strCurrencyName, u"US dollar (sample rate)");
 
     // a rate of 0 prices nothing and says why
     page.Edit(CDlgPrezzi::ExchangeRate).setText(QStringLiteral("0"));
     page.OnCalculatePrice();
-    EXPECT_EQ(Offer().m_curUnitPrice, COffer::kInvalidPrice);
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, COffer::kInvalidPrice);
     EXPECT_TRUE(page.Value(CDlgPrezzi::Notes).text().contains(u"exchange rate"));
 }
 
@@ -168,28 +168,28 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
     QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
 
-    ASSERT_EQ(Offer().m_arrExtraPrices.size(), 2);
-    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
+    ASSERT_EQ(Offer().Lines().m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
     FixedNumber number;
     ASSERT_TRUE(Offer().SaveOffer(number));
 
     COffer reopened;
-    ASSERT_TRUE(reopened.LoadOffer(Offer().m_nIdOffer, -1));
-    ASSERT_EQ(reopened.m_arrExtraPrices.size(), 2);
-    EXPECT_EQ(reopened.m_arrExtraPrices[0].DESCR, u"Commissioning");
-    EXPECT_EQ(reopened.m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
-    EXPECT_EQ(reopened.m_arrExtraPrices[1].DESCR, u"Spare filters");
-    EXPECT_EQ(reopened.m_arrExtraPrices[1].PREZZO, Currency(99, 9900));
+    ASSERT_TRUE(reopened.LoadOffer(Offer().Header().m_nIdOffer, -1));
+    ASSERT_EQ(reopened.Lines().m_arrExtraPrices.size(), 2);
+    EXPECT_EQ(reopened.Lines().m_arrExtraPrices[0].DESCR, u"Commissioning");
+    EXPECT_EQ(reopened.Lines().m_arrExtraPrices[0].PREZZO, Currency(1250, 5000));
+    EXPECT_EQ(reopened.Lines().m_arrExtraPrices[1].DESCR, u"Spare filters");
+    EXPECT_EQ(reopened.Lines().m_arrExtraPrices[1].PREZZO, Currency(99, 9900));
 
     // the sheet opened again shows them as stored; Cancel keeps a line edited meanwhile
-    ASSERT_TRUE(Offer().LoadOffer(reopened.m_nIdOffer, -1));
+    ASSERT_TRUE(Offer().LoadOffer(reopened.Header().m_nIdOffer, -1));
     auto again = Open();
     GridCore& cells = again->Page().Grid().Grid();
     ASSERT_EQ(cells.GetRowCount(), 2);
     EXPECT_EQ(cells.GetValueRowCol(2, 2), FormatCurrency(Currency(99, 9900)));
     Type(again->Page().Grid(), 2, 2, QStringLiteral("120"));
     QTest::mouseClick(&again->CancelButton(), Qt::LeftButton);
-    EXPECT_EQ(Offer().m_arrExtraPrices[1].PREZZO, Currency(120, 0));
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[1].PREZZO, Currency(120, 0));
 }
 
 TEST_P(PriceSheetTest, SectionsDeletedSinceTheLastPricingAreNotNamed)
@@ -216,9 +216,9 @@ TEST_P(PriceSheetTest, DiscountsAboveHundredAreStoredBackAsZero)
     CDlgPrezzi& page = sheet->Page();
     page.Edit(CDlgPrezzi::Discount2).setText(QStringLiteral("150"));
     page.OnCalculatePrice();
-    EXPECT_EQ(Offer().m_dDiscount1, 0.0);
+    EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
     EXPECT_EQ(page.Edit(CDlgPrezzi::Discount2).text(), u"0");
-    EXPECT_EQ(Offer().m_curUnitPrice, Currency(1000, 0));
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(1000, 0));
 }
 
 TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
@@ -234,13 +234,13 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
     page.Edit(CDlgPrezzi::Discount1).selectAll();
     QTest::keyClicks(&page.Edit(CDlgPrezzi::Discount1), QStringLiteral("10,5"));
     QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
-    ASSERT_EQ(Offer().m_arrExtraPrices.size(), 1);
-    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(1234, 5600));
+    ASSERT_EQ(Offer().Lines().m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[0].PREZZO, Currency(1234, 5600));
     EXPECT_EQ(page.Grid().Grid().GetValueRowCol(1, 2), u"1.234,56");
-    EXPECT_DOUBLE_EQ(Offer().m_dDiscount, 10.5);
+    EXPECT_DOUBLE_EQ(Offer().Unit().m_dDiscount, 10.5);
     EXPECT_EQ(page.Edit(CDlgPrezzi::Discount1).text(), u"10,5");
     // 2,234.56 less 10.5 %: 1,999.9312 cut to 1,999.93, which goes up to 2,000
-    EXPECT_EQ(Offer().m_curUnitPrice, Currency(2000, 0));
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(2000, 0));
     EXPECT_EQ(page.Value(CDlgPrezzi::PackingVolume).text(), u"0,0");
     QLocale::setDefault(previous);
 }
@@ -248,7 +248,7 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
 TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
-    Offer().m_arrExtraPrices.append({QStringLiteral("Transport"), Currency(50, 0)});
+    Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Transport"), Currency(50, 0)});
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
     Type(page.Grid(), 1, 2, QStringLiteral("12..5"));
@@ -257,7 +257,7 @@ TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
     EXPECT_EQ(capture.messages().size(), 1);
     EXPECT_TRUE(capture.texts().first().contains(u"12..5")) << capture.texts().first().toStdString();
     EXPECT_EQ(page.Grid().Grid().GetValueRowCol(1, 2), u"12..5") << "the typed text stays";
-    EXPECT_EQ(Offer().m_arrExtraPrices[0].PREZZO, Currency(50, 0)) << "not 0";
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[0].PREZZO, Currency(50, 0)) << "not 0";
     QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
     EXPECT_EQ(capture.messages().size(), 2);
     EXPECT_TRUE(sheet->isVisible()) << "OK waits for a readable amount";
@@ -284,10 +284,10 @@ TEST_P(PriceSheetTest, AUnitPriceBelowZeroIsRefusedAndNotSaved)
     FixedNumber number;
     EXPECT_FALSE(Offer().SaveOffer(number));
     EXPECT_EQ(capture.messages().size(), 3);
-    EXPECT_EQ(Offer().m_nIdOffer, -1) << "nothing stored";
+    EXPECT_EQ(Offer().Header().m_nIdOffer, -1) << "nothing stored";
 
     // a price of exactly 0 is no refusal
-    Offer().m_arrExtraPrices[0].PREZZO = Currency(-1000, 0);
+    Offer().EditLines().m_arrExtraPrices[0].PREZZO = Currency(-1000, 0);
     Offer().CreateDetailDump();
     EXPECT_FALSE(Offer().IsPricedBelowZero());
 }

@@ -60,8 +60,8 @@ protected:
     {
         document.OnNewDocument();
         document.AddView(&recorder);
-        offer().m_nIdModel = 5;
-        offer().m_nAirFlow = 5000;
+        offer().EditUnit().m_nIdModel = 5;
+        offer().EditUnit().m_nAirFlow = 5000;
         offer().ResetAirDesignData();
     }
     void TearDown() override
@@ -112,7 +112,7 @@ TEST_F(AirTreatmentSheet, WinterOutdoorFlowBalancesBothSeasons)
     ShowPage(CDlgTratSheet::SummerPage);
     EXPECT_EQ(Summer(1011).text(), u"3000");
     EXPECT_EQ(Summer(1014).text(), u"2000");
-    EXPECT_EQ(offer().m_dWinterRecircFlow, 2000.0);
+    EXPECT_EQ(offer().Treatment().m_dWinterRecircFlow, 2000.0);
 
     Type(Summer(1014), QStringLiteral("500"));
     ShowPage(CDlgTratSheet::WinterPage);
@@ -130,7 +130,7 @@ TEST_F(AirTreatmentSheet, AFlowBeingTypedWaitsAndAnEmptiedOneShowsZero)
     EXPECT_EQ(Winter(1026).text(), u"4998");
     QTest::keyClicks(&outdoor, QStringLiteral("."));
     EXPECT_EQ(Winter(1026).text(), u"4998") << "\"2.\" waits for its digit";
-    EXPECT_EQ(offer().m_dWinterOutdoorFlow, 2.0);
+    EXPECT_EQ(offer().Treatment().m_dWinterOutdoorFlow, 2.0);
     QTest::keyClicks(&outdoor, QStringLiteral("5"));
     EXPECT_EQ(Winter(1026).text(), u"4997.5");
 
@@ -148,21 +148,21 @@ TEST_F(AirTreatmentSheet, WithASplitTheFlowsAreTheParts)
     Add(offer(), 8);
     Add(offer(), 10);
     Add(offer(), 21);
-    offer().m_nSplitIndex = 1;
+    offer().EditUnit().m_nSplitIndex = 1;
     Open();
     EXPECT_FALSE(Winter(1032).isEnabled());
     EXPECT_FALSE(Winter(1026).isEnabled());
     ShowPage(CDlgTratSheet::SummerPage);
     EXPECT_FALSE(Summer(1011).isEnabled());
     EXPECT_FALSE(Summer(1014).isEnabled());
-    EXPECT_EQ(offer().m_dSummerRecircFlow, 0.0) << "no balance ran";
+    EXPECT_EQ(offer().Treatment().m_dSummerRecircFlow, 0.0) << "no balance ran";
 }
 
 TEST_F(AirTreatmentSheet, EachCoilPairClearsItsPartner)
 {
     // a heating coil, a cooling coil and a post-heating coil after it
     AddCoilRow(offer(), "GHKHF");
-    auto& cells = offer().m_dTreatmentValues;
+    auto& cells = offer().EditTreatment().m_dTreatmentValues;
     cells.fill(9.0);
     Open();
     // the summer page gives the post-heating outlet while the coil is not sized
@@ -171,17 +171,17 @@ TEST_F(AirTreatmentSheet, EachCoilPairClearsItsPartner)
         CDlgTratSheet::Page page;
         int typed;
         int cleared;
-        COffer::TreatmentCell partner;
+        TreatmentDesign::TreatmentCell partner;
         bool notSized;
     } pairs[] = {
-        {CDlgTratSheet::WinterPage, 1011, 1014, COffer::HeatingCoilPower, false},
-        {CDlgTratSheet::WinterPage, 1014, 1011, COffer::HeatingCoilTemp, false},
-        {CDlgTratSheet::WinterPage, 1027, 1028, COffer::PostHeatingPower, false},
-        {CDlgTratSheet::WinterPage, 1028, 1027, COffer::PostHeatingTemp, false},
-        {CDlgTratSheet::SummerPage, 1018, 1019, COffer::CoolingCoilPower, false},
-        {CDlgTratSheet::SummerPage, 1019, 1018, COffer::CoolingCoilTemp, false},
-        {CDlgTratSheet::SummerPage, 1020, 1021, COffer::PostHeatingPower, true},
-        {CDlgTratSheet::SummerPage, 1021, 1020, COffer::PostHeatingTemp, true},
+        {CDlgTratSheet::WinterPage, 1011, 1014, TreatmentDesign::HeatingCoilPower, false},
+        {CDlgTratSheet::WinterPage, 1014, 1011, TreatmentDesign::HeatingCoilTemp, false},
+        {CDlgTratSheet::WinterPage, 1027, 1028, TreatmentDesign::PostHeatingPower, false},
+        {CDlgTratSheet::WinterPage, 1028, 1027, TreatmentDesign::PostHeatingTemp, false},
+        {CDlgTratSheet::SummerPage, 1018, 1019, TreatmentDesign::CoolingCoilPower, false},
+        {CDlgTratSheet::SummerPage, 1019, 1018, TreatmentDesign::CoolingCoilTemp, false},
+        {CDlgTratSheet::SummerPage, 1020, 1021, TreatmentDesign::PostHeatingPower, true},
+        {CDlgTratSheet::SummerPage, 1021, 1020, TreatmentDesign::PostHeatingTemp, true},
     };
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.typed);
@@ -203,30 +203,30 @@ TEST_F(AirTreatmentSheet, EachCoilPairClearsItsPartner)
 TEST_F(AirTreatmentSheet, TwoHeatingCoilsInARowEditTheSummerPostHeating)
 {
     AddCoilRow(offer(), "KHHF");
-    offer().m_nTreatOptionA = 1;
-    offer().m_nTreatOptionB = 1;
+    offer().EditTreatment().m_nTreatOptionA = 1;
+    offer().EditTreatment().m_nTreatOptionB = 1;
     Open();
     ShowPage(CDlgTratSheet::SummerPage);
     CDlgTratPage2& summer = sheet->Summer();
     EXPECT_TRUE(summer.EditsSummerPostHeating());
     EXPECT_FALSE(summer.Check(1100)->isEnabled());
     EXPECT_FALSE(summer.Check(1101)->isEnabled());
-    EXPECT_EQ(offer().m_nTreatOptionA, 0);
-    EXPECT_EQ(offer().m_nTreatOptionB, 0);
+    EXPECT_EQ(offer().Treatment().m_nTreatOptionA, 0);
+    EXPECT_EQ(offer().Treatment().m_nTreatOptionB, 0);
 
-    offer().m_dTreatmentValues[COffer::SummerPostHeatingPower] = 4.0;
-    offer().m_dTreatmentValues[COffer::PostHeatingTemp] = 35.0;
+    offer().EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerPostHeatingPower] = 4.0;
+    offer().EditTreatment().m_dTreatmentValues[TreatmentDesign::PostHeatingTemp] = 35.0;
     summer.ShowControls();
     Type(Summer(1020), QStringLiteral("24"));
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::SummerPostHeatingTemp], 24.0);
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::SummerPostHeatingPower], 0.0);
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::PostHeatingTemp], 35.0) << "the winter value stays";
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::SummerPostHeatingTemp], 24.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::SummerPostHeatingPower], 0.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::PostHeatingTemp], 35.0) << "the winter value stays";
 }
 
 TEST_F(AirTreatmentSheet, TheSummerRecoveryBoxSaysTheOppositeOfTheWinterOne)
 {
     AddCoilRow(offer(), "GXHF");
-    offer().m_nSplitIndex = 1;
+    offer().EditUnit().m_nSplitIndex = 1;
     Open();
     EXPECT_TRUE(sheet->Winter().Check(1099)->isChecked());
     ShowPage(CDlgTratSheet::SummerPage);
@@ -236,24 +236,24 @@ TEST_F(AirTreatmentSheet, TheSummerRecoveryBoxSaysTheOppositeOfTheWinterOne)
     QTest::mouseClick(&leaveOut, Qt::LeftButton, {}, QPoint(4, leaveOut.height() / 2));
     EXPECT_TRUE(leaveOut.isChecked());
     ShowPage(CDlgTratSheet::WinterPage);
-    EXPECT_EQ(offer().m_bSizeRecovery, 0);
+    EXPECT_EQ(offer().Treatment().m_bSizeRecovery, 0);
     EXPECT_FALSE(sheet->Winter().Check(1099)->isChecked());
 }
 
 TEST_F(AirTreatmentSheet, TheCalculationsRefreshTheViewsAndSelectTheFansAgain)
 {
     AddCoilRow(offer(), "GKF");
-    offer().m_dTreatSummerTemp = 27.0;
-    offer().m_dTreatmentValues[COffer::WinterOutletTemp] = 18.0;
+    offer().EditTreatment().m_dTreatSummerTemp = 27.0;
+    offer().EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp] = 18.0;
     Open();
     QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
     // between the mixtures and the air leaving the unit, each section's form in unit order takes
     // its inlet air from the treatment
     EXPECT_EQ(recorder.hints,
               (QStringList{"1064", "1092:0", "1092:1", "1092:2", "1061", "1044(1,0)", "1044(0,0)"}));
-    EXPECT_EQ(offer().m_dTreatSummerTemp, 32.0) << "the computed values start again";
+    EXPECT_EQ(offer().Treatment().m_dTreatSummerTemp, 32.0) << "the computed values start again";
     // no section treats the air yet: the outdoor air leaves the unit, not the 18 °C of before
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterOutletTemp], -26.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], -26.0);
     EXPECT_EQ(Winter(1030).text(), u"-26.0");
     EXPECT_TRUE(g_bAggiornaVentilatori);
 
@@ -283,15 +283,15 @@ TEST_F(AirTreatmentSheet, CalculateMixesOutdoorAndRecirculatedAirWhereTheUnitMix
     Type(Winter(1025), QStringLiteral("50"));
     QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
 
-    EXPECT_NEAR(offer().m_dTreatWinterTemp, 1.24, 0.1);
-    EXPECT_NEAR(offer().m_dTreatWinterRH, 87.0, 1.5);
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterMixtureFlow], 5000.0);
+    EXPECT_NEAR(offer().Treatment().m_dTreatWinterTemp, 1.24, 0.1);
+    EXPECT_NEAR(offer().Treatment().m_dTreatWinterRH, 87.0, 1.5);
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow], 5000.0);
 
     // summer: 3000 m³/h at 32 °C and 50 % with 2000 at 26 °C and 50 % is about 29.6 °C
     ShowPage(CDlgTratSheet::SummerPage);
     EXPECT_FALSE(Summer(1015).isHidden());
-    EXPECT_NEAR(offer().m_dTreatSummerTemp, 29.6, 0.2);
-    EXPECT_EQ(offer().m_dTreatSummerFlow, 5000.0);
+    EXPECT_NEAR(offer().Treatment().m_dTreatSummerTemp, 29.6, 0.2);
+    EXPECT_EQ(offer().Treatment().m_dTreatSummerFlow, 5000.0);
 }
 
 TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoorAir)
@@ -302,9 +302,9 @@ TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoor
     EXPECT_TRUE(Winter(1020).isHidden());
     Type(Winter(1021), QStringLiteral("-10"));
     QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
-    EXPECT_EQ(offer().m_dTreatWinterTemp, -10.0);
-    EXPECT_EQ(offer().m_dTreatWinterRH, 80.0);
-    EXPECT_EQ(offer().m_dTreatmentValues[COffer::WinterMixtureFlow], 5000.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatWinterTemp, -10.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatWinterRH, 80.0);
+    EXPECT_EQ(offer().Treatment().m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow], 5000.0);
 
     ShowPage(CDlgTratSheet::SummerPage);
     EXPECT_TRUE(Summer(1015).isHidden());
@@ -312,7 +312,7 @@ TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoor
     Type(Summer(1009), QStringLiteral("30"));
     QTest::mouseClick(sheet->Summer().Button(1082), Qt::LeftButton);
     EXPECT_FALSE(sheet->Summer().CanCalculate());
-    EXPECT_EQ(offer().m_dTreatSummerTemp, 30.0) << "the summer coil inlet follows too";
+    EXPECT_EQ(offer().Treatment().m_dTreatSummerTemp, 30.0) << "the summer coil inlet follows too";
 }
 
 TEST_F(AirTreatmentSheet, NothingToCalculateInSummerWithoutCoolingPostHeatingOrRecovery)
@@ -326,7 +326,7 @@ TEST_F(AirTreatmentSheet, NothingToCalculateInSummerWithoutCoolingPostHeatingOrR
     EXPECT_FALSE(sheet->Summer().CanCalculate());
     EXPECT_TRUE(recorder.hints.isEmpty()) << recorder.hints.join(u' ').toStdString();
 
-    offer().m_nIdModel = -1;
+    offer().EditUnit().m_nIdModel = -1;
     sheet = nullptr;
     Open();
     EXPECT_FALSE(sheet->Winter().Button(1082)->isEnabled()) << "no model, no calculation";
@@ -343,7 +343,7 @@ TEST_F(AirTreatmentSheet, ResetShowsTheDefaultsAndTellsTheMainWindow)
     EXPECT_EQ(recorder.hints, QStringList{"1061"});
     EXPECT_EQ(changes, 1);
     ShowPage(CDlgTratSheet::SummerPage);
-    EXPECT_EQ(offer().m_dWinterOutdoorTemp, -26.0) << "leaving the page kept the reset";
+    EXPECT_EQ(offer().Treatment().m_dWinterOutdoorTemp, -26.0) << "leaving the page kept the reset";
     SetSectionChangedHandler(previous);
 }
 
@@ -353,8 +353,8 @@ TEST_F(AirTreatmentSheet, WhatIsTypedIsKeptWhenTheSheetCloses)
     Type(Winter(1021), QStringLiteral("-15"));
     Type(Winter(1022), QStringLiteral("90"));
     sheet->close();
-    EXPECT_EQ(offer().m_dWinterOutdoorTemp, -15.0);
-    EXPECT_EQ(offer().m_dWinterOutdoorRH, 90.0);
+    EXPECT_EQ(offer().Treatment().m_dWinterOutdoorTemp, -15.0);
+    EXPECT_EQ(offer().Treatment().m_dWinterOutdoorRH, 90.0);
 }
 
 TEST_F(AirTreatmentSheet, EnterMovesOnAndSkipsTheResults)
@@ -412,13 +412,13 @@ TEST_F(AirTreatmentSheet, TheChartShowsTheUnitsStatesRebuiltOnEveryShowing)
     Open();
     ShowPage(CDlgTratSheet::ChartPage);
     const CGXMollierControl& chart = sheet->Graph().Chart().Chart();
-    ASSERT_EQ(chart.listaPunti, &offer().m_arrTreatmentSteps);
-    EXPECT_EQ(offer().m_arrTreatmentSteps.size(), 4);
+    ASSERT_EQ(chart.listaPunti, &offer().Treatment().m_arrTreatmentSteps);
+    EXPECT_EQ(offer().Treatment().m_arrTreatmentSteps.size(), 4);
 
-    offer().m_arrTreatmentSteps.clear();
+    offer().EditTreatment().m_arrTreatmentSteps.clear();
     ShowPage(CDlgTratSheet::WinterPage);
     ShowPage(CDlgTratSheet::ChartPage);
-    EXPECT_EQ(offer().m_arrTreatmentSteps.size(), 4) << "collected again";
+    EXPECT_EQ(offer().Treatment().m_arrTreatmentSteps.size(), 4) << "collected again";
 
     sheet->resize(640, 520);
     QApplication::processEvents();
@@ -452,15 +452,15 @@ TEST_F(AirTreatmentSheet, AHeatRecoveryDrawsItsOutdoorAirToTheRecirculatedAir)
     ASSERT_NE(recovery, nullptr);
     recovery->m_dOutdoorTemp = -8.0;
     recovery->m_dOutdoorRH = 90.0;
-    offer().m_bSizeRecovery = 1;
-    offer().m_dWinterRecircFlow = 1000.0;
-    offer().m_dWinterRecircTemp = 20.0;
-    offer().m_dWinterRecircRH = 40.0;
+    offer().EditTreatment().m_bSizeRecovery = 1;
+    offer().EditTreatment().m_dWinterRecircFlow = 1000.0;
+    offer().EditTreatment().m_dWinterRecircTemp = 20.0;
+    offer().EditTreatment().m_dWinterRecircRH = 40.0;
     Open();
     ShowPage(CDlgTratSheet::ChartPage);
-    ASSERT_EQ(offer().m_arrTreatmentSteps.size(), 3);
-    EXPECT_EQ(offer().m_arrTreatmentSteps.first().temp, -8.0);
-    EXPECT_EQ(offer().m_arrTreatmentSteps.last().temp, 20.0);
+    ASSERT_EQ(offer().Treatment().m_arrTreatmentSteps.size(), 3);
+    EXPECT_EQ(offer().Treatment().m_arrTreatmentSteps.first().temp, -8.0);
+    EXPECT_EQ(offer().Treatment().m_arrTreatmentSteps.last().temp, 20.0);
 
     sheet->resize(640, 520);
     QApplication::processEvents();
@@ -481,16 +481,16 @@ TEST(AirTreatmentSheetPictures, EveryPageInEnglishAndItalian)
         CZEFDoc document;
         document.OnNewDocument();
         COffer& offer = *document.GetOffer();
-        offer.m_nIdModel = 5;
-        offer.m_nAirFlow = 5000;
+        offer.EditUnit().m_nIdModel = 5;
+        offer.EditUnit().m_nAirFlow = 5000;
         offer.ResetAirDesignData();
         Add(offer, 8);
         AddWithPoints(offer, 4, {{-8.0, 70.0, true, false}, {24.0, 8.0, true, false}});
         AddWithPoints(offer, 3, {{30.0, 50.0, false, false}, {13.0, 95.0, false, false}});
         Add(offer, 21);
-        offer.m_dWinterOutdoorFlow = 3000.0;
+        offer.EditTreatment().m_dWinterOutdoorFlow = 3000.0;
         offer.BalanceTreatmentFlows(COffer::TreatmentFlow::WinterOutdoor);
-        offer.m_bSizeRecovery = 0;
+        offer.EditTreatment().m_bSizeRecovery = 0;
         CDlgTratSheet sheet(document);
         sheet.setAttribute(Qt::WA_DeleteOnClose, false);
         sheet.OnInitDialog();
@@ -541,9 +541,9 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
         platform::MessageCapture capture;
         sheet->Winter().Button(1082)->click();
         EXPECT_EQ(capture.messages().size(), c.taken ? 0 : 1) << capture.texts().join(u'|').toStdString();
-        const double value = c.id == 1021 ? offer().m_dWinterOutdoorTemp
-                             : c.id == 1022 ? offer().m_dWinterOutdoorRH
-                                            : offer().m_dWinterOutdoorFlow;
+        const double value = c.id == 1021 ? offer().Treatment().m_dWinterOutdoorTemp
+                             : c.id == 1022 ? offer().Treatment().m_dWinterOutdoorRH
+                                            : offer().Treatment().m_dWinterOutdoorFlow;
         if (c.taken) {
             EXPECT_DOUBLE_EQ(value, ReadTypedNumber(QString::fromLatin1(c.keys)).value());
             EXPECT_EQ(field.text(), TypedNumberText(value)) << "shown in the language's form";
@@ -587,13 +587,13 @@ TEST_F(AirTreatmentSheet, AnOpenSheetFollowsTheUnitLoadedMeanwhile)
 {
     for (const auto page : {CDlgTratSheet::WinterPage, CDlgTratSheet::SummerPage}) {
         SCOPED_TRACE(page);
-        offer().m_nAirFlow = 5000;
+        offer().EditUnit().m_nAirFlow = 5000;
         offer().ResetAirDesignData();
         Open();
         ShowPage(page);
         ASSERT_EQ(Winter(1032).text(), u"5000");
         // as a unit load leaves the offer
-        offer().m_nAirFlow = 7200;
+        offer().EditUnit().m_nAirFlow = 7200;
         offer().ResetAirDesignData();
         sheet->FollowUnit();
         EXPECT_EQ((page == CDlgTratSheet::WinterPage ? Winter(1032) : Summer(1011)).text(), u"7200");

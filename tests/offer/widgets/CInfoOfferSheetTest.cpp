@@ -176,9 +176,9 @@ TEST_F(InfoOfferSheetTest, EnterWalksTheFieldsAndNeverEndsTheSheet)
 
 TEST_F(InfoOfferSheetTest, ALaterUnitKeepsTheOffersHeaderUnlessItStartsANewOffer)
 {
-    offer.m_bNewOffer = false;
-    offer.m_nUnitPos = 2;
-    offer.m_nIdUnitRow = 40;
+    offer.EditSession().m_bNewOffer = false;
+    offer.EditUnit().m_nUnitPos = 2;
+    offer.EditUnits().m_nIdUnitRow = 40;
     const auto sheet = Open(Mode::Save);
     CInfoOfferPage1& page = sheet->Page1();
     EXPECT_TRUE(page.Radio(1157).isChecked());
@@ -208,16 +208,16 @@ TEST_F(InfoOfferSheetTest, ALaterUnitKeepsTheOffersHeaderUnlessItStartsANewOffer
 
 TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsChosen)
 {
-    offer.m_strCustomer = QStringLiteral("Rossi");
-    offer.m_bNewOffer = false;
-    offer.m_nIdUnitRow = 5;
+    offer.EditHeader().m_strCustomer = QStringLiteral("Rossi");
+    offer.EditSession().m_bNewOffer = false;
+    offer.EditUnits().m_nIdUnitRow = 5;
     {
         const auto sheet = Open(Mode::Save);
         sheet->Page1().Edit(1010).setText(QStringLiteral("Bianchi"));
         sheet->Page2()->Edit(1014).setText(QStringLiteral("cash"));
         QTest::mouseClick(&sheet->CancelButton(), Qt::LeftButton);
         EXPECT_EQ(sheet->result(), QDialog::Rejected);
-        EXPECT_EQ(offer.m_strCustomer, u"Rossi");
+        EXPECT_EQ(offer.Header().m_strCustomer, u"Rossi");
     }
     {
         const auto sheet = Open(Mode::Save);
@@ -230,19 +230,19 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
         EXPECT_EQ(capture.texts(), QStringList{Text(912502)});
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), &page.Edit(1032));
-        EXPECT_EQ(offer.m_strCustomer, u"Rossi");
+        EXPECT_EQ(offer.Header().m_strCustomer, u"Rossi");
 
         page.Edit(1032).setText(QStringLiteral("4"));
         ClickBox(page.Radio(1158));
         sheet->Page2()->Edit(1014).setText(QStringLiteral("cash"));
         QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
         EXPECT_EQ(sheet->result(), QDialog::Accepted);
-        EXPECT_EQ(offer.m_strCustomer, u"Bianchi");
-        EXPECT_EQ(offer.m_nUnitCount, 4);
-        EXPECT_EQ(offer.m_strPayment, u"cash");
-        EXPECT_FALSE(offer.m_bNewOffer);
-        EXPECT_TRUE(offer.m_bNewUnit);
-        EXPECT_EQ(offer.m_dtOffer.date(), QDate::currentDate());
+        EXPECT_EQ(offer.Header().m_strCustomer, u"Bianchi");
+        EXPECT_EQ(offer.Unit().m_nUnitCount, 4);
+        EXPECT_EQ(offer.Header().m_strPayment, u"cash");
+        EXPECT_FALSE(offer.Session().m_bNewOffer);
+        EXPECT_TRUE(offer.Session().m_bNewUnit);
+        EXPECT_EQ(offer.Header().m_dtOffer.date(), QDate::currentDate());
     }
 
     g_bPdfAvailable = true;

@@ -90,16 +90,16 @@ protected:
 // A unit sized before: model 5 at 5000 m3/h, with options, design air and a price.
 void SizeUnit(COffer& offer)
 {
-    offer.m_nAirFlow = 5000;
-    offer.m_nReturnAirFlow = 5000;
-    offer.m_nIdModel = 5;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nReturnAirFlow = 5000;
+    offer.EditUnit().m_nIdModel = 5;
     offer.SetPartModelData(true, QStringLiteral("SAMPLE 05"), 2.57, 800, 1000, 5, 600, 900);
-    offer.m_nInnerMaterial = 7;
-    offer.m_nBaseType = 1;
-    offer.m_curUnitPrice = Currency(12500, 0);
-    offer.m_dSummerOutdoorTemp = 34.0;
-    offer.m_dSummerOutdoorFlow = 5000.0;
-    offer.m_dWinterOutdoorRH = 70.0;
+    offer.EditUnit().m_nInnerMaterial = 7;
+    offer.EditUnit().m_nBaseType = 1;
+    offer.EditFigures().m_curUnitPrice = Currency(12500, 0);
+    offer.EditTreatment().m_dSummerOutdoorTemp = 34.0;
+    offer.EditTreatment().m_dSummerOutdoorFlow = 5000.0;
+    offer.EditTreatment().m_dWinterOutdoorRH = 70.0;
 }
 
 } // namespace
@@ -120,7 +120,7 @@ TEST_F(SizeSelectionSheet, WritesTheChosenModelOptionsAndDesignAir)
     EXPECT_EQ(Cell(*sheet, 1, 2), u"SAMPLE 09");
     EXPECT_EQ(Cell(*sheet, 1, 3), u"3.37");
     EXPECT_EQ(Cell(*sheet, 5, 4), u"13");
-    EXPECT_EQ(offer.m_nAirFlow, 12000) << "the list stores the supply flow";
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 12000) << "the list stores the supply flow";
 
     CheckRow(*sheet, 2);
     EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 2);
@@ -130,7 +130,7 @@ TEST_F(SizeSelectionSheet, WritesTheChosenModelOptionsAndDesignAir)
 
     sheet->Tabs().setCurrentIndex(1);
     EXPECT_EQ(sheet->Tabs().currentIndex(), 1);
-    EXPECT_EQ(offer.m_nIdModel, 10) << "leaving page 1 applies it";
+    EXPECT_EQ(offer.Unit().m_nIdModel, 10) << "leaving page 1 applies it";
     CSelAHUDlgPageTrat& trat = sheet->PageTrat();
     EXPECT_FALSE(trat.Edit(1011)->isEnabled()) << "no mixing part: the outdoor flow is fixed";
     trat.Edit(1009)->setText(QStringLiteral("30.5"));
@@ -140,18 +140,18 @@ TEST_F(SizeSelectionSheet, WritesTheChosenModelOptionsAndDesignAir)
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(sheet->SelectedModel(), 10);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
-    EXPECT_EQ(offer.m_nIdModel, 10);
-    EXPECT_EQ(offer.m_strModelCode, u"SAMPLE 10");
-    EXPECT_DOUBLE_EQ(offer.m_dFaceVelocity, 2.95);
-    EXPECT_EQ(offer.m_nInnerHeight, 870);
-    EXPECT_EQ(offer.m_nInnerWidth, 1300);
-    EXPECT_EQ(offer.m_nAirFlow, 12000);
-    EXPECT_EQ(offer.m_nReturnAirFlow, 12000);
-    EXPECT_EQ(offer.m_nInnerMaterial, 3);
-    EXPECT_EQ(offer.m_nPanelThicknessCode, 2);
-    EXPECT_DOUBLE_EQ(offer.m_dSummerOutdoorTemp, 30.5);
-    EXPECT_EQ(offer.m_dWinterOutdoorRH, 85.0);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 12000.0);
+    EXPECT_EQ(offer.Unit().m_nIdModel, 10);
+    EXPECT_EQ(offer.Unit().m_strModelCode, u"SAMPLE 10");
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dFaceVelocity, 2.95);
+    EXPECT_EQ(offer.Unit().m_nInnerHeight, 870);
+    EXPECT_EQ(offer.Unit().m_nInnerWidth, 1300);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 12000);
+    EXPECT_EQ(offer.Unit().m_nReturnAirFlow, 12000);
+    EXPECT_EQ(offer.Unit().m_nInnerMaterial, 3);
+    EXPECT_EQ(offer.Unit().m_nPanelThicknessCode, 2);
+    EXPECT_DOUBLE_EQ(offer.Treatment().m_dSummerOutdoorTemp, 30.5);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorRH, 85.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 12000.0);
 }
 
 TEST_F(SizeSelectionSheet, OpensOnTheUnitsModel)
@@ -166,14 +166,14 @@ TEST_F(SizeSelectionSheet, OpensOnTheUnitsModel)
     EXPECT_EQ(Cell(*sheet, 3, 4), u"5");
     EXPECT_EQ(page.List(1020)->GetCurItemData(), 7);
     EXPECT_EQ(page.List(1210)->GetCurItemData(), 1);
-    EXPECT_EQ(offer.m_dSizingAirFlow, 5000.0);
+    EXPECT_EQ(offer.Unit().m_dSizingAirFlow, 5000.0);
 }
 
 TEST_F(SizeSelectionSheet, ThickPanelModelsRefillTheList)
 {
     COffer offer;
-    offer.m_nPanelThicknessCode = 1;
-    offer.m_nProfileSeries = 1;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_nProfileSeries = 1;
     auto sheet = Open(offer);
     CSelAHUDlgPage1& page = sheet->Page1();
     Type(*page.Edit(1009), QStringLiteral("30000"));
@@ -182,8 +182,8 @@ TEST_F(SizeSelectionSheet, ThickPanelModelsRefillTheList)
     CheckRow(*sheet, 2); // model 16
     EXPECT_EQ(page.List(1015)->GetCurItemData(), 2);
     EXPECT_EQ(page.List(1014)->GetCurItemData(), 2);
-    EXPECT_EQ(offer.m_nPanelThicknessCode, 2);
-    EXPECT_EQ(offer.m_nProfileSeries, 2);
+    EXPECT_EQ(offer.Unit().m_nPanelThicknessCode, 2);
+    EXPECT_EQ(offer.Unit().m_nProfileSeries, 2);
     EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 2);
 }
 
@@ -235,7 +235,7 @@ TEST_F(SizeSelectionSheet, PlateExchangersEndTheSheetCancelled)
     QTest::mouseClick(&sheet->Page1().SelectButton(), Qt::LeftButton);
     CheckRow(*sheet, 2); // model 16
     sheet->Tabs().setCurrentIndex(1);
-    EXPECT_EQ(offer.m_nIdModel, 16) << "the rule looks at the model of the previous pass";
+    EXPECT_EQ(offer.Unit().m_nIdModel, 16) << "the rule looks at the model of the previous pass";
     EXPECT_TRUE(messages.texts().isEmpty());
     sheet->Tabs().setCurrentIndex(0);
     sheet->Tabs().setCurrentIndex(1);
@@ -243,8 +243,8 @@ TEST_F(SizeSelectionSheet, PlateExchangersEndTheSheetCancelled)
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(before.Matches(offer));
-    EXPECT_EQ(offer.m_nIdModel, 5);
-    EXPECT_EQ(offer.m_nAirFlow, 5000);
+    EXPECT_EQ(offer.Unit().m_nIdModel, 5);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 5000);
 }
 
 // Cancel after each step of a session leaves the offer as it was.
@@ -276,16 +276,16 @@ TEST_F(SizeSelectionSheet, CancelAtAnyPointChangesNothing)
             }
         }
         if (last >= OnDesignAir) {
-            EXPECT_EQ(offer.m_nIdModel, page.Selection().Models().value(4).key) << last;
+            EXPECT_EQ(offer.Unit().m_nIdModel, page.Selection().Models().value(4).key) << last;
         }
         QTest::mouseClick(&sheet->CancelButton(), Qt::LeftButton);
         EXPECT_EQ(sheet->result(), QDialog::Rejected) << last;
         EXPECT_TRUE(before.Matches(offer)) << "cancelled after step " << last;
-        EXPECT_EQ(offer.m_nIdModel, 5) << last;
-        EXPECT_EQ(offer.m_nAirFlow, 5000) << last;
-        EXPECT_EQ(offer.m_curUnitPrice, Currency(12500, 0)) << last;
-        EXPECT_EQ(offer.m_dSummerOutdoorFlow, 5000.0) << last;
-        EXPECT_EQ(offer.m_dSizingAirFlow, 0.0) << last;
+        EXPECT_EQ(offer.Unit().m_nIdModel, 5) << last;
+        EXPECT_EQ(offer.Unit().m_nAirFlow, 5000) << last;
+        EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(12500, 0)) << last;
+        EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 5000.0) << last;
+        EXPECT_EQ(offer.Unit().m_dSizingAirFlow, 0.0) << last;
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
         QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
         ASSERT_EQ(messages.messages().size(), 1);
         EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.shownAfter));
-        EXPECT_EQ(offer.m_nAirFlow, 5000);
+        EXPECT_EQ(offer.Unit().m_nAirFlow, 5000);
         EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 3) << "the list stays";
     }
     EXPECT_TRUE(messages.texts().first().contains(u"\"-\"")) << messages.texts().first().toStdString();
@@ -439,7 +439,7 @@ TEST_F(SizeSelectionSheet, ItalianNumbersAreTypedAndShownWithTheDecimalComma)
     EXPECT_EQ(page.Edit(1010)->text(), u"3,33");
     QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
-    EXPECT_DOUBLE_EQ(offer.m_dMaxFaceVelocity, 2.5);
+    EXPECT_DOUBLE_EQ(offer.Unit().m_dMaxFaceVelocity, 2.5);
     ASSERT_EQ(page.ModelGrid().Grid().GetRowCount(), 5);
     EXPECT_EQ(Cell(*sheet, 1, 3), u"3,37") << "the face velocity in the list";
     QLocale::setDefault(previous);

@@ -123,7 +123,7 @@ TEST_P(CSelOfferDlgTest, ATypedNumberChoosesThatOfferOfTheYearAndNoUnit)
     // the offer is opened on its first unit
     COffer& offer = *document.GetOffer();
     ASSERT_TRUE(page->LoadSelection(offer));
-    EXPECT_EQ(offer.m_nIdOffer, percent);
+    EXPECT_EQ(offer.Header().m_nIdOffer, percent);
 
     page->NumberEdit().setText(QStringLiteral("9"));  // "9" is an offer of 2023
     EXPECT_FALSE(page->GetSelection());
@@ -147,8 +147,8 @@ TEST_P(CSelOfferDlgTest, ClickingAnotherOfferReloadsItsUnitsAndTheChoiceLoads)
 
     COffer& offer = *document.GetOffer();
     ASSERT_TRUE(page->LoadSelection(offer));
-    EXPECT_EQ(offer.m_nIdOffer, acme);
-    EXPECT_EQ(offer.m_nIdUnitRow, acmeUnits[1]);
+    EXPECT_EQ(offer.Header().m_nIdOffer, acme);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, acmeUnits[1]);
 }
 
 TEST_P(CSelOfferDlgTest, TheUnitsFollowTheOfferChosenWithTheKeyboard)
@@ -167,7 +167,7 @@ TEST_P(CSelOfferDlgTest, TheUnitsFollowTheOfferChosenWithTheKeyboard)
     EXPECT_EQ(page->m_nSelectedUnit, acmeUnits.first());
     COffer& offer = *document.GetOffer();
     ASSERT_TRUE(page->LoadSelection(offer));
-    EXPECT_EQ(offer.m_nIdUnitRow, acmeUnits.first());
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, acmeUnits.first());
 
     // a search that leaves another offer current brings its units too
     page->CustomerEdit().setText(QStringLiteral("100"));
@@ -258,9 +258,9 @@ TEST_P(CSelOfferDlgTest, AnsweringNoToDeleteChangesNothing)
     EXPECT_EQ(capture.messages()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {north}), 1);
     EXPECT_EQ(Keys(page->OfferList()), (QList<qint32>{north, acme, percent}));
-    EXPECT_EQ(open.m_nIdOffer, acme);
-    EXPECT_EQ(open.m_nIdUnitRow, acmeUnits[0]);
-    EXPECT_EQ(open.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(open.Header().m_nIdOffer, acme);
+    EXPECT_EQ(open.Units().m_nIdUnitRow, acmeUnits[0]);
+    EXPECT_EQ(open.Units().m_arrUnitRows.size(), 2);
     EXPECT_EQ(frame.newOffers, 0);
 }
 
@@ -278,9 +278,9 @@ TEST_P(CSelOfferDlgTest, DeletingAnotherOfferLeavesTheOpenOfferAsItIs)
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?"), {north}), 0);
     EXPECT_EQ(Keys(page->OfferList()), (QList<qint32>{acme, percent}));
     EXPECT_EQ(Keys(page->UnitList()), acmeUnits);
-    EXPECT_EQ(open.m_nIdOffer, acme);
-    EXPECT_EQ(open.m_nIdUnitRow, acmeUnits[0]);
-    EXPECT_EQ(open.m_arrUnitRows.size(), 2);
+    EXPECT_EQ(open.Header().m_nIdOffer, acme);
+    EXPECT_EQ(open.Units().m_nIdUnitRow, acmeUnits[0]);
+    EXPECT_EQ(open.Units().m_arrUnitRows.size(), 2);
     EXPECT_EQ(frame.newOffers, 0);
 }
 
@@ -296,7 +296,7 @@ TEST_P(CSelOfferDlgTest, DeletingTheOpenOfferStartsANewOne)
 
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE IDOFFER = ?"), {north}), 0);
     EXPECT_EQ(frame.newOffers, 1);
-    EXPECT_EQ(open.m_nIdOffer, -1);
+    EXPECT_EQ(open.Header().m_nIdOffer, -1);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE"), {}), 3);
 }
 
@@ -311,8 +311,8 @@ TEST_P(CSelOfferDlgTest, ACopiedUnitTakesTheNextPlaceOfTheOpenOffer)
 
     ASSERT_EQ(frame.copiedUnits, northUnits);
     EXPECT_EQ(document.m_nCopyUnitKey, -1);
-    ASSERT_EQ(open.m_arrUnitRows.size(), 3);
-    const RigheOffertaS copy = open.m_arrUnitRows.last();
+    ASSERT_EQ(open.Units().m_arrUnitRows.size(), 3);
+    const RigheOffertaS copy = open.Units().m_arrUnitRows.last();
     EXPECT_NE(copy.IDOFFERRIGHE, northUnits[0]);
     EXPECT_EQ(copy.RIFERIMENTO, QStringLiteral("AHU 1"));  // the unit of north, through the transfer file
     EXPECT_EQ(copy.POSMACCHINA, 3);
@@ -328,7 +328,7 @@ TEST_P(CSelOfferDlgTest, CopyWantsAUnitAndAStoredOffer)
     auto page = OpenPage();
     EXPECT_FALSE(page->CopyButton().isVisibleTo(page.get()));  // the open offer was never stored
 
-    document.GetOffer()->m_nIdOffer = acme;
+    document.GetOffer()->EditHeader().m_nIdOffer = acme;
     page = OpenPage();
     ASSERT_TRUE(page->CopyButton().isVisibleTo(page.get()));
     platform::MessageCapture capture;
@@ -355,8 +355,8 @@ TEST_P(CSelOfferDlgTest, TemplateModeListsTheTemplateOffersWithoutSearch)
 
     COffer& offer = *document.GetOffer();
     ASSERT_TRUE(page->LoadSelection(offer));
-    EXPECT_EQ(offer.m_nIdOffer, office);
-    EXPECT_EQ(offer.m_nIdUnitRow, officeUnit);
+    EXPECT_EQ(offer.Header().m_nIdOffer, office);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, officeUnit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CSelOfferDlgTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -78,10 +78,10 @@ TEST_P(CTemplateTreeTest, ListsTheTemplatesUnderTheirOffersWithTheirWholeKeys)
     tree.setCurrentItem(hallNode.child(1));
     const TemplateTreeNode chosen = tree.SelectedNode();
     COffer offer;
-    offer.m_bTemplateMode = true;
+    offer.EditSession().m_bTemplateMode = true;
     ASSERT_TRUE(offer.LoadOffer(chosen.idOffer, chosen.idUnitRow));
-    EXPECT_EQ(offer.m_nIdUnitRow, 70000);
-    EXPECT_EQ(offer.m_nIdOffer, hall);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, 70000);
+    EXPECT_EQ(offer.Header().m_nIdOffer, hall);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CTemplateTreeTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -26,7 +26,7 @@ public:
     {
         copiedUnits.append(idUnitRow);
         COffer& offer = *m_document.GetOffer();
-        return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.m_nIdOffer);
+        return OfferTransfer::CopyUnitIntoOffer(offer.GetSession(), idUnitRow, offer.Header().m_nIdOffer);
     }
 
     int finished = 0;

@@ -36,8 +36,8 @@ protected:
         ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
         g_bPdfAvailable = true;
         g_bRtfAvailable = true;
-        offer.m_bPrintCadSheet = true;
-        offer.m_bSaveCadFile = true;
+        offer.EditHeader().m_bPrintCadSheet = true;
+        offer.EditHeader().m_bSaveCadFile = true;
     }
     void TearDown() override
     {
@@ -66,11 +66,11 @@ protected:
 TEST_F(CompleteOfferDialogTest, APreviewWritesNoFilesNorCadOutputAndOpeningClearsTheCadOptions)
 {
     for (const Mode mode : {Mode::Print, Mode::Preview}) {
-        offer.m_bPrintCadSheet = true;
-        offer.m_bSaveCadFile = true;
+        offer.EditHeader().m_bPrintCadSheet = true;
+        offer.EditHeader().m_bSaveCadFile = true;
         const auto dialog = Open(mode);
-        EXPECT_FALSE(offer.m_bPrintCadSheet);
-        EXPECT_FALSE(offer.m_bSaveCadFile);
+        EXPECT_FALSE(offer.Header().m_bPrintCadSheet);
+        EXPECT_FALSE(offer.Header().m_bSaveCadFile);
         const bool print = mode == Mode::Print;
         for (const int id : {Dlg::ExportPdf, Dlg::ExportRtf, Dlg::CadSheet, Dlg::DwgFile})
             EXPECT_EQ(dialog->Check(id).isEnabled(), print) << id << " in mode " << int(mode);
@@ -94,10 +94,10 @@ TEST_F(CompleteOfferDialogTest, APreviewWritesNoFilesNorCadOutputAndOpeningClear
 
 TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCancelKeepsWhatTheHandlersWrote)
 {
-    offer.m_bPrintSummary = true;
-    offer.m_bPrintSummaryOnly = true;
-    offer.m_bHeaderFlag = false;
-    offer.m_dOfferDiscount1 = 4.0;
+    offer.EditHeader().m_bPrintSummary = true;
+    offer.EditHeader().m_bPrintSummaryOnly = true;
+    offer.EditHeader().m_bHeaderFlag = false;
+    offer.EditHeader().m_dOfferDiscount1 = 4.0;
     const auto dialog = Open(Mode::Print);
     QCheckBox& summary = dialog->Check(Dlg::PrintSummary);
     EXPECT_TRUE(summary.isChecked());
@@ -106,7 +106,7 @@ TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCan
     EXPECT_EQ(dialog->Discount(Dlg::OfferDiscount1).Value(), 4.0);
 
     ClickBox(summary);
-    EXPECT_FALSE(offer.m_bPrintSummaryOnly) << "cleared at once";
+    EXPECT_FALSE(offer.Header().m_bPrintSummaryOnly) << "cleared at once";
     EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isEnabled());
     EXPECT_FALSE(dialog->Check(Dlg::SummaryOnly).isChecked());
     for (const int id : {Dlg::OfferDiscount1, Dlg::OfferDiscount2, Dlg::OfferDiscount3})
@@ -116,11 +116,11 @@ TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCan
     EXPECT_TRUE(dialog->Discount(Dlg::OfferDiscount3).isEnabled());
 
     ClickBox(dialog->Check(Dlg::ServiceTerminal));
-    EXPECT_TRUE(offer.m_bHeaderFlag) << "at once";
+    EXPECT_TRUE(offer.Header().m_bHeaderFlag) << "at once";
     ClickBox(dialog->CancelButton());
-    EXPECT_TRUE(offer.m_bHeaderFlag);
-    EXPECT_FALSE(offer.m_bPrintSummaryOnly);
-    EXPECT_EQ(offer.m_dOfferDiscount1, 4.0) << "Cancel writes nothing else";
+    EXPECT_TRUE(offer.Header().m_bHeaderFlag);
+    EXPECT_FALSE(offer.Header().m_bPrintSummaryOnly);
+    EXPECT_EQ(offer.Header().m_dOfferDiscount1, 4.0) << "Cancel writes nothing else";
 }
 
 TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeepsTheDialogOpen)
@@ -151,17 +151,17 @@ TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeep
         EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Enter a number.")});
     }
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(offer.m_dOfferDiscount1, 0.0);
+    EXPECT_EQ(offer.Header().m_dOfferDiscount1, 0.0);
     dialog->Discount(Dlg::OfferDiscount2).clear();
     ClickBox(dialog->OkButton());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(choices->pdf);
     EXPECT_FALSE(choices->rtf);
-    EXPECT_TRUE(offer.m_bPrintSummary);
-    EXPECT_TRUE(offer.m_bPrintCadSheet);
-    EXPECT_FALSE(offer.m_bSaveCadFile);
-    EXPECT_EQ(offer.m_dOfferDiscount1, 12.5);
-    EXPECT_EQ(offer.m_dOfferDiscount2, 0.0);
+    EXPECT_TRUE(offer.Header().m_bPrintSummary);
+    EXPECT_TRUE(offer.Header().m_bPrintCadSheet);
+    EXPECT_FALSE(offer.Header().m_bSaveCadFile);
+    EXPECT_EQ(offer.Header().m_dOfferDiscount1, 12.5);
+    EXPECT_EQ(offer.Header().m_dOfferDiscount2, 0.0);
     EXPECT_TRUE(choices->WordDocument());
     EXPECT_TRUE(choices->DoNotPrint());
 }

@@ -47,9 +47,9 @@ TEST(ReportPreviewWindow, ShowsEachPageInItsOrientationPrintsThroughItsActionAnd
     platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("INSTALLATION"), install.path());
     const ScopedReportFolders folders;
     COffer offer;
-    offer.m_nIdUnitRow = 7;
-    offer.m_bPrintCadSheet = true;
-    offer.m_strOfferNumber = QStringLiteral("125");
+    offer.EditUnits().m_nIdUnitRow = 7;
+    offer.EditHeader().m_bPrintCadSheet = true;
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("125");
 
     auto report = std::make_unique<CPrnGridView>();
     report->SetOffer(&offer);
@@ -122,7 +122,7 @@ TEST(ReportPreviewWindow, SpeaksTheInterfaceLanguage)
     ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
     const ScopedReportFolders folders;
     COffer offer;
-    offer.m_strOfferNumber = QStringLiteral("125");
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("125");
     auto report = std::make_unique<CPrnGridView>();
     report->SetOffer(&offer);
     report->AppendGrid(*MakePage({{"prima pagina"}}), false, 0, true);

@@ -223,10 +223,10 @@ TEST(SectionAccessories, NoticeReachesTheMainWindowUnlessTheOfferIsLoading)
 
     COffer offer;
     section.m_pOffer = &offer;
-    offer.m_bLoading = true;
+    offer.EditSession().m_bLoading = true;
     section.SetStoredAccessoryValue(298, 828);
     EXPECT_EQ(counter.count, 1);
-    offer.m_bLoading = false;
+    offer.EditSession().m_bLoading = false;
     section.ApplyAccessoryValue(298, 827, true);
     EXPECT_EQ(counter.count, 2);
 }

@@ -18,7 +18,7 @@ namespace {
 class BlockUnit : public FakeUnit
 {
 public:
-    BlockUnit() { m_nPanelThicknessCode = 2; }
+    BlockUnit() { EditUnit().m_nPanelThicknessCode = 2; }
     double GetHeight(int) const override { return 1000.0; }
     double GetInnerHeight(int) const override { return 800.0; }
     double GetWidth(int) const override { return 1200.0; }

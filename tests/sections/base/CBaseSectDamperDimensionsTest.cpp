@@ -24,7 +24,7 @@ struct Chamber
 {
     explicit Chamber(int sections = 3, int type = 6)
     {
-        unit.m_nPanelThicknessCode = 1;
+        unit.EditUnit().m_nPanelThicknessCode = 1;
         for (int i = 0; i < sections; ++i) {
             infoSerranda& record = unit.Add(type).m_dampers[0];
             record.sizeA = 800;
@@ -43,7 +43,7 @@ struct Chamber
     // the section's height, as the production drawing fixes it
     void FixHeight(int position, double height)
     {
-        unit.m_bProductionMode = true;
+        unit.EditSession().m_bProductionMode = true;
         At(position).m_dFixedHeight = height;
     }
     // the holder's accessories take 200 mm at the unit's end (a 200 mm hood)
@@ -169,7 +169,7 @@ TEST(CBaseSectDamperDimensions, ProductionGeometryEdges)
     for (const bool onTop : {false, true}) {
         for (const int unitKind : {0, 1}) {
             Chamber chamber;
-            chamber.unit.m_nUnitKind = unitKind;
+            chamber.unit.EditRow().m_nUnitKind = unitKind;
             chamber.At(2).m_bOnTop = onTop;
             std::array<double, 4> rect{1000, 1500, -1, -1};
             chamber.At(2).BuildProductionGeometry(chamber.At(2), 1, rect, 1, 0);
@@ -235,8 +235,8 @@ TEST(CBaseSectDamperDimensions, ChainAlongTheUnit)
     };
     for (const Case& c : cases) {
         Chamber chamber(c.sections, c.type);
-        chamber.unit.m_bVertical = c.vertical;
-        chamber.unit.m_nSplitIndex = c.split;
+        chamber.unit.EditUnit().m_bVertical = c.vertical;
+        chamber.unit.EditUnit().m_nSplitIndex = c.split;
         FakeSection& section = chamber.At(c.position);
         section.m_bDamperDownstream = c.downstream;
         chamber.Damper(c.position).standardFlag = c.standard;
@@ -288,7 +288,7 @@ TEST(CBaseSectDamperDimensions, SideElevationTop)
     };
     for (const Case& c : cases) {
         Chamber chamber(3, c.type);
-        chamber.unit.m_bVertical = c.vertical;
+        chamber.unit.EditUnit().m_bVertical = c.vertical;
         chamber.FixHeight(2, 3000);
         chamber.module.topValue = c.top;
         chamber.module.rowCode = c.rowCode;
@@ -344,8 +344,8 @@ TEST(CBaseSectDamperDimensions, PlanByAlignment)
     };
     for (const Case& c : cases) {
         Chamber chamber;
-        chamber.unit.m_nProfileSeries = qint16(c.series);
-        chamber.unit.m_nPanelThicknessCode = qint16(c.panelCode);
+        chamber.unit.EditUnit().m_nProfileSeries = qint16(c.series);
+        chamber.unit.EditUnit().m_nPanelThicknessCode = qint16(c.panelCode);
         FakeSection& section = chamber.At(2);
         section.m_nDamperInset = c.inset;
         infoSerranda& record = chamber.Damper(2);
@@ -421,13 +421,13 @@ TEST(CBaseSectDamperDimensions, StackedShift)
     for (const Case& c : cases) {
         Chamber chamber(3, 8);
         COffer& unit = chamber.unit;
-        unit.m_bVertical = true;
-        unit.m_nSplitIndex = 1;
+        unit.EditUnit().m_bVertical = true;
+        unit.EditUnit().m_nSplitIndex = 1;
         unit.UnitCasing().m_dModuleSizeLimit = 5000;
-        unit.m_nMaxModuleLength = 5000;
+        unit.EditFigures().m_nMaxModuleLength = 5000;
         unit.UnitCasing().m_nModuleSizeLimit = c.heightLimit;
         unit.UnitCasing().m_nStackOffsetSwitch = c.stackSwitch;
-        unit.m_nConnectionSide = c.connectionSide;
+        unit.EditUnit().m_nConnectionSide = c.connectionSide;
         unit.UnitCasing().m_dExtraStackOffset = 300;
         FakeSection& section = chamber.At(2);
         section.m_bLoaded = true;  // 1250 high
@@ -463,7 +463,7 @@ TEST(CBaseSectDamperDimensions, SecondRow)
     for (const Case& c : cases) {
         Chamber chamber;
         chamber.unit.UnitCasing().m_nStackOffsetSwitch = c.stackSwitch;
-        chamber.unit.m_nConnectionSide = c.connectionSide;
+        chamber.unit.EditUnit().m_nConnectionSide = c.connectionSide;
         chamber.unit.UnitCasing().m_dExtraStackOffset = 300;
         chamber.At(2).AddDimensionLines({1200, 1360, 300, 800}, 4, chamber.At(2), true,
                                         chamber.module);
@@ -536,9 +536,9 @@ TEST(CBaseSectDamperDimensions, TopDamperSideElevation)
         // the module range walks the offer's own row
         COffer unit;
         BuildSectionRow<FakeSection>(unit, {{c.type}, {c.type}, {c.type}});
-        unit.m_bVertical = c.vertical;
-        unit.m_nSplitIndex = c.split;
-        unit.m_dUnitLength = 4000;
+        unit.EditUnit().m_bVertical = c.vertical;
+        unit.EditUnit().m_nSplitIndex = c.split;
+        unit.EditFigures().m_dUnitLength = 4000;
         const auto at = [&unit](int position) -> FakeSection& {
             return static_cast<FakeSection&>(*unit.GetSection(position - 1));
         };
@@ -674,8 +674,8 @@ TEST(CBaseSectDamperDimensions, EndView)
     };
     for (const Case& c : cases) {
         Chamber chamber(3, c.type);
-        chamber.unit.m_nInspectionSide = c.inspectionSide;
-        chamber.unit.m_bVertical = c.vertical;
+        chamber.unit.EditUnit().m_nInspectionSide = c.inspectionSide;
+        chamber.unit.EditUnit().m_bVertical = c.vertical;
         chamber.FixHeight(2, c.height);
         FakeSection& section = chamber.At(2);
         section.m_nDamperInset = 10;
@@ -700,7 +700,7 @@ TEST(CBaseSectDamperDimensions, EndView)
         }
     }
     Chamber chamber(3, 8);
-    chamber.unit.m_bVertical = true;
+    chamber.unit.EditUnit().m_bVertical = true;
     chamber.Damper(2).offsetsA = {};
     EXPECT_THROW(chamber.At(2).AddDimensionLines3({1000, 1500, 300, 800}, chamber.At(2),
                                                   chamber.module),
@@ -750,12 +750,12 @@ TEST(CBaseSectDamperDimensions, Pictures)
 {
     // the module range walks the offer's own row: a unit of 1350 x 1150 mm, net 1300 x 1100
     COffer unit;
-    unit.m_nPanelThicknessCode = 1;
-    unit.m_dWidth = unit.m_dReturnWidth = 1350;
-    unit.m_dHeight = unit.m_dReturnHeight = 1150;
+    unit.EditUnit().m_nPanelThicknessCode = 1;
+    unit.EditUnit().m_dWidth = unit.EditUnit().m_dReturnWidth = 1350;
+    unit.EditUnit().m_dHeight = unit.EditUnit().m_dReturnHeight = 1150;
     BuildSectionRow<FakeSection>(unit, {{8}, {9}});
-    unit.m_nSplitIndex = -1;
-    unit.m_dUnitLength = 1600 + 2 * 50;
+    unit.EditUnit().m_nSplitIndex = -1;
+    unit.EditFigures().m_dUnitLength = 1600 + 2 * 50;
     FakeSection& chamber = static_cast<FakeSection&>(*unit.GetSection(0));
     chamber.m_dLength = 1000;
     static_cast<FakeSection&>(*unit.GetSection(1)).m_dLength = 600;

@@ -15,7 +15,7 @@ class DamperUnit : public FakeUnit
 public:
     DamperUnit()
     {
-        m_nProfileSeries = 2;
+        EditUnit().m_nProfileSeries = 2;
         UnitCasing().m_dMaxPanelLength = 2400.0;
         UnitCasing().m_dThirdPanelLimit = 1960.0;
     }
@@ -91,7 +91,7 @@ TEST(CBaseSectDamperSizes, SpansAndCountByWallAndType)
     };
     for (const Case& c : cases) {
         DamperUnit unit;
-        unit.m_bVertical = c.vertical;
+        unit.EditUnit().m_bVertical = c.vertical;
         unit.netHeight = c.netHeight;
         FakeSection& section = unit.Add(c.type, 800.0);
         section.ComputeDamperSizes(section, c.code, 1, c.callKind, 3600.0, false);

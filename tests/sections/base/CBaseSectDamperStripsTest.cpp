@@ -121,7 +121,7 @@ TEST(CBaseSectDamperStrips, HatchedStripDepthFollowsTheAirFlow)
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(7);
-    unit.m_nAirFlow = 9999;
+    unit.EditUnit().m_nAirFlow = 9999;
     infoPannelliSezione module;
     section.AddHatchedStrip(1, 500.0, 100, module, 300.0);
     const QList<CadShape> expected{
@@ -133,7 +133,7 @@ TEST(CBaseSectDamperStrips, HatchedStripDepthFollowsTheAirFlow)
     ExpectShapes(Shapes(module, 3), expected, "and again in view 3");
     WritePicture(module, 1, QStringLiteral("damper-hatched-strip.svg"));
 
-    unit.m_nAirFlow = 10000;
+    unit.EditUnit().m_nAirFlow = 10000;
     infoPannelliSezione wide;
     section.AddHatchedStrip(4, 500.0, 100, wide, 300.0);
     EXPECT_EQ(Views(wide), QSet<int>{4});
@@ -146,7 +146,7 @@ TEST(CBaseSectDamperStrips, HatchedStripInThePlan)
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(7);
-    unit.m_nAirFlow = 5000;
+    unit.EditUnit().m_nAirFlow = 5000;
     infoPannelliSezione module;
     section.AddHatchedStripPlan(4, 500.0, 100, module, 300.0);
     ExpectShapes(Shapes(module, 4),

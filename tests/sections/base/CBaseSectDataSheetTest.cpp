@@ -78,7 +78,7 @@ QStringList Column(const CCoreGrid& grid, int col)
     return values;
 }
 
-QStringList Row(const CCoreGrid& grid, int row)
+QStringList GridRow(const CCoreGrid& grid, int row)
 {
     QStringList values;
     for (int col = 1; col <= grid.GetColCount(); ++col)
@@ -149,8 +149,8 @@ TEST(SectionDataSheet, NameCodesPicturesAndCoveredCells)
     section.ApplyGridCellCodes(&grid);
 
     EXPECT_EQ(section.technicalCalls, 4) << "each covered block once, and column 1 of rows 3 and 4";
-    EXPECT_EQ(Row(grid, 1), (QStringList{QStringLiteral("once"), QStringLiteral("/v1"), QStringLiteral("/v1")}));
-    EXPECT_EQ(Row(grid, 4), (QStringList{QStringLiteral("once"), QStringLiteral("/v1"), QStringLiteral("/v1")}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{QStringLiteral("once"), QStringLiteral("/v1"), QStringLiteral("/v1")}));
+    EXPECT_EQ(GridRow(grid, 4), (QStringList{QStringLiteral("once"), QStringLiteral("/v1"), QStringLiteral("/v1")}));
     EXPECT_EQ(grid.GetValueRowCol(2, 1), u"Printed name") << "the name replaces the whole cell";
     const GridStyle picture = grid.GetStyleRowCol(2, 2);
     EXPECT_EQ(picture.control, CPrnGridView::kBitmapControlId);

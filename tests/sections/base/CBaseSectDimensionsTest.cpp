@@ -49,7 +49,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
         ScopedSectionConfig config;
         config[22].LEN = 1500;
         COffer offer;
-        offer.m_nProfileSeries = c.series;
+        offer.EditUnit().m_nProfileSeries = c.series;
         BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {22}});
         CBaseSect& last = At(offer, 3);
         last.m_dExtraLength = 20.0;
@@ -70,7 +70,7 @@ TEST(CBaseSectDimensions, UnloadedSectionHasNoLengthAndNoHeight)
     ScopedSectionConfig config;
     COffer offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
-    offer.m_dHeight = 1800.0;
+    offer.EditUnit().m_dHeight = 1800.0;
     CBaseSect& section = At(offer, 1);
     section.m_bLoaded = false;
     section.m_dLength = 480.0;
@@ -85,10 +85,10 @@ TEST(CBaseSectDimensions, HeightIsThePartHeightWithThePanel)
     ScopedSectionConfig config;
     COffer offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}});
-    offer.m_dHeight = 1800.0;
-    offer.m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_dHeight = 1800.0;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
     EXPECT_EQ(At(offer, 1).GetHeight(), 1850.0);
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_EQ(At(offer, 1).GetHeight(), 1900.0);
 }
 
@@ -99,8 +99,8 @@ TEST(CBaseSectDimensions, ProductionModeTakesTheFixedSizes)
     ScopedSectionConfig config;
     COffer offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
-    offer.m_dHeight = 1800.0;
-    offer.m_bProductionMode = true;
+    offer.EditUnit().m_dHeight = 1800.0;
+    offer.EditSession().m_bProductionMode = true;
     CBaseSect& section = At(offer, 1);
     const double stored = section.m_dLength;
     section.m_dFixedLength = 0.0;
@@ -124,7 +124,7 @@ TEST(CBaseSectDimensions, HalfLengthStaysClearOfTheProfile)
         ScopedSectionConfig config;
         config[10].LEN = c.length;
         COffer offer;
-        offer.m_nProfileSeries = 0;
+        offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<CBaseSectGrid>(offer, {{10}});
         EXPECT_EQ(At(offer, 1).GetHalfLength(), c.half) << c.length;
     }
@@ -166,10 +166,10 @@ TEST(CBaseSectDimensions, FaceMarginsAndCasing)
     ScopedSectionConfig config;
     COffer offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
-    offer.m_dWidth = 1500.0;
-    offer.m_dHeight = 1000.0;
-    offer.m_nInnerWidth = 1300;
-    offer.m_nInnerHeight = 870;
+    offer.EditUnit().m_dWidth = 1500.0;
+    offer.EditUnit().m_dHeight = 1000.0;
+    offer.EditUnit().m_nInnerWidth = 1300;
+    offer.EditUnit().m_nInnerHeight = 870;
     CBaseSect& section = At(offer, 1);
     section.m_dExtraLength = 0.9;
     EXPECT_EQ(section.GetInnerWidth(), 1300.0);
@@ -280,7 +280,7 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
         config[13].LEN = 700;
         config[13].POSLEN = c.poslen;
         COffer offer;
-        offer.m_nProfileSeries = 0;
+        offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<CBaseSectGrid>(offer, {{13}});  // the base rule, not the filter's
         At(offer, 1).m_nCatalogueLength = 55;
         At(offer, 1).LoadMachineData(c.model);
@@ -307,7 +307,7 @@ TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
         config[rows.toLong(1)].POSLEN = rows.toLong(3);
     }
     COffer offer;
-    offer.m_nProfileSeries = 0;
+    offer.EditUnit().m_nProfileSeries = 0;
     BuildSectionRow(offer, {{21}, {20}});
     for (int position : {1, 2})
         At(offer, position).LoadMachineData(3);
@@ -353,14 +353,14 @@ TEST_F(PressureDropTest, InterpolatesTheRowOverTheFaceVelocity)
         {3.49, 149.5}, {3.5, 150.0}, {5.0, 150.0},
     };
     for (const auto& c : cases) {
-        offer.m_dFaceVelocity = c.velocity;
+        offer.EditUnit().m_dFaceVelocity = c.velocity;
         EXPECT_NEAR(Filter().GetPressureDrop(), c.drop, 0.001) << c.velocity << " m/s";
     }
 }
 
 TEST_F(PressureDropTest, RuleOfTheTypeIsReadOnce)
 {
-    offer.m_dFaceVelocity = 2.0;
+    offer.EditUnit().m_dFaceVelocity = 2.0;
     EXPECT_NEAR(Filter().GetPressureDrop(), 75.0, 1e-9);
     config[10].IDPERDITE = -10;
     EXPECT_NEAR(Filter().GetPressureDrop(), 75.0, 1e-9) << "the section keeps the rule it read";
@@ -380,7 +380,7 @@ TEST_F(PressureDropTest, RuleOfTheTypeIsReadOnce)
 
 TEST_F(PressureDropTest, IncompleteSectionHasNoPressureDrop)
 {
-    offer.m_dFaceVelocity = 2.0;
+    offer.EditUnit().m_dFaceVelocity = 2.0;
     Filter().m_bCalculated = false;
     EXPECT_EQ(Filter().GetPressureDrop(), -1.0);
     Filter().m_bCalculated = true;

@@ -200,9 +200,9 @@ TEST_F(SectionDrawingTest, SymbolVariantBySplitLevelCutAndArrangement)
     };
     Build({{16}, {22}, {16}, {16}});
     for (const Case& c : cases) {
-        offer.m_bVertical = c.vertical;
-        offer.m_nVerticalCutPos = c.cut;
-        offer.m_nArrangement = c.arrangement;
+        offer.EditUnit().m_bVertical = c.vertical;
+        offer.EditUnit().m_nVerticalCutPos = c.cut;
+        offer.EditUnit().m_nArrangement = c.arrangement;
         SymbolSection& section = At(c.position);
         section.m_bOnTop = c.upper;
         section.m_nSymbolVariant = 5;
@@ -230,7 +230,7 @@ TEST_F(SectionDrawingTest, WidthFromPercentageAspectRatioOrTheGivenWidth)
     g_bDrawPrintScaled = true;
     EXPECT_EQ(plenum.DrawSection(nullptr, 10, 10, 90, 110, false), 80);
     EXPECT_EQ(plenum.DrawSection(nullptr, 0, 10, 90, 110, false), 120) << "no left edge given";
-    offer.m_bRightToLeft = true;
+    offer.EditDrawing().m_bRightToLeft = true;
     EXPECT_EQ(plenum.DrawSection(nullptr, 10, 10, 500, 110, false), 120) << "a right-to-left row";
     EXPECT_EQ(plenum.m_rcSymbol, QRect(QPoint(380, 10), QPoint(500, 110)));
 }
@@ -305,7 +305,7 @@ TEST_F(SectionDrawingTest, MirroringByTheFansOfTheUnit)
     for (const Case& c : cases) {
         offer.ClearSections();
         Build(c.row);
-        offer.m_bUpperLevel = c.upperLevel;
+        offer.EditDrawing().m_bUpperLevel = c.upperLevel;
         if (c.reversedFan > 0)
             At(c.reversedFan).reversed = true;
         for (int p = 1; p <= offer.GetSectionCount(); ++p) {
@@ -343,13 +343,13 @@ TEST_F(SectionDrawingTest, OpeningAndClosingDoorDecisions)
     };
     for (const Case& c : cases) {
         offer.ClearSections();
-        offer.m_nSplitMarkPos = qint16(c.splitMark);
+        offer.EditUnit().m_nSplitMarkPos = qint16(c.splitMark);
         Build(c.row);
         SymbolSection& section = At(c.position);
         EXPECT_EQ(section.DrawDoorSymbols(nullptr, rect, true, false), c.opening) << c.what;
         EXPECT_EQ(section.DrawClosingDoor(nullptr, rect, true), c.closing) << c.what;
     }
-    offer.m_nSplitMarkPos = -1;
+    offer.EditUnit().m_nSplitMarkPos = -1;
 }
 
 TEST_F(SectionDrawingTest, UpperSectionOnASplitUnitDropsItsOffsetForTheClosingDoor)
@@ -403,7 +403,7 @@ TEST_F(SectionDrawingTest, ArrangementThreeTakesTheLowerDoorsOfItsOwn)
 {
     WriteSymbol(QStringLiteral("apreP"), 60, 200);
     Build({{16}, {16}});
-    offer.m_nArrangement = 3;
+    offer.EditUnit().m_nArrangement = 3;
     QImage image = BlankImage();
     QPainter painter(&image);
     At(1).DrawDoorSymbols(&painter, {100, 10, 150, 110}, false, false);
@@ -416,7 +416,7 @@ TEST_F(SectionDrawingTest, ArrangementThreeTakesTheLowerDoorsOfItsOwn)
 TEST_F(SectionDrawingTest, SideAccessoryRecordsOfAPlainSection)
 {
     Build({{16}});
-    offer.m_dHeight = 1400.0;
+    offer.EditUnit().m_dHeight = 1400.0;
     SymbolSection& section = At(1);
     section.m_bSidePorthole = section.m_bSideFitting = section.m_bSideMicroSwitch = section.m_bSideLight = true;
     section.m_dProductionY = 10.0;

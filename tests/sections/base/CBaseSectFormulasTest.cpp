@@ -36,15 +36,15 @@ TEST(CBaseSectFormulas, UnitValuesComeFromTheOffer)
     unit.Add(3);
     FakeSection& section = unit.Add(21, 1234.0);
     unit.Add(10);
-    unit.m_nIdOffer = 77;
-    unit.m_nIdUnitRow = 501;
-    unit.m_nIdModel = 12;
-    unit.m_nProfileSeries = 2;
-    unit.m_nExecution = 3;
-    unit.m_nScrews = 4;
-    unit.m_nBaseType = 3;
-    unit.m_nInnerMaterial = 5;
-    unit.m_nOuterMaterial = 6;
+    unit.EditHeader().m_nIdOffer = 77;
+    unit.EditUnits().m_nIdUnitRow = 501;
+    unit.EditUnit().m_nIdModel = 12;
+    unit.EditUnit().m_nProfileSeries = 2;
+    unit.EditUnit().m_nExecution = 3;
+    unit.EditUnit().m_nScrews = 4;
+    unit.EditUnit().m_nBaseType = 3;
+    unit.EditUnit().m_nInnerMaterial = 5;
+    unit.EditUnit().m_nOuterMaterial = 6;
     section.m_mapAccessories[250].value = 661;
     section.m_mapAccessories[0].value = 9;
 
@@ -63,7 +63,7 @@ TEST(CBaseSectFormulas, UnitValuesComeFromTheOffer)
     for (const auto& c : cases)
         EXPECT_EQ(section.GetFormulaVariable(QString::fromUtf8(c.name)), c.value) << c.name;
 
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     unit.componentOnly = true;
     section.SetOnTop(true);
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("ISVERT")), 1.0);
@@ -77,7 +77,7 @@ TEST(CBaseSectFormulas, ProfileSizeFollowsTheSeries)
     FakeSection& section = unit.Add(3);
     const struct { qint16 series; double size; } cases[] = {{1, 40}, {2, 50}, {0, 0}, {3, 0}};
     for (const auto& c : cases) {
-        unit.m_nProfileSeries = c.series;
+        unit.EditUnit().m_nProfileSeries = c.series;
         EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("PROF")), c.size) << c.series;
     }
 }

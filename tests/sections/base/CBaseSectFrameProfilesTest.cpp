@@ -31,7 +31,7 @@ public:
     {
         UnitCasing().m_nDefaultDoorWidth = 560;
         UnitCasing().m_nFullDoorLimit = 1000;
-        m_nMaxModuleLength = 2060;
+        EditFigures().m_nMaxModuleLength = 2060;
     }
     FakeSection& Add(int typeCode, double length = 500.0)
     {
@@ -191,7 +191,7 @@ TEST(CBaseSectFrameProfiles, IntermediateProfileAboveTheDoorLimit)
     for (const Case& c : cases) {
         ProfileUnit unit;
         unit.netHeight = c.netHeight;
-        unit.m_nInspectionSide = c.inspectionSide;
+        unit.EditUnit().m_nInspectionSide = c.inspectionSide;
         for (int type : c.row)
             unit.Add(type);
         infoPannelliSezione module = ModuleAt(200.0);
@@ -241,7 +241,7 @@ TEST(CBaseSectFrameProfiles, ModuleBreakAfter)
     };
     for (const Case& c : cases) {
         ProfileUnit unit;
-        unit.m_bVertical = c.vertical;
+        unit.EditUnit().m_bVertical = c.vertical;
         unit.Add(10, c.length);
         for (const auto& [type, length] : c.next)
             unit.Add(type, length);
@@ -367,13 +367,13 @@ TEST_F(FrameProfiles, RuleRows)
          {{0, 100, 200, 300, H}, {1, 1100, 200, 300, H}}},
         {"inspection side 1", {{-1, "100"}, {-3, "-2"}}, {{1, 1100, 0, 1870, V}, {3, 1450, 0, 2500, V}}},
         {"inspection side 2", {{-1, "100"}, {-3, "-2"}}, {{1, 1450, 0, 2500, V}, {3, 1100, 0, 1870, V}},
-         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.m_nInspectionSide = 2; }},
+         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.EditUnit().m_nInspectionSide = 2; }},
         {"-1 beside a coil keeps the net height", {{-1, "100"}}, {{1, 1100, 0, 2500, V}},
          {{10, 500}, {13, 500}, {3, 500}}},
         {"-2 inside lands on the inspection side", {{-2, "100"}}, {{1, 1100, 0, 2500, V}},
-         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.m_nConnectionSide = 2; }},
+         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.EditUnit().m_nConnectionSide = 2; }},
         {"-2 at the end on the connection side", {{-2, "-2"}}, {{3, 1450, 0, 2500, V}},
-         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.m_nConnectionSide = 2; }},
+         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { u.EditUnit().m_nConnectionSide = 2; }},
         {"face code 3 from the far end", {{3, "100", "", 0, "0", "40"}}, {{2, 1600, 40, 2500, V}}},
         {"top and bottom take the net width", {{5, "100"}, {6, "200"}},
          {{4, 1100, 0, 1400, V}, {5, 1200, 0, 1400, V}}},

@@ -23,11 +23,11 @@ constexpr double p = 50;
 
 // A unit of sections of one type, each with an 800 x 500 front damper 100 mm into its wall whose
 // lower edge the caller put at y 150.
-struct Unit
+struct DamperUnit
 {
-    explicit Unit(int sections, int type = 6, int panelCode = 1)
+    explicit DamperUnit(int sections, int type = 6, int panelCode = 1)
     {
-        unit.m_nPanelThicknessCode = qint16(panelCode);
+        unit.EditUnit().m_nPanelThicknessCode = qint16(panelCode);
         for (int i = 0; i < sections; ++i) {
             FakeSection& section = unit.Add(type);
             infoSerranda& record = section.m_dampers[0];
@@ -143,9 +143,9 @@ TEST(CBaseSectFrontDampers, WallPlaces)
         {"vertical, further after the split", 4, 3, 6, 1, true, false, false, kX0 + p, true},
     };
     for (const Case& c : cases) {
-        Unit unit(c.sections, c.type);
-        unit.unit.m_nSplitIndex = c.split;
-        unit.unit.m_bVertical = c.vertical;
+        DamperUnit unit(c.sections, c.type);
+        unit.unit.EditUnit().m_nSplitIndex = c.split;
+        unit.unit.EditUnit().m_bVertical = c.vertical;
         if (c.markerPos != -1) {
             unit.unit.UnitCasing().m_nSecondRowMarker = 1;
             unit.unit.UnitCasing().m_nSecondRowMarkerPos = c.markerPos;
@@ -158,7 +158,7 @@ TEST(CBaseSectFrontDampers, WallPlaces)
         EXPECT_EQ(wall.far, c.far) << c.label;
     }
 
-    Unit unit(3);
+    DamperUnit unit(3);
     for (const int outside : {0, 4})
         EXPECT_THROW(FrontDamperWallAt(unit.At(1), unit.module, unit.At(1), kX0, false, outside),
                      std::out_of_range)
@@ -169,7 +169,7 @@ TEST(CBaseSectFrontDampers, WallPlaces)
 // back; the plan across the wall: y2 = 50 + W - offset, W the net width 5002 at position 2.
 TEST(CBaseSectFrontDampers, SideElevationAndPlan)
 {
-    Unit unit(3);
+    DamperUnit unit(3);
     unit.Build(2);
     const double x = kModuleX + p;
     ExpectShapes(DamperBodies(unit.module, 1), {R(x, d, 150, 650)}, "side elevation");
@@ -182,7 +182,7 @@ TEST(CBaseSectFrontDampers, SideElevationAndPlan)
 
     // at the inlet the section reaches a damper depth further in, unless the damper is inward
     for (const bool inward : {false, true}) {
-        Unit inlet(3);
+        DamperUnit inlet(3);
         inlet.Build(1, inward);
         EXPECT_EQ(inlet.At(1).m_dDamperInletExtension, inward ? 0 : d) << inward;
     }
@@ -198,7 +198,7 @@ TEST(CBaseSectFrontDampers, PlainOpening)
         {"opening accessory of a mixing chamber", 21, 52, false},
     };
     for (const Case& c : cases) {
-        Unit unit(3);
+        DamperUnit unit(3);
         infoSerranda& record = unit.Damper(1);
         record.openingOnly = c.flag;
         record.addOn4 = 1;
@@ -222,7 +222,7 @@ TEST(CBaseSectFrontDampers, TwoDampers)
 {
     const double x = kModuleX + p;
     {
-        Unit unit(3);
+        DamperUnit unit(3);
         infoSerranda& record = unit.Damper(2);
         record.count = 2;
         record.stackCode = 1;
@@ -234,7 +234,7 @@ TEST(CBaseSectFrontDampers, TwoDampers)
         ExpectShapes(DamperBodies(unit.module, 4), {R(x, d, 4152, 4952)}, "stacked, plan");
     }
     {
-        Unit unit(3);
+        DamperUnit unit(3);
         infoSerranda& record = unit.Damper(2);
         record.count = 2;
         record.stackCode = 0;
@@ -262,8 +262,8 @@ TEST(CBaseSectFrontDampers, InwardDamper)
         {"7, inward", 7, true, 50 + 5002 - 100 - 800},
     };
     for (const Case& c : cases) {
-        Unit unit(3, 6, 2);
-        unit.unit.m_nProfileSeries = 1;
+        DamperUnit unit(3, 6, 2);
+        unit.unit.EditUnit().m_nProfileSeries = 1;
         unit.Damper(2).alignA = c.alignA;
         unit.Build(2, c.inward);
         ExpectShapes(DamperBodies(unit.module, 4), {R(kModuleX + 40, d, c.y1, c.y1 + 800)}, c.label);
@@ -300,11 +300,11 @@ TEST(CBaseSectFrontDampers, StackedUnitShift)
         {"no module of its own", 2, 0, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        Unit unit(3, 8);
-        unit.unit.m_bVertical = true;
-        unit.unit.m_nSplitIndex = 1;
+        DamperUnit unit(3, 8);
+        unit.unit.EditUnit().m_bVertical = true;
+        unit.unit.EditUnit().m_nSplitIndex = 1;
         unit.unit.UnitCasing().m_dModuleSizeLimit = 5000;
-        unit.unit.m_nMaxModuleLength = 3000;
+        unit.unit.EditFigures().m_nMaxModuleLength = 3000;
         unit.unit.UnitCasing().m_nMixingModuleRuleOff = c.moduleRuleOff;
         unit.unit.UnitCasing().m_dStackHeightLimit = c.heightLimit;
         unit.unit.UnitCasing().m_nStackOffsetSwitch = c.offsetSwitch;
@@ -331,7 +331,7 @@ TEST(CBaseSectFrontDampers, EndView)
         {"inlet, downstream", 1, true, 2, false},
     };
     for (const Case& c : cases) {
-        Unit unit(3);
+        DamperUnit unit(3);
         unit.At(c.position).m_bDamperDownstream = c.downstream;
         unit.Build(c.position);
         const int other = c.view == 0 ? 2 : 0;
@@ -362,7 +362,7 @@ TEST(CBaseSectFrontDampers, EndViewDimensions)
         {"near end", 3, false, {}},
     };
     for (const Case& c : cases) {
-        Unit unit(3);
+        DamperUnit unit(3);
         unit.Damper(1).alignB = c.alignB;
         unit.At(1).m_bLoaded = c.fullHeight;
         unit.Build(1);
@@ -392,7 +392,7 @@ TEST(CBaseSectFrontDampers, FacePlaces)
         {"second unit, own switch off", 800, false, true, true, 150},
     };
     for (const Case& c : cases) {
-        Unit unit(3);
+        DamperUnit unit(3);
         unit.unit.UnitCasing().m_bSecondUnitFaceShift = c.shift;
         unit.unit.UnitCasing().m_bSecondUnitFaceShiftOff = c.shiftOff;
         unit.Damper(1).sizeA = c.sizeA;
@@ -408,9 +408,9 @@ TEST(CBaseSectFrontDampers, FacePlaces)
 TEST(CBaseSectFrontDampers, Partition)
 {
     for (const bool vertical : {false, true}) {
-        Unit unit(3);
-        unit.unit.m_bVertical = vertical;
-        unit.unit.m_nSplitIndex = vertical ? 1 : -1;
+        DamperUnit unit(3);
+        unit.unit.EditUnit().m_bVertical = vertical;
+        unit.unit.EditUnit().m_nSplitIndex = vertical ? 1 : -1;
         unit.At(2).frontPartition = true;
         unit.Build(2);
         QList<CadShape> lines;
@@ -440,7 +440,7 @@ TEST(CBaseSectFrontDampers, AddOnPlaces)
         {"outlet hatched strip", 3, 6, false, kFarEnd - p - p + 20 + d + p},
     };
     for (const Case& c : cases) {
-        Unit unit(3, c.type);
+        DamperUnit unit(3, c.type);
         infoSerranda& record = unit.Damper(c.position);
         (c.line ? record.tailMark : record.addOn2) = 1;
         unit.Build(c.position);
@@ -460,12 +460,12 @@ TEST(CBaseSectFrontDampers, AddOnPlaces)
 TEST(CBaseSectFrontDampers, MissingOffsets)
 {
     {
-        Unit unit(3);
+        DamperUnit unit(3);
         unit.Damper(2).offsetsA.clear();
         EXPECT_THROW(unit.Build(2), std::out_of_range);
     }
     for (const qint16 stackCode : {0, 1}) {
-        Unit unit(3);
+        DamperUnit unit(3);
         unit.Damper(2).count = 2;
         unit.Damper(2).stackCode = stackCode;
         EXPECT_THROW(unit.Build(2), std::out_of_range) << stackCode;

@@ -97,7 +97,7 @@ TEST(CBaseSectNeighbours, ProfileTowardTheFans)
     for (const Case& c : cases) {
         ScopedSectionConfig config;
         COffer offer;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         BuildSectionRow<RuleSection>(offer, c.row);
         for (const Fan& fan : c.fans) {
             At(offer, fan.position).returnFan = fan.returnSide;
@@ -124,7 +124,7 @@ class PanelDifference : public testing::Test
 protected:
     void Build(std::initializer_list<RowSection> row)
     {
-        offer.m_nProfileSeries = 0;
+        offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, row);
         offer.UnitCasing().m_nFullDoorLimit = 1000;
         offer.UnitCasing().m_nDefaultDoorWidth = 560;
@@ -160,7 +160,7 @@ TEST_F(PanelDifference, LongSectionsKeepAPanelBesideTheDoor)
     EXPECT_EQ(At(offer, 1).GetMinPanelDifference(nullptr), 1500 - 560 - 100);
     EXPECT_EQ(At(offer, 2).GetMinPanelDifference(nullptr), 1500 - 560 - 50) << "before a junction";
     EXPECT_EQ(At(offer, 4).GetMinPanelDifference(nullptr), 890) << "closes its module";
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     At(offer, 1).m_dFixedLength = 1200.0;
     At(offer, 2).m_dFixedLength = 1500.0;
     EXPECT_EQ(At(offer, 1).GetMinPanelDifference(nullptr), 1200 - 560 - 100) << "the fixed length";
@@ -209,7 +209,7 @@ TEST(CBaseSectNeighbours, ModuleRange)
         ScopedSectionConfig config;
         config[25].LEN = 300;
         COffer offer;
-        offer.m_nProfileSeries = 0;
+        offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, c.row);
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             CBaseSect& section = *offer.GetSection(i);
@@ -292,7 +292,7 @@ void ExpectNeighbourKinds(std::initializer_list<NeighbourCase> cases)
 {
     for (const NeighbourCase& c : cases) {
         COffer offer;
-        offer.m_nProfileSeries = 0;
+        offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, c.row);
         RuleSection& section = At(offer, c.position);
         if (c.adjust)
@@ -323,7 +323,7 @@ TEST_F(NeighbourKinds, RuleRows)
         {"a start after one that closes with a joint", {{20}, {13}}, 2, 1, 0},
         {"connection side on the inspection side", {{24}, {5}}, 1, 2, 1},
         {"connection side opposite", {{24}, {5}}, 1, 2, 10,
-         [](COffer& offer, RuleSection&) { offer.m_nConnectionSide = 2; }},
+         [](COffer& offer, RuleSection&) { offer.EditUnit().m_nConnectionSide = 2; }},
         {"a formula position at the start", {{5}, {32}}, 2, 1, 1},
         {"a formula position at the end", {{32}, {5}}, 1, 2, 1},
         {"a bottom row", {{19}, {5}}, 1, 2, 0},

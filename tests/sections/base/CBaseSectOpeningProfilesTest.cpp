@@ -112,7 +112,7 @@ std::vector<Profile> AddOpening(Opening opening, const OpeningCase& c, bool& res
     unit.netHeight = c.netHeight;
     unit.unitNetWidth = c.unitNetWidth;
     unit.unitNetHeight = c.unitNetHeight;
-    unit.m_nInspectionSide = c.inspectionSide;
+    unit.EditUnit().m_nInspectionSide = c.inspectionSide;
     for (int type : c.row)
         unit.Add(type, type == 25 ? 100.0 : 500.0);
     FakeSection& section = unit.At(c.position);

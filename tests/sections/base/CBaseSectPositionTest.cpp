@@ -70,7 +70,7 @@ TEST(CBaseSectPosition, RowStartsAndSplit)
     FakeUnit unit;
     for (int i = 0; i < 6; ++i)
         unit.Add(16);
-    unit.m_nSplitMarkPos = 3;
+    unit.EditUnit().m_nSplitMarkPos = 3;
     unit.lowerLastPos = 4;
     EXPECT_TRUE(unit.At(1).IsAtRowStart());
     EXPECT_TRUE(unit.At(3).IsAtRowStart()) << "the split mark";
@@ -98,7 +98,7 @@ TEST(CBaseSectPosition, VerticalMixingChamberOpensItsModule)
     unit.Add(8);
     unit.Add(16);
     EXPECT_FALSE(unit.At(2).IsFirstInModule());
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     EXPECT_TRUE(unit.At(2).IsFirstInModule());
 }
 
@@ -109,7 +109,7 @@ TEST(CBaseSectPosition, UpperRowEndClosesTheModuleOfAUnitKindZero)
         unit.Add(16);
     unit.frontUpperLastPos = 2;
     EXPECT_TRUE(unit.At(2).IsLastInModule());
-    unit.m_nUnitKind = 1;
+    unit.EditRow().m_nUnitKind = 1;
     EXPECT_FALSE(unit.At(2).IsLastInModule());
     unit.At(3).m_dLength = 0.0;
     unit.frontUpperLastPos = 3;
@@ -186,7 +186,7 @@ TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
         config[16].LEN = 0;
         config[25].LEN = 100;
         COffer offer;
-        offer.m_bVertical = layout.vertical;
+        offer.EditUnit().m_bVertical = layout.vertical;
         BuildSectionRow(offer, layout.row);
         for (const Place& place : layout.places) {
             CBaseSect& section = *offer.GetSection(place.position - 1);
@@ -252,7 +252,7 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
         for (int type : {8, 22, 23})
             config[type].LEN = 1000;
         COffer offer;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         // the chamber's cases on a section of the base dimensions: a mixing chamber of a vertical
         // unit measures itself 0 mm high
         const bool chamber = std::any_of(c.row.begin(), c.row.end(), [](const RowSection& s) { return s.type == 8; });
@@ -264,10 +264,10 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
             if (offer.GetSection(i)->GetTypeCode() == 22)
                 offer.GetSection(i)->SetAccessoryValue(86, 231);  // the plate across both levels
         }
-        offer.m_nUnitKind = c.unitKind;
+        offer.EditRow().m_nUnitKind = c.unitKind;
         offer.UnitCasing().m_nMixingModuleRuleOff = c.mixingRuleOff;
-        offer.m_dHeight = offer.m_dReturnHeight = c.partHeight;
-        offer.m_nMaxModuleLength = c.maxModuleLength;
+        offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = c.partHeight;
+        offer.EditFigures().m_nMaxModuleLength = c.maxModuleLength;
         offer.UnitCasing().m_dModuleSizeLimit = 2000.0;
         offer.UnitCasing().m_nModuleSizeLimit = 2600;
         EXPECT_EQ(offer.GetSection(c.position - 1)->GetModuleKind(), c.expected) << c.what;
@@ -279,7 +279,7 @@ TEST(CBaseSectPosition, RecuperatorsAreNeverCutIntoModules)
     ScopedSectionConfig config;
     COffer offer;
     BuildSectionRow(offer, {{10}, {22}, {23}});
-    offer.m_nMaxModuleLength = 2060;
+    offer.EditFigures().m_nMaxModuleLength = 2060;
     EXPECT_EQ(offer.GetSection(0)->GetMaxModuleLength(), 2060.0);
     EXPECT_EQ(offer.GetSection(1)->GetMaxModuleLength(), 90000.0);
     EXPECT_EQ(offer.GetSection(2)->GetMaxModuleLength(), 90000.0);
@@ -334,8 +334,8 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
         ScopedSectionConfig config;
         COffer offer;
         BuildSectionRow(offer, {{10}, {22}, {11}});
-        offer.m_nReturnAirFlow = 8000;
-        offer.m_nAirFlow = 12000;
+        offer.EditUnit().m_nReturnAirFlow = 8000;
+        offer.EditUnit().m_nAirFlow = 12000;
         DeepDamperSection asked(13);
         asked.m_pOffer = &offer;
         for (const auto& [kind, value] : c.choices)
@@ -386,9 +386,9 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
     for (const Case& c : cases) {
         ScopedSectionConfig config;
         COffer offer;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         BuildSectionRow(offer, {{c.type}, {10}, {8}, {11}});
-        offer.m_nAirFlow = offer.m_nReturnAirFlow = 8000;
+        offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 8000;
         offer.UnitCasing().m_dDamperCutoutHeight = c.cutoutHeight;
         CBaseSect& chamber = *offer.GetSection(0);
         chamber.SetAccessoryValue(250, c.place);
@@ -400,7 +400,7 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
     // only the chamber at the unit's start moves its front cut-out
     ScopedSectionConfig config;
     COffer offer;
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     BuildSectionRow(offer, {{10}, {6}, {8}, {11}});
     CBaseSect& chamber = *offer.GetSection(1);
     chamber.SetAccessoryValue(250, 661);

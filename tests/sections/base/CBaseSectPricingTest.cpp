@@ -301,7 +301,7 @@ TEST_F(SectionPricing, DoorHardwareFollowsTheUnitHeightAndPanelThickness)
     for (const auto& h : heights) {
         for (const auto& p : panels) {
             unit.height = h.height;
-            unit.m_nPanelThicknessCode = p.panelCode;
+            unit.EditUnit().m_nPanelThicknessCode = p.panelCode;
             section->m_strDoorHandleCode = QStringLiteral("BEFORE");
             section->SelectDoorHardware();
             EXPECT_EQ(section->m_nDoorHandles, h.handles) << h.height;
@@ -437,7 +437,7 @@ TEST_F(SectionPricing, FormulaLinesFollowTheDoorLines)
     section->Choose(2, QStringLiteral("=10"), 2);
     section->m_bHasDoorHandles = section->m_bHasHinges = true;
     unit.height = 1800;
-    unit.m_nPanelThicknessCode = 1;
+    unit.EditUnit().m_nPanelThicknessCode = 1;
 
     // 3 × 6 + 3 × 4 + 7 + 2 × 10
     EXPECT_EQ(Price(), Currency(57, 0));

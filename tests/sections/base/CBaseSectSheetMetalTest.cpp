@@ -369,7 +369,7 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     unit.UnitCasing().m_arrStructureTimes[10].time = 12.0;
     FakeSection& section = unit.Add(3);
     section.m_bLoaded = true;
-    unit.m_nExecution = 1;
+    unit.EditUnit().m_nExecution = 1;
     EXPECT_EQ(section.GetAccessoryWorkHours(), 0.0) << "nothing chosen, even with execution 1";
 
     const struct { bool handles, hinges; int execution; double width, minutes; } cases[] = {
@@ -383,7 +383,7 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     for (const auto& c : cases) {
         section.m_bHasDoorHandles = c.handles;
         section.m_bHasHinges = c.hinges;
-        unit.m_nExecution = qint16(c.execution);
+        unit.EditUnit().m_nExecution = qint16(c.execution);
         unit.width = c.width;
         EXPECT_DOUBLE_EQ(section.GetAccessoryWorkHours(), RoundToDecimals(c.minutes / 60.0, 2))
             << c.handles << c.hinges << " execution " << c.execution << " width " << c.width;
@@ -391,12 +391,12 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
 
     // accessory times above 0 count
     section.m_bHasDoorHandles = section.m_bHasHinges = false;
-    unit.m_nExecution = 0;
+    unit.EditUnit().m_nExecution = 0;
     section.m_mapAccessories[10].time = 30.0;
     section.m_mapAccessories[11].time = -6.0;
     EXPECT_DOUBLE_EQ(section.GetAccessoryWorkHours(), 0.5);
 
-    unit.m_nExecution = 2;
+    unit.EditUnit().m_nExecution = 2;
     unit.UnitCasing().m_arrStructureTimes.resize(10);
     EXPECT_THROW(section.GetAccessoryWorkHours(), std::out_of_range);
 

@@ -23,7 +23,7 @@ struct UnitOf
 {
     explicit UnitOf(int handing = 1)
     {
-        unit.m_nPanelThicknessCode = 1;
+        unit.EditUnit().m_nPanelThicknessCode = 1;
         unit.UnitCasing().m_nHanding = handing;
         for (int i = 0; i < 3; ++i)
             unit.Add(8);
@@ -46,7 +46,7 @@ struct UnitOf
     infoPannelliSezione module;
 };
 
-using Unit = UnitOf<FakeUnit>;
+using DamperUnit = UnitOf<FakeUnit>;
 
 int CountRectangles(const infoPannelliSezione& module, int view, double width)
 {
@@ -76,7 +76,7 @@ TEST(CBaseSectSideDampers, PlanStrip)
         {"0, far, inner", 0, true, true, 50 + d + 150, 50},
     };
     for (const Case& c : cases) {
-        Unit unit(c.handing);
+        DamperUnit unit(c.handing);
         unit.Damper().standardFlag = c.inner;
         unit.Build(c.farSide);
         const std::optional<CadShape> plan = FirstRectangle(unit.module, 4);
@@ -101,7 +101,7 @@ TEST(CBaseSectSideDampers, EndViews)
         {"view 0, near, alignB 3", 0, false, false, 3, R(kFarWall, d, 150, 950)},
     };
     for (const Case& c : cases) {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().standardFlag = c.inner;
         unit.Damper().alignB = c.alignB;
         unit.Build(c.farSide);
@@ -116,7 +116,7 @@ TEST(CBaseSectSideDampers, EndViews)
 TEST(CBaseSectSideDampers, SideElevation)
 {
     {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().count = 2;
         unit.Damper().offsetsA = {100, 1000};
         unit.Build(false);
@@ -127,12 +127,12 @@ TEST(CBaseSectSideDampers, SideElevation)
                   (std::array<double, 4>{2000, 2500, 150, 950}));
     }
     {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().bladesFlag = 1;
         unit.Build(false);
         ExpectShapes({*FirstRectangle(unit.module, 1)}, {R(1300, 800, 150, 650)}, "turned");
     }
-    Unit unit;
+    DamperUnit unit;
     unit.Damper().count = 2;
     EXPECT_THROW(unit.Build(false), std::out_of_range);
 }
@@ -143,7 +143,7 @@ TEST(CBaseSectSideDampers, SideElevation)
 TEST(CBaseSectSideDampers, AddOns)
 {
     {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().addOn2 = 1;
         unit.Build(false);
         // 20 mm across the wall: wide in the end views, high in the plan
@@ -156,13 +156,13 @@ TEST(CBaseSectSideDampers, AddOns)
         EXPECT_EQ(unit.Section().m_dDamperOutletExtension, 20);
     }
     {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().addOn2 = 1;
         unit.Build(true);
         EXPECT_EQ(unit.Section().m_dDamperOutletExtension, 20) << "far side: view 2";
     }
     for (const bool inward : {false, true}) {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().tailMark = 1;
         unit.Build(false, inward);
         // a line element: a rectangle without height along the wall, 500 long
@@ -171,7 +171,7 @@ TEST(CBaseSectSideDampers, AddOns)
             lines += o.kind == 2 && o.y1 == o.y2 && o.x2 == 500;
         EXPECT_EQ(lines, inward ? 0 : 2) << "views 4 and 5, inward " << inward;
     }
-    Unit unit;
+    DamperUnit unit;
     unit.Damper().openingOnly = 1;
     unit.Damper().addOn4 = 1;
     unit.Build(false);

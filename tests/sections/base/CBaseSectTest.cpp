@@ -65,7 +65,7 @@ TEST(CBaseSect, ProductionValuesCountOnlyInProductionMode)
     COffer offer;
     section.m_pOffer = &offer;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0);
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(section.GetOptionalValueA(), 12.5);
     EXPECT_EQ(section.GetOptionalValueB(), 7.0);
 }

@@ -50,8 +50,8 @@ QString Tooltip(CBaseSect& section)
 TEST_F(SectionTextsTest, TooltipShowsWhatIsNotAboveZeroAsZeroButThePressureDropAsItIs)
 {
     COffer unit;
-    unit.m_dWidth = 1450.0;
-    unit.m_nPanelThicknessCode = 1;  // 50 mm panels
+    unit.EditUnit().m_dWidth = 1450.0;
+    unit.EditUnit().m_nPanelThicknessCode = 1;  // 50 mm panels
     MeasuredSection section;
     EXPECT_EQ(Tooltip(section), u"Junction\nDimensions: W100XH0xL0 mm\nWeight: 0.0 kg\nPD -1 Pa")
         << "a section that is not loaded, in no unit: the width is the 100 mm panels' only";

@@ -19,7 +19,7 @@ struct UnitOf
 {
     explicit UnitOf(int type = 6)
     {
-        unit.m_nPanelThicknessCode = 1;
+        unit.EditUnit().m_nPanelThicknessCode = 1;
         for (int i = 0; i < 3; ++i)
             unit.Add(type);
         infoSerranda& record = Damper();
@@ -40,7 +40,7 @@ struct UnitOf
     infoPannelliSezione module;
 };
 
-using Unit = UnitOf<FakeUnit>;
+using DamperUnit = UnitOf<FakeUnit>;
 
 // line elements: rectangles without height, as long as the damper
 int LineElements(const infoPannelliSezione& module, int view)
@@ -66,7 +66,7 @@ TEST(CBaseSectTopDampers, PlanByAlignment)
         {"6", 6, false, 100 + p},
     };
     for (const Case& c : cases) {
-        Unit unit;
+        DamperUnit unit;
         unit.Section().m_nDamperInset = 40;
         unit.Damper().alignA = c.alignA;
         unit.Damper().standardFlag = c.standard;
@@ -90,7 +90,7 @@ TEST(CBaseSectTopDampers, SideElevationStrip)
         {"section height", false, -1, 0, 2052, d},
     };
     for (const Case& c : cases) {
-        Unit unit;
+        DamperUnit unit;
         unit.Section().m_bLoaded = true;
         unit.module.topValue = c.moduleTop;
         unit.Build(c.inward, c.topY);
@@ -107,7 +107,7 @@ TEST(CBaseSectTopDampers, SideElevationStrip)
 TEST(CBaseSectTopDampers, EndViewFace)
 {
     for (const int alignA : {4, 5}) {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().alignA = alignA;
         unit.Build();
         const double width = alignA == 5 ? 100 + p + 800 : 800;
@@ -120,7 +120,7 @@ TEST(CBaseSectTopDampers, EndViewFace)
 TEST(CBaseSectTopDampers, LineElement)
 {
     for (const bool inward : {false, true}) {
-        Unit unit;
+        DamperUnit unit;
         unit.Damper().tailMark = 1;
         unit.Build(inward);
         EXPECT_EQ(LineElements(unit.module, 1), inward ? 0 : 1) << inward;
@@ -136,7 +136,7 @@ TEST(CBaseSectTopDampers, LineElement)
 TEST(CBaseSectTopDampers, PlainOpening)
 {
     for (const bool opening : {false, true}) {
-        Unit unit;
+        DamperUnit unit;
         if (opening)
             unit.Section().SetAccessoryValue(21, 52);
         unit.Damper().addOn4 = 1;

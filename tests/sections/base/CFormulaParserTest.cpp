@@ -370,7 +370,7 @@ TEST(CFormulaParser, VerticalTestReadsTheUnit)
     CFormulaParser parser;
     parser.SetOwner(&owner);
     ExpectCases(parser, {{"ISVERTICALE(1)", 0}, {"ISVERTICALE(0)", 1}, {"ISVERTICALE(2)", 1}});
-    unit.m_bVertical = true;
+    unit.EditUnit().m_bVertical = true;
     ExpectCases(parser, {{"ISVERTICALE(1)", 1}, {"ISVERTICALE(0)", 0}});
 }
 

@@ -194,7 +194,7 @@ TEST_P(DatabaseFormulaTablesTest, ComponentTimesAndSectionDataOfTheCatalogue)
 TEST_P(DatabaseFormulaTablesTest, SectionFormulasLookUpTheApplicationsDatabases)
 {
     FakeUnit unit;
-    unit.m_nIdModel = 9001;
+    unit.EditUnit().m_nIdModel = 9001;
     FakeSection& section = unit.Add(24, 750.0);
     MessageCapture capture;
     EXPECT_DOUBLE_EQ(section.EvaluateFormula(QStringLiteral(

@@ -61,11 +61,11 @@ protected:
     // the unit of SAMPLE 03: 880 × 720 mm, 780 × 520 mm inside
     void SizeAsSample03()
     {
-        offer.m_nIdModel = 3;
-        offer.m_dWidth = 880;
-        offer.m_dHeight = 720;
-        offer.m_nInnerWidth = 780;
-        offer.m_nInnerHeight = 520;
+        offer.EditUnit().m_nIdModel = 3;
+        offer.EditUnit().m_dWidth = 880;
+        offer.EditUnit().m_dHeight = 720;
+        offer.EditUnit().m_nInnerWidth = 780;
+        offer.EditUnit().m_nInnerHeight = 520;
     }
 
     platform::MessageCapture capture;
@@ -100,7 +100,7 @@ TEST_F(SampleCataloguePricing, EveryArticleOfTheSampleCatalogueHasAPrice)
 TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
 {
     SizeAsSample03();
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     BuildSectionRow<CBaseSectGrid>(offer, {{21}, {11}});
     CBaseSect& fan = *offer.GetSection(0);
     CBaseSect& filter = *offer.GetSection(1);

@@ -33,11 +33,11 @@ protected:
     // a unit of one section of that type on a model, with the model's sizes
     CBaseSect& Unit(int type, int model, double width, double height, qint16 innerWidth, qint16 innerHeight)
     {
-        offer.m_nIdModel = model;
-        offer.m_dWidth = width;
-        offer.m_dHeight = height;
-        offer.m_nInnerWidth = innerWidth;
-        offer.m_nInnerHeight = innerHeight;
+        offer.EditUnit().m_nIdModel = model;
+        offer.EditUnit().m_dWidth = width;
+        offer.EditUnit().m_dHeight = height;
+        offer.EditUnit().m_nInnerWidth = innerWidth;
+        offer.EditUnit().m_nInnerHeight = innerHeight;
         BuildSectionRow<CBaseSectGrid>(offer, {{type}});
         return *offer.GetSection(0);
     }
@@ -100,10 +100,10 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
         section.LoadSheetMetalPieces();
         EXPECT_EQ(Descriptions(section.m_arrSheetMetal), c.pieces) << c.type << " on " << c.model;
 
-        offer.m_arrSheetMetal = {CQuotaLamiera()};
+        offer.EditRow().m_arrSheetMetal = {CQuotaLamiera()};
         offer.LoadPanelDrawings(nullptr, c.type, false, QString());
-        ASSERT_FALSE(offer.m_arrSheetMetal.isEmpty());
-        EXPECT_EQ(Descriptions(offer.m_arrSheetMetal.mid(1)), c.panelDrawings) << c.type << " on " << c.model;
+        ASSERT_FALSE(offer.Row().m_arrSheetMetal.isEmpty());
+        EXPECT_EQ(Descriptions(offer.Row().m_arrSheetMetal.mid(1)), c.panelDrawings) << c.type << " on " << c.model;
         // the extra text narrows the rows of both models: here to kind 2
         offer.LoadPanelDrawings(&section, -1, true, QStringLiteral(" AND TIPO = 2"));
         EXPECT_EQ(section.m_arrSheetMetal.size(), c.neverPriced) << c.type << " on " << c.model;
@@ -174,7 +174,7 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
 // 2 × (0.88 + 0.72) = 3.2 m.
 TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
 {
-    offer.m_nProfileSeries = 0;
+    offer.EditUnit().m_nProfileSeries = 0;
     CBaseSect& coil = Unit(3, 3, 880, 720, 780, 520);
     coil.LoadSheetMetalPieces();
     ASSERT_EQ(coil.m_arrSheetMetal.size(), 4);
@@ -212,7 +212,7 @@ TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
     EXPECT_NEAR(coil.ComputeWorkHours(), minutes / 60.0, 1e-9);
 
     // a hygienic unit adds the partition, 25 + 520 - 2 by 25 + 398 - 2 mm of 1 mm galvanised
-    offer.m_nExecution = 1;
+    offer.EditUnit().m_nExecution = 1;
     EXPECT_NEAR(coil.ComputeSheetMetalArea(), tray + cover + 0.543 * 0.421, 1e-9);
     // its door handles take fixed time 8 of the sample (6 min); the drain-pan time is still 0
     coil.m_bHasDoorHandles = true;
@@ -237,8 +237,8 @@ TEST_F(SampleSheetMetalFigures, AWidePieceOfTheSampleIsMadeOfTwoHalves)
 // steel 11.7 kg, at the sample prices per kilogram.
 TEST_F(SampleSheetMetalFigures, SheetCostOfOneSquareMetre)
 {
-    offer.m_nScrews = 2;
-    offer.m_nDrainPanMaterial = 1;
+    offer.EditUnit().m_nScrews = 2;
+    offer.EditUnit().m_nDrainPanMaterial = 1;
     const struct { int material; Currency cost; } cases[] = {
         {2, Currency(34, 5600)},   // 5.4 × 6.40
         {1, Currency(24, 5700)},   // 11.7 × 2.10

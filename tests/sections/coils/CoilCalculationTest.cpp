@@ -135,7 +135,7 @@ protected:
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
-        offer->m_dFaceVelocity = 2.06;
+        offer->EditUnit().m_dFaceVelocity = 2.06;
         document.AddView(&views);
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
     }
@@ -283,7 +283,7 @@ TEST_F(CoilCalculationTest, NothingHappensWhileTheOfferIsLoading)
     CBatteriaSect& coil = HeatingCoil();
     coil.Ranghi = 4;
     coil.RatingWarning = 1140650;
-    offer->m_bLoading = true;
+    offer->EditSession().m_bLoading = true;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 

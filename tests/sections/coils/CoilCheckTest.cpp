@@ -213,16 +213,16 @@ TEST_F(CoilCheckTest, TheEnginesFailuresAreShownByClassAndOnlyAnInputFailureStor
         coil.CheckTarget = 40.0;
         coil.CheckTgout = 1.0;
         coil.CheckDone = true;
-        offer->m_dTreatmentValues[COffer::SummerOutletTemp] = 2.0;
+        offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = 2.0;
         answer.rated = 0;
         answer.error = c.error;
         CoilCheck::Calculate(coil, Scripted());
         ASSERT_EQ(calls.size(), 1u) << c.what;
         EXPECT_EQ(capture.texts(), c.message ? QStringList{InterfaceText(c.message)} : QStringList{}) << c.what;
         EXPECT_EQ(coil.CheckTgout, c.stored ? 35.0 : 1.0) << c.what;
-        EXPECT_EQ(offer->m_dTreatmentValues[COffer::SummerOutletTemp], c.stored ? 35.0 : 2.0) << c.what;
+        EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], c.stored ? 35.0 : 2.0) << c.what;
         EXPECT_FALSE(coil.CheckDone) << c.what;
-        EXPECT_EQ(offer->m_dTreatmentValues[COffer::CheckWaterInletTemp], 45.0) << c.what;
+        EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp], 45.0) << c.what;
     }
 }
 
@@ -245,15 +245,15 @@ TEST_F(CoilCheckTest, ACoolingCoilAndASummerSizedPostHeatingCoilWriteTheSummerOu
         NextCase();
         CBatteriaSect& coil = RatedCoil({{HeatingWaterCoil}, {CoolingWaterCoil}, {HeatingWaterCoil}, {Fan}}, c.position);
         coil.CheckUpstreamSections();
-        offer->m_bSizePostHeater = c.sizePostHeater;
-        offer->m_dTreatmentValues.fill(0.0);
+        offer->EditTreatment().m_bSizePostHeater = c.sizePostHeater;
+        offer->EditTreatment().m_dTreatmentValues.fill(0.0);
         coil.CheckMode = CoilCheck::CapacityKcalh;
         coil.CheckTarget = 90000.0;
         CoilCheck::Calculate(coil, Scripted());
-        const auto& values = offer->m_dTreatmentValues;
-        EXPECT_EQ(values[c.summer ? COffer::SummerOutletTemp : COffer::WinterOutletTemp], 35.0) << c.what;
-        EXPECT_EQ(values[c.summer ? COffer::SummerOutletRH : COffer::WinterOutletRH], 20.0) << c.what;
-        EXPECT_EQ(values[c.summer ? COffer::WinterOutletTemp : COffer::SummerOutletTemp], 0.0) << c.what;
+        const auto& values = offer->Treatment().m_dTreatmentValues;
+        EXPECT_EQ(values[c.summer ? TreatmentDesign::SummerOutletTemp : TreatmentDesign::WinterOutletTemp], 35.0) << c.what;
+        EXPECT_EQ(values[c.summer ? TreatmentDesign::SummerOutletRH : TreatmentDesign::WinterOutletRH], 20.0) << c.what;
+        EXPECT_EQ(values[c.summer ? TreatmentDesign::WinterOutletTemp : TreatmentDesign::SummerOutletTemp], 0.0) << c.what;
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(CoilCheckTest, ASufficientCoilKeepsTheStateThatMeetsTheRequirementExactly
     // 10 kW is 8600 kcal/h, the same as 8600 kcal/h asked: at 5000 m³/h
     // Δh = 8600 · 4185 / (5000 · 1.204) = 5978.6 J/kg, and
     // t = (5978.6 + 1006.3 · 10 + 0.46 · 4185 · x · 10) / (0.46 · 4185 · x + 1009.4) = 15.85 °C
-    offer->m_nAirFlow = 5000;
+    offer->EditUnit().m_nAirFlow = 5000;
     ASSERT_EQ(offer->GetAirFlow(99), 5000);
     for (const auto& [mode, target] : {std::pair{CoilCheck::CapacityKW, 10.0}, std::pair{CoilCheck::CapacityKcalh, 8600.0}}) {
         NextCase();
@@ -331,7 +331,7 @@ TEST_F(CoilCheckTest, ASufficientCoilKeepsTheStateThatMeetsTheRequirementExactly
 // 8600 / (5000 · 1006.3 / 4185 · 1.204) = 5.94 K; 5.94 K asked take the same capacity back.
 TEST_F(CoilCheckTest, DryAirTakesTheSensibleFormulasAndLeavesDry)
 {
-    offer->m_nAirFlow = 5000;
+    offer->EditUnit().m_nAirFlow = 5000;
     CBatteriaSect& coil = CoolingCoil();
     coil.CheckUmgin = 0.0;
     coil.CheckMode = CoilCheck::CapacityKW;
@@ -381,26 +381,26 @@ TEST_F(CoilCheckTest, TheFluidOutletScalesTheRatedChangeAndStaysFiniteWithoutFlo
 TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBack)
 {
     CBatteriaSect& coil = CoolingCoil();
-    offer->m_bTreatmentCalc = 1;
-    offer->m_dTreatWinterTemp = -5.0;
-    offer->m_dTreatWinterRH = 80.0;
-    offer->m_dTreatmentValues[COffer::CheckWaterInletTemp] = 50.0;
-    offer->m_nTreatOptionB = 7;
-    offer->m_bCheckCoolingCoil = 1;
+    offer->EditTreatment().m_bTreatmentCalc = 1;
+    offer->EditTreatment().m_dTreatWinterTemp = -5.0;
+    offer->EditTreatment().m_dTreatWinterRH = 80.0;
+    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = 50.0;
+    offer->EditTreatment().m_nTreatOptionB = 7;
+    offer->EditTreatment().m_bCheckCoolingCoil = 1;
     coil.DesignValue = 13.0;
     ASSERT_TRUE(CoilCheck::RefreshInletAir(coil, Scripted()));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0][CoilIn::AirInletTemperature], -5.0);
     EXPECT_EQ(calls[0][CoilIn::InletRelativeHumidity], 80.0);
     EXPECT_EQ(calls[0][CoilIn::FluidInletTemperature], 50.0);
-    EXPECT_EQ(offer->m_nTreatOptionB, 1) << "kept as a yes or no";
-    EXPECT_EQ(offer->m_bCheckCoolingCoil, 0);
+    EXPECT_EQ(offer->Treatment().m_nTreatOptionB, 1) << "kept as a yes or no";
+    EXPECT_EQ(offer->Treatment().m_bCheckCoolingCoil, 0);
     EXPECT_EQ(coil.DesignValue, 13.0);
-    EXPECT_EQ(offer->m_dTreatmentValues[COffer::SummerOutletTemp], 35.0) << "the refresh checks for summer";
+    EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], 35.0) << "the refresh checks for summer";
 
     // a mixture the humid-air model cannot hold is refused before any rating
     NextCase();
-    offer->m_dTreatWinterRH = 130.0;
+    offer->EditTreatment().m_dTreatWinterRH = 130.0;
     CBatteriaSect& refused = CoolingCoil();
     EXPECT_FALSE(CoilCheck::RefreshInletAir(refused, Scripted()));
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});

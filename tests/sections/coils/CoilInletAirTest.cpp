@@ -29,18 +29,18 @@ constexpr double kSummerMixRhPct = 48.25;
 // A unit of the type codes given, air treatment on, the recovery counting, no air recirculated in
 // winter and neither post-heating flag set. The split lies where the factory puts it (at a
 // three-damper chamber or an exchanger) unless one is given.
-class Unit
+class CoilUnit
 {
 public:
-    explicit Unit(std::initializer_list<RowSection> row, int split = -2)
+    explicit CoilUnit(std::initializer_list<RowSection> row, int split = -2)
     {
         BuildSectionRow(offer, row);
         if (split != -2)
-            offer.m_nSplitIndex = split;
+            offer.EditUnit().m_nSplitIndex = split;
         SetTreatment();
     }
     // The sections as the factory makes them, not loaded.
-    explicit Unit(const std::vector<int>& row)
+    explicit CoilUnit(const std::vector<int>& row)
     {
         for (int type : row)
             offer.CreateSection(type, -1);
@@ -50,11 +50,11 @@ public:
     void SetTreatment()
     {
         offer.ResetAirDesignData();
-        offer.m_dTreatWinterTemp = kWinterMixTempC;
-        offer.m_dTreatWinterRH = kWinterMixRhPct;
-        offer.m_dTreatSummerTemp = kSummerMixTempC;
-        offer.m_dTreatSummerRH = kSummerMixRhPct;
-        offer.m_bSizePostHeater = 0;
+        offer.EditTreatment().m_dTreatWinterTemp = kWinterMixTempC;
+        offer.EditTreatment().m_dTreatWinterRH = kWinterMixRhPct;
+        offer.EditTreatment().m_dTreatSummerTemp = kSummerMixTempC;
+        offer.EditTreatment().m_dTreatSummerRH = kSummerMixRhPct;
+        offer.EditTreatment().m_bSizePostHeater = 0;
     }
 
     CBatteriaSect& Coil(int position) { return dynamic_cast<CBatteriaSect&>(*offer.GetSection(position - 1)); }
@@ -152,7 +152,7 @@ TEST(CoilInletAir, AHeatingCoilAfterCoolingOrHumidifyingInItsPartIsAPostHeatingC
         for (int type : c.row)
             offer.CreateSection(type, -1);
         if (c.split != -2)
-            offer.m_nSplitIndex = c.split;
+            offer.EditUnit().m_nSplitIndex = c.split;
         for (int i = 0; i < c.coil - 1; ++i) {
             if (auto* earlier = dynamic_cast<CBatteriaSect*>(offer.GetSection(i)))
                 earlier->CheckUpstreamSections();
@@ -187,18 +187,18 @@ TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit(c.row);
-        unit.offer.m_bSizePostHeater = c.sizePostHeater;
+        CoilUnit unit(c.row);
+        unit.offer.EditTreatment().m_bSizePostHeater = c.sizePostHeater;
         const int position = int(c.row.size());
         unit.CheckCoilsBefore(position);
         CBatteriaSect& coil = unit.Coil(position);
         coil.WinterProcess = false;
         coil.m_bLoaded = true;
         coil.Ranghi = 2;
-        unit.offer.m_arrSectionPoints.clear();
+        unit.offer.EditTreatment().m_arrSectionPoints.clear();
         coil.AddConnectionPoints();
-        ASSERT_EQ(unit.offer.m_arrSectionPoints.size(), 2);
-        for (const pnt& point : unit.offer.m_arrSectionPoints)
+        ASSERT_EQ(unit.offer.Treatment().m_arrSectionPoints.size(), 2);
+        for (const pnt& point : unit.offer.Treatment().m_arrSectionPoints)
             EXPECT_EQ(point.inverno, c.winter);
     }
 }
@@ -207,14 +207,14 @@ TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
 // coil itself, so only a coil held inside a multizone section (carrying its position) takes it.
 TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
 {
-    Unit unit({{CoolingWaterCoil}, {ElectricHeater}, {MultiZone}, {HeatingWaterCoil}});
+    CoilUnit unit({{CoolingWaterCoil}, {ElectricHeater}, {MultiZone}, {HeatingWaterCoil}});
     unit.CheckCoilsBefore(4);
-    unit.offer.m_bSizePostHeater = 0;
+    unit.offer.EditTreatment().m_bSizePostHeater = 0;
     CBatteriaSect& inRow = unit.Coil(4);
     inRow.CheckUpstreamSections();
     EXPECT_TRUE(inRow.PostHeating);   // the cooling coil before it
     EXPECT_TRUE(inRow.UpstreamHeated);
-    EXPECT_EQ(unit.offer.m_bSizePostHeater, 0);
+    EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 0);
 
     CBatteriaSect inside;
     inside.SetCoilType(HeatingWaterCoil);
@@ -224,16 +224,16 @@ TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
     inside.CheckUpstreamSections();
     EXPECT_TRUE(inside.PostHeating);
     EXPECT_FALSE(inside.UpstreamHeated);   // the multizone rule ends the check
-    EXPECT_EQ(unit.offer.m_bSizePostHeater, 1);
+    EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 1);
 
     CBatteriaSect coolingInside;
     coolingInside.SetCoilType(CoolingWaterCoil);
     coolingInside.m_pOffer = &unit.offer;
     coolingInside.SetPosition(3);
-    unit.offer.m_bSizePostHeater = 0;
+    unit.offer.EditTreatment().m_bSizePostHeater = 0;
     coolingInside.CheckUpstreamSections();
     EXPECT_FALSE(coolingInside.PostHeating);
-    EXPECT_EQ(unit.offer.m_bSizePostHeater, 0);
+    EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 0);
 }
 
 TEST(CoilInletAir, NoFanBeforeTheCoilInItsPart)
@@ -260,7 +260,7 @@ TEST(CoilInletAir, NoFanBeforeTheCoilInItsPart)
         COffer offer;
         for (int type : c.row)
             offer.CreateSection(type, -1);
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*offer.GetSection(c.coil - 1)).HasNoFanBefore(), c.noFanBefore);
     }
 }
@@ -293,11 +293,11 @@ TEST(CoilInletAir, AHeatingCoilTakesTheExchangersWinterSupplyOnlyWhenItCounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit({{PanelFilter}, {c.exchanger}, {HeatingWaterCoil}});
-        ASSERT_EQ(unit.offer.m_nSplitIndex, 1);
+        CoilUnit unit({{PanelFilter}, {c.exchanger}, {HeatingWaterCoil}});
+        ASSERT_EQ(unit.offer.Unit().m_nSplitIndex, 1);
         PlaceExchanger(unit.offer, 2, c.exchanger, c.chosen);
-        unit.offer.m_bSizeRecovery = c.sizeRecovery;
-        unit.offer.m_dWinterRecircFlow = c.recircFlow;
+        unit.offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
+        unit.offer.EditTreatment().m_dWinterRecircFlow = c.recircFlow;
         CBatteriaSect& coil = unit.Coil(3);
         coil.TipoUmgin = 3;
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
@@ -332,11 +332,11 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         COffer offer;
         for (int type : c.row)
             offer.CreateSection(type, -1);
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         offer.ResetAirDesignData();
-        offer.m_dTreatWinterTemp = kWinterMixTempC;
-        offer.m_dTreatWinterRH = kWinterMixRhPct;
-        offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
+        offer.EditTreatment().m_dTreatWinterTemp = kWinterMixTempC;
+        offer.EditTreatment().m_dTreatWinterRH = kWinterMixRhPct;
+        offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         const int heaterIndex = c.row[0] == HeatingWaterCoil ? 0 : 1;
         auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
         heater.m_bLoaded = true;
@@ -376,13 +376,13 @@ TEST(CoilInletAir, ACoolingCoilTakesTheExchangersSupplyOrTheSummerMixture)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit({{PanelFilter}, {c.exchanger}, {CoolingWaterCoil}});
+        CoilUnit unit({{PanelFilter}, {c.exchanger}, {CoolingWaterCoil}});
         if (c.exchanger != ThreeDamperChamber)
             PlaceExchanger(unit.offer, 2, c.exchanger, c.chosen);
-        unit.offer.m_bSizeRecovery = c.sizeRecovery;
-        unit.offer.m_dWinterRecircFlow = c.recircFlow;
-        unit.offer.m_dTreatmentValues[COffer::CoolingCoilTemp] = 14.0;
-        unit.offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
+        unit.offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
+        unit.offer.EditTreatment().m_dWinterRecircFlow = c.recircFlow;
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         CBatteriaSect& coil = unit.Coil(3);
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
         EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
@@ -397,9 +397,9 @@ TEST(CoilInletAir, TheCheckPageGivesACoolingCoilTheWinterMixture)
 {
     for (const bool summer : {false, true}) {
         SCOPED_TRACE(summer ? "summer" : "winter");
-        Unit unit({{PanelFilter}, {CoolingWaterCoil}});
-        unit.offer.m_dTreatmentValues[COffer::CheckWaterInletTemp] = 47.5;
-        unit.offer.m_dTreatmentValues[COffer::CoolingCoilTemp] = 14.0;
+        CoilUnit unit({{PanelFilter}, {CoolingWaterCoil}});
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = 47.5;
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
         CBatteriaSect& coil = unit.Coil(2);
         coil.Tgin = 27.0;
         coil.Umgin = 50.0;
@@ -444,15 +444,15 @@ TEST(CoilInletAir, TheDesignValueDefaultsToTheCoilsTarget)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit(std::initializer_list<RowSection>{{c.row[0]}, {c.row[1]}});
+        CoilUnit unit(std::initializer_list<RowSection>{{c.row[0]}, {c.row[1]}});
         const bool afterHeating = c.row[0] == HeatingWaterCoil;
         if (afterHeating)
             unit.RatedCoil(1, 25.0, 20.0);
         // a coil right after a heating section aims at the second heating target
-        const COffer::TreatmentCell temp = afterHeating ? COffer::SecondHeatingTemp : COffer::HeatingCoilTemp;
-        const COffer::TreatmentCell power = afterHeating ? COffer::SecondHeatingPower : COffer::HeatingCoilPower;
-        unit.offer.m_dTreatmentValues[temp] = c.targetTemp;
-        unit.offer.m_dTreatmentValues[power] = c.targetPower;
+        const TreatmentDesign::TreatmentCell temp = afterHeating ? TreatmentDesign::SecondHeatingTemp : TreatmentDesign::HeatingCoilTemp;
+        const TreatmentDesign::TreatmentCell power = afterHeating ? TreatmentDesign::SecondHeatingPower : TreatmentDesign::HeatingCoilPower;
+        unit.offer.EditTreatment().m_dTreatmentValues[temp] = c.targetTemp;
+        unit.offer.EditTreatment().m_dTreatmentValues[power] = c.targetPower;
         CBatteriaSect& coil = unit.Coil(2);
         coil.DesignValue = c.designValue;
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
@@ -485,7 +485,7 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit(c.row);
+        CoilUnit unit(c.row);
         COffer& offer = unit.offer;
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             if (auto* cooling = dynamic_cast<CBatteriaSect*>(offer.GetSection(i)); cooling && i != c.coil - 1) {
@@ -534,10 +534,10 @@ TEST(CoilInletAir, APostHeatingCoilWithoutHumidifierReheatsTheCoolingCoilsAir)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit(c.row);
+        CoilUnit unit(c.row);
         COffer& offer = unit.offer;
-        offer.m_bSizePostHeater = c.sizePostHeater;
-        offer.m_nTreatOptionB = c.checkPostHeater;
+        offer.EditTreatment().m_bSizePostHeater = c.sizePostHeater;
+        offer.EditTreatment().m_nTreatOptionB = c.checkPostHeater;
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));
         cooling.Tgout = 12.0;
         cooling.Umgout = 90.0;
@@ -587,10 +587,10 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         offer.CreateSection(CoolingWaterCoil, -1);
         offer.CreateSection(HeatingWaterCoil, -1);
         offer.ResetAirDesignData();
-        offer.m_dTreatWinterTemp = -7.254;
-        offer.m_dTreatWinterRH = 83.507;
-        offer.m_bSizePostHeater = 1;
-        offer.m_bSizeRecovery = c.sizeRecovery;
+        offer.EditTreatment().m_dTreatWinterTemp = -7.254;
+        offer.EditTreatment().m_dTreatWinterRH = 83.507;
+        offer.EditTreatment().m_bSizePostHeater = 1;
+        offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
         if (c.firstType == HeatingWaterCoil) {
             auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0));
             heater->m_bLoaded = true;
@@ -621,7 +621,7 @@ TEST(CoilInletAir, TheCheckPageGivesAPostHeatingCoilTheCoolingCoilsOutlet)
 {
     for (const bool complete : {true, false}) {
         SCOPED_TRACE(complete ? "a complete cooling coil" : "the cooling coil not complete");
-        Unit unit({{CoolingWaterCoil}, {HeatingWaterCoil}});
+        CoilUnit unit({{CoolingWaterCoil}, {HeatingWaterCoil}});
         CBatteriaSect& cooling = unit.RatedCoil(1, 12.0, 90.0);
         cooling.Ranghi = complete ? 4 : 0;
         CBatteriaSect& coil = unit.Coil(2);
@@ -643,9 +643,9 @@ TEST(CoilInletAir, ASecondPostHeatingCoilOnTheWinterLineOnlyLeavesIt)
 {
     for (const bool summer : {false, true}) {
         SCOPED_TRACE(summer ? "summer" : "winter");
-        Unit unit({{CoolingWaterCoil}, {ElectricHeater}, {HeatingWaterCoil}});
-        unit.offer.m_dTreatmentValues[COffer::SummerPostHeatingTemp] = 24.0;
-        unit.offer.m_dTreatmentValues[COffer::PostHeatingTemp] = 20.0;
+        CoilUnit unit({{CoolingWaterCoil}, {ElectricHeater}, {HeatingWaterCoil}});
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerPostHeatingTemp] = 24.0;
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::PostHeatingTemp] = 20.0;
         unit.CheckCoilsBefore(3);
         unit.RatedCoil(2, 18.0, 40.0);
         CBatteriaSect& coil = unit.Coil(3);
@@ -685,10 +685,10 @@ TEST(CoilInletAir, ATreatmentStateOutsideTheAirModelLeavesTheCoilAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Unit unit({{PanelFilter}, {HeatingWaterCoil}, {CoolingWaterCoil}});
-        unit.offer.m_dTreatWinterTemp = c.tempC;
-        unit.offer.m_dTreatWinterRH = c.rhPct;
-        unit.offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
+        CoilUnit unit({{PanelFilter}, {HeatingWaterCoil}, {CoolingWaterCoil}});
+        unit.offer.EditTreatment().m_dTreatWinterTemp = c.tempC;
+        unit.offer.EditTreatment().m_dTreatWinterRH = c.rhPct;
+        unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         CBatteriaSect& heating = unit.Coil(2);
         heating.Tgin = 5.0;
         heating.Umgin = 60.0;
@@ -710,9 +710,9 @@ TEST(CoilInletAir, ATreatmentStateOutsideTheAirModelLeavesTheCoilAsItWas)
 
 TEST(CoilInletAir, ASummerMixtureOutsideTheAirModelIsRefusedToo)
 {
-    Unit unit({{PanelFilter}, {CoolingWaterCoil}});
-    unit.offer.m_dTreatSummerRH = 130.0;
-    unit.offer.m_dTreatmentValues[COffer::CoolingCoilTemp] = 14.0;
+    CoilUnit unit({{PanelFilter}, {CoolingWaterCoil}});
+    unit.offer.EditTreatment().m_dTreatSummerRH = 130.0;
+    unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
     CBatteriaSect& coil = unit.Coil(2);
     coil.Tgin = 27.0;
     coil.Umgin = 50.0;
@@ -724,9 +724,9 @@ TEST(CoilInletAir, ASummerMixtureOutsideTheAirModelIsRefusedToo)
 
 TEST(CoilInletAir, NothingIsComputedWithoutTheAirTreatment)
 {
-    Unit unit({{PanelFilter}, {HeatingWaterCoil}});
-    unit.offer.m_bTreatmentCalc = 0;
-    unit.offer.m_dTreatmentValues[COffer::HeatingCoilTemp] = 22.0;
+    CoilUnit unit({{PanelFilter}, {HeatingWaterCoil}});
+    unit.offer.EditTreatment().m_bTreatmentCalc = 0;
+    unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
     CBatteriaSect& coil = unit.Coil(2);
     coil.Tgin = 5.0;
     coil.TipoUmgin = 3;

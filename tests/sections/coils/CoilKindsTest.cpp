@@ -159,7 +159,7 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
     auto& heating = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
     auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
     offer.BuildTreatmentPoints();
-    EXPECT_TRUE(offer.m_arrTreatmentSteps.isEmpty()) << "not rated yet";
+    EXPECT_TRUE(offer.Treatment().m_arrTreatmentSteps.isEmpty()) << "not rated yet";
     for (CBatteriaSect* coil : {&heating, &cooling}) {
         coil->m_bLoaded = true;
         coil->Ranghi = 2;
@@ -182,7 +182,7 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
     cooling.CheckUmgout = 12.0;
 
     offer.BuildTreatmentPoints();
-    const QList<pnt>& points = offer.m_arrTreatmentSteps;
+    const QList<pnt>& points = offer.Treatment().m_arrTreatmentSteps;
     const struct { double temp, ur; bool winter, newRun; } expected[] = {
         {-5.0, 80.0, true, false}, {22.0, 15.0, true, false},               // heating coil
         {20.0, 30.0, true, false}, {35.0, 12.0, true, false},               // the cooling coil's check
@@ -231,8 +231,8 @@ TEST(CoilKinds, ConnectionSideVoidsTheDesignByTheCoilsRole)
         SCOPED_TRACE(testing::Message() << "code " << c.code << " flag " << c.flag << " P " << c.p << " S " << c.s
                                         << " F " << c.f << " G " << c.g);
         COffer offer;
-        offer.m_bSizePostHeater = c.f ? 1 : 0;
-        offer.m_nTreatOptionA = c.g ? 1 : 0;
+        offer.EditTreatment().m_bSizePostHeater = c.f ? 1 : 0;
+        offer.EditTreatment().m_nTreatOptionA = c.g ? 1 : 0;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.code, -1));
         coil.PostHeating = c.p;
         coil.UpstreamHeated = c.s;

@@ -51,7 +51,7 @@ TEST(CoilPlacement, ALongModuleEndsBeforeACoolingCoilThatFollowsACoil)
         SCOPED_TRACE(c.what);
         ScopedSectionConfig config;
         COffer offer;
-        offer.m_nMaxModuleLength = 2500;
+        offer.EditFigures().m_nMaxModuleLength = 2500;
         if (c.before)
             BuildSectionRow(offer, {{*c.before}, {SectionType::HeatingWaterCoil}, {c.next}, {SectionType::AbsoluteFilter}});
         else
@@ -91,7 +91,7 @@ TEST(CoilPlacement, ACoilOfManyRowsTakesItsOwnLength)
             SCOPED_TRACE(testing::Message() << c.what << (last ? ", last of its module" : ""));
             ScopedSectionConfig config;
             COffer offer;
-            offer.m_nProfileSeries = 1;
+            offer.EditUnit().m_nProfileSeries = 1;
             if (last)
                 BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {c.type}});
             else
@@ -125,8 +125,8 @@ TEST(CoilPlacement, SideExtrasFollowTheDeepestCoilOfTheUnit)
     EXPECT_EQ(CoilAt(offer, 4).CoilDepth, 80.0) << "the other coils keep theirs";
 
     // 50 mm profiles and 100 mm panels: 200 + 85 + 100 - 100 = 285, so 290
-    offer.m_nProfileSeries = 2;
-    offer.m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_nProfileSeries = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_EQ(coil.GetSideExtra2(), 290.0);
     // a whole ten is rounded up too: 205 + 85 + 100 - 100 = 290, so 300
     CoilAt(offer, 3).CoilDepth = 205.0;
@@ -143,11 +143,11 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
     ScopedSectionConfig config;
     COffer offer;
     SizeUnit(offer);
-    offer.m_dReturnWidth = 1100.0;
-    offer.m_nReturnInnerHeight = 700;
-    offer.m_nReturnAirFlow = 6000;
+    offer.EditUnit().m_dReturnWidth = 1100.0;
+    offer.EditUnit().m_nReturnInnerHeight = 700;
+    offer.EditUnit().m_nReturnAirFlow = 6000;
     BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {SectionType::AbsoluteFilter}, {SectionType::CoolingWaterCoil}});
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     CBatteriaSect& returnCoil = CoilAt(offer, 1);
     CBatteriaSect& supplyCoil = CoilAt(offer, 3);
     for (CBatteriaSect* coil : {&returnCoil, &supplyCoil}) {
@@ -182,12 +182,12 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     coil.LoadMachineData(3);
     EXPECT_EQ(coil.Ranghi, 6);
     // the unit grows: the finned face follows without voiding the rating
-    offer.m_dWidth = 1500.0;
+    offer.EditUnit().m_dWidth = 1500.0;
     coil.LoadMachineData(3);
     EXPECT_EQ(coil.BASE, 1500);
     EXPECT_EQ(coil.Ranghi, 6);
     // another air flow voids it
-    offer.m_nAirFlow = 9000;
+    offer.EditUnit().m_nAirFlow = 9000;
     coil.LoadMachineData(3);
     EXPECT_EQ(coil.Ranghi, 0);
     EXPECT_EQ(coil.port, 9000.0);
@@ -198,11 +198,11 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     EXPECT_EQ(coil.m_nIdModelLoaded, 4);
 
     // a part without finned face leaves the coil invalid
-    offer.m_nInnerHeight = 0;
+    offer.EditUnit().m_nInnerHeight = 0;
     coil.LoadMachineData(5);
     EXPECT_FALSE(coil.m_bLoaded);
     EXPECT_EQ(coil.m_nIdModelLoaded, 5);
-    offer.m_nInnerHeight = 900;
+    offer.EditUnit().m_nInnerHeight = 900;
     coil.LoadMachineData(5);
     EXPECT_TRUE(coil.m_bLoaded) << "an invalid coil loads the model again";
 }
@@ -224,16 +224,16 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         EXPECT_EQ(coil.BASE1, 1300.0);
         EXPECT_EQ(coil.ALTEZZA1, 900.0);
 
-        offer.m_bLoading = loading;
+        offer.EditSession().m_bLoading = loading;
         coil.RecoveryRated = true;
         coil.LoadMachineData(3);
         EXPECT_TRUE(coil.RecoveryRated) << "nothing changed";
-        offer.m_nAirFlow = 7000;
+        offer.EditUnit().m_nAirFlow = 7000;
         coil.LoadMachineData(3);
         EXPECT_EQ(coil.RecoveryRated, loading) << "another air flow";
         EXPECT_EQ(coil.port, 7000.0);
         coil.RecoveryRated = true;
-        offer.m_dWidth = 1400.0;
+        offer.EditUnit().m_dWidth = 1400.0;
         coil.LoadMachineData(4);
         EXPECT_EQ(coil.RecoveryRated, loading) << "another unit width with a new model";
         EXPECT_EQ(coil.BASE1, 1400.0);
@@ -308,9 +308,9 @@ TEST(CoilPlacement, CoilsStandInNoStraightPassageAndWidenTheDrainPanByTheProfile
     COffer offer;
     CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
     EXPECT_FALSE(coil.IsTypeEligible());
-    offer.m_nProfileSeries = 1;
+    offer.EditUnit().m_nProfileSeries = 1;
     EXPECT_EQ(coil.GetDrainPanWidth(), 60.0);
-    offer.m_nProfileSeries = 2;
+    offer.EditUnit().m_nProfileSeries = 2;
     EXPECT_EQ(coil.GetDrainPanWidth(), 70.0);
     coil.Sigla = QStringLiteral("P3012-4R-1");
     EXPECT_EQ(coil.GetDesignation(), u"P3012-4R-1");
@@ -327,7 +327,7 @@ TEST(CoilPlacement, ACoolingCoilOnTheSampleModelLoadsItsSheetMetalPieces)
     {
         COffer offer;
         SizeUnit(offer);
-        offer.m_nIdModel = 3;
+        offer.EditUnit().m_nIdModel = 3;
         CBaseSect* coil = offer.CreateSection(SectionType::CoolingWaterCoil, -1);
         coil->LoadMachineData(3);
         QStringList pieces;

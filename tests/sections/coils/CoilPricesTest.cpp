@@ -30,16 +30,16 @@ protected:
     // A rated water coil on a unit of SAMPLE 03, 1300 x 1000 mm outside, without accessories.
     CBatteriaSect& AddRatedCoil(int type = SectionType::HeatingWaterCoil)
     {
-        offer.m_nIdModel = 3;
-        offer.m_dWidth = 1300.0;
-        offer.m_dHeight = 1000.0;
-        offer.m_nInnerWidth = 1200;
-        offer.m_nInnerHeight = 900;
-        offer.m_nAirFlow = 8000;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nIdModel = 3;
+        offer.EditUnit().m_dWidth = 1300.0;
+        offer.EditUnit().m_dHeight = 1000.0;
+        offer.EditUnit().m_nInnerWidth = 1200;
+        offer.EditUnit().m_nInnerHeight = 900;
+        offer.EditUnit().m_nAirFlow = 8000;
+        offer.EditUnit().m_nProfileSeries = 1;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
         offer.RenumberSections(false);
-        coil.LoadMachineData(offer.m_nIdModel);
+        coil.LoadMachineData(offer.Unit().m_nIdModel);
         coil.Ranghi = 4;
         coil.LibraryPrice = 1234.5;
         return coil;

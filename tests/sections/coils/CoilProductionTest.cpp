@@ -157,7 +157,7 @@ TEST_F(CoilProductionTest, AHeatingCoilDrawsItsBlockConnectionsAndMarksByItsHand
         SCOPED_TRACE(c.what);
         COffer unit;
         SizeUnit(unit);
-        unit.m_nConnectionSide = c.hand;
+        unit.EditUnit().m_nConnectionSide = c.hand;
         BuildSectionRow(unit, {{SectionType::AbsoluteFilter}, {SectionType::HeatingWaterCoil}, {SectionType::AbsoluteFilter}});
         auto& coil = dynamic_cast<CBatteriaSect&>(*unit.GetSection(1));
         Rate(coil, 4);
@@ -333,7 +333,7 @@ TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_nInspectionSide = c.inspectionSide;
+        offer.EditUnit().m_nInspectionSide = c.inspectionSide;
         coil.Ranghi = c.rows;
         infoPannelliSezione parts;
         parts.faces[c.face].panels = c.panels;
@@ -362,7 +362,7 @@ TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
 
     infoPannelliSezione faceless;
     faceless.faces.resize(2);
-    offer.m_nInspectionSide = 2;
+    offer.EditUnit().m_nInspectionSide = 2;
     coil.Ranghi = 6;
     EXPECT_THROW(coil.AddFrameParts(faceless), std::out_of_range);
 }

@@ -481,7 +481,7 @@ TEST(CoilRatingCollector, TheWaterCoilStoresItsResult)
 {
     COffer offer;
     SizeUnit(offer);
-    offer.m_dFaceVelocity = 2.06;
+    offer.EditUnit().m_dFaceVelocity = 2.06;
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
     offer.RenumberSections(false);
     MakeCoolingWaterCoil(coil);

@@ -36,7 +36,7 @@ protected:
     static void SizeSampleUnit(COffer& offer)
     {
         SizeUnit(offer);
-        offer.m_nIdModel = 3;
+        offer.EditUnit().m_nIdModel = 3;
     }
 
     static Currency PriceOf(CBaseSect& section)

@@ -97,14 +97,14 @@ protected:
                          AddCoil<CBatteriaEvapSect>(offer, SectionType::DirectExpansionCoil)};
         offer.RenumberSections(false);
         for (CBatteriaSect* coil : std::array<CBatteriaSect*, 3>{&coils.water, &coils.condenser, &coils.evaporator})
-            coil->LoadMachineData(offer.m_nIdModel);
+            coil->LoadMachineData(offer.Unit().m_nIdModel);
         return coils;
     }
 
     // The saved unit opened whole into `loaded`, with its number of sections.
     static void Reopen(const COffer& saved, COffer& loaded, int sections)
     {
-        ASSERT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         ASSERT_TRUE(loaded.LoadUnitSections());
         ASSERT_EQ(loaded.GetSectionCount(), sections);
     }
@@ -149,7 +149,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 3);
     auto& water2 = dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0));
@@ -268,7 +268,7 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
         {&postHeating, 2, 24.5, 55.25, 14.75, 91.5, 0, false, 48.125, 3150.5, 412.0, 22.25, 48.5},
     };
     for (const Check& c : checks) {
-        c.coil->LoadMachineData(offer.m_nIdModel);
+        c.coil->LoadMachineData(offer.Unit().m_nIdModel);
         SetRatingResults(*c.coil, int(&c - checks));
         c.coil->CheckMode = c.mode;
         c.coil->CheckTarget = c.target;
@@ -305,7 +305,7 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
         EXPECT_EQ(coil.CheckTgout, c.outletC);
         EXPECT_EQ(coil.CheckUmgout, c.outletRH);
     }
-    EXPECT_EQ(loaded.m_dTreatmentValues[COffer::CheckAirOutletTemp], 24.5) << "the post-heating coil's target";
+    EXPECT_EQ(loaded.Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 24.5) << "the post-heating coil's target";
 
     ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(
         QStringLiteral("UPDATE SEZIONE_BATTERIE SET CheckMode = NULL, CheckTarget = NULL, CheckInput = NULL, "
@@ -336,8 +336,8 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
     auto& water = AddCoil<CBatteriaSect>(offer, SectionType::HeatingWaterCoil);
     auto& condenser = AddCoil<CBatteriaCondSect>(offer, SectionType::CondenserCoil);
     offer.RenumberSections(false);
-    water.LoadMachineData(offer.m_nIdModel);
-    condenser.LoadMachineData(offer.m_nIdModel);
+    water.LoadMachineData(offer.Unit().m_nIdModel);
+    condenser.LoadMachineData(offer.Unit().m_nIdModel);
 
     // the ends of the ranges are taken
     for (const auto& [field, value] : {std::pair{Field::FluidInletTemp, -50.0}, {Field::FluidInletTemp, 300.0},
@@ -394,7 +394,7 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
@@ -566,16 +566,16 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     condenser.TloutCond = 17.25;
     evaporator.m_bLoaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
-    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.m_nIdUnitRow), 1);
-    EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.m_nIdUnitRow), 0);
+    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.Units().m_nIdUnitRow), 0);
 
     condenser.Tgin = 29.0;
-    saved.m_bNewUnit = false;
+    saved.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
-    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.m_nIdUnitRow), 1) << "the unit's old rows are gone";
+    EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1) << "the unit's old rows are gone";
 
-    offer = saved.m_nIdOffer;
-    unit = saved.m_nIdUnitRow;
+    offer = saved.Header().m_nIdOffer;
+    unit = saved.Units().m_nIdUnitRow;
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     ASSERT_TRUE(loaded.LoadUnitSections());
@@ -631,7 +631,7 @@ TEST_P(CoilStorageTest, ACondenserThatCannotBeReadStopsTheUnitsLoadAndKeepsItsRo
 TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinnedSize)
 {
     COffer saved;
-    saved.m_bTemplateMode = true;
+    saved.EditSession().m_bTemplateMode = true;
     auto& water = AddCoil<CBatteriaSect>(saved, SectionType::CoolingWaterCoil);
     water.m_bLoaded = false;
     water.Tgin = 26.5;
@@ -639,12 +639,12 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     water.ALT = 800;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     CDBCmdBase& templates = appSessions().m_dbTemplate;
-    EXPECT_EQ(StoredRows(templates, kWater, saved.m_nIdUnitRow), 1);
-    EXPECT_EQ(StoredRows(Offers(), kWater, saved.m_nIdUnitRow), 0);
+    EXPECT_EQ(StoredRows(templates, kWater, saved.Units().m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), kWater, saved.Units().m_nIdUnitRow), 0);
 
     COffer loaded;
-    loaded.m_bTemplateMode = true;
-    ASSERT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+    loaded.EditSession().m_bTemplateMode = true;
+    ASSERT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
@@ -674,7 +674,7 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
     COffer copy;
-    ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.m_nIdOffer, copy));
+    ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.Header().m_nIdOffer, copy));
     ASSERT_EQ(copy.GetSectionCount(), 3);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*copy.GetSection(0));
     const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*copy.GetSection(1));

@@ -6,13 +6,13 @@
 // A unit of 1200 x 900 mm inside, 1300 x 1000 mm outside, 8000 m³/h, 40 mm profiles, 50 mm panels.
 inline void SizeUnit(COffer& offer)
 {
-    offer.m_dWidth = 1300.0;
-    offer.m_nInnerWidth = 1200;
-    offer.m_nInnerHeight = 900;
-    offer.m_dHeight = 1000.0;
-    offer.m_nAirFlow = 8000;
-    offer.m_nProfileSeries = 1;
-    offer.m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_dWidth = 1300.0;
+    offer.EditUnit().m_nInnerWidth = 1200;
+    offer.EditUnit().m_nInnerHeight = 900;
+    offer.EditUnit().m_dHeight = 1000.0;
+    offer.EditUnit().m_nAirFlow = 8000;
+    offer.EditUnit().m_nProfileSeries = 1;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
 }
 
 // A new coil of the kind at the unit's end, numbered and loaded; null when the kind is another.

@@ -100,7 +100,7 @@ protected:
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         SizeUnit(offer);
-        offer.m_nIdModel = 3;
+        offer.EditUnit().m_nIdModel = 3;
     }
     void TearDown() override
     {
@@ -275,9 +275,9 @@ TEST_F(CoilTexts, TheCheckCodesWaitForASufficientCheck)
     CBatteriaSect& coil = Add(HeatingWaterCoil);
     checked(coil);
     coil.PostHeating = true;
-    offer.m_bSizePostHeater = 1;
+    offer.EditTreatment().m_bSizePostHeater = 1;
     EXPECT_EQ(Code(coil, 200), QStringLiteral("<92320>"));
-    offer.m_bSizePostHeater = 0;
+    offer.EditTreatment().m_bSizePostHeater = 0;
     EXPECT_EQ(Code(coil, 200), QStringLiteral("<92310>"));
 }
 

@@ -78,7 +78,7 @@ TEST(CoilValues, CondBMarksASmallCoilWithTheCoilBeforeIt)
         ScopedSectionConfig config;
         config[SectionType::HeatingWaterCoil].LEN = c.length;
         COffer offer;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
         // the coil is never the last of its module; the unit ends with a coil that the first
         // section must not take for the one before it
         if (c.before) {
@@ -121,7 +121,7 @@ TEST(CoilValues, ThePressureDropAddsACoolingCoilsSeparator)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COffer offer;
-        offer.m_dFaceVelocity = c.faceVelocity;
+        offer.EditUnit().m_dFaceVelocity = c.faceVelocity;
         CBatteriaSect& coil = AddRatedCoil(offer, c.type);
         coil.Separatore = c.separator;
         coil.DpAir = c.dpAir;
@@ -136,7 +136,7 @@ TEST(CoilValues, ThePressureDropAddsACoolingCoilsSeparator)
 TEST(CoilValues, ARatedValidCoilWeighsItsBlockAndTakesTheUnitsDrainPanMaterial)
 {
     COffer offer;
-    offer.m_nDrainPanMaterial = 4;
+    offer.EditUnit().m_nDrainPanMaterial = 4;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
     coil.CoilWeight = 85.5;
     coil.MATBAC = 1;

@@ -81,7 +81,7 @@ protected:
         SizeSampleUnit(offer);
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.CreateSection(SectionType::ElectricHeater, -1));
         offer.RenumberSections(false);
-        heater.LoadMachineData(offer.m_nIdModel);
+        heater.LoadMachineData(offer.Unit().m_nIdModel);
         return heater;
     }
 
@@ -291,7 +291,7 @@ TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainCalculatedWithItsRow)
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
@@ -319,7 +319,7 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     EXPECT_EQ(rows.toLong(1), 0);
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
@@ -330,7 +330,7 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_BATTELETTRICA")));
     capture.clear();
     COffer failing;
-    ASSERT_TRUE(failing.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(failing.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     EXPECT_FALSE(failing.LoadUnitSections());
 }
 
@@ -342,13 +342,13 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     CBatteriaElettricaSect& heater = AddHeater();
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
     offer.RenumberSections(false);
-    offer.m_bTreatmentCalc = 1;
-    offer.m_bSizePostHeater = 0;
-    offer.m_dTreatWinterTemp = 6.2;
-    offer.m_dTreatWinterRH = 62.0;
+    offer.EditTreatment().m_bTreatmentCalc = 1;
+    offer.EditTreatment().m_bSizePostHeater = 0;
+    offer.EditTreatment().m_dTreatWinterTemp = 6.2;
+    offer.EditTreatment().m_dTreatWinterRH = 62.0;
     // the coil heats on to 22 °C, past the heater's outlet
-    offer.m_dTreatmentValues[COffer::SecondHeatingTemp] = 22.0;
-    offer.m_dTreatmentValues[COffer::SecondHeatingPower] = 0.0;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingTemp] = 22.0;
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingPower] = 0.0;
     heater.port = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;
@@ -368,16 +368,16 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     EXPECT_NEAR(rows[0].outlet.temp, 11.86, 0.03);
 
     ComputeLeavingAir(offer);
-    EXPECT_NEAR(offer.m_dTreatmentValues[COffer::WinterOutletTemp], 11.86, 0.03);
-    EXPECT_NEAR(offer.m_dTreatmentValues[COffer::WinterOutletRH], 42.3, 0.3);
+    EXPECT_NEAR(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], 11.86, 0.03);
+    EXPECT_NEAR(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH], 42.3, 0.3);
 
     ASSERT_TRUE(coil.ComputeInletAir(false, false));
     EXPECT_NEAR(coil.Tgin, 11.86, 0.03) << "the coil after the heater";
     EXPECT_NEAR(coil.Umgin, 42.3, 0.3);
 
     // a new treatment is followed without calculating the heater again
-    offer.m_dTreatWinterTemp = 20.0;
-    offer.m_dTreatWinterRH = 50.0;
+    offer.EditTreatment().m_dTreatWinterTemp = 20.0;
+    offer.EditTreatment().m_dTreatWinterRH = 50.0;
     heater.port = 3000.0;
     heater.ElectricPower = 10.0;
     const QList<pnt> again = offer.SeasonLine(true);

@@ -94,7 +94,7 @@ protected:
     static double EcodesignEfficiency(COffer& offer)
     {
         offer.CheckEcodesignTier1();
-        return offer.m_dRecoveryEfficiency;
+        return offer.Ecodesign().m_dRecoveryEfficiency;
     }
 };
 
@@ -105,8 +105,8 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     Recovery& outdoor = AddRecoveryCoil(offer);
     Recovery& exhaust = AddRecoveryCoil(offer);
     offer.RenumberSections(false);
-    outdoor.LoadMachineData(offer.m_nIdModel);
-    exhaust.LoadMachineData(offer.m_nIdModel);
+    outdoor.LoadMachineData(offer.Unit().m_nIdModel);
+    exhaust.LoadMachineData(offer.Unit().m_nIdModel);
     ASSERT_TRUE(outdoor.m_bLoaded);
 
     outdoor.TipoRecupero = 0;
@@ -131,7 +131,7 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     auto& outdoor2 = dynamic_cast<Recovery&>(*loaded.GetSection(0));
@@ -363,10 +363,10 @@ TEST_P(RecoveryCoilStorageTest, AValidCoilIsWrittenRatedOrNotAndAnInvalidOneNot)
     valid.Tgin = -12.5;
     invalid.m_bLoaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
-    EXPECT_EQ(StoredRows(Offers(), saved.m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), saved.Units().m_nIdUnitRow), 1);
 
-    offer = saved.m_nIdOffer;
-    unit = saved.m_nIdUnitRow;
+    offer = saved.Header().m_nIdOffer;
+    unit = saved.Units().m_nIdUnitRow;
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     ASSERT_TRUE(loaded.LoadUnitSections());
@@ -428,7 +428,7 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
     COffer copy;
-    ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.m_nIdOffer, copy));
+    ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.Header().m_nIdOffer, copy));
     ASSERT_EQ(copy.GetSectionCount(), 1);
     const auto& coil2 = dynamic_cast<const Recovery&>(*copy.GetSection(0));
     ExpectPairRating(coil2, coil);

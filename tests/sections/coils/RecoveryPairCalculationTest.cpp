@@ -573,7 +573,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"own circuits", [](Recovery& c) { c.NCMANDATA = 24; }, PairIn::CoilCircuits, 24},
         {"air flow at the standard atmosphere", [](Recovery&) {}, PairIn::CoilAirFlow, 8000},
         {"air flow at a lower pressure",
-         [](Recovery& c) { c.m_pOffer->m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
+         [](Recovery& c) { c.m_pOffer->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
         {"loop flow", [](Recovery& c) { c.PORTATA = 4800.0; }, PairIn::LoopFlowLh, 4800},
         {"loop flow of the second coil", [](Recovery& c) { c.PORTATA = 4800.0; },
          PairIn::LoopFlowLh + PairInCoil2Stride, 4800},
@@ -618,7 +618,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NextCase();
-        offer->m_dAirPressure = 101325.0;
+        offer->EditTreatment().m_dAirPressure = 101325.0;
         Recovery& coil = Single(kOutdoorAir);
         c.change(coil);
         form.ShowPair(coil);
@@ -740,7 +740,7 @@ TEST_F(RecoveryPairEngineTest, APairOfTwoSectionsRatesBothAndTheEcodesignCheckRe
     EXPECT_GT(outdoor.GetRecoveryEfficiency(), 62.0);
     EXPECT_DOUBLE_EQ(exhaust.GetRecoveryEfficiency(), outdoor.GetRecoveryEfficiency());
     offer->CheckEcodesignTier1();
-    EXPECT_DOUBLE_EQ(offer->m_dRecoveryEfficiency, outdoor.PairEfficiency * 100.0);
+    EXPECT_DOUBLE_EQ(offer->Ecodesign().m_dRecoveryEfficiency, outdoor.PairEfficiency * 100.0);
 }
 
 // The deepest pair falls just short of the 68 % at 2.06 m/s; the sample run-around unit slows the
@@ -754,8 +754,8 @@ TEST_F(RecoveryPairEngineTest, TheDeepestPairAtTheSampleUnitsFaceVelocityMeetsTh
     EXPECT_GE(outdoor.GetRecoveryEfficiency(), 68.0);
     EXPECT_FALSE(form.efficiencyMarked);
     offer->CheckEcodesignTier1();
-    EXPECT_GE(offer->m_dRecoveryEfficiency, 68.0);
-    EXPECT_GT(offer->m_dSfpLimitTier1, 0.0);
+    EXPECT_GE(offer->Ecodesign().m_dRecoveryEfficiency, 68.0);
+    EXPECT_GT(offer->Ecodesign().m_dSfpLimitTier1, 0.0);
 }
 
 TEST_F(RecoveryPairEngineTest, AShallowPairFallsShortOfTheMinimum)

@@ -28,7 +28,7 @@ protected:
         Add(offer, 16);
         fan = &Place(offer, std::make_unique<CVentMandata>());
         offer.RenumberSections(false);
-        offer.m_nAirFlow = 9000;
+        offer.EditUnit().m_nAirFlow = 9000;
         fan->m_nFanCount = 3;
         fan->chosenFan.modelCode = "NPL 400";
         fan->chosenFan.series = "NPL";
@@ -121,7 +121,7 @@ TEST_F(CVentMandataChartTest, AZiehlAbeggFanShowsTheLibrarysPictureWhichLaterCur
     const QTemporaryDir bitmaps;
     const QString savedBitmaps = theApp.m_strBmpPath;
     theApp.m_strBmpPath = bitmaps.path();
-    offer.m_nIdUnitRow = 41;
+    offer.EditUnits().m_nIdUnitRow = 41;
     fan->selection.maker = CVentMandata::kMakerZiehlAbegg;
     CGXFanGraphControl chart;
     Draw(&chart);
@@ -164,7 +164,7 @@ TEST_F(CVentMandataChartTest, EverySampleModelChartsAtADutyItMeets)
             chosen = fan->chosenFan.modelCode == model.modelCode;
         }
         ASSERT_TRUE(chosen);
-        offer.m_nAirFlow = int(request.flowM3h);
+        offer.EditUnit().m_nAirFlow = int(request.flowM3h);
 
         CGXFanGraphControl chart;
         QElapsedTimer timer;

@@ -63,7 +63,7 @@ QColor ColourOf(const QString& name)
 }
 
 // A unit of count sections with the fan at a position; the others are plain sections.
-struct Unit
+struct FanUnit
 {
     int count = 3;
     int fanPosition = 2;
@@ -117,7 +117,7 @@ protected:
                        .toUtf8());
     }
 
-    CVentMandata& Build(const Unit& unit)
+    CVentMandata& Build(const FanUnit& unit)
     {
         CVentMandata* fan = nullptr;
         for (int p = 1; p <= unit.count; ++p) {
@@ -131,8 +131,8 @@ protected:
             }
         }
         offer.RenumberSections(false);
-        offer.m_nSplitIndex = unit.split;
-        offer.m_bVertical = unit.vertical;
+        offer.EditUnit().m_nSplitIndex = unit.split;
+        offer.EditUnit().m_bVertical = unit.vertical;
         return *fan;
     }
 
@@ -174,7 +174,7 @@ TEST_F(FanSymbolTest, DischargeAndJointPicturesBesideTheSymbol)
     struct Case
     {
         const char* what;
-        Unit unit;
+        FanUnit unit;
         int discharge;      // option 52, -1 not set
         int outlet;         // option 57, -1 not set
         bool joint;         // option 56 at 157
@@ -273,7 +273,7 @@ TEST_F(FanSymbolTest, MeasuringDrawsNothingAndAnswersTheSameWidth)
     struct Case
     {
         const char* what;
-        Unit unit;
+        FanUnit unit;
         int discharge;
         int outlet;
     };
@@ -349,7 +349,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
         bool upper = false;
         FanChoice fan{};
     };
-    struct Unit
+    struct FanUnit
     {
         const char* name;
         QList<Entry> row;
@@ -357,7 +357,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
         int split = -1;
     };
     const FanChoice horizontal{148, 159, false};
-    const Unit units[] = {
+    const FanUnit units[] = {
         {"fan-horizontal-discharge", {{9}, {3}, {21, false, horizontal}, {20}, {16}}},
         {"fan-small-discharge-joint", {{9}, {3}, {21, false, {148, 159, true}}, {20}}},
         {"fan-second-family-last", {{9}, {3}, {21, false, {-1, 159, false}}}},
@@ -375,10 +375,10 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
     sheet.fill(Qt::white);
     QPainter sheetPainter(&sheet);
     int row = 0;
-    for (const Unit& unit : units) {
+    for (const FanUnit& unit : units) {
         COffer offer;
-        offer.m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
-        offer.m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
+        offer.EditDrawing().m_bmpSectOk.LoadFile(DataPath(QStringLiteral("/bmp/sectok.bmp")));
+        offer.EditDrawing().m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
         for (const Entry& entry : unit.row) {
             std::unique_ptr<CBaseSect> section;
             if (entry.type == 21) {
@@ -400,9 +400,9 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
             offer.ReplaceSectionAt(index, std::move(section));
         }
         offer.RenumberSections(false);
-        offer.m_bVertical = unit.vertical;
+        offer.EditUnit().m_bVertical = unit.vertical;
         if (unit.split >= 0)
-            offer.m_nSplitIndex = unit.split;
+            offer.EditUnit().m_nSplitIndex = unit.split;
 
         QImage image(1100, kHeight, QImage::Format_RGB32);
         image.fill(Qt::white);

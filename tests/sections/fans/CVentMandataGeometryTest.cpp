@@ -39,12 +39,12 @@ protected:
                 Place(offer, std::make_unique<TestSection>(16));
         }
         offer.RenumberSections(false);
-        offer.m_nProfileSeries = 2;
-        offer.m_nPanelThicknessCode = 2;
-        offer.m_dHeight = 1200.0;
-        offer.m_dWidth = 1500.0;
-        offer.m_dReturnWidth = 1500.0;
-        offer.m_nIdModel = 3;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nPanelThicknessCode = 2;
+        offer.EditUnit().m_dHeight = 1200.0;
+        offer.EditUnit().m_dWidth = 1500.0;
+        offer.EditUnit().m_dReturnWidth = 1500.0;
+        offer.EditUnit().m_nIdModel = 3;
         fan->m_bLoaded = true;
         fan->m_nCatalogueLength = kCatalogueLengthMm;
         return *fan;
@@ -93,7 +93,7 @@ TEST_F(FanGeometryTest, LengthFromTheAllowedFansOrTheKindLessTheMissingDiaphragm
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         FanSection& fan = Build(4, 1);
-        offer.m_nIdModel = c.idModel;
+        offer.EditUnit().m_nIdModel = c.idModel;
         fan.selection.maker = c.maker;
         fan.chosenFan.modelCode = c.model;
         fan.allowedFans = c.allowed;
@@ -140,7 +140,7 @@ TEST_F(FanGeometryTest, DriveExtraLengthByTheNetHeight)
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         FanSection& fan = Build(4, 1);
-        offer.m_dHeight = c.netHeight;
+        offer.EditUnit().m_dHeight = c.netHeight;
         fan.m_nCatalogueLength = c.catalogueLength;
         fan.impellerDiameter = qint16(c.diameter);
         if (c.withoutDiaphragm)
@@ -183,8 +183,8 @@ TEST_F(FanGeometryTest, ExtraHeightWhenTheFanOnItsBaseOutgrowsTheInnerHeight)
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         FanSection& fan = Build(4, 1);
-        offer.m_dHeight = c.netHeight;
-        offer.m_nInnerHeight = qint16(c.innerHeight);
+        offer.EditUnit().m_dHeight = c.netHeight;
+        offer.EditUnit().m_nInnerHeight = qint16(c.innerHeight);
         fan.baseFrame.offsetA = 50.0;
         fan.baseFrame.offsetB = 20.0;
         fan.dimensions.fanHeight = 700;
@@ -213,7 +213,7 @@ TEST_F(FanGeometryTest, ExtraWidthBesideTheOutlet)
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         FanSection& fan = Build(c.sections, 1);
-        offer.m_dWidth = c.width;
+        offer.EditUnit().m_dWidth = c.width;
         fan.dimensions.outletLength = 400;
         fan.impellerDiameter = 500;
         EXPECT_EQ(fan.GetSideExtra2(), c.extra);
@@ -256,9 +256,9 @@ TEST_F(FanGeometryTest, TheOutletPanelOfTheDischargeFaceIsMarked)
         offer.ClearSections();
         FanSection& fan = Build(4, 2);
         Complete(fan);
-        offer.m_nSplitIndex = c.split;
-        offer.m_nModelNumber = c.sizeClass;
-        offer.m_nReturnModelNumber = c.returnSizeClass;
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditUnit().m_nModelNumber = c.sizeClass;
+        offer.EditUnit().m_nReturnModelNumber = c.returnSizeClass;
         if (c.discharge != -1)
             fan.SetAccessoryValue(CVentMandata::kDischargeKind, c.discharge);
         infoPannelliSezione module;

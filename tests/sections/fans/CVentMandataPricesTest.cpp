@@ -47,12 +47,12 @@ CVentMandata& PlaceFan(COffer& offer, int count, int fanPosition)
             Place(offer, std::make_unique<TestSection>(16)).m_dLength = 500.0;
     }
     offer.RenumberSections(false);
-    offer.m_nProfileSeries = 2;
-    offer.m_nPanelThicknessCode = 2;
-    offer.m_dHeight = 1200.0;
-    offer.m_dWidth = 1500.0;
-    offer.m_dReturnWidth = 1500.0;
-    offer.m_nIdModel = 3;
+    offer.EditUnit().m_nProfileSeries = 2;
+    offer.EditUnit().m_nPanelThicknessCode = 2;
+    offer.EditUnit().m_dHeight = 1200.0;
+    offer.EditUnit().m_dWidth = 1500.0;
+    offer.EditUnit().m_dReturnWidth = 1500.0;
+    offer.EditUnit().m_nIdModel = 3;
     fan->m_bLoaded = true;
     fan->m_nCatalogueLength = 1240;
     return *fan;
@@ -105,7 +105,7 @@ struct Line
     double quantity;
 };
 
-QList<Line> Lines(const CVentMandata& fan)
+QList<Line> PriceLines(const CVentMandata& fan)
 {
     QList<Line> lines;
     for (const priceInfo& line : fan.m_arrPrices)
@@ -115,7 +115,7 @@ QList<Line> Lines(const CVentMandata& fan)
 
 void ExpectLines(const CVentMandata& fan, const QList<Line>& expected)
 {
-    const QList<Line> lines = Lines(fan);
+    const QList<Line> lines = PriceLines(fan);
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "line " << i);
@@ -300,7 +300,7 @@ protected:
 TEST_F(FanFormulaTest, FormulaVariablesOfTheFan)
 {
     CVentMandata& fan = PlaceFan(offer, 3, 2);
-    offer.m_nModelNumber = 12;
+    offer.EditUnit().m_nModelNumber = 12;
     fan.impellerDiameter = 450;
     fan.chosenFan.speedRpm = 1450;
     fan.dimensions = {400, 350, 670, 830, 120, 80, 0.0, 0, 0, 0, 0};
@@ -360,16 +360,16 @@ TEST_F(FanFormulaTest, VariablesByTheOptionsAndTheUnit)
     };
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.what);
-        offer.m_nReturnModelNumber = c.returnSize;
-        offer.m_nModelNumber = c.supplySize;
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nReturnModelNumber = c.returnSize;
+        offer.EditUnit().m_nModelNumber = c.supplySize;
+        offer.EditUnit().m_nSplitIndex = c.split;
         fan.SetAccessoryValue(CVentMandata::kOutletKind, c.outlet);
         EXPECT_EQ(value("SERR"), c.serr);
         EXPECT_EQ(value("SERRINV"), c.serr);
         EXPECT_EQ(value("SERR2"), c.serr2);
         EXPECT_EQ(value("SERR2INV"), c.serr2);
     }
-    offer.m_nSplitIndex = -1;
+    offer.EditUnit().m_nSplitIndex = -1;
 
     const struct
     {
@@ -442,7 +442,7 @@ TEST_F(FanFormulaTest, OmegaConditionsByThePreviousSection)
         }
         CVentMandata& fan = Place(offer, std::make_unique<CVentMandata>());
         offer.RenumberSections(false);
-        offer.m_dWidth = c.width;
+        offer.EditUnit().m_dWidth = c.width;
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i + 1);
             EXPECT_EQ(fan.GetFormulaVariable(QStringLiteral("condomega%1").arg(i + 1)), c.values[std::size_t(i)]);

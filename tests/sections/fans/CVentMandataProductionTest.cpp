@@ -173,13 +173,13 @@ protected:
             }
         }
         offer.RenumberSections(false);
-        offer.m_nProfileSeries = 2;
-        offer.m_nPanelThicknessCode = 2;
-        offer.m_dHeight = 1200.0;
-        offer.m_dWidth = 1500.0;
-        offer.m_dReturnWidth = 1500.0;
-        offer.m_nInnerWidth = 1500;
-        offer.m_nIdModel = 3;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nPanelThicknessCode = 2;
+        offer.EditUnit().m_dHeight = 1200.0;
+        offer.EditUnit().m_dWidth = 1500.0;
+        offer.EditUnit().m_dReturnWidth = 1500.0;
+        offer.EditUnit().m_nInnerWidth = 1500;
+        offer.EditUnit().m_nIdModel = 3;
         fan->m_bLoaded = true;
         fan->m_nCatalogueLength = kCatalogueLengthMm;
         fan->m_dLength = kCatalogueLengthMm;
@@ -372,7 +372,7 @@ TEST_F(FanProductionTest, EndViewObjectsByTheFansPlace)
         module = {};
         FanSection& fan = Build(4, c.position);
         fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         fan.m_bReturnFan = c.returnFan;
         if (c.componentOnly)
             fan.SetAccessoryValue(298, 828);
@@ -384,7 +384,7 @@ TEST_F(FanProductionTest, EndViewObjectsByTheFansPlace)
                 views.append(o.view);
         }
         EXPECT_EQ(views, c.views);
-        offer.m_bVertical = false;
+        offer.EditUnit().m_bVertical = false;
     }
 }
 
@@ -526,10 +526,10 @@ TEST_F(FanProductionTest, TheVerticalJointFollowsTheDischargeAndTheTurn)
         fan.SetAccessoryValue(CVentMandata::kDischargeKind, c.discharge);
         fan.sideFlag = c.reversed;
         if (c.verticalBeforeSplit) {
-            offer.m_bVertical = true;
-            offer.m_nSplitIndex = 3;
-            offer.m_dReturnHeight = offer.m_dHeight;
-            offer.m_dReturnWidth = offer.m_dWidth;
+            offer.EditUnit().m_bVertical = true;
+            offer.EditUnit().m_nSplitIndex = 3;
+            offer.EditUnit().m_dReturnHeight = offer.Unit().m_dHeight;
+            offer.EditUnit().m_dReturnWidth = offer.Unit().m_dWidth;
         }
         fan.BuildFanSectionGeometry(true, module);
         const QList<infoOggettiCad> strips = Strips(module, 1);
@@ -538,8 +538,8 @@ TEST_F(FanProductionTest, TheVerticalJointFollowsTheDischargeAndTheTurn)
         for (const infoOggettiCad& s : strips)
             right = std::max(right, s.kind == 2 ? s.x1 + s.x2 : std::max(s.x1, s.x2));
         EXPECT_EQ(right - 32.5, c.edge);
-        offer.m_bVertical = false;
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_bVertical = false;
+        offer.EditUnit().m_nSplitIndex = -1;
     }
 }
 
@@ -745,7 +745,7 @@ protected:
     FanSection& BuildGrArray(int position)
     {
         FanSection& fan = Build(4, position);
-        offer.m_dHeight = 1800.0;
+        offer.EditUnit().m_dHeight = 1800.0;
         fan.m_nFanCount = 4;
         fan.selection.maker = CVentMandata::kMakerZiehlAbegg;
         fan.selection.technology = CVentMandata::kBasicMotor;
@@ -888,7 +888,7 @@ TEST_F(FanBlockTest, AFanArrayChainsItsMarksAlongTheFans)
 TEST_F(FanProductionTest, AWrArrayIsStackedAtItsHousingsHeight)
 {
     FanSection& fan = Build(4, 2);
-    offer.m_dHeight = 1800.0;
+    offer.EditUnit().m_dHeight = 1800.0;
     fan.m_nFanCount = 4;
     fan.articleText = QStringLiteral("WR45C-EB.D1");
     fan.chosenFan.designation = "WR45C-EB.D1";

@@ -64,8 +64,8 @@ protected:
 
     static CVentMandata& Reopened(COffer& loaded, const COffer& saved, int index = 0)
     {
-        loaded.m_bTemplateMode = saved.m_bTemplateMode;
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        loaded.EditSession().m_bTemplateMode = saved.Session().m_bTemplateMode;
+        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         EXPECT_TRUE(loaded.LoadUnitSections());
         auto* fan = dynamic_cast<CVentMandata*>(loaded.GetSection(index));
         EXPECT_NE(fan, nullptr);
@@ -91,14 +91,14 @@ TEST_P(FanStorageTest, TheStoredInputsReadBackInOffersAndTemplates)
         SCOPED_TRACE(templateMode ? "template" : "offer");
         CDBCmdBase& own = templateMode ? static_cast<CDBCmdBase&>(theApp.m_dbTemplate) : theApp.m_dbOfferte;
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         AddFan(offer);
         ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
-        ASSERT_EQ(StoredRows(own, offer.m_nIdUnitRow), 1);
+        ASSERT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), 1);
         CRowset row;
         ASSERT_TRUE(own.query(QStringLiteral("SELECT staticautile, incrpotenza, extrapress FROM SEZIONE_VENTILATORI "
                                              "WHERE IDOfferRighe = ?"),
-                              {offer.m_nIdUnitRow}, row));
+                              {offer.Units().m_nIdUnitRow}, row));
         EXPECT_EQ(row.toLong("staticautile"), 250);
         EXPECT_EQ(row.toLong("incrpotenza"), 15);
         EXPECT_EQ(row.toDouble("extrapress"), 50.0);
@@ -189,11 +189,11 @@ TEST_P(FanStorageTest, AnIncompleteFanHasARowOnlyInATemplate)
 {
     for (const bool templateMode : {false, true}) {
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         AddFan(offer, false);
         ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
         CDBCmdBase& own = templateMode ? static_cast<CDBCmdBase&>(theApp.m_dbTemplate) : theApp.m_dbOfferte;
-        EXPECT_EQ(StoredRows(own, offer.m_nIdUnitRow), templateMode ? 1 : 0) << templateMode;
+        EXPECT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), templateMode ? 1 : 0) << templateMode;
     }
 }
 
@@ -222,7 +222,7 @@ TEST_P(FanStorageTest, AUnitWithAnIncompleteFanOpensAgainWithItsChoices)
 TEST_P(FanStorageTest, AStoredFanOfAnotherTechnologyListsItsOwnFans)
 {
     COffer offer;
-    offer.m_nIdModel = 3;
+    offer.EditUnit().m_nIdModel = 3;
     CVentMandata& fan = AddFan(offer);
     fan.selection.technology = CVentMandata::kBasicMotor;
     fan.SetAccessoryValue(CVentMandata::kEfficiencyKind, CVentMandata::kEfficiencyIE2);

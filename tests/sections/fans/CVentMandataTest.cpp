@@ -128,8 +128,8 @@ TEST_F(FanUnitTest, TheLevelAndTheSplitDecideSupplyOrReturn)
     for (const Case& c : cases) {
         COffer offer;
         BuildSectionRow(offer, c.unit);
-        offer.m_nSplitIndex = c.split;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditUnit().m_bVertical = c.vertical;
         CVentMandata& fan = FanAt(offer, c.fanIndex);
         fan.m_nIdModelLoaded = 5;
         fan.m_bReturnFan = !c.returnFan;
@@ -143,7 +143,7 @@ TEST_F(FanUnitTest, ASplitIndexPastTheSectionsMakesASupplyFanAndStopsTheLoad)
 {
     COffer offer;
     BuildSectionRow(offer, {{SectionType::Fan, true}});
-    offer.m_nSplitIndex = 4;
+    offer.EditUnit().m_nSplitIndex = 4;
     CVentMandata& fan = FanAt(offer, 0);
     fan.m_bReturnFan = true;
     fan.m_bLoaded = false;
@@ -166,7 +166,7 @@ TEST_F(FanUnitTest, SwappedAirSidesSwapTheName)
     for (const Case& c : cases) {
         COffer offer;
         BuildSectionRow(offer, {{SectionType::Fan, c.onTop}});
-        offer.m_bSwapParts = c.swapped;
+        offer.EditUnit().m_bSwapParts = c.swapped;
         CVentMandata& fan = FanAt(offer, 0);
         fan.m_nIdModelLoaded = 5;
         fan.LoadMachineData(5);
@@ -180,29 +180,29 @@ TEST_F(FanUnitTest, TheLevelReloadsAKnownModelAndMarksAReturnFanOnTop)
     COffer offer;
     BuildSectionRow(offer, {{SectionType::Fan}});
     CVentMandata& fan = FanAt(offer, 0);
-    offer.m_nAirFlow = 12000;
-    offer.m_nReturnAirFlow = 8000;
+    offer.EditUnit().m_nAirFlow = 12000;
+    offer.EditUnit().m_nReturnAirFlow = 8000;
 
     // no model yet: only the level is kept
     fan.SetOnTop(true);
     EXPECT_FALSE(fan.m_bReturnFan);
-    EXPECT_FALSE(offer.m_bTopReturnFan);
+    EXPECT_FALSE(offer.Unit().m_bTopReturnFan);
     EXPECT_EQ(fan.selection.airFlowM3h, 0.0);
 
     fan.m_nIdModelLoaded = 5;
     fan.SetOnTop(true);
     EXPECT_TRUE(fan.m_bReturnFan);
-    EXPECT_TRUE(offer.m_bTopReturnFan);
+    EXPECT_TRUE(offer.Unit().m_bTopReturnFan);
     EXPECT_EQ(fan.selection.airFlowM3h, 8000.0) << "the upper level's air";
 
     fan.SetOnTop(false);
     EXPECT_FALSE(fan.m_bReturnFan);
-    EXPECT_FALSE(offer.m_bTopReturnFan);
+    EXPECT_FALSE(offer.Unit().m_bTopReturnFan);
     EXPECT_EQ(fan.selection.airFlowM3h, 12000.0);
 
     fan.SetOnTop(true);
     offer.SetDefaults(true);
-    EXPECT_FALSE(offer.m_bTopReturnFan) << "a new unit has no such fan";
+    EXPECT_FALSE(offer.Unit().m_bTopReturnFan) << "a new unit has no such fan";
 }
 
 // --- On the sample catalogue -------------------------------------------------------------------
@@ -221,7 +221,7 @@ protected:
     // a unit of one lower-level fan on the model, its catalogue data not loaded yet
     CVentMandata& Fan(int model)
     {
-        offer.m_nIdModel = model;
+        offer.EditUnit().m_nIdModel = model;
         BuildSectionRow(offer, {{SectionType::Fan}});
         CVentMandata& fan = FanAt(offer, 0);
         fan.m_bLoaded = false;
@@ -290,7 +290,7 @@ TEST_F(SampleFanTest, ANewModelClearsTheChosenRowUnlessTheOfferLoads)
         fan.m_nIdModelLoaded = c.loadedModel;
         fan.m_bLoaded = c.listValid;
         fan.selection.selectedRow = 6;
-        offer.m_bLoading = c.offerLoading;
+        offer.EditSession().m_bLoading = c.offerLoading;
         fan.LoadMachineData(5);
         EXPECT_EQ(fan.selection.selectedRow, c.selectedRow) << c.what;
         offer.ClearSections();

@@ -335,7 +335,7 @@ TEST_F(FanTexts, TheProductionGridEndsWithSixSoundRows)
         fan->sound.afterFan[band] = 80.0 + double(band);
         fan->sound.beforeFan[band] = 70.0 + double(band);
         for (std::size_t block = 0; block < 4; ++block)
-            offer.m_dSoundSpectrum[block * COffer::kSoundBlockSize + band] = 10.0 * double(block + 1) + 0.3;
+            offer.EditFigures().m_dSoundSpectrum[block * COffer::kSoundBlockSize + band] = 10.0 * double(block + 1) + 0.3;
     }
     CCoreGrid grid;
     grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
@@ -369,12 +369,12 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
     for (const char* language : {"English", "Italiano"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
-        offer.m_strOfferNumber = QStringLiteral("2026-104");
-        offer.m_strReference = QStringLiteral("AHU Fan %1").arg(QString::fromLatin1(language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-104");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU Fan %1").arg(QString::fromLatin1(language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
-        const QString path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+        const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
         const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(path);
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();

@@ -151,7 +151,7 @@ TEST_F(FanPathTest, TheSideFlagIsTheLevelUnlessTheFanStandsBeforeAPlainSplit)
     for (const Case& c : cases) {
         offer.ClearSections();
         Build({{Fan}, {Fan}, {c.splitType}, {Fan}});
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         CVentMandata& fan = FanAt(c.fanIndex);
         fan.m_bOnTop = c.onTop;
         fan.m_bReversed = c.reversed;
@@ -212,8 +212,8 @@ TEST_F(FanPathTest, TheAirPathOfEachFanGivesItsDropAndItsSpectra)
     for (const Case& c : cases) {
         offer.ClearSections();
         Build(c.unit);
-        offer.m_nSplitIndex = c.split;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_nSplitIndex = c.split;
+        offer.EditUnit().m_bVertical = c.vertical;
         if (c.split != -1 && offer.GetSection(c.split)->GetTypeCode() == RotaryRecovery)
             At<PathExchanger>(c.split).sideDrops = {0.0, 0.0};
         const CVentMandata& fan = Compute(c.fanIndex, c.returnFan, c.side);
@@ -241,7 +241,7 @@ TEST_F(FanPathTest, ASectionWithoutItsDropEndsTheWalk)
 {
     // the horizontal split at a coil: the lower return fan walks 0, then the upper 3 and 4
     Build({{PanelFilter}, {Fan}, {HeatingWaterCoil}, {Silencer, true}, {BagFilter, true}, {Fan}});
-    offer.m_nSplitIndex = 2;
+    offer.EditUnit().m_nSplitIndex = 2;
     At<PathSection>(3).drop = -1.0;
     const CVentMandata& fan = Compute(1, true, false);
     EXPECT_EQ(fan.internalPressureDrop, -1);
@@ -277,9 +277,9 @@ TEST_F(FanPathTest, TheExchangerAtTheSplitAddsTheShareOfTheFansSide)
     for (const Case& c : cases) {
         offer.ClearSections();
         Build({{PanelFilter}, {Fan}, {c.exchangerType}, {Fan}});
-        offer.m_nSplitIndex = 2;
-        offer.m_bVertical = true;
-        offer.m_bSwapParts = c.swapped;
+        offer.EditUnit().m_nSplitIndex = 2;
+        offer.EditUnit().m_bVertical = true;
+        offer.EditUnit().m_bSwapParts = c.swapped;
         auto& exchanger = At<PathExchanger>(2);
         exchanger.sideDrops = {120.7, 110.6};
         exchanger.drop = 30.4;
@@ -335,7 +335,7 @@ TEST_F(FanPathTest, TheSectionsOnThePathTakeTheFansAirSide)
         offer.ClearSections();
         // two fans without a split: the lower sections are the supply fan's, the upper the return fan's
         Build({{PanelFilter}, {Fan}, {Silencer, true}, {Fan, true}});
-        offer.m_bSwapParts = c.swapped;
+        offer.EditUnit().m_bSwapParts = c.swapped;
         const int fanIndex = c.returnFan ? 3 : 1;
         const int other = c.returnFan ? 0 : 2;
         offer.GetSection(other)->m_bReturnSide = !c.airSide;
@@ -392,8 +392,8 @@ TEST_F(FanPathTest, AFanArrayFitsWhenItsGapsLeaveRoomForTheImpellers)
         {"no module size counts 0", 2, 0, 0, 250, -1.0, "ER56C", 1, 2, 1350.0, 1400.0},
     };
     Build({{Fan}});
-    offer.m_nInnerWidth = 1400;
-    offer.m_dHeight = 1500.0;
+    offer.EditUnit().m_nInnerWidth = 1400;
+    offer.EditUnit().m_dHeight = 1500.0;
     CVentMandata& fan = FanAt(0);
     fan.m_nFanCount = 4;
     for (const Case& c : cases) {
@@ -416,10 +416,10 @@ TEST_F(FanPathTest, AFanArrayFitsWhenItsGapsLeaveRoomForTheImpellers)
 TEST_F(FanPathTest, AFanArrayBeforeTheSplitFitsTheReturnPart)
 {
     Build({{Fan}, {Silencer}, {PlateRecovery}, {Silencer}});
-    offer.m_nSplitIndex = 2;
-    offer.m_nInnerWidth = 1400;
-    offer.m_nReturnInnerWidth = 1000;
-    offer.m_dHeight = offer.m_dReturnHeight = 1500.0;
+    offer.EditUnit().m_nSplitIndex = 2;
+    offer.EditUnit().m_nInnerWidth = 1400;
+    offer.EditUnit().m_nReturnInnerWidth = 1000;
+    offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 1500.0;
     CVentMandata& fan = FanAt(0);
     fan.m_nFanCount = 4;
     fanlib::FanCandidate candidate;
@@ -577,8 +577,8 @@ TEST(CVentMandataModuleBreak, APlenumOrAShortSectionDecide)
     ScopedSectionConfig config;
     for (const Case& c : cases) {
         COffer offer;
-        offer.m_nMaxModuleLength = 2000;
-        offer.m_nIdModel = c.model;
+        offer.EditFigures().m_nMaxModuleLength = 2000;
+        offer.EditUnit().m_nIdModel = c.model;
         TestFan& fan = Place(offer, std::make_unique<TestFan>(Fan));
         fan.length = 1500.0;
         for (const auto& [type, length] : c.after)

@@ -572,8 +572,8 @@ TEST_F(FanChoiceTest, AnIndexOutsideTheCandidatesIsReportedAndChangesNothing)
 TEST_F(FanChoiceTest, TheChosenFansDynamicPressureWeighsTheSpecificFanPower)
 {
     COffer offer;
-    offer.m_nAirFlow = 5000;
-    offer.m_nReturnAirFlow = 4500;
+    offer.EditUnit().m_nAirFlow = 5000;
+    offer.EditUnit().m_nReturnAirFlow = 4500;
     CVentMandata& placed = Place(offer, std::make_unique<CVentMandata>());
     placed.m_bLoaded = true;
     placed.m_bCalculated = true;
@@ -585,12 +585,12 @@ TEST_F(FanChoiceTest, TheChosenFansDynamicPressureWeighsTheSpecificFanPower)
     FanCandidateRows& rows = chooser.State().rows;
     const int row = rows.Append();
     rows.SetText(row, Column::SortKey, QStringLiteral("101"));
-    offer.m_curUnitPrice = Currency(100, 0);
+    offer.EditFigures().m_curUnitPrice = Currency(100, 0);
 
     chooser.OnFanRowChosen(0, row);
     ASSERT_TRUE(placed.IsComplete());
     EXPECT_EQ(placed.m_dDynamicPressure, 80.0);
-    EXPECT_EQ(offer.m_curUnitPrice, Currency()) << "a new fan prices the unit again";
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency()) << "a new fan prices the unit again";
     // x = (600 - 80 / 2) / 600 = 0.93333; k = 1.9518 e^(-0.707 x) = 1.008925;
     // 1.5 kW x 0.93333 x 1.008925 / (5000 / 3600 m3/s) = 1.016996 kW/(m3/s)
     EXPECT_NEAR(offer.ComputeSpecificFanPower(1), 1.016996, 1e-6);

@@ -238,7 +238,7 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         fan->selection.airFlowM3h = 8000;
         selection->SearchFans();
         ASSERT_TRUE(fan->IsComplete());
-        offer.m_curUnitPrice = Currency(13347, 0);
+        offer.EditFigures().m_curUnitPrice = Currency(13347, 0);
         capture.clear();
 
         fan->staticautile = c.staticPa;
@@ -256,7 +256,7 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         EXPECT_TRUE(host->texts.value(FanSelection::kMotorTextControl).isEmpty())
             << qPrintable(host->texts.value(FanSelection::kMotorTextControl));
         EXPECT_EQ(fan->fanPrice, COffer::kInvalidPrice);
-        EXPECT_EQ(offer.m_curUnitPrice, Currency()) << "the unit's price no longer holds";
+        EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency()) << "the unit's price no longer holds";
         EXPECT_TRUE(host->mainWindowEnabled);
         EXPECT_FALSE(host->searchBusy);
         EXPECT_FALSE(FanSelection::IsSearchRunning());
@@ -281,8 +281,8 @@ TEST_F(FanSearchTest, TheRowChosenAgainFollowsTheUnitsLoading)
     };
     fan->staticautile = 400.0;
     for (const auto& c : cases) {
-        offer.m_bLoading = c.loading;
-        offer.m_bUnitReady = c.unitReady;
+        offer.EditSession().m_bLoading = c.loading;
+        offer.EditSession().m_bUnitReady = c.unitReady;
         fan->selection.selectedRow = c.stored;
         selection->SearchFans();
         ASSERT_GT(Rows().Count(), 3) << c.what;
@@ -304,11 +304,11 @@ TEST_F(FanSearchTest, AFanBeforeTheEndOfAUnitWithoutSplitIsSearched)
     for (const int type : {int(SectionType::EmptySection), int(SectionType::Inspection)}) {
         CBaseSect* section = offer.CreateSection(type, -1);
         ASSERT_NE(section, nullptr);
-        section->LoadMachineData(offer.m_nIdModel);
+        section->LoadMachineData(offer.Unit().m_nIdModel);
     }
     offer.RenumberSections(false);
-    ASSERT_EQ(offer.m_nSplitIndex, -1);
-    ASSERT_EQ(offer.m_nIdReturnModel, -1);
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, -1);
+    ASSERT_EQ(offer.Unit().m_nIdReturnModel, -1);
     selection->SearchFans();
     EXPECT_GT(Rows().Count(), 0);
     EXPECT_EQ(fan->selection.selectedRow, 1);
@@ -322,13 +322,13 @@ TEST_F(FanSearchTest, NoSeriesReachesTheDutyAndNothingIsChosen)
     fan->staticautile = 2990.0;
     fan->selection.airFlowM3h = 150000;
     fan->selection.selectedRow = 2;
-    offer.m_curUnitPrice = Currency(13347, 0);
+    offer.EditFigures().m_curUnitPrice = Currency(13347, 0);
     selection->SearchFans();
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_EQ(fan->selection.selectedRow, -1);
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(FanSelection::kNoFanReachesText)
                                                .arg(ShownNumberText(2990, 0), ShownNumberText(150000, 0))});
-    EXPECT_EQ(offer.m_curUnitPrice, Currency());
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
 }
 
 // A section on the fan's air path that has no drop yet (a coil not rated) leaves no pressure to
@@ -338,7 +338,7 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
 {
     CBaseSect* coil = offer.CreateSection(SectionType::HeatingWaterCoil, -1);
     ASSERT_NE(coil, nullptr);
-    coil->LoadMachineData(offer.m_nIdModel);
+    coil->LoadMachineData(offer.Unit().m_nIdModel);
     offer.RenumberSections(false);
     ASSERT_LT(coil->GetPressureDrop(), 0.0);
     int place = 0;
@@ -396,12 +396,12 @@ TEST_F(FanSearchTest, ASearchStartedDuringASearchIsIgnored)
 TEST_F(FanSearchTest, TheMotorEstimatesLeaveTheUsersEfficiencyClass)
 {
     // a loaded unit stored without a choice: nothing is chosen after the list
-    offer.m_bLoading = true;
-    offer.m_bUnitReady = true;
+    offer.EditSession().m_bLoading = true;
+    offer.EditSession().m_bUnitReady = true;
     int fellBack = 0;
     for (const int flow : {6000, 10000, 14000}) {
         for (const double pressure : {80.0, 150.0, 300.0}) {
-            offer.m_nAirFlow = flow;
+            offer.EditUnit().m_nAirFlow = flow;
             fan->selection.airFlowM3h = flow;
             fan->staticautile = pressure;
             fan->selection.selectedRow = -1;

@@ -176,7 +176,7 @@ TEST_F(FanSelectProtocolTest, TheSearchRequestFollowsTheUnitAndTheChoices)
         {"an inlet guard", 2, 3, kIE3, kInletGuard, 1, "3", "400", "BR_40|BR_19|BR_15|BR_86", "", 0.0, "4000"},
     };
     for (const auto& c : cases) {
-        offer.m_nIdModel = c.model;
+        offer.EditUnit().m_nIdModel = c.model;
         fan->selection.technology = c.technology;
         fan->SetAccessoryValue(CVentMandata::kEfficiencyKind, c.efficiency);
         fan->SetAccessoryValue(kInletGuardKind, c.guard);
@@ -207,7 +207,7 @@ TEST_F(FanSelectProtocolTest, TheSearchRequestFollowsTheUnitAndTheChoices)
 TEST_F(FanSelectProtocolTest, TheSearchRequestIsWrittenInItsOrderWithPointsUnderAnyLocale)
 {
     ScopedLocale locale("it_IT");
-    offer.m_nIdModel = 1;
+    offer.EditUnit().m_nIdModel = 1;
     fan->selection.airFlowM3h = 3333.0;
     fan->m_dTotalPressure = 412.6;
     fan->selection.airTemperatureC = 21.5;
@@ -543,7 +543,7 @@ TEST_F(FanSelectProtocolTest, TheWarmUpNeverFallsBetweenASearchAndItsSelects)
 TEST_F(FanSelectProtocolTest, TheChartLandsInTheBitmapFolderUnderItsPictureName)
 {
     ASSERT_TRUE(QDir().mkpath(theApp.m_strBmpPath));
-    offer.m_nIdUnitRow = 77;
+    offer.EditUnits().m_nIdUnitRow = 77;
     fan->chosenFan.modelCode = "S3-40450";
     fan->selection.airFlowM3h = 10000.0;
     fan->m_nFanCount = 2;

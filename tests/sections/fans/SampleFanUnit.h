@@ -12,13 +12,13 @@
 inline CVentMandata* AddSampleFanUnit(COffer& offer, int airFlowM3h, int technology)
 {
     constexpr int kSampleModel = 3;
-    offer.m_nIdModel = kSampleModel;
+    offer.EditUnit().m_nIdModel = kSampleModel;
     offer.LoadMachinePanelLimits();
-    offer.m_dWidth = 1400.0;
-    offer.m_dHeight = 1200.0;
-    offer.m_nInnerWidth = 1300;
-    offer.m_nInnerHeight = 1100;
-    offer.m_nAirFlow = airFlowM3h;
+    offer.EditUnit().m_dWidth = 1400.0;
+    offer.EditUnit().m_dHeight = 1200.0;
+    offer.EditUnit().m_nInnerWidth = 1300;
+    offer.EditUnit().m_nInnerHeight = 1100;
+    offer.EditUnit().m_nAirFlow = airFlowM3h;
     auto* fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
     if (!fan)
         return nullptr;

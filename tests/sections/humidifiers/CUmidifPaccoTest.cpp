@@ -65,7 +65,7 @@ TEST_F(CUmidifPaccoTest, BelowTwoPointFourMetresASecondTheLowVelocitySeparatorIs
     EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), CUmidifPacco::kLowVelocitySize);
     EXPECT_EQ(pack.duty.rendimento, 85.0);
 
-    offer.m_dFaceVelocity = 2.5;
+    offer.EditUnit().m_dFaceVelocity = 2.5;
     CUmidifPacco& faster = AddHumidifier<CUmidifPacco>(18);
     faster.m_bLoaded = false;
     faster.LoadMachineData(3);
@@ -142,7 +142,7 @@ TEST_F(CUmidifPaccoTest, TheDescriptionsNameTheMaterialsAndTheEfficiency)
     pack.GetTechnicalDescription(0, cell, text);
     EXPECT_EQ(text, PrintText(100170).replace(QStringLiteral("(V1)"), QStringLiteral("200"))
                         .replace(QStringLiteral("(V2)"), QStringLiteral("85")));
-    offer.m_nScrews = 3;
+    offer.EditUnit().m_nScrews = 3;
     pack.GetTechnicalDescription(0, QStringLiteral("/v3"), text);
     EXPECT_EQ(text, PrintText(100910).replace(QStringLiteral("(V1)"), PrintText(98150)));
     pack.GetTechnicalDescription(0, QStringLiteral("/v4"), text);
@@ -157,11 +157,11 @@ TEST_F(CUmidifPaccoTest, TheProductionObjectsDrawThePackAndItsPump)
         for (const int inspectionSide : {1, 0}) {
             SCOPED_TRACE(testing::Message() << pump << " " << inspectionSide);
             COffer unit;
-            unit.m_dWidth = 1000.0;
-            unit.m_dHeight = 700.0;
-            unit.m_nInnerWidth = 900;
-            unit.m_nInnerHeight = 600;
-            unit.m_nInspectionSide = inspectionSide;
+            unit.EditUnit().m_dWidth = 1000.0;
+            unit.EditUnit().m_dHeight = 700.0;
+            unit.EditUnit().m_nInnerWidth = 900;
+            unit.EditUnit().m_nInnerHeight = 600;
+            unit.EditUnit().m_nInspectionSide = inspectionSide;
             auto& pack = *dynamic_cast<CUmidifPacco*>(unit.CreateSection(18, -1));
             unit.RenumberSections(false);
             pack.LoadAccessoryCatalogue(theApp.m_pRsAccessories);

@@ -153,7 +153,7 @@ TEST_F(CUmidifUgelliTest, HighPressureNozzlesArePricedFromTheirRackSet)
 
 TEST_F(CUmidifUgelliTest, AnAirFlowBeyondEveryRackSetCannotBePriced)
 {
-    offer.m_nAirFlow = 300000;
+    offer.EditUnit().m_nAirFlow = 300000;
     CUmidifUgelli& nozzles = AddHumidifier<CUmidifUgelli>(19);
     nozzles.Run();
     ASSERT_EQ(nozzles.m_arrPrices.size(), 1);
@@ -170,7 +170,7 @@ TEST_F(CUmidifUgelliTest, TheRacksStandBetweenTwoFrameProfiles)
         const double first = nozzleType == 546 ? 540.0 : 235.0;
         const double second = nozzleType == 546 ? 1170.0 : 865.0;
         COffer& unit = offer;
-        unit.m_nInspectionSide = 0;
+        unit.EditUnit().m_nInspectionSide = 0;
         CUmidifUgelli& nozzles = AddHumidifier<CUmidifUgelli>(19);
         nozzles.ApplyAccessoryValue(CUmidifUgelli::kNozzleTypeKind, nozzleType, true);
         infoPannelliSezione module;

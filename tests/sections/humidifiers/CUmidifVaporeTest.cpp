@@ -28,12 +28,12 @@ struct SteamUnit
     explicit SteamUnit(int variant, double length = 900.0)
     {
         config[17].LEN = int(length);
-        offer.m_dWidth = 1500.0;
-        offer.m_dHeight = 1200.0;
-        offer.m_nInnerHeight = 1000;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 2;
-        offer.m_nAirFlow = 10000;
+        offer.EditUnit().m_dWidth = 1500.0;
+        offer.EditUnit().m_dHeight = 1200.0;
+        offer.EditUnit().m_nInnerHeight = 1000;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditUnit().m_nAirFlow = 10000;
         section = dynamic_cast<CUmidifVapore*>(offer.CreateSection(17, -1));
         offer.RenumberSections(false);
         if (variant != -1)
@@ -219,7 +219,7 @@ TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.length << " " << c.width);
         SteamUnit unit(c.variant, c.length);
         unit.FollowedBySection();
-        unit.offer.m_dWidth = c.width;
+        unit.offer.EditUnit().m_dWidth = c.width;
         CUmidifVapore& section = *unit.section;
         section.design.progettoValido = true;
         infoPannelliSezione module;
@@ -238,7 +238,7 @@ TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
     }
     // the first profile goes to the inspection side
     SteamUnit far(606, 1000);
-    far.offer.m_nInspectionSide = 0;
+    far.offer.EditUnit().m_nInspectionSide = 0;
     far.section->design.progettoValido = true;
     infoPannelliSezione module;
     far.section->ComputeFrameProfiles(module);
@@ -297,7 +297,7 @@ TEST(CUmidifVapore, APlainSteamHumidifierHasNoLancesAndTheOthersAtLeastOne)
         EXPECT_EQ(Shapes(module, 4)[1].v, R(50 + 20 + 30, 40, lance - 70, -70).v);
     }
     SteamUnit farSide(210);
-    farSide.offer.m_nInspectionSide = 0;
+    farSide.offer.EditUnit().m_nInspectionSide = 0;
     farSide.section->lunghezzaLanciaVar210 = 700;
     infoPannelliSezione module;
     farSide.section->BuildProductionParts(module);
@@ -331,9 +331,9 @@ TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
     unit.config[17].IDPERDITE = -10;
     CUmidifVapore& section = *unit.section;
     section.m_nStoredPressureDrop = 7;
-    unit.offer.m_dFaceVelocity = 2.3;
+    unit.offer.EditUnit().m_dFaceVelocity = 2.3;
     EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 17.2, 1e-9);
-    unit.offer.m_dFaceVelocity = 2.5;
+    unit.offer.EditUnit().m_dFaceVelocity = 2.5;
     EXPECT_NEAR(section.GetPressureDrop(), 7.0 + (17.2 + 23.0) / 2, 1e-9);
     section.SetAccessoryValue(kVariantKind, 606);
     EXPECT_EQ(section.GetPressureDrop(), -1.0);
@@ -360,7 +360,7 @@ TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.producer << " " << c.lanceLimit);
         SteamUnit unit(306);
-        unit.offer.m_nProducerFlag = c.producerFlag;
+        unit.offer.EditUnit().m_nProducerFlag = c.producerFlag;
         CUmidifVapore& section = *unit.section;
         section.IdProduttore = c.producer;
         section.lungMaxLancia = c.lanceLimit;
@@ -406,7 +406,7 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
         SCOPED_TRACE(testing::Message() << c.unitHeight << " " << c.portata);
         NoticeCounter notices;
         SteamUnit unit(558);
-        unit.offer.m_dUnitHeight = c.unitHeight;
+        unit.offer.EditUnit().m_dUnitHeight = c.unitHeight;
         CUmidifVapore& section = *unit.section;
         section.portata = c.portata;
         EXPECT_EQ(section.SelectAtomisingHeads(), c.result);
@@ -418,10 +418,10 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
     }
     // a later design clears the error of a missing head
     SteamUnit unit(558);
-    unit.offer.m_dUnitHeight = 2500;
+    unit.offer.EditUnit().m_dUnitHeight = 2500;
     unit.section->portata = 40.0;
     unit.section->SelectAtomisingHeads();
-    unit.offer.m_dUnitHeight = 900;
+    unit.offer.EditUnit().m_dUnitHeight = 900;
     EXPECT_EQ(unit.section->SelectAtomisingHeads(), AtomisingHeadsResult::Designed);
     EXPECT_EQ(unit.section->GetCalcError(), 0);
     EXPECT_EQ(unit.section->design.portataTesta, 3.0);
@@ -495,7 +495,7 @@ TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
         SteamUnit unit(c.variant);
-        unit.offer.m_nScrews = 2;
+        unit.offer.EditUnit().m_nScrews = 2;
         CUmidifVapore& section = *unit.section;
         section.vaporeOrario = 45.5;
         section.modelloProduttore = 65;
@@ -511,8 +511,8 @@ TEST_F(SteamTextsTest, EveryTechnicalCode)
 {
     SteamUnit unit(606);
     CUmidifVapore& section = *unit.section;
-    unit.offer.m_nScrews = 3;
-    unit.offer.m_nUnitCount = 2;
+    unit.offer.EditUnit().m_nScrews = 3;
+    unit.offer.EditUnit().m_nUnitCount = 2;
     section.design.risultati[AtomiserDesign::kSprayEfficiency] = 0.8534;
     section.design.risultati[AtomiserDesign::kFlowAt75Bar] = 45.5443;
     section.design.risultati[AtomiserDesign::kNozzleCount] = 11;
@@ -549,10 +549,10 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
 {
     SteamUnit unit(209);
     CUmidifVapore& section = *unit.section;
-    unit.offer.m_bPriceDetail = true;
+    unit.offer.EditHeader().m_bPriceDetail = true;
     EXPECT_EQ(Code(section, 402), u"Price");
     EXPECT_EQ(Code(section, 403), u"€ 0.00") << "no extra amounts: the formatted zero";
-    unit.offer.m_dDiscount = 10.0;
+    unit.offer.EditUnit().m_dDiscount = 10.0;
     section.prezziExtra = {Currency(100, 0), Currency(50, 5000)};
     EXPECT_EQ(Code(section, 402), u"List price");
     EXPECT_EQ(Code(section, 403), u"€ 135.45") << "150.50 less 10 %";

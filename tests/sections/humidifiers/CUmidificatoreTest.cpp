@@ -101,9 +101,9 @@ TEST(CUmidificatore, TheTreatmentChartTakesTheInletAndTheOutletAsOneWinterLine)
     humidifier.duty.tempout = 14.25;
     humidifier.duty.umrelout = 68.5;
     offer.BuildTreatmentPoints();
-    ASSERT_EQ(offer.m_arrTreatmentSteps.size(), 2);
-    const pnt& inlet = offer.m_arrTreatmentSteps[0];
-    const pnt& outlet = offer.m_arrTreatmentSteps[1];
+    ASSERT_EQ(offer.Treatment().m_arrTreatmentSteps.size(), 2);
+    const pnt& inlet = offer.Treatment().m_arrTreatmentSteps[0];
+    const pnt& outlet = offer.Treatment().m_arrTreatmentSteps[1];
     EXPECT_EQ(std::tie(inlet.temp, inlet.ur, inlet.inverno, inlet.nuovoTratto), std::make_tuple(22.5, 20.0, true, false));
     EXPECT_EQ(std::tie(outlet.temp, outlet.ur, outlet.inverno, outlet.nuovoTratto),
               std::make_tuple(14.25, 68.5, true, false));
@@ -135,7 +135,7 @@ TEST(CUmidificatore, AModuleEndsBeforeAHeatingSectionWhenItIsFullAndTooLong)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nextType << " " << c.count << " " << c.moduleLength);
         COffer offer;
-        offer.m_nMaxModuleLength = 2000;
+        offer.EditFigures().m_nMaxModuleLength = 2000;
         CUmidificatore& humidifier = AddHumidifier(offer, 19);
         if (c.nextType != 0)
             offer.CreateSection(c.nextType, -1);
@@ -147,7 +147,7 @@ TEST(CUmidificatore, AModuleEndsBeforeAHeatingSectionWhenItIsFullAndTooLong)
 TEST(CUmidificatore, TheLanceLimitFollowsTheUnitWidthOncePerModel)
 {
     COffer offer;
-    offer.m_dWidth = 1520.7;
+    offer.EditUnit().m_dWidth = 1520.7;
     CUmidificatore& humidifier = AddHumidifier(offer);
     offer.RenumberSections(false);
     humidifier.LoadMachineData(3);
@@ -155,7 +155,7 @@ TEST(CUmidificatore, TheLanceLimitFollowsTheUnitWidthOncePerModel)
     EXPECT_TRUE(humidifier.m_bLoaded);
     EXPECT_EQ(humidifier.m_nIdModelLoaded, 3);
 
-    offer.m_dWidth = 2000.0;
+    offer.EditUnit().m_dWidth = 2000.0;
     humidifier.LoadMachineData(3);
     EXPECT_EQ(humidifier.lungMaxLancia, 1470) << "the same model is loaded";
     humidifier.LoadMachineData(4);
@@ -268,7 +268,7 @@ TEST_F(HumidifierWordTest, TheUnitMaterialAndTheSteamFlowFillTheirPlaceholders)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.variant << " " << c.material);
         COffer offer;
-        offer.m_nScrews = qint16(c.material);
+        offer.EditUnit().m_nScrews = qint16(c.material);
         CUmidificatore& section = AddHumidifier(offer, c.type);
         if (c.variant != -1)
             section.SetAccessoryValue(CUmidificatore::kVariantKind, c.variant);
@@ -314,7 +314,7 @@ protected:
 
     static CUmidificatore& LoadedHumidifier(COffer& loaded, const COffer& saved)
     {
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         EXPECT_TRUE(loaded.LoadUnitSections());
         auto* section = dynamic_cast<CUmidificatore*>(loaded.GetSection(0));
         EXPECT_NE(section, nullptr);
@@ -338,14 +338,14 @@ TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackWithTwoDecimals)
         const QString all = QStringLiteral("SELECT COUNT(*) FROM SEZIONE_UMIDVAPORE");
         const int otherRows = Count(other, all, {});
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         AddStoredHumidifier(offer);
         ASSERT_TRUE(offer.SaveOffer(prompt));
-        EXPECT_EQ(StoredRows(own, offer.m_nIdUnitRow), 1);
+        EXPECT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), 1);
         EXPECT_EQ(Count(other, all, {}), otherRows);
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
+        loaded.EditSession().m_bTemplateMode = templateMode;
         const CUmidificatore& section = LoadedHumidifier(loaded, offer);
         EXPECT_EQ(section.m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
         EXPECT_EQ(section.IdProduttore, 12);
@@ -377,14 +377,14 @@ TEST_P(HumidifierStorageTest, AnIncompleteSectionLeavesNoRowAndItsUnitStillOpens
     COffer offer;
     CUmidificatore& section = AddStoredHumidifier(offer);
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 first = offer.m_nIdUnitRow;
+    const qint32 first = offer.Units().m_nIdUnitRow;
     ASSERT_EQ(StoredRows(Offers(), first), 1);
 
     section.m_bLoaded = false;
-    offer.m_bNewUnit = false;
+    offer.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), first), 0);
-    EXPECT_EQ(StoredRows(Offers(), offer.m_nIdUnitRow), 0);
+    EXPECT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 0);
 
     COffer loaded;
     const CUmidificatore& reloaded = LoadedHumidifier(loaded, offer);
@@ -397,17 +397,17 @@ TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
     COffer offer;
     CUmidificatore& section = AddStoredHumidifier(offer);
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    const qint32 first = offer.m_nIdUnitRow;
+    const qint32 first = offer.Units().m_nIdUnitRow;
 
-    offer.m_bNewUnit = true;
+    offer.EditSession().m_bNewUnit = true;
     section.duty.deltax = 2.0;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    ASSERT_NE(offer.m_nIdUnitRow, first);
+    ASSERT_NE(offer.Units().m_nIdUnitRow, first);
     EXPECT_EQ(StoredRows(Offers(), first), 1);
-    EXPECT_EQ(StoredRows(Offers(), offer.m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, first));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, first));
     ASSERT_TRUE(loaded.LoadUnitSections());
     EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.deltax, 5.46);
 }
@@ -425,13 +425,13 @@ TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
     nozzles.duty.umrel = 30.0;
     nozzles.duty.rendimento = 85.456;
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    ASSERT_EQ(StoredRows(Offers(), offer.m_nIdUnitRow), 1);
+    ASSERT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
     {
         COffer loaded;
         EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 85.46);
     }
     ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET rendimento = NULL WHERE IDOffer = ?"),
-                                    {offer.m_nIdUnitRow}));
+                                    {offer.Units().m_nIdUnitRow}));
     COffer loaded;
     EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 70.0);
 }

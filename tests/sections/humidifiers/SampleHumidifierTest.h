@@ -22,12 +22,12 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_dWidth = 1000.0;
-        offer.m_dHeight = 700.0;
-        offer.m_nInnerWidth = 900;
-        offer.m_nInnerHeight = 600;
-        offer.m_nAirFlow = 10000;
-        offer.m_dFaceVelocity = 2.3;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 700.0;
+        offer.EditUnit().m_nInnerWidth = 900;
+        offer.EditUnit().m_nInnerHeight = 600;
+        offer.EditUnit().m_nAirFlow = 10000;
+        offer.EditUnit().m_dFaceVelocity = 2.3;
     }
     void TearDown() override { theApp.ExitInstance(); }
 

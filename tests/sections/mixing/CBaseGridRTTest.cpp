@@ -204,7 +204,7 @@ TEST_F(ChamberPageTest, VerticalExecutionUpdatesBothGrids)
     auto* box = qobject_cast<QCheckBox*>(pages[0]->Control(CBaseGridRT::IDC_VERTICAL));
     box->setChecked(true);
     pages[0]->OnVerticalExecution();
-    EXPECT_TRUE(document.GetOffer()->m_bVertical);
+    EXPECT_TRUE(document.GetOffer()->Unit().m_bVertical);
     EXPECT_EQ(sectionChanges, 1);
     for (int tab : {0, 2}) {
         EXPECT_EQ(pages[tab]->m_pSect->GetAccessoryValue(41), 229) << tab;
@@ -214,6 +214,6 @@ TEST_F(ChamberPageTest, VerticalExecutionUpdatesBothGrids)
 
     box->setChecked(false);
     pages[0]->OnVerticalExecution();
-    EXPECT_FALSE(document.GetOffer()->m_bVertical);
+    EXPECT_FALSE(document.GetOffer()->Unit().m_bVertical);
     EXPECT_EQ(pages[2]->m_pSect->GetAccessoryValue(41), 93);
 }

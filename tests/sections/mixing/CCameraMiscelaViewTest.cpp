@@ -90,7 +90,7 @@ TEST_F(ChamberViewTest, AOneDamperChamberIsLabelledByItsPlaceAgainstTheSplit)
     for (const auto& c : cases) {
         CCamereMiscela& chamber = Unit({10, 6, 10, 10});
         ASSERT_EQ(chamber.GetPosition(), 2);
-        offer.m_nSplitIndex = c.split;
+        offer.EditUnit().m_nSplitIndex = c.split;
         CCameraMiscelaView view(&document);
         Open(view, chamber);
         ASSERT_EQ(view.count(), 1) << c.what;
@@ -113,11 +113,11 @@ TEST_F(ChamberViewTest, TheLabelOfAOneDamperChamberFollowsTheSplitAcrossIt)
         const char* label;
     } moves[] = {{1, "Supply part damper"}, {4, "Damper"}, {2, "Supply part damper"}, {3, "Damper"}, {-1, "Damper"}};
     for (const auto& move : moves) {
-        offer.m_nSplitIndex = move.split;
+        offer.EditUnit().m_nSplitIndex = move.split;
         document.UpdateAllViews(nullptr, HintWriteControls);
         EXPECT_EQ(view.tabText(0), QLatin1String(move.label)) << move.split;
     }
-    offer.m_nSplitIndex = 1;
+    offer.EditUnit().m_nSplitIndex = 1;
     document.UpdateAllViews(nullptr, HintSectionsLoaded);
     EXPECT_EQ(view.tabText(0), u"Damper") << "other hints leave the label";
     document.RemoveView(&view);
@@ -228,7 +228,7 @@ TEST_F(ChamberViewTest, AWideUnitTakesTheDamperExecutionAgainOnARecompute)
         {"another hint", 4000.0, HintWriteGrids, 0},
     };
     for (const auto& c : cases) {
-        offer.m_dWidth = offer.m_dReturnWidth = c.width;
+        offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = c.width;
         ToldChamber chamber(6, true);
         chamber.m_pOffer = &offer;
         chamber.SetPosition(1);

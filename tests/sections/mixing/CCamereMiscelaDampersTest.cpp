@@ -40,8 +40,8 @@ protected:
     // The unit's parts 30 mm taller than the net height asked: two 40 mm profiles, a 50 mm panel.
     void SetNetHeight(double netHeight)
     {
-        offer.m_dHeight = netHeight + 30.0;
-        offer.m_dReturnHeight = netHeight + 30.0;
+        offer.EditUnit().m_dHeight = netHeight + 30.0;
+        offer.EditUnit().m_dReturnHeight = netHeight + 30.0;
         ASSERT_EQ(offer.GetNetHeight(1), netHeight);
     }
 
@@ -233,7 +233,7 @@ TEST_F(ChamberDamperTest, MapSideByKindDamperPlaceAndPlaceInTheUnit)
         {"three dampers never face back", {PanelFilter, Fan, ThreeDamperChamber}, 2, kFront, false, 0, false},
     };
     for (const auto& c : cases) {
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         CCamereMiscela& chamber = UnitWithChamberAt(c.unit, c.index);
         chamber.SetAccessoryValue(kWall, c.wall);
         chamber.m_bClosingDoor = true;
@@ -308,8 +308,8 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
          false, 2, 1, 0, "2serrandeA", 11, false},
     };
     for (const auto& c : cases) {
-        offer.m_bVertical = c.vertical;
-        offer.m_nArrangement = c.arrangement;
+        offer.EditUnit().m_bVertical = c.vertical;
+        offer.EditUnit().m_nArrangement = c.arrangement;
         offer.UnitCasing().m_nSecondRowMarker = quint8(c.secondRowMarker);
         offer.UnitCasing().m_nSecondRowMarkerPos = qint16(c.secondRowMarkerPos);
         CCamereMiscela& chamber = UnitWithChamberAt(c.unit, c.index);
@@ -329,12 +329,12 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
 
 TEST_F(ChamberDamperTest, OnlyTheStackedThreeDamperSymbolStandsRaised)
 {
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     CCamereMiscela& stacked = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
     stacked.UpdateSymbolName(false);
     EXPECT_EQ(stacked.m_dDrawingOffset, 100.0);
 
-    offer.m_bVertical = false;
+    offer.EditUnit().m_bVertical = false;
     CCamereMiscela& inRow = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
     inRow.m_dDrawingOffset = 100.0;
     inRow.UpdateSymbolName(false);

@@ -146,12 +146,12 @@ TEST_F(ChamberDrawingTest, AChamberWithoutChoicesTakesNoRoom)
         for (const bool draw : {false, true}) {
             SCOPED_TRACE(testing::Message() << "type " << type << (draw ? ", drawn" : ", measured"));
             RecordedChamber& chamber = Unit(type, 3, 2);
-            offer.m_bVertical = false;
+            offer.EditUnit().m_bVertical = false;
             chamber.m_rcSymbol = QRect(1, 2, 3, 4);
             EXPECT_EQ(draw ? Paint(chamber) : Measure(chamber), 0);
             EXPECT_EQ(chamber.m_rcSymbol, QRect(1, 2, 3, 4));
             EXPECT_TRUE(chamber.painted.isEmpty());
-            EXPECT_EQ(offer.m_bVertical, type == SectionType::ThreeDamperChamber);
+            EXPECT_EQ(offer.Unit().m_bVertical, type == SectionType::ThreeDamperChamber);
         }
     }
 }
@@ -177,9 +177,9 @@ TEST_F(ChamberDrawingTest, TheFirstTopMountedChamberMeasuresWider)
         RecordedChamber& chamber = Unit(SectionType::MixingChamber, 5, c.position);
         chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
         chamber.m_bOnTop = true;
-        offer.m_bVertical = c.vertical;
-        offer.m_nSplitIndex = 3;
-        offer.m_nFrontUpperFirst = 0;
+        offer.EditUnit().m_bVertical = c.vertical;
+        offer.EditUnit().m_nSplitIndex = 3;
+        offer.EditRow().m_nFrontUpperFirst = 0;
         EXPECT_EQ(Measure(chamber), c.measured);
         EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(0, 100), QPoint(100, 200)));
         EXPECT_EQ(Paint(chamber), 100);
@@ -214,7 +214,7 @@ TEST_F(ChamberDrawingTest, SidePicturesByWallInspectionSideAndExecution)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedChamber& chamber = Unit(c.type, 3, 2);
-        offer.m_nInspectionSide = c.inspectionSide;
+        offer.EditUnit().m_nInspectionSide = c.inspectionSide;
         if (c.type == SectionType::MixingChamber) {
             chamber.SetAccessoryValue(CCamereMiscela::kWallKind, c.wall);
             chamber.SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, c.execution);
@@ -256,10 +256,10 @@ TEST_F(ChamberDrawingTest, SidePicturePlacementsOnScreenAndRecorded)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedChamber& chamber = Unit(c.type, 3, 2);
-        offer.m_dHeight = 1200.0;
-        offer.m_dUnitHeight = c.unitHeight;
-        offer.m_bVertical = c.vertical;
-        offer.m_bRecordingPicture = c.recording;
+        offer.EditUnit().m_dHeight = 1200.0;
+        offer.EditUnit().m_dUnitHeight = c.unitHeight;
+        offer.EditUnit().m_bVertical = c.vertical;
+        offer.EditDrawing().m_bRecordingPicture = c.recording;
         QString picture = QStringLiteral("sallaterale");
         if (c.type == SectionType::MixingChamber) {
             chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
@@ -271,7 +271,7 @@ TEST_F(ChamberDrawingTest, SidePicturePlacementsOnScreenAndRecorded)
         }
         Paint(chamber);
         EXPECT_EQ(chamber.EdgesOf(picture), c.edges);
-        offer.m_bRecordingPicture = false;
+        offer.EditDrawing().m_bRecordingPicture = false;
     }
 }
 
@@ -284,12 +284,12 @@ TEST_F(ChamberDrawingTest, AThreeDamperChamberLeavesTheUnitNotVertical)
         for (const bool draw : {false, true}) {
             SCOPED_TRACE(testing::Message() << (vertical ? "vertical" : "plain") << (draw ? ", drawn" : ", measured"));
             RecordedChamber& chamber = Unit(SectionType::ThreeDamperChamber, 3, 2);
-            offer.m_bVertical = vertical;
+            offer.EditUnit().m_bVertical = vertical;
             chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kStandardSecondDamper);
             chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kNoSecondDamper);
             chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 482);
             draw ? Paint(chamber) : Measure(chamber);
-            EXPECT_FALSE(offer.m_bVertical);
+            EXPECT_FALSE(offer.Unit().m_bVertical);
             if (!draw)
                 continue;
             // the stacked symbol is raised by 100: the box from 100 to 300
@@ -331,7 +331,7 @@ TEST_F(ChamberDrawingTest, AMissingPicturePaintsNothing)
     chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kStandardSecondDamper);
     chamber.SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 94);
     chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 94);
-    offer.m_nInspectionSide = 1;
+    offer.EditUnit().m_nInspectionSide = 1;
     Paint(chamber);
     EXPECT_EQ(chamber.PaintedNames(), (QStringList{u"salorizzontale"_qs, u"salorizzontale"_qs}));
     EXPECT_NE(chamber.painted[0].edges, chamber.painted[1].edges) << "the third damper's own";
@@ -416,9 +416,9 @@ TEST(ChamberUnitPictures, EachKindAndDamperPlace)
             offer.ReplaceSectionAt(index, std::move(section));
         }
         offer.RenumberSections(false);
-        offer.m_bVertical = unit.vertical;
+        offer.EditUnit().m_bVertical = unit.vertical;
         if (unit.split >= 0)
-            offer.m_nSplitIndex = unit.split;
+            offer.EditUnit().m_nSplitIndex = unit.split;
 
         QImage image(1300, kHeight, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -71,10 +71,10 @@ protected:
     // The parts 30 mm larger than the net sizes asked: two 40 mm profiles, a 50 mm panel.
     void SetNetSize(double netHeight, double netWidth = 910.0)
     {
-        offer.m_dHeight = netHeight + 30.0;
-        offer.m_dReturnHeight = netHeight + 30.0;
-        offer.m_dWidth = netWidth + 30.0;
-        offer.m_dReturnWidth = netWidth + 30.0;
+        offer.EditUnit().m_dHeight = netHeight + 30.0;
+        offer.EditUnit().m_dReturnHeight = netHeight + 30.0;
+        offer.EditUnit().m_dWidth = netWidth + 30.0;
+        offer.EditUnit().m_dReturnWidth = netWidth + 30.0;
         ASSERT_EQ(offer.GetNetHeight(1), netHeight);
         ASSERT_EQ(offer.GetNetWidth(1), netWidth);
     }
@@ -296,19 +296,19 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberWithoutItsFrontDamperKeepsTheUn
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
         LayOut(top, 400.0, 300.0, 100.0, 80.0);
         LayOut(third, 400.0, 300.0, 100.0, 60.0);
-        offer.m_bVertical = true;
+        offer.EditUnit().m_bVertical = true;
         infoPannelliSezione lower = Module(500.0, 0);
         lower.topValue = 900.0;
         infoPannelliSezione upper = Module(500.0, 1);
 
         chamber.BuildProductionParts(lower);
-        EXPECT_EQ(offer.m_bVertical, !c.front) << c.what;
+        EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
         // the chamber's own front damper on face 0; every call clears its placement first
         EXPECT_EQ(chamber.m_dampers[0].drawY1, c.front ? kAllowance + 120.0 : 0.0) << c.what;
-        offer.m_bVertical = true;
+        offer.EditUnit().m_bVertical = true;
         chamber.BuildProductionParts(upper);
 
-        EXPECT_EQ(offer.m_bVertical, !c.front) << c.what;
+        EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
         for (const CCamereMiscela* section : {&chamber, &top, &third})
             EXPECT_EQ(section->m_dampers[0].stackCode, 1) << c.what;
         // the top damper on face 0 only, the chamber standing in the same place

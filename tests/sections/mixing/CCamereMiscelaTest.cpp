@@ -161,7 +161,7 @@ TEST(CCamereMiscela, PressureDropAtTheCatalogueDampersFaceVelocity)
         COffer offer;
         auto* chamber = dynamic_cast<CCamereMiscela*>(offer.CreateSection(c.type, -1));
         ASSERT_NE(chamber, nullptr);
-        offer.m_nSplitIndex = c.split ? 0 : -1;
+        offer.EditUnit().m_nSplitIndex = c.split ? 0 : -1;
         chamber->catalogue.dampers[0] = infoSerranda(QString::fromLatin1(c.record1));
         chamber->catalogue.dampers[1] = infoSerranda(QString::fromLatin1(c.record2));
         if (c.secondDamper != -1)
@@ -222,7 +222,7 @@ TEST(CCamereMiscela, ChoicesTellTheMainWindowWhatTheyMove)
         COffer offer;
         offer.CreateSection(PanelFilter, -1);
         CBaseSect* chamber = offer.CreateSection(c.type, -1);
-        offer.m_bLoading = c.loading;
+        offer.EditSession().m_bLoading = c.loading;
         chamber->ApplyAccessoryValue(c.kind, 661, true);
         EXPECT_EQ(recorder.notices, c.expected) << c.what;
         EXPECT_EQ(chamber->m_bModified, !c.loading) << c.what;
@@ -309,7 +309,7 @@ TEST_F(SampleChamberTest, LengthsByKindChoiceAndPlaceInTheModule)
         {"less a 50 mm profile", {ThreeDamperChamber}, 0, 263, 716, 2, 1180},
     };
     for (const auto& c : cases) {
-        offer.m_nProfileSeries = qint16(c.profileSeries);
+        offer.EditUnit().m_nProfileSeries = qint16(c.profileSeries);
         config[MixingChamber].POSLEN = c.posLen;
         config[TwoDamperChamber].POSLEN = c.posLen;
         CCamereMiscela& chamber = Unit(c.unit);
@@ -325,7 +325,7 @@ TEST_F(SampleChamberTest, LengthBeforeLoadingAndInProductionMode)
     CCamereMiscela& chamber = Unit({ThreeDamperChamber});
     EXPECT_EQ(chamber.GetLength(), -1.0);
     chamber.LoadMachineData(kModel);
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     chamber.m_dFixedLength = 1555.0;
     chamber.m_dFixedHeight = 1666.0;
     EXPECT_EQ(chamber.GetLength(), 1555.0);
@@ -349,7 +349,7 @@ TEST_F(SampleChamberTest, HeightsOfTheKinds)
         {"two dampers in a vertical unit: the part's height", TwoDamperChamber, true, 810, 810},
     };
     for (const auto& c : cases) {
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         CCamereMiscela& chamber = Unit({c.type});
         chamber.LoadMachineData(kModel);
         EXPECT_EQ(chamber.GetHeight(), c.height) << c.what;
@@ -388,7 +388,7 @@ TEST_F(SampleChamberTest, TransportParts)
         {"three dampers of a vertical unit: whole", ThreeDamperChamber, 263, 716, true, 1000, 1200, 1230, 1230, 1230},
     };
     for (const auto& c : cases) {
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
         chamber.LoadMachineData(kModel);
         chamber.SetAccessoryValue(c.kind, c.value);
@@ -434,11 +434,11 @@ TEST_F(SampleChamberTest, AirFlowsFollowTheUnitUntilTheUserTypesOne)
         {"a one-damper chamber at the reference", MixingChamber, {5000, 0, 0}, true, 5000, {kOwn, 0, 0}},
     };
     for (const auto& c : cases) {
-        offer.m_dSizingAirFlow = 0;
+        offer.EditUnit().m_dSizingAirFlow = 0;
         // a three-damper chamber splits the unit: its own place is the supply part's
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
         chamber.LoadMachineData(kModel);
-        offer.m_dSizingAirFlow = c.reference;
+        offer.EditUnit().m_dSizingAirFlow = c.reference;
         chamber.m_dPortata = c.before[0];
         if (chamber.m_pDamper2)
             chamber.m_pDamper2->m_dPortata = c.before[1];
@@ -557,7 +557,7 @@ TEST_F(SampleChamberTest, DescriptionLinesAndDamperMaterial)
         {"three dampers: an empty second line", ThreeDamperChamber, 52, 1, {"Mixing chamber with three dampers", ""}},
     };
     for (const auto& c : cases) {
-        offer.m_nDamperMaterial = qint16(c.material);
+        offer.EditUnit().m_nDamperMaterial = qint16(c.material);
         CCamereMiscela& chamber = Unit({c.type});
         chamber.SetAccessoryValue(21, c.execution);
         QStringList lines;
@@ -633,8 +633,8 @@ TEST_F(SampleChamberTest, ModuleBreaksAfterAChamber)
         {"two dampers, a short module of nine", {TwoDamperChamber, PanelFilter}, false, 100, 9, false},
     };
     for (const auto& c : cases) {
-        offer.m_bVertical = c.vertical;
-        offer.m_nMaxModuleLength = 5000;
+        offer.EditUnit().m_bVertical = c.vertical;
+        offer.EditFigures().m_nMaxModuleLength = 5000;
         CCamereMiscela& chamber = Unit(c.unit);
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             offer.GetSection(i)->LoadMachineData(kModel);
@@ -676,7 +676,7 @@ protected:
 
     static CBaseSect* Loaded(COffer& loaded, const COffer& saved, int index)
     {
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         EXPECT_TRUE(loaded.LoadUnitSections());
         return loaded.GetSection(index);
     }
@@ -690,7 +690,7 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
         SCOPED_TRACE(templateMode ? "template" : "offer");
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
         CCamereMiscela& chamber = AddThreeDamperChamber(offer, 12345.6);
         chamber.m_bOnTop = true;
@@ -700,7 +700,7 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
         CRowset rows;
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, IDSezOfferta FROM OFFERTA_SEZIONI "
                                              "WHERE IDOfferRighe = ? AND Crea = 1 ORDER BY IDSezOfferta"),
-                              {offer.m_nIdUnitRow}, rows));
+                              {offer.Units().m_nIdUnitRow}, rows));
         ASSERT_EQ(rows.rowCount(), 2);
         for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
             EXPECT_EQ(rows.toLong(1), 6);
@@ -710,11 +710,11 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
             EXPECT_GT(rows.toLong(5), chamber.m_nIdSezOfferta);
         }
         EXPECT_EQ(Count(own, QStringLiteral("SELECT COUNT(*) FROM SEZIONE_CAMEREMISCELA WHERE IDOfferRighe = ?"),
-                        {offer.m_nIdUnitRow}),
+                        {offer.Units().m_nIdUnitRow}),
                   3);
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
+        loaded.EditSession().m_bTemplateMode = templateMode;
         auto* back = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 1));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
@@ -742,10 +742,10 @@ TEST_P(ChamberStorageTest, AnIncompleteChamberBeforeAFanTakesNoneOfTheFansChoice
     fan->SetAccessoryValue(296, 820);
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM SEZIONE_CAMEREMISCELA WHERE IDOfferRighe = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               0);
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               2);
 
     COffer loaded;

@@ -56,7 +56,7 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         ASSERT_TRUE(ReplaceTexts(folder, QStringLiteral("English"), kTexts));
-        offer.m_nDamperMaterial = 1;
+        offer.EditUnit().m_nDamperMaterial = 1;
     }
 
     static QString Code(CCamereMiscela& chamber, int code, const QString& suffix = QString())
@@ -132,7 +132,7 @@ TEST_F(ChamberTexts, DamperRowsByKindWithTheVelocityOfTheChambersFlow)
 
 TEST_F(ChamberTexts, DataSheetCodesWithTheirConditions)
 {
-    offer.m_nSplitIndex = -1;
+    offer.EditUnit().m_nSplitIndex = -1;
     CCamereMiscela& one = Unit({SectionType::MixingChamber});
     one.m_dPortata = 3000.0; // 0.83 m³/s
     one.SetAccessoryValue(21, 52);
@@ -151,16 +151,16 @@ TEST_F(ChamberTexts, DataSheetCodesWithTheirConditions)
         EXPECT_EQ(Code(one, code), QStringLiteral(" ")) << code << ": no such damper section";
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^<98080> : \\d+ Pa$")).match(Code(one, 80)).hasMatch())
         << qPrintable(Code(one, 80));
-    offer.m_nDamperMaterial = 5;
+    offer.EditUnit().m_nDamperMaterial = 5;
     EXPECT_EQ(Code(one, 4), QStringLiteral("<99070 <painted>|0.83>"));
 
     // a two-damper chamber: the first line by the unit part it stands in
     CCamereMiscela& two = Unit({SectionType::PanelFilter, SectionType::TwoDamperChamber});
     two.m_dPortata = 3000.0;
     two.m_pDamper2->m_dPortata = 2000.0; // 0.56 m³/s
-    offer.m_nSplitIndex = two.GetPosition();
+    offer.EditUnit().m_nSplitIndex = two.GetPosition();
     EXPECT_EQ(Code(two, 1), QStringLiteral("<100435 <painted>|||0.83>")) << "from the split on: the first part";
-    offer.m_nSplitIndex = two.GetPosition() - 1;
+    offer.EditUnit().m_nSplitIndex = two.GetPosition() - 1;
     EXPECT_EQ(Code(two, 1), QStringLiteral("<100437 <painted>|||0.83>")) << "past the split";
     EXPECT_EQ(Code(two, 2), QStringLiteral("<100437 <painted>||(V3)|0.56>")) << "the second damper's line keeps (V3)";
     two.m_pDamper2->SetAccessoryValue(263, 717);
@@ -275,19 +275,19 @@ TEST_F(ChamberDocuments, TheSpecificationOfTheThreeChambersHasNoPlaceholderLeft)
         SCOPED_TRACE(language);
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         offer.ClearSections();
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         for (const int type : {SectionType::MixingChamber, SectionType::TwoDamperChamber, SectionType::ThreeDamperChamber}) {
             CBaseSect* chamber = offer.CreateSection(type, -1);
             for (CBaseSect* section : QList<CBaseSect*>{chamber} + chamber->GetDamperParts())
                 section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         }
         offer.RenumberSections(false);
-        offer.m_strOfferNumber = QStringLiteral("2026-126");
-        offer.m_strReference = QStringLiteral("AHU Chambers %1").arg(QString::fromLatin1(language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-126");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU Chambers %1").arg(QString::fromLatin1(language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
-        const QString path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+        const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
         const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(path);
         ASSERT_TRUE(document.has_value());
         EXPECT_FALSE(document->plainText().contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))))

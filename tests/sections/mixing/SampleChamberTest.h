@@ -24,16 +24,16 @@ protected:
         ZEF_REQUIRE_DATABASES(folder);
         platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nAirFlow = 6000;
-        offer.m_nReturnAirFlow = 4000;
-        offer.m_dWidth = 940.0;
-        offer.m_dReturnWidth = 940.0;
-        offer.m_dHeight = 760.0;
-        offer.m_dReturnHeight = 760.0;
-        offer.m_nInnerWidth = 840;
-        offer.m_nInnerHeight = 560;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nAirFlow = 6000;
+        offer.EditUnit().m_nReturnAirFlow = 4000;
+        offer.EditUnit().m_dWidth = 940.0;
+        offer.EditUnit().m_dReturnWidth = 940.0;
+        offer.EditUnit().m_dHeight = 760.0;
+        offer.EditUnit().m_dReturnHeight = 760.0;
+        offer.EditUnit().m_nInnerWidth = 840;
+        offer.EditUnit().m_nInnerHeight = 560;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -42,7 +42,7 @@ protected:
     CCamereMiscela& Unit(const QList<int>& types)
     {
         offer.ClearSections();
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         CCamereMiscela* chamber = nullptr;
         for (const int type : types) {
             CBaseSect* section = offer.CreateSection(type, -1);

@@ -33,11 +33,11 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         savedDrawingsPath = g_DrawingsPath;
         g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
-        offer.m_dWidth = 1000.0;
-        offer.m_dReturnWidth = 1000.0;
-        offer.m_dHeight = 900.0;
-        offer.m_dReturnHeight = 900.0;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dReturnWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 900.0;
+        offer.EditUnit().m_dReturnHeight = 900.0;
+        offer.EditUnit().m_nProfileSeries = 1;
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ protected:
     CBaseSect& UnitWith(const QList<int>& types, int index)
     {
         offer.ClearSections();
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         for (const int type : types) {
             CBaseSect* section = offer.CreateSection(type, -1);
             section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
@@ -162,16 +162,16 @@ TEST_F(AccessSectionTest, PictureAndDoorCodeFollowThePlaceInTheUnit)
         {"a lamp on top", {PanelFilter, UvLamp}, 1, 1, 3, 0, -1, false, -1, {0, 1}, "lampada.emf", 11},
     };
     for (const auto& c : cases) {
-        offer.m_nProfileSeries = qint16(c.profileSeries);
-        offer.m_nArrangement = c.arrangement;
+        offer.EditUnit().m_nProfileSeries = qint16(c.profileSeries);
+        offer.EditUnit().m_nArrangement = c.arrangement;
         offer.UnitCasing().m_nSecondRowMarker = c.secondRowFlag;
         offer.UnitCasing().m_nSecondRowMarkerPos = c.secondRowIndex;
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         CBaseSect& section = UnitWith(c.types, c.index);
         for (const int index : c.onTop)
             offer.GetSection(index)->m_bOnTop = true;
         offer.RenumberSections(false);
-        offer.m_nSplitIndex = c.splitIndex;
+        offer.EditUnit().m_nSplitIndex = c.splitIndex;
         section.m_nSymbolVariant = kUnchanged;
         section.UpdateSymbolName(false);
         EXPECT_EQ(section.m_strSymbolFileName, c.picture) << c.what;
@@ -250,8 +250,8 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
         {"standard: no drain pan", 0, 1, 0.0, Currency()},
     };
     for (const auto& c : cases) {
-        offer.m_nExecution = c.execution;
-        offer.m_nDrainPanMaterial = c.material;
+        offer.EditUnit().m_nExecution = c.execution;
+        offer.EditUnit().m_nDrainPanMaterial = c.material;
         auto& inspection = static_cast<CIspezione&>(UnitWith({Inspection, PanelFilter}, 0));
         offer.GetSection(1)->m_dLength = 500.0;
         inspection.m_dExtraLength = 100.0;
@@ -264,7 +264,7 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
         EXPECT_EQ(inspection.m_arrPrices[0].quantity, c.execution == 0 ? 0.0 : 1.0) << c.what;
     }
     // a quantity other than 0 is kept
-    offer.m_nExecution = 1;
+    offer.EditUnit().m_nExecution = 1;
     auto& inspection = static_cast<CIspezione&>(UnitWith({Inspection, PanelFilter}, 0));
     inspection.m_arrPrices[0].quantity = 2.0;
     inspection.BuildPriceItems();
@@ -277,7 +277,7 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
 
 TEST_F(AccessSectionTest, TheLampKeepsNoPriceLinesOfItsOwn)
 {
-    offer.m_nExecution = 1;
+    offer.EditUnit().m_nExecution = 1;
     CBaseSect& lamp = UnitWith({UvLamp, PanelFilter}, 0);
     lamp.BuildPriceItems();
     EXPECT_TRUE(lamp.m_arrPrices.isEmpty());

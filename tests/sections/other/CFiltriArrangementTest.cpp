@@ -56,8 +56,8 @@ protected:
         ASSERT_TRUE(catalogue.ready());
         ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM INFOFILTRI")));
         ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM \"TELAI PER FILTRI\"")));
-        offer.m_dHeight = 1000;
-        offer.m_dWidth = 1250;
+        offer.EditUnit().m_dHeight = 1000;
+        offer.EditUnit().m_dWidth = 1250;
     }
     void TearDown() override { theApp.m_pRsFilters.Close(); }
 
@@ -168,8 +168,8 @@ TEST_F(FilterArrangement, AFaceThatHoldsNoCellIsAnError)
     };
     Catalogue({{1, 592, 592, kBagTipo, kBagClass, 635, 3}, {2, 287, 592}}, {{3, 595, 595, 25}});
     for (const Case& c : cases) {
-        offer.m_dHeight = c.height;
-        offer.m_dWidth = c.width;
+        offer.EditUnit().m_dHeight = c.height;
+        offer.EditUnit().m_dWidth = c.width;
         CFiltri& filter = Filter(CFiltri::BagFilter, c.templates);
         // what an earlier run left
         filter.m_dFaceArea = 0.5;
@@ -187,8 +187,8 @@ TEST_F(FilterArrangement, AFaceThatHoldsNoCellIsAnError)
     }
 
     // the same section finds cells again once the face is large enough
-    offer.m_dHeight = 1000;
-    offer.m_dWidth = 600;
+    offer.EditUnit().m_dHeight = 1000;
+    offer.EditUnit().m_dWidth = 600;
     CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}});
     filter.SetCalcError(kNoArrangement);
     EXPECT_TRUE(filter.CanChangeTo(true));
@@ -216,9 +216,9 @@ TEST_F(FilterArrangement, RowsOfMainCellsLeaveTheirGaps)
         {"2 rows and the extra row, 50 mm free", 1521, true, 2, 1},
     };
     Catalogue({{1, 592, 592}, {5, 592, 287}});
-    offer.m_dWidth = 600;
+    offer.EditUnit().m_dWidth = 600;
     for (const Case& c : cases) {
-        offer.m_dHeight = c.height;
+        offer.EditUnit().m_dHeight = c.height;
         CFiltri& filter = c.rowTemplate ? Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagRow, 5}})
                                         : Filter(CFiltri::BagFilter, {{kBagMain, 1}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
@@ -234,7 +234,7 @@ TEST_F(FilterArrangement, RowsOfMainCellsLeaveTheirGaps)
 TEST_F(FilterArrangement, ASecondTemplateEqualToTheMainFillsRows)
 {
     Catalogue({{1, 592, 592}});
-    offer.m_dHeight = 1780;
+    offer.EditUnit().m_dHeight = 1780;
     CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 1}});
     EXPECT_TRUE(filter.CanChangeTo(true));
     EXPECT_EQ(Counts(filter), (Counts4{4, 0, 0, 0}));
@@ -260,9 +260,9 @@ TEST_F(FilterArrangement, MainColumnsGiveWayUntilTheLeftoverIsWithinTolerance)
         {"one column removed", 2150, 2, 2},
     };
     Catalogue({{1, 592, 592}, {2, 400, 592}});
-    offer.m_dHeight = 600;
+    offer.EditUnit().m_dHeight = 600;
     for (const Case& c : cases) {
-        offer.m_dWidth = c.width;
+        offer.EditUnit().m_dWidth = c.width;
         CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{c.columnsA, c.columnsB, 0, 0})) << c.what;
@@ -292,8 +292,8 @@ TEST_F(FilterArrangement, TheHeightStripTakesOneMainRow)
         theApp.m_pRsFilters.Close();
         ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM INFOFILTRI")));
         Catalogue({{1, 592, 592}, {2, 592, c.secondHeight}});
-        offer.m_dHeight = c.height;
-        offer.m_dWidth = 600;
+        offer.EditUnit().m_dHeight = c.height;
+        offer.EditUnit().m_dWidth = 600;
         CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{c.rowsA, c.rowsB, 0, 0})) << c.what;
@@ -330,8 +330,8 @@ TEST_F(FilterArrangement, ATemplateWithoutAModelLeavesItsGroupOut)
 {
     Catalogue({{1, 592, 592}, {2, 287, 592}, {6, 287, 287, kBagTipo, 15}, {7, 592, 287},
                {8, 600, 287, kBagTipo, 15}});
-    offer.m_dHeight = 1300;
-    offer.m_dWidth = 600;
+    offer.EditUnit().m_dHeight = 1300;
+    offer.EditUnit().m_dWidth = 600;
     CFiltri& row = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagRow, 8}});
     row.m_aStage[2] = StaleStage();
     EXPECT_TRUE(row.CanChangeTo(true));
@@ -339,8 +339,8 @@ TEST_F(FilterArrangement, ATemplateWithoutAModelLeavesItsGroupOut)
     EXPECT_EQ(row.m_aStage[0].rows, 2);
     EXPECT_NEAR(row.m_dFilterHeight, 1.184, 1e-9);
 
-    offer.m_dHeight = 1000;
-    offer.m_dWidth = 1250;
+    offer.EditUnit().m_dHeight = 1000;
+    offer.EditUnit().m_dWidth = 1250;
     CFiltri& corner = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}, {kBagRow, 7}, {kBagCorner, 6}});
     EXPECT_TRUE(corner.CanChangeTo(true));
     EXPECT_EQ(Counts(corner), (Counts4{1, 2, 1, 0}));
@@ -352,7 +352,7 @@ TEST_F(FilterArrangement, ATemplateWithoutAModelLeavesItsGroupOut)
 TEST_F(FilterArrangement, RollFiltersKeepOneRow)
 {
     Catalogue({{1, 592, 592, kRollTipo, kRollClass}});
-    offer.m_dHeight = 400;
+    offer.EditUnit().m_dHeight = 400;
     CFiltri& roll = Filter(CFiltri::RollFilter, {{0, 1}});
     roll.CalcFilterArrangement();
     EXPECT_EQ(roll.GetCalcError(), 0);
@@ -361,8 +361,8 @@ TEST_F(FilterArrangement, RollFiltersKeepOneRow)
 
     roll.m_dFaceArea = 0.25;
     roll.m_aStage[0].modelId = 42;
-    offer.m_dHeight = 100;
-    offer.m_nIdModel = 6; // the smallest unit that takes a roll
+    offer.EditUnit().m_dHeight = 100;
+    offer.EditUnit().m_nIdModel = 6; // the smallest unit that takes a roll
     EXPECT_TRUE(roll.CanChangeTo(true));
     EXPECT_EQ(roll.m_aStage[0].modelId, 42);
     EXPECT_EQ(roll.m_dFaceArea, 0.25);
@@ -418,20 +418,20 @@ TEST_F(FilterArrangement, ASecondBankHasACellUnderEachMainAndSecondCell)
 TEST_F(FilterArrangement, EachFilterTakesItsOwnPartsFace)
 {
     Catalogue({{1, 592, 592}});
-    offer.m_dHeight = 1300;
-    offer.m_dReturnHeight = 700;
-    offer.m_dReturnWidth = 650;
+    offer.EditUnit().m_dHeight = 1300;
+    offer.EditUnit().m_dReturnHeight = 700;
+    offer.EditUnit().m_dReturnWidth = 650;
     CFiltri& returnSide = Filter(CFiltri::BagFilter, {{kBagMain, 1}});
     CFiltri& supplySide = Filter(CFiltri::BagFilter, {{kBagMain, 1}});
-    offer.m_nSplitIndex = 1;
+    offer.EditUnit().m_nSplitIndex = 1;
     returnSide.CalcFilterArrangement();
     supplySide.CalcFilterArrangement();
     EXPECT_EQ(Counts(returnSide), (Counts4{1, 0, 0, 0}));
     EXPECT_EQ(Counts(supplySide), (Counts4{4, 0, 0, 0}));
 
-    offer.m_nSplitIndex = -1;
-    offer.m_bStacked = true;
-    offer.m_dReturnWidth = 1250;
+    offer.EditUnit().m_nSplitIndex = -1;
+    offer.EditUnit().m_bStacked = true;
+    offer.EditUnit().m_dReturnWidth = 1250;
     returnSide.m_bOnTop = true;
     returnSide.CalcFilterArrangement();
     supplySide.CalcFilterArrangement();
@@ -447,7 +447,7 @@ TEST_F(FilterArrangement, AFailedArrangementLeavesTheSectionIncomplete)
     filter.m_bLoaded = false;
     EXPECT_TRUE(filter.CanChangeTo(true)) << "the arrangement counts as the catalogue data";
     EXPECT_TRUE(filter.m_bLoaded);
-    offer.m_dHeight = 500;
+    offer.EditUnit().m_dHeight = 500;
     EXPECT_FALSE(filter.CanChangeTo(true));
     EXPECT_FALSE(filter.IsComplete());
     EXPECT_TRUE(filter.CanChangeTo(false));

@@ -43,10 +43,10 @@ class FilterProduction : public testing::Test
 protected:
     FilterProduction()
     {
-        unit.m_dHeight = 1900.0;
-        unit.m_dWidth = 1300.0;
-        unit.m_nPanelThicknessCode = 1;
-        unit.m_nProfileSeries = 1;
+        unit.EditUnit().m_dHeight = 1900.0;
+        unit.EditUnit().m_dWidth = 1300.0;
+        unit.EditUnit().m_nPanelThicknessCode = 1;
+        unit.EditUnit().m_nProfileSeries = 1;
     }
 
     CFiltri& AddFilter(int type, double lengthMm)
@@ -208,7 +208,7 @@ TEST_F(FilterProduction, SecondCellsBeyondTheirRowsLieTurnedAfterThePlansBlocks)
         SCOPED_TRACE(c.articleCode);
         unit.ClearSections();
         module = infoPannelliSezione();
-        unit.m_dWidth = 1600.0;
+        unit.EditUnit().m_dWidth = 1600.0;
         CFiltri& filter = AddFilter(CFiltri::BagFilter, 700.0);
         // a row of main cells and a row of second cells above them, with one more lying turned
         SetStage(filter.m_aStage[0], 2, 2, 2, 592, 595, 635, 25, "BAG-592X592-635");
@@ -379,7 +379,7 @@ TEST_F(FilterProduction, WhereEachKindsCellsStand)
     unit.ClearSections();
     CFiltri& bag = AddFilter(CFiltri::BagFilter, 700.0);
     SetStage(bag.m_aStage[0], 1, 1, 1, 592, 595, 635, 25, "F");
-    unit.m_bProductionMode = true;
+    unit.EditSession().m_bProductionMode = true;
     bag.m_dProductionValueA = 7.0;
     EXPECT_DOUBLE_EQ(bag.GetStageFramePosition(module, 0, 0.0), kSectionStart + 69.0 + 7.0);
 }

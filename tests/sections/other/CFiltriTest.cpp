@@ -212,7 +212,7 @@ TEST(CFiltri, AModuleOfMoreThanFiveSectionsEndsAfterALongFilter)
     };
     for (const Case& c : cases) {
         COffer offer;
-        offer.m_nMaxModuleLength = 2000;
+        offer.EditFigures().m_nMaxModuleLength = 2000;
         CFiltri& filter = AddFilter(offer, 11);
         if (c.next)
             offer.CreateSection(c.next, -1);
@@ -252,7 +252,7 @@ TEST(CFiltri, TheAttachedInspectionGoesUpWithTheFilter)
 TEST(CFiltri, ServiceSpaceAndTheEmptyTextCode)
 {
     COffer offer;
-    offer.m_nIdModel = 1;
+    offer.EditUnit().m_nIdModel = 1;
     CFiltri& filter = AddFilter(offer, 11);
     EXPECT_EQ(filter.GetSideExtra1(), 0.0);
     EXPECT_EQ(filter.GetSideExtra2(), 0.0);
@@ -410,7 +410,7 @@ protected:
 
     static CFiltri* LoadedFilter(COffer& loaded, const COffer& saved, int index = 0)
     {
-        EXPECT_TRUE(loaded.LoadOffer(saved.m_nIdOffer, saved.m_nIdUnitRow));
+        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
         EXPECT_TRUE(loaded.LoadUnitSections());
         return dynamic_cast<CFiltri*>(loaded.GetSection(index));
     }
@@ -433,14 +433,14 @@ TEST_P(FilterStorageTest, TypedFilterDataReadBackInOfferAndTemplateMode)
         const QString all = QStringLiteral("SELECT COUNT(*) FROM SEZIONE_FILTRI");
         const int otherRows = Count(other, all, {});
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         const CFiltri& saved = AddTypedFilter(offer);
         ASSERT_TRUE(offer.SaveOffer(prompt));
-        EXPECT_EQ(StoredRows(own, offer.m_nIdUnitRow), 1);
+        EXPECT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), 1);
         EXPECT_EQ(Count(other, all, {}), otherRows);
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
+        loaded.EditSession().m_bTemplateMode = templateMode;
         const CFiltri* filter = LoadedFilter(loaded, offer);
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(filter->m_nIdSezOfferta, saved.m_nIdSezOfferta);
@@ -463,7 +463,7 @@ TEST_P(FilterStorageTest, AnIncompleteFilterKeepsItsTypedData)
     filter.m_bCalculated = false;
     ASSERT_FALSE(filter.IsComplete());
     ASSERT_TRUE(offer.SaveOffer(prompt));
-    EXPECT_EQ(StoredRows(Offers(), offer.m_nIdUnitRow), 1);
+    EXPECT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
 
     COffer loaded;
     const CFiltri* reloaded = LoadedFilter(loaded, offer);
@@ -479,7 +479,7 @@ TEST_P(FilterStorageTest, AUnitWhoseFilterRowIsMissingStillOpens)
     AddTypedFilter(offer);
     ASSERT_TRUE(offer.SaveOffer(prompt));
     ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_FILTRI WHERE IDOfferRighe = ?"),
-                                    {offer.m_nIdUnitRow}));
+                                    {offer.Units().m_nIdUnitRow}));
 
     COffer loaded;
     const CFiltri* filter = LoadedFilter(loaded, offer, 1);

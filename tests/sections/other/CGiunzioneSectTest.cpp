@@ -28,14 +28,14 @@ TEST(CGiunzioneSect, ItIsTwoFrameProfilesLongOnceItKnowsTheModel)
         double length;
     } cases[] = {{1, 80.0}, {2, 100.0}, {3, 0.0}};
     for (const auto& c : cases) {
-        offer.m_nProfileSeries = c.series;
+        offer.EditUnit().m_nProfileSeries = c.series;
         EXPECT_EQ(junction->GetLength(), c.length) << c.series;
         EXPECT_EQ(junction->m_dLength, c.length) << "stored too";
     }
 
     // the production-data editor's fixed length holds while it works
     junction->m_dFixedLength = 120.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(junction->GetLength(), 120.0);
 }
 
@@ -69,7 +69,7 @@ protected:
     CGiunzioneSect& Row(const QList<int>& types)
     {
         offer.ClearSections();
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         for (const int type : types)
             offer.CreateSection(type, -1);
         offer.RenumberSections(false);
@@ -139,7 +139,7 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
         {"alone", {Junction}, false, 0, kNone, nullptr},
     };
     for (const int arrangement : {2, 3}) {
-        offer.m_nArrangement = arrangement;
+        offer.EditUnit().m_nArrangement = arrangement;
         const bool onBaseFrame = arrangement == 3;
         for (const auto& c : cases) {
             const QString what = QStringLiteral("%1, arrangement %2").arg(QString::fromLatin1(c.what)).arg(arrangement);
@@ -174,7 +174,7 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
 
 TEST_F(JunctionDrawingTest, OnTheUpperLevelItKeepsThePlainPicturesOnABaseFrame)
 {
-    offer.m_nArrangement = 3;
+    offer.EditUnit().m_nArrangement = 3;
     CGiunzioneSect& junction = Row({PanelFilter, Junction, PanelFilter});
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         offer.GetSection(i)->m_bOnTop = true;
@@ -209,7 +209,7 @@ TEST_F(JunctionDrawingTest, ThePicturesOnABaseFrameAreKeptAsAScreenshot)
     QPainter painter(&sheet);
     int left = 20;
     for (const int arrangement : {2, 3}) {
-        offer.m_nArrangement = arrangement;
+        offer.EditUnit().m_nArrangement = arrangement;
         for (const QList<int>& types : {QList<int>{Junction, PanelFilter}, QList<int>{PanelFilter, Junction, PanelFilter},
                                         QList<int>{PanelFilter, Junction}}) {
             CGiunzioneSect& junction = Row(types);

@@ -171,9 +171,9 @@ TEST_F(SampleMultizoneTest, TechnicalFieldsOfTheSectionAndOfEachCoil)
     EXPECT_EQ(Field(section, 2035), QStringLiteral("COOLING 6R"));
 
     // the sample's English texts: the damper line with the unit's damper material and the flow
-    offer.m_nDamperMaterial = 2;
+    offer.EditUnit().m_nDamperMaterial = 2;
     EXPECT_EQ(Field(section, 2), QStringLiteral("One damper of aluminium, air flow 3.00 m³/s"));
-    offer.m_nDamperMaterial = 9;
+    offer.EditUnit().m_nDamperMaterial = 9;
     EXPECT_EQ(Field(section, 2), QStringLiteral("One damper of , air flow 3.00 m³/s")) << "no such material";
     EXPECT_EQ(Field(section, 1), PrintText(CMultizonaSect::kDescriptionText));
     EXPECT_EQ(Field(section, 3, QStringLiteral("kept")), QStringLiteral("kept")) << "a field the section does not know";
@@ -265,7 +265,7 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
     const QString previousReportPath = theApp.m_strReportPath;
     theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     CMultizonaSect& section = AddMultizone();
-    offer.m_nDamperMaterial = 1;
+    offer.EditUnit().m_nDamperMaterial = 1;
     const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {
         Rate(coil, coil.CoilFunction == 1 ? 2 : 6, coil.CoilFunction == 1 ? 38.0 : 112.0, 95.0, 1800.0);
         coil.Sigla = QString::fromLatin1(designation);

@@ -26,7 +26,7 @@ TEST_P(PlenumStorageTest, BothKindsComeBackWithTheirKindAndChoices)
     for (const bool templateMode : {true, false}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         CBaseSect* plenum = offer.CreateSection(SectionType::Plenum, -1);
         CBaseSect* empty = offer.CreateSection(SectionType::EmptySection, -1);
         ASSERT_TRUE(plenum && empty);
@@ -38,8 +38,8 @@ TEST_P(PlenumStorageTest, BothKindsComeBackWithTheirKindAndChoices)
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        loaded.EditSession().m_bTemplateMode = templateMode;
+        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
         ASSERT_TRUE(loaded.LoadUnitSections());
         ASSERT_EQ(loaded.GetSectionCount(), 2);
         auto* loadedPlenum = dynamic_cast<CPlenum*>(loaded.GetSection(0));

@@ -35,7 +35,7 @@ public:
 };
 
 // One section of the unit's row: its type code and its accessory choices (kind, value).
-struct Row
+struct PlenumRow
 {
     int typeCode;
     QList<std::pair<int, int>> choices = {};
@@ -59,22 +59,22 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 5;
-        offer.m_dWidth = 1000.0;
-        offer.m_dHeight = 1100.0;
-        offer.m_nProfileSeries = 1;
-        offer.m_nPanelThicknessCode = 1;  // 50 mm panels
-        offer.m_nMaxModuleLength = 2000;
+        offer.EditUnit().m_nIdModel = 5;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 1100.0;
+        offer.EditUnit().m_nProfileSeries = 1;
+        offer.EditUnit().m_nPanelThicknessCode = 1;  // 50 mm panels
+        offer.EditFigures().m_nMaxModuleLength = 2000;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
     // The unit's row, in the offer's own list; the plenums and empty sections are the factory's,
     // with the rows of the empty section's kind (as their form gives them) and loaded.
-    void Build(const QList<Row>& row)
+    void Build(const QList<PlenumRow>& row)
     {
         offer.ClearSections();
-        offer.m_nSplitMarkPos = -1;
-        for (const Row& r : row) {
+        offer.EditUnit().m_nSplitMarkPos = -1;
+        for (const PlenumRow& r : row) {
             const int index = offer.GetSectionCount();
             CBaseSect* section = offer.CreateSection(r.typeCode == kEmpty ? kEmpty : kPlenum, -1);
             ASSERT_NE(section, nullptr);
@@ -91,7 +91,7 @@ protected:
             }
             section->m_bOnTop = r.onTop;
             section->LoadAccessoryCatalogue(theApp.m_pRsAccessories, kEmpty);
-            section->LoadMachineData(offer.m_nIdModel);
+            section->LoadMachineData(offer.Unit().m_nIdModel);
             for (const auto& [kind, value] : r.choices)
                 section->ApplyAccessoryValue(kind, value, false);
         }
@@ -152,7 +152,7 @@ TEST_F(PlenumTest, PlenumLengthFollowsItsNeighbours)
     const struct Case
     {
         const char* what;
-        QList<Row> row;
+        QList<PlenumRow> row;
         int plenumPosition;
         double result;
         double stored;
@@ -211,7 +211,7 @@ TEST_F(PlenumTest, ATopMountedPlenumPastTheSplitHasNoLength)
     const struct
     {
         const char* what;
-        QList<Row> row;
+        QList<PlenumRow> row;
         double length;
     } cases[] = {
         {"no split", {{kFilter}, {kFan, {}, false, true}, {kPlenum, {length700}, false, true}, {kFilter, {}, false, true}, {kFilter}}, 700},
@@ -244,9 +244,9 @@ TEST_F(PlenumTest, EmptySectionTakesItsLengthWhateverItsNeighbours)
         for (const bool last : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (last ? ", last" : ""));
             // an inverted fan before it and an inspection after it stop a plenum, not this one
-            QList<Row> row{{kFan, {}, true}, {kEmpty}};
+            QList<PlenumRow> row{{kFan, {}, true}, {kEmpty}};
             if (!last)
-                row.append(Row{26});
+                row.append(PlenumRow{26});
             Build(row);
             CPlenum& empty = PlenumAt(2);
             if (c.value == -1)
@@ -269,9 +269,9 @@ TEST_F(PlenumTest, LengthIsTheFixedLengthInProductionModeAndUnknownUntilLoaded)
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kFilter}});
     CPlenum& plenum = PlenumAt(2);
     plenum.m_dFixedLength = 1234.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(plenum.GetLength(), 1234.0);
-    offer.m_bProductionMode = false;
+    offer.EditSession().m_bProductionMode = false;
     plenum.m_bLoaded = false;
     EXPECT_EQ(plenum.GetLength(), -1.0);
 }
@@ -293,7 +293,7 @@ TEST_F(PlenumTest, IntakeDoublesTheEmptySectionsHeightInAUnitWithASecondRow)
     empty.ApplyAccessoryValue(CPlenum::kIntakeKind, 617, false);
     EXPECT_EQ(empty.GetHeight(), single) << "without the intake";
 
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     empty.m_dFixedHeight = 0.0;
     EXPECT_EQ(empty.GetHeight(), single) << "the stored height when no fixed one";
     empty.m_dFixedHeight = 980.0;
@@ -344,7 +344,7 @@ TEST_F(PlenumTest, SideBlocksOfTheProductionDrawing)
 
     for (const int side : {1, 0}) {
         SCOPED_TRACE(side);
-        offer.m_nInspectionSide = side;
+        offer.EditUnit().m_nInspectionSide = side;
         infoPannelliSezione module;
         module.length = 1000.0;  // the plenum starts 1000 mm into its module
         plenum.BuildProductionParts(module);
@@ -464,7 +464,7 @@ TEST_F(PlenumTest, FrameFlagsOfTheModuleByFace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_dHeight = c.unitHeight;
+        offer.EditUnit().m_dHeight = c.unitHeight;
         infoPannelliSezione module;
         module.slot = c.face;
         module.inUse = 7;
@@ -569,7 +569,7 @@ TEST_F(PlenumDrawingTest, PlenumWithoutItsFanIsNotDrawn)
     const struct
     {
         const char* what;
-        QList<Row> row;
+        QList<PlenumRow> row;
     } cases[] = {
         {"no fan", {{kFilter}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kFilter}}},
         {"an inverted fan", {{kFan, {}, true}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kFilter}}},
@@ -613,7 +613,7 @@ TEST_F(PlenumDrawingTest, CollapsedBoxAndTheOpenDoorWhereTheUnitFolds)
 {
     // a vertical unit: the plenum stands last before the recuperator that splits it
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {22}, {kFilter}});
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     CPlenum& plenum = PlenumAt(2);
     plenum.m_dLength = 700.0;
     plenum.m_bSelectable = true;
@@ -634,17 +634,17 @@ TEST_F(PlenumDrawingTest, CollapsedBoxAndTheOpenDoorWhereTheUnitFolds)
     EXPECT_EQ(plenum.m_nSymbolVariant, 0);
 
     // drawn right to left, as the upper deck is, the row's right edge is the box's place
-    offer.m_bRightToLeft = true;
+    offer.EditDrawing().m_bRightToLeft = true;
     image = Blank();
     painter.begin(&image);
     EXPECT_EQ(plenum.DrawSection(&painter, 0, 0, 100, 200, true), 0);
     painter.end();
-    offer.m_bRightToLeft = false;
+    offer.EditDrawing().m_bRightToLeft = false;
     EXPECT_EQ(plenum.m_rcSymbol.left(), 131);
     EXPECT_GT(ColourInColumns(image, Qt::red, 101, 132), 0);
 
     // a double unit: the box at its right edge, the door inside it with its feet cut off
-    offer.m_bVertical = false;
+    offer.EditUnit().m_bVertical = false;
     plenum.m_bDoubleUnit = true;
     image = Blank();
     painter.begin(&image);
@@ -699,7 +699,7 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_bRecordingPicture = c.recording;
+        offer.EditDrawing().m_bRecordingPicture = c.recording;
         empty.m_dSymbolLift = -1.0;
         empty.DrawSection(nullptr, 100, c.top, 0, 300, false);
         EXPECT_EQ(empty.m_dSymbolLift, c.lift);
@@ -707,7 +707,7 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
         EXPECT_FALSE(empty.m_bClosingDoor);
         EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuota700.emf")) << "the picture before stays";
     }
-    offer.m_bRecordingPicture = false;
+    offer.EditDrawing().m_bRecordingPicture = false;
 
     // the unit drawing says that it records: 12 px lower, still a low top
     QImage image = Blank();
@@ -715,7 +715,7 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
     empty.m_dSymbolLift = -1.0;
     offer.DrawUnit(&painter, QRect(QPoint(10, 100), QPoint(590, 290)), false, true);
     EXPECT_EQ(empty.m_dSymbolLift, 54.0);
-    EXPECT_FALSE(offer.m_bRecordingPicture) << "only while it records";
+    EXPECT_FALSE(offer.Drawing().m_bRecordingPicture) << "only while it records";
     offer.DrawUnit(&painter, QRect(QPoint(10, 100), QPoint(590, 290)), false, false);
     EXPECT_EQ(empty.m_dSymbolLift, 85.0);
     painter.end();

@@ -23,11 +23,11 @@ class SilencerUnit : public COffer
 public:
     SilencerUnit()
     {
-        m_dWidth = 1000.0;
-        m_dHeight = 800.0;
-        m_dPanel1 = 1200.0;
-        m_nProfileSeries = 1;
-        m_nInspectionSide = 1;
+        EditUnit().m_dWidth = 1000.0;
+        EditUnit().m_dHeight = 800.0;
+        EditLimits().m_dPanel1 = 1200.0;
+        EditUnit().m_nProfileSeries = 1;
+        EditUnit().m_nInspectionSide = 1;
     }
     double GetNetHeight(int) const override { return netHeight; }
     double GetNetWidth(int) const override { return netWidth; }
@@ -234,7 +234,7 @@ TEST_F(SilencerProductionTest, ProfilesHoldLongSplittersAndWideUnits)
         SCOPED_TRACE(c.what);
         unit.netHeight = c.netHeight;
         unit.netWidth = c.netWidth;
-        unit.m_nInspectionSide = c.inspectionSide;
+        unit.EditUnit().m_nInspectionSide = c.inspectionSide;
         SetLength(c.length);
         EXPECT_EQ(AddedProfiles(), c.profiles);
     }
@@ -290,7 +290,7 @@ TEST_F(SilencerProductionTest, SplittersAndFillerStripsWithTheirDimensions)
 
 TEST_F(SilencerProductionTest, ANarrowUnitHasOnlyItsSidePassages)
 {
-    unit.m_dWidth = 150.0;
+    unit.EditUnit().m_dWidth = 150.0;
     silencer->splitters = ComputeSilencerSplitters(150.0, 800.0, 0.0);
     silencer->BuildProductionParts(module);
     QList<int> kinds;

@@ -102,7 +102,7 @@ TEST_F(SampleSilencerTest, TheProductionEditorsFixedLengthHoldsWhileItWorks)
 {
     CSilenziatore& silencer = AddSilencer();
     silencer.m_dFixedLength = 1234.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(silencer.GetLength(), 1234.0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(SampleSilencerTest, TheTableDropTakesTheFreeAreaVelocityOfThePricedGeomet
     EXPECT_EQ(silencer.GetTablePressureDrop(202), 0.0) << "velocity 0 until the geometry is computed";
     // 1000 mm wide: 5 splitters, 0.5 m of free width × 0.8 m = 0.4 m²; 6840 m³/h is 4.75 m/s,
     // half way from P2 (18.8) to P3 (23.1) of row 202
-    offer.m_nAirFlow = 6840;
+    offer.EditUnit().m_nAirFlow = 6840;
     silencer.AddHinges();
     EXPECT_NEAR(silencer.splitters.freeAreaVelocity, 4.75, 1e-9);
     EXPECT_NEAR(silencer.GetTablePressureDrop(202), 20.95, 1e-9);

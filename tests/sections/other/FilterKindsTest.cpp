@@ -189,7 +189,7 @@ TEST_P(FilterKinds, ChoicesReplayedOnOpeningGiveTheSameState)
         {{307, 864}, {16, 42}, {18, 48}},            // carbon, a frame only
     };
     const int types[] = {11, 11, 12, 13, 10, 9};
-    offer.m_nIdModel = 8;
+    offer.EditUnit().m_nIdModel = 8;
     QList<Derived> saved;
     for (std::size_t i = 0; i < std::size(types); ++i)
         saved.append(DerivedOf(Add(types[i], choices[i])));
@@ -198,7 +198,7 @@ TEST_P(FilterKinds, ChoicesReplayedOnOpeningGiveTheSameState)
 
     COffer loaded;
     loaded.SetViews(&forms);
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), int(std::size(types)));
     for (int i = 0; i < loaded.GetSectionCount(); ++i) {
@@ -212,7 +212,7 @@ TEST_P(FilterKinds, ChoicesReplayedOnOpeningGiveTheSameState)
 // typed drops' mean for filter data typed by hand; nothing for a frame only.
 TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
 {
-    offer.m_nAirFlow = 7200; // over 1 m2: 2 m/s
+    offer.EditUnit().m_nAirFlow = 7200; // over 1 m2: 2 m/s
     struct Case
     {
         const char* what;
@@ -238,7 +238,7 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
     };
     for (const Case& c : cases) {
         COffer unit;
-        unit.m_nAirFlow = 7200;
+        unit.EditUnit().m_nAirFlow = 7200;
         CFiltri& filter = Add(unit, c.type, c.choices);
         filter.m_dFaceArea = 1.0;
         filter.m_aStage[std::size_t(c.lawStage)].dropCoefficient = 100.0;
@@ -254,7 +254,7 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
     EXPECT_EQ(noFace.GetPressureDrop(), 0.0) << "no face area, no drop";
 
     // H13 reads its table (190: 100.6 Pa at 1.5 m/s in the sample), the mean half as much again
-    offer.m_dFaceVelocity = 1.5;
+    offer.EditUnit().m_dFaceVelocity = 1.5;
     CFiltri& absolute = Add(13, {{13, 33}});
     EXPECT_NEAR(absolute.GetPressureDrop(), 100.6 * 1.5, 1e-9);
     EXPECT_EQ(absolute.m_nIdPerdite, 190);
@@ -290,7 +290,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
     };
     for (const Case& c : cases) {
         COffer unit;
-        unit.m_nProfileSeries = 1;
+        unit.EditUnit().m_nProfileSeries = 1;
         CFiltri& filter = Add(unit, c.type, c.choices);
         filter.m_nFilterLength = qint16(c.typedLength);
         unit.CreateSection(SectionType::Inspection, -1)->m_dLength = 400; // the module goes on
@@ -298,7 +298,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
         EXPECT_EQ(filter.m_dLength, c.length) << c.what << ", kept";
     }
     COffer unit;
-    unit.m_nProfileSeries = 1;
+    unit.EditUnit().m_nProfileSeries = 1;
     ASSERT_EQ(unit.GetProfileSize(), 40);
     CFiltri& last = Add(unit, 11, {{6, 752}});
     last.m_nFilterLength = 200;
@@ -309,14 +309,14 @@ TEST_P(FilterKinds, ARollFilterNeedsAUnitOfTheSixthSize)
 {
     for (const int model : {5, 6}) {
         COffer unit;
-        unit.m_nIdModel = model;
+        unit.EditUnit().m_nIdModel = model;
         CFiltri& roll = Add(unit, 14);
         roll.m_bLoaded = true;
         EXPECT_EQ(roll.IsComplete(), model >= 6) << model;
         EXPECT_EQ(roll.GetCalcError(), model >= 6 ? 0 : 30060) << model;
     }
 
-    offer.m_nIdModel = 6;
+    offer.EditUnit().m_nIdModel = 6;
     CFiltri& roll = Add(14);
     roll.BuildPriceItems();
     ASSERT_EQ(roll.m_arrPrices.size(), 9);
@@ -462,11 +462,11 @@ TEST_P(FilterKinds, TheCarbonFilterStartsItsDescriptionFromItsKindsText)
 // efficiency code 2) and a return filter of F5 (15), each on the unit's own cells.
 TEST_P(FilterKinds, TheReferenceFiltersOfTheEcodesignFiguresHaveADrop)
 {
-    offer.m_nIdModel = 8;
-    offer.m_dHeight = 750; // the model's inner face
-    offer.m_dWidth = 1120;
-    offer.m_nAirFlow = 9000;
-    offer.m_nReturnAirFlow = 9000;
+    offer.EditUnit().m_nIdModel = 8;
+    offer.EditUnit().m_dHeight = 750; // the model's inner face
+    offer.EditUnit().m_dWidth = 1120;
+    offer.EditUnit().m_nAirFlow = 9000;
+    offer.EditUnit().m_nReturnAirFlow = 9000;
     Add(11).m_bReturnSide = false;
     Add(11).m_bReturnSide = true;
     EXPECT_GT(offer.GetSupplyInternalPressureDrop(), 0.0);

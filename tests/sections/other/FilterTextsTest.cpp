@@ -101,10 +101,10 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = 5;
-        offer.m_dWidth = 1000.0;
-        offer.m_dHeight = 800.0;
-        offer.m_nAirFlow = 10800;
+        offer.EditUnit().m_nIdModel = 5;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 800.0;
+        offer.EditUnit().m_nAirFlow = 10800;
     }
     void TearDown() override
     {
@@ -590,7 +590,7 @@ protected:
             auto* section = dynamic_cast<CFiltri*>(offer.CreateSection(kind.type, -1));
             ASSERT_NE(section, nullptr);
             CFiltri& filter = *section;
-            filter.LoadMachineData(offer.m_nIdModel);
+            filter.LoadMachineData(offer.Unit().m_nIdModel);
             filter.CanChangeTo(true);
             // the form's options, with the choices a new section starts with
             filter.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
@@ -649,12 +649,12 @@ TEST_P(FilterDocuments, EachKindFillsItsDataSheet)
 // outside reader opens it.
 TEST_P(FilterDocuments, TheWordSpecificationFillsEveryFilterParagraph)
 {
-    offer.m_strOfferNumber = QStringLiteral("2026-121");
-    offer.m_strReference = QStringLiteral("AHU Filters");
+    offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-121");
+    offer.EditUnit().m_strReference = QStringLiteral("AHU Filters");
     ASSERT_TRUE(offer.CreateWordDocument(0));
     ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
     offer.SaveWordDocument();
-    const QString path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+    const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
     const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(path);
     ASSERT_TRUE(document.has_value());
     const QString text = document->plainText();

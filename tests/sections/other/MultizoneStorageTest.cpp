@@ -89,7 +89,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         SCOPED_TRACE(templateMode ? "template" : "offer");
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
         const MultizoneChoices choices{4, QStringLiteral("kept")};
         CMultizonaSect& section = AddMultizone(offer, choices);
@@ -101,7 +101,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         CRowset rows;
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, IDSezOfferta FROM OFFERTA_SEZIONI "
                                              "WHERE IDOfferRighe = ? AND Crea = 1 ORDER BY IDSezOfferta"),
-                              {offer.m_nIdUnitRow}, rows));
+                              {offer.Units().m_nIdUnitRow}, rows));
         ASSERT_EQ(rows.rowCount(), 2);
         QList<int> types;
         for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
@@ -114,7 +114,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         EXPECT_EQ(Count(own, QStringLiteral("SELECT npartenze FROM SEZIONE_MULTIZONA WHERE IDSezOfferta = ?"),
                         {section.m_nIdSezOfferta}),
                   4);
-        EXPECT_EQ(Count(own, QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE WHERE IDOffer = ?"), {offer.m_nIdUnitRow}),
+        EXPECT_EQ(Count(own, QStringLiteral("SELECT COUNT(*) FROM SEZIONE_BATTERIE WHERE IDOffer = ?"), {offer.Units().m_nIdUnitRow}),
                   2);
         if (templateMode) {
             // an offer's section under the same key must not give the template its outlets
@@ -124,8 +124,8 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         }
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        loaded.EditSession().m_bTemplateMode = templateMode;
+        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
         ASSERT_TRUE(loaded.LoadUnitSections());
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         auto* back = dynamic_cast<CMultizonaSect*>(loaded.GetSection(1));
@@ -202,7 +202,7 @@ TEST(MultizoneSavingChild, DISABLED_SavesMultizoneUnits)
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         COffer loaded;
-        ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
         ASSERT_TRUE(loaded.LoadUnitSections());
         ASSERT_EQ(loaded.GetSectionCount(), 3);
         auto* back = dynamic_cast<CMultizonaSect*>(loaded.GetSection(1));

@@ -201,9 +201,9 @@ TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
     ASSERT_TRUE(theApp.m_dbMacchine.query(
         QStringLiteral("SELECT HMacchina, BMacchina FROM MACCHINE WHERE IDMACCHINA = ?"), {kModel}, model));
     ASSERT_TRUE(model.hasRow());
-    offer.m_nIdModel = kModel;
-    offer.m_dHeight = model.toDouble(1);
-    offer.m_dWidth = model.toDouble(2);
+    offer.EditUnit().m_nIdModel = kModel;
+    offer.EditUnit().m_dHeight = model.toDouble(1);
+    offer.EditUnit().m_dWidth = model.toDouble(2);
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
         CFiltri& filter = AddFilter(kind.type);
@@ -285,8 +285,8 @@ TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
         QStringLiteral("SELECT IDMACCHINA, HMacchina, BMacchina FROM MACCHINE ORDER BY IDMACCHINA"), {}, models));
     for (bool more = models.moveFirst(); more; more = models.moveNext()) {
         const int model = models.toLong(1);
-        offer.m_dHeight = models.toDouble(2);
-        offer.m_dWidth = models.toDouble(3);
+        offer.EditUnit().m_dHeight = models.toDouble(2);
+        offer.EditUnit().m_dWidth = models.toDouble(3);
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(testing::Message() << kind.what << " on model " << model);
             CFiltri& filter = AddFilter(kind.type);
@@ -335,9 +335,9 @@ TEST_F(SampleFilterCatalogue, TheFiltersOfAnOrdinaryUnitDropWhatTheirFaceVelocit
         {"bag", CFiltri::BagFilter, 0.350464, 198.76},
         {"cell", CFiltri::CellFilter, 0.520368, 71.34},
     };
-    offer.m_dHeight = 850.0;
-    offer.m_dWidth = 1080.0;
-    offer.m_nAirFlow = 8000;
+    offer.EditUnit().m_dHeight = 850.0;
+    offer.EditUnit().m_dWidth = 1080.0;
+    offer.EditUnit().m_nAirFlow = 8000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CFiltri& filter = AddFilter(c.type);

@@ -24,14 +24,14 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = kModel;
-        offer.m_dWidth = 1000.0;
-        offer.m_dHeight = 800.0;
-        offer.m_nInnerWidth = 900;
-        offer.m_nInnerHeight = 600;
-        offer.m_nAirFlow = 10800;
-        offer.m_nProfileSeries = 1;
-        offer.m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nIdModel = kModel;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 800.0;
+        offer.EditUnit().m_nInnerWidth = 900;
+        offer.EditUnit().m_nInnerHeight = 600;
+        offer.EditUnit().m_nAirFlow = 10800;
+        offer.EditUnit().m_nProfileSeries = 1;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
     }
     void TearDown() override { theApp.ExitInstance(); }
 

@@ -54,7 +54,7 @@ protected:
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(offer.CreateSection(RotaryRecovery, -1));
         EXPECT_NE(wheel, nullptr);
         CBaseSect* next = last ? nullptr : offer.CreateSection(Inspection, -1);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
         if (next) {
             // a neighbour with a length keeps the module open after the wheel
@@ -159,7 +159,7 @@ TEST_F(RotaryTest, TheCasingIsLongerForWheelsOf1901To2600Millimetres)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_nProfileSeries = qint16(c.profileSeries);
+        offer.EditUnit().m_nProfileSeries = qint16(c.profileSeries);
         CRecupRotativoSect& wheel = AddWheel(c.last);
         Choose(wheel, c.diameterMm);
         wheel.m_dExtraLength = c.extraMm;
@@ -173,7 +173,7 @@ TEST_F(RotaryTest, ProductionKeepsTheFixedLengthAndHeight)
     CRecupRotativoSect& wheel = AddWheel();
     Choose(wheel, 2000);
     wheel.m_dFixedLength = 455.0;
-    offer.m_bProductionMode = true;
+    offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(wheel.GetLength(), 455.0);
     // both parts and two 50 mm panels while no fixed height is stored
     EXPECT_EQ(wheel.GetHeight(), 800.0 + 700.0 + 100.0);
@@ -241,14 +241,14 @@ TEST_F(RotaryTest, EveryPanelPlaceOfTheModuleStaysEmpty)
 TEST_F(RotaryTest, TheExecutionChoiceTurnsTheUnitsVerticalFlag)
 {
     CRecupRotativoSect& wheel = AddWheel();
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     wheel.OnAccessoryChanged(167, 449);
-    EXPECT_FALSE(offer.m_bVertical);
+    EXPECT_FALSE(offer.Unit().m_bVertical);
     EXPECT_EQ(wheel.m_dDrawingOffset, 65.0);
     wheel.OnAccessoryChanged(167, 450);
-    EXPECT_TRUE(offer.m_bVertical);
+    EXPECT_TRUE(offer.Unit().m_bVertical);
     wheel.OnAccessoryChanged(169, 449);
-    EXPECT_TRUE(offer.m_bVertical) << "another kind";
+    EXPECT_TRUE(offer.Unit().m_bVertical) << "another kind";
     wheel.SetAccessoryValue(264, 718);
     EXPECT_TRUE(wheel.HasAccessoryOption());
     wheel.SetAccessoryValue(264, 719);
@@ -338,10 +338,10 @@ TEST_F(RotaryTest, MachineDataGivesTheFlowsOfTheUnitsParts)
         wheel.LoadMachineData(5);
         wheel.m_dOutdoorFlow = c.outdoorM3s;
         wheel.m_dExhaustFlow = c.exhaustM3s;
-        offer.m_dSizingAirFlow = c.nominalM3h;
-        offer.m_bLoading = c.loading;
+        offer.EditUnit().m_dSizingAirFlow = c.nominalM3h;
+        offer.EditSession().m_bLoading = c.loading;
         wheel.LoadMachineData(c.model);
-        offer.m_bLoading = false;
+        offer.EditSession().m_bLoading = false;
         EXPECT_DOUBLE_EQ(wheel.m_dOutdoorFlow, c.outdoorAfter);
         EXPECT_DOUBLE_EQ(wheel.m_dExhaustFlow, c.exhaustAfter);
     }
@@ -563,8 +563,8 @@ TEST_F(RotaryTest, TheWheelIsDrawnAsWideAsItsRaisedHeight)
         CRecupRotativoSect& wheel = AddWheel();
         g_bDrawPrintScaled = c.fit;
         g_bDrawScaled = c.scaled;
-        offer.m_bRightToLeft = c.mirrored;
-        offer.m_nBaseType = c.baseType;
+        offer.EditDrawing().m_bRightToLeft = c.mirrored;
+        offer.EditUnit().m_nBaseType = c.baseType;
         wheel.m_nSymbolWidth = c.symbolWidth;
         RecordingPaintDevice device(800, 600);
         QPainter painter(&device);
@@ -598,7 +598,7 @@ const CRecupRotativoSect* LoadSampleRecoveryTemplate(COffer& loaded, bool withou
         {int(RotaryRecovery)}, units));
     if (!units.hasRow())
         return nullptr;
-    loaded.m_bTemplateMode = true;
+    loaded.EditSession().m_bTemplateMode = true;
     EXPECT_TRUE(loaded.LoadOffer(units.toLong(1), units.toLong(2)));
     EXPECT_TRUE(loaded.LoadUnitSections());
     for (int i = 0; i < loaded.GetSectionCount(); ++i) {
@@ -636,9 +636,9 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
     COffer loaded;
     const CRecupRotativoSect* wheel = LoadSampleRecoveryTemplate(loaded, false);
     ASSERT_NE(wheel, nullptr);
-    const int split = loaded.m_nSplitIndex;
+    const int split = loaded.Unit().m_nSplitIndex;
     ASSERT_EQ(split, wheel->GetPosition() - 1) << "two decks split at the wheel";
-    ASSERT_TRUE(loaded.m_bVertical);
+    ASSERT_TRUE(loaded.Unit().m_bVertical);
     ASSERT_GT(split, 0);
 
     // as the template's picture and the new-unit page's preview draw it
@@ -701,11 +701,11 @@ CRecuperatoreSect* OpenSampleExchangerTemplate(COffer& made, int kind, const std
         {kind}, unit));
     if (!unit.hasRow())
         return nullptr;
-    made.m_bTemplateMode = true;
+    made.EditSession().m_bTemplateMode = true;
     EXPECT_TRUE(made.LoadOffer(unit.toLong(1), unit.toLong(2)));
     setFlows();
     EXPECT_TRUE(made.LoadUnitSections());
-    made.m_bTemplateMode = false;
+    made.EditSession().m_bTemplateMode = false;
     for (int i = 0; i < made.GetSectionCount(); ++i) {
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(made.GetSection(i)))
             return exchanger;
@@ -745,7 +745,7 @@ TEST_F(RotaryTest, TheSampleExchangersDampersAreSizedForTheirFlows)
         CRecuperatoreSect* exchanger = OpenSampleExchangerTemplate(made, kind, [] {});
         ASSERT_NE(exchanger, nullptr);
         ASSERT_GT(exchanger->m_dOutdoorFlow, 1.0);
-        const double designMs = made.m_dDamperVelocity;
+        const double designMs = made.Limits().m_dDamperVelocity;
         ASSERT_EQ(designMs, 4.65) << "the sample models' damper velocity";
         const struct
         {

@@ -38,7 +38,7 @@ protected:
         SetSampleRotaryUnit(offer, 10000, 9000);
         plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(PlateRecovery, -1));
         ASSERT_NE(plate, nullptr);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
     }
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(PlateSymbol, TheSymbolFollowsTheLevelArrangementBypassAndBase)
         if (c.arrangement != -1)
             plate->SetAccessoryValue(266, c.arrangement);
         plate->SetAccessoryValue(89, c.bypass);
-        offer.m_nBaseType = c.baseType;
+        offer.EditUnit().m_nBaseType = c.baseType;
         plate->m_bOnTop = c.onTop;
         Draw();
         EXPECT_EQ(plate->m_strSymbolFileName, QString::fromLatin1(c.name));
@@ -109,7 +109,7 @@ TEST_F(PlateSymbol, WidthsUnderTheDrawingSwitchesAndRightToLeft)
 {
     plate->SetAccessoryValue(86, 230);
     plate->SetAccessoryValue(266, 722);
-    offer.m_nBaseType = 1;
+    offer.EditUnit().m_nBaseType = 1;
     const struct
     {
         const char* what;
@@ -129,7 +129,7 @@ TEST_F(PlateSymbol, WidthsUnderTheDrawingSwitchesAndRightToLeft)
         SCOPED_TRACE(c.what);
         g_bDrawPrintScaled = c.fit;
         g_bDrawScaled = c.scaled;
-        offer.m_bRightToLeft = c.rightToLeft;
+        offer.EditDrawing().m_bRightToLeft = c.rightToLeft;
         plate->m_nSymbolWidth = c.symbolWidth;
         EXPECT_EQ(Draw(c.right), c.rect.width() - 1);
         EXPECT_EQ(plate->m_rcSymbol, c.rect);
@@ -140,7 +140,7 @@ TEST_F(PlateSymbol, DrawnWhereAskedAndNotWhileTheOfferLoads)
 {
     plate->SetAccessoryValue(86, 230);
     plate->SetAccessoryValue(266, 722);
-    offer.m_nBaseType = 1;
+    offer.EditUnit().m_nBaseType = 1;
 
     // measured only: the rectangle is kept, nothing is painted
     EXPECT_EQ(plate->DrawSection(nullptr, 100, 200, 0, 300, false), 260);
@@ -152,13 +152,13 @@ TEST_F(PlateSymbol, DrawnWhereAskedAndNotWhileTheOfferLoads)
     EXPECT_FALSE(device.Shapes().empty()) << "the picture drawn";
     EXPECT_EQ(plate->m_nSymbolVariant, 11) << "no base frame: the feet cut off";
     for (const int baseType : {2, 3}) {
-        offer.m_nBaseType = baseType;
+        offer.EditUnit().m_nBaseType = baseType;
         Draw();
         EXPECT_EQ(plate->m_nSymbolVariant, 0) << baseType;
     }
 
     const QRect drawn = plate->m_rcSymbol;
-    offer.m_bLoading = true;
+    offer.EditSession().m_bLoading = true;
     RecordingPaintDevice quiet(800, 600);
     QPainter painter(&quiet);
     EXPECT_EQ(plate->DrawSection(&painter, 400, 200, 0, 300, true), 0);

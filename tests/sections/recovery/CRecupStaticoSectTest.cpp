@@ -67,15 +67,15 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_nIdModel = kModel;
-        offer.m_dWidth = 1000.0;
-        offer.m_dReturnWidth = 1000.0;
-        offer.m_dHeight = 800.0;
-        offer.m_dReturnHeight = 700.0;
-        offer.m_nAirFlow = 10800;
-        offer.m_nReturnAirFlow = 9000;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nIdModel = kModel;
+        offer.EditUnit().m_dWidth = 1000.0;
+        offer.EditUnit().m_dReturnWidth = 1000.0;
+        offer.EditUnit().m_dHeight = 800.0;
+        offer.EditUnit().m_dReturnHeight = 700.0;
+        offer.EditUnit().m_nAirFlow = 10800;
+        offer.EditUnit().m_nReturnAirFlow = 9000;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -85,7 +85,7 @@ protected:
         auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(PlateRecovery, -1));
         EXPECT_NE(plate, nullptr);
         offer.CreateSection(Inspection, -1);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
         return *plate;
     }
@@ -97,7 +97,7 @@ protected:
         plate.m_bLoaded = true;
         plate.m_dFixedLength = lengthMm;
         plate.m_dFixedHeight = heightMm;
-        offer.m_bProductionMode = true;
+        offer.EditSession().m_bProductionMode = true;
         return plate;
     }
 
@@ -341,14 +341,14 @@ TEST_F(PlateTest, TheHeightFollowsTheLevelChoice)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_bProductionMode = false;
+        offer.EditSession().m_bProductionMode = false;
         CRecupStaticoSect& plate = AddPlate();
         plate.LoadMachineData(kModel);
         plate.m_mapAccessories.remove(86);
         if (c.levels != -1)
             plate.SetAccessoryValue(86, c.levels);
         plate.m_dFixedHeight = c.fixedHeightMm;
-        offer.m_bProductionMode = c.production;
+        offer.EditSession().m_bProductionMode = c.production;
         EXPECT_EQ(plate.GetHeight(), c.heightMm);
     }
 }
@@ -385,7 +385,7 @@ TEST_F(PlateTest, TransportLengths)
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         CRecupStaticoSect& plate = AddFixedPlate(c.lengthMm, c.heightMm);
-        offer.m_bVertical = c.upperLevel;
+        offer.EditUnit().m_bVertical = c.upperLevel;
         plate.m_recircDamper.SetAccessoryValue(121, c.recirculation);
         plate.m_recircDamper.m_dampers[0].sizeA = 900.0;
         plate.m_recircDamper.m_dampers[0].sizeB = 400.0;
@@ -454,7 +454,7 @@ TEST_F(PlateTest, TheBypassDamperLosesOnTheStreamTheArrangementSends)
         plate.m_dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
         plate.m_dOutdoorFlow = 1.0;
         plate.m_dExhaustFlow = 2.0;
-        offer.m_nConnectionSide = c.connectionSide;
+        offer.EditUnit().m_nConnectionSide = c.connectionSide;
         plate.SetAccessoryValue(89, c.bypass);
         if (c.arrangement != -1)
             plate.SetAccessoryValue(266, c.arrangement);
@@ -467,7 +467,7 @@ TEST_F(PlateTest, ABypassDamperWithoutAFaceLosesNothing)
     CRecupStaticoSect& plate = AddPlate();
     plate.SetAccessoryValue(89, 236);
     plate.SetAccessoryValue(266, 722);
-    offer.m_nConnectionSide = 0;
+    offer.EditUnit().m_nConnectionSide = 0;
     plate.m_dOutdoorFlow = 1.0;
     for (const char* text : {"", "0 x 300 x 1000", "1 x 0 x 1000", "1 x 300 x 0"}) {
         plate.m_dampers[0].Parse(QString::fromLatin1(text));
@@ -518,16 +518,16 @@ TEST_F(PlateTest, TheChosenPackGivesItsSupplyAirInWinterAndItsRatioInSummer)
     EXPECT_EQ(winter.relHumidityPct, 31.0);
     // 32 °C / 50 % outdoor towards 26 °C return air by 75 %: 27.5 °C with the outdoor vapour
     // pressure 2.379 kPa against 3.673 kPa saturated (ASHRAE): 64.8 %
-    offer.m_dSummerOutdoorTemp = 32.0;
-    offer.m_dSummerOutdoorRH = 50.0;
-    offer.m_dSummerRecircTemp = 26.0;
-    offer.m_dSummerRecircRH = 50.0;
+    offer.EditTreatment().m_dSummerOutdoorTemp = 32.0;
+    offer.EditTreatment().m_dSummerOutdoorRH = 50.0;
+    offer.EditTreatment().m_dSummerRecircTemp = 26.0;
+    offer.EditTreatment().m_dSummerRecircRH = 50.0;
     const CRecuperatoreSect::AirState summer = plate.GetSupplyOutletState(true);
     EXPECT_NEAR(summer.tempC, 27.5, 1e-9);
     EXPECT_NEAR(summer.relHumidityPct, 64.77, 0.1);
     // cooled below its dew point the supply air leaves saturated
-    offer.m_dSummerOutdoorRH = 95.0;
-    offer.m_dSummerRecircTemp = 10.0;
+    offer.EditTreatment().m_dSummerOutdoorRH = 95.0;
+    offer.EditTreatment().m_dSummerRecircTemp = 10.0;
     EXPECT_EQ(plate.GetSupplyOutletState(true).relHumidityPct, 100.0);
 }
 
@@ -596,17 +596,17 @@ TEST_F(PlateTest, TheLevelChoiceMovesTheSymbolAndClearsTheUpperLevel)
     CRecupStaticoSect& plate = AddPlate();
     CBaseSect& next = *offer.GetSection(1);
     next.m_bOnTop = true;
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
 
     plate.OnAccessoryChanged(86, 231);
     EXPECT_EQ(plate.m_dDrawingOffset, 0.0);
-    EXPECT_TRUE(offer.m_bVertical);
+    EXPECT_TRUE(offer.Unit().m_bVertical);
     EXPECT_TRUE(next.m_bOnTop);
     EXPECT_TRUE(plate.m_bModified);
 
     plate.OnAccessoryChanged(86, 230);
     EXPECT_EQ(plate.m_dDrawingOffset, 100.0);
-    EXPECT_FALSE(offer.m_bVertical);
+    EXPECT_FALSE(offer.Unit().m_bVertical);
     EXPECT_FALSE(next.m_bOnTop);
 
     plate.m_bModified = false;
@@ -666,7 +666,7 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
     plate.m_dOutdoorFlow = 1.0;
     plate.SetAccessoryValue(89, 236);
     plate.SetAccessoryValue(266, 722);
-    offer.m_nConnectionSide = 0;
+    offer.EditUnit().m_nConnectionSide = 0;
     QString text;
     plate.GetTooltipText(text);
     // 1000 mm and a 50 mm panel wide; 120 Pa and the bypass's 12 Pa
@@ -677,7 +677,7 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
         EXPECT_EQ(text, QStringLiteral("Plate heat exchanger\nDimensions: 1050X1500x1650,5 mm\nWeight: 210,0 kg\nPD 132/131 Pa"));
     }
 
-    offer.m_bProductionMode = false;
+    offer.EditSession().m_bProductionMode = false;
     plate.m_bLoaded = false;
     plate.m_plate.chosen = SRecuResult();
     plate.m_mapAccessories.clear();
@@ -816,10 +816,10 @@ TEST_F(PlateTest, DamperDimensionLinesOfAStackedPackInModulesOfItsOwn)
         plate.m_bLoaded = true;
         plate.m_dFixedLength = 1200.0;
         plate.m_dFixedHeight = 1500.0;
-        offer.m_bProductionMode = true;
+        offer.EditSession().m_bProductionMode = true;
         offer.UnitCasing().m_nModuleSizeLimit = 2000;
-        offer.m_nSplitIndex = c.ownModules ? 0 : -1;
-        offer.m_bVertical = c.upperLevel;
+        offer.EditUnit().m_nSplitIndex = c.ownModules ? 0 : -1;
+        offer.EditUnit().m_bVertical = c.upperLevel;
         CBaseSect* dampers[] = {&plate.m_outdoorDamper, &plate.m_recircDamper, &plate.m_exhaustDamper};
         infoPannelliSezione module;
         plate.AddDimensionLines({310.0, 900.0, 100.0, 400.0}, 1, *dampers[c.damper], false, module);

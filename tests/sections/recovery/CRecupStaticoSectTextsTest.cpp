@@ -57,7 +57,7 @@ protected:
         plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(PlateRecovery, -1));
         ASSERT_NE(plate, nullptr);
         offer.CreateSection(Inspection, -1);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
         plate->LoadMachineData(5);
     }
@@ -286,12 +286,12 @@ protected:
     {
         if (!g_PrintLanguage.Open(QString::fromLatin1(language)))
             return QString();
-        offer.m_strOfferNumber = QStringLiteral("2026-112");
-        offer.m_strReference = QStringLiteral("Plate %1").arg(QString::fromLatin1(language));
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-112");
+        offer.EditUnit().m_strReference = QStringLiteral("Plate %1").arg(QString::fromLatin1(language));
         if (!offer.CreateWordDocument(0) || !offer.ExportWordSpecification())
             return QString();
         offer.SaveWordDocument();
-        path = QDir(offer.m_strWordFolder).filePath(offer.m_strWordFileName);
+        path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
         const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(path);
         return document ? document->plainText() : QString();
     }
@@ -301,7 +301,7 @@ protected:
         if (HasFatalFailure())
             return;
         ChooseSamplePack();
-        offer.m_nConstruction = 2;
+        offer.EditUnit().m_nConstruction = 2;
         plate->m_outdoorDamper.SetAccessoryValue(221, 589);
         plate->m_outdoorDamper.SetAccessoryValue(157, 405);
         plate->m_exhaustDamper.SetAccessoryValue(221, 590);

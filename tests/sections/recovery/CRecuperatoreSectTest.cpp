@@ -64,7 +64,7 @@ TEST(CRecuperatoreSect, ANewSectionStartsWithTheWinterDesignCase)
 TEST(CRecuperatoreSect, TheBuiltInFilterTakesItsStoredHeightAndTheServiceSpace)
 {
     COffer offer;
-    offer.m_dHeight = offer.m_dReturnHeight = 1500.0;
+    offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 1500.0;
     CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
     EXPECT_EQ(section.m_filter1.GetHeightWithService(), 100.0) << "no height set yet";
     section.m_filter1.m_dStoredHeight = 850.0;
@@ -118,13 +118,13 @@ TEST(CRecuperatoreSect, ADampersChangeTellsTheMainWindowEvenWhileTheOfferLoads)
     COffer offer;
     CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
     ChangedNotices notices;
-    offer.m_bLoading = true;
+    offer.EditSession().m_bLoading = true;
     section.ApplyAccessoryValue(220, 9999, true);
     EXPECT_EQ(notices.count, 0) << "the section itself waits for the load's end";
     section.m_recircDamper.ApplyAccessoryValue(121, 656, true);
     section.m_exhaustDamper.SetStoredAccessoryValue(221, 588);
     EXPECT_EQ(notices.count, 2);
-    offer.m_bLoading = false;
+    offer.EditSession().m_bLoading = false;
     section.m_outdoorDamper.ApplyAccessoryValue(221, 590, true);
     EXPECT_EQ(notices.count, 3);
 }
@@ -152,15 +152,15 @@ TEST(CRecuperatoreSect, ItsChartPointsAreTheOutdoorStateAndTheRecirculatedAir)
         CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery);
         section.m_dOutdoorTemp = -15.0;
         section.m_dOutdoorRH = 85.0;
-        offer.m_bSizeRecovery = c.recoveryChart;
-        offer.m_dWinterRecircFlow = c.recirculatedFlow;
-        offer.m_dWinterRecircTemp = 18.5;
-        offer.m_dWinterRecircRH = 40.0;
-        offer.m_arrSectionPoints.clear();
+        offer.EditTreatment().m_bSizeRecovery = c.recoveryChart;
+        offer.EditTreatment().m_dWinterRecircFlow = c.recirculatedFlow;
+        offer.EditTreatment().m_dWinterRecircTemp = 18.5;
+        offer.EditTreatment().m_dWinterRecircRH = 40.0;
+        offer.EditTreatment().m_arrSectionPoints.clear();
         section.AddConnectionPoints();
-        ASSERT_EQ(offer.m_arrSectionPoints.size(), c.expected.size());
+        ASSERT_EQ(offer.Treatment().m_arrSectionPoints.size(), c.expected.size());
         for (int i = 0; i < c.expected.size(); ++i) {
-            const pnt& point = offer.m_arrSectionPoints[i];
+            const pnt& point = offer.Treatment().m_arrSectionPoints[i];
             EXPECT_EQ(point.temp, c.expected[i].temp) << i;
             EXPECT_EQ(point.ur, c.expected[i].ur) << i;
             EXPECT_TRUE(point.inverno) << i;
@@ -169,9 +169,9 @@ TEST(CRecuperatoreSect, ItsChartPointsAreTheOutdoorStateAndTheRecirculatedAir)
         if (c.recoveryChart != 0) {
             // the chart's list takes the section's points
             offer.BuildTreatmentPoints();
-            ASSERT_EQ(offer.m_arrTreatmentSteps.size(), c.expected.size());
-            EXPECT_EQ(offer.m_arrTreatmentSteps.first().temp, -15.0);
-            EXPECT_EQ(offer.m_arrTreatmentSteps.last().ur, c.expected.last().ur);
+            ASSERT_EQ(offer.Treatment().m_arrTreatmentSteps.size(), c.expected.size());
+            EXPECT_EQ(offer.Treatment().m_arrTreatmentSteps.first().temp, -15.0);
+            EXPECT_EQ(offer.Treatment().m_arrTreatmentSteps.last().ur, c.expected.last().ur);
         }
     }
 }
@@ -185,10 +185,10 @@ class RecoveryDamperSizesTest : public testing::Test
 protected:
     void SetUp() override
     {
-        offer.m_dWidth = offer.m_dReturnWidth = 940.0;
-        offer.m_dHeight = offer.m_dReturnHeight = 760.0;
-        offer.m_nProfileSeries = 1;
-        offer.m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = 940.0;
+        offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 760.0;
+        offer.EditUnit().m_nProfileSeries = 1;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
         offer.UnitCasing().m_dMaxPanelLength = 2400.0;
         section = &AddRecovery(offer, RotaryRecovery);
         section->m_bLoaded = true;
@@ -319,10 +319,10 @@ TEST_F(RecoveryTextsTest, TheCasingLineNamesTheUnitsConstruction)
         {4, "Casing: "},
     };
     for (const auto& c : cases) {
-        offer.m_nConstruction = c.construction;
+        offer.EditUnit().m_nConstruction = c.construction;
         EXPECT_EQ(Code(14), QString::fromUtf8(c.text)) << c.construction;
     }
-    offer.m_nConstruction = 2;
+    offer.EditUnit().m_nConstruction = 2;
     EXPECT_EQ(Code(14, QStringLiteral("Casing /d3 ")), QStringLiteral("Casing: aluminium")) << "the code after its place";
 }
 
@@ -345,17 +345,17 @@ TEST_F(RecoveryTextsTest, EachDamperCodeReadsItsOwnDamper)
         int code;
         const char* text;
     } cases[] = {
-        {"outdoor damper line", [&] { offer.m_nDamperMaterial = 2; }, 30,
+        {"outdoor damper line", [&] { offer.EditUnit().m_nDamperMaterial = 2; }, 30,
          "Outdoor air damper of aluminium, size 700x400 mm, air flow 1.62 m³/s"},
         {"no outdoor damper", [&] { outdoor.SetAccessoryValue(221, 588); }, 30, " "},
-        {"an opening still has its line", [&] { outdoor.SetAccessoryValue(221, 590); offer.m_nDamperMaterial = 5; },
+        {"an opening still has its line", [&] { outdoor.SetAccessoryValue(221, 590); offer.EditUnit().m_nDamperMaterial = 5; },
          30, "Outdoor air damper of painted galvanised steel, size 700x400 mm, air flow 1.62 m³/s"},
-        {"exhaust damper line", [&] { offer.m_nDamperMaterial = 4; }, 39,
+        {"exhaust damper line", [&] { offer.EditUnit().m_nDamperMaterial = 4; }, 39,
          "Exhaust air damper of stainless steel AISI 316, size 650x350 mm, air flow 2.40 m³/s"},
         {"no exhaust damper", [&] { exhaust.SetAccessoryValue(221, 588); }, 39, " "},
-        {"material outside 1 to 5", [&] { offer.m_nDamperMaterial = 6; }, 35,
+        {"material outside 1 to 5", [&] { offer.EditUnit().m_nDamperMaterial = 6; }, 35,
          "Recirculation damper of , size 200x100 mm, air flow 1.38 m³/s"},
-        {"recirculation damper line", [&] { recirculation.SetAccessoryValue(121, 655); offer.m_nDamperMaterial = 1; },
+        {"recirculation damper line", [&] { recirculation.SetAccessoryValue(121, 655); offer.EditUnit().m_nDamperMaterial = 1; },
          35, "Recirculation damper of galvanised steel, size 200x100 mm, air flow 1.38 m³/s"},
         {"recirculation actuator", [&] { recirculation.SetAccessoryValue(158, 407); }, 37, "Damper actuator"},
         {"recirculation without actuator", [&] { recirculation.SetAccessoryValue(158, 408); }, 37,
@@ -389,7 +389,7 @@ TEST_F(RecoveryTextsTest, ADamperLineSizesADamperNotSizedYet)
 {
     section->m_dOutdoorFlow = 1.25;
     section->m_dExhaustFlow = 1.1;
-    offer.m_nDamperMaterial = 1;
+    offer.EditUnit().m_nDamperMaterial = 1;
     section->m_recircDamper.SetAccessoryValue(121, 655);
     EXPECT_EQ(Code(30), "Outdoor air damper of galvanised steel, size 200x100 mm, air flow 1.25 m³/s");
     EXPECT_EQ(Code(39), "Exhaust air damper of galvanised steel, size 200x100 mm, air flow 1.10 m³/s");

@@ -90,9 +90,9 @@ protected:
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         SetSampleRotaryUnit(offer, 10800, 9000);
-        offer.m_dReturnHeight = 800.0;
-        offer.m_nProfileSeries = 2;
-        offer.m_bProductionMode = true;
+        offer.EditUnit().m_dReturnHeight = 800.0;
+        offer.EditUnit().m_nProfileSeries = 2;
+        offer.EditSession().m_bProductionMode = true;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -105,7 +105,7 @@ protected:
             offer.CreateSection(nextType, -1);
         offer.RenumberSections(false);
         // a unit of one part: the plate's module kind is 0
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         plate->m_bLoaded = true;
         plate->m_bCalculated = true;
         plate->m_dFixedLength = 1200.0;
@@ -191,7 +191,7 @@ TEST_F(PlateProductionTest, TheInspectionSideChoosesTheSideFaces)
 {
     for (const int side : {1, 0, 2}) {
         SCOPED_TRACE(side);
-        offer.m_nInspectionSide = side;
+        offer.EditUnit().m_nInspectionSide = side;
         CRecupStaticoSect& plate = AddPlate(1500.0);
         infoPannelliSezione module;
         plate.ComputeFrameProfiles(module);
@@ -262,7 +262,7 @@ TEST_F(PlateProductionTest, ATallPackOfATwoLevelUnitIsDrawnWithTheUpperModule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         offer.UnitCasing().m_nModuleSizeLimit = 1400;
         CRecupStaticoSect& plate = AddPlate(1500.0, c.nextType);
         ASSERT_EQ(plate.GetModuleKind(), 0);
@@ -374,9 +374,9 @@ TEST_F(PlateProductionTest, TheGapAboveThePack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_nIdModel = c.idModel;
+        offer.EditUnit().m_nIdModel = c.idModel;
         CRecupStaticoSect& plate = AddPlate(c.heightMm);
-        offer.m_nSplitIndex = c.splitIndex;
+        offer.EditUnit().m_nSplitIndex = c.splitIndex;
         plate.SetAccessoryValue(kArrangement, c.arrangement);
         plate.m_plate.chosen.extraLengthMm = qint16(c.extraLengthMm);
         const infoPannelliSezione module = Computed(plate, 0);
@@ -507,7 +507,7 @@ TEST_F(PlateProductionTest, TheUpperEdgeOfThePackInThePlan)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        offer.m_bVertical = c.vertical;
+        offer.EditUnit().m_bVertical = c.vertical;
         offer.UnitCasing().m_productionView.planView = c.planView;
         offer.UnitCasing().m_nStackOffsetSwitch = c.offsetSwitch;
         offer.UnitCasing().m_nSecondLayoutCode = c.layoutCode;

@@ -66,11 +66,11 @@ protected:
     {
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.m_dWidth = offer.m_dReturnWidth = 940.0;
-        offer.m_dHeight = offer.m_dReturnHeight = 760.0;
-        offer.m_nAirFlow = offer.m_nReturnAirFlow = 3600;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = 940.0;
+        offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 760.0;
+        offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 3600;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
         plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(SectionType::PlateRecovery, -1));
         ASSERT_NE(plate, nullptr);
         offer.RenumberSections(false);
@@ -86,7 +86,7 @@ protected:
     // The model's packs in the section, at 1.0 m³/s each way and the default design air.
     void UseModel(int model)
     {
-        offer.m_nIdModel = model;
+        offer.EditUnit().m_nIdModel = model;
         plate->LoadMachineData(model);
         plate->m_dOutdoorFlow = plate->m_dExhaustFlow = 1.0;
         plate->m_dOutdoorTemp = -10.0;
@@ -517,18 +517,18 @@ TEST_F(PlateSelectionTest, ChoosingGivesTheUnitTheAirAndTheFilterThePacksHeight)
     plate->m_plate.catalogue[2].extraLengthMm = 100;
     ASSERT_TRUE(selection.Calculate());
     plate->m_dOutdoorFlow = 0.75;
-    offer.m_curUnitPrice = Currency::fromDouble(500.0);
+    offer.EditFigures().m_curUnitPrice = Currency::fromDouble(500.0);
     const double lengthBefore = plate->GetLength();
     selection.Choose(2);
     EXPECT_EQ(plate->m_plate.chosenIndex, 2);
     EXPECT_EQ(plate->m_plate.chosen.heightMm, 610);
     EXPECT_EQ(plate->m_dPlateExtraLength, 100.0);
     EXPECT_EQ(plate->GetLength(), lengthBefore + 100.0) << "the pack's extra length";
-    EXPECT_EQ(offer.m_curUnitPrice, Currency());
-    EXPECT_EQ(offer.m_dWinterOutdoorTemp, -10.0);
-    EXPECT_EQ(offer.m_dWinterRecircTemp, 22.0);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 2700.0) << "m³/h";
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 900.0);
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorTemp, -10.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircTemp, 22.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2700.0) << "m³/h";
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 900.0);
     EXPECT_EQ(plate->m_filter1.m_dStoredHeight, 610.0);
     EXPECT_EQ(plate->m_filter1.GetHeightWithService(), 710.0);
     EXPECT_EQ(plate->m_filter1.m_dAirFlow, 0.75);
@@ -612,14 +612,14 @@ TEST_F(PlateSelectionTest, AnAccessoryChoiceSelectsAgainUnlessItOnlyPricesOrDraw
         SCOPED_TRACE(testing::Message() << "option " << c.kind << " = " << c.value);
         ScriptedEngine engine;
         PlateSelection selection(*plate, &engine);
-        offer.m_curUnitPrice = Currency::fromDouble(500.0);
+        offer.EditFigures().m_curUnitPrice = Currency::fromDouble(500.0);
         notices = 0;
         plate->ApplyAccessoryValue(c.kind, c.value, false);
         EXPECT_EQ(selection.OnAccessoryChanged(c.kind, c.value), c.secondBypass);
         EXPECT_EQ(engine.requests.empty(), !c.selects);
         EXPECT_TRUE(plate->m_bModified);
         EXPECT_GE(notices, 1);
-        EXPECT_EQ(offer.m_curUnitPrice, Currency());
+        EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
     }
 }
 
@@ -672,7 +672,7 @@ TEST_F(PlateSelectionTest, TheFansGiveThePacksArrangement)
             fan->m_bOnTop = f.onTop;
             fan->m_bSecondLayout = f.secondLayout;
         }
-        offer.m_nConnectionSide = c.handFlag ? 1 : 0;
+        offer.EditUnit().m_nConnectionSide = c.handFlag ? 1 : 0;
         plate->ApplyAccessoryValue(266, 725, false);
         PlateSelection selection(*plate);
         EXPECT_EQ(selection.DeriveArrangementFromFans(), c.arrangement);
@@ -692,12 +692,12 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         const int model = models.toLong(1);
         SCOPED_TRACE(testing::Message() << "SAMPLE " << model);
         ++count;
-        offer.m_dHeight = offer.m_dReturnHeight = models.toDouble(2);
-        offer.m_dWidth = offer.m_dReturnWidth = models.toDouble(3);
+        offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = models.toDouble(2);
+        offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = models.toDouble(3);
         UseModel(model);
         const double flowM3s = 2.0 * models.toDouble(4) * models.toDouble(5) / 1e6;
         plate->m_dOutdoorFlow = plate->m_dExhaustFlow = flowM3s;
-        offer.m_nAirFlow = int(std::lround(flowM3s * 3600.0));
+        offer.EditUnit().m_nAirFlow = int(std::lround(flowM3s * 3600.0));
         plate->m_plate.maxPressureDropPa = 250.0;
         plate->m_plate.minEfficiencyPct = 60.0;
 
@@ -715,9 +715,9 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         EXPECT_GE(best.unitCount, 1);
         EXPECT_GE(best.dryEfficiencyPct, 60.0);
         // the section's flow within the unit's whole m³/h, never above it: no air recirculated
-        EXPECT_NEAR(offer.m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.5) << "m³/h";
-        EXPECT_LE(offer.m_dWinterOutdoorFlow, offer.GetAirFlow(99));
-        EXPECT_GE(offer.m_dWinterRecircFlow, 0.0);
+        EXPECT_NEAR(offer.Treatment().m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.5) << "m³/h";
+        EXPECT_LE(offer.Treatment().m_dWinterOutdoorFlow, offer.GetAirFlow(99));
+        EXPECT_GE(offer.Treatment().m_dWinterRecircFlow, 0.0);
         const CFiltriACellaRec& filter = plate->m_filter1;
         EXPECT_TRUE(filter.m_dFaceArea > 0.0 || filter.m_nTipo == 12) << filter.m_dFaceArea;
         EXPECT_EQ(filter.m_dStoredHeight, best.heightMm);

@@ -80,7 +80,7 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
     for (const bool templateMode : {false, true}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         AddPlate(offer);
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
@@ -140,7 +140,7 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDOfferRighe, VER FROM SEZIONE_RECUP_STATICO WHERE IDSezOfferta = ?"),
                               {plate->m_nIdSezOfferta}, row));
         ASSERT_TRUE(row.hasRow());
-        EXPECT_EQ(row.toLong(1), offer.m_nIdUnitRow);
+        EXPECT_EQ(row.toLong(1), offer.Units().m_nIdUnitRow);
         EXPECT_EQ(row.toLong(2), 1);
     }
 }
@@ -193,7 +193,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
     EXPECT_EQ(StoredRows(Offers()), 0);
     EXPECT_EQ(Count(Offers(),
                     QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? AND IDSezione = 27"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               3)
         << "the dampers' rows still";
 
@@ -210,7 +210,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
 
     // a template keeps the row of a plate without catalogue
     COffer unitTemplate;
-    unitTemplate.m_bTemplateMode = true;
+    unitTemplate.EditSession().m_bTemplateMode = true;
     AddPlate(unitTemplate).m_bLoaded = false;
     ASSERT_TRUE(unitTemplate.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(appSessions().m_dbTemplate), 1);
@@ -223,7 +223,7 @@ TEST_P(PlateStorageTest, TwoSavesInARowLeaveOneRowUnderTheNewKey)
     ASSERT_TRUE(offer.SaveOffer(prompt));
     const qint32 first = plate.m_nIdSezOfferta;
     // a changed unit is written again (an unchanged one keeps its rows and keys)
-    offer.m_strReference = QStringLiteral("Changed before the second save");
+    offer.EditUnit().m_strReference = QStringLiteral("Changed before the second save");
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_NE(plate.m_nIdSezOfferta, first) << "the key the save gave it";
     EXPECT_EQ(StoredRows(Offers()), 1);

@@ -58,7 +58,7 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
         SCOPED_TRACE(templateMode ? "template" : "offer");
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
         CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery, 588, 595);
         section.m_bOnTop = true;
@@ -68,7 +68,7 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
         CRowset rows;
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, DOUBLEUNIT, IDSezOfferta "
                                              "FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY IDSezOfferta"),
-                              {offer.m_nIdUnitRow}, rows));
+                              {offer.Units().m_nIdUnitRow}, rows));
         ASSERT_EQ(rows.rowCount(), 5);
         ASSERT_TRUE(rows.moveTo(1));
         EXPECT_EQ(rows.toLong(1), RotaryRecovery);
@@ -84,8 +84,8 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
         }
 
         COffer loaded;
-        loaded.m_bTemplateMode = templateMode;
-        const CRecuperatoreSect* back = Loaded(loaded, offer.m_nIdOffer, offer.m_nIdUnitRow, 1);
+        loaded.EditSession().m_bTemplateMode = templateMode;
+        const CRecuperatoreSect* back = Loaded(loaded, offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow, 1);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         EXPECT_EQ(back->m_arrChildKeys.size(), 3);
@@ -104,7 +104,7 @@ TEST_P(RecoveryDamperStorageTest, TwoRecoverySectionsEachFindTheirOwnDampers)
     ASSERT_TRUE(offer.SaveOffer(prompt));
 
     COffer loaded;
-    const CRecuperatoreSect* first = Loaded(loaded, offer.m_nIdOffer, offer.m_nIdUnitRow, 0);
+    const CRecuperatoreSect* first = Loaded(loaded, offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow, 0);
     const auto* second = dynamic_cast<const CRecuperatoreSect*>(loaded.GetSection(2));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -173,10 +173,10 @@ TEST_P(RecoveryDamperStorageTest, ACopiedUnitKeepsEachDampersChoices)
 
     // through the offer transfer file, with new keys
     platform::MessageCapture messages;
-    const qint32 copy = OfferTransfer::CopyUnitIntoOffer(Offers(), offer.m_nIdUnitRow, offer.m_nIdOffer);
+    const qint32 copy = OfferTransfer::CopyUnitIntoOffer(Offers(), offer.Units().m_nIdUnitRow, offer.Header().m_nIdOffer);
     ASSERT_NE(copy, -1) << qPrintable(messages.texts().join(u'\n'));
     COffer loaded;
-    const CRecuperatoreSect* section = Loaded(loaded, offer.m_nIdOffer, copy, 0);
+    const CRecuperatoreSect* section = Loaded(loaded, offer.Header().m_nIdOffer, copy, 0);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(loaded.GetSectionCount(), 2);
     ASSERT_EQ(section->m_arrChildKeys.size(), 3);

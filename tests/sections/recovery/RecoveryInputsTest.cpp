@@ -55,7 +55,7 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
     auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.CreateSection(SectionType::RotaryRecovery, -1));
     offer.RenumberSections(false);
     // as the unit's model is applied to a section added to it: a wheel without a model stores no row
-    wheel.LoadMachineData(offer.m_nIdModel);
+    wheel.LoadMachineData(offer.Unit().m_nIdModel);
     // the ends of the ranges are taken
     for (const auto& [field, value] : {std::pair{Field::OutdoorFlow, 0.0}, {Field::OutdoorFlow, 280.0},
                                        {Field::OutdoorTemp, -50.0}, {Field::ExhaustTemp, 80.0},
@@ -92,7 +92,7 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(offer.m_nIdOffer, offer.m_nIdUnitRow));
+    ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
     ASSERT_TRUE(loaded.LoadUnitSections());
     const CRecupRotativoSect* reopened = nullptr;
     for (int i = 0; i < loaded.GetSectionCount() && !reopened; ++i)

@@ -140,8 +140,8 @@ protected:
         ZEF_REQUIRE_DATABASES(folder);
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         SetSampleRotaryUnit(offer, 10800, 9000);
-        offer.m_dReturnHeight = 800.0;
-        offer.m_bProductionMode = true;
+        offer.EditUnit().m_dReturnHeight = 800.0;
+        offer.EditSession().m_bProductionMode = true;
     }
     void TearDown() override { theApp.ExitInstance(); }
 
@@ -291,8 +291,8 @@ TEST_F(RecoveryProductionTest, ATwoLevelUnitShowsTheWheelAcrossBothLevelsWithIts
     for (const bool stackedOnly : {false, true}) {
         SCOPED_TRACE(stackedOnly ? "stacked" : "vertical");
         offer.ClearSections();
-        offer.m_bVertical = !stackedOnly;
-        offer.m_bStacked = stackedOnly;
+        offer.EditUnit().m_bVertical = !stackedOnly;
+        offer.EditUnit().m_bStacked = stackedOnly;
         CRecupRotativoSect& wheel = AddWheel();
         infoPannelliSezione module = Module(0, 500.0);
         module.width = 1220.0;
@@ -372,9 +372,9 @@ TEST_F(RecoveryProductionTest, ProductionLengthsAlreadySetCarryTheirOwnSizes)
 
 TEST_F(RecoveryProductionTest, AVerticalUnitsRecoveryInAModuleOfItsOwnGetsNoDamperParts)
 {
-    offer.m_bVertical = true;
+    offer.EditUnit().m_bVertical = true;
     CRecupRotativoSect& wheel = AddWheel();
-    offer.m_nSplitIndex = 0;
+    offer.EditUnit().m_nSplitIndex = 0;
     ASSERT_NE(wheel.GetModuleKind(), 0);
     for (CSerrandeSect* damper : {&wheel.m_outdoorDamper, &wheel.m_recircDamper, &wheel.m_exhaustDamper})
         damper->SetPosition(7);
@@ -405,7 +405,7 @@ TEST_F(RecoveryProductionTest, AStackedUnitWithoutUpperLevelDrawsNoDampersAtTheF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_bStacked = true;
+        offer.EditUnit().m_bStacked = true;
         CRecuperatoreSect& section = c.type == RotaryRecovery ? static_cast<CRecuperatoreSect&>(AddWheel())
                                                               : AddPlate();
         if (c.outdoorExecution != -1)
@@ -579,10 +579,10 @@ TEST_F(RecoveryProductionTest, WithoutDimensionsTheDampersKeepTheirRecords)
         SCOPED_TRACE(atFront ? "at the front" : "on the top");
         offer.ClearSections();
         offer.UnitCasing().m_bNoDimensions = false;
-        offer.m_bVertical = atFront;
+        offer.EditUnit().m_bVertical = atFront;
         Recording<CRecupRotativoSect>& wheel = AddWheel();
         // a unit without split: the section shares its module
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         infoPannelliSezione with = Module(1);
         with.topValue = 1600.0;
         wheel.BuildRecoveryDamperParts(with);
@@ -623,11 +623,11 @@ TEST_F(RecoveryProductionTest, AVerticalUnitPutsOneDamperAtTheFront)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.ClearSections();
-        offer.m_bVertical = true;
+        offer.EditUnit().m_bVertical = true;
         auto& section = c.type == RotaryRecovery
                             ? static_cast<CRecuperatoreSect&>(AddWheel(c.nextType, c.heightMm))
                             : static_cast<CRecuperatoreSect&>(AddPlate(c.nextType));
-        offer.m_nSplitIndex = -1;
+        offer.EditUnit().m_nSplitIndex = -1;
         ASSERT_EQ(section.GetModuleKind(), 0);
         section.m_dDamperTopExtension = 55.0;
         infoPannelliSezione module = Module(1);

@@ -46,7 +46,7 @@ TEST_P(RotaryStorageTest, EveryStoredMemberComesBack)
     for (const bool templateMode : {false, true}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
         COffer offer;
-        offer.m_bTemplateMode = templateMode;
+        offer.EditSession().m_bTemplateMode = templateMode;
         AddWheel(offer);
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
@@ -73,7 +73,7 @@ TEST_P(RotaryStorageTest, EveryStoredMemberComesBack)
                                              "FROM SEZIONE_RECUP_ROTATIVO WHERE IDSezOfferta = ?"),
                               {wheel->m_nIdSezOfferta}, row));
         ASSERT_TRUE(row.hasRow());
-        EXPECT_EQ(row.toLong(1), offer.m_nIdUnitRow);
+        EXPECT_EQ(row.toLong(1), offer.Units().m_nIdUnitRow);
         EXPECT_EQ(row.toDouble(2), 0.0);
         EXPECT_EQ(row.toDouble(3), 0.0);
         EXPECT_EQ(row.toDouble(4), 0.0);
@@ -117,7 +117,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
     EXPECT_EQ(StoredRows(Offers()), 0);
     EXPECT_EQ(Count(Offers(),
                     QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? AND IDSezione = 27"),
-                    {offer.m_nIdUnitRow}),
+                    {offer.Units().m_nIdUnitRow}),
               3)
         << "the dampers' rows still";
 
@@ -133,7 +133,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
 
     // a template keeps the row of a wheel not calculated
     COffer unitTemplate;
-    unitTemplate.m_bTemplateMode = true;
+    unitTemplate.EditSession().m_bTemplateMode = true;
     AddWheel(unitTemplate).m_bLoaded = false;
     ASSERT_TRUE(unitTemplate.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(appSessions().m_dbTemplate), 1);
@@ -142,21 +142,21 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
 TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
 {
     COffer offer;
-    offer.m_nIdModel = 5;
-    offer.m_dSizingAirFlow = 10000.0;
+    offer.EditUnit().m_nIdModel = 5;
+    offer.EditUnit().m_dSizingAirFlow = 10000.0;
     CRecupRotativoSect& typed = AddWheel(offer);
     typed.m_dExhaustFlow = 2.0;  // the user's 7 200 m³/h
     ASSERT_TRUE(offer.SaveOffer(prompt));
 
     COffer loaded;
-    loaded.m_nIdModel = 5;
+    loaded.EditUnit().m_nIdModel = 5;
     CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
     ASSERT_NE(wheel, nullptr);
     ASSERT_EQ(wheel->m_nIdModelLoaded, 5);
     // the size selection opened at 10 000 m³/h and chose 12 000 m³/h on the same model
-    loaded.m_dSizingAirFlow = 10000.0;
-    loaded.m_nAirFlow = 12000;
-    loaded.m_nReturnAirFlow = 12000;
+    loaded.EditUnit().m_dSizingAirFlow = 10000.0;
+    loaded.EditUnit().m_nAirFlow = 12000;
+    loaded.EditUnit().m_nReturnAirFlow = 12000;
     wheel->LoadMachineData(5);
     EXPECT_DOUBLE_EQ(wheel->m_dOutdoorFlow, 12000.0 / 3600.0) << "it was the unit's flow";
     EXPECT_DOUBLE_EQ(wheel->m_dExhaustFlow, 2.0) << "the user's flow stays";

@@ -6,13 +6,13 @@
 // wide, return part 700 mm high, 50 mm panels, at the given flows (m³/h).
 inline void SetSampleRotaryUnit(COffer& offer, int supplyFlowM3h, int returnFlowM3h)
 {
-    offer.m_nIdModel = 5;
-    offer.m_dWidth = 1000.0;
-    offer.m_dReturnWidth = 1000.0;
-    offer.m_dHeight = 800.0;
-    offer.m_dReturnHeight = 700.0;
-    offer.m_nAirFlow = supplyFlowM3h;
-    offer.m_nReturnAirFlow = returnFlowM3h;
-    offer.m_nPanelThicknessCode = 1;
-    offer.m_nProfileSeries = 1;
+    offer.EditUnit().m_nIdModel = 5;
+    offer.EditUnit().m_dWidth = 1000.0;
+    offer.EditUnit().m_dReturnWidth = 1000.0;
+    offer.EditUnit().m_dHeight = 800.0;
+    offer.EditUnit().m_dReturnHeight = 700.0;
+    offer.EditUnit().m_nAirFlow = supplyFlowM3h;
+    offer.EditUnit().m_nReturnAirFlow = returnFlowM3h;
+    offer.EditUnit().m_nPanelThicknessCode = 1;
+    offer.EditUnit().m_nProfileSeries = 1;
 }

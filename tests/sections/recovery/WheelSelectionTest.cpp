@@ -76,7 +76,7 @@ protected:
         SetSampleRotaryUnit(offer, 10000, 10000);
         wheel = dynamic_cast<CRecupRotativoSect*>(offer.CreateSection(SectionType::RotaryRecovery, -1));
         ASSERT_NE(wheel, nullptr);
-        offer.m_nSplitIndex = 0;
+        offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
         wheel->LoadMachineData(5);
         wheel->m_dOutdoorFlow = 10000.0 / 3600.0;
@@ -399,36 +399,36 @@ TEST_F(WheelSelectionTest, ChoosingTakesTheRowAndGivesTheUnitTheRecoverysAir)
     selection.Choose(2);
     EXPECT_EQ(wheel->m_wheel.chosenIndex, 2);
     EXPECT_EQ(wheel->m_wheel.chosen.diameterMm, 1100);
-    EXPECT_EQ(offer.m_dWinterOutdoorTemp, -15.0);
-    EXPECT_EQ(offer.m_dWinterOutdoorRH, 85.0);
-    EXPECT_EQ(offer.m_dWinterRecircTemp, 21.0);
-    EXPECT_EQ(offer.m_dWinterRecircRH, 35.0);
-    for (const double flow : {offer.m_dWinterOutdoorFlow, offer.m_dSummerOutdoorFlow})
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorTemp, -15.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorRH, 85.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircTemp, 21.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircRH, 35.0);
+    for (const double flow : {offer.Treatment().m_dWinterOutdoorFlow, offer.Treatment().m_dSummerOutdoorFlow})
         EXPECT_EQ(flow, 10000.0);
-    for (const double flow : {offer.m_dWinterRecircFlow, offer.m_dSummerRecircFlow})
+    for (const double flow : {offer.Treatment().m_dWinterRecircFlow, offer.Treatment().m_dSummerRecircFlow})
         EXPECT_EQ(flow, 0.0);
     // an all-outdoor unit: the outdoor state twice, no recirculated point
-    offer.m_bSizeRecovery = 1;
-    offer.m_arrSectionPoints.clear();
+    offer.EditTreatment().m_bSizeRecovery = 1;
+    offer.EditTreatment().m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
-    EXPECT_EQ(offer.m_arrSectionPoints.size(), 2);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints.size(), 2);
 
     // part of the supply air recirculated
     wheel->m_dOutdoorFlow = 6000.0 / 3600.0;
     selection.Choose(0);
-    EXPECT_EQ(offer.m_dSummerOutdoorFlow, 6000.0);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 4000.0);
-    offer.m_arrSectionPoints.clear();
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 4000.0);
+    offer.EditTreatment().m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
-    EXPECT_EQ(offer.m_arrSectionPoints.size(), 3);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints.size(), 3);
 
     // 10 000 m³/h stored as 2.78 m³/s reads back as 10 008 m³/h: all outdoor air, none
     // recirculated, not -8 m³/h
     wheel->m_dOutdoorFlow = 2.78;
     selection.Choose(0);
-    EXPECT_EQ(offer.m_dWinterOutdoorFlow, 10000.0);
-    EXPECT_EQ(offer.m_dWinterRecircFlow, 0.0);
-    EXPECT_EQ(offer.m_dSummerRecircFlow, 0.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 10000.0);
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 0.0);
 }
 
 TEST_F(WheelSelectionTest, AnIndexOutsideTheRowsKeepsTheChosenWheel)
@@ -437,7 +437,7 @@ TEST_F(WheelSelectionTest, AnIndexOutsideTheRowsKeepsTheChosenWheel)
     WheelSelection selection(*wheel, &engine);
     ASSERT_TRUE(selection.Calculate());
     const sRecup before = wheel->m_wheel.chosen;
-    offer.m_dWinterOutdoorTemp = 5.0;
+    offer.EditTreatment().m_dWinterOutdoorTemp = 5.0;
     for (const int index : {-1, 9, 20}) {
         SCOPED_TRACE(index);
         notices = 0;
@@ -445,7 +445,7 @@ TEST_F(WheelSelectionTest, AnIndexOutsideTheRowsKeepsTheChosenWheel)
         EXPECT_EQ(wheel->m_wheel.chosenIndex, index);
         EXPECT_EQ(wheel->m_wheel.chosen.diameterMm, before.diameterMm);
         EXPECT_EQ(wheel->m_wheel.chosen.wheelPrice, before.wheelPrice);
-        EXPECT_EQ(offer.m_dWinterOutdoorTemp, 5.0) << "the unit's air stays";
+        EXPECT_EQ(offer.Treatment().m_dWinterOutdoorTemp, 5.0) << "the unit's air stays";
         EXPECT_EQ(notices, 1);
     }
 }
@@ -537,13 +537,13 @@ TEST_F(WheelSelectionTest, AnAccessoryChoiceSelectsAgainAndVoidsThePriceTotal)
     ScriptedEngine engine;
     WheelSelection selection(*wheel, &engine);
     ASSERT_TRUE(selection.Calculate());
-    offer.m_curUnitPrice = Currency::fromDouble(1234.0);
+    offer.EditFigures().m_curUnitPrice = Currency::fromDouble(1234.0);
     engine.requests.clear();
     selection.OnAccessoryChanged(CRecupRotativoSect::kExecutionOption, CRecupRotativoSect::kHorizontalExecution);
-    EXPECT_FALSE(offer.m_bVertical) << "the section took the choice";
+    EXPECT_FALSE(offer.Unit().m_bVertical) << "the section took the choice";
     EXPECT_EQ(engine.requests.size(), 9u);
     EXPECT_EQ(wheel->m_wheel.chosen.one, 1) << "a wheel chosen again";
-    EXPECT_EQ(offer.m_curUnitPrice, Currency());
+    EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
 }
 
 TEST_F(WheelSelectionTest, TheEfficiencyBonusAndTheEcodesignMinimum)
@@ -642,20 +642,20 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
     auto* cooling = dynamic_cast<CBatteriaSect*>(offer.CreateSection(SectionType::CoolingWaterCoil, -1));
     ASSERT_TRUE(heating && cooling);
     offer.RenumberSections(false);
-    offer.m_bTreatmentCalc = 1;
-    offer.m_bSizeRecovery = 1;
-    offer.m_dSummerOutdoorTemp = 32.0;
-    offer.m_dSummerOutdoorRH = 50.0;
-    offer.m_dSummerRecircTemp = 26.0;
-    offer.m_dSummerRecircRH = 50.0;
+    offer.EditTreatment().m_bTreatmentCalc = 1;
+    offer.EditTreatment().m_bSizeRecovery = 1;
+    offer.EditTreatment().m_dSummerOutdoorTemp = 32.0;
+    offer.EditTreatment().m_dSummerOutdoorRH = 50.0;
+    offer.EditTreatment().m_dSummerRecircTemp = 26.0;
+    offer.EditTreatment().m_dSummerRecircRH = 50.0;
 
     // before a wheel is chosen the coil rates from the winter mixture
     ASSERT_TRUE(heating->ComputeInletAir(false, false));
-    EXPECT_EQ(heating->Tgin, offer.m_dTreatWinterTemp);
+    EXPECT_EQ(heating->Tgin, offer.Treatment().m_dTreatWinterTemp);
 
     WheelSelection selection(*wheel, &engine);
     ASSERT_TRUE(selection.Calculate());
-    ASSERT_EQ(offer.m_dWinterRecircFlow, 0.0) << "all outdoor air";
+    ASSERT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0) << "all outdoor air";
     heating->DesignValue = 0.0;
     ASSERT_TRUE(heating->ComputeInletAir(false, false));
     EXPECT_DOUBLE_EQ(heating->Tgin, 14.4) << "the wheel's supply temperature to one decimal";
@@ -663,12 +663,12 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
     EXPECT_EQ(heating->Tgin, wheel->m_wheel.chosen.supplyTempC);
     EXPECT_EQ(heating->Umgin, wheel->m_wheel.chosen.supplyRhPct);
     // on the chart the wheel takes the outdoor air to its supply air
-    offer.m_arrSectionPoints.clear();
+    offer.EditTreatment().m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
-    ASSERT_GE(offer.m_arrSectionPoints.size(), 2);
-    EXPECT_EQ(offer.m_arrSectionPoints[0].temp, wheel->m_dOutdoorTemp);
-    EXPECT_EQ(offer.m_arrSectionPoints[1].temp, 14.4);
-    EXPECT_EQ(offer.m_arrSectionPoints[1].ur, 40.0);
+    ASSERT_GE(offer.Treatment().m_arrSectionPoints.size(), 2);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints[0].temp, wheel->m_dOutdoorTemp);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints[1].temp, 14.4);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints[1].ur, 40.0);
 
     // Summer: 32 °C / 50 % outdoor towards 26 °C / 50 % return air by 75 % and 50 %:
     // 27.5 °C; the humidity ratios 14.96 and 10.50 g/kg meet at 12.73 g/kg, a vapour pressure of
@@ -680,7 +680,7 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
     // a cleared wheel gives nothing: the coils fall back to the mixtures
     selection.Clear();
     ASSERT_TRUE(cooling->ComputeInletAir(true, false));
-    EXPECT_EQ(cooling->Tgin, offer.m_dTreatSummerTemp);
+    EXPECT_EQ(cooling->Tgin, offer.Treatment().m_dTreatSummerTemp);
 }
 
 } // namespace

@@ -344,8 +344,8 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
             // as it is now, which only a new arrangement gives; a unit without its size yet has no
             // face to arrange on, and a failed arrangement would stay as the filter's error
             const COffer* unit = filter->m_pOffer;
-            if (unit && unit->m_nIdModel != -1 && unit->m_dHeight > 0.0 && unit->m_dWidth > 0.0 && filter->m_bLoaded
-                && filter->m_nIdModelLoaded == unit->m_nIdModel)
+            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_bLoaded
+                && filter->m_nIdModelLoaded == unit->Unit().m_nIdModel)
                 filter->CanChangeTo(true);
         }
         UpdateFilterSummary();

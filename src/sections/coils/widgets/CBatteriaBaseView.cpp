@@ -376,9 +376,9 @@ void CBatteriaBaseView::OnApplyDesignAir()
     CBatteriaSect* coil = Coil();
     COffer* offer = coil ? coil->m_pOffer : nullptr;
     // the size selection gives the unit its model and its design air
-    if (!offer || offer->m_nIdModel == -1 || !UpdateData(true))
+    if (!offer || offer->Unit().m_nIdModel == -1 || !UpdateData(true))
         return;
-    if (offer->m_bTreatmentCalc != 0) {
+    if (offer->Treatment().m_bTreatmentCalc != 0) {
         const bool winterProcess = coil->WinterProcess;
         bool taken = true;
         const auto inletAir = [&](bool summer, bool fromCheckPage) {
@@ -392,7 +392,7 @@ void CBatteriaBaseView::OnApplyDesignAir()
                 coil->WinterProcess = false;
             }
         } else if (coil->CoilFunction == kHeating) {
-            const bool sizePostHeater = offer->m_bSizePostHeater != 0;
+            const bool sizePostHeater = offer->Treatment().m_bSizePostHeater != 0;
             if (coil->PostHeating) {
                 inletAir(!sizePostHeater, false);
                 coil->WinterProcess = sizePostHeater;

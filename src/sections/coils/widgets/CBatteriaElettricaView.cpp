@@ -64,10 +64,10 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     const COffer* offer = heater->m_pOffer;
     switch (hint) {
     case HintRecompute:
-        if (offer && offer->m_bProductionMode)
+        if (offer && offer->Session().m_bProductionMode)
             break;
         // opening a unit calculated the heater in the model: the form shows it
-        if (offer && offer->m_bLoading)
+        if (offer && offer->Session().m_bLoading)
             UpdateData(false);
         Control(IDC_CALCULATE)->setEnabled(true);
         break;

@@ -470,7 +470,7 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     pair->CIRCUITIDPMAX = pair->DefaultDpMax;
     const int role = pair->TipoRecupero;
     Control(IDC_CALCULATE)->setEnabled(role != NoCalculation);
-    const double outdoorWinterC = pair->m_pOffer ? pair->m_pOffer->m_dWinterOutdoorTemp : 0.0;
+    const double outdoorWinterC = pair->m_pOffer ? pair->m_pOffer->Treatment().m_dWinterOutdoorTemp : 0.0;
     const bool exhaust = role != OutdoorAir;
     pair->PassoAlette = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
     pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
@@ -654,7 +654,7 @@ bool CBatteriaRecuperoView::SelectOtherUnitModel()
         return found;
     };
     const auto ownModel = [&] {
-        machine.SelectItemData(pair->m_pOffer ? pair->m_pOffer->m_nIdModel : -1);
+        machine.SelectItemData(pair->m_pOffer ? pair->m_pOffer->Unit().m_nIdModel : -1);
         return selected(false);
     };
     if (pair->BASE1 == 0.0)

@@ -179,10 +179,10 @@ bool CBatteriaVerificaPage::UpdateData(bool save)
     COffer* offer = coil->m_pOffer;
     const bool sharedTarget = offer && (coil->PostHeating || coil->UpstreamHeated);
     if (sharedTarget)
-        coil->CheckTarget = offer->m_dTreatmentValues[COffer::CheckAirOutletTemp];
+        coil->CheckTarget = offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp];
     field(IDC_TARGET, coil->CheckTarget);
     if (sharedTarget)
-        offer->m_dTreatmentValues[COffer::CheckAirOutletTemp] = coil->CheckTarget;
+        offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = coil->CheckTarget;
     field(IDC_FLUID_INLET_TEMP, coil->CheckInput);
     ShowResults(*coil);
     return true;
@@ -229,7 +229,7 @@ void CBatteriaVerificaPage::Refresh()
     QWidget* parent = parentWidget();
     auto* tabView = qobject_cast<CBatteriaTabView*>(parent ? parent->parentWidget() : nullptr);
     CBatteriaSect* coil = Coil();
-    const bool loading = coil->m_pOffer && coil->m_pOffer->m_bLoading;
+    const bool loading = coil->m_pOffer && coil->m_pOffer->Session().m_bLoading;
     if (loading && tabView)
         tabView->RefreshPages();
     // the refresh may have taken this page out of the view

@@ -265,7 +265,7 @@ CVentMandata* CVentilView::Fan() const
 bool CVentilView::OfferLoading() const
 {
     const CBaseSect* fan = m_pSect;
-    return fan && fan->m_pOffer && fan->m_pOffer->m_bLoading;
+    return fan && fan->m_pOffer && fan->m_pOffer->Session().m_bLoading;
 }
 
 int CVentilView::FanCount() const
@@ -669,7 +669,7 @@ bool CVentilView::ConcernsThisFan(const UpdateHint* object) const
     const CVentMandata* fan = Fan();
     const COffer* offer = fan->m_pOffer;
     // the unit's own split, not the end of its lower row that stands for it in an unsplit unit
-    const int split = offer->m_nSplitIndex;
+    const int split = offer->Unit().m_nSplitIndex;
     const CBaseSect* atSplit = split == -1 ? nullptr : offer->GetSection(split);
     if (!hint || !atSplit)
         return true;
@@ -699,14 +699,14 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         FillFanCountCombo();
         break;
     case HintRecompute:
-        if (g_bAggiornaVentilatori && !offer.m_bProductionMode && !(offer.m_bLoading && !offer.m_bUnitReady)) {
+        if (g_bAggiornaVentilatori && !offer.Session().m_bProductionMode && !(offer.Session().m_bLoading && !offer.Session().m_bUnitReady)) {
             ReSearch(true);
             state.fanCountRefill = false;
         }
         state.rememberedI = false;
         break;
     case HintUnitLoaded:
-        if (!offer.m_bUnitReady || !g_bAggiornaVentilatori)
+        if (!offer.Session().m_bUnitReady || !g_bAggiornaVentilatori)
             break;
         if (fan->GetAccessoryValue(Supply) == ComponentOnly) {
             m_accessoryRows.Enable(Option160);
@@ -730,7 +730,7 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         state.fanCountRefill = false;
         break;
     case HintFanReselection:
-        if (ConcernsThisFan(object) && offer.m_bUnitReady && !offer.m_bLoading)
+        if (ConcernsThisFan(object) && offer.Session().m_bUnitReady && !offer.Session().m_bLoading)
             ReSearch(false);
         break;
     default:

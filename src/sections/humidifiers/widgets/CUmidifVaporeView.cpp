@@ -313,7 +313,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
         [[fallthrough]];
     case HintRecompute:
         if (variant == CUmidificatore::kNetworkSteam && steam->m_pOffer)
-            steam->SetCalcError(steam->m_pOffer->m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
+            steam->SetCalcError(steam->m_pOffer->Unit().m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
         OnRefreshGrid(0, true);
         break;
     case HintSectionsLoaded:

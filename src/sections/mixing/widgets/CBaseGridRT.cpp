@@ -157,7 +157,7 @@ void CBaseGridRT::OnInitialUpdate()
     const CCamereMiscela* owner = chamber ? chamber->m_pParentChamber : nullptr;
     if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber
         && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))) {
-        const bool vertical = chamber->m_pOffer && chamber->m_pOffer->m_bVertical;
+        const bool vertical = chamber->m_pOffer && chamber->m_pOffer->Unit().m_bVertical;
         if (!vertical)
             m_grid.SetAccessoryValue(kDamperPosition, kTopDamper);
         else if (owner)
@@ -241,7 +241,7 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
         MixingChamberUnit unit;
         if (offer) {
             unit.netWidth = offer->GetNetWidth(m_pSect->GetPosition());
-            unit.vertical = offer->m_bVertical;
+            unit.vertical = offer->Unit().m_bVertical;
         }
         ApplyMixingChamberRules(*chamber, kind, value, grid, unit);
     }

@@ -76,7 +76,7 @@ int CCameraMiscelaView::ChamberTabText() const
 int CCameraMiscelaView::OneDamperTabText(bool splitNeighbourInSupplyPart) const
 {
     const COffer* offer = m_pChamber->m_pOffer;
-    const int split = offer ? offer->m_nSplitIndex : -1;
+    const int split = offer ? offer->Unit().m_nSplitIndex : -1;
     // the 1-based position against the 0-based split index: the chamber just before the split's
     // section counts into the supply part at set-up, not when the unit is recomputed
     const int position = m_pChamber->GetPosition();

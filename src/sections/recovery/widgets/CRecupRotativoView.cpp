@@ -111,7 +111,7 @@ void CRecupRotativoView::OnInitialUpdate()
     m_selection = std::make_unique<WheelSelection>(*wheel);
     NotifySectionChanged();
     if (wheel->m_pOffer)
-        wheel->m_pOffer->m_bStacked = true;
+        wheel->m_pOffer->EditUnit().m_bStacked = true;
     m_selection->Clear();
     UpdateData(false);
 }
@@ -190,7 +190,7 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
         CalculateButton().setEnabled(true);
         UpdateData(false);
         const COffer* offer = wheel->m_pOffer;
-        if (offer && offer->m_bLoading && offer->m_bUnitReady) {
+        if (offer && offer->Session().m_bLoading && offer->Session().m_bUnitReady) {
             // the wheel the unit opened with, among the wheels that found it
             if (m_selection->ShowRestoredRows()) {
                 ShowResults();

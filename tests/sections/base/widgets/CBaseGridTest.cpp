@@ -285,7 +285,7 @@ TEST_F(GridFormTest, ManualDataAndCalcola)
     TestFilter& bag = Filter(11);
     bag.SetPosition(2);
     bag.m_bOnTop = true;
-    document.GetOffer()->m_nSplitIndex = 3;
+    document.GetOffer()->EditUnit().m_nSplitIndex = 3;
     auto view = Open(bag, FilterCatalogue(11));
 
     Choose(*view, 6, 752);

@@ -133,13 +133,13 @@ TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
 TEST_F(SampleGridForm, TheFilterSummaryShowsTheDropOfTheUnitsCells)
 {
     COffer& unit = *document.GetOffer();
-    unit.m_nIdModel = 9;
-    unit.m_dWidth = 1320.0;
-    unit.m_dHeight = 1010.0;
-    unit.m_nAirFlow = 8000;
+    unit.EditUnit().m_nIdModel = 9;
+    unit.EditUnit().m_dWidth = 1320.0;
+    unit.EditUnit().m_dHeight = 1010.0;
+    unit.EditUnit().m_nAirFlow = 8000;
     auto view = Open(11);
     auto& bag = dynamic_cast<CFiltri&>(*view->m_pSect);
-    bag.LoadMachineData(unit.m_nIdModel);
+    bag.LoadMachineData(unit.Unit().m_nIdModel);
     ASSERT_EQ(bag.m_dFaceArea, 0.0) << "the model's data give no cells yet";
 
     view->OnUpdate(nullptr, HintRecompute, nullptr);

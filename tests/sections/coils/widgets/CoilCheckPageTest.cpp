@@ -47,7 +47,7 @@ protected:
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
-        offer->m_bTreatmentCalc = 0;
+        offer->EditTreatment().m_bTreatmentCalc = 0;
     }
     void TearDown() override
     {
@@ -206,7 +206,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilSharesTheOutletAskedForWithTheOffer)
     CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {HeatingWaterCoil}, {Fan}}, 2);
     coil.CheckUpstreamSections();
     ASSERT_TRUE(coil.PostHeating);
-    offer->m_dTreatmentValues[COffer::CheckAirOutletTemp] = 28.0;
+    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = 28.0;
     coil.CheckTarget = 5.0;
     auto page = OpenPage(coil);
     EXPECT_EQ(ReadTypedNumber(Text(*page, P::IDC_TARGET)), 28.0);
@@ -215,7 +215,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilSharesTheOutletAskedForWithTheOffer)
     Type(*page, P::IDC_TARGET, 31.0);
     page->OnTabPageLeaving();
     EXPECT_EQ(coil.CheckTarget, 31.0);
-    EXPECT_EQ(offer->m_dTreatmentValues[COffer::CheckAirOutletTemp], 31.0);
+    EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 31.0);
 
     // a coil without a role in the treatment keeps its own
     CBatteriaSect& own = Unit({{CoolingWaterCoil}, {Fan}}, 1);
@@ -224,7 +224,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilSharesTheOutletAskedForWithTheOffer)
     Type(*ownPage, P::IDC_TARGET, 14.0);
     ownPage->OnTabPageLeaving();
     EXPECT_EQ(own.CheckTarget, 14.0);
-    EXPECT_EQ(offer->m_dTreatmentValues[COffer::CheckAirOutletTemp], 31.0);
+    EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 31.0);
 }
 
 TEST_F(CoilCheckPageTest, ACoolingCoilHasTheFormAndTheCheckTabUntilAHeatingCoilStandsBeforeIt)

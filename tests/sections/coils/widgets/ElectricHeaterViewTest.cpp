@@ -41,11 +41,11 @@ protected:
         offer = document.GetOffer();
         SizeUnit(*offer);
         // SAMPLE 10 takes heaters of 6 to 68 kW
-        offer->m_nIdModel = 10;
+        offer->EditUnit().m_nIdModel = 10;
         heater = dynamic_cast<CBatteriaElettricaSect*>(offer->CreateSection(SectionType::ElectricHeater, -1));
         ASSERT_NE(heater, nullptr);
         offer->RenumberSections(false);
-        heater->LoadMachineData(offer->m_nIdModel);
+        heater->LoadMachineData(offer->Unit().m_nIdModel);
         heater->m_bLoaded = true;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
         document.AddView(&hints);
@@ -101,7 +101,7 @@ TEST_F(ElectricHeaterViewTest, TheFormShowsThePowerItsCaptionsAndADisabledButton
 TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain)
 {
     heater->HeaterCalculated = true;
-    offer->m_nSplitIndex = 3;
+    offer->EditUnit().m_nSplitIndex = 3;
     heater->m_bOnTop = true;
     auto view = Open();
     view->OnUpdate(nullptr, HintRecompute, nullptr);
@@ -113,12 +113,12 @@ TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain
     EXPECT_EQ(heater->ElectricPower, 0.0) << "typing alone does not store";
     EXPECT_EQ(sectionChanged, 0);
 
-    offer->m_curUnitPrice = Currency(1000, 0);
+    offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
     QTest::mouseClick(&Button(*view), Qt::LeftButton);
     EXPECT_TRUE(heater->HeaterCalculated);
     EXPECT_EQ(heater->ElectricPower, 18.5);
     EXPECT_TRUE(heater->IsComplete());
-    EXPECT_EQ(offer->m_curUnitPrice, Currency());
+    EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
     EXPECT_EQ(sectionChanged, 1) << "the unit drawing is repainted";
     ASSERT_EQ(hints.hints.size(), 1);
     EXPECT_EQ(hints.hints[0], std::make_pair(true, true)) << "before the split, upper row";
@@ -209,8 +209,8 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesNothing)
         SCOPED_TRACE(c.what);
         heater->HeaterCalculated = false;
         heater->ElectricPower = c.powerKw;
-        offer->m_bLoading = c.loading;
-        offer->m_bProductionMode = c.production;
+        offer->EditSession().m_bLoading = c.loading;
+        offer->EditSession().m_bProductionMode = c.production;
         sectionChanged = 0;
         auto view = Open();
         view->OnUpdate(nullptr, HintRecompute, nullptr);
@@ -220,8 +220,8 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesNothing)
         EXPECT_EQ(heater->ElectricPower, c.powerKw);
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
-    offer->m_bLoading = false;
-    offer->m_bProductionMode = false;
+    offer->EditSession().m_bLoading = false;
+    offer->EditSession().m_bProductionMode = false;
 }
 
 TEST_F(ElectricHeaterViewTest, StoredStagesStayThroughEveryCalculation)

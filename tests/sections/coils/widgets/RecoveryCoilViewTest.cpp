@@ -58,8 +58,8 @@ protected:
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
-        offer->m_nIdModel = kUnitModel;
-        offer->m_dWinterOutdoorTemp = -10.0;
+        offer->EditUnit().m_nIdModel = kUnitModel;
+        offer->EditTreatment().m_dWinterOutdoorTemp = -10.0;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
         SetInternalUse(0);
     }

@@ -60,7 +60,7 @@ protected:
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
-        offer->m_dFaceVelocity = 2.06;
+        offer->EditUnit().m_dFaceVelocity = 2.06;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
         SetInternalUse(0);
     }
@@ -321,13 +321,13 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
             view = Open<Evap>(*coil);
         }
         coil->Ranghi = 4;
-        offer->m_curUnitPrice = Currency(1000, 0);
+        offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         requests.clear();
         c.change(*view);
         if (c.clears) {
             EXPECT_EQ(coil->Ranghi, 0);
-            EXPECT_EQ(offer->m_curUnitPrice, Currency());
+            EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
             EXPECT_GE(sectionChanged, 1);
         } else {
             EXPECT_NE(coil->Ranghi, 0);
@@ -336,10 +336,10 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
     // an unrated coil has nothing to clear
     CBatteriaCondSect& unrated = Condenser();
     auto view = Open<Cond>(unrated);
-    offer->m_curUnitPrice = Currency(1000, 0);
+    offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
     sectionChanged = 0;
     Type(*view, Cond::IDC_INLET_AIR_TEMP, QStringLiteral("22"));
-    EXPECT_EQ(offer->m_curUnitPrice, Currency(1000, 0));
+    EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency(1000, 0));
     EXPECT_EQ(sectionChanged, 0);
 }
 
@@ -380,10 +380,10 @@ TEST_F(RefrigerantCoilViewTest, TheEvaporatorsMakerRenamesR410AAndItsAccessories
 
     for (int id : {Evap::IDC_SEPARATOR, Evap::IDC_DRAIN_PAN}) {
         SCOPED_TRACE(id);
-        offer->m_curUnitPrice = Currency(1000, 0);
+        offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         Choose(*view, id, 0);
-        EXPECT_EQ(offer->m_curUnitPrice, Currency());
+        EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
         EXPECT_EQ(sectionChanged, 1);
     }
     EXPECT_EQ(coil.Separatore, 0);

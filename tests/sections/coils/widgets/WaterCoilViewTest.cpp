@@ -53,7 +53,7 @@ protected:
         document.OnNewDocument();
         offer = document.GetOffer();
         SizeUnit(*offer);
-        offer->m_dFaceVelocity = 2.06;
+        offer->EditUnit().m_dFaceVelocity = 2.06;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
     }
     void TearDown() override { SetSectionChangedHandler(previousHandler); }
@@ -198,13 +198,13 @@ TEST_F(WaterCoilViewTest, AFastCoolingCoilWithoutSeparatorOrHumidifierAfterItGet
         CBatteriaSect& coil = Unit({{c.type}, {c.next}, {Fan}}, 1);
         coil.Velgas = c.velocity;
         auto view = Open(coil);
-        offer->m_curUnitPrice = Currency(1000, 0);
+        offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         Choose(*view, V::IDC_SEPARATOR, c.separatorPosition);
         EXPECT_EQ(coil.Separatore, c.separatorPosition);
         EXPECT_EQ(coil.GetCalcError(), c.error ? V::kSeparatorNeededText : 0);
         EXPECT_EQ(view->m_title.text() == separatorNeeded, c.error);
-        EXPECT_EQ(offer->m_curUnitPrice, Currency());
+        EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
         EXPECT_EQ(sectionChanged, 1);
     }
     EXPECT_FALSE(separatorNeeded.trimmed().isEmpty());
@@ -325,10 +325,10 @@ TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
 {
     CBatteriaSect& coil = CoolingCoil();
     coil.Tgin = 27.0;
-    offer->m_nIdModel = 1;
-    offer->m_dTreatSummerTemp = 30.0;
-    offer->m_dTreatSummerRH = 130.0;
-    offer->m_dTreatmentValues[COffer::CoolingCoilTemp] = 14.0;
+    offer->EditUnit().m_nIdModel = 1;
+    offer->EditTreatment().m_dTreatSummerTemp = 30.0;
+    offer->EditTreatment().m_dTreatSummerRH = 130.0;
+    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
     auto view = Open(coil);
     view->OnApplyDesignAir();
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
@@ -337,7 +337,7 @@ TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
 
     // a mixture the coil can take becomes its inlet air; an unrated coil is not rated from it
     capture.clear();
-    offer->m_dTreatSummerRH = 50.0;
+    offer->EditTreatment().m_dTreatSummerRH = 50.0;
     view->OnApplyDesignAir();
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_DOUBLE_EQ(coil.Tgin, 30.0);
@@ -355,15 +355,15 @@ TEST_F(WaterCoilViewTest, TheCalculatedTreatmentGivesACoilAfterTheWheelTheWheels
     BuildSectionRow(*offer, {{RotaryRecovery}, {HeatingWaterCoil}, {Fan}});
     auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer->GetSection(0));
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(1));
-    offer->m_nSplitIndex = 0;
+    offer->EditUnit().m_nSplitIndex = 0;
     wheel.m_wheel.chosenIndex = 0;
     wheel.m_wheel.chosen.one = 1;
     wheel.m_wheel.chosen.supplyTempC = 6.2;
     wheel.m_wheel.chosen.supplyRhPct = 62.2;
-    offer->m_nIdModel = 1;
-    offer->m_bTreatmentCalc = 1;
-    offer->m_bSizeRecovery = 1;
-    offer->m_dWinterRecircFlow = 0.0;
+    offer->EditUnit().m_nIdModel = 1;
+    offer->EditTreatment().m_bTreatmentCalc = 1;
+    offer->EditTreatment().m_bSizeRecovery = 1;
+    offer->EditTreatment().m_dWinterRecircFlow = 0.0;
     coil.port = offer->GetAirFlow(coil.GetPosition());
     coil.BASE = 1200;
     coil.ALT = 900;

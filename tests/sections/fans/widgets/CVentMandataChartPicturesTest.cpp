@@ -33,7 +33,7 @@ protected:
     {
         fan = &Place(offer, std::make_unique<CVentMandata>());
         offer.RenumberSections(false);
-        offer.m_nIdUnitRow = 12;
+        offer.EditUnits().m_nIdUnitRow = 12;
         widget.resize(550, 700);
         widget.show();
     }
@@ -54,7 +54,7 @@ protected:
         const int found = ComefriLibrary::Search(request);
         for (int i = 0; i < found; ++i) {
             if (ComefriLibrary::Candidate(fan->chosenFan, i) == 0 && fan->chosenFan.modelCode == model) {
-                offer.m_nAirFlow = int(request.flowM3h);
+                offer.EditUnit().m_nAirFlow = int(request.flowM3h);
                 return true;
             }
         }

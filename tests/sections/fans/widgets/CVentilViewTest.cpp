@@ -84,13 +84,13 @@ protected:
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
         document.OnNewDocument();
         offer = document.GetOffer();
-        offer->m_nIdModel = kSampleModel;
+        offer->EditUnit().m_nIdModel = kSampleModel;
         offer->LoadMachinePanelLimits();
-        offer->m_dWidth = 1400.0;
-        offer->m_dHeight = 1200.0;
-        offer->m_nInnerWidth = 1300;
-        offer->m_nInnerHeight = 1100;
-        offer->m_nAirFlow = 8000;
+        offer->EditUnit().m_dWidth = 1400.0;
+        offer->EditUnit().m_dHeight = 1200.0;
+        offer->EditUnit().m_nInnerWidth = 1300;
+        offer->EditUnit().m_nInnerHeight = 1100;
+        offer->EditUnit().m_nAirFlow = 8000;
         fan = dynamic_cast<CVentMandata*>(offer->CreateSection(SectionType::Fan, -1));
         ASSERT_NE(fan, nullptr);
         offer->RenumberSections(false);
@@ -406,17 +406,17 @@ TEST_F(FanViewTest, HintsSearchOnlyWhenTheUnitIsReady)
     for (const auto& c : cases) {
         view->Selection()->State().rows.Clear();
         view->CandidateGrid().Grid().SetRowCount(0);
-        offer->m_bLoading = c.loading;
-        offer->m_bUnitReady = c.unitReady;
-        offer->m_bProductionMode = c.production;
+        offer->EditSession().m_bLoading = c.loading;
+        offer->EditSession().m_bUnitReady = c.unitReady;
+        offer->EditSession().m_bProductionMode = c.production;
         g_bAggiornaVentilatori = c.recalculate;
         const CVentHint noSplit(false, false);
         view->OnUpdate(nullptr, c.hint, &noSplit);
         EXPECT_EQ(Listed() > 0, c.searches) << c.what;
     }
-    offer->m_bLoading = false;
-    offer->m_bUnitReady = true;
-    offer->m_bProductionMode = false;
+    offer->EditSession().m_bLoading = false;
+    offer->EditSession().m_bUnitReady = true;
+    offer->EditSession().m_bProductionMode = false;
     g_bAggiornaVentilatori = true;
 }
 
@@ -450,8 +450,8 @@ TEST_F(FanViewTest, TheReselectionHintConcernsTheFanOnItsSideOfTheSplit)
         fan->LoadMachineData(kSampleModel);
         fan->selection.technology = kComefriAc;
         fan->SetAccessoryValue(57, 160);
-        offer->m_nSplitIndex = c.atSplit ? 0 : -1;
-        offer->m_nIdReturnModel = kSampleModel;
+        offer->EditUnit().m_nSplitIndex = c.atSplit ? 0 : -1;
+        offer->EditUnit().m_nIdReturnModel = kSampleModel;
         Open();
         fan->m_bReturnFan = c.returnFan;
         // a search works the drop out anew (the exchanger here gives none: no fan is listed)
@@ -613,8 +613,8 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     CZEFDoc reopenedDocument;
     reopenedDocument.OnNewDocument();
     COffer& loaded = *reopenedDocument.GetOffer();
-    ASSERT_TRUE(loaded.LoadOffer(offer->m_nIdOffer, offer->m_nIdUnitRow));
-    loaded.m_bLoading = true;
+    ASSERT_TRUE(loaded.LoadOffer(offer->Header().m_nIdOffer, offer->Units().m_nIdUnitRow));
+    loaded.EditSession().m_bLoading = true;
     ASSERT_TRUE(loaded.LoadUnitSections());
     fan = dynamic_cast<CVentMandata*>(loaded.GetSection(0));
     ASSERT_NE(fan, nullptr);
@@ -627,13 +627,13 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     view->OnInitialUpdate();
     // the form shows the fan the unit opened with, among the candidates that found it: it
     // searches nothing again, changes nothing and leaves the unit's price as it opened
-    const Currency openedPrice = loaded.m_curUnitPrice;
+    const Currency openedPrice = loaded.Figures().m_curUnitPrice;
     const Currency fanPrice = fan->fanPrice;
     const double inputPowerKw = fan->chosenFan.absorbedPowerKw;
     sectionChanges = 0;
-    loaded.m_bUnitReady = true;
+    loaded.EditSession().m_bUnitReady = true;
     view->OnUpdate(nullptr, HintUnitLoaded, nullptr);
-    loaded.m_bLoading = false;
+    loaded.EditSession().m_bLoading = false;
     EXPECT_EQ(fan->selection.selectedRow, 3);
     EXPECT_EQ(fan->chosenFan.modelCode, chosen);
     EXPECT_GT(Listed(), 3);
@@ -642,7 +642,7 @@ TEST_P(FanViewEngines, AnOpenedUnitShowsTheFanItWasSavedWith)
     EXPECT_EQ(sectionChanges, 0) << "no search ran";
     EXPECT_FALSE(loaded.HasUnsavedChanges());
     EXPECT_GT(openedPrice, Currency()) << "the unit opened priced";
-    EXPECT_EQ(loaded.m_curUnitPrice, openedPrice);
+    EXPECT_EQ(loaded.Figures().m_curUnitPrice, openedPrice);
     EXPECT_EQ(fan->fanPrice, fanPrice);
     EXPECT_DOUBLE_EQ(fan->chosenFan.absorbedPowerKw, inputPowerKw);
     view.reset();

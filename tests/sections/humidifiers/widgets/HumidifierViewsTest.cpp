@@ -153,7 +153,7 @@ TEST_F(HumidifierViewsTest, ShowingANewViewAppliesTheStoredVariantsLayout)
 
 TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
 {
-    offer.m_nAirFlow = 0;
+    offer.EditUnit().m_nAirFlow = 0;
     for (const int variant : {306, 210}) {
         SCOPED_TRACE(variant);
         offer.ClearSections();
@@ -231,7 +231,7 @@ TEST_F(HumidifierViewsTest, ARefusedSteamFlowNamesItsFieldAndReachesNothing)
 
 TEST_F(HumidifierViewsTest, AProducersHumidifierChosenInTheListIsCompleteAfterCalcola)
 {
-    offer.m_nProducerFlag = 1;
+    offer.EditUnit().m_nProducerFlag = 1;
     CUmidifVapore& steam = Steam();
     auto view = Open<CUmidifVaporeView>(steam);
     Choose(*view, kVariantKind, 306);
@@ -297,7 +297,7 @@ TEST_F(HumidifierViewsTest, TheUnitRowWithoutTheProducerShowsItsErrorOnRecompute
     auto view = Open<CUmidifVaporeView>(steam);
     Choose(*view, kVariantKind, 306);
     for (const int flag : {0, 1}) {
-        offer.m_nProducerFlag = qint16(flag);
+        offer.EditUnit().m_nProducerFlag = qint16(flag);
         view->OnUpdate(nullptr, HintRecompute, nullptr);
         EXPECT_EQ(steam.GetCalcError(), flag == 0 ? CUmidifVapore::kProducerNotSuppliedError : 0);
         if (flag == 0) {
@@ -318,7 +318,7 @@ TEST_F(HumidifierViewsTest, AtomiserDesignsKeepTheirOwnResult)
     EXPECT_FALSE(steam.IsComplete());
 
     // no atomising head serves a unit this high: the title shows the catalogue error
-    offer.m_dUnitHeight = 99999.0;
+    offer.EditUnit().m_dUnitHeight = 99999.0;
     Choose(*view, kVariantKind, 558);
     EXPECT_FALSE(steam.design.progettoValido);
     EXPECT_EQ(steam.GetCalcError(), CUmidifVapore::kCatalogueError);
@@ -364,7 +364,7 @@ TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
 // 70 % of that way gives x = 8.89 g/kg, at the inlet's enthalpy about 17.5 °C.
 TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
 {
-    offer.m_bTreatmentCalc = 1;
+    offer.EditTreatment().m_bTreatmentCalc = 1;
     auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
     nozzles.duty.tempin = 25.0;
     nozzles.duty.umrel = 30.0;
@@ -539,7 +539,7 @@ TEST_F(HumidifierViewsTest, ThePacksSeparatorFollowsTheFaceVelocityOnRecompute)
     auto& pack = AddHumidifier<CUmidifPacco>(18);
     auto view = Open<CUmidificatoriView>(pack);
     for (const auto& [velocity, size] : {std::pair{2.3, 624}, std::pair{2.6, 556}}) {
-        offer.m_dFaceVelocity = velocity;
+        offer.EditUnit().m_dFaceVelocity = velocity;
         view->OnUpdate(nullptr, HintRecompute, nullptr);
         EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), size) << velocity;
     }
@@ -561,7 +561,7 @@ TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
         platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QLatin1String(l.language));
         ASSERT_TRUE(theApp.InitInstance());
         offer.ClearSections();
-        offer.m_nProducerFlag = 1;
+        offer.EditUnit().m_nProducerFlag = 1;
         CUmidifVapore& steam = Steam();
         auto view = Open<CUmidifVaporeView>(steam);
         view->show();

@@ -28,13 +28,13 @@ protected:
         SampleMultizoneTest::SetUp();
         SectionViewClasses::RegisterClass<CMultizonaTab1>();
         SectionViewClasses::RegisterClass<CBatteriaBaseView>();
-        offer.m_pDoc = &document;
+        offer.EditSession().m_pDoc = &document;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanges; });
     }
     void TearDown() override
     {
         SetSectionChangedHandler(previousHandler);
-        offer.m_pDoc = nullptr;
+        offer.EditSession().m_pDoc = nullptr;
         SampleMultizoneTest::TearDown();
     }
 

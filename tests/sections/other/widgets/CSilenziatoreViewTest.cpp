@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         SampleSilencerTest::SetUp();
-        offer.m_pDoc = &document;
+        offer.EditSession().m_pDoc = &document;
         document.AddView(&log);
         previousHandler = SetGridValueChangedHandler([this] { ++unitRecomputes; });
     }
@@ -39,7 +39,7 @@ protected:
     {
         SetGridValueChangedHandler(previousHandler);
         document.RemoveView(&log);
-        offer.m_pDoc = nullptr;
+        offer.EditSession().m_pDoc = nullptr;
         SampleSilencerTest::TearDown();
     }
 
@@ -125,7 +125,7 @@ TEST_F(SilencerViewTest, TheRecomputeHintShowsTheSectionAgain)
 {
     CSilenziatore& silencer = AddSilencer();
     auto view = Open(silencer);
-    offer.m_nAirFlow = 5400;  // half the air: a quarter of the drop, 2^-1.95 = 0.2588
+    offer.EditUnit().m_nAirFlow = 5400;  // half the air: a quarter of the drop, 2^-1.95 = 0.2588
     view->OnUpdate(nullptr, HintRecompute, nullptr);
     EXPECT_EQ(Text(*view, V::IDC_PRESSURE_DROP), QStringLiteral("18"));
 }

@@ -183,11 +183,11 @@ TEST_F(RecoveryTabViewTest, TheRecirculationOptionSelectsAgainAndEveryChoiceDrop
         const CSerrandeSect* dampers[] = {&section.m_outdoorDamper, &section.m_recircDamper, &section.m_exhaustDamper};
         for (const auto& c : choices) {
             SCOPED_TRACE(QStringLiteral("type %1 grid %2 kind %3").arg(typeCode).arg(c.grid).arg(c.kind).toStdString());
-            offer.m_curUnitPrice = Currency(9800, 0);
+            offer.EditFigures().m_curUnitPrice = Currency(9800, 0);
             const int requests = engine.requests;
             ASSERT_TRUE(ChooseInGrid(page.Grid(c.grid), c.kind, c.value));
             EXPECT_EQ(dampers[c.grid - 1]->GetAccessoryValue(c.kind), c.value);
-            EXPECT_EQ(offer.m_curUnitPrice, Currency());
+            EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
             EXPECT_EQ(engine.requests > requests, c.selects);
         }
         RecoveryEngine::ReplaceProgram(nullptr);

@@ -51,7 +51,7 @@ public:
     explicit RecordingRowHost(COffer& offer) : m_offer(offer) {}
     void InsertSectionAt(int type, int index) override
     {
-        selectionWhileAdding.append(m_offer.m_nSelectedIndex);
+        selectionWhileAdding.append(m_offer.Row().m_nSelectedIndex);
         m_offer.CreateSection(type, index);
         m_offer.RenumberSections(false);
     }
@@ -122,12 +122,12 @@ protected:
     // A unit of SAMPLE 04 with a plate section at 1.0 m³/s each way, -10 °C outdoors.
     CRecupStaticoSect& AddPlate()
     {
-        offer.m_nIdModel = 4;
-        offer.m_dWidth = offer.m_dReturnWidth = 940.0;
-        offer.m_dHeight = offer.m_dReturnHeight = 760.0;
-        offer.m_nAirFlow = offer.m_nReturnAirFlow = 3600;
-        offer.m_nPanelThicknessCode = 1;
-        offer.m_nProfileSeries = 1;
+        offer.EditUnit().m_nIdModel = 4;
+        offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = 940.0;
+        offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 760.0;
+        offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 3600;
+        offer.EditUnit().m_nPanelThicknessCode = 1;
+        offer.EditUnit().m_nProfileSeries = 1;
         auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(SectionType::PlateRecovery, -1));
         offer.RenumberSections(false);
         plate->LoadMachineData(4);

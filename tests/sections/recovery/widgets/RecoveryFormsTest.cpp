@@ -101,13 +101,13 @@ TEST_F(RecoveryFormsTest, TheWheelFormOfAnOpenedUnitShowsTheWheelItOpenedWith)
     wheel.m_wheel.chosen = {};
     wheel.m_wheel.chosen.modelName = wheels.at(stored).modelName;
     wheel.m_wheel.chosenIndex = stored;
-    offer.m_bLoading = true;
-    offer.m_bUnitReady = true;
+    offer.EditSession().m_bLoading = true;
+    offer.EditSession().m_bUnitReady = true;
     ASSERT_TRUE(wheel.RestoreStoredState().isEmpty());
     ASSERT_EQ(wheel.m_wheel.chosen.wheelPrice, wheels.at(stored).wheelPrice);
 
     Recompute(*view);
-    offer.m_bLoading = false;
+    offer.EditSession().m_bLoading = false;
 
     EXPECT_TRUE(wheel.m_bLoaded);
     EXPECT_EQ(wheel.m_wheel.chosenIndex, stored);
@@ -248,11 +248,11 @@ TEST_F(RecoveryFormsTest, TheWheelsCompanionsComeAfterItAndGoAgain)
     CRecupRotativoSect& wheel = AddWheel();
     auto view = Open<CRecupRotativoView>(wheel);
     // another section is selected in the unit drawing
-    offer.m_nSelectedIndex = 0;
+    offer.EditRow().m_nSelectedIndex = 0;
     ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 718));
     EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, EmptySection, MixingChamber, Inspection}));
     EXPECT_EQ(host.selectionWhileAdding, (QList<int>{-1, -1})) << "placed after the wheel, not the selection";
-    EXPECT_EQ(offer.m_nSelectedIndex, 0);
+    EXPECT_EQ(offer.Row().m_nSelectedIndex, 0);
     EXPECT_FALSE(offer.GetSection(2)->m_bSelectable) << "fixed as the wheel's companions";
     EXPECT_FALSE(offer.GetSection(3)->m_bSelectable);
 

@@ -261,36 +261,37 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
             ++plateExchangers;
     }
 
-    offer.EditUnit().m_nProfileSeries = qint16(options.profileSeries);
-    offer.EditUnit().m_nPanelThicknessCode = qint16(options.panelThicknessCode);
-    offer.EditUnit().m_nInsulation = qint16(options.insulation);
-    offer.EditUnit().m_nInnerMaterial = qint16(options.innerMaterial);
-    offer.EditUnit().m_nOuterMaterial = qint16(options.outerMaterial);
-    offer.EditUnit().m_nConstruction = qint16(options.construction);
-    offer.EditUnit().m_nTechCompartment = qint16(options.techCompartment);
-    offer.EditUnit().m_nScrews = qint16(options.screws);
-    offer.EditUnit().m_nExecution = qint16(options.execution);
+    UnitRow& unit = offer.EditUnit();
+    unit.m_nProfileSeries = qint16(options.profileSeries);
+    unit.m_nPanelThicknessCode = qint16(options.panelThicknessCode);
+    unit.m_nInsulation = qint16(options.insulation);
+    unit.m_nInnerMaterial = qint16(options.innerMaterial);
+    unit.m_nOuterMaterial = qint16(options.outerMaterial);
+    unit.m_nConstruction = qint16(options.construction);
+    unit.m_nTechCompartment = qint16(options.techCompartment);
+    unit.m_nScrews = qint16(options.screws);
+    unit.m_nExecution = qint16(options.execution);
     offer.ResetPriceTotal();
-    offer.EditUnit().m_nBaseType = options.baseType;
-    offer.EditUnit().m_nInspectionSide = options.inspectionSide;
-    offer.EditUnit().m_nConnectionSide = options.connectionSide;
-    offer.EditUnit().m_nDrainPanMaterial = qint16(options.drainPanMaterial);
-    offer.EditUnit().m_nDamperMaterial = qint16(options.damperMaterial);
-    offer.EditUnit().m_nMonoblock = qint16(options.monoblock);
+    unit.m_nBaseType = options.baseType;
+    unit.m_nInspectionSide = options.inspectionSide;
+    unit.m_nConnectionSide = options.connectionSide;
+    unit.m_nDrainPanMaterial = qint16(options.drainPanMaterial);
+    unit.m_nDamperMaterial = qint16(options.damperMaterial);
+    unit.m_nMonoblock = qint16(options.monoblock);
 
     if (const SizeSelectionModel* model = CheckedModel()) {
         m_nSelectedModel = model->key;
-        offer.EditUnit().m_nIdModel = model->key;
+        unit.m_nIdModel = model->key;
         offer.SetPartModelData(true, model->code, model->faceVelocity, model->height, model->width,
                                model->number, m_nModelInnerHeight, m_nModelInnerWidth);
     } else {
         m_nSelectedModel = -1;
-        offer.EditUnit().m_nIdModel = -1;
+        unit.m_nIdModel = -1;
     }
 
     if (m_nReturnFlow != 0) {
         const double height = offer.GetInnerHeight(99);
-        const double width = offer.Unit().m_nSplitIndex > 99 ? offer.Unit().m_nReturnInnerWidth : offer.Unit().m_nInnerWidth;
+        const double width = unit.m_nSplitIndex > 99 ? unit.m_nReturnInnerWidth : unit.m_nInnerWidth;
         const double velocity = width <= 0.0 || height <= 0.0
                                     ? 0.0
                                     : RoundToDecimals(FaceVelocity(m_nReturnFlow, height, width), 2);

@@ -75,27 +75,29 @@ void OfferInfoChoices::SetRtf(bool on)
 
 void OfferInfoChoices::Apply()
 {
-    COffer& offer = m_offer;
-    offer.EditHeader().m_strCustomer = customer;
-    offer.EditHeader().m_strLocality = location;
-    offer.EditHeader().m_strCustomerRef = customerRef;
-    offer.EditHeader().m_strAttention = attention;
-    offer.EditUnit().m_strReference = unitReference;
-    offer.EditHeader().m_strHeaderLines = orderTexts;
-    offer.EditUnit().m_nUnitCount = quantity;
-    offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
-    offer.EditHeader().m_bPrintPrice = printPrices;
-    offer.EditHeader().m_bPrintCadSheet = printCadSheet;
-    offer.EditHeader().m_bSaveCadFile = saveCadFile;
-    offer.EditHeader().m_dtOffer = QDateTime(date, QTime(0, 0));
-    offer.EditSession().m_bNewOffer = saveChoice == SaveChoice::NewOffer;
-    offer.EditSession().m_bNewUnit = saveChoice != SaveChoice::ChangeUnit;
+    OfferHeader& header = m_offer.EditHeader();
+    UnitRow& unit = m_offer.EditUnit();
+    OfferSession& session = m_offer.EditSession();
+    header.m_strCustomer = customer;
+    header.m_strLocality = location;
+    header.m_strCustomerRef = customerRef;
+    header.m_strAttention = attention;
+    unit.m_strReference = unitReference;
+    header.m_strHeaderLines = orderTexts;
+    unit.m_nUnitCount = quantity;
+    header.m_bPrintUnitDrawing = printDrawing;
+    header.m_bPrintPrice = printPrices;
+    header.m_bPrintCadSheet = printCadSheet;
+    header.m_bSaveCadFile = saveCadFile;
+    header.m_dtOffer = QDateTime(date, QTime(0, 0));
+    session.m_bNewOffer = saveChoice == SaveChoice::NewOffer;
+    session.m_bNewUnit = saveChoice != SaveChoice::ChangeUnit;
     if (!HasTermsPage())
         return;
-    offer.EditHeader().m_strValidity = validity;
-    offer.EditHeader().m_strWarranty = warranty;
-    offer.EditHeader().m_strTransport = transport;
-    offer.EditHeader().m_strDelivery = delivery;
-    offer.EditHeader().m_strPayment = payment;
-    offer.EditHeader().m_strNotes = notes;
+    header.m_strValidity = validity;
+    header.m_strWarranty = warranty;
+    header.m_strTransport = transport;
+    header.m_strDelivery = delivery;
+    header.m_strPayment = payment;
+    header.m_strNotes = notes;
 }

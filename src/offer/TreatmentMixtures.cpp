@@ -21,6 +21,7 @@ const CRecuperatoreSect* CountedRecovery(const COffer& offer)
 
 void ComputeTreatmentMixtures(COffer& offer)
 {
+    TreatmentDesign& treatment = offer.EditTreatment();
     const bool mixes = offer.HasMixingOrRecoveryPart(0);
     const CRecuperatoreSect* recovery = CountedRecovery(offer);
     const auto coilInlet = [mixes, recovery](AirStream outdoor, const AirStream& recirculated, bool summer) {
@@ -31,30 +32,31 @@ void ComputeTreatmentMixtures(COffer& offer)
         }
         return mixes ? MixAirStreams(outdoor, recirculated, kHumidifierPressureBar) : outdoor;
     };
-    const AirStream winter = coilInlet({offer.Treatment().m_dWinterOutdoorTemp, offer.Treatment().m_dWinterOutdoorRH, offer.Treatment().m_dWinterOutdoorFlow},
-                                       {offer.Treatment().m_dWinterRecircTemp, offer.Treatment().m_dWinterRecircRH, offer.Treatment().m_dWinterRecircFlow},
+    const AirStream winter = coilInlet({treatment.m_dWinterOutdoorTemp, treatment.m_dWinterOutdoorRH, treatment.m_dWinterOutdoorFlow},
+                                       {treatment.m_dWinterRecircTemp, treatment.m_dWinterRecircRH, treatment.m_dWinterRecircFlow},
                                        false);
-    offer.EditTreatment().m_dTreatWinterTemp = winter.tempC;
-    offer.EditTreatment().m_dTreatWinterRH = winter.relHumidityPct;
-    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow] = winter.flowM3h;
-    const AirStream summer = coilInlet({offer.Treatment().m_dSummerOutdoorTemp, offer.Treatment().m_dSummerOutdoorRH, offer.Treatment().m_dSummerOutdoorFlow},
-                                       {offer.Treatment().m_dSummerRecircTemp, offer.Treatment().m_dSummerRecircRH, offer.Treatment().m_dSummerRecircFlow},
+    treatment.m_dTreatWinterTemp = winter.tempC;
+    treatment.m_dTreatWinterRH = winter.relHumidityPct;
+    treatment.m_dTreatmentValues[TreatmentDesign::WinterMixtureFlow] = winter.flowM3h;
+    const AirStream summer = coilInlet({treatment.m_dSummerOutdoorTemp, treatment.m_dSummerOutdoorRH, treatment.m_dSummerOutdoorFlow},
+                                       {treatment.m_dSummerRecircTemp, treatment.m_dSummerRecircRH, treatment.m_dSummerRecircFlow},
                                        true);
-    offer.EditTreatment().m_dTreatSummerTemp = summer.tempC;
-    offer.EditTreatment().m_dTreatSummerRH = summer.relHumidityPct;
-    offer.EditTreatment().m_dTreatSummerFlow = summer.flowM3h;
+    treatment.m_dTreatSummerTemp = summer.tempC;
+    treatment.m_dTreatSummerRH = summer.relHumidityPct;
+    treatment.m_dTreatSummerFlow = summer.flowM3h;
 }
 
 void ComputeLeavingAir(COffer& offer)
 {
+    TreatmentDesign& treatment = offer.EditTreatment();
     const QList<pnt> winter = offer.SeasonLine(true);
     const QList<pnt> summer = offer.SeasonLine(false);
-    const pnt winterOut = winter.isEmpty() ? pnt{offer.Treatment().m_dTreatWinterTemp, offer.Treatment().m_dTreatWinterRH, true, false}
+    const pnt winterOut = winter.isEmpty() ? pnt{treatment.m_dTreatWinterTemp, treatment.m_dTreatWinterRH, true, false}
                                            : winter.back();
-    const pnt summerOut = summer.isEmpty() ? pnt{offer.Treatment().m_dTreatSummerTemp, offer.Treatment().m_dTreatSummerRH, false, false}
+    const pnt summerOut = summer.isEmpty() ? pnt{treatment.m_dTreatSummerTemp, treatment.m_dTreatSummerRH, false, false}
                                            : summer.back();
-    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp] = winterOut.temp;
-    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH] = winterOut.ur;
-    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = summerOut.temp;
-    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletRH] = summerOut.ur;
+    treatment.m_dTreatmentValues[TreatmentDesign::WinterOutletTemp] = winterOut.temp;
+    treatment.m_dTreatmentValues[TreatmentDesign::WinterOutletRH] = winterOut.ur;
+    treatment.m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = summerOut.temp;
+    treatment.m_dTreatmentValues[TreatmentDesign::SummerOutletRH] = summerOut.ur;
 }

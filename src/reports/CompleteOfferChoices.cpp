@@ -45,14 +45,15 @@ void CompleteOfferChoices::SetServiceTerminal(bool on)
 
 void CompleteOfferChoices::Apply()
 {
-    m_offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
-    m_offer.EditHeader().m_bPrintPrice = printPrices;
-    m_offer.EditHeader().m_bPrintSummary = m_bPrintSummary;
-    m_offer.EditHeader().m_bPrintSummaryOnly = m_bPrintSummary && summaryOnly;
+    OfferHeader& header = m_offer.EditHeader();
+    header.m_bPrintUnitDrawing = printDrawing;
+    header.m_bPrintPrice = printPrices;
+    header.m_bPrintSummary = m_bPrintSummary;
+    header.m_bPrintSummaryOnly = m_bPrintSummary && summaryOnly;
     const bool cad = CadEnabled();
-    m_offer.EditHeader().m_bPrintCadSheet = cad && cadSheet;
-    m_offer.EditHeader().m_bSaveCadFile = cad && dwgFile;
-    m_offer.EditHeader().m_dOfferDiscount1 = discounts[0];
-    m_offer.EditHeader().m_dOfferDiscount2 = discounts[1];
-    m_offer.EditHeader().m_dOfferDiscount3 = discounts[2];
+    header.m_bPrintCadSheet = cad && cadSheet;
+    header.m_bSaveCadFile = cad && dwgFile;
+    header.m_dOfferDiscount1 = discounts[0];
+    header.m_dOfferDiscount2 = discounts[1];
+    header.m_dOfferDiscount3 = discounts[2];
 }

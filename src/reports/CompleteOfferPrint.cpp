@@ -20,17 +20,19 @@ double RoundedToCents(double value)
 
 CompleteOfferPrint::KeptOptions CompleteOfferPrint::KeptOptions::Of(const COffer& offer)
 {
-    return {offer.Header().m_bPrintUnitDrawing, offer.Header().m_bPrintPrice,   offer.Header().m_nIdOffer,
-            offer.Header().m_bPrintCadSheet,    offer.Header().m_bSaveCadFile, offer.Drawing().m_bPrintCompleteOffer};
+    const OfferHeader& header = offer.Header();
+    return {header.m_bPrintUnitDrawing, header.m_bPrintPrice,   header.m_nIdOffer,
+            header.m_bPrintCadSheet,    header.m_bSaveCadFile, offer.Drawing().m_bPrintCompleteOffer};
 }
 
 void CompleteOfferPrint::KeptOptions::PutInto(COffer& offer) const
 {
-    offer.EditHeader().m_bPrintUnitDrawing = printDrawing;
-    offer.EditHeader().m_bPrintPrice = printPrices;
-    offer.EditHeader().m_nIdOffer = idOffer;
-    offer.EditHeader().m_bPrintCadSheet = printCadSheet;
-    offer.EditHeader().m_bSaveCadFile = saveCadFile;
+    OfferHeader& header = offer.EditHeader();
+    header.m_bPrintUnitDrawing = printDrawing;
+    header.m_bPrintPrice = printPrices;
+    header.m_nIdOffer = idOffer;
+    header.m_bPrintCadSheet = printCadSheet;
+    header.m_bSaveCadFile = saveCadFile;
     offer.EditDrawing().m_bPrintCompleteOffer = completeOffer;
 }
 

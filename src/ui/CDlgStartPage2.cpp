@@ -397,24 +397,25 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     }
 
     offer.SetDefaults(false);
+    UnitRow& unit = offer.EditUnit();
     offer.EditUnits().m_arrUnitRows.clear();
     offer.EditLines().m_arrPriceLines.clear();
     offer.EditSession().m_bNewOffer = true;
     offer.EditHeader().m_strCopyTo.clear();
     offer.EditUnits().m_nIdUnitRow = unitRow;
-    offer.EditUnit().m_bVertical = vertical;
-    offer.EditUnit().m_dMaxFaceVelocity = m_dMaxFaceVelocity;
+    unit.m_bVertical = vertical;
+    unit.m_dMaxFaceVelocity = m_dMaxFaceVelocity;
 
     offer.SetAirFlow(m_nAirFlow, 99);
-    offer.EditUnit().m_nProfileSeries = qint16(List(CasingOption)->GetCurItemData());
-    offer.EditUnit().m_nPanelThicknessCode = qint16(List(PanelThickness)->GetCurItemData());
-    offer.EditUnit().m_nInsulation = qint16(List(Insulation)->GetCurItemData());
-    offer.EditUnit().m_nInnerMaterial = qint16(List(InnerMaterial)->GetCurItemData());
-    offer.EditUnit().m_nOuterMaterial = qint16(List(OuterMaterial)->GetCurItemData());
+    unit.m_nProfileSeries = qint16(List(CasingOption)->GetCurItemData());
+    unit.m_nPanelThicknessCode = qint16(List(PanelThickness)->GetCurItemData());
+    unit.m_nInsulation = qint16(List(Insulation)->GetCurItemData());
+    unit.m_nInnerMaterial = qint16(List(InnerMaterial)->GetCurItemData());
+    unit.m_nOuterMaterial = qint16(List(OuterMaterial)->GetCurItemData());
     offer.ResetPriceTotal();
 
     m_nSelectedModel = StringToLong(Cell(ColKey));
-    offer.EditUnit().m_nIdModel = m_nSelectedModel;
+    unit.m_nIdModel = m_nSelectedModel;
     const QString code = Cell(ColCode);
     const double height = StringToDouble(Cell(ColHeight));
     const double width = StringToDouble(Cell(ColWidth));
@@ -422,7 +423,7 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     offer.SetPartModelData(true, code, ReadTypedNumber(Cell(ColVelocity)).value_or(0.0), height, width, number,
                            m_nFaceHeight, m_nFaceWidth);
     offer.SetAirFlow(0, -2);
-    offer.EditUnit().m_dModelValue17 = StringToDouble(Cell(ColValue17));
+    unit.m_dModelValue17 = StringToDouble(Cell(ColValue17));
 
     // the second air flow belongs to a template with a second part
     if (m_nSecondAirFlow != 0 && TemplateHasSecondPart()) {

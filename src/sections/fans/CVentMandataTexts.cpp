@@ -574,13 +574,14 @@ void CVentMandata::FillProductionGrid(CCoreGrid& grid)
             text += QString::asprintf("%.1f  ", values[band]);
         return text;
     };
+    const double* unitSpectra = Offer().Figures().m_dSoundSpectrum.data();
     const std::array<const double*, 6> spectra = {
         sound.afterFan.data(),
         sound.beforeFan.data(),
-        Offer().Figures().m_dSoundSpectrum.data() + COffer::SupplyBeforeFan * COffer::kSoundBlockSize,
-        Offer().Figures().m_dSoundSpectrum.data() + COffer::SupplyAfterFan * COffer::kSoundBlockSize,
-        Offer().Figures().m_dSoundSpectrum.data() + COffer::ReturnBeforeFan * COffer::kSoundBlockSize,
-        Offer().Figures().m_dSoundSpectrum.data() + COffer::ReturnAfterFan * COffer::kSoundBlockSize,
+        unitSpectra + COffer::SupplyBeforeFan * COffer::kSoundBlockSize,
+        unitSpectra + COffer::SupplyAfterFan * COffer::kSoundBlockSize,
+        unitSpectra + COffer::ReturnBeforeFan * COffer::kSoundBlockSize,
+        unitSpectra + COffer::ReturnAfterFan * COffer::kSoundBlockSize,
     };
     for (std::size_t i = 0; i < spectra.size(); ++i) {
         const int row = first + int(i);

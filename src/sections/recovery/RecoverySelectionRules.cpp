@@ -56,10 +56,11 @@ QString EfficiencyWarning(double dryEfficiencyPct)
 
 void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
 {
-    offer.EditTreatment().m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
-    offer.EditTreatment().m_dWinterOutdoorRH = section.m_dOutdoorRH;
-    offer.EditTreatment().m_dWinterRecircTemp = section.m_dExhaustTemp;
-    offer.EditTreatment().m_dWinterRecircRH = section.m_dExhaustRH;
+    TreatmentDesign& treatment = offer.EditTreatment();
+    treatment.m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
+    treatment.m_dWinterOutdoorRH = section.m_dOutdoorRH;
+    treatment.m_dWinterRecircTemp = section.m_dExhaustTemp;
+    treatment.m_dWinterRecircRH = section.m_dExhaustRH;
     // the section holds m³/s; two decimals of m³/h drop the remainder of the conversion, so that
     // an outdoor flow equal to the supply flow leaves no recirculated air. A flow stored in m³/s
     // to two decimals may come back above the supply flow (2.78 m³/s for 10 000 m³/h): the unit
@@ -67,10 +68,10 @@ void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
     const double supplyM3h = offer.GetAirFlow(kSupplyPart);
     const double outdoorM3h = std::min(RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2), supplyM3h);
     const double recircM3h = supplyM3h - outdoorM3h;
-    offer.EditTreatment().m_dWinterOutdoorFlow = outdoorM3h;
-    offer.EditTreatment().m_dSummerOutdoorFlow = outdoorM3h;
-    offer.EditTreatment().m_dWinterRecircFlow = recircM3h;
-    offer.EditTreatment().m_dSummerRecircFlow = recircM3h;
+    treatment.m_dWinterOutdoorFlow = outdoorM3h;
+    treatment.m_dSummerOutdoorFlow = outdoorM3h;
+    treatment.m_dWinterRecircFlow = recircM3h;
+    treatment.m_dSummerRecircFlow = recircM3h;
 }
 
 } // namespace RecoverySelectionRules

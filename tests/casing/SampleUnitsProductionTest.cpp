@@ -10,6 +10,7 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CFiltri.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
@@ -248,6 +249,7 @@ TEST_P(SampleUnitsProduction, EachSectionCountsThePanelsOfItsModules)
 
     const char* const withPanels[] = {
         "Supply unit: mixing box, filters, cooling coil, heater, fan (sample)",
+        "Supply and return unit with rotary heat recovery (sample)",
         "Supply and return unit with plate heat recovery (sample)",
     };
     for (const char* reference : withPanels) {
@@ -506,7 +508,17 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     EXPECT_EQ(modules(), decks);
     EXPECT_GT(Offer().UnitCasing().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
     EXPECT_EQ(Offer().ComputeUnitLength(), 380.0 + 80.0 + 1960.0 + 80.0) << "the wheel and the supply deck in frames";
-    EXPECT_FALSE(Offer().UnitCasing().m_arrPanels.isEmpty()) << "the decks take panels; the wheel's module leaves its own empty";
+    // the wheel's module through both decks is closed by its sides, top and bottom: 380 mm along
+    // the unit, 2240 - 2 x 40 mm high on the sides, across the wheel's 1620 mm on top and below
+    QList<std::pair<double, double>> wheelPanels;
+    for (const infoPareteSezione& face : Offer().UnitCasing().m_arrModulePanels.at(1).faces) {
+        for (const svilPann& panel : face.panels) {
+            if (!panel.bEmpty)
+                wheelPanels.append({panel.lucex, panel.lucey});
+        }
+    }
+    EXPECT_EQ(wheelPanels, (QList<std::pair<double, double>>{{380.0, 2160.0}, {380.0, 2160.0}, {380.0, 1620.0},
+                                                              {380.0, 1620.0}}));
 
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
     // three modules, each junction the frame between two of them
@@ -601,6 +613,49 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         EXPECT_EQ(rebuilt.endViews, built.endViews);
         Offer().EditSession().m_bProductionMode = false;
     }
+}
+
+// The plate sample's dampers on the top of its module, in production before anything printed:
+// calculating the plate sized them for their flows, so the drawing shows the dampers its data
+// sheet names (as deep as the flows need within half the top: several blades, 106.9 mm apart,
+// where the standard 200 x 100 mm damper had one), and printing the data sheet later changes
+// neither their sizes nor the drawing.
+TEST_P(SampleUnitsProduction, TheRecoveryDampersAreDrawnAtTheSizeTheCalculationGaveThem)
+{
+    OpenAndBuild("Supply and return unit with plate heat recovery (sample)");
+    BuildInProduction(Offer());
+    CRecuperatoreSect* plate = nullptr;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+        if (Offer().GetSection(i)->GetTypeCode() == PlateRecovery)
+            plate = dynamic_cast<CRecuperatoreSect*>(Offer().GetSection(i));
+    }
+    ASSERT_NE(plate, nullptr);
+    const auto blades = [&] {
+        int count = 0;
+        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels) {
+            for (const infoDwg& drawing : module.drawings)
+                count += drawing.blockName == QStringLiteral("Aletta") && drawing.view == 1
+                         && drawing.sectionPos == plate->GetPosition();
+        }
+        return count;
+    };
+    const QStringList sizes{plate->m_outdoorDamper.m_dampers[0].text, plate->m_exhaustDamper.m_dampers[0].text};
+    for (const CSerrandeSect* damper : {&plate->m_outdoorDamper, &plate->m_exhaustDamper}) {
+        const infoSerranda& record = damper->m_dampers[0];
+        EXPECT_GT(record.sizeA, 200.0) << "across the top";
+        EXPECT_GT(record.sizeB, 100.0) << "as deep as its flow needs";
+        EXPECT_EQ(record.text, QStringLiteral("%1x%2").arg(record.sizeA).arg(record.sizeB));
+    }
+    const int drawnBlades = blades();
+    EXPECT_GT(drawnBlades, 2) << "two dampers of more than one blade";
+
+    QString line;
+    plate->GetTechnicalDescription(0, QStringLiteral("/d30"), line);
+    EXPECT_TRUE(line.contains(sizes.first())) << qPrintable(line);
+    EXPECT_EQ((QStringList{plate->m_outdoorDamper.m_dampers[0].text, plate->m_exhaustDamper.m_dampers[0].text}), sizes);
+    BuildInProduction(Offer());
+    EXPECT_EQ(blades(), drawnBlades);
+    Offer().EditSession().m_bProductionMode = false;
 }
 
 // The stacked sample as a user makes it into an offer: a hot-water coil after its heater and a

@@ -1,6 +1,13 @@
 #include "drawings/DrawingEngineError.h"
 #include "drawings/DrawingFixture.h"
+#include "platform/cad/CadDimensionPicture.h"
+#include "platform/cad/CadDxfWriter.h"
 #include "platform/messages/MessageBox.h"
+#include "support/EzdxfReader.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <array>
 
@@ -186,6 +193,44 @@ TEST_F(ProductionDrawingDimensions, LeaderVerticesAndArrowKinds)
     EXPECT_EQ(Prop(block, "$DIMALTZ"), CadValue(8.0));
     EXPECT_EQ(Prop(block, "$DIMTIX"), CadValue(qint16(0)));
     EXPECT_EQ(block->Layer()->Name(), QStringLiteral("QUOTEESECUTIVO"));
+}
+
+// A leader of any arrow kind but 2 frames its text, the frame the style's gap (a quarter of the
+// view's 40 mm text height) off the text (1.2 x 40 high) all round: its foot on the leader's line, 100 above the text point
+// given. It stands on the screen and in the DXF file, a closed polyline round the text.
+TEST_F(ProductionDrawingDimensions, ALeaderFramesItsTextUnlessItsArrowKindSaysNone)
+{
+    const struct
+    {
+        qint16 arrowKind;
+        bool framed;
+    } cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arrowKind);
+        cad.Graphics().RemoveAll();
+        const CadGraphic* leader =
+            drawing.AddLeaderDimension(1000, 500, 1600, 900, QStringLiteral("Serranda"), 25, c.arrowKind, QString());
+        CadDimensionPicture picture;
+        ASSERT_TRUE(CadDimensionPicture::Of(*leader, &picture));
+        EXPECT_EQ(picture.framedText, c.framed);
+        const double gap = 0.25 * 40;
+        const QRectF frame = picture.TextFrame(200).boundingRect();
+        EXPECT_NEAR(frame.bottom() - frame.top(), 1.2 * 40 + 2 * gap, 1e-9) << "the text's height and a gap each side";
+        EXPECT_NEAR(frame.top(), 1000, 1e-9) << "its foot on the line";
+        EXPECT_NEAR(frame.left(), 1600 - gap, 1e-9) << "from the text point";
+        EXPECT_NEAR(frame.width(), 200 + 2 * gap, 1e-9);
+
+        QTemporaryDir folder;
+        const QString dxf = folder.filePath(QStringLiteral("leader.dxf"));
+        ASSERT_TRUE(CadDxfWriter::Write(cad, dxf));
+        const QJsonObject read = ReadWithEzdxf(dxf);
+        if (read.isEmpty())
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(read.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+        const QJsonObject model = read.value(QLatin1String("modelspace")).toObject();
+        EXPECT_EQ(model.value(QLatin1String("LEADER")).toInt(), 1);
+        EXPECT_EQ(model.value(QLatin1String("LWPOLYLINE")).toInt(), c.framed ? 1 : 0) << "the frame";
+    }
 }
 
 TEST_F(ProductionDrawingDimensions, ALeaderOnALayerTheDrawingLacksIsShownAndStillMade)

@@ -85,6 +85,27 @@ QString CadDimensionPicture::FormatLength(double value)
     return formatted == QLatin1String("-0") ? QStringLiteral("0") : formatted;
 }
 
+QPolygonF CadDimensionPicture::Label::Outline(double textWidth, double margin) const
+{
+    double start = 0;
+    if (alignment & Qt::AlignHCenter)
+        start = -textWidth / 2;
+    else if (alignment & Qt::AlignRight)
+        start = -textWidth;
+    const double rad = angleDeg * std::numbers::pi / 180;
+    const QPointF along(std::cos(rad), std::sin(rad));
+    const QPointF up(-along.y(), along.x());
+    const QPointF lowerLeft = anchor + along * (start - margin) - up * margin;
+    const QPointF across = along * (textWidth + 2 * margin);
+    const QPointF high = up * (height + 2 * margin);
+    return QPolygonF{lowerLeft, lowerLeft + across, lowerLeft + across + high, lowerLeft + high};
+}
+
+QPolygonF CadDimensionPicture::TextFrame(double textWidth) const
+{
+    return label.Outline(textWidth, frameGap);
+}
+
 std::optional<CadDimensionPicture::Label> CadDimensionPicture::TextLabel(const CadGraphic& text)
 {
     if (text.VertexCount() < 1)
@@ -125,6 +146,8 @@ bool CadDimensionPicture::Of(const CadGraphic& graphic, CadDimensionPicture* pic
         p.label.text = givenValue(graphic);
         p.label.alignment = end.x() < bend.x() ? Qt::AlignRight : Qt::AlignLeft;
         p.label.anchor = end + QPointF(0, gap);
+        p.framedText = number(graphic, QStringLiteral("$DIMTBST")) != 0;
+        p.frameGap = gap;
         *picture = p;
         return true;
     }

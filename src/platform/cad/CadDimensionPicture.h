@@ -20,7 +20,8 @@ class CadGraphic;
 // along y, a linear one from the first measured point to the second.
 //
 // A leader: an arrow at vertex 2, lines on through vertex 3 to vertex 0, and its text
-// "$DIMVALUE" beside vertex 0.
+// "$DIMVALUE" beside vertex 0, "$DIMGAP" above the line, framed "$DIMGAP" off it when "$DIMTBST"
+// is set.
 class CadDimensionPicture
 {
 public:
@@ -32,6 +33,9 @@ public:
         double height = 0;              // of capital letters
         double angleDeg = 0;            // of the base line, counter-clockwise
         QString font;
+
+        // the four corners round the text when it runs that long, the margin off it all round
+        QPolygonF Outline(double textWidth, double margin = 0) const;
     };
 
     // false for a graphic that is neither, or that has too few vertices
@@ -44,6 +48,12 @@ public:
     QList<QPolygonF> arrows;     // each: tip, then the two corners of its base
     bool filledArrows = true;
     Label label;
+
+    // leaders only: the text stands in a frame this far off it
+    bool framedText = false;
+    double frameGap = 0;
+    // the frame round the label when its text runs that long: its four corners
+    QPolygonF TextFrame(double textWidth) const;
 
     // dimensions only
     double axisDeg = 0;         // direction of the measured axis

@@ -192,6 +192,15 @@ bool AddObjectOwners(const QString& path)
 
 class CadDxfWriter::Writer
 {
+    // A block written again for the references that turn its texts alike.
+    struct BlockCopy
+    {
+        const CadBlock* block;
+        QString turns;
+        QString name;
+        CadMatrix placement;  // of one reference that uses the copy, in the model space
+    };
+
 public:
     Writer(const CadDrawing& drawing, DL_Dxf& dxf, DL_WriterA& out) : m_drawing(drawing), m_dxf(dxf), m_out(out)
     {
@@ -214,7 +223,8 @@ public:
     }
 
 private:
-    // names the dimensions' picture blocks and finds the fonts the texts use
+    // names the dimensions' picture blocks, finds the fonts the texts use and the block copies
+    // the references need, graphics placed as they stand (the model space, a block of its own)
     void Collect(const CadGraphicList& graphics)
     {
         for (int i = 0; i < graphics.Count(); ++i) {
@@ -225,58 +235,92 @@ private:
             }
             if (const std::optional<CadValue> font = graphic.Property(QStringLiteral("TextFont")))
                 AddFont(cadvalue::toText(*font));
-            if (graphic.Kind() == CadGraphicKind::BlockReference && graphic.Placement().FlipsPlane())
-                CollectMirrored(graphic);
+            if (graphic.Kind() == CadGraphicKind::BlockReference)
+                CollectCopy(graphic, CadMatrix());
             Collect(graphic.Children());
         }
     }
 
-    // A block placed mirrored would show its texts mirrored: such a reference takes a copy of the
-    // block whose texts are written mirrored themselves, so that they read forwards where the
-    // reference puts them, as on screen. One copy serves all references that turn its texts alike.
-    void CollectMirrored(const CadGraphic& reference)
+    // A block placed mirrored would show its texts mirrored, and so would a block placed inside
+    // it: where a reference turns the texts of its block (or of the blocks the block places) as
+    // they do not stand in the block itself, it takes a copy of the block whose texts are written
+    // turned themselves, so that they read forwards where the reference puts them, as on screen.
+    // One copy serves all references that turn its texts alike. context: where the graphics that
+    // hold the reference are placed.
+    void CollectCopy(const CadGraphic& reference, const CadMatrix& context)
     {
         const CadBlock* block = m_drawing.Block(reference.BlockName());
         if (!block)
             return;
-        const CadMatrix& m = reference.Placement();
-        const QString turns = TextTurns(block->Graphics(), m);
-        if (turns.isEmpty())
+        const CadMatrix placed = context * reference.Placement();
+        const QString turns = TextTurns(block->Graphics(), placed);
+        if (turns == TextTurns(block->Graphics(), CadMatrix()) || CopyOf(block, turns))
             return;
-        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks)) {
-            if (copy.block == block && copy.turns == turns) {
-                m_insertBlocks.insert(&reference, copy.name);
-                return;
-            }
-        }
         QString name = block->Name() + QStringLiteral("_MIRRORED");
-        for (int n = 2; m_drawing.Block(name) || std::any_of(m_mirroredBlocks.cbegin(), m_mirroredBlocks.cend(),
-                                                             [&](const MirroredBlock& b) { return b.name == name; });
+        for (int n = 2; m_drawing.Block(name) || std::any_of(m_blockCopies.cbegin(), m_blockCopies.cend(),
+                                                             [&](const BlockCopy& b) { return b.name == name; });
              ++n)
             name = block->Name() + QStringLiteral("_MIRRORED%1").arg(n);
-        m_mirroredBlocks.append({block, turns, name, &m});
-        m_insertBlocks.insert(&reference, name);
+        m_blockCopies.append({block, turns, name, placed});
+        CollectNestedCopies(block->Graphics(), placed);
     }
 
-    // each text's turn under the placement, in writing order: 'B' written backwards, 'U' upside down
-    static QString TextTurns(const CadGraphicList& graphics, const CadMatrix& placement)
+    void CollectNestedCopies(const CadGraphicList& graphics, const CadMatrix& context)
+    {
+        for (int i = 0; i < graphics.Count(); ++i) {
+            const CadGraphic& graphic = *graphics.Item(i);
+            if (graphic.Kind() == CadGraphicKind::BlockReference)
+                CollectCopy(graphic, context);
+            CollectNestedCopies(graphic.Children(), context);
+        }
+    }
+
+    const BlockCopy* CopyOf(const CadBlock* block, const QString& turns) const
+    {
+        for (const BlockCopy& copy : m_blockCopies) {
+            if (copy.block == block && copy.turns == turns)
+                return &copy;
+        }
+        return nullptr;
+    }
+
+    // The name a reference places: its block, or the copy that turns the block's texts as the
+    // reference does inside the graphics being written.
+    QString PlacedBlockName(const CadGraphic& reference, const CadBlock& block) const
+    {
+        const CadMatrix placed = m_context ? *m_context * reference.Placement() : reference.Placement();
+        const BlockCopy* copy = CopyOf(&block, TextTurns(block.Graphics(), placed));
+        return copy ? copy->name : block.Name();
+    }
+
+    // each text's turn under the placement, in writing order, the texts of the blocks placed
+    // inside in brackets: 'N' as written, 'B' written backwards, 'U' upside down
+    QString TextTurns(const CadGraphicList& graphics, const CadMatrix& placement) const
     {
         QString turns;
         for (int i = 0; i < graphics.Count(); ++i) {
             const CadGraphic& graphic = *graphics.Item(i);
-            if (graphic.Kind() == CadGraphicKind::Text)
-                if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic))
-                    turns += TextTurn(*label, placement) == kBackward ? QLatin1Char('B') : QLatin1Char('U');
+            if (graphic.Kind() == CadGraphicKind::Text) {
+                if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic)) {
+                    const int turn = TextTurn(*label, placement);
+                    turns += turn == kBackward ? QLatin1Char('B') : turn == kUpsideDown ? QLatin1Char('U') : QLatin1Char('N');
+                }
+            } else if (graphic.Kind() == CadGraphicKind::BlockReference) {
+                if (const CadBlock* block = m_drawing.Block(graphic.BlockName()))
+                    turns += u'[' + TextTurns(block->Graphics(), placement * graphic.Placement()) + u']';
+            }
             turns += TextTurns(graphic.Children(), placement);
         }
         return turns;
     }
 
-    // The text generation flag that makes a text read forwards once the mirroring placement maps
+    // The text generation flag that makes a text read forwards once a mirroring placement maps
     // it, as the screen draws it: turned back along its line when that line runs leftwards,
-    // otherwise stood upside down.
+    // otherwise stood upside down; 0 under a placement that mirrors nothing.
     static int TextTurn(const CadDimensionPicture::Label& label, const CadMatrix& placement)
     {
+        if (!placement.FlipsPlane())
+            return 0;
         const double rad = label.angleDeg * std::numbers::pi / 180;
         const double alongX = placement.At(0, 0) * std::cos(rad) + placement.At(0, 1) * std::sin(rad);
         return alongX < 0 ? kBackward : kUpsideDown;
@@ -325,22 +369,10 @@ private:
                     extents.Add(CadPoint{line.x1(), line.y1(), 0});
                     extents.Add(CadPoint{line.x2(), line.y2(), 0});
                 }
-                const CadDimensionPicture::Label& label = picture.label;
-                const double width = EstimatedTextWidth(label);
-                double start = 0;
-                if (label.alignment & Qt::AlignHCenter)
-                    start = -width / 2;
-                else if (label.alignment & Qt::AlignRight)
-                    start = -width;
-                const double rad = label.angleDeg * std::numbers::pi / 180;
-                const QPointF along(std::cos(rad), std::sin(rad));
-                const QPointF up(-along.y(), along.x());
-                for (const double x : {start, start + width}) {
-                    for (const double y : {0.0, label.height}) {
-                        const QPointF corner = label.anchor + along * x + up * y;
-                        extents.Add(CadPoint{corner.x(), corner.y(), 0});
-                    }
-                }
+                const double width = EstimatedTextWidth(picture.label);
+                const QPolygonF text = picture.framedText ? picture.TextFrame(width) : picture.label.Outline(width);
+                for (const QPointF& corner : text)
+                    extents.Add(CadPoint{corner.x(), corner.y(), 0});
             }
             AddDimensionPictures(graphic.Children(), extents);
         }
@@ -389,7 +421,7 @@ private:
         m_dxf.writeBlockRecord(m_out);
         for (int i = 0; i < m_drawing.BlockCount(); ++i)
             m_dxf.writeBlockRecord(m_out, dxfText(m_drawing.BlockAt(i)->Name()));
-        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks))
+        for (const BlockCopy& copy : std::as_const(m_blockCopies))
             m_dxf.writeBlockRecord(m_out, dxfText(copy.name));
         for (const auto& [graphic, name] : std::as_const(m_dimensions))
             m_dxf.writeBlockRecord(m_out, name.toStdString());
@@ -412,13 +444,13 @@ private:
             WriteList(block->Graphics());
             m_dxf.writeEndBlock(m_out, name);
         }
-        for (const MirroredBlock& copy : std::as_const(m_mirroredBlocks)) {
+        for (const BlockCopy& copy : std::as_const(m_blockCopies)) {
             const std::string name = dxfText(copy.name);
             const CadPoint base = copy.block->BasePoint();
             m_dxf.writeBlock(m_out, DL_BlockData(name, 0, base.x, base.y, base.z));
-            m_mirroring = copy.placement;
+            m_context = &copy.placement;
             WriteList(copy.block->Graphics());
-            m_mirroring = nullptr;
+            m_context = nullptr;
             m_dxf.writeEndBlock(m_out, name);
         }
         for (const auto& [graphic, name] : std::as_const(m_dimensions))
@@ -480,7 +512,7 @@ private:
             break;
         case CadGraphicKind::Text:
             if (const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic)) {
-                WriteLabel(*label, attributes, m_mirroring ? TextTurn(*label, *m_mirroring) : 0);
+                WriteLabel(*label, attributes, m_context ? TextTurn(*label, *m_context) : 0);
                 Tag(graphic);
             }
             break;
@@ -592,7 +624,7 @@ private:
         const double scaleY = scaleX > 0 ? (a * d - b * c) / scaleX : std::hypot(b, d);
         const double scaleZ = m.At(2, 2) != 0 ? m.At(2, 2) : 1.0;
         const double rotationDeg = std::atan2(c, a) * 180 / std::numbers::pi;
-        const QString name = m_insertBlocks.value(&graphic, block->Name());
+        const QString name = PlacedBlockName(graphic, *block);
         m_dxf.writeInsert(m_out, DL_InsertData(dxfText(name), at.x, at.y, at.z, scaleX, scaleY, scaleZ,
                                                rotationDeg, 1, 1, 0.0, 0.0),
                           attributes);
@@ -621,6 +653,14 @@ private:
         Tag(graphic);
         if (!picture.label.text.isEmpty()) {
             WriteLabel(picture.label, attributes);
+            Tag(graphic);
+        }
+        if (picture.framedText && !picture.label.text.trimmed().isEmpty()) {
+            const QPolygonF frame = picture.TextFrame(EstimatedTextWidth(picture.label));
+            m_dxf.writePolyline(m_out, DL_PolylineData(int(frame.size()), 0, 0, 1), attributes);
+            for (const QPointF& corner : frame)
+                m_dxf.writeVertex(m_out, DL_VertexData(corner.x(), corner.y(), 0, 0));
+            m_dxf.writePolylineEnd(m_out);
             Tag(graphic);
         }
     }
@@ -754,16 +794,10 @@ private:
     // the dimensions in the order their picture blocks are written, and each one's block name
     QList<QPair<const CadGraphic*, QString>> m_dimensions;
     QHash<const CadGraphic*, QString> m_dimensionBlocks;
-    struct MirroredBlock
-    {
-        const CadBlock* block;
-        QString turns;
-        QString name;
-        const CadMatrix* placement;  // of one reference that uses the copy
-    };
-    QList<MirroredBlock> m_mirroredBlocks;
-    QHash<const CadGraphic*, QString> m_insertBlocks;  // the copy a mirrored reference places
-    const CadMatrix* m_mirroring = nullptr;            // while a copy's texts are written
+    // where a copy's graphics are placed while they are written; none for the model space and
+    // the blocks themselves
+    const CadMatrix* m_context = nullptr;
+    QList<BlockCopy> m_blockCopies;
     QStringList m_fonts{QStringLiteral("Arial")};
 };
 

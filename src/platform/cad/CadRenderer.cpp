@@ -184,6 +184,14 @@ private:
             }
         }
         DrawLabel(picture.label, toDevice, colour);
+        const QString text = picture.label.text.trimmed();
+        if (picture.framedText && !text.isEmpty() && picture.label.height > 0) {
+            // the frame round the text as the font sets it, in drawing units
+            const Font& font = FontOf(picture.label.font);
+            const double width = font.metrics.horizontalAdvance(text) * picture.label.height / font.capHeight;
+            SetPen(graphic, colour, toDevice);
+            m_painter.drawPolygon(picture.TextFrame(width));
+        }
     }
 
     // The label's base line and height taken to the device, the text kept readable; blanks at

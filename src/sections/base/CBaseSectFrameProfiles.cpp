@@ -23,6 +23,19 @@ constexpr int kJointFace = -5;
 // the mixing chamber's accessory that says where its dampers are
 constexpr int kDamperPlace = 250;
 
+// The length of a profile across the top or the bottom. A monobloc unit whose second unit
+// stands beside the first (its split moves the end faces by the second part's width) carries
+// the profile on into the frame the two units share, by half of two frame profiles less the
+// profile's own width.
+double CrossProfileLength(const COffer& offer, int position)
+{
+    double length = offer.GetNetWidth(position);
+    if (offer.Row().m_nUnitKind == 1 && offer.UnitCasing().m_bSecondUnitFaceShift
+        && offer.Unit().m_nSplitIndex != -1)
+        length += (2.0 * offer.GetProfileSize() - kProfileWidth) / 2.0;
+    return length;
+}
+
 } // namespace
 
 // A face the module does not have is an index error the casing model reports.
@@ -263,7 +276,7 @@ void CBaseSect::AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOA
     // the upper row stands on the lower one's top
     if (code == 6 && m_bOnTop)
         return;
-    const double length = code <= 4 ? netHeight : offer.GetNetWidth(p);
+    const double length = code <= 4 ? netHeight : CrossProfileLength(offer, p);
     const int face = code - 1;
     if (at == -2.0) {
         if (NextTakesEndProfile(NextWithLength(offer, p)))

@@ -212,6 +212,10 @@ double CRecupRotativoSect::GetStoredLength()
 
 void CRecupRotativoSect::AddFrameParts(infoPannelliSezione& module)
 {
+    // In a unit of two levels the wheel stands inside a module of its own through both decks,
+    // whose sides, top and bottom close the unit as any module's do.
+    if (Offer().Unit().m_bVertical)
+        return;
     for (infoPareteSezione& face : module.faces) {
         for (svilPann& panel : face.panels)
             panel.bEmpty = 1;

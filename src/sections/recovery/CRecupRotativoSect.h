@@ -77,7 +77,8 @@ public:
     double GetComponentDepth(CBaseSect* section, int index, const infoSerranda* damper) override;
     double GetDrainPanLength() override;
     double GetStoredLength() override;
-    // The wheel's casing has no panels of the section's own.
+    // The wheel's casing has no panels of the section's own; in a unit of two levels its module
+    // keeps them.
     void AddFrameParts(infoPannelliSezione& module) override;
     // How far the wheel's casing stands from the section's start, mm: the fixed length centred on
     // the casing depth, behind the frame profile.

@@ -67,7 +67,7 @@ TEST(CadDxfWriter, EzdxfReadsTheTestDrawingBackAsWritten)
     EXPECT_EQ(count(pair, "CIRCLE"), 1);
 
     const QJsonObject model = read.value(QLatin1String("modelspace")).toObject();
-    EXPECT_EQ(count(model, "LWPOLYLINE"), 11) << "the frame and the ten hatched boxes";
+    EXPECT_EQ(count(model, "LWPOLYLINE"), 12) << "the frame, the ten hatched boxes and the leader's text frame";
     EXPECT_EQ(count(model, "HATCH"), 12) << "ten patterns, the solid hatch and the hidden one";
     EXPECT_EQ(count(model, "LINE"), 9) << "five lines, the double line's two, the group's two members";
     EXPECT_EQ(count(model, "CIRCLE"), 1);
@@ -272,4 +272,44 @@ TEST(CadDxfWriter, AMirroredBlocksTextReadsForwardsInAReader)
     }
     EXPECT_EQ(placed.at(0).toObject().value(QLatin1String("block")).toString(), QStringLiteral("FAN"))
         << "the plain reference places the block itself";
+}
+
+// The fan block placed inside another block (a section's cluster), which the drawing places
+// mirrored: the fan's text reads forwards too, where the screen draws it; a fan placed mirrored
+// inside the cluster, mirrored again by the cluster's placement, stands as written.
+TEST(CadDxfWriter, TheTextOfABlockInsideAMirroredBlockReadsForwards)
+{
+    CadDrawing drawing;
+    AddFanBlock(drawing, false);
+    CadGraphic* cluster = drawing.Graphics().Add();
+    cluster->Children().AddBlockReference(QStringLiteral("FAN"), {0, 0, 0}, 1, 1, 1, 0);
+    cluster->Children().AddBlockReference(QStringLiteral("FAN"), {800, 1000, 0}, -1, 1, 1, 0);
+    drawing.AddBlock(QStringLiteral("CLUSTER"), cluster, {0, 0, 0});
+    cluster->Delete();
+    drawing.Graphics().AddBlockReference(QStringLiteral("CLUSTER"), {0, 0, 0}, 1, 1, 1, 0);
+    drawing.Graphics().AddBlockReference(QStringLiteral("CLUSTER"), {3000, 0, 0}, -1, 1, 1, 0);
+    QTemporaryDir folder;
+    const QString dxf = folder.filePath(QStringLiteral("nested.dxf"));
+    ASSERT_TRUE(CadDxfWriter::Write(drawing, dxf));
+    const QJsonObject read = ReadWithEzdxf(dxf);
+    if (read.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(read.value(QLatin1String("audit_errors")).toArray(), QJsonArray());
+    const QJsonArray placed = read.value(QLatin1String("placed_texts")).toArray();
+    ASSERT_EQ(placed.size(), 4) << "two fans in each cluster";
+    const auto box = [&](int i, int corner, int axis) {
+        return placed.at(i).toObject().value(QLatin1String("box")).toArray().at(corner).toArray().at(axis).toDouble();
+    };
+    const double width = box(0, 1, 0) - box(0, 0, 0);
+    ASSERT_GT(width, 300) << "twelve letters 60 high";
+    // the plain cluster: the fan as written, then the mirrored one from 800 - 40 leftwards; the
+    // mirrored cluster about x = 3000: the first fan's text from 3000 - 40 leftwards, the second
+    // one's as the plain fan's, 2200 on
+    const double left[] = {40, 800 - 40 - width, 3000 - 40 - width, 2200 + 40};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject found = placed.at(i).toObject();
+        EXPECT_TRUE(found.value(QLatin1String("forwards")).toBool()) << i;
+        EXPECT_NEAR(box(i, 0, 0), left[i], 0.5) << i;
+        EXPECT_NEAR(box(i, 1, 0) - box(i, 0, 0), width, 0.5) << i;
+    }
 }

@@ -67,6 +67,16 @@ infoPannelliSezione ModuleAt(double start)
 constexpr bool H = true;
 constexpr bool V = false;
 
+// The unit's kind and its second-unit switch; with a split, the third section starts the second
+// unit; 40 mm frame profiles.
+void SecondUnitBeside(ProfileUnit& unit, int unitKind, bool secondUnitSwitch, bool split)
+{
+    unit.EditRow().m_nUnitKind = unitKind;
+    unit.UnitCasing().m_bSecondUnitFaceShift = secondUnitSwitch;
+    unit.At(3).m_bDoubleUnit = split;
+    unit.EditUnit().m_nProfileSeries = 1;
+}
+
 } // namespace
 
 // --- Profile height and neighbours ------------------------------------------------------------
@@ -377,6 +387,22 @@ TEST_F(FrameProfiles, RuleRows)
         {"face code 3 from the far end", {{3, "100", "", 0, "0", "40"}}, {{2, 1600, 40, 2500, V}}},
         {"top and bottom take the net width", {{5, "100"}, {6, "200"}},
          {{4, 1100, 0, 1400, V}, {5, 1200, 0, 1400, V}}},
+        // a monobloc unit whose second unit stands beside the first: the cross profiles reach
+        // into the shared frame by (2 x 40 - 50) / 2 = 15 mm
+        {"a monobloc's second unit beside the first", {{5, "100"}, {6, "200"}},
+         {{4, 1100, 0, 1415, V}, {5, 1200, 0, 1415, V}}, {{10, 500}, {13, 500}, {11, 500}}, 2,
+         [](ProfileUnit& u) { SecondUnitBeside(u, 1, true, true); }},
+        {"the same with 50 mm profiles", {{5, "100"}}, {{4, 1100, 0, 1425, V}}, {{10, 500}, {13, 500}, {11, 500}}, 2,
+         [](ProfileUnit& u) {
+             SecondUnitBeside(u, 1, true, true);
+             u.EditUnit().m_nProfileSeries = 2;
+         }},
+        {"a monobloc without the second-unit switch", {{5, "100"}}, {{4, 1100, 0, 1400, V}},
+         {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) { SecondUnitBeside(u, 1, false, true); }},
+        {"a monobloc without a split", {{5, "100"}}, {{4, 1100, 0, 1400, V}}, {{10, 500}, {13, 500}, {11, 500}}, 2,
+         [](ProfileUnit& u) { SecondUnitBeside(u, 1, true, false); }},
+        {"a unit divided by panels", {{5, "100"}}, {{4, 1100, 0, 1400, V}}, {{10, 500}, {13, 500}, {11, 500}}, 2,
+         [](ProfileUnit& u) { SecondUnitBeside(u, 0, true, true); }},
         {"the upper row has no bottom profile", {{5, "100"}, {6, "200"}}, {{4, 1100, 0, 1400, V}},
          {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) {
              for (int p = 1; p <= 3; ++p)

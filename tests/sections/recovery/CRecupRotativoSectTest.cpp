@@ -222,17 +222,22 @@ TEST_F(RotaryTest, TheChosenWheelAnswersItsSidesWeightAndEfficiency)
     EXPECT_EQ(wheel.GetWeight(), 143.5 + wheel.GetSheetMetalWeight());
 }
 
-TEST_F(RotaryTest, EveryPanelPlaceOfTheModuleStaysEmpty)
+// The wheel's own casing closes a unit of one level where it stands; in a unit of two levels it
+// stands inside a module of its own through both decks, which keeps its panels.
+TEST_F(RotaryTest, EveryPanelPlaceOfTheModuleStaysEmptyInAUnitOfOneLevel)
 {
     CRecupRotativoSect& wheel = AddWheel();
-    infoPannelliSezione module;
-    for (infoPareteSezione& face : module.faces)
-        face.panels.resize(2);
-    wheel.AddFrameParts(module);
-    ASSERT_EQ(module.faces.size(), 6);
-    for (const infoPareteSezione& face : module.faces) {
-        for (const svilPann& panel : face.panels)
-            EXPECT_EQ(panel.bEmpty, 1);
+    for (const bool twoLevels : {false, true}) {
+        offer.EditUnit().m_bVertical = twoLevels;
+        infoPannelliSezione module;
+        for (infoPareteSezione& face : module.faces)
+            face.panels.resize(2);
+        wheel.AddFrameParts(module);
+        ASSERT_EQ(module.faces.size(), 6);
+        for (const infoPareteSezione& face : module.faces) {
+            for (const svilPann& panel : face.panels)
+                EXPECT_EQ(panel.bEmpty, twoLevels ? 0 : 1) << twoLevels;
+        }
     }
 }
 

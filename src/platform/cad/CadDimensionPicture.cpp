@@ -77,6 +77,29 @@ void addLine(QList<QLineF>& lines, const QPointF& a, const QPointF& b)
 
 } // namespace
 
+double CadDimensionPicture::Label::EstimatedWidth() const
+{
+    return 0.8 * height * double(text.trimmed().size());
+}
+
+QRectF CadDimensionPicture::Label::Box() const
+{
+    return Outline(EstimatedWidth()).boundingRect();
+}
+
+CadExtents CadDimensionPicture::ShownExtents(const CadGraphic& graphic)
+{
+    CadExtents extents = graphic.Extents();
+    CadDimensionPicture picture;
+    if (Of(graphic, &picture) && !picture.label.text.trimmed().isEmpty()) {
+        const QRectF text = picture.framedText ? picture.TextFrame(picture.label.EstimatedWidth()).boundingRect()
+                                               : picture.label.Box();
+        extents.Add({text.left(), text.top(), 0});
+        extents.Add({text.right(), text.bottom(), 0});
+    }
+    return extents;
+}
+
 QString CadDimensionPicture::FormatLength(double value)
 {
     QString formatted = QLocale::c().toString(value, 'f', 2);

@@ -98,13 +98,6 @@ int colourIndex(const QColor& colour)
     return best;
 }
 
-// A text's width as a reader's sans-serif font runs about: 0.8 of its height a character. The
-// file names no font metrics a reader would share.
-double EstimatedTextWidth(const CadDimensionPicture::Label& label)
-{
-    return 0.8 * label.height * double(label.text.trimmed().size());
-}
-
 bool isDimension(CadGraphicKind kind)
 {
     return kind == CadGraphicKind::HorizontalDimension || kind == CadGraphicKind::VerticalDimension
@@ -369,7 +362,7 @@ private:
                     extents.Add(CadPoint{line.x1(), line.y1(), 0});
                     extents.Add(CadPoint{line.x2(), line.y2(), 0});
                 }
-                const double width = EstimatedTextWidth(picture.label);
+                const double width = picture.label.EstimatedWidth();
                 const QPolygonF text = picture.framedText ? picture.TextFrame(width) : picture.label.Outline(width);
                 for (const QPointF& corner : text)
                     extents.Add(CadPoint{corner.x(), corner.y(), 0});
@@ -642,7 +635,7 @@ private:
         if (path.size() < 2)
             return;
         // the annotation's box is that of the text written after it
-        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, EstimatedTextWidth(picture.label),
+        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, picture.label.EstimatedWidth(),
                                    int(path.size()), 1.0);
         m_dxf.writeLeader(m_out, leader, attributes);
         for (const QPointF& p : std::as_const(path))
@@ -656,7 +649,7 @@ private:
             Tag(graphic);
         }
         if (picture.framedText && !picture.label.text.trimmed().isEmpty()) {
-            const QPolygonF frame = picture.TextFrame(EstimatedTextWidth(picture.label));
+            const QPolygonF frame = picture.TextFrame(picture.label.EstimatedWidth());
             m_dxf.writePolyline(m_out, DL_PolylineData(int(frame.size()), 0, 0, 1), attributes);
             for (const QPointF& corner : frame)
                 m_dxf.writeVertex(m_out, DL_VertexData(corner.x(), corner.y(), 0, 0));

@@ -10,7 +10,6 @@
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CFiltri.h"
-#include "sections/recovery/CRecuperatoreSect.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
@@ -613,49 +612,6 @@ TEST_P(SampleUnitsProduction, ARecuperatorsPartsAreInItsModule)
         EXPECT_EQ(rebuilt.endViews, built.endViews);
         Offer().EditSession().m_bProductionMode = false;
     }
-}
-
-// The plate sample's dampers on the top of its module, in production before anything printed:
-// calculating the plate sized them for their flows, so the drawing shows the dampers its data
-// sheet names (as deep as the flows need within half the top: several blades, 106.9 mm apart,
-// where the standard 200 x 100 mm damper had one), and printing the data sheet later changes
-// neither their sizes nor the drawing.
-TEST_P(SampleUnitsProduction, TheRecoveryDampersAreDrawnAtTheSizeTheCalculationGaveThem)
-{
-    OpenAndBuild("Supply and return unit with plate heat recovery (sample)");
-    BuildInProduction(Offer());
-    CRecuperatoreSect* plate = nullptr;
-    for (int i = 0; i < Offer().GetSectionCount(); ++i) {
-        if (Offer().GetSection(i)->GetTypeCode() == PlateRecovery)
-            plate = dynamic_cast<CRecuperatoreSect*>(Offer().GetSection(i));
-    }
-    ASSERT_NE(plate, nullptr);
-    const auto blades = [&] {
-        int count = 0;
-        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels) {
-            for (const infoDwg& drawing : module.drawings)
-                count += drawing.blockName == QStringLiteral("Aletta") && drawing.view == 1
-                         && drawing.sectionPos == plate->GetPosition();
-        }
-        return count;
-    };
-    const QStringList sizes{plate->m_outdoorDamper.m_dampers[0].text, plate->m_exhaustDamper.m_dampers[0].text};
-    for (const CSerrandeSect* damper : {&plate->m_outdoorDamper, &plate->m_exhaustDamper}) {
-        const infoSerranda& record = damper->m_dampers[0];
-        EXPECT_GT(record.sizeA, 200.0) << "across the top";
-        EXPECT_GT(record.sizeB, 100.0) << "as deep as its flow needs";
-        EXPECT_EQ(record.text, QStringLiteral("%1x%2").arg(record.sizeA).arg(record.sizeB));
-    }
-    const int drawnBlades = blades();
-    EXPECT_GT(drawnBlades, 2) << "two dampers of more than one blade";
-
-    QString line;
-    plate->GetTechnicalDescription(0, QStringLiteral("/d30"), line);
-    EXPECT_TRUE(line.contains(sizes.first())) << qPrintable(line);
-    EXPECT_EQ((QStringList{plate->m_outdoorDamper.m_dampers[0].text, plate->m_exhaustDamper.m_dampers[0].text}), sizes);
-    BuildInProduction(Offer());
-    EXPECT_EQ(blades(), drawnBlades);
-    Offer().EditSession().m_bProductionMode = false;
 }
 
 // The stacked sample as a user makes it into an offer: a hot-water coil after its heater and a

@@ -183,14 +183,6 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     size(true);
 }
 
-void CRecuperatoreSect::SizeUnsizedDampers()
-{
-    const std::array<CSerrandeSect*, 3> dampers = Dampers();
-    if (m_pOffer && std::any_of(dampers.cbegin(), dampers.cend(),
-                                [](const CSerrandeSect* damper) { return damper->m_dampers[0].text.isEmpty(); }))
-        UpdateDamperSizes(0);
-}
-
 // --- Air-treatment chart -----------------------------------------------------------------------------
 
 void CRecuperatoreSect::AddConnectionPoints()

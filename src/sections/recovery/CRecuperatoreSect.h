@@ -96,9 +96,6 @@ public:
     // recirculation damper as a top damper by its option. With offsetsOnly not 0 the sizes stay
     // and the dampers are placed again.
     virtual void UpdateDamperSizes(int offsetsOnly);
-    // Sizes the dampers when a damper has no size yet: a section opened from an offer keeps its
-    // chosen exchanger without its selection running again, and its dampers no sizes.
-    void SizeUnsizedDampers();
 
     // The outdoor-air and exhaust-air dampers in the executive drawing, for the module's face
     // index 1, laid out from the module's own start: on the section's top, or at its front in a

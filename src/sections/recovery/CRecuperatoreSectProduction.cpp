@@ -85,7 +85,6 @@ void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
     const bool vertical = offer.Unit().m_bVertical;
     if (vertical && GetModuleKind() != 0)
         return;
-    SizeUnsizedDampers();
     const double moduleStart = module.length;
     module.length = 0.0;
     const auto restore = qScopeGuard([&module, moduleStart] { module.length = moduleStart; });

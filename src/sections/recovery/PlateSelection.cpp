@@ -324,8 +324,6 @@ bool PlateSelection::Calculate()
     }
 
     const platform::WaitCursor wait;
-    // the dampers pass the flows the pack is chosen for
-    s.UpdateDamperSizes(0);
     s.PrepareSelection();
     m_rows.clear();
     for (int row = 0; row < s.m_plate.catalogue.size(); ++row) {

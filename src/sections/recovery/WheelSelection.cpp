@@ -218,8 +218,6 @@ bool WheelSelection::Calculate()
     m_refusal = RefusalOf(s);
     if (!s.m_pOffer || !m_refusal.isEmpty())
         return false;
-    // the dampers pass the flows the wheel is chosen for
-    s.UpdateDamperSizes(0);
     Clear();
     for (const int diameter : s.m_wheel.diametersMm) {
         if (diameter == 0)

@@ -169,10 +169,7 @@ protected:
             record.count = 1;
             record.offsetsA = {85.0};
             record.offsetsB = {100.0};
-            record.text = QStringLiteral("300x300");
         }
-        // sized: the drawing keeps the sizes given
-        section.m_recircDamper.m_dampers[0].text = QStringLiteral("200x100");
         return section;
     }
 
@@ -466,38 +463,6 @@ TEST_F(RecoveryProductionTest, DampersOnTheTopWithTheirDimensions)
 // The exhaust-air damper's strip ends at L + P - A + B: past the section's end P + Ls = 420 when
 // it is longer along the section (B) than across it (A = 300); measured from there 50 mm above
 // its top, 1600 + 160.
-// A section opened from an offer keeps its chosen exchanger without its selection running
-// again, and its dampers no sizes: drawn, they take the size their flows need first, as their
-// data-sheet lines would, not the standard 200 x 100 mm damper. Dampers sized already keep theirs.
-TEST_F(RecoveryProductionTest, DampersNothingSizedYetTakeTheirFlowsSizeBeforeTheyAreDrawn)
-{
-    for (const bool sized : {false, true}) {
-        SCOPED_TRACE(sized);
-        offer.ClearSections();
-        CRecupStaticoSect& plate = AddPlate();
-        plate.m_dOutdoorFlow = 3.0;
-        plate.m_dExhaustFlow = 2.5;
-        if (!sized) {
-            for (CSerrandeSect* damper : {&plate.m_outdoorDamper, &plate.m_recircDamper, &plate.m_exhaustDamper})
-                damper->m_dampers[0].text.clear();
-        }
-        infoPannelliSezione module = Module(1);
-        plate.BuildRecoveryDamperParts(module);
-        for (const CSerrandeSect* damper : {&plate.m_outdoorDamper, &plate.m_exhaustDamper}) {
-            const infoSerranda& record = damper->m_dampers[0];
-            if (sized) {
-                EXPECT_EQ(record.text, QStringLiteral("300x300"));
-                continue;
-            }
-            EXPECT_GT(record.sizeA, 200.0);
-            EXPECT_GT(record.sizeB, 100.0);
-            EXPECT_EQ(record.text, QStringLiteral("%1x%2").arg(record.sizeA).arg(record.sizeB));
-            EXPECT_EQ(record.airFlow, damper == &plate.m_outdoorDamper ? 3.0 : 2.5);
-        }
-        EXPECT_GT(DamperRecords(module), 0);
-    }
-}
-
 TEST_F(RecoveryProductionTest, TheExhaustDamperPastTheSectionsEndIsMeasuredToIt)
 {
     for (const double sizeB : {400.0, 300.0, 200.0}) {

@@ -61,7 +61,7 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZEFDoc& document, QWidget* parent)
 void CWorkspacePropsBar::FillUnitProperties()
 {
     COffer* offer = m_document.GetOffer();
-    if (!offer || !offer->AreAllSectionsReady())
+    if (!offer)
         return;
     const auto wasExpanded = [this](int group) {
         return group >= m_pList->GetGroupCount() || m_pList->IsGroupExpanded(group);
@@ -74,6 +74,12 @@ void CWorkspacePropsBar::FillUnitProperties()
     m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
     m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
     m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
+    // the modules and the ecodesign figures are those of a unit whose sections are all complete:
+    // none are shown of another, nor are those of the unit shown before kept
+    if (!offer->AreAllSectionsReady()) {
+        m_pList->viewport()->update();
+        return;
+    }
     AddModuleGroup();
     m_pList->SetGroupExpanded(ModuleGroup, modulesExpanded);
     AddEcodesignGroup();

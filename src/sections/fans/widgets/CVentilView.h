@@ -130,7 +130,7 @@ private:
     void ShowControl(int control, bool shown) override;
     void UpdateTitleLabel(qint16 mode, bool highlight) override { CBaseView::UpdateTitleLabel(mode, highlight); }
     void SectionToControls() override { UpdateData(false); }
-    void ControlsToSection() override { UpdateData(true); }
+    bool ControlsToSection() override { return UpdateData(true); }
     void EnableMainWindow(bool enabled) override;
     void SetSearchBusy(bool busy) override;
 

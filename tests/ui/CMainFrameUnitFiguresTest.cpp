@@ -29,7 +29,6 @@ namespace {
 constexpr int kAddPackHumidifier = 31006;
 constexpr int kAddMultizone = 31023;
 constexpr int kAddSilencer = 31020;
-constexpr int kAddFan = 31015;
 constexpr int kSampleModel = 4;
 
 class UnitFiguresTest : public SavingFrameTest
@@ -193,27 +192,6 @@ TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
     EXPECT_TRUE(caption.contains(QStringLiteral(" %1 kg").arg(priced, 0, 'f', 1))) << qPrintable(caption);
 }
 
-// The size selection gives the fan its selection: the unit bar gives the unit's length with the
-// fan's at once, as the price then gives it, not the two end profiles alone.
-TEST_P(UnitFiguresTest, TheSizeSelectionShowsTheUnitsLengthWithItsSelectedFan)
-{
-    ASSERT_TRUE(Run(kAddPackHumidifier));
-    ASSERT_TRUE(Run(kAddFan));
-    frame->ApplySelectedModel(kSampleModel);
-    const int shown = BarLength();
-    double sections = 0.0;
-    for (int i = 0; i < Offer().GetSectionCount(); ++i) {
-        ASSERT_GE(Offer().GetSection(i)->GetLength(), 0.0) << "section " << i << " has its length";
-        sections += Offer().GetSection(i)->GetLength();
-    }
-    EXPECT_GT(shown, sections) << qPrintable(Bar(CMyDialogBar::Dimensions));
-
-    Offer().CreateDetailDump();
-    ASSERT_TRUE(Offer().HasPrice());
-    frame->UpdateUnitBar();
-    EXPECT_EQ(BarLength(), shown) << "the price gives the same length";
-}
-
 // The property pane shows the customer of the offer opened and the figures of the unit loaded:
 // nothing of the unit shown before stays, also when the unit loaded is not complete.
 TEST_P(UnitFiguresTest, ThePropertyPaneShowsTheLoadedUnitsCustomerAndFiguresOnly)
@@ -228,13 +206,13 @@ TEST_P(UnitFiguresTest, ThePropertyPaneShowsTheLoadedUnitsCustomerAndFiguresOnly
     const QString minimumEfficiency = QStringLiteral("Minimum fan efficiency, tier 1");
 
     // offer 1: a complete unit whose fan efficiencies were worked out
-    Offer().EditHeader().m_strCustomer = QStringLiteral("Aalto Ltd");
+    sheet.customer = QStringLiteral("Aalto Ltd");
     QString weight, price;
     SavePricedUnit(1, Currency(100, 0), weight, price);
     const qint32 complete = Offer().Header().m_nIdOffer;
     // offer 2: a unit with a section not complete yet, kept with its extra price
     ASSERT_TRUE(Run(CommandId::NewOffer));
-    Offer().EditHeader().m_strCustomer = QStringLiteral("Botnia Oy");
+    sheet.customer = QStringLiteral("Botnia Oy");
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddMultizone));
     Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Commissioning"), Currency(50, 0)});

@@ -229,8 +229,8 @@ TEST_P(UnsavedChangesTest, ThePriceDetailOfAStoredUnitWithJunctionsIsNoEdit)
 {
     const ScopedDumpFolders folders;
     ASSERT_TRUE(folders.ready);
-    // a panel filter, a silencer, a bag filter: junctions go around the silencer
-    for (const int command : {31010, 31020, 31011})
+    // a pack humidifier and a silencer: junctions go around the silencer
+    for (const int command : {31006, 31020})
         ASSERT_TRUE(Run(command)) << command;
     frame->ApplySelectedModel(4);
     ASSERT_TRUE(Offer().AreAllSectionsReady());
@@ -241,7 +241,7 @@ TEST_P(UnsavedChangesTest, ThePriceDetailOfAStoredUnitWithJunctionsIsNoEdit)
             row.append(Offer().GetSection(i)->GetTypeCode());
         return row;
     };
-    ASSERT_EQ(types(), (QList<int>{10, 25, 20, 25, 11}));
+    ASSERT_EQ(types(), (QList<int>{18, 25, 20, 25}));
     EXPECT_TRUE(Offer().HasUnsavedChanges()) << "the junctions placed in a new unit are an edit";
     ASSERT_TRUE(Offer().HasPrice()) << "the detail priced the unit";
     ASSERT_TRUE(Run(CommandId::SaveOffer));
@@ -253,7 +253,7 @@ TEST_P(UnsavedChangesTest, ThePriceDetailOfAStoredUnitWithJunctionsIsNoEdit)
     ASSERT_FALSE(Offer().HasUnsavedChanges());
     ASSERT_TRUE(Run(CommandId::PriceDetailPreview));
     EXPECT_NE(ShownPreview(), nullptr);
-    EXPECT_EQ(types(), (QList<int>{10, 25, 20, 25, 11}));
+    EXPECT_EQ(types(), (QList<int>{18, 25, 20, 25}));
     EXPECT_FALSE(Offer().HasUnsavedChanges()) << "viewing the price changes nothing";
     MessageCapture capture;
     EXPECT_TRUE(frame->AskToSaveChanges());

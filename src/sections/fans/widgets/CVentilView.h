@@ -164,4 +164,6 @@ private:
     CDAOCombo* m_maker;
     CDAOCombo* m_technology;
     CDAOCombo* m_fanCount;
+    // Enter ends the edit too: the search it ran is not run again for the same edit
+    bool m_bSearchedOnEnter = false;
 };

@@ -395,9 +395,10 @@ TEST_F(FanViewTest, ADutyFinerThanItsFieldStaysAsTypedAndIsRefused)
     useful->selectAll();
     QTest::keyClicks(useful, QStringLiteral("450,5"));
     capture.clear();
-    emit useful->editingFinished();
+    QTest::keyClick(useful, Qt::Key_Return);
     EXPECT_EQ(capture.texts(),
-              QStringList{QStringLiteral("Useful static pressure (Pa) takes whole numbers; 450.5 cannot be taken.")});
+              QStringList{QStringLiteral("Useful static pressure (Pa) takes whole numbers; 450.5 cannot be taken.")})
+        << "said once";
     EXPECT_EQ(useful->text(), u"450,5") << "what was typed stays";
     EXPECT_EQ(fan->staticautile, 300.0);
     EXPECT_EQ(fan->chosenFan.requiredPressurePa, before);

@@ -172,7 +172,8 @@ public:
     // width the section takes along the row. Draws only with a painter and the draw flag, and
     // answers the same width without them.
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
-    // An allowed EC fan's own length for a ZIEHL-ABEGG fan, else the kind's; 305 mm less without
+    // An allowed EC fan's own length for a ZIEHL-ABEGG fan (the stored fan's while the search
+    // no longer gives it), else the kind's; 305 mm less without
     // inlet diaphragm (395 mm above model 5). Kept as the section's length.
     double GetLength() override;
     // The height the fan on its base asks beyond the inner height, mm, at least 50; 0 when the
@@ -326,6 +327,9 @@ public:
         qint32 altitudeM = 0;
         double airFlowM3h = 0.0;             // of the unit part that holds the section
         double motorMarginPercent = 20.0;    // incrpotenza: added to the absorbed power
+        // CLASSEVENT: the motor efficiency class (accessory 54) asked for a first-library fan,
+        // which every choice starts from; 0 none yet
+        qint32 askedEfficiency = 0;
     };
     // Sizes of the chosen fan, mm, as the fan choice writes them.
     struct Dimensions

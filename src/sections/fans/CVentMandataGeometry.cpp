@@ -71,7 +71,9 @@ double CVentMandata::GetLength()
     double length = 0.0;
     bool allowedFan = false;
     if (selection.maker == kMakerZiehlAbegg) {
-        const QString model = QString::fromStdString(chosenFan.modelCode);
+        // a stored fan the search no longer gave keeps the unit as long as it was quoted
+        const QString model =
+            chosenFan.modelCode.empty() ? storedChoice.modelCode : QString::fromStdString(chosenFan.modelCode);
         for (const infoVentTabella& fan : std::as_const(allowedFans)) {
             if (fan.code.compare(model, Qt::CaseInsensitive) == 0) {
                 length = fan.lengthMm;

@@ -28,7 +28,7 @@ const QStringList& StoredColumns()
         QStringLiteral("extrapress"),      QStringLiteral("MARCAVENT"),    QStringLiteral("INVERTI"),
         QStringLiteral("SERIE"),           QStringLiteral("ZWALL"),        QStringLiteral("CODICEVENT"),
         QStringLiteral("DIAMETROVENT"),    QStringLiteral("MOTOREVENT"),   QStringLiteral("PORTATAVENT"),
-        QStringLiteral("PRESSIONEVENT")};
+        QStringLiteral("PRESSIONEVENT"),   QStringLiteral("CLASSEVENT")};
     return columns;
 }
 
@@ -102,6 +102,7 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     // a row written before the fan's identity was stored has none: the stored row is chosen again
     storedChoice = StoredChoice{row.text("CODICEVENT"), row.toLong("DIAMETROVENT"), row.text("MOTOREVENT"),
                                 row.toDouble("PORTATAVENT"), row.toDouble("PRESSIONEVENT")};
+    selection.askedEfficiency = row.toLong("CLASSEVENT");
     // The model was loaded before the row, with the start technology: the list follows the
     // stored technology and efficiency class, or the view would search among other fans.
     if (m_nIdModelLoaded > 0)
@@ -177,7 +178,8 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
     const bool chosen = selection.selectedRow != -1 && !chosenFan.modelCode.empty();
     values << (chosen ? QString::fromStdString(chosenFan.modelCode) : QString())
            << (chosen ? chosenFan.diameterMm : 0) << (chosen ? motor.designation : QString())
-           << (chosen ? selection.airFlowM3h : 0.0) << (chosen ? chosenFan.totalPressurePa : 0.0);
+           << (chosen ? selection.airFlowM3h : 0.0) << (chosen ? chosenFan.totalPressurePa : 0.0)
+           << selection.askedEfficiency;
     return SectionKindRowInsert(kTable, StoredColumns());
 }
 

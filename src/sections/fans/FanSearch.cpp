@@ -399,12 +399,14 @@ void FanSelection::FillComefriDimensions(const fanlib::FanCandidate& candidate, 
         m_state.rows.SetText(row, Column::Dimension20, QString::asprintf("%.0f", reply.rows[kInletDiameterRow].valueMm));
 }
 
-// The electric input of one fan at the duty, kW: a separate motor's from the motor the
-// selection would give the fan, an EC fan's its own. The estimate leaves the user's efficiency
-// class as it found it: a slow fan's fallback to a lower class is the chosen fan's business.
+// The electric input of one fan at the duty, kW: a separate motor's from the motor that
+// choosing the fan would give it (the class asked for, the basic one for a slow fan, the
+// selection's fallbacks), an EC fan's its own. The estimate leaves the user's efficiency class
+// as it found it.
 double FanSelection::EstimateInputPower(fanlib::FanCandidate& candidate)
 {
     fanlib::FanCandidate& duty = m_fan.chosenFan;
+    duty.modelCode = candidate.modelCode;
     duty.speedRpm = candidate.speedRpm;
     duty.maxMotorKw = candidate.maxMotorKw;
     duty.absorbedPowerKw = candidate.absorbedPowerKw;
@@ -414,13 +416,10 @@ double FanSelection::EstimateInputPower(fanlib::FanCandidate& candidate)
     double inputKw = RoundToDecimals(candidate.absorbedPowerKw, 2);
     if (!Contains(candidate.modelCode, "EC")) {
         const int efficiencyClass = m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind);
+        StartFromAskedEfficiency();
+        MatchEfficiencyToSpeed();
         SelectMotor();
-        const infoMotore& motor = m_fan.motor;
-        if (motor.rowNumber != infoMotore::kNoMotor && motor.rowNumber != infoMotore::kIntegratedMotor) {
-            inputKw = RoundToDecimals(candidate.absorbedPowerKw / (motor.efficiencyPercent / 100.0), 2);
-            if (motor.secondFactorPercent > 0.0)
-                inputKw = RoundToDecimals(inputKw * motor.secondFactorPercent / 100.0, 2);
-        }
+        inputKw = ComefriInputKw(candidate.absorbedPowerKw);
         if (m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind) != efficiencyClass)
             SetEfficiency(efficiencyClass);
     }
@@ -445,6 +444,8 @@ int FanSelection::StoredChoiceRow() const
 void FanSelection::ChooseRowAgain()
 {
     FanCandidateRows& rows = m_state.rows;
+    // the motors the estimates found name no fan: a motor shows once a fan is chosen
+    m_host.SetControlText(kMotorTextControl, QString());
     if (rows.Count() == 0) {
         m_fan.selection.selectedRow = -1;
         return;

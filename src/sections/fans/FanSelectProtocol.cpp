@@ -238,11 +238,11 @@ bool FanSelection::SelectFanSelectResult(fanlib::FanCandidate& candidate, qint16
     const bool systemRated = m_fan.selection.technology == CVentMandata::kEcMotor
                              || m_fan.selection.technology == CVentMandata::kPermanentMagnetMotor;
     candidate.motorInputKw = real("POWER_INPUT_KW");
-    if (candidate.motorInputKw <= 0.0) {
-        const double outputKw = real("POWER_OUTPUT_KW");
+    // the fan's own motor by its rated output, as a motor is named
+    const double outputKw = real("POWER_OUTPUT_KW");
+    candidate.maxMotorKw = float(outputKw);
+    if (candidate.motorInputKw <= 0.0)
         candidate.motorInputKw = outputKw;
-        candidate.maxMotorKw = float(outputKw);
-    }
     candidate.motorRatedSpeedRpm = real("NOMINAL_SPEED");
     candidate.motorEfficiencyPercent = real(systemRated ? "ZA_ETAF_SYS_MAINS_OPERATED" : "NOMINAL_IECMOTOR_EFFICIENCY");
     candidate.minCurrentA = real("MIN_CURRENT");

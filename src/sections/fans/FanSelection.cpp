@@ -345,9 +345,20 @@ void FanSelection::SelectPoleType(int poleType)
 
 void FanSelection::ShowMotorText()
 {
+    m_host.SetControlText(kMotorTextControl, MotorText());
+}
+
+QString FanSelection::MotorText() const
+{
     const infoMotore& motor = m_fan.motor;
-    QString text = QStringLiteral("%1 %2kW").arg(motor.designation, ShortNumberText(motor.ratedPowerKw, 2));
+    if (motor.rowNumber == infoMotore::kNoMotor)
+        return QString();
+    // a plug fan's motor by its rated output, not by the input it draws at full load
+    const double outputKw = m_fan.selection.maker == CVentMandata::kMakerZiehlAbegg && m_fan.chosenFan.maxMotorKw > 0.0f
+                                ? double(m_fan.chosenFan.maxMotorKw)
+                                : motor.ratedPowerKw;
+    QString text = QStringLiteral("%1 %2kW").arg(motor.designation, ShortNumberText(outputKw, 2));
     if (m_state.technology != CVentMandata::kComefriFan)
         text += QStringLiteral(" - ") + QString::fromStdString(m_fan.chosenFan.displayName);
-    m_host.SetControlText(kMotorTextControl, text);
+    return text;
 }

@@ -158,6 +158,13 @@ public:
     void SelectMotor();
     // The accepted motor of the chosen pole type into the section, its text and frequencies.
     void OnMotorTypeChanged();
+    // The motor line: the chosen fan's motor by designation and rated output (and the fan's
+    // name but for the first library's); empty while no motor is chosen.
+    QString MotorText() const;
+    // The chosen first-library fan's electrical input with the motor it has now, into the
+    // section, its grid row and the fan array's text; nothing for the second library's fans,
+    // which bring their own.
+    void TakeInputPower();
     // Candidate candidateIndex, listed in the grid's row, becomes the section's fan: its sizes
     // from the row, weight, K factor and price from the catalogue, the efficiency class for its
     // speed, its motor and frequencies, and the accessory rows. Throws std::out_of_range for an
@@ -195,7 +202,12 @@ private:
     double LookUpWeight(int row);
     double LookUpKFactor() const;
     void LookUpPrice(int row);
+    // a first-library fan's choice starts from the class asked for, whatever an earlier fan
+    // lowered it to
+    void StartFromAskedEfficiency();
     void MatchEfficiencyToSpeed();
+    // one first-library fan's electrical input at that shaft power with the section's motor, kW
+    double ComefriInputKw(double absorbedKw) const;
     QString ArrayInputText() const;
     // the supply line of the chosen fan's motor: volts/phases/50 for the second library's fans
     QString SupplyText() const;

@@ -11,6 +11,8 @@
 #include "sections/fans/FanAccessoryRules.h"
 #include "sections/fans/ZiehlDimensionTable.h"
 
+#include <QLocale>
+
 #include <stdexcept>
 #include <string>
 
@@ -79,8 +81,10 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
     ResetOfferPrice();
     LookUpPrice(row);
 
+    StartFromAskedEfficiency();
     MatchEfficiencyToSpeed();
     SelectMotor();
+    TakeInputPower();
     m_host.SetControlText(kSupplyTextControl, SupplyText());
     const MotorFrequencies frequencies = FrequenciesOf(m_fan.motor, fan.speedRpm, fan.absorbedPowerKw);
     m_fan.operatingFrequencyHz = frequencies.operatingHz;
@@ -235,6 +239,43 @@ void FanSelection::LookUpPrice(int row)
     }
     m_fan.fanPrice = theApp.m_accPrices.PREZZO;
     m_state.rows.SetText(row, Column::Price, FormatCurrency(m_fan.fanPrice));
+}
+
+void FanSelection::StartFromAskedEfficiency()
+{
+    if (m_state.technology != CVentMandata::kComefriFan)
+        return;
+    qint32& asked = m_fan.selection.askedEfficiency;
+    const int current = m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind);
+    if (asked == 0)
+        asked = current;
+    else if (current != asked)
+        SetEfficiency(asked);
+}
+
+double FanSelection::ComefriInputKw(double absorbedKw) const
+{
+    const infoMotore& motor = m_fan.motor;
+    if (motor.rowNumber == infoMotore::kNoMotor || motor.rowNumber == infoMotore::kIntegratedMotor)
+        return RoundToDecimals(absorbedKw, 2);
+    // the shaft power over the motor's efficiency; a motor with a second factor corrects it
+    double inputKw = RoundToDecimals(absorbedKw / (motor.efficiencyPercent / 100.0), 2);
+    if (motor.secondFactorPercent > 0.0)
+        inputKw = RoundToDecimals(inputKw * motor.secondFactorPercent / 100.0, 2);
+    return inputKw;
+}
+
+void FanSelection::TakeInputPower()
+{
+    const int row = m_fan.selection.selectedRow;
+    if (m_fan.selection.maker != CVentMandata::kMakerComefri || row < 1)
+        return;
+    const double inputKw = ComefriInputKw(m_fan.chosenFan.absorbedPowerKw);
+    m_fan.chosenFan.fanInputKw = inputKw;
+    m_fan.electricInputKw = inputKw;
+    m_fan.m_dFanInputPower = inputKw;
+    m_state.rows.SetText(row, Column::InputPower, QLocale().toString(inputKw, 'f', 2));
+    m_host.SetControlText(kArrayInputTextControl, ArrayInputText());
 }
 
 // A fan of 750 rpm or more never keeps the basic efficiency class; a slower one takes it when the

@@ -159,6 +159,20 @@ bool CUmidifVapore::IsComplete()
     return CUmidificatore::IsComplete();
 }
 
+QString CUmidifVapore::RestoreStoredState()
+{
+    const int variant = Variant();
+    if (variant == kResistanceSteam || variant == kNetworkSteam) {
+        ComputeHumidifier(false);
+    } else if ((variant == kHighPressureAtomiser || variant == kCompressedAirAtomiser) && ComputeHumidifier(true)) {
+        if (variant == kHighPressureAtomiser)
+            DesignHighPressureAtomiser();
+        else
+            SelectAtomisingHeads();
+    }
+    return CUmidificatore::RestoreStoredState();
+}
+
 double CUmidifVapore::GetPressureDrop()
 {
     if (!IsComplete())

@@ -57,6 +57,9 @@ public:
     bool LoadGridTemplate() override;
     // The variants 210, 306, 558 and 606 stay incomplete (status flag set) without a valid design.
     bool IsComplete() override;
+    // A design is worked out, not stored: the unit opened again designs the variant anew from
+    // its stored duty, before the fans are chosen against the humidifier's drop.
+    QString RestoreStoredState() override;
     // -1 when incomplete, else the rule of the type plus the lances' drop.
     double GetPressureDrop() override;
     double GetWeight() override;

@@ -59,6 +59,7 @@ protected:
         fan->selection.technology = CVentMandata::kPermanentMagnetMotor;
         fan->m_bReversed = true;
         fan->m_nFanCount = 4;
+        fan->selection.askedEfficiency = CVentMandata::kEfficiencyIE3;
         return *fan;
     }
 
@@ -115,6 +116,7 @@ TEST_P(FanStorageTest, TheStoredInputsReadBackInOffersAndTemplates)
         EXPECT_EQ(fan.selection.technology, 4);
         EXPECT_TRUE(fan.m_bReversed);
         EXPECT_EQ(fan.m_nFanCount, 4);
+        EXPECT_EQ(fan.selection.askedEfficiency, CVentMandata::kEfficiencyIE3);
         // the fan and its motor come again from the view's search
         EXPECT_EQ(fan.motor.rowNumber, -1);
         EXPECT_FALSE(fan.IsComplete());

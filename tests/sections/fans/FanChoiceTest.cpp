@@ -434,7 +434,9 @@ TEST_F(FanChoiceTest, TheEfficiencyClassFollowsTheFanSpeed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start(c.technology);
+        // the class in force is the one asked for
         fan.SetAccessoryValue(kEfficiency, c.before);
+        fan.selection.askedEfficiency = 0;
         fanlib::FanCandidate candidate = EcFan();
         candidate.speedRpm = c.speedRpm;
         Choose(List(candidate, 101));
@@ -491,7 +493,9 @@ TEST_F(FanChoiceTest, AFanArrayShowsTheInputOfAllItsFans)
         ScopedLocale locale(localeName);
         ASSERT_TRUE(open.ok);
         Start(kComefriAc);
+        // an EC fan of the first library draws what it absorbs
         fanlib::FanCandidate candidate = EcFan();
+        candidate.absorbedPowerKw = 2.5;
         candidate.fanInputKw = 2.5;
         fan.m_nFanCount = 3;
         const int row = List(candidate, 101);

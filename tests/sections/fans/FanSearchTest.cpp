@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -419,3 +421,96 @@ TEST_F(FanSearchTest, TheMotorEstimatesLeaveTheUsersEfficiencyClass)
 }
 
 } // namespace
+
+namespace {
+
+// What the section quotes of the fan a search chose.
+struct QuotedFan
+{
+    std::string model;
+    QString motor;
+    int efficiency = 0;
+    double inputKw = 0.0;
+    bool operator==(const QuotedFan&) const = default;
+};
+
+void PrintTo(const QuotedFan& q, std::ostream* out)
+{
+    *out << q.model << " motor '" << q.motor.toStdString() << "' class " << q.efficiency << " " << q.inputKw << " kW";
+}
+
+class FanQuoteTest : public FanSearchTest
+{
+protected:
+    // a new choice at that useful pressure: the first row's fan
+    QuotedFan SearchAt(double usefulPa)
+    {
+        fan->staticautile = usefulPa;
+        fan->internalPressureDrop = 0;
+        fan->selection.selectedRow = -1;
+        selection->SearchFans();
+        if (Rows().Count() == 0)
+            return {};
+        return {fan->chosenFan.modelCode, fan->motor.designation, fan->GetAccessoryValue(CVentMandata::kEfficiencyKind),
+                fan->electricInputKw};
+    }
+};
+
+} // namespace
+
+// The input quoted for the chosen fan is the one its motor draws, as the ticked row lists it: a
+// slow fan takes the basic class, and its input is worked out with the motor of that class, not
+// kept from an estimate with a better one.
+TEST_F(FanQuoteTest, TheQuotedInputIsTheChosenMotorsAsTheRowListsIt)
+{
+    int lowered = 0;
+    for (const int flow : {6000, 8000, 10000}) {
+        for (const double pressure : {40.0, 80.0, 150.0, 300.0, 600.0}) {
+            SCOPED_TRACE(testing::Message() << flow << " m3/h, " << pressure << " Pa");
+            offer.EditUnit().m_nAirFlow = flow;
+            fan->selection.airFlowM3h = flow;
+            const QuotedFan quoted = SearchAt(pressure);
+            if (quoted.model.empty())
+                continue;
+            const infoMotore& motor = fan->motor;
+            // a fan no motor fits quotes what it absorbs; its reason is the motor selection's
+            if (motor.rowNumber <= 0)
+                continue;
+            // the shaft power over the motor's efficiency, to the quoted two decimals
+            EXPECT_NEAR(quoted.inputKw, fan->chosenFan.absorbedPowerKw / (motor.efficiencyPercent / 100.0), 0.005 + 1e-9);
+            EXPECT_EQ(fan->m_dFanInputPower, quoted.inputKw);
+            const int row = fan->selection.selectedRow;
+            ASSERT_TRUE(Rows().IsTicked(row));
+            EXPECT_EQ(QLocale().toDouble(Rows().Text(row, Column::InputPower)), quoted.inputKw);
+            if (quoted.efficiency != kIE3)
+                ++lowered;
+            // the first row is the one of the least input among the fans of its kind
+            for (int other = 1; other <= Rows().Count(); ++other) {
+                if (Rows().Text(other, Column::SortKey) == Rows().Text(row, Column::SortKey))
+                    EXPECT_LE(quoted.inputKw, QLocale().toDouble(Rows().Text(other, Column::InputPower))) << other;
+            }
+        }
+    }
+    EXPECT_GT(lowered, 0) << "no choice took a lower class: the case is not met";
+}
+
+// The same duty gives the same fan with the same motor: a slow fan chosen in between lowers the
+// class for itself only.
+TEST_F(FanQuoteTest, TheSameDutyGivesTheSameMotorWhateverCameBetween)
+{
+    constexpr double kFastPa = 300.0;
+    const QuotedFan fast = SearchAt(kFastPa);
+    ASSERT_FALSE(fast.model.empty());
+    ASSERT_EQ(fast.efficiency, kIE3);
+    bool slowMet = false;
+    for (const double slowPa : {10.0, 20.0, 40.0, 80.0}) {
+        SCOPED_TRACE(testing::Message() << slowPa << " Pa between");
+        const QuotedFan slow = SearchAt(slowPa);
+        if (slow.model.empty() || slow.efficiency == kIE3)
+            continue;
+        slowMet = true;
+        EXPECT_EQ(SearchAt(kFastPa), fast);
+        EXPECT_EQ(SearchAt(slowPa), slow);
+    }
+    EXPECT_TRUE(slowMet) << "no duty between took a lower class: the case is not met";
+}

@@ -326,7 +326,7 @@ TEST_F(FanSelectProtocolTest, ASearchBlockAndItsSelectFillTheCandidate)
         EXPECT_DOUBLE_EQ(f.fanCount, 0.0) << c.what;
         EXPECT_DOUBLE_EQ(f.maxFrequencyHz, 66.0) << c.what;
         EXPECT_DOUBLE_EQ(f.motorInputKw, 2.5) << c.what;
-        EXPECT_FLOAT_EQ(f.maxMotorKw, 0.0f) << c.what << ": only without an input power";
+        EXPECT_FLOAT_EQ(f.maxMotorKw, 2.2f) << c.what << ": the motor's rated output";
         EXPECT_DOUBLE_EQ(f.motorRatedSpeedRpm, 1950.0) << c.what;
         EXPECT_DOUBLE_EQ(f.motorEfficiencyPercent, c.motorEfficiency) << c.what;
         EXPECT_DOUBLE_EQ(f.motorCurrentA, 4.2) << c.what;

@@ -376,7 +376,8 @@ void CVentilView::FillCombosAndLabels()
     graph->setText(InterfaceText(kGraphText));
     graph->setEnabled(bool(Opener()));
     qobject_cast<QAbstractButton*>(Control(IDC_INVERT))->setText(InterfaceText(kInvertText));
-    SetControlText(IDC_MOTOR_TEXT, QStringLiteral("0 kW"));
+    // no motor before a fan is chosen
+    SetControlText(IDC_MOTOR_TEXT, QString());
     SetControlText(IDC_OPERATING_UNIT, QStringLiteral("Hz"));
     SetControlText(IDC_MAXIMUM_UNIT, QStringLiteral("Hz"));
     SetControlText(IDC_ARRAY_INPUT, QString());
@@ -430,6 +431,8 @@ bool CVentilView::UpdateData(bool save)
         number(IDC_FLOW, flowM3s);
         SetControlText(IDC_OPERATING_FREQUENCY, ShownNumberText(fan->operatingFrequencyHz, 2));
         SetControlText(IDC_MAXIMUM_FREQUENCY, ShownNumberText(fan->maxFrequencyHz, 2));
+        // the motors a search tries for its rows name no fan until one is chosen
+        SetControlText(IDC_MOTOR_TEXT, fan->selection.selectedRow != -1 ? m_selection->MotorText() : QString());
         invert->setChecked(fan->m_bReversed);
         m_grid.LoadAccessoryValues();
         m_grid.ShowSectionName();
@@ -574,6 +577,8 @@ void CVentilView::OnMotorTypeChanged()
         return;
     UpdateData(true);
     m_selection->OnMotorTypeChanged();
+    m_selection->TakeInputPower();
+    ShowCandidateRows();
 }
 
 void CVentilView::OnMotorTechnologyChanged()
@@ -582,6 +587,8 @@ void CVentilView::OnMotorTechnologyChanged()
     if (!fan || !m_selection)
         return;
     UpdateData(true);
+    // another library: the class its first choice finds is the one asked for
+    fan->selection.askedEfficiency = 0;
     if (fan->selection.technology != CVentMandata::kComefriFan && fan->GetAccessoryValue(EfficiencyClass) == EfficiencyIE1)
         m_grid.SetAccessoryValue(EfficiencyClass, CVentMandata::kEfficiencyIE2);
     FillFanCountCombo();
@@ -640,6 +647,8 @@ void CVentilView::OnAccessoryRowChanged(int row)
                 SearchFans();
             }
         } else {
+            // the user's class: what a faster fan chosen later goes back to
+            fan->selection.askedEfficiency = value;
             const bool slow = fan->chosenFan.speedRpm < kSlowFanRpm;
             if ((value == CVentMandata::kEfficiencyIE2 || value == EfficiencyIE3) && slow) {
                 m_grid.SetAccessoryValue(EfficiencyClass, fan->selection.technology == CVentMandata::kComefriFan
@@ -650,6 +659,8 @@ void CVentilView::OnAccessoryRowChanged(int row)
                 m_grid.SetAccessoryValue(EfficiencyClass, CVentMandata::kEfficiencyIE2);
         }
         m_selection->SelectMotor();
+        m_selection->TakeInputPower();
+        ShowCandidateRows();
         break;
     case kAirPathKind:
         fan->internalPressureDrop = 0;

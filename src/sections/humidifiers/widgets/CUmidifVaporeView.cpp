@@ -247,11 +247,12 @@ void CUmidifVaporeView::OnCalculate()
     // a refused field has said why: nothing is calculated from the last valid states
     if (!humidifier || !UpdateData(true))
         return;
-    TellViews();
     AfterChange();
     UpdateData(true);
     humidifier->ComputeHumidifier(false);
     UpdateData(false);
+    // the fans choose against the drop of the humidifier as now calculated
+    TellViews();
 }
 
 void CUmidifVaporeView::OnRecalculate()

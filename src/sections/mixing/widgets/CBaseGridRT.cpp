@@ -133,14 +133,34 @@ void CBaseGridRT::OnAirFlowChanged()
     CCamereMiscela* chamber = Chamber();
     const QString text = m_airFlow.text();
     // a flow being typed is taken without a word while it lies inside the limits
-    if (chamber && !text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u','))
+    if (chamber && !text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u',')) {
+        if (!m_flowBeforeTyping)
+            m_flowBeforeTyping = chamber->m_dPortata;
         TakeTypedValue(m_airFlow, chamber->m_dPortata, CCamereMiscela::AirFlowField().range);
+    }
 }
 
 void CBaseGridRT::OnAirFlowEntered()
 {
-    if (CCamereMiscela* chamber = Chamber())
-        TakeAirFlow(*chamber);
+    CCamereMiscela* chamber = Chamber();
+    if (!chamber)
+        return;
+    const double before = m_flowBeforeTyping.value_or(chamber->m_dPortata);
+    m_flowBeforeTyping.reset();
+    if (TakeAirFlow(*chamber) && chamber->m_dPortata != before)
+        ReselectFans(*chamber);
+}
+
+void CBaseGridRT::ReselectFans(const CCamereMiscela& chamber)
+{
+    // a damper part stands where its chamber stands
+    const CCamereMiscela& placed = chamber.m_pParentChamber ? *chamber.m_pParentChamber : chamber;
+    COffer* offer = placed.m_pOffer;
+    if (!offer)
+        return;
+    offer->ResetPriceTotal();
+    offer->UpdateViews(placed.GetPosition() < offer->GetSplitIndex(), placed.m_bOnTop);
+    NotifySectionChanged();
 }
 
 void CBaseGridRT::OnInitialUpdate()

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class CCamereMiscela;
 class CZEFDoc;
 
@@ -71,10 +73,14 @@ private:
     void OnAirFlowEntered();
     // the air flow field's flow into the chamber, refused with a message outside its limits
     bool TakeAirFlow(CCamereMiscela& chamber);
+    // the fans chosen again against the chamber's new drop, the unit's price gone
+    void ReselectFans(const CCamereMiscela& chamber);
 
     CZEFDoc* m_pDocument;
     bool m_bNeedsRefresh = false;
     CEditHNum m_airFlow;
+    // the chamber's flow before the user began typing another, while one is being typed
+    std::optional<double> m_flowBeforeTyping;
     bool m_bActivated = false;
     CSectionGrid m_grid;
 };

@@ -13,6 +13,7 @@
 #include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -686,3 +687,72 @@ INSTANTIATE_TEST_SUITE_P(Engines, FanViewEngines, testing::Values(DbEngine::SQLi
                          });
 
 } // namespace
+
+namespace {
+
+// The user types a useful pressure and confirms it with Enter.
+void TypeUsefulPressure(CVentilView& view, const QString& pressure)
+{
+    auto* useful = qobject_cast<QLineEdit*>(view.Control(V::IDC_USEFUL_PRESSURE));
+    useful->setFocus();
+    useful->selectAll();
+    QTest::keyClicks(useful, pressure);
+    QTest::keyClick(useful, Qt::Key_Return);
+}
+
+QString MotorLine(const CVentilView& view)
+{
+    return qobject_cast<QLabel*>(view.Control(V::IDC_MOTOR_TEXT))->text();
+}
+
+} // namespace
+
+// No motor line before a fan is chosen; a plug fan's motor is named by its rated output, which
+// is below the input it draws at full load.
+TEST_F(FanViewTest, TheMotorLineNamesTheChosenFansMotorByItsRatedOutput)
+{
+    // a duty the sample model's plug fans reach
+    offer->EditUnit().m_nAirFlow = 4000;
+    fan->selection.airFlowM3h = 4000;
+    Open();
+    EXPECT_TRUE(MotorLine(*view).isEmpty()) << qPrintable(MotorLine(*view));
+    TypeUsefulPressure(*view, QStringLiteral("200"));
+    ASSERT_TRUE(fan->IsComplete()) << fan->GetCalcError() << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(fan->selection.maker, CVentMandata::kMakerZiehlAbegg);
+    const double outputKw = fan->chosenFan.maxMotorKw;
+    EXPECT_GT(outputKw, 0.0);
+    EXPECT_LT(outputKw, fan->motor.ratedPowerKw) << "the motor's rated input";
+    EXPECT_EQ(MotorLine(*view), QStringLiteral("%1 %2kW - %3")
+                                    .arg(fan->motor.designation, ShortNumberText(outputKw, 2),
+                                         QString::fromStdString(fan->chosenFan.displayName)));
+}
+
+// The first library's motor class follows the fan a pressure gives, and goes back with it: the
+// same useful pressure gives the same motor, class and input whatever was typed between.
+TEST_F(FanViewTest, TheSameUsefulPressureGivesTheSameMotorAndClass)
+{
+    Open();
+    SearchComefri();
+    // a free outlet: nothing but the useful pressure against the fan
+    ASSERT_TRUE(ChooseInGrid(view->Grid(), CVentMandata::kOutletKind, CVentMandata::kOutletOnFan));
+    TypeUsefulPressure(*view, QStringLiteral("300"));
+    ASSERT_TRUE(fan->IsComplete()) << fan->GetCalcError();
+    const QString motor = MotorLine(*view);
+    const int efficiency = fan->GetAccessoryValue(kEfficiency);
+    const double inputKw = fan->electricInputKw;
+    ASSERT_EQ(efficiency, kIE3);
+    bool lowered = false;
+    for (const char* between : {"10", "20", "40", "80"}) {
+        SCOPED_TRACE(between);
+        TypeUsefulPressure(*view, QString::fromLatin1(between));
+        // a slow fan, with a motor or with the reason it has none
+        if (fan->GetAccessoryValue(kEfficiency) == kIE3)
+            continue;
+        lowered = true;
+        TypeUsefulPressure(*view, QStringLiteral("300"));
+        EXPECT_EQ(MotorLine(*view), motor);
+        EXPECT_EQ(fan->GetAccessoryValue(kEfficiency), efficiency);
+        EXPECT_EQ(fan->electricInputKw, inputKw);
+    }
+    EXPECT_TRUE(lowered) << "no pressure between took a lower class: the case is not met";
+}

@@ -249,6 +249,17 @@ bool FillLargeDatabase(CDBCmdBase& session, qint32 idOffer)
                                             .arg(rows->sqlName()),
                                   {idOffer});
     };
+    // the planner's figures of the tables filled, which a server's automatic analysis keeps up to
+    // date (the database's other tables belong to the server, which only its owner analyses)
+    const auto analyseFilledTables = [&] {
+        for (const char* name : {"OFFERTE", "OFFERTE_RIGHE", "OFFERTA_SEZIONI", "SEZIONE_ACCESSORI", "EXTRA_PREZZI",
+                                 "OFFERTE GLOSSARIO", "SEZIONE_BATTERIE", "SEZIONE_BATTERIECOND", "SEZIONE_BATTERIEEVAP"}) {
+            const TableDescription* filled = table(name);
+            if (!filled || !session.ExecuteSQL(QStringLiteral("ANALYZE ") + filled->sqlName()))
+                return false;
+        }
+        return true;
+    };
     CLocalTransaction transaction(session);
     return transaction.started()
         && session.ExecuteSQL(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -281,9 +292,7 @@ bool FillLargeDatabase(CDBCmdBase& session, qint32 idOffer)
         && copyUnitRows(*prices, QStringLiteral("IDOFFERTA")) && copyUnitRows(*glossary, QStringLiteral("IDSEZOFFERTA"))
         && copyCoilRows(QStringLiteral("SEZIONE_BATTERIE")) && copyCoilRows(QStringLiteral("SEZIONE_BATTERIECOND"))
         && copyCoilRows(QStringLiteral("SEZIONE_BATTERIEEVAP"))
-        && transaction.commit()
-        // the planner's figures, which a server's automatic analysis keeps up to date
-        && session.ExecuteSQL(QStringLiteral("ANALYZE"));
+        && transaction.commit() && analyseFilledTables();
 }
 
 void OpenOneUnitOfMany(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "controls/CTrackLookButton.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -31,8 +32,14 @@ bool CTrackLookButton::LoadBitmaps(const QString& normal, const QString& hot, co
         if (file.isEmpty() && mode != QIcon::Normal)
             continue;
         QPixmap picture = read.value(file);
-        if (picture.isNull() && !picture.load(file))
-            return false;
+        if (picture.isNull()) {
+            // read as an image: QPixmap::load keys its cache by the file's time in local time,
+            // which reads the time-zone file again for every picture
+            const QImage image(file);
+            if (image.isNull())
+                return false;
+            picture = QPixmap::fromImage(image);
+        }
         read.insert(file, picture);
         pictures.addPixmap(picture, mode);
         setIcon(pictures);

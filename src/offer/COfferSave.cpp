@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -44,18 +45,35 @@ QVariant NullableDate(const QDateTime& date)
     return date.isValid() ? QVariant(date.date()) : QVariant(QMetaType::fromType<QDate>());
 }
 
-// "INSERT INTO table (a, b) VALUES (?, ?)" with the values in column order
+// "INSERT INTO table (a, b) VALUES (?, ?)" with the values in column order. A table's text is
+// made once for the names its caller passes, each time the same literals.
 COffer::Statement InsertStatement(const QString& table, const QList<std::pair<const char*, QVariant>>& columns)
 {
+    struct Made
+    {
+        std::vector<const char*> names;
+        QString sql;
+    };
+    thread_local QHash<QString, Made> made;
     COffer::Statement statement;
-    QStringList names;
+    std::vector<const char*> names;
+    names.reserve(size_t(columns.size()));
+    statement.values.reserve(columns.size());
     for (const auto& [name, value] : columns) {
-        names.append(QString::fromLatin1(name));
+        names.push_back(name);
         statement.values.append(value);
     }
-    statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(table, names.join(QStringLiteral(", ")),
-                             QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    Made& kept = made[table];
+    if (kept.sql.isEmpty() || kept.names != names) {
+        QStringList texts;
+        for (const char* name : names)
+            texts.append(QString::fromLatin1(name));
+        kept.names = std::move(names);
+        kept.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, texts.join(QStringLiteral(", ")),
+                            QStringList(texts.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    }
+    statement.sql = kept.sql;
     return statement;
 }
 

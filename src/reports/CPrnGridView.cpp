@@ -124,7 +124,7 @@ void CPrnGridView::AppendGrid(const CCoreGrid& page, bool breakBefore, int inser
         m_grid->SetRowHeight(row + shift, row + shift, page.GetRowHeight(row));
         for (int col = 1; col <= cols; ++col) {
             // a cell of its page's standard look needs no style of its own
-            if (sameStandard && !page.GetParam().CellStyle(row, col))
+            if (sameStandard && !page.GetParam().Cell(row, col))
                 continue;
             GridStyle style = page.GetStyleRowCol(row, col);
             if (style.control) {

@@ -245,10 +245,8 @@ void PageTags::InsertRowLike(int row)
     m_page.InsertRows(row + 1, 1);
     m_page.SetRowHeight(row + 1, row + 1, m_page.GetRowHeight(row));
     for (int col = 1; col <= m_page.GetColCount(); ++col) {
-        if (const GridStyle* own = m_page.GetParam().CellStyle(row, col)) {
-            const GridStyle style = *own;
-            m_page.SetStyleRange(GridRange(row + 1, col), style, GridStyleMode::Copy);
-        }
+        if (const GridCell* own = m_page.GetParam().Cell(row, col))
+            m_page.SetStyleRange(GridRange(row + 1, col), own->Style(), GridStyleMode::Copy);
     }
     // a copy: the loop adds coverings to the page
     const GridCoveredCells covers = m_page.GetParam().coveredCells;

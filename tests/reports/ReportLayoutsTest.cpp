@@ -58,7 +58,8 @@ TEST(ShippedReportLayouts, AWrappedValueOfADataSheetHasRowsForItsLines)
         const std::unique_ptr<GridParam> layout = GridLayoutFile::Read(kShippedLayouts + name);
         ASSERT_TRUE(layout);
         for (int row = 1; row <= layout->RowCount(); ++row) {
-            for (const auto& [col, style] : layout->rows[std::size_t(row)].cells) {
+            for (const auto& [col, cell] : layout->rows[std::size_t(row)].cells) {
+                const GridStyle style = cell.Style();
                 if (!style.wrapText.value_or(false))
                     continue;
                 SCOPED_TRACE(testing::Message() << "cell " << row << " " << col);

@@ -219,11 +219,12 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
         return false;
 
     QSqlDatabase db = QSqlDatabase::database(m_session, false);
-    if (into && m_engine == DbEngine::SQLite) {
+    // on SQLite queries and statements with values go through its own interface
+    if (m_engine == DbEngine::SQLite && (into || !values.isEmpty())) {
         if (!m_statements->sqlite)
             m_statements->sqlite = std::make_unique<SqliteRowReader>(db);
         if (m_statements->sqlite->isValid())
-            return readSqliteRows(*m_statements->sqlite, sql, values, outcome, *into, hiddenColumns);
+            return readSqliteRows(*m_statements->sqlite, sql, values, outcome, into, hiddenColumns);
     }
     bool ok = false;
     {
@@ -293,28 +294,31 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
 }
 
 bool CDBCmdBase::readSqliteRows(SqliteRowReader& reader, const QString& sql, const QVariantList& values,
-                                Outcome& outcome, CRowset& into, int hiddenColumns)
+                                Outcome& outcome, CRowset* into, int hiddenColumns)
 {
     QStringList names;
     std::vector<QVariantList> rows;
     QSqlError error;
-    QVariantList bound;
-    bound.reserve(values.size());
-    for (const QVariant& value : values)
-        bound.append(bindable(value));
+    QVariantList bound = values;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values[i].metaType() == QMetaType::fromType<Currency>())
+            bound[i] = bindable(values[i]);
+    }
     if (!reader.read(sql, bound, names, rows, error)) {
         outcome.error = DbError::fromSqlError(error, QStringLiteral("QSQLITE"));
         if (m_allOrNothing)
             m_doomed = true;
         return false;
     }
-    auto kept = m_statements->readColumns.find(sql);
-    into.assign(std::move(names), std::move(rows), hiddenColumns,
-                kept != m_statements->readColumns.end() ? kept->second : nullptr);
-    if (kept != m_statements->readColumns.end())
-        kept->second = into.columnIndex();
-    else if (m_statements->readColumns.size() < kMaxKeptStatements)
-        m_statements->readColumns.emplace(sql, into.columnIndex());
+    if (into) {
+        auto kept = m_statements->readColumns.find(sql);
+        into->assign(std::move(names), std::move(rows), hiddenColumns,
+                     kept != m_statements->readColumns.end() ? kept->second : nullptr);
+        if (kept != m_statements->readColumns.end())
+            kept->second = into->columnIndex();
+        else if (m_statements->readColumns.size() < kMaxKeptStatements)
+            m_statements->readColumns.emplace(sql, into->columnIndex());
+    }
     // as in runOnce: a statement that may change the schema drops what is kept
     if (values.isEmpty() && mayChangeSchema(sql))
         m_statements->clear();

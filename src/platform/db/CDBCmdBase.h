@@ -134,9 +134,9 @@ private:
                      int hiddenColumns = 0);
     bool runOnce(const QString& sql, const QVariantList& values, Outcome& outcome,
                  CRowset* into, int hiddenColumns);
-    // runOnce for a query on SQLite, read through SQLite's own interface
+    // runOnce on SQLite through its own interface, for a query or a statement with values
     bool readSqliteRows(SqliteRowReader& reader, const QString& sql, const QVariantList& values,
-                        Outcome& outcome, CRowset& into, int hiddenColumns);
+                        Outcome& outcome, CRowset* into, int hiddenColumns);
     bool runControl(const QString& sql, DbError* error);
     // After a failure: whether it came from a broken connection, which is then marked lost.
     bool noteBrokenConnection(const DbError& error);

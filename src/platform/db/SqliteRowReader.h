@@ -15,7 +15,9 @@ struct sqlite3_stmt;
 // the Qt driver would give: whole numbers as qlonglong, reals as double, texts as QString, blobs
 // as QByteArray, NULL as a null text. The driver builds a record of every column's name, table
 // and declared type for each result, which costs a wide row (a coil's has some 150 columns) more
-// than reading it; here a statement is prepared once and keeps its column names.
+// than reading it; here a statement is prepared once and keeps its column names. Statements
+// that write (a save's inserts) run here too, their values bound as the driver binds them
+// without its variant copies of every value.
 // The reader's statements must go before their connection closes.
 class SqliteRowReader
 {

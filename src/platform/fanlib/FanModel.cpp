@@ -76,6 +76,11 @@ FanModel::FanModel(const FanFamily& family, const FanSoundRow& sound, double dia
     }
     m_bestPhi = (low + high) / 2.0;
     m_bestEfficiency = staticEfficiency(m_bestPhi);
+
+    for (std::size_t i = 0; i < m_weightedBandEnergy.size(); ++i)
+        m_weightedBandEnergy[i] = std::pow(10.0, (sound.specificLevels[i] - kAWeighting[i]) / 10.0);
+    m_bladePassFactor = std::pow(10.0, sound.bladePassIncrement / 10.0);
+    m_inletAndOutletDb = 10.0 * std::log10(1.0 + std::pow(10.0, family.inletOffsetDb / 10.0));
 }
 
 double FanModel::psiStatic(double phi) const
@@ -188,32 +193,49 @@ double FanModel::efficiencyCorrectionDb(double efficiencyRatio)
     return std::min(15.0, std::max(0.0, 35.0 * (0.95 - efficiencyRatio)));
 }
 
-OctaveBands FanModel::outletSound(const FanOperatingPoint& point) const
+FanModel::OutletLevel FanModel::outletLevel(const FanOperatingPoint& point) const
 {
     // ASHRAE (Graham) method: L_W = K_w + 10 lg(Q / 1 cfm) + 20 lg(p_t / 1 in. wg) + C + BFI
-    const double base = 10.0 * std::log10(point.flowM3s / kCfm) + 20.0 * std::log10(point.totalPressurePa / kInchWater)
+    OutletLevel level;
+    level.baseDb = 10.0 * std::log10(point.flowM3s / kCfm) + 20.0 * std::log10(point.totalPressurePa / kInchWater)
         + efficiencyCorrectionDb(point.staticEfficiency / m_bestEfficiency);
     const double bladePassHz = m_family.blades * point.speedRpm / 60.0;
-    OctaveBands bands{};
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const bool bladePassBand
-            = bladePassHz >= kBandCentresHz[i] / std::numbers::sqrt2 && bladePassHz < kBandCentresHz[i] * std::numbers::sqrt2;
-        bands[i] = m_sound.specificLevels[i] + base + (bladePassBand ? m_sound.bladePassIncrement : 0.0);
+    for (std::size_t i = 0; i < kBandCentresHz.size(); ++i) {
+        if (bladePassHz >= kBandCentresHz[i] / std::numbers::sqrt2 && bladePassHz < kBandCentresHz[i] * std::numbers::sqrt2)
+            level.bladePassBand = int(i);
     }
+    return level;
+}
+
+OctaveBands FanModel::outletSound(const FanOperatingPoint& point) const
+{
+    return outletBands(outletLevel(point));
+}
+
+OctaveBands FanModel::outletBands(const OutletLevel& level) const
+{
+    OctaveBands bands{};
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i] = m_sound.specificLevels[i] + level.baseDb + (int(i) == level.bladePassBand ? m_sound.bladePassIncrement : 0.0);
     return bands;
 }
 
 FanSound FanModel::sound(const FanOperatingPoint& point, double extraDb) const
 {
+    // Every band is the point's level over the fan's specific levels, and the inlet is the outlet
+    // raised by one offset: the band energies are summed once with the model, not at every point.
+    const OutletLevel level = outletLevel(point);
     FanSound sound;
-    sound.outlet = outletSound(point);
+    sound.outlet = outletBands(level);
+    double weightedEnergy = 0.0;
     for (std::size_t i = 0; i < sound.outlet.size(); ++i) {
         sound.outlet[i] += extraDb;
         sound.inlet[i] = sound.outlet[i] + m_family.inletOffsetDb;
+        sound.total[i] = sound.outlet[i] + m_inletAndOutletDb;
+        weightedEnergy += m_weightedBandEnergy[i] * (int(i) == level.bladePassBand ? m_bladePassFactor : 1.0);
     }
-    sound.total = energySum(sound.inlet, sound.outlet);
-    sound.outletA = aWeightedDb(sound.outlet);
-    sound.inletA = aWeightedDb(sound.inlet);
+    sound.outletA = level.baseDb + extraDb + 10.0 * std::log10(weightedEnergy);
+    sound.inletA = sound.outletA + m_family.inletOffsetDb;
     return sound;
 }
 

@@ -109,6 +109,14 @@ public:
     double speedOf(double tipSpeed) const;
 
 private:
+    struct OutletLevel
+    {
+        double baseDb = 0.0;    // the point's level over the specific levels
+        int bladePassBand = -1; // the band the blade-pass frequency falls in, if any
+    };
+    OutletLevel outletLevel(const FanOperatingPoint& point) const;
+    OctaveBands outletBands(const OutletLevel& level) const;
+
     FanFamily m_family;
     FanSoundRow m_sound;
     double m_diameter;
@@ -116,6 +124,10 @@ private:
     double m_ackeretFactor;
     double m_bestPhi = 0.0;
     double m_bestEfficiency = 0.0;
+    // sound energies of the specific levels less the A-weighting, 10^((K_w - A) / 10), by band
+    OctaveBands m_weightedBandEnergy{};
+    double m_bladePassFactor = 1.0;  // 10^(BFI / 10)
+    double m_inletAndOutletDb = 0.0; // the total over the outlet, band by band
 };
 
 } // namespace fanlib

@@ -166,8 +166,8 @@ void GridCore::RemoveRows(int fromRow, int toRow)
 
 QString GridCore::GetValueRowCol(int row, int col) const
 {
-    const GridStyle* style = m_param->CellStyle(row, col);
-    return style ? style->Value() : QString();
+    const GridCell* cell = m_param->Cell(row, col);
+    return cell ? cell->value.value_or(QString()) : QString();
 }
 
 void GridCore::SetValueRange(const GridRange& range, const QString& value)
@@ -184,8 +184,8 @@ GridStyle GridCore::GetStyleRowCol(int row, int col) const
         style.control = GridControlStatic;
         style.horizontalAlignment = GridHAlign::Center;
     }
-    if (const GridStyle* own = m_param->CellStyle(row, col))
-        style.Merge(*own);
+    if (const GridCell* own = m_param->Cell(row, col))
+        own->MergeInto(style);
     if (m_styleHook)
         m_styleHook(row, col, style);
     return style;
@@ -197,12 +197,15 @@ void GridCore::SetStyleRange(const GridRange& range, const GridStyle& style, Gri
     if (cells.top > cells.bottom || cells.left > cells.right)
         return;
     RecordUndo(cells);
+    CellMerge merge{style, m_param->formats.Share(style)};
+    const GridCell copy{style.value, merge.format};
     for (int row = cells.top; row <= cells.bottom; ++row) {
+        std::map<int, GridCell>& rowCells = m_param->rows[size_t(row)].cells;
         for (int col = cells.left; col <= cells.right; ++col) {
             if (mode == GridStyleMode::Copy)
-                StoreCellStyle(row, col, style);
+                rowCells[col] = copy;
             else
-                CellStyleForWrite(row, col)->Merge(style);
+                MergeCell(rowCells[col], merge);
         }
     }
     CellsChanged(cells);
@@ -342,8 +345,8 @@ bool GridCore::Undo()
     m_undo.pop_back();
     GridRange changed(step.front().row, step.front().col);
     for (const UndoCell& cell : step) {
-        if (cell.style)
-            StoreCellStyle(cell.row, cell.col, *cell.style);
+        if (cell.cell)
+            m_param->rows[size_t(cell.row)].cells[cell.col] = *cell.cell;
         else
             m_param->rows[size_t(cell.row)].cells.erase(cell.col);
         changed.top = std::min(changed.top, cell.row);
@@ -587,14 +590,24 @@ Qt::ItemFlags GridCore::flags(const QModelIndex& index) const
     return flags;
 }
 
-GridStyle* GridCore::CellStyleForWrite(int row, int col)
+void GridCore::MergeCell(GridCell& cell, CellMerge& merge)
 {
-    return &m_param->rows[size_t(row)].cells[col];
-}
-
-void GridCore::StoreCellStyle(int row, int col, const GridStyle& style)
-{
-    *CellStyleForWrite(row, col) = style;
+    if (merge.style.value)
+        cell.value = merge.style.value;
+    if (!merge.format)
+        return;
+    if (!cell.format) {
+        cell.format = merge.format;
+        return;
+    }
+    // the cells of a range mostly share one format, and so share the merged one
+    if (cell.format != merge.lastBefore) {
+        GridStyle merged = *cell.format;
+        merged.Merge(*merge.format);
+        merge.lastBefore = cell.format;
+        merge.lastMerged = m_param->formats.Share(merged);
+    }
+    cell.format = merge.lastMerged;
 }
 
 void GridCore::RecordUndo(const GridRange& range)
@@ -607,8 +620,8 @@ void GridCore::RecordUndo(const GridRange& range)
     std::vector<UndoCell> step;
     for (int row = range.top; row <= range.bottom; ++row) {
         for (int col = range.left; col <= range.right; ++col) {
-            const GridStyle* style = m_param->CellStyle(row, col);
-            step.push_back({row, col, style ? std::optional<GridStyle>(*style) : std::nullopt});
+            const GridCell* cell = m_param->Cell(row, col);
+            step.push_back({row, col, cell ? std::optional<GridCell>(*cell) : std::nullopt});
         }
     }
     m_undo.push_back(std::move(step));

@@ -152,11 +152,18 @@ private:
     {
         int row;
         int col;
-        std::optional<GridStyle> style;
+        std::optional<GridCell> cell;
+    };
+    // a style laid over cells: its shared format, and the format the last cell merged into
+    struct CellMerge
+    {
+        const GridStyle& style;
+        std::shared_ptr<const GridStyle> format;
+        std::shared_ptr<const GridStyle> lastBefore;
+        std::shared_ptr<const GridStyle> lastMerged;
     };
 
-    GridStyle* CellStyleForWrite(int row, int col);
-    void StoreCellStyle(int row, int col, const GridStyle& style);
+    void MergeCell(GridCell& cell, CellMerge& merge);
     void RecordUndo(const GridRange& range);
     void CellsChanged(const GridRange& range);
     void GeometryChanged();

@@ -326,7 +326,7 @@ void readLine(GridParam& param, const QList<Token>& tokens, bool first)
         }
     } else if (record == QLatin1String("cell")) {
         const QList<int> at = positions(tokens, 2, 0, {rows, cols});
-        param.rows[size_t(at[0])].cells[at[1]] = readStyle(tokens, 3);
+        param.rows[size_t(at[0])].cells[at[1]] = param.ShareCell(readStyle(tokens, 3));
     } else if (record == QLatin1String("cover")) {
         const QList<int> at = positions(tokens, 4, 0, {rows, cols});
         if (tokens.size() != 5 || at[0] > at[2] || at[1] > at[3])
@@ -447,8 +447,8 @@ QString GridLayoutFile::ToText(const GridParam& param)
     for (const auto& [col, style] : print.header)
         lines << QStringLiteral("header %1 %2").arg(col).arg(styleText(style)).trimmed();
     for (int row = 0; row <= param.RowCount(); ++row) {
-        for (const auto& [col, style] : param.rows[size_t(row)].cells)
-            lines << QStringLiteral("cell %1 %2 %3").arg(row).arg(col).arg(styleText(style)).trimmed();
+        for (const auto& [col, cell] : param.rows[size_t(row)].cells)
+            lines << QStringLiteral("cell %1 %2 %3").arg(row).arg(col).arg(styleText(cell.Style())).trimmed();
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/grid/GridCell.h"
 #include "platform/grid/GridCoveredCells.h"
 #include "platform/grid/GridRange.h"
 #include "platform/grid/GridStyle.h"
+#include "platform/grid/GridStylePool.h"
 
 #include <QList>
 #include <QMargins>
@@ -28,7 +30,7 @@ struct GridRowData
 {
     int height = -1; // pixels; -1: the grid's default
     bool hidden = false;
-    std::map<int, GridStyle> cells; // by column; a cell without entry has the standard style
+    std::map<int, GridCell> cells; // by column; a cell without entry has the standard style
     friend bool operator==(const GridRowData&, const GridRowData&) = default;
 };
 
@@ -54,10 +56,13 @@ struct GridParam
     GridPrintSettings print;
     bool readOnly = false;
     bool undoEnabled = true;
+    GridStylePool formats;
 
     int RowCount() const { return int(rows.size()) - 1; }
     int ColCount() const { return int(cols.size()) - 1; }
     // the cell's own style, or null when it has none
-    const GridStyle* CellStyle(int row, int col) const;
+    const GridCell* Cell(int row, int col) const;
+    // a cell of the style, its format shared with the cells of this grid that look the same
+    GridCell ShareCell(const GridStyle& style);
     friend bool operator==(const GridParam&, const GridParam&) = default;
 };

@@ -3,6 +3,8 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 
+#include <QHash>
+
 bool ReadSectionKindRow(CDBCmdBase& session, const QString& table, const QStringList& columns, int idSezOfferta,
                         CRowset& row)
 {
@@ -13,7 +15,20 @@ bool ReadSectionKindRow(CDBCmdBase& session, const QString& table, const QString
 
 QString SectionKindRowInsert(const QString& table, const QStringList& columns)
 {
-    const QStringList marks(columns.size(), QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    // A kind names its columns with one list that it keeps, so a save compares it at once (the
+    // same list) and builds each table's text once, where it built a coil's 150 names every time.
+    struct Made
+    {
+        QStringList columns;
+        QString sql;
+    };
+    thread_local QHash<QString, Made> made;
+    Made& kept = made[table];
+    if (kept.sql.isEmpty() || kept.columns != columns) {
+        const QStringList marks(columns.size(), QStringLiteral("?"));
+        kept.columns = columns;
+        kept.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+    return kept.sql;
 }

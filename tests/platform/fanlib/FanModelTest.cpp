@@ -211,6 +211,57 @@ TEST(FanModel, SoundFollowsTheHandbookExample)
         EXPECT_NEAR(FanModel::efficiencyCorrectionDb(ratio), decibels, 0.6) << ratio;
 }
 
+// The spectra and levels summed band by band, as the handbook adds sound powers.
+double bandSumDb(const OctaveBands& bands, const OctaveBands& weighting)
+{
+    double energy = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        energy += std::pow(10, (bands[i] - weighting[i]) / 10);
+    return 10 * std::log10(energy);
+}
+
+TEST(FanModel, SoundLevelsEqualTheBandByBandSums)
+{
+    FanFamily withInletOffset = modelOf("NPL500-S4").family();
+    withInletOffset.inletOffsetDb = -3;
+    const FanModel offsetModel(withInletOffset, {{36, 38, 36, 34, 33, 28, 20, 15}, 3}, 0.5);
+    struct Case
+    {
+        const char* what;
+        const FanModel& model;
+        double speedRpm;
+        double extraDb;
+    };
+    const Case cases[] = {
+        {"blade pass below the 63 Hz band", modelOf("NPL500-S4"), 150, 0},
+        {"blade pass in a low band", modelOf("NPL500-S4"), 900, 0},
+        {"blade pass in a middle band, guard added", modelOf("NPA630-S4"), 2400, 3},
+        {"plug fan", modelOf("S3-40560"), 1800, 0},
+        {"inlet offset, blade pass in the 250 Hz band", offsetModel, 1300, 0},
+        {"inlet offset and extra level", offsetModel, 2900, 2.5},
+    };
+    const OctaveBands unweighted{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FanModel& model = c.model;
+        const double phi = model.bestEfficiencyPhi() * 0.9;
+        const FanOperatingPoint point = model.pointAt(phi, model.tipSpeedOf(c.speedRpm), kRho);
+        const FanSound sound = model.sound(point, c.extraDb);
+        const OctaveBands outlet = model.outletSound(point);
+        for (std::size_t i = 0; i < outlet.size(); ++i) {
+            const double outletDb = outlet[i] + c.extraDb;
+            const double inletDb = outletDb + model.family().inletOffsetDb;
+            EXPECT_NEAR(sound.outlet[i], outletDb, 1e-12) << i;
+            EXPECT_NEAR(sound.inlet[i], inletDb, 1e-12) << i;
+            EXPECT_NEAR(sound.total[i], 10 * std::log10(std::pow(10, outletDb / 10) + std::pow(10, inletDb / 10)), 1e-9)
+                << i;
+        }
+        EXPECT_NEAR(sound.outletA, bandSumDb(sound.outlet, kAWeighting), 1e-9);
+        EXPECT_NEAR(sound.inletA, bandSumDb(sound.inlet, kAWeighting), 1e-9);
+        EXPECT_NEAR(energySumDb(sound.total), bandSumDb(sound.total, unweighted), 1e-9);
+    }
+}
+
 TEST(FanMotor, IecEfficienciesMatchTheStandardsCheckValues)
 {
     struct Check

@@ -53,6 +53,51 @@ TEST_F(GridCoreTest, CellStyleLiesOverTheStandardStyle)
     EXPECT_EQ(grid.GetValueRowCol(2, 2), u"new");
 }
 
+TEST_F(GridCoreTest, CellsOfOneLookShareOneFormat)
+{
+    GridStyle italic;
+    italic.font.italic = true;
+    grid.SetStyleRange(GridRange(1, 1, 3, 3), boldStyle());
+    grid.SetStyleRange(GridRange(2, 1, 3, 2), italic);
+    GridStyle boldItalic = boldStyle();
+    boldItalic.font.italic = true;
+    boldItalic.value = QStringLiteral("alone");
+    grid.SetStyleRange(GridRange(5, 3), boldItalic, GridStyleMode::Copy);
+
+    const GridParam& param = grid.GetParam();
+    const auto formatOf = [&](int row, int col) { return param.Cell(row, col)->format.get(); };
+    ASSERT_NE(formatOf(1, 1), nullptr);
+    EXPECT_EQ(formatOf(1, 1), formatOf(3, 3));
+    EXPECT_EQ(formatOf(2, 1), formatOf(3, 2)); // merged in one call
+    EXPECT_EQ(formatOf(2, 1), formatOf(5, 3)); // the same look set apart
+    EXPECT_NE(formatOf(1, 1), formatOf(2, 1));
+    EXPECT_EQ(formatOf(4, 1), nullptr); // a value only
+    EXPECT_EQ(grid.GetStyleRowCol(3, 2).font.italic, true);
+    EXPECT_EQ(grid.GetValueRowCol(3, 2), u"r3c2");
+    EXPECT_EQ(grid.GetValueRowCol(5, 3), u"alone");
+
+    // a change of one cell leaves the cells that shared its look as they were
+    GridStyle underlined;
+    underlined.font.underline = true;
+    grid.SetStyleRange(GridRange(2, 1), underlined);
+    EXPECT_EQ(grid.GetStyleRowCol(2, 1).font.underline, true);
+    EXPECT_FALSE(grid.GetStyleRowCol(3, 2).font.underline.has_value());
+    EXPECT_EQ(grid.GetStyleRowCol(3, 2).font.italic, true);
+    ASSERT_TRUE(grid.Undo());
+    EXPECT_FALSE(grid.GetStyleRowCol(2, 1).font.underline.has_value());
+
+    // grids of the same cells are equal, whichever copies of the formats they hold
+    auto copied = std::make_unique<GridParam>(param);
+    copied->formats = GridStylePool();
+    GridCore other;
+    other.SetParam(std::move(copied));
+    other.SetStyleRange(GridRange(5, 3), boldItalic, GridStyleMode::Copy);
+    EXPECT_NE(other.GetParam().Cell(5, 3)->format.get(), formatOf(5, 3));
+    EXPECT_TRUE(other.GetParam() == param);
+    other.SetStyleRange(GridRange(5, 3), underlined);
+    EXPECT_FALSE(other.GetParam() == param);
+}
+
 TEST_F(GridCoreTest, StyleHookAdjustsTheComposedStyle)
 {
     grid.SetStyleHook([](int row, int, GridStyle& style) {

@@ -51,8 +51,8 @@ void CMainFrame::OnOpenOffer()
 
 void CMainFrame::ReportOpenFailure()
 {
-    // a server that cannot be reached has said so
-    if (!m_document.GetOffer()->GetSession().connectionLost())
+    // a server that cannot be reached, of the offers or of the catalogue, has said so
+    if (!m_document.GetOffer()->GetSession().connectionLost() && !appSessions().m_dbMacchine.connectionLost())
         platform::showMessage(QStringLiteral("Can't open selected offer"));
 }
 
@@ -72,8 +72,10 @@ void CMainFrame::OnReopenOffer()
     COffer& offer = *m_document.GetOffer();
     offer.EditSession().m_bTemplateMode = true;
     LoadOpenedUnit();
-    // the sections now belong to the offer being edited and are saved with it
+    // the sections now belong to the offer being edited and are saved with it, as a new unit
     offer.EditSession().m_bTemplateMode = false;
+    offer.TakeUnitFromTemplate();
+    UpdateUnitBar();
 }
 
 void CMainFrame::OnStartSheet()

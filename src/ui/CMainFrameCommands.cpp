@@ -177,9 +177,11 @@ void CMainFrame::ApplySelectedModel(int model)
 {
     COffer& offer = *m_document.GetOffer();
     // a stored template's sections come from the templates database before they are resized, and
-    // are then the offer's; a template unit not stored yet has nothing there and stays a template
+    // are then a new unit of the offer the template was opened from; a template unit not stored
+    // yet has nothing there and stays a template
     if (offer.Session().m_bTemplateMode && offer.Units().m_nIdUnitRow != -1) {
         OnReopenOffer();
+        offer.TakeUnitFromTemplate();
         UpdateUnitBar();
     }
     g_bAggiornaVentilatori = false;

@@ -72,10 +72,8 @@ void CMainFrame::OnReopenOffer()
     COffer& offer = *m_document.GetOffer();
     offer.EditSession().m_bTemplateMode = true;
     LoadOpenedUnit();
-    // the sections now belong to the offer being edited and are saved with it, as a new unit
+    // the sections now belong to the offer being edited and are saved with it
     offer.EditSession().m_bTemplateMode = false;
-    offer.TakeUnitFromTemplate();
-    UpdateUnitBar();
 }
 
 void CMainFrame::OnStartSheet()

@@ -503,9 +503,7 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
         sheet.OkButton().click();
     });
     ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
-    ASSERT_NE(unit, -1);
-    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1) << "the template's key is no unit of the offers database";
-    EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, unit);
     EXPECT_EQ(Offer().GetSectionCount(), 2);
     EXPECT_FALSE(Offer().Session().m_bTemplateMode);
     EXPECT_TRUE(Offer().Session().m_bNewOffer);

@@ -70,6 +70,7 @@ void COffer::SetDefaults(bool fullReset)
     m_unit.m_bVertical = false;
     m_unit.m_bStacked = false;
     m_session.m_bTemplateMode = false;
+    m_session.m_nTemplateHostOffer = -1;
     m_unit.m_nSplitIndex = -1;
     m_unit.m_nSplitMarkPos = -1;
     m_unit.m_nUnitCount = 1;

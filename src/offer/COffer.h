@@ -542,6 +542,15 @@ public:
     // largest number of the current year among the templates, taken inside the save's
     // transaction, and keeps n as its PROGR; the commercial terms are not written.
     bool SaveUnitAsTemplate(ProgressIndicator* progress = nullptr);
+    // Opens a unit template of the templates database (-1: its offer's first unit) in template
+    // mode, as LoadOffer does; the stored offer open before is kept as the one a unit taken from
+    // the template joins. On failure template mode ends and nothing keeps a template's key.
+    bool OpenTemplate(int idTemplateOffer, int idTemplateUnit);
+    // Out of template mode, after the template's sections are loaded: the unit becomes a new
+    // unit of the offer that was open when the template was opened, with that offer's header
+    // and unit list, or of a new offer when none was stored. No key of the templates database
+    // stays, so the next save touches no other offer.
+    void TakeUnitFromTemplate();
     // The insert of a new OFFERTE row; cuts m_dtOffer to its day first.
     Statement BuildOfferInsert();
     // The insert of the loaded unit's OFFERTE_RIGHE row, marked with the save that writes it.

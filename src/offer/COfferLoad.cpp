@@ -9,6 +9,7 @@
 #include "platform/messages/ProgressIndicator.h"
 #include "offer/OfferViews.h"
 #include "platform/db/CDBCmdBase.h"
+#include "platform/db/ErrorReporting.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
@@ -59,6 +60,13 @@ Section* StoredExtraSection(const COffer& offer, int position)
     return dynamic_cast<Section*>(offer.GetSection(position - 1));
 }
 
+// Whether the catalogue's server could not be reached at the last attempt: a catalogue query
+// tries to reach it again first, and the one that fails has told the user.
+bool CatalogueUnreachable()
+{
+    return appSessions().m_dbMacchine.connectionLost();
+}
+
 } // namespace
 
 CDBCmdBase& COffer::GetSession() const
@@ -79,6 +87,7 @@ void COffer::DiscardUnit()
 
 bool COffer::LoadOffer(int idOffer, int idUnitRow)
 {
+    const OneUnreachableServerMessage oneMessage;
     g_bPrintScaledPrn = true;
     g_bDrawXScaledPrn = false;
     g_dRatioYX = 1.0;
@@ -185,6 +194,9 @@ bool COffer::LoadUnit(int idUnitRow)
         ResetAirDesignData();
     }
     LoadPackingTime();
+    // without the catalogue the unit cannot be built; every further query would only say so again
+    if (CatalogueUnreachable())
+        return false;
     LoadMachinePanelLimits();
     if (loaded)
         m_units.m_nIdUnitRow = idUnitRow;
@@ -309,6 +321,7 @@ QString COffer::BuildSectionsQuery()
 
 bool COffer::LoadUnitSections(ProgressIndicator* progress)
 {
+    const OneUnreachableServerMessage oneMessage;
     if (m_units.m_nIdUnitRow == -1)
         return false;
     // the stored rows are the whole unit: what an earlier load built goes, so nothing is loaded twice
@@ -358,6 +371,11 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         const qint32 model = index < m_unit.m_nSplitIndex && m_unit.m_nIdReturnModel > 0 ? m_unit.m_nIdReturnModel : m_unit.m_nIdModel;
         if (model > 0)
             section->LoadMachineData(model);
+        // the catalogue's server went away: it has said so once, and the unit is not whole
+        if (CatalogueUnreachable()) {
+            whole = false;
+            break;
+        }
         const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
         section->m_arrChildKeys = ChildKeys(rows);
         CBaseSect::MoveToSectionRows(accessoryRows, idSezOfferta);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class CZEFDoc;
 
 // The offer's link to its document and the state of the running program around it: the database it
@@ -16,4 +18,7 @@ struct OfferSession
     bool m_bAllComplete = true;         // result of the last completeness check
     bool m_bNewOffer = true;            // the next save writes a new offer
     bool m_bNewUnit = true;             // the next save writes a new unit row
+    // While a unit template is open: the stored offer that was open when it was opened, which a
+    // unit taken from the template joins; -1 a new offer.
+    qint32 m_nTemplateHostOffer = -1;
 };

@@ -111,17 +111,20 @@ void CMainFrame::OnOpenTemplate()
     if (!AskToSaveChanges())
         return;
     COffer& offer = *m_document.GetOffer();
-    // the sheet lists the templates while the offer is in template mode
+    // the sheet lists the templates while the offer is in template mode; what is open stays as
+    // it is until a template is chosen
+    const bool templateOpen = offer.Session().m_bTemplateMode;
     offer.EditSession().m_bTemplateMode = true;
     CDlgStart sheet(QString(), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer, nullptr, 1);
-    if (sheet.exec() != QDialog::Accepted || sheet.Result() != CDlgStart::OfferChosen) {
-        offer.EditSession().m_bTemplateMode = false;
+    const bool chosen = sheet.exec() == QDialog::Accepted && sheet.Result() == CDlgStart::OfferChosen;
+    offer.EditSession().m_bTemplateMode = templateOpen;
+    if (!chosen)
         return;
-    }
     m_pMainView->ResetDrawingState();
-    if (!offer.LoadOffer(sheet.OfferPage()->m_nSelectedOffer, -1)) {
-        offer.EditSession().m_bTemplateMode = false;
+    // the template chosen in the list, not the offer's first
+    if (!sheet.OfferPage()->LoadSelection(offer)) {
         ReportOpenFailure();
+        UpdateUnitBar();
         return;
     }
     LoadOpenedUnit();
@@ -174,9 +177,11 @@ void CMainFrame::ApplySelectedModel(int model)
 {
     COffer& offer = *m_document.GetOffer();
     // a stored template's sections come from the templates database before they are resized, and
-    // are then the offer's; a template unit not stored yet has nothing there and stays a template
+    // are then a new unit of the offer the template was opened from; a template unit not stored
+    // yet has nothing there and stays a template
     if (offer.Session().m_bTemplateMode && offer.Units().m_nIdUnitRow != -1) {
         OnReopenOffer();
+        offer.TakeUnitFromTemplate();
         UpdateUnitBar();
     }
     g_bAggiornaVentilatori = false;

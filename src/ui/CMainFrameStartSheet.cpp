@@ -51,8 +51,8 @@ void CMainFrame::OnOpenOffer()
 
 void CMainFrame::ReportOpenFailure()
 {
-    // a server that cannot be reached has said so
-    if (!m_document.GetOffer()->GetSession().connectionLost())
+    // a server that cannot be reached, of the offers or of the catalogue, has said so
+    if (!m_document.GetOffer()->GetSession().connectionLost() && !appSessions().m_dbMacchine.connectionLost())
         platform::showMessage(QStringLiteral("Can't open selected offer"));
 }
 

@@ -1,11 +1,15 @@
 #include "offer/COffer.h"
 
 #include "app/AppDatabases.h"
+#include "app/CZEFApp.h"
 #include "offer/OfferNumberPrompt.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "support/ScratchPostgresServer.h"
 #include "support/TestDatabases.h"
+#include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +142,91 @@ TEST_F(OfferReconnectTest, ASaveWhileTheServerIsAwayKeepsTheWorkAndSaysSo)
     ASSERT_TRUE(opened.LoadOffer(offerKey, -1));
     EXPECT_EQ(opened.Unit().m_strReference, u"changed during the outage");
     EXPECT_EQ(units(), 1);
+}
+
+// The program on its sample databases, with the catalogue on a PostgreSQL server of its own that
+// goes away while the offers stay: a unit opened while the server restarts may meet the
+// catalogue's broken connection after the offers' was opened again.
+class CatalogueAwayTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<ScratchPostgresServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        ZEF_REQUIRE_DATABASES(folder);
+        ZEF_REQUIRE_DATABASES(*server);
+        ASSERT_TRUE(theApp.InitInstance());
+        static QAtomicInt counter;
+        DbConnectionSettings settings = server->settings();
+        settings.database = QStringLiteral("catalogue_%1").arg(counter.fetchAndAddRelaxed(1));
+        ASSERT_TRUE(server->runSql(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE ") + settings.database))
+            << qPrintable(server->problem());
+        ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("macchine"), settings));
+        ASSERT_TRUE(OpenDatabase(QStringLiteral("macchine"), g_DataSourceMacchine, settings));
+        ASSERT_TRUE(appSessions().m_dbMacchine.Open(g_DataSourceMacchine));
+    }
+    void TearDown() override
+    {
+        theApp.ExitInstance();
+        if (server->ready())
+            server->start();
+    }
+
+    static std::unique_ptr<ScratchPostgresServer> server;
+    TestWorkingFolder folder;
+    FixedNumber prompt;
+};
+
+std::unique_ptr<ScratchPostgresServer> CatalogueAwayTest::server;
+
+TEST_F(CatalogueAwayTest, AUnitOpenedWhileTheCatalogueIsAwaySaysSoOnce)
+{
+    // a stored unit of sections that each read their catalogue rows
+    constexpr int kModel = 4;
+    qint32 offerKey = -1;
+    {
+        COffer offer;
+        offer.EditUnit().m_nIdModel = kModel;
+        for (const int type : {SectionType::MixingChamber, SectionType::PanelFilter, SectionType::Fan, SectionType::PlateRecovery})
+            ASSERT_NE(offer.CreateSection(type, -1), nullptr) << type;
+        offer.RenumberSections(false);
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            offer.GetSection(i)->LoadMachineData(kModel);
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        offerKey = offer.Header().m_nIdOffer;
+    }
+    const auto toldOnce = [](const MessageCapture& capture) {
+        ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_TRUE(capture.texts().first().startsWith(u"The program cannot connect to the database server"))
+            << qPrintable(capture.texts().first());
+    };
+
+    COffer opened;
+    ASSERT_TRUE(server->stop());
+    {
+        // away before the open: the unit cannot be built, and no section speaks of its table
+        MessageCapture capture;
+        EXPECT_FALSE(opened.LoadOffer(offerKey, -1));
+        toldOnce(capture);
+    }
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(opened.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(server->stop());
+    {
+        // away between the unit's row and its sections
+        MessageCapture capture;
+        EXPECT_FALSE(opened.LoadUnitSections());
+        toldOnce(capture);
+        EXPECT_FALSE(opened.CanSaveUnit()) << "a unit opened without its catalogue is not saved over the stored one";
+    }
+    ASSERT_TRUE(server->start());
+    MessageCapture capture;
+    ASSERT_TRUE(opened.LoadOffer(offerKey, -1));
+    ASSERT_TRUE(opened.LoadUnitSections());
+    EXPECT_EQ(opened.GetSectionCount(), 4);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
+#include "support/GridCellTexts.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -124,16 +125,6 @@ QStringList DxfTexts(const QString& path)
     return found;
 }
 
-QStringList CellTexts(const CCoreGrid& grid)
-{
-    QStringList texts;
-    for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        for (int col = 1; col <= grid.GetColCount(); ++col)
-            texts.append(grid.GetValueRowCol(row, col).trimmed());
-    }
-    return texts;
-}
-
 // The English-only texts among the output: a whole cell or text (less a closing colon), or a
 // longer text of several words inside one.
 QStringList Untranslated(const QStringList& output, const QSet<QString>& englishOnly)
@@ -219,7 +210,7 @@ protected:
         BuildReport(Offer(), report, 0, nullptr, nullptr);
         EXPECT_GT(report.GetGrid().GetRowCount(), 0);
         EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
-        return CellTexts(report.GetGrid());
+        return GridCellTexts(report.GetGrid());
     }
 
     // The production data built and listed; the list's cells.
@@ -231,7 +222,7 @@ protected:
         CCoreGrid grid;
         const int last = ProductionListing(Offer()).Fill(grid, 0);
         EXPECT_GT(last, 0);
-        return CellTexts(grid);
+        return GridCellTexts(grid);
     }
 
     // The production drawing, its six views and then the side view with the plan and the title

@@ -2,11 +2,18 @@
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "offer/SampleTemplates.h"
+#include "offer/widgets/CGXOfferWnd.h"
+#include "offer/widgets/CSelOfferDlg.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "ui/CDlgStart.h"
 #include "ui/CommandIds.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -148,10 +155,103 @@ TEST_P(OfferCommandsTest, ATemplateUnitBuiltAndSizedStaysATemplate)
     EXPECT_EQ(Offer().Unit().m_nIdModel, 4);
     EXPECT_EQ(Offer().GetSectionCount(), sections);
 
-    // a stored template sized again is taken from the templates database and is then the offer's
+    // a stored template sized again is taken from the templates database and is then the offer's:
+    // with no offer of the offers database open, a new one
     frame->ApplySelectedModel(5);
     EXPECT_FALSE(Offer().Session().m_bTemplateMode);
     EXPECT_EQ(Offer().GetSectionCount(), sections);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
+    EXPECT_TRUE(Offer().Session().m_bNewOffer);
+}
+
+// A unit taken from a unit template opened with File > Open template joins the offer that was
+// open, as a new unit: the template is the one chosen in the list, and its save touches neither
+// another offer of the offers database nor the template.
+TEST_P(OfferCommandsTest, AUnitFromAnOpenedTemplateJoinsTheOpenOfferAndTouchesNoOther)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(SampleTemplates::Add());
+    // two stored offers of a unit each; in fresh databases the first has the keys of the
+    // templates' offer and of its first template
+    QList<qint32> offers;
+    for (const char* customer : {"First customer", "Second customer"}) {
+        ASSERT_TRUE(Run(CommandId::NewOffer));
+        AddPricedSections();
+        frame->ApplySelectedModel(4);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+        sheet.customer = QString::fromLatin1(customer);
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+        offers.append(Offer().Header().m_nIdOffer);
+    }
+    const auto storedUnits = [](qint32 idOffer) {
+        CRowset rows;
+        EXPECT_TRUE(appSessions().m_dbOfferte.query(
+            QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, IDSALVATAGGIO FROM OFFERTE_RIGHE WHERE IDOFFER = ? "
+                           "ORDER BY IDOFFERRIGHE"),
+            {idOffer}, rows));
+        QStringList units;
+        for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+            units.append(QStringLiteral("%1 %2 %3").arg(rows.toLong(1)).arg(rows.text(2), rows.text(3)));
+        return units;
+    };
+    const QStringList firstOfferUnits = storedUnits(offers.first());
+    const int templateUnits = SavingFrameTest::Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE");
+
+    // the second offer opened, a new unit, then the fourth template of the list opened
+    ASSERT_TRUE(frame->OnOpenOfferById(offers.last()));
+    ASSERT_TRUE(Run(CommandId::NewUnit));
+    qint32 chosenTemplate = -1;
+    QTimer::singleShot(0, [&chosenTemplate] {
+        auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(start);
+        CGXOfferWnd& units = start->OfferPage()->UnitList();
+        ASSERT_GE(units.Grid().GetRowCount(), 4);
+        chosenTemplate = units.GetRowKey(4);
+        units.Grid().SetCurrentCell(4, 1);
+        start->OkButton().click();
+    });
+    ASSERT_TRUE(Run(CommandId::OpenTemplate));
+    ASSERT_NE(chosenTemplate, -1);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, chosenTemplate) << "the template chosen, not the list's first";
+    EXPECT_TRUE(Offer().Session().m_bTemplateMode);
+    EXPECT_EQ(Offer().Header().m_strCustomer, u"Second customer") << "the open offer's header stays";
+    const int sections = Offer().GetSectionCount();
+    ASSERT_GT(sections, 0);
+
+    // the size selection takes the template's sections into the offer
+    frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+    EXPECT_FALSE(Offer().Session().m_bTemplateMode);
+    EXPECT_EQ(Offer().GetSectionCount(), sections);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, offers.last());
+    EXPECT_EQ(Offer().Header().m_strCustomer, u"Second customer");
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
+    EXPECT_FALSE(Offer().Session().m_bNewOffer);
+    EXPECT_FALSE(OfferInfoChoices(Offer(), OfferInfoChoices::Mode::Save).CanChoose(OfferInfoChoices::SaveChoice::ChangeUnit))
+        << "the unit is not stored anywhere in the offers database";
+
+    Offer().EditFigures().m_curUnitPrice = Currency(12400, 0);
+    sheet.customer = QStringLiteral("Second customer");
+    ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+    EXPECT_EQ(sheet.offered.last(), OfferInfoChoices::SaveChoice::NewUnit);
+    EXPECT_EQ(Offer().Header().m_nIdOffer, offers.last());
+    ASSERT_EQ(storedUnits(offers.last()).size(), 2);
+    CRowset stored;
+    ASSERT_TRUE(appSessions().m_dbOfferte.query(
+        QStringLiteral("SELECT r.IDOFFER, COUNT(*) FROM OFFERTE_RIGHE r JOIN OFFERTA_SEZIONI s "
+                       "ON s.IDOfferRighe = r.IDOFFERRIGHE WHERE r.IDOFFERRIGHE = ? AND s.Crea = 0 GROUP BY r.IDOFFER"),
+        {Offer().Units().m_nIdUnitRow}, stored));
+    EXPECT_EQ(stored.toLong(1), offers.last());
+    EXPECT_EQ(stored.toLong(2), sections) << "the template's sections, in the second offer";
+    EXPECT_EQ(frame->GetUnitCombo()->count(), 2);
+    // nothing of the first offer moved, nor of the templates
+    EXPECT_EQ(storedUnits(offers.first()), firstOfferUnits);
+    CRowset first;
+    ASSERT_TRUE(appSessions().m_dbOfferte.query(QStringLiteral("SELECT CLIENTE FROM OFFERTE WHERE IDOFFER = ?"),
+                                                {offers.first()}, first));
+    EXPECT_EQ(first.text(1), u"First customer");
+    EXPECT_EQ(SavingFrameTest::Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), templateUnits);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE"), 2);
 }
 
 TEST_P(OfferCommandsTest, AFailedOpenSaysSo)

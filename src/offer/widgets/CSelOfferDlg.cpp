@@ -213,7 +213,8 @@ bool CSelOfferDlg::GetSelection()
 
 bool CSelOfferDlg::LoadSelection(COffer& offer) const
 {
-    return offer.LoadOffer(m_nSelectedOffer, m_bTemplateMode ? -1 : m_nSelectedUnit);
+    return m_bTemplateMode ? offer.OpenTemplate(m_nSelectedOffer, m_nSelectedUnit)
+                           : offer.LoadOffer(m_nSelectedOffer, m_nSelectedUnit);
 }
 
 void CSelOfferDlg::OnLButtonUp()

@@ -30,7 +30,8 @@ public:
     // chooses the listed offer of that number and year, and no unit (the offer's first one).
     // False when nothing can be chosen.
     bool GetSelection();
-    // Opens the choice in the offer: in template mode always the template's first unit.
+    // Opens the choice in the offer: in template mode as a unit template (COffer::OpenTemplate);
+    // no unit chosen opens the offer's first.
     bool LoadSelection(COffer& offer) const;
 
     // handlers of the page's controls

@@ -7,6 +7,7 @@
 #include "platform/messages/UiTexts.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 namespace {
 
@@ -84,8 +85,33 @@ QString UnreachableServerText(const DbConnectionSettings& settings, const DbErro
         + QStringLiteral("\n\n") + reason;
 }
 
+namespace {
+
+// the open OneUnreachableServerMessage scopes, and the servers told of within them
+int g_unreachableScopes = 0;
+QSet<QString> g_unreachableServersTold;
+
+} // namespace
+
+OneUnreachableServerMessage::OneUnreachableServerMessage()
+{
+    ++g_unreachableScopes;
+}
+
+OneUnreachableServerMessage::~OneUnreachableServerMessage()
+{
+    if (--g_unreachableScopes == 0)
+        g_unreachableServersTold.clear();
+}
+
 void ReportUnreachableServer(const DbConnectionSettings& settings, const DbError& error)
 {
+    if (g_unreachableScopes > 0) {
+        const QString server = QStringLiteral("%1:%2").arg(settings.host).arg(settings.port);
+        if (g_unreachableServersTold.contains(server))
+            return;
+        g_unreachableServersTold.insert(server);
+    }
     platform::showMessage(UnreachableServerText(settings, error) + QStringLiteral("\n\n")
                               + platform::uiText(908202, QStringLiteral("What is on screen is kept. Try again when the server is back.")),
                           QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);

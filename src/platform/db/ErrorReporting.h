@@ -32,8 +32,21 @@ void LogDbError(const DbError& error);
 // reason (the password never).
 QString UnreachableServerText(const DbConnectionSettings& settings, const DbError& error);
 // Tells the user that the server of a broken connection cannot be reached: what is on screen
-// stays, and the next try opens the connection again.
+// stays, and the next try opens the connection again. Within a OneUnreachableServerMessage a
+// server is told of once; later failures to reach it go to the log.
 void ReportUnreachableServer(const DbConnectionSettings& settings, const DbError& error);
+
+// While one lives (they nest), an operation that asks several databases of a server, or one
+// database many times, tells the user once that the server cannot be reached: opening a unit
+// reads the offers and the catalogue, section by section.
+class OneUnreachableServerMessage
+{
+public:
+    OneUnreachableServerMessage();
+    ~OneUnreachableServerMessage();
+    OneUnreachableServerMessage(const OneUnreachableServerMessage&) = delete;
+    OneUnreachableServerMessage& operator=(const OneUnreachableServerMessage&) = delete;
+};
 
 // Shows why a database could not be opened: a PostgreSQL server that took no connection in
 // words (ReportUnreachableServer), any other failure as its error records (DumpOleDbErrors).

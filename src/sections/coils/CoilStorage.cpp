@@ -32,6 +32,11 @@ struct StoredColumn
     int digits = 2;
 };
 constexpr int kFullPrecision = -1;
+// The drops and the leaving air and water a rating gives: the unit's figures are worked out of
+// them (the fan's pressure, the next section's inlet, the rounded drop shown, the printed
+// temperatures), so a coil opened again must hold them as rated, or a figure rounded from them
+// may move.
+constexpr int kRatedResult = kFullPrecision;
 
 template <class Coil>
 using StoredColumns = std::vector<StoredColumn<Coil>>;
@@ -65,8 +70,8 @@ template <class Coil>
 StoredColumns<Coil> RefrigerantHead()
 {
     return {
-        {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir},
-        {"DpLiq", &Coil::DpLiq},             {"PortataLiq", &Coil::PortataLiq},
+        {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir, kRatedResult},
+        {"DpLiq", &Coil::DpLiq, kRatedResult}, {"PortataLiq", &Coil::PortataLiq},
         {"TipoLiq", &Coil::TipoLiq},         {"Tgin", &Coil::Tgin},
         {"Umgin", &Coil::Umgin},             {"TipoUmgin", &Coil::TipoUmgin},
         {"TipoPortLiq", &Coil::TipoPortLiq}, {"Potenza", &Coil::Potenza},
@@ -79,7 +84,7 @@ template <class Coil>
 void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"Tgout", &Coil::Tgout},             {"Umgout", &Coil::Umgout},
+        {"Tgout", &Coil::Tgout, kRatedResult}, {"Umgout", &Coil::Umgout, kRatedResult},
         {"TipoBatt", &Coil::TipoBatt},       {"PassoAlette", &Coil::PassoAlette},
         {"TipoTubo", &Coil::TipoTubo},       {"TipoAletta", &Coil::TipoAletta},
         {"TipoPotenza", &Coil::TipoPotenza}, {"Velliq", &Coil::Velliq},
@@ -105,14 +110,14 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
     using W = CBatteriaSect;
     static const StoredColumns<W> columns = [] {
         StoredColumns<W> list{
-            {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir},
-            {"DpLiq", &W::DpLiq},             {"PortataLiq", &W::PortataLiq},
+            {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir, kRatedResult},
+            {"DpLiq", &W::DpLiq, kRatedResult}, {"PortataLiq", &W::PortataLiq},
             {"TipoLiq", &W::TipoLiq},         {"PercGlicole", &W::PercGlicole},
             {"Tgin", &W::Tgin},               {"Umgin", &W::Umgin},
             {"TipoUmgin", &W::TipoUmgin},     {"TipoPortLiq", &W::TipoPortLiq},
             {"Potenza", &W::Potenza},         {"Sigla", &W::Sigla, 50},
             {"Tlin", &W::Tlin},               {"Tlout", &W::Tlout},
-            {"Tgout", &W::Tgout},             {"Umgout", &W::Umgout},
+            {"Tgout", &W::Tgout, kRatedResult}, {"Umgout", &W::Umgout, kRatedResult},
             {"TipoBatt", &W::TipoBatt},       {"PassoAlette", &W::PassoAlette},
             {"TipoTubo", &W::TipoTubo},       {"TipoAletta", &W::TipoAletta},
             {"TipoPotenza", &W::TipoPotenza}, {"Velliq", &W::Velliq},
@@ -124,7 +129,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"NCircuiti", &W::NCircuiti},     {"Superficie", &W::Superficie, 3},
             {"PORTATALIQKG", &W::PORTATALIQKG, 3}, {"safety", &W::Safety},
             {"TERMOSTATO", &W::TERMOSTATO},   {"UMGIN1", &W::UMGIN1},
-            {"TLOUT1", &W::TLOUT1},           {"MATBAC", &W::MATBAC},
+            {"TLOUT1", &W::TLOUT1, kRatedResult}, {"MATBAC", &W::MATBAC},
             {"TIPOSELEZIONE", &W::TIPOSELEZIONE}, {"PREDISP", &W::PREDISP},
             {"MARCA", &W::MARCA},             {"BASE", &W::BASE},
             {"ALT", &W::ALT},                 {"ZONA", &W::ZONA},
@@ -148,6 +153,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"CheckTgout", &W::CheckTgout, kFullPrecision},
             {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
         });
+        list.push_back({"RatingWarning", &W::RatingWarning});
         return list;
     }();
     return columns;
@@ -177,6 +183,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         AppendRatingProducts(list);
         list.push_back({"Spessore", &C::Spessore});
         list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
+        list.push_back({"RatingWarning", &C::RatingWarning});
         return list;
     }();
     return columns;
@@ -208,6 +215,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         AppendRatingProducts(list);
         list.push_back({"Spessore", &E::Spessore});
         list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
+        list.push_back({"RatingWarning", &E::RatingWarning});
         return list;
     }();
     return columns;
@@ -510,6 +518,9 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
             && PassoAlette > kMostFinPitchMm)
             PassoAlette = kMostFinPitchMm;
         DesignValue = DesignValueOf(*this, DesignValue);
+        // the rating's remark shows as it did after the rating
+        if (RatingWarning > 0)
+            SetCalcError(RatingWarning);
     }
     UpdateSymbolName(true);
     return true;

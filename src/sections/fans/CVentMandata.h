@@ -96,12 +96,15 @@ public:
     // found again by a search at the stored duty, with its motor. A stored fan or motor that the
     // search no longer gives leaves the section without a fan; the answer names it.
     QString RestoreStoredState() override;
-    // The accessory choices, then one SEZIONE_VENTILATORI row when the section is complete or the
-    // unit is a template. The offer's save removes a changed unit's old rows first.
+    // The accessory choices, then the SEZIONE_VENTILATORI row with the typed inputs; the chosen
+    // fan only when the section is complete or the unit is a template. The offer's save removes a
+    // changed unit's old rows first.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 
-    // The insert of the section's row; values receives what it binds, in order.
-    QString BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta) const;
+    // The insert of the section's row; values receives what it binds, in order. Without the
+    // choice the row names no fan (selected row -1).
+    QString BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta,
+                                 bool withChoice = true) const;
     // The EC fans of the motor technology and efficiency class that the loaded model may carry;
     // false, with an empty list, when the technology has none or the catalogue cannot be read.
     bool LoadAllowedFans();

@@ -7,8 +7,8 @@
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
-#include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionKindRow.h"
 #include "sections/fans/FanFormStandIn.h"
 #include "sections/fans/FanSelection.h"
@@ -153,19 +153,22 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CD
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!IsComplete() && !(m_pOffer && m_pOffer->Session().m_bTemplateMode))
-        return true;
+    // A fan not chosen yet, or left in error, keeps what the user typed for it all the same; its
+    // choice waits for the user. A template keeps its row, which the size selection chooses anew.
+    const bool withChoice = IsComplete() || (m_pOffer && m_pOffer->Session().m_bTemplateMode);
     QVariantList values;
-    const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta);
+    const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta, withChoice);
     return session.ExecuteSQL(sql, values);
 }
 
-QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta) const
+QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRighe, int idSezOfferta,
+                                          bool withChoice) const
 {
+    const qint32 storedRow = withChoice ? selection.selectedRow : -1;
     values = {idOfferRighe,
               idSezOfferta,
               motor.poleType,
-              selection.selectedRow,
+              storedRow,
               TruncateToInt32(staticautile),
               TruncateToInt32(selection.motorMarginPercent),
               RoundToDecimals(double(extrapress), 2),
@@ -175,7 +178,7 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
               qint32(m_nFanCount)};
     // the chosen fan by what it is, not by its place in a list that another search may order
     // otherwise; a template's fan not yet chosen stores none
-    const bool chosen = selection.selectedRow != -1 && !chosenFan.modelCode.empty();
+    const bool chosen = storedRow != -1 && !chosenFan.modelCode.empty();
     values << (chosen ? QString::fromStdString(chosenFan.modelCode) : QString())
            << (chosen ? chosenFan.diameterMm : 0) << (chosen ? motor.designation : QString())
            << (chosen ? selection.airFlowM3h : 0.0) << (chosen ? chosenFan.totalPressurePa : 0.0)
@@ -246,12 +249,9 @@ bool CVentMandata::HasCatalogueData() const
 void CVentMandata::LoadFanOpening(int idModel)
 {
     CRowset row;
-    if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT L6 FROM CAMERE_MISCELA WHERE IDMacchina = ?"),
-                                          {idModel}, row)
-        || !row.hasRow()) {
-        platform::showMessage(PrintText(kMissingCatalogueTableText));
+    if (!ReadModelCatalogueRow(QStringLiteral("SELECT L6 FROM CAMERE_MISCELA WHERE IDMacchina = ?"), {idModel}, row,
+                               PrintText(kMissingCatalogueTableText)))
         return;
-    }
     // "N x height x width": the text keeps the two sizes without the count
     infoSerranda& opening = m_dampers[0];
     opening.Parse(row.text("L6"));

@@ -5,9 +5,9 @@
 #include "app/infoCfgSezione.h"
 #include "offer/COffer.h"
 #include "platform/db/CRowset.h"
-#include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
+#include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 
 #include <cmath>
@@ -216,8 +216,7 @@ void CCamereMiscela::LoadMachineData(int idModel)
     CBaseSectGrid::LoadMachineData(idModel);
     LoadChamberLengths(idModel);
     m_nVerticalHeight = 0;
-    if (!LoadDamperSizeTexts(idModel))
-        platform::showMessage(PrintText(kNoDamperSizesText));
+    LoadDamperSizeTexts(idModel);
     FillCatalogueDampers();
     LoadSheetMetalPieces();
     m_bLoaded = true;
@@ -264,18 +263,16 @@ void CCamereMiscela::LoadChamberLengths(int idModel)
     catalogue.m_nLunghezza5 = row.toLong(QStringLiteral("LCAMERA8SERR"));
 }
 
-bool CCamereMiscela::LoadDamperSizeTexts(int idModel)
+void CCamereMiscela::LoadDamperSizeTexts(int idModel)
 {
     CRowset row;
-    if (!appSessions().m_dbMacchine.query(
-            QStringLiteral("SELECT L2, L3, L4, L5 FROM CAMERE_MISCELA WHERE IDMacchina = ?"), {idModel}, row)
-        || !row.hasRow())
-        return false;
+    if (!ReadModelCatalogueRow(QStringLiteral("SELECT L2, L3, L4, L5 FROM CAMERE_MISCELA WHERE IDMacchina = ?"),
+                               {idModel}, row, PrintText(kNoDamperSizesText)))
+        return;
     catalogue.m_strSizeL2 = row.text(QStringLiteral("L2"));
     catalogue.m_strSizeL3 = row.text(QStringLiteral("L3"));
     catalogue.m_strSizeL4 = row.text(QStringLiteral("L4"));
     catalogue.m_strSizeL5 = row.text(QStringLiteral("L5"));
-    return true;
 }
 
 void CCamereMiscela::FillCatalogueDampers()

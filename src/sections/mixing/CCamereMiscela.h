@@ -285,8 +285,9 @@ private:
     void ReconcileAirFlows(int idModel);
     // The model's lengths of a three-damper chamber; both 0 without them.
     void LoadChamberLengths(int idModel);
-    // The damper size texts of the model; false when the model has none.
-    bool LoadDamperSizeTexts(int idModel);
+    // The damper size texts of the model; a model without them is told (text 1200030), and the
+    // texts held stay.
+    void LoadDamperSizeTexts(int idModel);
     // The kind's catalogue damper records and the page's two size texts, on the chamber and on
     // its damper sections.
     void FillCatalogueDampers();

@@ -1,6 +1,5 @@
 #include "sections/other/CFiltri.h"
 
-#include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -8,6 +7,7 @@
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKindRow.h"
 #include "sections/other/FilterKindOptions.h"
@@ -298,11 +298,10 @@ void CFiltri::LoadMachineData(int idModel)
     const TableDescription* table =
         SchemaDescription::program().table(QStringLiteral("macchine"), QStringLiteral("SEZIONI_FILTRANTI"));
     CRowset row;
-    if (!table || !appSessions().m_dbMacchine.query(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMacchina = ?"),
-                                                    {idModel}, row)
-        || !row.hasRow()) {
+    if (!table) {
         platform::showMessage(kInfoUnavailable);
-    } else {
+    } else if (ReadModelCatalogueRow(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMacchina = ?"), {idModel},
+                                     row, kInfoUnavailable)) {
         const auto column = [table](int position) { return table->columns.value(position - 1).name; };
         for (std::size_t i = 0; i < kPresetCellColumns.size(); ++i)
             m_anPresetCells[i] = row.toShort(column(kPresetCellColumns[i]));

@@ -2,7 +2,6 @@
 // packs, its formula variables, price line, drawing records and its own offer row.
 #include "sections/recovery/CRecupStaticoSect.h"
 
-#include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -12,6 +11,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/CatalogueRow.h"
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKindRow.h"
@@ -41,7 +41,10 @@ const QStringList& StoredColumns()
         QStringLiteral("rALTEZZA"),       QStringLiteral("rLUNGHALETTATA"), QStringLiteral("rLUNGHBYPASS"),
         QStringLiteral("rPOTENZA"),       QStringLiteral("rPREZZO"),      QStringLiteral("rCODICE"),
         QStringLiteral("rRENDIMENTO"),    QStringLiteral("rRAPPTEMP"),    QStringLiteral("DPMAX"),
-        QStringLiteral("POS"),            QStringLiteral("ZONA"),         QStringLiteral("VER")};
+        QStringLiteral("POS"),            QStringLiteral("ZONA"),         QStringLiteral("VER"),
+        QStringLiteral("DryEfficiency"),  QStringLiteral("CorrectedEfficiency"), QStringLiteral("PackCount"),
+        QStringLiteral("CondensateKgH"),  QStringLiteral("LowestPlateTemp"), QStringLiteral("PlateSpacing"),
+        QStringLiteral("BypassText")};
     return columns;
 }
 
@@ -367,22 +370,23 @@ void CRecupStaticoSect::ReadCatalogue(int idModel)
     const TableDescription* table =
         SchemaDescription::program().table(QStringLiteral("macchine"), kCatalogueTable);
     const auto column = [table](int position) { return DbColumn(table->columns[position - 1].name); };
+    const QString unavailable = QStringLiteral("CRecuperatore statico: Info unavailable");
+    const bool described = table && table->columns.size() >= kExtensionBaseColumn;
+    if (!described)
+        platform::showMessage(unavailable);
     CRowset rows;
-    const bool found = table && table->columns.size() >= kExtensionBaseColumn
-                       && appSessions().m_dbMacchine.query(
+    const bool found = described
+                       && ReadModelCatalogueRow(
                            QStringLiteral("SELECT * FROM RECUPERATORE_STATICO WHERE IDMacchina = ? ORDER BY %1")
                                .arg(table->columns[kColumn2 - 1].name),
-                           {idModel}, rows)
-                       && rows.hasRow();
+                           {idModel}, rows, unavailable);
     // a model without packs offers none, not the previous model's
     m_plate.catalogue.clear();
     m_plate.lastRowIntegers = {};
     m_plate.lastRowValues = {};
     m_plate.lastRowPlateCount = 0;
-    if (!found) {
-        platform::showMessage(QStringLiteral("CRecuperatore statico: Info unavailable"));
+    if (!found)
         return;
-    }
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         RecuperatoriMacchine pack;
         pack.column2Value = rows.toShort(column(kColumn2));
@@ -581,6 +585,14 @@ bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     chosen.modelName = row.text("rCODICE").left(kModelNameLength);
     chosen.efficiencyPct = row.toDouble("rRENDIMENTO");
     chosen.temperatureRatio = row.toDouble("rRAPPTEMP");
+    // a row written before these figures were kept holds none: 0, as then
+    chosen.dryEfficiencyPct = row.toDouble("DryEfficiency");
+    chosen.correctedEfficiencyPct = row.toDouble("CorrectedEfficiency");
+    chosen.unitCount = row.toLong("PackCount");
+    chosen.libraryValue17PerHour = row.toDouble("CondensateKgH");
+    chosen.libraryValue18 = row.toDouble("LowestPlateTemp");
+    chosen.libraryValue26Mm = row.toDouble("PlateSpacing");
+    m_plate.bypassTextNumber = row.toLong("BypassText");
 
     m_plate.rowVersion = row.isNull("VER") ? 0 : row.toLong("VER");
     if (m_plate.rowVersion >= kRowVersion)
@@ -609,5 +621,7 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
          chosen.weightKg, chosen.lengthMm, chosen.heightMm, chosen.finnedLengthMm, chosen.bypassLengthMm,
          Stored(chosen.powerKw), Stored(chosen.price), chosen.modelName.left(kModelNameLength),
          Stored(chosen.efficiencyPct), Stored(chosen.temperatureRatio), Stored(m_plate.maxPressureDropPa),
-         m_plate.chosenIndex, int(m_nZone), kRowVersion});
+         m_plate.chosenIndex, int(m_nZone), kRowVersion, chosen.dryEfficiencyPct, chosen.correctedEfficiencyPct,
+         chosen.unitCount, chosen.libraryValue17PerHour, chosen.libraryValue18, chosen.libraryValue26Mm,
+         m_plate.bypassTextNumber});
 }

@@ -30,14 +30,14 @@ struct SRecuResult
     double price = 0.0;                   // the whole pack, in currency units
     QString modelName;
     double efficiencyPct = 0.0;
-    double correctedEfficiencyPct = 0.0;  // not stored
+    double correctedEfficiencyPct = 0.0;  // the efficiency corrected for the pack
     double temperatureRatio = 0.0;
-    int unitCount = 0;                    // not stored
-    double dryEfficiencyPct = 0.0;        // not stored: the ecodesign figure
+    int unitCount = 0;                    // the number of packs
+    double dryEfficiencyPct = 0.0;        // the ecodesign figure
     std::array<double, 5> libraryValues{}; // the library's values 59, 62, 63, 64 and 65; not stored
-    double libraryValue17PerHour = 0.0;   // the library's value 17 times 3600; not stored
-    double libraryValue18 = 0.0;          // not stored
-    double libraryValue26Mm = 0.0;        // not stored
+    double libraryValue17PerHour = 0.0;   // the library's value 17 times 3600: condensate, kg/h
+    double libraryValue18 = 0.0;          // the lowest plate temperature, °C
+    double libraryValue26Mm = 0.0;        // the plate spacing
     qint16 messageCode = 0;               // the library's message; not stored
     qint16 extraLengthMm = 0;             // from the catalogue row; not stored
     qint16 extensionBaseMm = 0;           // from the catalogue row; not stored

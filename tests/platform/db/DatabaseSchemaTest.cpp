@@ -154,7 +154,7 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         const char* table;
         int lastOlderColumn;
         int columns;
-    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 82}, {"SEZIONE_BATTERIECOND", 45, 62}, {"SEZIONE_BATTERIEEVAP", 51, 68}};
+    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 83}, {"SEZIONE_BATTERIECOND", 45, 63}, {"SEZIONE_BATTERIEEVAP", 51, 69}};
     for (const auto& coil : coilTables) {
         const TableDescription* table = description.table(QStringLiteral("offerte"), QString::fromLatin1(coil.table));
         ASSERT_NE(table, nullptr) << coil.table;

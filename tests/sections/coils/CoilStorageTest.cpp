@@ -192,6 +192,41 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(PriceOf(evaporator2), evaporatorPrice);
 }
 
+// What a rating gave comes back as rated: a heating coil's drop that the unit rounds to whole
+// pascals (23.497 shows 23 and 26.5000001 shows 27, whatever two decimals would make of them),
+// and the rating's remark.
+TEST_P(CoilStorageAppTest, ARatedDropAndRemarkOpenAgainAsRated)
+{
+    struct Case
+    {
+        const char* what;
+        double dropPa;
+        int remark;
+    };
+    const Case cases[] = {
+        {"a drop just below a half pascal, no remark", 23.497, 0},
+        {"a drop just above a half pascal, the fluid drop remark", 26.5000001, 1140670},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        CBatteriaSect& water = AddThreeCoils(offer).water;
+        SetRatingResults(water, 0);
+        water.DpAir = c.dropPa;
+        water.RatingWarning = c.remark;
+        water.SetCalcError(c.remark);
+        const double shownPa = water.GetPressureDrop();
+        ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+        COffer loaded;
+        ASSERT_NO_FATAL_FAILURE(Reopen(offer, loaded, 3));
+        auto& reopened = dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0));
+        EXPECT_EQ(reopened.DpAir, c.dropPa);
+        EXPECT_EQ(reopened.GetPressureDrop(), shownPa);
+        EXPECT_EQ(reopened.GetCalcError(), c.remark);
+    }
+}
+
 // The duty a user types (a heating coil for 30 °C leaving air) opens again as typed, beside the
 // rated result (35.62 °C, as the coil's rows give it); a row stored before the typed duty was
 // kept shows the rated value, as it did. Each of the three kinds keeps its own.

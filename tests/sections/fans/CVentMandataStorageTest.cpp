@@ -187,7 +187,8 @@ TEST_P(FanStorageTest, StoredValuesAreReadWithTheirRules)
     }
 }
 
-TEST_P(FanStorageTest, AnIncompleteFanHasARowOnlyInATemplate)
+// An incomplete fan keeps its typed inputs in its row; in an offer the row names no chosen fan.
+TEST_P(FanStorageTest, AnIncompleteFanKeepsItsRowWithoutAChoiceInAnOffer)
 {
     for (const bool templateMode : {false, true}) {
         COffer offer;
@@ -195,7 +196,11 @@ TEST_P(FanStorageTest, AnIncompleteFanHasARowOnlyInATemplate)
         AddFan(offer, false);
         ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
         CDBCmdBase& own = templateMode ? static_cast<CDBCmdBase&>(theApp.m_dbTemplate) : theApp.m_dbOfferte;
-        EXPECT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), templateMode ? 1 : 0) << templateMode;
+        EXPECT_EQ(StoredRows(own, offer.Units().m_nIdUnitRow), 1) << templateMode;
+        CRowset row;
+        ASSERT_TRUE(own.query(QStringLiteral("SELECT rigaselezionata FROM SEZIONE_VENTILATORI WHERE IDOfferRighe = ?"),
+                              {offer.Units().m_nIdUnitRow}, row));
+        EXPECT_EQ(row.toLong(1), templateMode ? 4 : -1) << templateMode;
     }
 }
 
@@ -213,10 +218,15 @@ TEST_P(FanStorageTest, AUnitWithAnIncompleteFanOpensAgainWithItsChoices)
     ASSERT_NE(loaded.GetSection(1), nullptr);
     EXPECT_EQ(loaded.GetSection(1)->GetTypeCode(), SectionType::Plenum);
     EXPECT_EQ(reopened.GetAccessoryValue(CVentMandata::kEfficiencyKind), CVentMandata::kEfficiencyIE3);
-    // the start values of a section without a row
-    EXPECT_EQ(reopened.motor.poleType, 0);
+    // what the user typed, and still no fan chosen
+    EXPECT_EQ(reopened.motor.poleType, 3);
     EXPECT_EQ(reopened.selection.selectedRow, -1);
-    EXPECT_EQ(reopened.staticautile, 300.0);
+    EXPECT_EQ(reopened.staticautile, 250.0);
+    EXPECT_EQ(reopened.selection.motorMarginPercent, 15.0);
+    EXPECT_EQ(reopened.selection.technology, CVentMandata::kPermanentMagnetMotor);
+    EXPECT_EQ(reopened.m_nFanCount, 4);
+    EXPECT_FALSE(const_cast<CVentMandata&>(reopened).IsComplete());
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 // The unit loads the model into the fan before its row: the allowed fans must still follow the

@@ -101,7 +101,7 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         EXPECT_EQ(state.bypassWidthMm, 250);
         EXPECT_EQ(state.chosenIndex, 3);
         EXPECT_EQ(state.rowVersion, 1);
-        EXPECT_EQ(state.bypassTextNumber, 0) << "found again by the selection";
+        EXPECT_EQ(state.bypassTextNumber, 4711) << "printed with the bypass damper";
 
         const SRecuResult& chosen = state.chosen;
         EXPECT_EQ(chosen.singleDouble, 1);
@@ -123,14 +123,15 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         EXPECT_EQ(chosen.modelName, QStringLiteral("PX710 (sample)"));
         EXPECT_DOUBLE_EQ(chosen.efficiencyPct, 68.12);
         EXPECT_DOUBLE_EQ(chosen.temperatureRatio, 0.65);
+        // what the unit shows and prints of the pack, as the selection gave it
+        EXPECT_EQ(chosen.correctedEfficiencyPct, 66.5);
+        EXPECT_EQ(chosen.unitCount, 2);
+        EXPECT_EQ(chosen.dryEfficiencyPct, 70.1);
+        EXPECT_EQ(chosen.libraryValue17PerHour, 3600.0);
+        EXPECT_EQ(chosen.libraryValue18, 18.0);
+        EXPECT_EQ(chosen.libraryValue26Mm, 26.0);
         // not stored: zero until the selection runs again
-        EXPECT_EQ(chosen.correctedEfficiencyPct, 0.0);
-        EXPECT_EQ(chosen.unitCount, 0);
-        EXPECT_EQ(chosen.dryEfficiencyPct, 0.0);
         EXPECT_EQ(chosen.libraryValues, (std::array<double, 5>{}));
-        EXPECT_EQ(chosen.libraryValue17PerHour, 0.0);
-        EXPECT_EQ(chosen.libraryValue18, 0.0);
-        EXPECT_EQ(chosen.libraryValue26Mm, 0.0);
         EXPECT_EQ(chosen.messageCode, 0);
         EXPECT_EQ(chosen.extraLengthMm, 0);
         EXPECT_EQ(chosen.extensionBaseMm, 0);

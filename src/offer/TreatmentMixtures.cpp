@@ -3,6 +3,7 @@
 #include "air/AirMixing.h"
 #include "air/CGas.h"
 #include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -77,7 +78,8 @@ void ShowCoilDuties(COffer& offer)
         coil->UpdateAirStates();
         const CBatteriaSect::TreatmentTarget target = coil->GetTreatmentTarget();
         TreatmentDesign& treatment = offer.EditTreatment();
-        treatment.m_dTreatmentValues[size_t(target.tempCell)] = coil->Tgout;
-        treatment.m_dTreatmentValues[size_t(target.powerCell)] = coil->GetDutyKw();
+        // as the sheet shows its results: tenths of a degree, hundredths of a kilowatt
+        treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil->Tgout, 1);
+        treatment.m_dTreatmentValues[size_t(target.powerCell)] = RoundToDecimals(coil->GetDutyKw(), 2);
     }
 }

@@ -430,8 +430,8 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     ShowCoilDuties(offer);
     const auto cell = [this](TreatmentDesign::TreatmentCell c) { return offer.Treatment().m_dTreatmentValues[c]; };
     EXPECT_DOUBLE_EQ(cell(TreatmentDesign::HeatingCoilTemp), 28.3);
-    EXPECT_NEAR(cell(TreatmentDesign::HeatingCoilPower), 80000.0 / 860.0, 1e-9);
-    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::SecondHeatingTemp), heaterOut.temp);
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::HeatingCoilPower), 93.02) << "80000 kcal/h";
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::SecondHeatingTemp), RoundToDecimals(heaterOut.temp, 1));
     EXPECT_DOUBLE_EQ(cell(TreatmentDesign::SecondHeatingPower), 20.0);
 }
 

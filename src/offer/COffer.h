@@ -371,6 +371,12 @@ public:
     // and gives its two drain-pan lengths. A material without a row costs and weighs nothing and
     // leaves the offer's values as they were.
     Currency GetDrainPanPrice(int material, double areaM2, double& weightKg);
+    // A section's own drain pan of another material: priced and weighed as the unit's, without
+    // becoming the offer's drain-pan record.
+    Currency GetOwnDrainPanPrice(int material, double areaM2, double& weightKg) const;
+    // The area of a drain pan under a section of that length at the position (its floor across
+    // the unit's width and its upstands), m².
+    double DrainPanAreaM2(int position, double lengthMm) const;
     // The drain-pan material's row of "COMPONENTI STRUTTURA" as the offer's drain-pan time record
     // (its work minutes, sheet and price) and its two drain-pan lengths; false, with nothing
     // changed, for a material without a row.

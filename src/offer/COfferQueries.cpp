@@ -259,18 +259,32 @@ QString DrainPanComponentCode(int material)
     }
 }
 
-} // namespace
-
-bool COffer::LoadDrainPanRecord(int material)
+std::optional<TempiStrut> DrainPanRecord(int material)
 {
     CRowset row;
     if (!appSessions().m_dbPrezzi.query(
             QStringLiteral("SELECT * FROM \"COMPONENTI STRUTTURA\" WHERE Codice = ? ORDER BY IDCOMPONENTE"),
             {DrainPanComponentCode(material)}, row)
         || !row.hasRow())
+        return std::nullopt;
+    return StructureTimeOf(row);
+}
+
+Currency PriceOfDrainPan(const TempiStrut& record, int material, double areaM2, double& weightKg)
+{
+    weightKg = SheetMassKg(areaM2, material, record.thickness);
+    return ScaleCurrency(weightKg, record.pricePerKilogram);
+}
+
+} // namespace
+
+bool COffer::LoadDrainPanRecord(int material)
+{
+    const std::optional<TempiStrut> record = DrainPanRecord(material);
+    if (!record)
         return false;
     TempiStrut& times = UnitCasing().m_arrStructureTimes[CasingModel::kDrainPanTimeIndex];
-    times = StructureTimeOf(row);
+    times = *record;
     UnitCasing().m_nDrainPanSize2 = times.maxLength;
     UnitCasing().m_nDrainPanSize3 = times.secondLength;
     return true;
@@ -281,9 +295,22 @@ Currency COffer::GetDrainPanPrice(int material, double areaM2, double& weightKg)
     weightKg = 0.0;
     if (!LoadDrainPanRecord(material))
         return Currency();
-    const TempiStrut& times = UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex);
-    weightKg = SheetMassKg(areaM2, material, times.thickness);
-    return ScaleCurrency(weightKg, times.pricePerKilogram);
+    return PriceOfDrainPan(UnitCasing().m_arrStructureTimes.at(CasingModel::kDrainPanTimeIndex), material, areaM2, weightKg);
+}
+
+Currency COffer::GetOwnDrainPanPrice(int material, double areaM2, double& weightKg) const
+{
+    weightKg = 0.0;
+    const std::optional<TempiStrut> record = DrainPanRecord(material);
+    return record ? PriceOfDrainPan(*record, material, areaM2, weightKg) : Currency();
+}
+
+double COffer::DrainPanAreaM2(int position, double lengthMm) const
+{
+    // the pan's floor and an upstand along each of its four edges
+    constexpr double kUpstandMm = 30.0;
+    const double widthMm = GetWidthForSection(position);
+    return (lengthMm * widthMm + widthMm * 2.0 * kUpstandMm + lengthMm * 2.0 * kUpstandMm) / 1'000'000.0;
 }
 
 void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter)

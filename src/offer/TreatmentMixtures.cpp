@@ -3,6 +3,9 @@
 #include "air/AirMixing.h"
 #include "air/CGas.h"
 #include "offer/COffer.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 namespace {
@@ -59,4 +62,24 @@ void ComputeLeavingAir(COffer& offer)
     treatment.m_dTreatmentValues[TreatmentDesign::WinterOutletRH] = winterOut.ur;
     treatment.m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = summerOut.temp;
     treatment.m_dTreatmentValues[TreatmentDesign::SummerOutletRH] = summerOut.ur;
+}
+
+void ShowCoilDuties(COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
+        if (!coil)
+            continue;
+        const int code = coil->GetTypeCode();
+        const bool treats = IsHeatingCoilTypeCode(code) || code == SectionType::CoolingWaterCoil
+                            || code == SectionType::DirectExpansionCoil;
+        if (!treats || !coil->IsComplete())
+            continue;
+        coil->UpdateAirStates();
+        const CBatteriaSect::TreatmentTarget target = coil->GetTreatmentTarget();
+        TreatmentDesign& treatment = offer.EditTreatment();
+        // as the sheet shows its results: tenths of a degree, hundredths of a kilowatt
+        treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil->Tgout, 1);
+        treatment.m_dTreatmentValues[size_t(target.powerCell)] = RoundToDecimals(coil->GetDutyKw(), 2);
+    }
 }

@@ -11,3 +11,7 @@ void ComputeTreatmentMixtures(COffer& offer);
 // The air leaving the unit in each season (the sheet's outlet states): the last state of the
 // season's line of treated air, or the season's mixture where no section treats the air.
 void ComputeLeavingAir(COffer& offer);
+
+// The coil rows of the sheet show what the coils do: each rated coil's leaving air temperature
+// and duty (kW) in the pair of cells of the target it aims at.
+void ShowCoilDuties(COffer& offer);

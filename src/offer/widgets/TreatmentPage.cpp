@@ -10,6 +10,7 @@
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
+#include "offer/TreatmentMixtures.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 
@@ -281,6 +282,7 @@ void TreatmentPage::TakeTreatmentAir()
         const CHintObj section(index);
         m_document.UpdateAllViews(nullptr, HintTakeTreatmentAir, &section);
     }
+    ShowCoilDuties(m_offer);
 }
 
 void TreatmentPage::ReselectFans()

@@ -92,7 +92,7 @@ protected:
     // show the offer's values
     void ReselectFans();
     // The treatment's mixtures are new: each section's form, in unit order, takes its inlet air
-    // from them (a coil rated again when it was complete).
+    // from them (a coil rated again when it was complete); then the coil rows show the coils.
     void TakeTreatmentAir();
     void UpdateAllViews(int hint);
 

@@ -36,6 +36,7 @@ enum CoilWarning : int {
     NearFreezing = 10300,
     SaturatedOutlet = 10305,
     OutsideCorrelation = 10306,
+    TargetOvershot = 10400,
     DesignNotReached = 19000,
 };
 

@@ -25,6 +25,12 @@ constexpr double kSteamMolarMass = 18.015;
 constexpr double kWaterCpKJ = 4.2;
 constexpr double kBendLoss = 1.0;
 
+// How far a design may go past its requirement before the rating says so (warning 10400), by
+// tolerance class: in kelvin on an outlet air target, in % on a capacity target. Whole rows
+// overshoot a little; these are the sample classes of our own.
+constexpr double kToleranceK[] = {2.0, 4.0};
+constexpr double kTolerancePercent[] = {5.0, 10.0};
+
 // The warnings of a rating; the most severe one is reported.
 struct Warnings
 {
@@ -36,12 +42,14 @@ struct Warnings
     bool velocityLow = false;
     bool saturatedOutlet = false;
     bool outsideCorrelation = false;
+    bool targetOvershot = false;
 
     int code() const
     {
         const std::pair<bool, CoilWarning> order[] = {
             {nearFreezing, NearFreezing},   {surfaceBelowZero, SurfaceBelowZero}, {pressureDropAboveMaximum, PressureDropAboveMaximum},
-            {carryOver, CarryOver},         {velocityHigh, VelocityHigh},         {velocityLow, VelocityLow},
+            {carryOver, CarryOver},         {targetOvershot, TargetOvershot},
+            {velocityHigh, VelocityHigh},   {velocityLow, VelocityLow},
             {saturatedOutlet, SaturatedOutlet}, {outsideCorrelation, OutsideCorrelation}};
         for (const auto& [set, warning] : order) {
             if (set)
@@ -93,6 +101,8 @@ private:
     int circuitsAtFlow(const LiquidCoilRating& rater, int tubesPerRow, double massFlow, int& circuits) const;
     int maxRows() const;
     bool meets(const CoilOutcome& o) const;
+    // A design that goes past its requirement by more than the request's tolerance class.
+    bool overshoots(const CoilOutcome& o) const;
     double marginReached(const CoilOutcome& o) const;
     void fill(const CoilOutcome& o, CoilRatingResult& out, Warnings& warnings) const;
     void fillRefrigerant(const CoilOutcome& o, CoilRatingResult& out, ConnectionChoice& first, ConnectionChoice& second,
@@ -307,6 +317,19 @@ bool SingleCoil::meets(const CoilOutcome& o) const
     return std::fabs(o.march.out.t - r.inlet.t) >= std::fabs(r.inlet.t - r.targetOutletAir) * r.requirementFactor;
 }
 
+bool SingleCoil::overshoots(const CoilOutcome& o) const
+{
+    const CoilRequest& r = m_request;
+    const int toleranceClass = r.toleranceClass == 2 ? 1 : 0;
+    if (r.duty == Duty::Capacity)
+        return std::fabs(o.heatToAir) / 1000.0
+               > r.targetKW * r.requirementFactor * (1.0 + kTolerancePercent[toleranceClass] / 100.0);
+    if (r.duty == Duty::OutletAir)
+        return std::fabs(o.march.out.t - r.inlet.t)
+               > std::fabs(r.inlet.t - r.targetOutletAir) * r.requirementFactor + kToleranceK[toleranceClass];
+    return false;
+}
+
 double SingleCoil::marginReached(const CoilOutcome& o) const
 {
     const CoilRequest& r = m_request;
@@ -346,6 +369,7 @@ int SingleCoil::run(CoilRatingResult& out, Warnings& warnings, bool& targetMisse
     if (chosen.code != NoError)
         return chosen.code;
     fill(chosen, out, warnings);
+    warnings.targetOvershot = !targetMissed && overshoots(chosen);
     out[CoilOut::MarginReached] = marginReached(chosen);
     return NoError;
 }

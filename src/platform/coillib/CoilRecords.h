@@ -53,7 +53,7 @@ enum Offset : int {
     TubeWall = 496,             // mm
     TubeMaterial = 512,
     SteamFlag = 600,            // 3 = steam
-    ToleranceCode = 616,        // ignored
+    ToleranceCode = 616,        // tolerance class 1 or 2 of a design (warning 10400)
 };
 } // namespace CoilIn
 

@@ -132,6 +132,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
         r.targetOutletAir = in[CoilIn::TargetOutletAirTemperature];
     }
     r.requirementFactor = (1.0 + std::max(in[CoilIn::Safety], 0.0) / 100.0) * (1.0 + std::max(in[CoilIn::ExtraMargin], 0.0) / 100.0);
+    r.toleranceClass = in[CoilIn::ToleranceCode] >= 2.0 ? 2 : 1;
 
     // inlet air
     const double t = in[CoilIn::AirInletTemperature];

@@ -37,6 +37,7 @@ struct CoilRequest
     double targetKW = 0;
     double targetOutletAir = 0;
     double requirementFactor = 1;      // (1 + safety)(1 + margin)
+    int toleranceClass = 1;            // 1 or 2: how far a design may go past its requirement
 
     // water and glycol
     GlycolFamily glycol = GlycolFamily::None;

@@ -49,6 +49,8 @@ public:
     // outlet that air heated by the power at the same humidity ratio. An inlet the treatment
     // cannot give leaves the states as they were.
     void UpdateAirStates() override;
+    // The heater's electric power, kW.
+    double GetDutyKw() const override { return ElectricPower; }
 
     // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
     // is taken before a model is.

@@ -1,6 +1,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 
 #include "app/AppGlobals.h"
+#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 
 CBatteriaEvapSect::CBatteriaEvapSect()
@@ -67,4 +68,16 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         CBatteriaSect::GetTechnicalDescription(start, cellText, text);
         break;
     }
+}
+
+void CBatteriaEvapSect::BuildPriceItems()
+{
+    CBatteriaSect::BuildPriceItems();
+    if (!m_pOffer)
+        return;
+    double weightKg = 0.0;
+    const double areaM2 = m_pOffer->DrainPanAreaM2(m_nPosition, GetLength());
+    priceInfo pan(m_pOffer->GetOwnDrainPanPrice(MATBAC, areaM2, weightKg));
+    pan.description = DrainPanText();
+    m_arrPrices.append(pan);
 }

@@ -23,6 +23,11 @@ public:
 
     // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    double& DutyValue() override { return DesignValue; }
+    // The coil and its own drain pan, priced in the material chosen on the form.
+    void BuildPriceItems() override;
+    // The drain pan keeps the material chosen on the form.
+    bool TakesUnitDrainPan() const override { return false; }
 
     double PresCond = 0.0;        // condensing pressure of the rating
     double PresEvap = 0.0;        // evaporating pressure of the rating

@@ -77,7 +77,9 @@ public:
     qint32 DefaultGlycol = 20;    // PercGlicole of rows without a glycol value, %
     qint32 DefaultTolerance = 1;  // TOLLERANZA of rows without a valid one
 
-    // --- Results of the pair's rating (-99 where the partner section holds the figure), stored ---
+    // --- Results of the pair's rating (kHeldByPartner where the partner section holds the figure),
+    // stored ---
+    static constexpr double kHeldByPartner = -99.0;
     bool RecoveryRated = false;   // the pair is rated
     QString SiglaB;               // designation of coil B
     QString RecoveryMessage;      // message of the last rating

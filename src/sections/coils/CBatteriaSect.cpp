@@ -113,6 +113,12 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
     return -1.0;
 }
 
+double CBatteriaSect::GetDutyKw() const
+{
+    constexpr double kKcalhPerKw = 860.0;
+    return Potenza / kKcalhPerKw;
+}
+
 double CBatteriaSect::GetRecoveryEfficiency()
 {
     return 0.0;

@@ -77,6 +77,24 @@ public:
     // hold; the caller then shows kInletAirOutOfRangeText.
     bool ComputeInletAir(bool summer, bool fromCheckPage);
     static constexpr int kInletAirOutOfRangeText = 916000;
+    // The air treatment was calculated: the coil takes its inlet air on the line of its role (a
+    // cooling coil also its winter check inlet). False as ComputeInletAir, the coil unchanged.
+    bool TakeTreatmentAir();
+    // The pair of treatment cells (outlet air temperature, capacity) the coil aims at by its role
+    // in the unit: heating, heating after a heating section, cooling, post-heating or second
+    // post-heating.
+    struct TreatmentTarget
+    {
+        int tempCell;
+        int powerCell;
+    };
+    TreatmentTarget GetTreatmentTarget();
+    // What the rated coil gives the air, kW.
+    virtual double GetDutyKw() const;
+    // The duty value of the kind TipoPotenza the coil's form edits (an evaporator keeps its own).
+    virtual double& DutyValue() { return DesignValue; }
+    // Whether the coil's drain pan is of the unit's drain-pan material (else of its own MATBAC).
+    virtual bool TakesUnitDrainPan() const { return true; }
     // Brings the air states up to date where they follow from the inlet air alone (an electric
     // heater); a rated coil keeps the states its rating gave.
     virtual void UpdateAirStates() {}

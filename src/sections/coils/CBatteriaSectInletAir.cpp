@@ -15,6 +15,8 @@ using AirState = CRecuperatoreSect::AirState;
 // humid-air model holds a state only below the boiling point at 1.013 bar, which it does not check.
 constexpr double kLowestInletTempC = -60.0;
 constexpr double kBoilingTempC = 100.0;
+constexpr qint32 kHeatingFunction = 1;
+constexpr qint32 kCoolingFunction = 2;
 // states taken over from other sections are kept to two decimals
 constexpr int kStateDecimals = 2;
 
@@ -95,16 +97,22 @@ CRecuperatoreSect* RecoveryAtSplit(const COffer& offer)
 }
 
 // The pair of treatment cells a coil aims at: outlet air temperature °C, capacity kW.
-struct Target
-{
-    TreatmentDesign::TreatmentCell temp;
-    TreatmentDesign::TreatmentCell power;
-};
+using Target = CBatteriaSect::TreatmentTarget;
 constexpr Target kHeatingTarget{TreatmentDesign::HeatingCoilTemp, TreatmentDesign::HeatingCoilPower};
 constexpr Target kSecondHeatingTarget{TreatmentDesign::SecondHeatingTemp, TreatmentDesign::SecondHeatingPower};
 constexpr Target kCoolingTarget{TreatmentDesign::CoolingCoilTemp, TreatmentDesign::CoolingCoilPower};
 constexpr Target kPostHeatingTarget{TreatmentDesign::PostHeatingTemp, TreatmentDesign::PostHeatingPower};
 constexpr Target kSecondPostHeatingTarget{TreatmentDesign::SummerPostHeatingTemp, TreatmentDesign::SummerPostHeatingPower};
+
+// The target of a coil whose upstream flags are up to date.
+Target TargetOf(const CBatteriaSect& coil, const COffer& offer)
+{
+    if (coil.PostHeating || coil.UpstreamHeated)
+        return coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
+    if (coil.CoilFunction == kHeatingFunction)
+        return IsHeatingCoilTypeCode(TypeAt(offer, coil.GetPosition() - 2)) ? kSecondHeatingTarget : kHeatingTarget;
+    return kCoolingTarget;
+}
 
 // The coil values that ComputeInletAir may change, kept to be given back when it refuses.
 struct InletAirValues
@@ -113,10 +121,10 @@ struct InletAirValues
     qint16 tipoUmgin;
     bool winterProcess;
 
-    static InletAirValues Of(const CBatteriaSect& coil)
+    static InletAirValues Of(CBatteriaSect& coil)
     {
         return {coil.Tgin,       coil.Umgin,       coil.CheckTgin, coil.CheckUmgin,
-                coil.CheckInput, coil.DesignValue, coil.TipoUmgin, coil.WinterProcess};
+                coil.CheckInput, coil.DutyValue(), coil.TipoUmgin, coil.WinterProcess};
     }
     void RestoreTo(CBatteriaSect& coil) const
     {
@@ -125,7 +133,7 @@ struct InletAirValues
         coil.CheckTgin = checkTgin;
         coil.CheckUmgin = checkUmgin;
         coil.CheckInput = checkInput;
-        coil.DesignValue = designValue;
+        coil.DutyValue() = designValue;
         coil.TipoUmgin = tipoUmgin;
         coil.WinterProcess = winterProcess;
     }
@@ -148,21 +156,19 @@ public:
         if (!m_fromCheckPage)
             m_coil.TipoUmgin = 1;
         const bool postHeating = m_coil.PostHeating || m_coil.UpstreamHeated;
-        Target target = kCoolingTarget;
         if (postHeating) {
-            target = m_coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
+            // the air it reheats is set last
         } else if (m_heatingCoil) {
             if (!SetHeatingInlet())
                 return false;
-            target = IsHeatingCoilTypeCode(TypeAt(m_offer, m_before)) ? kSecondHeatingTarget : kHeatingTarget;
         } else if (m_fromCheckPage) {
             // the cooling coil's check runs on the winter line; in summer there is nothing to set
             return m_summer || SetCoolingCheckInlet();
         } else if (!SetCoolingInlet()) {
             return false;
         }
-        if (!m_fromCheckPage && m_coil.DesignValue == 0.0 && !SetDesignValue(target))
-            return false;
+        if (!m_fromCheckPage && m_coil.DutyValue() == 0.0)
+            SetDesignValue(TargetOf(m_coil, m_offer));
         return !postHeating || SetPostHeatingInlet();
     }
 
@@ -194,12 +200,14 @@ private:
         return true;
     }
 
-    // A heating coil that is no post-heating coil: from the chosen exchanger at the split in winter
-    // when the recovery counts and no air is recirculated, or from the nearest complete heating
-    // section before it in its part; else the winter mixture. An exchanger not yet chosen has no
-    // air to give.
+    // A heating coil that is no post-heating coil takes the air the nearest rated heating section
+    // before it in its part leaves. Without one: from the chosen exchanger at the split in winter
+    // when the recovery counts and no air is recirculated, else the winter mixture. An exchanger
+    // not yet chosen has no air to give.
     bool SetHeatingInlet()
     {
+        if (TakeOutletBefore([](const CBatteriaSect& section) { return IsHeatingCoilTypeCode(section.GetTypeCode()); }))
+            return true;
         const CBaseSect* split = SectionAt(m_offer, m_offer.Unit().m_nSplitIndex);
         if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
             CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
@@ -213,28 +221,36 @@ private:
                 SetInlet(inlet);
                 return true;
             }
-            return TakeTreatmentInlet(WinterMixture());
         }
-        auto* heater = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [](CBatteriaSect& section) {
-            return IsHeatingCoilTypeCode(section.GetTypeCode()) && section.IsComplete();
-        });
-        if (!heater)
-            return TakeTreatmentInlet(WinterMixture());
-        SetInlet(OutletOf(*heater));
-        m_heatedUpstream = true;
-        return true;
+        return TakeTreatmentInlet(WinterMixture());
     }
 
-    // A cooling coil: the season's supply air of a chosen exchanger at the split when the recovery
+    // A cooling coil takes the air the nearest rated cooling coil before it in its part leaves.
+    // Without one: the season's supply air of a chosen exchanger at the split when the recovery
     // counts and no winter air is recirculated, else the summer mixture in either season.
     bool SetCoolingInlet()
     {
+        if (TakeOutletBefore(IsCoolingCoil))
+            return true;
         CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
         if (m_offer.Treatment().m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
             SetInlet(Rounded(recovery->GetSupplyOutletState(m_summer)));
             return true;
         }
         return TakeTreatmentInlet(SummerMixture());
+    }
+
+    // The outlet of the nearest rated coil of the kind before the coil in its part, as the inlet.
+    template <class Kind>
+    bool TakeOutletBefore(Kind kind)
+    {
+        auto* before = FindBack<CBatteriaSect>(m_offer, m_before, m_partStart, [&kind](CBatteriaSect& section) {
+            return kind(section) && section.IsComplete();
+        });
+        if (!before)
+            return false;
+        SetInlet(OutletOf(*before));
+        return true;
     }
 
     bool SetCoolingCheckInlet()
@@ -248,20 +264,11 @@ private:
         return true;
     }
 
-    // The target's capacity when it has one, else its outlet temperature; a heating section before
-    // the coil that already heats the air past that temperature leaves the coil the winter mixture.
-    bool SetDesignValue(const Target& target)
+    // The target's capacity when it has one, else its outlet temperature.
+    void SetDesignValue(const Target& target)
     {
-        const double tempC = m_offer.Treatment().m_dTreatmentValues[target.temp];
-        const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.power];
-        if (powerKw != 0.0) {
-            m_coil.DesignValue = powerKw;
-            return true;
-        }
-        m_coil.DesignValue = tempC;
-        if (m_heatedUpstream && m_coil.Tgin > tempC)
-            return TakeTreatmentInlet(WinterMixture());
-        return true;
+        const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.powerCell];
+        m_coil.DutyValue() = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
     }
 
     // The air a post-heating coil reheats: its inlet, or on the check page its check inlet.
@@ -376,7 +383,6 @@ private:
     const bool m_fromCheckPage;
     const int m_before;         // 0-based index of the section before the coil
     const int m_partStart;
-    bool m_heatedUpstream = false;   // a heating section before the coil gave its inlet
 };
 
 } // namespace
@@ -429,4 +435,45 @@ bool CBatteriaSect::ComputeInletAir(bool summer, bool fromCheckPage)
         return true;
     kept.RestoreTo(*this);
     return false;
+}
+
+bool CBatteriaSect::TakeTreatmentAir()
+{
+    if (!m_pOffer || m_pOffer->Treatment().m_bTreatmentCalc == 0)
+        return true;
+    const bool winterProcess = WinterProcess;
+    bool taken = true;
+    const auto inletAir = [&](bool summer, bool fromCheckPage) { taken = taken && ComputeInletAir(summer, fromCheckPage); };
+    if (CoilFunction == kCoolingFunction) {
+        inletAir(true, false);
+        // a coil held by a multizone section has no winter check
+        if (TypeAt(*m_pOffer, m_nPosition - 1) != SectionType::MultiZone) {
+            inletAir(false, true);
+            WinterProcess = false;
+        }
+    } else if (IsHeatingCoil()) {
+        CheckUpstreamSections();
+        const bool sizePostHeater = m_pOffer->Treatment().m_bSizePostHeater != 0;
+        if (PostHeating) {
+            inletAir(!sizePostHeater, false);
+            WinterProcess = sizePostHeater;
+        }
+        if (UpstreamHeated) {
+            inletAir(true, false);
+            WinterProcess = false;
+        }
+        if (!PostHeating && !UpstreamHeated) {
+            inletAir(false, false);
+            WinterProcess = true;
+        }
+    }
+    if (!taken)
+        WinterProcess = winterProcess;
+    return taken;
+}
+
+CBatteriaSect::TreatmentTarget CBatteriaSect::GetTreatmentTarget()
+{
+    CheckUpstreamSections();
+    return m_pOffer ? TargetOf(*this, *m_pOffer) : kHeatingTarget;
 }

@@ -152,7 +152,8 @@ double CBatteriaSect::GetWeight()
 {
     if (!m_bLoaded || Ranghi == 0)
         return 0.0;
-    // the drain pan's pieces are of the unit's drain-pan material
-    MATBAC = Offer().Unit().m_nDrainPanMaterial;
+    // the drain pan's pieces are of the unit's drain-pan material unless the coil chose its own
+    if (TakesUnitDrainPan())
+        MATBAC = Offer().Unit().m_nDrainPanMaterial;
     return GetSheetMetalWeight() + CoilWeight;
 }

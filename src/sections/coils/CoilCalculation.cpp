@@ -42,6 +42,13 @@ constexpr int kUsableResultsCode = 2101;
 // The library's "not initialised" (150) is shown as a message of its class 15.
 constexpr int kNotInitialisedMessageCode = 15000;
 
+// A condenser cannot throttle its steam or refrigerant: rated to an outlet air temperature, its
+// smallest coil may heat past it. Whole rows overshoot a little; beyond this the title says so,
+// with advice of its own in place of the rating's remark.
+constexpr double kMostOvershootK = 2.0;
+constexpr qint16 kOutletAirTarget = 2;   // TipoPotenza
+constexpr int kHeatsPastTargetText = 908606;
+
 // A raise of the capacity margin that pushes an odd row count to the next even one, %.
 constexpr double kOddRowMarginStepPercent = 5.0;
 
@@ -49,11 +56,6 @@ constexpr double kOddRowMarginStepPercent = 5.0;
 constexpr qint16 kMostWaterCoilRows = 12;
 constexpr qint16 kAdvisedEvaporatorRows = 9;
 constexpr int kManyRowsText = 30200;
-// A condenser cannot throttle its steam or refrigerant: rated to an outlet air temperature, its
-// smallest coil may heat past it. Whole rows overshoot a little; beyond this the title says so.
-constexpr double kMostOvershootK = 2.0;
-constexpr qint16 kOutletAirTarget = 2;   // TipoPotenza
-constexpr int kHeatsPastTargetText = 908606;
 
 // Humid air at the standard pressure: kPa and bar; molar mass of water over dry air.
 constexpr double kStandardPressureKPa = 101.3;
@@ -196,6 +198,16 @@ void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
     form.ShowSection();
 }
 
+// The rating's remark in the title; an earlier rating's remark goes with it, another kind of
+// remark is its control's.
+void ShowRatingRemark(CBatteriaSect& coil, CoilCalculationForm& form)
+{
+    if (coil.RatingWarning > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
+        coil.SetCalcError(coil.RatingWarning);
+        form.RefreshTitle();
+    }
+}
+
 // The main window redraws the unit; the other views learn of the changed section.
 void TellViews(const CBatteriaSect& coil)
 {
@@ -272,11 +284,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
     }
 
     ShowRatedCoil(coil, form);
-    // an earlier rating's remark goes with it; another kind of remark is its control's
-    if (coil.RatingWarning > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
-        coil.SetCalcError(coil.RatingWarning);
-        form.RefreshTitle();
-    }
+    ShowRatingRemark(coil, form);
     if (coil.Tgout >= CoilInputChecks::kHotAirC && noFanBefore) {
         ShowText(CoilInputChecks::kHotOutletWithoutFanText);
         coil.Ranghi = 0;
@@ -290,6 +298,7 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
                    double fluidValue)
 {
     coil.Ranghi = 0;
+    coil.RatingWarning = 0;
     if (!CoilInputChecks::CheckCondenser(coil, form))
         return NotifySectionChanged();
     if (coil.TIPOSELEZIONE == kStandardRange)
@@ -307,10 +316,11 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
         CoilRatingCollector::StoreCondenser(coil, out);
     }
     ShowRatedCoil(coil, form);
+    ShowRatingRemark(coil, form);
     const bool pastTarget =
         coil.TipoPotenza == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.DesignValue + kMostOvershootK;
     if (pastTarget || coil.GetCalcError() == kHeatsPastTargetText) {
-        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : 0);
+        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.RatingWarning);
         form.RefreshTitle();
     }
     TellViews(coil);
@@ -319,6 +329,7 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
 void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData)
 {
     coil.Ranghi = 0;
+    coil.RatingWarning = 0;
     if (!CoilInputChecks::CheckEvaporator(coil, form))
         return NotifySectionChanged();
     if (coil.TIPOSELEZIONE == kStandardRange)
@@ -337,6 +348,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
         CoilRatingCollector::StoreEvaporator(coil, out);
     }
     ShowRatedCoil(coil, form);
+    ShowRatingRemark(coil, form);
     TellViews(coil);
     if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.TipoBatt == kP3012)
         ShowText(kManyRowsText);

@@ -368,11 +368,10 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
         partner->EfficiencyB = section.EfficiencyA;
         partner->PairEfficiency = section.PairEfficiency;
         // the partner shows its own coil: the figures of this section's second coil are there
-        constexpr double kHeldByPartner = -99.0;
         section.SiglaB.clear();
-        section.TgoutB = kHeldByPartner;
-        section.UmgoutB = kHeldByPartner;
-        section.DpAirB = kHeldByPartner;
+        section.TgoutB = CBatteriaRecuperoSect::kHeldByPartner;
+        section.UmgoutB = CBatteriaRecuperoSect::kHeldByPartner;
+        section.DpAirB = CBatteriaRecuperoSect::kHeldByPartner;
         return;
     }
     section.EfficiencyA = second(PairCoilOut::CoilEfficiency);

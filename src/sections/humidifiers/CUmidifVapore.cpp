@@ -53,12 +53,43 @@ int CUmidifVapore::Variant() const
     return GetAccessoryValue(kVariantKind);
 }
 
+bool CUmidifVapore::IsSteamVariant(int variant)
+{
+    return variant == kPlainSteam || variant == kResistanceSteam || variant == kNetworkSteam;
+}
+
+double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
+{
+    const double airFlowM3h = m_pOffer ? m_pOffer->GetAirFlow(m_nPosition) : 0.0;
+    if (airFlowM3h <= 0.0)
+        return 0.0;
+    const CGas gas;
+    const double p = kHumidifierPressureBar;
+    // the air flow is humid air at the inlet state; the humidity ratio counts on its dry part
+    const double humidAirKgh = airFlowM3h * gas.GetDensity(duty.tempin, duty.umrel, p);
+    const double dryAirKgh = humidAirKgh / (1.0 + gas.GetHumidityRatio(duty.tempin, duty.umrel, p) / 1000.0);
+    return steamFlowKgh / dryAirKgh * 1000.0;
+}
+
 bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
 {
     const int variant = Variant();
-    const bool steam = variant == kPlainSteam || variant == kResistanceSteam || variant == kNetworkSteam;
-    const bool computed = ::ComputeHumidifier(
-        duty, givenQuantity, steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic);
+    const bool steam = IsSteamVariant(variant);
+    const HumidificationProcess process = steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic;
+    bool computed = false;
+    if (steam && !givenQuantity && portataVapore > 0.0) {
+        // the steam the generator gives is what the air gains
+        HumidifierDuty fromSteam = duty;
+        fromSteam.deltax = SteamHumidityIncrease(portataVapore);
+        computed = ::ComputeHumidifier(fromSteam, true, process);
+        if (computed) {
+            duty.tempout = fromSteam.tempout;
+            duty.umrelout = fromSteam.umrelout;
+            duty.addedx = fromSteam.addedx;
+        }
+    } else {
+        computed = ::ComputeHumidifier(duty, givenQuantity, process);
+    }
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
         design.progettoValido = computed;
     return computed;

@@ -33,9 +33,15 @@ public:
     // The variant: the value of accessory kind 78, -1 without a choice.
     int Variant() const;
     // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
-    // adiabatic humidification. The steam variants 210 and 306 have no design of their own: a
-    // calculation from the efficiency makes them valid when it succeeds.
+    // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
+    // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
+    // 306 have no design of their own: a calculation makes them valid when it succeeds.
     bool ComputeHumidifier(bool givenQuantity) override;
+    // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
+    // inlet state, g/kg; 0 without air.
+    double SteamHumidityIncrease(double steamFlowKgh) const;
+    // The steam variants: the electrode and resistance generators, the producer's humidifier.
+    static bool IsSteamVariant(int variant);
 
     // --- Catalogue selections and designs ------------------------------------------------------------
     // The producer's humidifier of IdProduttore and the longest of its lances that fits across

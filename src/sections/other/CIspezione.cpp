@@ -8,8 +8,6 @@ namespace {
 
 // after a section shorter than this the inspection shows its own door ("IspezioneA")
 constexpr double kShortSectionMm = 30.0;
-// the drain pan's upstand on each of its four sides, mm
-constexpr double kDrainPanUpstandMm = 30.0;
 
 } // namespace
 
@@ -63,12 +61,7 @@ void CIspezione::BuildPriceItems()
         m_dDrainPanWeight = 0.0;
         return;
     }
-    // the pan's floor and an upstand along each of its four edges
-    const double widthMm = Offer().GetWidthForSection(m_nPosition);
-    const double lengthMm = GetLength();
-    const double areaM2 = (lengthMm * widthMm + widthMm * 2.0 * kDrainPanUpstandMm
-                           + lengthMm * 2.0 * kDrainPanUpstandMm)
-                          / 1'000'000.0;
+    const double areaM2 = Offer().DrainPanAreaM2(m_nPosition, GetLength());
     line.price = m_pOffer->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
     if (line.quantity == 0.0)
         line.quantity = 1.0;

@@ -636,3 +636,48 @@ TEST(CoilRatingContract, ConnectionTextsAndDesignations)
 }
 
 } // namespace
+
+// A design that goes past its target by more than its tolerance class (2 K or 5 % for class 1,
+// 4 K or 10 % for class 2) says so with warning 10400; given rows have no target to pass.
+TEST(CoilRatingContract, ADesignPastItsTargetBeyondTheToleranceSaysSo)
+{
+    CoilRatingInput twoRows = HeatingCoil();
+    twoRows[CoilIn::Circuits] = 0;
+    const CoilRatingResult two = rated(twoRows);
+    CoilRatingInput oneRow = twoRows;
+    oneRow[CoilIn::Rows] = 1;
+    const double oneRowOutletC = rated(oneRow)[CoilOut::OutletAirTemperature];
+    const double outletC = two[CoilOut::OutletAirTemperature];
+    const double capacityKw = CapacityKW(two);
+    ASSERT_LT(oneRowOutletC, outletC - 6.0) << "one row falls short of every target below";
+    ASSERT_LT(CapacityKW(rated(oneRow)), capacityKw / 1.12);
+    EXPECT_EQ(two[CoilOut::WarningCode], NoWarning) << "rows given";
+
+    const struct
+    {
+        const char* what;
+        double outletTargetC;   // 0: the capacity target
+        double capacityTargetKw;
+        int toleranceClass;
+        int warning;
+    } cases[] = {
+        {"1 K past an outlet target", outletC - 1.0, 0.0, 1, NoWarning},
+        {"3 K past an outlet target, class 1", outletC - 3.0, 0.0, 1, TargetOvershot},
+        {"3 K past an outlet target, class 2", outletC - 3.0, 0.0, 2, NoWarning},
+        {"5 K past an outlet target, class 2", outletC - 5.0, 0.0, 2, TargetOvershot},
+        {"3 % past a capacity", 0.0, capacityKw / 1.03, 1, NoWarning},
+        {"8 % past a capacity, class 1", 0.0, capacityKw / 1.08, 1, TargetOvershot},
+        {"8 % past a capacity, class 2", 0.0, capacityKw / 1.08, 2, NoWarning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoilRatingInput in = twoRows;
+        in[CoilIn::Rows] = 0;
+        in[CoilIn::TargetOutletAirTemperature] = c.outletTargetC;
+        in[CoilIn::TargetCapacityKW] = c.capacityTargetKw;
+        in[CoilIn::ToleranceCode] = c.toleranceClass;
+        const CoilRatingResult out = rated(in);
+        EXPECT_EQ(out[CoilOut::RowsOut], 2);
+        EXPECT_EQ(out[CoilOut::WarningCode], c.warning);
+    }
+}

@@ -307,8 +307,8 @@ TEST(CoilInletAir, AHeatingCoilTakesTheExchangersWinterSupplyOnlyWhenItCounts)
     }
 }
 
-// Without an exchanger or a mixing chamber at the split, the nearest complete heating section
-// before the coil gives its outlet; any other kind of split section gives the winter mixture.
+// The nearest complete heating section before the coil in its part gives its outlet, whatever
+// stands at the split; without one the coil takes the air its part starts with.
 TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
 {
     const struct
@@ -324,7 +324,9 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         {"a mixing chamber at the split", {ThreeDamperChamber, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
         {"the heater not complete", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, -1, false, kWinterMixTempC, kWinterMixRhPct},
         {"the heater in the other part", {HeatingWaterCoil, ThreeDamperChamber, Fan, HeatingWaterCoil}, 1, true, kWinterMixTempC, kWinterMixRhPct},
-        {"a filter at the split", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, kWinterMixTempC, kWinterMixRhPct},
+        {"a filter at the split", {PanelFilter, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
+        {"the rotary exchanger at the split", {RotaryRecovery, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
+        {"the plate exchanger at the split", {PlateRecovery, HeatingWaterCoil, Fan, HeatingWaterCoil}, 0, true, 18.5, 30.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,6 +350,83 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
         EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
         EXPECT_DOUBLE_EQ(coil.DesignValue, 22.0);
+    }
+}
+
+// Each coil's inlet is the air the coil before it leaves: a heater after the hot-water coil of
+// a unit whose part starts at a heat wheel starts from the coil's 28.3 °C; a cooling coil after
+// another takes its air in summer.
+TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
+{
+    {
+        SCOPED_TRACE("a heater after the hot-water coil, a wheel at the split");
+        CoilUnit unit({{PanelFilter}, {RotaryRecovery}, {PanelFilter}, {HeatingWaterCoil}, {ElectricHeater}, {Fan}});
+        ASSERT_EQ(unit.offer.Unit().m_nSplitIndex, 1);
+        PlaceExchanger(unit.offer, 2, RotaryRecovery);
+        unit.RatedCoil(4, 28.3, 9.5);
+        auto& heater = dynamic_cast<CBatteriaElettricaSect&>(unit.Coil(5));
+        heater.m_bLoaded = true;
+        heater.ElectricPower = 10.0;
+        heater.HeaterCalculated = true;
+        heater.port = 10000.0;
+        heater.UpdateAirStates();
+        EXPECT_DOUBLE_EQ(heater.Tgin, 28.3);
+        EXPECT_DOUBLE_EQ(heater.Umgin, 9.5);
+        // 10 kW on 10000 m³/h raise the air by about 3 K
+        EXPECT_NEAR(heater.Tgout, 28.3 + 10.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.3);
+    }
+    {
+        SCOPED_TRACE("a cooling coil after a cooling coil");
+        CoilUnit unit({{PanelFilter}, {CoolingWaterCoil}, {DirectExpansionCoil}});
+        unit.RatedCoil(2, 18.25, 75.5);
+        CBatteriaSect& second = unit.Coil(3);
+        EXPECT_TRUE(second.ComputeInletAir(true, false));
+        EXPECT_DOUBLE_EQ(second.Tgin, 18.25);
+        EXPECT_DOUBLE_EQ(second.Umgin, 75.5);
+    }
+    {
+        SCOPED_TRACE("a cooling coil after a cooling coil not yet rated");
+        CoilUnit unit({{PanelFilter}, {CoolingWaterCoil}, {DirectExpansionCoil}});
+        CBatteriaSect& second = unit.Coil(3);
+        EXPECT_TRUE(second.ComputeInletAir(true, false));
+        EXPECT_DOUBLE_EQ(second.Tgin, kSummerMixTempC);
+    }
+}
+
+// Calculating the treatment, the refrigerant coils take their air as the water coils do: the
+// condenser as a heating coil on the winter line, the evaporator as a cooling coil, each with the
+// design value of its target; the treatment's cells of its target are the coil's own row.
+TEST(CoilInletAir, TheRefrigerantCoilsTakeTheTreatmentsAir)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        TreatmentDesign::TreatmentCell temp;
+        TreatmentDesign::TreatmentCell power;
+        double tgin;
+        double umgin;
+        bool winterProcess;
+    } cases[] = {
+        {"condenser", CondenserCoil, TreatmentDesign::HeatingCoilTemp, TreatmentDesign::HeatingCoilPower, kWinterMixTempC, kWinterMixRhPct, true},
+        {"evaporator", DirectExpansionCoil, TreatmentDesign::CoolingCoilTemp, TreatmentDesign::CoolingCoilPower, kSummerMixTempC, kSummerMixRhPct, false},
+        {"heating water coil", HeatingWaterCoil, TreatmentDesign::HeatingCoilTemp, TreatmentDesign::HeatingCoilPower, kWinterMixTempC, kWinterMixRhPct, true},
+        {"cooling water coil", CoolingWaterCoil, TreatmentDesign::CoolingCoilTemp, TreatmentDesign::CoolingCoilPower, kSummerMixTempC, kSummerMixRhPct, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoilUnit unit({{PanelFilter}, {c.type}, {Fan}});
+        unit.offer.EditTreatment().m_dTreatmentValues[c.temp] = 17.5;
+        CBatteriaSect& coil = unit.Coil(2);
+        coil.Tgin = 99.0;
+        EXPECT_TRUE(coil.TakeTreatmentAir());
+        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
+        EXPECT_DOUBLE_EQ(coil.DutyValue(), 17.5);
+        EXPECT_EQ(coil.WinterProcess, c.winterProcess);
+        const CBatteriaSect::TreatmentTarget target = coil.GetTreatmentTarget();
+        EXPECT_EQ(target.tempCell, c.temp);
+        EXPECT_EQ(target.powerCell, c.power);
     }
 }
 
@@ -421,8 +500,8 @@ TEST(CoilInletAir, TheCheckPageGivesACoolingCoilTheWinterMixture)
 // --- Targets ---------------------------------------------------------------------------------------
 
 // An unset design value takes the target's capacity, or its outlet temperature when the capacity is
-// 0; air that a heating section before the coil already heated past that temperature gives way to
-// the winter mixture.
+// 0; the air a heating section before the coil heated stays the coil's inlet, also past that
+// temperature.
 TEST(CoilInletAir, TheDesignValueDefaultsToTheCoilsTarget)
 {
     const struct
@@ -438,7 +517,7 @@ TEST(CoilInletAir, TheDesignValueDefaultsToTheCoilsTarget)
         {"22 °C, 0 kW", {PanelFilter, HeatingWaterCoil}, 0.0, 22.0, 0.0, 22.0, kWinterMixTempC},
         {"22 °C, 15 kW", {PanelFilter, HeatingWaterCoil}, 0.0, 22.0, 15.0, 15.0, kWinterMixTempC},
         {"a design value already set", {PanelFilter, HeatingWaterCoil}, 30.0, 22.0, 15.0, 30.0, kWinterMixTempC},
-        {"after a heating coil that heats to 25 °C, aiming at 22 °C", {HeatingWaterCoil, HeatingWaterCoil}, 0.0, 22.0, 0.0, 22.0, kWinterMixTempC},
+        {"after a heating coil that heats to 25 °C, aiming at 22 °C", {HeatingWaterCoil, HeatingWaterCoil}, 0.0, 22.0, 0.0, 22.0, 25.0},
         {"after a heating coil that heats to 25 °C, aiming at 28 °C", {HeatingWaterCoil, HeatingWaterCoil}, 0.0, 28.0, 0.0, 28.0, 25.0},
         {"after a heating coil, aiming at 10 kW", {HeatingWaterCoil, HeatingWaterCoil}, 0.0, 22.0, 10.0, 10.0, 25.0},
     };

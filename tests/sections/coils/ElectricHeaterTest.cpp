@@ -386,6 +386,55 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     EXPECT_NEAR(again[1].ur, 27.7, 0.3);
 }
 
+// The heater after a hot-water coil in the supply part of a unit with a heat wheel heats on from
+// the coil's 28.3 °C, not from the wheel's supply air: the air leaves the unit at the heater's
+// outlet, 20 kW on 10000 m³/h about 6 K above the coil's.
+TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
+{
+    SizeSampleUnit(offer);
+    offer.CreateSection(SectionType::PanelFilter, -1);
+    offer.CreateSection(SectionType::RotaryRecovery, -1);
+    auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::HeatingWaterCoil, -1));
+    auto& heater = dynamic_cast<CBatteriaElettricaSect&>(*offer.CreateSection(SectionType::ElectricHeater, -1));
+    offer.RenumberSections(false);
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, 1);
+    heater.LoadMachineData(offer.Unit().m_nIdModel);
+    offer.EditTreatment().m_bTreatmentCalc = 1;
+    offer.EditTreatment().m_dTreatWinterTemp = 6.2;
+    offer.EditTreatment().m_dTreatWinterRH = 62.0;
+    coil.m_bLoaded = true;
+    coil.Ranghi = 2;
+    coil.Tgin = 6.2;
+    coil.UMGIN1 = coil.Umgin = 62.0;
+    coil.Tgout = 28.3;
+    coil.Umgout = 14.5;
+    coil.Potenza = 80000;
+    heater.port = 10000.0;
+    heater.ElectricPower = 20.0;
+    heater.HeaterCalculated = true;
+
+    // the wheel's states, the coil's, then the heater's
+    const QList<pnt> winter = offer.SeasonLine(true);
+    ASSERT_GE(winter.size(), 4);
+    const pnt heaterIn = winter[winter.size() - 2];
+    const pnt heaterOut = winter.back();
+    EXPECT_NEAR(heaterIn.temp, 28.3, 1e-9) << "the heater's inlet is the coil's outlet";
+    EXPECT_NEAR(heaterIn.ur, 14.5, 1e-9);
+    EXPECT_NEAR(heaterOut.temp, 28.3 + 20.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.4);
+    ComputeLeavingAir(offer);
+    EXPECT_DOUBLE_EQ(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], heaterOut.temp);
+
+    // the sheet's rows show what each coil does: the coil in the heating row, the heater after it
+    // in the second heating row
+    offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 20.0;
+    ShowCoilDuties(offer);
+    const auto cell = [this](TreatmentDesign::TreatmentCell c) { return offer.Treatment().m_dTreatmentValues[c]; };
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::HeatingCoilTemp), 28.3);
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::HeatingCoilPower), 93.02) << "80000 kcal/h";
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::SecondHeatingTemp), RoundToDecimals(heaterOut.temp, 1));
+    EXPECT_DOUBLE_EQ(cell(TreatmentDesign::SecondHeatingPower), 20.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ElectricHeaterTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineTestName);
 

@@ -34,6 +34,8 @@ using Field = CBatteriaSect::Field;
 
 const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
+// room under the results for five lines of a rating's remark, dialog units
+constexpr int kTitleHeight = 44;
 
 constexpr int kCoilLibrary = 1;     // MARCA and the maker list's item data
 constexpr int kSecondMaker = 2;
@@ -118,7 +120,7 @@ CBatteriaBaseView::CBatteriaBaseView(CZEFDoc* document, QWidget* parent)
 // results side by side, low enough for the section pane.
 void CBatteriaBaseView::LayOutDialog138()
 {
-    setMinimumSize(Units().toPixels(0, 0, 872, 79).size());
+    setMinimumSize(Units().toPixels(0, 0, 872, 1 + 13 * 5 + 2 + kTitleHeight).size());
     // six rows fit the section pane's default height
     const auto row = [](int r) { return 1 + 13 * r; };
 
@@ -195,7 +197,10 @@ void CBatteriaBaseView::LayOutDialog138()
     }
     Label(0, QStringLiteral("Pa"), {resultX + 108, row(5) + 2, 12, 8});
     Caption(IDC_FLUID_PRESSURE_DROP_UNIT, kKpaText, {resultX + columnWidth + 108, row(4) + 2, 14, 8});
-    PlaceAt(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, 9});
+    // a rating's remark can be a long sentence: it wraps over the lines below the results
+    m_title.setWordWrap(true);
+    m_title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceAt(m_title, IDC_TITLE, {resultX + columnWidth, row(5) + 2, 2 * columnWidth, kTitleHeight});
 
     // kept hidden: the maker, the finned size, the selection kind, the thermostat, the
     // separator's second choice, "provided for only" and "?"
@@ -369,53 +374,6 @@ void CBatteriaBaseView::OnSeparatorChanged()
                                  && coil->Velgas > kMostVelocityWithoutSeparator && !humidifierNext;
     coil->SetCalcError(separatorNeeded ? kSeparatorNeededText : 0);
     UpdateTitleLabel(0, false);
-}
-
-void CBatteriaBaseView::OnApplyDesignAir()
-{
-    CBatteriaSect* coil = Coil();
-    COffer* offer = coil ? coil->m_pOffer : nullptr;
-    // the size selection gives the unit its model and its design air
-    if (!offer || offer->Unit().m_nIdModel == -1 || !UpdateData(true))
-        return;
-    if (offer->Treatment().m_bTreatmentCalc != 0) {
-        const bool winterProcess = coil->WinterProcess;
-        bool taken = true;
-        const auto inletAir = [&](bool summer, bool fromCheckPage) {
-            taken = taken && coil->ComputeInletAir(summer, fromCheckPage);
-        };
-        if (coil->CoilFunction == kCooling) {
-            inletAir(true, false);
-            const CBaseSect* holder = offer->GetSection(coil->GetPosition() - 1);
-            if (!holder || holder->GetTypeCode() != SectionType::MultiZone) {
-                inletAir(false, true);
-                coil->WinterProcess = false;
-            }
-        } else if (coil->CoilFunction == kHeating) {
-            const bool sizePostHeater = offer->Treatment().m_bSizePostHeater != 0;
-            if (coil->PostHeating) {
-                inletAir(!sizePostHeater, false);
-                coil->WinterProcess = sizePostHeater;
-            }
-            if (coil->UpstreamHeated) {
-                inletAir(true, false);
-                coil->WinterProcess = false;
-            }
-            if (!coil->PostHeating && !coil->UpstreamHeated) {
-                inletAir(false, false);
-                coil->WinterProcess = true;
-            }
-        }
-        if (!taken) {
-            coil->WinterProcess = winterProcess;
-            platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
-            ShowSectionValues();
-            return;
-        }
-    }
-    ShowSectionValues();
-    if (coil->IsComplete())
-        OnCalculate();
 }
 
 // The form is the first page of a coil tab view (its grand-parent) that shows a check page.

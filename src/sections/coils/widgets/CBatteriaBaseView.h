@@ -78,8 +78,6 @@ public:
 
     void OnZoneChanged();
     void OnSeparatorChanged();
-    // "?": the coil's inlet air from the offer's air treatment, then the coil rated when complete.
-    void OnApplyDesignAir();
     // The rated results into the labels.
     void ShowResults();
 
@@ -87,8 +85,6 @@ private:
     void Rate() override;
     // enables "Calcola" and shows the section
     void OnRecompute() override;
-    // as "?": the coil takes the treatment's air and is rated again when complete
-    void OnTreatmentAir() override { OnApplyDesignAir(); }
     int FinRulesMaker() const override;
     void LayOutDialog138();
     void InitLists();

@@ -36,6 +36,8 @@ const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kRed = colorRefFromRgb(255, 0, 0);
 const quint32 kGrey = colorRefFromRgb(193, 193, 193);
 const quint32 kLightGrey = colorRefFromRgb(240, 240, 240);
+const quint32 kBlack = colorRefFromRgb(0, 0, 0);
+const quint32 kWhite = colorRefFromRgb(255, 255, 255);
 
 constexpr int kSecondMaker = 2;
 constexpr int kCoilLibrary = 1;
@@ -427,6 +429,8 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->Tlin, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
             ->setText(QString::asprintf("%s %.0f", "€", pair->LibraryPrice));
+        if (pair->RecoveryRated)
+            ShowStoredResults();
     }
 
     // the own coil's size and air flow are the unit's while the section is valid
@@ -741,13 +745,29 @@ void CBatteriaRecuperoView::ShowResults()
 void CBatteriaRecuperoView::ShowSecondCoil(double circuits, double outletTemperatureC, double outletHumidityPercent,
                                            double airPressureDropPa)
 {
+    qobject_cast<QLabel*>(Control(IDC_SECOND_CIRCUITS_OUT))->setText(ShownNumberText(circuits, 0));
+    ShowSecondCoilAir(outletTemperatureC, outletHumidityPercent, airPressureDropPa);
+}
+
+void CBatteriaRecuperoView::ShowSecondCoilAir(double outletTemperatureC, double outletHumidityPercent,
+                                              double airPressureDropPa)
+{
     const auto number = [this](int id, double value, int decimals) {
         qobject_cast<QLabel*>(Control(id))->setText(ShownNumberText(value, decimals));
     };
-    number(IDC_SECOND_CIRCUITS_OUT, circuits, 0);
     number(IDC_SECOND_OUTLET_TEMP, outletTemperatureC, 1);
     number(IDC_SECOND_OUTLET_HUMIDITY, outletHumidityPercent, 1);
     number(IDC_SECOND_AIR_PRESSURE_DROP, airPressureDropPa, 1);
+}
+
+void CBatteriaRecuperoView::ShowStoredResults()
+{
+    CBatteriaRecuperoSect& pair = *Pair();
+    ShowResults();
+    // the second coil's circuits are not kept; its air is, unless the partner section shows it
+    if (pair.TgoutB != CBatteriaRecuperoSect::kHeldByPartner)
+        ShowSecondCoilAir(pair.TgoutB, pair.UmgoutB, pair.DpAirB);
+    MarkEfficiency(pair.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent);
 }
 
 void CBatteriaRecuperoView::ShowStatus(const QString& text)
@@ -758,7 +778,7 @@ void CBatteriaRecuperoView::ShowStatus(const QString& text)
 void CBatteriaRecuperoView::MarkEfficiency(bool belowMinimum)
 {
     auto& efficiency = *qobject_cast<CLabel*>(Control(IDC_PAIR_EFFICIENCY));
-    efficiency.SetFontBold(belowMinimum).SetBkColor(belowMinimum ? kDarkRed : kGrey);
+    efficiency.SetFontBold(belowMinimum).SetBkColor(belowMinimum ? kDarkRed : kGrey).SetTextColor(belowMinimum ? kWhite : kBlack);
     // a new background shows only when the label paints again
     efficiency.update();
 }

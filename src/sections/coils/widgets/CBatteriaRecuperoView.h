@@ -159,6 +159,7 @@ public:
     void ShowSecondCoil(double circuits, double outletTemperatureC, double outletHumidityPercent,
                         double airPressureDropPa) override;
     void ShowStatus(const QString& text) override;
+    // white on dark red below the minimum, else black on grey
     void MarkEfficiency(bool belowMinimum) override;
     void MarkMessageLine() override;
     void Broadcast(DocumentHint hint) override;
@@ -183,6 +184,9 @@ private:
     void OnPitchChanged(bool own);
     void OnTubeChanged(bool own) { ApplyFinRules(own); }
     void ApplyFinRules(bool own);
+    void ShowSecondCoilAir(double outletTemperatureC, double outletHumidityPercent, double airPressureDropPa);
+    // A rated pair shown again (a reopened offer): its stored results and efficiency mark.
+    void ShowStoredResults();
     CoilListModel& Lists(bool own) { return own ? m_own : m_second; }
     const CoilListCombos& Combos(bool own) const { return own ? m_ownCombos : m_secondCombos; }
     CoilListFields Fields(bool own) const;

@@ -4,8 +4,10 @@
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
+#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilLibrary.h"
+#include "platform/messages/MessageBox.h"
 #include "platform/uikit/WaitCursor.h"
 #include "sections/coils/CBatteriaSect.h"
 
@@ -106,7 +108,7 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     case HintTakeTreatmentAir:
         // a coil held by a multizone section goes with the multizone's place
         if (const auto* section = dynamic_cast<const CHintObj*>(object); section && section->m_nValue == coil->GetPosition() - 1)
-            OnTreatmentAir();
+            OnApplyDesignAir();
         break;
     case HintSectionsLoaded:
         ShowSectionValues();
@@ -192,6 +194,23 @@ void CoilFormView::OnToleranceChanged()
     if (tolerance.GetCurItemData() <= 0)
         tolerance.SelectItemData(kFirstToleranceClass);
     OnCalculate();
+}
+
+void CoilFormView::OnApplyDesignAir()
+{
+    CBatteriaSect* coil = Coil();
+    const COffer* offer = coil ? coil->m_pOffer : nullptr;
+    // the size selection gives the unit its model and its design air
+    if (!offer || offer->Unit().m_nIdModel == -1 || !UpdateData(true))
+        return;
+    if (!coil->TakeTreatmentAir()) {
+        platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
+        ShowSectionValues();
+        return;
+    }
+    ShowSectionValues();
+    if (coil->IsComplete())
+        OnCalculate();
 }
 
 void CoilFormView::OnMakerChanged()

@@ -70,6 +70,9 @@ public:
     void OnToleranceChanged();
     // Another maker: its geometries, then a rating.
     virtual void OnMakerChanged();
+    // "?" and a calculated air treatment: the coil's inlet air from the offer's air treatment,
+    // then the coil rated when complete.
+    void OnApplyDesignAir();
 
 protected:
     // selectionKindId: the control of the selection kind (free or standard range)
@@ -82,8 +85,6 @@ protected:
     void ExchangeLists(bool save);
     virtual void Rate() = 0;
     virtual void OnRecompute() = 0;
-    // The air treatment was calculated: a form that takes its inlet air from it does so.
-    virtual void OnTreatmentAir() {}
     // the maker the fin rules are applied for (CoilListModel::ApplyFinRules)
     virtual int FinRulesMaker() const = 0;
 

@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace CoilFormFields;
 using Field = CBatteriaSect::Field;
 
@@ -27,6 +29,9 @@ namespace {
 using namespace CoilFormText;
 
 using V = RefrigerantCoilView;
+
+// room for five lines of a rating's remark beside the lower results, dialog units
+constexpr int kTitleHeight = 44;
 
 const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
@@ -100,7 +105,7 @@ RefrigerantCoilView::RefrigerantCoilView(CZEFDoc* document, CoilForm form, const
 // results on the right, six rows high for the section pane.
 void RefrigerantCoilView::LayOutCommon()
 {
-    setMinimumSize(Units().toPixels(0, 0, 872, 79).size());
+    setMinimumSize(Units().toPixels(0, 0, 872, std::max(79, Row(4) + kTitleHeight + 1)).size());
     LayOutCoilLists(m_ids.frameCaption, *new CSelEdit, m_ids.frame);
 
     const int airX = 162;
@@ -160,7 +165,7 @@ void RefrigerantCoilView::LayOutCommon()
     // a rating's warning can be a long sentence: it wraps over the free lower rows of both columns
     m_title.setWordWrap(true);
     m_title.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    PlaceAt(m_title, IDC_TITLE, {kResultX + kResultColumnWidth, Row(4), 2 * kResultColumnWidth, Row(6) - Row(4)});
+    PlaceAt(m_title, IDC_TITLE, {kResultX + kResultColumnWidth, Row(4), 2 * kResultColumnWidth, kTitleHeight});
 }
 
 void RefrigerantCoilView::ResultRow(int captionId, int captionText, int resultId, int column, int row)

@@ -322,7 +322,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             humidifier->ComputeHumidifier(false);
             UpdateData(false);
         }
-        if (variant == CUmidificatore::kResistanceSteam || variant == CUmidificatore::kNetworkSteam) {
+        if (CUmidifVapore::IsSteamVariant(variant)) {
             OnCalculate();
         } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
             if (!humidifier->ComputeHumidifier(true)) {
@@ -404,12 +404,15 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         }
         OnCalculate();
         humidifier->tipoUmidif = kNetworkLayout;
-    } else if (airFlows && value == CUmidificatore::kResistanceSteam) {
+    } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
+        // an electrode or a resistance generator: its steam flow gives the humidity it adds
         ShowControls(kSteamFlowControls, true);
         ShowControls(kButtons, true);
         ShowControls(kStateControls, true);
         ShowControls(kProducerControls, false);
         ShowControls(kDxControls, true);
+        if (value == CUmidifVapore::kPlainSteam)
+            humidifier->SetCalcError(kNoError);
         if (humidifier->tipoUmidif != kResistanceLayout) {
             ClearSteamFlow();
             UpdateData(false);
@@ -421,20 +424,15 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
 
     const bool atomiser =
         value == CUmidifVapore::kCompressedAirAtomiser || value == CUmidifVapore::kHighPressureAtomiser;
-    if (value == CUmidifVapore::kPlainSteam || atomiser) {
+    if (atomiser) {
         ShowControls(kSteamFlowControls, false);
-        if (value == CUmidifVapore::kPlainSteam) {
-            ShowControls(kButtons, false);
-            ShowControls(kStateControls, false);
-        } else {
-            ShowControls(kButtons, true);
-            ShowControls(kStateControls, true);
-        }
+        ShowControls(kButtons, true);
+        ShowControls(kStateControls, true);
         ShowControls(kProducerControls, false);
         ShowControls(kDxControls, false);
         ClearSteamFlow();
         humidifier->SetCalcError(kNoError);
-        if (atomiser && steam)
+        if (steam)
             DesignAtomiser(value);
     }
     AfterChange();

@@ -24,7 +24,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 
 #include <memory>
@@ -349,6 +351,49 @@ TEST_F(RecoveryCoilViewTest, TheOutdoorFormRatesThePairAndTheExhaustFormShowsIts
     }
     EXPECT_TRUE(Text(View(1), V::IDC_OWN_DESIGNATION).startsWith(QStringLiteral("RR EXH")));
     EXPECT_EQ(Text(View(1), V::IDC_OWN_DESIGNATION_CAPTION), InterfaceText(147503));
+}
+
+// A rated pair shown again in new forms, as after a reopened offer, shows its stored results; a
+// pair below the minimum efficiency shows it in white on dark red, readable.
+TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimumReadably)
+{
+    Unit(2);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    Section(0).EFFMINIMA = 68.0;
+    views[0]->SetRateFunction([this](const coillib::PairRatingInput&, coillib::PairRatingResult& out) {
+        ++ratings;
+        out[coillib::PairTailOut::PairEfficiency] = 0.6;
+        out.designation = {QStringLiteral("RR OUT"), QStringLiteral("RR EXH")};
+        return coillib::PairFlowChosen;
+    });
+    qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
+    ASSERT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(Section(0).RecoveryRated);
+    QStringList shown;
+    for (int id : {V::IDC_PAIR_EFFICIENCY, V::IDC_OWN_DESIGNATION, V::IDC_CAPACITY, V::IDC_OWN_OUTLET_TEMP})
+        shown << Text(View(0), id);
+    ASSERT_EQ(shown.first(), QStringLiteral("60.0"));
+
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        auto view = std::make_unique<V>(&document);
+        view->m_pSect = &Section(i);
+        view->m_nTypeCode = Section(i).GetTypeCode();
+        view->OnInitialUpdate();
+        view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+        EXPECT_EQ(Text(*view, V::IDC_PAIR_EFFICIENCY), QStringLiteral("60.0"));
+        if (i == 0) {
+            QStringList again;
+            for (int id : {V::IDC_PAIR_EFFICIENCY, V::IDC_OWN_DESIGNATION, V::IDC_CAPACITY, V::IDC_OWN_OUTLET_TEMP})
+                again << Text(*view, id);
+            EXPECT_EQ(again, shown);
+        }
+        auto& efficiency = *qobject_cast<QLabel*>(view->Control(V::IDC_PAIR_EFFICIENCY));
+        efficiency.resize(60, 20);
+        EXPECT_EQ(efficiency.palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_EQ(efficiency.grab().toImage().pixelColor(1, 1), QColor(128, 0, 0));
+    }
 }
 
 TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)

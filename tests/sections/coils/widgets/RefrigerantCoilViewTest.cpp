@@ -1,7 +1,10 @@
+#include "app/CHintObj.h"
 #include "app/CLanguage.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilEngine.h"
 #include "platform/coillib/CoilRecords.h"
 #include "platform/messages/MessageBox.h"
@@ -13,6 +16,7 @@
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CoilList.h"
+#include "sections/coils/CoilWarningTexts.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaCondView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
@@ -366,6 +370,59 @@ TEST_F(RefrigerantCoilViewTest, CalculateRatesTheCoilAndShowsItsResults)
     EXPECT_TRUE(Text(*view, Evap::IDC_DESIGNATION).startsWith(QStringLiteral("SCRIPTED")));
 }
 
+// When the air treatment is calculated, the condenser takes the winter mixture as a heating coil
+// and the evaporator the summer mixture as a cooling coil, each form shows it and rates its coil
+// again; a rating past its target shows the coil library's remark in the title.
+TEST_F(RefrigerantCoilViewTest, TheCalculatedTreatmentGivesBothFormsItsAir)
+{
+    for (const bool condenser : {true, false}) {
+        SCOPED_TRACE(condenser ? "condenser" : "evaporator");
+        requests.clear();
+        CBatteriaSect& coil = condenser ? static_cast<CBatteriaSect&>(Condenser()) : Evaporator();
+        int warning = 0;
+        const CoilRateFunction rate = [this, &warning](const coillib::CoilRatingInput& in, coillib::CoilRatingResult& out) {
+            requests.push_back(in);
+            out[CoilOut::RowsOut] = 3.0;
+            out[CoilOut::OutletAirTemperature] = 20.0;
+            out[CoilOut::CapacityKcalh] = 25800.0;
+            out[CoilOut::CondensingTemperatureOut] = in[coillib::CoilIn::CondensingTemperature];
+            out[CoilOut::WarningCode] = warning;
+            out.designation = QStringLiteral("SCRIPTED");
+            return 1;
+        };
+        // the size selection gives the unit its model and its design air
+        offer->EditUnit().m_nIdModel = 1;
+        std::unique_ptr<CoilFormView> view;
+        if (condenser)
+            view = Open<Cond>(coil, rate);
+        else
+            view = Open<Evap>(coil, rate);
+        qobject_cast<QAbstractButton*>(view->Control(CoilFormView::IDC_CALCULATE))->click();
+        ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(coil.IsComplete());
+
+        offer->EditTreatment().m_bTreatmentCalc = 1;
+        offer->EditTreatment().m_bSizePostHeater = 0;
+        offer->EditTreatment().m_dTreatWinterTemp = 4.5;
+        offer->EditTreatment().m_dTreatWinterRH = 70.0;
+        offer->EditTreatment().m_dTreatSummerTemp = 29.0;
+        offer->EditTreatment().m_dTreatSummerRH = 45.0;
+        warning = coillib::TargetOvershot;
+        const CHintObj coilsTurn(0);
+        view->OnUpdate(nullptr, HintTakeTreatmentAir, &coilsTurn);
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        const double inletC = condenser ? 4.5 : 29.0;
+        EXPECT_DOUBLE_EQ(coil.Tgin, inletC);
+        EXPECT_DOUBLE_EQ(coil.Umgin, condenser ? 70.0 : 45.0);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, CoilFormView::IDC_INLET_AIR_TEMP)), inletC);
+        ASSERT_EQ(requests.size(), 2u) << "the complete coil is rated again";
+        EXPECT_DOUBLE_EQ(requests[1][coillib::CoilIn::AirInletTemperature], inletC);
+        EXPECT_EQ(coil.RatingWarning, CoilWarningTexts::TextNumber(coillib::TargetOvershot));
+        EXPECT_EQ(coil.GetCalcError(), CoilWarningTexts::TextNumber(coillib::TargetOvershot));
+        EXPECT_FALSE(InterfaceText(coil.GetCalcError()).contains(QStringLiteral("10400"))) << "a remark in words";
+    }
+}
+
 // The duty and the refrigerant values of both forms take what their ranges allow: a value typed
 // beyond them is refused with the field's range and nothing is rated; the ends are taken.
 TEST_F(RefrigerantCoilViewTest, TheDutyAndTheRefrigerantValuesTakeOnlyTheirRanges)
@@ -523,12 +580,21 @@ TEST_F(RefrigerantCoilViewTest, EveryLanguagesTextsFitTheForm)
                 view = Open<Cond>(Condenser());
             else
                 view = Open<Evap>(Evaporator());
+            view->show();
+            // the longest error, then every remark of the coil library and the condenser's own
+            QList<int> remarks{kLongestWarningText, 908606};
+            for (int code : {130, 131, 151, 10100, 10200, 10300, 10305, 10306, 10400, 19000})
+                remarks.append(CoilWarningTexts::TextNumber(code));
+            for (int remark : remarks) {
+                view->m_pSect->SetCalcError(remark);
+                view->UpdateTitleLabel(0, true);
+                QApplication::processEvents();
+                const QStringList cut = CutFormTexts(*view);
+                EXPECT_TRUE(cut.isEmpty()) << remark << " " << qPrintable(cut.join(u'\n'));
+            }
             view->m_pSect->SetCalcError(kLongestWarningText);
             view->UpdateTitleLabel(0, true);
-            view->show();
             QApplication::processEvents();
-            const QStringList cut = CutFormTexts(*view);
-            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'\n'));
             SaveImageForReview(view->grab().toImage(),
                                QStringLiteral("refrigerant-coil-form-%1-%2").arg(QLatin1String(language)).arg(type));
         }

@@ -1,4 +1,5 @@
 #include "app/CHintObj.h"
+#include "app/CLanguage.h"
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
@@ -11,9 +12,12 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilList.h"
+#include "sections/coils/CoilWarningTexts.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "support/CutFormTexts.h"
+#include "support/ReviewImages.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedLocale.h"
 #include "support/ScopedSectionConfig.h"
@@ -637,6 +641,35 @@ TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
 }
 
 // An Italian user reads "2,5 mm" and "0,35 mm" as the form's other figures; the pick still means 2.5 mm.
+// Every remark of the coil library and the separator's error show whole under the results, in
+// each language, on the heating and the cooling coil's form.
+TEST_F(WaterCoilViewTest, EveryRatingRemarkShowsWholeInEachLanguage)
+{
+    QList<int> remarks{47430, 102750};
+    for (int code : {130, 131, 151, 10100, 10200, 10300, 10305, 10306, 10400})
+        remarks.append(CoilWarningTexts::TextNumber(code));
+    for (const char* language : {"English", "Italiano", "Finnish"}) {
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        for (const bool cooling : {false, true}) {
+            SCOPED_TRACE(testing::Message() << language << (cooling ? " cooling" : " heating"));
+            CBatteriaSect& coil = cooling ? CoolingCoil() : HeatingCoil();
+            auto view = Open(coil);
+            view->show();
+            for (int remark : remarks) {
+                coil.SetCalcError(remark);
+                view->UpdateTitleLabel(0, true);
+                QApplication::processEvents();
+                const QStringList cut = CutFormTexts(*view);
+                EXPECT_FALSE(cut.contains(InterfaceText(remark))) << remark << " " << qPrintable(InterfaceText(remark));
+            }
+            SaveImageForReview(view->grab().toImage(), QStringLiteral("water-coil-remark-%1-%2")
+                                                           .arg(QLatin1String(language))
+                                                           .arg(cooling ? QStringLiteral("cooling") : QStringLiteral("heating")));
+        }
+    }
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+}
+
 TEST_F(WaterCoilViewTest, ListEntriesWriteTheInterfaceLanguagesDecimalMark)
 {
     const ScopedLocale italian("it_IT");

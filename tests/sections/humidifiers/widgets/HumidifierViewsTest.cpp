@@ -110,8 +110,9 @@ TEST_F(HumidifierViewsTest, TheSteamVariantShowsItsControls)
         int to;
         bool steamFlow, buttons, states, producer, dx;
     } cases[] = {
-        {606, 209, false, false, false, false, false},
-        // after 209 the atomisers and the steam variants bring the inlet and outlet back
+        // the electrode generator is a steam generator: its steam flow, states and Dx show
+        {606, 209, true, true, true, false, true},
+        {306, 209, true, true, true, false, true},
         {209, 558, false, true, true, false, false},
         {209, 606, false, true, true, false, false},
         {209, 306, true, true, true, true, false},
@@ -133,7 +134,8 @@ TEST_F(HumidifierViewsTest, TheSteamVariantShowsItsControls)
         ExpectShown(*view, kStates, c.states, "states");
         ExpectShown(*view, kProducer, c.producer, "producer");
         ExpectShown(*view, kDx, c.dx, "dx");
-        EXPECT_EQ(steam.tipoUmidif, c.to == 306 ? 2 : c.to == 210 ? 1 : c.from == 306 ? 2 : c.from == 210 ? 1 : 0);
+        const auto layout = [](int variant) { return variant == 306 ? 2 : variant == 210 || variant == 209 ? 1 : 0; };
+        EXPECT_EQ(steam.tipoUmidif, layout(c.to) != 0 ? layout(c.to) : layout(c.from));
     }
 }
 
@@ -199,6 +201,45 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
     EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), addedKgPerKg * 1000.0, 0.05) << qPrintable(Text(*view, V::IDC_DX));
     EXPECT_TRUE(qobject_cast<QLineEdit*>(view->Control(V::IDC_DX))->isReadOnly());
     EXPECT_TRUE(steam.design.progettoValido);
+}
+
+// The steam a generator gives is what the air gains: the humidity added is the steam flow over
+// the dry air of the unit's 10000 m³/h, whichever steam generator gives it.
+TEST_F(HumidifierViewsTest, TheSteamFlowGivesTheHumidityAdded)
+{
+    const struct
+    {
+        const char* what;
+        int variant;
+        const char* steamFlow;
+        double steamKgh;
+    } cases[] = {
+        {"resistance, 10 kg/h", 210, "10", 10.0},
+        {"resistance, 30 kg/h", 210, "30", 30.0},
+        {"resistance, 60 kg/h", 210, "60", 60.0},
+        {"electrode, 30 kg/h", 209, "30", 30.0},
+    };
+    // dry air of 10000 m³/h of air at 20 °C and 20 %, kg/h: its partial pressure over R T
+    const double vapourKPa = 0.2 * 0.61094 * std::exp(17.625 * 20.0 / (20.0 + 243.04));
+    const double dryAirKgh = 10000.0 * (101.3 - vapourKPa) * 1000.0 / (287.05 * 293.15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        Choose(*view, kVariantKind, c.variant);
+        ExpectShown(*view, kSteamFlow, true, "steam flow");
+        ExpectShown(*view, kDx, true, "dx");
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("20"));
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("20"));
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QString::fromLatin1(c.steamFlow));
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+        const double expectedGkg = c.steamKgh / dryAirKgh * 1000.0;
+        EXPECT_NEAR(steam.duty.addedx, expectedGkg, 0.02);
+        EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), expectedGkg, 0.02) << qPrintable(Text(*view, V::IDC_DX));
+        EXPECT_NEAR((RatioKgPerKg(steam.duty.tempout, steam.duty.umrelout) - RatioKgPerKg(20.0, 20.0)) * 1000.0,
+                    expectedGkg, 0.05);
+    }
 }
 
 // A steam flow the section refuses is said in words that name the field; the section keeps its

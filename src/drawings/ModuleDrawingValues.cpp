@@ -98,6 +98,20 @@ bool HasRaisedModules(const COffer& offer)
     });
 }
 
+double TallestModule(const COffer& offer)
+{
+    const auto& modules = offer.UnitCasing().m_arrModulePanels;
+    double tallest = offer.GetHeightForSection(kWholeUnit);
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        const infoPannelliSezione& module = modules.at(i);
+        double height = module.height;
+        if (!offer.Unit().m_bVertical && module.slot == 1 && module.upperRow && i > 0)
+            height += modules.at(i - 1).height;
+        tallest = std::max(tallest, height);
+    }
+    return tallest;
+}
+
 const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index)
 {
     if (index < 0 || index >= module.faces.size())

@@ -54,6 +54,9 @@ bool IsLastModule(const COffer& offer, const infoPannelliSezione& module);
 // a vertical unit's second part): the panel dimensions of its base then take a row of their own
 // below the unit, under those of the bottom deck.
 bool HasRaisedModules(const COffer& offer);
+// The height of the tallest module, at least the unit's (its height for the whole unit): a slot-1
+// module of the upper row of a unit that is not vertical stands on the one before it.
+double TallestModule(const COffer& offer);
 // a face by its index in the module's face list; std::out_of_range outside it
 const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index);
 

@@ -16,6 +16,7 @@
 class CadBlock;
 class CadDrawing;
 class CadGraphic;
+class CadGraphicList;
 class CadLayer;
 class COffer;
 class ReportValueTags;
@@ -207,16 +208,17 @@ public:
 
     // --- The views --------------------------------------------------------------------------------------
     // One view type (0 to 5) of the unit's modules, in the band at viewOffset: each module placed in
-    // its row and framed with the face the view shows, the modules of the second part laid out from
-    // mirrorStart leftwards; a single view (allViews false) adds the profiles of the faces seen
+    // its row and framed with the face the view shows, with its objects and dimensions, the modules
+    // of the second part laid out from mirrorStart leftwards, the profiles of the faces seen
     // edge-on, the plan's module lengths and the base. The technical compartment is drawn last in
     // the plan views, beside the unit. Moves the level offsets; the caller restores them.
     // std::out_of_range for a module of a plan view without sections.
-    void DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart);
+    void DrawView(int viewType, double viewOffset, double mirrorStart);
     // The six views of the unit into the emptied drawing, one band above the other: the two end
-    // views, the two sides, the plan and the view from below; each starts from the same level
-    // offsets, a view that would reach into the one below it raised clear of it (and the views
-    // above with it). Nothing without a drawing.
+    // views, the two sides, the plan and the view from below, each as it is drawn alone (its
+    // objects, base and dimension chains), a view that would reach into the one below it raised
+    // clear of it (and the views above with it); the title block around them when the last
+    // drawing options asked for it. Nothing without a drawing.
     void RegenerateDrawing();
     // A view the last RegenerateDrawing drew: its view type, the y it was drawn from (its band's
     // offset and what raised it) and where its graphics stand.
@@ -255,6 +257,8 @@ public:
     static constexpr qint32 kOptionPlan = 1;
     static constexpr qint32 kOptionTitleBlock = 1000;
     static constexpr qint32 kOptionPlanAndTitleBlock = 1001;
+    // the options of the editor's last hint or layer toggle; the six views take the title block's
+    qint32 m_nDrawingOptions = 0;
     // What the window does once the drawing changed: fits its camera to the drawing, repaints.
     std::function<void(bool resetCamera, bool invalidate)> m_onRedrawn;
     qint16 m_nDrawingModule = -1;           // the module being drawn
@@ -339,6 +343,11 @@ private:
     // chooses the toggle's offset rules over the hints'
     void DrawPlanAndTitleBlock(qint32 options, bool fromLayerToggle, bool panelDimensionsShown);
     void Redrawn(bool resetCamera, bool invalidate) const;
+    // the current view type at the view y offset, from the rows' level offsets, with its overall
+    // dimensions unless only the technical compartment is drawn
+    void DrawViewAlone();
+    // the box round the graphics of the list from index first on, the dimensions' texts with them
+    static CadExtents ShownExtentsFrom(const CadGraphicList& graphics, int first);
     // the layer of that name; a DrawingEngineError naming it when the drawing lacks it
     CadLayer& RequiredLayer(const QString& name) const;
     // the feet of a run of the base from xStart to xEnd, its length given

@@ -179,6 +179,24 @@ private:
     // whether the face's module stands on another in its view
     bool Raised() const { return m_y > m_viewBase; }
 
+    // The roof of a module of the bottom row that a deck stands on, in a side view: the deck
+    // leaves its chain no room.
+    bool Covered() const
+    {
+        const bool bottomRow = !m_module.upperRow && !(m_offer.Unit().m_bVertical && m_module.returnSide);
+        return m_faceIndex == kTop && bottomRow && !Raised() && IsSideView(CurrentView()) && HasRaisedModules(m_offer)
+               && m_y + m_module.height - m_viewBase < TallestModule(m_offer);
+    }
+
+    // A row of its own above the unit, over the decks' roofs and lengths and the unit's part
+    // lengths, as the base of a raised module takes one below the unit.
+    double CoveredRoofLevel() const
+    {
+        const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+        return m_viewBase + TallestModule(m_offer) + TopDamperProtrusion(m_offer, m_offer.GetSectionCount())
+               + kTopRowGap + 3 * spacing;
+    }
+
     double SideLevel(double yo, bool divisionOnly) const
     {
         double level = 0.0;
@@ -197,6 +215,8 @@ private:
             (Raised() || level - m_viewBase > m_offer.GetHeightForSection(kWholeUnit) + kTopRowGap) &&
             IsSideView(CurrentView()))
             level = yo + m_topAllowance;
+        if (Covered())
+            level = CoveredRoofLevel();
         if (IsExtraFace())
             level = m_y;
         if (m_faceIndex == kBottom && divisionOnly)

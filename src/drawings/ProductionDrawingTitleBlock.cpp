@@ -119,9 +119,8 @@ void ProductionDrawing::PlaceTitleBlock()
     if (!m_pTitleBlock)
         return;
     CadDrawing& drawing = Drawing();
-    drawing.Selection().SelectAll();
-    const CadExtents drawn = drawing.Selection().Extents();
-    drawing.Selection().Clear();
+    // the dimensions' texts inside the frame too: the drawing's top chain stands out above it
+    const CadExtents drawn = ShownExtentsFrom(drawing.Graphics(), 0);
 
     CadGraphic* reference =
         drawing.Graphics().AddBlockReference(m_pTitleBlock->Name(), {0, 0, 0}, 1.0, 1.0, 0.0, 0.0);

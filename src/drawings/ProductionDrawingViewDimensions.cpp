@@ -70,21 +70,6 @@ double FirstPartLength(const COffer& offer)
     return sum;
 }
 
-// The tallest module, a slot-1 module of the upper row standing on the one before it.
-double TallestModule(const COffer& offer, double unitHeight)
-{
-    const auto& modules = offer.UnitCasing().m_arrModulePanels;
-    double tallest = unitHeight;
-    for (qsizetype i = 0; i < modules.size(); ++i) {
-        const infoPannelliSezione& module = modules.at(i);
-        double height = module.height;
-        if (!offer.Unit().m_bVertical && module.slot == 1 && module.upperRow && i > 0)
-            height += modules.at(i - 1).height;
-        tallest = std::max(tallest, height);
-    }
-    return tallest;
-}
-
 } // namespace
 
 void ProductionDrawing::AddViewDimensions()
@@ -149,7 +134,7 @@ void ProductionDrawing::AddViewDimensions()
     const double unitHeight = offer.GetHeightForSection(kWholeUnit);
     const double ph = unitKind1 ? offer.GetNetHeight(kWholeUnit) + fifty
                                 : offer.PanelThicknessFromCode(-1) + offer.GetHeightForSection(kWholeUnit);
-    const double maxH = TallestModule(offer, unitHeight);
+    const double maxH = TallestModule(offer);
     double rx = rp + kModuleGap;
     double lo = lp;
     if (lp == 0) {

@@ -8,6 +8,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadExtents.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadGraphicList.h"
@@ -64,9 +65,8 @@ QString SwitchableLayer(int selector)
 class ViewWalk
 {
 public:
-    ViewWalk(ProductionDrawing& drawing, COffer& offer, int viewType, double viewOffset, bool allViews,
-             double mirrorStart)
-        : m_drawing(drawing), m_offer(offer), t(viewType), yv(viewOffset), G(allViews),
+    ViewWalk(ProductionDrawing& drawing, COffer& offer, int viewType, double viewOffset, double mirrorStart)
+        : m_drawing(drawing), m_offer(offer), t(viewType), yv(viewOffset),
           m_mirrorStart(mirrorStart), P(offer.GetProfileSize()),
           th(offer.PanelThicknessFromCode(-1)), m_netWidth(offer.GetNetWidth(kWholeUnit)),
           m_netHeight(offer.GetNetHeight(kWholeUnit)), m_unitHeight(offer.GetHeightForSection(kWholeUnit)),
@@ -130,7 +130,7 @@ private:
     }
 
     void Frame(double xEnd, double height, double xStart, infoPannelliSezione& module, double yBase, int face,
-               bool skipObjects, int option = 0)
+               int option = 0, bool skipObjects = false)
     {
         m_drawing.DrawModuleFrame(xEnd, height, xStart, module, yBase, face, false, skipObjects, 0, option);
     }
@@ -162,15 +162,13 @@ private:
         Xl() = 0;
         const double width = m.width;
         const double height = m.height - kFrameHeightAllowance;
-        if (G && !m.faceTakesPanels[std::size_t(t)])
-            return;
         if (t == 0 && !DrawFirstEnd(i))
             return;
         if (t == 2)
             DrawLastEnd(i);
         const double d = m.sideOffset;
         if (t == 0 && m.splitStart && d != 0)
-            Frame(width - d, height, -d, m, yv, 0, G);
+            Frame(width - d, height, -d, m, yv, 0);
     }
 
     // false when the module is not drawn in this view
@@ -191,20 +189,19 @@ private:
             double e = (m.slot == 1 && m_offer.UnitCasing().m_nChamberOption == 1) || m.upperRow ? lift : 0.0;
             if (m.slot == 1 && m.splitStart)
                 e = Module(i - 1).height;
-            Frame(m.width, height, 0, m, yv + e, 0, G);
+            Frame(m.width, height, 0, m, yv + e, 0);
             const CBaseSect* split = m_offer.GetSection(m_offer.Unit().m_nSplitIndex);
             if (!m.upperRow && vertical && m_offer.UnitCasing().m_nChamberOption == 1 && split
                 && split->GetTypeCode() == SectionType::ThreeDamperChamber)
-                Frame(m.width, height, 0, m, yv + lift, 0, G);
+                Frame(m.width, height, 0, m, yv + lift, 0);
         } else if (m.firstSection == 1 || m.firstSection == m_offer.Row().m_nFrontLowerFirst + 1) {
             const bool standsOnFirstPart =
                 (m.length < kShortModuleLength
                  && m_offer.GetHeightForSection(m.firstSection) > m_offer.UnitCasing().m_nModuleSizeLimit && m.slot == 1)
                 || m.upperRow;
             const double yBase = m.splitStart && standsOnFirstPart ? m_netHeight + kModuleGap : yv;
-            Frame(m.width, height, 0, m, yBase, 0, G);
-            if (!G)
-                EndEdges(m, yBase);
+            Frame(m.width, height, 0, m, yBase, 0);
+            EndEdges(m, yBase);
         }
         return true;
     }
@@ -218,24 +215,23 @@ private:
         bool onBase = false;
         if (m_offer.Unit().m_bVertical) {
             if (m.firstSection == 1 && m.lastSection != last)
-                Frame(m.width, height, 0, m, yv + m.height, 2, G);
+                Frame(m.width, height, 0, m, yv + m.height, 2);
         } else if (!m.splitStart) {
             const bool closesARow = m.lastSection == last || m.lastSection == last - 1
                                     || m.lastSection == m_offer.Row().m_nRearLowerLast + 1
                                     || m.lastSection == m_offer.Row().m_nRearUpperLast + 1;
             if (closesARow) {
-                Frame(m.width, height, 0, m, m.upperRow ? yv + m_netHeight + kModuleGap : yv, 2, G);
+                Frame(m.width, height, 0, m, m.upperRow ? yv + m_netHeight + kModuleGap : yv, 2);
                 onBase = !m.upperRow;
             }
         } else {
             const double d = m.sideOffset;
-            Frame(m.width - d, height, -d, m, m.upperRow ? Module(i - 1).height : yv, 2, G);
+            Frame(m.width - d, height, -d, m, m.upperRow ? Module(i - 1).height : yv, 2);
         }
         if (m.lastSection == last) {
             if (!onBase)
-                Frame(m.width, height, 0, m, yv, 2, G);
-            if (!G)
-                EndEdges(m, 0);
+                Frame(m.width, height, 0, m, yv, 2);
+            EndEdges(m, 0);
         }
     }
 
@@ -291,16 +287,16 @@ private:
             Edge(m, 5, false, x0, kPi, y, t);
             Edge(m, 0, true, x0, kHalfPi, y, t);
             Edge(m, 2, true, x1 + P, -kHalfPi, y, t);
-        } else if (!G) {
+        } else {
             if (upperOfFlatUnit)
                 PlanEdges(m, Xu(), Xu() + m.length, y);
             else
                 PlanEdges(m, x0, x1, y);
         }
         if (upperOfFlatUnit)
-            Frame(s, frameHeight, Xu(), m, y, t, G);
+            Frame(s, frameHeight, Xu(), m, y, t);
         else
-            Frame(x1, frameHeight, x0, m, y, t, G);
+            Frame(x1, frameHeight, x0, m, y, t);
         m_mirrorStart = x0;
         if (m.upperRow)
             Xu() = s + Joint();
@@ -319,27 +315,25 @@ private:
             Xl() = m_sequenceStart;
             s = Xl() + m.length;
         }
-        if (!G) {
-            if (m.upperRow) {
-                const double y = m.slot == 1 ? Module(i - 1).height : UpperSideBand(m);
-                Edge(m, 4, false, Xu(), 0, y, t);
-                Edge(m, 5, false, Xu(), kPi, y, t);
-            } else {
-                Edge(m, 4, false, Xl(), 0, 0, t);
-                Edge(m, 5, false, Xl(), kPi, 0, t);
-                Edge(m, 0, true, Xl(), kHalfPi, yv, t);
-                Edge(m, 2, true, s + 50, -kHalfPi, yv, t);
-                for (int k = 6; k < m.faces.size(); ++k)
-                    Edge(m, k, false, m.faces[k].partitionStart + m.position, kPi, m.faces[k].partitionLevel, t);
-            }
+        if (m.upperRow) {
+            const double y = m.slot == 1 ? Module(i - 1).height : UpperSideBand(m);
+            Edge(m, 4, false, Xu(), 0, y, t);
+            Edge(m, 5, false, Xu(), kPi, y, t);
+        } else {
+            Edge(m, 4, false, Xl(), 0, 0, t);
+            Edge(m, 5, false, Xl(), kPi, 0, t);
+            Edge(m, 0, true, Xl(), kHalfPi, yv, t);
+            Edge(m, 2, true, s + 50, -kHalfPi, yv, t);
+            for (int k = 6; k < m.faces.size(); ++k)
+                Edge(m, k, false, m.faces[k].partitionStart + m.position, kPi, m.faces[k].partitionLevel, t);
         }
         if (m.upperRow) {
             const double yBase = m.slot == 1 && m.splitStart ? yv + Module(i - 1).height : yv + m_netHeight + kModuleGap;
-            Frame(s, h, Xu(), m, yBase, t, G);
+            Frame(s, h, Xu(), m, yBase, t);
         } else {
             const infoPannelliSezione* next = Next(i);
             const bool option = vertical && m.slot == 0 && m.splitStart && next && next->slot == 0;
-            Frame(s, h, Xl(), m, yv, t, G, option ? 1 : 0);
+            Frame(s, h, Xl(), m, yv, t, option ? 1 : 0);
         }
     }
 
@@ -364,13 +358,11 @@ private:
         if (m.slot == 1 && next && next->slot == 2) {
             const double y = LiftedPlanBand(yv);
             const double x = m_sequenceStart;
-            Frame(x + m.length, h, x, m, y, t, G);
-            if (!G) {
-                Edge(m, 1, false, x, kPi, y, -1);
-                Edge(m, 3, false, x, 0, y, -1);
-                Edge(m, 0, false, x, kHalfPi, y, kPlan);
-                Edge(m, 2, false, x + m.length, -kHalfPi, y, kPlan);
-            }
+            Frame(x + m.length, h, x, m, y, t);
+            Edge(m, 1, false, x, kPi, y, -1);
+            Edge(m, 3, false, x, 0, y, -1);
+            Edge(m, 0, false, x, kHalfPi, y, kPlan);
+            Edge(m, 2, false, x + m.length, -kHalfPi, y, kPlan);
             if (m.upperRow)
                 Xu() += m.length + Joint();
             Xl() += m.length + Joint();
@@ -401,13 +393,11 @@ private:
         const double yd = UpperPlanBand(y);
         // the upper row stands in the plan's upper band, the lower one in the view's own
         const double x = m.upperRow ? Xu() : Xl();
-        Frame(s, h, x, m, (m.upperRow ? yd : y) - m.sideOffset, t, G);
-        if (!G) {
-            if (m.upperRow)
-                PlanEdges(m, Xu(), s, yd);
-            else
-                PlanEdges(m, Xl(), s, y);
-        }
+        Frame(s, h, x, m, (m.upperRow ? yd : y) - m.sideOffset, t);
+        if (m.upperRow)
+            PlanEdges(m, Xu(), s, yd);
+        else
+            PlanEdges(m, Xl(), s, y);
         if (!m.upperRow)
             Xl() = s;
         if (HasSecondCopy(m, next, first))
@@ -434,9 +424,7 @@ private:
     void DrawSecondCopy(infoPannelliSezione& m, double x, double s)
     {
         const double yc = float(UpperPlanBand(yv) - m.sideOffset);
-        Frame(s, m.width, x, m, yc, t, m_offer.Row().m_nUnitKind == 1 ? G : true);
-        if (G)
-            return;
+        Frame(s, m.width, x, m, yc, t, 0, m_offer.Row().m_nUnitKind != 1);
         if (!m_drawing.m_bSimplified) {
             const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
             const double ya = m.width + yc + 50 + spacing;
@@ -470,7 +458,7 @@ private:
 
     void DrawBase()
     {
-        if (G || m_offer.HasComponentOnlySection() || t == kPlan)
+        if (m_offer.HasComponentOnlySection() || t == kPlan)
             return;
         if (IsEndView(t)) {
             m_drawing.DrawBase(0, m_offer.GetWidth(kWholeUnit), yv);
@@ -495,7 +483,7 @@ private:
         mc.position = x;
         const bool nearSide = m_offer.Unit().m_nConnectionSide == 0;
         const double yc = yv + (nearSide ? m_netWidth + 2 * P : -(mc.width + 2 * pc));
-        Frame(x + mc.length, mc.width, x, mc, yc, t, G);
+        Frame(x + mc.length, mc.width, x, mc, yc, t);
         if (nearSide)
             Edge(mc, 3, false, x, 0, yv + 2 * pc + mc.width, t);
         else
@@ -508,7 +496,6 @@ private:
     COffer& m_offer;
     const int t;
     double yv;
-    const bool G;
     double m_mirrorStart;
     const double P;
     const double th;
@@ -520,20 +507,19 @@ private:
     double m_sequenceStart;
 };
 
-// the box round the graphics of the list from index first on
-CadExtents ExtentsFrom(const CadGraphicList& graphics, int first)
+} // namespace
+
+CadExtents ProductionDrawing::ShownExtentsFrom(const CadGraphicList& graphics, int first)
 {
     CadExtents box;
     for (int i = first; i < graphics.Count(); ++i)
-        box.Add(graphics.Item(i)->Extents());
+        box.Add(CadDimensionPicture::ShownExtents(*graphics.Item(i)));
     return box;
 }
 
-} // namespace
-
-void ProductionDrawing::DrawView(int viewType, double viewOffset, bool allViews, double mirrorStart)
+void ProductionDrawing::DrawView(int viewType, double viewOffset, double mirrorStart)
 {
-    ViewWalk(*this, m_offer, viewType, viewOffset, allViews, mirrorStart).Draw();
+    ViewWalk(*this, m_offer, viewType, viewOffset, mirrorStart).Draw();
 }
 
 void ProductionDrawing::RegenerateDrawing()
@@ -544,8 +530,6 @@ void ProductionDrawing::RegenerateDrawing()
     m_pDrawing->Reset();
     m_pDrawing->Graphics().RemoveAll();
     m_bAllViews = true;
-    m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
-    ComputeLevelOffsets();
 
     const double h = m_offer.GetHeightForSection(kWholeUnit);
     const double w = m_offer.GetWidth(kWholeUnit);
@@ -555,36 +539,46 @@ void ProductionDrawing::RegenerateDrawing()
     const std::pair<int, double> views[] = {{0, 0.0},          {2, band},     {1, 2 * band},
                                             {3, 3 * band},     {kPlan, 4 * band},
                                             {kFromBelow, 4 * band + planBand + kViewGap}};
+    const int currentView = m_nCurrentViewType;
+    m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
+    ComputeLevelOffsets();
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
-    const int currentView = m_nCurrentViewType;
     m_sixViews.clear();
-    // A band is as high as the unit, but a stacked unit's plan and the decks drawn above a band's
-    // base reach further: a view that would reach into the one below it moves up clear of it,
-    // and the views above it with it.
+    // Each view is drawn as it is drawn alone, with its objects, base and dimensions. A band is as
+    // high as the unit, but the dimensions below a view, a stacked unit's plan and the decks drawn
+    // above a band's base reach further: a view that would reach into the one below it moves up
+    // clear of it, and the views above it with it. A view is drawn above everything drawn before
+    // it, so that the graphics it selects to mirror are its own.
     double raised = 0.0;
     CadGraphicList& graphics = m_pDrawing->Graphics();
-    // each view draws its own side of the sections
     for (const auto& [viewType, offset] : views) {
         m_nCurrentViewType = viewType;
         const int first = graphics.Count();
-        DrawView(viewType, offset + raised, true, m_offer.UnitCasing().m_dVerticalOffset);
-        m_dLowerLevelOffset = lower;
-        m_dUpperLevelOffset = upper;
-        CadExtents drawn = ExtentsFrom(graphics, first);
+        const bool lowest = m_sixViews.isEmpty();
+        const double clear = lowest ? offset : m_sixViews.last().extents.Max().y + kViewClearance;
+        const double drawnAt = std::ceil(std::max(offset + raised, clear));
+        m_nViewYOffset = qint32(drawnAt);
+        DrawViewAlone();
+        m_nViewYOffset = 0;
+        CadExtents drawn = ShownExtentsFrom(graphics, first);
         if (drawn.IsEmpty())
             continue;
-        const double overlap =
-            m_sixViews.isEmpty() ? 0.0 : m_sixViews.last().extents.Max().y + kViewClearance - drawn.Min().y;
-        if (overlap > 0) {
+        // down to its band, or only as low as the view below it leaves room for
+        const double base = lowest ? drawnAt : std::max(offset + raised, std::ceil(clear + drawnAt - drawn.Min().y));
+        if (base != drawnAt) {
             for (int i = first; i < graphics.Count(); ++i)
-                graphics.Item(i)->Move(0, overlap, 0);
-            raised += overlap;
-            drawn = ExtentsFrom(graphics, first);
+                graphics.Item(i)->Move(0, base - drawnAt, 0);
+            drawn = ShownExtentsFrom(graphics, first);
         }
-        m_sixViews.append({viewType, offset + raised, drawn});
+        raised = base - offset;
+        m_sixViews.append({viewType, base, drawn});
     }
+    m_dLowerLevelOffset = lower;
+    m_dUpperLevelOffset = upper;
     m_nCurrentViewType = currentView;
+    if (m_nDrawingOptions == kOptionTitleBlock || m_nDrawingOptions == kOptionPlanAndTitleBlock)
+        PlaceTitleBlock();
 }
 
 void ProductionDrawing::DrawCurrentView()
@@ -597,6 +591,11 @@ void ProductionDrawing::DrawCurrentView()
         m_pDrawing->Reset();
         m_pDrawing->Graphics().RemoveAll();
     }
+    DrawViewAlone();
+}
+
+void ProductionDrawing::DrawViewAlone()
+{
     m_dLowerLevelOffset = m_dUpperLevelOffset = 0.0;
     ComputeLevelOffsets();
     // a vertical unit low enough for one piece stands its upper part beyond the split section
@@ -605,7 +604,7 @@ void ProductionDrawing::DrawCurrentView()
             m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
-    DrawView(m_nCurrentViewType, 0.0, false, m_offer.UnitCasing().m_dVerticalOffset);
+    DrawView(m_nCurrentViewType, 0.0, m_offer.UnitCasing().m_dVerticalOffset);
     m_dLowerLevelOffset = lower;
     m_dUpperLevelOffset = upper;
     if (!m_offer.UnitCasing().m_productionView.compartmentOnly)
@@ -646,6 +645,7 @@ void ProductionDrawing::ToggleLayers(int layerSelector, qint32 options)
     const MissingBlockWarning::Pass pass(m_missingBlocks);
     if (!m_pDrawing)
         return;
+    m_nDrawingOptions = options;
     CadLayer& layer = RequiredLayer(SwitchableLayer(layerSelector));
     layer.SetVisible(!layer.IsVisible());
     const CadLayer* panelDimensions = m_pDrawing->Layer(kPanelDimensions);
@@ -677,6 +677,8 @@ void ProductionDrawing::ApplyHint(int hint, qint32 value)
         return;
     const int viewType = int(quint32(value) & 0xFFFFu);
     const qint32 options = qint32(quint32(value) >> 16);
+    if (hint == HintProductionView || hint == HintProductionCurrentView || hint == HintProductionSimplified)
+        m_nDrawingOptions = options;
     switch (hint) {
     case HintProductionProfilesOnly:
         SetLayerVisible(0, false);

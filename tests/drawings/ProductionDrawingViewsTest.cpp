@@ -151,7 +151,7 @@ protected:
     void Draw(int view)
     {
         drawing.m_nCurrentViewType = view;
-        drawing.DrawView(view, 0, false, unit.UnitCasing().m_dVerticalOffset);
+        drawing.DrawView(view, 0, unit.UnitCasing().m_dVerticalOffset);
     }
 
     QList<Frame> Frames() const { return FramesOf(cad, kProfile); }
@@ -226,21 +226,38 @@ TEST_F(ViewDrawing, TheReturnPartOfAVerticalUnitRunsLeftFromTheMirrorStart)
     EXPECT_EQ(Frames(), (QList<Frame>{{0, 2000, 0}, {2900, 3900, 2100}, {1300, 2800, 2100}}));
 }
 
-// The six views of a unit of one module: the frame in each view's band, no base, no module dimensions,
-// and the views starting from the same level offsets.
+// The six views of a unit of one module: each view as it is drawn alone (its frame, its base, its
+// module and overall dimensions), in the order of the bands and at least as high as its band (the
+// bands of a unit 2000 high and 1500 wide are 2300 apart, the plan's 1800), each clear above the
+// one below it, the views starting from the same level offsets, and the title block around them
+// when the editor's last options asked for it.
 class SixViews : public ViewDrawing
 {
 protected:
-    void ExpectBands(double fromBelow)
+    void ExpectBands(const QList<double>& bands)
     {
         drawing.RegenerateDrawing();
-        QList<double> bands;
-        for (const Frame& frame : Frames())
-            bands << frame.yBase;
-        EXPECT_EQ(bands, (QList<double>{0, 2300, 4600, 6900, 9200, fromBelow}));
-        EXPECT_EQ(OnLayer("int"), 0) << "no base";
-        EXPECT_EQ(OnLayer("quote") + OnLayer("QUOTEESECUTIVO"), 0) << "no module dimensions";
         EXPECT_TRUE(drawing.m_bAllViews);
+        const QList<ProductionDrawing::DrawnView> views = drawing.SixViews();
+        ASSERT_EQ(views.size(), 6);
+        QList<int> types;
+        for (const ProductionDrawing::DrawnView& view : views)
+            types << view.viewType;
+        EXPECT_EQ(types, (QList<int>{0, 2, 1, 3, 4, 5}));
+        QList<double> frameBases;
+        for (const Frame& frame : Frames())
+            frameBases << frame.yBase;
+        ASSERT_GE(frameBases.size(), 6);
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            SCOPED_TRACE(views[i].viewType);
+            EXPECT_GE(views[i].base, bands[i]) << "at least as high as its band";
+            EXPECT_EQ(views[i].base, std::round(views[i].base)) << "on a whole millimetre";
+            EXPECT_TRUE(frameBases.contains(views[i].base)) << "a frame on the view's base";
+            if (i > 0)
+                EXPECT_GT(views[i].extents.Min().y, views[i - 1].extents.Max().y) << "clear of the view below";
+        }
+        EXPECT_GT(OnLayer("int"), 0) << "the base";
+        EXPECT_GT(OnLayer("quote"), 0) << "the module and overall dimensions";
         const double lower = drawing.m_dLowerLevelOffset;
         const double upper = drawing.m_dUpperLevelOffset;
         drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
@@ -248,21 +265,55 @@ protected:
         EXPECT_EQ(lower, drawing.m_dLowerLevelOffset) << "the level offsets back as computed";
         EXPECT_EQ(upper, drawing.m_dUpperLevelOffset);
     }
+    bool HasTitleBlock() const
+    {
+        for (int i = 0; i < cad.Graphics().Count(); ++i)
+            if (cad.Graphics().Item(i)->Kind() == CadGraphicKind::Group)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(SixViews, OneDeckStandsInSixBands)
 {
     unit.EditUnit().m_nBaseType = 2;
     AddModule(2000);
-    ExpectBands(11000);
+    ExpectBands({0, 2300, 4600, 6900, 9200, 11000});
+    SavePicture(QStringLiteral("views-six-one-deck"));
 }
 
 TEST_F(SixViews, AVerticalUnitsPlanTakesTwoBands)
 {
     unit.EditUnit().m_bVertical = true;
     AddModule(2000).splitStart = 1;
-    ExpectBands(13550);
+    ExpectBands({0, 2300, 4600, 6900, 9200, 13550});
     SavePicture(QStringLiteral("views-six-vertical"));
+}
+
+TEST_F(SixViews, TheTitleBlockFramesThemWhenTheEditorsOptionsAskForIt)
+{
+    AddModule(2000);
+    cad.Graphics().Add(CadGraphicKind::Line);
+    drawing.PrepareTitleBlock();
+    struct Case
+    {
+        const char* what;
+        qint32 options;
+        bool titleBlock;
+    };
+    const Case cases[] = {{"no options yet", -1, false},
+                          {"the title block", 1000, true},
+                          {"the plan and the title block", 1001, true},
+                          {"the plan alone", 1, false},
+                          {"the compartment alone", 11000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.options >= 0)
+            drawing.ApplyHint(HintProductionCurrentView, (c.options << 16) | 1);
+        drawing.RegenerateDrawing();
+        EXPECT_EQ(HasTitleBlock(), c.titleBlock);
+        EXPECT_EQ(drawing.SixViews().size(), 6);
+    }
 }
 
 TEST_F(ViewDrawing, TheCompartmentIsDrawnLastInThePlanBesideItsConnectionSide)
@@ -319,7 +370,7 @@ protected:
         drawing.m_dLowerLevelOffset = drawing.m_dUpperLevelOffset = 0;
         drawing.ComputeLevelOffsets();
         drawing.m_nCurrentViewType = view;
-        drawing.DrawView(view, 0, false, Offer().UnitCasing().m_dVerticalOffset);
+        drawing.DrawView(view, 0, Offer().UnitCasing().m_dVerticalOffset);
         return FramesOf(*drawing.m_pDrawing, Offer().GetProfileSize());
     }
 
@@ -542,10 +593,10 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
 }
 
 // The six views of every sample template, in production as the editor draws them: a box for each
-// view that draws something (at least the two sides, the plan and the view from below; an end
-// view frames only end faces that take panels), one above the other, none reaching into another, and every graphic drawn inside one of them (so
-// that nothing of one view stands over another; the rotary template's plan reaches higher than
-// its band).
+// of the six views (the end views too, whether their end faces take panels or not), one above
+// the other, none reaching into another, and every graphic drawn inside one of them (so that
+// nothing of one view stands over another; the rotary template's plan reaches higher than its
+// band).
 TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
 {
     for (const QString& reference : SampleTemplates::References()) {
@@ -555,7 +606,7 @@ TEST_F(SampleUnitViews, TheSixViewsStandClearOfEachOther)
         QList<CadExtents> views;
         for (const ProductionDrawing::DrawnView& view : drawing->SixViews())
             views << view.extents;
-        ASSERT_GE(views.size(), 4);
+        ASSERT_EQ(views.size(), 6);
         for (qsizetype i = 1; i < views.size(); ++i)
             EXPECT_GT(views[i].Min().y, views[i - 1].Max().y) << "view " << i << " above view " << i - 1;
         const CadGraphicList& graphics = drawing->m_pDrawing->Graphics();
@@ -648,12 +699,7 @@ protected:
             CadDimensionPicture picture;
             if (!CadDimensionPicture::Of(*cad.Graphics().Item(i), &picture))
                 continue;
-            const QString text = picture.label.text.trimmed();
-            const double w = 0.8 * picture.label.height * double(text.size());
-            const double h = picture.label.height;
-            const QPointF a = picture.label.anchor;
-            const bool along = std::abs(picture.label.angleDeg) < 1;
-            texts.append({text, along ? QRectF(a.x() - w / 2, a.y(), w, h) : QRectF(a.x() - h, a.y() - w / 2, h, w)});
+            texts.append({picture.label.text.trimmed(), picture.label.Box()});
         }
         return texts;
     }
@@ -724,6 +770,18 @@ protected:
         EXPECT_EQ(reached, overall.to) << "the chain ends where the overall dimension does";
     }
 
+    // the inner height of a frame: its left outline's length and the two corner insets
+    static double FrameHeight(const CadDrawing& cad, const Frame& f)
+    {
+        for (int i = 0; i < cad.Graphics().Count(); ++i) {
+            const CadExtents e = cad.Graphics().Item(i)->Extents();
+            if (cad.Graphics().Item(i)->Layer()->Name() == QLatin1String("profili") && e.Min().x == f.xStart
+                && e.Max().x == f.xStart && e.Min().y > f.yBase && e.Min().y < f.yBase + 100)
+                return e.Height() + 2 * kCornerInset;
+        }
+        return 0;
+    }
+
     // picture: the file name of the side view's picture among the test artefacts
     void ExpectSideView(const QString& picture)
     {
@@ -766,6 +824,16 @@ protected:
             }
             if (IsEndView(view))
                 continue;
+            // the chains stand outside the decks, none inside a module's frame
+            if (IsSideView(view)) {
+                for (const Frame& f : FramesOf(*alone.m_pDrawing, profile)) {
+                    const QRectF deck(QPointF(f.xStart + profile, f.yBase + profile),
+                                      QPointF(f.xEnd + profile, f.yBase + profile + FrameHeight(*alone.m_pDrawing, f)));
+                    for (const TextBox& text : texts)
+                        EXPECT_FALSE(deck.intersects(text.box)) << qPrintable(text.text) << " inside the deck at "
+                                                                << f.xStart << ", " << f.yBase;
+                }
+            }
             QList<TextBox> labels;
             AddLabels(*alone.m_pDrawing, alone.m_pDrawing->Graphics(), CadMatrix(), labels);
             for (const TextBox& text : texts) {
@@ -778,6 +846,75 @@ protected:
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
 };
+
+// The six views of every sample template in production with the title block asked for: each of
+// the six views there, no two dimension texts over each other anywhere in the drawing, each side
+// view's module lengths adding up to the unit length below it, and every graphic and dimension
+// text inside the title block's frame.
+TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
+{
+    int number = 0;
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        Offer().EditSession().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        double textHeight = 0;
+        ProductionDrawing drawing(Offer(), textHeight);
+        ASSERT_TRUE(drawing.StartCadEngine());
+        drawing.ApplyHint(HintProductionCurrentView, (ProductionDrawing::kOptionTitleBlock << 16) | 1);
+        drawing.RegenerateDrawing();
+        const CadDrawing& cad = *drawing.m_pDrawing;
+        EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 2000)).save(
+            TestArtefactPath(QStringLiteral("six-views-sample-%1.png").arg(++number))));
+
+        QList<int> types;
+        for (const ProductionDrawing::DrawnView& view : drawing.SixViews())
+            types << view.viewType;
+        EXPECT_EQ(types, (QList<int>{0, 2, 1, 3, 4, 5})) << "every view";
+
+        const QList<TextBox> texts = DimensionTexts(cad);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                    << qPrintable(texts[i].text) << " and " << qPrintable(texts[j].text);
+        }
+
+        const double length = Offer().Figures().m_dUnitLength;
+        const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
+        for (const ProductionDrawing::DrawnView& view : drawing.SixViews()) {
+            if (!IsSideView(view.viewType))
+                continue;
+            SCOPED_TRACE(view.viewType);
+            std::vector<Span> inView;
+            for (const Span& span : spans) {
+                if (span.at >= view.extents.Min().y && span.at <= view.extents.Max().y)
+                    inView.push_back({span.from, span.to, span.at - view.base, span.side, span.layer});
+            }
+            ExpectChainAddsUp(inView, 3, 0, length);
+        }
+
+        const CadGraphic* titleBlock = cad.Graphics().Item(cad.Graphics().Count() - 1);
+        ASSERT_EQ(titleBlock->Kind(), CadGraphicKind::Group) << "the title block last";
+        const CadExtents frame = titleBlock->Extents();
+        // borders included; a line has no area
+        const auto inside = [&frame](double left, double bottom, double right, double top) {
+            return left >= frame.Min().x && right <= frame.Max().x && bottom >= frame.Min().y && top <= frame.Max().y;
+        };
+        for (int g = 0; g + 1 < cad.Graphics().Count(); ++g) {
+            const CadExtents e = cad.Graphics().Item(g)->Extents();
+            if (!e.IsEmpty())
+                EXPECT_TRUE(inside(e.Min().x, e.Min().y, e.Max().x, e.Max().y))
+                    << "graphic " << g << " on " << qPrintable(cad.Graphics().Item(g)->Layer()->Name());
+        }
+        for (const TextBox& text : texts)
+            EXPECT_TRUE(inside(text.box.left(), text.box.top(), text.box.right(), text.box.bottom()))
+                << qPrintable(text.text) << " outside the frame";
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().EditSession().m_bProductionMode = false;
+}
 
 TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)
 {

@@ -77,6 +77,35 @@ void addLine(QList<QLineF>& lines, const QPointF& a, const QPointF& b)
 
 } // namespace
 
+double CadDimensionPicture::Label::EstimatedWidth() const
+{
+    return 0.8 * height * double(text.trimmed().size());
+}
+
+QRectF CadDimensionPicture::Label::Box() const
+{
+    const double w = EstimatedWidth();
+    const double left = alignment & Qt::AlignHCenter ? -w / 2 : alignment & Qt::AlignRight ? -w : 0.0;
+    const double rad = angleDeg * std::numbers::pi / 180;
+    QPolygonF corners;
+    for (const QPointF corner : {QPointF(left, 0), QPointF(left + w, 0), QPointF(left, height), QPointF(left + w, height)})
+        corners << anchor + QPointF(corner.x() * std::cos(rad) - corner.y() * std::sin(rad),
+                                    corner.x() * std::sin(rad) + corner.y() * std::cos(rad));
+    return corners.boundingRect();
+}
+
+CadExtents CadDimensionPicture::ShownExtents(const CadGraphic& graphic)
+{
+    CadExtents extents = graphic.Extents();
+    CadDimensionPicture picture;
+    if (Of(graphic, &picture) && !picture.label.text.trimmed().isEmpty()) {
+        const QRectF text = picture.label.Box();
+        extents.Add({text.left(), text.top(), 0});
+        extents.Add({text.right(), text.bottom(), 0});
+    }
+    return extents;
+}
+
 QString CadDimensionPicture::FormatLength(double value)
 {
     QString formatted = QLocale::c().toString(value, 'f', 2);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/cad/CadExtents.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -32,10 +35,19 @@ public:
         double height = 0;              // of capital letters
         double angleDeg = 0;            // of the base line, counter-clockwise
         QString font;
+
+        // as wide as a reader's sans-serif font runs: 0.8 of the height a character (a file
+        // names no font metrics a reader would share)
+        double EstimatedWidth() const;
+        // the box the text covers, turned with its base line
+        QRectF Box() const;
     };
 
     // false for a graphic that is neither, or that has too few vertices
     static bool Of(const CadGraphic& graphic, CadDimensionPicture* picture);
+    // the graphic's extents, with the box of its text for a dimension or a leader (its vertices
+    // leave the text out)
+    static CadExtents ShownExtents(const CadGraphic& graphic);
     // a text graphic's label: "Info" on the base line from vertex 0, "TextSize" high, in
     // "TextFont"; none without a vertex
     static std::optional<Label> TextLabel(const CadGraphic& text);

@@ -98,13 +98,6 @@ int colourIndex(const QColor& colour)
     return best;
 }
 
-// A text's width as a reader's sans-serif font runs about: 0.8 of its height a character. The
-// file names no font metrics a reader would share.
-double EstimatedTextWidth(const CadDimensionPicture::Label& label)
-{
-    return 0.8 * label.height * double(label.text.trimmed().size());
-}
-
 bool isDimension(CadGraphicKind kind)
 {
     return kind == CadGraphicKind::HorizontalDimension || kind == CadGraphicKind::VerticalDimension
@@ -326,7 +319,7 @@ private:
                     extents.Add(CadPoint{line.x2(), line.y2(), 0});
                 }
                 const CadDimensionPicture::Label& label = picture.label;
-                const double width = EstimatedTextWidth(label);
+                const double width = label.EstimatedWidth();
                 double start = 0;
                 if (label.alignment & Qt::AlignHCenter)
                     start = -width / 2;
@@ -610,7 +603,7 @@ private:
         if (path.size() < 2)
             return;
         // the annotation's box is that of the text written after it
-        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, EstimatedTextWidth(picture.label),
+        const DL_LeaderData leader(1, 0, 3, 0, 0, picture.label.height, picture.label.EstimatedWidth(),
                                    int(path.size()), 1.0);
         m_dxf.writeLeader(m_out, leader, attributes);
         for (const QPointF& p : std::as_const(path))

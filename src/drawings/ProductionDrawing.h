@@ -346,8 +346,9 @@ private:
     // the current view type at the view y offset, from the rows' level offsets, with its overall
     // dimensions unless only the technical compartment is drawn
     void DrawViewAlone();
-    // the box round the graphics of the list from index first on, the dimensions' texts with them
-    static CadExtents ShownExtentsFrom(const CadGraphicList& graphics, int first);
+    // the box round the graphics of the list from index first on (up to end, -1 the last), the
+    // dimensions' texts with them
+    static CadExtents ShownExtentsFrom(const CadGraphicList& graphics, int first, int end = -1);
     // the layer of that name; a DrawingEngineError naming it when the drawing lacks it
     CadLayer& RequiredLayer(const QString& name) const;
     // the feet of a run of the base from xStart to xEnd, its length given

@@ -509,10 +509,10 @@ private:
 
 } // namespace
 
-CadExtents ProductionDrawing::ShownExtentsFrom(const CadGraphicList& graphics, int first)
+CadExtents ProductionDrawing::ShownExtentsFrom(const CadGraphicList& graphics, int first, int end)
 {
     CadExtents box;
-    for (int i = first; i < graphics.Count(); ++i)
+    for (int i = first; i < (end < 0 ? graphics.Count() : end); ++i)
         box.Add(CadDimensionPicture::ShownExtents(*graphics.Item(i)));
     return box;
 }
@@ -627,8 +627,19 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
             offset = std::trunc(offset - offer.UnitCasing().m_dDamperRefLength);
         m_nViewYOffset = qint32(offset);
         m_nCurrentViewType = kPlan;
+        CadGraphicList& graphics = Drawing().Graphics();
+        const int first = graphics.Count();
         DrawCurrentView();
         m_nViewYOffset = 0;
+        // the plan's upper band and its lengths reach up into the chains below the current view
+        // when the plan stands at its offset alone: it goes down out of them
+        const CadExtents above = ShownExtentsFrom(graphics, 0, first);
+        const CadExtents plan = ShownExtentsFrom(graphics, first);
+        const double overlap = std::ceil(plan.Max().y - above.Min().y);
+        if (!above.IsEmpty() && !plan.IsEmpty() && overlap > 0) {
+            for (int i = first; i < graphics.Count(); ++i)
+                graphics.Item(i)->Move(0, -overlap, 0);
+        }
     }
     if (options == kOptionTitleBlock || options == kOptionPlanAndTitleBlock)
         PlaceTitleBlock();

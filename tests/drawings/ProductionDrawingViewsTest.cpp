@@ -7,6 +7,7 @@
 #include "drawings/SampleUnitDrawingFixture.h"
 #include "drawings/ScopedDrawingsFolder.h"
 #include "drawings/ViewType.h"
+#include "drawings/widgets/CProduzioneDwgView.h"
 #include "drawings/DrawnDimensions.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
@@ -692,16 +693,49 @@ protected:
         QRectF box;
     };
 
-    static QList<TextBox> DimensionTexts(const CadDrawing& cad)
+    // the texts of the dimensions, of those on shown layers only when visibleOnly
+    static QList<TextBox> DimensionTexts(const CadDrawing& cad, bool visibleOnly = false)
     {
         QList<TextBox> texts;
         for (int i = 0; i < cad.Graphics().Count(); ++i) {
             CadDimensionPicture picture;
-            if (!CadDimensionPicture::Of(*cad.Graphics().Item(i), &picture))
+            const CadGraphic& graphic = *cad.Graphics().Item(i);
+            if (!CadDimensionPicture::Of(graphic, &picture) || (visibleOnly && !graphic.Layer()->IsVisible()))
                 continue;
             texts.append({picture.label.text.trimmed(), picture.label.Box()});
         }
         return texts;
+    }
+
+    // No two of the texts over each other.
+    static void ExpectApart(const QList<TextBox>& texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                    << qPrintable(texts[i].text) << " and " << qPrintable(texts[j].text);
+        }
+    }
+
+    // Every graphic of the drawing and every text inside the title block, its last graphic.
+    static void ExpectInsideTheFrame(const CadDrawing& cad, const QList<TextBox>& texts)
+    {
+        const CadGraphic* titleBlock = cad.Graphics().Item(cad.Graphics().Count() - 1);
+        ASSERT_EQ(titleBlock->Kind(), CadGraphicKind::Group) << "the title block last";
+        const CadExtents frame = titleBlock->Extents();
+        // borders included; a line has no area
+        const auto inside = [&frame](double left, double bottom, double right, double top) {
+            return left >= frame.Min().x && right <= frame.Max().x && bottom >= frame.Min().y && top <= frame.Max().y;
+        };
+        for (int g = 0; g + 1 < cad.Graphics().Count(); ++g) {
+            const CadExtents e = cad.Graphics().Item(g)->Extents();
+            if (!e.IsEmpty())
+                EXPECT_TRUE(inside(e.Min().x, e.Min().y, e.Max().x, e.Max().y))
+                    << "graphic " << g << " on " << qPrintable(cad.Graphics().Item(g)->Layer()->Name());
+        }
+        for (const TextBox& text : texts)
+            EXPECT_TRUE(inside(text.box.left(), text.box.top(), text.box.right(), text.box.bottom()))
+                << qPrintable(text.text) << " outside the frame";
     }
 
     // The texts of the blocks (the section labels) and of the drawing itself, each in the box it
@@ -874,11 +908,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
         EXPECT_EQ(types, (QList<int>{0, 2, 1, 3, 4, 5})) << "every view";
 
         const QList<TextBox> texts = DimensionTexts(cad);
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            for (qsizetype j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
-                    << qPrintable(texts[i].text) << " and " << qPrintable(texts[j].text);
-        }
+        ExpectApart(texts);
 
         const double length = Offer().Figures().m_dUnitLength;
         const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
@@ -894,22 +924,45 @@ TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
             ExpectChainAddsUp(inView, 3, 0, length);
         }
 
-        const CadGraphic* titleBlock = cad.Graphics().Item(cad.Graphics().Count() - 1);
-        ASSERT_EQ(titleBlock->Kind(), CadGraphicKind::Group) << "the title block last";
-        const CadExtents frame = titleBlock->Extents();
-        // borders included; a line has no area
-        const auto inside = [&frame](double left, double bottom, double right, double top) {
-            return left >= frame.Min().x && right <= frame.Max().x && bottom >= frame.Min().y && top <= frame.Max().y;
-        };
-        for (int g = 0; g + 1 < cad.Graphics().Count(); ++g) {
-            const CadExtents e = cad.Graphics().Item(g)->Extents();
-            if (!e.IsEmpty())
-                EXPECT_TRUE(inside(e.Min().x, e.Min().y, e.Max().x, e.Max().y))
-                    << "graphic " << g << " on " << qPrintable(cad.Graphics().Item(g)->Layer()->Name());
+        ExpectInsideTheFrame(cad, texts);
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().EditSession().m_bProductionMode = false;
+}
+
+// The drawing a printed offer shows of every sample template, as production leaves its layers
+// (the panel dimensions hidden) and with them shown: the side view with the plan below it and the
+// title block. No two shown dimension texts over each other (the plan's upper band with its
+// lengths stood in the chains below the side view), and everything inside the frame (the top
+// chain's texts stood above it).
+TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideTheFrame)
+{
+    int number = 0;
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        ++number;
+        Offer().EditSession().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        BuildInProduction(Offer());
+        for (const bool panelDimensions : {false, true}) {
+            SCOPED_TRACE(panelDimensions ? "panel dimensions shown" : "panel dimensions hidden");
+            double textHeight = 0;
+            ProductionDrawing drawing(Offer(), textHeight);
+            ASSERT_TRUE(drawing.StartCadEngine());
+            drawing.m_dDimensionTextHeight = CProduzioneDwgView::DimensionTextHeight(
+                Offer().GetSectionCount(), Offer().Figures().m_dUnitLength);
+            drawing.ApplyHint(HintProductionProfilesOnly, 0);
+            if (panelDimensions)
+                drawing.SetLayerVisible(1, true);
+            drawing.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | 1);
+            const CadDrawing& cad = *drawing.m_pDrawing;
+            EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(
+                QStringLiteral("printed-drawing-sample-%1%2.png").arg(number).arg(panelDimensions ? "-panels" : ""))));
+            const QList<TextBox> texts = DimensionTexts(cad, true);
+            ExpectApart(texts);
+            ExpectInsideTheFrame(cad, texts);
         }
-        for (const TextBox& text : texts)
-            EXPECT_TRUE(inside(text.box.left(), text.box.top(), text.box.right(), text.box.bottom()))
-                << qPrintable(text.text) << " outside the frame";
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
     }

@@ -223,7 +223,8 @@ COLUMN, BAND = 1930, 800
 TITLE_ROWS = [(995400, 1), (995401, 2), (995402, 7), (995403, 5), (995404, 8), (995405, 2901)]
 ROW_HEIGHT = 300
 DRAWING_TITLE = 995406
-FIRM = "Kirpolanda Air Systems (sample)"
+# the firm's name as the reports print it (the setting Options\DITTA)
+FIRM = "/v2902"
 
 
 def logo(x, y, size):

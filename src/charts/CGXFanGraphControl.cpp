@@ -5,6 +5,7 @@
 #include "platform/values/NumberHelpers.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -24,9 +25,11 @@ double wholeOf(double v)
     return RoundToDecimals(v, 0);
 }
 
+// in the decimal mark of the language the chart is shown or printed in
 QString curveLabel(const linea& curve)
 {
-    return FormatNumber(curve.tipo == 2 ? RoundToDecimals(curve.valore, 0) : curve.valore, 1);
+    return FormatNumber(curve.tipo == 2 ? RoundToDecimals(curve.valore, 0) : curve.valore, 1)
+        .replace(u'.', QLocale().decimalPoint());
 }
 
 int clampedCount(qint32 count)

@@ -3,6 +3,8 @@
 #include "app/InterfaceText.h"
 #include "platform/messages/Notice.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kMissingBlocksText = 995003;
@@ -11,19 +13,28 @@ constexpr int kMissingBlocksText = 995003;
 
 MissingBlockWarning::Pass::~Pass()
 {
-    if (--m_warning.m_nOpenPasses == 0) {
-        m_warning.m_unreadableFiles.clear();
+    if (--m_warning.m_nOpenPasses == 0)
         m_warning.Tell();
-    }
+}
+
+MissingBlockWarning::FileStamp MissingBlockWarning::StampOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? FileStamp{file.lastModified(), file.size()} : FileStamp{};
 }
 
 bool MissingBlockWarning::FirstUnreadable(const QString& path)
 {
-    if (m_unreadableFiles.contains(path))
+    if (KnownUnreadable(path))
         return false;
-    if (m_nOpenPasses > 0)
-        m_unreadableFiles.insert(path);
+    m_unreadableFiles.insert(QFileInfo(path).absoluteFilePath(), StampOf(path));
     return true;
+}
+
+bool MissingBlockWarning::KnownUnreadable(const QString& path) const
+{
+    const auto known = m_unreadableFiles.constFind(QFileInfo(path).absoluteFilePath());
+    return known != m_unreadableFiles.cend() && *known == StampOf(path);
 }
 
 void MissingBlockWarning::Add(const QString& blockName)

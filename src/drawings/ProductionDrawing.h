@@ -314,7 +314,7 @@ public:
     enum class FileFormat { Unknown, Native, Dxf, Dwg };
     static FileFormat FileFormatOf(const QString& path);
     // The name a save proposes, made a valid file name: after the six views
-    // "Off<year>-<number>-<customer>Pannelli.dxf", after a single view
+    // "Off<year>-<number>-<customer>-Pannelli.dxf", after a single view
     // "<customer>-Off<year><number>-<reference>-<view letter>.dxf" (letter 'A' + view type).
     QString DefaultFileName() const;
     // Writes the active drawing under the name the user gave: ".tcw" is appended to a name without

@@ -51,7 +51,7 @@ ProductionDrawing::FileFormat ProductionDrawing::FileFormatOf(const QString& pat
 QString ProductionDrawing::DefaultFileName() const
 {
     const QString name = m_bAllViews
-                             ? QStringLiteral("Off%1-%2-%3Pannelli")
+                             ? QStringLiteral("Off%1-%2-%3-Pannelli")
                                    .arg(QString::number(m_offer.Header().m_nYear), m_offer.Header().m_strProgrs, m_offer.Header().m_strCustomer)
                              : QStringLiteral("%1-%2-%3")
                                    .arg(OfferStem(m_offer), m_offer.Unit().m_strReference,

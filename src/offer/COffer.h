@@ -386,8 +386,9 @@ public:
     // a price computed below zero (extra lines or discounts that outweigh the unit); an
     // incomplete unit's invalid price is not one
     bool IsPricedBelowZero() const;
-    // Appends the price line of the fixed article "A-G-247NW" (one piece, at the article's
-    // place) with its price from the price list; an article the list lacks gets no price.
+    // The price line of the fixed article "A-G-247NW" (one piece, at the article's place) with
+    // its price from the price list; an article the list lacks gets no price. Add... appends it.
+    cip1 FixedArticlePriceLine() const;
     void AddFixedArticlePriceLine();
     Currency GetUnitCostTotal() const { return m_figures.m_curCostTotal; }
     Currency GetMaterialPrice(int) const { return Currency(); }

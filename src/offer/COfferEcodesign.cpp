@@ -209,7 +209,8 @@ bool COffer::CheckEcodesignTier(int tier)
 
     m_ecodesign.m_dRecoveryEfficiency = 0.0;
     const bool recovery = HasHeatRecovery();
-    double minimum = 0.0;
+    double& minimum = m_ecodesign.m_dRecoveryMinimum;
+    minimum = 0.0;
     for (const auto& section : m_arrSections) {
         if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(section.get());
             exchanger && IsExchangerCode(exchanger->GetTypeCode())) {

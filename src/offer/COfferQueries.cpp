@@ -174,7 +174,7 @@ QString COffer::GetPanelThicknessText() const
     return m_unit.m_nPanelThicknessCode == 1 ? QStringLiteral("35") : QStringLiteral("50");
 }
 
-void COffer::AddFixedArticlePriceLine()
+cip1 COffer::FixedArticlePriceLine() const
 {
     const QString code = QStringLiteral("A-G-247NW");
     cip1 line;
@@ -186,7 +186,12 @@ void COffer::AddFixedArticlePriceLine()
         line.m_curPrice = theApp.m_accPrices.PREZZO;
     line.m_nCount = 1;
     line.m_nPosition = cip1::kArticlePosition;
-    m_lines.m_arrPriceLines.append(line);
+    return line;
+}
+
+void COffer::AddFixedArticlePriceLine()
+{
+    m_lines.m_arrPriceLines.append(FixedArticlePriceLine());
 }
 
 bool COffer::HasPrice() const

@@ -4,6 +4,7 @@
 struct EcodesignFigures
 {
     double m_dRecoveryEfficiency = 0.0; // thermal efficiency of the heat recovery, %
+    double m_dRecoveryMinimum = 0.0;    // the efficiency the last tier check asked of it, %
     qint16 m_nRunAroundCoils = 0;
     double m_dSfpLimitTier1 = 0.0;      // W/(m3/s)
     double m_dSfpLimitTier2 = 0.0;

@@ -251,7 +251,8 @@ bool OfferTransfer::ExportToFile(qint32 offerId, qint32 unitKey, const QString& 
     QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(file->write()) >= 0 && out.commit())
         return true;
-    Fail(QStringLiteral("The file %1 cannot be written: %2").arg(path, out.errorString()));
+    // the caller names the file
+    Fail(QStringLiteral("The file cannot be written: %1").arg(out.errorString()));
     return false;
 }
 

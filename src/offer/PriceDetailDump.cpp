@@ -39,6 +39,8 @@ constexpr int kSectionSumText = 70640;
 constexpr int kSectionTotalText = 70580;
 constexpr int kExtraHeadingText = 70590;
 constexpr int kExtraSumText = 70600;
+constexpr int kTransportText = 70630;
+constexpr int kGlossaryText = 70635;
 constexpr int kTotalText = 79120;
 constexpr int kDiscountsText = 70610;
 constexpr int kUnitPriceText = 70620;
@@ -151,8 +153,15 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
         m_grid->SetValueRange(GridRange(row, kAmountColumn), Amount(line.PREZZO));
     }
     COffer::FormatGridLabelCell(*m_grid, kExtraSumText, Amount(prices.extras), true, ++row, kValueLayout);
-    COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.extras + prices.sections), true, ++row,
-                                kValueLayout);
+    QString transport = InterfaceText(kTransportText);
+    transport.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.Figures().m_dPackingVolume, 3));
+    transport.replace(QStringLiteral("(V2)"), Amount(m_offer.Unit().m_curTransport));
+    COffer::FormatGridCell(*m_grid, transport, Amount(prices.transport), false, ++row, kValueLayout);
+    if (!m_offer.Lines().m_arrGlossaryLines.isEmpty())
+        COffer::FormatGridLabelCell(*m_grid, kGlossaryText, Amount(prices.glossary), false, ++row, kValueLayout);
+    // what the discounts apply to: every amount above
+    COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.sections + prices.extras + prices.transport + prices.glossary),
+                                true, ++row, kValueLayout);
     COffer::FormatGridLabelCell(*m_grid, kDiscountsText,
                                 QString::asprintf("%.1f + %.1f + %.1f", m_offer.Unit().m_dDiscount, m_offer.Unit().m_dDiscount1,
                                                   m_offer.Unit().m_dDiscount2),

@@ -21,6 +21,8 @@ public:
     {
         Currency sections;  // the sum of the section prices, base currency
         Currency extras;    // the extra price lines and the technical compartment
+        Currency transport; // the transport price a m3 on the packing volume
+        Currency glossary;  // the glossary price lines, each less its discount, times its count
         Currency unitPrice; // after the discounts, in the unit's currency
     };
 
@@ -38,8 +40,9 @@ public:
     // The section's general, detail and production blocks after the last row.
     void AddSection(CBaseSect& section);
     // 43 rows after the last row: the heading, the section sum, the extra price lines and their
-    // sum, the total before the discounts, the discounts and the unit price; a new page starts
-    // after the row that follows the unit price.
+    // sum, the transport, the glossary lines (when the unit has any), the total before the
+    // discounts, the discounts and the unit price; a new page starts after the row that follows
+    // the unit price.
     void AddPriceBlock(const Prices& prices);
     // the workshop's cut list of the unit's casing after the last row
     void AddProductionList();

@@ -38,5 +38,5 @@ struct cip1
     double m_dAirFlow = 0.0;            // supply air flow, m3/h, whole
     qint32 m_nCount = 0;                // identical units; 1 for the article
     QString m_strCode;                  // the unit's code, or the article code
-    double m_dTransportFactor = 0.0;    // the offer's transport factor when the line was built
+    Currency m_curTransportCost;        // the unit's own transport: its charge on its packing volume
 };

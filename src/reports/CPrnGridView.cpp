@@ -13,6 +13,7 @@
 #include "reports/CGXBitmapControl.h"
 #include "reports/CGXCadControl.h"
 #include "reports/CGXDrawingControl.h"
+#include "reports/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "reports/RichTextCellControl.h"
 
@@ -118,6 +119,8 @@ void CPrnGridView::AppendGrid(const CCoreGrid& page, bool breakBefore, int inser
     InsertEmptyRows(first, rows);
 
     const int shift = first - 1;
+    // the figures in the marks of the report's language (the default while it is built)
+    const QLocale printLocale;
     const GridStyle& reportStandard = m_grid->GetStandardStyle();
     const bool sameStandard = page.GetStandardStyle() == reportStandard;
     for (int row = 1; row <= rows; ++row) {
@@ -133,6 +136,8 @@ void CPrnGridView::AppendGrid(const CCoreGrid& page, bool breakBefore, int inser
             }
             if (style.Value().contains(QLatin1StringView("{\\")))
                 style.control = kRichTextControlId;
+            else if (style.value && !style.control)
+                style.value = PrintedNumbers::WithLocaleMarks(*style.value, printLocale);
             if (style != reportStandard)
                 m_grid->SetStyleRange(GridRange(row + shift, col), style, GridStyleMode::Copy);
         }

@@ -1,10 +1,12 @@
 #include "sections/base/CPrnGridView.h"
 
+#include "app/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/UnitLetters.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/UiTexts.h"
+#include "reports/PrintedNumbers.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ void CPrnGridView::AddDrawingPage()
 
 void CPrnGridView::AddPriceSummaryPages()
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     COffer& offer = Offer();
     const QList<int> breaksBefore = m_grid->GetRowBreaks();
     const int rowsBefore = m_grid->GetRowCount();

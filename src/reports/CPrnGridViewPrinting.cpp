@@ -1,6 +1,7 @@
 #include "sections/base/CPrnGridView.h"
 
 #include "app/AppGlobals.h"
+#include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
@@ -10,6 +11,7 @@
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "reports/ReportFileName.h"
+#include "reports/PrintedNumbers.h"
 #include "reports/ReportPagePrinter.h"
 
 #include <QDir>
@@ -44,6 +46,8 @@ QString CPrnGridView::DefaultOutputFileName() const
 
 bool CPrnGridView::Print()
 {
+    // the charts draw their figures as they print, in the report's language
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     m_strLastFile.clear();
     ReportPagePrinter pages(*this);
     return m_output == Output::Printer ? PrintOnPrinter(pages) : PrintToFile(pages);
@@ -111,6 +115,7 @@ int CPrnGridView::PageCount()
 
 QImage CPrnGridView::PageImage(int page, int dpi)
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     const ReportPagePrinter pages(*this);
     return pages.Printer().PageImage(page, dpi);
 }

@@ -5,6 +5,7 @@
 #include "sections/base/CPrnGridView.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -59,7 +60,11 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
     report->ClearReport();
     report->m_strFooterTemplate.clear();
     m_offer.EditLines().m_arrPriceLines.clear();
-    m_offer.m_reportValues.offerTotal = Currency();
+    // the service terminal is part of the offer's total, which the last unit's footer prints
+    std::optional<cip1> article;
+    if (m_offer.Header().m_bHeaderFlag)
+        article = m_offer.FixedArticlePriceLine();
+    m_offer.m_reportValues.offerTotal = article ? article->m_curPrice * article->m_nCount : Currency();
     const bool appended = AppendUnits(*report, choices, progress);
     progress(Stage::UnitsDone);
     if (!appended) {
@@ -67,8 +72,8 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
         return nullptr;
     }
     report->ReportMissingTemplates();
-    if (m_offer.Header().m_bHeaderFlag)
-        m_offer.AddFixedArticlePriceLine();
+    if (article)
+        m_offer.EditLines().m_arrPriceLines.append(*article);
     if (m_offer.Header().m_bPrintSummary || m_offer.Header().m_bPrintSummaryOnly)
         report->AddPriceSummaryPages();
     if (choices.WordDocument())
@@ -100,7 +105,8 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
         const Currency price = m_offer.CreateDetailDump(true, nullptr);
         if (price < Currency())
             return false;
-        m_offer.m_reportValues.offerTotal += price;
+        // the offer holds the unit as many times as its quantity says
+        m_offer.m_reportValues.offerTotal += price * m_offer.Unit().m_nUnitCount;
         if (choices.WordDocument())
             m_offer.ExportWordSpecification();
         if (choices.DoNotPrint())

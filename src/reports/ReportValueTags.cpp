@@ -8,8 +8,9 @@
 //   gas velocity (Velgas)        m_dFaceVelocity
 //   first stored number          m_nHeaderAux1
 //   count of the cip records     m_arrJunctions
-//   second volume value          m_dOfferTransportFactor, in a summary row cip1::m_dTransportFactor
-//   supply / return SFP limit    CheckEcodesignTier1 / CheckEcodesignTier2 with m_dSfpLimitTier1 / 2
+//   second volume value          m_dOfferTransportFactor (the packing volume note)
+//   transport of a summary row   cip1::m_curTransportCost, the unit's own, as its price holds it
+//   supply / return SFP limit    the limits of the 2016 and 2018 tiers: CheckEcodesignTier1 / 2
 //   packing kind                 m_reportValues.deliveryTerms
 //   technical room length        GetTechnicalCompartmentLength
 //   available pressure (Utile)   CVentMandata::staticautile
@@ -20,6 +21,7 @@
 #include "app/CatalogueTables.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
+#include "offer/EcodesignFigures.h"
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
@@ -50,8 +52,20 @@ constexpr int kFanFeetNone = 160;
 constexpr int kFanPlinthKind = 56;
 constexpr int kFanPlinth = 157;
 constexpr int kDeliveryTermsPacked = 2;  // "packing kind 2"
+// whether the unit meets an ecodesign tier, and why not
+constexpr int kTextMeetsTier1 = 911088;
+constexpr int kTextMeetsTier2 = 911188;
+constexpr int kTextMissesTier1 = 911090;
+constexpr int kTextMissesTier2 = 911190;
+constexpr int kTextRecoveryBelowMinimum = 911092;
 const QString kItalian = QStringLiteral("Italiano");
 const QString kEuro = QStringLiteral("€");
+
+// "64.6 %"
+QString FormatPercent(double value)
+{
+    return QString::asprintf("%.1f %%", value);
+}
 
 QString FormatWhole(double value)
 {
@@ -286,8 +300,8 @@ QString ReportValueTags::BaseFrameText()
         text = Replaced(Replaced(T(90137), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"), frameHeight);
         break;
     default:
-        text = Replaced(Replaced(Replaced(T(90135), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"),
-                                 QString::number(o.GetBaseFrameHeight() - 100)),
+        // the unit's own base frame, as the size selection and the drawing give it, on its feet
+        text = Replaced(Replaced(Replaced(T(90135), QStringLiteral("(V1)"), height), QStringLiteral("(V2)"), frameHeight),
                         QStringLiteral("(V3)"), QStringLiteral("50-100"));
         break;
     }
@@ -426,10 +440,10 @@ std::optional<QString> ReportValueTags::PriceText(int tag)
             return QString();
         return T(o.Unit().m_dDiscount + o.Unit().m_dDiscount1 + o.Unit().m_dDiscount2 > 0.0 ? 90775 : 90770);
     case 291:
-        // a unit shipped whole has no second part to price
-        if (!o.Header().m_bPrintPrice || !italian || !packed || o.Figures().m_dOfferTransportFactor <= 0.0)
+        // the unit's own transport, as its price holds it
+        if (!o.Header().m_bPrintPrice || !italian || !packed || o.Figures().m_curTransportCost <= Currency())
             return QString();
-        return SymbolAndAmount(kEuro, ScaleCurrency(o.Figures().m_dOfferTransportFactor, o.Unit().m_curTransport));
+        return SymbolAndAmount(kEuro, o.Figures().m_curTransportCost);
     case 300: return o.Lines().m_arrExtraPrices.isEmpty() ? QString() : T(102370);
     case 318: return o.Unit().m_nPacking != 0 ? T(104050) : QString();
     case 331:
@@ -527,12 +541,12 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     const bool hasRow = current >= 0 && current < rows.size();
     const cip1 row = hasRow ? rows[current] : cip1();
     Currency total;
+    Currency transport;
     int count = 0;
-    double volume = 0.0;
     for (const cip1& r : rows) {
         total += r.m_curPrice * r.m_nCount;
+        transport += r.m_curTransportCost * r.m_nCount;
         count += r.m_nCount;
-        volume += r.m_dTransportFactor;
     }
     const auto unitSymbol = [this] { return CurrencySymbol(o.Unit().m_nIdCurrency); };
     const Currency vat = ScaleCurrency(VatFactor(), total);
@@ -561,11 +575,12 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     case 521:
         return o.m_reportValues.offerTotal > Currency() ? SymbolAndAmount(unitSymbol(), o.m_reportValues.offerTotal)
                                                         : QString();
+    // each unit's own transport, as its price holds it, for every unit of the row
     case 5160:
-        if (!hasRow || row.m_dTransportFactor <= 0.0)
+        if (!hasRow || row.m_curTransportCost <= Currency())
             return QString();
-        return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), ScaleCurrency(row.m_dTransportFactor, o.Unit().m_curTransport));
-    case 5180: return volume > 0.0 ? SymbolAndAmount(unitSymbol(), ScaleCurrency(volume, o.Unit().m_curTransport)) : QString();
+        return SymbolAndAmount(kEuro, row.m_curTransportCost * row.m_nCount);
+    case 5180: return transport > Currency() ? SymbolAndAmount(kEuro, transport) : QString();
     case 600: return hasLine ? line.GLOSSARIO : QString();
     case 601: return hasLine ? line.DESCR : QString();
     case 611: return hasLine ? QString::asprintf("(n°%d)", int(line.NUMERO)) : QString();
@@ -635,36 +650,62 @@ std::optional<QString> ReportValueTags::EcodesignText(int tag)
     }
     case 9103: return QStringLiteral("%1;%2").arg(T(911101), T(o.HasHeatRecovery() ? 911103 : 911102));
     case 9107:
-        return o.HasHeatRecovery() ? QString::asprintf("%.1f %%", o.Ecodesign().m_dRecoveryEfficiency) : QStringLiteral("-");
+        if (!o.HasHeatRecovery())
+            return QStringLiteral("-");
+        CheckTier(0);
+        return FormatPercent(o.Ecodesign().m_dRecoveryEfficiency);
     case 9110: {
+        // the minimum efficiency each tier's check asks of the unit's own heat recovery
         if (!o.HasHeatRecovery())
             return QString();
-        const CBaseSect* split = o.GetSection(o.Unit().m_nSplitIndex);
-        const bool exchanger = o.Unit().m_nSplitIndex >= 0 && split
-                               && HasCode(split->GetTypeCode(), {SectionType::PlateRecovery, SectionType::RotaryRecovery});
-        return exchanger ? QStringLiteral("67.0 % / 73.0 %") : QStringLiteral("63.0 % / 68.0 %");
+        CheckTier(0);
+        const double first = o.Ecodesign().m_dRecoveryMinimum;
+        CheckTier(1);
+        return FormatPercent(first) + QStringLiteral(" / ") + FormatPercent(o.Ecodesign().m_dRecoveryMinimum);
     }
-    default: break;
+    case 9104: {
+        // the unit's figure, whatever the tiers make of it; "-" where the unit has none
+        const double sfpInt = o.ComputeEcodesignValues();
+        return sfpInt > 0.0 ? perFlow(sfpInt) : QStringLiteral("-");
     }
-    const bool supplyLimit = HasCode(tag, {9104, 91104, 9124, 91124});
-    if (!supplyLimit && tag != 9105 && tag != 9125)
-        return std::nullopt;
-    o.ComputeEcodesignValues();
-    if (supplyLimit)
-        o.CheckEcodesignTier1();
-    else
-        o.CheckEcodesignTier2();
-    const double limit = supplyLimit ? o.Ecodesign().m_dSfpLimitTier1 : o.Ecodesign().m_dSfpLimitTier2;
-    if (!(o.Ecodesign().m_dSfpInt > 0.0 && limit > 0.0))
+    case 91104:
+    case 9105: {
+        const int tier = tag == 91104 ? 0 : 1;
+        CheckTier(tier);
+        const double limit = tier == 0 ? o.Ecodesign().m_dSfpLimitTier1 : o.Ecodesign().m_dSfpLimitTier2;
+        return limit > 0.0 ? perFlow(limit) : QStringLiteral("-");
+    }
+    case 9124: return TierVerdict(0);
+    case 91124: return TierVerdict(1);
+    default: return std::nullopt;
+    }
+}
+
+bool ReportValueTags::CheckTier(int tier)
+{
+    return tier == 0 ? o.CheckEcodesignTier1() : o.CheckEcodesignTier2();
+}
+
+// Whether the unit meets the tier, and why not: a heat recovery below the tier's minimum
+// efficiency, or an SFPint above the tier's limit. Nothing for a unit without an SFPint figure.
+QString ReportValueTags::TierVerdict(int tier)
+{
+    const bool met = CheckTier(tier);
+    const EcodesignFigures& figures = o.Ecodesign();
+    const QString year = tier == 0 ? QStringLiteral("2016") : QStringLiteral("2018");
+    if (o.HasHeatRecovery()
+        && (figures.m_dRecoveryEfficiency <= 0.0 || figures.m_dRecoveryEfficiency < figures.m_dRecoveryMinimum)) {
+        QString text = T(kTextRecoveryBelowMinimum);
+        text.replace(QStringLiteral("(V1)"), FormatPercent(figures.m_dRecoveryEfficiency));
+        text.replace(QStringLiteral("(V2)"), FormatPercent(figures.m_dRecoveryMinimum));
+        return text.replace(QStringLiteral("(V3)"), year);
+    }
+    // -1: a supply fan alone without a reference filter, which the regulation sets no limit
+    if (!(figures.m_dSfpInt > 0.0) && figures.m_dSfpInt != -1.0)
         return QString();
-    switch (tag) {
-    case 9104: return perFlow(o.Ecodesign().m_dSfpInt);
-    case 9105:
-    case 91104: return perFlow(limit);
-    case 9124: return T(911088);
-    case 91124: return T(911188);
-    default: return T(911089);
-    }
+    if (met)
+        return T(tier == 0 ? kTextMeetsTier1 : kTextMeetsTier2);
+    return T(tier == 0 ? kTextMissesTier1 : kTextMissesTier2);
 }
 
 // --- The run ----------------------------------------------------------------------------------

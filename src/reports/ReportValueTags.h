@@ -63,6 +63,9 @@ private:
     QString ShippingWeight(int row) const;
     QString ShippingLength(int row) const;
     QString SoundValue(int tag, bool aWeighted) const;
+    // the ecodesign tier check, 0 (2016) or 1 (2018); its figures stay in the offer
+    bool CheckTier(int tier);
+    QString TierVerdict(int tier);
 
     COffer& o;
     QHash<qint32, QString> m_currencySymbols;

@@ -6,12 +6,14 @@
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 
+#include "app/CLanguage.h"
 #include "app/InterfaceText.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/uikit/WaitCursor.h"
+#include "reports/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/CPrnGridView.h"
@@ -36,6 +38,7 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
     if (mode != 2)
         view.ClearReport();
     view.SetOffer(&offer);
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
 
     if (!view.PricesOnly()) {
         offer.m_reportValues.summaryRow = -1;
@@ -120,6 +123,6 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
     line.m_dAirFlow = double(offer.GetAirFlow(99));
     line.m_nCount = offer.Unit().m_nUnitCount;
     line.m_strCode = offer.BuildUnitCode(99);
-    line.m_dTransportFactor = offer.Figures().m_dOfferTransportFactor;
+    line.m_curTransportCost = offer.Figures().m_curTransportCost;
     offer.EditLines().m_arrPriceLines.append(line);
 }

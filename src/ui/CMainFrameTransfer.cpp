@@ -58,7 +58,11 @@ void CMainFrame::OnOfferExport()
     if (transfer.cancelled())
         return;
     if (!written) {
-        platform::showMessage(InterfaceText(60000) + u'\n' + transfer.error());
+        // the file the user looks for, and why it is not there where the export knows
+        QString message = InterfaceText(60000) + u'\n' + QDir::toNativeSeparators(path);
+        if (!transfer.error().isEmpty())
+            message += u'\n' + transfer.error();
+        platform::showMessage(message);
         return;
     }
     // the text names the file where it has "%s", or else its first "%"

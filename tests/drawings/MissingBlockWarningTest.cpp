@@ -4,6 +4,9 @@
 #include "platform/messages/Notice.h"
 #include "support/SampleLanguages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,12 +75,19 @@ TEST(MissingBlockWarning, TellsNothingWithoutMissingBlocksAndStartsAnewForTheNex
     EXPECT_TRUE(capture.texts()[1].endsWith(QStringLiteral("\nB"))) << "the first drawing's blocks are not told again";
 }
 
-// A block drawing that cannot be read is told the first time a drawing meets it, then its other
-// blocks pass in silence; the next drawing reads it again (it may have been mended meanwhile).
-TEST(MissingBlockWarning, AnUnreadableBlockDrawingIsToldOnceADrawing)
+// A block drawing that cannot be read is told the first time a drawing meets it; its other blocks,
+// and the drawings after (the view shown after the six views are drawn), pass it in silence until
+// the file changes: mended or damaged anew, it is read and told again.
+TEST(MissingBlockWarning, AnUnreadableBlockDrawingIsToldOnceUntilItChanges)
 {
-    const QString fans = QStringLiteral("DWG/Fans.tcw");
-    const QString doors = QStringLiteral("DWG/Doors.tcw");
+    QTemporaryDir folder;
+    const QString fans = folder.filePath(QStringLiteral("Fans.tcw"));
+    const QString doors = folder.filePath(QStringLiteral("Doors.tcw"));
+    for (const QString& path : {fans, doors}) {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a drawing");
+    }
     MissingBlockWarning warning;
     {
         const MissingBlockWarning::Pass redraw(warning);
@@ -91,9 +101,21 @@ TEST(MissingBlockWarning, AnUnreadableBlockDrawingIsToldOnceADrawing)
         EXPECT_FALSE(warning.FirstUnreadable(fans));
         EXPECT_TRUE(warning.FirstUnreadable(doors)) << "another file is told too";
     }
-    EXPECT_FALSE(warning.KnownUnreadable(fans)) << "the next drawing tries the file again";
-    EXPECT_TRUE(warning.FirstUnreadable(fans)) << "outside a drawing each time";
-    EXPECT_TRUE(warning.FirstUnreadable(fans));
+    {
+        const MissingBlockWarning::Pass nextDrawing(warning);
+        EXPECT_TRUE(warning.KnownUnreadable(fans)) << "the next drawing does not tell the same file again";
+        EXPECT_FALSE(warning.FirstUnreadable(fans));
+    }
+    EXPECT_FALSE(warning.FirstUnreadable(QDir(folder.path()).filePath(QStringLiteral("./Fans.tcw"))))
+        << "the same file by another name";
+
+    QFile changed(fans);
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Append));
+    changed.write(" and more");
+    changed.close();
+    EXPECT_FALSE(warning.KnownUnreadable(fans)) << "a changed file is read again";
+    EXPECT_TRUE(warning.FirstUnreadable(fans)) << "and told when it still cannot be read";
+    EXPECT_FALSE(warning.FirstUnreadable(fans));
 }
 
 TEST(MissingBlockWarning, ABlockMissedOutsideADrawingIsToldAtOnce)

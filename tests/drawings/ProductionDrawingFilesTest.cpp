@@ -84,10 +84,10 @@ TEST_F(ProductionDrawingFiles, TheProposedNameFollowsWhatWasDrawn)
         const char* expected;
     };
     const Case cases[] = {
-        {"six views", true, 1, "Client", "Off2024-125-ClientPannelli.dxf"},
+        {"six views", true, 1, "Client", "Off2024-125-Client-Pannelli.dxf"},
         {"the side", false, 1, "Client", "Client-Off2024125-AHU 1-2-B.dxf"},
         {"the plan", false, 4, "Client", "Client-Off2024125-AHU 1-2-E.dxf"},
-        {"characters no file name takes", true, 0, "A\\B: \"Co?*<>|'", "Off2024-125-A-B \"CoPannelli.dxf"},
+        {"characters no file name takes", true, 0, "A\\B: \"Co?*<>|'", "Off2024-125-A-B \"Co-Pannelli.dxf"},
         {"a customer that looks like a placeholder", false, 0, "%2%1", "%2%1-Off2024125-AHU 1-2-A.dxf"},
     };
     for (const Case& c : cases) {

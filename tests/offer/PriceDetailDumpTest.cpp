@@ -223,7 +223,9 @@ TEST_F(PriceDetail, ImportNoteOfAnImportedOfferOnly)
 }
 
 // The blocks of every section in unit order after the unit's rows, then the price block with the
-// price computation's amounts, a new page after it, then the production list.
+// price computation's amounts (the transport and the glossary lines among them, so that the total
+// the discounts apply to is the sum of the rows above it), a new page after it, then the
+// production list.
 TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
 {
     Add("A", Cents(100000));
@@ -231,6 +233,9 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
     Add("C", Currency());
     offer.EditLines().m_arrExtraPrices = {{QStringLiteral("Transport crate"), Cents(15000)},
                               {QStringLiteral("Commissioning"), Cents(30000)}};
+    // 100.00 less 10 %, twice
+    offer.EditLines().m_arrGlossaryLines = {przgloss{QStringLiteral("Spare filters"), Cents(10000), 10, 2, QString()}};
+    offer.EditUnit().m_curTransport = Currency(20, 0);
     offer.EditUnit().m_dDiscount = 10.0;
     offer.EditUnit().m_dDiscount1 = 5.0;
     offer.EditUnit().m_dDiscount2 = 0.0;
@@ -241,8 +246,14 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
                                             "B production", "C general", "C detail", "C production"}));
     EXPECT_EQ(RowLabelled(dump, QStringLiteral("A general")), 6) << "after the five rows of the unit";
 
-    // S = 1234.56, X = 450.00; 1684.56 x 0.9 = 1516.10, x 0.95 = 1440.29, + 0.45 -> 1441
-    ASSERT_EQ(price, Currency(1441, 0));
+    // S = 1234.56, X = 450.00, G = 180.00 and the transport, each discount cut to cents, + 0.45
+    const Currency transport = offer.Figures().m_curTransportCost;
+    EXPECT_EQ(transport, Cents(qRound64(offer.Figures().m_dPackingVolume * 2000.0))) << "20.00 a cubic metre";
+    const Currency total = Cents(168456 + 18000) + transport;
+    qint64 cents = total.tenThousandths() / 100 * 90 / 100;
+    cents = cents * 95 / 100;
+    ASSERT_EQ(price, Currency((cents + 45 + 50) / 100, 0));
+    const QString transportLabel = QStringLiteral("Transport, %1 m³ at € 20.00 a m³").arg(FormatNumber(offer.Figures().m_dPackingVolume, 3));
     const int h = RowLabelled(dump, QStringLiteral("PRICE OF THE UNIT"));
     ASSERT_GT(h, RowLabelled(dump, QStringLiteral("C production")));
     EXPECT_EQ(Cells(dump, h).keys(), QList<int>{kLabel}) << "an empty value in the heading's column";
@@ -257,7 +268,9 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
         {{kLabel, QStringLiteral("Transport crate")}, {kAmount, Euro(Cents(15000))}},
         {{kLabel, QStringLiteral("Commissioning")}, {kAmount, Euro(Cents(30000))}},
         {{kLabel, QStringLiteral("Total of the extra lines")}, {kValue, Euro(Cents(45000))}},
-        {{kLabel, QStringLiteral("Total before discounts")}, {kValue, Euro(Cents(168456))}},
+        {{kLabel, transportLabel}, {kValue, Euro(transport)}},
+        {{kLabel, QStringLiteral("Glossary price lines")}, {kValue, Euro(Cents(18000))}},
+        {{kLabel, QStringLiteral("Total before discounts")}, {kValue, Euro(total)}},
         {{kLabel, QStringLiteral("Discounts %")}, {kValue, QStringLiteral("10.0 + 5.0 + 0.0")}},
         {{kLabel, QStringLiteral("Unit price")}, {kValue, Euro(price)}},
         {},
@@ -268,12 +281,12 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
     // bold: the section sum's value alone, the sections' total and the two sums of the block
     EXPECT_NE(dump.GetStyleRowCol(h + 2, kLabel).font.bold, true);
     EXPECT_EQ(dump.GetStyleRowCol(h + 2, kValue).font.bold, true);
-    for (const int row : {h + 4, h + 8, h + 9})
+    for (const int row : {h + 4, h + 8, h + 11})
         EXPECT_EQ(dump.GetStyleRowCol(row, kLabel).font.bold, true) << row;
-    EXPECT_NE(dump.GetStyleRowCol(h + 11, kLabel).font.bold, true);
+    EXPECT_NE(dump.GetStyleRowCol(h + 13, kLabel).font.bold, true);
 
     // the page ends with the row after the unit price
-    EXPECT_TRUE(dump.GetRowBreaks().contains(h + 13));
+    EXPECT_TRUE(dump.GetRowBreaks().contains(h + 15));
     // 43 rows and one for each extra line, then the production list
     const int list = RowLabelled(dump, QStringLiteral("PRODUCTION LIST"));
     EXPECT_GT(list, h + 44);

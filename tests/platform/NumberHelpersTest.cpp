@@ -57,6 +57,19 @@ TEST(NumberHelpers, FormatCurrencyInCommaLocales)
     }
 }
 
+// A locale whose thousands mark is not "." groups with its own mark, whole amount or not.
+TEST(NumberHelpers, FormatCurrencyGroupsWithTheLocalesMark)
+{
+    ScopedLocale locale("fi_FI");
+    const QString mark = QLocale().groupSeparator();
+    ASSERT_NE(mark, u".");
+    EXPECT_EQ(FormatCurrency(Amount("1234.5")), u'1' + mark + QStringLiteral("234,50"));
+    EXPECT_EQ(FormatCurrency(Amount("-1234567.25")), QStringLiteral("-1") + mark + QStringLiteral("234") + mark + QStringLiteral("567,25"));
+    EXPECT_EQ(FormatCurrency(Amount("1234567")), u'1' + mark + QStringLiteral("234") + mark + QStringLiteral("567,00"))
+        << "as a whole amount";
+    EXPECT_EQ(FormatCurrency(Amount("12.5")), u"12,50");
+}
+
 TEST(NumberHelpers, FormatCurrencyInPointLocale)
 {
     ScopedLocale locale("en_US");

@@ -326,17 +326,18 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"transport price only for delivery terms 2", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
-                    o.EditFigures().m_dOfferTransportFactor = 2.5;
+                    o.EditFigures().m_curTransportCost = Currency(90, 0);
                 },
                 ""},
-        TagCase{"transport of the packing volume", 291,
+        TagCase{"the unit's own transport, as its price holds it", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
                     o.EditFigures().m_dOfferTransportFactor = 2.5;
+                    o.EditFigures().m_curTransportCost = Currency(90, 0);
                     o.m_reportValues.deliveryTerms = 2;
                 },
-                "€ 100.00"},
-        TagCase{"a unit shipped whole has no second part: no transport", 291,
+                "€ 90.00"},
+        TagCase{"a unit without transport charged has none", 291,
                 [](COffer& o) {
                     g_LanguageName = QStringLiteral("Italiano");
                     o.m_reportValues.deliveryTerms = 2;
@@ -355,14 +356,15 @@ TEST_F(ReportValuesTest, BaseFrameTextTakesTheUnitHeightAndTheFanExtras)
     o.EditUnit().m_nBaseType = 2;
     EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm ");
     o.EditUnit().m_nBaseType = 3;
-    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm, feet 50-100 mm ") << "250 mm frame less 100";
+    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 250 mm, feet 50-100 mm ")
+        << "the unit's own frame, as the size selection and the drawing give it";
 
     TestFan& fan = Place(o, std::make_unique<TestFan>(SectionType::Fan));
     fan.SetAccessoryValue(57, 160);
-    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm, feet 50-100 mm ") << "feet 160 add nothing";
+    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 250 mm, feet 50-100 mm ") << "feet 160 add nothing";
     fan.SetAccessoryValue(57, 161);
     fan.SetAccessoryValue(56, 157);
-    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 150 mm, feet 50-100 mm + fan feet 235 mm + fan plinth 150 mm");
+    EXPECT_EQ(Tag(15), "Unit height 1500 mm, base frame 250 mm, feet 50-100 mm + fan feet 235 mm + fan plinth 150 mm");
 }
 
 TEST_F(ReportValuesTest, UnitCodeIsCompletedOnceWithThePanelSuffix)
@@ -515,14 +517,14 @@ protected:
         euro.m_nCount = 2;
         euro.m_curPrice = Currency(1000, 0);
         euro.m_nIdCurrency = 11;
-        euro.m_dTransportFactor = 3.0;
+        euro.m_curTransportCost = Currency(60, 0);
         cip1 dollar;
         dollar.m_strReference = QStringLiteral("B AHU-2 store");
         dollar.m_strCode = QStringLiteral("KRS-1510");
         dollar.m_nCount = 1;
         dollar.m_curPrice = Currency(500, 0);
         dollar.m_nIdCurrency = 12;
-        dollar.m_dTransportFactor = 1.5;
+        dollar.m_curTransportCost = Currency(45, 0);
         o.EditLines().m_arrPriceLines = {euro, dollar};
         o.EditUnit().m_dDiscount = 10.0;
         o.EditUnit().m_dDiscount1 = 20.0;
@@ -548,12 +550,12 @@ TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
     EXPECT_EQ(Tag(514), "2");
     EXPECT_EQ(Tag(515), "€ 1,000.00") << "the row's price is net already: the loaded unit's discounts stay out";
     EXPECT_EQ(Tag(516), "€ 2,000.00");
-    EXPECT_EQ(Tag(5160), "€ 120.00") << "40.00 a cubic metre times 3.0";
+    EXPECT_EQ(Tag(5160), "€ 120.00") << "the unit's own 60.00 for each of the two";
 
     o.m_reportValues.summaryRow = 1;
     EXPECT_EQ(Tag(515), "US dollar (sample rate) 500.00") << "the row's currency, not the euro";
     EXPECT_EQ(Tag(516), "US dollar (sample rate) 500.00");
-    EXPECT_EQ(Tag(5160), "US dollar (sample rate) 60.00");
+    EXPECT_EQ(Tag(5160), "€ 45.00") << "the transport is charged in euro, whatever the unit's currency";
 
     o.EditHeader().m_bPrintPrice = false;
     EXPECT_EQ(Tag(515), "");
@@ -566,7 +568,7 @@ TEST_F(SummaryTags, TotalsOverAllRows)
     EXPECT_EQ(Tag(518), "€ 2,500.00");
     EXPECT_EQ(Tag(519), "€ 550.00") << "22 % of the catalogue's VAT";
     EXPECT_EQ(Tag(520), "€ 3,050.00");
-    EXPECT_EQ(Tag(5180), "€ 180.00") << "40.00 times 4.5";
+    EXPECT_EQ(Tag(5180), "€ 165.00") << "each row's transport for each of its units, whatever the loaded unit charges";
     EXPECT_EQ(Tag(521), "") << "no offer total yet";
     o.m_reportValues.offerTotal = Currency(2500, 0);
     EXPECT_EQ(Tag(521), "€ 2,500.00");
@@ -679,10 +681,13 @@ TEST_F(SoundTags, MissingAWeightingRowIsShownOncePerRun)
 TEST_F(ReportValuesTest, EcodesignTagsWithoutFansOrRecovery)
 {
     EXPECT_EQ(Tag(9103), "NRVU;UVU");
+    EXPECT_EQ(Tag(9104), "-") << "no internal specific fan power";
+    EXPECT_EQ(Tag(91104), "250 W/(m3/s)") << "the limit without heat recovery";
+    EXPECT_EQ(Tag(9105), "230 W/(m3/s)");
     EXPECT_EQ(Tag(9107), "-");
     EXPECT_EQ(Tag(9110), "");
-    for (const int tag : {9104, 9105, 91104, 9124, 91124, 9125})
-        EXPECT_EQ(Tag(tag), "") << tag << ": no internal specific fan power";
+    for (const int tag : {9124, 91124, 9125})
+        EXPECT_EQ(Tag(tag), "") << tag << ": nothing to meet without a figure";
 }
 
 // Supply 5000 m3/h and return 4500 m3/h, a bag filter and a fan on each side, and a reference bag
@@ -722,23 +727,71 @@ TEST_F(EcodesignTags, BothTiersMet)
     EXPECT_EQ(Tag(91104), "1242 W/(m3/s)");
     EXPECT_EQ(Tag(9105), "962 W/(m3/s)");
     EXPECT_EQ(Tag(9107), "75.0 %");
-    EXPECT_EQ(Tag(9110), "63.0 % / 68.0 %") << "the exchanger is not at the split";
-    o.EditUnit().m_nSplitIndex = 4;
-    EXPECT_EQ(Tag(9110), "67.0 % / 73.0 %");
-    QString supplyText;
-    QString returnText;
-    EXPECT_EQ(Tag(9124), o.GetLanguageText(0, 911088, supplyText));
-    EXPECT_EQ(Tag(91124), o.GetLanguageText(0, 911188, supplyText));
-    EXPECT_EQ(Tag(9125), o.GetLanguageText(0, 911089, returnText));
+    EXPECT_EQ(Tag(9110), "67.0 % / 73.0 %") << "an exchanger's minimum, which the checks ask of it wherever it stands";
+    EXPECT_EQ(Tag(9124), "The unit meets the SFPint limit of 2016.");
+    EXPECT_EQ(Tag(91124), "The unit meets the SFPint limit of 2018.");
+    EXPECT_EQ(Tag(9125), "") << "the tiers hold for the whole unit: no side of its own";
 }
 
-TEST_F(EcodesignTags, AWheelOf70PercentMeetsOnlyTheFirstTier)
+// Each case: the heat recovery, the supply fan's input power; what the tags say of the tiers.
+TEST_F(EcodesignTags, EachTierSaysWhetherTheUnitMeetsItAndWhyNot)
 {
-    AddExchanger(SectionType::RotaryRecovery, 70.0);
-    EXPECT_EQ(Tag(91104), "1092 W/(m3/s)");
-    EXPECT_EQ(Tag(9104), "531 W/(m3/s)");
-    EXPECT_EQ(Tag(9105), "");
-    EXPECT_EQ(Tag(9125), "");
+    const struct
+    {
+        const char* what;
+        int exchanger;
+        double efficiency;
+        double supplyInputKw;
+        const char* sfpInt;
+        const char* limit2016;
+        const char* limit2018;
+        const char* verdict2016;
+        const char* verdict2018;
+    } cases[] = {
+        {"a wheel of 70 % misses only the 2018 minimum of 73 %", SectionType::RotaryRecovery, 70.0, 1.2, "531 W/(m3/s)",
+         "1092 W/(m3/s)", "-", "The unit meets the SFPint limit of 2016.",
+         "The heat recovery's efficiency 70.0 % is below the 73.0 % required from 2018: the unit does not meet the "
+         "requirements of 2018."},
+        {"a plate of 64.6 % misses both minimums; its SFPint still shows", SectionType::PlateRecovery, 64.6, 1.2,
+         "531 W/(m3/s)", "-", "-",
+         "The heat recovery's efficiency 64.6 % is below the 67.0 % required from 2016: the unit does not meet the "
+         "requirements of 2016.",
+         "The heat recovery's efficiency 64.6 % is below the 73.0 % required from 2018: the unit does not meet the "
+         "requirements of 2018."},
+        {"a supply fan drawing 4 kW passes the 2016 limit and not the 2018 one", SectionType::PlateRecovery, 75.0, 4.0,
+         "1136 W/(m3/s)", "1242 W/(m3/s)", "962 W/(m3/s)", "The unit meets the SFPint limit of 2016.",
+         "The unit does not meet the SFPint limit of 2018."},
+        {"drawing 6 kW it passes neither", SectionType::PlateRecovery, 75.0, 6.0, "1568 W/(m3/s)", "1242 W/(m3/s)",
+         "962 W/(m3/s)", "The unit does not meet the SFPint limit of 2016.",
+         "The unit does not meet the SFPint limit of 2018."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (o.GetSectionCount() > 4)
+            o.DeleteSectionAt(4);
+        AddExchanger(c.exchanger, c.efficiency);
+        dynamic_cast<TestFan&>(*o.GetSection(3)).m_dFanInputPower = c.supplyInputKw;
+        EXPECT_EQ(Tag(9104), c.sfpInt);
+        EXPECT_EQ(Tag(91104), c.limit2016);
+        EXPECT_EQ(Tag(9105), c.limit2018);
+        EXPECT_EQ(Tag(9124), c.verdict2016);
+        EXPECT_EQ(Tag(91124), c.verdict2018);
+    }
+}
+
+// A supply fan whose side has no reference filter: the regulation sets it no limit, which it meets.
+TEST_F(ReportValuesTest, ASupplyFanWithoutReferenceFilterHasNoFigureAndMeetsBothTiers)
+{
+    o.EditUnit().m_nIdModel = 12;
+    o.EditUnit().m_nAirFlow = 5000;
+    Add(o, SectionType::PanelFilter);
+    TestFan& fan = Place(o, std::make_unique<TestFan>(SectionType::Fan));
+    fan.m_dTotalPressure = 600.0;
+    fan.m_dFanInputPower = 1.2;
+    EXPECT_EQ(Tag(9104), "-");
+    EXPECT_EQ(Tag(91104), "250 W/(m3/s)");
+    EXPECT_EQ(Tag(9124), "The unit meets the SFPint limit of 2016.");
+    EXPECT_EQ(Tag(91124), "The unit meets the SFPint limit of 2018.");
 }
 
 TEST_F(EcodesignTags, SpecificFanPowerWithAndWithoutFilters)

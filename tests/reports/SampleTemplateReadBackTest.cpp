@@ -1,6 +1,7 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceLanguage.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
 #include "platform/print/PrinterDevice.h"
@@ -103,16 +104,17 @@ protected:
         ASSERT_TRUE(offer.HasPrice());
     }
 
-    // What the unit holds, as hand-formatted text: its discounted price (the cover, and the
-    // summary's unit price, line total and units in all), its supply flow in m³/s, each data
-    // sheet's section, each fan's motor power and the chosen wheel (its data sheet and the covers'
-    // description).
+    // What the unit holds, as hand-formatted text in the marks of the print language: its
+    // discounted price (the cover, and the summary's unit price, line total and units in all), its
+    // supply flow in m³/s, each data sheet's section, each fan's motor power and the chosen wheel
+    // (its data sheet and the covers' description).
     QList<Figure> FiguresOf(COffer& offer) const
     {
-        const QLocale english(QStringLiteral("en_US"));
+        const QLocale print = InterfaceLocale(QString::fromLatin1(GetParam()));
+        const auto figure = [&print](double value, int decimals) { return print.toString(value, 'f', decimals); };
         QList<Figure> figures{
-            {QStringLiteral("the unit's price"), english.toString(offer.Figures().m_curUnitPrice.toDouble(), 'f', 2), 4},
-            {QStringLiteral("the supply flow"), QString::number(offer.Unit().m_nAirFlow / 3600.0, 'f', 2)},
+            {QStringLiteral("the unit's price"), figure(offer.Figures().m_curUnitPrice.toDouble(), 2), 4},
+            {QStringLiteral("the supply flow"), figure(offer.Unit().m_nAirFlow / 3600.0, 2)},
             {QStringLiteral("the offer number"), QStringLiteral("2026-101")},
         };
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -121,17 +123,17 @@ protected:
             if (section->GetLength() <= 0.0)
                 continue;
             if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(section)) {
-                figures.append({QStringLiteral("the heater's power"), QString::number(heater->ElectricPower, 'f', 2)});
+                figures.append({QStringLiteral("the heater's power"), figure(heater->ElectricPower, 2)});
             } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
                 // a coil's data sheet is headed by its duty ("Heating water coil"), not its name
-                figures.append({QStringLiteral("the coil's outlet air temperature"), QString::number(coil->Tgout, 'f', 1)});
+                figures.append({QStringLiteral("the coil's outlet air temperature"), figure(coil->Tgout, 1)});
             } else {
                 QString name;
                 section->GetPrintNameText(name);
                 figures.append({QStringLiteral("the section's name"), name.trimmed()});
             }
             if (auto* fan = dynamic_cast<CVentMandata*>(section))
-                figures.append({QStringLiteral("the fan's motor power"), QString::number(fan->motor.ratedPowerKw, 'f', 2)});
+                figures.append({QStringLiteral("the fan's motor power"), figure(fan->motor.ratedPowerKw, 2)});
             if (auto* wheel = dynamic_cast<CRecupRotativoSect*>(section))
                 figures.append({QStringLiteral("the chosen wheel"), wheel->m_wheel.chosen.modelName, 2});
         }

@@ -3,6 +3,7 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
@@ -104,6 +105,48 @@ TEST_F(MainWindowTransfer, TheExportNamesTheFileWrittenAndANumberWithoutItsPartA
         EXPECT_EQ(QDir(exports.path()).entryList({QStringLiteral("*.txp")}), QStringList{expected});
         EXPECT_EQ(messages.texts(),
                   QStringList{QStringLiteral("Offer exported to ") + QDir::toNativeSeparators(exports.filePath(expected))});
+    }
+    g_UserName = userName;
+}
+
+// The export that cannot write its file says which file: a folder that cannot be made, a file
+// that cannot be written.
+TEST_F(MainWindowTransfer, AnExportThatFailsNamesTheFile)
+{
+    const QString userName = g_UserName;
+    g_UserName = QStringLiteral("User");
+    {
+        CZEFDoc document;
+        document.OnNewDocument();
+        CMainFrame frame(document);
+        COffer& offer = *document.GetOffer();
+        FixedNumber number;
+        ASSERT_TRUE(offer.SaveOffer(number));
+        const QString fileName = QStringLiteral("User%1.txp").arg(offer.Header().m_strOfferNumber);
+        // a plain file where the folder should be, then a folder where the file should be
+        QFile blocker(exports.filePath(QStringLiteral("blocked")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const struct
+        {
+            const char* what;
+            QString folder;
+        } cases[] = {
+            {"the folder cannot be made", exports.filePath(QStringLiteral("blocked/EXPORT")) + u'/'},
+            {"the file cannot be written", exports.filePath(QStringLiteral("taken")) + u'/'},
+        };
+        ASSERT_TRUE(QDir().mkpath(exports.filePath(QStringLiteral("taken/")) + fileName));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("ExportPath"), c.folder);
+            platform::MessageCapture messages;
+            frame.OnOfferExport();
+            ASSERT_EQ(messages.texts().size(), 1);
+            const QString shown = messages.texts().first();
+            EXPECT_TRUE(shown.startsWith(InterfaceText(60000))) << qPrintable(shown);
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(QDir(c.folder).absoluteFilePath(fileName))))
+                << qPrintable(shown);
+        }
     }
     g_UserName = userName;
 }

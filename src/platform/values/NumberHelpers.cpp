@@ -102,10 +102,13 @@ QString HandBuiltCurrencyFormat(QString text, bool negative)
             decimals += u'0';
         text.truncate(comma);
     }
+    // the locale's thousands mark, as the system formatter groups a whole amount ("." in Italian,
+    // a blank in Finnish)
+    const QString groupMark = QLocale().groupSeparator();
     QString grouped;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i > 0 && (text.size() - i) % 3 == 0)
-            grouped += u'.';
+            grouped += groupMark;
         grouped += text[i];
     }
     grouped += decimals;

@@ -396,14 +396,15 @@ bool CVentMandata::MotorText(int code, QString& text) const
         const QString power = motor.secondPowerKw != 0.0
             ? FormatNumber(motor.secondPowerKw, 2) + u'/' + FormatNumber(motor.ratedPowerKw, 2)
             : FormatNumber(motor.ratedPowerKw, 2);
-        text = comefriEcFan ? motor.designation : motor.designation + kBlank + power;
+        text = comefriEcFan ? motor.designation : motor.designation + kBlank + power + QStringLiteral(" kW");
         if (!ziehlAbegg && !comefriEcFan) {
-            if (efficiency == kEfficiencyIE2)
-                text.prepend(QStringLiteral("IE2 "));
-            else if (efficiency == kEfficiencyIE3)
-                text.prepend(QStringLiteral("IE3 "));
-            else if (efficiency == kEfficiencyIE1)
-                text.prepend(QStringLiteral("IE1 "));
+            const QString motorClass = efficiency == kEfficiencyIE2   ? QStringLiteral("IE2")
+                                       : efficiency == kEfficiencyIE3 ? QStringLiteral("IE3")
+                                       : efficiency == kEfficiencyIE1 ? QStringLiteral("IE1")
+                                                                      : QString();
+            // a designation that names its class already says it once
+            if (!motorClass.isEmpty() && !motor.designation.contains(motorClass))
+                text.prepend(motorClass + kBlank);
         }
         break;
     }

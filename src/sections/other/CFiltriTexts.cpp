@@ -261,16 +261,29 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
     // absolute filters have no price lines; typed filter data name their cells by the typed size
     const bool typed = IsSpecialFilter() && GetTypeCode() != AbsoluteFilter;
     const bool priced = !typed && GetTypeCode() != AbsoluteFilter;
+    // the extra row's corner cells, when the catalogue gave them the row's own cell, go on the
+    // row's line: one line a kind of cell
+    const auto sameCells = [this, priced](int first, int second) {
+        const FilterStage& a = m_aStage[std::size_t(first)];
+        const FilterStage& b = m_aStage[std::size_t(second)];
+        return b.cellCount > 0 && a.modelId == b.modelId && a.sizeText == b.sizeText && a.frameId == b.frameId
+               && (!priced || (second < m_arrPrices.size() && m_arrPrices[first].price == m_arrPrices[second].price));
+    };
+    int foldedStage = -1;
     for (int i = 0; i < kStages; ++i) {
         const FilterStage& stage = m_aStage[std::size_t(i)];
-        if (i >= 2 && stage.cellCount <= 0 && !m_bSecondBank)
+        if (i == foldedStage || (i >= 2 && stage.cellCount <= 0 && !m_bSecondBank))
             continue;
         // the second bank has a cell under each main and second cell
         const bool secondBank = m_bSecondBank && i >= 2;
         const int count = secondBank ? m_aStage[std::size_t(i - 2)].cellCount : stage.cellCount;
         if (count <= 0)
             continue;
-        const int quantity = count * sets;
+        int quantity = count * sets;
+        if (!m_bSecondBank && i == 2 && sameCells(2, 3)) {
+            quantity += m_aStage[3].cellCount * sets;
+            foldedStage = 3;
+        }
         QString text;
         if (typed) {
             GetStageSizeText(text, i);

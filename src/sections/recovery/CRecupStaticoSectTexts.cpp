@@ -138,7 +138,10 @@ void CRecupStaticoSect::GetTechnicalDescription(int start, const QString& cellTe
         if (m_plate.bypassTextNumber > 0)
             coefficientText = PrintText(m_plate.bypassTextNumber
                                         + (bypass == kBypassWithDamper ? kBypassWithDamperTextOffset : 0));
-        text = bypassText + QStringLiteral(" (") + coefficientText + QStringLiteral(")");
+        // the bypass's layout in brackets, when the plate has one to name
+        text = bypassText;
+        if (!coefficientText.trimmed().isEmpty())
+            text += QStringLiteral(" (") + coefficientText + QStringLiteral(")");
         break;
     }
     case 17:

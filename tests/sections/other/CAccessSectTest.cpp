@@ -5,6 +5,7 @@
 #include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
+#include "platform/grid/CCoreGrid.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "production/infoPannelliSezione.h"
@@ -306,3 +307,4 @@ TEST_F(AccessSectionTest, OnlyTheFirstFaceOfAModuleIsUsed)
         EXPECT_EQ(module.inUse, 1) << type;
     }
 }
+

@@ -458,6 +458,47 @@ TEST_F(FilterDetailRows, EachStageWithItsPricesFramesAndTheFaceVelocity)
     EXPECT_EQ(Fill(bag), expected);
 }
 
+// The extra row's cells and its corner cells: one line each kind of cell, so that the corner
+// cells the catalogue gave the row's own cell are counted on the row's line, not listed twice.
+TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
+{
+    struct Case
+    {
+        const char* what;
+        CFiltri::FilterStage corner;
+        double cornerPrice;
+        QList<QStringList> extraRows;
+    };
+    const QList<Case> cases = {
+        {"the row's own cell in the corner", Stage(1, "592 x 287 x 635", 9, 0), 5.0,
+         {{"N° 4 cells 592 x 287 x 635 ID9", Euro(20.0), "<70430>", Euro(5.0)}}},
+        {"a corner cell of its own", Stage(1, "287 x 287 x 635", 10, 0), 3.0,
+         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), "<70430>", Euro(5.0)},
+          {"N° 2 cells 287 x 287 x 635 ID10", Euro(6.0), "<70430>", Euro(3.0)}}},
+        {"the row's cell at another price", Stage(1, "592 x 287 x 635", 9, 0), 4.0,
+         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), "<70430>", Euro(5.0)},
+          {"N° 2 cells 592 x 287 x 635 ID9", Euro(8.0), "<70430>", Euro(4.0)}}},
+    };
+    for (const Case& c : cases) {
+        CFiltri& bag = Add(CFiltri::BagFilter, {{6, 16}, {252, 668}});
+        bag.SetAccessoryValue(261, 698); // two sets
+        Cells(bag);
+        bag.m_aStage[2] = Stage(1, "592 x 287 x 635", 9, 0);
+        bag.m_aStage[3] = c.corner;
+        bag.m_arrPrices[3].price = Currency::fromDouble(c.cornerPrice);
+        QList<QStringList> expected = {
+            {"<11140>"},
+            {"<167070 2x3>"},
+            {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), "<70430>", Euro(12.5)},
+            {"<167080> <70790> - ID3"},
+            {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), "<70430>", Euro(8.0)},
+        };
+        expected.append(c.extraRows);
+        expected.append({"<167090> 2.00 m/s"});
+        EXPECT_EQ(Fill(bag), expected) << c.what;
+    }
+}
+
 TEST_F(FilterDetailRows, WhatTheKindAndItsStateLeaveOut)
 {
     struct Case

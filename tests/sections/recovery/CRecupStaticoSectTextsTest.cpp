@@ -156,7 +156,7 @@ TEST_F(PlateTexts, DataSheetCodes)
         {"efficiency", 13, nullptr, "72"},
         {"corrected efficiency", 14, nullptr, "70"},
         {"bypass with damper, no coefficient text", 15, [](auto& p) { p.SetAccessoryValue(89, 236); },
-         "Bypass with damper ()"},
+         "Bypass with damper"},
         {"bypass with damper takes the text 100 above", 15,
          [](auto& p) {
              p.SetAccessoryValue(89, 236);
@@ -164,14 +164,14 @@ TEST_F(PlateTexts, DataSheetCodes)
          },
          "Bypass with damper (coefficient with damper)"},
         {"second bypass layout, no coefficient text", 15, [](auto& p) { p.SetAccessoryValue(89, 726); },
-         "Bypass with damper beside the pack ()"},
+         "Bypass with damper beside the pack"},
         {"second bypass layout takes the text itself", 15,
          [](auto& p) {
              p.SetAccessoryValue(89, 726);
              p.m_plate.bypassTextNumber = kCoefficientText;
          },
          "Bypass with damper beside the pack (coefficient)"},
-        {"external bypass, no coefficient text", 15, [](auto& p) { p.SetAccessoryValue(89, 237); }, " ()"},
+        {"external bypass, no coefficient text: no empty brackets", 15, [](auto& p) { p.SetAccessoryValue(89, 237); }, ""},
         {"external bypass with a coefficient text", 15,
          [](auto& p) {
              p.SetAccessoryValue(89, 237);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, "fuzz" preset) and runs them for a bounded time.
-# Usage: scripts/fuzz.sh [target...]   (default: every target in fuzz/)
+# Usage: scripts/fuzz.sh [target...]   (default: every target in fuzz/, after the whole tree)
+# Without targets the whole tree of the preset is built with clang, the program included, so that
+# code the other compiler lets pass and clang refuses stops CI here.
 # FUZZ_SECONDS sets the time per target (default 60). The corpus grows in build/fuzz/corpus/<target>
 # from the seeds in fuzz/corpus/<target>; a crash leaves its input in build/fuzz/artifacts/ and
 # the script fails. Turn every crash into a regression test in tests/.
@@ -15,7 +17,11 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]}"
+if [ $# -eq 0 ]; then
+  cmake --build --preset fuzz
+else
+  cmake --build --preset fuzz --target "${targets[@]}"
+fi
 
 mkdir -p build/fuzz/artifacts
 for target in "${targets[@]}"; do

@@ -4,10 +4,19 @@
 #include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
+#include "platform/values/NumberHelpers.h"
 
 namespace {
 
+constexpr int kNotANumberText = 975102;
 constexpr int kRefusedInputText = 975106;
+constexpr int kWholeOnlyText = 975182;
+constexpr int kFewerDecimalsText = 975183;
+
+void Warn(const QString& message)
+{
+    platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
 
 } // namespace
 
@@ -38,11 +47,31 @@ QString InputRefusalText(const InputField& field, double value)
              TypedNumberText(value));
 }
 
+QString InputPrecisionText(const InputField& field, double value)
+{
+    if (field.decimals == 0)
+        return InterfaceText(kWholeOnlyText).arg(InterfaceText(field.nameText), TypedNumberText(value));
+    return InterfaceText(kFewerDecimalsText)
+        .arg(InterfaceText(field.nameText), QString::number(field.decimals), TypedNumberText(value));
+}
+
+bool FitsPrecision(const InputField& field, double value)
+{
+    return field.decimals < 0 || RoundToDecimals(value, field.decimals) == value;
+}
+
 bool AcceptInput(const InputField& field, double value)
 {
     if (field.range.Contains(value))
         return true;
-    platform::showMessage(InputRefusalText(field, value), QString(), platform::MessageButtons::Ok,
-                          platform::MessageIcon::Warning);
+    Warn(InputRefusalText(field, value));
     return false;
+}
+
+std::optional<double> AcceptTypedNumber(const QString& text)
+{
+    const std::optional<double> value = ReadTypedNumber(text);
+    if (!value)
+        Warn(InterfaceText(kNotANumberText).arg(text.trimmed()));
+    return value;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The values a number field takes, both ends included. NaN and the infinities lie outside every
 // range.
 struct NumberRange
@@ -35,6 +37,14 @@ struct InputField
 
 // Why the value cannot enter the field: the field's name and its range, in the interface language.
 QString InputRefusalText(const InputField& field, double value);
+// Why a value finer than the field keeps cannot enter it: the field's name and its decimals.
+QString InputPrecisionText(const InputField& field, double value);
+// Whether the value has no more decimals than the field keeps (any value where it keeps them all).
+bool FitsPrecision(const InputField& field, double value);
+
+// A number typed in the interface language's form (ReadTypedNumber). A text that does not read as
+// one (letters, a lone sign) is refused with the message that says so: nullopt.
+std::optional<double> AcceptTypedNumber(const QString& text);
 
 // The one rule for numbers coming into a section: a finite value inside the field's range enters;
 // anything else is refused with InputRefusalText through the message function, and false. A

@@ -1,5 +1,6 @@
 #include "casing/FaceOmegasModel.h"
 
+#include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/FaceLabels.h"
 #include "production/infoPannelliSezione.h"
@@ -196,10 +197,13 @@ bool FaceOmegasModel::setData(const QModelIndex& index, const QVariant& value, i
     double* number = NumberField(omega, index.column());
     if (!number || role != Qt::EditRole)
         return false;
-    const double typed = StringToDouble(value.toString());
-    if (typed == *number)
+    // letters are no position: refused with the message of every number field, the omega kept
+    const std::optional<double> typed = AcceptTypedNumber(value.toString());
+    if (!typed)
+        return false;
+    if (*typed == *number)
         return true;
-    *number = typed;
+    *number = *typed;
     m_modified = true;
     emit dataChanged(index, index);
     emit positionEdited(index.row());

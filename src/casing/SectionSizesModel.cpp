@@ -1,5 +1,6 @@
 #include "casing/SectionSizesModel.h"
 
+#include "app/InputField.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
@@ -85,9 +86,12 @@ bool SectionSizesModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     SectionProductionSize& size = m_rows[index.row()].size;
     double& edited = index.column() == Length ? size.length : size.height;
-    const double typed = StringToDouble(value.toString());
-    if (typed != edited) {
-        edited = typed;
+    // letters are no size: refused with the message of every number field, the size kept
+    const std::optional<double> typed = AcceptTypedNumber(value.toString());
+    if (!typed)
+        return false;
+    if (*typed != edited) {
+        edited = *typed;
         m_modified = true;
         emit dataChanged(index, index);
     }

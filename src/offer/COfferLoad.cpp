@@ -70,6 +70,8 @@ CDBCmdBase& COffer::GetSession() const
 void COffer::DiscardUnit()
 {
     ClearSections();
+    // the ecodesign figures are those of the sections that go
+    m_ecodesign = EcodesignFigures{};
     m_units.m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
     m_bUnsavedChanges = false;

@@ -233,7 +233,8 @@ public:
     CBaseSect* InsertJunctionAt(int index, bool onTop);
     // The automatic junctions of a unit whose sections are all complete removed and placed
     // again: at the split, beside a former split candidate, around silencers and fans, and
-    // wherever a module grows longer than a module may be. The user's own junctions stay.
+    // wherever a module grows longer than a module may be. The user's own junctions stay. An
+    // edit of the unit only when its row of sections ends otherwise than it was.
     void ArrangeJunctions() override;
 
     // --- Unit recompute -------------------------------------------------------------------------
@@ -340,6 +341,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // the arrangement itself (ArrangeJunctions)
+    void PlaceJunctions();
     void CreateMenuBar();
     void CreateToolBars();
     // the drawing toolbar's commands, which have their pictures and tips with or without the toolbar

@@ -195,5 +195,7 @@ void CMainFrame::ApplySelectedModel(int model)
         offer.UpdateViews(1, 0);
     offer.UpdateViews(0, 1);
     offer.EditDrawing().m_bReportPrinting = false;
+    // the sections have their lengths on the new model only now
+    offer.ComputeUnitLength();
     ShowCurrentUnit();
 }

@@ -29,6 +29,28 @@ int TypeOf(const CBaseSect* section)
     return section ? section->GetTypeCode() : 0;
 }
 
+// What a save writes of the row the junctions stand in: each section's kind, level and length.
+struct PlacedSection
+{
+    int type = 0;
+    bool onTop = false;
+    double lengthMm = 0.0;
+    double extraLengthMm = 0.0;
+
+    friend bool operator==(const PlacedSection&, const PlacedSection&) = default;
+};
+
+QList<PlacedSection> PlacedSections(COffer& offer)
+{
+    QList<PlacedSection> row;
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        row.append({TypeOf(section), section && section->m_bOnTop, section ? section->GetLength() : 0.0,
+                    section ? section->m_dExtraLength : 0.0});
+    }
+    return row;
+}
+
 // One run of sections on one level between two junctions.
 struct ModuleRun
 {
@@ -412,6 +434,21 @@ void CMainFrame::ArrangeJunctions()
     COffer& offer = *m_document.GetOffer();
     if (!offer.AreAllSectionsReady())
         return;
+    // the junctions go and come again: an edit only when the row ends otherwise than it was (a
+    // preview or a print of a saved unit changes nothing)
+    const QList<PlacedSection> before = PlacedSections(offer);
+    bool changed = false;
+    offer.RunWithoutEdit([&] {
+        PlaceJunctions();
+        changed = PlacedSections(offer) != before;
+    });
+    if (changed)
+        offer.MarkChanged();
+}
+
+void CMainFrame::PlaceJunctions()
+{
+    COffer& offer = *m_document.GetOffer();
     JunctionArranger arranger(*this);
     const SelectionKept selection(offer);
     bool moduleCheck = false;

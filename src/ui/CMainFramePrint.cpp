@@ -103,7 +103,8 @@ void CMainFrame::SetPrintCommandHandlers()
     m_commands->setHandler(CommandId::PrintPreview, [this] { OnPrintPreview(); });
     for (const auto& [command, preview] : {std::pair{CommandId::PrintCompleteOffer, false},
                                            std::pair{CommandId::PreviewCompleteOffer, true}}) {
-        m_commands->setHandler(command, [this, preview] { PrintCompleteOffer(preview); });
+        // a structured binding is captured by copy (clang takes no binding in a capture list)
+        m_commands->setHandler(command, [this, preview = preview] { PrintCompleteOffer(preview); });
         m_commands->setUpdateHandler(command, [this](platform::CommandState& state) {
             const COffer& offer = *m_document.GetOffer();
             state.Enable((!offer.Session().m_bNewOffer && !offer.Session().m_bProductionMode && !offer.Session().m_bTemplateMode && offer.HasPrice())

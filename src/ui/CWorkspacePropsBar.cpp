@@ -61,19 +61,28 @@ CWorkspacePropsBar::CWorkspacePropsBar(CZEFDoc& document, QWidget* parent)
 void CWorkspacePropsBar::FillUnitProperties()
 {
     COffer* offer = m_document.GetOffer();
-    if (!offer || !offer->AreAllSectionsReady())
+    if (!offer)
         return;
+    // captions too: the interface language may have changed since the last fill
+    m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
+    m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
+    m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
+    // the modules and the ecodesign figures are those of a unit whose sections are all complete;
+    // a unit being edited keeps those it had, another unit shows none of the unit before
+    const ShownUnit unit{offer->Header().m_nIdOffer, offer->Units().m_nIdUnitRow};
+    if (!offer->AreAllSectionsReady()) {
+        if (unit != m_shownUnit)
+            m_pList->RemoveGroupsFrom(ModuleGroup);
+        m_pList->viewport()->update();
+        return;
+    }
+    m_shownUnit = unit;
     const auto wasExpanded = [this](int group) {
         return group >= m_pList->GetGroupCount() || m_pList->IsGroupExpanded(group);
     };
     const bool modulesExpanded = wasExpanded(ModuleGroup);
     const bool ecodesignExpanded = wasExpanded(EcodesignGroup);
     m_pList->RemoveGroupsFrom(ModuleGroup);
-
-    // captions too: the interface language may have changed since the last fill
-    m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
-    m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
-    m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
     AddModuleGroup();
     m_pList->SetGroupExpanded(ModuleGroup, modulesExpanded);
     AddEcodesignGroup();

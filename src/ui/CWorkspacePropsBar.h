@@ -2,6 +2,8 @@
 
 #include "platform/uikit/DockPane.h"
 
+#include <QtGlobal>
+
 class CZEFDoc;
 
 namespace platform {
@@ -22,8 +24,10 @@ public:
 
     platform::PropertyList* GetPropertyList() const { return m_pList; }
 
-    // The module and ecodesign groups built again from the offer, each open or shut as before;
-    // nothing changes while a section of the unit is incomplete.
+    // The offer's customer, and the module and ecodesign groups built again from the offer, each
+    // open or shut as before. While a section of the unit is incomplete the groups stay as they
+    // are for the unit they were built for; another unit loaded shows none of them until its
+    // sections are complete.
     void FillUnitProperties();
     // The module group's rows written again from the offer's modules, the other groups left as
     // they are (a rebuilt casing changes no ecodesign figure); the whole pane again when the
@@ -34,6 +38,16 @@ private:
     void AddModuleGroup();
     void AddEcodesignGroup();
 
+    // the offer and unit row of the figures shown (IDOFFER, IDOFFERRIGHE)
+    struct ShownUnit
+    {
+        qint32 idOffer = -1;
+        qint32 idUnitRow = -1;
+
+        friend bool operator==(const ShownUnit&, const ShownUnit&) = default;
+    };
+
     CZEFDoc& m_document;
     platform::PropertyList* m_pList;
+    ShownUnit m_shownUnit;
 };

@@ -1,5 +1,6 @@
 #include "casing/FaceOmegasModel.h"
 
+#include "platform/messages/MessageBox.h"
 #include "production/infoPannelliSezione.h"
 
 #include <QSignalSpy>
@@ -104,6 +105,21 @@ TEST_F(FaceOmegasModelTest, APositionTypedIntoARowMovesItsOmegaWhenWritten)
     model.setData(model.index(0, FaceOmegasModel::X), QStringLiteral("170.5"), Qt::EditRole);
     EXPECT_EQ(edited.count(), 1);
     EXPECT_FALSE(model.IsModified());
+}
+
+// Letters are no position: refused with a message, the omega where it was, nothing modified.
+TEST_F(FaceOmegasModelTest, LettersTypedForAPositionAreRefusedAndTheOmegaStays)
+{
+    QSignalSpy edited(&model, &FaceOmegasModel::positionEdited);
+    for (const char* typed : {"abc", "150x", "--1"}) {
+        platform::MessageCapture capture;
+        EXPECT_FALSE(model.setData(model.index(0, FaceOmegasModel::X), QString::fromLatin1(typed), Qt::EditRole))
+            << typed;
+        EXPECT_EQ(capture.messages().size(), 1) << typed;
+    }
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_FALSE(model.IsModified());
+    EXPECT_EQ(model.OmegaAt(0).positionX, 150.0);
 }
 
 TEST_F(FaceOmegasModelTest, ATickedBoxIsTheRowsOmegasFlagButNoMove)

@@ -1,6 +1,7 @@
 #include "casing/SectionSizesModel.h"
 
 #include "offer/COffer.h"
+#include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/SectionRow.h"
@@ -81,6 +82,21 @@ TEST_F(SectionSizesModelTest, TheSizesAreColouredByTheSectionsPlace)
         EXPECT_EQ(Colour(2, col), firstPath);
     }
     EXPECT_FALSE(model.index(2, SectionSizesModel::Name).data(Qt::BackgroundRole).isValid());
+}
+
+// Letters are no size: refused with a message, the row keeping its size, nothing modified.
+TEST_F(SectionSizesModelTest, LettersTypedForASizeAreRefusedAndTheSizeStays)
+{
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    for (const char* typed : {"abc", "12 mm", "-", "1,2,3"}) {
+        platform::MessageCapture capture;
+        EXPECT_FALSE(model.setData(model.index(1, SectionSizesModel::Length), QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(capture.messages().size(), 1) << typed;
+        EXPECT_FALSE(model.setData(model.index(1, SectionSizesModel::Height), QString::fromLatin1(typed))) << typed;
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(model.IsModified());
+    EXPECT_EQ(model.Sizes(), (QList<SectionProductionSize>{{300.0, 1200.0}, {450.5, 1100.0}, {600.0, 1250.0}}));
 }
 
 // A typed size is the row's, not yet the section's; the name cannot be typed over.

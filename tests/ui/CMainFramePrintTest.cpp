@@ -2,6 +2,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
+#include "casing/SectionSizesModel.h"
+#include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/ProductionDrawingsForPrint.h"
 #include "offer/StartModelList.h"
@@ -16,6 +18,8 @@
 #include "reports/PdfProbe.h"
 #include "reports/widgets/ReportPreviewWindow.h"
 #include "support/PythonDocx.h"
+#include "support/TestWorkingFolder.h"
+#include "ui/CWorkspaceBar.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 #include "support/SourceTree.h"
@@ -591,6 +595,38 @@ TEST_P(CompleteOfferFrameTest, TheWordChoiceWritesOneSpecificationOfEveryUnitAnd
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(QFile::exists(docx));
     EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")});
+}
+
+// A print reads the units as saved: the complete offer's print with the CAD sheet builds the drawing
+// of a unit that has executive data saved without a question, and leaves nothing to save.
+TEST_P(CompleteOfferFrameTest, TheCadSheetOfAUnitWithSavedExecutiveDataAsksNothingAndChangesNothing)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    // unit C's first section made 100 mm longer in the production data editor, and saved there
+    frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
+    auto* editor = qobject_cast<CProduzioneInfoView*>(frame->ProductionDataView());
+    ASSERT_NE(editor, nullptr);
+    SectionSizesModel& sizes = editor->SectionSizes();
+    ASSERT_TRUE(sizes.setData(sizes.index(0, SectionSizesModel::Length),
+                              QString::number(sizes.Sizes().first().length + 100.0)));
+    editor->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_RECOMPUTE))->click();
+    editor->findChild<QPushButton*>(QString::number(CProduzioneInfoView::IDC_SAVE_EXECUTIVE))->click();
+    frame->OnShowSectionView(CWorkspaceBar::DefaultView);
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+
+    dialog.cadSheet = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    QStringList asked = capture.texts();
+    // the sample block drawings have no side or plan view of the filter cells
+    asked.removeIf([](const QString& text) { return text.startsWith(QLatin1String("Blocco ")); });
+    EXPECT_EQ(asked, QStringList()) << "a print asks nothing";
+    EXPECT_TRUE(Offer().Header().m_bPrintCadSheet) << "the drawing was built";
+    EXPECT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")});
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "a print changes nothing";
+    const qsizetype told = capture.texts().size();
+    EXPECT_TRUE(frame->AskToSaveChanges());
+    EXPECT_EQ(capture.texts().size(), told) << "leaving asks nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CompleteOfferFrameTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -9,8 +9,10 @@
 #include "sections/other/CSilenziatore.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "support/GridChoice.h"
+#include "platform/uikit/PropertyList.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
 
 #include <QAction>
@@ -188,6 +190,54 @@ TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
     ASSERT_NE(priced, before) << "pricing weighs the silencer's pieces";
     const QString caption = frame->GetSectionFormPane()->windowTitle();
     EXPECT_TRUE(caption.contains(QStringLiteral(" %1 kg").arg(priced, 0, 'f', 1))) << qPrintable(caption);
+}
+
+// The property pane shows the customer of the offer opened and the figures of the unit loaded:
+// nothing of the unit shown before stays, also when the unit loaded is not complete.
+TEST_P(UnitFiguresTest, ThePropertyPaneShowsTheLoadedUnitsCustomerAndFiguresOnly)
+{
+    platform::PropertyList& pane = *frame->GetPropertiesPane()->GetPropertyList();
+    const auto rows = [&pane](int group) {
+        QStringList captions;
+        for (int row = 0; group < pane.GetGroupCount() && row < pane.GetPropertyCount(group); ++row)
+            captions.append(pane.GetPropertyCaption(group, row));
+        return captions;
+    };
+    const QString minimumEfficiency = QStringLiteral("Minimum fan efficiency, tier 1");
+
+    // offer 1: a complete unit whose fan efficiencies were worked out
+    sheet.customer = QStringLiteral("Aalto Ltd");
+    QString weight, price;
+    SavePricedUnit(1, Currency(100, 0), weight, price);
+    const qint32 complete = Offer().Header().m_nIdOffer;
+    // offer 2: a unit with a section not complete yet, kept with its extra price
+    ASSERT_TRUE(Run(CommandId::NewOffer));
+    sheet.customer = QStringLiteral("Botnia Oy");
+    ASSERT_TRUE(Run(kAddPackHumidifier));
+    ASSERT_TRUE(Run(kAddMultizone));
+    Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Commissioning"), Currency(50, 0)});
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const qint32 incomplete = Offer().Header().m_nIdOffer;
+
+    ASSERT_TRUE(frame->OnOpenOfferById(complete));
+    EXPECT_EQ(pane.GetPropertyValue(CWorkspacePropsBar::OfferGroup, 0), QStringLiteral("Aalto Ltd"));
+    ASSERT_GT(pane.GetGroupCount(), CWorkspacePropsBar::EcodesignGroup);
+    // the figures its fan efficiencies gave
+    Offer().EditEcodesign().m_dLastFanEff = 55.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 48.25;
+    frame->UpdateUnitBar();
+    ASSERT_TRUE(rows(CWorkspacePropsBar::EcodesignGroup).contains(minimumEfficiency));
+
+    ASSERT_TRUE(frame->OnOpenOfferById(incomplete));
+    EXPECT_EQ(pane.GetPropertyValue(CWorkspacePropsBar::OfferGroup, 0), QStringLiteral("Botnia Oy"));
+    EXPECT_TRUE(rows(CWorkspacePropsBar::ModuleGroup).isEmpty()) << "no modules of the unit before";
+    EXPECT_TRUE(rows(CWorkspacePropsBar::EcodesignGroup).isEmpty()) << "no ecodesign figures of the unit before";
+
+    ASSERT_TRUE(frame->OnOpenOfferById(complete));
+    EXPECT_EQ(pane.GetPropertyValue(CWorkspacePropsBar::OfferGroup, 0), QStringLiteral("Aalto Ltd"));
+    EXPECT_FALSE(rows(CWorkspacePropsBar::EcodesignGroup).contains(minimumEfficiency))
+        << "the unit has no fan: no fan efficiencies of another unit";
+    EXPECT_FALSE(rows(CWorkspacePropsBar::EcodesignGroup).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitFiguresTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -5,6 +5,7 @@
 #include "platform/uikit/CommandRouter.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
+#include "support/PriceDetailTesting.h"
 #include "ui/CommandIds.h"
 
 #include <QApplication>
@@ -220,6 +221,45 @@ TEST_P(UnsavedChangesTest, ShowingTheFormOfEveryPaletteKindIsNoEdit)
                                                       << ", type " << Offer().GetSection(i)->GetTypeCode();
         }
     }
+}
+
+// The price detail places the junctions a complete unit needs before it shows the price: of a
+// stored unit that has them it places the same again, and viewing the detail changes nothing.
+TEST_P(UnsavedChangesTest, ThePriceDetailOfAStoredUnitWithJunctionsIsNoEdit)
+{
+    const ScopedDumpFolders folders;
+    ASSERT_TRUE(folders.ready);
+    // a pack humidifier and a silencer: junctions go around the silencer
+    for (const int command : {31006, 31020})
+        ASSERT_TRUE(Run(command)) << command;
+    frame->ApplySelectedModel(4);
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+    ASSERT_TRUE(Run(CommandId::PriceDetailPreview));
+    const auto types = [this] {
+        QList<int> row;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            row.append(Offer().GetSection(i)->GetTypeCode());
+        return row;
+    };
+    ASSERT_EQ(types(), (QList<int>{18, 25, 20, 25}));
+    EXPECT_TRUE(Offer().HasUnsavedChanges()) << "the junctions placed in a new unit are an edit";
+    ASSERT_TRUE(Offer().HasPrice()) << "the detail priced the unit";
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    if (ReportPreviewWindow* preview = ShownPreview())
+        preview->close();
+
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    ASSERT_TRUE(Run(CommandId::PriceDetailPreview));
+    EXPECT_NE(ShownPreview(), nullptr);
+    EXPECT_EQ(types(), (QList<int>{18, 25, 20, 25}));
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "viewing the price changes nothing";
+    MessageCapture capture;
+    EXPECT_TRUE(frame->AskToSaveChanges());
+    EXPECT_TRUE(capture.texts().isEmpty()) << "leaving asks nothing";
+    if (ReportPreviewWindow* preview = ShownPreview())
+        preview->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnsavedChangesTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -182,13 +182,13 @@ TEST_F(UnitPropertyPaneTest, ModulesCountEvenWhenNotListedAndKeepTheirGroupShut)
     EXPECT_FALSE(List().IsGroupExpanded(kModules));
     EXPECT_TRUE(List().IsGroupExpanded(kEcodesign));
 
-    // an incomplete section leaves everything as it was
+    // an incomplete section leaves the unit's figures as they were; the customer is the offer's
     Build({10});
     Offer().EditHeader().m_strCustomer = QStringLiteral("changed");
     Offer().UnitCasing().m_arrModulePanels = {Module(500.0)};
     Fill();
     EXPECT_EQ(Captions(kModules), (QStringList{"Module 1", "Module 3"}));
-    EXPECT_NE(List().GetPropertyValue(0, 0), QStringLiteral("changed"));
+    EXPECT_EQ(List().GetPropertyValue(0, 0), QStringLiteral("changed"));
 }
 
 // An exchanger that has no figure for its side drops (-1) lowers neither internal drop.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kNotANumberText = 975102;
 constexpr int kOutOfRangeText = 975103;
 
 void Refuse(QLineEdit& field, const QString& message)
@@ -22,9 +21,9 @@ void Refuse(QLineEdit& field, const QString& message)
 template <typename Refusal>
 std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
 {
-    const std::optional<double> value = ReadTypedNumber(field.text());
+    const std::optional<double> value = AcceptTypedNumber(field.text());
     if (!value) {
-        Refuse(field, InterfaceText(kNotANumberText).arg(field.text().trimmed()));
+        field.setFocus();
         return std::nullopt;
     }
     const QString message = refusal(*value, field.text().trimmed());
@@ -67,7 +66,13 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::op
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)
 {
-    return UseNumber(field, lastValid, [&](double value, const QString&) {
-        return input.range.Contains(value) ? QString() : InputRefusalText(input, value);
+    const std::optional<double> value = UseNumber(field, lastValid, [&](double typed, const QString&) {
+        return input.range.Contains(typed) ? QString() : InputRefusalText(input, typed);
     });
+    // a value finer than the field keeps would show otherwise than typed: it stays as typed
+    if (value && !FitsPrecision(input, *value)) {
+        Refuse(field, InputPrecisionText(input, *value));
+        return std::nullopt;
+    }
+    return value;
 }

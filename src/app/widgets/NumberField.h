@@ -3,12 +3,11 @@
 #include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 
+#include <QLineEdit>
 #include <QString>
 
 #include <optional>
 #include <type_traits>
-
-class QLineEdit;
 
 // The value of a number field while the user types: what reads in the interface language's form
 // and lies inside the range; nullopt, with nothing said, for anything else.
@@ -34,7 +33,8 @@ void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRa
 // and the field shows `lastValid` again. A refusal gives nullopt and puts the focus on the field.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
 // The same for a section's input field: a value outside the field's range is refused as the one
-// rule (AcceptInput) refuses it, with the message that names the field and its range.
+// rule (AcceptInput) refuses it, with the message that names the field and its range; a value
+// finer than the field's decimals is refused with the message that says so, the text as typed.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input);
 
 // The value written into a number edit for typing (TypedNumberText).

@@ -1,5 +1,6 @@
 #include "casing/widgets/CDlgLavorazioni.h"
 
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "casing/ProductionHost.h"
@@ -285,15 +286,21 @@ void CDlgLavorazioni::OnEditEnded(int row, int state)
     if (row < 1)
         return;
     const GridCore& grid = m_grid->Grid();
-    const auto number = [&](int col) { return StringToDouble(grid.GetValueRowCol(row, col)); };
     PanelMachining::Cutout cutout;
     cutout.shape = StringToInt(grid.GetValueRowCol(row, CMyGridLavWnd::ShapeColumn)) != 0
                        ? PanelMachining::Circular
                        : PanelMachining::Rectangular;
-    cutout.posX = number(CMyGridLavWnd::PosXColumn);
-    cutout.posY = number(CMyGridLavWnd::PosYColumn);
-    cutout.dimX = number(CMyGridLavWnd::DimXColumn);
-    cutout.dimY = number(CMyGridLavWnd::DimYColumn);
+    // letters are no position nor size: refused with the message of every number field, the
+    // cut-out kept as it was
+    for (const auto& [column, value] : {std::pair{CMyGridLavWnd::PosXColumn, &cutout.posX},
+                                        std::pair{CMyGridLavWnd::PosYColumn, &cutout.posY},
+                                        std::pair{CMyGridLavWnd::DimXColumn, &cutout.dimX},
+                                        std::pair{CMyGridLavWnd::DimYColumn, &cutout.dimY}}) {
+        const std::optional<double> typed = AcceptTypedNumber(grid.GetValueRowCol(row, column));
+        if (!typed)
+            return;
+        *value = *typed;
+    }
     m_rules.RewriteCutout(row - 1, cutout);
 }
 

@@ -849,16 +849,18 @@ void CProduzioneInfoView::OnLoadExecutive()
 bool CProduzioneInfoView::OfferStoredExecutive()
 {
     COffer& offer = Offer();
-    // a print builds the drawing without showing the editor
-    const bool asked = m_loadExecutive->isVisible() || offer.Header().m_bPrintCadSheet || offer.Header().m_bSaveCadFile;
-    if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit || !asked
+    // a print builds the drawing without showing the editor: it reads the unit as saved, executive
+    // data and all, and asks nothing
+    const bool printing = !m_loadExecutive->isVisible() && (offer.Header().m_bPrintCadSheet || offer.Header().m_bSaveCadFile);
+    if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit || !(m_loadExecutive->isVisible() || printing)
         || !ExecutiveData::HasSavedData(offer.GetSession(), offer.Units().m_nIdUnitRow))
         return false;
-    const platform::MessageAnswer answer = platform::showMessage(
-        platform::uiText(kTextLoadStored,
-                         QStringLiteral("There are executive changes saved for this unit.\nLoad the changes?")),
-        QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Information);
-    if (answer != platform::MessageAnswer::Yes)
+    if (!printing
+        && platform::showMessage(
+               platform::uiText(kTextLoadStored,
+                                QStringLiteral("There are executive changes saved for this unit.\nLoad the changes?")),
+               QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Information)
+               != platform::MessageAnswer::Yes)
         return false;
     offer.EditSession().m_bProductionMode = true;
     m_faceCombo->setCurrentIndex(kEntryFace);

@@ -125,8 +125,9 @@ private:
     void FillSectionGrid();
     void FillOmegaGrid();
 
-    // Entering production on a stored unit with executive data, while the editor is shown or a
-    // print builds the drawing: the user is asked whether to load them. True once loaded.
+    // Entering production on a stored unit with executive data: while the editor is shown the
+    // user is asked whether to load them; a print building the drawing loads them without a
+    // question. True once loaded.
     bool OfferStoredExecutive();
     // Leaving production with changes not saved: the user is asked whether to save them.
     void OfferToSaveExecutive();

@@ -47,6 +47,19 @@ public:
     // the field's name and range; the kinds the coil has chosen decide those of some fields
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    // The fields whose kind a list of the form chooses, each with its range: the duty of the kind
+    // TipoPotenza (a capacity, the outlet air or the rows), and the water coil's fluid side of the
+    // kind TipoPortLiq (the fluid outlet temperature, never below the freezing point of the coil's
+    // water or glycol mixture; the fluid's temperature change; its flow). A form refuses a value
+    // typed outside the range; the calculation refuses a coil that holds one.
+    InputField DutyField() const;
+    InputField FluidSideField() const;
+    // The refrigerant values of the direct-expansion coils' forms.
+    static InputField CondensingTempField();
+    static InputField CondensingPressureField();
+    static InputField SuperheatField();
+    static InputField SubcoolingField();
+    static InputField ImposedCircuitsField();
 
     // --- Inlet air and upstream sections (CBatteriaSectInletAir.cpp) ----------------------------
     // Marks a heating coil as a post-heating coil when a cooling coil, an evaporator or a

@@ -1,8 +1,11 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/InputField.h"
+#include "platform/coillib/CoilFluids.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,11 +23,36 @@ constexpr int kCircuitsText = 975119;
 constexpr int kSafetyText = 975120;
 constexpr int kFinnedLengthText = 975121;
 constexpr int kFinnedHeightText = 975122;
+constexpr int kCapacityKwText = 975170;
+constexpr int kCapacityKcalhText = 975171;
+constexpr int kOutletAirTempText = 975172;
+constexpr int kRowsText = 975173;
+constexpr int kFluidOutletTempText = 975174;
+constexpr int kFluidTempChangeText = 975175;
+constexpr int kFluidFlowLsText = 975176;
+constexpr int kFluidFlowM3hText = 975177;
+constexpr int kFluidFlowLhText = 975178;
+constexpr int kCondensingPressureText = 975179;
+constexpr int kSuperheatText = 975180;
+constexpr int kSubcoolingText = 975181;
 
 // TipoUmgin and TipoCircuiti.
 constexpr qint16 kHumidityRatioGiven = 2;
 constexpr qint16 kWetBulbGiven = 3;
 constexpr qint16 kCircuitsGiven = 1;
+// TipoPotenza.
+constexpr qint16 kCapacityKcalhGiven = 0;
+constexpr qint16 kCapacityKwGiven = 1;
+constexpr qint16 kOutletAirGiven = 2;
+constexpr qint16 kRowsGiven = 3;
+// TipoPortLiq.
+constexpr qint16 kFluidOutletGiven = 0;
+constexpr qint16 kFluidTempChangeGiven = 1;
+constexpr qint16 kFluidFlowLsGiven = 2;
+constexpr qint16 kFluidFlowM3hGiven = 3;
+constexpr qint16 kFluidFlowLhGiven = 4;
+// TipoGlic: the first glycol of the form's list is propylene glycol, the others ethylene glycol.
+constexpr qint16 kPropyleneGlycol = 0;
 
 // Saturated air of the warmest air state the program takes (80 °C at sea level) holds about
 // 545 g of water per kg of dry air.
@@ -39,6 +67,34 @@ constexpr NumberRange kFluidDropKPa{0.0, 1000.0};
 constexpr NumberRange kCircuits{0.0, 1000.0};
 // Finned sizes of the largest units, mm.
 constexpr NumberRange kFinnedSizeMm{0.0, 10000.0};
+// The largest flow any unit takes (a million m³/h) heated or cooled across the whole air
+// temperature range needs some 43 MW; a coil of no capacity is no duty.
+constexpr NumberRange kCapacityKw{0.1, 50000.0};
+constexpr double kKcalhPerKw = 860.0;
+// The coil library rates coils of 1 to 14 rows.
+constexpr NumberRange kRows{1.0, 14.0};
+// No fluid changes by more than the span of the fluid temperatures the coils take, nor by nothing.
+constexpr NumberRange kFluidTempChangeK{0.1, kFluidTempC.max - kFluidTempC.min};
+// Ten cubic metres of fluid a second are beyond any coil of the catalogues (the library takes
+// less than a hundred); a coil without fluid flow is no coil.
+constexpr NumberRange kFluidFlowLs{0.001, 10000.0};
+constexpr NumberRange kFluidFlowM3h{0.001, 36000.0};
+constexpr NumberRange kFluidFlowLh{1.0, 36000000.0};
+// Condensing pressures up to those of steam at 300 °C (86 bar); 0 when the temperature is given.
+constexpr NumberRange kCondensingPressureBar{0.0, 100.0};
+// Superheat and subcooling of a refrigerant circuit, K.
+constexpr NumberRange kRefrigerantMarginK{0.0, 50.0};
+
+// The freezing point of the coil's water or glycol mixture, °C, raised to the tenth of a degree so
+// that the range's end reads as it is kept.
+double FreezingPointC(qint16 glycolKind, double glycolPercent)
+{
+    if (glycolPercent <= 0.0)
+        return 0.0;
+    using coillib::GlycolFamily;
+    const GlycolFamily family = glycolKind == kPropyleneGlycol ? GlycolFamily::Propylene : GlycolFamily::Ethylene;
+    return std::ceil(coillib::GlycolFreezingPoint(family, glycolPercent) * 10.0) / 10.0;
+}
 
 } // namespace
 
@@ -98,4 +154,53 @@ bool CBatteriaSect::SetInput(Field field, double value)
     case Field::FinnedHeight: ALT = qint16(TruncateToInt32(value)); break;
     }
     return true;
+}
+
+InputField CBatteriaSect::DutyField() const
+{
+    switch (TipoPotenza) {
+    case kCapacityKcalhGiven:
+        return {kCapacityKcalhText, {kCapacityKw.min * kKcalhPerKw, kCapacityKw.max * kKcalhPerKw}};
+    case kCapacityKwGiven: return {kCapacityKwText, kCapacityKw};
+    case kRowsGiven: return {kRowsText, kRows};
+    case kOutletAirGiven:
+    default: return {kOutletAirTempText, AirTemperatureRange()};
+    }
+}
+
+InputField CBatteriaSect::FluidSideField() const
+{
+    switch (TipoPortLiq) {
+    case kFluidTempChangeGiven: return {kFluidTempChangeText, kFluidTempChangeK};
+    case kFluidFlowLsGiven: return {kFluidFlowLsText, kFluidFlowLs};
+    case kFluidFlowM3hGiven: return {kFluidFlowM3hText, kFluidFlowM3h};
+    case kFluidFlowLhGiven: return {kFluidFlowLhText, kFluidFlowLh};
+    case kFluidOutletGiven:
+    default: return {kFluidOutletTempText, {FreezingPointC(TipoGlic, PercGlicole), kFluidTempC.max}};
+    }
+}
+
+InputField CBatteriaSect::CondensingTempField()
+{
+    return {kCondensingTempText, kFluidTempC};
+}
+
+InputField CBatteriaSect::CondensingPressureField()
+{
+    return {kCondensingPressureText, kCondensingPressureBar};
+}
+
+InputField CBatteriaSect::SuperheatField()
+{
+    return {kSuperheatText, kRefrigerantMarginK};
+}
+
+InputField CBatteriaSect::SubcoolingField()
+{
+    return {kSubcoolingText, kRefrigerantMarginK};
+}
+
+InputField CBatteriaSect::ImposedCircuitsField()
+{
+    return {kCircuitsText, kCircuits};
 }

@@ -1,5 +1,6 @@
 #include "sections/coils/CoilInputChecks.h"
 
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/coils/CBatteriaCondSect.h"
@@ -9,7 +10,9 @@
 #include "sections/coils/CoilListModel.h"
 
 #include <functional>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -184,6 +187,17 @@ bool ApplyWaterTubeRules(CBatteriaSect& coil, CoilListModel& lists, const std::f
     return true;
 }
 
+// The values of the coil's fields whose range its kinds decide: a value from an older offer, or one
+// never typed since its kind changed, is refused with the field's words, as the form refuses it.
+bool AcceptRangedValues(std::initializer_list<std::pair<InputField, double>> values)
+{
+    for (const auto& [field, value] : values) {
+        if (!AcceptInput(field, value))
+            return false;
+    }
+    return true;
+}
+
 bool CheckCoolingWaterCoil(const CBatteriaSect& coil, bool noFanBefore)
 {
     const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
@@ -233,6 +247,8 @@ bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBe
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), false))
         return false;
+    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue}, {coil.FluidSideField(), coil.Tlout}}))
+        return false;
     if (coil.CIRCUITIDPMAX <= 0.0)
         return Fail(kNoPressureDropOrCircuitsText);
     if (coil.PercGlicole > 50.0)
@@ -247,6 +263,12 @@ bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBe
 bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), false))
+        return false;
+    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue},
+                             {CBatteriaSect::CondensingPressureField(), coil.TloutCond},
+                             {CBatteriaSect::SuperheatField(), coil.Surrisc},
+                             {CBatteriaSect::SubcoolingField(), coil.Sottoraff},
+                             {CBatteriaSect::ImposedCircuitsField(), double(coil.NCimp)}}))
         return false;
     // the condensing pressure, when given, says the condensing temperature
     const bool temperatureGiven = coil.TloutCond == 0.0;
@@ -277,6 +299,11 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
 bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), true))
+        return false;
+    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue},
+                             {CBatteriaSect::CondensingTempField(), coil.Tlout},
+                             {CBatteriaSect::SuperheatField(), coil.Surrisc},
+                             {CBatteriaSect::SubcoolingField(), coil.Sottoraff}}))
         return false;
     // the evaporator's own duty value and condensing temperature
     const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;

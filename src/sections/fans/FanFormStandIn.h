@@ -20,7 +20,7 @@ public:
     void ShowControl(int, bool) override {}
     void UpdateTitleLabel(qint16, bool) override {}
     void SectionToControls() override {}
-    void ControlsToSection() override {}
+    bool ControlsToSection() override { return true; }
     void EnableMainWindow(bool) override {}
     void SetSearchBusy(bool) override {}
 

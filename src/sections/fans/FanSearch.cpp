@@ -170,7 +170,9 @@ bool FanSelection::ShowRestoredList()
 
 QString FanSelection::RunSearch()
 {
-    m_host.ControlsToSection();
+    // a value the form refused stops the search: the fan keeps its duty and its choice
+    if (!m_host.ControlsToSection())
+        return QString();
     ClearCandidateLists();
     m_state.rows.Clear();
     m_fan.m_bLoaded = false;

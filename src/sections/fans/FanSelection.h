@@ -27,8 +27,9 @@ public:
     virtual void UpdateTitleLabel(qint16 mode, bool highlight) = 0;
     // writes the section's values into the form's controls
     virtual void SectionToControls() = 0;
-    // reads the form's controls into the section
-    virtual void ControlsToSection() = 0;
+    // reads the form's controls into the section; false when the form refused a value (it said
+    // why, and the field keeps what was typed)
+    virtual bool ControlsToSection() = 0;
     // the program's main window takes input (false while a search runs)
     virtual void EnableMainWindow(bool enabled) = 0;
     // While busy the candidate grid holds its redrawing, the wait cursor shows and the search

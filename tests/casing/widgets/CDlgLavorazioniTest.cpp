@@ -209,6 +209,19 @@ TEST_F(PanelMachiningDialogTest, AnEditedRowRewritesItsCutOutAndCancelKeepsTheCu
     EXPECT_EQ(panel.machining[0].x, 9999.0);
     EXPECT_EQ(panel.machining[0].tipo, 1);
 
+    // letters typed into a cell are no position: refused with a message, the cut-out as it was
+    capture.clear();
+    grid.setCurrentIndex(grid.Grid().CellIndex(1, Grid::PosXColumn));
+    QTest::keyClick(&grid, Qt::Key_A);
+    auto* letters = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(letters, nullptr);
+    QTest::keyClicks(letters, QStringLiteral("bc"));
+    QTest::keyClick(letters, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("\"abc\" is not a number.")});
+    EXPECT_EQ(panel.machining[0].x, 9999.0) << "not 0";
+    grid.Grid().SetValueRange(GridRange(1, Grid::PosXColumn), QStringLiteral("9999"));
+
     // the shape box is taken at once, and a double click on it reads the row again
     ClickCell(grid, 1, Grid::ShapeColumn);
     EXPECT_EQ(panel.machining[0].tipo, 2);

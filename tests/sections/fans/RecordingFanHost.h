@@ -22,7 +22,11 @@ public:
     void ShowControl(int control, bool shown) override { visible[control] = shown; }
     void UpdateTitleLabel(qint16, bool) override { titles.append(m_fan.GetCalcError()); }
     void SectionToControls() override { ++transfers; }
-    void ControlsToSection() override { ++readBacks; }
+    bool ControlsToSection() override
+    {
+        ++readBacks;
+        return true;
+    }
     void EnableMainWindow(bool enabled) override { mainWindowEnabled = enabled; }
     void SetSearchBusy(bool busy) override { searchBusy = busy; }
 

@@ -66,13 +66,15 @@ bool CBatteriaCondView::ExchangeOwnFields(bool save)
     if (!coil)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
+    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_CONDENSING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
-           && ExchangeField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save)
-           && ExchangeField(*field(IDC_SUPERHEAT), coil->Surrisc, save)
-           && ExchangeField(*field(IDC_SUBCOOLING), coil->Sottoraff, save)
+           && ExchangeRangedField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save,
+                                  CBatteriaSect::CondensingPressureField())
+           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
+           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->Sottoraff, save, CBatteriaSect::SubcoolingField())
            && ExchangeField(*field(IDC_FLUID_FLOW_VALUE), m_fluidFlowValue, save)
-           && ExchangeField(*field(IDC_IMPOSED_CIRCUITS), coil->NCimp, save);
+           && ExchangeRangedField(*field(IDC_IMPOSED_CIRCUITS), coil->NCimp, save,
+                                  CBatteriaSect::ImposedCircuitsField());
 }
 
 void CBatteriaCondView::OnCondensingValueTyped(int typedId)

@@ -74,11 +74,11 @@ bool CBatteriaEvapView::ExchangeOwnFields(bool save)
     ExchangeItemData(List(IDC_SEPARATOR_AUX), coil->AuxChoice, save);
     ExchangeItemData(List(IDC_DRAIN_PAN), coil->MATBAC, save);
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return ExchangeField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save)
+    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_EVAPORATING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
-           && ExchangeField(*field(IDC_CONDENSING_TEMP), coil->Tlout, save)
-           && ExchangeField(*field(IDC_SUPERHEAT), coil->Surrisc, save)
-           && ExchangeField(*field(IDC_SUBCOOLING), coil->Sottoraff, save);
+           && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->Tlout, save, CBatteriaSect::CondensingTempField())
+           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
+           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->Sottoraff, save, CBatteriaSect::SubcoolingField());
 }
 
 void CBatteriaEvapView::OnMakerChanged()

@@ -69,4 +69,15 @@ bool ExchangeField(QLineEdit& edit, Value& value, bool save, const Limits&... li
     return true;
 }
 
+// A field whose range the coil's kinds decide (CBatteriaSect::DutyField, ...): a value typed outside
+// the range is refused; the value the coil holds, shown and left as it is, stays until the
+// calculation refuses it with the same words.
+template <class Value>
+bool ExchangeRangedField(QLineEdit& edit, Value& value, bool save, const InputField& field)
+{
+    if (save && edit.text() == TypedNumberText(double(value)))
+        return true;
+    return ExchangeField(edit, value, save, field);
+}
+
 } // namespace CoilFormFields

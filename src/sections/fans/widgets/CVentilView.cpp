@@ -242,10 +242,16 @@ void CVentilView::ConnectControls()
     // and left without Enter is searched for too, so the fan kept is always the duty's
     for (int id : {IDC_USEFUL_PRESSURE, IDC_EXTRA_PRESSURE, IDC_MARGIN}) {
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        connect(edit, &QLineEdit::returnPressed, this, [this] { platform::reportExceptions([this] { SearchFans(); }); });
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            platform::reportExceptions([this] {
+                m_bSearchedOnEnter = true;
+                SearchFans();
+            });
+        });
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             platform::reportExceptions([this] {
-                if (DutyTyped())
+                // a duty the form refused on Enter is not refused a second time
+                if (!std::exchange(m_bSearchedOnEnter, false) && DutyTyped())
                     SearchFans();
             });
         });

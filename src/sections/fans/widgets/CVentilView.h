@@ -130,7 +130,7 @@ private:
     void ShowControl(int control, bool shown) override;
     void UpdateTitleLabel(qint16 mode, bool highlight) override { CBaseView::UpdateTitleLabel(mode, highlight); }
     void SectionToControls() override { UpdateData(false); }
-    void ControlsToSection() override { UpdateData(true); }
+    bool ControlsToSection() override { return UpdateData(true); }
     void EnableMainWindow(bool enabled) override;
     void SetSearchBusy(bool busy) override;
 
@@ -164,4 +164,6 @@ private:
     CDAOCombo* m_maker;
     CDAOCombo* m_technology;
     CDAOCombo* m_fanCount;
+    // Enter ends the edit too: the search it ran is not run again for the same edit
+    bool m_bSearchedOnEnter = false;
 };

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -363,6 +364,63 @@ TEST_F(RefrigerantCoilViewTest, CalculateRatesTheCoilAndShowsItsResults)
     EXPECT_EQ(Text(*view, Evap::IDC_REFRIGERANT_PRESSURE_DROP), QStringLiteral("0.46"));
     EXPECT_EQ(Text(*view, Evap::IDC_COILS), QStringLiteral("1"));
     EXPECT_TRUE(Text(*view, Evap::IDC_DESIGNATION).startsWith(QStringLiteral("SCRIPTED")));
+}
+
+// The duty and the refrigerant values of both forms take what their ranges allow: a value typed
+// beyond them is refused with the field's range and nothing is rated; the ends are taken.
+TEST_F(RefrigerantCoilViewTest, TheDutyAndTheRefrigerantValuesTakeOnlyTheirRanges)
+{
+    struct Case
+    {
+        const char* what;
+        int type;
+        qint16 dutyKind;
+        int field;
+        const char* typed;
+        const char* refusal;   // empty: taken and rated
+    };
+    constexpr qint16 kKw = 1, kOutletAir = 2;
+    const Case cases[] = {
+        {"a DX capacity no coil has", DirectExpansionCoil, kKw, Evap::IDC_DESIGN_VALUE, "1e300",
+         "Coil capacity (kW) must lie between 0.1 and 50000; 1e+300 cannot be taken."},
+        {"a DX capacity", DirectExpansionCoil, kKw, Evap::IDC_DESIGN_VALUE, "30", ""},
+        {"a DX coil condensing beyond any fluid", DirectExpansionCoil, kOutletAir, Evap::IDC_CONDENSING_TEMP, "1e300",
+         "Condensing temperature (°C) must lie between -50 and 300; 1e+300 cannot be taken."},
+        {"a negative superheat", DirectExpansionCoil, kOutletAir, Evap::IDC_SUPERHEAT, "-1",
+         "Superheat (K) must lie between 0 and 50; -1 cannot be taken."},
+        {"the largest subcooling", DirectExpansionCoil, kOutletAir, Evap::IDC_SUBCOOLING, "50", ""},
+        {"a condenser of no capacity", CondenserCoil, kKw, Cond::IDC_DESIGN_VALUE, "0",
+         "Coil capacity (kW) must lie between 0.1 and 50000; 0 cannot be taken."},
+        {"a condensing pressure beyond steam's", CondenserCoil, kOutletAir, Cond::IDC_CONDENSING_PRESSURE, "101",
+         "Condensing pressure (bar) must lie between 0 and 100; 101 cannot be taken."},
+        {"a subcooling beyond any circuit", CondenserCoil, kOutletAir, Cond::IDC_SUBCOOLING, "-1e300",
+         "Subcooling (K) must lie between 0 and 50; -1e+300 cannot be taken."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect& coil = c.type == CondenserCoil ? static_cast<CBatteriaSect&>(Condenser()) : Evaporator();
+        coil.TipoPotenza = c.dutyKind;
+        std::unique_ptr<CoilFormView> view;
+        if (c.type == CondenserCoil)
+            view = Open<Cond>(coil);
+        else
+            view = Open<Evap>(coil);
+        requests.clear();
+        capture.clear();
+        const QString before = Text(*view, c.field);
+        QLineEdit& edit = Edit(*view, c.field);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        view->OnCalculate();
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_EQ(requests.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_TRUE(requests.empty()) << "nothing rated";
+        EXPECT_EQ(Text(*view, c.field), before) << "the coil's value again";
+    }
 }
 
 TEST_F(RefrigerantCoilViewTest, TheEvaporatorsMakerRenamesR410AAndItsAccessoriesResetThePrice)

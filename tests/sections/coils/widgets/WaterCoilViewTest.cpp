@@ -520,6 +520,99 @@ TEST_F(WaterCoilViewTest, ATypedValueOutsideItsFieldsRangeIsRefusedBeforeItReach
     EXPECT_EQ(fluidInlet.text(), QStringLiteral("70")) << "the coil's value again";
 }
 
+// The duty and the fluid side take what the kinds chosen for them allow: a value typed on either
+// side of an end of its range, through the form's calculate button.
+TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
+{
+    struct Case
+    {
+        const char* what;
+        qint16 dutyKind;
+        qint16 fluidSideKind;
+        qint16 glycolKind;
+        double glycolPercent;
+        int field;
+        const char* typed;
+        const char* refusal;   // empty: taken and rated
+    };
+    constexpr qint16 kKw = 1, kOutletAir = 2, kRows = 3;
+    constexpr qint16 kFluidOutlet = 0, kTempChange = 1, kFlowLh = 4;
+    constexpr qint16 kPropylene = 0, kEthylene = 1;
+    const Case cases[] = {
+        {"no capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "0",
+         "Coil capacity (kW) must lie between 0.1 and 50000; 0 cannot be taken."},
+        {"a negative capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "-5",
+         "Coil capacity (kW) must lie between 0.1 and 50000; -5 cannot be taken."},
+        {"a capacity no coil has", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "1e300",
+         "Coil capacity (kW) must lie between 0.1 and 50000; 1e+300 cannot be taken."},
+        {"the smallest capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "0.1", ""},
+        {"the largest capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "50000", ""},
+        {"outlet air beyond the air states", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "-1e300",
+         "Outlet air temperature (°C) must lie between -50 and 80; -1e+300 cannot be taken."},
+        {"no rows", kRows, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "0",
+         "Number of rows must lie between 1 and 14; 0 cannot be taken."},
+        {"more rows than the library rates", kRows, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "15",
+         "Number of rows must lie between 1 and 14; 15 cannot be taken."},
+        {"the most rows", kRows, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "14", ""},
+        {"water leaving frozen", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "-5",
+         "Fluid outlet temperature (°C) must lie between 0 and 300; -5 cannot be taken."},
+        {"water leaving at its freezing point", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE,
+         "0", ""},
+        {"30 % ethylene glycol leaving at -5 °C", kOutletAir, kFluidOutlet, kEthylene, 30.0, V::IDC_FLUID_SIDE_VALUE,
+         "-5", ""},
+        {"30 % ethylene glycol leaving frozen", kOutletAir, kFluidOutlet, kEthylene, 30.0, V::IDC_FLUID_SIDE_VALUE,
+         "-15", "Fluid outlet temperature (°C) must lie between -14.6 and 300; -15 cannot be taken."},
+        {"leaving water beyond any tube", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "1e300",
+         "Fluid outlet temperature (°C) must lie between 0 and 300; 1e+300 cannot be taken."},
+        {"a negative water flow", kOutletAir, kFlowLh, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "-5",
+         "Fluid flow (l/h) must lie between 1 and 36000000; -5 cannot be taken."},
+        {"a water flow", kOutletAir, kFlowLh, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "1500", ""},
+        {"water that does not change", kOutletAir, kTempChange, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "0",
+         "Fluid temperature difference (K) must lie between 0.1 and 350; 0 cannot be taken."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBatteriaSect& coil = HeatingCoil();
+        coil.TipoPotenza = c.dutyKind;
+        coil.TipoPortLiq = c.fluidSideKind;
+        coil.TipoGlic = c.glycolKind;
+        coil.PercGlicole = c.glycolPercent;
+        auto view = Open(coil);
+        const double before = c.field == V::IDC_DESIGN_VALUE ? coil.DesignValue : coil.Tlout;
+        requests.clear();
+        capture.clear();
+        auto& edit = *qobject_cast<QLineEdit*>(view->Control(c.field));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+        const double after = c.field == V::IDC_DESIGN_VALUE ? coil.DesignValue : coil.Tlout;
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_FALSE(requests.empty()) << "rated";
+            EXPECT_EQ(after, ReadTypedNumber(QString::fromLatin1(c.typed)).value_or(-1.0));
+            continue;
+        }
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_TRUE(requests.empty()) << "nothing rated";
+        EXPECT_EQ(after, before) << "the coil keeps its value";
+    }
+}
+
+// A value the coil holds outside its field's range, never typed since its kind changed, is
+// refused by the calculation with the field's words: no coil is rated for it.
+TEST_F(WaterCoilViewTest, ACoilHoldingAValueOutsideItsFieldsRangeIsNotRated)
+{
+    CBatteriaSect& coil = HeatingCoil();
+    coil.TipoPotenza = 1;
+    coil.DesignValue = 0.0;
+    auto view = Open(coil);
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+    EXPECT_EQ(capture.texts(),
+              QStringList{QStringLiteral("Coil capacity (kW) must lie between 0.1 and 50000; 0 cannot be taken.")});
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(coil.Ranghi, 0);
+}
+
 TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
 {
     for (int type : {HeatingWaterCoil, CoolingWaterCoil}) {

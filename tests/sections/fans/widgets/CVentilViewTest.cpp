@@ -362,14 +362,14 @@ TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)
         ASSERT_GT(before, 0.0);
         auto* useful = qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE));
         useful->selectAll();
-        QTest::keyClicks(useful, QStringLiteral("450.5"));
+        QTest::keyClicks(useful, QStringLiteral("450"));
         if (c.leaveField)
             emit useful->editingFinished();
         else
             document.UpdateAllViews(nullptr, HintWriteControls);
-        EXPECT_EQ(fan->staticautile, 451.0) << "whole pascals";
-        EXPECT_EQ(useful->text(), u"451");
-        EXPECT_DOUBLE_EQ(fan->chosenFan.requiredPressurePa - before, 151.0) << "the fan of the new duty";
+        EXPECT_EQ(fan->staticautile, 450.0);
+        EXPECT_EQ(useful->text(), u"450");
+        EXPECT_DOUBLE_EQ(fan->chosenFan.requiredPressurePa - before, 150.0) << "the fan of the new duty";
         EXPECT_TRUE(fan->IsComplete()) << fan->GetCalcError();
 
         // leaving the field again without a change searches nothing
@@ -379,6 +379,38 @@ TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)
         document.UpdateAllViews(nullptr, HintWriteControls);
         EXPECT_EQ(fan->selection.selectedRow, 2) << "the user's row stays";
     }
+}
+
+// A duty finer than its field keeps is not changed behind the user's back: "450,5" Pa stays as
+// typed, the message says the field takes whole pascals, and the fan keeps its duty and its fan.
+TEST_F(FanViewTest, ADutyFinerThanItsFieldStaysAsTypedAndIsRefused)
+{
+    fan->staticautile = 300.0;
+    Open();
+    SearchComefri();
+    const double before = fan->chosenFan.requiredPressurePa;
+    auto* useful = qobject_cast<QLineEdit*>(view->Control(V::IDC_USEFUL_PRESSURE));
+    QApplication::setActiveWindow(view.get());
+    useful->setFocus();
+    useful->selectAll();
+    QTest::keyClicks(useful, QStringLiteral("450,5"));
+    capture.clear();
+    QTest::keyClick(useful, Qt::Key_Return);
+    EXPECT_EQ(capture.texts(),
+              QStringList{QStringLiteral("Useful static pressure (Pa) takes whole numbers; 450.5 cannot be taken.")})
+        << "said once";
+    EXPECT_EQ(useful->text(), u"450,5") << "what was typed stays";
+    EXPECT_EQ(fan->staticautile, 300.0);
+    EXPECT_EQ(fan->chosenFan.requiredPressurePa, before);
+    EXPECT_EQ(QApplication::focusWidget(), useful) << "back to the field to mend it";
+
+    // a whole value is taken
+    capture.clear();
+    useful->selectAll();
+    QTest::keyClicks(useful, QStringLiteral("450"));
+    emit useful->editingFinished();
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(fan->staticautile, 450.0);
 }
 
 TEST_F(FanViewTest, HintsSearchOnlyWhenTheUnitIsReady)

@@ -110,7 +110,8 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             m_drawing.m_bRightToLeft = true;
         } else if (twoDecks && i > s) {
             left = xl;
-            rowTop = middle;
+            // a symbol lifted above its row (a multi-zone's dampers) keeps to the lower deck
+            rowTop = middle + int(section.m_dDrawingOffset);
         }
         if (section.m_bOnTop) {
             const CBaseSect* baseSection = base >= 0 ? At(base) : nullptr;
@@ -163,9 +164,12 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
         if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction) {
             const int x = twoDecks && i < s ? right - w + doorRoom : left;
             const int offset = int(section.m_dDrawingOffset);
+            // the upper deck's above the unit even when it is stacked: below it they stood on the
+            // lower deck's
+            const bool aboveUnit = twoDecks ? i <= s : !m_unit.m_bStacked;
             if (section.m_bOnTop)
                 drawIcon(section, x, w, drawn.top() - 16 - offset, true);
-            else if (!m_unit.m_bStacked && !(twoDecks && i > s))
+            else if (aboveUnit)
                 drawIcon(section, x, w, top - 16 - offset, true);
             else
                 drawIcon(section, x, w, bottom + 3, true);

@@ -167,6 +167,29 @@ TEST_F(UnitDrawingTest, VerticalUnitOnTwoDecks)
     EXPECT_EQ(Pixel(85, 130), kComplete) << "the lower deck's below it";
 }
 
+// A stacked unit on two decks: the upper deck's icons above the unit, where they do not stand on
+// the lower deck's, and a symbol lifted above its row (a multi-zone section) within the lower deck.
+TEST_F(UnitDrawingTest, AStackedUnitsDecksKeepTheirIconsAndSymbolsApart)
+{
+    Section(16, 40);
+    Section(16, 50);
+    Section(22, 60);
+    Section(15, 30).m_dDrawingOffset = 38;
+    Section(16, 20);
+    offer.RenumberSections(false);
+    offer.EditUnit().m_bVertical = true;
+    offer.EditUnit().m_bStacked = true;
+    ASSERT_EQ(offer.Unit().m_nSplitIndex, 2);
+
+    QPainter painter(&image);
+    offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
+    painter.end();
+    EXPECT_EQ(At(3).m_rcSymbol, QRect(QPoint(70, 76), QPoint(100, 120))) << "from the middle line down";
+    EXPECT_EQ(Pixel(140, 25), kComplete) << "the upper deck's icons above it";
+    EXPECT_EQ(Pixel(140, 130), QColor(Qt::white)) << "none of them below";
+    EXPECT_EQ(Pixel(85, 130), kComplete) << "the lower deck's below it";
+}
+
 TEST_F(UnitDrawingTest, RecordedPictureIsDrawn12PixelsLower)
 {
     Section(16, 40);

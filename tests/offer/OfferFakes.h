@@ -47,7 +47,8 @@ public:
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override
     {
         const int start = left == 0 && right != 0 ? right - drawnLength : left;
-        this->m_rcSymbol = QRect(QPoint(start, top), QPoint(start + drawnLength, bottom));
+        // lifted above its row as the sections' symbols are
+        this->m_rcSymbol = QRect(QPoint(start, top - qRound(this->m_dDrawingOffset)), QPoint(start + drawnLength, bottom));
         if (painter && draw)
             painted.append(this->m_rcSymbol);
         return drawnLength;

@@ -1,5 +1,7 @@
 #include "air/CGas.h"
 
+#include "air/UnitFactors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@ constexpr double kSatB = 16.826686;
 constexpr double kSatC = 228.73733;
 constexpr double kSatAB = 23.234186;        // kSatA + kSatB, as the inverse law writes it
 
-constexpr double kJoulePerKcal = 4185.0;
 constexpr double kLatentKcal = 595.0;       // kcal/kg at 0 °C
 constexpr double kVapourHeatKcal = 0.46;    // kcal/(kg K)
 

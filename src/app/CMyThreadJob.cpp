@@ -1,5 +1,6 @@
 #include "app/CMyThreadJob.h"
 
+#include "air/UnitFactors.h"
 #include "app/RegistrySettings.h"
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "platform/settings/Profile.h"
@@ -34,7 +35,7 @@ QString CMyThreadJob::WarmUpRequest(const QString& userName, const QString& pass
         {"qv", number(250, 0)},
         {"psf", number(50, 0)},
         {"search_tolerance", QStringLiteral("10")},
-        {"air_density", number(1.204, 1)},
+        {"air_density", number(kStandardAirDensityKgM3, 1)},
         {"ambient_temperature", number(20, 0)},
         {"motor_safety_margin", number(10, 0)},
         // the library lists its EC fans under no motor technology

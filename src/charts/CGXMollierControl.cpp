@@ -1,5 +1,6 @@
 #include "charts/CGXMollierControl.h"
 
+#include "air/UnitFactors.h"
 #include "platform/values/NumberHelpers.h"
 #include "charts/ChartPainting.h"
 
@@ -296,7 +297,7 @@ void CGXMollierControl::DrawEnthalpyLines(QPainter& painter) const
     QPen odd = solidPen(kEnthalpy, 0);
     odd.setCosmetic(true);
     const auto rhAt = [this](int h, double t) {
-        return m_gas.GetRHFromEnthalpy(4185.0 * h, t, kHumidifierPressureBar);
+        return m_gas.GetRHFromEnthalpy(kJoulePerKcal * h, t, kHumidifierPressureBar);
     };
     const auto xAt = [&](int h, double t) { return HumidityRatio(t, rhAt(h, t)); };
 

@@ -1,5 +1,6 @@
 // Ecodesign figures of a unit after EU Regulation 1253/2014: internal specific fan power
 // (SFPint), its limits of the 2016 and 2018 tiers, and the specific fan power of the unit bar.
+#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 
 #include "platform/values/NumberHelpers.h"
@@ -53,7 +54,7 @@ constexpr Tier kTiers[] = {
 // Flows of the formulas: the flow truncated to whole m3/h, in m3/s.
 double FlowM3s(const COffer& offer, int position)
 {
-    return TruncateToInt32(offer.GetPartValue(2, position)) / 3600.0;
+    return TruncateToInt32(offer.GetPartValue(2, position)) / kSecondsPerHour;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Loading an offer: its header, its unit list and one unit with its extras and its sections.
+#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 
 #include "app/AppDatabases.h"
@@ -288,7 +289,7 @@ void COffer::ReadUnitRow(const CRowset& row)
 
     const double returnInnerArea = double(m_unit.m_nReturnInnerHeight) * m_unit.m_nReturnInnerWidth;
     if (returnInnerArea > 0.0)
-        m_figures.m_dReturnFaceVelocity = m_unit.m_nReturnAirFlow / (returnInnerArea / 1000000.0) / 3600.0;
+        m_figures.m_dReturnFaceVelocity = m_unit.m_nReturnAirFlow / (returnInnerArea / 1000000.0) / kSecondsPerHour;
 }
 
 bool COffer::LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow)

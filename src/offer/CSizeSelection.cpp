@@ -1,5 +1,6 @@
 #include "offer/CSizeSelection.h"
 
+#include "air/UnitFactors.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -27,19 +28,19 @@ CSizeSelection::CSizeSelection(COffer& offer)
 
 double CSizeSelection::FlowToM3s(int flowM3h)
 {
-    return RoundToDecimals(flowM3h / 3600.0, 2);
+    return RoundToDecimals(flowM3h / kSecondsPerHour, 2);
 }
 
 int CSizeSelection::FlowToM3h(double flowM3s)
 {
-    return TruncateToInt32(RoundToDecimals(flowM3s * 3600.0, 0));
+    return TruncateToInt32(RoundToDecimals(flowM3s * kSecondsPerHour, 0));
 }
 
 double CSizeSelection::FaceVelocity(double flowM3h, double innerHeight, double innerWidth)
 {
     if (innerHeight <= 0.0 || innerWidth <= 0.0)
         return std::numeric_limits<double>::infinity();
-    return flowM3h / (innerHeight / 1000.0 * innerWidth / 1000.0) / 3600.0;
+    return flowM3h / (innerHeight / 1000.0 * innerWidth / 1000.0) / kSecondsPerHour;
 }
 
 QList<SizeSelectionModel> CSizeSelection::SelectModels(const QList<SizeSelectionModel>& catalogue,

@@ -1,5 +1,6 @@
 #include "offer/OfferLists.h"
 
+#include "air/UnitFactors.h"
 #include "platform/db/PrefixMatch.h"
 
 QString OfferListQuery::Statement(const QString& search, const QVariantList& searchValues,
@@ -34,7 +35,9 @@ OfferListQuery Offers(bool templateMode, const QString& user)
 
 OfferListQuery UnitsOf(qint32 idOffer)
 {
-    return {QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, SIGLA, PORTATA / 3600.0 AS PORTATA1 FROM OFFERTE_RIGHE"),
+    // the flow in m³/s, divided as a decimal so that no database divides it as whole numbers
+    return {QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, SIGLA, PORTATA / %1 AS PORTATA1 FROM OFFERTE_RIGHE")
+                .arg(kSecondsPerHour, 0, 'f', 1),
             {QStringLiteral("IDOFFER = ?")},
             {idOffer},
             QStringLiteral("IDOFFERRIGHE")};

@@ -1,5 +1,6 @@
 #include "offer/PriceDetailDump.h"
 
+#include "air/UnitFactors.h"
 #include "app/CatalogueTables.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
@@ -55,8 +56,6 @@ int ScrewsText(int code)
     default: return kOtherScrewsText;
     }
 }
-
-constexpr double kSecondsPerHour = 3600.0;
 
 // A label followed by its value, one blank between.
 QString Labelled(int textNumber, const QString& value)

@@ -16,6 +16,7 @@
 //   available pressure (Utile)   CVentMandata::staticautile
 #include "reports/ReportValueTags.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CatalogueTables.h"
@@ -256,7 +257,7 @@ QString ReportValueTags::AirFlowText(bool supply) const
     const bool wholeUnitPart = supply != bool(o.Unit().m_bSwapParts);
     if (!wholeUnitPart && !HasSecondPart())
         return QStringLiteral("//");
-    return FormatTwoDecimals(o.GetPartValue(2, wholeUnitPart ? 99 : -2) / 3600.0);
+    return FormatTwoDecimals(o.GetPartValue(2, wholeUnitPart ? 99 : -2) / kSecondsPerHour);
 }
 
 QString ReportValueTags::AvailablePressureText(bool supply) const

@@ -1,4 +1,5 @@
 // The unit data bar and the unit list of the main toolbar.
+#include "air/UnitFactors.h"
 #include "ui/CMainFrame.h"
 
 #include "app/CLanguage.h"
@@ -24,7 +25,7 @@ constexpr double kMaxAirFlowM3s = 999.0;
 
 QString AirFlowText(int airFlowM3h)
 {
-    const double m3s = airFlowM3h / 3600.0;
+    const double m3s = airFlowM3h / kSecondsPerHour;
     if (airFlowM3h < 1 || m3s > kMaxAirFlowM3s)
         return QString();
     return ShownNumberText(m3s, 2) + QStringLiteral(" m³/s");

@@ -1,5 +1,6 @@
 #include "platform/coillib/CoilAir.h"
 
+#include "air/UnitFactors.h"
 #include "platform/coillib/SaturationCurve.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace coillib {
 
 namespace {
-
-constexpr double kJoulePerKcal = 4185.0;
 
 // The saturation law is singular as ps reaches the total pressure near 100 °C; wet rows occur
 // far below, so the saturation functions work on this range.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "air/UnitFactors.h"
 #include "platform/coillib/CoilRowModel.h"
 #include "platform/coillib/CoilSurface.h"
 
@@ -47,7 +48,7 @@ struct CoilBody
         const double q = std::fabs(heatToAir);
         AirOutletFigures f;
         f.relativeHumidity = std::min(air.relativeHumidity(out.t, out.x), 100.0);
-        f.condensateKgh = std::max(rows.dryAirFlow() * (in.x - out.x), 0.0) * 3600.0;
+        f.condensateKgh = std::max(rows.dryAirFlow() * (in.x - out.x), 0.0) * kSecondsPerHour;
         const double sensible = std::fabs(rows.dryAirFlow() * (air.enthalpy(in.t, out.x) - air.enthalpy(out.t, out.x)));
         f.sensibleRatio = march.wetRows == 0 || q <= 0.0 ? 1.0 : std::clamp(sensible / q, 0.0, 1.0);
         f.pressureDropPa = rows.airPressureDrop(march);

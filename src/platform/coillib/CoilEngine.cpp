@@ -1,5 +1,6 @@
 #include "platform/coillib/CoilEngine.h"
 
+#include "air/UnitFactors.h"
 #include "platform/coillib/CoilBody.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilProduct.h"
@@ -16,7 +17,6 @@ namespace coillib {
 
 namespace {
 
-constexpr double kKcalhPerKW = 860.0;
 constexpr double kEvaporatingConductance = 3000.0; // W/m²K inside the tubes
 constexpr double kCondensingConductance = 2500.0;
 constexpr double kSteamConductance = 10000.0;
@@ -404,7 +404,7 @@ void SingleCoil::fillRefrigerant(const CoilOutcome& o, CoilRatingResult& out, Co
                           / (2.0 * mixtureDensity);
     const double slopePaPerK = (pressureBar(reference + 0.05) - pressureBar(reference - 0.05)) / 0.1 * 1e5;
 
-    out[CoilOut::FluidMassFlowKgh] = o.refrigerantFlow * 3600.0;
+    out[CoilOut::FluidMassFlowKgh] = o.refrigerantFlow * kSecondsPerHour;
     out[CoilOut::FluidVelocity] = massFlux / mixtureDensity;
     out[CoilOut::RefrigerantPressureDropK] = dropPa / slopePaPerK;
     // the same drop as a pressure, as the forms show a fluid's
@@ -445,7 +445,7 @@ void SingleCoil::fill(const CoilOutcome& o, CoilRatingResult& out, Warnings& war
     const double q = std::fabs(o.heatToAir);
 
     const AirOutletFigures airOut = o.body->airOutlet(m_air, o.march, o.heatToAir);
-    out[CoilOut::CapacityKcalh] = q / 1000.0 * kKcalhPerKW;
+    out[CoilOut::CapacityKcalh] = q / 1000.0 * kKcalhPerKw;
     out[CoilOut::OutletAirTemperature] = o.march.out.t;
     out[CoilOut::OutletRelativeHumidity] = airOut.relativeHumidity;
     out[CoilOut::AirPressureDropPa] = airOut.pressureDropPa;
@@ -470,7 +470,7 @@ void SingleCoil::fill(const CoilOutcome& o, CoilRatingResult& out, Warnings& war
         const double inletDensity = o.liquidRater->inletDensity();
         out[CoilOut::FluidOutletTemperatureOut] = l.fluidOutlet;
         out[CoilOut::FluidFlowLhOut] = l.massFlow / inletDensity * 3.6e6;
-        out[CoilOut::FluidMassFlowKgh] = l.massFlow * 3600.0;
+        out[CoilOut::FluidMassFlowKgh] = l.massFlow * kSecondsPerHour;
         out[CoilOut::FluidPressureDropKPa] = l.pressureDropKPa;
         out[CoilOut::FluidVelocity] = l.velocity;
         out[CoilOut::Surface] = s.outerArea / s.rows;

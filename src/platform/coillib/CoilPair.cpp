@@ -1,4 +1,5 @@
 // The run-around pair: two water or glycol coils on one pumped loop, coil 1 in the outdoor air.
+#include "air/UnitFactors.h"
 #include "platform/coillib/CoilEngine.h"
 
 #include "platform/coillib/CoilBody.h"
@@ -17,7 +18,6 @@ namespace coillib {
 
 namespace {
 
-constexpr double kAirDensity = 1.204;
 constexpr double kReferenceCold = 5.0;   // ecodesign dry reference, °C
 constexpr double kReferenceWarm = 25.0;
 
@@ -122,7 +122,7 @@ bool PairRating::readCoil(int coil, PairCoilData& s) const
     if (!(t >= -60 && t <= 100) || !InletHumidity(t, field(PairIn::CoilAirRelativeHumidity), 0, 0, rh, x))
         return false;
     s.inlet = m_air.state(t, x);
-    s.dryAirFlow = kAirDensity * field(PairIn::CoilAirFlow) / 3600.0;
+    s.dryAirFlow = kStandardAirDensityKgM3 * field(PairIn::CoilAirFlow) / kSecondsPerHour;
     return s.dryAirFlow > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/coillib/CoilRequest.h"
 
 #include "air/CoilPsychrometrics.h"
+#include "air/UnitFactors.h"
 #include "platform/coillib/CoilCodes.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace coillib {
 
 namespace {
 
-constexpr double kAirDensity = 1.204;   // the program's fixed density for mass flows, kg/m³
 constexpr int kSteamCode = 9;
 constexpr double kSteamFlag = 3.0;
 constexpr int kHighestStackedHeightMm = 2400;
@@ -126,7 +126,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
         r.targetKW = in[CoilIn::TargetCapacityKW];
     } else if (in[CoilIn::TargetCapacityKcalh] > 0.0) {
         r.duty = Duty::Capacity;
-        r.targetKW = in[CoilIn::TargetCapacityKcalh] / 860.0;
+        r.targetKW = in[CoilIn::TargetCapacityKcalh] / kKcalhPerKw;
     } else {
         r.duty = Duty::OutletAir;
         r.targetOutletAir = in[CoilIn::TargetOutletAirTemperature];
@@ -142,7 +142,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
     if (!InletHumidity(t, in[CoilIn::InletRelativeHumidity], in[CoilIn::InletHumidityRatio], in[CoilIn::InletWetBulb], r.inletRelativeHumidity, x))
         return BadAir;
     r.inlet = air.state(t, x);
-    r.dryAirFlow = kAirDensity * in[CoilIn::AirFlow] / 3600.0;
+    r.dryAirFlow = kStandardAirDensityKgM3 * in[CoilIn::AirFlow] / kSecondsPerHour;
     const double tubesPerRow = std::floor(r.heightMm / g.tubePitchMm + 1e-9);
     const double faceArea = tubesPerRow * g.tubePitchMm * r.lengthMm * 1e-6;
     const double faceVelocity = r.dryAirFlow * (1.0 + x) / (air.density(t, x) * faceArea);
@@ -197,7 +197,7 @@ int ReadCoilRequest(const CoilCatalogue& catalogue, const CoilAir& air, const Co
             r.volumeFlowM3s = in[CoilIn::FluidFlowLs] / 1000.0;
         } else if (in[CoilIn::FluidFlowM3h] != 0.0) {
             r.flowMode = FlowMode::Fixed;
-            r.volumeFlowM3s = in[CoilIn::FluidFlowM3h] / 3600.0;
+            r.volumeFlowM3s = in[CoilIn::FluidFlowM3h] / kSecondsPerHour;
         } else {
             r.flowMode = FlowMode::OutletTarget;
             r.fluidOutletTarget = in[CoilIn::FluidOutletTemperature];

@@ -1,5 +1,6 @@
 #include "platform/fanlib/ComefriLibrary.h"
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/FanCatalogue.h"
 #include "platform/fanlib/FanCurves.h"
 
@@ -142,7 +143,7 @@ int ComefriLibrary::Search(const FanSearchRequest& request)
         return kUnknownSeries;
     for (const CatalogueFan* fan : library.catalogue->series(request.series)) {
         const std::optional<FanOperatingPoint> point
-            = fan->model.solveDuty(request.flowM3h / 3600.0, request.pressurePa, request.density);
+            = fan->model.solveDuty(request.flowM3h / kSecondsPerHour, request.pressurePa, request.density);
         if (!point)
             continue;
         FanCandidate candidate = candidateOf(*fan, *point, request.pressurePa);

@@ -1,5 +1,6 @@
 #include "platform/fanlib/FanCatalogue.h"
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/FanRecords.h"
 
 #include <QFile>
@@ -19,7 +20,6 @@ namespace fanlib {
 namespace {
 
 // Density of the record library's ratings and limits: the program's standard air.
-constexpr double kStandardDensity = 1.204;
 // Margin of the largest motor over the fan's largest power at its speed limit.
 constexpr double kMotorMargin = 1.15;
 
@@ -138,7 +138,7 @@ double largestShaftPowerW(const FanModel& model, double tipSpeed)
     const FanFamily& family = model.family();
     for (int i = 0; i <= kSamples; ++i) {
         const double phi = family.phiMin + i * (family.phiMax - family.phiMin) / kSamples;
-        largest = std::max(largest, model.pointAt(phi, tipSpeed, kStandardDensity).shaftPowerW);
+        largest = std::max(largest, model.pointAt(phi, tipSpeed, kStandardAirDensityKgM3).shaftPowerW);
     }
     return largest;
 }
@@ -320,7 +320,7 @@ private:
         // the chart's lowest speed curve must lie well below the highest
         const FanFamily& family = fan.model.family();
         const double phi9 = family.phiMin + 0.9 * (family.phiMax - family.phiMin);
-        const double lowTipSpeed = std::sqrt(220.0 / (kStandardDensity * fan.model.psiStatic(phi9)));
+        const double lowTipSpeed = std::sqrt(220.0 / (kStandardAirDensityKgM3 * fan.model.psiStatic(phi9)));
         if (lowTipSpeed > 0.75 * fan.maxTipSpeed)
             inconsistent(QStringLiteral("%1: the speed range is too narrow for a chart").arg(name));
         if (fan.kFactor <= 0 || fan.weightKg <= 0.0 || fan.priceEur <= 0.0)

@@ -1,5 +1,6 @@
 #include "platform/fanlib/FanChartSvg.h"
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/FanModel.h"
 
 #include <QStringList>
@@ -110,7 +111,7 @@ std::vector<std::pair<double, double>> speedCurve(const FanModel& model, double 
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i <= kPoints; ++i) {
         const FanOperatingPoint p = model.pointAt(family.phiMin + i * (family.phiMax - family.phiMin) / kPoints, tipSpeed, density);
-        points.emplace_back(p.flowM3s * 3600.0, p.staticPressurePa);
+        points.emplace_back(p.flowM3s * kSecondsPerHour, p.staticPressurePa);
     }
     return points;
 }
@@ -123,12 +124,12 @@ QString FanChartSvg::write(const FanModel& model, const Chart& chart)
     const double maxTipSpeed = model.tipSpeedOf(chart.maxSpeedRpm);
     const FanOperatingPoint free = model.pointAt(family.phiMax, maxTipSpeed, chart.density);
     const FanOperatingPoint stall = model.pointAt(family.phiMin, maxTipSpeed, chart.density);
-    double maxX = free.flowM3s * 3600.0 * 1.1;
+    double maxX = free.flowM3s * kSecondsPerHour * 1.1;
     double maxY = std::max(stall.staticPressurePa, model.pointAt(model.bestEfficiencyPhi(), maxTipSpeed, chart.density).staticPressurePa) * 1.15;
     Plot plot(chart.widthPx, chart.heightPx, maxX, maxY);
     plot.axes();
     plot.polyline(speedCurve(model, maxTipSpeed, chart.density), "black", 2);
-    plot.text(plot.x(free.flowM3s * 3600.0), plot.y(free.staticPressurePa) - 6,
+    plot.text(plot.x(free.flowM3s * kSecondsPerHour), plot.y(free.staticPressurePa) - 6,
               QString::number(std::lround(chart.maxSpeedRpm)) + QStringLiteral(" rpm"), "end", 10);
 
     // iso-efficiency lines: at fixed phi every point lies on p ~ Q^2
@@ -141,10 +142,10 @@ QString FanChartSvg::write(const FanModel& model, const Chart& chart)
         std::vector<std::pair<double, double>> line;
         for (int k = 0; k <= kPoints; ++k) {
             const double share = double(k) / kPoints;
-            line.emplace_back(top.flowM3s * 3600.0 * share, top.staticPressurePa * share * share);
+            line.emplace_back(top.flowM3s * kSecondsPerHour * share, top.staticPressurePa * share * share);
         }
         plot.polyline(line, "green", 1);
-        plot.text(plot.x(top.flowM3s * 3600.0), plot.y(top.staticPressurePa) - 4,
+        plot.text(plot.x(top.flowM3s * kSecondsPerHour), plot.y(top.staticPressurePa) - 4,
                   QString::number(100.0 * level, 'f', 0) + u'%', "middle", 10);
     }
 
@@ -155,7 +156,7 @@ QString FanChartSvg::write(const FanModel& model, const Chart& chart)
             system.emplace_back(flow, chart.pressurePa * (flow / chart.flowM3h) * (flow / chart.flowM3h));
         }
         plot.polyline(system, "gray", 1);
-        const auto duty = model.solveDuty(chart.flowM3h / 3600.0, chart.pressurePa, chart.density);
+        const auto duty = model.solveDuty(chart.flowM3h / kSecondsPerHour, chart.pressurePa, chart.density);
         if (duty && duty->speedRpm <= chart.maxSpeedRpm) {
             plot.polyline(speedCurve(model, duty->tipSpeed, chart.density), "blue", 1.5);
             plot.point(chart.flowM3h, chart.pressurePa);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "air/UnitFactors.h"
+
 #include <QString>
 
 namespace fanlib {
@@ -19,7 +21,7 @@ public:
         double maxSpeedRpm = 0.0;
         double flowM3h = 0.0;      // the duty; none when not above 0
         double pressurePa = 0.0;
-        double density = 1.204;
+        double density = kStandardAirDensityKgM3;
         int widthPx = 550;
         int heightPx = 700;
     };

@@ -1,5 +1,6 @@
 #include "platform/fanlib/FanCurves.h"
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/FanCatalogue.h"
 
 #include <algorithm>
@@ -84,12 +85,12 @@ FanCurves::FanCurves(const CatalogueFan& fan)
 {
     const FanFamily& family = fan.model.family();
     const double phi9 = family.phiMin + 0.9 * (family.phiMax - family.phiMin);
-    m_lowTipSpeed = std::sqrt(2.0 * kLowestCurvePa / (kDensity * fan.model.psiStatic(phi9)));
+    m_lowTipSpeed = std::sqrt(2.0 * kLowestCurvePa / (kStandardAirDensityKgM3 * fan.model.psiStatic(phi9)));
 }
 
 double FanCurves::flowScale(double tipSpeed) const
 {
-    return 3600.0 * m_fan.model.discAreaM2() * tipSpeed;
+    return kSecondsPerHour * m_fan.model.discAreaM2() * tipSpeed;
 }
 
 FanCurve FanCurves::fit(double value, const Points& points)
@@ -126,7 +127,7 @@ FanCurveSet FanCurves::speedCurves() const
 {
     const FanModel& model = m_fan.model;
     const FanFamily& family = model.family();
-    const double area = 3600.0 * model.discAreaM2();
+    const double area = kSecondsPerHour * model.discAreaM2();
     FanCurveSet set;
     for (int k = 0; k < kSpeedCurves; ++k) {
         const double tipSpeed = m_lowTipSpeed + k * (m_fan.maxTipSpeed - m_lowTipSpeed) / (kSpeedCurves - 1);
@@ -134,9 +135,9 @@ FanCurveSet FanCurves::speedCurves() const
         const double u = model.tipSpeedOf(speed);
         FanCurve& curve = set.curves[std::size_t(k)];
         curve.value = speed;
-        // y = rho/2 u^2 psi_s(x / (3600 A u)), exactly
+        // y = rho/2 u^2 psi_s(x / (area u)), with area in m² s/h, exactly
         for (std::size_t i = 0; i < family.psiStatic.size(); ++i)
-            curve.c[i] = kDensity / 2.0 * family.psiStatic[i] * std::pow(u, 2.0 - double(i)) / std::pow(area, double(i));
+            curve.c[i] = kStandardAirDensityKgM3 / 2.0 * family.psiStatic[i] * std::pow(u, 2.0 - double(i)) / std::pow(area, double(i));
         curve.xFrom = area * u * family.phiMin;
         curve.xTo = area * u * family.phiMax;
     }
@@ -146,7 +147,7 @@ FanCurveSet FanCurves::speedCurves() const
 FanCurveSet FanCurves::efficiencyLines() const
 {
     const FanModel& model = m_fan.model;
-    const double area = 3600.0 * model.discAreaM2();
+    const double area = kSecondsPerHour * model.discAreaM2();
     FanCurveSet set;
     for (std::size_t k = 0; k < kEfficiencyShares.size(); ++k) {
         const double level = kEfficiencyShares[k] * model.bestStaticEfficiency();
@@ -157,7 +158,7 @@ FanCurveSet FanCurves::efficiencyLines() const
         if (!phi)
             continue;
         // at fixed phi every operating point lies on y = c2 x^2
-        curve.c[2] = kDensity * model.psiStatic(*phi) / (2.0 * std::pow(area * *phi, 2));
+        curve.c[2] = kStandardAirDensityKgM3 * model.psiStatic(*phi) / (2.0 * std::pow(area * *phi, 2));
         curve.xTo = area * m_fan.maxTipSpeed * *phi;
     }
     return set;
@@ -172,10 +173,10 @@ FanCurveSet FanCurves::powerLines() const
         Points points;
         for (int i = 0; i <= kLineSamples; ++i) {
             const double phi = family.phiMin + i * (family.phiMax - family.phiMin) / kLineSamples;
-            const double u = std::cbrt(2.0 * kIecRatingsKw[k] * 1000.0 / (kDensity * model.discAreaM2() * model.lambda(phi)));
+            const double u = std::cbrt(2.0 * kIecRatingsKw[k] * 1000.0 / (kStandardAirDensityKgM3 * model.discAreaM2() * model.lambda(phi)));
             if (u < 0.9 * m_lowTipSpeed || u > 1.05 * m_fan.maxTipSpeed)
                 continue;
-            points.emplace_back(flowScale(u) * phi, kDensity / 2.0 * u * u * model.psiStatic(phi));
+            points.emplace_back(flowScale(u) * phi, kStandardAirDensityKgM3 / 2.0 * u * u * model.psiStatic(phi));
         }
         set.curves[k] = fit(kIecRatingsKw[k], points);
     }
@@ -186,7 +187,7 @@ FanCurveSet FanCurves::soundLines() const
 {
     const FanModel& model = m_fan.model;
     const FanFamily& family = model.family();
-    const auto levelAt = [&](double phi, double u) { return model.sound(model.pointAt(phi, u, kDensity)).outletA; };
+    const auto levelAt = [&](double phi, double u) { return model.sound(model.pointAt(phi, u, kStandardAirDensityKgM3)).outletA; };
     std::array<double, kLineSamples + 1> phis{}, topLevels{};
     double lowest = std::numeric_limits<double>::max();
     for (int i = 0; i <= kLineSamples; ++i) {
@@ -207,7 +208,7 @@ FanCurveSet FanCurves::soundLines() const
             if (std::abs(levelAt(phi, u) - level) > 0.01 || u < 0.9 * m_lowTipSpeed || u > 1.05 * m_fan.maxTipSpeed)
                 samples.emplace_back();
             else
-                samples.emplace_back(std::pair(flowScale(u) * phi, kDensity / 2.0 * u * u * model.psiStatic(phi)));
+                samples.emplace_back(std::pair(flowScale(u) * phi, kStandardAirDensityKgM3 / 2.0 * u * u * model.psiStatic(phi)));
         }
         set.curves[std::size_t(k)] = fit(level, risingRun(samples));
     }

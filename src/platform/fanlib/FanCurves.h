@@ -1,5 +1,6 @@
 #pragma once
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/FanRecords.h"
 
 namespace fanlib {
@@ -13,7 +14,6 @@ struct CatalogueFan;
 class FanCurves
 {
 public:
-    static constexpr double kDensity = 1.204;
     static constexpr int kSpeedCurves = 15;
     static constexpr int kEfficiencyLines = 9;
     static constexpr int kPowerLines = 26;

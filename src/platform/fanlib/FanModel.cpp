@@ -1,5 +1,7 @@
 #include "platform/fanlib/FanModel.h"
 
+#include "air/UnitFactors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,7 +37,7 @@ double aWeightedDb(const OctaveBands& bands)
 {
     OctaveBands weighted{};
     for (std::size_t i = 0; i < bands.size(); ++i)
-        weighted[i] = bands[i] - kAWeighting[i];
+        weighted[i] = bands[i] - kFanRatingAWeightingDb[i];
     return energySumDb(weighted);
 }
 
@@ -78,7 +80,7 @@ FanModel::FanModel(const FanFamily& family, const FanSoundRow& sound, double dia
     m_bestEfficiency = staticEfficiency(m_bestPhi);
 
     for (std::size_t i = 0; i < m_weightedBandEnergy.size(); ++i)
-        m_weightedBandEnergy[i] = std::pow(10.0, (sound.specificLevels[i] - kAWeighting[i]) / 10.0);
+        m_weightedBandEnergy[i] = std::pow(10.0, (sound.specificLevels[i] - kFanRatingAWeightingDb[i]) / 10.0);
     m_bladePassFactor = std::pow(10.0, sound.bladePassIncrement / 10.0);
     m_inletAndOutletDb = 10.0 * std::log10(1.0 + std::pow(10.0, family.inletOffsetDb / 10.0));
 }
@@ -158,7 +160,7 @@ FanOperatingPoint FanModel::pointAt(double phi, double tipSpeed, double density)
 
 std::optional<FanOperatingPoint> FanModel::solveDuty(double flowM3s, double staticPressurePa, double density) const
 {
-    if (!(flowM3s > 0.0 && flowM3s * 3600.0 <= kMaxFlowM3h && staticPressurePa > 0.0
+    if (!(flowM3s > 0.0 && flowM3s * kSecondsPerHour <= kMaxFlowM3h && staticPressurePa > 0.0
           && staticPressurePa <= kMaxPressurePa && density >= 0.5 && density <= 2.0))
         return std::nullopt;
     // at fixed flow, p(u) = rho/2 u^2 psi_s(q/u) rises strictly with u across the range

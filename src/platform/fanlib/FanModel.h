@@ -54,8 +54,9 @@ struct FanOperatingPoint
     double totalEfficiency = 0.0;
 };
 
-// A-weighting as the program subtracts it per octave band, 63 Hz to 8 kHz (dB, IEC 61672-1).
-inline constexpr OctaveBands kAWeighting{26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.0, 1.1};
+// The A-weighting the fan libraries rate their fans' A-weighted levels with, as subtracted per
+// octave band, 63 Hz to 8 kHz (dB, IEC 61672-1).
+inline constexpr OctaveBands kFanRatingAWeightingDb{26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.0, 1.1};
 
 double energySumDb(const OctaveBands& bands);
 double aWeightedDb(const OctaveBands& bands);

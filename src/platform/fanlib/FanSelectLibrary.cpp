@@ -1,5 +1,6 @@
 #include "platform/fanlib/FanSelectLibrary.h"
 
+#include "air/UnitFactors.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanCatalogue.h"
 #include "platform/fanlib/FanChartSvg.h"
@@ -188,7 +189,7 @@ private:
                 continue;
             const FanModel& model = article.model;
             const double throatArea = std::numbers::pi * std::pow(kThroatRatio * model.diameterM(), 2) / 4.0;
-            const double flowM3s = flowM3h / 3600.0;
+            const double flowM3s = flowM3h / kSecondsPerHour;
             const double guardLossPa = guard ? kGuardLossHeads * density / 2.0 * std::pow(flowM3s / throatArea, 2) : 0.0;
             const std::optional<FanOperatingPoint> point = model.solveDuty(flowM3s, pressurePa + guardLossPa, density);
             if (!point || point->speedRpm > article.maxSpeedRpm

@@ -1,5 +1,7 @@
 #include "platform/recoverylib/MoistAir.h"
 
+#include "air/UnitFactors.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,7 +12,6 @@ constexpr double kSatA = 6.4075;
 constexpr double kSatB = 16.826686;
 constexpr double kSatC = 228.73733;
 constexpr double kMolarRatio = 0.622;
-constexpr double kJoulePerKcal = 4185.0;
 constexpr double kLatentKcal = 595.0;
 constexpr double kVapourHeatKcal = 0.46;
 constexpr double kVapourCapacity = kVapourHeatKcal * kJoulePerKcal;   // J/(kg K)

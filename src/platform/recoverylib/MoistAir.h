@@ -1,6 +1,7 @@
 #pragma once
 
 #include "air/CGas.h"
+#include "air/UnitFactors.h"
 
 // Moist-air states of one stream at its pressure, over the program's humid-air model, with the
 // few derived quantities the exchanger models need in their inner loops. Temperatures °C,
@@ -11,7 +12,6 @@ public:
     explicit MoistAir(double pressureBar);
 
     // "standard air": dry air at 20 °C and 1.01325 bar, at which drops and face velocities are quoted
-    static constexpr double kStandardPressure = 1.01325;
     static constexpr double kStandardTemperature = 20.0;
 
     double pressure() const { return m_pressure; }

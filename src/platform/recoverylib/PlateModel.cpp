@@ -1,5 +1,6 @@
 #include "platform/recoverylib/PlateModel.h"
 
+#include "air/UnitFactors.h"
 #include "platform/recoverylib/MoistAir.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 
@@ -146,7 +147,7 @@ double wallHeat(const GridSide& side, const Strip& strip, double tw, double xs, 
         const double r = MoistAir::condensationHeat(tw);
         const double drive = side.stripFlow * side.transfer / 1000.0;
         heat += r * drive * (strip.x - xs);
-        slope += drive * (-0.54 * 4185.0 * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw, xs));
+        slope += drive * (-0.54 * kJoulePerKcal * (strip.x - xs) - r * side.air->saturationHumiditySlope(tw, xs));
     }
     return heat;
 }
@@ -374,7 +375,7 @@ RecoveryRating computePlate(const PlateInput& input, double spacing)
     if (!packGeometry(input, spacing, g))
         return rating;
 
-    const MoistAir standardAir(MoistAir::kStandardPressure);
+    const MoistAir standardAir(kStandardPressureBar);
     const SideFlow standardSupply = sideFlow(g, input.supply.massFlow, g.supplyGaps, standardAir, MoistAir::kStandardTemperature, 0.0);
     const SideFlow standardExhaust = sideFlow(g, input.exhaust.massFlow, g.exhaustGaps, standardAir, MoistAir::kStandardTemperature, 0.0);
     const PackRating design = ratePack(g, input.supply, input.exhaust);

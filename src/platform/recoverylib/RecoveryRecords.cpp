@@ -1,5 +1,6 @@
 #include "platform/recoverylib/RecoveryRecords.h"
 
+#include "air/UnitFactors.h"
 #include "platform/recoverylib/MoistAir.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 
@@ -8,10 +9,6 @@
 #include <initializer_list>
 
 namespace {
-
-// the wheel's flows are standard m³/h, the plate's normal m³/h: both carry the same mass flow
-constexpr double kStandardDensity = 1.2;
-constexpr double kNormalDensity = 1.29275;
 
 bool allFinite(const RecSelInput& in, std::initializer_list<int> indexes)
 {
@@ -23,10 +20,11 @@ bool allFinite(const RecSelInput& in, std::initializer_list<int> indexes)
 }
 
 // a humidity ratio may not exceed saturation at its own temperature and pressure
+// the wheel's flows are standard m³/h, the plate's normal m³/h: both carry the same mass flow
 std::optional<AirStream> decodeStream(const RecSelInput& in, int flow, double density)
 {
     AirStream stream;
-    stream.massFlow = density * in[flow] / 3600.0;
+    stream.massFlow = density * in[flow] / kSecondsPerHour;
     stream.pressure = in[flow + 1];
     stream.temperature = in[flow + 2];
     stream.humidityRatio = in[flow + 3];
@@ -74,8 +72,8 @@ std::optional<WheelInput> decodeWheelInput(const RecSelInput& in)
                            LargeRotor, FrameAllowance, WiderCasing, PurgeSector, FirstWheelExtra, FirstWheelExtra + 1,
                            FirstWheelExtra + 2, FirstWheelExtra + 3, FirstWheelExtra + 4}))
         return std::nullopt;
-    const auto exhaust = decodeStream(in, ExhaustFlow, kStandardDensity);
-    const auto supply = decodeStream(in, SupplyFlow, kStandardDensity);
+    const auto exhaust = decodeStream(in, ExhaustFlow, kRecoveryStandardAirDensityKgM3);
+    const auto supply = decodeStream(in, SupplyFlow, kRecoveryStandardAirDensityKgM3);
     const double diameterMm = in[WheelDiameter];
     const double waveHeight = in[WaveHeight] == 0.0 ? RecoveryCatalogue::kDefaultWaveHeight : in[WaveHeight];
     if (!exhaust || !supply || diameterMm < 300.0 || diameterMm > 6000.0 || waveHeight < 1.0 || waveHeight > 4.0)
@@ -109,8 +107,8 @@ std::optional<PlateInput> decodePlateInput(const RecSelInput& in)
                            SupplyTemperature, SupplyHumidity, PlateSide, PackLength, MaxPressureDrop, MinEfficiency,
                            PriceFactor, FixedSpacing, CoatedPlates, FrameExecution, PlateExtra, PlateFamily}))
         return std::nullopt;
-    const auto exhaust = decodeStream(in, ExhaustFlow, kNormalDensity);
-    const auto supply = decodeStream(in, SupplyFlow, kNormalDensity);
+    const auto exhaust = decodeStream(in, ExhaustFlow, kNormalAirDensityKgM3);
+    const auto supply = decodeStream(in, SupplyFlow, kNormalAirDensityKgM3);
     const double side = std::fabs(in[PlateSide]);
     const double length = std::fabs(in[PackLength]);
     if (!exhaust || !supply || side < 300.0 || side > 2000.0 || length < 100.0)

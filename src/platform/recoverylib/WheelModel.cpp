@@ -1,5 +1,6 @@
 #include "platform/recoverylib/WheelModel.h"
 
+#include "air/UnitFactors.h"
 #include "platform/recoverylib/MoistAir.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 
@@ -328,7 +329,7 @@ RecoveryRating computeWheel(const WheelInput& input)
                       e.temperature - design.exhaustRatio * difference, outlets))
         return rating;
 
-    const MoistAir standardAir(MoistAir::kStandardPressure);
+    const MoistAir standardAir(kStandardPressureBar);
     const SideFlow standardSupply = sideFlow(g, g.supplyArea, s.massFlow, standardAir, MoistAir::kStandardTemperature, 0.0);
     const SideFlow standardExhaust = sideFlow(g, g.exhaustArea, e.massFlow, standardAir, MoistAir::kStandardTemperature, 0.0);
     const double standardDensity = standardAir.density(MoistAir::kStandardTemperature);

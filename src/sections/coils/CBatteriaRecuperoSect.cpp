@@ -1,5 +1,6 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
@@ -117,7 +118,6 @@ double CBatteriaRecuperoSect::GetRecoveryEfficiency()
 
 void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
-    constexpr double kSecondsPerHour = 3600.0;
     const bool outdoorAir = TipoRecupero == kOutdoorAirRole;
     text.clear();
     switch (CellCodeNumber(start, cellText)) {

@@ -1,5 +1,6 @@
 #include "sections/coils/CBatteriaSect.h"
 
+#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -115,7 +116,6 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
 
 double CBatteriaSect::GetDutyKw() const
 {
-    constexpr double kKcalhPerKw = 860.0;
     return Potenza / kKcalhPerKw;
 }
 

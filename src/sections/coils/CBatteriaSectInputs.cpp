@@ -1,3 +1,4 @@
+#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/InputField.h"
@@ -70,7 +71,6 @@ constexpr NumberRange kFinnedSizeMm{0.0, 10000.0};
 // The largest flow any unit takes (a million m³/h) heated or cooled across the whole air
 // temperature range needs some 43 MW; a coil of no capacity is no duty.
 constexpr NumberRange kCapacityKw{0.1, 50000.0};
-constexpr double kKcalhPerKw = 860.0;
 // The coil library rates coils of 1 to 14 rows.
 constexpr NumberRange kRows{1.0, 14.0};
 // No fluid changes by more than the span of the fluid temperatures the coils take, nor by nothing.

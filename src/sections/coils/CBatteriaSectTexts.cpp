@@ -1,5 +1,6 @@
 // The texts of a coil: its description lines, the value codes of its data sheets, its rows of the
 // price detail and the choice of its sheets. Texts come from the print language.
+#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/CZEFApp.h"
@@ -40,8 +41,6 @@ constexpr std::array<CodedText, 4> kDescriptionSeparatorMaterials{{{2, 98150}, {
 
 // --- Value codes ---------------------------------------------------------------------------------
 
-constexpr double kKcalPerHourPerKw = 860.0;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMm2PerM2 = 1'000'000.0;
 constexpr double kDm3PerM3 = 1000.0;
 
@@ -239,7 +238,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = Format("%.0f", Superficie);
         break;
     case 4:
-        text = FormatNumber(Potenza / kKcalPerHourPerKw, 1);
+        text = FormatNumber(Potenza / kKcalhPerKw, 1);
         break;
     case 5:
         text = FormatNumber(Tgin, 1);
@@ -394,7 +393,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = Format("%.0f", CheckUmgin);
         break;
     case 212:
-        text = FormatNumber(CheckResult2 / kKcalPerHourPerKw, 2);
+        text = FormatNumber(CheckResult2 / kKcalhPerKw, 2);
         break;
     case 213:
         text = FormatNumber(CheckTgout, 2);

@@ -1,4 +1,5 @@
 // The coil's paragraph of the unit's Word specification.
+#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/InterfaceText.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kKcalPerHourPerKw = 860.0;
 
 constexpr int kPreparedOnlyText = 103420;
 // the fin pitches the paragraph names, mm; another pitch leaves its mark empty
@@ -101,7 +100,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, TipoLiq));
 
     // a run-around coil holds its capacity in kW already
-    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalPerHourPerKw;
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalhPerKw;
     // numbers with the decimals the coil's form shows
     replace(kCapacityMark, capacityKw, 2);
     replace(kRowsMark, QString::number(int(Ranghi)));

@@ -57,9 +57,10 @@ constexpr qint16 kMostWaterCoilRows = 12;
 constexpr qint16 kAdvisedEvaporatorRows = 9;
 constexpr int kManyRowsText = 30200;
 
-// Humid air at the standard pressure: kPa and bar; molar mass of water over dry air.
+// Humid air at the standard pressure rounded to 1.013 bar (kStandardPressureBar is 1.01325): kPa
+// and bar; molar mass of water over dry air.
 constexpr double kStandardPressureKPa = 101.3;
-constexpr double kStandardPressureBar = 1.013;
+constexpr double kRoundedStandardPressureBar = 1.013;
 constexpr double kWaterToAirMolarMass = 0.622;
 
 enum HumidityKind { RelativeHumidity = 1, HumidityRatio = 2, WetBulb = 3 };
@@ -236,7 +237,7 @@ void ComputeInletHumidity(CBatteriaSect& coil)
         coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.Tgin);
         break;
     }
-    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.Umgin, coil.Tgin, kStandardPressureBar); break;
+    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.Umgin, coil.Tgin, kRoundedStandardPressureBar); break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include "sections/coils/CoilCheck.h"
 
 #include "air/CGas.h"
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/coillib/CoilCodes.h"
@@ -25,11 +26,8 @@ constexpr qint16 kThirdGlycolKind = 2;
 // Failures that leave usable results.
 constexpr int kUsableResultsCode = 2101;
 
-constexpr double kKcalhPerKw = 860.0;
-// The check's air: density kg/m³, J per kcal, latent heat of water and specific heat of vapour in
-// kcal/kg and kcal/(kg K).
-constexpr double kAirDensityKgM3 = 1.204;
-constexpr double kJoulePerKcal = 4185.0;
+// The check's J per kcal, latent heat of water and specific heat of vapour in kcal/kg and
+// kcal/(kg K).
 constexpr double kLatentHeatKcalKg = 595.0;
 constexpr double kVapourHeatKcalKgK = 0.46;
 
@@ -73,7 +71,7 @@ void MeetRequirementExactly(CBatteriaSect& coil, double airFlowM3h)
     const double x = air.GetHumidityRatio(coil.CheckTgin, coil.CheckUmgin, p) / 1000.0;
     const double inletEnthalpy = air.GetEnthalpyFromRH(coil.CheckTgin, coil.CheckUmgin, p);
     const double cp = air.GetSpecificHeat(coil.CheckTgin, coil.CheckUmgin, p);
-    const double massFlowKgh = airFlowM3h * kAirDensityKgM3;
+    const double massFlowKgh = airFlowM3h * kStandardAirDensityKgM3;
     const bool humid = coil.CheckUmgin > 0.0;
 
     if (coil.CheckMode == CoilCheck::OutletAirTemperature) {

@@ -1,6 +1,7 @@
 // The rows the water coils, condensers, evaporators and recovery coils keep in the offers database
 // (or in the templates database while a unit template is edited): one row per coil, keyed by the
 // section's IDSezOfferta, in the table of its kind.
+#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
@@ -425,7 +426,6 @@ constexpr qint32 kOldLooseSupply = 3;
 constexpr qint32 kNoSelection = -1;
 constexpr qint32 kLibraryMaker = 1;
 constexpr double kMostFinPitchMm = 6.0;
-constexpr double kKcalPerKw = 860.0;
 
 // The rules every one of the three kinds applies to what it read.
 void MendCommonValues(CBatteriaSect& coil)
@@ -468,7 +468,7 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
         return current;
     switch (coil.TipoPotenza) {
     case 0: return coil.Potenza;
-    case 1: return RoundToDecimals(coil.Potenza / kKcalPerKw, 2);
+    case 1: return RoundToDecimals(coil.Potenza / kKcalhPerKw, 2);
     case 2: return coil.Tgout;
     case 3: return coil.Ranghi;
     default: return current;

@@ -1,5 +1,6 @@
 #include "sections/coils/RecoveryPairCalculation.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/coillib/CoilCodes.h"
@@ -185,7 +186,7 @@ double WholeTubePitches(double heightMm, qint16 geometry)
 // Face velocity of an air flow through a finned face, m/s.
 double FaceVelocity(double airFlowM3h, double widthMm, double heightMm)
 {
-    return airFlowM3h / widthMm / heightMm * 1.0e6 / 3600.0;
+    return airFlowM3h / widthMm / heightMm * 1.0e6 / kSecondsPerHour;
 }
 
 QString Designation(const QString& engineText, qint32 tolerance)

@@ -1,6 +1,7 @@
 // The fan section's texts: its description lines, the data sheet's text and value codes, the
 // sound rows of the price-detail dump, the fan, motor, inverter and opening rows of the detail
 // grid and the placeholders of its Word paragraph.
+#include "air/UnitFactors.h"
 #include "sections/fans/CVentMandata.h"
 
 #include "app/CatalogueTables.h"
@@ -211,8 +212,6 @@ constexpr int kSupplyFanWordText = 103910;
 constexpr int kPoleWordTexts = 103940;      // + 10 x the pole type
 constexpr int kEightPoleWordText = 993200;  // 103940 + 60 is the export's wait text
 constexpr int kEightPoleType = 6;
-
-constexpr double kSecondsPerHour = 3600.0;
 
 QString Trimmed(const std::string& text)
 {

@@ -1,6 +1,7 @@
 // The fan section's calculations that look at the rest of its unit: the side flag, the pressure
 // and sound of the fan's air path, the fan-array fit, and the section's own drop, weight and
 // module break.
+#include "air/UnitFactors.h"
 #include "sections/fans/CVentMandata.h"
 
 #include "offer/COffer.h"
@@ -261,7 +262,7 @@ double CVentMandata::GetPressureDrop()
     if (opening.count <= 0 || opening.sizeA <= 0.0 || opening.sizeB <= 0.0)
         return -1.0;
     const double areaM2 = opening.sizeB / 1000.0 * opening.count * opening.sizeA / 1000.0;
-    const double velocityMs = selection.airFlowM3h / areaM2 / 3600.0;
+    const double velocityMs = selection.airFlowM3h / areaM2 / kSecondsPerHour;
     return RoundToDecimals(kOpeningDropFactor * velocityMs * velocityMs, 0);
 }
 

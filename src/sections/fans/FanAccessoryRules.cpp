@@ -2,6 +2,7 @@
 
 #include "sections/base/AccessoryRowsModel.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
 
 #include <cctype>
 

@@ -1,3 +1,4 @@
+#include "air/UnitFactors.h"
 #include "sections/fans/FanSelection.h"
 
 #include "app/InterfaceText.h"
@@ -23,7 +24,6 @@ using Column = FanCandidateRows::Column;
 bool g_searchRunning = false;
 
 // the air the first fan library rates its fans in, kg/m3
-constexpr double kAirDensity = 1.204;
 const char* const kComefriSeries[] = {"PTE", "NPL", "NPA"};
 // the dimension reply's row that holds the impeller inlet diameter
 constexpr int kInletDiameterRow = 13;
@@ -293,8 +293,8 @@ int FanSelection::FindComefriCandidates()
     fanlib::FanSearchRequest request;
     request.flowM3h = FlowPerFanM3h();
     request.pressurePa = m_fan.m_dTotalPressure;
-    request.density = kAirDensity;
-    request.secondDensity = kAirDensity;
+    request.density = kStandardAirDensityKgM3;
+    request.secondDensity = kStandardAirDensityKgM3;
     request.reserved[1] = 1;
     for (const char* series : kComefriSeries) {
         request.series = series;

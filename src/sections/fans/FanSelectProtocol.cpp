@@ -1,3 +1,4 @@
+#include "air/UnitFactors.h"
 #include "sections/fans/FanSelection.h"
 
 #include "app/CPicture.h"
@@ -29,8 +30,10 @@ constexpr int kInletGuardKind = 294;
 constexpr int kInletGuard = 816;
 // what a refused select leaves as the fan's input and largest motor power, kW
 constexpr double kRefusedSelect = -999.0;
-// A-weighting of the octave bands 63 Hz ... 8 kHz, subtracted (IEC 61672-1)
-constexpr std::array<double, 8> kAWeightingDb = {26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.1, 1.1};
+// The A-weighting of the select reply's outlet bands (63 Hz ... 8 kHz, subtracted) for the fan's
+// total, as the select protocol's format writes it: its 4 kHz band reads -1.1 where IEC 61672-1
+// gives -1.0 (the fan libraries' kFanRatingAWeightingDb), so the two totals may differ by a little.
+constexpr std::array<double, 8> kSelectReplyAWeightingDb = {26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.1, 1.1};
 // a sum of the weighted band powers up to this counts as no sound
 constexpr double kSilentSum = 10.0;
 
@@ -118,7 +121,7 @@ double AWeightedTotalDb(const fanlib::Spectrum& bands)
 {
     double sum = 0.0;
     for (std::size_t i = 0; i < bands.size(); ++i)
-        sum += std::pow(10.0, (bands[i] - kAWeightingDb[i]) / 10.0);
+        sum += std::pow(10.0, (bands[i] - kSelectReplyAWeightingDb[i]) / 10.0);
     return sum > kSilentSum ? 10.0 * std::log10(sum) : 0.0;
 }
 
@@ -148,7 +151,7 @@ QString FanSelection::FanSelectSearchRequest() const
         Pair("qv", Number(flowM3h, 0)),
         Pair("psf", Number(m_fan.m_dTotalPressure, 0)),
         Pair("search_tolerance", QStringLiteral("10")),
-        Pair("air_density", Number(1.204, 2)),
+        Pair("air_density", Number(kStandardAirDensityKgM3, 2)),
         Pair("ambient_temperature", Number(m_fan.selection.airTemperatureC, 0)),
         Pair("motor_safety_margin", Number(m_fan.selection.motorMarginPercent, 0)),
         Pair("motor_technology", MotorLine(m_state.technology, m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind))),

@@ -5,6 +5,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanAccessoryRules.h"
 
 #include <QList>

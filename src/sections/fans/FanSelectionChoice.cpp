@@ -1,3 +1,4 @@
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanSelection.h"
 
 #include "app/CLanguage.h"

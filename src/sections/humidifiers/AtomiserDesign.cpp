@@ -1,5 +1,6 @@
 #include "sections/humidifiers/AtomiserDesign.h"
 
+#include "air/UnitFactors.h"
 #include "platform/values/NumberHelpers.h"
 #include "air/CGas.h"
 
@@ -202,7 +203,7 @@ void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sov
     const double p = kHumidifierPressureBar;
     const CGas gas;
     const HumidifierDuty& duty = in.duty;
-    const double v = q / (w / 1000.0 * h / 1000.0) / 3600.0;
+    const double v = q / (w / 1000.0 * h / 1000.0) / kSecondsPerHour;
 
     // water to evaporate (kg/h) and the dry-air mass flow (kg/h)
     const double x2 = gas.GetHumidityRatio(duty.tempout, duty.umrelout, p);

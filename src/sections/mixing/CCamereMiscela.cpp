@@ -1,5 +1,6 @@
 #include "sections/mixing/CCamereMiscela.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/infoCfgSezione.h"
@@ -9,8 +10,11 @@
 #include "production/CasingModel.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include <cmath>
+
+using namespace MixingChamberCode;
 
 namespace {
 
@@ -412,7 +416,7 @@ double CCamereMiscela::GetPressureDrop()
         return 0.0;
     if (m_nTypeCode == SectionType::ThreeDamperChamber && GetAccessoryValue(kSecondDamperKind) == kNoSecondDamper)
         return 0.0;
-    const double velocityMS = m_dPortata / faceAreaM2 / 3600.0;
+    const double velocityMS = m_dPortata / faceAreaM2 / kSecondsPerHour;
     return RoundToDecimals(1.1 * velocityMS * velocityMS, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/InputField.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include <QSizeF>
 
@@ -28,20 +29,6 @@ struct MixingChamberCatalogue
 class CCamereMiscela : public CBaseSectGrid
 {
 public:
-    // Accessory kinds and values that the chamber's own rules read.
-    static constexpr int kWallKind = 250;           // where the damper of a one- or two-damper chamber stands
-    static constexpr int kFrontWall = 661;
-    static constexpr int kSideWall = 62;
-    static constexpr int kFarSideWall = 473;
-    static constexpr int kTopWall = 662;
-    static constexpr int kDamperExecutionKind = 21;
-    static constexpr int kMaterialExecution = 51;   // the damper's material goes into the description
-    static constexpr int kDamperPositionKind = 41;  // a damper section's and a three-damper chamber's
-    static constexpr int kTopDamper = 93;
-    static constexpr int kSecondDamperKind = 263;
-    static constexpr int kStandardSecondDamper = 716;
-    static constexpr int kNoSecondDamper = 717;
-
     CCamereMiscela(int typeCode, bool createDamperSections);
     ~CCamereMiscela() override;
 

@@ -2,6 +2,7 @@
 // pictures of its dampers on the side walls, the roof and the end wall, with their grilles and
 // joints, and the closing door.
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
@@ -10,14 +11,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+using namespace MixingChamberCode;
+
 namespace {
 
-// option values the drawing tests besides the class's own
-constexpr int kOpeningExecution = 52;       // 21: an opening without damper
-constexpr int kHoodWall = 477;              // 250 and 41: the damper under a hood on the roof
-constexpr int kRoofOpening = 482;           // 41: the three-damper chamber's roof damper
-constexpr int kSideDamper = 94;             // 41: on the side wall, as 62
-constexpr int kFarSideDamper = 474;         // 41: on the other side wall, as 473
+// option kinds and values the drawing tests besides the chamber codes
 constexpr int kDamperSectionExecutionKind = 263;
 constexpr int kJointKind = 23;
 constexpr int kJoint = 55;

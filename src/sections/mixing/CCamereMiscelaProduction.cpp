@@ -2,11 +2,14 @@
 // damper builders, the panels its dampers take the place of, and the omega profiles beside its
 // openings.
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
+
+using namespace MixingChamberCode;
 
 namespace {
 
@@ -18,11 +21,7 @@ constexpr int kAsSideAlso = 5;
 constexpr int kOwnWall = -1;
 
 // damper places besides the class's own
-constexpr int kVerticalUnitFront = 229;  // a three-damper chamber's damper in a vertical unit's end
-constexpr int kSideDamper = 94;
-constexpr int kFarSideDamper = 474;
 // the second-damper choice that draws the chamber's front damper inside the casing
-constexpr int kInwardFrontDamper = 480;
 
 // a damper that gets production parts is marked in use
 constexpr qint16 kDamperInUse = 1;

@@ -1,6 +1,8 @@
 // The texts of a mixing chamber and its damper sections: the detail rows of its dampers, the
 // data-sheet codes and the Word paragraph.
+#include "air/UnitFactors.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
@@ -10,6 +12,8 @@
 #include "sections/base/DetailRows.h"
 
 #include <memory>
+
+using namespace MixingChamberCode;
 
 namespace {
 
@@ -25,7 +29,6 @@ constexpr int kSecondActuatorKind = 126;
 constexpr int kWithSecondActuator = 328;
 constexpr int kDamperFrameKind = 45;
 constexpr int kDamperWithoutFrameText = 307;
-constexpr int kHoodWall = 477;
 
 // detail rows (interface texts): the dampers' headings and the labels of their places
 constexpr int kOutdoorAirHeading = 15000;
@@ -67,7 +70,6 @@ constexpr int kSecondDamperRows = 7;
 constexpr int kThirdDamperRows = 77;
 constexpr int kThreeDamperSecondRows = 8;
 
-constexpr double kSecondsPerHour = 3600.0;
 const QString kBlank = QStringLiteral(" ");
 
 int ValueOf(const CCamereMiscela* section, int kind)

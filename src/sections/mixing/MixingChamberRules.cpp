@@ -1,8 +1,11 @@
 #include "sections/mixing/MixingChamberRules.h"
 
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include <initializer_list>
+
+using namespace MixingChamberCode;
 
 namespace {
 
@@ -30,7 +33,7 @@ public:
         if (FirstPartWall())
             ChamberWalls();
         OwnDampers();
-        if (T != 8) {
+        if (T != SectionType::ThreeDamperChamber) {
             DamperPartOfChamber();
             return;
         }
@@ -44,77 +47,78 @@ private:
     void force(int v) { grid.Force(v); }
     void SideDamperLeavesTheFront()
     {
-        if (value(20) == 50)
-            set(20, 49);
+        if (value(kFrontDamperKind) == kFrontWithSideDamper)
+            set(kFrontDamperKind, kStandardFrontDamper);
     }
-    // the values 84, 93 and 716 act alike on a chamber's own dampers and on a three-damper chamber
-    void Blades84()
+    // galvanised blades, a top damper and a standard second damper act alike on a chamber's own
+    // dampers and on a three-damper chamber
+    void GalvanisedBladesChosen()
     {
-        if (!IsOneOf(value(41), {94, 229, 474}))
-            set(36, 83);
+        if (!IsOneOf(value(kDamperPositionKind), {kSideDamper, kVerticalUnitFront, kFarSideDamper}))
+            set(kBladesKind, kAluminiumBlades);
     }
-    void TopDamper93()
+    void TopDamperChosen()
     {
-        if (value(263) == 480)
-            set(263, 716);
-        if (value(36) == 84)
-            set(36, 83);
+        if (value(kSecondDamperKind) == kInwardFrontDamper)
+            set(kSecondDamperKind, kStandardSecondDamper);
+        if (value(kBladesKind) == kGalvanisedBlades)
+            set(kBladesKind, kAluminiumBlades);
     }
-    void SecondDamper716()
+    void StandardSecondDamperChosen()
     {
-        if (value(41) == 482)
-            set(263, 480);
+        if (value(kDamperPositionKind) == kRoofOpening)
+            set(kSecondDamperKind, kInwardFrontDamper);
     }
 
     // A two-damper chamber's wall against the damper of its first part; false when that settles
     // the chamber's walls.
     bool FirstPartWall()
     {
-        if (T != 7 || K != 250 || !c.m_pDamper2)
+        if (T != SectionType::TwoDamperChamber || K != kWallKind || !c.m_pDamper2)
             return true;
-        if (V == 477)
-            set(250, 662);
-        const int firstPart = c.m_pDamper2->GetAccessoryValue(41);
-        if (firstPart == 93 && V == 662) {
-            force(661);
+        if (V == kHoodWall)
+            set(kWallKind, kTopWall);
+        const int firstPart = c.m_pDamper2->GetAccessoryValue(kDamperPositionKind);
+        if (firstPart == kTopDamper && V == kTopWall) {
+            force(kFrontWall);
             linked = true;
             SideDamperLeavesTheFront();
             return false;
         }
-        if ((firstPart == 94 || firstPart == 474) && (V == 62 || V == 473))
-            force(661);
+        if ((firstPart == kSideDamper || firstPart == kFarSideDamper) && (V == kSideWall || V == kFarSideWall))
+            force(kFrontWall);
         return true;
     }
 
     // The walls of the one- and two-damper chambers.
     void ChamberWalls()
     {
-        if (T != 6 && T != 7)
+        if (T != SectionType::MixingChamber && T != SectionType::TwoDamperChamber)
             return;
         switch (V) {
-        case 662:
-            if (value(21) == -1)
-                set(21, 51);
+        case kTopWall:
+            if (value(kDamperExecutionKind) == kNoExecution)
+                set(kDamperExecutionKind, kMaterialExecution);
             SideDamperLeavesTheFront();
             break;
-        case 50:
-            if (!IsOneOf(value(250), {661, 62, 473}))
-                set(20, 49);
+        case kFrontWithSideDamper:
+            if (!IsOneOf(value(kWallKind), {kFrontWall, kSideWall, kFarSideWall}))
+                set(kFrontDamperKind, kStandardFrontDamper);
             break;
-        case 51:
-            if (value(250) == 477)
-                set(21, -1);
+        case kMaterialExecution:
+            if (value(kWallKind) == kHoodWall)
+                set(kDamperExecutionKind, kNoExecution);
             break;
-        case 477:
-            if (value(21) == 51)
-                set(21, -1);
+        case kHoodWall:
+            if (value(kDamperExecutionKind) == kMaterialExecution)
+                set(kDamperExecutionKind, kNoExecution);
             SideDamperLeavesTheFront();
             break;
-        case -1:
+        case kNoExecution:
             if (unit.netWidth > kWideUnit)
-                set(21, 51);
-            if (value(250) == 662)
-                set(21, 51);
+                set(kDamperExecutionKind, kMaterialExecution);
+            if (value(kWallKind) == kTopWall)
+                set(kDamperExecutionKind, kMaterialExecution);
             break;
         default:
             break;
@@ -124,34 +128,34 @@ private:
     // The own dampers of the two- and three-damper chambers.
     void OwnDampers()
     {
-        if (T != 7 && T != 8)
+        if (T != SectionType::TwoDamperChamber && T != SectionType::ThreeDamperChamber)
             return;
         switch (V) {
-        case 84:
-            Blades84();
+        case kGalvanisedBlades:
+            GalvanisedBladesChosen();
             break;
-        case 93:
-            TopDamper93();
+        case kTopDamper:
+            TopDamperChosen();
             break;
-        case 480:
+        case kInwardFrontDamper:
             if (unit.netWidth > kWideUnit)
-                set(263, 716);
-            if (value(41) == 93)
-                set(263, 716);
+                set(kSecondDamperKind, kStandardSecondDamper);
+            if (value(kDamperPositionKind) == kTopDamper)
+                set(kSecondDamperKind, kStandardSecondDamper);
             break;
-        case 482:
+        case kRoofOpening:
             if (unit.vertical) {
-                set(41, 229);
+                set(kDamperPositionKind, kVerticalUnitFront);
                 linked = true;
             } else {
-                if (value(263) == 716)
-                    set(263, 480);
-                if (value(36) == 84)
-                    set(36, 83);
+                if (value(kSecondDamperKind) == kStandardSecondDamper)
+                    set(kSecondDamperKind, kInwardFrontDamper);
+                if (value(kBladesKind) == kGalvanisedBlades)
+                    set(kBladesKind, kAluminiumBlades);
             }
             break;
-        case 716:
-            SecondDamper716();
+        case kStandardSecondDamper:
+            StandardSecondDamperChosen();
             break;
         default:
             break;
@@ -162,37 +166,37 @@ private:
     void DamperPartOfChamber()
     {
         const CCamereMiscela* owner = c.m_pParentChamber;
-        if (T != 6 || K != 41 || !owner || owner->m_pDamper3)
+        if (T != SectionType::MixingChamber || K != kDamperPositionKind || !owner || owner->m_pDamper3)
             return;
-        const int wall = owner->GetAccessoryValue(250);
-        if (V == 93 && wall == 662)
-            force(94);
-        else if ((V == 94 || V == 474) && (wall == 62 || wall == 473))
-            force(93);
+        const int wall = owner->GetAccessoryValue(kWallKind);
+        if (V == kTopDamper && wall == kTopWall)
+            force(kSideDamper);
+        else if ((V == kSideDamper || V == kFarSideDamper) && (wall == kSideWall || wall == kFarSideWall))
+            force(kTopDamper);
     }
 
     // The three-damper chamber: its dampers, its damper size, and a part of a two-damper chamber.
     void ThreeDamperChamber()
     {
         switch (V) {
-        case 84:
-            Blades84();
+        case kGalvanisedBlades:
+            GalvanisedBladesChosen();
             break;
-        case 93:
-            TopDamper93();
+        case kTopDamper:
+            TopDamperChosen();
             break;
-        case 480:
-            if (value(41) == 93)
-                set(263, 716);
+        case kInwardFrontDamper:
+            if (value(kDamperPositionKind) == kTopDamper)
+                set(kSecondDamperKind, kStandardSecondDamper);
             break;
-        case 482:
-            if (!linked && value(263) == 716)
-                set(263, 480);
-            if (value(36) == 84)
-                set(36, 83);
+        case kRoofOpening:
+            if (!linked && value(kSecondDamperKind) == kStandardSecondDamper)
+                set(kSecondDamperKind, kInwardFrontDamper);
+            if (value(kBladesKind) == kGalvanisedBlades)
+                set(kBladesKind, kAluminiumBlades);
             break;
-        case 716:
-            SecondDamper716();
+        case kStandardSecondDamper:
+            StandardSecondDamperChosen();
             break;
         default:
             break;
@@ -200,22 +204,23 @@ private:
         TakeDamperSize();
 
         const CCamereMiscela* owner = c.m_pParentChamber;
-        if (K == 41 && owner && owner->GetTypeCode() == SectionType::TwoDamperChamber) {
-            const int wall = owner->GetAccessoryValue(250);
-            if ((wall == 62 || wall == 473) && (V == 94 || V == 474))
-                force(93);
-            else if (wall == 662 && V == 93)
-                force(229);
-            else if (wall == 661 && V == 229)
-                set(41, 93);
+        if (K == kDamperPositionKind && owner && owner->GetTypeCode() == SectionType::TwoDamperChamber) {
+            const int wall = owner->GetAccessoryValue(kWallKind);
+            if ((wall == kSideWall || wall == kFarSideWall) && (V == kSideDamper || V == kFarSideDamper))
+                force(kTopDamper);
+            else if (wall == kTopWall && V == kTopDamper)
+                force(kVerticalUnitFront);
+            else if (wall == kFrontWall && V == kVerticalUnitFront)
+                set(kDamperPositionKind, kTopDamper);
         }
     }
 
-    // The section's damper takes the size of the second damper for kind 263 (but for 717), else
+    // The section's damper takes the size of the second damper for the second damper's kind (but for
+    // no second damper), else
     // of the first. The text reads "N x A x B"; the record shows "A x B".
     void TakeDamperSize()
     {
-        const QString& text = K == 263 && V != 717 ? c.m_strDamperSizeText2 : c.m_strDamperSizeText1;
+        const QString& text = K == kSecondDamperKind && V != kNoSecondDamper ? c.m_strDamperSizeText2 : c.m_strDamperSizeText1;
         const infoSerranda damper(text);
         c.m_dampers[0] = damper;
         c.m_dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
@@ -227,10 +232,10 @@ private:
         const CCamereMiscela* owner = c.m_pParentChamber;
         if (!c.m_pDamper3 && !(owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))
             return;
-        if (V == 229 && !unit.vertical)
-            force(93);
-        else if (V == 93 && unit.vertical && owner)
-            force(229);
+        if (V == kVerticalUnitFront && !unit.vertical)
+            force(kTopDamper);
+        else if (V == kTopDamper && unit.vertical && owner)
+            force(kVerticalUnitFront);
     }
 
     CCamereMiscela& c;

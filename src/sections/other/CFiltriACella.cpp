@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/other/FilterCodes.h"
 
 namespace {
 
@@ -10,10 +11,8 @@ constexpr int kFrameTextOption = 5;
 // cell classes (option 1)
 constexpr int kCatalogueG4 = 2;
 constexpr int kCatalogueG2 = 837;
-constexpr int kTypedCellData = 845;
 constexpr int kCatalogueG2Long = 838;
 // cell sizes (option 251)
-constexpr int kTypedCellSize = 751;
 
 constexpr int kLinkedWithSectionBefore = 2;
 constexpr int kNoLink = 0;
@@ -46,7 +45,7 @@ void CFiltriACella::OnAccessoryChanged(int kind, int value)
     case CellSizeOption:
         SetAccessoryValue(kind, value);
         m_nDimcCriterion = TruncateToInt32(data.val3);
-        if (value != kTypedCellSize)
+        if (value != FilterCode::kTypedCellSize)
             m_nSubrangeCriterion = TruncateToInt32(data.val4);
         m_nIdPerdite = TruncateToInt32(data.val1);
         UpdateUnitViews();
@@ -56,9 +55,9 @@ void CFiltriACella::OnAccessoryChanged(int kind, int value)
         m_nEfficienza = TruncateToInt32(data.val1);
         if (value == kCatalogueG4) {
             // a size typed by hand keeps the subrange the selection had
-            if (const int size = GetAccessoryValue(CellSizeOption); size != kTypedCellSize)
+            if (const int size = GetAccessoryValue(CellSizeOption); size != FilterCode::kTypedCellSize)
                 TakeSizeCriteria(size, value);
-        } else if (value == kTypedCellData) {
+        } else if (value == FilterCode::kTypedCellData) {
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
         }
         break;
@@ -82,7 +81,7 @@ double CFiltriACella::GetLength()
 
 void CFiltriACella::SetAttenuation(double, double)
 {
-    SetAttenuationOf(CellSizeOption, {{663, 101}, {664, 102}, {665, 103}, {kTypedCellSize, 190}});
+    SetAttenuationOf(CellSizeOption, {{663, 101}, {664, 102}, {665, 103}, {FilterCode::kTypedCellSize, 190}});
 }
 
 void CFiltriACella::LoadMachineData(int idModel)
@@ -105,7 +104,7 @@ void CFiltriACella::GetExtraDescription(QStringList& texts)
 void CFiltriACella::GetClassText(QString& text, bool secondBank)
 {
     text = secondBank ? QString()
-                      : ChosenValueText(CellModelOption, kTypedCellData,
+                      : ChosenValueText(CellModelOption, FilterCode::kTypedCellData,
                                         {{kCatalogueG4, " G4 "}, {kCatalogueG2, " G2 "}});
 }
 
@@ -117,7 +116,7 @@ void CFiltriACella::GetStageSizeText(QString& text, int stage)
         text += QStringLiteral("48");
         return;
     }
-    const ValueText depths[] = {{663, "130"}, {664, "360"}, {665, "525"}, {839, "635"}, {kTypedCellSize, "50"}};
+    const ValueText depths[] = {{663, "130"}, {664, "360"}, {665, "525"}, {839, "635"}, {FilterCode::kTypedCellSize, "50"}};
     const int size = GetAccessoryValue(CellSizeOption);
     for (const ValueText& depth : depths) {
         if (depth.value == size)
@@ -135,18 +134,18 @@ bool CFiltriACella::IsComplete()
 void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const int modelValue = GetAccessoryValue(CellModelOption);
-    const bool typedSize = GetAccessoryValue(CellSizeOption) == kTypedCellSize;
+    const bool typedSize = GetAccessoryValue(CellSizeOption) == FilterCode::kTypedCellSize;
     switch (const int code = CellCodeNumber(start, cellText)) {
     case 1:
         text = CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
-                                                                  {kTypedCellData, 100043}}),
+                                                                  {FilterCode::kTypedCellData, 100043}}),
                                true, StageListForm::DescribedBlankBeforeSecond, modelValue == kCatalogueG2);
         break;
     case 2: {
         int length = 0;
         if (modelValue == kCatalogueG4)
             length = ChosenTextNumber(CellSizeOption, {{663, 16100}, {664, 16110}, {665, 16120},
-                                                       {kTypedCellSize, 13856}, {839, 16130}});
+                                                       {FilterCode::kTypedCellSize, 13856}, {839, 16130}});
         else if (modelValue == kCatalogueG2)
             length = 16150;
         else if (modelValue == kCatalogueG2Long)
@@ -178,7 +177,7 @@ void CFiltriACella::FillDetailGrid(CCoreGrid& grid)
         text = PrintText(166990);
     else if (modelValue == kCatalogueG2 || modelValue == kCatalogueG2Long)
         text = PrintText(166995);
-    if (GetAccessoryValue(CellSizeOption) == kTypedCellSize)
+    if (GetAccessoryValue(CellSizeOption) == FilterCode::kTypedCellSize)
         text = PrintText(kTypedSizeText);
     FillKindDetailGrid(grid, text);
 }

@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/other/FilterCodes.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kClassF6 = 26;
 constexpr int kClassF7 = 28;
 constexpr int kClassF8 = 865;
 constexpr int kClassF9 = 29;
-constexpr int kTypedData = 866;
 
 constexpr qint32 kPrefilterTipo = 1;
 constexpr qint32 kNoPrefilterEfficiency = -1;
@@ -69,7 +69,7 @@ void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
         m_nEfficienza = TruncateToInt32(data.val1);
         m_nIdPerdite = TruncateToInt32(data.val2);
         SetAccessoryValue(kind, value);
-        if (value == kTypedData)
+        if (value == FilterCode::kTypedCellBagData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
         break;
     case kFrameTextOption:
@@ -98,7 +98,7 @@ double CFiltriACellaTasca::GetLength()
 void CFiltriACellaTasca::SetAttenuation(double, double)
 {
     SetAttenuationOf(CellBagModelOption,
-                     {{kClassF6, 112}, {kClassF9, 113}, {kClassF7, 114}, {kClassF8, 115}, {kTypedData, 120}});
+                     {{kClassF6, 112}, {kClassF9, 113}, {kClassF7, 114}, {kClassF8, 115}, {FilterCode::kTypedCellBagData, 120}});
 }
 
 void CFiltriACellaTasca::LoadMachineData(int idModel)
@@ -130,7 +130,7 @@ void CFiltriACellaTasca::GetClassText(QString& text, bool secondBank)
         text = GetAccessoryValue(kPrefilterOption) == kPrefilterG4 ? QStringLiteral(" G4 - EUROVENT 95%") : QString();
         return;
     }
-    text = ChosenValueText(CellBagModelOption, kTypedData,
+    text = ChosenValueText(CellBagModelOption, FilterCode::kTypedCellBagData,
                            {{kClassF6, " F6"}, {kClassF7, " F7"}, {kClassF9, " F9"}, {kClassF8, " F8"}});
 }
 

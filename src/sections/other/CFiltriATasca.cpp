@@ -3,23 +3,17 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/other/FilterCodes.h"
+
+using namespace FilterCode;
 
 namespace {
 
 constexpr int kStageOption = 2;
 constexpr int kBagsPreparedOnly = 4;
 constexpr int kFrameTextOption = 5;
-constexpr int kTypedBagData = 752;
 
-// bag classes (option 6)
-constexpr int kClassF5 = 666;
-constexpr int kClassF6 = 14;
-constexpr int kClassF7 = 16;
-constexpr int kClassF8 = 840;
-constexpr int kClassF9 = 15;
-// bag lengths (option 252) that take the 525 mm bags of the F7 and F8 classes
-constexpr int kMiddleBags = 668;
-constexpr int kLongBags = 842;
+// the bags the F7 and F8 classes take with the replacement and the 600 mm bag lengths
 constexpr int kShortBagDepth = 525; // mm
 
 constexpr qint32 kPrefilterTipo = 1;
@@ -34,8 +28,8 @@ constexpr int kBagFilterText = 102080;
 
 bool TakesShortBags(int bagClass, int bagLength)
 {
-    return (bagClass == kClassF7 && (bagLength == kMiddleBags || bagLength == kLongBags))
-           || (bagClass == kClassF8 && bagLength == kMiddleBags);
+    return (bagClass == kBagClassF7 && (bagLength == kReplacementBagLength || bagLength == kBags600Mm))
+           || (bagClass == kBagClassF8 && bagLength == kReplacementBagLength);
 }
 
 } // namespace
@@ -110,8 +104,8 @@ double CFiltriATasca::GetLength()
 
 void CFiltriATasca::SetAttenuation(double, double)
 {
-    SetAttenuationOf(BagModelOption, {{kClassF5, 111}, {kClassF6, 112}, {kClassF9, 113}, {kClassF7, 114},
-                                      {kClassF8, 115}, {kTypedBagData, 120}});
+    SetAttenuationOf(BagModelOption, {{kBagClassF5, 111}, {kBagClassF6, 112}, {kBagClassF9, 113}, {kBagClassF7, 114},
+                                      {kBagClassF8, 115}, {kTypedBagData, 120}});
 }
 
 void CFiltriATasca::LoadMachineData(int idModel)
@@ -133,35 +127,35 @@ void CFiltriATasca::GetExtraDescription(QStringList& texts)
     }
     texts.append(PrintText(kBagFilterText)
                  + ChosenValueText(BagModelOption, kNoTypedValue,
-                                   {{kClassF6, " F6 - 65%"}, {kClassF9, " F9 - 98%"}, {kClassF7, " F7 - 95%"},
-                                    {kClassF8, " F8 - 95%"}}));
+                                   {{kBagClassF6, " F6 - 65%"}, {kBagClassF9, " F9 - 98%"}, {kBagClassF7, " F7 - 95%"},
+                                    {kBagClassF8, " F8 - 95%"}}));
 }
 
 void CFiltriATasca::GetClassText(QString& text, bool secondBank)
 {
     text = secondBank ? QString()
                       : ChosenValueText(BagModelOption, kTypedBagData,
-                                        {{kClassF6, " F6"}, {kClassF9, " F9"}, {kClassF7, " F7"},
-                                         {kClassF5, "F5"}, {kClassF8, " F8"}});
+                                        {{kBagClassF6, " F6"}, {kBagClassF9, " F9"}, {kBagClassF7, " F7"},
+                                         {kBagClassF5, "F5"}, {kBagClassF8, " F8"}});
 }
 
 // --- Texts ----------------------------------------------------------------------------------------
 
 namespace {
 
-// The length text of a bag class (rows) and bag length (columns 667, 668, 841, 842, 843); 0 none.
+// The length text of a bag class (rows) and bag length (columns as kBagLengths); 0 none.
 struct BagLengthTexts
 {
     int bagClass;
     std::array<int, 5> texts;
 };
-constexpr std::array<int, 5> kBagLengths = {667, kMiddleBags, 841, kLongBags, 843};
+constexpr std::array<int, 5> kBagLengths = {kBags635Mm, kReplacementBagLength, kBags380Mm, kBags600Mm, kLongBags};
 constexpr BagLengthTexts kBagLengthTexts[] = {
-    {kClassF5, {0, 16220, 16450, 0, 16240}},
-    {kClassF6, {0, 16250, 16270, 0, 16260}},
-    {kClassF7, {16290, 16280, 16320, 16300, 16310}},
-    {kClassF8, {0, 16330, 0, 0, 16340}},
-    {kClassF9, {16370, 16360, 0, 16350, 16380}},
+    {kBagClassF5, {0, 16220, 16450, 0, 16240}},
+    {kBagClassF6, {0, 16250, 16270, 0, 16260}},
+    {kBagClassF7, {16290, 16280, 16320, 16300, 16310}},
+    {kBagClassF8, {0, 16330, 0, 0, 16340}},
+    {kBagClassF9, {16370, 16360, 0, 16350, 16380}},
 };
 
 int BagLengthText(int bagClass, int bagLength)
@@ -211,8 +205,8 @@ void CFiltriATasca::FillDetailGrid(CCoreGrid& grid)
     std::optional<QString> text;
     if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
         text = PrintText(167060);
-    } else if (const int number = ChosenTextNumber(BagModelOption, {{kClassF6, 11130}, {kClassF9, 11280}, {kClassF7, 11140},
-                                                                    {kClassF5, 11120}, {kClassF8, 11150}});
+    } else if (const int number = ChosenTextNumber(BagModelOption, {{kBagClassF6, 11130}, {kBagClassF9, 11280}, {kBagClassF7, 11140},
+                                                                    {kBagClassF5, 11120}, {kBagClassF8, 11150}});
                number != 0) {
         text = PrintText(number);
     }

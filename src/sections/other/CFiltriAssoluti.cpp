@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/other/FilterCodes.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int kSecondOption = 10;
 // classes (option 13)
 constexpr int kClassH10 = 32;
 constexpr int kClassH13 = 33;
-constexpr int kTypedData = 753;
 
 constexpr int kGalvanisedSteelText = 98160;
 constexpr int kPreparedOnlyText = 102090;
@@ -65,7 +65,7 @@ double CFiltriAssoluti::GetPressureDrop()
 
 void CFiltriAssoluti::SetAttenuation(double, double)
 {
-    SetAttenuationOf(AbsoluteModelOption, {{kClassH10, 131}, {kClassH13, 132}, {kTypedData, 133}});
+    SetAttenuationOf(AbsoluteModelOption, {{kClassH10, 131}, {kClassH13, 132}, {FilterCode::kTypedAbsoluteData, 133}});
 }
 
 void CFiltriAssoluti::LoadMachineData(int idModel)
@@ -109,7 +109,7 @@ void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText
         text = IsPreparedOnlyChoice()
                    ? PrintText(kPreparedFrameText)
                    : CompositionText(ChosenTextNumber(AbsoluteModelOption, {{kClassH10, 100070}, {kClassH13, 100080},
-                                                                            {kTypedData, 100080}}),
+                                                                            {FilterCode::kTypedAbsoluteData, 100080}}),
                                      false, StageListForm::Absolute);
         break;
     case 2: {
@@ -119,7 +119,7 @@ void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText
             text += QStringLiteral(" EUROVENT H10");
         else if (value == kClassH13)
             text += QStringLiteral(" EUROVENT H13");
-        else if (value == kTypedData)
+        else if (value == FilterCode::kTypedAbsoluteData)
             text += m_strFilterDescription;
         break;
     }

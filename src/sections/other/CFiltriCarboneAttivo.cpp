@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/rtf/RichTextTarget.h"
+#include "sections/other/FilterCodes.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int kPreparedOnly = 42;
 constexpr int kFrameTextOption = 18;
 // classes (option 308)
 constexpr int kClassF7 = 867;
-constexpr int kTypedData = 868;
 
 // the velocity factor of the cartridges' clean-drop law
 constexpr double kVelocityFactor = 0.35;
@@ -54,7 +54,7 @@ void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
         m_nEfficienza = TruncateToInt32(data.val1);
         m_nIdPerdite = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
         TakeSizeCriteria(GetAccessoryValue(CarbonSizeOption), value);
-        if (value == kTypedData)
+        if (value == FilterCode::kTypedCarbonData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
         break;
     case CarbonSizeOption:
@@ -79,7 +79,7 @@ double CFiltriCarboneAttivo::GetLength()
 
 void CFiltriCarboneAttivo::SetAttenuation(double, double)
 {
-    SetAttenuationOf(CarbonModelOption, {{kClassF7, 114}, {kTypedData, 120}});
+    SetAttenuationOf(CarbonModelOption, {{kClassF7, 114}, {FilterCode::kTypedCarbonData, 120}});
 }
 
 void CFiltriCarboneAttivo::LoadMachineData(int idModel)
@@ -95,7 +95,7 @@ void CFiltriCarboneAttivo::GetExtraDescription(QStringList& texts)
 
 void CFiltriCarboneAttivo::GetClassText(QString& text, bool secondBank)
 {
-    text = secondBank ? QString() : ChosenValueText(CarbonModelOption, kTypedData, {{kClassF7, " F7"}});
+    text = secondBank ? QString() : ChosenValueText(CarbonModelOption, FilterCode::kTypedCarbonData, {{kClassF7, " F7"}});
 }
 
 // A new description starts from the kind's text, kept as the rich text the box makes of it.

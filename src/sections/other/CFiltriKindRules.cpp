@@ -1,3 +1,4 @@
+#include "air/UnitFactors.h"
 #include "sections/other/CFiltri.h"
 
 #include "app/AppGlobals.h"
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kSecondsPerHour = 3600.0;
 
 // Typed bag lengths (mm) and the section lengths that hold them.
 constexpr int kShortBagLimit = 250;

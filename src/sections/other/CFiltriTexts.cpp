@@ -1,5 +1,6 @@
 // The filter texts that every kind shares: the base's data-sheet codes, the pieces of the kinds'
 // composition, class, pressure-drop and frame material lines, and the detail rows of the cells.
+#include "air/UnitFactors.h"
 #include "sections/other/CFiltri.h"
 
 #include "app/InterfaceText.h"
@@ -58,8 +59,6 @@ constexpr int kTotalPriceColumn = 18;
 constexpr int kPerCellColumn = 22;
 constexpr int kCellPriceColumn = 28;
 constexpr int kStages = 4;
-
-constexpr double kSecondsPerHour = 3600.0;
 
 const QString kBlank = QStringLiteral(" ");
 

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ bool IsBreakKind(const CBaseSect* section)
 bool IsFrontDamperChamberWithOwnExecution(const CBaseSect* chamber)
 {
     if (chamber->GetTypeCode() != SectionType::MixingChamber
-        || chamber->GetAccessoryValue(CCamereMiscela::kWallKind) != CCamereMiscela::kFrontWall)
+        || chamber->GetAccessoryValue(MixingChamberCode::kWallKind) != MixingChamberCode::kFrontWall)
         return false;
-    const int execution = chamber->GetAccessoryValue(CCamereMiscela::kDamperExecutionKind);
+    const int execution = chamber->GetAccessoryValue(MixingChamberCode::kDamperExecutionKind);
     return execution != kNoExecution && execution != kStandardExecution;
 }
 

@@ -1,5 +1,6 @@
 #include "sections/other/CMultizonaSect.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
@@ -32,7 +33,6 @@ constexpr int kCoolingCoilFields = 2000;
 constexpr int kDamperLineText = 101050;
 // the unit's damper material 1 to 5: galvanised, aluminium, AISI 304, AISI 316, painted
 constexpr int kDamperMaterialTexts[] = {11630, 11640, 11641, 11642, 11643};
-constexpr double kSecondsPerHour = 3600.0;
 
 // The top damper the section carries: the position code of a damper in the top, a standard
 // damper, sized as a plain damper.

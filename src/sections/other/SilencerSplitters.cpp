@@ -1,5 +1,7 @@
 #include "sections/other/SilencerSplitters.h"
 
+#include "air/UnitFactors.h"
+
 #include <cmath>
 
 namespace {
@@ -23,7 +25,7 @@ SilencerSplitters ComputeSilencerSplitters(double widthMm, double heightMm, doub
     s.sidePassageWidthMm =
         (widthMm - (s.count * s.splitterWidthMm + (s.count - 1) * s.passageWidthMm)) * 0.5;
     const double area = SilencerFreeArea(s);
-    s.freeAreaVelocity = area > 0.0 ? airFlowM3h / area / 3600.0 : 0.0;
+    s.freeAreaVelocity = area > 0.0 ? airFlowM3h / area / kSecondsPerHour : 0.0;
     return s;
 }
 
@@ -52,5 +54,5 @@ double SilencerPressureDrop(double lengthCoefficient, double catalogueCoefficien
     if (catalogueDivisor == 0.0)
         return 0.0;
     return lengthCoefficient
-           * std::pow(catalogueCoefficient * (airFlowM3h / 3600.0) / catalogueDivisor, kPressureDropExponent);
+           * std::pow(catalogueCoefficient * (airFlowM3h / kSecondsPerHour) / catalogueDivisor, kPressureDropExponent);
 }

@@ -28,7 +28,7 @@ double SilencerFreeArea(const SilencerSplitters& splitters);
 // 4 m/s, P5 from 6 m/s on; P6 is not used.
 double SilencerTablePressureDrop(double velocity, const std::array<double, 6>& p);
 
-// Pa: coefficient VAL2 times (k (Q / 3600) / d)^1.95, with the catalogue coefficient k and
-// divisor d of the unit model and Q in m3/h. A divisor of 0 (no catalogue row) gives 0.
+// Pa: coefficient VAL2 times (k Q / d)^1.95, with the catalogue coefficient k and divisor d of
+// the unit model and Q in m3/s. A divisor of 0 (no catalogue row) gives 0.
 double SilencerPressureDrop(double lengthCoefficient, double catalogueCoefficient,
                             double catalogueDivisor, double airFlowM3h);

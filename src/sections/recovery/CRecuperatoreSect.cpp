@@ -3,6 +3,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "air/CGas.h"
+#include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -128,13 +129,13 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     const COffer& offer = Offer();
     const double partFlow = offer.GetAirFlow(partSelector);
     if (refresh)
-        return partFlow / 3600.0;
+        return partFlow / kSecondsPerHour;
     // The unit's nominal flow is the supply flow taken when the size selection opened (the
     // reference air flow). A section whose flow was that one follows the unit to its new flow; a
     // flow the user typed stays. Compared in whole m3/h: the flow is held in m3/s.
     const double nominal = offer.Unit().m_dSizingAirFlow;
-    if (std::round(storedM3s * 3600.0) == nominal && nominal > 0.0 && partFlow != nominal)
-        return partFlow / 3600.0;
+    if (std::round(storedM3s * kSecondsPerHour) == nominal && nominal > 0.0 && partFlow != nominal)
+        return partFlow / kSecondsPerHour;
     return storedM3s;
 }
 
@@ -146,7 +147,7 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
     for (auto [flowM3s, part] : {std::pair{&m_dOutdoorFlow, kSupplyPart}, std::pair{&m_dExhaustFlow, kReturnPart}}) {
         const int partFlowM3h = m_pOffer->GetAirFlow(part);
         if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
-            *flowM3s = partFlowM3h / 3600.0;
+            *flowM3s = partFlowM3h / kSecondsPerHour;
             taken = true;
         }
     }

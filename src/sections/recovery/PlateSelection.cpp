@@ -1,6 +1,7 @@
 #include "sections/recovery/PlateSelection.h"
 
 #include "air/CGas.h"
+#include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
@@ -32,12 +33,6 @@ constexpr int AmbientPressure = 20;
 constexpr int Reserved21 = 21;
 constexpr int Reserved35 = 35;
 } // namespace PlateRequest
-
-constexpr double kPressureBar = 1.01325;
-constexpr double kSecondsPerHour = 3600.0;
-// The library takes flows in normal m³/h (0 °C, 1.29275 kg/m³); the section's are at 1.2 kg/m³.
-constexpr double kStandardDensity = 1.2;
-constexpr double kNormalDensity = 1.29275;
 
 // Rows stored before the section had a version select without the stored limits.
 constexpr double kLegacyMaxPressureDropPa = 2500.0;
@@ -105,9 +100,10 @@ double Flag(bool on)
     return on ? 1.0 : 0.0;
 }
 
+// The library takes flows in normal m³/h (0 °C, 1.29275 kg/m³); the section's are at 1.2 kg/m³.
 double ToNormalFlow(double flowM3s)
 {
-    return flowM3s * kSecondsPerHour * kStandardDensity / kNormalDensity;
+    return flowM3s * kSecondsPerHour * kRecoveryStandardAirDensityKgM3 / kNormalAirDensityKgM3;
 }
 
 bool HasBypassDamper(const CRecupStaticoSect& section)
@@ -137,13 +133,13 @@ RecSelInput PlateSelection::BuildInput(int row) const
     RecSelInput in{};
     in[RecIn::Kind] = RecIn::PlateKind;
     in[RecIn::ExhaustFlow] = ToNormalFlow(s.m_dExhaustFlow);
-    in[RecIn::ExhaustPressure] = kPressureBar;
+    in[RecIn::ExhaustPressure] = kStandardPressureBar;
     in[RecIn::ExhaustTemperature] = s.m_dExhaustTemp;
-    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kPressureBar);
+    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kStandardPressureBar);
     in[RecIn::SupplyFlow] = ToNormalFlow(s.m_dOutdoorFlow);
-    in[RecIn::SupplyPressure] = kPressureBar;
+    in[RecIn::SupplyPressure] = kStandardPressureBar;
     in[RecIn::SupplyTemperature] = s.m_dOutdoorTemp;
-    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kPressureBar);
+    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kStandardPressureBar);
 
     int sideMm = pack.plateSizeMm;
     if (plateType == kZPlateType)
@@ -184,7 +180,7 @@ RecSelInput PlateSelection::BuildInput(int row) const
 
     in[PlateRequest::Reserved12] = 0.0;
     in[PlateRequest::Reserved13] = 1.0;
-    in[PlateRequest::AmbientPressure] = kPressureBar;
+    in[PlateRequest::AmbientPressure] = kStandardPressureBar;
     in[PlateRequest::Reserved21] = 2.0;
     in[PlateRequest::Reserved35] = 2.0;
     return in;
@@ -214,10 +210,10 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
     SRecuResult r;
     r.exhaustLeavingTempC = out[RecOut::ExhaustOutletTemperature];
     r.exhaustLeavingRhPct = TruncateToInt32(gas.GetRHFromHumidity(
-        out[RecOut::ExhaustOutletTemperature], out[RecOut::ExhaustOutletHumidity], kPressureBar));
+        out[RecOut::ExhaustOutletTemperature], out[RecOut::ExhaustOutletHumidity], kStandardPressureBar));
     r.outdoorLeavingTempC = out[RecOut::SupplyOutletTemperature];
     r.outdoorLeavingRhPct = TruncateToInt32(gas.GetRHFromHumidity(
-        out[RecOut::SupplyOutletTemperature], out[RecOut::SupplyOutletHumidity], kPressureBar));
+        out[RecOut::SupplyOutletTemperature], out[RecOut::SupplyOutletHumidity], kStandardPressureBar));
     r.exhaustFaceVelocityMs = out[RecOut::ExhaustFaceVelocity];
     r.exhaustPressureDropPa = TruncateToInt32(out[RecOut::ExhaustPressureDrop]);
     r.outdoorFaceVelocityMs = out[RecOut::SupplyFaceVelocity];

@@ -1,5 +1,6 @@
 #include "sections/recovery/RecoverySelectionRules.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
@@ -21,7 +22,6 @@ constexpr double kEcodesignMinimumPct = 73.0;
 constexpr int kEfficiencyWarningText = 95621;
 
 constexpr int kSupplyPart = 99;
-constexpr double kSecondsPerHour = 3600.0;
 
 } // namespace
 

@@ -35,7 +35,7 @@ struct SRecuResult
     int unitCount = 0;                    // the number of packs
     double dryEfficiencyPct = 0.0;        // the ecodesign figure
     std::array<double, 5> libraryValues{}; // the library's values 59, 62, 63, 64 and 65; not stored
-    double libraryValue17PerHour = 0.0;   // the library's value 17 times 3600: condensate, kg/h
+    double libraryValue17PerHour = 0.0;   // the library's value 17 (kg/s) per hour: condensate, kg/h
     double libraryValue18 = 0.0;          // the lowest plate temperature, °C
     double libraryValue26Mm = 0.0;        // the plate spacing
     qint16 messageCode = 0;               // the library's message; not stored

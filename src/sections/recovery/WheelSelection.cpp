@@ -1,6 +1,7 @@
 #include "sections/recovery/WheelSelection.h"
 
 #include "air/CGas.h"
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/LocaleNumbers.h"
@@ -38,7 +39,6 @@ constexpr int kNoFlowText = 908600;
 constexpr int kNoCandidateText = 908601;
 constexpr int kNoWheelMeetsText = 908602;
 
-constexpr double kPressureBar = 1.01325;
 // the outlet humidities are read back at the library's rounded pressure
 constexpr double kOutletPressureBar = 1.013;
 constexpr double kRotorSpeedRpm = 12.0;
@@ -55,7 +55,6 @@ constexpr double kWiderCasing = 2.0;
 constexpr int kSupplyPart = 99;
 constexpr int kReturnPart = -1;
 constexpr int kOwnPanelCode = -1;
-constexpr double kSecondsPerHour = 3600.0;
 
 constexpr int kCasingDepthMm = 290;
 constexpr int kRotorSpeedCode = 12;
@@ -113,13 +112,13 @@ RecSelInput WheelSelection::BuildInput(int diameterMm) const
     RecSelInput in{};
     in[RecIn::Kind] = RecIn::WheelKind;
     in[RecIn::ExhaustFlow] = s.m_dExhaustFlow * kSecondsPerHour;
-    in[RecIn::ExhaustPressure] = kPressureBar;
+    in[RecIn::ExhaustPressure] = kStandardPressureBar;
     in[RecIn::ExhaustTemperature] = s.m_dExhaustTemp;
-    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kPressureBar);
+    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kStandardPressureBar);
     in[RecIn::SupplyFlow] = s.m_dOutdoorFlow * kSecondsPerHour;
-    in[RecIn::SupplyPressure] = kPressureBar;
+    in[RecIn::SupplyPressure] = kStandardPressureBar;
     in[RecIn::SupplyTemperature] = s.m_dOutdoorTemp;
-    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kPressureBar);
+    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kStandardPressureBar);
     in[RecIn::WheelDiameter] = diameterMm;
     in[RecIn::RotorSpeed] = kRotorSpeedRpm;
     in[RecIn::WaveHeight] = EntryOf(kWaveHeights, s.GetAccessoryValue(CRecupRotativoSect::kWaveHeightOption));
@@ -142,7 +141,7 @@ RecSelInput WheelSelection::BuildInput(int diameterMm) const
         in[std::size_t(RecIn::FirstWheelExtra + i)] = Flag(ticked);
     }
 
-    in[WheelRequest::AmbientPressure] = kPressureBar;
+    in[WheelRequest::AmbientPressure] = kStandardPressureBar;
     in[WheelRequest::Reserved22] = 0.0;
     in[WheelRequest::Reserved24] = 2.0;
     in[WheelRequest::Reserved25] = 0.0;

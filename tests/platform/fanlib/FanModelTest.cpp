@@ -256,8 +256,8 @@ TEST(FanModel, SoundLevelsEqualTheBandByBandSums)
             EXPECT_NEAR(sound.total[i], 10 * std::log10(std::pow(10, outletDb / 10) + std::pow(10, inletDb / 10)), 1e-9)
                 << i;
         }
-        EXPECT_NEAR(sound.outletA, bandSumDb(sound.outlet, kAWeighting), 1e-9);
-        EXPECT_NEAR(sound.inletA, bandSumDb(sound.inlet, kAWeighting), 1e-9);
+        EXPECT_NEAR(sound.outletA, bandSumDb(sound.outlet, kFanRatingAWeightingDb), 1e-9);
+        EXPECT_NEAR(sound.inletA, bandSumDb(sound.inlet, kFanRatingAWeightingDb), 1e-9);
         EXPECT_NEAR(energySumDb(sound.total), bandSumDb(sound.total, unweighted), 1e-9);
     }
 }

@@ -1,4 +1,5 @@
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
@@ -175,7 +176,7 @@ TEST_F(ChamberDrawingTest, TheFirstTopMountedChamberMeasuresWider)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedChamber& chamber = Unit(SectionType::MixingChamber, 5, c.position);
-        chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
+        chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kSideWall);
         chamber.m_bOnTop = true;
         offer.EditUnit().m_bVertical = c.vertical;
         offer.EditUnit().m_nSplitIndex = 3;
@@ -216,13 +217,13 @@ TEST_F(ChamberDrawingTest, SidePicturesByWallInspectionSideAndExecution)
         RecordedChamber& chamber = Unit(c.type, 3, 2);
         offer.EditUnit().m_nInspectionSide = c.inspectionSide;
         if (c.type == SectionType::MixingChamber) {
-            chamber.SetAccessoryValue(CCamereMiscela::kWallKind, c.wall);
-            chamber.SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, c.execution);
+            chamber.SetAccessoryValue(MixingChamberCode::kWallKind, c.wall);
+            chamber.SetAccessoryValue(MixingChamberCode::kDamperExecutionKind, c.execution);
         } else {
-            chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kFrontWall);
-            chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, c.chamberStack);
-            chamber.m_pDamper2->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, c.wall);
-            chamber.m_pDamper2->SetAccessoryValue(CCamereMiscela::kSecondDamperKind, c.execution);
+            chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kFrontWall);
+            chamber.SetAccessoryValue(MixingChamberCode::kSecondDamperKind, c.chamberStack);
+            chamber.m_pDamper2->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, c.wall);
+            chamber.m_pDamper2->SetAccessoryValue(MixingChamberCode::kSecondDamperKind, c.execution);
         }
         Paint(chamber);
         EXPECT_TRUE(chamber.PaintedNames().contains(QLatin1String(c.picture))) << chamber.PaintedNames().join(u' ').toStdString();
@@ -262,12 +263,12 @@ TEST_F(ChamberDrawingTest, SidePicturePlacementsOnScreenAndRecorded)
         offer.EditDrawing().m_bRecordingPicture = c.recording;
         QString picture = QStringLiteral("sallaterale");
         if (c.type == SectionType::MixingChamber) {
-            chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
-            chamber.SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, CCamereMiscela::kMaterialExecution);
+            chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kSideWall);
+            chamber.SetAccessoryValue(MixingChamberCode::kDamperExecutionKind, MixingChamberCode::kMaterialExecution);
         } else {
-            chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kFrontWall);
-            chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kStandardSecondDamper);
-            chamber.m_pDamper2->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 94);
+            chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kFrontWall);
+            chamber.SetAccessoryValue(MixingChamberCode::kSecondDamperKind, MixingChamberCode::kStandardSecondDamper);
+            chamber.m_pDamper2->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, 94);
         }
         Paint(chamber);
         EXPECT_EQ(chamber.EdgesOf(picture), c.edges);
@@ -285,9 +286,9 @@ TEST_F(ChamberDrawingTest, AThreeDamperChamberLeavesTheUnitNotVertical)
             SCOPED_TRACE(testing::Message() << (vertical ? "vertical" : "plain") << (draw ? ", drawn" : ", measured"));
             RecordedChamber& chamber = Unit(SectionType::ThreeDamperChamber, 3, 2);
             offer.EditUnit().m_bVertical = vertical;
-            chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kStandardSecondDamper);
-            chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kNoSecondDamper);
-            chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 482);
+            chamber.SetAccessoryValue(MixingChamberCode::kSecondDamperKind, MixingChamberCode::kStandardSecondDamper);
+            chamber.m_pDamper3->SetAccessoryValue(MixingChamberCode::kSecondDamperKind, MixingChamberCode::kNoSecondDamper);
+            chamber.m_pDamper3->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, 482);
             draw ? Paint(chamber) : Measure(chamber);
             EXPECT_FALSE(offer.Unit().m_bVertical);
             if (!draw)
@@ -306,8 +307,8 @@ TEST_F(ChamberDrawingTest, AThreeDamperChamberLeavesTheUnitNotVertical)
 TEST_F(ChamberDrawingTest, SecondRowBoxes)
 {
     RecordedChamber& chamber = Unit(SectionType::MixingChamber, 3, 2);
-    chamber.SetAccessoryValue(CCamereMiscela::kWallKind, CCamereMiscela::kSideWall);
-    chamber.SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, CCamereMiscela::kMaterialExecution);
+    chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kSideWall);
+    chamber.SetAccessoryValue(MixingChamberCode::kDamperExecutionKind, MixingChamberCode::kMaterialExecution);
     offer.UnitCasing().m_nSecondRowMarkerPos = 0;
 
     offer.UnitCasing().m_nSecondRowMarker = 1;
@@ -328,9 +329,9 @@ TEST_F(ChamberDrawingTest, AMissingPicturePaintsNothing)
 {
     RecordedChamber& chamber = Unit(SectionType::ThreeDamperChamber, 3, 2);
     chamber.sizes.remove(QStringLiteral("sallaterale"));
-    chamber.SetAccessoryValue(CCamereMiscela::kSecondDamperKind, CCamereMiscela::kStandardSecondDamper);
-    chamber.SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 94);
-    chamber.m_pDamper3->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, 94);
+    chamber.SetAccessoryValue(MixingChamberCode::kSecondDamperKind, MixingChamberCode::kStandardSecondDamper);
+    chamber.SetAccessoryValue(MixingChamberCode::kDamperPositionKind, 94);
+    chamber.m_pDamper3->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, 94);
     offer.EditUnit().m_nInspectionSide = 1;
     Paint(chamber);
     EXPECT_EQ(chamber.PaintedNames(), (QStringList{u"salorizzontale"_qs, u"salorizzontale"_qs}));
@@ -344,7 +345,7 @@ TEST_F(ChamberDrawingTest, AMissingPicturePaintsNothing)
 TEST_F(ChamberDrawingTest, TheHoodDamperAndItsJoint)
 {
     RecordedChamber& chamber = Unit(SectionType::MixingChamber, 3, 2);
-    chamber.SetAccessoryValue(CCamereMiscela::kWallKind, 477);
+    chamber.SetAccessoryValue(MixingChamberCode::kWallKind, 477);
     chamber.SetAccessoryValue(23, 55);
     Paint(chamber);
     EXPECT_EQ(chamber.EdgesOf(QStringLiteral("salverticale")), (Edges{160, 266, 225, 280}));
@@ -398,13 +399,13 @@ TEST(ChamberUnitPictures, EachKindAndDamperPlace)
             if (entry.type >= SectionType::MixingChamber && entry.type <= SectionType::ThreeDamperChamber) {
                 auto chamber = std::make_unique<CCamereMiscela>(entry.type, true);
                 const bool three = entry.type == SectionType::ThreeDamperChamber;
-                chamber->SetAccessoryValue(three ? CCamereMiscela::kDamperPositionKind : CCamereMiscela::kWallKind, entry.wall);
-                chamber->SetAccessoryValue(three ? CCamereMiscela::kSecondDamperKind : CCamereMiscela::kDamperExecutionKind,
+                chamber->SetAccessoryValue(three ? MixingChamberCode::kDamperPositionKind : MixingChamberCode::kWallKind, entry.wall);
+                chamber->SetAccessoryValue(three ? MixingChamberCode::kSecondDamperKind : MixingChamberCode::kDamperExecutionKind,
                                            entry.execution);
                 if (chamber->m_pDamper2 && !three)
-                    chamber->m_pDamper2->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, entry.second);
+                    chamber->m_pDamper2->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, entry.second);
                 if (chamber->m_pDamper3)
-                    chamber->m_pDamper3->SetAccessoryValue(CCamereMiscela::kDamperPositionKind, entry.third);
+                    chamber->m_pDamper3->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, entry.third);
                 section = std::move(chamber);
             } else {
                 section = std::make_unique<CBaseSectGrid>(entry.type);

@@ -1,6 +1,7 @@
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -116,19 +117,19 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
          kNone, "giunzione"},
         {"after a double unit", {PanelFilter, Junction, PanelFilter}, true, 0, kNone, "Apre"},
         {"after a double unit, before a front-damper chamber of another execution",
-         {PanelFilter, Junction, MixingChamber}, true, CCamereMiscela::kFrontWall, 51, nullptr},
+         {PanelFilter, Junction, MixingChamber}, true, MixingChamberCode::kFrontWall, 51, nullptr},
         {"after a double recuperator, before that chamber", {PlateRecovery, Junction, MixingChamber}, true,
-         CCamereMiscela::kFrontWall, 51, nullptr},
+         MixingChamberCode::kFrontWall, 51, nullptr},
         {"after a double unit, before a front-damper chamber of the standard execution",
-         {PanelFilter, Junction, MixingChamber}, true, CCamereMiscela::kFrontWall, 52, "Apre"},
+         {PanelFilter, Junction, MixingChamber}, true, MixingChamberCode::kFrontWall, 52, "Apre"},
         {"after a double unit, before a front-damper chamber without execution",
-         {PanelFilter, Junction, MixingChamber}, true, CCamereMiscela::kFrontWall, kNone, "Apre"},
+         {PanelFilter, Junction, MixingChamber}, true, MixingChamberCode::kFrontWall, kNone, "Apre"},
         {"after a double unit, before a side-damper chamber", {PanelFilter, Junction, MixingChamber}, true,
-         CCamereMiscela::kSideWall, 51, "Apre"},
+         MixingChamberCode::kSideWall, 51, "Apre"},
         {"after a double unit, before a two-damper chamber", {PanelFilter, Junction, TwoDamperChamber}, true,
-         CCamereMiscela::kFrontWall, 51, "Apre"},
+         MixingChamberCode::kFrontWall, 51, "Apre"},
         {"without double unit, before the front-damper chamber", {PanelFilter, Junction, MixingChamber}, false,
-         CCamereMiscela::kFrontWall, 51, "giunzione"},
+         MixingChamberCode::kFrontWall, 51, "giunzione"},
         {"last, after a filter", {PanelFilter, Junction}, false, 0, kNone, "Chiude"},
         {"before a plate recuperator", {PanelFilter, Junction, PlateRecovery}, false, 0, kNone, "Chiude"},
         {"before a rotary recuperator", {PanelFilter, Junction, RotaryRecovery}, false, 0, kNone, "Chiude"},
@@ -149,9 +150,9 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
                 before->m_bDoubleUnit = c.doubleUnitBefore;
             if (c.chamberWall != 0) {
                 CBaseSect* chamber = offer.GetNextSection(at, 1);
-                chamber->SetAccessoryValue(CCamereMiscela::kWallKind, c.chamberWall);
+                chamber->SetAccessoryValue(MixingChamberCode::kWallKind, c.chamberWall);
                 if (c.chamberExecution != kNone)
-                    chamber->SetAccessoryValue(CCamereMiscela::kDamperExecutionKind, c.chamberExecution);
+                    chamber->SetAccessoryValue(MixingChamberCode::kDamperExecutionKind, c.chamberExecution);
             }
             junction.m_bOpeningDoor = true;
             const int width = Draw(junction);

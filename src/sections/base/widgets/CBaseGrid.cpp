@@ -14,6 +14,7 @@
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
 #include "app/widgets/NumberField.h"
+#include "sections/other/FilterCodes.h"
 
 #include <QAbstractButton>
 #include <QIntValidator>
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int kCatalogueCellModel = 2;
-constexpr int kReplacementBagLength = 668;
 constexpr int kShortBagDepth = 525;
 
 // The value of each model option that asks for the filter data typed by hand.
@@ -48,11 +48,13 @@ bool IsOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// These pairs of bag filter (option 6) and bag length (option 252) switch the length to 668.
+// These pairs of bag filter and bag length switch the length to the replacement length.
 bool NeedsReplacementBagLength(int bagFilter, int bagLength)
 {
-    return ((bagFilter == 14 || bagFilter == 666) && (bagLength == 667 || bagLength == 842))
-           || (bagFilter == 15 && bagLength == 841) || (bagFilter == 840 && IsOneOf(bagLength, {667, 841, 842}));
+    using namespace FilterCode;
+    return ((bagFilter == kBagClassF6 || bagFilter == kBagClassF5) && (bagLength == kBags635Mm || bagLength == kBags600Mm))
+           || (bagFilter == kBagClassF9 && bagLength == kBags380Mm)
+           || (bagFilter == kBagClassF8 && IsOneOf(bagLength, {kBags635Mm, kBags380Mm, kBags600Mm}));
 }
 
 constexpr int kPocketsText = 90507;
@@ -279,7 +281,9 @@ void CBaseGrid::SetFilterCriteria()
         takeRecord(CFiltri::BagLengthOption);
         const int bagFilter = filter->GetAccessoryValue(CFiltri::BagModelOption);
         const int bagLength = filter->GetAccessoryValue(CFiltri::BagLengthOption);
-        if ((bagFilter == 16 && (bagLength == 668 || bagLength == 842)) || (bagFilter == 840 && bagLength == 668))
+        using namespace FilterCode;
+        if ((bagFilter == kBagClassF7 && (bagLength == kReplacementBagLength || bagLength == kBags600Mm))
+            || (bagFilter == kBagClassF8 && bagLength == kReplacementBagLength))
             filter->m_nDimcCriterion = kShortBagDepth;
         break;
     }
@@ -354,9 +358,12 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
         if (Filter()) {
             ShowVariantLine();
             const auto value = [this](int kind) { return m_pSect->GetAccessoryValue(kind); };
-            ShowManualBlock(value(CFiltri::CellSizeOption) == 751 || value(CFiltri::BagModelOption) == 752
-                            || value(CFiltri::AbsoluteModelOption) == 753 || value(CFiltri::CellModelOption) == 845
-                            || value(CFiltri::CellBagModelOption) == 866 || value(CFiltri::CarbonModelOption) == 868);
+            ShowManualBlock(value(CFiltri::CellSizeOption) == FilterCode::kTypedCellSize
+                            || value(CFiltri::BagModelOption) == FilterCode::kTypedBagData
+                            || value(CFiltri::AbsoluteModelOption) == FilterCode::kTypedAbsoluteData
+                            || value(CFiltri::CellModelOption) == FilterCode::kTypedCellData
+                            || value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData
+                            || value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
         } else if (QWidget* variant = VariantLine()) {
             variant->hide();
         }
@@ -430,8 +437,8 @@ void CBaseGrid::OnGridValueChanged(int row, int)
         if ((kind == CFiltri::BagLengthOption || kind == CFiltri::BagModelOption)
             && NeedsReplacementBagLength(s.GetAccessoryValue(CFiltri::BagModelOption),
                                          s.GetAccessoryValue(CFiltri::BagLengthOption))) {
-            m_grid.SetAccessoryValue(CFiltri::BagLengthOption, kReplacementBagLength);
-            s.OnAccessoryChanged(CFiltri::BagLengthOption, kReplacementBagLength);
+            m_grid.SetAccessoryValue(CFiltri::BagLengthOption, FilterCode::kReplacementBagLength);
+            s.OnAccessoryChanged(CFiltri::BagLengthOption, FilterCode::kReplacementBagLength);
             switched = true;
         }
         if (!switched && recalculate && offer && IsOneOf(kind, kRecheckOptions))
@@ -469,10 +476,10 @@ void CBaseGrid::UpdateFilterSummary()
         return;
     const int type = filter->GetTypeCode();
     const auto value = [filter](int kind) { return filter->GetAccessoryValue(kind); };
-    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == 752)
-                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == 845)
-                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == 866)
-                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == 868);
+    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == FilterCode::kTypedBagData)
+                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == FilterCode::kTypedCellData)
+                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData)
+                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
     QStringList lines;
     for (const char* code : {"/v4", "/v2"}) {
         QString description;

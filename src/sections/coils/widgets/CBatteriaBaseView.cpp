@@ -1,5 +1,6 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "sections/coils/widgets/CoilFormFields.h"
@@ -42,8 +43,6 @@ constexpr int kSecondMaker = 2;
 // CoilFunction
 constexpr qint32 kHeating = 1;
 constexpr qint32 kCooling = 2;
-constexpr int kKcalhPerKw = 860;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr double kDm3PerM3 = 1000.0;
 
 // captions and result captions that are not bound to an input

@@ -1,5 +1,6 @@
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
@@ -28,8 +29,6 @@ const quint32 kRed = colorRefFromRgb(255, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
 const quint32 kYellow = colorRefFromRgb(255, 255, 0);
 const quint32 kGrey = colorRefFromRgb(128, 128, 128);
-
-constexpr double kKcalhPerKw = 860.0;
 
 constexpr int kCoilText = 16000;
 constexpr int kInletAirText = 16010;

@@ -1,5 +1,6 @@
 #include "sections/coils/widgets/RefrigerantCoilView.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CLabel.h"
@@ -36,8 +37,6 @@ constexpr int kTitleHeight = 44;
 const quint32 kDarkRed = colorRefFromRgb(128, 0, 0);
 const quint32 kBlack = colorRefFromRgb(0, 0, 0);
 
-constexpr int kKcalhPerKw = 860;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr int kFirstDutyPosition = 1;
 constexpr int kSteam = 9;
 

@@ -1,5 +1,6 @@
 #include "sections/fans/widgets/CVentilView.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
 #include "app/CVentHint.h"
 #include "app/InterfaceText.h"
@@ -25,6 +26,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanCountChoices.h"
 
 #include <QCheckBox>
@@ -427,7 +429,7 @@ bool CVentilView::UpdateData(bool save)
             fan->m_nFanCount = qint16(m_fanCount->GetCurItemData());
     } else {
         // the flow is shown only, in m3/s
-        double flowM3s = RoundToDecimals(fan->selection.airFlowM3h / 3600.0, 1);
+        double flowM3s = RoundToDecimals(fan->selection.airFlowM3h / kSecondsPerHour, 1);
         number(IDC_FLOW, flowM3s);
         SetControlText(IDC_OPERATING_FREQUENCY, ShownNumberText(fan->operatingFrequencyHz, 2));
         SetControlText(IDC_MAXIMUM_FREQUENCY, ShownNumberText(fan->maxFrequencyHz, 2));

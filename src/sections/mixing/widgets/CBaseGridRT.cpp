@@ -13,6 +13,7 @@
 #include "sections/base/widgets/FormControls.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/MixingChamberRules.h"
 
 #include <QCheckBox>
@@ -20,9 +21,10 @@
 
 #include <cmath>
 
+using namespace MixingChamberCode;
+
 namespace {
 constexpr int kDamperPosition = 41;
-constexpr int kTopDamper = 93;
 constexpr int kFrontDamperOfVerticalUnit = 229;
 constexpr int kSecondDamperOption = 263;
 constexpr int kSecondDamperStandard = 716;

@@ -5,6 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 
 #include <QColor>
@@ -97,8 +98,8 @@ void CCameraMiscelaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
     case HintRecompute:
         if (const COffer* offer = m_pChamber->m_pOffer;
             offer && offer->GetNetWidth(m_pChamber->GetPosition()) >= kWideUnitNetWidth) {
-            m_pChamber->OnAccessoryChanged(CCamereMiscela::kDamperExecutionKind,
-                                           m_pChamber->GetAccessoryValue(CCamereMiscela::kDamperExecutionKind));
+            m_pChamber->OnAccessoryChanged(MixingChamberCode::kDamperExecutionKind,
+                                           m_pChamber->GetAccessoryValue(MixingChamberCode::kDamperExecutionKind));
         }
         break;
     default:

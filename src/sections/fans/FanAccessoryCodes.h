@@ -1,0 +1,58 @@
+#pragma once
+
+// Catalogue ids of the fan's accessory kinds and values that the rules tie together. The
+// catalogue gives most of them no meaning the rules rely on; those keep their catalogue number.
+namespace FanAccessory {
+enum Kind : int {
+    EfficiencyClass = 54,
+    Inverter = 257,
+    Option119 = 119,
+    Option160 = 160,
+    Option258 = 258,
+    Option282 = 282,
+    Option283 = 283,
+    Option284 = 284,
+    Option285 = 285,
+    Option286 = 286,
+    Option287 = 287,
+    Option288 = 288,
+    Option289 = 289,
+    Option290 = 290,
+    Option291 = 291,
+    Option292 = 292,
+    Option293 = 293,
+    Option295 = 295,
+    Supply = 298,
+    Option299 = 299,
+    Option300 = 300,
+    Option309 = 309,
+};
+enum Item : int {
+    EfficiencyIE1 = 154,
+    EfficiencyIE3 = 733,
+    WithoutInverter = 684,
+    Value119First = 310,
+    Value160Second = 414,
+    Value282Second = 792,
+    Value283First = 793,
+    Value283Second = 794,
+    Value284First = 795,
+    Value284Second = 796,
+    Value285First = 797,
+    Value285Second = 798,
+    Value286First = 799,
+    Value286Second = 800,
+    Value287Single = 801,
+    Value287Array = 802,
+    Value288First = 803,
+    Value290Array = 808,
+    Value290Single = 809,
+    Value295First = 818,
+    Value295Second = 819,
+    ComponentOnly = 828,
+    Value299First = 829,
+    Value299Second = 830,
+    Value309First = 869,
+    Value309Second = 870,
+};
+} // namespace FanAccessory

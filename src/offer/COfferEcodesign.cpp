@@ -1,8 +1,8 @@
 // Ecodesign figures of a unit after EU Regulation 1253/2014: internal specific fan power
 // (SFPint), its limits of the 2016 and 2018 tiers, and the specific fan power of the unit bar.
-#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 
+#include "air/UnitFactors.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"

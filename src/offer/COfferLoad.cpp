@@ -1,7 +1,7 @@
 // Loading an offer: its header, its unit list and one unit with its extras and its sections.
-#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CZEFApp.h"

@@ -1,7 +1,7 @@
 // The unit data bar and the unit list of the main toolbar.
-#include "air/UnitFactors.h"
 #include "ui/CMainFrame.h"
 
+#include "air/UnitFactors.h"
 #include "app/CLanguage.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"

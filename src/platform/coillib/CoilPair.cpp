@@ -1,7 +1,7 @@
 // The run-around pair: two water or glycol coils on one pumped loop, coil 1 in the outdoor air.
-#include "air/UnitFactors.h"
 #include "platform/coillib/CoilEngine.h"
 
+#include "air/UnitFactors.h"
 #include "platform/coillib/CoilBody.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilProduct.h"

@@ -1,6 +1,6 @@
-#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
+#include "air/UnitFactors.h"
 #include "app/InputField.h"
 #include "platform/coillib/CoilFluids.h"
 #include "platform/values/NumberHelpers.h"

@@ -1,8 +1,8 @@
 // The texts of a coil: its description lines, the value codes of its data sheets, its rows of the
 // price detail and the choice of its sheets. Texts come from the print language.
-#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
+#include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"

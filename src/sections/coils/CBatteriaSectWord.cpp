@@ -1,7 +1,7 @@
 // The coil's paragraph of the unit's Word specification.
-#include "air/UnitFactors.h"
 #include "sections/coils/CBatteriaSect.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
 #include "offer/COffer.h"

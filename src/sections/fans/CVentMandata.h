@@ -4,6 +4,7 @@
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/fans/ComefriFanChart.h"
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanCandidateRows.h"
 #include "sections/fans/infoMotore.h"
 #include "sections/fans/infoVentTabella.h"
@@ -36,9 +37,9 @@ public:
     static constexpr int kPermanentMagnetMotor = 4;
     static constexpr int kComefriFan = 5;
     // the accessory kind of the motor efficiency class and its two values
-    static constexpr int kEfficiencyKind = 54;
-    static constexpr int kEfficiencyIE2 = 172;
-    static constexpr int kEfficiencyIE3 = 733;
+    static constexpr int kEfficiencyKind = FanAccessory::EfficiencyClass;
+    static constexpr int kEfficiencyIE2 = FanAccessory::EfficiencyIE2;
+    static constexpr int kEfficiencyIE3 = FanAccessory::EfficiencyIE3;
 
     CVentMandata();
 
@@ -156,20 +157,19 @@ public:
     bool sideFlag = false;                   // INVERTI: set by UpdateAirSide
 
     // --- Symbol and geometry -------------------------------------------------------------------------
-    // the discharge (52), the flexible joint's symbol (56), the outlet (57) and the inlet
-    // diaphragm (296: without it the section is shorter), with the values that change the symbol
-    // or the geometry
-    static constexpr int kDischargeKind = 52;
-    static constexpr int kHorizontalDischarge = 148;
-    static constexpr int kVerticalDischarge = 149;
+    // the discharge, the flexible joint's symbol, the outlet and the inlet diaphragm, with the
+    // values that change the symbol or the geometry
+    static constexpr int kDischargeKind = FanAccessory::Discharge;
+    static constexpr int kHorizontalDischarge = FanAccessory::HorizontalDischarge;
+    static constexpr int kVerticalDischarge = FanAccessory::VerticalDischarge;
     static constexpr int kDownwardDischarge = -2;
     static constexpr int kDischargeAtStart = -3;   // vertical, at the section's start
-    static constexpr int kJointKind = 56;
-    static constexpr int kJoint = 157;
-    static constexpr int kOutletKind = 57;
-    static constexpr int kOutletOnFan = 160;
-    static constexpr int kInletDiaphragmKind = 296;
-    static constexpr int kNoInletDiaphragm = 820;
+    static constexpr int kJointKind = FanAccessory::Joint;
+    static constexpr int kJoint = FanAccessory::JointFitted;
+    static constexpr int kOutletKind = FanAccessory::Outlet;
+    static constexpr int kOutletOnFan = FanAccessory::OutletOnFan;
+    static constexpr int kInletDiaphragmKind = FanAccessory::InletDiaphragm;
+    static constexpr int kNoInletDiaphragm = FanAccessory::NoInletDiaphragm;
 
     // The base symbol with the fan's discharge before or beside it and its flexible joint; the
     // width the section takes along the row. Draws only with a painter and the draw flag, and

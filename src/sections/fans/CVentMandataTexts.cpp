@@ -1,9 +1,9 @@
 // The fan section's texts: its description lines, the data sheet's text and value codes, the
 // sound rows of the price-detail dump, the fan, motor, inverter and opening rows of the detail
 // grid and the placeholders of its Word paragraph.
-#include "air/UnitFactors.h"
 #include "sections/fans/CVentMandata.h"
 
+#include "air/UnitFactors.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
@@ -12,6 +12,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/fans/FanAccessoryCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,29 +35,9 @@ QString PoleText(const QString (&texts)[N], int poleType)
 }
 
 // accessory kinds and the values the texts ask for
-constexpr int kArrangementKind = 51;       // the fan's arrangement in the section
-constexpr int kArrangementA = 146;
-constexpr int kArrangementB = 147;
-constexpr int kOutletSoundA = 437;         // sound from the outlet spectrum
-constexpr int kOutletSoundB = 672;
-constexpr int kEfficiencyIE1 = 154;
-constexpr int kInverterKind = 257;
-constexpr int kInverterFitted = 683;
-constexpr int kStarterKind = 258;
-constexpr int kStarterFitted = 685;
-constexpr int kSwitchKind = 284;
-constexpr int kSwitchFitted = 795;
-constexpr int kEcOptionKinds[][2] = {{283, 794}, {284, 796}, {299, 830}};
-constexpr int kInletGuardKind = 294;
-constexpr int kInletGuardFitted = 816;
-constexpr int kEcStarterKind = 295;
-constexpr int kEcStarterFitted = 818;
-constexpr int kComponentOnlyKind = 298;
-constexpr int kComponentOnly = 828;
-constexpr int kRainHoodKind = 119;
-constexpr int kRainHood = 311;
-constexpr int kMotorFittedKind = 231;
-constexpr int kMotorFittedValue = 612;
+constexpr int kEcOptionKinds[][2] = {{FanAccessory::Option283, FanAccessory::Value283Second},
+                                     {FanAccessory::Switch, FanAccessory::Value284Second},
+                                     {FanAccessory::Option299, FanAccessory::Value299Second}};
 
 // print-language texts
 constexpr int kReturnFanLine = 102300;
@@ -252,9 +233,9 @@ void CVentMandata::GetExtraDescription(QStringList& texts)
 {
     if (!IsComplete())
         return;
-    const int arrangement = GetAccessoryValue(kArrangementKind);
-    const int arrangementText = arrangement == kArrangementA   ? kArrangementAText
-                                : arrangement == kArrangementB ? kArrangementBText
+    const int arrangement = GetAccessoryValue(FanAccessory::FanArrangement);
+    const int arrangementText = arrangement == FanAccessory::ArrangementA   ? kArrangementAText
+                                : arrangement == FanAccessory::ArrangementB ? kArrangementBText
                                                                : kOtherArrangementText;
     texts.append(PrintText(m_bReturnFan ? kReturnFanLine : kSupplyFanLine) + QStringLiteral(" - ")
                  + PrintText(arrangementText));
@@ -288,8 +269,8 @@ void CVentMandata::GetTechnicalDescription(int start, const QString& cellText, Q
 
 const fanlib::Spectrum& CVentMandata::SoundBands() const
 {
-    const int arrangement = GetAccessoryValue(kArrangementKind);
-    if (arrangement == kOutletSoundA || arrangement == kOutletSoundB)
+    const int arrangement = GetAccessoryValue(FanAccessory::FanArrangement);
+    if (arrangement == FanAccessory::OutletSoundA || arrangement == FanAccessory::OutletSoundB)
         return chosenFan.outletSpectrum;
     if (chosenFan.series == "PTE")
         return chosenFan.totalSpectrum;
@@ -325,13 +306,13 @@ bool CVentMandata::FanText(int code, QString& text)
     case kOutletHeightCode: text = QString::number(dimensions.outletHeight); break;
     case kSideCode:
         text = PrintText(m_bReturnFan != (Offer().Unit().m_bSwapParts != 0) ? kReturnFanName : kSupplyFanName);
-        if (GetAccessoryValue(kComponentOnlyKind) == kComponentOnly)
+        if (GetAccessoryValue(FanAccessory::Supply) == FanAccessory::ComponentOnly)
             text += QStringLiteral(" - ") + PrintText(kComponentOnlyText);
         break;
     case kSoundTitleCode: text = PrintText(kSoundTitleText); break;
     case kSoundLevelCode: {
-        const int arrangement = GetAccessoryValue(kArrangementKind);
-        if (arrangement == kOutletSoundA || arrangement == kOutletSoundB) {
+        const int arrangement = GetAccessoryValue(FanAccessory::FanArrangement);
+        if (arrangement == FanAccessory::OutletSoundA || arrangement == FanAccessory::OutletSoundB) {
             text = chosenFan.arraySoundA != 0.0 ? QStringLiteral("%1/%2").arg(FormatNumber(chosenFan.arraySoundA, 1),
                                                                             FormatNumber(chosenFan.unitSoundA, 1))
                                                 : FormatNumber(chosenFan.unitSoundA, 1);
@@ -399,7 +380,7 @@ bool CVentMandata::MotorText(int code, QString& text) const
         if (!ziehlAbegg && !comefriEcFan) {
             const QString motorClass = efficiency == kEfficiencyIE2   ? QStringLiteral("IE2")
                                        : efficiency == kEfficiencyIE3 ? QStringLiteral("IE3")
-                                       : efficiency == kEfficiencyIE1 ? QStringLiteral("IE1")
+                                       : efficiency == FanAccessory::EfficiencyIE1 ? QStringLiteral("IE1")
                                                                       : QString();
             // a designation that names its class already says it once
             if (!motorClass.isEmpty() && !motor.designation.contains(motorClass))
@@ -489,7 +470,7 @@ bool CVentMandata::ControlText(int code, QString& text) const
     const bool ecDriven = IsEcDriven();
     switch (code) {
     case kInverterCode:
-        if (GetAccessoryValue(kInverterKind) != kInverterFitted)
+        if (GetAccessoryValue(FanAccessory::Inverter) != FanAccessory::InverterFitted)
             break;
         text = m_nFanCount > 1 ? QStringLiteral("%1 %2x%3").arg(PrintText(kInverterText)).arg(m_nFanCount).arg(motor.inverterPriceCode)
                                : PrintText(kInverterText) + kBlank + motor.inverterPriceCode;
@@ -509,9 +490,9 @@ bool CVentMandata::ControlText(int code, QString& text) const
     case kArrayTextCode: text = m_nFanCount >= 3 ? PrintText(kArrayText) : QString(); break;
     case kStarterCode: text = StarterText(); break;
     case kInletGuardCode: text = InletGuardText(); break;
-    case kRainHoodCode: text = GetAccessoryValue(kRainHoodKind) == kRainHood ? PrintText(kRainHoodText) : QString(); break;
+    case kRainHoodCode: text = GetAccessoryValue(FanAccessory::RainHood) == FanAccessory::RainHoodFitted ? PrintText(kRainHoodText) : QString(); break;
     case kSwitchCode:
-        if (GetAccessoryValue(kSwitchKind) == kSwitchFitted)
+        if (GetAccessoryValue(FanAccessory::Switch) == FanAccessory::SwitchFitted)
             text = WithFanCount(PrintText(kSwitchText));
         break;
     case kControlTitleCode: text = PrintText(kControlTitleText); break;
@@ -520,7 +501,7 @@ bool CVentMandata::ControlText(int code, QString& text) const
             text = PrintText(kEcLabelText);
         break;
     case kComponentCode:
-        text = GetAccessoryValue(kComponentOnlyKind) == kComponentOnly ? QString() : PrintText(kComponentCode);
+        text = GetAccessoryValue(FanAccessory::Supply) == FanAccessory::ComponentOnly ? QString() : PrintText(kComponentCode);
         break;
     default: return false;
     }
@@ -534,11 +515,11 @@ QString CVentMandata::FanCountPrefix() const
 
 QString CVentMandata::StarterText() const
 {
-    const bool ecStarter = IsEcDriven() && GetAccessoryValue(kEcStarterKind) == kEcStarterFitted;
+    const bool ecStarter = IsEcDriven() && GetAccessoryValue(FanAccessory::EcStarter) == FanAccessory::EcStarterFitted;
     if (!ecStarter) {
         const bool starter = (selection.technology == kBasicMotor || selection.technology == kPremiumMotor
                               || selection.technology == kComefriFan)
-            && GetAccessoryValue(kStarterKind) == kStarterFitted;
+            && GetAccessoryValue(FanAccessory::Starter) == FanAccessory::StarterFitted;
         return starter ? FanCountPrefix() + PrintText(kStarterText) : QString();
     }
     for (const Step& step : kStarterSteps) {
@@ -550,7 +531,7 @@ QString CVentMandata::StarterText() const
 
 QString CVentMandata::InletGuardText() const
 {
-    if (GetAccessoryValue(kInletGuardKind) != kInletGuardFitted)
+    if (GetAccessoryValue(FanAccessory::InletGuard) != FanAccessory::InletGuardFitted)
         return QString();
     if (selection.technology == kComefriFan)
         return FanCountPrefix() + PrintText(kComefriInletGuardText);
@@ -625,7 +606,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     }
 
     qsizetype fanLine = 1;
-    if (GetAccessoryValue(kInverterKind) == kInverterFitted) {
+    if (GetAccessoryValue(FanAccessory::Inverter) == FanAccessory::InverterFitted) {
         const int inverterRow = insert(QStringLiteral("With %1 inverter").arg(m_nFanCount));
         if (const priceInfo* inverter = line(1))
             put(inverterRow, kPriceColumn, PriceText(inverter->price));
@@ -657,7 +638,7 @@ QString CVentMandata::MotorDetailText() const
     const QString poles = number.isEmpty() ? QString() : PrintTextWith(kPolesText, {number});
     const int efficiency = GetAccessoryValue(kEfficiencyKind);
     QString text = QString::asprintf("Motor IE1 kW %.2f ", motor.ratedPowerKw) + poles;
-    if (GetAccessoryValue(kMotorFittedKind) == kMotorFittedValue)
+    if (GetAccessoryValue(FanAccessory::MotorFitted) == FanAccessory::MotorFittedChosen)
         text = PrintText(kPlainMotorText);
     if (efficiency == kEfficiencyIE2)
         text = QString::asprintf("Motor IE2 kW %.2f ", motor.ratedPowerKw) + poles;

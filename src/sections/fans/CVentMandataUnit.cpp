@@ -1,9 +1,9 @@
 // The fan section's calculations that look at the rest of its unit: the side flag, the pressure
 // and sound of the fan's air path, the fan-array fit, and the section's own drop, weight and
 // module break.
-#include "air/UnitFactors.h"
 #include "sections/fans/CVentMandata.h"
 
+#include "air/UnitFactors.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/other/CFiltri.h"

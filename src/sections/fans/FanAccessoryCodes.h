@@ -1,17 +1,25 @@
 #pragma once
 
-// Catalogue ids of the fan's accessory kinds and values that the rules tie together. The
-// catalogue gives most of them no meaning the rules rely on; those keep their catalogue number.
+// Catalogue ids of the fan's accessory kinds and values that its rules, symbol, geometry, forms
+// and tests read. The catalogue gives most of the options the rules tie together no meaning the
+// rules rely on; those keep their catalogue number.
 namespace FanAccessory {
 enum Kind : int {
+    FanArrangement = 51,        // the fan's arrangement in the section
     EfficiencyClass = 54,
+    Discharge = 52,
+    Joint = 56,                 // the flexible joint's symbol
+    Outlet = 57,
+    InletDiaphragm = 296,       // without it the section is shorter
     Inverter = 257,
-    Option119 = 119,
+    MotorFitted = 231,
+    InletGuard = 294,
+    RainHood = 119,
     Option160 = 160,
-    Option258 = 258,
+    Starter = 258,
     Option282 = 282,
     Option283 = 283,
-    Option284 = 284,
+    Switch = 284,
     Option285 = 285,
     Option286 = 286,
     Option287 = 287,
@@ -21,7 +29,7 @@ enum Kind : int {
     Option291 = 291,
     Option292 = 292,
     Option293 = 293,
-    Option295 = 295,
+    EcStarter = 295,
     Supply = 298,
     Option299 = 299,
     Option300 = 300,
@@ -29,14 +37,29 @@ enum Kind : int {
 };
 enum Item : int {
     EfficiencyIE1 = 154,
+    EfficiencyIE2 = 172,
     EfficiencyIE3 = 733,
     WithoutInverter = 684,
+    InverterFitted = 683,
+    StarterFitted = 685,
+    ArrangementA = 146,
+    ArrangementB = 147,
+    OutletSoundA = 437,         // sound from the outlet spectrum
+    OutletSoundB = 672,
+    InletGuardFitted = 816,
+    RainHoodFitted = 311,
+    MotorFittedChosen = 612,
+    HorizontalDischarge = 148,
+    VerticalDischarge = 149,
+    JointFitted = 157,
+    OutletOnFan = 160,
+    NoInletDiaphragm = 820,
     Value119First = 310,
     Value160Second = 414,
     Value282Second = 792,
     Value283First = 793,
     Value283Second = 794,
-    Value284First = 795,
+    SwitchFitted = 795,
     Value284Second = 796,
     Value285First = 797,
     Value285Second = 798,
@@ -47,7 +70,7 @@ enum Item : int {
     Value288First = 803,
     Value290Array = 808,
     Value290Single = 809,
-    Value295First = 818,
+    EcStarterFitted = 818,
     Value295Second = 819,
     ComponentOnly = 828,
     Value299First = 829,

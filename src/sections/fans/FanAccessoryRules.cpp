@@ -88,13 +88,13 @@ bool FanAccessoryRules::ApplyAccessoryRules(bool initial, bool rememberedI)
         EcRows(initial);
         if (AcBasic()) {
             m_rows.Set(Option283, Value283Second);
-            Enable({Option283, Option284, Option299, Option288, Option289, Option300});
+            Enable({Option283, Switch, Option299, Option288, Option289, Option300});
             if (initial)
-                m_rows.Set(Option295, Value295Second);
+                m_rows.Set(EcStarter, Value295Second);
         }
-        Disable({Option290, Option295});
+        Disable({Option290, EcStarter});
         if (Ec())
-            m_rows.Enable(Option258);
+            m_rows.Enable(Starter);
         FanCountRows(initial);
         if (Ec())
             DiameterRows(initial, rememberedI);
@@ -112,7 +112,7 @@ void FanAccessoryRules::EcRows(bool initial)
         m_rows.Disable(Option283);
         if (initial)
             m_rows.Set(Option283, Value283Second);
-        m_rows.Disable(Option284);
+        m_rows.Disable(Switch);
     }
     Disable({Option285, Option286});
     if (SingleFan())
@@ -127,7 +127,7 @@ void FanAccessoryRules::EcRows(bool initial)
             m_rows.Set(Option287, Value287Array);
             m_rows.Enable(Option287);
         }
-        m_rows.Set(Option295, Value295First);
+        m_rows.Set(EcStarter, EcStarterFitted);
         m_rows.Set(Option282, Value282Second);
         m_rows.Set(Option160, Value160Second);
     }
@@ -141,7 +141,7 @@ void FanAccessoryRules::EcRows(bool initial)
     }
     Enable({Option291, Option292, Option293});
     if (m_fan.mains230V) {
-        Enable({Option283, Option284, Option299, Option309});
+        Enable({Option283, Switch, Option299, Option309});
         if (m_rows.Value(Option285) == Value285First || m_rows.Value(Option286) == Value286First)
             Disable({Option288, Option289, Option300});
         else
@@ -157,18 +157,18 @@ void FanAccessoryRules::FanCountRows(bool initial)
     if (!SingleFan()) {
         m_rows.Set(Option285, Value285First);
         if (!m_fan.mains230V)
-            m_rows.Set(Option284, Value284First);
+            m_rows.Set(Switch, SwitchFitted);
         m_rows.Set(Option290, Value290Array);
         if (Ec()) {
             m_rows.Enable(Option299);
             if (m_fan.designationI) {
                 m_rows.Set(Option309, Value309Second);
-                m_rows.Set(Option284, Value284Second);
+                m_rows.Set(Switch, Value284Second);
             }
         }
     } else {
         m_rows.Set(Option285, Value285Second);
-        m_rows.Set(Option284, Value284Second);
+        m_rows.Set(Switch, Value284Second);
         if (Ec())
             m_rows.Disable(Option299);
         m_rows.Set(Option290, Value290Single);
@@ -186,21 +186,21 @@ void FanAccessoryRules::DiameterRows(bool initial, bool rememberedI)
         if (initial)
             m_rows.Set(Option299, Value299Second);
         if (I) {
-            Enable({Option284, Option299});
+            Enable({Switch, Option299});
             m_rows.Disable(Option309);
             if (m_fan.mains230V)
                 m_rows.Enable(Option309);
         } else {
-            m_rows.Disable(Option284);
+            m_rows.Disable(Switch);
             m_rows.Enable(Option309);
             if (rememberedI)
-                m_rows.Set(Option284, Value284First);
+                m_rows.Set(Switch, SwitchFitted);
         }
         return;
     }
     const bool fresh = initial || rememberedI != I;
     m_rows.Disable(Option299);
-    m_rows.Enable(Option284);
+    m_rows.Enable(Switch);
     if (fresh)
         m_rows.Set(Option299, Value299First);
     if (I) {
@@ -216,25 +216,25 @@ void FanAccessoryRules::DiameterRows(bool initial, bool rememberedI)
 // AC motors and COMEFRI fans: the EC rows locked, every other row free.
 void FanAccessoryRules::CommonRows(bool initial)
 {
-    Disable({Option258, EfficiencyClass, Option291, Option292, Option293});
+    Disable({Starter, EfficiencyClass, Option291, Option292, Option293});
     m_rows.Set(Option283, Value283Second);
     if (initial) {
-        m_rows.Set(Option295, Value295Second);
+        m_rows.Set(EcStarter, Value295Second);
         m_rows.Set(Option282, Value282Second);
         m_rows.Set(Option160, Value160Second);
         if (AcBasic())
             m_rows.Set(EfficiencyClass, EfficiencyIE3);
     }
-    Enable({Option283, Option284, Option299, Option285, Option286, Option287, Option288, Option289, Option300,
-            Option290, Option295, Option309});
+    Enable({Option283, Switch, Option299, Option285, Option286, Option287, Option288, Option289, Option300,
+            Option290, EcStarter, Option309});
 }
 
 void FanAccessoryRules::AccessoryChanged(int kind, int value)
 {
     const bool ecSingle = m_fan.technology == CVentMandata::kEcMotor && SingleFan();
     if (value == Value285First || value == Value286First) {
-        if (m_rows.IsDisabled(Option284))
-            m_rows.Set(Option284, Value284First);
+        if (m_rows.IsDisabled(Switch))
+            m_rows.Set(Switch, SwitchFitted);
         if (ecSingle)
             m_rows.Enable(Option283);
     }
@@ -243,15 +243,15 @@ void FanAccessoryRules::AccessoryChanged(int kind, int value)
 
     if (kind == Option283) {
         if (value == Value283First) {
-            Enable({Option284, Option299});
+            Enable({Switch, Option299});
         } else {
             if (!(m_fan.impellerDiameterMm > kSmallImpellerMm && SingleFan()))
-                m_rows.Disable(Option284);
+                m_rows.Disable(Switch);
             if (SingleFan())
                 m_rows.Disable(Option299);
         }
-    } else if (kind == Option284 || kind == Option299) {
-        if (value == Value284First || value == Value299First)
+    } else if (kind == Switch || kind == Option299) {
+        if (value == SwitchFitted || value == Value299First)
             m_rows.Enable(Option283);
         else
             m_rows.Disable(Option283);
@@ -267,18 +267,18 @@ void FanAccessoryRules::AccessoryChanged(int kind, int value)
 
     if (kind == Supply) {
         if (value == ComponentOnly) {
-            Enable({Option160, Option119});
-            m_rows.Set(Option119, Value119First);
+            Enable({Option160, RainHood});
+            m_rows.Set(RainHood, Value119First);
         } else {
-            Disable({Option160, Option119});
+            Disable({Option160, RainHood});
         }
     } else if (value == ComponentOnly) {
-        m_rows.Set(Option119, Value119First);
+        m_rows.Set(RainHood, Value119First);
     }
 
-    if (kind == Option299 || kind == Option284) {
-        if (value == Value299First || value == Value284First || m_rows.Value(Option299) == Value299First
-            || m_rows.Value(Option284) == Value284First) {
+    if (kind == Option299 || kind == Switch) {
+        if (value == Value299First || value == SwitchFitted || m_rows.Value(Option299) == Value299First
+            || m_rows.Value(Switch) == SwitchFitted) {
             m_rows.Disable(Option300);
             m_rows.Enable(Option289);
         } else {

@@ -1,6 +1,6 @@
-#include "air/UnitFactors.h"
 #include "sections/fans/FanSelection.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/fanlib/ComefriLibrary.h"

@@ -1,6 +1,6 @@
-#include "air/UnitFactors.h"
 #include "sections/fans/FanSelection.h"
 
+#include "air/UnitFactors.h"
 #include "app/CPicture.h"
 #include "app/CZEFApp.h"
 #include "app/RegistrySettings.h"
@@ -9,6 +9,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/ZiehlDimensionTable.h"
 
 #include <QDir>
@@ -25,9 +26,6 @@ namespace {
 // the chart's size, pixels
 constexpr double kChartHeightPx = 700.0;
 constexpr double kChartWidthPx = 550.0;
-// the inlet guard choice that the library rates the fan with
-constexpr int kInletGuardKind = 294;
-constexpr int kInletGuard = 816;
 // what a refused select leaves as the fan's input and largest motor power, kW
 constexpr double kRefusedSelect = -999.0;
 // The A-weighting of the select reply's outlet bands (63 Hz ... 8 kHz, subtracted) for the fan's
@@ -157,7 +155,7 @@ QString FanSelection::FanSelectSearchRequest() const
         Pair("motor_technology", MotorLine(m_state.technology, m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind))),
         Pair("product_design", QString()),
     };
-    const QString guard = m_fan.GetAccessoryValue(kInletGuardKind) == kInletGuard
+    const QString guard = m_fan.GetAccessoryValue(FanAccessory::InletGuard) == FanAccessory::InletGuardFitted
                               ? QStringLiteral("\"grill_influence\" : \"true\", ")
                               : QString();
     return u'{' + pairs.join(u',') + u',' + guard + Pair("installation_height_mm", Number(heightMm, 2)) + u','

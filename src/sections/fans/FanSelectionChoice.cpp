@@ -1,4 +1,3 @@
-#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanSelection.h"
 
 #include "app/CLanguage.h"
@@ -9,6 +8,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanAccessoryRules.h"
 #include "sections/fans/ZiehlDimensionTable.h"
 

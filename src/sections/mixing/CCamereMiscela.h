@@ -213,10 +213,10 @@ public:
     // The second damper section, whose joint choice the roof damper's symbols read.
     CBaseSect* GetChamberFirstPart() const override { return m_pDamper2.get(); }
     // One damper of the chamber (the chamber itself or a damper section) drawn into the box,
-    // which then holds the damper's picture: on the roof under its hood (477), on the roof of a
-    // three-damper chamber (482), or stacked at the chamber's end with its grille and joint.
-    void DrawDamper477(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
-    void DrawDamper482(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
+    // which then holds the damper's picture: on the roof under its hood, on the roof of a
+    // three-damper chamber, or stacked at the chamber's end with its grille and joint.
+    void DrawHoodDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
+    void DrawRoofOpeningDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
     void DrawStackedDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening);
 
     std::unique_ptr<CCamereMiscela> m_pDamper2;  // kind 7: type 27; kind 8: type 28

@@ -1,11 +1,11 @@
 // The mixing chamber's dampers: their sizes and places on the chamber's walls, which way the
 // chamber's symbol faces and which picture it shows, and what the chamber's price needs of them.
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
 

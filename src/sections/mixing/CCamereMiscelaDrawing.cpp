@@ -2,11 +2,11 @@
 // pictures of its dampers on the side walls, the roof and the end wall, with their grilles and
 // joints, and the closing door.
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -14,15 +14,6 @@
 using namespace MixingChamberCode;
 
 namespace {
-
-// option kinds and values the drawing tests besides the chamber codes
-constexpr int kDamperSectionExecutionKind = 263;
-constexpr int kJointKind = 23;
-constexpr int kJoint = 55;
-constexpr int kGrilleKind = 38;
-constexpr int kGrille = 87;
-constexpr int kVibrationJointKind = 39;
-constexpr int kVibrationJoint = 89;
 
 // a top-mounted chamber stands on a band this high when the split section sets none
 constexpr double kDefaultTopBand = 100.0;
@@ -290,7 +281,7 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
     }
     case kHoodWall: {
         DrawingBox copy = sectionBox;
-        DrawDamper477(copy, painter, *this, opening);
+        DrawHoodDamper(copy, painter, *this, opening);
         break;
     }
     default:
@@ -333,11 +324,11 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
         return;
     CCamereMiscela& second = *m_pDamper2;
     const int place = second.GetAccessoryValue(kDamperPositionKind);
-    const bool secondOpening = second.GetAccessoryValue(kDamperSectionExecutionKind) == kNoSecondDamper;
+    const bool secondOpening = second.GetAccessoryValue(kSecondDamperKind) == kNoSecondDamper;
     switch (place) {
     case kHoodWall:
         box = sectionBox;
-        DrawDamper477(box, painter, second, secondOpening);
+        DrawHoodDamper(box, painter, second, secondOpening);
         break;
     case kFrontWall:
     case kTopWall:
@@ -355,7 +346,7 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
         side.top = Kept(side.bottom - (side.bottom - box.top) * 0.75);
         if (IsRecording())
             side.top = Kept(side.top * kRecordedSecondSideScale);
-        const bool plain = GetAccessoryValue(kDamperSectionExecutionKind) == kStandardSecondDamper;
+        const bool plain = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper;
         PaintPicture(painter, LoadPicture(SidePicture(place, plain, secondOpening), painter), side);
         box = side;
         break;
@@ -367,7 +358,7 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
 
 void CCamereMiscela::DrawThreeDampers(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter)
 {
-    const int ownExecution = GetAccessoryValue(kDamperSectionExecutionKind);
+    const int ownExecution = GetAccessoryValue(kSecondDamperKind);
     const bool opening = ownExecution == kNoSecondDamper;
     const bool standardStack = ownExecution == kStandardSecondDamper;
     // the plain side pictures unless the chamber has no second damper
@@ -390,14 +381,14 @@ void CCamereMiscela::DrawThreeDampers(DrawingBox& box, const DrawingBox& section
     } else if (ownPlace == kRoofOpening) {
         DrawingBox roof = sectionBox;
         roof.left = Kept(sectionBox.right - (sectionBox.right - sectionBox.left) * 0.9);
-        DrawDamper482(roof, painter, *this, opening);
+        DrawRoofOpeningDamper(roof, painter, *this, opening);
     }
 
     if (!m_pDamper3)
         return;
     CCamereMiscela& third = *m_pDamper3;
     const int place = third.GetAccessoryValue(kDamperPositionKind);
-    const bool thirdOpening = third.GetAccessoryValue(kDamperSectionExecutionKind) == kNoSecondDamper;
+    const bool thirdOpening = third.GetAccessoryValue(kSecondDamperKind) == kNoSecondDamper;
     box = sectionBox;
     if (standardStack) {
         box.top = Kept(sectionBox.top + (sectionBox.bottom - sectionBox.top) * 0.6);
@@ -406,7 +397,7 @@ void CCamereMiscela::DrawThreeDampers(DrawingBox& box, const DrawingBox& section
     } else if (place == kRoofOpening) {
         box.top = Kept(sectionBox.top + kThirdRoofDamperDrop);
         box.left = Kept(sectionBox.right - (sectionBox.right - sectionBox.left) * 0.8);
-        DrawDamper482(box, painter, third, thirdOpening);
+        DrawRoofOpeningDamper(box, painter, third, thirdOpening);
     } else if (place == kSideDamper || place == kFarSideDamper) {
         DrawingBox side;
         side.right = Kept(box.right - (box.right - box.left) * 0.2);
@@ -419,7 +410,7 @@ void CCamereMiscela::DrawThreeDampers(DrawingBox& box, const DrawingBox& section
 
 // --- The routines of one damper -------------------------------------------------------------------
 
-void CCamereMiscela::DrawDamper477(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening)
+void CCamereMiscela::DrawHoodDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening)
 {
     const COffer& offer = Offer();
     const DrawingBox given = box;
@@ -465,7 +456,7 @@ void CCamereMiscela::DrawDamper477(DrawingBox& box, QPainter* painter, CCamereMi
     PaintPicture(painter, jointPicture, lying);
 }
 
-void CCamereMiscela::DrawDamper482(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening)
+void CCamereMiscela::DrawRoofOpeningDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening)
 {
     const DrawingBox given = box;
     const double w = given.right - given.left;

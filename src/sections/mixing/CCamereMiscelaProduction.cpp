@@ -2,12 +2,12 @@
 // damper builders, the panels its dampers take the place of, and the omega profiles beside its
 // openings.
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
 #include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
 
@@ -19,9 +19,6 @@ constexpr int kAsSide = 3;
 constexpr int kAsTop = 4;
 constexpr int kAsSideAlso = 5;
 constexpr int kOwnWall = -1;
-
-// damper places besides the class's own
-// the second-damper choice that draws the chamber's front damper inside the casing
 
 // a damper that gets production parts is marked in use
 constexpr qint16 kDamperInUse = 1;

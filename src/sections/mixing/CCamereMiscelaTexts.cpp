@@ -1,34 +1,21 @@
 // The texts of a mixing chamber and its damper sections: the detail rows of its dampers, the
 // data-sheet codes and the Word paragraph.
-#include "air/UnitFactors.h"
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include <memory>
 
 using namespace MixingChamberCode;
 
 namespace {
-
-// accessory kinds and values that the texts test
-constexpr int kExecutionWithoutTexts = 52;   // kind 21
-constexpr int kActuatorKind = 24;
-constexpr int kWithActuator = 57;
-constexpr int kThirdDamperActuatorKind = 125;
-constexpr int kWithThirdDamperActuator = 326;
-constexpr int kDamperActuatorKind = 157;
-constexpr int kWithDamperActuator = 405;
-constexpr int kSecondActuatorKind = 126;
-constexpr int kWithSecondActuator = 328;
-constexpr int kDamperFrameKind = 45;
-constexpr int kDamperWithoutFrameText = 307;
 
 // detail rows (interface texts): the dampers' headings and the labels of their places
 constexpr int kOutdoorAirHeading = 15000;
@@ -157,7 +144,7 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
     const int type = m_nTypeCode;
     CCamereMiscela* second = m_pDamper2.get();
     CCamereMiscela* third = m_pDamper3.get();
-    const bool describedExecution = GetAccessoryValue(kDamperExecutionKind) != kExecutionWithoutTexts;
+    const bool describedExecution = GetAccessoryValue(kDamperExecutionKind) != kOpeningExecution;
     const bool ownDamper = GetAccessoryValue(kSecondDamperKind) != kNoSecondDamper;
     // a damper section's accessory text at the code's place: "/d" and its kind, "/n" kept
     const auto damperAccessory = [&](CCamereMiscela* damper, int kind) {
@@ -194,7 +181,7 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
             text = DamperLineText(kOwnDamperText, m_dPortata, false);
         break;
     case 5:
-        if (second && second->GetAccessoryValue(kDamperFrameKind) != kDamperWithoutFrameText)
+        if (second && second->GetAccessoryValue(kDamperFrameKind) != kDamperWithoutFrame)
             text = DamperLineText(kSecondDamperText, second->m_dPortata, false);
         break;
     case 6:

@@ -42,4 +42,26 @@ inline constexpr int kInwardFrontDamper = 480;
 inline constexpr int kStandardSecondDamper = 716;
 inline constexpr int kNoSecondDamper = 717;
 
+// the actuators of the dampers
+inline constexpr int kActuatorKind = 24;
+inline constexpr int kWithActuator = 57;
+inline constexpr int kSecondActuatorKind = 126;
+inline constexpr int kWithSecondActuator = 328;
+inline constexpr int kThirdDamperActuatorKind = 125;
+inline constexpr int kWithThirdDamperActuator = 326;
+inline constexpr int kDamperActuatorKind = 157;
+inline constexpr int kWithDamperActuator = 405;
+
+// the damper's frame
+inline constexpr int kDamperFrameKind = 45;
+inline constexpr int kDamperWithoutFrame = 307;
+
+// the joint, the grille and the vibration joint at the chamber's end
+inline constexpr int kJointKind = 23;
+inline constexpr int kJoint = 55;
+inline constexpr int kGrilleKind = 38;
+inline constexpr int kGrille = 87;
+inline constexpr int kVibrationJointKind = 39;
+inline constexpr int kVibrationJoint = 89;
+
 } // namespace MixingChamberCode

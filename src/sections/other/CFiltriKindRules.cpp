@@ -1,6 +1,6 @@
-#include "air/UnitFactors.h"
 #include "sections/other/CFiltri.h"
 
+#include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"

@@ -1,8 +1,8 @@
 // The filter texts that every kind shares: the base's data-sheet codes, the pieces of the kinds'
 // composition, class, pressure-drop and frame material lines, and the detail rows of the cells.
-#include "air/UnitFactors.h"
 #include "sections/other/CFiltri.h"
 
+#include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"

@@ -1,11 +1,11 @@
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/mixing/MixingChamberCodes.h"
 
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"

@@ -1,10 +1,12 @@
 #include "sections/mixing/CCamereMiscela.h"
+#include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/MixingChamberRules.h"
 #include "ToldChamber.h"
 
 #include <QList>
 #include <gtest/gtest.h>
 
+using namespace MixingChamberCode;
 
 namespace {
 
@@ -30,12 +32,22 @@ private:
     int m_kind;
 };
 
+QString SetWrite(int kind, int value)
+{
+    return QStringLiteral("set %1=%2").arg(kind).arg(value);
+}
+
+QString ForceWrite(int value)
+{
+    return QStringLiteral("force %1").arg(value);
+}
+
 struct RuleCase
 {
     const char* what;
     int type;
     QList<std::pair<int, int>> before; // the chamber's choices; a kind left out is -1
-    int firstPartPosition;                              // value(41) of a type-7 chamber's first part; 0 none
+    int firstPartPosition;              // the damper position of a two-damper chamber's first part; 0 none
     int kind;
     int value;
     double netWidth;
@@ -63,7 +75,7 @@ TEST_P(MixingChamberRulesTest, WritesTheLinkedChoices)
         chamber.ApplyAccessoryValue(kind, value, false);
     chamber.ApplyAccessoryValue(c.kind, c.value, false);
     if (c.firstPartPosition)
-        chamber.m_pDamper2->ApplyAccessoryValue(41, c.firstPartPosition, false);
+        chamber.m_pDamper2->ApplyAccessoryValue(kDamperPositionKind, c.firstPartPosition, false);
     RecordingGrid grid(chamber, c.kind);
     ApplyMixingChamberRules(chamber, c.kind, c.value, grid, {c.netWidth, c.vertical});
     EXPECT_EQ(grid.writes, c.writes);
@@ -74,39 +86,81 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, MixingChamberRulesTest,
     testing::Values(
         // a two-damper chamber and its first part
-        RuleCase{"7: 662 beside a top first part goes to the front, links, skips the walls", 7, {{20, 50}}, 93,
-                 250, 662, 2000, false, {"force 661", "set 20=49"}},
-        RuleCase{"7: 477 takes 662 first", 7, {{21, 51}}, 94, 250, 477, 2000, false,
-                 {"set 250=662", "set 21=-1"}},
-        RuleCase{"7: 62 beside a side first part goes to the front", 7, {}, 474, 250, 62, 2000, false,
-                 {"force 661"}},
-        // the walls of chambers 6 and 7
-        RuleCase{"6: 662 gives 21 its 51 when it had none", 6, {}, 0, 250, 662, 2000, false, {"set 21=51"}},
-        RuleCase{"6: 662 keeps a value of 21", 6, {{21, 52}}, 0, 250, 662, 2000, false, {}},
-        RuleCase{"6: 50 beside a closed wall", 6, {{250, 661}}, 0, 20, 50, 2000, false, {}},
-        RuleCase{"6: 50 beside a side wall", 6, {{250, 662}}, 0, 20, 50, 2000, false, {"set 20=49"}},
-        RuleCase{"6: 51 under 477", 6, {{250, 477}}, 0, 21, 51, 2000, false, {"set 21=-1"}},
-        RuleCase{"6: none on a wide unit", 6, {{250, 62}}, 0, 21, -1, 3351, false, {"set 21=51"}},
-        RuleCase{"6: none on a unit of 3350 mm", 6, {{250, 62}}, 0, 21, -1, 3350, false, {}},
-        // the chamber's own dampers (7 and 8; 8 runs its own rules after them)
-        RuleCase{"7: 84 with a top damper", 7, {{41, 93}}, 0, 36, 84, 2000, false, {"set 36=83"}},
-        RuleCase{"7: 84 with a side damper", 7, {{41, 94}}, 0, 36, 84, 2000, false, {}},
-        RuleCase{"7: 480 on a wide unit", 7, {{41, 94}}, 0, 263, 480, 4000, false, {"set 263=716"}},
-        RuleCase{"7: 482 on a vertical unit", 7, {{263, 716}}, 0, 41, 482, 2000, true, {"set 41=229"}},
-        RuleCase{"7: 482 on a unit that is not vertical", 7, {{263, 716}, {36, 84}}, 0, 41, 482, 2000, false,
-                 {"set 263=480", "set 36=83"}},
+        RuleCase{"two dampers: top wall beside a top first part goes to the front, links, skips the walls",
+                 SectionType::TwoDamperChamber, {{kFrontDamperKind, kFrontWithSideDamper}}, kTopDamper, kWallKind,
+                 kTopWall, 2000, false, {ForceWrite(kFrontWall), SetWrite(kFrontDamperKind, kStandardFrontDamper)}},
+        RuleCase{"two dampers: hood wall takes top wall first",
+                 SectionType::TwoDamperChamber, {{kDamperExecutionKind, kMaterialExecution}}, kSideDamper, kWallKind,
+                 kHoodWall, 2000, false, {SetWrite(kWallKind, kTopWall), SetWrite(kDamperExecutionKind, kNoExecution)}},
+        RuleCase{"two dampers: side wall beside a side first part goes to the front",
+                 SectionType::TwoDamperChamber, {}, kFarSideDamper, kWallKind, kSideWall, 2000, false,
+                 {ForceWrite(kFrontWall)}},
+        // the walls of the one- and two-damper chambers
+        RuleCase{"one damper: top wall gives the execution its material execution when it had none",
+                 SectionType::MixingChamber, {}, 0, kWallKind, kTopWall, 2000, false,
+                 {SetWrite(kDamperExecutionKind, kMaterialExecution)}},
+        RuleCase{"one damper: top wall keeps a value of the execution",
+                 SectionType::MixingChamber, {{kDamperExecutionKind, kOpeningExecution}}, 0, kWallKind, kTopWall, 2000,
+                 false, {}},
+        RuleCase{"one damper: front and side damper beside a closed wall",
+                 SectionType::MixingChamber, {{kWallKind, kFrontWall}}, 0, kFrontDamperKind, kFrontWithSideDamper, 2000,
+                 false, {}},
+        RuleCase{"one damper: front and side damper beside a side wall",
+                 SectionType::MixingChamber, {{kWallKind, kTopWall}}, 0, kFrontDamperKind, kFrontWithSideDamper, 2000,
+                 false, {SetWrite(kFrontDamperKind, kStandardFrontDamper)}},
+        RuleCase{"one damper: material execution under hood wall",
+                 SectionType::MixingChamber, {{kWallKind, kHoodWall}}, 0, kDamperExecutionKind, kMaterialExecution,
+                 2000, false, {SetWrite(kDamperExecutionKind, kNoExecution)}},
+        RuleCase{"one damper: none on a wide unit",
+                 SectionType::MixingChamber, {{kWallKind, kSideWall}}, 0, kDamperExecutionKind, kNoExecution, 3351,
+                 false, {SetWrite(kDamperExecutionKind, kMaterialExecution)}},
+        RuleCase{"one damper: none on a unit of 3350 mm",
+                 SectionType::MixingChamber, {{kWallKind, kSideWall}}, 0, kDamperExecutionKind, kNoExecution, 3350,
+                 false, {}},
+        // the chamber's own dampers (two and three dampers; a three-damper chamber runs its own rules
+        // after them)
+        RuleCase{"two dampers: galvanised blades with a top damper",
+                 SectionType::TwoDamperChamber, {{kDamperPositionKind, kTopDamper}}, 0, kBladesKind, kGalvanisedBlades,
+                 2000, false, {SetWrite(kBladesKind, kAluminiumBlades)}},
+        RuleCase{"two dampers: galvanised blades with a side damper",
+                 SectionType::TwoDamperChamber, {{kDamperPositionKind, kSideDamper}}, 0, kBladesKind, kGalvanisedBlades,
+                 2000, false, {}},
+        RuleCase{"two dampers: inward front damper on a wide unit",
+                 SectionType::TwoDamperChamber, {{kDamperPositionKind, kSideDamper}}, 0, kSecondDamperKind,
+                 kInwardFrontDamper, 4000, false, {SetWrite(kSecondDamperKind, kStandardSecondDamper)}},
+        RuleCase{"two dampers: roof opening on a vertical unit",
+                 SectionType::TwoDamperChamber, {{kSecondDamperKind, kStandardSecondDamper}}, 0, kDamperPositionKind,
+                 kRoofOpening, 2000, true, {SetWrite(kDamperPositionKind, kVerticalUnitFront)}},
+        RuleCase{"two dampers: roof opening on a unit that is not vertical",
+                 SectionType::TwoDamperChamber,
+                 {{kSecondDamperKind, kStandardSecondDamper}, {kBladesKind, kGalvanisedBlades}}, 0, kDamperPositionKind,
+                 kRoofOpening, 2000, false,
+                 {SetWrite(kSecondDamperKind, kInwardFrontDamper), SetWrite(kBladesKind, kAluminiumBlades)}},
         // a three-damper chamber, which then takes its damper size
-        RuleCase{"8: 480 on a narrow unit with a top damper", 8, {{41, 93}}, 0, 263, 480, 2000, false,
-                 {"set 263=716", "set 263=716"}},
-        RuleCase{"8: 480 on a narrow unit with a side damper", 8, {{41, 94}}, 0, 263, 480, 2000, false, {}},
-        RuleCase{"8: 482 linked on a vertical unit keeps 263", 8, {{263, 716}}, 0, 41, 482, 2000, true,
-                 {"set 41=229"}},
-        RuleCase{"8: 482 not linked", 8, {{263, 716}}, 0, 41, 482, 2000, false, {"set 263=480"}},
-        RuleCase{"8: 716 under a bottom damper", 8, {{41, 482}}, 0, 263, 716, 2000, false,
-                 {"set 263=480", "set 263=480"}},
+        RuleCase{"three dampers: inward front damper on a narrow unit with a top damper",
+                 SectionType::ThreeDamperChamber, {{kDamperPositionKind, kTopDamper}}, 0, kSecondDamperKind,
+                 kInwardFrontDamper, 2000, false,
+                 {SetWrite(kSecondDamperKind, kStandardSecondDamper),
+                  SetWrite(kSecondDamperKind, kStandardSecondDamper)}},
+        RuleCase{"three dampers: inward front damper on a narrow unit with a side damper",
+                 SectionType::ThreeDamperChamber, {{kDamperPositionKind, kSideDamper}}, 0, kSecondDamperKind,
+                 kInwardFrontDamper, 2000, false, {}},
+        RuleCase{"three dampers: roof opening linked on a vertical unit keeps the second damper",
+                 SectionType::ThreeDamperChamber, {{kSecondDamperKind, kStandardSecondDamper}}, 0, kDamperPositionKind,
+                 kRoofOpening, 2000, true, {SetWrite(kDamperPositionKind, kVerticalUnitFront)}},
+        RuleCase{"three dampers: roof opening not linked",
+                 SectionType::ThreeDamperChamber, {{kSecondDamperKind, kStandardSecondDamper}}, 0, kDamperPositionKind,
+                 kRoofOpening, 2000, false, {SetWrite(kSecondDamperKind, kInwardFrontDamper)}},
+        RuleCase{"three dampers: standard second damper under a roof opening",
+                 SectionType::ThreeDamperChamber, {{kDamperPositionKind, kRoofOpening}}, 0, kSecondDamperKind,
+                 kStandardSecondDamper, 2000, false,
+                 {SetWrite(kSecondDamperKind, kInwardFrontDamper), SetWrite(kSecondDamperKind, kInwardFrontDamper)}},
         // the three-damper chamber and the unit's execution
-        RuleCase{"8: 229 on a unit that is not vertical", 8, {}, 0, 41, 229, 2000, false, {"force 93"}},
-        RuleCase{"8: 93 on a vertical unit without owner", 8, {}, 0, 41, 93, 2000, true, {}}));
+        RuleCase{"three dampers: vertical unit front on a unit that is not vertical",
+                 SectionType::ThreeDamperChamber, {}, 0, kDamperPositionKind, kVerticalUnitFront, 2000, false,
+                 {ForceWrite(kTopDamper)}},
+        RuleCase{"three dampers: top damper on a vertical unit without owner",
+                 SectionType::ThreeDamperChamber, {}, 0, kDamperPositionKind, kTopDamper, 2000, true, {}}));
 
 // A three-damper chamber's damper record takes the size of the wall the choice is about.
 TEST(MixingChamberDamperSize, TheTextOfTheChosenWallIsParsed)
@@ -120,9 +174,10 @@ TEST(MixingChamberDamperSize, TheTextOfTheChosenWallIsParsed)
         double sizeA;
         double sizeB;
     };
-    for (const Case& c : {Case{263, 480, "500 x 300", 3, 300, 500}, Case{263, 717, "1200 x 800", 2, 800, 1200},
-                          Case{41, 94, "1200 x 800", 2, 800, 1200}}) {
-        CCamereMiscela chamber(8, true);
+    for (const Case& c : {Case{kSecondDamperKind, kInwardFrontDamper, "500 x 300", 3, 300, 500},
+                          Case{kSecondDamperKind, kNoSecondDamper, "1200 x 800", 2, 800, 1200},
+                          Case{kDamperPositionKind, kSideDamper, "1200 x 800", 2, 800, 1200}}) {
+        CCamereMiscela chamber(SectionType::ThreeDamperChamber, true);
         chamber.m_strDamperSizeText1 = QStringLiteral("2 x 1200 x 800");
         chamber.m_strDamperSizeText2 = QStringLiteral("3 x 500 x 300");
         chamber.ApplyAccessoryValue(c.kind, c.value, false);
@@ -139,17 +194,17 @@ TEST(MixingChamberDamperSize, TheTextOfTheChosenWallIsParsed)
 // The damper parts follow the wall of their chamber.
 TEST(MixingChamberParts, APartOfATwoDamperChamberFollowsItsWall)
 {
-    CCamereMiscela chamber(7, true);
-    chamber.ApplyAccessoryValue(250, 662, false);
-    CCamereMiscela part(6, false);
+    CCamereMiscela chamber(SectionType::TwoDamperChamber, true);
+    chamber.ApplyAccessoryValue(kWallKind, kTopWall, false);
+    CCamereMiscela part(SectionType::MixingChamber, false);
     part.m_pParentChamber = &chamber;
-    part.ApplyAccessoryValue(41, 93, false);
-    RecordingGrid grid(part, 41);
-    ApplyMixingChamberRules(part, 41, 93, grid, {2000, false});
-    EXPECT_EQ(grid.writes, QStringList{QStringLiteral("force 94")});
+    part.ApplyAccessoryValue(kDamperPositionKind, kTopDamper, false);
+    RecordingGrid grid(part, kDamperPositionKind);
+    ApplyMixingChamberRules(part, kDamperPositionKind, kTopDamper, grid, {2000, false});
+    EXPECT_EQ(grid.writes, QStringList{ForceWrite(kSideDamper)});
 
-    chamber.ApplyAccessoryValue(250, 473, false);
-    RecordingGrid side(part, 41);
-    ApplyMixingChamberRules(part, 41, 474, side, {2000, false});
-    EXPECT_EQ(side.writes, QStringList{QStringLiteral("force 93")});
+    chamber.ApplyAccessoryValue(kWallKind, kFarSideWall, false);
+    RecordingGrid side(part, kDamperPositionKind);
+    ApplyMixingChamberRules(part, kDamperPositionKind, kFarSideDamper, side, {2000, false});
+    EXPECT_EQ(side.writes, QStringList{ForceWrite(kTopDamper)});
 }

@@ -326,7 +326,7 @@ void CVentilView::OnInitialUpdate()
     if (!OfferLoading()) {
         ApplyAccessoryRules(true);
         m_grid.SetAccessoryValue(Option299, Value299First);
-        m_grid.SetAccessoryValue(Option295, Value295First);
+        m_grid.SetAccessoryValue(EcStarter, EcStarterFitted);
         m_grid.SetAccessoryValue(Option282, Value282Second);
         m_grid.SetAccessoryValue(Option160, Value160Second);
     }
@@ -729,11 +729,11 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
             break;
         if (fan->GetAccessoryValue(Supply) == ComponentOnly) {
             m_accessoryRows.Enable(Option160);
-            m_accessoryRows.Enable(Option119);
-            m_accessoryRows.Set(Option119, Value119First);
+            m_accessoryRows.Enable(RainHood);
+            m_accessoryRows.Set(RainHood, Value119First);
         } else {
             m_accessoryRows.Disable(Option160);
-            m_accessoryRows.Disable(Option119);
+            m_accessoryRows.Disable(RainHood);
         }
         if (FanCount() != 1
             && (fan->selection.technology == CVentMandata::kEcMotor

@@ -24,10 +24,6 @@
 using namespace MixingChamberCode;
 
 namespace {
-constexpr int kDamperPosition = 41;
-constexpr int kFrontDamperOfVerticalUnit = 229;
-constexpr int kSecondDamperOption = 263;
-constexpr int kSecondDamperStandard = 716;
 
 constexpr int kAirFlowText = 15030;
 constexpr int kVerticalExecutionText = 14875;
@@ -181,9 +177,9 @@ void CBaseGridRT::OnInitialUpdate()
         && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))) {
         const bool vertical = chamber->m_pOffer && chamber->m_pOffer->Unit().m_bVertical;
         if (!vertical)
-            m_grid.SetAccessoryValue(kDamperPosition, kTopDamper);
+            m_grid.SetAccessoryValue(kDamperPositionKind, kTopDamper);
         else if (owner)
-            m_grid.SetAccessoryValue(kDamperPosition, kFrontDamperOfVerticalUnit);
+            m_grid.SetAccessoryValue(kDamperPositionKind, kVerticalUnitFront);
     }
 }
 
@@ -240,8 +236,8 @@ void CBaseGridRT::OnVerticalExecution()
             }
         }
         for (CSectionGrid* grid : grids) {
-            grid->SetAccessoryValue(kDamperPosition, vertical ? kFrontDamperOfVerticalUnit : kTopDamper);
-            grid->SetAccessoryValue(kSecondDamperOption, kSecondDamperStandard);
+            grid->SetAccessoryValue(kDamperPositionKind, vertical ? kVerticalUnitFront : kTopDamper);
+            grid->SetAccessoryValue(kSecondDamperKind, kStandardSecondDamper);
         }
     }
     if (chamber->m_pOffer)

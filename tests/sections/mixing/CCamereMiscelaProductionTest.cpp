@@ -2,6 +2,7 @@
 
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "support/CadSvgPicture.h"
 #include "support/FaceProfiles.h"
@@ -14,26 +15,10 @@
 #include <tuple>
 #include <vector>
 
+using namespace MixingChamberCode;
 using namespace SectionType;
 
 namespace {
-
-// Accessory kinds and values of the sample catalogue that the cases choose.
-constexpr int kWall = 250;
-constexpr int kFront = 661;
-constexpr int kSide = 62;
-constexpr int kTop = 662;
-constexpr int kNoDamperHere = 477;
-constexpr int kExecution = 21;
-constexpr int kMaterialExecution = 51;  // a damper, drawn outside the casing
-constexpr int kDamperPosition = 41;
-constexpr int kTopDamper = 93;
-constexpr int kSideDamper = 474;
-constexpr int kNoDamperThere = 482;
-constexpr int kSecondDamper = 263;
-constexpr int kStandardSecond = 716;
-constexpr int kInwardSecond = 480;
-constexpr int kNoSecond = 717;
 
 // The sample unit's frame profile and the fixed allowance before a damper.
 constexpr double P = 40.0;
@@ -141,21 +126,21 @@ TEST_F(ChamberProductionTest, EachDamperPlaceGetsItsBuilderAndThePlainOpeningsNo
         int kindCode;
         Parts parts;
     } cases[] = {
-        {"a front wall", MixingChamber, false, kWall, kFront, -1, Parts::Front},
-        {"a side wall", MixingChamber, false, kWall, kSide, -1, Parts::Side},
-        {"the top", MixingChamber, false, kWall, kTop, -1, Parts::Top},
-        {"no damper (477)", MixingChamber, false, kWall, kNoDamperHere, -1, Parts::None},
-        {"no damper (477), asked for a top damper", MixingChamber, false, kWall, kNoDamperHere, 4, Parts::Top},
-        {"a side wall asked for a front damper", MixingChamber, false, kWall, kSide, 2, Parts::Front},
-        {"a front wall asked for a side damper (3)", MixingChamber, false, kWall, kFront, 3, Parts::Side},
-        {"a front wall asked for a side damper (5)", MixingChamber, false, kWall, kFront, 5, Parts::Side},
-        {"a damper section in the top", TwoDamperChamber, true, kDamperPosition, kTopDamper, -1, Parts::Top},
-        {"a damper section in a side wall", TwoDamperChamber, true, kDamperPosition, kSideDamper, -1, Parts::Side},
-        {"a damper section without damper (482)", TwoDamperChamber, true, kDamperPosition, kNoDamperThere, -1,
+        {"a front wall", MixingChamber, false, kWallKind, kFrontWall, -1, Parts::Front},
+        {"a side wall", MixingChamber, false, kWallKind, kSideWall, -1, Parts::Side},
+        {"the top", MixingChamber, false, kWallKind, kTopWall, -1, Parts::Top},
+        {"no damper (477)", MixingChamber, false, kWallKind, kHoodWall, -1, Parts::None},
+        {"no damper (477), asked for a top damper", MixingChamber, false, kWallKind, kHoodWall, 4, Parts::Top},
+        {"a side wall asked for a front damper", MixingChamber, false, kWallKind, kSideWall, 2, Parts::Front},
+        {"a front wall asked for a side damper (3)", MixingChamber, false, kWallKind, kFrontWall, 3, Parts::Side},
+        {"a front wall asked for a side damper (5)", MixingChamber, false, kWallKind, kFrontWall, 5, Parts::Side},
+        {"a damper section in the top", TwoDamperChamber, true, kDamperPositionKind, kTopDamper, -1, Parts::Top},
+        {"a damper section in a side wall", TwoDamperChamber, true, kDamperPositionKind, kFarSideDamper, -1, Parts::Side},
+        {"a damper section without damper (482)", TwoDamperChamber, true, kDamperPositionKind, kRoofOpening, -1,
          Parts::None},
     };
     for (const auto& c : cases) {
-        CCamereMiscela& chamber = ChamberAt({PanelFilter, c.type, PanelFilter}, 1, {{kExecution, kMaterialExecution}});
+        CCamereMiscela& chamber = ChamberAt({PanelFilter, c.type, PanelFilter}, 1, {{kDamperExecutionKind, kMaterialExecution}});
         CCamereMiscela& damper = c.damperSection ? *chamber.m_pDamper2 : chamber;
         damper.SetAccessoryValue(c.placeKind, c.place);
         LayOut(damper, 400.0, 300.0, 100.0, 120.0);
@@ -196,11 +181,11 @@ TEST_F(ChamberProductionTest, EachDamperPlaceGetsItsBuilderAndThePlainOpeningsNo
 
 TEST_F(ChamberProductionTest, ATwoDamperChambersSecondDamperGetsTopPartsWhateverItsPlace)
 {
-    for (const int place : {kSideDamper, kTopDamper, kNoDamperThere}) {
+    for (const int place : {kFarSideDamper, kTopDamper, kRoofOpening}) {
         CCamereMiscela& chamber = ChamberAt({PanelFilter, TwoDamperChamber, PanelFilter}, 1,
-                                            {{kWall, kFront}, {kExecution, kMaterialExecution}});
+                                            {{kWallKind, kFrontWall}, {kDamperExecutionKind, kMaterialExecution}});
         CCamereMiscela& second = *chamber.m_pDamper2;
-        second.SetAccessoryValue(kDamperPosition, place);
+        second.SetAccessoryValue(kDamperPositionKind, place);
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
         LayOut(second, 400.0, 300.0, 100.0, 80.0);
         infoPannelliSezione module = Module(500.0);
@@ -238,7 +223,7 @@ TEST_F(ChamberProductionTest, TheFrontBuilderReadsTheFarEndAndTheLowerEdgeFromTh
     };
     for (const auto& c : cases) {
         CCamereMiscela& chamber = ChamberAt({c.fan ? Fan : PanelFilter, MixingChamber}, 1,
-                                            {{kWall, kFront}, {kExecution, kMaterialExecution}});
+                                            {{kWallKind, kFrontWall}, {kDamperExecutionKind, kMaterialExecution}});
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
         chamber.m_bDamperDownstream = c.fan;
         infoPannelliSezione module = Module(500.0);
@@ -258,7 +243,7 @@ TEST_F(ChamberProductionTest, TheFrontBuilderReadsTheFarEndAndTheLowerEdgeFromTh
 TEST_F(ChamberProductionTest, AOneDamperChamberMarksItsDamperAndIsNoFanChamber)
 {
     CCamereMiscela& chamber = ChamberAt({PanelFilter, MixingChamber, PanelFilter}, 1,
-                                        {{kWall, kSide}, {kExecution, kMaterialExecution}});
+                                        {{kWallKind, kSideWall}, {kDamperExecutionKind, kMaterialExecution}});
     LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
     chamber.m_bDamperDownstream = true;
     chamber.m_rcFrame = QRect(1, 2, 3, 4);
@@ -284,13 +269,13 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberWithoutItsFrontDamperKeepsTheUn
         int second;
         bool front;
     } cases[] = {
-        {"standard second damper", kStandardSecond, true},
-        {"inward second damper", kInwardSecond, true},
-        {"no second damper (717)", kNoSecond, false},
+        {"standard second damper", kStandardSecondDamper, true},
+        {"inward second damper", kInwardFrontDamper, true},
+        {"no second damper (717)", kNoSecondDamper, false},
     };
     for (const auto& c : cases) {
         CCamereMiscela& chamber = ChamberAt({PanelFilter, ThreeDamperChamber, PanelFilter}, 1,
-                                            {{kSecondDamper, c.second}, {kDamperPosition, kTopDamper}});
+                                            {{kSecondDamperKind, c.second}, {kDamperPositionKind, kTopDamper}});
         CCamereMiscela& top = *chamber.m_pDamper2;
         CCamereMiscela& third = *chamber.m_pDamper3;
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
@@ -330,7 +315,7 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberBehindAFanMarksAllThreeDampersD
 {
     for (const bool fan : {false, true}) {
         CCamereMiscela& chamber = ChamberAt({fan ? Fan : PanelFilter, PanelFilter, ThreeDamperChamber, PanelFilter},
-                                            2, {{kSecondDamper, kNoSecond}});
+                                            2, {{kSecondDamperKind, kNoSecondDamper}});
         for (CCamereMiscela* section : {&chamber, chamber.m_pDamper2.get(), chamber.m_pDamper3.get()}) {
             LayOut(*section, 400.0, 300.0, 100.0, 100.0);
             section->m_bDamperDownstream = !fan;
@@ -527,17 +512,17 @@ TEST_F(ChamberProductionTest, TheChamberSetsTheModuleFlagsOfItsSlot)
         {"two dampers, first, below 955", TwoDamperChamber, 0, 954, 0, -1, 1, {0, 1, 0, 1, 1, 1}, 0},
         {"two dampers, last, below 955", TwoDamperChamber, 3, 954, 0, -1, 1, {0, 1, 0, 1, 1, 1}, 0},
         {"two dampers, companion slot", TwoDamperChamber, 0, 955, 1, -1, 0, {0, 1, 0, 1, 1, 1}, 0},
-        {"three dampers, lower level: no top", ThreeDamperChamber, 1, 955, 0, kStandardSecond, 1, {1, 1, 0, 1, 0, 1}, 0},
-        {"three dampers, lower level, 717", ThreeDamperChamber, 1, 955, 0, kNoSecond, 1, {0, 1, 0, 1, 0, 1}, 0},
-        {"three dampers, upper level: no bottom", ThreeDamperChamber, 1, 955, 1, kStandardSecond, 1, {1, 1, 0, 1, 1, 0}, 1},
-        {"three dampers, upper level, 480", ThreeDamperChamber, 1, 955, 1, kInwardSecond, 1, {0, 1, 0, 1, 1, 0}, 1},
-        {"three dampers, third slot", ThreeDamperChamber, 1, 955, 2, kStandardSecond, 0, {0, 1, 0, 1, 1, 1}, 0},
+        {"three dampers, lower level: no top", ThreeDamperChamber, 1, 955, 0, kStandardSecondDamper, 1, {1, 1, 0, 1, 0, 1}, 0},
+        {"three dampers, lower level, 717", ThreeDamperChamber, 1, 955, 0, kNoSecondDamper, 1, {0, 1, 0, 1, 0, 1}, 0},
+        {"three dampers, upper level: no bottom", ThreeDamperChamber, 1, 955, 1, kStandardSecondDamper, 1, {1, 1, 0, 1, 1, 0}, 1},
+        {"three dampers, upper level, 480", ThreeDamperChamber, 1, 955, 1, kInwardFrontDamper, 1, {0, 1, 0, 1, 1, 0}, 1},
+        {"three dampers, third slot", ThreeDamperChamber, 1, 955, 2, kStandardSecondDamper, 0, {0, 1, 0, 1, 1, 1}, 0},
     };
     for (const auto& c : cases) {
         SetNetSize(c.netHeight);
         QList<int> types{PanelFilter, PanelFilter, PanelFilter};
         types.insert(c.index, c.type);
-        CCamereMiscela& chamber = ChamberAt(types, c.index, {{kSecondDamper, c.second}});
+        CCamereMiscela& chamber = ChamberAt(types, c.index, {{kSecondDamperKind, c.second}});
         infoPannelliSezione module = Module(300.0, c.slot);
 
         chamber.ComputeFrameProfiles(module);
@@ -561,20 +546,20 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberProfilesItsTwoLevels)
         int next;
         std::vector<Profile> expected;  // x from the module start; horizontal lengths less L
     } cases[] = {
-        {"lower, standard second damper", 0, kStandardSecond, PanelFilter,
+        {"lower, standard second damper", 0, kStandardSecondDamper, PanelFilter,
          {{1, 255, 0, 955, V}, {1, 305, 650, -305, H}}},
-        {"lower, inward second damper", 0, kInwardSecond, PanelFilter, {{1, 255, 0, 955, V}, {1, 305, 650, -305, H}}},
-        {"lower, no second damper", 0, kNoSecond, PanelFilter, {{1, 0, 650, -50, H}}},
-        {"lower, no second damper, a junction next", 0, kNoSecond, Junction, {{1, 0, 650, 0, H}}},
-        {"upper, standard second damper", 1, kStandardSecond, PanelFilter,
+        {"lower, inward second damper", 0, kInwardFrontDamper, PanelFilter, {{1, 255, 0, 955, V}, {1, 305, 650, -305, H}}},
+        {"lower, no second damper", 0, kNoSecondDamper, PanelFilter, {{1, 0, 650, -50, H}}},
+        {"lower, no second damper, a junction next", 0, kNoSecondDamper, Junction, {{1, 0, 650, 0, H}}},
+        {"upper, standard second damper", 1, kStandardSecondDamper, PanelFilter,
          {{1, 255, 0, 955, V}, {1, 305, 650, -305, H}}},
-        {"upper, inward second damper", 1, kInwardSecond, PanelFilter, {}},
-        {"upper, no second damper", 1, kNoSecond, PanelFilter, {}},
+        {"upper, inward second damper", 1, kInwardFrontDamper, PanelFilter, {}},
+        {"upper, no second damper", 1, kNoSecondDamper, PanelFilter, {}},
     };
     for (const auto& c : cases) {
         SetNetSize(955.0);
         CCamereMiscela& chamber = ChamberAt({PanelFilter, ThreeDamperChamber, c.next, PanelFilter}, 1,
-                                            {{kSecondDamper, c.second}});
+                                            {{kSecondDamperKind, c.second}});
         const double length = chamber.GetLength();
         std::vector<Profile> expected = RuleProfiles(chamber, 300.0, c.slot);
         for (Profile p : c.expected) {
@@ -605,11 +590,11 @@ TEST_F(ChamberProductionTest, TwoCasingPassesInARowGiveTheSameProfiles)
     auto* chamber = dynamic_cast<CCamereMiscela*>(offer.GetSection(2));
     ASSERT_TRUE(side && chamber);
     side->LoadMachineData(kModel);
-    side->SetAccessoryValue(kWall, kSide);
+    side->SetAccessoryValue(kWallKind, kSideWall);
     chamber->LoadMachineData(kModel);
-    chamber->SetAccessoryValue(kSecondDamper, kStandardSecond);
+    chamber->SetAccessoryValue(kSecondDamperKind, kStandardSecondDamper);
     CCamereMiscela& third = *chamber->m_pDamper3;
-    third.SetAccessoryValue(kDamperPosition, kTopDamper);
+    third.SetAccessoryValue(kDamperPositionKind, kTopDamper);
     LayOut(third, 600.0, 300.0, 0.0, 0.0);
     ASSERT_EQ(third.GetPosition(), 2) << "the renumbering's place";
     ASSERT_NE(side->GetNeighbourKind(1), 0) << "the chamber's neighbour has a profile of its own";
@@ -641,15 +626,15 @@ TEST_F(ChamberProductionTest, OnlyATopOpeningHasADamperRect)
         std::array<double, 2> expected;  // L is subtracted where the second is negative
     } cases[] = {
         // placement y 1234, L - A - V0 = L - 300 - 120
-        {"one damper in the top", MixingChamber, kWall, kTop, 1, {1234, -420}},
-        {"one damper in the top, mode 0", MixingChamber, kWall, kTop, 0, {1234, -420}},
-        {"two dampers, the first in the top", TwoDamperChamber, kWall, kTop, 1, {1234, -420}},
-        {"one damper in front", MixingChamber, kWall, kFront, 1, {0, 0}},
+        {"one damper in the top", MixingChamber, kWallKind, kTopWall, 1, {1234, -420}},
+        {"one damper in the top, mode 0", MixingChamber, kWallKind, kTopWall, 0, {1234, -420}},
+        {"two dampers, the first in the top", TwoDamperChamber, kWallKind, kTopWall, 1, {1234, -420}},
+        {"one damper in front", MixingChamber, kWallKind, kFrontWall, 1, {0, 0}},
         // three dampers: (placement y, V0), or (module start 700, V0 + P)
-        {"three dampers in the top", ThreeDamperChamber, kDamperPosition, kTopDamper, 1, {1234, 120}},
-        {"three dampers in the top, mode 0", ThreeDamperChamber, kDamperPosition, kTopDamper, 0, {700, 160}},
-        {"three dampers in the top, mode 2", ThreeDamperChamber, kDamperPosition, kTopDamper, 2, {0, 0}},
-        {"three dampers in a vertical unit's end", ThreeDamperChamber, kDamperPosition, 229, 1, {0, 0}},
+        {"three dampers in the top", ThreeDamperChamber, kDamperPositionKind, kTopDamper, 1, {1234, 120}},
+        {"three dampers in the top, mode 0", ThreeDamperChamber, kDamperPositionKind, kTopDamper, 0, {700, 160}},
+        {"three dampers in the top, mode 2", ThreeDamperChamber, kDamperPositionKind, kTopDamper, 2, {0, 0}},
+        {"three dampers in a vertical unit's end", ThreeDamperChamber, kDamperPositionKind, 229, 1, {0, 0}},
     };
     for (const auto& c : cases) {
         CCamereMiscela& chamber = ChamberAt({PanelFilter, c.type, PanelFilter}, 1, {{c.kind, c.place}});
@@ -712,15 +697,15 @@ TEST_F(ChamberProductionTest, PicturesOfTheThreeKinds)
         QList<std::pair<int, int>> choices;
         int secondPlace;  // 41 of the second damper section
     } cases[] = {
-        {"one-front", MixingChamber, {{kWall, kFront}, {kExecution, kMaterialExecution}}, -1},
-        {"one-side", MixingChamber, {{kWall, kSide}, {kExecution, kMaterialExecution}}, -1},
-        {"two-front-top", TwoDamperChamber, {{kWall, kFront}, {kExecution, kMaterialExecution}}, kTopDamper},
-        {"three", ThreeDamperChamber, {{kSecondDamper, kStandardSecond}, {kDamperPosition, kTopDamper}}, -1},
+        {"one-front", MixingChamber, {{kWallKind, kFrontWall}, {kDamperExecutionKind, kMaterialExecution}}, -1},
+        {"one-side", MixingChamber, {{kWallKind, kSideWall}, {kDamperExecutionKind, kMaterialExecution}}, -1},
+        {"two-front-top", TwoDamperChamber, {{kWallKind, kFrontWall}, {kDamperExecutionKind, kMaterialExecution}}, kTopDamper},
+        {"three", ThreeDamperChamber, {{kSecondDamperKind, kStandardSecondDamper}, {kDamperPositionKind, kTopDamper}}, -1},
     };
     for (const auto& c : cases) {
         CCamereMiscela& chamber = ChamberAt({PanelFilter, c.type, PanelFilter}, 1, c.choices);
         if (c.secondPlace != -1)
-            chamber.m_pDamper2->SetAccessoryValue(kDamperPosition, c.secondPlace);
+            chamber.m_pDamper2->SetAccessoryValue(kDamperPositionKind, c.secondPlace);
         chamber.ComputeDampers(false);
         chamber.ComputeDampers(true);
         const double length = chamber.GetLength();

@@ -2,6 +2,7 @@
 
 #include "platform/values/Currency.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "sections/other/FilterCodes.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,7 +3,6 @@
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
 #include "sections/mixing/CCamereMiscela.h"
-#include "sections/mixing/MixingChamberCodes.h"
 
 namespace {
 

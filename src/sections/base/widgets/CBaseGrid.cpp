@@ -14,7 +14,6 @@
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
 #include "app/widgets/NumberField.h"
-#include "sections/other/FilterCodes.h"
 
 #include <QAbstractButton>
 #include <QIntValidator>

@@ -1068,12 +1068,9 @@ TEST_F(SampleUnitSideView, ARecoveryUnitsDampersTakeTheirFlowSizesWithTheCalcula
     FixedOfferNumber number(QStringLiteral("12"));
     ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
     const qint32 offerKey = Offer().Header().m_nIdOffer;
-    frame.reset();
-    theApp.ExitInstance();
-    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
     CZEFDoc reopened;
-    reopened.OnNewDocument();
-    auto reopenedFrame = std::make_unique<CMainFrame>(reopened);
+    std::unique_ptr<CMainFrame> reopenedFrame;
+    ASSERT_NO_FATAL_FAILURE(RestartProgram(frame, reopened, reopenedFrame, capture));
     ASSERT_TRUE(reopenedFrame->OnOpenOfferById(offerKey));
     EXPECT_EQ(DamperDimensionTexts(*reopened.GetOffer()), drawn);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));

@@ -42,12 +42,14 @@ QList<qint32> ChildKeys(CRowset& rows)
 // of the empty section, as its form does.
 void LoadAccessoryDefaults(CBaseSect& section)
 {
-    const int type = section.GetTypeCode();
-    const bool plenum = type == SectionType::Plenum || type == SectionType::EmptySection;
-    const QList<AccessoryKindRow> kinds =
-        section.LoadAccessoryCatalogue(theApp.m_pRsAccessories, plenum ? SectionType::EmptySection : -1);
-    for (const AccessoryKindRow& kind : kinds)
-        section.ApplyAccessoryValue(kind.kind, kind.defaultValue, false);
+    QList<CBaseSect*> parts = section.GetAccessoryParts();
+    parts.prepend(&section);
+    for (CBaseSect* part : parts) {
+        const QList<AccessoryKindRow> kinds =
+            part->LoadAccessoryCatalogue(theApp.m_pRsAccessories, part->AccessoryCatalogueType());
+        for (const AccessoryKindRow& kind : kinds)
+            part->ApplyAccessoryValue(kind.kind, kind.defaultValue, false);
+    }
 }
 
 // The section at a stored 1-based position when it is of the kind the row was stored for; a

@@ -471,6 +471,16 @@ QList<CBaseSect*> CBaseSect::GetDamperParts()
     return {};
 }
 
+int CBaseSect::AccessoryCatalogueType() const
+{
+    return m_nTypeCode == SectionType::Plenum ? int(SectionType::EmptySection) : m_nTypeCode;
+}
+
+QList<CBaseSect*> CBaseSect::GetAccessoryParts()
+{
+    return {};
+}
+
 void CBaseSect::ClearStoredValue()
 {
     m_dClearableValue = 0.0;

@@ -493,6 +493,12 @@ public:
     virtual CBaseSect* AsMixingChamber();
     // The damper parts the section holds outside the unit's row (none in the base).
     virtual QList<CBaseSect*> GetDamperParts();
+    // The kind whose accessory catalogue the section's form lists the section's choices from:
+    // its own, a plenum's the empty section's.
+    virtual int AccessoryCatalogueType() const;
+    // The parts whose accessory choices the section's form shows beside its own (none in the
+    // base): a unit opened without a window gives them their defaults as the form does.
+    virtual QList<CBaseSect*> GetAccessoryParts();
     virtual void ClearStoredValue();
     // The section's production value, kept in m_dProductionValue: the total of its sheet-metal
     // piece quantities, evaluated anew. The casing computation sums it per module.

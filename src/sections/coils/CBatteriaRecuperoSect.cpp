@@ -61,6 +61,16 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
 
+void CBatteriaRecuperoSect::FollowRole()
+{
+    constexpr qint32 kOutdoorAirRole = 0;
+    constexpr qint32 kHeating = 1;
+    constexpr qint32 kCooling = 2;
+    const bool outdoor = TipoRecupero == kOutdoorAirRole;
+    CoilFunction = outdoor ? kHeating : kCooling;
+    WinterProcess = outdoor;
+}
+
 void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 {
     const COffer& offer = Offer();

@@ -19,6 +19,9 @@ public:
     void LoadMachineData(int idModel) override;
     // Valid, rated, with a role that is rated, within its face velocity limit and priced.
     bool IsComplete() override;
+    // The coil works as its role makes it: a coil in the outdoor air heats on the winter line, any
+    // other cools (a cooling coil is as long as its rows make it).
+    void FollowRole();
 
     // --- Formula variables and the unit's heat recovery -----------------------------------------
     // EST (the role + 1) and BREC (the role); the others as every coil answers them.

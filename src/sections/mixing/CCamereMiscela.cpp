@@ -109,6 +109,16 @@ QList<CBaseSect*> CCamereMiscela::GetDamperParts()
     return parts;
 }
 
+int CCamereMiscela::AccessoryCatalogueType() const
+{
+    return m_nTypeCode == SectionType::TwoDamperChamber ? int(SectionType::MixingChamber) : m_nTypeCode;
+}
+
+QList<CBaseSect*> CCamereMiscela::GetAccessoryParts()
+{
+    return GetDamperParts();
+}
+
 void CCamereMiscela::SetUnitVertical(bool vertical)
 {
     if (m_pOffer)

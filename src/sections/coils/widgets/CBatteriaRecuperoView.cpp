@@ -478,8 +478,7 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     const bool exhaust = role != OutdoorAir;
     pair->PassoAlette = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
     pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
-    pair->CoilFunction = exhaust ? kCooling : kHeating;
-    pair->WinterProcess = !exhaust;
+    pair->FollowRole();
     pair->Tgin = exhaust ? m_dExhaustInletTemp : outdoorWinterC;
     pair->Umgin = exhaust ? m_dExhaustInletHumidity : kOutdoorInletHumidity;
     pair->TipoBatt = m_nDefaultOwnGeometry;

@@ -865,6 +865,10 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
             OnCalculate();
         break;
     case HintPairGeometry: {
+        // A unit being opened makes each form before its section holds its stored coil: the
+        // partner's form made then must not write this form's empty lists into the stored coil.
+        if (pair->m_pOffer && pair->m_pOffer->Session().m_bLoading)
+            break;
         const auto* geometry = dynamic_cast<const CBattRecHint*>(object);
         if (!geometry || geometry->m_nTargetPosition != pair->GetPosition() || pair->TipoRecupero == NoCalculation)
             break;

@@ -73,6 +73,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     QList<CBaseSect*> GetDamperParts() override;
     // The unit's vertical execution: its two parts stand one above the other.

@@ -156,7 +156,8 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     CreatePanes();
     m_pDrawingView = CProduzioneDwgView::CreatePane(this, m_document);
     m_pDrawingView->OnInitialUpdate();
-    m_previousCadCellPainter = CGXCadControl::SetCadCellPainter(
+    HookHolders().append(this);
+    m_previous.cadCellPainter = CGXCadControl::SetCadCellPainter(
         [this](QPainter& painter, const QRectF& cell, const QString& file) { return DrawCadCell(painter, cell, file); });
     m_pMainView = new CZEFView(m_document, this);
     m_pMainView->SetHost(this);
@@ -170,20 +171,20 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     OnUpdateFrameTitle();
     connect(m_commands, &platform::CommandRouter::commandsUpdated, this, &CMainFrame::UpdateStatusPanes);
     m_commands->updateCommands();
-    m_previousSectionChanged = SetSectionChangedHandler([this] {
+    m_previous.sectionChanged = SetSectionChangedHandler([this] {
         m_document.GetOffer()->MarkChanged();
         OnSectionChanged();
     });
-    m_previousGridValueChanged = SetGridValueChangedHandler([this] { OnGridValueChanged(); });
+    m_previous.gridValueChanged = SetGridValueChangedHandler([this] { OnGridValueChanged(); });
     // the unit's modules move from the section on: the junctions are placed again
-    m_previousUnitRebuild = SetUnitRebuildHandler([this](int) { ArrangeJunctions(); });
-    m_previousSectionViewRefresh = SetSectionViewRefreshHandler([](CBaseSect& section, int mode, bool highlight) {
+    m_previous.unitRebuild = SetUnitRebuildHandler([this](int) { ArrangeJunctions(); });
+    m_previous.sectionViewRefresh = SetSectionViewRefreshHandler([](CBaseSect& section, int mode, bool highlight) {
         if (CBaseView* view = section.m_pView)
             view->RefreshFromSection(qint16(mode), highlight);
     });
-    m_previousDrawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
-    m_previousRowHost = SetSectionRowHost(this);
-    m_previousFanGraphOpener = CVentilView::SetGraphOpener([this](CVentMandata& fan) {
+    m_previous.drawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
+    m_previous.rowHost = SetSectionRowHost(this);
+    m_previous.fanGraphOpener = CVentilView::SetGraphOpener([this](CVentMandata& fan) {
         CDlgVentGraph dialog(this);
         dialog.m_pFan = &fan;
         dialog.exec();
@@ -193,20 +194,35 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
         offer->SetViews(this);
 }
 
+QList<CMainFrame*>& CMainFrame::HookHolders()
+{
+    static QList<CMainFrame*> holders;
+    return holders;
+}
+
 CMainFrame::~CMainFrame()
 {
     m_document.SetOfferPrinting(nullptr);
     OnRemoveSectionViews();
     if (COffer* offer = m_document.GetOffer())
         offer->SetViews(nullptr);
-    SetSectionChangedHandler(std::move(m_previousSectionChanged));
-    SetGridValueChangedHandler(std::move(m_previousGridValueChanged));
-    SetUnitRebuildHandler(std::move(m_previousUnitRebuild));
-    SetSectionViewRefreshHandler(std::move(m_previousSectionViewRefresh));
-    SetDrawingBandHandler(std::move(m_previousDrawingBand));
-    SetSectionRowHost(m_previousRowHost);
-    CVentilView::SetGraphOpener(std::move(m_previousFanGraphOpener));
-    CGXCadControl::SetCadCellPainter(std::move(m_previousCadCellPainter));
+    // A window closing before one made after it leaves the hooks to that one, which gives back
+    // this window's predecessors when it closes: no hook is left calling a closed window.
+    QList<CMainFrame*>& holders = HookHolders();
+    const qsizetype place = holders.indexOf(this);
+    holders.removeAt(place);
+    if (place < holders.size()) {
+        holders[place]->m_previous = std::move(m_previous);
+    } else {
+        SetSectionChangedHandler(std::move(m_previous.sectionChanged));
+        SetGridValueChangedHandler(std::move(m_previous.gridValueChanged));
+        SetUnitRebuildHandler(std::move(m_previous.unitRebuild));
+        SetSectionViewRefreshHandler(std::move(m_previous.sectionViewRefresh));
+        SetDrawingBandHandler(std::move(m_previous.drawingBand));
+        SetSectionRowHost(m_previous.rowHost);
+        CVentilView::SetGraphOpener(std::move(m_previous.fanGraphOpener));
+        CGXCadControl::SetCadCellPainter(std::move(m_previous.cadCellPainter));
+    }
     m_commands->setFirstTarget(nullptr);
 }
 

@@ -416,14 +416,21 @@ private:
     CWorkspacePropsBar* m_propertiesPane = nullptr;
     bool m_bActivated = false;
     bool m_bLayoutRestored = false;
-    SectionChangedHandler m_previousSectionChanged;
-    SectionChangedHandler m_previousGridValueChanged;
-    UnitRebuildHandler m_previousUnitRebuild;
-    SectionViewRefreshHandler m_previousSectionViewRefresh;
-    DrawingBandHandler m_previousDrawingBand;
-    SectionRowHost* m_previousRowHost = nullptr;
-    std::function<void(CVentMandata&)> m_previousFanGraphOpener;
-    std::function<bool(QPainter&, const QRectF&, const QString&)> m_previousCadCellPainter;
+    // The program-wide hooks as they were before this window took them, given back when it closes.
+    struct PreviousHooks
+    {
+        SectionChangedHandler sectionChanged;
+        SectionChangedHandler gridValueChanged;
+        UnitRebuildHandler unitRebuild;
+        SectionViewRefreshHandler sectionViewRefresh;
+        DrawingBandHandler drawingBand;
+        SectionRowHost* rowHost = nullptr;
+        std::function<void(CVentMandata&)> fanGraphOpener;
+        std::function<bool(QPainter&, const QRectF&, const QString&)> cadCellPainter;
+    };
+    PreviousHooks m_previous;
+    // The windows holding the hooks, the last made last.
+    static QList<CMainFrame*>& HookHolders();
     QPointer<CDlgTratSheet> m_pTratSheet;   // cleared when the sheet deletes itself
     QList<QWidget*> m_arrSectionViews;
     QPointer<QWidget> m_pProductionDataView;

@@ -840,3 +840,23 @@ TEST_F(MainWindowTest, TheAirTreatmentSheetOpensOnceBesideTheWindow)
     command->trigger();
     EXPECT_NE(frame->GetAirTreatmentSheet(), nullptr) << "and the command opens a new one";
 }
+
+// A window made while another is open, the older closing first (as when one window replaces
+// another): the hooks stay with the open window, and once both close the hook from before them is
+// back, none left calling a closed window.
+TEST_F(MainWindowTest, WindowsClosingInAnyOrderLeaveNoHookOnAClosedWindow)
+{
+    ASSERT_TRUE(Start(QStringLiteral("English")));
+    frame.reset();
+    int calls = 0;
+    DrawingBandHandler before = SetDrawingBandHandler([&calls](int, int) { ++calls; });
+    auto older = std::make_unique<CMainFrame>(document);
+    auto newer = std::make_unique<CMainFrame>(document);
+    older.reset();
+    NotifyDrawingBand(100, 0);
+    EXPECT_EQ(calls, 0) << "the open window keeps the hook";
+    newer.reset();
+    NotifyDrawingBand(100, 0);
+    EXPECT_EQ(calls, 1) << "the hook from before both windows is back";
+    SetDrawingBandHandler(std::move(before));
+}

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 class FixedNumber : public OfferNumberPrompt
@@ -42,11 +44,17 @@ protected:
         platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
         ASSERT_TRUE(theApp.InitInstance());
         platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("ExportPath"), exports.path() + u'/');
+        savedUser = std::exchange(g_UserName, QStringLiteral("User"));
     }
-    void TearDown() override { theApp.ExitInstance(); }
+    void TearDown() override
+    {
+        g_UserName = savedUser;
+        theApp.ExitInstance();
+    }
 
     TestWorkingFolder folder;
     QTemporaryDir exports;
+    QString savedUser;
 };
 
 } // namespace
@@ -84,8 +92,6 @@ TEST_F(MainWindowTransfer, ATemplateIsExportedFromTheTemplatesDatabase)
 
 TEST_F(MainWindowTransfer, TheExportNamesTheFileWrittenAndANumberWithoutItsPartAfterTheYearLeavesNoDash)
 {
-    const QString userName = g_UserName;
-    g_UserName = QStringLiteral("User");
     {
         CZEFDoc document;
         document.OnNewDocument();
@@ -106,15 +112,12 @@ TEST_F(MainWindowTransfer, TheExportNamesTheFileWrittenAndANumberWithoutItsPartA
         EXPECT_EQ(messages.texts(),
                   QStringList{QStringLiteral("Offer exported to ") + QDir::toNativeSeparators(exports.filePath(expected))});
     }
-    g_UserName = userName;
 }
 
 // The export that cannot write its file says which file: a folder that cannot be made, a file
 // that cannot be written.
 TEST_F(MainWindowTransfer, AnExportThatFailsNamesTheFile)
 {
-    const QString userName = g_UserName;
-    g_UserName = QStringLiteral("User");
     {
         CZEFDoc document;
         document.OnNewDocument();
@@ -148,5 +151,4 @@ TEST_F(MainWindowTransfer, AnExportThatFailsNamesTheFile)
                 << qPrintable(shown);
         }
     }
-    g_UserName = userName;
 }

@@ -308,3 +308,42 @@ TEST_F(AccessSectionTest, OnlyTheFirstFaceOfAModuleIsUsed)
     }
 }
 
+// The lamp's data sheet names its lamps and its door safety switch as chosen, the defaults too.
+TEST_F(AccessSectionTest, TheLampsDataSheetShowsBothOfItsChoices)
+{
+    constexpr int kLamps = 310;
+    constexpr int kSafetySwitch = 311;
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+    const struct
+    {
+        const char* what;
+        int lamps;          // the value id of the kind's choice; 0 keeps the default
+        int safetySwitch;
+        QStringList shown;
+    } cases[] = {
+        {"as it comes", 0, 0, {QStringLiteral("One UV-C lamp (sample)"), QStringLiteral("No door safety switch (sample)")}},
+        {"both options taken", 9020, 9022,
+         {QStringLiteral("Two UV-C lamps (sample)"), QStringLiteral("Door safety switch, lamp off (sample)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBaseSect& lamp = UnitWith({UvLamp}, 0);
+        if (c.lamps != 0)
+            lamp.SetAccessoryValue(kLamps, c.lamps);
+        if (c.safetySwitch != 0)
+            lamp.SetAccessoryValue(kSafetySwitch, c.safetySwitch);
+        ASSERT_TRUE(lamp.LoadGridTemplate());
+        lamp.ApplyGridCellCodes(nullptr);
+        QStringList cells;
+        for (int row = 1; row <= lamp.m_gridDataSheet.GetRowCount(); ++row) {
+            for (int col = 1; col <= lamp.m_gridDataSheet.GetColCount(); ++col)
+                cells.append(lamp.m_gridDataSheet.GetValueRowCol(row, col));
+        }
+        for (const QString& text : c.shown)
+            EXPECT_EQ(cells.count(text), 1) << qPrintable(text) << "\n" << qPrintable(cells.join(u'|'));
+        for (const QString& cell : cells)
+            EXPECT_FALSE(cell.contains(u"/d") || cell.contains(u"Err")) << qPrintable(cell);
+    }
+    theApp.m_strReportPath = previousPath;
+}

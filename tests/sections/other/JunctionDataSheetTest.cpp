@@ -4,6 +4,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "sections/other/CGiunzioneSect.h"
 #include "sections/other/CIspezione.h"
+#include "support/AccessoryCatalogueRow.h"
 #include "support/SampleLanguages.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QImage>
+
+#include <tuple>
 
 namespace {
 
@@ -161,6 +164,21 @@ void PrintTo(const AccessSheetCase& value, std::ostream* out)
     *out << value.language;
 }
 
+// The lamp's two kinds as the sample catalogue lists them (lamps, door safety switch), the
+// defaults first, each printed whatever is chosen.
+QList<CAccessoriADOAccessor> SampleLampChoices()
+{
+    QList<CAccessoriADOAccessor> rows;
+    for (const auto& [kind, value, isDefault] : {std::tuple{310, 9019, true}, std::tuple{310, 9020, false},
+                                                 std::tuple{311, 9021, true}, std::tuple{311, 9022, false}}) {
+        CAccessoriADOAccessor row = AccessoryCatalogueRow(SectionType::UvLamp, kind, value, isDefault);
+        row.textNumber = 510000 + value;
+        row.printAlways = true;
+        rows.append(row);
+    }
+    return rows;
+}
+
 // The inspection and the UV lamp of a sample unit (filter, section, fan) print their data sheets.
 class AccessSectionDataSheet : public DataSheetTest<AccessSheetCase>
 {
@@ -181,6 +199,8 @@ TEST_P(AccessSectionDataSheet, FillsAndPrintsTheSampleLayouts)
         if (inspection) {
             section->SetAccessoryValue(CIspezione::kPortholeKind, CIspezione::kPorthole);
             section->SetAccessoryValue(CIspezione::kLightKind, CIspezione::kLight);
+        } else {
+            section->LoadAccessoryCatalogue(SampleLampChoices());
         }
 
         ASSERT_TRUE(section->LoadGridTemplate()) << type;
@@ -204,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"UV lamp", "", ""},
                          {"Position in the unit", "2", ""},
                          {"Construction", "Section with a hinged access door", ""},
-                         {"Equipment", " ", ""},
+                         {"Equipment", "One UV-C lamp (sample)", ""},
+                         {"", "No door safety switch (sample)", ""},
+                         {"", " ", ""},
                          {"", "Inside light with switch, 230 V", ""}}},
         AccessSheetCase{"Italiano",
                         {{"Sezione di ispezione", "", ""},
@@ -215,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"Lampada UV", "", ""},
                          {"Posizione nell'unità", "2", ""},
                          {"Costruzione", "Sezione con porta d'ispezione incernierata", ""},
-                         {"Dotazioni", " ", ""},
+                         {"Dotazioni", "Una lampada UV-C (esempio)", ""},
+                         {"", "Senza microinterruttore porta (esempio)", ""},
+                         {"", " ", ""},
                          {"", "Luce interna con interruttore, 230 V", ""}}},
         AccessSheetCase{"Finnish",
                         {{"Huolto-osa", "", ""},
@@ -226,6 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"UV-lamppu", "", ""},
                          {"Sijainti koneessa", "2", ""},
                          {"Rakenne", "Osa saranoidulla huolto-ovella", ""},
-                         {"Varusteet", " ", ""},
+                         {"Varusteet", "Yksi UV-C-lamppu (esimerkki)", ""},
+                         {"", "Ei oven turvakytkintä (esimerkki)", ""},
+                         {"", " ", ""},
                          {"", "Sisävalo kytkimellä, 230 V", ""}}}),
     [](const testing::TestParamInfo<AccessSheetCase>& info) { return std::string(info.param.language); });

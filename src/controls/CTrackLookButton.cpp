@@ -3,10 +3,34 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
 #include <utility>
+
+namespace {
+
+// A picture read as an image: QPixmap::load keys its cache by the file's time in local time, which
+// reads the time-zone file again for every picture. One of the program's resources, which cannot
+// change while it runs, is read once a process (a window made again finds its pictures rendered).
+QPixmap ReadPicture(const QString& file)
+{
+    const bool resource = file.startsWith(QLatin1Char(':'));
+    const QString key = QStringLiteral("CTrackLookButton") + file;
+    QPixmap picture;
+    if (resource && QPixmapCache::find(key, &picture))
+        return picture;
+    const QImage image(file);
+    if (image.isNull())
+        return picture;
+    picture = QPixmap::fromImage(image);
+    if (resource)
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
 
 CTrackLookButton::CTrackLookButton(QWidget* parent)
     : QToolButton(parent)
@@ -33,12 +57,9 @@ bool CTrackLookButton::LoadBitmaps(const QString& normal, const QString& hot, co
             continue;
         QPixmap picture = read.value(file);
         if (picture.isNull()) {
-            // read as an image: QPixmap::load keys its cache by the file's time in local time,
-            // which reads the time-zone file again for every picture
-            const QImage image(file);
-            if (image.isNull())
+            picture = ReadPicture(file);
+            if (picture.isNull())
                 return false;
-            picture = QPixmap::fromImage(image);
         }
         read.insert(file, picture);
         pictures.addPixmap(picture, mode);

@@ -265,13 +265,19 @@ private:
         inconsistent(QStringLiteral("no sound row for %1").arg(QString::fromStdString(family.soundKind)));
     }
 
-    FanModel modelOf(const std::string& familyName, int diameterMm, const QString& name) const
+    // A family at one size is fitted and checked once: the speed classes and motors of a size
+    // share its model, which is all the fan's family, sound row and diameter make it.
+    FanModel modelOf(const std::string& familyName, int diameterMm, const QString& name)
     {
         const NamedFamily& named = family(familyName);
         if (diameterMm < 100 || diameterMm > 2000)
             inconsistent(QStringLiteral("%1: size %2 mm").arg(name).arg(diameterMm));
+        const std::pair<std::string, int> key(familyName, diameterMm);
+        if (const auto fitted = m_fitted.find(key); fitted != m_fitted.end())
+            return fitted->second;
         FanModel model(named.family, soundRow(named, diameterMm), diameterMm / 1000.0);
         checkModel(model, name);
+        m_fitted.emplace(key, model);
         return model;
     }
 
@@ -388,6 +394,7 @@ private:
     std::map<std::string, std::string> m_seriesFamily;
     std::vector<std::string> m_seriesOrder;
     std::map<std::pair<std::string, std::string>, double> m_classTipSpeed;
+    std::map<std::pair<std::string, int>, FanModel> m_fitted;
 };
 
 std::shared_ptr<const FanCatalogue> FanCatalogue::load(const QString& filePath, LoadResult& result, QString* why)

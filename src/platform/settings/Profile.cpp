@@ -80,13 +80,25 @@ bool Profile::contains(const QString& section, const QString& name) const
 void Profile::writeInt(const QString& section, const QString& name, int value)
 {
     QMutexLocker lock(&m_mutex);
-    m_settings->setValue(storedKey(section, name), value);
+    write(storedKey(section, name), value, QString::number(value));
 }
 
 void Profile::writeText(const QString& section, const QString& name, const QString& value)
 {
     QMutexLocker lock(&m_mutex);
-    m_settings->setValue(storedKey(section, name), value);
+    write(storedKey(section, name), value, value);
+}
+
+void Profile::write(const QString& key, const QVariant& value, const QString& text)
+{
+    // a value read from the file is a text (a list where it holds unquoted commas); one written
+    // since, a text or a number
+    const QVariant stored = m_settings->value(key);
+    const bool same = (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::Int)
+        && stored.toString() == text;
+    // setting it even to the same value would write the whole file at the next event loop
+    if (!same)
+        m_settings->setValue(key, value);
 }
 
 void Profile::remove(const QString& section, const QString& name)

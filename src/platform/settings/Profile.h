@@ -29,6 +29,8 @@ public:
                      const QString& defaultValue = QString()) const;
     bool contains(const QString& section, const QString& name) const;
 
+    // A value the profile already holds is not written again: the file is written only when a
+    // value changed (start-up writes its version values on every run).
     void writeInt(const QString& section, const QString& name, int value);
     void writeText(const QString& section, const QString& name, const QString& value);
     void remove(const QString& section, const QString& name);
@@ -38,6 +40,8 @@ public:
 
 private:
     QString storedKey(const QString& section, const QString& name) const;
+    // sets the value under the key unless it holds that text already
+    void write(const QString& key, const QVariant& value, const QString& text);
 
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;

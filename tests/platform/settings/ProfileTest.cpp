@@ -67,4 +67,34 @@ TEST_F(ProfileTest, TextsKeepCommasBlanksAndBackslashes)
     EXPECT_EQ(profile.readInt(QStringLiteral("Options"), QStringLiteral("Negative"), 0), -5);
 }
 
+// Start-up writes its version values on every run: written again unchanged, they leave the file as
+// it was (its comments and layout too), and it is written once a value changes.
+TEST_F(ProfileTest, TheSameValuesAgainLeaveTheFileAsItWas)
+{
+    const QByteArray handWritten = "; kept by hand\n[Settings]\nVersion=Rel. 5.00\n\n[OPTIONS]\nVERSION = 100\nRELEASE=1\n";
+    {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(handWritten);
+    }
+    const auto fileText = [this] {
+        QFile ini(file);
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+    {
+        Profile profile(file);
+        profile.writeText(QStringLiteral("Settings"), QStringLiteral("Version"), QStringLiteral("Rel. 5.00"));
+        profile.writeInt(QStringLiteral("Options"), QStringLiteral("Version"), 100);
+        profile.writeText(QStringLiteral("OPTIONS"), QStringLiteral("release"), QStringLiteral("1"));
+        profile.sync();
+    }
+    EXPECT_EQ(fileText(), handWritten);
+
+    Profile profile(file);
+    profile.writeInt(QStringLiteral("OPTIONS"), QStringLiteral("RELEASE"), 2);
+    profile.sync();
+    EXPECT_TRUE(fileText().contains("RELEASE=2")) << fileText().constData();
+    EXPECT_EQ(Profile(file).readText(QStringLiteral("Settings"), QStringLiteral("Version")), u"Rel. 5.00");
+}
+
 } // namespace

@@ -379,12 +379,9 @@ TEST_P(SampleUnitsProduction, AStoredUnitOpensWithItsCasingFiguresInAFreshStart)
         EXPECT_GT(saved.last().panelCounts.first(), 0.0);
     }
 
-    frame.reset();
-    theApp.ExitInstance();
-    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
     CZEFDoc reopened;
-    reopened.OnNewDocument();
-    auto reopenedFrame = std::make_unique<CMainFrame>(reopened);
+    std::unique_ptr<CMainFrame> reopenedFrame;
+    ASSERT_NO_FATAL_FAILURE(RestartProgram(frame, reopened, reopenedFrame, capture));
     for (qsizetype i = 0; i < offers.size(); ++i) {
         SCOPED_TRACE(references[i]);
         ASSERT_TRUE(reopenedFrame->OnOpenOfferById(offers.at(i)));

@@ -25,11 +25,13 @@
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
 #include "support/EzdxfReader.h"
 #include "support/FakeUnit.h"
+#include "support/FixedOfferNumber.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -991,4 +993,85 @@ TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
     // the wheel 340 mm and the supply deck 3060 mm, each in two 40 mm profiles
     EXPECT_EQ(Offer().Figures().m_dUnitLength, 420.0 + 3140.0);
     ExpectSideView(QStringLiteral("side-view-stacked-offer.png"));
+}
+
+namespace {
+
+// The texts of the side view's damper dimensions (the dimension layer of dampers on a top).
+QStringList DamperDimensionTexts(COffer& offer)
+{
+    BuildInProduction(offer);
+    double textHeight = 0;
+    ProductionDrawing drawing(offer, textHeight);
+    EXPECT_TRUE(drawing.StartCadEngine());
+    drawing.m_nCurrentViewType = 1;
+    drawing.DrawCurrentView();
+    const CadDrawing& cad = *drawing.m_pDrawing;
+    QStringList texts;
+    for (int i = 0; i < cad.Graphics().Count(); ++i) {
+        CadDimensionPicture picture;
+        const CadGraphic& graphic = *cad.Graphics().Item(i);
+        if (CadDimensionPicture::Of(graphic, &picture) && graphic.Layer()->Name() == QLatin1String("QUOTE"))
+            texts.append(picture.label.text.trimmed());
+    }
+    offer.EditSession().m_bProductionMode = false;
+    return texts;
+}
+
+CRecuperatoreSect* RecoveryOf(COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(offer.GetSection(i)))
+            return recovery;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A recovery section's dampers take the sizes their flows need when the section is calculated:
+// the production drawing made right after it, before anything is printed, draws them so (the
+// standard 200 x 100 mm dampers were drawn until a data sheet line sized them), and so does the
+// drawing of the unit opened again from its offer, which keeps no damper sizes. The plate's side
+// view measures its two dampers on the top in one chain: the outdoor-air damper's depth, the gap to
+// the exhaust-air damper (not from the section's start, over the first damper), its depth.
+TEST_F(SampleUnitSideView, ARecoveryUnitsDampersTakeTheirFlowSizesWithTheCalculation)
+{
+    for (const char* reference : {"Supply and return unit with rotary heat recovery (sample)",
+                                  "Supply and return unit with plate heat recovery (sample)"}) {
+        SCOPED_TRACE(reference);
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        CRecuperatoreSect* recovery = RecoveryOf(Offer());
+        ASSERT_NE(recovery, nullptr);
+        for (const CSerrandeSect* damper : {&recovery->m_outdoorDamper, &recovery->m_exhaustDamper}) {
+            const infoSerranda& record = damper->m_dampers[0];
+            EXPECT_GT(record.sizeA, 200.0);
+            EXPECT_GT(record.sizeB, 100.0);
+            EXPECT_EQ(record.text, QStringLiteral("%1x%2").arg(record.sizeA).arg(record.sizeB));
+        }
+    }
+
+    const infoSerranda outdoor = RecoveryOf(Offer())->m_outdoorDamper.m_dampers[0];
+    const infoSerranda exhaust = RecoveryOf(Offer())->m_exhaustDamper.m_dampers[0];
+    const QStringList drawn = DamperDimensionTexts(Offer());
+    // the outdoor-air damper 40 mm after the section's start, the exhaust-air one at L + P - A
+    const double length = RecoveryOf(Offer())->GetLength();
+    const double gap = length + 40.0 - exhaust.sizeA - (40.0 + outdoor.sizeB);
+    ASSERT_GT(gap, 0.0) << "the case is not met";
+    EXPECT_EQ(drawn, (QStringList{QString::number(outdoor.sizeB), QStringLiteral("40"), QString::number(exhaust.sizeB),
+                                  QString::number(gap)}));
+
+    Offer().EditSession().m_bTemplateMode = false;
+    Offer().EditSession().m_bNewOffer = true;
+    Offer().EditSession().m_bNewUnit = true;
+    Offer().PriceLoadedUnit();
+    FixedOfferNumber number(QStringLiteral("12"));
+    ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
+    const qint32 offerKey = Offer().Header().m_nIdOffer;
+    CZEFDoc reopened;
+    std::unique_ptr<CMainFrame> reopenedFrame;
+    ASSERT_NO_FATAL_FAILURE(RestartProgram(frame, reopened, reopenedFrame, capture));
+    ASSERT_TRUE(reopenedFrame->OnOpenOfferById(offerKey));
+    EXPECT_EQ(DamperDimensionTexts(*reopened.GetOffer()), drawn);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

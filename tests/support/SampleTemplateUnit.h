@@ -43,6 +43,19 @@ inline void OpenSampleTemplate(COffer& offer, CMainFrame& frame, const QString& 
     ASSERT_GT(offer.GetSectionCount(), 0);
 }
 
+// The program closed and started anew, as a user closes it and starts it again: the test's window
+// closes with the program, and a new window is made on a new document. Call it with
+// ASSERT_NO_FATAL_FAILURE.
+inline void RestartProgram(std::unique_ptr<CMainFrame>& frame, CZEFDoc& reopened,
+                           std::unique_ptr<CMainFrame>& reopenedFrame, const platform::MessageCapture& capture)
+{
+    frame.reset();
+    theApp.ExitInstance();
+    ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+    reopened.OnNewDocument();
+    reopenedFrame = std::make_unique<CMainFrame>(reopened);
+}
+
 // The unit in production, as the production data editor starts it: the sections keep their
 // computed lengths and heights as production values, and the production data are built again
 // with the sections' drawing parts.

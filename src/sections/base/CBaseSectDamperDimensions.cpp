@@ -344,9 +344,15 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
             o.x2 = rect[0];
             o.penScale = DamperOffsetAt(record.offsetsB, 0);
         } else {
+            // In the section's second half the gap runs from the section's damper before it; so
+            // also for a further damper of the section where that damper ends inside the section
+            // before it, though a wide damper starts in the first half.
             const double middle = m_sideBounds[0] + std::abs(m_sideBounds[1] - m_sideBounds[0]) / 2;
+            std::array<double, 2> ownBefore{};
+            GetDamperRect(ownBefore, 1);
+            const bool afterOwn = &holder != this && ownBefore[0] > m_sideBounds[0] && ownBefore[0] <= rect[0];
             std::array<double, 4> bounds{};
-            GetModuleRange(bounds, rect[0] >= middle ? 1 : 0, 1);
+            GetModuleRange(bounds, rect[0] >= middle || afterOwn ? 1 : 0, 1);
             o.x1 = bounds[0];
             o.x2 = rect[0];
         }

@@ -183,6 +183,12 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     size(true);
 }
 
+void CRecuperatoreSect::SizeUnsizedDampers()
+{
+    if (m_pOffer && m_outdoorDamper.m_dampers[0].text.isEmpty())
+        UpdateDamperSizes(0);
+}
+
 // --- Air-treatment chart -----------------------------------------------------------------------------
 
 void CRecuperatoreSect::AddConnectionPoints()

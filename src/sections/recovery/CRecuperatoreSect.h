@@ -96,6 +96,9 @@ public:
     // recirculation damper as a top damper by its option. With offsetsOnly not 0 the sizes stay
     // and the dampers are placed again.
     virtual void UpdateDamperSizes(int offsetsOnly);
+    // The selection sizes the dampers; a section read back from an offer (which keeps no damper
+    // sizes) has them sized here, before they are drawn or printed.
+    void SizeUnsizedDampers();
 
     // The outdoor-air and exhaust-air dampers in the executive drawing, for the module's face
     // index 1, laid out from the module's own start: on the section's top, or at its front in a

@@ -85,9 +85,18 @@ void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
     const bool vertical = offer.Unit().m_bVertical;
     if (vertical && GetModuleKind() != 0)
         return;
+    SizeUnsizedDampers();
+    // Measured from the section's start, the section's own place too: the dimension lines find
+    // which half of the section a damper stands in, and where the damper before it ends, by it.
     const double moduleStart = module.length;
+    const std::array<double, 4> sideBounds = m_sideBounds;
     module.length = 0.0;
-    const auto restore = qScopeGuard([&module, moduleStart] { module.length = moduleStart; });
+    m_sideBounds[0] -= moduleStart;
+    m_sideBounds[1] -= moduleStart;
+    const auto restore = qScopeGuard([this, &module, moduleStart, sideBounds] {
+        module.length = moduleStart;
+        m_sideBounds = sideBounds;
+    });
     m_recircDamper.SetPosition(m_nPosition);
     m_outdoorDamper.SetPosition(m_nPosition);
     m_exhaustDamper.SetPosition(m_nPosition);

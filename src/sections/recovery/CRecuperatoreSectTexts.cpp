@@ -103,12 +103,9 @@ void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellTe
     const bool hasRecirculation = m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper;
     QString value;
     const int code = CellCodeNumber(start, cellText);
-    // a damper line printed before anything sized the dampers (nothing does for the wheel) sizes
-    // them, so that it names the damper's size and flow
-    const CSerrandeSect* lined = code == 30 ? &m_outdoorDamper : code == 35 ? &m_recircDamper
-                                 : code == 39 ? &m_exhaustDamper : nullptr;
-    if (lined && m_pOffer && lined->m_dampers[0].text.isEmpty())
-        UpdateDamperSizes(0);
+    // a damper line names the damper's size and flow
+    if (code == 30 || code == 35 || code == 39)
+        SizeUnsizedDampers();
     switch (code) {
     case 14:
         value = PrintText(kCasingText);

@@ -356,6 +356,8 @@ void PlateSelection::TakeRow(int index)
     s.ChooseResult(row, index);
     s.m_dPlateExtraLength = row.extraLengthMm;
     if (COffer* offer = s.m_pOffer) {
+        // the dampers pass the flows the pack was chosen for
+        s.UpdateDamperSizes(0);
         offer->ResetPriceTotal();
         RecoverySelectionRules::WriteTreatmentAir(*offer, s);
     }

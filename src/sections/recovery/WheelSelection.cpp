@@ -299,8 +299,11 @@ void WheelSelection::Choose(int index)
     s.m_wheel.chosenIndex = index;
     if (index >= 0 && index < m_rows.size()) {
         s.m_wheel.chosen = m_rows[index];
-        if (s.m_pOffer)
+        if (s.m_pOffer) {
+            // the dampers pass the flows the wheel was chosen for
+            s.UpdateDamperSizes(0);
             RecoverySelectionRules::WriteTreatmentAir(*s.m_pOffer, s);
+        }
     }
     if (s.m_pOffer) {
         s.m_pOffer->UpdateViews(1, 1);

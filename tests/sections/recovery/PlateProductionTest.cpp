@@ -120,6 +120,7 @@ protected:
             infoSerranda& record = damper->m_dampers[0];
             record.sizeA = 300.0;
             record.sizeB = 300.0;
+            record.text = QStringLiteral("300x300");
             record.count = 1;
             record.offsetsA = {85.0};
             record.offsetsB = {100.0};

@@ -4,6 +4,7 @@
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -117,6 +118,19 @@ const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index)
     if (index < 0 || index >= module.faces.size())
         throw std::out_of_range("the module has no face at index " + std::to_string(index));
     return module.faces[index];
+}
+
+bool IsUpperLevelOfThePack(const COffer& offer, qsizetype index)
+{
+    const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
+    if (!offer.Unit().m_bVertical || index <= 0 || index >= modules.size())
+        return false;
+    const infoPannelliSezione& m = modules[index];
+    if (m.slot != 2 || !m.upperRow || m.sections.isEmpty() || !m.sections.first()
+        || m.sections.first()->GetTypeCode() != SectionType::PlateRecovery)
+        return false;
+    const infoPannelliSezione& through = modules[index - 1];
+    return through.slot == 0 && !through.upperRow && through.firstSection == m.firstSection;
 }
 
 } // namespace ModuleDrawingValues

@@ -57,6 +57,9 @@ bool HasRaisedModules(const COffer& offer);
 // The height of the tallest module, at least the unit's (its height for the whole unit): a slot-1
 // module of the upper row of a unit that is not vertical stands on the one before it.
 double TallestModule(const COffer& offer);
+// Whether module `index` is the upper level's module of a plate pack through both levels of a
+// vertical unit: it follows the pack's module and stands over it, on the upper row.
+bool IsUpperLevelOfThePack(const COffer& offer, qsizetype index);
 // a face by its index in the module's face list; std::out_of_range outside it
 const infoPareteSezione& FaceAt(const infoPannelliSezione& module, int index);
 

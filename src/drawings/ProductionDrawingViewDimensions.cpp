@@ -59,7 +59,8 @@ double FirstPartLength(const COffer& offer)
     double sum = 0.0;
     for (qsizetype i = 0; i < walked; ++i) {
         const infoPannelliSezione& module = modules.at(i);
-        if (module.lastSection > offer.Unit().m_nSplitIndex + 1)
+        // the upper level of a pack through both levels stands over the pack's module
+        if (module.lastSection > offer.Unit().m_nSplitIndex + 1 || IsUpperLevelOfThePack(offer, i))
             continue;
         const bool evenSlot = module.slot % 2 == 0;
         if (module.length > 0 && evenSlot && module.returnSide)

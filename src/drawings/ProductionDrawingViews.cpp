@@ -247,6 +247,10 @@ private:
         }
         const bool vertical = m_offer.Unit().m_bVertical;
         const bool sideView = t == 1 || t == 3;
+        if (ModuleDrawingValues::IsUpperLevelOfThePack(m_offer, i)) {
+            DrawUpperLevelOfThePack(i);
+            return;
+        }
         const bool mirrored = ((vertical && m.returnSide) || m.upperRow)
                               && !(m.upperRow && !vertical && sideView) && m.slot != 1
                               && !(m.slot == 2 && vertical);
@@ -260,6 +264,27 @@ private:
         else if (!DrawInRowPlan(i, s, advance))
             return;
         AdvanceRows(i, s, advance);
+    }
+
+    // The upper level's module of a plate pack through both levels stands over the pack's module,
+    // on the upper row of the side views and in the plan's upper band; the rows go on as they
+    // stood.
+    void DrawUpperLevelOfThePack(qsizetype i)
+    {
+        infoPannelliSezione& m = m_modules[i];
+        // where the view placed the pack's module
+        const double x = m_modules[i - 1].position;
+        const double s = x + m.length;
+        if (t == 1 || t == 3) {
+            const double y = UpperSideBand(m);
+            Edge(m, 4, false, x, 0, y, t);
+            Edge(m, 5, false, x, kPi, y, t);
+            Frame(s, m.height - kFrameHeightAllowance, x, m, yv + m_netHeight + kModuleGap, t);
+        } else {
+            const double yd = UpperPlanBand(yv);
+            Frame(s, m.width, x, m, yd - m.sideOffset, t);
+            PlanEdges(m, x, s, yd);
+        }
     }
 
     // a module of the second part, laid out leftwards from where the one before it began

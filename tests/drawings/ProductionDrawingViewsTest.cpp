@@ -25,6 +25,7 @@
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "ui/CMainFrame.h"
 
@@ -969,6 +970,107 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
         capture.clear();
     }
     Offer().EditSession().m_bProductionMode = false;
+}
+
+// The plate sample made a unit of two levels as a user makes it (its parts one above the other,
+// the pack through both levels), its sections completed and its casing divided.
+class TwoLevelPlateUnit : public SampleUnitSideView
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SampleUnitSideView::SetUp());
+        ASSERT_NO_FATAL_FAILURE(
+            OpenSampleTemplate(Offer(), *frame, "Supply and return unit with plate heat recovery (sample)"));
+        Offer().EditUnit().m_bVertical = true;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            if ((plate = dynamic_cast<CRecupStaticoSect*>(Offer().GetSection(i))))
+                break;
+        }
+        ASSERT_NE(plate, nullptr);
+        plate->SetAccessoryValue(CRecupStaticoSect::kLevelsOption, CRecupStaticoSect::kTwoLevels);
+        plate->OnAccessoryChanged(CRecupStaticoSect::kLevelsOption, CRecupStaticoSect::kTwoLevels);
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        ProductionBuild(Offer()).Build(true);
+    }
+
+    // the first pack diagonal of the module in the side view
+    static const infoOggettiCad* PackDiagonal(const infoPannelliSezione& module)
+    {
+        for (const infoOggettiCad& object : module.cadObjects) {
+            if (object.kind == 8 && object.view == 1)
+                return &object;
+        }
+        return nullptr;
+    }
+
+    CRecupStaticoSect* plate = nullptr;
+};
+
+// The pack's section stands through both levels in a module of its own; after it the casing keeps
+// a module of the upper level, as long as the section and as high as the upper level (the
+// section's height above the lower level's net height and the profiles between the levels), which
+// shows the pack where it stands: hanging from the unit's top, its lines where those of the module
+// through both levels have them. Drawn in production it stands over the pack's module on the
+// upper row with the pack in it, and the side view keeps its chains adding up with no two texts
+// over each other.
+TEST_F(TwoLevelPlateUnit, ThePackShowsOnTheUpperLevelInAModuleOfItsOwn)
+{
+    BuildInProduction(Offer());
+    const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
+    qsizetype through = -1;
+    for (qsizetype m = 0; m < modules.size(); ++m) {
+        if (modules[m].firstSection == plate->GetPosition() && modules[m].slot == 0)
+            through = m;
+    }
+    ASSERT_NE(through, -1);
+    ASSERT_LT(through + 1, modules.size());
+    const infoPannelliSezione& lower = modules[through];
+    const infoPannelliSezione& upper = modules[through + 1];
+    EXPECT_FALSE(lower.upperRow);
+    EXPECT_EQ(lower.height, plate->GetHeight()) << "through both levels";
+    EXPECT_EQ(upper.slot, 2);
+    EXPECT_TRUE(upper.upperRow);
+    EXPECT_EQ(upper.firstSection, plate->GetPosition());
+    EXPECT_GT(upper.length, 0.0);
+    EXPECT_EQ(upper.length, plate->GetLength());
+    const double upperLevel = plate->GetHeight() - Offer().GetNetHeight(99) - 100.0;
+    EXPECT_EQ(upper.height, upperLevel);
+    EXPECT_EQ(upper.extraHeight, Offer().GetNetHeight(99) + 100.0) << "on the lower level";
+
+    const infoOggettiCad* lowerPack = PackDiagonal(lower);
+    const infoOggettiCad* upperPack = PackDiagonal(upper);
+    ASSERT_NE(lowerPack, nullptr);
+    ASSERT_NE(upperPack, nullptr) << "the upper level shows the pack";
+    EXPECT_EQ(upperPack->x1, lowerPack->x1);
+    EXPECT_EQ(upperPack->x2, lowerPack->x2);
+    EXPECT_DOUBLE_EQ(upperPack->y1 + upper.extraHeight, lowerPack->y1) << "the upper tip where it stands";
+    EXPECT_DOUBLE_EQ(upperPack->y2 + upper.extraHeight, lowerPack->y2);
+    EXPECT_LT(upperPack->y1, upperLevel) << "below the upper level's top";
+
+    // the upper level's frame over the pack's module, the pack's upper tip drawn inside it
+    double textHeight = 0;
+    ProductionDrawing drawing(Offer(), textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    drawing.m_nCurrentViewType = 1;
+    drawing.DrawCurrentView();
+    const double profile = Offer().GetProfileSize();
+    const QList<Frame> frames = FramesOf(*drawing.m_pDrawing, profile);
+    const auto lowerFrame = std::find_if(frames.cbegin(), frames.cend(), [&](const Frame& f) {
+        return f.yBase == 0 && f.xEnd - f.xStart == lower.length;
+    });
+    ASSERT_NE(lowerFrame, frames.cend());
+    const auto upperFrame = std::find_if(frames.cbegin(), frames.cend(), [&](const Frame& f) {
+        return f.yBase == upper.extraHeight && f.xStart == lowerFrame->xStart && f.xEnd == lowerFrame->xEnd;
+    });
+    EXPECT_NE(upperFrame, frames.cend()) << "the upper level's frame over the pack's module";
+    const QString dxf = TestArtefactPath(QStringLiteral("side-view-two-level-plate.dxf"));
+    ASSERT_TRUE(drawing.SaveDrawingAs(dxf));
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("LINE"));
+
+    ExpectSideView(QStringLiteral("side-view-two-level-plate.png"));
 }
 
 TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)

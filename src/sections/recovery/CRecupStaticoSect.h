@@ -197,9 +197,15 @@ protected:
 private:
     void ReadCatalogue(int idModel);
     void AddPackProfiles(infoPannelliSezione& module);
+    // The casing walk's slot of the pack's upper level in a unit of two levels.
+    static constexpr int kUpperLevelSlot = 2;
+    // How high the section stands above the lower level of a unit of two levels, mm.
+    double UpperLevelHeight();
+    void TakeUpperLevelModule(infoPannelliSezione& module);
     // The gap above the pack standing on its edge, mm.
     double PackGap(double packSideMm);
-    void AddPackDrawing(infoPannelliSezione& module);
+    // The pack in the side elevation of a module whose frame is that high, and across the plan.
+    void AddPackDrawing(infoPannelliSezione& module, double levelHeightMm);
     // The pack's units across the plan from the pack's left corner, and the bypass beside them
     // when its line was drawn.
     void AddPackRectangles(infoPannelliSezione& module, qint16 view, double left, const infoOggettiCad* bypassLine);

@@ -3,7 +3,8 @@
 // the pack's units across the plan, and its dampers.
 //
 // The module record's fields as the plate uses them: `slot` is the face index of the casing
-// computation's call (0 to 3), `length` the module start S, `width` the module's width; `inUse`
+// computation's call (0 to 3), `length` the module start S (on the upper level's module of a unit
+// of two levels, S plus the section's length), `width` the module's width; `inUse`
 // is the module's frame flag and faceTakesPanels[0] and [2] the flags of the two faces the pack
 // takes. A CAD object's value 1 is `pen`, value 5 `y3`.
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -43,6 +44,8 @@ constexpr double kHeightDimensionInset = 100.0;
 constexpr double kPlanRowGapMm = 750.0;
 // panel divisions after the section's end, on its door side of choice
 constexpr int kDivisionsAfterSection = -2;
+// the upper level of a unit of two levels stands this far above the lower level's net height
+constexpr double kLevelGapMm = 100.0;
 
 // The pack's module, mm.
 constexpr double kStoredDimensionMm = 600.0;
@@ -149,11 +152,17 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
+    const COffer& offer = Offer();
+    // a pack taller than a module goes with its upper module instead
+    if (module.slot == kUpperLevelSlot && offer.Unit().m_bVertical
+        && GetHeight() <= offer.UnitCasing().m_nModuleSizeLimit) {
+        TakeUpperLevelModule(module);
+        return;
+    }
     if (module.slot > 0) {
         module.inUse = 0;
         return;
     }
-    const COffer& offer = Offer();
     module.inUse = 1;
     module.faceTakesPanels[0] = 1;
     module.faceTakesPanels[2] = 1;
@@ -165,6 +174,26 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
     // the drawing shows the bypass at the length its damper is built with
     m_plate.chosen.bypassLengthMm = kProductionBypassMm;
     AddPackProfiles(module);
+}
+
+double CRecupStaticoSect::UpperLevelHeight()
+{
+    // the upper level stands on the lower one's net height and the profiles between them
+    return GetHeight() - Offer().GetNetHeight(kSupplyPart) - kLevelGapMm;
+}
+
+void CRecupStaticoSect::TakeUpperLevelModule(infoPannelliSezione& module)
+{
+    // The pack's place on the upper level is a module of its own: as long as the pack's section,
+    // as high as the upper level, as wide as the pack's module. Its length field holds where the
+    // section starts in it while the casing walks the sections, and is kept when the module closes:
+    // the section's end is its length.
+    module.inUse = 1;
+    // the casing of the pack's module through both levels holds the panels
+    module.faceTakesPanels.fill(0);
+    module.length += GetLength();
+    module.height = UpperLevelHeight();
+    module.width = Offer().GetNetWidth(kSupplyPart) + GetExtensionLength(-1);
 }
 
 void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
@@ -229,14 +258,23 @@ void CRecupStaticoSect::BuildProductionParts(infoPannelliSezione& module)
         if (!withUpperModule)
             return;
         break;
-    case 2:
+    case kUpperLevelSlot:
         if (!twoLevels)
             return;
         break;
     default:
         return;
     }
-    AddPackDrawing(module);
+    if (module.slot == kUpperLevelSlot) {
+        // The upper level's module holds the section's end; it shows the pack, while the pack's
+        // module through both levels holds its panels and its drain pan.
+        const double sectionEnd = module.length;
+        module.length -= GetLength();
+        AddPackDrawing(module, UpperLevelHeight());
+        module.length = sectionEnd;
+        return;
+    }
+    AddPackDrawing(module, m_plate.drawingHeightMm);
     AddPanelDivisions(module, kDivisionsAfterSection, 0);
     // the drain pans start behind the frame profile, as the wheel's do
     BuildDrainPans(module, offer.GetProfileSize(), this);
@@ -278,7 +316,7 @@ double CRecupStaticoSect::PackGap(double packSideMm)
     return gap;
 }
 
-void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
+void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double levelHeightMm)
 {
     const COffer& offer = Offer();
     const SRecuResult& chosen = m_plate.chosen;
@@ -288,7 +326,9 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
     const double s = module.length;
     const double l = GetLength();
     const double hs = m_plate.drawingHeightMm;
-    const double hd = planView ? 2.0 * offer.GetWidthPlusPanel(kSupplyPart) : hs;
+    // the pack hangs from the top of the level it is drawn on: the gap above it is measured from
+    // the unit's top, whichever level's module shows it
+    const double hd = planView ? 2.0 * offer.GetWidthPlusPanel(kSupplyPart) : levelHeightMm;
     const qint16 viewA = planView ? kPlan : kSideElevation;
     const qint16 viewB = planView ? kSideElevation : kPlan;
     const qint16 at = qint16(m_nPosition);
@@ -354,7 +394,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module)
     infoOggettiCad bypass = diagonal;
     if (withBypass) {
         // measured from the drawing height also when the views change places
-        const double top = hs - p - g;
+        const double top = (planView ? hs : levelHeightMm) - p - g;
         const double bottom = top - ht * kDiagonal;
         const bool right = arrangement == 0 || arrangement == 2;
         const bool lower = arrangement <= 1;
@@ -409,7 +449,8 @@ void CRecupStaticoSect::AddPackRectangles(infoPannelliSezione& module, qint16 vi
     if (offer.UnitCasing().m_productionView.planView) {
         const double netHeight = offer.GetNetHeight(kSupplyPart);
         upper = netHeight + p - (netHeight - lt) / 2.0;
-    } else if (offer.Unit().m_bVertical) {
+    } else if (offer.Unit().m_bVertical && module.slot != kUpperLevelSlot) {
+        // the upper level's own module stands in the plan's upper band already
         upper += offer.GetWidthPlusPanel(kSupplyPart) + kPlanRowGapMm;
         // with the unit's extra offset of the upper level's plan, as its front dampers take it
         if (offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.UnitCasing().m_nSecondLayoutCode == 0)

@@ -321,6 +321,11 @@ QString CBaseSect::RestoreStoredState()
     return {};
 }
 
+QList<HeldInput> CBaseSect::HeldInputs() const
+{
+    return {};
+}
+
 bool CBaseSect::HasCatalogueData() const
 {
     return m_bLoaded;

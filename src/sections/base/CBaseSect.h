@@ -2,6 +2,7 @@
 
 #include "app/CEMF.h"
 #include "app/CThreadJob.h"
+#include "app/InputField.h"
 #include "app/infoSerranda.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/Currency.h"
@@ -383,6 +384,10 @@ public:
     // choice the catalogue no longer holds, and the section stays incomplete. The base has nothing
     // to restore.
     virtual QString RestoreStoredState();
+    // The numbers the section's forms take, as the section holds them, each with its field, so
+    // that a number that came in without a form (a transfer file) meets the same ranges. The base
+    // has none.
+    virtual QList<HeldInput> HeldInputs() const;
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();

@@ -192,3 +192,9 @@ bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* d
                                      PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
     return CBatteriaSect::AddWordSpecification(document);
 }
+
+QList<HeldInput> CBatteriaRecuperoSect::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::FinnedLength, Field::FinnedHeight, Field::InletAirTemp, Field::InletHumidity,
+                                Field::GlycolShare, Field::MaxFluidDrop, Field::Safety});
+}

@@ -39,6 +39,9 @@ public:
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The coil's role in the pair, then the marks of every coil.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // The numbers of coil A the pair's form takes by its fields: its finned size, inlet air,
+    // glycol, fluid drop and safety margin.
+    QList<HeldInput> HeldInputs() const override;
 
     // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
     // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older

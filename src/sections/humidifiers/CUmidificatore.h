@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-struct InputField;
 
 // The base of the humidifier sections (steam and atomising, evaporative pack, spray nozzles): the
 // humidification duty with its calculation, the equipment choices of the atomising and steam
@@ -46,6 +45,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     // --- Section rules of the three kinds ------------------------------------------------------
     // A module that already holds more than seven sections and is longer than the unit allows

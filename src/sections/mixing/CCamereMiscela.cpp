@@ -92,6 +92,11 @@ bool CCamereMiscela::SetInput(Field field, double value)
     return true;
 }
 
+QList<HeldInput> CCamereMiscela::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::AirFlow});
+}
+
 // The second damper section goes before the third.
 CCamereMiscela::~CCamereMiscela()
 {

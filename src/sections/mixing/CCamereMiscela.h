@@ -73,6 +73,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     QList<CBaseSect*> GetDamperParts() override;
     // A two-damper chamber's own page lists the options of the one-damper chamber; a damper

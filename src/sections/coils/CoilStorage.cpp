@@ -762,6 +762,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     }
 
     CopyStored(stored, columns, *this);
+    FollowRole();
     m_nIdSezOfferta = row.toLong("IDSezOfferta");
     UpdateSymbolName(true);
     return true;

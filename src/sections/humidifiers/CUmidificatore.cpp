@@ -31,12 +31,6 @@ const QStringList& StoredColumns()
     return columns;
 }
 
-// The row keeps two decimals of every real value.
-double Stored(double value)
-{
-    return RoundToDecimals(value, 2);
-}
-
 // Texts of the Word paragraph: the unit material 1, 2, 3 (placeholder 164); the text of the
 // humidifiers without a steam flow to state (180); the steam flow of the two steam variants (181).
 constexpr int kUnitMaterialTexts[] = {103660, 103670, 103680};
@@ -167,6 +161,12 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     return true;
 }
 
+QString CUmidificatore::RestoreStoredState()
+{
+    ComputeHumidifier(false);
+    return CBaseSectGrid::RestoreStoredState();
+}
+
 bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
@@ -174,11 +174,10 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
     if (!IsComplete())
         return true;
     return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
-                              {idOfferRighe, idSezOfferta, IdProduttore, Stored(portataVapore),
-                               posComboProduttori, tipoControllo, tipoUmidif, Stored(duty.umrel),
-                               Stored(duty.tempin), Stored(duty.deltax), Stored(duty.fattsic), ncircuiti,
-                               portataind, matpompa, smorzpompa, Stored(sovrCurve), tipoSonda, tipokit,
-                               Stored(portata), Stored(duty.rendimento)});
+                              {idOfferRighe, idSezOfferta, IdProduttore, portataVapore, posComboProduttori,
+                               tipoControllo, tipoUmidif, duty.umrel, duty.tempin, duty.deltax, duty.fattsic,
+                               ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit,
+                               portata, duty.rendimento});
 }
 
 void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)

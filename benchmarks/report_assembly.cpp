@@ -8,8 +8,8 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
+#include "reports/CPrnGridView.h"
 #include "reports/ReportRtfWriter.h"
-#include "sections/base/CPrnGridView.h"
 #include "support/ScopedAttenuationTable.h"
 
 #include "QtBenchmarkMain.h"

@@ -1,8 +1,8 @@
 #include "reports/CGXDrawingControl.h"
 
 #include "offer/COffer.h"
+#include "reports/CPrnGridView.h"
 #include "reports/ReportCellRects.h"
-#include "sections/base/CPrnGridView.h"
 
 #include <QPainter>
 

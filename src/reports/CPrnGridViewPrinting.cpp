@@ -1,4 +1,4 @@
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 
 class CVentMandata;
 

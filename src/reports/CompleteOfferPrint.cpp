@@ -1,8 +1,8 @@
 #include "reports/CompleteOfferPrint.h"
 
 #include "offer/COffer.h"
+#include "reports/CPrnGridView.h"
 #include "reports/CompleteOfferChoices.h"
-#include "sections/base/CPrnGridView.h"
 
 #include <cmath>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "platform/messages/UiTexts.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/settings/Profile.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 
 #include <QDir>
 #include <QFile>

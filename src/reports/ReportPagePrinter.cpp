@@ -6,7 +6,7 @@
 #include "offer/UnitLetters.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 
 #include <algorithm>
 #include <array>

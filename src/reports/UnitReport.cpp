@@ -13,10 +13,10 @@
 #include "platform/messages/UiTexts.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/uikit/WaitCursor.h"
+#include "reports/CPrnGridView.h"
 #include "reports/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
-#include "sections/base/CPrnGridView.h"
 
 #include <utility>
 

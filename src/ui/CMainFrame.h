@@ -3,7 +3,7 @@
 #include "casing/ProductionHost.h"
 #include "offer/LastPreviewPrint.h"
 #include "offer/OfferViews.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionRowHost.h"
 #include "ui/CFolderListBar.h"

@@ -13,9 +13,9 @@
 #include "platform/messages/Notice.h"
 #include "platform/settings/Profile.h"
 #include "production/CasingModel.h"
+#include "reports/CPrnGridView.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
-#include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "ui/CMainFrame.h"
 

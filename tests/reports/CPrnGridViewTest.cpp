@@ -1,4 +1,4 @@
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 
 #include "app/CZEFApp.h"
 #include "charts/CGXFanGraphControl.h"

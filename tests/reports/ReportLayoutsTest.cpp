@@ -1,6 +1,6 @@
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridParam.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 #include "support/SourceTree.h"
 
 #include <QDir>

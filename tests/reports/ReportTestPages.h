@@ -2,7 +2,7 @@
 
 #include "app/CZEFApp.h"
 #include "platform/grid/CCoreGrid.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
 #include "support/SourceTree.h"
 
 #include <QList>

@@ -6,11 +6,11 @@
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/WaitIndicator.h"
 #include "production/CasingModel.h"
+#include "reports/CPrnGridView.h"
 #include "reports/ReportTestPages.h"
 #include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSectGrid.h"
-#include "sections/base/CPrnGridView.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedAttenuationTable.h"
 

@@ -1,8 +1,8 @@
 #include "reports/widgets/ReportPreviewWindow.h"
 
 #include "platform/messages/UiTexts.h"
+#include "reports/CPrnGridView.h"
 #include "reports/PreviewPages.h"
-#include "sections/base/CPrnGridView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -29,9 +29,9 @@ class CBaseView;
 class CCachedRecordset;
 class CDBCmdBase;
 class COffer;
-class CPrnGridView;
 class CRowset;
 class CGXFanGraphControl;
+class DataSheetRows;
 class QPainter;
 class RichTextTarget;
 struct AccessoryKindRow;
@@ -327,7 +327,7 @@ public:
     // it; "/G" shows the fan-curve chart, which DrawViewSymbol fills.
     virtual void ApplyGridCellCodes(CCoreGrid* grid);
     // Appends the data sheet to the report, counting the section's extra rows on the page.
-    virtual void PrintDataGrid(CPrnGridView* view);
+    virtual void PrintDataGrid(DataSheetRows* report);
     // Appends the section's further description texts to the list (the base: one empty text).
     virtual void GetExtraDescription(QStringList& texts);
     // The cell-code expansions of the data sheet. start is where the two-letter code begins in

@@ -3,8 +3,8 @@
 #include "app/CZEFApp.h"
 #include "charts/CGXFanGraphControl.h"
 #include "platform/grid/GridLayoutFile.h"
-#include "sections/base/CPrnGridView.h"
 #include "sections/base/ColumnPacking.h"
+#include "sections/base/DataSheetRows.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
         }
         if (const qsizetype at = text.indexOf(QLatin1StringView("/b")); at >= 0) {
             GridStyle picture;
-            picture.control = CPrnGridView::kBitmapControlId;
+            picture.control = DataSheetRows::kBitmapControlId;
             picture.value = text.mid(at + 2);
             grid.SetStyleRange(GridRange(row, col), picture);
         }
@@ -97,7 +97,7 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
                 // a fan whose chart is a ready picture shows that picture instead
                 if (chart->HasPicture()) {
                     GridStyle picture;
-                    picture.control = CPrnGridView::kPictureControlId;
+                    picture.control = DataSheetRows::kPictureControlId;
                     picture.value = chart->nomeImmagine;
                     grid.SetStyleRange(GridRange(row, col), picture);
                 }
@@ -125,12 +125,12 @@ void CBaseSect::ApplyGridCellCodes(CCoreGrid* target)
     }
 }
 
-void CBaseSect::PrintDataGrid(CPrnGridView* view)
+void CBaseSect::PrintDataGrid(DataSheetRows* report)
 {
-    if (!view)
+    if (!report)
         return;
-    view->SetPageRows(view->GetPageRows() + GetExtraRows());
-    view->AppendGrid(m_gridDataSheet, true, 0, true);
+    report->SetPageRows(report->GetPageRows() + GetExtraRows());
+    report->AppendGrid(m_gridDataSheet, true, 0, true);
 }
 
 QString CBaseSect::GetGridTemplateName()

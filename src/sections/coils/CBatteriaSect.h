@@ -209,7 +209,7 @@ public:
     // The sheet's codes, and the check sheet's when it is printed.
     void ApplyGridCellCodes(CCoreGrid* grid) override;
     // The sheet, then the check sheet flowing on after it.
-    void PrintDataGrid(CPrnGridView* view) override;
+    void PrintDataGrid(DataSheetRows* report) override;
     static constexpr const char* kCheckSheetLayout = "bRaffreddamentoVer.ogl";
 
     // --- Word specification (CBatteriaSectWord.cpp) ---------------------------------------------

@@ -8,7 +8,7 @@
 #include "offer/COffer.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/CPrnGridView.h"
+#include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CodedTexts.h"
 
@@ -502,9 +502,9 @@ void CBatteriaSect::ApplyGridCellCodes(CCoreGrid* grid)
         CBaseSect::ApplyGridCellCodes(&DataGrid);
 }
 
-void CBatteriaSect::PrintDataGrid(CPrnGridView* view)
+void CBatteriaSect::PrintDataGrid(DataSheetRows* report)
 {
-    CBaseSect::PrintDataGrid(view);
-    if (view && PrintsCheckSheet())
-        view->AppendGrid(DataGrid, false, 0, true);
+    CBaseSect::PrintDataGrid(report);
+    if (report && PrintsCheckSheet())
+        report->AppendGrid(DataGrid, false, 0, true);
 }

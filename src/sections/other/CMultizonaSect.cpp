@@ -11,7 +11,7 @@
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/CPrnGridView.h"
+#include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -147,12 +147,12 @@ void CMultizonaSect::ApplyGridCellCodes(CCoreGrid* grid)
     CBaseSect::ApplyGridCellCodes(&m_reportGrids[1]);
 }
 
-void CMultizonaSect::PrintDataGrid(CPrnGridView* view)
+void CMultizonaSect::PrintDataGrid(DataSheetRows* report)
 {
-    if (!view)
+    if (!report)
         return;
     for (const CCoreGrid* grid : {&m_gridDataSheet, &m_reportGrids[0], &m_reportGrids[1]})
-        view->AppendGrid(*grid, false, 0, true);
+        report->AppendGrid(*grid, false, 0, true);
 }
 
 void CMultizonaSect::GetExtraDescription(QStringList& texts)

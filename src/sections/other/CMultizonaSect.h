@@ -52,7 +52,7 @@ public:
     // The section's codes in its own sheet and both coil grids.
     void ApplyGridCellCodes(CCoreGrid* grid) override;
     // The own sheet and both coil grids appended one after the other.
-    void PrintDataGrid(CPrnGridView* view) override;
+    void PrintDataGrid(DataSheetRows* report) override;
     // text 105770 when complete and longer than 50 mm
     void GetExtraDescription(QStringList& texts) override;
     // "/v1" the description, "/v2" the damper line with the unit's damper material and the air

@@ -4,8 +4,8 @@
 #include "offer/COffer.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
+#include "reports/CPrnGridView.h"
 #include "reports/ReportTestPages.h"
-#include "sections/base/CPrnGridView.h"
 #include "support/SampleLanguages.h"
 #include "support/TestArtefacts.h"
 

@@ -1,8 +1,8 @@
 #include "app/CZEFApp.h"
 #include "charts/CGXFanGraphControl.h"
 #include "platform/grid/GridLayoutFile.h"
-#include "sections/base/CPrnGridView.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/RecordingDataSheetRows.h"
 #include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ TEST(SectionDataSheet, NameCodesPicturesAndCoveredCells)
     EXPECT_EQ(GridRow(grid, 4), (QStringList{QStringLiteral("once"), QStringLiteral("/v1"), QStringLiteral("/v1")}));
     EXPECT_EQ(grid.GetValueRowCol(2, 1), u"Printed name") << "the name replaces the whole cell";
     const GridStyle picture = grid.GetStyleRowCol(2, 2);
-    EXPECT_EQ(picture.control, CPrnGridView::kBitmapControlId);
+    EXPECT_EQ(picture.control, DataSheetRows::kBitmapControlId);
     EXPECT_EQ(picture.Value(), u"classe.png");
 }
 
@@ -193,7 +193,7 @@ TEST(SectionDataSheet, AChartThatIsAPictureMakesThePictureCell)
     Fill(section.m_gridDataSheet, {{QStringLiteral("chart"), QStringLiteral("/G")}});
     section.ApplyGridCellCodes(nullptr);
     GridStyle cell = section.m_gridDataSheet.GetStyleRowCol(1, 2);
-    EXPECT_EQ(cell.control, CPrnGridView::kPictureControlId);
+    EXPECT_EQ(cell.control, DataSheetRows::kPictureControlId);
     EXPECT_EQ(cell.Value(), section.picture);
 
     // the chart of the next fill names no picture of the last one; a picture that is not there
@@ -241,33 +241,16 @@ TEST(SectionDataSheet, LoadingStartsFromThePristineLayoutEveryTime)
 
 TEST(SectionDataSheet, PrintingCountsTheExtraRowsBeforeAppendingWithPageBreaks)
 {
-    struct RecordingReport : CPrnGridView
-    {
-        int GetPageRows() const override { return pageRows; }
-        void SetPageRows(int rows) override { pageRows = rows; }
-        void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) override
-        {
-            appended.append({&page, breakBefore, insertAt, flow, pageRows});
-        }
-        struct Append
-        {
-            const CCoreGrid* page;
-            bool breakBefore;
-            int insertAt;
-            bool flow;
-            int pageRowsThen;
-        };
-        int pageRows = 40;
-        QList<Append> appended;
-    } report;
+    RecordingDataSheetRows report;
+    report.pageRows = 40;
 
     CodedSection section;
     section.extraRows = 2;
     section.PrintDataGrid(&report);
     section.PrintDataGrid(nullptr);
-    ASSERT_EQ(report.appended.size(), 1);
-    const auto& append = report.appended.first();
-    EXPECT_EQ(append.page, &section.m_gridDataSheet);
+    ASSERT_EQ(report.appends.size(), 1u);
+    const auto& append = report.appends.front();
+    EXPECT_EQ(append.grid, &section.m_gridDataSheet);
     EXPECT_TRUE(append.breakBefore);
     EXPECT_EQ(append.insertAt, 0) << "at the end of the report";
     EXPECT_TRUE(append.flow);

@@ -7,7 +7,8 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
+#include "sections/base/RecordingDataSheetRows.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
@@ -71,24 +72,6 @@ const QList<std::pair<int, QString>> kTexts = [] {
     texts.append({98181, QStringLiteral("stainless too")});
     return texts;
 }();
-
-// A report that keeps what the sections append to it.
-class RecordingReport : public CPrnGridView
-{
-public:
-    struct Append
-    {
-        const CCoreGrid* grid;
-        bool breakBefore;
-        int insertAt;
-        bool flow;
-    };
-    void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) override
-    {
-        appends.push_back({&page, breakBefore, insertAt, flow});
-    }
-    std::vector<Append> appends;
-};
 
 // The program on the sample databases, a unit of SAMPLE 03 of 1300 x 1000 mm for 8000 m³/h, with
 // English as both languages.
@@ -575,7 +558,7 @@ TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
     EXPECT_EQ(coil.DataGrid.GetValueRowCol(1, 1), QStringLiteral("<92310>")) << "the check sheet's codes are filled";
     EXPECT_EQ(coil.m_gridDataSheet.GetValueRowCol(1, 1), QStringLiteral("<98010>"));
 
-    RecordingReport report;
+    RecordingDataSheetRows report;
     coil.PrintDataGrid(&report);
     ASSERT_EQ(report.appends.size(), 2u);
     EXPECT_EQ(report.appends[0].grid, &coil.m_gridDataSheet);
@@ -589,7 +572,7 @@ TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
         coil.CheckActive = active;
         coil.CheckDone = done;
         ASSERT_TRUE(coil.LoadGridTemplate());
-        RecordingReport sheetOnly;
+        RecordingDataSheetRows sheetOnly;
         coil.PrintDataGrid(&sheetOnly);
         EXPECT_EQ(sheetOnly.appends.size(), 1u) << active << done;
     }
@@ -612,7 +595,7 @@ TEST_F(CoilSheets, EachKindTakesItsSheet)
         coil.CheckDone = type == DirectExpansionCoil;
         EXPECT_TRUE(coil.LoadGridTemplate()) << sheet;
         EXPECT_EQ(coil.GetGridTemplateName(), QLatin1String(sheet));
-        RecordingReport report;
+        RecordingDataSheetRows report;
         coil.PrintDataGrid(&report);
         EXPECT_EQ(report.appends.size(), 1u) << sheet;
     }

@@ -9,7 +9,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
-#include "sections/base/CPrnGridView.h"
+#include "sections/base/DataSheetRows.h"
 #include "support/PythonDocx.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -445,7 +445,7 @@ TEST_F(FanTexts, TheDataSheetOfAFanOfEachLibrary)
             QString picture;
             for (int row = 1; row <= sheet.GetRowCount(); ++row) {
                 for (int col = 1; col <= sheet.GetColCount(); ++col) {
-                    if (sheet.GetStyleRowCol(row, col).control == CPrnGridView::kPictureControlId)
+                    if (sheet.GetStyleRowCol(row, col).control == DataSheetRows::kPictureControlId)
                         picture = sheet.GetValueRowCol(row, col);
                 }
             }

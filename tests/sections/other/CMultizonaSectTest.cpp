@@ -6,7 +6,8 @@
 #include "app/InterfaceText.h"
 #include "platform/grid/GridPrinter.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/CPrnGridView.h"
+#include "reports/CPrnGridView.h"
+#include "sections/base/RecordingDataSheetRows.h"
 #include "support/ImageColours.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -17,27 +18,8 @@
 #include <QPainter>
 
 #include <array>
-#include <vector>
 
 namespace {
-
-// A report that keeps what a section appends to it.
-class RecordingReport : public CPrnGridView
-{
-public:
-    void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) override
-    {
-        appends.push_back({&page, breakBefore, insertAt, flow});
-    }
-    struct Append
-    {
-        const CCoreGrid* grid;
-        bool breakBefore;
-        int insertAt;
-        bool flow;
-    };
-    std::vector<Append> appends;
-};
 
 // Sets the multi-zone price factors (SCONTI 26 to 29) for one test.
 class ScopedPriceFactors
@@ -304,7 +286,7 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
         EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().Sigla)) << "the heating coil's sheet";
         EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().Sigla)) << "the cooling coil's sheet";
 
-        RecordingReport recorded;
+        RecordingDataSheetRows recorded;
         section.PrintDataGrid(&recorded);
         ASSERT_EQ(recorded.appends.size(), 3u);
         const CCoreGrid* expected[] = {&section.m_gridDataSheet, &section.ReportGrid(0), &section.ReportGrid(1)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sections/base/DataSheetRows.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,16 +22,12 @@ class ReportValueTags;
 // the report folder). Each template is loaded into a loader grid, its tagged cells are resolved
 // against the offer, and its rows are appended to the report, which keeps its own count of the
 // rows placed on the current page and its forced page breaks. The report has no window: it prints
-// itself on a printer or into a file, and the preview window shows its pages.
-//
-// The sections append their data sheets through the three virtual page-row operations; the
-// operations are defined in src/reports, above the sections.
-class CPrnGridView
+// itself on a printer or into a file, and the preview window shows its pages. The sections append
+// their data sheets through the rows they know of it (`DataSheetRows`).
+class CPrnGridView : public DataSheetRows
 {
 public:
-    // cell controls the report's cells name
-    static constexpr int kBitmapControlId = 59144;   // a picture file of the picture folder
-    static constexpr int kPictureControlId = 59145;  // a unit picture or chart picture file
+    // cell controls the report's cells name besides the data sheets' pictures
     static constexpr int kCadControlId = 59150;      // a temporary production drawing
     static constexpr int kRichTextControlId = 52534; // a cell text in rich text
     static constexpr int kColumns = 44;
@@ -42,7 +40,7 @@ public:
     // "Disegno.emf" of the working folder is deleted.
     CPrnGridView();
     // deletes the temporary pictures and drawings the report named
-    virtual ~CPrnGridView();
+    ~CPrnGridView() override;
     CPrnGridView(const CPrnGridView&) = delete;
     CPrnGridView& operator=(const CPrnGridView&) = delete;
 
@@ -60,14 +58,12 @@ public:
     bool PricesOnly() const { return m_bPricesOnly; }
     const CCoreGrid& GetGrid() const { return *m_grid; }
 
-    // rows already placed on the current page
-    virtual int GetPageRows() const;
-    virtual void SetPageRows(int rows);
+    int GetPageRows() const override;
+    void SetPageRows(int rows) override;
     // Appends the page grid's rows (row heights, composed cell styles, covered cells, chart
-    // cells) to the report at insertAt (0: after the last row); only the first 44 columns of a
-    // page are taken. When the page would reach the page's row limit, breakBefore starts a new
-    // page first; without it, flow lets the rows run on to the next page.
-    virtual void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow);
+    // cells); only the first 44 columns of a page are taken, and a page that would reach the
+    // page's row limit counts as filling the current page.
+    void AppendGrid(const CCoreGrid& page, bool breakBefore, int insertAt, bool flow) override;
     // A forced break after the last row, or, while the heading is kept, before the last three
     // rows, which go to the new page with what follows.
     void AddPageBreak();

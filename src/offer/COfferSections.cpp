@@ -70,7 +70,7 @@ CBaseSect* COffer::CreateSection(int code, int index)
         return nullptr;
     if (IsSplitCandidateCode(code))
         section->m_nGroupIndex = splitCopy;
-    section->m_pOffer = this;
+    section->m_pUnit = this;
     section->SetPosition(at + 1);
     // a water coil takes its kind before anything loads or edits it
     if (code == SectionType::HeatingWaterCoil || code == SectionType::CoolingWaterCoil)

@@ -33,7 +33,7 @@ void UnitDrawing(benchmark::State& state)
     const int kinds[] = {6, 9, 11, 3, 4, 17, 20, 21, 16, 26};
     for (int i = 0; i < 30; ++i) {
         auto section = std::make_unique<CBaseSectGrid>(kinds[i % 10]);
-        section->m_pOffer = &offer;
+        section->m_pUnit = &offer;
         offer.CreateSection(24, -1);
         offer.ReplaceSectionAt(i, std::move(section));
     }

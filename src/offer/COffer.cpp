@@ -22,6 +22,25 @@ constexpr double kStandardAirPressurePa = 101325.0;
 
 } // namespace
 
+const SectionUnit& SectionUnit::NoUnit()
+{
+    // An offer's defaults reset the drawing settings, which are globals of the unit that is open:
+    // the empty unit that answers for a section without one keeps them as they are.
+    static const std::unique_ptr<const COffer> noUnit = [] {
+        const bool printScaled = g_bPrintScaledPrn;
+        const bool drawXScaled = g_bDrawXScaledPrn;
+        const double ratioYX = g_dRatioYX;
+        const qint32 zoom = g_nZoomFactor;
+        auto empty = std::make_unique<const COffer>();
+        g_bPrintScaledPrn = printScaled;
+        g_bDrawXScaledPrn = drawXScaled;
+        g_dRatioYX = ratioYX;
+        g_nZoomFactor = zoom;
+        return empty;
+    }();
+    return *noUnit;
+}
+
 COffer::COffer()
     : m_pCasing(std::make_unique<CasingModel>())
     , m_makeReferenceFilter([] { return std::unique_ptr<CFiltri>(new CFiltriATasca); })

@@ -14,6 +14,7 @@
 #include "offer/UnitDocuments.h"
 #include "charts/pnt.h"
 #include "platform/values/Currency.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QDateTime>
 #include <QList>
@@ -45,18 +46,16 @@ namespace platform::word { class WordDocument; }
 
 // The offer held by the document while the program runs: the offer header, the list of its units
 // and the one loaded unit with its unit row and its ordered row of sections, which the offer owns.
-// Every section reaches its unit through the offer that created it.
+// Every section reaches its unit through the offer that created it, as a SectionUnit: what a
+// section may ask of its unit is that interface, which the offer implements.
 //
 // Parts of the unit: the sections before m_nSplitIndex form the return part (the members named
 // "Return", stored in the columns ending in "Rip"), the sections from it on the supply part (the
 // plain members); without a split every section belongs to the supply part. Positions are 1-based
 // (index + 1); an upper-level flag on each section (MTOP) makes the upper level of a two-level unit.
-//
-// The row and geometry queries that the section rules read are virtual so that tests can stand
-// in a unit of their own.
 class QPainter;
 
-class COffer
+class COffer : public SectionUnit
 {
 public:
     // Marks an ecodesign figure or a specific fan power that cannot be formed (a division by a
@@ -66,7 +65,7 @@ public:
     using ReferenceFilterFactory = std::function<std::unique_ptr<CFiltri>()>;
 
     COffer();
-    virtual ~COffer();
+    ~COffer() override;
     COffer(const COffer&) = delete;
     COffer& operator=(const COffer&) = delete;
 
@@ -84,7 +83,7 @@ public:
     // The reset that opens a winter calculation: the mixtures and air outlets that the coil
     // calculations write, and both point lists.
     void ResetSummerDesignData(int unused = 0);
-    void ResetPriceTotal();
+    void ResetPriceTotal() override;
     // The new-offer commands: a full reset, in template mode or not.
     void StartNewOffer(bool templateMode);
     // The new-unit commands: a new unit of the open offer, which the next save adds to it.
@@ -101,7 +100,7 @@ public:
     // Every statement of the offer goes to the templates database in template mode, else to the
     // offers database. Loading destroys the unit's sections first; from then on the offer holds
     // no unit that may be saved (unit key -1) until LoadUnitSections has rebuilt one whole.
-    CDBCmdBase& GetSession() const;
+    CDBCmdBase& GetSession() const override;
     // The header, the unit list and one unit row (-1: the unit with the lowest place). The
     // sections follow with LoadUnitSections.
     bool LoadOffer(int idOffer, int idUnitRow);
@@ -159,7 +158,7 @@ public:
     // Where a unit load tells the windows about the sections; not owned, may be null.
     void SetViews(OfferViews* views) { m_pViews = views; }
     // A change that may call for a new fan selection: both values go to the document's views.
-    void UpdateViews(int beforeSplit, int sectionFlag);
+    void UpdateViews(int beforeSplit, int sectionFlag) override;
 
     // --- Section factory and the section row -----------------------------------------------------
     // Creates the section of a type code at a 0-based index (-1 appends); null for the codes that
@@ -169,28 +168,28 @@ public:
     // Whether a stored section of that type code is built again when its unit is loaded.
     static bool CanRecreateSection(int code);
     // 0-based index, -1 the last, -2 the first; null outside the row.
-    CBaseSect* GetSection(int index) const;
-    virtual int GetSectionCount() const;
+    CBaseSect* GetSection(int index) const override;
+    int GetSectionCount() const override;
     // The n-th section before or after a 1-based position on the same level (the section itself
     // for n = 0); null past either end and where the walk would leave the upper block of a split.
-    virtual CBaseSect* GetPrevSection(int position, int n) const;
-    virtual CBaseSect* GetNextSection(int position, int n) const;
+    CBaseSect* GetPrevSection(int position, int n) const override;
+    CBaseSect* GetNextSection(int position, int n) const override;
     // The fan that serves a position from before it on its level, past plenums and junctions.
-    CBaseSect* FindFanBefore(int position) const;
-    int GetSplitIndex() const;
-    int GetSplitIndexUpper() const;
+    CBaseSect* FindFanBefore(int position) const override;
+    int GetSplitIndex() const override;
+    int GetSplitIndexUpper() const override;
     // First and last 1-based positions of the row's quarters; -1 none.
-    virtual int GetFrontLowerFirstPos() const;
-    int GetFrontLowerLastPos() const;
-    int GetRearLowerFirstPos() const;
-    virtual int GetLowerLastPos() const;
-    virtual int GetFrontUpperFirstPos() const;
-    virtual int GetFrontUpperLastPos() const;
-    int GetRearUpperFirstPos() const;
-    virtual int GetRearUpperLastPos() const;
+    int GetFrontLowerFirstPos() const override;
+    int GetFrontLowerLastPos() const override;
+    int GetRearLowerFirstPos() const override;
+    int GetLowerLastPos() const override;
+    int GetFrontUpperFirstPos() const override;
+    int GetFrontUpperLastPos() const override;
+    int GetRearUpperFirstPos() const override;
+    int GetRearUpperLastPos() const override;
     void RebuildJunctionInspectionLists();
     // The two sections after a heat recovery section (past junctions) become its fixed companions.
-    void SetRecoveryFollowerAccessories(int index);
+    void SetRecoveryFollowerAccessories(int index) override;
     // Destroys every section of the row; the views are told first, so none keeps a section.
     void ClearSections();
     // Destroys the section at a 0-based index; std::out_of_range outside the row.
@@ -209,12 +208,6 @@ public:
     bool ApplyUnitModel(int model, int returnModel, int splitIndex);
 
     // --- Section kinds ------------------------------------------------------------------------------
-    static bool IsCoilSection(const CBaseSect* section, int withElectric);
-    static bool IsHeatingSection(const CBaseSect* section);
-    static bool IsTreatmentSection(const CBaseSect* section);
-    static bool IsHumidifierSection(const CBaseSect* section);
-    static bool IsFilterSection(const CBaseSect* section);
-    static bool IsPlenumKind(const CBaseSect* section);
     bool NeedsDrainPan(const CBaseSect* section) const;
 
     // --- Air treatment -------------------------------------------------------------------------
@@ -243,7 +236,7 @@ public:
     void BuildTreatmentPoints();
 
     // --- Unit-wide queries ----------------------------------------------------------------------
-    int HasTreatmentKind(int kind);
+    int HasTreatmentKind(int kind) override;
     // Plate or rotary exchanger, or exactly two run-around coils (counted in m_nRunAroundCoils).
     bool HasHeatRecovery();
     bool AreAllSectionsReady() const;
@@ -257,35 +250,31 @@ public:
     // The first section in unit order that is not complete, with what it lacks.
     IncompleteSection FirstIncompleteSection() const;
     bool HasMixingOrRecoveryPart(int kind) const;
-    virtual bool HasComponentOnlySection() const;
+    bool HasComponentOnlySection() const override;
 
     // --- Geometry of the unit's parts --------------------------------------------------------------
     // A value of the part that holds a 1-based position (99 the supply value, -1 and -2 the
     // return value, after any exchange of the parts): 1 face velocity, 2 air flow, 3 inner height,
     // 4 height, 5 width, 6 inner width, 7 part number.
-    double GetPartValue(int kind, int position) const;
-    double GetFaceVelocity(int position) const;
-    int GetAirFlow(int position) const;
-    virtual double GetInnerHeight(int position) const;
-    virtual double GetHeight(int position) const;
-    double GetHeightForSection(int position) const { return GetHeight(position); }
-    double GetHeightPlusPanel(int position) const;
-    virtual double GetNetHeight(int position) const;
+    double GetPartValue(int kind, int position) const override;
+    double GetFaceVelocity(int position) const override;
+    int GetAirFlow(int position) const override;
+    double GetInnerHeight(int position) const override;
+    double GetHeight(int position) const override;
+    double GetHeightPlusPanel(int position) const override;
+    double GetNetHeight(int position) const override;
     // Widths by a row number compared with the split index alone.
-    virtual double GetWidth(int row) const;
-    double GetWidthForSection(int row) const { return GetWidth(row); }
-    double GetWidthPlusPanel(int row) const;
-    virtual double GetNetWidth(int row) const;
-    virtual double GetRowBaseWidth(int row) const;
+    double GetWidth(int row) const override;
+    double GetWidthPlusPanel(int row) const override;
+    double GetNetWidth(int row) const override;
+    double GetRowBaseWidth(int row) const override;
 
     // Panel thickness, mm: 50 for code 1, 100 for code 2, else 0.
-    int GetPanelThickness() const;
-    int GetPartPanelThickness(int, int) const { return GetPanelThickness(); }
+    int GetPanelThickness() const override;
     // of a code, or of the unit's own code for -1
-    int PanelThicknessFromCode(double code) const;
+    int PanelThicknessFromCode(double code) const override;
     // frame profile size, mm: 40 for series 1, 50 for series 2, else 0
-    int GetProfileSize() const;
-    int GetFrameProfileSize() const { return GetProfileSize(); }
+    int GetProfileSize() const override;
     // base frame height, mm: none 0, a 250 mm frame, else 150
     int GetBaseFrameHeight() const;
 
@@ -297,17 +286,6 @@ public:
     double ComputePartLength(bool returnPart);
     QString BuildUnitCode(int index) const;
 
-    // Fixed values that the section, production and drawing rules ask of the offer.
-    static QString GetSenderId() { return QStringLiteral("110"); }
-    static QString GetSecondSenderId() { return QStringLiteral("100"); }
-    int GetFixedIntZero(int = 0) const { return 0; }  // the end allowance
-    int GetFixedInt50(int = 0) const { return 50; }   // width of an omega profile
-    double GetFixedReal50(int = 0, int = 0, int = 0, int = 0) const { return 50.0; }
-    double GetFixedReal50B() const { return 50.0; }
-    double GetFixedRealZero(int = 0) const { return 0.0; }
-    int GetFixedMode2() const { return 2; }
-    double GetFixedReal100() const { return 100.0; }  // the sections' profile default
-    bool GetFixedFlagZero() const { return false; }
 
     // --- Setters of the unit's parts ---------------------------------------------------------------
     // Width from an outer width less the panel allowance; returns the allowance.
@@ -348,7 +326,7 @@ public:
     // unit drawn without icons in a band 200 pixels high for a vertical unit, else 120. False
     // when the file cannot be written.
     bool WriteTemplatePicture();
-    void ClearSectionsOnTop();
+    void ClearSectionsOnTop() override;
     void RefreshDrawingInfo() {}
 
     // --- Casing, prices, texts and report cells -----------------------------------------------------
@@ -361,26 +339,26 @@ public:
     // The same with the casing items as the production data last built weighed them, which a
     // casing rebuilt in production has just done.
     double WeighBuiltUnit();
-    double GetSheetThickness(int code, int kind) const;
+    double GetSheetThickness(int code, int kind) const override;
     double GetSheetDensityFactor(int material, double thickness) const;
     // The panels' outer or inner skin sheet, mm: 0.8 when its option is 2, else 0.6.
     double GetSkinSheetThickness(bool outer) const;
     // Cost of that much sheet: area m2, thickness mm (-1: 2 mm of aluminium, else 1.5 mm),
     // material 1 to 5 (-1 the unit's Viteria material, -2 its drain-pan material) at the
     // material's price per kilogram; std::out_of_range for any other material.
-    Currency GetSheetMetalCost(int material, double area, double thickness) const;
+    Currency GetSheetMetalCost(int material, double area, double thickness) const override;
     // Price of a drain pan of that area (m2) in the drain-pan material (1 galvanised, 2
     // aluminium, 3 stainless; any other counts as galvanised), its weight (kg) through weightKg.
     // The material's row of "COMPONENTI STRUTTURA" also becomes the offer's drain-pan time record
     // and gives its two drain-pan lengths. A material without a row costs and weighs nothing and
     // leaves the offer's values as they were.
-    Currency GetDrainPanPrice(int material, double areaM2, double& weightKg);
+    Currency GetDrainPanPrice(int material, double areaM2, double& weightKg) override;
     // A section's own drain pan of another material: priced and weighed as the unit's, without
     // becoming the offer's drain-pan record.
-    Currency GetOwnDrainPanPrice(int material, double areaM2, double& weightKg) const;
+    Currency GetOwnDrainPanPrice(int material, double areaM2, double& weightKg) const override;
     // The area of a drain pan under a section of that length at the position (its floor across
     // the unit's width and its upstands), m².
-    double DrainPanAreaM2(int position, double lengthMm) const;
+    double DrainPanAreaM2(int position, double lengthMm) const override;
     // The drain-pan material's row of "COMPONENTI STRUTTURA" as the offer's drain-pan time record
     // (its work minutes, sheet and price) and its two drain-pan lengths; false, with nothing
     // changed, for a material without a row.
@@ -399,15 +377,6 @@ public:
     // text of the print language
     QString GetLanguageText(int, int textNumber, QString& text) const;
     static QString GetEmptyText(int = 0) { return QString(); }
-    // One labelled row of a report grid: the label (at most 40 characters) in column 3, the value
-    // in column 18 for layout 2, else 13; bold cells get a bold 8-point font.
-    static void FormatGridCell(GridCore& grid, const QString& label, const QString& value,
-                               bool bold, int row, int layout);
-    // the same with the label as a text of the interface language
-    static void FormatGridLabelCell(GridCore& grid, int labelText, const QString& value, bool bold,
-                                    int row, int layout);
-    static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,
-                                    int row, int layout);
 
     // --- What a report prints ------------------------------------------------------------------
     // What the report builders set while they print, and report values that nothing stores, read
@@ -427,7 +396,6 @@ public:
 
     // --- Unit price -----------------------------------------------------------------------------------
     static constexpr qint32 kBaseCurrency = 11;          // VALUTE key of the euro
-    static constexpr Currency kInvalidPrice{-1, -1};     // an incomplete or unpriceable unit
     // Prices the loaded unit: every section's price (S), the extra price lines and the
     // technical compartment (X), the transport of the packing volume and the glossary lines (G),
     // then the three cascaded discounts and the unit's currency. Sets the packing volume, the
@@ -478,12 +446,6 @@ public:
     const QList<int>& SectionsWithoutOwnPrice() const { return m_arrSectionsWithoutOwnPrice; }
 
     // --- Unit sound spectrum ----------------------------------------------------------------------
-    // The blocks of m_dSoundSpectrum, kSoundBlockSize values each: the octave bands 63 Hz to 8 kHz,
-    // then the A-weighted total at kAWeightedTotal and the linear total at kLinearTotal, dB.
-    enum SoundBlock { SupplyBeforeFan, SupplyAfterFan, ReturnBeforeFan, ReturnAfterFan, Casing };
-    static constexpr std::size_t kSoundBlockSize = 10;
-    static constexpr std::size_t kAWeightedTotal = 8;
-    static constexpr std::size_t kLinearTotal = 9;
     // The sound power of the loaded unit from its fan sections: the last supply fan's and the last
     // return fan's spectra before and after the fan, less the sections on their way; the casing
     // block the fans' own spectra added as energies, less the casing correction (attenuation row
@@ -493,11 +455,11 @@ public:
 
     // --- Casing production model -----------------------------------------------------------------
     // The casing of the loaded unit: its rule values and the production model built from it.
-    CasingModel& UnitCasing() { return *m_pCasing; }
-    const CasingModel& UnitCasing() const { return *m_pCasing; }
+    CasingModel& UnitCasing() override { return *m_pCasing; }
+    const CasingModel& UnitCasing() const override { return *m_pCasing; }
     // Panels of the six faces of every module that holds the section, as the casing model
     // last divided them; 0 before the casing is divided.
-    virtual int GetSectionPanelCount(const CBaseSect& section) const;
+    int GetSectionPanelCount(const CBaseSect& section) const override;
     // The casing computations of this offer: its own service when it was given one, else the
     // process-wide default (CasingService::Default, std::logic_error when there is none).
     CasingService& CasingComputations() const;
@@ -507,11 +469,11 @@ public:
     // turned a quarter turn: in a row along x from (x, y) or in a column along y, appended to the
     // module's drawing records. None when the length leaves no room past the blade allowance.
     void AddBladesAlongX(double x, double y, qint16 view, int length, infoPannelliSezione& module,
-                         int position, int group, const QString& layer) const;
+                         int position, int group, const QString& layer) const override;
     void AddBladesAlongY(double x, double y, qint16 view, int length, infoPannelliSezione& module,
-                         int position, int group, const QString& layer) const;
+                         int position, int group, const QString& layer) const override;
     // The next group number for drawing objects produced together.
-    qint32 NextObjectGroup();
+    qint32 NextObjectGroup() override;
     // Appends to the section's sheet-metal pieces (the offer's own without a section) the
     // catalogue's pieces of a section type (-1 the section's own) for the unit's model and for
     // every model (99), in catalogue order, emptying the list first when asked. The extra filter
@@ -585,7 +547,7 @@ public:
     bool SaveUnitExtras(CDBCmdBase& session, int idUnitRow);
     // Whether every section of the unit is complete (each section's own check, both ways, and
     // the readiness of all); the answer is also left in m_bAllComplete.
-    bool CheckSectionsComplete();
+    bool CheckSectionsComplete() override;
     // The same checks; answers the readiness of all sections.
     bool RecheckSectionsComplete();
 
@@ -608,23 +570,23 @@ public:
     void SaveWordDocument();
 
     // Stands the specification rows on the first row of a key; false when it has none.
-    bool FilterWordSpecificationRows(int key);
+    bool FilterWordSpecificationRows(int key) override;
     // The paragraph document of a key from the WordDoc folder's print-language folder; null,
     // with m_bParagraphOpened cleared, when the key has no row. A paragraph document that cannot
     // be read throws std::runtime_error with the message for the user.
-    std::unique_ptr<platform::word::WordDocument> OpenSectionWordDocument(int key);
+    std::unique_ptr<platform::word::WordDocument> OpenSectionWordDocument(int key) override;
     // Fills the placeholders of the rule rows from the current row on (rule 0 ends them) with the
     // section's accessory texts; false when a rule needs a section and none is given.
-    bool FillWordSpecificationMarks(platform::word::WordDocument& document, const CBaseSect* section);
+    bool FillWordSpecificationMarks(platform::word::WordDocument& document, const CBaseSect* section) override;
     // Replaces every "[n]" of the document with the text. Always true.
-    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QString& text);
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, const QString& text) override;
     // The same with a number as the form shows it: the field's decimals in the interface language.
-    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, double value, int decimals);
+    bool ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, double value, int decimals) override;
     // Opens the paragraph of the key when no document is given, fills the unit placeholders,
     // copies the paragraph and closes it.
     void BuildWordSpecification(platform::word::WordDocument* document, int key);
     // Holds a copy of a filled paragraph until the next paste.
-    void CopyWordParagraph(const platform::word::WordDocument& paragraph);
+    void CopyWordParagraph(const platform::word::WordDocument& paragraph) override;
     // Appends the held paragraph to the target; a paste without a new copy appends nothing.
     // Throws std::runtime_error, with the text for the user, for a paragraph document that names
     // a part it does not hold; the target is left as it was.
@@ -632,27 +594,27 @@ public:
 
     // --- The offer's and its loaded unit's values -----------------------------------------------------------
     // Readers take the const accessor; code that changes a value takes the Edit accessor.
-    const OfferSession& Session() const { return m_session; }
+    const OfferSession& Session() const override { return m_session; }
     OfferSession& EditSession() { return m_session; }
-    const OfferHeader& Header() const { return m_header; }
+    const OfferHeader& Header() const override { return m_header; }
     OfferHeader& EditHeader() { return m_header; }
-    const OfferUnitList& Units() const { return m_units; }
+    const OfferUnitList& Units() const override { return m_units; }
     OfferUnitList& EditUnits() { return m_units; }
-    const UnitRow& Unit() const { return m_unit; }
-    UnitRow& EditUnit() { return m_unit; }
-    const UnitFigures& Figures() const { return m_figures; }
+    const UnitRow& Unit() const override { return m_unit; }
+    UnitRow& EditUnit() override { return m_unit; }
+    const UnitFigures& Figures() const override { return m_figures; }
     UnitFigures& EditFigures() { return m_figures; }
-    const UnitDrawingState& Drawing() const { return m_drawing; }
+    const UnitDrawingState& Drawing() const override { return m_drawing; }
     UnitDrawingState& EditDrawing() { return m_drawing; }
-    const EcodesignFigures& Ecodesign() const { return m_ecodesign; }
+    const EcodesignFigures& Ecodesign() const override { return m_ecodesign; }
     EcodesignFigures& EditEcodesign() { return m_ecodesign; }
-    const TreatmentDesign& Treatment() const { return m_treatment; }
-    TreatmentDesign& EditTreatment() { return m_treatment; }
-    const MachineLimits& Limits() const { return m_limits; }
+    const TreatmentDesign& Treatment() const override { return m_treatment; }
+    TreatmentDesign& EditTreatment() override { return m_treatment; }
+    const MachineLimits& Limits() const override { return m_limits; }
     MachineLimits& EditLimits() { return m_limits; }
-    const SectionRowState& Row() const { return m_row; }
-    SectionRowState& EditRow() { return m_row; }
-    const UnitLines& Lines() const { return m_lines; }
+    const SectionRowState& Row() const override { return m_row; }
+    SectionRowState& EditRow() override { return m_row; }
+    const UnitLines& Lines() const override { return m_lines; }
     UnitLines& EditLines() { return m_lines; }
     const UnitDocuments& Documents() const { return m_documents; }
     UnitDocuments& EditDocuments() { return m_documents; }

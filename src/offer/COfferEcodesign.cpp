@@ -69,7 +69,7 @@ void COffer::SetReferenceFilterFactory(ReferenceFilterFactory factory)
 double COffer::ReferenceFilterDrop(int bagLength, int firstSetting, int secondSetting)
 {
     const std::unique_ptr<CFiltri> filter = m_makeReferenceFilter();
-    filter->m_pOffer = this;
+    filter->m_pUnit = this;
     filter->SetPosition(kPositionOfReferenceFilter);
     filter->SetAccessoryValue(252, bagLength);
     filter->m_anReferenceSettings = {firstSetting, secondSetting};

@@ -210,35 +210,6 @@ QString COffer::GetLanguageText(int, int textNumber, QString& text) const
     return text;
 }
 
-void COffer::FormatGridCell(GridCore& grid, const QString& label, const QString& value, bool bold,
-                            int row, int layout)
-{
-    const int valueColumn = layout == 2 ? 18 : 13;
-    grid.SetValueRange(GridRange(row, 3), label.left(40));
-    grid.SetValueRange(GridRange(row, valueColumn), value);
-    if (!bold)
-        return;
-    GridStyle style;
-    style.font.bold = true;
-    style.font.size = 8.0;
-    grid.SetStyleRange(GridRange(row, 3), style);
-    grid.SetStyleRange(GridRange(row, valueColumn), style);
-}
-
-void COffer::FormatGridLabelCell(GridCore& grid, int labelText, const QString& value, bool bold,
-                                 int row, int layout)
-{
-    QString label;
-    g_Language.GetText(labelText, label);
-    FormatGridCell(grid, label, value, bold, row, layout);
-}
-
-void COffer::FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold, int row,
-                                 int layout)
-{
-    FormatGridLabelCell(grid, labelText, FormatNumber(value, 2), bold, row, layout);
-}
-
 Currency COffer::GetSheetMetalCost(int material, double area, double thickness) const
 {
     if (material == -1)

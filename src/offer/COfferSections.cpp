@@ -70,7 +70,7 @@ CBaseSect* COffer::CreateSection(int code, int index)
         return nullptr;
     if (IsSplitCandidateCode(code))
         section->m_nGroupIndex = splitCopy;
-    section->m_pOffer = this;
+    section->m_pUnit = this;
     section->SetPosition(at + 1);
     // a water coil takes its kind before anything loads or edits it
     if (code == SectionType::HeatingWaterCoil || code == SectionType::CoolingWaterCoil)
@@ -446,45 +446,6 @@ void COffer::TakePanelLimits()
 }
 
 // --- Section kinds ------------------------------------------------------------------------------
-
-bool COffer::IsCoilSection(const CBaseSect* section, int withElectric)
-{
-    return section && IsCoilTypeCode(section->GetTypeCode(), withElectric == 1);
-}
-
-bool COffer::IsHeatingSection(const CBaseSect* section)
-{
-    const int code = TypeOf(section);
-    return IsHeatingCoilTypeCode(code) || code == SectionType::RunAroundCoil;
-}
-
-bool COffer::IsTreatmentSection(const CBaseSect* section)
-{
-    return section && IsTreatmentTypeCode(section->GetTypeCode());
-}
-
-bool COffer::IsHumidifierSection(const CBaseSect* section)
-{
-    return section && IsHumidifierTypeCode(section->GetTypeCode());
-}
-
-bool COffer::IsFilterSection(const CBaseSect* section)
-{
-    return section && IsFilterTypeCode(section->GetTypeCode());
-}
-
-// Mixing chambers of type 6 count as plenums unless their accessory 250 puts them in front (661).
-bool COffer::IsPlenumKind(const CBaseSect* section)
-{
-    switch (TypeOf(section)) {
-    case 1: case 7: case 8: case 22: case 23: case 24:
-        return true;
-    case 6:
-        return section->GetAccessoryValue(250) != 661;
-    default:
-        return false;
-    }
-}
 
 // A heating section needs a drain pan next to a wet section (cooling coil or humidifier) unless
 // a treatment section stands between it and the dry side. The first section of the row counts

@@ -23,12 +23,12 @@ CStampaVentGraphRpt::CStampaVentGraphRpt(CVentMandata& fan)
 {
     m_strTemplates = {QString(), kFanSheet, QString(), QString()};
     m_strFooterTemplate.clear();
-    SetOffer(fan.m_pOffer);
+    SetOffer(dynamic_cast<COffer*>(fan.m_pUnit));
 }
 
 QString CStampaVentGraphRpt::GetOutputFileName()
 {
-    const QString offerNumber = m_fan.m_pOffer ? m_fan.m_pOffer->Header().m_strOfferNumber : QString();
+    const QString offerNumber = m_fan.m_pUnit ? m_fan.m_pUnit->Header().m_strOfferNumber : QString();
     // each part a valid name, so that none leads out of the output folder
     const QString name = ValidPart(g_UserName) + ValidPart(offerNumber);
     return name + (m_fan.IsReturnFan() ? QStringLiteral("dVENT2.PDF") : QStringLiteral("VENT1.PDF"));

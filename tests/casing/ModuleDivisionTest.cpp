@@ -34,7 +34,7 @@ public:
     double EvaluatePgFormula() override { return productionValue; }
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {
-        inspectionSides.append(this->m_pOffer->Unit().m_nInspectionSide);
+        inspectionSides.append(this->m_pUnit->Unit().m_nInspectionSide);
         for (infoPareteSezione& face : module.faces)
             face.AddOmega(module.length, kSectionOmegaY, length, true, 0, -1, -1, false, false, 0, 0, 0.0,
                           qint16(this->GetPosition()));
@@ -151,7 +151,7 @@ protected:
     T& Replace(int position, int type)
     {
         auto section = std::make_unique<T>(type);
-        section->m_pOffer = &m_offer;
+        section->m_pUnit = &m_offer;
         section->m_bLoaded = true;
         T& held = *section;
         m_offer.ReplaceSectionAt(position - 1, std::move(section));

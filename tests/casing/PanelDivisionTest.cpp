@@ -42,7 +42,7 @@ public:
         }
         if (IsAtRowStart())
             module.faceTakesPanels[0] = 1;
-        if (GetPosition() == m_pOffer->GetSectionCount())
+        if (GetPosition() == m_pUnit->GetSectionCount())
             module.faceTakesPanels[2] = 1;
     }
     void BuildProductionParts(infoPannelliSezione& module) override

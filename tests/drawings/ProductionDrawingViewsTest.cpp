@@ -137,7 +137,7 @@ protected:
         const QList<infoPannelliSezione> modules = unit.UnitCasing().m_arrModulePanels;
         unit.CreateSection(typeCode, -1);
         auto own = std::make_unique<FakeSection>(typeCode, length);
-        own->m_pOffer = &unit;
+        own->m_pUnit = &unit;
         CBaseSect* section = own.get();
         unit.ReplaceSectionAt(unit.GetSectionCount() - 1, std::move(own));
         unit.UnitCasing().m_arrModulePanels = modules;

@@ -328,7 +328,7 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
         offer.EditDrawing().m_bmpSectKo.LoadFile(DataPath(QStringLiteral("/bmp/sectko.bmp")));
         for (const Placed& placed : unit.row) {
             auto section = std::make_unique<CBaseSectGrid>(placed.typeCode);
-            section->m_pOffer = &offer;
+            section->m_pUnit = &offer;
             section->m_bOnTop = placed.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);

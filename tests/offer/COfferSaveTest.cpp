@@ -107,7 +107,7 @@ ScriptedSection& AddScripted(COffer& offer, int typeCode)
 {
     offer.CreateSection(typeCode, -1);
     auto section = std::make_unique<ScriptedSection>(typeCode);
-    section->m_pOffer = &offer;
+    section->m_pUnit = &offer;
     ScriptedSection& added = *section;
     offer.ReplaceSectionAt(offer.GetSectionCount() - 1, std::move(section));
     return added;
@@ -694,7 +694,7 @@ TEST_P(OfferSaveTest, ASectionTheLoadCannotBuildAgainIsNotDroppedButRefused)
     // extra row names
     ASSERT_TRUE(offer.CreateSection(4, 3));
     auto kindless = std::make_unique<CBatteriaSect>();
-    kindless->m_pOffer = &offer;
+    kindless->m_pUnit = &offer;
     kindless->SetPosition(4);
     offer.ReplaceSectionAt(3, std::move(kindless));
     ASSERT_EQ(offer.GetSection(3)->GetTypeCode(), 0);

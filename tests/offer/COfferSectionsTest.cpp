@@ -42,7 +42,7 @@ TEST(COfferFactory, EveryTypeCodeCreatesItsKindOrNothing)
         ASSERT_NE(section, nullptr);
         EXPECT_EQ(section->GetTypeCode(), c.typeCode) << "the factory gives water coils their kind";
         EXPECT_EQ(section->m_nNameText, c.nameText);
-        EXPECT_EQ(section->m_pOffer, &offer);
+        EXPECT_EQ(section->m_pUnit, &offer);
         EXPECT_EQ(section->GetPosition(), 2);
         EXPECT_EQ(offer.GetSection(1), section);
         EXPECT_EQ(offer.GetSectionCount(), 2);
@@ -704,7 +704,7 @@ TEST(COfferKinds, ACoilInAMultizoneSectionIsAPostHeatingCoil)
     Add(offer, 10);
     Add(offer, 15);
     TestCoil inside(4, 1);
-    inside.m_pOffer = &offer;
+    inside.m_pUnit = &offer;
     inside.SetPosition(2); // the place of its multizone section
     inside.UpstreamHeated = true;
     offer.EditTreatment().m_bSizePostHeater = 0;

@@ -475,13 +475,13 @@ TEST_F(WordSpecificationTest, WhatHasNoParagraphAddsNothing)
     EXPECT_TRUE(offer.Documents().m_bParagraphOpened);
 
     TestSection noParagraph(30);
-    noParagraph.m_pOffer = &offer;
+    noParagraph.m_pUnit = &offer;
     EXPECT_FALSE(noParagraph.AddWordSpecification(nullptr));
     EXPECT_FALSE(offer.Documents().m_bParagraphOpened);
 
     // a water coil made outside the factory has no type code yet: not the unit's opening
     CBatteriaSect coil;
-    coil.m_pOffer = &offer;
+    coil.m_pUnit = &offer;
     ASSERT_EQ(coil.GetTypeCode(), 0);
     EXPECT_FALSE(coil.AddWordSpecification(nullptr));
 

@@ -121,7 +121,7 @@ public:
         m_dFaceArea = m_faceArea;
         if (m_log)
             m_log->append({GetPosition(), GetAccessoryValue(252), m_anReferenceSettings, m_model,
-                           m_pOffer != nullptr});
+                           m_pUnit != nullptr});
         return true;
     }
     double GetPressureDrop() override { return m_drop; }
@@ -138,7 +138,7 @@ class PointSection : public TestSection
 {
 public:
     PointSection(int typeCode, QList<pnt> states) : TestSection(typeCode), m_states(std::move(states)) {}
-    void AddConnectionPoints() override { m_pOffer->EditTreatment().m_arrSectionPoints.append(m_states); }
+    void AddConnectionPoints() override { m_pUnit->EditTreatment().m_arrSectionPoints.append(m_states); }
 
 private:
     QList<pnt> m_states;
@@ -162,7 +162,7 @@ T& Place(COffer& offer, std::unique_ptr<T> section)
     T& placed = *section;
     const int index = offer.GetSectionCount();
     offer.CreateSection(24, -1);
-    section->m_pOffer = &offer;
+    section->m_pUnit = &offer;
     offer.ReplaceSectionAt(index, std::move(section));
     return placed;
 }

@@ -111,7 +111,7 @@ protected:
         o.CreateSection(26, -1);
         auto section = std::make_unique<SheetSection>(name, rows, lines);
         SheetSection& added = *section;
-        added.m_pOffer = &o;
+        added.m_pUnit = &o;
         o.ReplaceSectionAt(index, std::move(section));
         return added;
     }

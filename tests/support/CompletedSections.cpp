@@ -82,8 +82,8 @@ void TakeUnitFlows(CRecuperatoreSect& recovery)
     constexpr double kSecondsPerHour = 3600.0;
     if (recovery.m_dExhaustFlow != 0.0)
         return;
-    recovery.m_dExhaustFlow = recovery.m_pOffer->GetAirFlow(-1) / kSecondsPerHour;
-    recovery.m_dOutdoorFlow = recovery.m_pOffer->GetAirFlow(99) / kSecondsPerHour;
+    recovery.m_dExhaustFlow = recovery.m_pUnit->GetAirFlow(-1) / kSecondsPerHour;
+    recovery.m_dOutdoorFlow = recovery.m_pUnit->GetAirFlow(99) / kSecondsPerHour;
 }
 
 // The sections whose drops the fans add up come first, then the fans.

@@ -91,7 +91,7 @@ public:
     FakeSection& Add(int typeCode, double length = 500.0)
     {
         auto section = std::make_unique<FakeSection>(typeCode, length);
-        section->m_pOffer = this;
+        section->m_pUnit = this;
         section->SetPosition(int(m_sections.size()) + 1);
         m_sections.push_back(std::move(section));
         return *m_sections.back();

@@ -24,7 +24,7 @@ void BuildSectionRow(COffer& offer, std::initializer_list<RowSection> row)
         CBaseSect* section = offer.CreateSection(entry.type, -1);
         if constexpr (!std::is_void_v<Section>) {
             auto own = std::make_unique<Section>(entry.type);
-            own->m_pOffer = &offer;
+            own->m_pUnit = &offer;
             own->m_nGroupIndex = section->m_nGroupIndex;  // the split candidate's mark
             section = own.get();
             offer.ReplaceSectionAt(offer.GetSectionCount() - 1, std::move(own));

@@ -29,7 +29,7 @@ protected:
         g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
         for (int code : {9, 4, 21}) {
             auto section = std::make_unique<CBaseSectGrid>(code);
-            section->m_pOffer = &offer;
+            section->m_pUnit = &offer;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);
             offer.ReplaceSectionAt(index, std::move(section));

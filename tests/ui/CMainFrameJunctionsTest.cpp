@@ -220,7 +220,7 @@ TEST_F(JunctionTest, ALongUnitWithoutBreakCandidatesStopsAfterTenPasses)
     Build({10, 11, 12});
     for (int i = 0; i < 3; ++i) {
         auto section = std::make_unique<UnbreakableSection>(10 + i, 1500.0);
-        section->m_pOffer = &Offer();
+        section->m_pUnit = &Offer();
         dynamic_cast<CBaseView*>(frame->GetSectionViews()[i])->m_pSect = section.get();
         Offer().ReplaceSectionAt(i, std::move(section));
     }

@@ -186,7 +186,7 @@ TEST_P(MixingChamberFrameTest, AnOfferOpenedOverAUnitWithAChamberGivesItsPagesTh
     for (int tab = 0; tab < view->count(); ++tab) {
         const CBaseSect* section = Page(view, tab)->m_pSect;
         ASSERT_NE(section, nullptr) << tab;
-        EXPECT_EQ(section->m_pOffer, &Offer()) << tab;
+        EXPECT_EQ(section->m_pUnit, &Offer()) << tab;
     }
 }
 

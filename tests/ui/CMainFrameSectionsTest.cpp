@@ -303,7 +303,7 @@ TEST_F(SectionMoveTest, ATargetThatRefusesSelectionSendsTheSectionBehindTheSplit
         // the target refuses selection
         const int target = c.destination;
         auto refusing = std::make_unique<UnselectableSection>(c.unit[target]);
-        refusing->m_pOffer = &Offer();
+        refusing->m_pUnit = &Offer();
         CBaseSect* stub = refusing.get();
         const std::unique_ptr<CBaseSect> replaced = Offer().ReplaceSectionAt(target, std::move(refusing));
         dynamic_cast<CBaseView*>(frame->GetSectionViews()[target])->m_pSect = stub;

@@ -5,6 +5,7 @@
 #include "charts/widgets/FanGraphWidget.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CProgressBar.h"
+#include "offer/COffer.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/StatusBar.h"
@@ -92,7 +93,9 @@ bool CDlgVentGraph::OnInitDialog()
 
 void CDlgVentGraph::PrintFanSheet(int kind)
 {
-    if (!m_pFan || !m_pFan->m_pOffer)
+    // the cover pages are the whole offer's
+    COffer* offer = m_pFan ? dynamic_cast<COffer*>(m_pFan->m_pUnit) : nullptr;
+    if (!offer)
         return;
     auto sheet = std::make_unique<CStampaVentGraphRpt>(*m_pFan);
     QString written;
@@ -101,7 +104,7 @@ void CDlgVentGraph::PrintFanSheet(int kind)
         const QString language = m_language->GetCurText();
         if (!language.isEmpty())
             g_PrintLanguage.Open(language);
-        sheet->AddCoverPages(*m_pFan->m_pOffer, &progress);
+        sheet->AddCoverPages(*offer, &progress);
         sheet->ReportMissingTemplates();
         switch (kind) {
         case kExport:

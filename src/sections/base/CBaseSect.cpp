@@ -2,18 +2,19 @@
 
 #include "app/CAccessoriADOAccessor.h"
 #include "app/CLanguage.h"
-#include "platform/values/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
-#include "offer/COffer.h"
 #include "charts/CGXFanGraphControl.h"
+#include "offer/OfferSession.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKinds.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <stdexcept>
 #include <string>
@@ -255,7 +256,7 @@ int CBaseSect::GetAccessoryCount() const
 
 void CBaseSect::OnAccessoryChanged(int, int)
 {
-    if (m_pOffer && m_pOffer->Session().m_bLoading)
+    if (m_pUnit && m_pUnit->Session().m_bLoading)
         return;
     NotifySectionChanged();
 }
@@ -547,29 +548,29 @@ double CBaseSect::GetDrainPanWidth()
 bool CBaseSect::AddWordSpecification(platform::word::WordDocument* document)
 {
     // 0 is the key of the unit's opening paragraph, not a section's
-    if (!m_pOffer || m_nTypeCode <= 0)
+    if (!m_pUnit || m_nTypeCode <= 0)
         return false;
     std::unique_ptr<platform::word::WordDocument> opened;
     if (document) {
-        m_pOffer->FilterWordSpecificationRows(m_nTypeCode);
+        m_pUnit->FilterWordSpecificationRows(m_nTypeCode);
     } else {
-        opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+        opened = m_pUnit->OpenSectionWordDocument(m_nTypeCode);
         if (!opened)
             return false;
         document = opened.get();
     }
-    m_pOffer->FillWordSpecificationMarks(*document, this);
-    m_pOffer->CopyWordParagraph(*document);
+    m_pUnit->FillWordSpecificationMarks(*document, this);
+    m_pUnit->CopyWordParagraph(*document);
     return true;
 }
 
 platform::word::WordDocument* CBaseSect::WordDocumentFor(platform::word::WordDocument* document,
                                                          std::unique_ptr<platform::word::WordDocument>& opened)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return nullptr;
     if (document)
         return document;
-    opened = m_pOffer->OpenSectionWordDocument(m_nTypeCode);
+    opened = m_pUnit->OpenSectionWordDocument(m_nTypeCode);
     return opened.get();
 }

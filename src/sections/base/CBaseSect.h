@@ -28,7 +28,7 @@
 class CBaseView;
 class CCachedRecordset;
 class CDBCmdBase;
-class COffer;
+class SectionUnit;
 class CRowset;
 class CGXFanGraphControl;
 class DataSheetRows;
@@ -647,7 +647,7 @@ public:
     Currency m_curSheetMetalCost;
     double m_dSheetMetalArea = 0.0;         // developed area of the pieces, m2
 
-    COffer* m_pOffer = nullptr;             // the owning offer, not owned
+    SectionUnit* m_pUnit = nullptr;         // the unit of the owning offer, not owned
     CBaseView* m_pView = nullptr;           // the section's form view, set by the main window; not owned
     qint32 m_nIdSezOfferta = 0;             // key of the section's row in the offers database
     // Keys of the rows the section owns (Crea set) in stored order, given by the unit's load
@@ -805,8 +805,8 @@ protected:
     infoPareteSezione& PartitionWall(infoPannelliSezione& module, double wallPosition);
     void AddDoorProfiles(infoPannelliSezione& module);
 
-    // The owning offer; an offer without a unit while the section has none.
-    const COffer& Offer() const;
+    // The unit of the owning offer; an offer without a unit while the section has none.
+    const SectionUnit& Offer() const;
     // The configuration of the section's type; std::out_of_range when there is none.
     const infoCfgSezione& SectionConfig() const;
 

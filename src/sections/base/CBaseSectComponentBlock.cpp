@@ -2,10 +2,10 @@
 // elevation and the plan of the block, and the partition lines that close the section around it.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -32,9 +32,9 @@ bool CBaseSect::ReservedI()
 
 void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double length)
 {
-    if (!(length > 0.0) || !m_pOffer)
+    if (!(length > 0.0) || !m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), QStringLiteral("int"));
     const int half = offer.PanelThicknessFromCode(-1) / 2;
     const double band = GetDefault30();
@@ -45,7 +45,7 @@ void CBaseSect::AddComponentBlock(infoPannelliSezione& module, double x, double 
     CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     const bool closed = ReservedI()
                         || (m_nTypeCode != SectionType::CoolingWaterCoil
-                            && (!next || !COffer::IsTreatmentSection(next)
+                            && (!next || !SectionUnit::IsTreatmentSection(next)
                                 || next->GetNeighbourKind(1) != 0));
     const double closingX = ReservedH() ? x : x + length;
 

@@ -2,10 +2,11 @@
 // 200 mm hood, a louvre and a line element, at the damper's wall and at the unit's outlet end.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperWallRules.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -23,9 +24,9 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
                                      double y1, double y2, qint16 view, bool inward,
                                      qint16 position)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const infoSerranda& record = holder.m_dampers[0];
     // damper depth, frame profile, half a panel, hatched strip and louvre depths
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas

@@ -2,11 +2,14 @@
 // the chains and dimension lines that measure it in the side elevation, the plan and the end view.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -55,7 +58,7 @@ bool IsRecuperator(int type)
 }
 
 // The second part's plan beside the first; with the stack extra when the unit asks for it.
-double SecondRowShift(const COffer& offer, bool withStackExtra)
+double SecondRowShift(const SectionUnit& offer, bool withStackExtra)
 {
     double shift = SecondPartPlanShift(offer);
     if (withStackExtra && offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.Unit().m_nConnectionSide == 0)
@@ -114,7 +117,7 @@ void StoreDrawnRectangle(infoSerranda& record, const std::array<double, 4>& rect
 void CBaseSect::BuildProductionGeometry(CBaseSect& holder, int view, std::array<double, 4>& rect,
                                         int group, int index)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     infoSerranda& record = holder.m_dampers[0];
     const double p = offer.GetFrameProfileSize();
     const double netHeight = offer.GetNetHeight(m_nPosition);
@@ -157,9 +160,9 @@ void CBaseSect::BuildProductionGeometry(CBaseSect& holder, int view, std::array<
 void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
                                   bool secondRow, infoPannelliSezione& module)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    const COffer& offer = *m_pOffer;
+    const SectionUnit& offer = *m_pUnit;
     const infoSerranda& record = holder.m_dampers[0];
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const int position = m_nPosition;
@@ -305,9 +308,9 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
 void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, CBaseSect& holder,
                                    infoPannelliSezione& module)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    const COffer& offer = *m_pOffer;
+    const SectionUnit& offer = *m_pUnit;
     const infoSerranda& record = holder.m_dampers[0];
     const int position = m_nPosition;
     const bool vertical = offer.Unit().m_bVertical;
@@ -392,9 +395,9 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
 void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect& holder,
                                    infoPannelliSezione& module)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    const COffer& offer = *m_pOffer;
+    const SectionUnit& offer = *m_pUnit;
     const infoSerranda& record = holder.m_dampers[0];
     const int position = m_nPosition;
     const double p = offer.GetFrameProfileSize();
@@ -432,10 +435,10 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
 void CBaseSect::AddCadObject(double x, int view, CBaseSect& holder, const QString& layer,
                              infoPannelliSezione& module)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     const infoSerranda& record = holder.m_dampers[0];
-    const double chainX = x - kChainGap - m_pOffer->UnitCasing().m_nDamperFrameDepth;
+    const double chainX = x - kChainGap - m_pUnit->UnitCasing().m_nDamperFrameDepth;
 
     infoOggettiCad chain;
     chain.kind = kChain;

@@ -2,11 +2,11 @@
 // blades and the box of its actuator, for a damper in a front wall, a side wall or the top.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ bool IsNearSide(int handing, bool farSide)
 // number, the section's damper margins and actuator, and the unit's damper depth.
 struct DamperOutline
 {
-    DamperOutline(CBaseSect& section, COffer& offer, infoPannelliSezione& module, qint16 position,
+    DamperOutline(CBaseSect& section, SectionUnit& offer, infoPannelliSezione& module, qint16 position,
                   bool dashed)
         : layer(section.DamperLayer()),
           group(offer.NextObjectGroup()),
@@ -71,9 +71,9 @@ void CBaseSect::AddFrontDamperRecord(infoPannelliSezione& module, double x, doub
                                      double y2, int mode, double h, bool dashed, bool bladesFlag,
                                      qint16 position, CBaseSect* holder)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const qint16 pos = position == -1 ? qint16(m_nPosition) : position;
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
@@ -127,9 +127,9 @@ void CBaseSect::AddSideDamperRecord(infoPannelliSezione& module, double x, doubl
                                     double y2, int view, bool dashed, bool farSide,
                                     double bladeLength, bool verticalBlades)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const qint16 pos = qint16(m_nPosition);
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
@@ -191,9 +191,9 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
                                    double y2, int view, bool noFrame, bool dashed,
                                    double bladeLength, qint16 position, CBaseSect* holder)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const qint16 pos = dashed ? qint16(-1) : position == -1 ? qint16(m_nPosition) : position;
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
@@ -274,10 +274,10 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
 void CBaseSect::AddEdgeLineRecord(qint16 view, double y, int length, infoPannelliSezione& module,
                                   double x)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews({view}, m_pOffer->NextObjectGroup());
+    objects.SetViews({view}, m_pUnit->NextObjectGroup());
     const double bottom = y - length;
     objects.Rectangle(x, 0.0, bottom, y);
     for (const double end : {bottom, y}) {
@@ -289,12 +289,12 @@ void CBaseSect::AddEdgeLineRecord(qint16 view, double y, int length, infoPannell
 void CBaseSect::AddStripRectangle(double x, double y1, infoPannelliSezione& module, double width,
                                   double y2, bool plan)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews(plan ? QList<qint16>{kPlan, kOtherPlan}
                           : QList<qint16>{kSideElevation, kOtherSideElevation},
-                     m_pOffer->NextObjectGroup());
+                     m_pUnit->NextObjectGroup());
     const double left = x - width;
     objects.Rectangle(left, width, y1, y2);
     for (const double cornerX : {left, x})

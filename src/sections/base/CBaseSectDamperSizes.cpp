@@ -2,9 +2,10 @@
 // its wall.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "sections/base/DamperOffsets.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QtGlobal>
 
@@ -70,7 +71,7 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
     }
     infoSerranda& record = damper.m_dampers[0];
     record.standardFlag = standard ? 1 : 0;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
 
     if (offsetsOnly) {
         if (record.spansA.isEmpty())

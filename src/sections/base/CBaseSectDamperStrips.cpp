@@ -2,11 +2,11 @@
 // the 200 mm hood in front of a damper.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +87,10 @@ double CBaseSect::HatchedStripDepth() const
 void CBaseSect::AddDamperStripRecords(qint16 view, double y, int height,
                                       infoPannelliSezione& module, double endX, int louvreKind)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews({view}, m_pOffer->NextObjectGroup());
+    objects.SetViews({view}, m_pUnit->NextObjectGroup());
     const double louvreDepth = GetDefault160(louvreKind);
     const double x0 = endX - louvreDepth + kLouvreStartInset;
     const double xe = std::trunc(endX);
@@ -109,9 +109,9 @@ void CBaseSect::AddDamperStripRecords(qint16 view, double y, int height,
 void CBaseSect::AddDamperStripRecordPairs(double x, double startY, infoPannelliSezione& module,
                                           double depth, double length, bool plan, bool side)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const bool fan = m_nTypeCode == SectionType::Fan;
     double end = std::trunc(offer.GetNetHeight(m_nPosition) + offer.GetProfileSize());
     if (length != 0 || plan)
@@ -143,9 +143,9 @@ void CBaseSect::AddDamperStripRecordPairs(double x, double startY, infoPannelliS
 void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliSezione& module,
                                 double x)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews(view == kSideElevation ? QList<qint16>{view, kOtherSideElevation}
@@ -161,9 +161,9 @@ void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliS
 void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPannelliSezione& module,
                                     double x)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const double t = HatchedStripDepth();
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
     objects.SetViews({view}, offer.NextObjectGroup());
@@ -177,10 +177,10 @@ void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPanne
 void CBaseSect::AddProjection200(qint16 view, double y, int length, infoPannelliSezione& module,
                                  double x, bool side)
 {
-    if (!m_pOffer || GetDefaultTwo() != kSlopedHood)
+    if (!m_pUnit || GetDefaultTwo() != kSlopedHood)
         return;
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    const qint32 group = m_pOffer->NextObjectGroup();
+    const qint32 group = m_pUnit->NextObjectGroup();
     const double outer = x - kHoodDepth;
     const double bottom = y - length;
     if (view == kSideElevation) {

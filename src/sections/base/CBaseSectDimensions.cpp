@@ -5,11 +5,12 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "platform/values/NumberHelpers.h"
 #include "app/infoCfgSezione.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 constexpr int kOwnPressureDrop = -10;
@@ -17,7 +18,7 @@ constexpr int kOwnPressureDrop = -10;
 // the face velocities, m/s, of the six pressure-drop columns
 constexpr std::array<double, 6> kDropVelocities{1.5, 1.9, 2.3, 2.7, 3.1, 3.5};
 
-bool InProductionMode(const COffer* offer)
+bool InProductionMode(const SectionUnit* offer)
 {
     return offer && offer->Session().m_bProductionMode;
 }
@@ -50,7 +51,7 @@ void CBaseSect::LoadMachineData(int idModel)
 
 bool CBaseSect::ReportsProductionLength() const
 {
-    return InProductionMode(m_pOffer);
+    return InProductionMode(m_pUnit);
 }
 
 double CBaseSect::GetLength()
@@ -71,7 +72,7 @@ double CBaseSect::GetLength()
 
 double CBaseSect::GetHeight()
 {
-    if (InProductionMode(m_pOffer) && m_dFixedHeight != 0.0)
+    if (InProductionMode(m_pUnit) && m_dFixedHeight != 0.0)
         return m_dFixedHeight;
     if (!m_bLoaded)
         return 0.0;
@@ -107,7 +108,7 @@ double CBaseSect::GetPartHeight()
 
 double CBaseSect::GetSideExtra1()
 {
-    return m_pOffer ? 100.0 : 0.0;
+    return m_pUnit ? 100.0 : 0.0;
 }
 
 double CBaseSect::GetSideExtra2()
@@ -122,12 +123,12 @@ double CBaseSect::GetRowDimension()
 
 double CBaseSect::GetOptionalValueA()
 {
-    return InProductionMode(m_pOffer) ? m_dProductionValueA : 0.0;
+    return InProductionMode(m_pUnit) ? m_dProductionValueA : 0.0;
 }
 
 double CBaseSect::GetOptionalValueB()
 {
-    return InProductionMode(m_pOffer) ? m_dProductionValueB : 0.0;
+    return InProductionMode(m_pUnit) ? m_dProductionValueB : 0.0;
 }
 
 // --- Inner face and casing -----------------------------------------------------------------------
@@ -160,7 +161,7 @@ void CBaseSect::GetFaceSize(std::array<int, 2>& size)
 
 double CBaseSect::GetCasingArea()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return (offer.GetWidth(m_nPosition) + offer.GetHeight(m_nPosition)) * TruncateToInt32(GetLength())
            / 1'000'000.0;
 }

@@ -6,9 +6,11 @@
 
 #include "app/AppGlobals.h"
 #include "app/infoCfgSezione.h"
-#include "offer/COffer.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitRow.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QPainter>
 
@@ -33,7 +35,7 @@ constexpr int kFirstPartWithoutJoint = 89;
 const QString kSymbolExtension = QStringLiteral(".emf");
 
 // A section by 0-based index; null for a negative index, which GetSection reads as "from the end".
-const CBaseSect* SectionAtIndex(const COffer& offer, int index)
+const CBaseSect* SectionAtIndex(const SectionUnit& offer, int index)
 {
     return index < 0 ? nullptr : offer.GetSection(index);
 }
@@ -122,7 +124,7 @@ void CBaseSect::UpdateSymbolName(bool initialise)
     }
     m_strSymbolFileName = name.left(255);
 
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0 && m_nPosition <= offer.Unit().m_nSplitIndex;
     if (upperDeck || m_bOnTop || m_nPosition < offer.Unit().m_nVerticalCutPos) {
         m_nSymbolVariant = 12;
@@ -137,7 +139,7 @@ namespace {
 
 // Whether the section is drawn mirrored: on a unit drawn with sections on top, the fans on the
 // upper level decide which way the air runs through each level.
-bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored)
+bool MirroredByFans(const SectionUnit& offer, const CBaseSect& section, bool mirrored)
 {
     const int split = offer.Unit().m_nSplitIndex;
     const int index = section.GetPosition() - 1;
@@ -198,7 +200,7 @@ bool MirroredByFans(const COffer& offer, const CBaseSect& section, bool mirrored
 
 int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int split = offer.Unit().m_nSplitIndex;
     const int index = m_nPosition - 1;
     UpdateSymbolName(false);
@@ -307,7 +309,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
 bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& rect, bool measure,
                                 bool noDraw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (!m_bOpeningDoor || offer.GetSectionCount() == 0)
         return false;
     const int p = m_nPosition;
@@ -323,7 +325,7 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
         wanted = afterFirstUpper && (split < 0 || p - 1 > split);
     }
 
-    const bool suppressed = noDraw || (COffer::IsCoilSection(this, 0) ? !ShowsDoorSymbols() : measure);
+    const bool suppressed = noDraw || (SectionUnit::IsCoilSection(this, 0) ? !ShowsDoorSymbols() : measure);
     const bool componentOnlyFan = m_nTypeCode == SectionType::Fan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && painter) {
         const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
@@ -337,7 +339,7 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
 
 bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& rect, bool noDraw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     const int split = offer.Unit().m_nSplitIndex;
@@ -367,7 +369,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
         m_dDrawingOffset = 0.0;
     }
 
-    const bool suppressed = noDraw || (COffer::IsCoilSection(this, 0) && !ShowsDoorSymbols());
+    const bool suppressed = noDraw || (SectionUnit::IsCoilSection(this, 0) && !ShowsDoorSymbols());
     const bool componentOnlyFan = isFan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && m_bClosingDoor && painter) {
         const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
@@ -381,7 +383,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
 
 void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione& module, double originX, int value)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double x0 = originX;
     const double length = value;
     const double profile = offer.GetProfileSize();
@@ -459,7 +461,7 @@ namespace {
 // at the split; on the upper deck of a vertical unit, which runs right to left, the other way.
 bool SymbolsOnTheLeft(const CBaseSect& chamber)
 {
-    const COffer& offer = *chamber.m_pOffer;
+    const SectionUnit& offer = *chamber.m_pUnit;
     const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0
                            && chamber.GetPosition() - 1 < offer.Unit().m_nSplitIndex;
     const bool left = chamber.IsAtRowStart() && !chamber.IsAtSplitPosition();
@@ -468,7 +470,7 @@ bool SymbolsOnTheLeft(const CBaseSect& chamber)
 
 bool PastSplitOrLast(const CBaseSect& chamber)
 {
-    const COffer& offer = *chamber.m_pOffer;
+    const SectionUnit& offer = *chamber.m_pUnit;
     const int split = offer.Unit().m_nSplitIndex;
     return offer.Unit().m_bVertical || (split >= 0 && chamber.GetPosition() - 1 > split)
            || chamber.GetPosition() == offer.GetSectionCount();
@@ -496,9 +498,9 @@ double PlaceBeside(QRect& rect, QPainter* painter, const CEMF& picture, double e
 
 void CBaseSectGrid::DrawDamperSymbols(QRect& rect, QPainter* painter, CBaseSect& chamber, bool sideDamper)
 {
-    if (!chamber.m_pOffer)
+    if (!chamber.m_pUnit)
         return;
-    const COffer& offer = *chamber.m_pOffer;
+    const SectionUnit& offer = *chamber.m_pUnit;
     const bool onTheLeft = SymbolsOnTheLeft(chamber);
     const double chamberTop = rect.top();
     const double chamberBottom = rect.bottom();
@@ -535,7 +537,7 @@ void CBaseSectGrid::DrawDamperSymbols(QRect& rect, QPainter* painter, CBaseSect&
 void CBaseSectGrid::DrawVerticalDamperSymbols(QRect& rect, QPainter* painter, CBaseSect& chamber,
                                               bool sideDamper)
 {
-    if (!chamber.m_pOffer)
+    if (!chamber.m_pUnit)
         return;
     const double chamberTop = rect.top();
     const double chamberBottom = rect.bottom();

@@ -1,9 +1,12 @@
 // The section's formula vocabulary and the evaluation of its catalogue formulas.
 #include "sections/base/CBaseSect.h"
 
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "offer/OfferHeader.h"
+#include "offer/OfferUnitList.h"
+#include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 double CBaseSect::ReportFormulaError(const QString& formula)
 {
@@ -13,7 +16,7 @@ double CBaseSect::ReportFormulaError(const QString& formula)
 
 double CBaseSect::GetFormulaVariable(const QString& name)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const auto is = [&name](const char* candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };

@@ -5,11 +5,14 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "app/CatalogueTables.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,7 +30,7 @@ constexpr int kDamperPlace = 250;
 // stands beside the first (its split moves the end faces by the second part's width) carries
 // the profile on into the frame the two units share, by half of two frame profiles less the
 // profile's own width.
-double CrossProfileLength(const COffer& offer, int position)
+double CrossProfileLength(const SectionUnit& offer, int position)
 {
     double length = offer.GetNetWidth(position);
     if (offer.Row().m_nUnitKind == 1 && offer.UnitCasing().m_bSecondUnitFaceShift
@@ -60,7 +63,7 @@ double CBaseSect::EvaluateRuleValue(const QString& text)
 
 int CBaseSect::SideWallFace(int faceCode) const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     switch (faceCode) {
     case -1:
         return offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
@@ -87,7 +90,7 @@ double CBaseSect::GetProfileHeight()
 
 void CBaseSect::AddNeighbourProfiles(infoPannelliSezione& module, int a)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     if (a < 0) {
         CBaseSect* neighbour = nullptr;
@@ -122,7 +125,7 @@ void CBaseSect::AddNeighbourProfiles(infoPannelliSezione& module, int a)
 // side, over its sections up to the first junction, mixing chamber or coil.
 void CBaseSect::AddIntermediateProfile(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double limit = GetDefault1870();
     if (!IsFirstInModule() || offer.GetNetHeight(m_nPosition) <= limit || IsCoilOrType6())
         return;
@@ -145,7 +148,7 @@ void CBaseSect::AddIntermediateProfile(infoPannelliSezione& module)
 namespace {
 
 // The section that a walk from a position meets first, past one of length 0.
-CBaseSect* NextWithLength(const COffer& offer, int position)
+CBaseSect* NextWithLength(const SectionUnit& offer, int position)
 {
     CBaseSect* next = offer.GetNextSection(position, 1);
     if (next && next->m_dLength == 0.0)
@@ -195,7 +198,7 @@ void CBaseSect::ComputeFrameProfiles(infoPannelliSezione& module)
 
 void CBaseSect::AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOAccessor& rule)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const double sectionLength = GetLength();
     const double start = m_dModuleStartX;
@@ -324,7 +327,7 @@ infoPareteSezione& CBaseSect::PartitionWall(infoPannelliSezione& module, double 
 // that has no joint of its own, or inside the section.
 void CBaseSect::AddJointProfiles(infoPannelliSezione& module, int at)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     CBaseSect* next = offer.GetNextSection(p, 1);
     if (next && next->GetLength() <= kProfileWidth)
@@ -359,7 +362,7 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     if (!NeedsPartition(true))
         return;
     const bool innerFrame = NeedsProfile();
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     m_bHasDoorHandles = true;
     m_bHasHinges = true;
@@ -493,10 +496,10 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
 // accessories go on; any other answers its type code.
 int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int t = m_nTypeCode;
     const bool carriesSideAccessories = (t >= SectionType::SteamHumidifier && t <= SectionType::NozzleHumidifier) || (t >= SectionType::Fan && t <= SectionType::RotaryRecovery)
-                                        || COffer::IsFilterSection(this)
+                                        || SectionUnit::IsFilterSection(this)
                                         || (t >= SectionType::MixingChamber && t <= SectionType::ThreeDamperChamber) || t == SectionType::AbsoluteFilter;
     if (!NeedsPartition(false) && !carriesSideAccessories)
         return t;
@@ -519,7 +522,7 @@ int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
 
 bool CBaseSect::IsModuleBreakAfter(double moduleLength, int count)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     if (next && next->GetTypeCode() == SectionType::Plenum && next->GetLength() < kProfileWidth)
         next = offer.GetNextSection(m_nPosition, 2);

@@ -3,7 +3,7 @@
 // view, and what stands in front of it.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
@@ -11,6 +11,7 @@
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/DamperWallRules.h"
 #include "sections/base/FrontDamperWall.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ bool IsRecuperator(int type)
 
 // The damper's face in an end view with its frame and the height dimensions beside it. The face
 // and frame are drawn at the unit's ends and at the split; the dimensions always.
-void AddFaceFrameAndDimensions(CBaseSect& section, COffer& offer, infoPannelliSezione& module,
+void AddFaceFrameAndDimensions(CBaseSect& section, SectionUnit& offer, infoPannelliSezione& module,
                                const CBaseSect& holder, double y1, bool inward, qint16 at)
 {
     const infoSerranda& record = holder.m_dampers[0];
@@ -161,7 +162,7 @@ double CBaseSect::ReservedC()
 
 double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heightLimitOnly)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (!offer.Unit().m_bVertical || offer.Unit().m_nSplitIndex == -1 || position != offer.Unit().m_nSplitIndex + 1)
         return 0.0;
     if (GetModuleKind() != 1 || !holder.AsMixingChamber())
@@ -182,16 +183,16 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
 
 bool CBaseSect::DamperStandsPastFarWall(const CBaseSect& holder) const
 {
-    const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pOffer && m_pOffer->Unit().m_bVertical);
+    const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pUnit && m_pUnit->Unit().m_bVertical);
     return holder.m_bDamperDownstream && IsRecuperator(m_nTypeCode) && !plateBehindFan;
 }
 
 void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
                                       bool inward, qint16 position)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     infoSerranda& record = holder.m_dampers[0];
     const qint16 at = position == -1 ? qint16(m_nPosition) : position;
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);

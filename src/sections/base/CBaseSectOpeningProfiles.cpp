@@ -3,8 +3,8 @@
 // chambers and the plate recuperator call them while they compute their frame profiles.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
 {
     if (!HasBothSizes(damper))
         return false;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const double start = m_dModuleStartX;
     const double x0 = start + xOffset;
@@ -153,7 +153,7 @@ bool CBaseSect::AddOpeningProfilesB(infoPannelliSezione& module, const CBaseSect
 {
     if (damper.spansB.isEmpty())
         return false;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int sections = offer.GetSectionCount();
     // the outlet wall of the unit's last section, else the inlet wall
@@ -207,7 +207,7 @@ bool CBaseSect::AddOpeningProfilesC(infoPannelliSezione& module, const CBaseSect
     // a partitioned section frames the start of its wall with its door profiles
     if (NeedsPartition(true) && xOffset == 0.0)
         return true;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int face = SideWallFace(side == 0 ? -1 : -3);
     const double start = m_dModuleStartX;
@@ -239,7 +239,7 @@ bool CBaseSect::AddOpeningProfilesD(infoPannelliSezione& module, const CBaseSect
 {
     if (!HasBothSizes(damper))
         return false;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int face = SideWallFace(side == 0 ? -1 : -3);
     const double start = m_dModuleStartX;
     const double sectionLength = GetLength();

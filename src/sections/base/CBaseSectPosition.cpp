@@ -5,10 +5,15 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "app/CatalogueTables.h"
+#include "offer/OfferSession.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitLines.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <memory>
 
@@ -22,36 +27,20 @@ constexpr int kDamperTop = 662;
 // the length the production-data editor fixed, else the stored one
 double WorkingLength(const CBaseSect& section)
 {
-    const bool production = section.m_pOffer && section.m_pOffer->Session().m_bProductionMode;
+    const bool production = section.m_pUnit && section.m_pUnit->Session().m_bProductionMode;
     return production ? section.m_dFixedLength : section.m_dLength;
 }
 
 } // namespace
 
-const COffer& CBaseSect::Offer() const
+const SectionUnit& CBaseSect::Offer() const
 {
-    if (m_pOffer)
-        return *m_pOffer;
-    // An offer's defaults reset the drawing settings, which are globals of the unit that is open:
-    // the empty unit that answers for a section without one keeps them as they are.
-    static const std::unique_ptr<const COffer> noUnit = [] {
-        const bool printScaled = g_bPrintScaledPrn;
-        const bool drawXScaled = g_bDrawXScaledPrn;
-        const double ratioYX = g_dRatioYX;
-        const qint32 zoom = g_nZoomFactor;
-        auto empty = std::make_unique<const COffer>();
-        g_bPrintScaledPrn = printScaled;
-        g_bDrawXScaledPrn = drawXScaled;
-        g_dRatioYX = ratioYX;
-        g_nZoomFactor = zoom;
-        return empty;
-    }();
-    return *noUnit;
+    return m_pUnit ? *m_pUnit : SectionUnit::NoUnit();
 }
 
 bool CBaseSect::IsAtRowStart() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     return p == 1 || p == offer.GetFrontLowerFirstPos() || p == offer.GetFrontUpperFirstPos()
            || p == offer.Unit().m_nSplitMarkPos || p == offer.Unit().m_nSplitMarkPos + 2;
@@ -59,7 +48,7 @@ bool CBaseSect::IsAtRowStart() const
 
 bool CBaseSect::IsAtSplitPosition() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     if (p == offer.GetLowerLastPos() || (p == offer.GetRearUpperLastPos() && m_bOnTop))
         return true;
@@ -69,19 +58,19 @@ bool CBaseSect::IsAtSplitPosition() const
 
 bool CBaseSect::IsAtUpperRowStart() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return m_nPosition == offer.GetRearLowerFirstPos() || m_nPosition == offer.GetRearUpperFirstPos();
 }
 
 bool CBaseSect::IsAtRowEnd() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return m_nPosition == offer.GetFrontLowerLastPos() - 1 || m_nPosition == offer.GetFrontUpperLastPos();
 }
 
 bool CBaseSect::IsFirstInModule()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     if (p == 1)
         return true;
@@ -105,7 +94,7 @@ bool CBaseSect::IsFirstInModule()
 
 bool CBaseSect::IsLastInModule()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     const bool fan = m_nTypeCode == SectionType::Fan;
@@ -136,7 +125,7 @@ bool CBaseSect::IsLastInModule()
 
 bool CBaseSect::IsAloneInModule()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     CBaseSect* next = offer.GetNextSection(p, 1);
@@ -183,7 +172,7 @@ bool CBaseSect::IsAloneInModule()
 // recuperator fits one module of its own, 2 for a unit whose casing the offer divides itself.
 int CBaseSect::GetModuleKind()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (offer.Row().m_nUnitKind == 1)
         return 2;
     if (offer.Unit().m_nSplitIndex == -1)
@@ -251,7 +240,7 @@ double CBaseSect::GetAccessoryOffset(CBaseSect* section)
 
 void CBaseSect::AddDamperCutouts(QRect& rect, int level)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int place = GetAccessoryValue(kDamperPlace);
     if (m_nTypeCode == SectionType::MixingChamber && place == kDamperTop && m_nPosition < offer.Unit().m_nSplitIndex && offer.Unit().m_bVertical
         && (level == 1 || level == 3)) {
@@ -271,7 +260,7 @@ void CBaseSect::Reserved94(QRect&, int) {}
 
 void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int group)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const auto boundsOf = [group](const CBaseSect& section) -> const std::array<double, 4>& {
         return group == 1 ? section.m_sideBounds : section.m_planBounds;
     };
@@ -321,7 +310,7 @@ void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int grou
 // The panel left beside the section's door, which the door keeps as its start margin.
 int CBaseSect::GetMinPanelDifference(const infoPannelliSezione*)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     double length = WorkingLength(*this);
     if (length == 0.0)
         length = GetLength();
@@ -355,7 +344,7 @@ constexpr int kConnectionSideFace = -2;
 // inspection side, 2 a joint with the neighbour.
 int CBaseSect::GetNeighbourKind(int level)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     if (level == 2) {
         CBaseSect* next = offer.GetNextSection(p, 1);
@@ -422,7 +411,7 @@ bool CBaseSect::NeedsProfile()
 {
     if (!NeedsPartition(true))
         return false;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const bool top = m_bOnTop;
     const int k = offer.Unit().m_nSplitIndex;

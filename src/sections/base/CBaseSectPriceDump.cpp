@@ -3,8 +3,9 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "sections/base/SectionUnit.h"
 
 #include <stdexcept>
 
@@ -53,20 +54,20 @@ void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
 
     QString name;
     GetPrintNameText(name);
-    COffer::FormatGridCell(grid, name, m_bOnTop ? QStringLiteral("Top") : QString(), true, first,
+    SectionUnit::FormatGridCell(grid, name, m_bOnTop ? QStringLiteral("Top") : QString(), true, first,
                            kGeneralLayout);
     GridStyle titleStyle = positionStyle;
     titleStyle.font.underline = true;
     grid.SetStyleRange(GridRange(first, kLabelColumn), titleStyle);
 
-    COffer::FormatGridValueCell(grid, 69984, GetLength(), true, first + 1, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, 69984, GetLength(), true, first + 1, kGeneralLayout);
     // 99: the unit's part from the split on, the whole unit when it has one part
     const QString size = QString::asprintf("%.1f x %.1f", Offer().GetWidthPlusPanel(99), GetHeight());
-    COffer::FormatGridLabelCell(grid, 69994, size, true, first + 2, kGeneralLayout);
-    COffer::FormatGridValueCell(grid, 70020, RoundToDecimals(GetWeight(), 2), true, first + 3,
+    SectionUnit::FormatGridLabelCell(grid, 69994, size, true, first + 2, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, 70020, RoundToDecimals(GetWeight(), 2), true, first + 3,
                                 kGeneralLayout);
-    COffer::FormatGridValueCell(grid, 70050, m_dWorkMinutes / 60.0, true, first + 4, kGeneralLayout);
-    COffer::FormatGridValueCell(grid, 70060, GetPressureDrop(), true, first + 5, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, 70050, m_dWorkMinutes / 60.0, true, first + 4, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, 70060, GetPressureDrop(), true, first + 5, kGeneralLayout);
 }
 
 void CBaseSect::FillProductionGrid(CCoreGrid& grid)
@@ -85,7 +86,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
             const QString value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
                                       .arg(FormatCurrency(piece.price), QString::number(count, 'f', 2),
                                            piece.priceCode, QString::number(piece.weight, 'f', 2));
-            COffer::FormatGridCell(grid, piece.description, value, false, AppendRowAfter(grid, row),
+            SectionUnit::FormatGridCell(grid, piece.description, value, false, AppendRowAfter(grid, row),
                                    kProductionLayout);
             continue;
         }
@@ -100,7 +101,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
                                        FormatNumber(piece.value4, 1));
         const QString value = QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
                                                 piece.quantity, material, thickness, piece.weight);
-        COffer::FormatGridCell(grid, label, value, false, AppendRowAfter(grid, row), kProductionLayout);
+        SectionUnit::FormatGridCell(grid, label, value, false, AppendRowAfter(grid, row), kProductionLayout);
     }
 
     QList<double> cycleMinutes;
@@ -124,12 +125,12 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         if (cycleMinutes[i] <= 0.0)
             continue;
         const int cycle = int(i) + 1;
-        COffer::FormatGridLabelCell(grid, 150040 + 10 * (cycle - 1),
+        SectionUnit::FormatGridLabelCell(grid, 150040 + 10 * (cycle - 1),
                                     QString::asprintf("CC:%d - %.2f min", cycle, cycleMinutes[i]), false,
                                     AppendRowAfter(grid, row), kProductionLayout);
     }
 
-    COffer::FormatGridLabelCell(grid, 70090, PriceText(m_curTotalPrice), true, AppendRowAfter(grid, row),
+    SectionUnit::FormatGridLabelCell(grid, 70090, PriceText(m_curTotalPrice), true, AppendRowAfter(grid, row),
                                 kProductionLayout);
 
     QString bandLabel;
@@ -137,7 +138,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
     QString bands;
     for (const double band : m_bands)
         bands += QString::asprintf("%.1f  ", band);
-    COffer::FormatGridCell(grid, bandLabel, bands, false, AppendRowAfter(grid, row), kProductionLayout);
+    SectionUnit::FormatGridCell(grid, bandLabel, bands, false, AppendRowAfter(grid, row), kProductionLayout);
 }
 
 void CBaseSect::FillDetailGrid(CCoreGrid&)
@@ -156,7 +157,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     };
     const auto writeLine = [&grid, &row](const QString& label, const priceInfo& priceLine) {
         const int at = AppendRowAfter(grid, row);
-        COffer::FormatGridCell(grid, label, PriceText(priceLine.price), false, at, kProductionLayout);
+        SectionUnit::FormatGridCell(grid, label, PriceText(priceLine.price), false, at, kProductionLayout);
         grid.SetValueRange(GridRange(at, kDescriptionColumn), priceLine.description);
     };
     // a choice's line gets a row when the chosen value has a text; the line is used up either way

@@ -3,9 +3,10 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CZEFApp.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/db/ResultCodes.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void CBaseSect::ComputePrice(Currency& total)
 void CBaseSect::SelectDoorHardware()
 {
     // 99: the unit's part from the split on, the whole unit when it has one part
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double height = offer.GetHeight(99);
     if (height <= 1000.0) {
         m_nDoorHandles = 1;

@@ -4,11 +4,12 @@
 
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CCachedRecordset.h"
+#include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "sections/base/FormulaTables.h"
+#include "sections/base/SectionUnit.h"
 
 #include <array>
 #include <stdexcept>
@@ -144,14 +145,14 @@ double CBaseSect::GetSheetMass(double area, int material, double thickness)
 
 Currency CBaseSect::ComputeSheetMetalPrice(int, double)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return Currency(-1, -1);
     m_curSheetMetalCost = Currency();
     for (CQuotaLamiera& piece : m_arrSheetMetal) {
         if (!piece.priceCode.isEmpty() || piece.quantity == 0.0)
             continue;
         const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
-        piece.price = m_pOffer->GetSheetMetalCost(material, piece.quantity, piece.thickness);
+        piece.price = m_pUnit->GetSheetMetalCost(material, piece.quantity, piece.thickness);
         m_curSheetMetalCost += piece.price;
     }
     return m_curSheetMetalCost;
@@ -207,7 +208,7 @@ double CBaseSect::GetAccessoryWorkHours()
         total += g_FixedTimes[kDoorHandleTime];
     if (m_bHasHinges)
         total += g_FixedTimes[kHingeTime];
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2) {
         if (offer.UnitCasing().m_arrStructureTimes.size() <= CasingModel::kDrainPanTimeIndex)
             throw std::out_of_range("the offer has no drain-pan time");

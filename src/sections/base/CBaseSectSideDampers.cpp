@@ -2,13 +2,13 @@
 // elevation, across the wall in the plan and in the end views, and what stands in front of it.
 #include "sections/base/CBaseSect.h"
 
-#include "offer/COffer.h"
 #include "production/CadObjectWriter.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/DamperWallRules.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +49,9 @@ bool EndWallAtZero(int handing, bool farSide)
 void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
                                      bool inward, bool farSide)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     infoSerranda& record = holder.m_dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
@@ -132,9 +132,9 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
                                     double w, double y1, double y2, qint16 view, bool farSide,
                                     bool inward)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const infoSerranda& record = holder.m_dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);

@@ -1,10 +1,10 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
+#include "platform/rtf/RichTextTarget.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
-#include "platform/rtf/RichTextTarget.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ bool HasOwnOpening(const CBaseSect& section)
 void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
                                     bool inward, double topY, int view, qint16 position)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     infoSerranda& record = holder.m_dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
@@ -118,7 +118,7 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
 void CBaseSect::AddTopDamperAddOns(infoPannelliSezione& module, CBaseSect& holder, double x,
                                    double second, double y1, double y2, qint16 view, bool inward)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     const infoSerranda& record = holder.m_dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas

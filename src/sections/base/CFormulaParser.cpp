@@ -1,9 +1,10 @@
 #include "sections/base/CFormulaParser.h"
 
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/FormulaTables.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QList>
 #include <cmath>
@@ -387,22 +388,22 @@ private:
             return std::trunc(x);
         case Function::IsBatteria: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool coil = COffer::IsCoilSection(s, 0);
+            const bool coil = SectionUnit::IsCoilSection(s, 0);
             return Flag(x > 0.0 ? coil : !coil);
         }
         case Function::IsTrattamento: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool treatment = COffer::IsTreatmentSection(s);
+            const bool treatment = SectionUnit::IsTreatmentSection(s);
             return Flag(x < 0.0 ? !treatment : treatment);
         }
         case Function::IsFilter: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool filter = COffer::IsFilterSection(s);
+            const bool filter = SectionUnit::IsFilterSection(s);
             return Flag(x < 0.0 ? !filter : filter);
         }
         case Function::IsPlenum: {
             const CBaseSect* s = std::fabs(x) == 1.0 ? Next(1) : Previous();
-            const bool plenum = COffer::IsPlenumKind(s);
+            const bool plenum = SectionUnit::IsPlenumKind(s);
             return Flag(x > 0.0 ? plenum : !plenum);
         }
         case Function::TipoSect: {
@@ -436,7 +437,7 @@ private:
         }
         case Function::IsVerticale: {
             const CBaseSect* owner = m_parser.GetOwner();
-            const bool vertical = owner && owner->m_pOffer && owner->m_pOffer->Unit().m_bVertical;
+            const bool vertical = owner && owner->m_pUnit && owner->m_pUnit->Unit().m_bVertical;
             return Flag(x == 1.0 ? vertical : !vertical);
         }
         default:
@@ -493,14 +494,14 @@ private:
     CBaseSect* Next(int n) const
     {
         const CBaseSect* owner = m_parser.GetOwner();
-        return owner && owner->m_pOffer ? owner->m_pOffer->GetNextSection(owner->GetPosition(), n)
+        return owner && owner->m_pUnit ? owner->m_pUnit->GetNextSection(owner->GetPosition(), n)
                                         : nullptr;
     }
 
     CBaseSect* Previous() const
     {
         const CBaseSect* owner = m_parser.GetOwner();
-        return owner && owner->m_pOffer ? owner->m_pOffer->GetPrevSection(owner->GetPosition(), 1)
+        return owner && owner->m_pUnit ? owner->m_pUnit->GetPrevSection(owner->GetPosition(), 1)
                                         : nullptr;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 class CBaseSect;
-class COffer;
+class SectionUnit;
 
 // The depths the damper routines of the executive drawing lay out with, mm: the unit's damper
 // depth, frame profile and half panel, and the section's hatched strip and louvre.
@@ -19,4 +19,4 @@ DamperDepths DamperDepthsOf(CBaseSect& section);
 
 // How far the plan of a stacked unit's second part stands beside the first: its net width, two
 // frame profiles and 750 mm.
-double SecondPartPlanShift(const COffer& offer);
+double SecondPartPlanShift(const SectionUnit& offer);

@@ -1,9 +1,10 @@
 #include "sections/base/FrontDamperWall.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionUnit.h"
 
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ namespace {
 FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione& module,
                                   const CBaseSect& holder, double x0, bool inward, int position)
 {
-    const COffer& offer = *section.m_pOffer;
+    const SectionUnit& offer = *section.m_pUnit;
     const int count = offer.GetSectionCount();
     if (position < 1 || position > count)
         throw std::out_of_range("front damper outside the unit");

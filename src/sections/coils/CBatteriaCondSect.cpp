@@ -1,8 +1,8 @@
 #include "sections/coils/CBatteriaCondSect.h"
 
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QVariant>
 #include <memory>
@@ -58,7 +58,7 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pOffer->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond, 1);
+    m_pUnit->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond, 1);
     return CBatteriaSect::AddWordSpecification(document);
 }
 

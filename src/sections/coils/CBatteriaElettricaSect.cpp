@@ -5,12 +5,12 @@
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
-#include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -195,8 +195,8 @@ bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* 
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pOffer->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower, 2);
-    m_pOffer->ReplaceWordPlaceholder(*document, kStagesMark, QString::number(StageCount));
+    m_pUnit->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower, 2);
+    m_pUnit->ReplaceWordPlaceholder(*document, kStagesMark, QString::number(StageCount));
     return CBatteriaSect::AddWordSpecification(document);
 }
 

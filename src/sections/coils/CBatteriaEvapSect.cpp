@@ -1,8 +1,8 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
@@ -73,11 +73,11 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
 void CBatteriaEvapSect::BuildPriceItems()
 {
     CBatteriaSect::BuildPriceItems();
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
     double weightKg = 0.0;
-    const double areaM2 = m_pOffer->DrainPanAreaM2(m_nPosition, GetLength());
-    priceInfo pan(m_pOffer->GetOwnDrainPanPrice(MATBAC, areaM2, weightKg));
+    const double areaM2 = m_pUnit->DrainPanAreaM2(m_nPosition, GetLength());
+    priceInfo pan(m_pUnit->GetOwnDrainPanPrice(MATBAC, areaM2, weightKg));
     pan.description = DrainPanText();
     m_arrPrices.append(pan);
 }

@@ -3,9 +3,10 @@
 #include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <memory>
@@ -74,7 +75,7 @@ void CBatteriaRecuperoSect::FollowRole()
 
 void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
     if (port != airFlow) {
         port = airFlow;
@@ -188,7 +189,7 @@ bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* d
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pOffer->ReplaceWordPlaceholder(*document, kRoleMark,
+    m_pUnit->ReplaceWordPlaceholder(*document, kRoleMark,
                                      PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
     return CBatteriaSect::AddWordSpecification(document);
 }

@@ -1,9 +1,11 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "air/UnitFactors.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/UnitFigures.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <array>
@@ -131,11 +133,11 @@ double CBatteriaSect::GetCoilDepth()
 
 bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
     if (next && count > kSectionsBeforeCoilBreak && moduleLength > offer.Figures().m_nMaxModuleLength
-        && next->GetTypeCode() == SectionType::CoolingWaterCoil && !COffer::IsTreatmentSection(previous))
+        && next->GetTypeCode() == SectionType::CoolingWaterCoil && !SectionUnit::IsTreatmentSection(previous))
         return true;
     return CBaseSect::IsModuleBreakAfter(moduleLength, count);
 }
@@ -143,11 +145,11 @@ bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
 void CBatteriaSect::AddConnectionPoints()
 {
     // a coil not yet rated has no air states, only zeros
-    if (!m_pOffer || !IsComplete())
+    if (!m_pUnit || !IsComplete())
         return;
     UpdateAirStates();
     const bool winter = IsOnWinterLine();
-    QList<pnt>& points = m_pOffer->EditTreatment().m_arrSectionPoints;
+    QList<pnt>& points = m_pUnit->EditTreatment().m_arrSectionPoints;
     points.append({Tgin, UMGIN1, winter, false});
     points.append({Tgout, Umgout, winter, false});
     if (CheckActive == 0)
@@ -158,19 +160,19 @@ void CBatteriaSect::AddConnectionPoints()
 
 bool CBatteriaSect::IsOnWinterLine()
 {
-    if (!m_pOffer || !IsHeatingCoilTypeCode(GetTypeCode()))
+    if (!m_pUnit || !IsHeatingCoilTypeCode(GetTypeCode()))
         return WinterProcess;
     CheckUpstreamSections();
     if (UpstreamHeated)
         return false;
-    return !PostHeating || m_pOffer->Treatment().m_bSizePostHeater != 0;
+    return !PostHeating || m_pUnit->Treatment().m_bSizePostHeater != 0;
 }
 
 void CBatteriaSect::SetConnectionSide(bool flag)
 {
     bool voided = flag;
     if (IsHeatingCoil()) {
-        const COffer& offer = Offer();
+        const SectionUnit& offer = Offer();
         const bool sizePostHeater = offer.Treatment().m_bSizePostHeater != 0;
         const bool sizeSecondPostHeater = offer.Treatment().m_nTreatOptionA != 0;
         voided = flag ? (PostHeating && !sizePostHeater) || (UpstreamHeated && !sizeSecondPostHeater)
@@ -214,7 +216,7 @@ double CBatteriaSect::GetSideExtra1()
 
 double CBatteriaSect::GetSideExtra2()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     double deepest = 0.0;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
@@ -234,7 +236,7 @@ double CBatteriaSect::GetRowDimension()
 
 void CBatteriaSect::LoadMachineData(int idModel)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
     if (port != airFlow) {
         Ranghi = 0;

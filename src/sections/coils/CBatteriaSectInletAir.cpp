@@ -1,9 +1,11 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "air/AirStateLimits.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
@@ -44,12 +46,12 @@ AirState CheckOutletOf(const CBatteriaSect& coil)
 }
 
 // The section at a 0-based index; null outside the row (the offer reads -1 and -2 as the ends).
-CBaseSect* SectionAt(const COffer& offer, int index)
+CBaseSect* SectionAt(const SectionUnit& offer, int index)
 {
     return index >= 0 ? offer.GetSection(index) : nullptr;
 }
 
-int TypeAt(const COffer& offer, int index)
+int TypeAt(const SectionUnit& offer, int index)
 {
     const CBaseSect* section = SectionAt(offer, index);
     return section ? section->GetTypeCode() : 0;
@@ -57,14 +59,14 @@ int TypeAt(const COffer& offer, int index)
 
 // First index of a coil's part of the unit: the split index, 0 without a split. For a coil
 // before the split the sections before it lie outside that range, so none counts.
-int PartStart(const COffer& offer)
+int PartStart(const SectionUnit& offer)
 {
     return offer.Unit().m_nSplitIndex != -1 ? offer.Unit().m_nSplitIndex : 0;
 }
 
 // The nearest section from index `from` back to index `last` (>= 0) that passes the test.
 template <class Section, class Test>
-Section* FindBack(const COffer& offer, int from, int last, Test test)
+Section* FindBack(const SectionUnit& offer, int from, int last, Test test)
 {
     for (int i = from; i >= last; --i) {
         auto* section = dynamic_cast<Section*>(offer.GetSection(i));
@@ -86,7 +88,7 @@ bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
 }
 
 // The plate or rotary exchanger at the split index, if any.
-CRecuperatoreSect* RecoveryAtSplit(const COffer& offer)
+CRecuperatoreSect* RecoveryAtSplit(const SectionUnit& offer)
 {
     if (offer.Unit().m_nSplitIndex == -1)
         return nullptr;
@@ -105,7 +107,7 @@ constexpr Target kPostHeatingTarget{TreatmentDesign::PostHeatingTemp, TreatmentD
 constexpr Target kSecondPostHeatingTarget{TreatmentDesign::SummerPostHeatingTemp, TreatmentDesign::SummerPostHeatingPower};
 
 // The target of a coil whose upstream flags are up to date.
-Target TargetOf(const CBatteriaSect& coil, const COffer& offer)
+Target TargetOf(const CBatteriaSect& coil, const SectionUnit& offer)
 {
     if (coil.PostHeating || coil.UpstreamHeated)
         return coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
@@ -144,7 +146,7 @@ struct InletAirValues
 class InletAirRun
 {
 public:
-    InletAirRun(CBatteriaSect& coil, COffer& offer, bool heatingCoil, bool summer, bool fromCheckPage)
+    InletAirRun(CBatteriaSect& coil, SectionUnit& offer, bool heatingCoil, bool summer, bool fromCheckPage)
         : m_coil(coil), m_offer(offer), m_heatingCoil(heatingCoil), m_summer(summer), m_fromCheckPage(fromCheckPage),
           m_before(coil.GetPosition() - 2), m_partStart(PartStart(offer))
     {
@@ -377,7 +379,7 @@ private:
     }
 
     CBatteriaSect& m_coil;
-    COffer& m_offer;
+    SectionUnit& m_offer;
     const bool m_heatingCoil;
     const bool m_summer;
     const bool m_fromCheckPage;
@@ -391,9 +393,9 @@ void CBatteriaSect::CheckUpstreamSections()
 {
     PostHeating = false;
     UpstreamHeated = false;
-    if (!m_pOffer || m_nPosition < 1)
+    if (!m_pUnit || m_nPosition < 1)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const int before = m_nPosition - 2;
     const int partStart = PartStart(offer);
     const bool heating = IsHeatingCoil();
@@ -414,13 +416,13 @@ void CBatteriaSect::CheckUpstreamSections()
 
 bool CBatteriaSect::HasNoFanBefore() const
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return true;
     // the section at the split index still belongs to the coil's part
     for (int i = m_nPosition - 1; i >= 0; --i) {
-        if (TypeAt(*m_pOffer, i) == SectionType::Fan)
+        if (TypeAt(*m_pUnit, i) == SectionType::Fan)
             return false;
-        if (i == m_pOffer->Unit().m_nSplitIndex)
+        if (i == m_pUnit->Unit().m_nSplitIndex)
             return true;
     }
     return true;
@@ -428,10 +430,10 @@ bool CBatteriaSect::HasNoFanBefore() const
 
 bool CBatteriaSect::ComputeInletAir(bool summer, bool fromCheckPage)
 {
-    if (!m_pOffer || m_pOffer->Treatment().m_bTreatmentCalc == 0)
+    if (!m_pUnit || m_pUnit->Treatment().m_bTreatmentCalc == 0)
         return true;
     const InletAirValues kept = InletAirValues::Of(*this);
-    if (InletAirRun(*this, *m_pOffer, IsHeatingCoil(), summer, fromCheckPage).Run())
+    if (InletAirRun(*this, *m_pUnit, IsHeatingCoil(), summer, fromCheckPage).Run())
         return true;
     kept.RestoreTo(*this);
     return false;
@@ -439,7 +441,7 @@ bool CBatteriaSect::ComputeInletAir(bool summer, bool fromCheckPage)
 
 bool CBatteriaSect::TakeTreatmentAir()
 {
-    if (!m_pOffer || m_pOffer->Treatment().m_bTreatmentCalc == 0)
+    if (!m_pUnit || m_pUnit->Treatment().m_bTreatmentCalc == 0)
         return true;
     const bool winterProcess = WinterProcess;
     bool taken = true;
@@ -447,13 +449,13 @@ bool CBatteriaSect::TakeTreatmentAir()
     if (CoilFunction == kCoolingFunction) {
         inletAir(true, false);
         // a coil held by a multizone section has no winter check
-        if (TypeAt(*m_pOffer, m_nPosition - 1) != SectionType::MultiZone) {
+        if (TypeAt(*m_pUnit, m_nPosition - 1) != SectionType::MultiZone) {
             inletAir(false, true);
             WinterProcess = false;
         }
     } else if (IsHeatingCoil()) {
         CheckUpstreamSections();
-        const bool sizePostHeater = m_pOffer->Treatment().m_bSizePostHeater != 0;
+        const bool sizePostHeater = m_pUnit->Treatment().m_bSizePostHeater != 0;
         if (PostHeating) {
             inletAir(!sizePostHeater, false);
             WinterProcess = sizePostHeater;
@@ -475,5 +477,5 @@ bool CBatteriaSect::TakeTreatmentAir()
 CBatteriaSect::TreatmentTarget CBatteriaSect::GetTreatmentTarget()
 {
     CheckUpstreamSections();
-    return m_pOffer ? TargetOf(*this, *m_pOffer) : kHeatingTarget;
+    return m_pUnit ? TargetOf(*this, *m_pUnit) : kHeatingTarget;
 }

@@ -3,8 +3,9 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/CatalogueTables.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -129,7 +130,7 @@ double CBatteriaSect::GetFormulaVariable(const QString& name)
         // a coil right behind another coil shares its casing length with it
         double lengthMm = GetLength();
         CBaseSect* before = m_nPosition > 1 ? Offer().GetSection(m_nPosition - 2) : nullptr;
-        if (COffer::IsCoilSection(before, 0))
+        if (SectionUnit::IsCoilSection(before, 0))
             lengthMm += before->GetLength();
         const qint64 faceM2 = qint64(BASE) * qint64(ALT) / kMm2PerM2;
         return lengthMm < kSmallCoilLengthMm && double(faceM2) < kSmallCoilFaceM2 ? 1.0 : 0.0;

@@ -3,10 +3,11 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
         name += QStringLiteral("-only");
     } else {
         // the upper row starts at the offer's marker, unless the marker's flag says otherwise
-        const bool upperRow = m_pOffer && m_pOffer->UnitCasing().m_nSecondRowMarkerPos != -1
-                              && m_pOffer->UnitCasing().m_nSecondRowMarker == 0
-                              && m_nPosition - 1 > m_pOffer->UnitCasing().m_nSecondRowMarkerPos;
+        const bool upperRow = m_pUnit && m_pUnit->UnitCasing().m_nSecondRowMarkerPos != -1
+                              && m_pUnit->UnitCasing().m_nSecondRowMarker == 0
+                              && m_nPosition - 1 > m_pUnit->UnitCasing().m_nSecondRowMarkerPos;
         if (Separatore != 0)
             name += QStringLiteral("sep");
         if (upperRow)
@@ -81,7 +82,7 @@ void CBatteriaSect::AddFrameParts(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int face = offer.Unit().m_nInspectionSide == kFirstSideInspection ? kFirstSideFace : kSecondSideFace;
     QList<svilPann>& panels = ModuleFace(module, face).panels;
     const double width = GetLength() - kPanelShortfallMm + (IsLastInModule() ? kPanelShortfallMm : 0.0);
@@ -107,9 +108,9 @@ void CBatteriaSect::ComputeFrameProfiles(infoPannelliSezione& module)
 
 void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
 {
-    if (module.slot > 0 || !m_pOffer)
+    if (module.slot > 0 || !m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     if (m_nTypeCode == SectionType::ElectricHeater)
         AddPanelDivisions(module, -2, 1);
 
@@ -144,9 +145,9 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
 
 void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevation, double sizeMm)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     ProductionPlace& place = productionPlace;
     const qint16 view = elevation ? kSideElevation : kPlan;
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2;  // whole mm

@@ -5,11 +5,12 @@
 #include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CodedTexts.h"
 
 #include <array>
@@ -374,7 +375,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
             text = PrintText(kPreparedOnlyText);
         break;
     case 200: {
-        const bool postHeating = UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->Treatment().m_bSizePostHeater != 0);
+        const bool postHeating = UpstreamHeated || (PostHeating && m_pUnit && m_pUnit->Treatment().m_bSizePostHeater != 0);
         text = PrintText(postHeating ? kPostHeatingCheckTitle : kCheckTitle);
         break;
     }
@@ -411,7 +412,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = FormatNumber(CheckResult3, 0);
         break;
     case 218:
-        if (m_pOffer && m_pOffer->HasComponentOnlySection()) {
+        if (m_pUnit && m_pUnit->HasComponentOnlySection()) {
             const auto size = [this](int label, double a, double b) {
                 return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(Spessore);
             };
@@ -478,7 +479,7 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
 bool CBatteriaSect::LoadGridTemplate()
 {
     // a second post-heating coil is never checked, nor the post-heating coil before it
-    if (UpstreamHeated || (PostHeating && m_pOffer && m_pOffer->HasTreatmentKind(7) == 2))
+    if (UpstreamHeated || (PostHeating && m_pUnit && m_pUnit->HasTreatmentKind(7) == 2))
         CheckActive = 0;
     if (IsWaterCoilCode(m_nTypeCode)) {
         if (PrintsCheckSheet()) {

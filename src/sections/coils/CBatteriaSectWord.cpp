@@ -4,10 +4,11 @@
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CodedTexts.h"
 
 #include <array>
@@ -71,7 +72,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     // a text, or a number and its decimals
     const auto replace = [&offer, document](int mark, const auto&... value) {
         offer.ReplaceWordPlaceholder(*document, mark, value...);

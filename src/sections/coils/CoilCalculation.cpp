@@ -2,11 +2,12 @@
 
 #include "air/CoilPsychrometrics.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -186,7 +187,7 @@ void LeaveUnrated(Coil& coil, CoilCalculationForm& form)
     coil.InternalVolume = coil.CoilWeight = coil.LibraryPrice = 0.0;
     coil.FinThickness = coil.TubeWall = 0.0;
     const int position = coil.GetPosition();
-    const COffer* offer = coil.m_pOffer;
+    const SectionUnit* offer = coil.m_pUnit;
     coil.Velgas = offer ? offer->GetFaceVelocity(position) : 0.0;
     const double faceAreaMm2 = offer ? offer->GetInnerHeight(position) * coil.GetRowDimension() : 0.0;
     coil.Superficie = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
@@ -213,7 +214,7 @@ void ShowRatingRemark(CBatteriaSect& coil, CoilCalculationForm& form)
 void TellViews(const CBatteriaSect& coil)
 {
     NotifySectionChanged();
-    if (COffer* offer = coil.m_pOffer)
+    if (SectionUnit* offer = coil.m_pUnit)
         offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_bOnTop);
 }
 
@@ -246,7 +247,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 {
     coil.Ranghi = 0;
     coil.RatingWarning = 0;
-    if (coil.m_pOffer && coil.m_pOffer->Session().m_bLoading)
+    if (coil.m_pUnit && coil.m_pUnit->Session().m_bLoading)
         return;
     const bool noFanBefore = coil.HasNoFanBefore();
     const auto refuse = [&] {

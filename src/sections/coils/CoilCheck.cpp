@@ -3,11 +3,12 @@
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilLibraryError.h"
 #include "sections/coils/CoilList.h"
@@ -31,7 +32,7 @@ constexpr int kUsableResultsCode = 2101;
 constexpr double kLatentHeatKcalKg = 595.0;
 constexpr double kVapourHeatKcalKgK = 0.46;
 
-// COffer::GetAirFlow: the supply part's air flow.
+// SectionUnit::GetAirFlow: the supply part's air flow.
 constexpr int kSupplyPart = 99;
 // HasTreatmentKind 7 answers 2 when a heating section is followed by a second post-heating coil.
 constexpr int kHeatingPairKind = 7;
@@ -155,7 +156,7 @@ CoilRatingInput CollectInput(const CBatteriaSect& coil)
 void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
 {
     coil.CheckDone = false;
-    COffer* offer = coil.m_pOffer;
+    SectionUnit* offer = coil.m_pUnit;
     if (!offer)
         return;
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = coil.CheckInput;
@@ -193,7 +194,7 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
 
 bool IsSummerCheck(const CBatteriaSect& coil)
 {
-    const bool sizedForSummer = coil.m_pOffer && coil.m_pOffer->Treatment().m_bSizePostHeater != 0;
+    const bool sizedForSummer = coil.m_pUnit && coil.m_pUnit->Treatment().m_bSizePostHeater != 0;
     return coil.CoilFunction == kCoolingFunction || (coil.PostHeating && sizedForSummer);
 }
 
@@ -216,7 +217,7 @@ bool FallsShort(const CBatteriaSect& coil)
 
 bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
 {
-    COffer* offer = coil.m_pOffer;
+    SectionUnit* offer = coil.m_pUnit;
     if (!offer || !coil.IsComplete())
         return true;
     if (offer->Treatment().m_bTreatmentCalc != 0) {

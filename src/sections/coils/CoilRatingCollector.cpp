@@ -1,7 +1,7 @@
 #include "sections/coils/CoilRatingCollector.h"
 
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -233,7 +233,7 @@ void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
     coil.FinThickness = result[CoilOut::FinThicknessUsed];
     const int warning = TruncateToInt32(result[CoilOut::WarningCode]);
     coil.RatingWarning = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
-    coil.Velgas = coil.m_pOffer ? coil.m_pOffer->GetFaceVelocity(coil.GetPosition()) : 0.0;
+    coil.Velgas = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
 }
 
 // What the condenser and the evaporator store alike, each in its own members where it has them.

@@ -8,11 +8,13 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilList.h"
 
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -539,11 +541,11 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
 
 QString CBatteriaSect::RestoreStoredState()
 {
-    if (IsWaterCoil(m_nTypeCode) && m_pOffer) {
+    if (IsWaterCoil(m_nTypeCode) && m_pUnit) {
         CheckUpstreamSections();
         // the check page shows a post-heating coil the offer's target, kept equal to the coil's
         if (PostHeating || UpstreamHeated)
-            m_pOffer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = CheckTarget;
+            m_pUnit->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = CheckTarget;
     }
     return CBaseSect::RestoreStoredState();
 }
@@ -698,7 +700,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     MendRecoveryFin(stored.SELALETTA, stored.SELTUBO, MARCA, stored.TipoBatt);
     MendRecoveryTubeKind(stored.TipoTubo, stored.SELALETTA, stored.SELTUBO);
 
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double unitWidth = GetRowDimension();
     const double innerHeight = offer.GetInnerHeight(m_nPosition);
     const int airFlow = offer.GetAirFlow(m_nPosition);

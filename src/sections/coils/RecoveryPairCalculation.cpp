@@ -2,13 +2,14 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilFluids.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CoilInputChecks.h"
 #include "sections/coils/CoilLibraryError.h"
@@ -294,7 +295,7 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
         TakeAsSecondCoil(section, *partner, false);
         TakeAsSecondCoil(*partner, section, true);
     }
-    const COffer& offer = *section.m_pOffer;
+    const SectionUnit& offer = *section.m_pUnit;
     const double pressureRatio = offer.Treatment().m_dAirPressure / kStandardPressurePa;
 
     const qint32 ownTube = form.OwnLists().tube.selectedData();
@@ -399,7 +400,7 @@ void CheckOutcome(Recovery& section, RecoveryPairForm& form)
     }
 }
 
-bool IsSplitUnit(const COffer& offer)
+bool IsSplitUnit(const SectionUnit& offer)
 {
     return offer.GetSplitIndex() != -1 || offer.GetFrontUpperFirstPos() != -1 || offer.GetRearUpperFirstPos() != -1;
 }
@@ -410,9 +411,9 @@ namespace RecoveryPairCalculation {
 
 CBatteriaRecuperoSect* FindPartner(const CBatteriaRecuperoSect& section)
 {
-    if (!section.m_pOffer)
+    if (!section.m_pUnit)
         return nullptr;
-    const COffer& offer = *section.m_pOffer;
+    const SectionUnit& offer = *section.m_pUnit;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* other = offer.GetSection(i);
         if (other && other->GetPosition() != section.GetPosition() && other->GetTypeCode() == SectionType::RunAroundCoil)
@@ -439,9 +440,9 @@ double LoopFreezingPointC(qint16 glycolKind, double glycolPercent)
 void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const PairRateFunction& rate)
 {
     // a pair is a pair of a unit
-    if (!section.m_pOffer)
+    if (!section.m_pUnit)
         return;
-    COffer& offer = *section.m_pOffer;
+    SectionUnit& offer = *section.m_pUnit;
     section.RecoveryRated = false;
     form.EnableInputs();
     offer.ResetPriceTotal();

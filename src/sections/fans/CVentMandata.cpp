@@ -1,6 +1,7 @@
 #include "sections/fans/CVentMandata.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 constexpr double kSectionLengthMm = 100.0;  // until GetLength has run
@@ -33,8 +34,8 @@ void CVentMandata::SetOnTop(bool onTop)
 
 void CVentMandata::MarkTopReturnFan()
 {
-    if (m_pOffer)
-        m_pOffer->EditUnit().m_bTopReturnFan = m_bReturnFan && m_bOnTop;
+    if (m_pUnit)
+        m_pUnit->EditUnit().m_bTopReturnFan = m_bReturnFan && m_bOnTop;
 }
 
 int CVentMandata::GetSpecialFlags() const

@@ -2,8 +2,8 @@
 
 #include "charts/CGXFanGraphControl.h"
 #include "charts/linea.h"
-#include "offer/COffer.h"
 #include "platform/values/ColorRef.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 

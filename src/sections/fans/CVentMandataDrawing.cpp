@@ -4,7 +4,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/CEMF.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QPainter>
 
@@ -101,7 +102,7 @@ private:
 class FanSymbolPainter
 {
 public:
-    FanSymbolPainter(CVentMandata& fan, const COffer& offer, QPainter* painter)
+    FanSymbolPainter(CVentMandata& fan, const SectionUnit& offer, QPainter* painter)
         : m_fan(fan), m_painter(painter), m_position(fan.GetPosition()), m_split(offer.Unit().m_nSplitIndex),
           m_count(offer.GetSectionCount()), m_vertical(offer.Unit().m_bVertical), m_onTop(fan.m_bOnTop),
           m_turned(fan.m_bReversed != fan.m_bReturnFan),

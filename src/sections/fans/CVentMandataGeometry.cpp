@@ -1,9 +1,10 @@
 // The fan section's size along and across the unit and its marks on the casing's modules.
 #include "sections/fans/CVentMandata.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ double CVentMandata::GetMotorBaseAllowance() const
 // The fan stands on its base: two offsets B, the profile, offset A and the fan itself.
 double CVentMandata::GetSideExtra1()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double stack = 2.0 * baseFrame.offsetB + offer.GetProfileSize() + baseFrame.offsetA + dimensions.fanHeight;
     if (offer.GetNetHeight(m_nPosition) <= stack)
         return 0.0;
@@ -135,7 +136,7 @@ double CVentMandata::GetSideExtra1()
 // measures it the other way round.
 double CVentMandata::GetSideExtra2()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int fanWidth = dimensions.outletLength + impellerDiameter;
     const double width = offer.GetWidth(m_nPosition);
     const double x = offer.GetSectionCount() == 2 ? fanWidth - width : width - fanWidth;
@@ -146,7 +147,7 @@ void CVentMandata::AddFrameParts(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int discharge = GetAccessoryValue(kDischargeKind);
     const int face = discharge == kDownwardDischarge ? kBottomFace
                      : discharge == kVerticalDischarge ? kTopFace

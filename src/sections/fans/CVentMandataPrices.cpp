@@ -4,8 +4,9 @@
 
 #include "app/CPrezzi.h"
 #include "app/CatalogueTables.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -90,7 +91,7 @@ void CVentMandata::BuildPriceItems()
                          {int(impellerDiameter)});
     }
     if (!found) {
-        m_arrPrices.append(priceInfo(COffer::kInvalidPrice));
+        m_arrPrices.append(priceInfo(SectionUnit::kInvalidPrice));
         return;
     }
 
@@ -157,7 +158,7 @@ double CVentMandata::GetFormulaVariable(const QString& name)
     const auto is = [&name](const char* candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const bool outletOnFan = GetAccessoryValue(kOutletKind) == kOutletOnFan;
     const int sizeCode = p < offer.Unit().m_nSplitIndex ? offer.Unit().m_nReturnModelNumber : offer.Unit().m_nModelNumber;

@@ -6,9 +6,10 @@
 
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QScopeGuard>
 
@@ -155,7 +156,7 @@ void AddLine(infoPannelliSezione& module, qint16 view, qint32 group, qint16 posi
 class DamperDepthOverride
 {
 public:
-    DamperDepthOverride(COffer& offer, qint32 depthMm) : m_offer(offer), m_saved(offer.UnitCasing().m_nDamperFrameDepth)
+    DamperDepthOverride(SectionUnit& offer, qint32 depthMm) : m_offer(offer), m_saved(offer.UnitCasing().m_nDamperFrameDepth)
     {
         offer.UnitCasing().m_nDamperFrameDepth = depthMm;
     }
@@ -164,7 +165,7 @@ public:
     DamperDepthOverride& operator=(const DamperDepthOverride&) = delete;
 
 private:
-    COffer& m_offer;
+    SectionUnit& m_offer;
     qint32 m_saved;
 };
 
@@ -196,9 +197,9 @@ struct CVentMandata::ProductionRun
 
 void CVentMandata::BuildProductionParts(infoPannelliSezione& module)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const auto option = [this](int kind, int value) { return OptionIs(GetAccessoryValue(kind), value); };
     std::array<quint8, 4>& flags = m_placement.flags;
     flags[0] = option(kFirstFlagKind, kFirstFlagValue);
@@ -233,9 +234,9 @@ void CVentMandata::BuildProductionParts(infoPannelliSezione& module)
 
 void CVentMandata::BuildFanSectionGeometry(bool sideElevation, infoPannelliSezione& module)
 {
-    if (module.slot > 0 || !m_pOffer)
+    if (module.slot > 0 || !m_pUnit)
         return;
-    const COffer& offer = *m_pOffer;
+    const SectionUnit& offer = *m_pUnit;
     ProductionRun run;
     run.sideElevation = sideElevation;
     run.view = sideElevation ? kSideElevation : kPlan;
@@ -348,7 +349,7 @@ void CVentMandata::AddPartitionLines(const ProductionRun& run, infoPannelliSezio
 {
     if (IsVerticalDischarge(run.discharge))
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool onTop = m_bOnTop;
     const bool inverted = sideFlag;
     const bool beyondFirst = m_nPosition > 1;
@@ -364,7 +365,7 @@ void CVentMandata::AddPartitionLines(const ProductionRun& run, infoPannelliSezio
     const double x = run.x0 + kFanStartGapMm + (beyondFirst ? run.extraLength : 0.0);
     const double bottom = run.halfPanel + kPartitionInsetMm;
     const auto partition = [&](qint16 view, double top) {
-        const qint32 group = m_pOffer->NextObjectGroup();
+        const qint32 group = m_pUnit->NextObjectGroup();
         const qint16 position = qint16(m_nPosition);
         AddLine(module, view, group, position, x, bottom, x, top);
         AddLine(module, view, group, position, x, bottom, x + kPartitionTickMm, bottom);
@@ -386,7 +387,7 @@ void CVentMandata::AddCasingLines(const ProductionRun& run, infoPannelliSezione&
 
 void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double damperDepth = offer.UnitCasing().m_nDamperFrameDepth;
     const double outletLength = dimensions.outletLength;
     const double outletHeight = dimensions.outletHeight;
@@ -445,7 +446,7 @@ void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione&
 
 double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     // a reversed fan, or one before the split of a vertical unit, blows at the other end
     const bool flip = sideFlag || (offer.Unit().m_bVertical && m_nPosition < offer.Unit().m_nSplitIndex);
     const double rail = motor.railBaseHeightMm;
@@ -460,7 +461,7 @@ double CVentMandata::VerticalOutletEdge(const ProductionRun& run) const
 
 double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool shown = !offer.UnitCasing().m_productionView.simplifiedDrawing;
     const double floorY = std::floor(run.baseY);
     const int outletHeight = dimensions.outletHeight;
@@ -535,7 +536,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
 
 void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, infoPannelliSezione& module)
 {
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const bool shown = !offer.UnitCasing().m_productionView.simplifiedDrawing;
     const double depth = offer.UnitCasing().m_nDamperFrameDepth;
     const double joint = GetAccessoryValue(kJointKind) == kJoint ? kJointHeightMm : 0.0;
@@ -605,7 +606,7 @@ void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, inf
 
 void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezione& module) const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     // the end views show the fan that opens the unit, or a vertical unit's return fan
     if (m_nPosition != 1 && !(offer.Unit().m_bVertical && m_bReturnFan))
         return;
@@ -758,7 +759,7 @@ void CVentMandata::ComputeFanArrayPositions(QList<double>& positions, bool along
     double horizontalGap = 0.0;
     double verticalGap = 0.0;
     CheckFanArrayFit(m_nFanCount, rows, columns, impellerDiameter, chosenFan, horizontalGap, verticalGap);
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int count = alongHeight ? rows : columns;
     const double extent = alongHeight ? offer.GetHeightForSection(m_nPosition) : offer.GetWidthForSection(m_nPosition);
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2.0;

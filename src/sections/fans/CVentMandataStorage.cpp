@@ -4,12 +4,14 @@
 
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/fans/FanFormStandIn.h"
 #include "sections/fans/FanSelection.h"
 
@@ -73,12 +75,12 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
 {
     if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
-    if (!m_pOffer)
+    if (!m_pUnit)
         return false;
     motor.poleType = 0;
     selection.selectedRow = -1;
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!ReadSectionKindRow(m_pUnit->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
         return false;
     // a section saved incomplete has no row
     if (!row.hasRow())
@@ -118,7 +120,7 @@ bool CVentMandata::StoredChoice::Names(const fanlib::FanCandidate& candidate) co
 QString CVentMandata::RestoreStoredState()
 {
     // read section by section, the fan took its part before the unit's split was known
-    if (!m_pOffer || !TakeUnitPart() || selection.selectedRow == -1)
+    if (!m_pUnit || !TakeUnitPart() || selection.selectedRow == -1)
         return {};
     FanFormStandIn form(*this);
     FanSelection search(*this, form);
@@ -155,7 +157,7 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CD
         return false;
     // A fan not chosen yet, or left in error, keeps what the user typed for it all the same; its
     // choice waits for the user. A template keeps its row, which the size selection chooses anew.
-    const bool withChoice = IsComplete() || (m_pOffer && m_pOffer->Session().m_bTemplateMode);
+    const bool withChoice = IsComplete() || (m_pUnit && m_pUnit->Session().m_bTemplateMode);
     QVariantList values;
     const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta, withChoice);
     return session.ExecuteSQL(sql, values);
@@ -188,7 +190,7 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
 
 bool CVentMandata::DecideReturnFan(bool& returnFan) const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int split = offer.Unit().m_nSplitIndex;
     if (split == -1) {
         returnFan = m_bOnTop;
@@ -216,7 +218,7 @@ bool CVentMandata::DecideReturnFan(bool& returnFan) const
 
 bool CVentMandata::TakeUnitPart()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     MarkTopReturnFan();
     selection.airFlowM3h = offer.GetAirFlow(m_nPosition);
     if (!DecideReturnFan(m_bReturnFan))
@@ -227,7 +229,7 @@ bool CVentMandata::TakeUnitPart()
 
 void CVentMandata::LoadMachineData(int idModel)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (!TakeUnitPart())
         return;
     if (idModel == m_nIdModelLoaded && m_bLoaded)

@@ -7,11 +7,14 @@
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
-#include "offer/COffer.h"
+#include "offer/EcodesignFigures.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitRow.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/fans/FanAccessoryCodes.h"
 
 #include <algorithm>
@@ -559,10 +562,10 @@ void CVentMandata::FillProductionGrid(CCoreGrid& grid)
     const std::array<const double*, 6> spectra = {
         sound.afterFan.data(),
         sound.beforeFan.data(),
-        unitSpectra + COffer::SupplyBeforeFan * COffer::kSoundBlockSize,
-        unitSpectra + COffer::SupplyAfterFan * COffer::kSoundBlockSize,
-        unitSpectra + COffer::ReturnBeforeFan * COffer::kSoundBlockSize,
-        unitSpectra + COffer::ReturnAfterFan * COffer::kSoundBlockSize,
+        unitSpectra + SectionUnit::SupplyBeforeFan * SectionUnit::kSoundBlockSize,
+        unitSpectra + SectionUnit::SupplyAfterFan * SectionUnit::kSoundBlockSize,
+        unitSpectra + SectionUnit::ReturnBeforeFan * SectionUnit::kSoundBlockSize,
+        unitSpectra + SectionUnit::ReturnAfterFan * SectionUnit::kSoundBlockSize,
     };
     for (std::size_t i = 0; i < spectra.size(); ++i) {
         const int row = first + int(i);
@@ -657,7 +660,7 @@ bool CVentMandata::AddWordSpecification(platform::word::WordDocument* document)
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     offer.ReplaceWordPlaceholder(*document, 85, PrintText(m_bReturnFan ? kReturnFanWordText : kSupplyFanWordText));
     offer.ReplaceWordPlaceholder(*document, 87, QString());
     offer.ReplaceWordPlaceholder(*document, 90, QString());

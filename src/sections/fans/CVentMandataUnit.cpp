@@ -4,8 +4,10 @@
 #include "sections/fans/CVentMandata.h"
 
 #include "air/UnitFactors.h"
-#include "offer/COffer.h"
+#include "offer/UnitFigures.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/CFiltri.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
@@ -66,7 +68,7 @@ constexpr Arrangement kArrangements[] = {
 
 bool CVentMandata::UpdateAirSide()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     bool side = m_bOnTop;
     // the 1-based position against the split index, as the unit's parts compare them
     const int split = offer.Unit().m_nSplitIndex;
@@ -84,16 +86,16 @@ void CVentMandata::ComputeInternalPressureDrop()
     filterShare = 0.0;
     internalPressureDrop = -1;
     unknownDropAt = -1;
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const bool airSide = m_bReturnFan != (offer.Unit().m_bSwapParts != 0);
     m_bReturnSide = airSide;
 
     AirPath path{offer.Unit().m_nSplitIndex, offer.Unit().m_bVertical, false, 0, m_bReturnFan};
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
-        if (COffer::IsFilterSection(section))
+        if (SectionUnit::IsFilterSection(section))
             section->CanChangeTo(true);
         if (section->GetTypeCode() == SectionType::Fan)
             ++path.fans;
@@ -216,7 +218,7 @@ void CVentMandata::CheckFanArrayFit(int fans, int& rows, int& columns, int impel
         }
     }
 
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double module = candidate.installationWidthMm > 0.0 ? candidate.installationWidthMm : 0.0;
     // a "WR" design counts neither its impeller across nor the base allowance
     const bool wrDesign = QString::fromStdString(candidate.designation).contains(QStringLiteral("WR"));
@@ -278,7 +280,7 @@ double CVentMandata::GetWeight()
 
 bool CVentMandata::IsModuleBreakAfter(double moduleLength, int count)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     if (!next)
         return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);

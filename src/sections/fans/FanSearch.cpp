@@ -2,13 +2,16 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/MachineLimits.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/fanlib/ComefriLibrary.h"
 #include "platform/fanlib/FanModel.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/fans/CVentMandata.h"
 
 #include <QLocale>
@@ -184,7 +187,7 @@ QString FanSelection::RunSearch()
     }
     m_fan.m_dTotalPressure = m_fan.internalPressureDrop + m_fan.staticautile + m_fan.extrapress;
 
-    m_fan.fanPrice = COffer::kInvalidPrice;
+    m_fan.fanPrice = SectionUnit::kInvalidPrice;
     m_fan.operatingFrequencyHz = 0.0;
     m_fan.maxFrequencyHz = 0.0;
     m_fan.electricInputKw = 0.0;
@@ -255,15 +258,15 @@ void FanSelection::ShowNoFanFits()
 // unit's model.
 QString FanSelection::UnknownDropReason() const
 {
-    const CBaseSect* unknown = m_fan.unknownDropAt >= 0 && m_fan.internalPressureDrop <= 0 && m_fan.m_pOffer
-        ? m_fan.m_pOffer->GetSection(m_fan.unknownDropAt)
+    const CBaseSect* unknown = m_fan.unknownDropAt >= 0 && m_fan.internalPressureDrop <= 0 && m_fan.m_pUnit
+        ? m_fan.m_pUnit->GetSection(m_fan.unknownDropAt)
         : nullptr;
     return unknown ? InterfaceText(kDropUnknownText).arg(m_fan.unknownDropAt + 1).arg(unknown->m_strName) : QString();
 }
 
 bool FanSelection::HasUnitModel() const
 {
-    const COffer* offer = m_fan.m_pOffer;
+    const SectionUnit* offer = m_fan.m_pUnit;
     if (!offer)
         return false;
     const bool firstPart = m_fan.GetPosition() < offer->Unit().m_nSplitIndex;
@@ -303,7 +306,7 @@ int FanSelection::FindComefriCandidates()
             ClearCandidateLists();
             return found;
         }
-        const COffer* offer = m_fan.m_pOffer;
+        const SectionUnit* offer = m_fan.m_pUnit;
         const QString code = QString::fromLatin1(series);
         const bool atSeries = code.contains(QStringLiteral("CPA")) || code.contains(QStringLiteral("CPL"));
         const int maxImpellerMm = atSeries ? offer->Limits().m_nFanMaxAT : offer->Limits().m_nFanMax;
@@ -450,7 +453,7 @@ void FanSelection::ChooseRowAgain()
         m_fan.selection.selectedRow = -1;
         return;
     }
-    const COffer* offer = m_fan.m_pOffer;
+    const SectionUnit* offer = m_fan.m_pUnit;
     const bool loading = offer && offer->Session().m_bLoading;
     int row = m_fan.selection.selectedRow;
     if (loading && !offer->Session().m_bUnitReady)

@@ -5,9 +5,11 @@
 #include "app/CZEFApp.h"
 #include "app/RegistrySettings.h"
 #include "app/WorkingFolder.h"
-#include "offer/COffer.h"
+#include "offer/OfferUnitList.h"
+#include "offer/UnitRow.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/ZiehlDimensionTable.h"
@@ -127,7 +129,7 @@ double AWeightedTotalDb(const fanlib::Spectrum& bands)
 
 QString FanSelection::FanSelectSearchRequest() const
 {
-    const COffer* offer = m_fan.m_pOffer;
+    const SectionUnit* offer = m_fan.m_pUnit;
     const int model = offer ? offer->Unit().m_nIdModel : -1;
     const int position = m_fan.GetPosition();
     const bool singlePhaseToo = m_fan.selection.technology == CVentMandata::kEcMotor && model == 1;

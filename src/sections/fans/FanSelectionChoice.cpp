@@ -3,10 +3,11 @@
 #include "app/CLanguage.h"
 #include "app/CPrezzi.h"
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanAccessoryRules.h"
@@ -93,7 +94,7 @@ int FanSelection::OnFanRowChosen(int candidateIndex, int row)
 
     m_fan.selection.selectedRow = row;
     ResetOfferPrice();
-    const bool offerLoading = m_fan.m_pOffer && m_fan.m_pOffer->Session().m_bLoading;
+    const bool offerLoading = m_fan.m_pUnit && m_fan.m_pUnit->Session().m_bLoading;
     FanAccessoryRules rules(m_host.AccessoryRows(), FanRuleInputs::Of(m_fan, offerLoading));
     m_state.rememberedI = rules.ApplyAccessoryRules(false, m_state.rememberedI);
     m_host.SetControlText(kArrayInputTextControl, ArrayInputText());
@@ -233,7 +234,7 @@ void FanSelection::LookUpPrice(int row)
     else
         return;
     if (theApp.m_pRsPrices.Seek(article) != hresult::S_OK) {
-        m_fan.fanPrice = COffer::kInvalidPrice;
+        m_fan.fanPrice = SectionUnit::kInvalidPrice;
         m_state.rows.SetText(row, Column::Price, QStringLiteral("NA"));
         m_host.SectionToControls();
         return;
@@ -312,6 +313,6 @@ QString FanSelection::ArrayInputText() const
 
 void FanSelection::ResetOfferPrice()
 {
-    if (m_fan.m_pOffer)
-        m_fan.m_pOffer->ResetPriceTotal();
+    if (m_fan.m_pUnit)
+        m_fan.m_pUnit->ResetPriceTotal();
 }

@@ -1,12 +1,13 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 
-#include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "air/HumidifierFormulas.h"
+#include "app/InterfaceText.h"
+#include "offer/UnitRow.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/values/NumberHelpers.h"
 #include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ double CUmidifPacco::GetFormulaVariable(const QString& name)
 
 double CUmidifPacco::GetSideExtra1()
 {
-    return m_pOffer ? kPumpSideRoom : 0.0;
+    return m_pUnit ? kPumpSideRoom : 0.0;
 }
 
 void CUmidifPacco::FillDetailGrid(CCoreGrid& grid)
@@ -158,9 +159,9 @@ void CUmidifPacco::BuildPriceItems()
 
 void CUmidifPacco::BuildProductionParts(infoPannelliSezione& module)
 {
-    if (!m_pOffer || module.slot > 0)
+    if (!m_pUnit || module.slot > 0)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const int p = m_nPosition;
     m_bDrawFrame = GetAccessoryValue(kFrameOptionKind) != 651;
     m_bDrawTank = GetAccessoryValue(kTankOptionKind) != 654;
@@ -172,7 +173,7 @@ void CUmidifPacco::BuildProductionParts(infoPannelliSezione& module)
     } else {
         if (GetNeighbourKind(1) != 0)
             x += offer.GetFrameProfileSize();
-        if (!COffer::IsTreatmentSection(offer.GetPrevSection(p, 1)))
+        if (!SectionUnit::IsTreatmentSection(offer.GetPrevSection(p, 1)))
             x += 20.0;
     }
     const double extent = GetPackThickness();
@@ -217,11 +218,11 @@ void CUmidifPacco::ComputeFrameProfiles(infoPannelliSezione& module)
     largTelaio = kFrameWidth;
     if (module.slot > 0 || GetAccessoryValue(kPumpKind) != kWithPump)
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     // the pump's pipe runs past the pack, clear of a coil before it
-    const double clearance = COffer::IsCoilSection(offer.GetPrevSection(p, 1), 0) ? 30.0 : 60.0;
+    const double clearance = SectionUnit::IsCoilSection(offer.GetPrevSection(p, 1), 0) ? 30.0 : 60.0;
     const double x = offer.GetFrameProfileSize() + (module.length + GetPackThickness()) + clearance;
-    const double length = COffer::IsCoilSection(offer.GetNextSection(p, 1), 0) ? 500.0 : 600.0;
+    const double length = SectionUnit::IsCoilSection(offer.GetNextSection(p, 1), 0) ? 500.0 : 600.0;
     AddProfile(module, SideWallFace(-1), x, 170.0, length, true);
 }

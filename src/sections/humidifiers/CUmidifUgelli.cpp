@@ -1,12 +1,12 @@
 #include "sections/humidifiers/CUmidifUgelli.h"
 
+#include "air/HumidifierFormulas.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
-#include "air/HumidifierFormulas.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -139,7 +139,7 @@ void CUmidifUgelli::GetTechnicalDescription(int start, const QString& cellText, 
 
 void CUmidifUgelli::BuildPriceItems()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int nozzleType = GetAccessoryValue(kNozzleTypeKind);
     const double airMass = NozzleAirMass(offer.GetAirFlow(99), nozzleType);
     m_nNozzleCount = qint16(NozzleCount(airMass));
@@ -153,7 +153,7 @@ void CUmidifUgelli::BuildPriceItems()
                        && rack.moveFirst();
     if (!found) {
         priceInfo missing;
-        missing.price = COffer::kInvalidPrice;
+        missing.price = SectionUnit::kInvalidPrice;
         m_arrPrices.append(missing);
         return;
     }
@@ -195,7 +195,7 @@ void CUmidifUgelli::ComputeFrameProfiles(infoPannelliSezione& module)
     const double second = highPressure ? 1170.0 : 865.0;
     posTelaio = module.length + first;
     largTelaio = second - first;
-    if (module.slot > 0 || !m_pOffer)
+    if (module.slot > 0 || !m_pUnit)
         return;
     const double netHeight = Offer().GetNetHeight(m_nPosition);
     const int wall = SideWallFace(-1);

@@ -2,11 +2,12 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ bool CUmidifVapore::IsSteamVariant(int variant)
 
 double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
 {
-    const double airFlowM3h = m_pOffer ? m_pOffer->GetAirFlow(m_nPosition) : 0.0;
+    const double airFlowM3h = m_pUnit ? m_pUnit->GetAirFlow(m_nPosition) : 0.0;
     if (airFlowM3h <= 0.0)
         return 0.0;
     const CGas gas;
@@ -139,7 +140,7 @@ bool CUmidifVapore::SelectProducerAndLance()
 
 void CUmidifVapore::DesignHighPressureAtomiser()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     HighPressureAtomiserInput input;
     input.duty = duty;
     input.ncircuiti = ncircuiti;

@@ -2,9 +2,10 @@
 // producer's cabinet and the two frame profiles of the atomisers.
 #include "sections/humidifiers/CUmidifVapore.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -29,13 +30,13 @@ constexpr double kWideUnitShift = 50.0;
 
 void CUmidifVapore::BuildProductionParts(infoPannelliSezione& module)
 {
-    if (module.slot > 0 || !m_pOffer)
+    if (module.slot > 0 || !m_pUnit)
         return;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const int variant = Variant();
     const double profile = offer.GetFrameProfileSize();
     const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
-    double x0 = module.length + profile + (COffer::IsCoilSection(previous, 0) ? 0.0 : 20.0);
+    double x0 = module.length + profile + (SectionUnit::IsCoilSection(previous, 0) ? 0.0 : 20.0);
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), QStringLiteral("int"));
 
     // the lances across the unit, evenly over its inner height
@@ -84,7 +85,7 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     const int variant = Variant();
     if (variant != kHighPressureAtomiser && variant != kCompressedAirAtomiser)
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     double first = kFirstFrameProfile;
     double second = kSecondFrameProfile;
     if (GetLength() >= kLongSection) {

@@ -3,9 +3,11 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 
 #include "app/InterfaceText.h"
+#include "offer/OfferHeader.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <memory>
@@ -88,7 +90,7 @@ void CUmidifVapore::GetExtraDescription(QStringList& texts)
 
 QString CUmidifVapore::UnitMaterialLine()
 {
-    const int material = m_pOffer ? m_pOffer->Unit().m_nScrews : 0;
+    const int material = m_pUnit ? m_pUnit->Unit().m_nScrews : 0;
     return Filled(100915, {material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString()});
 }
 
@@ -126,7 +128,7 @@ Currency CUmidifVapore::Discounted(Currency amount) const
 void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const std::array<double, 150>& r = design.risultati;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     text = QStringLiteral(" ");
     switch (CellCodeNumber(start, cellText)) {
     case 1: text = VariantDescription(); break;
@@ -180,8 +182,8 @@ bool CUmidifVapore::AddWordSpecification(platform::word::WordDocument* document)
     const QString model = variant == kNetworkSteam ? QString::number(modelloProduttore)
                           : variant == kPlainSteam ? QString()
                                                    : FormatNumber(vaporeOrario, 2);
-    m_pOffer->ReplaceWordPlaceholder(*document, 316, model);
+    m_pUnit->ReplaceWordPlaceholder(*document, 316, model);
     const int control = variant == kNetworkSteam ? WordControlText(tipoControllo) : 0;
-    m_pOffer->ReplaceWordPlaceholder(*document, 183, control != 0 ? PrintText(control) : QString());
+    m_pUnit->ReplaceWordPlaceholder(*document, 183, control != 0 ? PrintText(control) : QString());
     return CUmidificatore::AddWordSpecification(document);
 }

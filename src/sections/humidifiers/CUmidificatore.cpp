@@ -1,14 +1,16 @@
 #include "sections/humidifiers/CUmidificatore.h"
 
-#include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "air/HumidifierFormulas.h"
+#include "app/InterfaceText.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <memory>
@@ -66,7 +68,7 @@ bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
 bool CUmidificatore::IsModuleBreakAfter(double moduleLength, int count)
 {
     const CBaseSect* next = Offer().GetNextSection(m_nPosition, 1);
-    if (next && COffer::IsHeatingSection(next) && count > 7 && moduleLength > GetMaxModuleLength())
+    if (next && SectionUnit::IsHeatingSection(next) && count > 7 && moduleLength > GetMaxModuleLength())
         return true;
     return CBaseSectGrid::IsModuleBreakAfter(moduleLength, count);
 }
@@ -100,7 +102,7 @@ double CUmidificatore::SectionCasingSheetArea()
 
 double CUmidificatore::SeparatorSectionWeight(int materialClass, int sizeClass)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int material = offer.Unit().m_nScrews;
     const double casingSheet =
@@ -112,10 +114,10 @@ double CUmidificatore::SeparatorSectionWeight(int materialClass, int sizeClass)
 
 void CUmidificatore::AddConnectionPoints()
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    m_pOffer->EditTreatment().m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
-    m_pOffer->EditTreatment().m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
+    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
+    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
 }
 
 void CUmidificatore::SetConnectionSide(bool flag)
@@ -130,10 +132,10 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
 {
     if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
-    if (!m_pOffer)
+    if (!m_pUnit)
         return false;
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!ReadSectionKindRow(m_pUnit->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
         return false;
     if (!row.hasRow())
         return true;
@@ -185,7 +187,7 @@ void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)
     if (module.slot > 0)
         return;
     const CBaseSect* next = Offer().GetNextSection(m_nPosition, 1);
-    const double x = GetLength() + (module.length + 50.0) - 100.0 - (COffer::IsCoilSection(next, 0) ? 0.0 : 50.0);
+    const double x = GetLength() + (module.length + 50.0) - 100.0 - (SectionUnit::IsCoilSection(next, 0) ? 0.0 : 50.0);
     AddComponentBlock(module, x, 100.0);
 }
 
@@ -195,11 +197,11 @@ bool CUmidificatore::AddWordSpecification(platform::word::WordDocument* document
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    const int material = m_pOffer->Unit().m_nScrews;
+    const int material = m_pUnit->Unit().m_nScrews;
     const int variant = GetAccessoryValue(kVariantKind);
     const bool steamFlow = variant == kResistanceSteam || variant == kNetworkSteam;
     const auto replace = [this, document](int n, const QString& text) {
-        m_pOffer->ReplaceWordPlaceholder(*document, n, text);
+        m_pUnit->ReplaceWordPlaceholder(*document, n, text);
     };
     replace(164, material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString());
     replace(180, steamFlow ? QString() : PrintText(kNoSteamFlowText));

@@ -4,12 +4,15 @@
 #include "app/AppDatabases.h"
 #include "app/InterfaceText.h"
 #include "app/infoCfgSezione.h"
-#include "offer/COffer.h"
+#include "offer/MachineLimits.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
 
 #include <cmath>
@@ -130,8 +133,8 @@ QList<CBaseSect*> CCamereMiscela::GetAccessoryParts()
 
 void CCamereMiscela::SetUnitVertical(bool vertical)
 {
-    if (m_pOffer)
-        m_pOffer->EditUnit().m_bVertical = vertical;
+    if (m_pUnit)
+        m_pUnit->EditUnit().m_bVertical = vertical;
 }
 
 // --- Place in the unit ----------------------------------------------------------------------------
@@ -142,7 +145,7 @@ void CCamereMiscela::SetPosition(int position)
     // the factory gives the chamber its offer before its position: the damper sections read
     // the unit through it (its loading flag, its air flows)
     for (CBaseSect* damper : GetDamperParts())
-        damper->m_pOffer = m_pOffer;
+        damper->m_pUnit = m_pUnit;
 }
 
 void CCamereMiscela::SetOnTop(bool onTop)
@@ -153,7 +156,7 @@ void CCamereMiscela::SetOnTop(bool onTop)
 
 bool CCamereMiscela::IsModuleBreakAfter(double moduleLength, int count)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const CBaseSect* next = m_nPosition < offer.GetSectionCount() ? offer.GetNextSection(m_nPosition, 1) : nullptr;
     const bool sectionNext = next && !IsJunction(next);
     const bool longModule = moduleLength > GetMaxModuleLength();
@@ -188,7 +191,7 @@ bool CCamereMiscela::IsLastSection() const
 
 bool CCamereMiscela::HasFanBefore() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     for (int i = 0; i < m_nPosition - 1; ++i) {
         const CBaseSect* section = offer.GetSection(i);
         if (section && section->GetTypeCode() == SectionType::Fan)
@@ -200,7 +203,7 @@ bool CCamereMiscela::HasFanBefore() const
 // the marker is a 0-based index
 bool CCamereMiscela::IsPastSecondRowMarker() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.UnitCasing().m_nSecondRowMarker != 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
            && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
 }
@@ -209,7 +212,7 @@ bool CCamereMiscela::IsPastSecondRowMarker() const
 
 void CCamereMiscela::OnAccessoryChanged(int kind, int)
 {
-    if (m_pOffer && m_pOffer->Session().m_bLoading)
+    if (m_pUnit && m_pUnit->Session().m_bLoading)
         return;
     m_bModified = true;
     const bool oneDamper = m_nTypeCode == SectionType::MixingChamber;
@@ -249,7 +252,7 @@ void CCamereMiscela::LoadMachineData(int idModel)
 // flow has moved away from it; a flow the user typed stays while the model stays.
 void CCamereMiscela::ReconcileAirFlows(int idModel)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool sameModel = idModel == m_nIdModelLoaded;
     const double reference = offer.Unit().m_dSizingAirFlow;
     const double partFlow = offer.GetAirFlow(m_nPosition);
@@ -337,7 +340,7 @@ double CCamereMiscela::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedLength;
     if (m_nTypeCode == SectionType::ThreeDamperChamber)
         m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper ? catalogue.m_nLunghezza5
@@ -359,7 +362,7 @@ bool CCamereMiscela::IsThreeDamperChamberOfVerticalUnit() const
 
 double CCamereMiscela::GetHeight()
 {
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedHeight;
     if (IsThreeDamperChamberOfVerticalUnit())
         m_dHeight = m_nVerticalHeight;
@@ -414,7 +417,7 @@ double CCamereMiscela::GetTransportLength()
 
 double CCamereMiscela::PartJointAllowance() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return 2.0 * (offer.GetFixedInt50() + offer.GetFixedIntZero());
 }
 

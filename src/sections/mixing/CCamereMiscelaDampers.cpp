@@ -3,8 +3,10 @@
 #include "sections/mixing/CCamereMiscela.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
@@ -103,7 +105,7 @@ void CCamereMiscela::ComputeDampers(bool layout)
 {
     if (!IsChamber())
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     infoSerranda& own = m_dampers[0];
     own.alignA = kAtNearEdge;
     const double edge = m_nDamperFlange;
@@ -223,7 +225,7 @@ bool CCamereMiscela::IsChamber() const
 
 int CCamereMiscela::MapSide(int)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const bool last = p == offer.GetSectionCount();
     const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
@@ -263,7 +265,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         CBaseSectGrid::UpdateSymbolName(initialise);
         return;
     }
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     // "P" pictures: the unit stands on a base frame and the chamber on the lower level

@@ -4,8 +4,10 @@
 #include "sections/mixing/CCamereMiscela.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
 
 #include <QPaintDevice>
@@ -103,9 +105,9 @@ bool CCamereMiscela::IsRecording() const
 
 int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return 0;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const bool threeDampers = m_nTypeCode == SectionType::ThreeDamperChamber;
     // a three-damper chamber always draws its dampers stacked as in a vertical unit; the flag
     // stays set when the chamber has no choices to draw
@@ -242,7 +244,7 @@ QString CCamereMiscela::SidePicture(int wallCode, bool plain, bool opening) cons
 
 void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool opening = GetAccessoryValue(kDamperExecutionKind) == kOpeningExecution;
     m_bOpeningDoor = false;
     const int wall = GetAccessoryValue(kWallKind);
@@ -293,7 +295,7 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
 
 void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBox, QPainter* painter)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool opening = GetAccessoryValue(kDamperExecutionKind) == kOpeningExecution;
     if (opening && !m_bDamperDownstream) {
         if (m_bPSymbol && !m_bOnTop)
@@ -412,7 +414,7 @@ void CCamereMiscela::DrawThreeDampers(DrawingBox& box, const DrawingBox& section
 
 void CCamereMiscela::DrawHoodDamper(DrawingBox& box, QPainter* painter, CCamereMiscela& damper, bool opening)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const DrawingBox given = box;
     const double w = given.right - given.left;
     const DrawingPicture picture =

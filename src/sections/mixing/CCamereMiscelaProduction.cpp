@@ -3,10 +3,11 @@
 // openings.
 #include "sections/mixing/CCamereMiscela.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
@@ -179,7 +180,7 @@ void CCamereMiscela::AddDamperParts(CCamereMiscela& damper, infoPannelliSezione&
 
 void CCamereMiscela::AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool inward)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     infoSerranda& record = damper.m_dampers[0];
     std::array<double, 4> placement = PlacementOf(record);
     // the damper's height in the side elevation, kept in its record for the side builder
@@ -196,7 +197,7 @@ void CCamereMiscela::AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezi
 void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSezione& module,
                                          bool innerPlace, bool inward)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     infoSerranda& record = damper.m_dampers[0];
     const double moduleStart = module.length;
     const double p = offer.GetProfileSize();
@@ -245,7 +246,7 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
 void CCamereMiscela::AddTopDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool innerPlace,
                                        bool inward)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     infoSerranda& record = damper.m_dampers[0];
     record.drawY1 = 0.0;
     const bool drawnInward = GetAccessoryValue(kDamperExecutionKind) == -1 || inward;
@@ -311,7 +312,7 @@ void CCamereMiscela::ComputeFrameProfiles(infoPannelliSezione& module)
         return;
     }
     module.inUse = 1;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool first = m_nPosition == 1;
     std::array<quint8, 6>& takesPanels = module.faceTakesPanels;
     if (threeDampers) {
@@ -384,7 +385,7 @@ void CCamereMiscela::ComputeFrameProfiles(infoPannelliSezione& module)
 
 void CCamereMiscela::AddOpeningSideOmegas(infoPannelliSezione& module, double horizontalLength)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double netHeight = offer.GetNetHeight(m_nPosition);
     if (netHeight < offer.UnitCasing().m_dMaxPanelWidth)
         return;

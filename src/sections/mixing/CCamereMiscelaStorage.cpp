@@ -3,9 +3,9 @@
 // OFFERTA_SEZIONI under which the damper section stores its own rows.
 #include "sections/mixing/CCamereMiscela.h"
 
-#include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 

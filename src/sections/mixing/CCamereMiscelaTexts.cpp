@@ -4,11 +4,12 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
 
 #include <memory>
@@ -127,7 +128,7 @@ void CCamereMiscela::FillDetailGrid(CCoreGrid& grid)
 QString CCamereMiscela::DamperLineText(int textNumber, double flowM3h, bool firstLine) const
 {
     QString text = PrintText(textNumber);
-    const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
+    const int material = m_pUnit ? m_pUnit->Unit().m_nDamperMaterial : 0;
     ReplaceFirst(QStringLiteral("(V1)"), text,
                  material >= 1 && material <= 5 ? PrintText(kMaterialTexts[material - 1]) : QString());
     ReplaceFirst(QStringLiteral("(V2)"), text, QString());
@@ -161,7 +162,7 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
         if (describedExecution) {
             int line = kOneDamperText;
             if (type != SectionType::MixingChamber) {
-                const int split = m_pOffer ? m_pOffer->Unit().m_nSplitIndex : -1;
+                const int split = m_pUnit ? m_pUnit->Unit().m_nSplitIndex : -1;
                 line = split < 0 || split >= m_nPosition ? kFirstPartText : kSecondPartText;
             }
             text = DamperLineText(line, m_dPortata, true);
@@ -248,9 +249,9 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
 bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
 {
     // the chamber always opens the paragraph of its own kind
-    if (!m_pOffer)
+    if (!m_pUnit)
         return false;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     std::unique_ptr<platform::word::WordDocument> opened = offer.OpenSectionWordDocument(m_nTypeCode);
     if (!opened)
         return false;

@@ -2,9 +2,11 @@
 
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/SectionRowState.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void CAccessSect::UpdateSymbolName(bool initialise)
         CBaseSectGrid::UpdateSymbolName(initialise);
         return;
     }
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
 

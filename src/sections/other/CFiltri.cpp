@@ -1,7 +1,6 @@
 #include "sections/other/CFiltri.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
@@ -10,6 +9,7 @@
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterKindOptions.h"
 
 #include <initializer_list>
@@ -213,7 +213,7 @@ double CFiltri::GetWidthWithService()
 
 double CFiltri::GetFrameInnerHeight()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.GetHeightForSection(m_nPosition) - 2 * offer.GetFixedIntZero();
 }
 
@@ -221,7 +221,7 @@ double CFiltri::GetFrameInnerHeight()
 // the others' 6 mm before it.
 double CFiltri::GetFrameSetback()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (GetTypeCode() == CellFilter)
         return offer.GetFixedInt50() + 15 - GetLength();
     return offer.GetFixedInt50() - offer.GetFixedIntZero() - 6;
@@ -258,10 +258,10 @@ void CFiltri::GetClassText(QString& text, bool)
 void CFiltri::SetOnTop(bool onTop)
 {
     CBaseSect* neighbour = nullptr;
-    if (m_pOffer && m_nInspectionNeighbour == 2)
-        neighbour = m_pOffer->GetPrevSection(m_nPosition, 1);
-    else if (m_pOffer && m_nInspectionNeighbour == 3)
-        neighbour = m_pOffer->GetNextSection(m_nPosition, 1);
+    if (m_pUnit && m_nInspectionNeighbour == 2)
+        neighbour = m_pUnit->GetPrevSection(m_nPosition, 1);
+    else if (m_pUnit && m_nInspectionNeighbour == 3)
+        neighbour = m_pUnit->GetNextSection(m_nPosition, 1);
     CBaseSectGrid::SetOnTop(onTop);
     if (neighbour && neighbour->GetTypeCode() == SectionType::Inspection)
         neighbour->SetOnTop(onTop);
@@ -333,10 +333,10 @@ bool CFiltri::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOffert
 {
     if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
-    if (!m_pOffer)
+    if (!m_pUnit)
         return false;
     CRowset row;
-    if (!m_pOffer->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_FILTRI WHERE IDSezOfferta = ? ORDER BY IDFILTRO")
+    if (!m_pUnit->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_FILTRI WHERE IDSezOfferta = ? ORDER BY IDFILTRO")
                                           .arg(kStoredColumns.join(QLatin1String(", "))),
                                       {idSezOfferta}, row))
         return false;

@@ -1,8 +1,8 @@
 #include "sections/other/CFiltriACella.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterCodes.h"
 
 namespace {
@@ -38,8 +38,8 @@ CFiltriACella::CFiltriACella()
 
 void CFiltriACella::OnAccessoryChanged(int kind, int value)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPriceTotal();
+    if (m_pUnit)
+        m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case CellSizeOption:
@@ -86,7 +86,7 @@ void CFiltriACella::SetAttenuation(double, double)
 
 void CFiltriACella::LoadMachineData(int idModel)
 {
-    CBaseSect* before = m_pOffer ? m_pOffer->GetPrevSection(m_nPosition, 1) : nullptr;
+    CBaseSect* before = m_pUnit ? m_pUnit->GetPrevSection(m_nPosition, 1) : nullptr;
     m_nInspectionNeighbour = before && before->NeedsPartition(true)
                                  ? kLinkedWithSectionBefore
                                  : kNoLink;

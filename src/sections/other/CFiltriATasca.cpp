@@ -1,8 +1,8 @@
 #include "sections/other/CFiltriATasca.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterCodes.h"
 
 using namespace FilterCode;
@@ -46,8 +46,8 @@ CFiltriATasca::CFiltriATasca()
 
 void CFiltriATasca::OnAccessoryChanged(int kind, int value)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPriceTotal();
+    if (m_pUnit)
+        m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:

@@ -1,8 +1,8 @@
 #include "sections/other/CFiltriAssoluti.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterCodes.h"
 
 namespace {
@@ -30,8 +30,8 @@ CFiltriAssoluti::CFiltriAssoluti()
 
 void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPriceTotal();
+    if (m_pUnit)
+        m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
     if (kind == kStageOption) {
         if (value == kPreparedOnly) {

@@ -1,9 +1,9 @@
 #include "sections/other/CFiltriCarboneAttivo.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
-#include "platform/values/NumberHelpers.h"
 #include "platform/rtf/RichTextTarget.h"
+#include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterCodes.h"
 
 namespace {
@@ -38,8 +38,8 @@ CFiltriCarboneAttivo::CFiltriCarboneAttivo()
 
 void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPriceTotal();
+    if (m_pUnit)
+        m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:

@@ -2,9 +2,10 @@
 
 #include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -29,14 +30,14 @@ CValAccessorioInfo CFiltri::ValueData(int value) const
 
 void CFiltri::UpdateUnitViews()
 {
-    if (m_pOffer)
-        m_pOffer->UpdateViews(m_nPosition < m_pOffer->GetSplitIndex(), m_bOnTop);
+    if (m_pUnit)
+        m_pUnit->UpdateViews(m_nPosition < m_pUnit->GetSplitIndex(), m_bOnTop);
 }
 
 void CFiltri::AnnounceChange()
 {
     m_bRedraw = true;
-    if (m_pOffer && !m_pOffer->Session().m_bLoading)
+    if (m_pUnit && !m_pUnit->Session().m_bLoading)
         NotifySectionChanged();
 }
 

@@ -3,9 +3,10 @@
 // cell frames or guide rails, and a dimension line per cell.
 #include "sections/other/CFiltri.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cstdlib>
 
@@ -70,7 +71,7 @@ void CFiltri::BuildProductionParts(infoPannelliSezione& module)
 {
     if (module.slot != kFrontFace)
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double length = GetLength();
     if (offer.Unit().m_nExecution == kDrainPanExecution) {
         // a joint with the next section takes the frame profile off the pan
@@ -95,7 +96,7 @@ void CFiltri::BuildProductionParts(infoPannelliSezione& module)
 
 void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, double offset)
 {
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     const int type = GetTypeCode();
     const qint16 view = vertical ? kSideView : kPlanView;
     const double available = vertical ? (module.topValue != 0.0 ? module.topValue : GetFrameInnerHeight())
@@ -195,7 +196,7 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
 
 double CFiltri::GetStageFramePosition(const infoPannelliSezione& module, int stage, double rollOffset)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const FilterStage& cells = m_aStage.at(std::size_t(stage));
     const double start = module.length;
     const double length = GetLength();

@@ -1,9 +1,10 @@
 #include "sections/other/CFiltriRotativi.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ CFiltriRotativi::CFiltriRotativi()
 
 void CFiltriRotativi::OnAccessoryChanged(int kind, int)
 {
-    if (m_pOffer)
-        m_pOffer->ResetPriceTotal();
+    if (m_pUnit)
+        m_pUnit->ResetPriceTotal();
     m_bPreparedOnly = false;
     if (kind == kViewsOption)
         UpdateUnitViews();

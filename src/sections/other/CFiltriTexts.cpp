@@ -4,9 +4,9 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DetailRows.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/other/FilterKindOptions.h"
 
 #include <stdexcept>

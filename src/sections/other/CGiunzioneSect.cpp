@@ -1,7 +1,9 @@
 #include "sections/other/CGiunzioneSect.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/CCamereMiscela.h"
 
 namespace {
@@ -53,7 +55,7 @@ void CGiunzioneSect::LoadMachineData(int idModel)
 
 double CGiunzioneSect::GetLength()
 {
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedLength;
     m_dLength = 0.0;
     if (!m_bLoaded)
@@ -99,7 +101,7 @@ void CGiunzioneSect::UpdateSymbolName(bool initialise)
 
 int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
     if (onBaseFrame)
         bottom += kBaseFrameDrop;

@@ -2,7 +2,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CIspezione::BuildPriceItems()
         return;
     }
     const double areaM2 = Offer().DrainPanAreaM2(m_nPosition, GetLength());
-    line.price = m_pOffer->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
+    line.price = m_pUnit->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
     if (line.quantity == 0.0)
         line.quantity = 1.0;
 }

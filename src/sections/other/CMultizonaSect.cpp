@@ -5,7 +5,8 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/grid/GridLayoutFile.h"
@@ -14,6 +15,7 @@
 #include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -74,18 +76,18 @@ bool CMultizonaSect::IsSingleCoilArrangement() const
 
 void CMultizonaSect::AttachCoils()
 {
-    m_heatingCoil.m_pOffer = m_pOffer;
-    m_coolingCoil.m_pOffer = m_pOffer;
-    m_holder.m_pOffer = m_pOffer;
+    m_heatingCoil.m_pUnit = m_pUnit;
+    m_coolingCoil.m_pUnit = m_pUnit;
+    m_holder.m_pUnit = m_pUnit;
 }
 
 void CMultizonaSect::OnAccessoryChanged(int, int)
 {
     m_bRedraw = true;
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    m_pOffer->ResetPriceTotal();
-    if (!m_pOffer->Session().m_bLoading)
+    m_pUnit->ResetPriceTotal();
+    if (!m_pUnit->Session().m_bLoading)
         NotifySectionChanged();
 }
 
@@ -171,14 +173,14 @@ void CMultizonaSect::GetTechnicalDescription(int start, const QString& cellText,
     } else if (field == 1) {
         text = PrintText(kDescriptionText);
     } else if (field == 2) {
-        const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
+        const int material = m_pUnit ? m_pUnit->Unit().m_nDamperMaterial : 0;
         text = PrintText(kDamperLineText);
         ReplaceFirst(QStringLiteral("(V1)"), text,
                      material >= 1 && material <= 5 ? PrintText(kDamperMaterialTexts[material - 1]) : QString());
         ReplaceFirst(QStringLiteral("(V2)"), text, QString());
         ReplaceFirst(QStringLiteral("(V3)"), text, QString());
         // the line gives the flow in m³/s, as the mixing chambers' lines do
-        const double flowM3h = m_pOffer ? m_pOffer->GetAirFlow(m_nPosition) : 0.0;
+        const double flowM3h = m_pUnit ? m_pUnit->GetAirFlow(m_nPosition) : 0.0;
         ReplaceFirst(QStringLiteral("(V4)"), text, QString::asprintf("%.2f", RoundToDecimals(flowM3h / kSecondsPerHour, 2)));
     }
 }
@@ -270,7 +272,7 @@ double CMultizonaSect::GetPressureDrop()
 
 double CMultizonaSect::GetPartHeight()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.GetHeight(99) + offer.PanelThicknessFromCode(-1);
 }
 

@@ -2,10 +2,13 @@
 
 #include "app/AppGlobals.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QPainter>
 
@@ -200,14 +203,14 @@ CBaseSect* CPlenum::FeedingFan() const
 
 bool CPlenum::AtUnitBreak() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return m_nPosition == offer.GetSectionCount() || m_nPosition == offer.Unit().m_nSplitIndex || IsAtSplitPosition()
            || IsAtRowEnd() || m_bDoubleUnit;
 }
 
 CBaseSect* CPlenum::SectionBeforeOverJunction() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     CBaseSect* before = offer.GetPrevSection(m_nPosition, 1);
     if (IsJunction(before))
         before = offer.GetPrevSection(m_nPosition, 2);
@@ -216,7 +219,7 @@ CBaseSect* CPlenum::SectionBeforeOverJunction() const
 
 bool CPlenum::PlenumTakesLength(double chosenLength)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     m_bCalculated = true;
     if (AtUnitBreak() || !FeedingFan()) {
         m_dLength = 0.0;
@@ -249,7 +252,7 @@ bool CPlenum::PlenumTakesLength(double chosenLength)
 
 double CPlenum::GetLength()
 {
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedLength;
     if (!m_bLoaded)
         return -1.0;
@@ -270,7 +273,7 @@ double CPlenum::GetLength()
 
 double CPlenum::GetHeight()
 {
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : m_dHeight;
     m_dHeight = CBaseSectGrid::GetHeight();
     if (IsEmptySection() && GetAccessoryValue(kIntakeKind) == kIntake && Offer().UnitCasing().m_nSecondRowMarker != 0)
@@ -297,7 +300,7 @@ int CPlenum::DrawSection(QPainter* painter, int left, int top, int right, int bo
 
 int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (GetAccessoryValue(kIntakeKind) == kIntake) {
         m_dSymbolLift = top > kLowRowTop ? kLiftLowRow : offer.Drawing().m_bRecordingPicture ? kLiftRecording : kLiftScreen;
         if (IsAtSplitPosition())
@@ -319,7 +322,7 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
 
 int CPlenum::DrawPlenum(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     m_bCalculated = true;
     // nothing drawn: the section keeps an empty box where it stands
     m_rcSymbol = QRect(QPoint(left, top), QPoint(left, bottom));
@@ -369,7 +372,7 @@ int CPlenum::DrawPlenum(QPainter* painter, int left, int top, int right, int bot
 
 int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     m_dLength = 0.0;
     m_bSelectable = false;
     const bool foldsHere = offer.Unit().m_bVertical && m_nPosition <= offer.Unit().m_nSplitIndex;
@@ -419,7 +422,7 @@ void CPlenum::BuildProductionParts(infoPannelliSezione& module)
 {
     if (m_dLength <= 0.0)
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     AddPanelDivisions(module, -2, 1);
     if (offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2) {
         const double pans = m_dLength - (GetNeighbourKind(2) != 0 ? offer.GetProfileSize() : 0);

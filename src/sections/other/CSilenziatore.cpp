@@ -4,11 +4,12 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -157,7 +158,7 @@ double CSilenziatore::GetLength()
 {
     if (!m_bLoaded)
         return -1.0;
-    if (m_pOffer && m_pOffer->Session().m_bProductionMode)
+    if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_dFixedLength;
     const CValAccessorioInfo* record = LengthRecord();
     double length = record ? record->val1 : 0.0;
@@ -217,7 +218,7 @@ bool CSilenziatore::AddWordSpecification(platform::word::WordDocument* document)
         return false;
     const LengthOption* option = FindLengthOption(GetAccessoryValue(kLengthKind));
     const int wording = option ? option->wordText : 0;
-    m_pOffer->ReplaceWordPlaceholder(*document, kWordLengthPlaceholder, wording != 0 ? PrintText(wording) : QString());
+    m_pUnit->ReplaceWordPlaceholder(*document, kWordLengthPlaceholder, wording != 0 ? PrintText(wording) : QString());
     return CBaseSectGrid::AddWordSpecification(document);
 }
 
@@ -239,8 +240,8 @@ double CSilenziatore::GetExtraWeightB()
 
 void CSilenziatore::AddHinges()
 {
-    if (m_pOffer) {
-        const COffer& offer = *m_pOffer;
+    if (m_pUnit) {
+        const SectionUnit& offer = *m_pUnit;
         splitters = ComputeSilencerSplitters(offer.GetWidthForSection(m_nPosition), offer.GetHeight(m_nPosition),
                                              offer.GetAirFlow(m_nPosition));
     }

@@ -2,9 +2,11 @@
 // profiles that hold long splitters and wide units, and its splitters with their dimensions.
 #include "sections/other/CSilenziatore.h"
 
-#include "offer/COffer.h"
+#include "offer/MachineLimits.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +65,7 @@ void CSilenziatore::AddFrameParts(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool cutHeight = offer.Limits().m_dPanel1 < offer.GetNetWidth(kWholeUnit);
     const double netHeight = offer.GetNetHeight(kWholeUnit);
     const auto* thickness = std::find_if(std::begin(kPanelThicknesses), std::end(kPanelThicknesses),
@@ -89,7 +91,7 @@ void CSilenziatore::ComputeFrameProfiles(infoPannelliSezione& module)
         return;
     }
     CBaseSectGrid::ComputeFrameProfiles(module);
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double netHeight = offer.GetNetHeight(kWholeUnit);
     const double netWidth = offer.GetNetWidth(kWholeUnit);
     const double length = GetLength();
@@ -129,7 +131,7 @@ void CSilenziatore::BuildProductionParts(infoPannelliSezione& module)
 {
     if (module.slot != 0)
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double p = offer.GetProfileSize();
     const double x0 = module.length + p + kSplitterInsetMm;
     const double length = GetLength();

@@ -4,9 +4,11 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
-#include "app/CatalogueTables.h"
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
+#include "app/CatalogueTables.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
@@ -14,6 +16,7 @@
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/WheelSelection.h"
 
 #include <QPainter>
@@ -114,7 +117,7 @@ double CRecupRotativoSect::PriceFactor(int diameterMm)
 
 double CRecupRotativoSect::SpannedHeight() const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart) + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
 }
 
@@ -224,7 +227,7 @@ void CRecupRotativoSect::AddFrameParts(infoPannelliSezione& module)
 
 int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     m_bClosingDoor = false;
     // At the split of a unit of two decks the row already holds both decks: the wheel spans them
     // as it is, as long as a section of one deck. In a row it rises over the row for the
@@ -260,13 +263,13 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
 
 void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
 {
-    if (kind != kExecutionOption || !m_pOffer)
+    if (kind != kExecutionOption || !m_pUnit)
         return;
     if (value == kHorizontalExecution) {
-        m_pOffer->EditUnit().m_bVertical = false;
+        m_pUnit->EditUnit().m_bVertical = false;
         m_dDrawingOffset = kHorizontalRaise;
     } else {
-        m_pOffer->EditUnit().m_bVertical = true;
+        m_pUnit->EditUnit().m_bVertical = true;
     }
 }
 
@@ -284,7 +287,7 @@ void CRecupRotativoSect::LoadMachineData(int idModel)
     ReadCatalogueDiameters(idModel);
     LoadSheetMetalPieces();
     LoadAccessoryOptions(theApp.m_pRsAccessories);
-    m_filter1.m_pOffer = m_pOffer;
+    m_filter1.m_pUnit = m_pUnit;
     m_filter1.LoadMachineData(idModel);
     m_bLoaded = true;
 }

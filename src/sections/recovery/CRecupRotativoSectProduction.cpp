@@ -7,9 +7,10 @@
 // module's frame and second production flags.
 #include "sections/recovery/CRecupRotativoSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QScopeGuard>
 
@@ -91,7 +92,7 @@ void CRecupRotativoSect::BuildProductionParts(infoPannelliSezione& module)
             lengths = {0.0, 0.0};
     });
 
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     if (offer.Unit().m_bVertical || offer.Unit().m_bStacked)
         AddStackedCasingOutline(module);
     else
@@ -107,7 +108,7 @@ void CRecupRotativoSect::BuildProductionParts(infoPannelliSezione& module)
 // across the plan and its mark, with the distances to the section's ends.
 void CRecupRotativoSect::AddCasingOutline(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double a = m_wheel.productionLengthsMm[0];
     const double b = m_wheel.productionLengthsMm[1];
     const double s = module.length;
@@ -139,7 +140,7 @@ void CRecupRotativoSect::AddCasingOutline(infoPannelliSezione& module)
 // the panels and the line along the upper deck, in the side elevation and the plan.
 void CRecupRotativoSect::AddStackedCasingOutline(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double a = m_wheel.productionLengthsMm[0];
     const double b = m_wheel.productionLengthsMm[1];
     const double s = module.length;

@@ -3,10 +3,10 @@
 
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
-#include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,9 +127,9 @@ void CRecupRotativoSect::FillGeneralDataGrid(CCoreGrid& grid)
     const int first = grid.GetRowCount() + 1;
     CRecuperatoreSect::FillGeneralDataGrid(grid);
     // the wheel's own labels, and the width its casing takes beside the unit
-    COffer::FormatGridValueCell(grid, kLengthLabel, GetLength(), true, first + 1, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, kLengthLabel, GetLength(), true, first + 1, kGeneralLayout);
     const double widthMm = Offer().GetWidth(99) + GetSideExtra2() + Offer().PanelThicknessFromCode(-1);
-    COffer::FormatGridLabelCell(grid, kSizeLabel, QString::asprintf("%.1f x %.1f", widthMm, GetHeight()), true,
+    SectionUnit::FormatGridLabelCell(grid, kSizeLabel, QString::asprintf("%.1f x %.1f", widthMm, GetHeight()), true,
                                 first + 2, kGeneralLayout);
 }
 

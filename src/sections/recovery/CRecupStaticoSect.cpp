@@ -3,7 +3,8 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/db/SchemaDescription.h"
@@ -15,6 +16,7 @@
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QStringList>
 
@@ -153,7 +155,7 @@ bool CRecupStaticoSect::FitsModel(int idModel)
 
 double CRecupStaticoSect::GetHeight()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double packHeight = m_plate.lastRowIntegers[kLastRowHeight];
     if (offer.Session().m_bProductionMode)
         return m_dFixedHeight != 0.0 ? m_dFixedHeight : packHeight;
@@ -291,7 +293,7 @@ void CRecupStaticoSect::AddFrameParts(infoPannelliSezione& module)
 void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double length, CBaseSect* section)
 {
     CRecuperatoreSect::BuildDrainPans(module, length, section);
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     // the section's start inside its module, as the pack's lines take it
     const double x = GetLength() / 2.0 + module.length;
     const double netWidth = offer.GetNetWidth(kSupplyPart);
@@ -335,9 +337,9 @@ void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
 {
     if (kind == kLevelsOption) {
         if (value == kOneLevel) {
-            if (m_pOffer) {
-                m_pOffer->ClearSectionsOnTop();
-                m_pOffer->EditUnit().m_bVertical = false;
+            if (m_pUnit) {
+                m_pUnit->ClearSectionsOnTop();
+                m_pUnit->EditUnit().m_bVertical = false;
             }
             m_dDrawingOffset = kOneLevelDrawingOffset;
         } else {
@@ -359,7 +361,7 @@ void CRecupStaticoSect::LoadMachineData(int idModel)
     ReadCatalogue(idModel);
     m_nIdModelLoaded = idModel;
     CRecuperatoreSect::LoadMachineData(idModel);
-    m_filter1.m_pOffer = m_pOffer;
+    m_filter1.m_pUnit = m_pUnit;
     m_filter1.LoadMachineData(idModel);
     LoadSheetMetalPieces();
     m_bLoaded = true;

@@ -3,7 +3,10 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitDrawingState.h"
+#include "offer/UnitRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QPainter>
 
@@ -65,7 +68,7 @@ QString CRecupStaticoSect::SymbolBaseName() const
 
 int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     // the sections of a unit being loaded are not complete yet
     if (offer.Session().m_bLoading)
         return 0;

@@ -9,11 +9,12 @@
 // takes. A CAD object's value 1 is `pen`, value 5 `y3`.
 #include "sections/recovery/CRecupStaticoSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
@@ -143,7 +144,7 @@ void AddCornerTicks(CArrayCad& objects, qint16 view, qint16 at, double corner, d
 
 bool CRecupStaticoSect::DampersStackAtFront()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.Unit().m_bVertical
            || (offer.Unit().m_bStacked && DamperAtFront(m_outdoorDamper) && DamperAtFront(m_exhaustDamper));
 }
@@ -152,7 +153,7 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     // a pack taller than a module goes with its upper module instead
     if (module.slot == kUpperLevelSlot && offer.Unit().m_bVertical
         && GetHeight() <= offer.UnitCasing().m_nModuleSizeLimit) {
@@ -198,7 +199,7 @@ void CRecupStaticoSect::TakeUpperLevelModule(infoPannelliSezione& module)
 
 void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double a = offer.GetFixedReal50();
     const double p = offer.GetProfileSize();
     const double h = GetHeight();
@@ -242,7 +243,7 @@ void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
 
 void CRecupStaticoSect::BuildProductionParts(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool twoLevels = offer.Unit().m_bVertical;
     // a pack taller than a module of a unit of two levels goes with its upper module, unless a
     // junction follows it
@@ -282,7 +283,7 @@ void CRecupStaticoSect::BuildProductionParts(infoPannelliSezione& module)
 
 double CRecupStaticoSect::PackGap(double packSideMm)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double h = GetHeight();
     const double p = offer.GetProfileSize();
     const int arrangement = GetAccessoryValue(kArrangementOption);
@@ -318,7 +319,7 @@ double CRecupStaticoSect::PackGap(double packSideMm)
 
 void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double levelHeightMm)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const SRecuResult& chosen = m_plate.chosen;
     const double ht = chosen.heightMm;
     const bool planView = offer.UnitCasing().m_productionView.planView;
@@ -416,7 +417,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
 void CRecupStaticoSect::AddPackRectangles(infoPannelliSezione& module, qint16 view, double left,
                                           const infoOggettiCad* bypassLine)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const SRecuResult& chosen = m_plate.chosen;
     const int lt = chosen.lengthMm;
     const int lf = chosen.finnedLengthMm;

@@ -4,10 +4,11 @@
 
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
+#include "sections/base/SectionUnit.h"
 
 
 #include <stdexcept>
@@ -217,7 +218,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    COffer& offer = *m_pOffer;
+    SectionUnit& offer = *m_pUnit;
     // a text, or a number and its decimals
     const auto replace = [&offer, document](int mark, const auto&... value) {
         offer.ReplaceWordPlaceholder(*document, mark, value...);

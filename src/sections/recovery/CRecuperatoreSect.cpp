@@ -5,11 +5,15 @@
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
+#include "offer/MachineLimits.h"
+#include "offer/OfferSession.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,9 +97,9 @@ void CRecuperatoreSect::SetPosition(int position)
     // the factory gives the section its offer before its place: the dampers and filters read the
     // unit through it
     for (CSerrandeSect* damper : Dampers())
-        damper->m_pOffer = m_pOffer;
-    m_filter1.m_pOffer = m_pOffer;
-    m_filter2.m_pOffer = m_pOffer;
+        damper->m_pUnit = m_pUnit;
+    m_filter1.m_pUnit = m_pUnit;
+    m_filter2.m_pUnit = m_pUnit;
 }
 
 QList<CBaseSect*> CRecuperatoreSect::GetDamperParts()
@@ -126,7 +130,7 @@ double CRecuperatoreSect::ChosenSideDrop(int side, double supplySidePa, double r
 
 double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool refresh) const
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double partFlow = offer.GetAirFlow(partSelector);
     if (refresh)
         return partFlow / kSecondsPerHour;
@@ -141,11 +145,11 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
 
 bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return false;
     bool taken = false;
     for (auto [flowM3s, part] : {std::pair{&m_dOutdoorFlow, kSupplyPart}, std::pair{&m_dExhaustFlow, kReturnPart}}) {
-        const int partFlowM3h = m_pOffer->GetAirFlow(part);
+        const int partFlowM3h = m_pUnit->GetAirFlow(part);
         if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
             *flowM3s = partFlowM3h / kSecondsPerHour;
             taken = true;
@@ -186,7 +190,7 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 
 void CRecuperatoreSect::SizeUnsizedDampers()
 {
-    if (m_pOffer && m_outdoorDamper.m_dampers[0].text.isEmpty())
+    if (m_pUnit && m_outdoorDamper.m_dampers[0].text.isEmpty())
         UpdateDamperSizes(0);
 }
 
@@ -194,24 +198,24 @@ void CRecuperatoreSect::SizeUnsizedDampers()
 
 void CRecuperatoreSect::AddConnectionPoints()
 {
-    if (!m_pOffer || m_pOffer->Treatment().m_bSizeRecovery == 0)
+    if (!m_pUnit || m_pUnit->Treatment().m_bSizeRecovery == 0)
         return;
     const pnt outdoor{m_dOutdoorTemp, m_dOutdoorRH, true, false};
-    m_pOffer->EditTreatment().m_arrSectionPoints.append(outdoor);
+    m_pUnit->EditTreatment().m_arrSectionPoints.append(outdoor);
     // the supply air of the chosen exchanger; the outdoor state again while nothing is chosen
     const AirState supply = HasSelection() ? GetSupplyOutletState(false) : AirState{outdoor.temp, outdoor.ur};
-    m_pOffer->EditTreatment().m_arrSectionPoints.append({supply.tempC, supply.relHumidityPct, true, false});
+    m_pUnit->EditTreatment().m_arrSectionPoints.append({supply.tempC, supply.relHumidityPct, true, false});
     // the exhaust air as the selection wrote it into the treatment data
-    if (m_pOffer->Treatment().m_dWinterRecircFlow > 0.0)
-        m_pOffer->EditTreatment().m_arrSectionPoints.append({m_pOffer->Treatment().m_dWinterRecircTemp, m_pOffer->Treatment().m_dWinterRecircRH, true, false});
+    if (m_pUnit->Treatment().m_dWinterRecircFlow > 0.0)
+        m_pUnit->EditTreatment().m_arrSectionPoints.append({m_pUnit->Treatment().m_dWinterRecircTemp, m_pUnit->Treatment().m_dWinterRecircRH, true, false});
 }
 
 CRecuperatoreSect::AirState CRecuperatoreSect::SummerSupplyState(double temperatureRatioPct,
                                                                 double humidityEfficiencyPct) const
 {
-    if (!m_pOffer)
+    if (!m_pUnit)
         return {};
-    const COffer& offer = *m_pOffer;
+    const SectionUnit& offer = *m_pUnit;
     const CGas gas;
     const double p = kHumidifierPressureBar;
     const double outdoorTempC = offer.Treatment().m_dSummerOutdoorTemp;
@@ -243,9 +247,9 @@ bool CRecuperatoreSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
 bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta,
                                         const KindRow& kindRow, CRowset& row)
 {
-    if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta) || !m_pOffer)
+    if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta) || !m_pUnit)
         return false;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kindRow.table, kindRow.columns, idSezOfferta, row))
+    if (!ReadSectionKindRow(m_pUnit->GetSession(), kindRow.table, kindRow.columns, idSezOfferta, row))
         return false;
     if (row.hasRow()) {
         m_nIdSezOfferta = row.toLong("IDSezOfferta");
@@ -258,7 +262,7 @@ bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int
     }
     // a template stores the exchanger before the unit has its flows, or at the flows it was made
     // at: a unit made from it, at the flows of its start page, gives the exchanger those
-    TakeUnitFlows(m_pOffer && m_pOffer->Session().m_bTemplateMode);
+    TakeUnitFlows(m_pUnit && m_pUnit->Session().m_bTemplateMode);
     return true;
 }
 

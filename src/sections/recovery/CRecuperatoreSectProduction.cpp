@@ -9,10 +9,11 @@
 // flag is the holder's m_bDamperDownstream. A builder's position of -1 is the section's own.
 #include "sections/recovery/CRecuperatoreSect.h"
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
+#include "sections/base/SectionUnit.h"
 
 #include <QScopeGuard>
 
@@ -60,7 +61,7 @@ infoDwg CRecuperatoreSect::RecoveryBlock(qint16 view, double x, double y)
 
 bool CRecuperatoreSect::DampersStackAtFront()
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     return offer.Unit().m_bVertical || offer.Unit().m_bStacked;
 }
 
@@ -81,7 +82,7 @@ bool CRecuperatoreSect::DamperAtFront(CSerrandeSect& damper)
 
 void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const bool vertical = offer.Unit().m_bVertical;
     if (vertical && GetModuleKind() != 0)
         return;
@@ -108,7 +109,7 @@ void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
 
 void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double p = offer.GetProfileSize();
     const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
 
@@ -197,7 +198,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
 
 void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
 {
-    const COffer& offer = Offer();
+    const SectionUnit& offer = Offer();
     const double p = offer.GetProfileSize();
     const bool vertical = offer.Unit().m_bVertical;
     const bool stacked = offer.Unit().m_bStacked;

@@ -3,8 +3,9 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kRainCowlText = 11690;
 constexpr int kActuatorTextsBase = 7510;
 constexpr int kRecirculationActuatorTextsBase = 7490;
 
-// The unit's damper material (COffer::m_nDamperMaterial 1 to 5): galvanised steel, aluminium,
+// The unit's damper material (UnitRow::m_nDamperMaterial 1 to 5): galvanised steel, aluminium,
 // stainless steel AISI 304, AISI 316 and painted galvanised steel; none for another value.
 QString DamperMaterialText(int material)
 {
@@ -48,7 +49,7 @@ QString DamperMaterialText(int material)
     }
 }
 
-// The unit's casing material (COffer::m_nConstruction, "Costruzione" 1 to 3): galvanised steel,
+// The unit's casing material (UnitRow::m_nConstruction, "Costruzione" 1 to 3): galvanised steel,
 // aluminium, stainless steel; none for another value.
 QString CasingMaterialText(int construction)
 {
@@ -99,7 +100,7 @@ void CRecuperatoreSect::ExpandTextCode(int start, const QString& cellText, QStri
 void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     text = QStringLiteral(" ");
-    const int material = m_pOffer ? m_pOffer->Unit().m_nDamperMaterial : 0;
+    const int material = m_pUnit ? m_pUnit->Unit().m_nDamperMaterial : 0;
     const bool hasRecirculation = m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper;
     QString value;
     const int code = CellCodeNumber(start, cellText);
@@ -109,7 +110,7 @@ void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellTe
     switch (code) {
     case 14:
         value = PrintText(kCasingText);
-        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pOffer ? m_pOffer->Unit().m_nConstruction : 0));
+        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pUnit ? m_pUnit->Unit().m_nConstruction : 0));
         break;
     case 30:
         if (m_outdoorDamper.GetAccessoryValue(kPlacementOption) != kNoDamper)

@@ -5,7 +5,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/uikit/WaitCursor.h"
@@ -13,6 +13,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "sections/recovery/RecoverySelectionRules.h"
@@ -242,8 +243,8 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
     // width says how much, else one of the pack's plate gaps is counted as lost.
     s.m_plate.bypassTextNumber = 0;
     std::optional<BypassCoefficient> coefficient;
-    if (HasBypassDamper(s) && s.m_pOffer)
-        coefficient = FindBypassCoefficient(s.GetExtensionLength(row) + pack.installationWidthMm, s.m_pOffer->Unit().m_nIdModel);
+    if (HasBypassDamper(s) && s.m_pUnit)
+        coefficient = FindBypassCoefficient(s.GetExtensionLength(row) + pack.installationWidthMm, s.m_pUnit->Unit().m_nIdModel);
     if (coefficient) {
         r.correctedEfficiencyPct = r.efficiencyPct * coefficient->factor;
         s.m_plate.bypassTextNumber = coefficient->textNumber;
@@ -312,7 +313,7 @@ bool PlateSelection::Calculate()
     m_refusal.clear();
     if (s.m_dExhaustFlow <= 0.0 || s.m_dOutdoorFlow <= 0.0)
         m_refusal = InterfaceText(kNoFlowText);
-    const bool ready = s.m_bLoaded && s.m_pOffer && s.CheckReady() && CheckDesignData();
+    const bool ready = s.m_bLoaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
         ZeroRows();
         NotifySectionChanged();
@@ -351,7 +352,7 @@ void PlateSelection::TakeRow(int index)
     const SRecuResult& row = m_rows[index];
     s.ChooseResult(row, index);
     s.m_dPlateExtraLength = row.extraLengthMm;
-    if (COffer* offer = s.m_pOffer) {
+    if (SectionUnit* offer = s.m_pUnit) {
         // the dampers pass the flows the pack was chosen for
         s.UpdateDamperSizes(0);
         offer->ResetPriceTotal();
@@ -365,7 +366,7 @@ void PlateSelection::Choose(int index)
         throw std::out_of_range("plate result outside the list");
     TakeRow(index);
     ResizeFilter();
-    if (COffer* offer = m_section.m_pOffer) {
+    if (SectionUnit* offer = m_section.m_pUnit) {
         offer->UpdateViews(1, 1);
         offer->UpdateViews(0, 0);
     }
@@ -420,8 +421,8 @@ bool PlateSelection::OnAccessoryChanged(int kind, int value)
     if (std::find(std::begin(kChoicesWithoutSelection), std::end(kChoicesWithoutSelection), kind)
         == std::end(kChoicesWithoutSelection))
         Calculate();
-    if (s.m_pOffer)
-        s.m_pOffer->ResetPriceTotal();
+    if (s.m_pUnit)
+        s.m_pUnit->ResetPriceTotal();
     // face and bypass control works on the second bypass variant
     return (kind == kFaceBypassControlOption && value == kWithFaceBypassControl)
            || (kind == Plate::kBypassOption && s.GetAccessoryValue(kFaceBypassControlOption) == kWithFaceBypassControl);
@@ -435,7 +436,7 @@ void PlateSelection::ApplyZone(int index)
 
 std::optional<int> PlateSelection::ArrangementFromFans() const
 {
-    const COffer* offer = m_section.m_pOffer;
+    const SectionUnit* offer = m_section.m_pUnit;
     if (!offer)
         return std::nullopt;
     // The pack turns to the side of the unit's connections: with the hand flag the exhaust fan

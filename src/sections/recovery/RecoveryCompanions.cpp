@@ -1,8 +1,9 @@
 #include "sections/recovery/RecoveryCompanions.h"
 
-#include "offer/COffer.h"
+#include "offer/SectionRowState.h"
 #include "sections/base/SectionRowHost.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <QScopedValueRollback>
@@ -12,7 +13,7 @@ namespace RecoveryCompanions {
 bool Add(CRecuperatoreSect& section)
 {
     SectionRowHost* host = CurrentSectionRowHost();
-    COffer* offer = section.m_pOffer;
+    SectionUnit* offer = section.m_pUnit;
     if (!host || !offer)
         return false;
     // the section's 1-based position is the 0-based index right after it
@@ -28,14 +29,14 @@ bool Add(CRecuperatoreSect& section)
 
 void Fix(CRecuperatoreSect& section)
 {
-    if (COffer* offer = section.m_pOffer)
+    if (SectionUnit* offer = section.m_pUnit)
         offer->SetRecoveryFollowerAccessories(section.GetPosition() - 1);
 }
 
 bool Remove(CRecuperatoreSect& section)
 {
     SectionRowHost* host = CurrentSectionRowHost();
-    const COffer* offer = section.m_pOffer;
+    const SectionUnit* offer = section.m_pUnit;
     if (!host || !offer)
         return false;
     int first = section.GetPosition();

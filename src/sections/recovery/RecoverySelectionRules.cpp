@@ -2,8 +2,9 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ QString EfficiencyWarning(double dryEfficiencyPct)
     return IsBelowEcodesignEfficiency(dryEfficiencyPct) ? InterfaceText(kEfficiencyWarningText) : QString();
 }
 
-void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section)
+void WriteTreatmentAir(SectionUnit& offer, const CRecuperatoreSect& section)
 {
     TreatmentDesign& treatment = offer.EditTreatment();
     treatment.m_dWinterOutdoorTemp = section.m_dOutdoorTemp;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class COffer;
+class SectionUnit;
 class CRecuperatoreSect;
 
 // What the heat wheel and the plate exchanger selections share: the outdoor-temperature presets
@@ -32,6 +32,6 @@ QString EfficiencyWarning(double dryEfficiencyPct);
 // The unit's air treatment takes the section's design air: the winter outdoor state and the
 // exhaust (recirculated) state, and in both seasons the outdoor flow and the rest of the supply
 // flow as recirculated air, in m³/h.
-void WriteTreatmentAir(COffer& offer, const CRecuperatoreSect& section);
+void WriteTreatmentAir(SectionUnit& offer, const CRecuperatoreSect& section);
 
 } // namespace RecoverySelectionRules

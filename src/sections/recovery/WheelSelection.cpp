@@ -3,10 +3,10 @@
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "sections/recovery/RecoverySelectionRules.h"
@@ -102,7 +102,7 @@ WheelSelection::WheelSelection(CRecupRotativoSect& section, RecoveryEngine* engi
 RecSelInput WheelSelection::BuildInput(int diameterMm) const
 {
     const CRecupRotativoSect& s = m_section;
-    const COffer& offer = *s.m_pOffer;
+    const SectionUnit& offer = *s.m_pUnit;
     const CGas gas;
     const double panelMm = offer.PanelThicknessFromCode(kOwnPanelCode);
     const double unitWidthMm = offer.GetWidth(kSupplyPart);
@@ -168,7 +168,7 @@ sRecup WheelSelection::BuildRow(const RecRecord& out, const QString& modelName) 
 
     sRecup row;
     row.diameterMm = TruncateToInt32(out[RecOut::SizeEcho]);
-    row.unitWidthMm = TruncateToInt32(s.m_pOffer->GetWidth(kSupplyPart));
+    row.unitWidthMm = TruncateToInt32(s.m_pUnit->GetWidth(kSupplyPart));
     row.casingDepthMm = kCasingDepthMm;
     row.side2PressureDropPa = out[RecOut::SupplyPressureDropCopy];
     row.side3PressureDropPa = out[RecOut::ExhaustPressureDropCopy];
@@ -215,7 +215,7 @@ bool WheelSelection::Calculate()
     CRecupRotativoSect& s = m_section;
     s.m_bLoaded = false;
     m_refusal = RefusalOf(s);
-    if (!s.m_pOffer || !m_refusal.isEmpty())
+    if (!s.m_pUnit || !m_refusal.isEmpty())
         return false;
     Clear();
     for (const int diameter : s.m_wheel.diametersMm) {
@@ -298,15 +298,15 @@ void WheelSelection::Choose(int index)
     s.m_wheel.chosenIndex = index;
     if (index >= 0 && index < m_rows.size()) {
         s.m_wheel.chosen = m_rows[index];
-        if (s.m_pOffer) {
+        if (s.m_pUnit) {
             // the dampers pass the flows the wheel was chosen for
             s.UpdateDamperSizes(0);
-            RecoverySelectionRules::WriteTreatmentAir(*s.m_pOffer, s);
+            RecoverySelectionRules::WriteTreatmentAir(*s.m_pUnit, s);
         }
     }
-    if (s.m_pOffer) {
-        s.m_pOffer->UpdateViews(1, 1);
-        s.m_pOffer->UpdateViews(0, 0);
+    if (s.m_pUnit) {
+        s.m_pUnit->UpdateViews(1, 1);
+        s.m_pUnit->UpdateViews(0, 0);
     }
     NotifySectionChanged();
     m_warning = RecoverySelectionRules::EfficiencyWarning(s.m_wheel.chosen.dryEfficiencyPct);
@@ -325,6 +325,6 @@ void WheelSelection::OnAccessoryChanged(int kind, int value)
     s.m_wheel.chosen.modelName.clear();
     s.m_wheel.chosen.one = -1;
     Calculate();
-    if (s.m_pOffer)
-        s.m_pOffer->ResetPriceTotal();
+    if (s.m_pUnit)
+        s.m_pUnit->ResetPriceTotal();
 }

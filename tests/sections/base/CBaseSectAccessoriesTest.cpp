@@ -222,7 +222,7 @@ TEST(SectionAccessories, NoticeReachesTheMainWindowUnlessTheOfferIsLoading)
     EXPECT_EQ(counter.count, 1) << "a section without an offer still tells";
 
     COffer offer;
-    section.m_pOffer = &offer;
+    section.m_pUnit = &offer;
     offer.EditSession().m_bLoading = true;
     section.SetStoredAccessoryValue(298, 828);
     EXPECT_EQ(counter.count, 1);

@@ -294,7 +294,7 @@ TEST(CBaseSectDamperDimensions, SideElevationTop)
         chamber.module.rowCode = c.rowCode;
         FakeSection& section = chamber.At(2);
         FakeSection other(27);
-        other.m_pOffer = &chamber.unit;
+        other.m_pUnit = &chamber.unit;
         other.SetPosition(2);
         other.m_dampers[0] = chamber.Damper(2);
         CBaseSect& holder = c.otherHolder ? static_cast<CBaseSect&>(other) : section;
@@ -764,7 +764,7 @@ TEST(CBaseSectDamperDimensions, Pictures)
     FakeSection sideDamper(28);
     FakeSection topDamper(27);
     for (FakeSection* part : {&sideDamper, &topDamper}) {
-        part->m_pOffer = &unit;
+        part->m_pUnit = &unit;
         part->SetPosition(1);
     }
     infoPannelliSezione module;

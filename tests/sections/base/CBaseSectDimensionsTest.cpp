@@ -150,7 +150,7 @@ TEST(CBaseSectDimensions, FaceSizeCutsTowardZero)
 {
     FractionalFaceOffer offer;
     CBaseSectGrid section(10);
-    section.m_pOffer = &offer;
+    section.m_pUnit = &offer;
     std::array<int, 2> size{};
     section.GetFaceSize(size);
     EXPECT_EQ(size, (std::array<int, 2>{980, 1234}));
@@ -371,7 +371,7 @@ TEST_F(PressureDropTest, RuleOfTheTypeIsReadOnce)
     for (const auto& c : cases) {
         config[11].IDPERDITE = c.rule;
         CBaseSectGrid section(11);
-        section.m_pOffer = &offer;
+        section.m_pUnit = &offer;
         section.m_bLoaded = true;
         section.m_nStoredPressureDrop = c.stored;
         EXPECT_EQ(section.GetPressureDrop(), c.drop) << "rule " << c.rule << ", stored " << c.stored;

@@ -94,7 +94,7 @@ protected:
         for (const Placed& placed : row) {
             const int index = offer.GetSectionCount();
             auto section = std::make_unique<SymbolSection>(placed.typeCode);
-            section->m_pOffer = &offer;
+            section->m_pUnit = &offer;
             section->m_bOnTop = placed.upper;
             if (placed.typeCode == 8)
                 section->m_nGroupIndex = qint16(index); // a three-way chamber splits the unit

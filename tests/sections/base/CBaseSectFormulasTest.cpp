@@ -128,7 +128,7 @@ TEST(CBaseSectFormulas, VariablesAreWrittenWithAtMostFourDecimals)
 {
     FakeUnit unit;
     VariableSection section;
-    section.m_pOffer = &unit;
+    section.m_pUnit = &unit;
     section.SetPosition(1);
     section.m_dLength = 600.0;
     const struct { const char* formula; double value; } cases[] = {

@@ -37,7 +37,7 @@ public:
     {
         CreateSection(typeCode, -1);
         auto section = std::make_unique<FakeSection>(typeCode, length);
-        section->m_pOffer = this;
+        section->m_pUnit = this;
         section->m_bLoaded = true;
         FakeSection& added = *section;
         ReplaceSectionAt(GetSectionCount() - 1, std::move(section));

@@ -337,7 +337,7 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
         offer.EditUnit().m_nReturnAirFlow = 8000;
         offer.EditUnit().m_nAirFlow = 12000;
         DeepDamperSection asked(13);
-        asked.m_pOffer = &offer;
+        asked.m_pUnit = &offer;
         for (const auto& [kind, value] : c.choices)
             asked.SetAccessoryValue(kind, value);
         asked.m_bSidePorthole = c.sideFlags[0];
@@ -349,7 +349,7 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
     }
     COffer offer;
     CBaseSectGrid section(10);
-    section.m_pOffer = &offer;
+    section.m_pUnit = &offer;
     EXPECT_EQ(section.GetAccessoryOffset(nullptr), 0.0);
 }
 

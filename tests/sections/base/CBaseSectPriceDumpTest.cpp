@@ -97,7 +97,7 @@ protected:
         std::unique_ptr<GridParam> layout = EmptyDump();
         ASSERT_TRUE(layout);
         grid.SetParam(std::move(layout));
-        section.m_pOffer = &unit;
+        section.m_pUnit = &unit;
         section.SetPosition(3);
         section.m_nNameText = 909502; // a sample text with its own Italian
     }
@@ -255,7 +255,7 @@ TEST_F(SectionPriceDump, AccessoryRowsFollowTheLinesOrder)
     };
     for (const Case& c : cases) {
         DumpSection dumped;
-        dumped.m_pOffer = &unit;
+        dumped.m_pUnit = &unit;
         for (int kind = 0; kind < c.choices.size(); ++kind)
             dumped.Choose(kind + 1, c.choices[kind].first, 0.0, c.choices[kind].second);
         for (int i = 0; i < c.pieces; ++i) {

@@ -133,7 +133,7 @@ protected:
         PricedSection& AddSection()
         {
             m_own = std::make_unique<PricedSection>();
-            m_own->m_pOffer = this;
+            m_own->m_pUnit = this;
             m_own->SetPosition(1);
             return *m_own;
         }

@@ -206,7 +206,7 @@ TEST(CBaseSectSheetMetal, FoldAllowanceIsWrittenIntoTheFormula)
     for (const auto& c : cases) {
         FakeUnit unit;
         RecordingSection section;
-        section.m_pOffer = &unit;
+        section.m_pUnit = &unit;
         section.m_arrSheetMetal = {Piece({{1, "@PG@+@PG@*2"}, {15, "1"}}, "1", c.thickness)};
         section.ComputeSheetMetalArea();
         EXPECT_TRUE(section.evaluated.contains(QString::fromUtf8(c.written))) << section.evaluated.join(u' ').toStdString();

@@ -52,7 +52,7 @@ TEST(CBaseSect, SideExtraOneNeedsAnOwner)
     EXPECT_EQ(section.GetSideExtra1(), 0.0);
     EXPECT_EQ(section.GetSideExtra2(), 100.0);
     COffer offer;
-    section.m_pOffer = &offer;
+    section.m_pUnit = &offer;
     EXPECT_EQ(section.GetSideExtra1(), 100.0);
 }
 
@@ -63,7 +63,7 @@ TEST(CBaseSect, ProductionValuesCountOnlyInProductionMode)
     section.m_dProductionValueB = 7.0;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0) << "no owner";
     COffer offer;
-    section.m_pOffer = &offer;
+    section.m_pUnit = &offer;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0);
     offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(section.GetOptionalValueA(), 12.5);

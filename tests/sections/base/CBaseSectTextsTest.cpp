@@ -56,7 +56,7 @@ TEST_F(SectionTextsTest, TooltipShowsWhatIsNotAboveZeroAsZeroButThePressureDropA
     EXPECT_EQ(Tooltip(section), u"Junction\nDimensions: W100XH0xL0 mm\nWeight: 0.0 kg\nPD -1 Pa")
         << "a section that is not loaded, in no unit: the width is the 100 mm panels' only";
 
-    section.m_pOffer = &unit;
+    section.m_pUnit = &unit;
     section.length = 1234.56;
     section.height = 2100.0;
     section.weight = 87.04;

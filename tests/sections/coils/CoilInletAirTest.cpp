@@ -114,7 +114,7 @@ void PlaceExchanger(COffer& offer, int position, int type, bool chosen = true)
         exchanger = std::make_unique<ChosenExchanger<CRecupStaticoSect>>(winter, summer, chosen);
     else
         exchanger = std::make_unique<ChosenExchanger<CRecupRotativoSect>>(winter, summer, chosen);
-    exchanger->m_pOffer = &offer;
+    exchanger->m_pUnit = &offer;
     exchanger->m_bLoaded = true;
     offer.ReplaceSectionAt(position - 1, std::move(exchanger));
 }
@@ -218,7 +218,7 @@ TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
 
     CBatteriaSect inside;
     inside.SetCoilType(HeatingWaterCoil);
-    inside.m_pOffer = &unit.offer;
+    inside.m_pUnit = &unit.offer;
     inside.SetPosition(3);
     inside.UpstreamHeated = true;
     inside.CheckUpstreamSections();
@@ -228,7 +228,7 @@ TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
 
     CBatteriaSect coolingInside;
     coolingInside.SetCoilType(CoolingWaterCoil);
-    coolingInside.m_pOffer = &unit.offer;
+    coolingInside.m_pUnit = &unit.offer;
     coolingInside.SetPosition(3);
     unit.offer.EditTreatment().m_bSizePostHeater = 0;
     coolingInside.CheckUpstreamSections();

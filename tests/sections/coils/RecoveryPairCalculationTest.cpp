@@ -573,7 +573,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"own circuits", [](Recovery& c) { c.NCMANDATA = 24; }, PairIn::CoilCircuits, 24},
         {"air flow at the standard atmosphere", [](Recovery&) {}, PairIn::CoilAirFlow, 8000},
         {"air flow at a lower pressure",
-         [](Recovery& c) { c.m_pOffer->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
+         [](Recovery& c) { c.m_pUnit->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
         {"loop flow", [](Recovery& c) { c.PORTATA = 4800.0; }, PairIn::LoopFlowLh, 4800},
         {"loop flow of the second coil", [](Recovery& c) { c.PORTATA = 4800.0; },
          PairIn::LoopFlowLh + PairInCoil2Stride, 4800},

@@ -393,7 +393,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
             } else {
                 section = std::make_unique<CBaseSectGrid>(entry.type);
             }
-            section->m_pOffer = &offer;
+            section->m_pUnit = &offer;
             section->m_bOnTop = entry.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);

@@ -31,8 +31,8 @@ class FanSection : public CVentMandata
 public:
     int GetNeighbourKind(int level) override
     {
-        if (m_pOffer)
-            damperDepthsSeen.append(m_pOffer->UnitCasing().m_nDamperFrameDepth);
+        if (m_pUnit)
+            damperDepthsSeen.append(m_pUnit->UnitCasing().m_nDamperFrameDepth);
         if (failInRun)
             throw std::out_of_range("no such profile rule");
         return level == 2 ? neighbourKind : 0;

@@ -188,7 +188,7 @@ TEST(CUmidificatore, TheComponentBlockStandsAtTheSectionsEnd)
         COffer offer;
         AddHumidifier(offer, 18);
         auto plain = std::make_unique<PlainHumidifier>();
-        plain->m_pOffer = &offer;
+        plain->m_pUnit = &offer;
         CUmidificatore& humidifier = *plain;
         offer.ReplaceSectionAt(0, std::move(plain));
         if (c.nextType != 0)

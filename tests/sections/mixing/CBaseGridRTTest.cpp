@@ -51,7 +51,7 @@ protected:
     // The page of the section after its initial update, its grid rows from the catalogue given.
     void Open(CBaseGridRT& page, CBaseSect& section)
     {
-        section.m_pOffer = document.GetOffer();
+        section.m_pUnit = document.GetOffer();
         page.m_pSect = &section;
         page.m_nTypeCode = section.GetTypeCode();
         page.OnInitialUpdate();

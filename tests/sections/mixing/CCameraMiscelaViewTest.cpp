@@ -129,8 +129,8 @@ TEST_F(ChamberViewTest, AThreeDamperChamberShowsAPagePerDamperWithItsOwnRows)
     CCamereMiscela* second = chamber.m_pDamper2.get();
     CCamereMiscela* third = chamber.m_pDamper3.get();
     ASSERT_TRUE(second && third);
-    second->m_pOffer = nullptr;
-    third->m_pOffer = nullptr;
+    second->m_pUnit = nullptr;
+    third->m_pUnit = nullptr;
     CCameraMiscelaView view(&document);
     Open(view, chamber);
 
@@ -139,7 +139,7 @@ TEST_F(ChamberViewTest, AThreeDamperChamberShowsAPagePerDamperWithItsOwnRows)
     for (int tab = 0; tab < 3; ++tab) {
         ASSERT_NE(Page(view, tab), nullptr) << tab;
         EXPECT_EQ(Page(view, tab)->m_pSect, objects[tab]) << tab;
-        EXPECT_EQ(objects[tab]->m_pOffer, &offer) << "each damper section has the chamber's offer";
+        EXPECT_EQ(objects[tab]->m_pUnit, &offer) << "each damper section has the chamber's offer";
         EXPECT_FALSE(view.tabIcon(tab).isNull()) << tab;
     }
     EXPECT_EQ(view.Chamber(), &chamber);
@@ -230,7 +230,7 @@ TEST_F(ChamberViewTest, AWideUnitTakesTheDamperExecutionAgainOnARecompute)
     for (const auto& c : cases) {
         offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = c.width;
         ToldChamber chamber(6, true);
-        chamber.m_pOffer = &offer;
+        chamber.m_pUnit = &offer;
         chamber.SetPosition(1);
         CCameraMiscelaView view(&document);
         Open(view, chamber);

@@ -410,7 +410,7 @@ TEST(ChamberUnitPictures, EachKindAndDamperPlace)
             } else {
                 section = std::make_unique<CBaseSectGrid>(entry.type);
             }
-            section->m_pOffer = &offer;
+            section->m_pUnit = &offer;
             section->m_bOnTop = entry.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);

@@ -79,8 +79,8 @@ TEST(CCamereMiscela, TheDamperSectionsReachTheUnitThroughTheirChamber)
     COffer offer;
     auto* chamber = dynamic_cast<CCamereMiscela*>(offer.CreateSection(ThreeDamperChamber, -1));
     ASSERT_NE(chamber, nullptr);
-    EXPECT_EQ(chamber->m_pDamper2->m_pOffer, &offer);
-    EXPECT_EQ(chamber->m_pDamper3->m_pOffer, &offer);
+    EXPECT_EQ(chamber->m_pDamper2->m_pUnit, &offer);
+    EXPECT_EQ(chamber->m_pDamper3->m_pUnit, &offer);
     EXPECT_EQ(chamber->m_pDamper3->GetPosition(), 0) << "positions are the renumbering's";
 }
 

@@ -61,7 +61,7 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
     EXPECT_EQ(section.GetHeight(), kSampleHeightMm);
     EXPECT_EQ(section.m_dHeight, kSampleHeightMm);
     for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
-        EXPECT_EQ(coil->m_pOffer, &offer);
+        EXPECT_EQ(coil->m_pUnit, &offer);
         EXPECT_TRUE(coil->m_bLoaded) << "the coil has the part's face";
         EXPECT_EQ(coil->port, 10800.0);
         EXPECT_EQ(coil->GetPosition(), 1);

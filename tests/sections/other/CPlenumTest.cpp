@@ -80,7 +80,7 @@ protected:
             ASSERT_NE(section, nullptr);
             if (r.typeCode != kEmpty && r.typeCode != kPlenum) {
                 auto neighbour = std::make_unique<Neighbour>(r.typeCode);
-                neighbour->m_pOffer = &offer;
+                neighbour->m_pUnit = &offer;
                 neighbour->reversed = r.reversed;
                 neighbour->m_bOnTop = r.onTop;
                 neighbour->m_bDoubleUnit = r.doubleUnit;

@@ -46,7 +46,7 @@ TEST_F(SampleSilencerTest, AModelWithoutCatalogueRowKeepsTheValuesAndCountsAsLoa
     EXPECT_DOUBLE_EQ(silencer.catalogue.divisor, 0.3) << "the values of the model before";
 
     CSilenziatore fresh;
-    fresh.m_pOffer = &offer;
+    fresh.m_pUnit = &offer;
     fresh.LoadMachineData(77);
     EXPECT_TRUE(fresh.m_bLoaded);
     EXPECT_EQ(fresh.catalogue.coefficient, 0.0);

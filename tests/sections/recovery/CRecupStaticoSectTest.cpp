@@ -811,7 +811,7 @@ TEST_F(PlateTest, DamperDimensionLinesOfAStackedPackInModulesOfItsOwn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPlate plate;
-        plate.m_pOffer = &offer;
+        plate.m_pUnit = &offer;
         plate.SetPosition(1);
         plate.m_bLoaded = true;
         plate.m_dFixedLength = 1200.0;

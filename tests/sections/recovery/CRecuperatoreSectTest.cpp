@@ -86,7 +86,7 @@ TEST(CRecuperatoreSect, TheDampersTakeTheSectionsOfferAndItsIndex)
     EXPECT_EQ(parts[1], &section.m_recircDamper);
     EXPECT_EQ(parts[2], &section.m_exhaustDamper);
     for (CBaseSect* damper : parts)
-        EXPECT_EQ(damper->m_pOffer, &offer);
+        EXPECT_EQ(damper->m_pUnit, &offer);
 
     offer.RenumberSections(false);
     for (CBaseSect* damper : parts)

@@ -153,7 +153,7 @@ protected:
         offer.CreateSection(type, -1);
         auto owned = std::make_unique<Recording<Section>>();
         Recording<Section>& section = *owned;
-        section.m_pOffer = &offer;
+        section.m_pUnit = &offer;
         offer.ReplaceSectionAt(0, std::move(owned));
         if (nextType != 0)
             offer.CreateSection(nextType, -1);

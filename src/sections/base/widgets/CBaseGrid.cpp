@@ -1,19 +1,20 @@
 #include "sections/base/widgets/CBaseGrid.h"
 
-#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "platform/values/LocaleNumbers.h"
-#include "platform/values/NumberHelpers.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CEditH.h"
-#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
+#include "platform/values/LocaleNumbers.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
-#include "app/widgets/NumberField.h"
 
 #include <QAbstractButton>
 #include <QIntValidator>
@@ -346,7 +347,7 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
             // the unit's model or size may have changed: the summary reads the cells of the unit
             // as it is now, which only a new arrangement gives; a unit without its size yet has no
             // face to arrange on, and a failed arrangement would stay as the filter's error
-            const COffer* unit = filter->m_pOffer;
+            const SectionUnit* unit = filter->m_pUnit;
             if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_bLoaded
                 && filter->m_nIdModelLoaded == unit->Unit().m_nIdModel)
                 filter->CanChangeTo(true);
@@ -417,7 +418,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
     CBaseSect& s = *m_pSect;
     if (s.m_bRedraw && m_pDocument)
         m_pDocument->UpdateAllViews(this, HintSectionRedraw);
-    COffer* offer = s.m_pOffer;
+    SectionUnit* offer = s.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
     const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
@@ -461,7 +462,7 @@ void CBaseGrid::OnCalculate()
 {
     if (!m_pSect)
         return;
-    if (COffer* offer = m_pSect->m_pOffer)
+    if (SectionUnit* offer = m_pSect->m_pUnit)
         offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
     m_pSect->m_bCalculated = true;
     UpdateFilterSummary();

@@ -1,10 +1,10 @@
 #include "sections/base/widgets/CBaseView.h"
 
 #include "app/CLanguage.h"
-#include "offer/COffer.h"
 #include "platform/values/ColorRef.h"
 #include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionUnit.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ void CBaseView::UpdateTitleLabel(qint16 mode, bool highlight)
         m_title.SetTextColor(colorRefFromRgb(0, 0, 128)).SetFontBold(false);
         m_bHighlighted = false;
     }
-    if (COffer::IsFilterSection(m_pSect))
+    if (SectionUnit::IsFilterSection(m_pSect))
         return;
     QString text;
     if (mode == kStatusTextMode)

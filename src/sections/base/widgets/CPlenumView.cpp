@@ -1,8 +1,8 @@
 #include "sections/base/widgets/CPlenumView.h"
 
-#include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kDamperWithRecovery = 604;
 // places before is a section the rule looks past.
 CBaseSect* SectionBefore(const CBaseSect& plenum, bool pastPlenums)
 {
-    const COffer* offer = plenum.m_pOffer;
+    const SectionUnit* offer = plenum.m_pUnit;
     if (!offer)
         return nullptr;
     CBaseSect* before = offer->GetPrevSection(plenum.GetPosition(), 2);

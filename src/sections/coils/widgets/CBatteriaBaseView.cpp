@@ -3,20 +3,21 @@
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
-#include "sections/coils/widgets/CoilFormFields.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/OfferUnitList.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaTabView.h"
+#include "sections/coils/widgets/CoilFormFields.h"
 #include "sections/coils/widgets/CoilFormTexts.h"
 
 #include <QCheckBox>
@@ -297,7 +298,7 @@ bool CBatteriaBaseView::UpdateData(bool save)
                        && ExchangeInput(*field(IDC_SAFETY), *coil, Field::Safety, save)
                        && ExchangeInput(*field(IDC_FINNED_LENGTH), *coil, Field::FinnedLength, save)
                        && ExchangeInput(*field(IDC_FINNED_HEIGHT), *coil, Field::FinnedHeight, save);
-    if (!save && coil->m_pOffer)
+    if (!save && coil->m_pUnit)
         ShowResults();
     return taken;
 }
@@ -361,7 +362,7 @@ void CBatteriaBaseView::OnSeparatorChanged()
     if (!coil)
         return;
     coil->Separatore = qobject_cast<CDAOCombo*>(Control(IDC_SEPARATOR))->GetCurItemData();
-    COffer* offer = coil->m_pOffer;
+    SectionUnit* offer = coil->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
     TellChanged();

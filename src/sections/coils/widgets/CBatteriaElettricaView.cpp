@@ -1,8 +1,10 @@
 #include "sections/coils/widgets/CBatteriaElettricaView.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/OfferUnitList.h"
 #include "platform/uikit/DialogUnits.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 
@@ -61,7 +63,7 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     CBatteriaElettricaSect* heater = Heater();
     if (!heater)
         return;
-    const COffer* offer = heater->m_pOffer;
+    const SectionUnit* offer = heater->m_pUnit;
     switch (hint) {
     case HintRecompute:
         if (offer && offer->Session().m_bProductionMode)

@@ -6,8 +6,10 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/OfferUnitList.h"
+#include "offer/TreatmentDesign.h"
+#include "offer/UnitRow.h"
 #include "platform/coillib/CoilLibrary.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
@@ -15,6 +17,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 
@@ -474,7 +477,7 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     pair->CIRCUITIDPMAX = pair->DefaultDpMax;
     const int role = pair->TipoRecupero;
     Control(IDC_CALCULATE)->setEnabled(role != NoCalculation);
-    const double outdoorWinterC = pair->m_pOffer ? pair->m_pOffer->Treatment().m_dWinterOutdoorTemp : 0.0;
+    const double outdoorWinterC = pair->m_pUnit ? pair->m_pUnit->Treatment().m_dWinterOutdoorTemp : 0.0;
     const bool exhaust = role != OutdoorAir;
     pair->PassoAlette = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
     pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
@@ -598,9 +601,9 @@ void CBatteriaRecuperoView::OnDrainTrayClicked()
 void CBatteriaRecuperoView::OnPreparationOnlyClicked()
 {
     CBatteriaRecuperoSect* pair = Pair();
-    if (!pair || !pair->m_pOffer)
+    if (!pair || !pair->m_pUnit)
         return;
-    COffer& offer = *pair->m_pOffer;
+    SectionUnit& offer = *pair->m_pUnit;
     offer.ResetPriceTotal();
     UpdateData(true);
     NotifySectionChanged();
@@ -630,9 +633,9 @@ void CBatteriaRecuperoView::UpdateOtherUnitSize()
     CBatteriaRecuperoSect* pair = Pair();
     m_dOtherUnitWidth = 0.0;
     m_dOtherUnitHeight = 0.0;
-    if (!pair || !pair->m_pOffer)
+    if (!pair || !pair->m_pUnit)
         return;
-    const COffer& offer = *pair->m_pOffer;
+    const SectionUnit& offer = *pair->m_pUnit;
     CDAOCombo& machine = List(IDC_MACHINE);
     if (machine.currentIndex() >= 0) {
         const int panel = offer.PanelThicknessFromCode(-1);
@@ -657,7 +660,7 @@ bool CBatteriaRecuperoView::SelectOtherUnitModel()
         return found;
     };
     const auto ownModel = [&] {
-        machine.SelectItemData(pair->m_pOffer ? pair->m_pOffer->Unit().m_nIdModel : -1);
+        machine.SelectItemData(pair->m_pUnit ? pair->m_pUnit->Unit().m_nIdModel : -1);
         return selected(false);
     };
     if (pair->BASE1 == 0.0)
@@ -857,8 +860,8 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         ShowResults();
         UpdateData(false);
         NotifySectionChanged();
-        if (pair->m_pOffer)
-            pair->m_pOffer->UpdateViews(1, pair->m_bOnTop);
+        if (pair->m_pUnit)
+            pair->m_pUnit->UpdateViews(1, pair->m_bOnTop);
         break;
     case HintPairCalculate:
         if (pair->TipoRecupero == OutdoorAir)
@@ -867,7 +870,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     case HintPairGeometry: {
         // A unit being opened makes each form before its section holds its stored coil: the
         // partner's form made then must not write this form's empty lists into the stored coil.
-        if (pair->m_pOffer && pair->m_pOffer->Session().m_bLoading)
+        if (pair->m_pUnit && pair->m_pUnit->Session().m_bLoading)
             break;
         const auto* geometry = dynamic_cast<const CBattRecHint*>(object);
         if (!geometry || geometry->m_nTargetPosition != pair->GetPosition() || pair->TipoRecupero == NoCalculation)

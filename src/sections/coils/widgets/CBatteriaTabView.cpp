@@ -1,10 +1,10 @@
 #include "sections/coils/widgets/CBatteriaTabView.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
@@ -115,7 +115,7 @@ void CBatteriaTabView::RemoveCheckTab()
 void CBatteriaTabView::RefreshCheckTab()
 {
     CBatteriaSect* coil = Coil();
-    COffer* offer = coil ? coil->m_pOffer : nullptr;
+    SectionUnit* offer = coil ? coil->m_pUnit : nullptr;
     if (!offer || !GetTabView(kFormTab))
         return;
     const int position = coil->GetPosition();

@@ -5,14 +5,16 @@
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/OfferSession.h"
+#include "offer/TreatmentDesign.h"
 #include "platform/coillib/CoilLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilCheck.h"
@@ -175,7 +177,7 @@ bool CBatteriaVerificaPage::UpdateData(bool save)
     field(IDC_INLET_TEMP, coil->CheckTgin);
     field(IDC_INLET_HUMIDITY, coil->CheckUmgin);
     // a post-heating coil asks for the outlet temperature the offer's check asks for
-    COffer* offer = coil->m_pOffer;
+    SectionUnit* offer = coil->m_pUnit;
     const bool sharedTarget = offer && (coil->PostHeating || coil->UpstreamHeated);
     if (sharedTarget)
         coil->CheckTarget = offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp];
@@ -228,7 +230,7 @@ void CBatteriaVerificaPage::Refresh()
     QWidget* parent = parentWidget();
     auto* tabView = qobject_cast<CBatteriaTabView*>(parent ? parent->parentWidget() : nullptr);
     CBatteriaSect* coil = Coil();
-    const bool loading = coil->m_pOffer && coil->m_pOffer->Session().m_bLoading;
+    const bool loading = coil->m_pUnit && coil->m_pUnit->Session().m_bLoading;
     if (loading && tabView)
         tabView->RefreshPages();
     // the refresh may have taken this page out of the view

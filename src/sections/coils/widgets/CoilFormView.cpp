@@ -4,11 +4,12 @@
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/UnitRow.h"
 #include "platform/coillib/CoilLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/WaitCursor.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 
 #include <QLabel>
@@ -199,7 +200,7 @@ void CoilFormView::OnToleranceChanged()
 void CoilFormView::OnApplyDesignAir()
 {
     CBatteriaSect* coil = Coil();
-    const COffer* offer = coil ? coil->m_pOffer : nullptr;
+    const SectionUnit* offer = coil ? coil->m_pUnit : nullptr;
     // the size selection gives the unit its model and its design air
     if (!offer || offer->Unit().m_nIdModel == -1 || !UpdateData(true))
         return;

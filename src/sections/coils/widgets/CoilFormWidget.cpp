@@ -6,7 +6,6 @@
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
@@ -14,6 +13,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CoilListModel.h"
 
@@ -107,13 +107,13 @@ void CoilFormWidget::CalculateButton(int id, int textNumber, QRect rect)
 void CoilFormWidget::TellChanged()
 {
     NotifySectionChanged();
-    if (COffer* offer = m_pSect->m_pOffer)
+    if (SectionUnit* offer = m_pSect->m_pUnit)
         offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
 }
 
 void CoilFormWidget::TellPriceChanged()
 {
-    if (COffer* offer = m_pSect->m_pOffer)
+    if (SectionUnit* offer = m_pSect->m_pUnit)
         offer->ResetPriceTotal();
     TellChanged();
 }

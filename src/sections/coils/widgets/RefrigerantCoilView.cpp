@@ -5,7 +5,7 @@
 #include "controls/CDAOCombo.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
-#include "offer/COffer.h"
+#include "offer/OfferUnitList.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
@@ -13,6 +13,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 #include "sections/coils/widgets/CoilFormTexts.h"
@@ -242,7 +243,7 @@ bool RefrigerantCoilView::UpdateData(bool save)
                        && ExchangeInput(*field(m_ids.safety), *coil, Field::Safety, save)
                        && ExchangeInput(*field(m_ids.finnedLength), *coil, Field::FinnedLength, save)
                        && ExchangeInput(*field(m_ids.finnedHeight), *coil, Field::FinnedHeight, save);
-    if (!save && coil->m_pOffer)
+    if (!save && coil->m_pUnit)
         ShowResults();
     return taken;
 }

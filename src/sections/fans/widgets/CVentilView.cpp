@@ -9,8 +9,9 @@
 #include "controls/CEditH.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
@@ -24,6 +25,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
@@ -273,7 +275,7 @@ CVentMandata* CVentilView::Fan() const
 bool CVentilView::OfferLoading() const
 {
     const CBaseSect* fan = m_pSect;
-    return fan && fan->m_pOffer && fan->m_pOffer->Session().m_bLoading;
+    return fan && fan->m_pUnit && fan->m_pUnit->Session().m_bLoading;
 }
 
 int CVentilView::FanCount() const
@@ -629,8 +631,8 @@ void CVentilView::OnAccessoryRowChanged(int row)
         return;
     const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
     const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
-    if (fan->m_pOffer)
-        fan->m_pOffer->ResetPriceTotal();
+    if (fan->m_pUnit)
+        fan->m_pUnit->ResetPriceTotal();
     switch (kind) {
     case kPlenumKind:
         SearchFans();
@@ -686,7 +688,7 @@ bool CVentilView::ConcernsThisFan(const UpdateHint* object) const
 {
     const auto* hint = dynamic_cast<const CVentHint*>(object);
     const CVentMandata* fan = Fan();
-    const COffer* offer = fan->m_pOffer;
+    const SectionUnit* offer = fan->m_pUnit;
     // the unit's own split, not the end of its lower row that stands for it in an unsplit unit
     const int split = offer->Unit().m_nSplitIndex;
     const CBaseSect* atSplit = split == -1 ? nullptr : offer->GetSection(split);
@@ -701,9 +703,9 @@ bool CVentilView::ConcernsThisFan(const UpdateHint* object) const
 void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
 {
     CVentMandata* fan = Fan();
-    if (!fan || !m_selection || !fan->m_pOffer)
+    if (!fan || !m_selection || !fan->m_pUnit)
         return;
-    const COffer& offer = *fan->m_pOffer;
+    const SectionUnit& offer = *fan->m_pUnit;
     FanSelection::ViewState& state = m_selection->State();
     switch (hint) {
     case HintWriteControls:

@@ -1,20 +1,21 @@
 #include "sections/humidifiers/widgets/CUmidifVaporeView.h"
 
 #include "app/AppDatabases.h"
-#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
-#include "platform/values/NumberHelpers.h"
-#include "controls/CDAOCombo.h"
 #include "app/widgets/NumberField.h"
+#include "controls/CDAOCombo.h"
 #include "controls/CEditH.h"
 #include "controls/CEditHNum.h"
-#include "offer/COffer.h"
-#include "sections/humidifiers/CUmidifPacco.h"
-#include "sections/humidifiers/CUmidifVapore.h"
+#include "offer/CZEFDoc.h"
+#include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -224,13 +225,13 @@ void CUmidifVaporeView::ClearSteamFlow()
 
 void CUmidifVaporeView::ResetPriceTotal()
 {
-    if (COffer* offer = m_pSect->m_pOffer)
+    if (SectionUnit* offer = m_pSect->m_pUnit)
         offer->ResetPriceTotal();
 }
 
 void CUmidifVaporeView::TellViews()
 {
-    if (COffer* offer = m_pSect->m_pOffer)
+    if (SectionUnit* offer = m_pSect->m_pUnit)
         offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
 }
 
@@ -315,8 +316,8 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
         UpdateData(true);
         [[fallthrough]];
     case HintRecompute:
-        if (variant == CUmidificatore::kNetworkSteam && steam->m_pOffer)
-            steam->SetCalcError(steam->m_pOffer->Unit().m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
+        if (variant == CUmidificatore::kNetworkSteam && steam->m_pUnit)
+            steam->SetCalcError(steam->m_pUnit->Unit().m_nProducerFlag == 0 ? CUmidifVapore::kProducerNotSuppliedError : kNoError);
         OnRefreshGrid(0, true);
         break;
     case HintSectionsLoaded:
@@ -340,7 +341,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
         }
         break;
     case HintSectionAdded: {
-        const COffer* offer = humidifier->m_pOffer;
+        const SectionUnit* offer = humidifier->m_pUnit;
         const CBaseSect* next = offer ? offer->GetNextSection(humidifier->GetPosition(), 1) : nullptr;
         if (next && next->GetTypeCode() == SectionType::ElectricHeater
             && humidifier->GetAccessoryValue(kMaterialKind) == kMaterialBeforeHeater)
@@ -387,7 +388,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         steam->design.progettoValido = false;
     humidifier->OnAccessoryChanged(kind, value);
     humidifier->SetCalcError(kNotCalculated);
-    const COffer* offer = humidifier->m_pOffer;
+    const SectionUnit* offer = humidifier->m_pUnit;
     const bool airFlows = offer && offer->GetAirFlow(humidifier->GetPosition()) != 0;
     if (airFlows && value == CUmidificatore::kNetworkSteam) {
         ShowControls(kSteamFlowControls, true);

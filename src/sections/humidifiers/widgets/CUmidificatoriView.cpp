@@ -7,12 +7,12 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
-#include "sections/humidifiers/CUmidifPacco.h"
-#include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -116,7 +116,7 @@ void CUmidificatoriView::OnHumidifierCalculate()
     // a refused field has said why: nothing is calculated from the last valid values
     if (!nozzles || !UpdateData(true))
         return;
-    COffer* offer = nozzles->m_pOffer;
+    SectionUnit* offer = nozzles->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
     if (!nozzles->ComputeHumidifier(false))
@@ -140,9 +140,9 @@ void CUmidificatoriView::OnUpdate(DocumentView* sender, int hint, const UpdateHi
             UpdateData(false);
         }
     }
-    if (!m_pSect || hint != HintRecompute || !m_pSect->m_pOffer)
+    if (!m_pSect || hint != HintRecompute || !m_pSect->m_pUnit)
         return;
-    const bool slow = m_pSect->m_pOffer->GetFaceVelocity(m_pSect->GetPosition()) < kLowFaceVelocity;
+    const bool slow = m_pSect->m_pUnit->GetFaceVelocity(m_pSect->GetPosition()) < kLowFaceVelocity;
     Grid().SetAccessoryValue(CUmidifPacco::kSizeKind, slow ? CUmidifPacco::kLowVelocitySize : kHighVelocitySize);
 }
 
@@ -153,7 +153,7 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
     CBaseSect& section = *m_pSect;
     const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
     const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
-    COffer* offer = section.m_pOffer;
+    SectionUnit* offer = section.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
     bool tellViews = false;

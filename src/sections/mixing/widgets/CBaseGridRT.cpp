@@ -1,14 +1,15 @@
 #include "sections/mixing/widgets/CBaseGridRT.h"
 
-#include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
-#include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
+#include "offer/CZEFDoc.h"
+#include "offer/UnitRow.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/CTabFormView.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/base/widgets/SectionViewClasses.h"
@@ -153,7 +154,7 @@ void CBaseGridRT::ReselectFans(const CCamereMiscela& chamber)
 {
     // a damper part stands where its chamber stands
     const CCamereMiscela& placed = chamber.m_pParentChamber ? *chamber.m_pParentChamber : chamber;
-    COffer* offer = placed.m_pOffer;
+    SectionUnit* offer = placed.m_pUnit;
     if (!offer)
         return;
     offer->ResetPriceTotal();
@@ -175,7 +176,7 @@ void CBaseGridRT::OnInitialUpdate()
     const CCamereMiscela* owner = chamber ? chamber->m_pParentChamber : nullptr;
     if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber
         && (chamber->m_pDamper3 || (owner && owner->GetTypeCode() == SectionType::ThreeDamperChamber))) {
-        const bool vertical = chamber->m_pOffer && chamber->m_pOffer->Unit().m_bVertical;
+        const bool vertical = chamber->m_pUnit && chamber->m_pUnit->Unit().m_bVertical;
         if (!vertical)
             m_grid.SetAccessoryValue(kDamperPositionKind, kTopDamper);
         else if (owner)
@@ -240,8 +241,8 @@ void CBaseGridRT::OnVerticalExecution()
             grid->SetAccessoryValue(kSecondDamperKind, kStandardSecondDamper);
         }
     }
-    if (chamber->m_pOffer)
-        chamber->m_pOffer->ResetPriceTotal();
+    if (chamber->m_pUnit)
+        chamber->m_pUnit->ResetPriceTotal();
     NotifySectionChanged();
 }
 
@@ -249,7 +250,7 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
 {
     if (!m_pSect)
         return;
-    COffer* offer = m_pSect->m_pOffer;
+    SectionUnit* offer = m_pSect->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
     const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));

@@ -1,9 +1,10 @@
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
@@ -32,13 +33,13 @@ void CCameraMiscelaView::OnInitialUpdate()
     if (!AddPage(chamber, chamber.AccessoryCatalogueType(), ChamberTabText()))
         return;
     if (CCamereMiscela* second = chamber.m_pDamper2.get()) {
-        second->m_pOffer = chamber.m_pOffer;
+        second->m_pUnit = chamber.m_pUnit;
         if (!AddPage(*second, second->AccessoryCatalogueType(),
                      threeDampers ? kRecirculationDamperText : kReturnDamperText))
             return;
     }
     if (CCamereMiscela* third = chamber.m_pDamper3.get()) {
-        third->m_pOffer = chamber.m_pOffer;
+        third->m_pUnit = chamber.m_pUnit;
         if (!AddPage(*third, third->AccessoryCatalogueType(), kOutdoorDamperText))
             return;
     }
@@ -74,7 +75,7 @@ int CCameraMiscelaView::ChamberTabText() const
 
 int CCameraMiscelaView::OneDamperTabText(bool splitNeighbourInSupplyPart) const
 {
-    const COffer* offer = m_pChamber->m_pOffer;
+    const SectionUnit* offer = m_pChamber->m_pUnit;
     const int split = offer ? offer->Unit().m_nSplitIndex : -1;
     // the 1-based position against the 0-based split index: the chamber just before the split's
     // section counts into the supply part at set-up, not when the unit is recomputed
@@ -94,7 +95,7 @@ void CCameraMiscelaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
             setTabText(0, InterfaceText(OneDamperTabText(false)));
         break;
     case HintRecompute:
-        if (const COffer* offer = m_pChamber->m_pOffer;
+        if (const SectionUnit* offer = m_pChamber->m_pUnit;
             offer && offer->GetNetWidth(m_pChamber->GetPosition()) >= kWideUnitNetWidth) {
             m_pChamber->OnAccessoryChanged(MixingChamberCode::kDamperExecutionKind,
                                            m_pChamber->GetAccessoryValue(MixingChamberCode::kDamperExecutionKind));

@@ -3,11 +3,11 @@
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
-#include "offer/COffer.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CSilenziatore.h"
 
@@ -118,7 +118,7 @@ void CSilenziatoreView::OnGridValueChanged(int row, int parameter)
     if (!m_pSect)
         return;
     const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
-    if (COffer* offer = m_pSect->m_pOffer; offer && kind == CSilenziatore::kLengthKind) {
+    if (SectionUnit* offer = m_pSect->m_pUnit; offer && kind == CSilenziatore::kLengthKind) {
         offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
         // the unit's length changes with the section's
         NotifyGridValueChanged();

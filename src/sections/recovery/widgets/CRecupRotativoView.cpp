@@ -3,11 +3,13 @@
 #include "app/CHintObj.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
-#include "offer/COffer.h"
+#include "offer/OfferSession.h"
+#include "offer/UnitRow.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/WaitCursor.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/RecoverySelectionRules.h"
 #include "sections/recovery/WheelSelection.h"
@@ -110,8 +112,8 @@ void CRecupRotativoView::OnInitialUpdate()
     wheel->m_filter1.m_pView = this;
     m_selection = std::make_unique<WheelSelection>(*wheel);
     NotifySectionChanged();
-    if (wheel->m_pOffer)
-        wheel->m_pOffer->EditUnit().m_bStacked = true;
+    if (wheel->m_pUnit)
+        wheel->m_pUnit->EditUnit().m_bStacked = true;
     m_selection->Clear();
     UpdateData(false);
 }
@@ -189,7 +191,7 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
     case HintRecompute: {
         CalculateButton().setEnabled(true);
         UpdateData(false);
-        const COffer* offer = wheel->m_pOffer;
+        const SectionUnit* offer = wheel->m_pUnit;
         if (offer && offer->Session().m_bLoading && offer->Session().m_bUnitReady) {
             // the wheel the unit opened with, among the wheels that found it
             if (m_selection->ShowRestoredRows()) {
@@ -228,8 +230,8 @@ void CRecupRotativoView::OnGridValueChanged(int row, int)
     focusNextChild();
     UpdateData(true);
     m_selection->OnAccessoryChanged(kind, value);
-    if (kind == kDrawingKind && wheel->m_pOffer)
-        wheel->m_pOffer->UpdateViews(0, 0);
+    if (kind == kDrawingKind && wheel->m_pUnit)
+        wheel->m_pUnit->UpdateViews(0, 0);
     if (wheel->m_bRedraw)
         TellAllViews(HintSectionRedraw);
     ShowResults();

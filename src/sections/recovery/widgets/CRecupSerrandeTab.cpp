@@ -1,11 +1,11 @@
 #include "sections/recovery/widgets/CRecupSerrandeTab.h"
 
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
@@ -132,7 +132,7 @@ void CRecupSerrandeTab::OnGridValueChanged(int row, int gridNumber)
     CRecuperatoreSect* recovery = Recovery();
     if (!recovery)
         return;
-    if (COffer* offer = recovery->m_outdoorDamper.m_pOffer)
+    if (SectionUnit* offer = recovery->m_outdoorDamper.m_pUnit)
         offer->ResetPriceTotal();
     const CSectionGrid& grid = Grid(gridNumber);
     if (!grid.Rows().IsLoaded())

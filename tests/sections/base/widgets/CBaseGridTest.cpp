@@ -142,7 +142,7 @@ protected:
     TestFilter& Filter(int type, std::initializer_list<std::pair<int, int>> values = {})
     {
         filter = std::make_unique<TestFilter>(type);
-        filter->m_pOffer = document.GetOffer();
+        filter->m_pUnit = document.GetOffer();
         filter->LoadAccessoryCatalogue(FilterCatalogue(type));
         for (const auto& [kind, value] : values)
             filter->ApplyAccessoryValue(kind, value, false);
@@ -210,7 +210,7 @@ TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
 {
     for (int type : {25, 26, 32}) {
         FakeSection section(type, 150.9);
-        section.m_pOffer = document.GetOffer();
+        section.m_pUnit = document.GetOffer();
         section.GetStatusText() = QStringLiteral("status");
         const QList<CAccessoriADOAccessor> rows = {Value(type, 1, 845, true), Value(type, 1, 2)};
         auto view = Open(section, rows);

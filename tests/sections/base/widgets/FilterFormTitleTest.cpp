@@ -17,7 +17,7 @@ TEST(FilterFormTitle, ARefreshOverwritesTheSummaryOfAnAbsoluteFilterOnly)
     CFiltriAssoluti absolute;
     CFiltriATasca bag;
     for (CFiltri* filter : {static_cast<CFiltri*>(&absolute), static_cast<CFiltri*>(&bag)}) {
-        filter->m_pOffer = document.GetOffer();
+        filter->m_pUnit = document.GetOffer();
         filter->SetCalcError(166640);
         CBaseGrid view(&document);
         view.m_pSect = filter;

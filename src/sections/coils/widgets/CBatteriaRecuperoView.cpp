@@ -7,6 +7,7 @@
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
 #include "offer/CZEFDoc.h"
+#include "offer/OfferSession.h"
 #include "offer/OfferUnitList.h"
 #include "offer/TreatmentDesign.h"
 #include "offer/UnitRow.h"

@@ -13,26 +13,13 @@
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/StoredColumns.h"
 
-#include <QStringList>
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace {
 
-// One stored member of a coil kind and the column that holds it.
-template <class Coil>
-struct StoredColumn
-{
-    const char* name;
-    std::variant<qint16 Coil::*, qint32 Coil::*, double Coil::*, QString Coil::*, bool Coil::*> member;
-    // a real value keeps this many decimals in the row, kFullPrecision all of them; a text is cut
-    // to this many characters, kFullPrecision not at all
-    int digits = 2;
-};
-constexpr int kFullPrecision = -1;
 // The drops and the leaving air and water a rating gives: the unit's figures are worked out of
 // them (the fan's pressure, the next section's inlet, the rounded drop shown, the printed
 // temperatures), so a coil opened again must hold them as rated, or a figure rounded from them
@@ -40,12 +27,12 @@ constexpr int kFullPrecision = -1;
 constexpr int kRatedResult = kFullPrecision;
 
 template <class Coil>
-using StoredColumns = std::vector<StoredColumn<Coil>>;
+using ColumnList = std::vector<StoredColumn<Coil>>;
 
 // What the rating gives beyond the rating's own columns: kept so that a coil opened again is priced,
 // weighed, printed and drawn as it was rated. Appended after the older columns of each table.
 template <class Coil>
-void AppendRatingProducts(StoredColumns<Coil>& columns)
+void AppendRatingProducts(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"LibraryPrice", &Coil::LibraryPrice, kFullPrecision},
@@ -68,7 +55,7 @@ void AppendRatingProducts(StoredColumns<Coil>& columns)
 
 // The columns of the two refrigerant tables from Ranghi to Tlin, equal in both.
 template <class Coil>
-StoredColumns<Coil> RefrigerantHead()
+ColumnList<Coil> RefrigerantHead()
 {
     return {
         {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir, kRatedResult},
@@ -82,7 +69,7 @@ StoredColumns<Coil> RefrigerantHead()
 
 // The columns of the two refrigerant tables from Tgout to Velgas, equal in both.
 template <class Coil>
-void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
+void AppendRefrigerantAirSide(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"Tgout", &Coil::Tgout, kRatedResult}, {"Umgout", &Coil::Umgout, kRatedResult},
@@ -95,7 +82,7 @@ void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
 
 // The columns that close every coil table, the selections of tube and fin and the loose supply.
 template <class Coil>
-void AppendSelections(StoredColumns<Coil>& columns)
+void AppendSelections(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"SELTUBO", &Coil::SELTUBO},
@@ -110,7 +97,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
 {
     using W = CBatteriaSect;
     static const StoredColumns<W> columns = [] {
-        StoredColumns<W> list{
+        ColumnList<W> list{
             {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir, kRatedResult},
             {"DpLiq", &W::DpLiq, kRatedResult}, {"PortataLiq", &W::PortataLiq},
             {"TipoLiq", &W::TipoLiq},         {"PercGlicole", &W::PercGlicole},
@@ -155,7 +142,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
         });
         list.push_back({"RatingWarning", &W::RatingWarning});
-        return list;
+        return StoredColumns<W>("IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -166,7 +153,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
 {
     using C = CBatteriaCondSect;
     static const StoredColumns<C> columns = [] {
-        StoredColumns<C> list = RefrigerantHead<C>();
+        ColumnList<C> list = RefrigerantHead<C>();
         list.push_back({"Tlout", &C::TloutCond});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
@@ -185,7 +172,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Spessore", &C::Spessore});
         list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &C::RatingWarning});
-        return list;
+        return StoredColumns<C>("IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -196,7 +183,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
 {
     using E = CBatteriaEvapSect;
     static const StoredColumns<E> columns = [] {
-        StoredColumns<E> list = RefrigerantHead<E>();
+        ColumnList<E> list = RefrigerantHead<E>();
         list.push_back({"Tlout", &E::Tlout});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
@@ -217,7 +204,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         list.push_back({"Spessore", &E::Spessore});
         list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &E::RatingWarning});
-        return list;
+        return StoredColumns<E>("IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -229,7 +216,7 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
 {
     using R = CBatteriaRecuperoSect;
     static const StoredColumns<R> columns = [] {
-        StoredColumns<R> list{
+        ColumnList<R> list{
             {"Ranghi", &R::Ranghi},               {"TipoBatt", &R::TipoBatt},
             {"PassoAlette", &R::PassoAlette},     {"TipoTubo", &R::TipoTubo},
             {"TipoAletta", &R::TipoAletta},       {"TipoRecupero", &R::TipoRecupero},
@@ -293,98 +280,9 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"DpLiqB", &R::DpLiqB, kFullPrecision},
             {"RecoveryMessage", &R::RecoveryMessage, kFullPrecision},
         });
-        return list;
+        return StoredColumns<R>("IDOffer", std::move(list));
     }();
     return columns;
-}
-
-// The columns a row is written and read with: the unit's key, the section's key, the members.
-// A row read with them holds the members from this 1-based position on.
-constexpr int kFirstMemberOrdinal = 3;
-template <class Coil>
-QStringList MakeColumnNames(const StoredColumns<Coil>& columns)
-{
-    QStringList names{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
-    for (const StoredColumn<Coil>& column : columns)
-        names.append(QLatin1String(column.name));
-    return names;
-}
-
-// Each kind reads and writes with the one list its columns function keeps: its names are made once.
-template <class Coil>
-QStringList ColumnNames(const StoredColumns<Coil>& columns)
-{
-    static const StoredColumns<Coil>* const madeFor = &columns;
-    static const QStringList made = MakeColumnNames(columns);
-    return madeFor == &columns ? made : MakeColumnNames(columns);
-}
-
-template <class Coil>
-QVariantList RowValues(const Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta)
-{
-    QVariantList values{idOfferRighe, idSezOfferta};
-    for (const StoredColumn<Coil>& column : columns) {
-        std::visit(
-            [&](auto member) {
-                using Value = std::decay_t<decltype(coil.*member)>;
-                const Value& value = coil.*member;
-                if constexpr (std::is_same_v<Value, double>)
-                    values.append(column.digits == kFullPrecision ? value : RoundToDecimals(value, column.digits));
-                else if constexpr (std::is_same_v<Value, QString>)
-                    values.append(value.left(column.digits));
-                else
-                    values.append(value);
-            },
-            column.member);
-    }
-    return values;
-}
-
-// Takes the values of a row read with ColumnNames into the coil, by position (a coil's row has
-// some 150 columns); a NULL column leaves the coil's value.
-template <class Coil>
-void ReadRow(const CRowset& row, const StoredColumns<Coil>& columns, Coil& coil)
-{
-    int ordinal = kFirstMemberOrdinal;
-    for (const StoredColumn<Coil>& column : columns) {
-        const DbColumn name(ordinal++);
-        if (row.isNull(name))
-            continue;
-        std::visit(
-            [&](auto member) {
-                using Value = std::decay_t<decltype(coil.*member)>;
-                if constexpr (std::is_same_v<Value, double>)
-                    coil.*member = row.toDouble(name);
-                else if constexpr (std::is_same_v<Value, QString>)
-                    coil.*member = row.text(name);
-                else if constexpr (std::is_same_v<Value, qint16>)
-                    coil.*member = row.toShort(name);
-                else if constexpr (std::is_same_v<Value, bool>)
-                    coil.*member = row.toBool(name);
-                else
-                    coil.*member = row.toLong(name);
-            },
-            column.member);
-    }
-}
-
-template <class Coil>
-void CopyStored(const Coil& from, const StoredColumns<Coil>& columns, Coil& to)
-{
-    for (const StoredColumn<Coil>& column : columns)
-        std::visit([&](auto member) { to.*member = from.*member; }, column.member);
-}
-
-// whether a row read with ColumnNames has a NULL member column
-template <class Coil>
-bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
-{
-    const int end = kFirstMemberOrdinal + int(columns.size());
-    for (int ordinal = kFirstMemberOrdinal; ordinal < end; ++ordinal) {
-        if (row.isNull(ordinal))
-            return true;
-    }
-    return false;
 }
 
 // Reads the coil's row into the coil. A NULL column, or every column of a missing row, gives the
@@ -397,22 +295,22 @@ bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const Sto
                 int idSezOfferta, bool finnedSizeStored, bool& found)
 {
     CRowset row;
-    if (!ReadSectionKindRow(session, table, ColumnNames(columns), idSezOfferta, row))
+    if (!ReadSectionKindRow(session, table, columns.Names(), idSezOfferta, row))
         return false;
     found = row.hasRow();
     const qint16 unitBase = coil.BASE;
     const qint16 unitHeight = coil.ALT;
-    if (!found || HasNullColumn(row, columns)) {
+    if (!found || columns.HasNullColumn(row)) {
         const Coil start;
-        CopyStored(start, columns, coil);
+        columns.Copy(start, coil);
     }
     if (found)
-        ReadRow(row, columns, coil);
+        columns.Read(row, coil, StoredNull::KeepsMember);
     if (!found || !finnedSizeStored) {
         coil.BASE = unitBase;
         coil.ALT = unitHeight;
     }
-    coil.m_nIdSezOfferta = found ? row.toLong(kFirstMemberOrdinal - 1) : 0;
+    coil.m_nIdSezOfferta = found ? StoredColumns<Coil>::SectionKey(row) : 0;
     return true;
 }
 
@@ -483,8 +381,8 @@ bool InsertCoilRow(Coil& coil, const QString& table, const StoredColumns<Coil>& 
 {
     const double typedDuty = coil.DesignValue;
     coil.DesignValue = DesignValueOf(coil, typedDuty);
-    const bool inserted = session.ExecuteSQL(SectionKindRowInsert(table, ColumnNames(columns)),
-                                             RowValues(coil, columns, idOfferRighe, idSezOfferta));
+    const bool inserted = session.ExecuteSQL(SectionKindRowInsert(table, columns.Names()),
+                                             columns.Values(coil, idOfferRighe, idSezOfferta));
     coil.DesignValue = typedDuty;
     return inserted;
 }
@@ -677,7 +575,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
         return false;
     const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), RecoveryTable(), ColumnNames(columns), idSezOfferta, row))
+    if (!ReadSectionKindRow(Offer().GetSession(), RecoveryTable(), columns.Names(), idSezOfferta, row))
         return false;
     // an invalid coil writes no row: the unit opens with the coil as the unit made it
     if (!row.hasRow())
@@ -690,7 +588,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     stored.TERMOSTATO = 1;
     stored.Safety = 0.0;
     stored.EFFMINIMA = 0.0;
-    ReadRow(row, columns, stored);
+    columns.Read(row, stored, StoredNull::KeepsMember);
 
     if (stored.TipoBatt == kOldWideGeometry)
         stored.TipoBatt = kGeometryP40;
@@ -761,7 +659,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
         stored.ALTEZZA1 = innerHeight;
     }
 
-    CopyStored(stored, columns, *this);
+    columns.Copy(stored, *this);
     m_nIdSezOfferta = row.toLong("IDSezOfferta");
     UpdateSymbolName(true);
     return true;
@@ -774,6 +672,6 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int 
     if (!m_bLoaded)
         return true;
     const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(RecoveryTable(), ColumnNames(columns)),
-                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+    return session.ExecuteSQL(SectionKindRowInsert(RecoveryTable(), columns.Names()),
+                              columns.Values(*this, idOfferRighe, idSezOfferta));
 }

@@ -11,6 +11,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/StoredColumns.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -51,11 +52,13 @@ double ListPriceOf(double powerKw)
 }
 
 // SEZIONE_BATTELETTRICA in table order after its row key; one list for load and save.
-const QStringList& StoredColumns()
+const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 {
-    static const QStringList columns{QStringLiteral("IDOffer"),  QStringLiteral("IDSezOfferta"),
-                                     QStringLiteral("nstadi"),   QStringLiteral("potenza"),
-                                     QStringLiteral("posCombo"), QStringLiteral("IdBatteria")};
+    using H = CBatteriaElettricaSect;
+    static const StoredColumns<H> columns("IDOffer", {{"nstadi", &H::StageCount},
+                                                      {"potenza", &H::ElectricPower},
+                                                      {"posCombo", &H::posCombo},
+                                                      {"IdBatteria", &H::IdBatteria}});
     return columns;
 }
 
@@ -166,15 +169,13 @@ bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, 
     if (!CBatteriaSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), QLatin1String(kTable), StoredColumns(), idSezOfferta, row))
+    const StoredColumns<CBatteriaElettricaSect>& columns = HeaterColumns();
+    if (!ReadSectionKindRow(Offer().GetSession(), QLatin1String(kTable), columns.Names(), idSezOfferta, row))
         return false;
     if (!row.hasRow())
         return true;
-    m_nIdSezOfferta = row.toLong(QStringLiteral("IDSezOfferta"));
-    StageCount = row.toShort(QStringLiteral("nstadi"));
-    ElectricPower = row.toDouble(QStringLiteral("potenza"));
-    posCombo = row.toLong(QStringLiteral("posCombo"));
-    IdBatteria = row.toLong(QStringLiteral("IdBatteria"));
+    m_nIdSezOfferta = columns.SectionKey(row);
+    columns.Read(row, *this, StoredNull::ReadsZero);
     return true;
 }
 
@@ -184,9 +185,9 @@ bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int
         return false;
     if (!IsComplete())
         return true;
-    return session.ExecuteSQL(SectionKindRowInsert(QLatin1String(kTable), StoredColumns()),
-                              {idOfferRighe, idSezOfferta, StageCount, RoundToDecimals(ElectricPower, 2), posCombo,
-                               IdBatteria});
+    const StoredColumns<CBatteriaElettricaSect>& columns = HeaterColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(QLatin1String(kTable), columns.Names()),
+                              columns.Values(*this, idOfferRighe, idSezOfferta));
 }
 
 bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* document)

@@ -9,32 +9,31 @@
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/StoredColumns.h"
 
-#include <QStringList>
 #include <memory>
 
 namespace {
 
 const QString kTable = QStringLiteral("SEZIONE_UMIDVAPORE");
 
-// SEZIONE_UMIDVAPORE after its row key, in table order.
-const QStringList& StoredColumns()
+// SEZIONE_UMIDVAPORE after its row key, in table order; the row keeps two decimals of a real value.
+const StoredColumns<CUmidificatore>& HumidifierColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("IDOffer"),       QStringLiteral("IDSezOfferta"), QStringLiteral("IdProduttore"),
-        QStringLiteral("portataVapore"), QStringLiteral("posComboProduttori"),
-        QStringLiteral("tipoControllo"), QStringLiteral("tipoUmidif"),   QStringLiteral("umrel"),
-        QStringLiteral("tempin"),        QStringLiteral("deltax"),       QStringLiteral("fattsic"),
-        QStringLiteral("ncircuiti"),     QStringLiteral("portataind"),   QStringLiteral("matpompa"),
-        QStringLiteral("smorzpompa"),    QStringLiteral("sovrCurve"),    QStringLiteral("tipoSonda"),
-        QStringLiteral("tipokit"),       QStringLiteral("portata"),      QStringLiteral("rendimento")};
+    using H = CUmidificatore;
+    using Duty = HumidifierDuty;
+    static const StoredColumns<H> columns("IDOffer", {
+        {"IdProduttore", &H::IdProduttore},        {"portataVapore", &H::portataVapore},
+        {"posComboProduttori", &H::posComboProduttori}, {"tipoControllo", &H::tipoControllo},
+        {"tipoUmidif", &H::tipoUmidif},            {"umrel", &H::duty, &Duty::umrel},
+        {"tempin", &H::duty, &Duty::tempin},       {"deltax", &H::duty, &Duty::deltax},
+        {"fattsic", &H::duty, &Duty::fattsic},     {"ncircuiti", &H::ncircuiti},
+        {"portataind", &H::portataind},            {"matpompa", &H::matpompa},
+        {"smorzpompa", &H::smorzpompa},            {"sovrCurve", &H::sovrCurve},
+        {"tipoSonda", &H::tipoSonda},              {"tipokit", &H::tipokit},
+        {"portata", &H::portata},                  {"rendimento", &H::duty, &Duty::rendimento},
+    });
     return columns;
-}
-
-// The row keeps two decimals of every real value.
-double Stored(double value)
-{
-    return RoundToDecimals(value, 2);
 }
 
 // Texts of the Word paragraph: the unit material 1, 2, 3 (placeholder 164); the text of the
@@ -138,32 +137,18 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
         return false;
     if (!m_pOffer)
         return false;
+    const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, columns.Names(), idSezOfferta, row))
         return false;
     if (!row.hasRow())
         return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    IdProduttore = row.toLong("IdProduttore");
-    portataVapore = row.toDouble("portataVapore");
-    posComboProduttori = row.toLong("posComboProduttori");
-    tipoControllo = row.toLong("tipoControllo");
-    tipoUmidif = row.toLong("tipoUmidif");
-    duty.umrel = row.toDouble("umrel");
-    duty.tempin = row.toDouble("tempin");
-    duty.deltax = row.toDouble("deltax");
-    duty.fattsic = row.toDouble("fattsic");
-    ncircuiti = row.toLong("ncircuiti");
-    portataind = row.toLong("portataind");
-    matpompa = row.toLong("matpompa");
-    smorzpompa = row.toLong("smorzpompa");
-    sovrCurve = row.toDouble("sovrCurve");
-    tipoSonda = row.toShort("tipoSonda");
-    tipokit = row.toShort("tipokit");
-    portata = row.toDouble("portata");
+    m_nIdSezOfferta = columns.SectionKey(row);
+    const double startEfficiency = duty.rendimento;
+    columns.Read(row, *this, StoredNull::ReadsZero);
     // rows stored before the efficiency was kept hold none: the start value stays
-    if (KeepsTypedEfficiency() && !row.isNull("rendimento"))
-        duty.rendimento = row.toDouble("rendimento");
+    if (!KeepsTypedEfficiency() || row.isNull("rendimento"))
+        duty.rendimento = startEfficiency;
     return true;
 }
 
@@ -173,12 +158,9 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
-                              {idOfferRighe, idSezOfferta, IdProduttore, Stored(portataVapore),
-                               posComboProduttori, tipoControllo, tipoUmidif, Stored(duty.umrel),
-                               Stored(duty.tempin), Stored(duty.deltax), Stored(duty.fattsic), ncircuiti,
-                               portataind, matpompa, smorzpompa, Stored(sovrCurve), tipoSonda, tipokit,
-                               Stored(portata), Stored(duty.rendimento)});
+    const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
+    return session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()),
+                              columns.Values(*this, idOfferRighe, idSezOfferta));
 }
 
 void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)

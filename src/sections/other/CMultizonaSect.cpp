@@ -13,7 +13,9 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/StoredColumns.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -51,6 +53,14 @@ constexpr int kUpperFace = 1;
 // The owned rows of the coils, in the order the section writes and reads them.
 constexpr int kHeatingCoilRow = 0;
 constexpr int kCoolingCoilRow = 1;
+
+const QString kTable = QStringLiteral("SEZIONE_MULTIZONA");
+
+const StoredColumns<CMultizonaSect>& MultizoneColumns()
+{
+    static const StoredColumns<CMultizonaSect> columns("IDOfferRighe", {{"npartenze", &CMultizonaSect::outlets}});
+    return columns;
+}
 
 } // namespace
 
@@ -214,13 +224,11 @@ bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
         return false;
     AttachCoils();
     // the row of the database the unit was saved into: an offer's or a template's
+    const StoredColumns<CMultizonaSect>& columns = MultizoneColumns();
     CRowset row;
-    if (Offer().GetSession().query(
-            QStringLiteral("SELECT IDOFFERRIGHE, IDSEZOFFERTA, NPARTENZE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ? "
-                           "ORDER BY IDMULTIZONA"),
-            {idSezOfferta}, row)
+    if (ReadSectionKindRow(Offer().GetSession(), kTable, columns.Names(), idSezOfferta, row, QStringLiteral("IDMULTIZONA"))
         && row.hasRow())
-        outlets = row.toShort(3);
+        columns.Read(row, *this, StoredNull::ReadsZero);
     // the owned rows, not the keys after the section's: those may be another unit's
     CBatteriaSect* const coils[] = {&m_heatingCoil, &m_coolingCoil};
     for (int i : {kHeatingCoilRow, kCoolingCoilRow}) {
@@ -237,9 +245,8 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!session.ExecuteSQL(
-            QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOfferRighe, IDSezOfferta, npartenze) VALUES (?, ?, ?)"),
-            {idOfferRighe, idSezOfferta, outlets}))
+    const StoredColumns<CMultizonaSect>& columns = MultizoneColumns();
+    if (!session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), columns.Values(*this, idOfferRighe, idSezOfferta)))
         return false;
     AttachCoils();
     const std::pair<CBatteriaSect*, int> coils[] = {{&m_heatingCoil, SectionType::HeatingWaterCoil},

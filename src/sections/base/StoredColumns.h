@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/SectionKindRow.h"
 
 #include <QString>
 #include <QStringList>
@@ -149,21 +151,54 @@ private:
     int m_digits = kFullPrecision;
 };
 
-// A kind's stored members in the order of its row's columns, after the unit's key and the section's
-// key (the first two columns the row is written and read with).
+// A kind's table and its stored members in the order of its row's columns, after the unit's key
+// and the section's key (the first two columns the row is written and read with).
 template <class Kind>
 class StoredColumns
 {
 public:
-    StoredColumns(const char* unitKey, std::vector<StoredColumn<Kind>> columns)
-        : m_columns(std::move(columns)), m_names{QLatin1String(unitKey), QStringLiteral("IDSezOfferta")}
+    StoredColumns(const char* table, const char* unitKey, std::vector<StoredColumn<Kind>> columns)
+        : m_table(QLatin1String(table)),
+          m_columns(std::move(columns)),
+          m_names{QLatin1String(unitKey), QStringLiteral("IDSezOfferta")}
     {
         for (const StoredColumn<Kind>& column : m_columns)
             m_names.append(QLatin1String(column.name()));
     }
 
+    const QString& Table() const { return m_table; }
     // The columns a row is written and read with: the unit's key, the section's key, the members.
     const QStringList& Names() const { return m_names; }
+
+    // Reads the section's row: false when the table cannot be read. A section stored incomplete
+    // has none: true with an empty row. Where the table may hold more rows of one section,
+    // orderBy names the column whose first row counts.
+    bool ReadRow(CDBCmdBase& session, int idSezOfferta, CRowset& row, const QString& orderBy = {}) const
+    {
+        return ReadSectionKindRow(session, m_table, m_names, idSezOfferta, row, orderBy);
+    }
+    // ReadRow, then the row's key and members into the section, a NULL reading as zero; a section
+    // without a row keeps its values.
+    bool Load(CDBCmdBase& session, int idSezOfferta, Kind& section, CRowset& row, const QString& orderBy = {}) const
+    {
+        if (!ReadRow(session, idSezOfferta, row, orderBy))
+            return false;
+        if (row.hasRow()) {
+            section.m_nIdSezOfferta = SectionKey(row);
+            Read(row, section, StoredNull::ReadsZero);
+        }
+        return true;
+    }
+
+    // the insert of the row Values() gives
+    bool Insert(CDBCmdBase& session, const QVariantList& values) const
+    {
+        return session.ExecuteSQL(SectionKindRowInsert(m_table, m_names), values);
+    }
+    bool Insert(CDBCmdBase& session, const Kind& kind, int unitKey, int idSezOfferta) const
+    {
+        return Insert(session, Values(kind, unitKey, idSezOfferta));
+    }
     // the values of an insert of Names()
     QVariantList Values(const Kind& kind, int unitKey, int idSezOfferta) const
     {
@@ -215,6 +250,7 @@ private:
     // a row read with Names() holds the members from this 1-based position on
     static constexpr int kFirstMemberOrdinal = 3;
 
+    QString m_table;
     std::vector<StoredColumn<Kind>> m_columns;
     QStringList m_names;
 };

@@ -10,7 +10,6 @@
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/StoredColumns.h"
 
 #include <QStringList>
@@ -55,10 +54,11 @@ double ListPriceOf(double powerKw)
 const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 {
     using H = CBatteriaElettricaSect;
-    static const StoredColumns<H> columns("IDOffer", {{"nstadi", &H::StageCount},
-                                                      {"potenza", &H::ElectricPower},
-                                                      {"posCombo", &H::posCombo},
-                                                      {"IdBatteria", &H::IdBatteria}});
+    static const StoredColumns<H> columns(H::kTable, "IDOffer",
+                                          {{"nstadi", &H::StageCount},
+                                           {"potenza", &H::ElectricPower},
+                                           {"posCombo", &H::posCombo},
+                                           {"IdBatteria", &H::IdBatteria}});
     return columns;
 }
 
@@ -169,14 +169,7 @@ bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, 
     if (!CBatteriaSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     CRowset row;
-    const StoredColumns<CBatteriaElettricaSect>& columns = HeaterColumns();
-    if (!ReadSectionKindRow(Offer().GetSession(), QLatin1String(kTable), columns.Names(), idSezOfferta, row))
-        return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = columns.SectionKey(row);
-    columns.Read(row, *this, StoredNull::ReadsZero);
-    return true;
+    return HeaterColumns().Load(Offer().GetSession(), idSezOfferta, *this, row);
 }
 
 bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
@@ -185,9 +178,7 @@ bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int
         return false;
     if (!IsComplete())
         return true;
-    const StoredColumns<CBatteriaElettricaSect>& columns = HeaterColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(QLatin1String(kTable), columns.Names()),
-                              columns.Values(*this, idOfferRighe, idSezOfferta));
+    return HeaterColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* document)

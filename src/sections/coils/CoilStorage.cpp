@@ -12,7 +12,6 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/StoredColumns.h"
 
 #include <algorithm>
@@ -142,7 +141,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
         });
         list.push_back({"RatingWarning", &W::RatingWarning});
-        return StoredColumns<W>("IDOffer", std::move(list));
+        return StoredColumns<W>("SEZIONE_BATTERIE", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -172,7 +171,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Spessore", &C::Spessore});
         list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &C::RatingWarning});
-        return StoredColumns<C>("IDOffer", std::move(list));
+        return StoredColumns<C>("SEZIONE_BATTERIECOND", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -204,7 +203,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         list.push_back({"Spessore", &E::Spessore});
         list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &E::RatingWarning});
-        return StoredColumns<E>("IDOffer", std::move(list));
+        return StoredColumns<E>("SEZIONE_BATTERIEEVAP", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -280,7 +279,7 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"DpLiqB", &R::DpLiqB, kFullPrecision},
             {"RecoveryMessage", &R::RecoveryMessage, kFullPrecision},
         });
-        return StoredColumns<R>("IDOffer", std::move(list));
+        return StoredColumns<R>("SEZIONE_BATTERIERECUPERO", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -291,11 +290,11 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
 // not give it: a unit template's rows do not, nor does a missing row. found tells whether the row
 // was there.
 template <class Coil>
-bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const StoredColumns<Coil>& columns,
-                int idSezOfferta, bool finnedSizeStored, bool& found)
+bool LoadStored(Coil& coil, CDBCmdBase& session, const StoredColumns<Coil>& columns, int idSezOfferta,
+                bool finnedSizeStored, bool& found)
 {
     CRowset row;
-    if (!ReadSectionKindRow(session, table, columns.Names(), idSezOfferta, row))
+    if (!columns.ReadRow(session, idSezOfferta, row))
         return false;
     found = row.hasRow();
     const qint16 unitBase = coil.BASE;
@@ -376,13 +375,12 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
 // A duty nobody typed is stored as the value the coil opens with again, so that a reopened unit
 // saves the row it was opened from.
 template <class Coil>
-bool InsertCoilRow(Coil& coil, const QString& table, const StoredColumns<Coil>& columns, int idOfferRighe,
-                   int idSezOfferta, CDBCmdBase& session)
+bool InsertCoilRow(Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta,
+                   CDBCmdBase& session)
 {
     const double typedDuty = coil.DesignValue;
     coil.DesignValue = DesignValueOf(coil, typedDuty);
-    const bool inserted = session.ExecuteSQL(SectionKindRowInsert(table, columns.Names()),
-                                             columns.Values(coil, idOfferRighe, idSezOfferta));
+    const bool inserted = columns.Insert(session, coil, idOfferRighe, idSezOfferta);
     coil.DesignValue = typedDuty;
     return inserted;
 }
@@ -403,8 +401,7 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         return true;
     bool found = false;
     const bool templateMode = Offer().Session().m_bTemplateMode;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idSezOfferta,
-                    !templateMode, found))
+    if (!LoadStored(*this, Offer().GetSession(), WaterColumns(), idSezOfferta, !templateMode, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -432,7 +429,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return true;
     if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idOfferRighe, idSezOfferta, session);
+    return InsertCoilRow(*this, WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 QString CBatteriaSect::RestoreStoredState()
@@ -451,8 +448,7 @@ bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     bool found = false;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idSezOfferta, true,
-                    found))
+    if (!LoadStored(*this, Offer().GetSession(), CondenserColumns(), idSezOfferta, true, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -470,8 +466,7 @@ bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idOfferRighe, idSezOfferta,
-                         session);
+    return InsertCoilRow(*this, CondenserColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -479,8 +474,7 @@ bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     bool found = false;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idSezOfferta, true,
-                    found))
+    if (!LoadStored(*this, Offer().GetSession(), EvaporatorColumns(), idSezOfferta, true, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -505,8 +499,7 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idOfferRighe, idSezOfferta,
-                         session);
+    return InsertCoilRow(*this, EvaporatorColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 namespace {
@@ -561,12 +554,6 @@ void MendRecoveryTubeKind(qint16& tubeKind, qint32 fin, qint32 tube)
     }
 }
 
-const QString& RecoveryTable()
-{
-    static const QString table = QStringLiteral("SEZIONE_BATTERIERECUPERO");
-    return table;
-}
-
 } // namespace
 
 bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -575,7 +562,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
         return false;
     const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), RecoveryTable(), columns.Names(), idSezOfferta, row))
+    if (!columns.ReadRow(Offer().GetSession(), idSezOfferta, row))
         return false;
     // an invalid coil writes no row: the unit opens with the coil as the unit made it
     if (!row.hasRow())
@@ -671,7 +658,5 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int 
         return false;
     if (!m_bLoaded)
         return true;
-    const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(RecoveryTable(), columns.Names()),
-                              columns.Values(*this, idOfferRighe, idSezOfferta));
+    return RecoveryColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

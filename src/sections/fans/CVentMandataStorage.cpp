@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
-
 // The fan's row as its columns keep it: what the section holds, truncated, mapped or left out
 // (a fan not chosen names none) as the row stores it.
 struct StoredFanRow
@@ -42,7 +40,7 @@ const StoredColumns<StoredFanRow>& FanColumns()
 {
     using F = StoredFanRow;
     using C = CVentMandata::StoredChoice;
-    static const StoredColumns<F> columns("IDOfferRighe", {
+    static const StoredColumns<F> columns("SEZIONE_VENTILATORI", "IDOfferRighe", {
         {"tipo", &F::poleType},                        {"rigaselezionata", &F::selectedRow},
         {"staticautile", &F::staticPressurePa},        {"incrpotenza", &F::motorMarginPercent},
         {"extrapress", &F::extraPressurePa},           {"MARCAVENT", &F::maker},
@@ -103,7 +101,7 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     selection.selectedRow = -1;
     const StoredColumns<StoredFanRow>& columns = FanColumns();
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, columns.Names(), idSezOfferta, row))
+    if (!columns.ReadRow(m_pOffer->GetSession(), idSezOfferta, row))
         return false;
     // a section saved incomplete has no row
     if (!row.hasRow())
@@ -207,7 +205,7 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
                               selection.askedEfficiency};
     const StoredColumns<StoredFanRow>& columns = FanColumns();
     values = columns.Values(stored, idOfferRighe, idSezOfferta);
-    return SectionKindRowInsert(kTable, columns.Names());
+    return SectionKindRowInsert(columns.Table(), columns.Names());
 }
 
 bool CVentMandata::DecideReturnFan(bool& returnFan) const

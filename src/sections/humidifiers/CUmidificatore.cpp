@@ -8,21 +8,18 @@
 #include "platform/db/CRowset.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/StoredColumns.h"
 
 #include <memory>
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_UMIDVAPORE");
-
 // SEZIONE_UMIDVAPORE after its row key, in table order; the row keeps two decimals of a real value.
 const StoredColumns<CUmidificatore>& HumidifierColumns()
 {
     using H = CUmidificatore;
     using Duty = HumidifierDuty;
-    static const StoredColumns<H> columns("IDOffer", {
+    static const StoredColumns<H> columns("SEZIONE_UMIDVAPORE", "IDOffer", {
         {"IdProduttore", &H::IdProduttore},        {"portataVapore", &H::portataVapore},
         {"posComboProduttori", &H::posComboProduttori}, {"tipoControllo", &H::tipoControllo},
         {"tipoUmidif", &H::tipoUmidif},            {"umrel", &H::duty, &Duty::umrel},
@@ -138,16 +135,12 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     if (!m_pOffer)
         return false;
     const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
-    CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), kTable, columns.Names(), idSezOfferta, row))
-        return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = columns.SectionKey(row);
     const double startEfficiency = duty.rendimento;
-    columns.Read(row, *this, StoredNull::ReadsZero);
+    CRowset row;
+    if (!columns.Load(m_pOffer->GetSession(), idSezOfferta, *this, row))
+        return false;
     // rows stored before the efficiency was kept hold none: the start value stays
-    if (!KeepsTypedEfficiency() || row.isNull("rendimento"))
+    if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
         duty.rendimento = startEfficiency;
     return true;
 }
@@ -158,9 +151,7 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()),
-                              columns.Values(*this, idOfferRighe, idSezOfferta));
+    return HumidifierColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)

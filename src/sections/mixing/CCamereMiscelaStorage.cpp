@@ -6,17 +6,15 @@
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/StoredColumns.h"
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_CAMEREMISCELA");
-
 // the air flow as the whole number that "%.0f" prints: to nearest, halves to even
 const StoredColumns<CCamereMiscela>& ChamberColumns()
 {
-    static const StoredColumns<CCamereMiscela> columns("IDOfferRighe", {{"Portata", &CCamereMiscela::m_dPortata, 0}});
+    static const StoredColumns<CCamereMiscela> columns("SEZIONE_CAMEREMISCELA", "IDOfferRighe",
+                                                       {{"Portata", &CCamereMiscela::m_dPortata, 0}});
     return columns;
 }
 
@@ -28,7 +26,7 @@ bool CCamereMiscela::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
         return false;
     const StoredColumns<CCamereMiscela>& columns = ChamberColumns();
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), kTable, columns.Names(), idSezOfferta, row, QStringLiteral("IDCAMERA")))
+    if (!columns.ReadRow(Offer().GetSession(), idSezOfferta, row, QStringLiteral("IDCAMERA")))
         return false;
     m_nIdSezOfferta = idSezOfferta;
     // stored incomplete: no row, and no damper rows of its own either
@@ -53,8 +51,7 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    const StoredColumns<CCamereMiscela>& columns = ChamberColumns();
-    if (!session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), columns.Values(*this, idOfferRighe, idSezOfferta)))
+    if (!ChamberColumns().Insert(session, *this, idOfferRighe, idSezOfferta))
         return false;
     for (CCamereMiscela* damper : {m_pDamper2.get(), m_pDamper3.get()}) {
         if (!damper)

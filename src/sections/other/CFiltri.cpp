@@ -9,7 +9,6 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/StoredColumns.h"
 #include "sections/other/FilterKindOptions.h"
 
@@ -79,7 +78,7 @@ const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
 const StoredColumns<CFiltri>& FilterColumns()
 {
     using F = CFiltri;
-    static const StoredColumns<F> columns("IDOfferRighe", {
+    static const StoredColumns<F> columns("SEZIONE_FILTRI", "IDOfferRighe", {
         {"PERDITA", &F::m_nFilterPressureDrop},       {"PERDITA1", &F::m_nFilterFinalPressureDrop},
         {"PREZZO", &F::m_dFilterPrice},               {"LEN", &F::m_nFilterLength},
         {"DESCR", &F::m_strFilterDescription, 255},   {"ENERGYCLASS", &F::m_strFilterEnergyClass, 50},
@@ -333,25 +332,15 @@ bool CFiltri::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOffert
         return false;
     if (!m_pOffer)
         return false;
-    const StoredColumns<CFiltri>& columns = FilterColumns();
     CRowset row;
-    if (!ReadSectionKindRow(m_pOffer->GetSession(), QStringLiteral("SEZIONE_FILTRI"), columns.Names(), idSezOfferta, row,
-                            QStringLiteral("IDFILTRO")))
-        return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = columns.SectionKey(row);
-    columns.Read(row, *this, StoredNull::ReadsZero);
-    return true;
+    return FilterColumns().Load(m_pOffer->GetSession(), idSezOfferta, *this, row, QStringLiteral("IDFILTRO"));
 }
 
 bool CFiltri::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    const StoredColumns<CFiltri>& columns = FilterColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_FILTRI"), columns.Names()),
-                              columns.Values(*this, idOfferRighe, idSezOfferta));
+    return FilterColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 double CFiltri::GetFormulaVariable(const QString& name)

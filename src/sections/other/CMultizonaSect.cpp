@@ -13,7 +13,6 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CPrnGridView.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/StoredColumns.h"
 
@@ -54,11 +53,10 @@ constexpr int kUpperFace = 1;
 constexpr int kHeatingCoilRow = 0;
 constexpr int kCoolingCoilRow = 1;
 
-const QString kTable = QStringLiteral("SEZIONE_MULTIZONA");
-
 const StoredColumns<CMultizonaSect>& MultizoneColumns()
 {
-    static const StoredColumns<CMultizonaSect> columns("IDOfferRighe", {{"npartenze", &CMultizonaSect::outlets}});
+    static const StoredColumns<CMultizonaSect> columns("SEZIONE_MULTIZONA", "IDOfferRighe",
+                                                       {{"npartenze", &CMultizonaSect::outlets}});
     return columns;
 }
 
@@ -226,7 +224,7 @@ bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     // the row of the database the unit was saved into: an offer's or a template's
     const StoredColumns<CMultizonaSect>& columns = MultizoneColumns();
     CRowset row;
-    if (ReadSectionKindRow(Offer().GetSession(), kTable, columns.Names(), idSezOfferta, row, QStringLiteral("IDMULTIZONA"))
+    if (columns.ReadRow(Offer().GetSession(), idSezOfferta, row, QStringLiteral("IDMULTIZONA"))
         && row.hasRow())
         columns.Read(row, *this, StoredNull::ReadsZero);
     // the owned rows, not the keys after the section's: those may be another unit's
@@ -245,8 +243,7 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    const StoredColumns<CMultizonaSect>& columns = MultizoneColumns();
-    if (!session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), columns.Values(*this, idOfferRighe, idSezOfferta)))
+    if (!MultizoneColumns().Insert(session, *this, idOfferRighe, idSezOfferta))
         return false;
     AttachCoils();
     const std::pair<CBatteriaSect*, int> coils[] = {{&m_heatingCoil, SectionType::HeatingWaterCoil},

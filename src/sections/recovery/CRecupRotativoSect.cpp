@@ -13,7 +13,6 @@
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/recovery/AirStreamColumns.h"
 #include "sections/recovery/WheelSelection.h"
 
@@ -22,8 +21,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kTable = QStringLiteral("SEZIONE_RECUP_ROTATIVO");
 
 // The row keeps two decimals of a real value.
 double Stored(double value)
@@ -48,7 +45,7 @@ const StoredColumns<CRecupRotativoSect>& WheelColumns()
             {"TIPOROTORE", [](const R& wheel) -> QVariant { return int(wheel.m_wheel.rotorType); }},
             {"ZONA", &R::m_nZone},
         });
-        return StoredColumns<R>("IDOffer", std::move(list));
+        return StoredColumns<R>("SEZIONE_RECUP_ROTATIVO", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -356,7 +353,7 @@ bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int 
             m_dSetPressureDrop = kDefaultSetPressureDropPa;
     };
     CRowset row;
-    return LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, kTable, columns.Names(), readRow, row);
+    return LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, columns.Table(), columns.Names(), readRow, row);
 }
 
 QString CRecupRotativoSect::RestoreStoredState()
@@ -396,5 +393,5 @@ bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int ind
     // a wheel not chosen names none
     if (!IsComplete())
         columns.ValueOf(values, "MODELLO") = QString();
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), values);
+    return columns.Insert(session, values);
 }

@@ -14,7 +14,6 @@
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/recovery/AirStreamColumns.h"
 
 
@@ -24,7 +23,6 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_RECUP_STATICO");
 const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
 
 // the model name column holds 30 characters
@@ -66,7 +64,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             chosen("PlateSpacing", &R::libraryValue26Mm, kFullPrecision),
             {"BypassText", &S::m_plate, &P::bypassTextNumber},
         });
-        return StoredColumns<S>("IDOfferRighe", std::move(list));
+        return StoredColumns<S>("SEZIONE_RECUP_STATICO", "IDOfferRighe", std::move(list));
     }();
     return columns;
 }
@@ -572,7 +570,7 @@ bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
         m_plate.rowVersion = row.toLong("VER");
     };
     CRowset row;
-    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, kTable, columns.Names(), readRow, row))
+    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, columns.Table(), columns.Names(), readRow, row))
         return false;
     // a section stored before its catalogue loaded, or before it had a row, keeps its values
     if (!row.hasRow())
@@ -591,7 +589,5 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
-    const StoredColumns<CRecupStaticoSect>& columns = PlateColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()),
-                              columns.Values(*this, idOfferRighe, idSezOfferta));
+    return PlateColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

@@ -3,7 +3,6 @@
 #include "platform/db/CDBSessions.h"
 #include "platform/db/CDataSource.h"
 #include "platform/db/DatabaseSchema.h"
-#include "sections/base/SectionKindRow.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +31,10 @@ struct Probe
     qint32 writtenOnly = 0;
 };
 
-const QString kTable = QStringLiteral("STORED_PROBE");
-
 const StoredColumns<Probe>& ProbeColumns()
 {
     static const StoredColumns<Probe> columns(
-        "IDOffer", {
+        "STORED_PROBE", "IDOffer", {
                        {"Stages", &Probe::stageCount},
                        {"Choice", &Probe::choice},
                        {"Flow", &Probe::flowM3h},
@@ -87,14 +84,13 @@ protected:
 
     bool Write(const Probe& probe, int idSezOfferta)
     {
-        const StoredColumns<Probe>& columns = ProbeColumns();
-        return session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), columns.Values(probe, 7, idSezOfferta));
+        return ProbeColumns().Insert(session, probe, 7, idSezOfferta);
     }
 
     CRowset Read(int idSezOfferta, const QString& orderBy = {})
     {
         CRowset row;
-        EXPECT_TRUE(ReadSectionKindRow(session, kTable, ProbeColumns().Names(), idSezOfferta, row, orderBy));
+        EXPECT_TRUE(ProbeColumns().ReadRow(session, idSezOfferta, row, orderBy));
         return row;
     }
 
@@ -175,7 +171,7 @@ TEST_P(StoredColumnsTest, CopyTakesTheReadMembersAndAValueCanBeWrittenOtherwise)
 
     QVariantList values = columns.Values(FilledProbe(), 7, 43);
     columns.ValueOf(values, "Code") = QString();
-    ASSERT_TRUE(session.ExecuteSQL(SectionKindRowInsert(kTable, columns.Names()), values));
+    ASSERT_TRUE(columns.Insert(session, values));
     Probe back = FilledProbe();
     columns.Read(Read(43), back, StoredNull::ReadsZero);
     EXPECT_EQ(back.code, QString());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // The values a number field takes, both ends included. NaN and the infinities lie outside every
@@ -34,6 +36,23 @@ struct InputField
     // the decimals the field shows its value with; -1 shows it whole, as typed
     int decimals = -1;
 };
+
+// A number a section holds, with the field that takes it.
+struct HeldInput
+{
+    InputField field;
+    double value;
+};
+
+// The numbers of a section kind's fields (its Field enum, read through Input and InputFieldOf).
+template <class Section, class Field>
+QList<HeldInput> HeldInputsOf(const Section& section, std::initializer_list<Field> fields)
+{
+    QList<HeldInput> inputs;
+    for (const Field field : fields)
+        inputs.append({section.InputFieldOf(field), section.Input(field)});
+    return inputs;
+}
 
 // Why the value cannot enter the field: the field's name and its range, in the interface language.
 QString InputRefusalText(const InputField& field, double value);

@@ -120,6 +120,10 @@ public:
     // sections held before are replaced. On failure the offer is left with no sections and no
     // unit key.
     bool LoadUnitSections(ProgressIndicator* progress = nullptr);
+    // A stored unit's sections as its rows hold them, to look at what it holds: each with its
+    // catalogue data and its stored values, nothing restored, priced or recomputed, nothing shown
+    // but a failure to read. The unit cannot be saved. False when a row cannot be read.
+    bool LoadStoredSections(int idOffer, int idUnitRow);
     bool LoadExtraJunctionsAndInspections(CDBCmdBase& session, int idUnitRow);
     // False while the offer holds a unit that was not loaded whole: saving it would overwrite
     // stored rows with what is missing. A whole load, a new offer or a new unit ends that; a save
@@ -452,6 +456,10 @@ public:
     // (the fans after the others); one message lists the stored choices the catalogue no longer
     // holds, whose sections stay incomplete.
     void RestoreLoadedSections();
+    // The loaded unit's sections from its stored rows through the factory, each reading its
+    // catalogue data and its stored values. False at the first row that cannot be read or when the
+    // catalogue went away (said once); the sections made so far stay.
+    bool ReadStoredSections(ProgressIndicator* progress);
     // The longest transport module of the unit's width: a unit wider than 2275 mm, panels
     // included, takes the wide units' length, any other the narrow units'.
     void TakeMaxModuleLength();

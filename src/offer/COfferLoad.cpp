@@ -43,12 +43,14 @@ QList<qint32> ChildKeys(CRowset& rows)
 // of the empty section, as its form does.
 void LoadAccessoryDefaults(CBaseSect& section)
 {
-    const int type = section.GetTypeCode();
-    const bool plenum = type == SectionType::Plenum || type == SectionType::EmptySection;
-    const QList<AccessoryKindRow> kinds =
-        section.LoadAccessoryCatalogue(theApp.m_pRsAccessories, plenum ? SectionType::EmptySection : -1);
-    for (const AccessoryKindRow& kind : kinds)
-        section.ApplyAccessoryValue(kind.kind, kind.defaultValue, false);
+    QList<CBaseSect*> parts = section.GetAccessoryParts();
+    parts.prepend(&section);
+    for (CBaseSect* part : parts) {
+        const QList<AccessoryKindRow> kinds =
+            part->LoadAccessoryCatalogue(theApp.m_pRsAccessories, part->AccessoryCatalogueType());
+        for (const AccessoryKindRow& kind : kinds)
+            part->ApplyAccessoryValue(kind.kind, kind.defaultValue, false);
+    }
 }
 
 // The section at a stored 1-based position when it is of the kind the row was stored for; a
@@ -320,45 +322,31 @@ QString COffer::BuildSectionsQuery()
                           "FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY Posizione, IDSezOfferta");
 }
 
-bool COffer::LoadUnitSections(ProgressIndicator* progress)
+bool COffer::ReadStoredSections(ProgressIndicator* progress)
 {
-    const OneUnreachableServerMessage oneMessage;
-    if (m_units.m_nIdUnitRow == -1)
-        return false;
-    // the stored rows are the whole unit: what an earlier load built goes, so nothing is loaded twice
-    ClearSections();
-    m_unit.m_nSplitIndex = -1;
     CDBCmdBase& session = GetSession();
     CRowset rows;
     if (!session.query(BuildSectionsQuery(), {m_units.m_nIdUnitRow}, rows)) {
         // a server that cannot be reached has said so
         if (!session.connectionLost())
             platform::showMessage(QStringLiteral("Can't open selected offer"));
-        DiscardUnit();
         return false;
     }
     CRowset accessoryRows;
-    if (!session.query(CBaseSect::UnitAccessoryRowsQuery(), {m_units.m_nIdUnitRow}, accessoryRows)) {
-        DiscardUnit();
+    if (!session.query(CBaseSect::UnitAccessoryRowsQuery(), {m_units.m_nIdUnitRow}, accessoryRows))
         return false;
-    }
     if (progress)
         progress->SetRangeAndStep(0, rows.rowCount(), 1);
 
-    m_session.m_bLoading = true;
-    m_session.m_bUnitReady = false;
     m_unit.m_bStacked = false;
-    bool whole = true;
-    for (bool more = rows.moveFirst(); more && whole; more = rows.moveNext()) {
+    for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         if (rows.toShort(QStringLiteral("Crea")) != 0)
             continue;
         CBaseSect* section = CreateSection(rows.toLong(QStringLiteral("IDSezione")), -1);
         if (!section)
             continue;
-        if (m_pViews && !m_pViews->AddSectionView(*section)) {
-            whole = false;
-            break;
-        }
+        if (m_pViews && !m_pViews->AddSectionView(*section))
+            return false;
         if (!m_pViews)
             LoadAccessoryDefaults(*section);
         section->m_bOnTop = rows.toLong(QStringLiteral("MTOP")) != 0;
@@ -373,19 +361,32 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
         if (model > 0)
             section->LoadMachineData(model);
         // the catalogue's server went away: it has said so once, and the unit is not whole
-        if (CatalogueUnreachable()) {
-            whole = false;
-            break;
-        }
+        if (CatalogueUnreachable())
+            return false;
         const qint32 idSezOfferta = rows.toLong(QStringLiteral("IDSezOfferta"));
         section->m_arrChildKeys = ChildKeys(rows);
         CBaseSect::MoveToSectionRows(accessoryRows, idSezOfferta);
-        whole = section->LoadFromOffer(accessoryRows, m_header.m_nIdOffer, idSezOfferta);
+        if (!section->LoadFromOffer(accessoryRows, m_header.m_nIdOffer, idSezOfferta))
+            return false;
         if (section->m_bOnTop)
             m_unit.m_bStacked = true;
         if (progress)
             progress->StepIt();
     }
+    return true;
+}
+
+bool COffer::LoadUnitSections(ProgressIndicator* progress)
+{
+    const OneUnreachableServerMessage oneMessage;
+    if (m_units.m_nIdUnitRow == -1)
+        return false;
+    // the stored rows are the whole unit: what an earlier load built goes, so nothing is loaded twice
+    ClearSections();
+    m_unit.m_nSplitIndex = -1;
+    m_session.m_bLoading = true;
+    m_session.m_bUnitReady = false;
+    const bool whole = ReadStoredSections(progress);
     if (whole) {
         RebuildJunctionInspectionLists();
         // the recompute that follows the rebuild acts on a whole unit
@@ -399,7 +400,7 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     }
     m_session.m_bUnitReady = true;
     m_session.m_bLoading = false;
-    if (!whole || !LoadExtraJunctionsAndInspections(session, m_units.m_nIdUnitRow)) {
+    if (!whole || !LoadExtraJunctionsAndInspections(GetSession(), m_units.m_nIdUnitRow)) {
         DiscardUnit();
         return false;
     }
@@ -409,6 +410,19 @@ bool COffer::LoadUnitSections(ProgressIndicator* progress)
     PriceLoadedUnit();
     m_bUnsavedChanges = false;
     return true;
+}
+
+bool COffer::LoadStoredSections(int idOffer, int idUnitRow)
+{
+    const OneUnreachableServerMessage oneMessage;
+    // the unit stays pending (LoadUnit): nothing of it is whole enough to be saved
+    if (!LoadOfferHeader(idOffer) || !LoadUnit(idUnitRow))
+        return false;
+    m_session.m_bLoading = true;
+    m_session.m_bUnitReady = false;
+    const bool read = ReadStoredSections(nullptr);
+    m_session.m_bLoading = false;
+    return read;
 }
 
 void COffer::RestoreLoadedSections()

@@ -1,8 +1,10 @@
 #include "offer/OfferTransfer.h"
 
+#include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CAccessoriADOAccessor.h"
 #include "app/CZEFApp.h"
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
@@ -11,6 +13,7 @@
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "sections/base/CBaseSect.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,6 +31,8 @@ constexpr int kUnknownSectionText = 975107;
 // the refusal of a file whose unit holds an accessory choice the program does not know
 constexpr int kUnknownAccessoryText = 975108;
 const QString kAccessoryTable = QStringLiteral("SEZIONE_ACCESSORI");
+// the refusal of a file whose unit holds a number its field does not take
+constexpr int kInputOutsideRangeText = 975109;
 
 bool Is(const QString& name, const QString& other)
 {
@@ -156,6 +161,47 @@ std::optional<UnknownAccessory> FindUnknownAccessory(const TransferUnit& unit, c
         }
     }
     return std::nullopt;
+}
+
+// A number of a section outside the range its form's field takes, which the unit would open,
+// calculate and print with: the section's place (from 1), its name and why the field refuses it.
+struct InputOutsideRange
+{
+    int place = 0;
+    QString section;
+    QString refusal;
+};
+
+// 0 is what a section holds for a number not given yet (a heater's power before it is typed, a
+// voided coil duty, a fan without its flow); where the range leaves 0 out, it stays not given.
+bool TakesHeldValue(const HeldInput& input)
+{
+    return input.field.range.Contains(input.value) || (input.value == 0.0 && !input.field.range.Contains(0.0));
+}
+
+// The unit as it opens from the rows just written (in the transaction that wrote them): its first
+// section, or a part the section owns, that holds a number outside its field's range, into
+// `outside`, which stays empty when every number is taken. False when the unit cannot be read
+// (the failure has been shown).
+bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey,
+                           std::optional<InputOutsideRange>& outside)
+{
+    COffer stored;
+    stored.EditSession().m_bTemplateMode = &session == &appSessions().m_dbTemplate;
+    if (!stored.LoadStoredSections(offerId, unitKey))
+        return false;
+    for (int i = 0; i < stored.GetSectionCount() && !outside; ++i) {
+        CBaseSect& section = *stored.GetSection(i);
+        QList<CBaseSect*> parts = section.GetDamperParts();
+        parts.prepend(&section);
+        for (const CBaseSect* part : parts) {
+            for (const HeldInput& input : part->HeldInputs()) {
+                if (!outside && !TakesHeldValue(input))
+                    outside = InputOutsideRange{i + 1, section.m_strName, InputRefusalText(input.field, input.value)};
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -407,6 +453,20 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                 }
             }
         }
+    }
+
+    // every number of the units as they open, against the ranges of their forms' fields; the
+    // sections are read through the offers session of the program, so only while it is the one
+    // written to and the catalogue is read
+    const bool programSession = &m_session == &appSessions().m_dbOfferte || &m_session == &appSessions().m_dbTemplate;
+    for (int u = 0; knownAccessories && programSession && u < file.units.size(); ++u) {
+        std::optional<InputOutsideRange> outside;
+        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id), outside))
+            return -1;
+        if (outside)
+            return Fail(InterfaceText(kInputOutsideRangeText)
+                            .arg(UnitName(file.units[u], u + 1), QString::number(outside->place), outside->section,
+                                 outside->refusal));
     }
 
     if (numbering) {

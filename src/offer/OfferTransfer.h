@@ -33,8 +33,10 @@ struct TransferProgress
 // in key order; the import inserts them with new keys, the links pointing to the new rows, all in
 // one transaction: it commits whole or leaves the database as it was.
 //
-// Failures of the database are shown by the session; a file that cannot be imported is refused
-// before anything is written, with error() telling why. Neither operation shows anything else.
+// Failures of the database are shown by the session; a file that cannot be imported is refused,
+// with error() telling why, before anything is written or, for a number of a section outside its
+// field's range (seen once the unit is read back as it would open), before the commit. Neither
+// operation shows anything else.
 class OfferTransfer
 {
 public:

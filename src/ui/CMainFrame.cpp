@@ -18,6 +18,7 @@
 #include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/DockPane.h"
+#include "platform/uikit/KeptIconStyle.h"
 #include "platform/uikit/PrintSetupDialog.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
@@ -145,6 +146,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     , m_commands(new platform::CommandRouter(this))
     , m_pMainView(nullptr)
 {
+    platform::KeptIconStyle::Install();
     // the picture stays on top for its time while the window is built and used underneath
     CSplashWnd::ShowSplashScreen(nullptr, kSplashTimeMs);
 

@@ -8,14 +8,13 @@
 #include "platform/uikit/ImageStrip.h"
 #include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
+#include "platform/uikit/WidePopupComboBox.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
 #include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QScreen>
@@ -99,10 +98,9 @@ void CMainFrame::OnToolbarReset(int toolbar)
 {
     if (toolbar != MainToolbar)
         return;
-    m_unitCombo = new QComboBox(m_mainToolBar);
+    m_unitCombo = new platform::WidePopupComboBox(kUnitListWidth, m_mainToolBar);
     m_unitCombo->setObjectName(QStringLiteral("UnitCombo"));
     m_unitCombo->setFixedWidth(kUnitComboWidth);
-    m_unitCombo->view()->setMinimumWidth(kUnitListWidth);
     m_unitCombo->setToolTip(QString());
     connect(m_unitCombo, &QComboBox::activated, this, &CMainFrame::OnUnitComboSelChange);
     m_mainToolBar->ReplaceButton(UnitComboButton, m_unitCombo);

@@ -319,7 +319,12 @@ TEST_F(MainWindowTest, TheToolbarsFollowTheInternalUseLevel)
         EXPECT_EQ(frame->GetMainToolBar()->widgetForAction(frame->GetMainToolBar()->actions().at(13)), units);
         EXPECT_TRUE(units->isVisible());
         EXPECT_EQ(units->width(), 230);
-        EXPECT_GE(units->view()->minimumWidth(), 300);
+        // the list opens wider than the box
+        units->addItem(QStringLiteral("TMP0 - roof unit"));
+        units->showPopup();
+        EXPECT_TRUE(units->view()->isVisible());
+        EXPECT_GE(units->view()->width(), 300);
+        units->hidePopup();
 
         // the drawing toolbar beside the main toolbar, or not made at all; its commands keep
         // their pictures for the menus either way

@@ -1,6 +1,7 @@
 #include "platform/uikit/ImageStrip.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -9,18 +10,24 @@ namespace platform {
 
 namespace {
 
-// brighter colours, the shape and its transparency unchanged
-QPixmap hotImage(const QImage& image)
+// brighter colours, the shape and its transparency unchanged; a strip's pictures have few
+// colours, each made lighter once
+QImage hotImage(const QImage& image)
 {
     QImage hot = image.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, QRgb> lighterColours;
     for (int y = 0; y < hot.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(hot.scanLine(y));
         for (int x = 0; x < hot.width(); ++x) {
-            const QRgb lighter = QColor::fromRgba(line[x]).lighter(125).rgb();
-            line[x] = qRgba(qRed(lighter), qGreen(lighter), qBlue(lighter), qAlpha(line[x]));
+            auto lighter = lighterColours.constFind(line[x]);
+            if (lighter == lighterColours.constEnd()) {
+                const QRgb colour = QColor::fromRgba(line[x]).lighter(125).rgb();
+                lighter = lighterColours.insert(line[x], qRgba(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(line[x])));
+            }
+            line[x] = *lighter;
         }
     }
-    return QPixmap::fromImage(hot);
+    return hot;
 }
 
 } // namespace
@@ -53,8 +60,13 @@ QIcon ImageStrip::icon(int index) const
 QIcon ImageStrip::iconWithHotImage(int index) const
 {
     QIcon result = icon(index);
-    if (!result.isNull())
-        result.addPixmap(hotImage(m_images[index]), QIcon::Active);
+    if (result.isNull())
+        return result;
+    if (m_hotImages.isEmpty())
+        m_hotImages.resize(m_images.size());
+    if (m_hotImages[index].isNull())
+        m_hotImages[index] = hotImage(m_images[index]);
+    result.addPixmap(QPixmap::fromImage(m_hotImages[index]), QIcon::Active);
     return result;
 }
 

@@ -24,6 +24,8 @@ public:
 private:
     // images, not pixmaps: a strip may outlive the application object
     QList<QImage> m_images;
+    // made on first use, kept for the windows made after
+    mutable QList<QImage> m_hotImages;
 };
 
 } // namespace platform

@@ -321,6 +321,11 @@ QString CBaseSect::RestoreStoredState()
     return {};
 }
 
+QList<HeldInput> CBaseSect::HeldInputs() const
+{
+    return {};
+}
+
 bool CBaseSect::HasCatalogueData() const
 {
     return m_bLoaded;
@@ -467,6 +472,16 @@ CBaseSect* CBaseSect::AsMixingChamber()
 }
 
 QList<CBaseSect*> CBaseSect::GetDamperParts()
+{
+    return {};
+}
+
+int CBaseSect::AccessoryCatalogueType() const
+{
+    return m_nTypeCode == SectionType::Plenum ? int(SectionType::EmptySection) : m_nTypeCode;
+}
+
+QList<CBaseSect*> CBaseSect::GetAccessoryParts()
 {
     return {};
 }

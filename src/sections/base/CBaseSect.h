@@ -2,6 +2,7 @@
 
 #include "app/CEMF.h"
 #include "app/CThreadJob.h"
+#include "app/InputField.h"
 #include "app/infoSerranda.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/Currency.h"
@@ -383,6 +384,10 @@ public:
     // choice the catalogue no longer holds, and the section stays incomplete. The base has nothing
     // to restore.
     virtual QString RestoreStoredState();
+    // The numbers the section's forms take, as the section holds them, each with its field, so
+    // that a number that came in without a form (a transfer file) meets the same ranges. The base
+    // has none.
+    virtual QList<HeldInput> HeldInputs() const;
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();
@@ -493,6 +498,12 @@ public:
     virtual CBaseSect* AsMixingChamber();
     // The damper parts the section holds outside the unit's row (none in the base).
     virtual QList<CBaseSect*> GetDamperParts();
+    // The kind whose accessory catalogue the section's form lists the section's choices from:
+    // its own, a plenum's the empty section's.
+    virtual int AccessoryCatalogueType() const;
+    // The parts whose accessory choices the section's form shows beside its own (none in the
+    // base): a unit opened without a window gives them their defaults as the form does.
+    virtual QList<CBaseSect*> GetAccessoryParts();
     virtual void ClearStoredValue();
     // The section's production value, kept in m_dProductionValue: the total of its sheet-metal
     // piece quantities, evaluated anew. The casing computation sums it per module.

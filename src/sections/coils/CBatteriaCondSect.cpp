@@ -61,3 +61,13 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
     m_pOffer->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond, 1);
     return CBatteriaSect::AddWordSpecification(document);
 }
+
+QList<HeldInput> CBatteriaCondSect::HeldInputs() const
+{
+    return RefrigerantCoilInputs()
+           + QList<HeldInput>{{DutyField(), DesignValue},
+                              {CondensingPressureField(), TloutCond},
+                              {SuperheatField(), Surrisc},
+                              {SubcoolingField(), Sottoraff},
+                              {ImposedCircuitsField(), double(NCimp)}};
+}

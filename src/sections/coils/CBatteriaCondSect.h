@@ -16,6 +16,9 @@ public:
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The condensing pressure of its Tlout column, then the marks of every coil.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // The condenser form's numbers: those of every direct-expansion coil, the duty, the condensing
+    // pressure, superheat, subcooling and the circuits imposed.
+    QList<HeldInput> HeldInputs() const override;
 
     double TempCond = 0.0;        // condensing temperature of the rating
     double TloutCond = 0.0;       // condensing pressure, bar, typed or rated (column Tlout)

@@ -55,6 +55,8 @@ public:
     // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
     // is taken before a model is.
     const InputField& PowerField() const { return m_powerField; }
+    // The heater's form takes its power alone.
+    QList<HeldInput> HeldInputs() const override { return {{m_powerField, ElectricPower}}; }
 
     static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
     static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";

@@ -81,3 +81,12 @@ void CBatteriaEvapSect::BuildPriceItems()
     pan.description = DrainPanText();
     m_arrPrices.append(pan);
 }
+
+QList<HeldInput> CBatteriaEvapSect::HeldInputs() const
+{
+    return RefrigerantCoilInputs()
+           + QList<HeldInput>{{DutyField(), DesignValue},
+                              {CondensingTempField(), Tlout},
+                              {SuperheatField(), Surrisc},
+                              {SubcoolingField(), Sottoraff}};
+}

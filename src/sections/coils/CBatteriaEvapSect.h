@@ -24,6 +24,9 @@ public:
     // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     double& DutyValue() override { return DesignValue; }
+    // The evaporator form's numbers: those of every direct-expansion coil, its own duty and
+    // condensing temperature, superheat and subcooling.
+    QList<HeldInput> HeldInputs() const override;
     // The coil and its own drain pan, priced in the material chosen on the form.
     void BuildPriceItems() override;
     // The drain pan keeps the material chosen on the form.

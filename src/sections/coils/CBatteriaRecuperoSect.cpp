@@ -62,6 +62,16 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
 
+void CBatteriaRecuperoSect::FollowRole()
+{
+    constexpr qint32 kOutdoorAirRole = 0;
+    constexpr qint32 kHeating = 1;
+    constexpr qint32 kCooling = 2;
+    const bool outdoor = TipoRecupero == kOutdoorAirRole;
+    CoilFunction = outdoor ? kHeating : kCooling;
+    WinterProcess = outdoor;
+}
+
 void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 {
     const COffer& offer = Offer();
@@ -181,4 +191,10 @@ bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* d
     m_pOffer->ReplaceWordPlaceholder(*document, kRoleMark,
                                      PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
     return CBatteriaSect::AddWordSpecification(document);
+}
+
+QList<HeldInput> CBatteriaRecuperoSect::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::FinnedLength, Field::FinnedHeight, Field::InletAirTemp, Field::InletHumidity,
+                                Field::GlycolShare, Field::MaxFluidDrop, Field::Safety});
 }

@@ -19,6 +19,9 @@ public:
     void LoadMachineData(int idModel) override;
     // Valid, rated, with a role that is rated, within its face velocity limit and priced.
     bool IsComplete() override;
+    // The coil works as its role makes it: a coil in the outdoor air heats on the winter line, any
+    // other cools (a cooling coil is as long as its rows make it).
+    void FollowRole();
 
     // --- Formula variables and the unit's heat recovery -----------------------------------------
     // EST (the role + 1) and BREC (the role); the others as every coil answers them.
@@ -36,6 +39,9 @@ public:
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The coil's role in the pair, then the marks of every coil.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // The numbers of coil A the pair's form takes by its fields: its finned size, inlet air,
+    // glycol, fluid drop and safety margin.
+    QList<HeldInput> HeldInputs() const override;
 
     // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
     // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older

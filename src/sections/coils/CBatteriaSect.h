@@ -5,7 +5,6 @@
 
 #include <QString>
 
-struct InputField;
 
 // Water coil section (heating or cooling), also the base of the other coil kinds. A new coil has
 // no kind yet: the offer's factory gives a water coil its kind (SetCoilType) as it places it.
@@ -60,6 +59,11 @@ public:
     static InputField SuperheatField();
     static InputField SubcoolingField();
     static InputField ImposedCircuitsField();
+    // The water coil form's numbers: every field above of the enum, the duty and the fluid side.
+    QList<HeldInput> HeldInputs() const override;
+    // The numbers of the direct-expansion coils' form that every such coil has: the inlet air,
+    // its refrigerant temperature, the safety margin and the finned size.
+    QList<HeldInput> RefrigerantCoilInputs() const;
 
     // --- Inlet air and upstream sections (CBatteriaSectInletAir.cpp) ----------------------------
     // Marks a heating coil as a post-heating coil when a cooling coil, an evaporator or a

@@ -156,6 +156,19 @@ bool CBatteriaSect::SetInput(Field field, double value)
     return true;
 }
 
+QList<HeldInput> CBatteriaSect::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::InletAirTemp, Field::InletHumidity, Field::GlycolShare, Field::FluidInletTemp,
+                                Field::MaxFluidDrop, Field::Safety, Field::FinnedLength, Field::FinnedHeight})
+           + QList<HeldInput>{{DutyField(), DesignValue}, {FluidSideField(), Tlout}};
+}
+
+QList<HeldInput> CBatteriaSect::RefrigerantCoilInputs() const
+{
+    return HeldInputsOf(*this, {Field::InletAirTemp, Field::InletHumidity, Field::FluidInletTemp, Field::Safety,
+                                Field::FinnedLength, Field::FinnedHeight});
+}
+
 InputField CBatteriaSect::DutyField() const
 {
     switch (TipoPotenza) {

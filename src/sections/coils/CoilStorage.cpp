@@ -647,6 +647,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     }
 
     columns.Copy(stored, *this);
+    FollowRole();
     m_nIdSezOfferta = row.toLong("IDSezOfferta");
     UpdateSymbolName(true);
     return true;

@@ -17,7 +17,6 @@
 
 class CFiltri;
 class CRecuperatoreSect;
-struct InputField;
 struct infoOggettiCad;
 
 // Supply or return fan section: one fan or a fan array with its motor. The section stores the
@@ -61,6 +60,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     bool IsFanReversed() const override { return m_bReversed; }
     int GetFanArrangement() const override { return m_nArrangement; }

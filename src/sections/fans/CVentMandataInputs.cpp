@@ -64,3 +64,9 @@ bool CVentMandata::SetInput(Field field, double value)
     }
     return true;
 }
+
+QList<HeldInput> CVentMandata::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::UsefulStaticPressure, Field::ExtraPressure, Field::MotorMargin,
+                                Field::AirTemperature, Field::Altitude, Field::AirFlow});
+}

@@ -92,6 +92,10 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
     }
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
         design.progettoValido = computed;
+    if (computed && variant == kHighPressureAtomiser)
+        DesignHighPressureAtomiser();
+    else if (computed && variant == kCompressedAirAtomiser)
+        SelectAtomisingHeads();
     return computed;
 }
 
@@ -192,15 +196,9 @@ bool CUmidifVapore::IsComplete()
 
 QString CUmidifVapore::RestoreStoredState()
 {
-    const int variant = Variant();
-    if (variant == kResistanceSteam || variant == kNetworkSteam) {
-        ComputeHumidifier(false);
-    } else if ((variant == kHighPressureAtomiser || variant == kCompressedAirAtomiser) && ComputeHumidifier(true)) {
-        if (variant == kHighPressureAtomiser)
-            DesignHighPressureAtomiser();
-        else
-            SelectAtomisingHeads();
-    }
+    vaporeOrario = portataVapore;
+    if (Variant() == kNetworkSteam)
+        SelectProducerAndLance();
     return CUmidificatore::RestoreStoredState();
 }
 

@@ -35,7 +35,8 @@ public:
     // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
     // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
     // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
-    // 306 have no design of their own: a calculation makes them valid when it succeeds.
+    // 306 have no design of their own: a calculation makes them valid when it succeeds. An
+    // atomiser is designed for the humidification a successful calculation gives.
     bool ComputeHumidifier(bool givenQuantity) override;
     // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
     // inlet state, g/kg; 0 without air.
@@ -63,8 +64,10 @@ public:
     bool LoadGridTemplate() override;
     // The variants 210, 306, 558 and 606 stay incomplete (status flag set) without a valid design.
     bool IsComplete() override;
-    // A design is worked out, not stored: the unit opened again designs the variant anew from
-    // its stored duty, before the fans are chosen against the humidifier's drop.
+    // A design is worked out, not stored: the unit opened again takes the producer's humidifier
+    // and its lance from the catalogue again and calculates (and so designs) the variant anew
+    // from its stored duty, before the fans are chosen against the humidifier's drop. The texts
+    // state the stored steam flow.
     QString RestoreStoredState() override;
     // -1 when incomplete, else the rule of the type plus the lances' drop.
     double GetPressureDrop() override;

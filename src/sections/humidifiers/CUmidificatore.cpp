@@ -14,21 +14,22 @@
 
 namespace {
 
-// SEZIONE_UMIDVAPORE after its row key, in table order; the row keeps two decimals of a real value.
+// SEZIONE_UMIDVAPORE after its row key, in table order; a real value is kept whole.
 const StoredColumns<CUmidificatore>& HumidifierColumns()
 {
     using H = CUmidificatore;
     using Duty = HumidifierDuty;
+    constexpr int kWhole = kFullPrecision;
     static const StoredColumns<H> columns("SEZIONE_UMIDVAPORE", "IDOffer", {
-        {"IdProduttore", &H::IdProduttore},        {"portataVapore", &H::portataVapore},
-        {"posComboProduttori", &H::posComboProduttori}, {"tipoControllo", &H::tipoControllo},
-        {"tipoUmidif", &H::tipoUmidif},            {"umrel", &H::duty, &Duty::umrel},
-        {"tempin", &H::duty, &Duty::tempin},       {"deltax", &H::duty, &Duty::deltax},
-        {"fattsic", &H::duty, &Duty::fattsic},     {"ncircuiti", &H::ncircuiti},
-        {"portataind", &H::portataind},            {"matpompa", &H::matpompa},
-        {"smorzpompa", &H::smorzpompa},            {"sovrCurve", &H::sovrCurve},
-        {"tipoSonda", &H::tipoSonda},              {"tipokit", &H::tipokit},
-        {"portata", &H::portata},                  {"rendimento", &H::duty, &Duty::rendimento},
+        {"IdProduttore", &H::IdProduttore},                {"portataVapore", &H::portataVapore, kWhole},
+        {"posComboProduttori", &H::posComboProduttori},    {"tipoControllo", &H::tipoControllo},
+        {"tipoUmidif", &H::tipoUmidif},                    {"umrel", &H::duty, &Duty::umrel, kWhole},
+        {"tempin", &H::duty, &Duty::tempin, kWhole},       {"deltax", &H::duty, &Duty::deltax, kWhole},
+        {"fattsic", &H::duty, &Duty::fattsic, kWhole},     {"ncircuiti", &H::ncircuiti},
+        {"portataind", &H::portataind},                    {"matpompa", &H::matpompa},
+        {"smorzpompa", &H::smorzpompa},                    {"sovrCurve", &H::sovrCurve, kWhole},
+        {"tipoSonda", &H::tipoSonda},                      {"tipokit", &H::tipokit},
+        {"portata", &H::portata, kWhole},                  {"rendimento", &H::duty, &Duty::rendimento, kWhole},
     });
     return columns;
 }
@@ -143,6 +144,12 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
         duty.rendimento = startEfficiency;
     return true;
+}
+
+QString CUmidificatore::RestoreStoredState()
+{
+    ComputeHumidifier(false);
+    return CBaseSectGrid::RestoreStoredState();
 }
 
 bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)

@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-struct InputField;
 
 // The base of the humidifier sections (steam and atomising, evaporative pack, spray nozzles): the
 // humidification duty with its calculation, the equipment choices of the atomising and steam
@@ -46,6 +45,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     // --- Section rules of the three kinds ------------------------------------------------------
     // A module that already holds more than seven sections and is longer than the unit allows
@@ -64,9 +64,13 @@ public:
     // accessory choices; members stay as they are when the section has no row (it was stored
     // incomplete). False only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
+    // The outlet is worked out, not stored: the unit opened again calculates it from the stored
+    // duty as the form's "Calculate" did, before the sections after it and the fans read it.
+    QString RestoreStoredState() override;
     // The accessory choices, then one SEZIONE_UMIDVAPORE row under the unit's key when the
-    // section is complete (none otherwise). Doubles are stored with two decimals. The offer's
-    // save removes a changed unit's old rows before it writes the new ones.
+    // section is complete (none otherwise). Real values are stored as typed, every digit: the
+    // outlet worked out of them again is the one shown. The offer's save removes a changed
+    // unit's old rows before it writes the new ones.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
     // On the module's first level: the 100 mm block of the humidifier's components at the end
     // of the section, 50 mm further in when no coil follows.

@@ -65,3 +65,9 @@ bool CUmidificatore::SetInput(Field field, double value)
     }
     return true;
 }
+
+QList<HeldInput> CUmidificatore::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::InletTemperature, Field::InletHumidity, Field::HumidityIncrease,
+                                Field::Efficiency, Field::WaterLoss, Field::SteamFlow, Field::WaterFlow});
+}

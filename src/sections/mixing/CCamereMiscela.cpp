@@ -96,6 +96,11 @@ bool CCamereMiscela::SetInput(Field field, double value)
     return true;
 }
 
+QList<HeldInput> CCamereMiscela::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::AirFlow});
+}
+
 // The second damper section goes before the third.
 CCamereMiscela::~CCamereMiscela()
 {
@@ -111,6 +116,16 @@ QList<CBaseSect*> CCamereMiscela::GetDamperParts()
             parts.append(damper);
     }
     return parts;
+}
+
+int CCamereMiscela::AccessoryCatalogueType() const
+{
+    return m_nTypeCode == SectionType::TwoDamperChamber ? int(SectionType::MixingChamber) : m_nTypeCode;
+}
+
+QList<CBaseSect*> CCamereMiscela::GetAccessoryParts()
+{
+    return GetDamperParts();
 }
 
 void CCamereMiscela::SetUnitVertical(bool vertical)

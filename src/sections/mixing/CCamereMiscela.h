@@ -60,8 +60,14 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     QList<CBaseSect*> GetDamperParts() override;
+    // A two-damper chamber's own page lists the options of the one-damper chamber; a damper
+    // section's those of its own kind.
+    int AccessoryCatalogueType() const override;
+    // The damper sections, each on a page of the chamber's form.
+    QList<CBaseSect*> GetAccessoryParts() override;
     // The unit's vertical execution: its two parts stand one above the other.
     void SetUnitVertical(bool vertical);
 

@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <optional>
 
-struct InputField;
 
 // The base of the filter sections: the unit model's filter catalogue data, the four stages of
 // equal cells of the filter arrangement, the filter data typed by hand in the section's
@@ -137,6 +136,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
 
     // --- Hooks of the model selection and the production parts --------------------------------
     // The selection keeps a candidate only when this accepts it.

@@ -56,3 +56,8 @@ bool CFiltri::SetInput(Field field, double value)
     }
     return true;
 }
+
+QList<HeldInput> CFiltri::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::PressureDrop, Field::FinalPressureDrop, Field::Price, Field::BagLength});
+}

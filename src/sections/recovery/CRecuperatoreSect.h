@@ -9,7 +9,6 @@
 #include <utility>
 
 class CCachedRecordset;
-struct InputField;
 
 // The base of the heat recovery sections (plate and rotary exchangers): the design states of the
 // two air streams, the efficiency and pressure drop the selection must meet, the two built-in cell
@@ -66,6 +65,7 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    QList<HeldInput> HeldInputs() const override;
     // an exchanger is never cut between transport modules
     double GetMaxModuleLength() override { return 90000.0; }
     bool CanChangeTo(bool) override { return true; }

@@ -69,3 +69,9 @@ bool CRecuperatoreSect::SetInput(Field field, double value)
     }
     return true;
 }
+
+QList<HeldInput> CRecuperatoreSect::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::OutdoorFlow, Field::ExhaustFlow, Field::OutdoorTemp, Field::ExhaustTemp,
+                                Field::OutdoorRH, Field::ExhaustRH, Field::MinEfficiency, Field::SetPressureDrop});
+}

@@ -141,11 +141,17 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
         section.m_bLoaded = false;
         EXPECT_FALSE(section.IsComplete()) << "a producer or lance not found keeps it incomplete";
     }
+    // an atomiser is designed for the humidification calculated: the design's own result decides
     SteamUnit atomiser(606);
     atomiser.section->duty.tempin = 25.0;
     atomiser.section->duty.umrel = 30.0;
+    atomiser.section->ncircuiti = 0;
     ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
-    EXPECT_FALSE(atomiser.section->IsComplete()) << "an atomiser needs its own design";
+    EXPECT_FALSE(atomiser.section->IsComplete()) << "a design without circuits fails";
+    atomiser.section->ncircuiti = 4;
+    ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
+    EXPECT_TRUE(atomiser.section->design.progettoValido);
+    EXPECT_TRUE(atomiser.section->IsComplete());
 }
 
 // The steam variants give the air their steam's heat: 20 °C, 20 % leaves at about 20 °C (by hand

@@ -329,7 +329,9 @@ protected:
     AcceptingPrompt prompt;
 };
 
-TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackWithTwoDecimals)
+// Every stored member reads back as it was, every digit; the outlet is not stored but worked out
+// again from the stored duty as the unit opens.
+TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackAsItWas)
 {
     for (const bool templateMode : {true, false}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
@@ -346,29 +348,33 @@ TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackWithTwoDecimals)
 
         COffer loaded;
         loaded.EditSession().m_bTemplateMode = templateMode;
-        const CUmidificatore& section = LoadedHumidifier(loaded, offer);
+        CUmidificatore& section = LoadedHumidifier(loaded, offer);
         EXPECT_EQ(section.m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
         EXPECT_EQ(section.IdProduttore, 12);
-        EXPECT_EQ(section.portataVapore, 45.13);
+        EXPECT_EQ(section.portataVapore, 45.126);
         EXPECT_EQ(section.posComboProduttori, 3);
         EXPECT_EQ(section.tipoControllo, 2);
         EXPECT_EQ(section.tipoUmidif, 1);
         EXPECT_EQ(section.duty.umrel, 35.5);
         EXPECT_EQ(section.duty.tempin, 18.25);
-        EXPECT_EQ(section.duty.deltax, 5.46);
+        EXPECT_EQ(section.duty.deltax, 5.456);
         EXPECT_EQ(section.duty.fattsic, 7.5);
         EXPECT_EQ(section.ncircuiti, 3);
         EXPECT_EQ(section.portataind, 1);
         EXPECT_EQ(section.matpompa, 2);
         EXPECT_EQ(section.smorzpompa, 1);
-        EXPECT_EQ(section.sovrCurve, 12.0);
+        EXPECT_EQ(section.sovrCurve, 12.004);
         EXPECT_EQ(section.tipoSonda, 1);
         EXPECT_EQ(section.tipokit, 1);
-        EXPECT_EQ(section.portata, 123.46);
-        // the outlet is calculated again, the efficiency follows the kind
-        EXPECT_EQ(section.duty.tempout, 0.0);
-        EXPECT_EQ(section.duty.umrelout, 0.0);
+        EXPECT_EQ(section.portata, 123.456);
+        // the efficiency follows the kind, the outlet is worked out of the stored duty with it:
+        // not the one set by hand, and calculating again gives it once more
         EXPECT_EQ(section.duty.rendimento, 70.0);
+        const HumidifierDuty opened = section.duty;
+        EXPECT_NE(opened.tempout, 12.0);
+        ASSERT_TRUE(section.ComputeHumidifier(false));
+        EXPECT_EQ(section.duty.tempout, opened.tempout);
+        EXPECT_EQ(section.duty.umrelout, opened.umrelout);
     }
 }
 
@@ -409,7 +415,7 @@ TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, first));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.deltax, 5.46);
+    EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.deltax, 5.456);
 }
 
 // The spray nozzles' efficiency is typed on their form and reopens as typed; the other kinds take
@@ -428,7 +434,7 @@ TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
     ASSERT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
     {
         COffer loaded;
-        EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 85.46);
+        EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 85.456);
     }
     ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET rendimento = NULL WHERE IDOffer = ?"),
                                     {offer.Units().m_nIdUnitRow}));

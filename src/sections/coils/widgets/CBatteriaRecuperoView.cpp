@@ -478,8 +478,7 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     const bool exhaust = role != OutdoorAir;
     pair->PassoAlette = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
     pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
-    pair->CoilFunction = exhaust ? kCooling : kHeating;
-    pair->WinterProcess = !exhaust;
+    pair->FollowRole();
     pair->Tgin = exhaust ? m_dExhaustInletTemp : outdoorWinterC;
     pair->Umgin = exhaust ? m_dExhaustInletHumidity : kOutdoorInletHumidity;
     pair->TipoBatt = m_nDefaultOwnGeometry;
@@ -866,6 +865,10 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
             OnCalculate();
         break;
     case HintPairGeometry: {
+        // A unit being opened makes each form before its section holds its stored coil: the
+        // partner's form made then must not write this form's empty lists into the stored coil.
+        if (pair->m_pOffer && pair->m_pOffer->Session().m_bLoading)
+            break;
         const auto* geometry = dynamic_cast<const CBattRecHint*>(object);
         if (!geometry || geometry->m_nTargetPosition != pair->GetPosition() || pair->TipoRecupero == NoCalculation)
             break;

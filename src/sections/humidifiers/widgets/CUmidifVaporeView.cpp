@@ -38,7 +38,7 @@ constexpr int kNotCalculated = -1;
 
 constexpr int kInletText = 80470;
 constexpr int kOutletText = 80480;
-constexpr int kGivenQuantityFailedText = 30140;
+constexpr int kCalculationFailedText = 30140;
 constexpr int kCalculateText = 10450;
 constexpr int kSteamFlowText = 915800;
 constexpr int kControlTypeText = 915801;
@@ -249,7 +249,9 @@ void CUmidifVaporeView::OnCalculate()
         return;
     AfterChange();
     UpdateData(true);
-    humidifier->ComputeHumidifier(false);
+    // calculated, the section is no longer marked as waiting for it
+    if (humidifier->ComputeHumidifier(false) && humidifier->GetCalcError() == kNotCalculated)
+        humidifier->SetCalcError(kNoError);
     UpdateData(false);
     // the fans choose against the drop of the humidifier as now calculated
     TellViews();
@@ -325,12 +327,12 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
         if (CUmidifVapore::IsSteamVariant(variant)) {
             OnCalculate();
         } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
-            if (!humidifier->ComputeHumidifier(true)) {
-                platform::showMessage(InterfaceText(kGivenQuantityFailedText));
+            // as "Calculate" left it, which designs the atomiser; the design's own result tells
+            // whether the section is valid
+            if (!humidifier->ComputeHumidifier(false)) {
+                platform::showMessage(InterfaceText(kCalculationFailedText));
                 break;
             }
-            // the design's own result tells whether the section is valid
-            DesignAtomiser(variant);
             NotifySectionChanged();
             UpdateData(false);
         } else {

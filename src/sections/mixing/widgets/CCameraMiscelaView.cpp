@@ -29,19 +29,17 @@ void CCameraMiscelaView::OnInitialUpdate()
         return;
     CCamereMiscela& chamber = *m_pChamber;
     const bool threeDampers = chamber.GetTypeCode() == SectionType::ThreeDamperChamber;
-    // a two-damper chamber's own page lists the options of the one-damper chamber
-    if (!AddPage(chamber, threeDampers ? SectionType::ThreeDamperChamber : SectionType::MixingChamber,
-                 ChamberTabText()))
+    if (!AddPage(chamber, chamber.AccessoryCatalogueType(), ChamberTabText()))
         return;
     if (CCamereMiscela* second = chamber.m_pDamper2.get()) {
         second->m_pOffer = chamber.m_pOffer;
-        if (!AddPage(*second, threeDampers ? SectionType::SecondDamperPart : SectionType::DamperPart,
+        if (!AddPage(*second, second->AccessoryCatalogueType(),
                      threeDampers ? kRecirculationDamperText : kReturnDamperText))
             return;
     }
     if (CCamereMiscela* third = chamber.m_pDamper3.get()) {
         third->m_pOffer = chamber.m_pOffer;
-        if (!AddPage(*third, SectionType::DamperPart, kOutdoorDamperText))
+        if (!AddPage(*third, third->AccessoryCatalogueType(), kOutdoorDamperText))
             return;
     }
     SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);

@@ -366,15 +366,16 @@ TEST_F(HumidifierViewsTest, AtomiserDesignsKeepTheirOwnResult)
     EXPECT_EQ(view->m_title.text(), InterfaceText(CUmidifVapore::kCatalogueError));
 }
 
-TEST_F(HumidifierViewsTest, AFailedGivenQuantityIsShownAndRunsNoDesign)
+// An atomiser opened again is calculated as "Calculate" left it, by its efficiency; one that
+// cannot be says so and keeps its design.
+TEST_F(HumidifierViewsTest, AFailedCalculationOfAReopenedAtomiserIsShownAndRunsNoDesign)
 {
     CUmidifVapore& steam = Steam();
     auto view = Open<CUmidifVaporeView>(steam);
     Choose(*view, kVariantKind, 606);
-    // 5 g/kg more than air at 30 °C and 95 % can take
-    steam.duty.tempin = 30.0;
-    steam.duty.umrel = 95.0;
-    steam.duty.deltax = 5.0;
+    // the efficiency is reckoned from inlet air above -10 °C only
+    steam.duty.tempin = -12.0;
+    steam.duty.umrel = 50.0;
     steam.duty.tempout = 21.0;
     steam.design.progettoValido = true;
     steam.design.risultati.fill(3.0);

@@ -1,13 +1,8 @@
 #include "sections/base/StoredColumns.h"
 
-#include "platform/db/CDBSessions.h"
-#include "platform/db/CDataSource.h"
-#include "platform/db/DatabaseSchema.h"
-#include "support/TestDatabases.h"
+#include "support/OffersSessionTest.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -66,16 +61,14 @@ Probe FilledProbe()
 }
 
 // A kind's row written from its column list and read back with it, on SQLite and on PostgreSQL.
-class StoredColumnsTest : public testing::TestWithParam<DbEngine>
+class StoredColumnsTest : public OffersSessionTest
 {
 protected:
     void SetUp() override
     {
-        databases = std::make_unique<TestDatabases>(GetParam());
-        ZEF_REQUIRE_DATABASES(*databases);
-        ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));
-        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), source, databases->settings()));
-        ASSERT_TRUE(session.Open(source));
+        OffersSessionTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(session.ExecuteSQL(QStringLiteral(
             "CREATE TABLE STORED_PROBE (IDProbe INTEGER, IDOffer INTEGER, IDSezOfferta INTEGER, Stages SMALLINT, "
             "Choice INTEGER, Flow DOUBLE PRECISION, RatedDrop DOUBLE PRECISION, Code VARCHAR(10), Note VARCHAR(60), "
@@ -93,10 +86,6 @@ protected:
         EXPECT_TRUE(ProbeColumns().ReadRow(session, idSezOfferta, row, orderBy));
         return row;
     }
-
-    std::unique_ptr<TestDatabases> databases;
-    CDataSource source;
-    CDBOfferte session;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, StoredColumnsTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

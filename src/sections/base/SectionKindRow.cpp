@@ -6,11 +6,12 @@
 #include <QHash>
 
 bool ReadSectionKindRow(CDBCmdBase& session, const QString& table, const QStringList& columns, int idSezOfferta,
-                        CRowset& row)
+                        CRowset& row, const QString& orderBy)
 {
-    return session.query(QStringLiteral("SELECT %1 FROM %2 WHERE IDSezOfferta = ?")
-                             .arg(columns.join(QLatin1String(", ")), table),
-                         {idSezOfferta}, row);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE IDSezOfferta = ?").arg(columns.join(QLatin1String(", ")), table);
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    return session.query(sql, {idSezOfferta}, row);
 }
 
 QString SectionKindRowInsert(const QString& table, const QStringList& columns)

@@ -10,8 +10,9 @@ class CRowset;
 // ...), found by the section's key IDSezOfferta and written with the columns the kind names.
 
 // Reads the columns of the section's row into row; false when the table cannot be read. A
-// section stored incomplete has no row: true with an empty row set.
+// section stored incomplete has no row: true with an empty row set. Where a table may hold more
+// rows of one section, orderBy names the column whose first row counts.
 bool ReadSectionKindRow(CDBCmdBase& session, const QString& table, const QStringList& columns, int idSezOfferta,
-                        CRowset& row);
+                        CRowset& row, const QString& orderBy = {});
 // The insert of a row of those columns, a bound value for each.
 QString SectionKindRowInsert(const QString& table, const QStringList& columns);

@@ -9,8 +9,8 @@
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -51,11 +51,14 @@ double ListPriceOf(double powerKw)
 }
 
 // SEZIONE_BATTELETTRICA in table order after its row key; one list for load and save.
-const QStringList& StoredColumns()
+const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 {
-    static const QStringList columns{QStringLiteral("IDOffer"),  QStringLiteral("IDSezOfferta"),
-                                     QStringLiteral("nstadi"),   QStringLiteral("potenza"),
-                                     QStringLiteral("posCombo"), QStringLiteral("IdBatteria")};
+    using H = CBatteriaElettricaSect;
+    static const StoredColumns<H> columns(H::kTable, "IDOffer",
+                                          {{"nstadi", &H::StageCount},
+                                           {"potenza", &H::ElectricPower},
+                                           {"posCombo", &H::posCombo},
+                                           {"IdBatteria", &H::IdBatteria}});
     return columns;
 }
 
@@ -166,16 +169,7 @@ bool CBatteriaElettricaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, 
     if (!CBatteriaSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), QLatin1String(kTable), StoredColumns(), idSezOfferta, row))
-        return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = row.toLong(QStringLiteral("IDSezOfferta"));
-    StageCount = row.toShort(QStringLiteral("nstadi"));
-    ElectricPower = row.toDouble(QStringLiteral("potenza"));
-    posCombo = row.toLong(QStringLiteral("posCombo"));
-    IdBatteria = row.toLong(QStringLiteral("IdBatteria"));
-    return true;
+    return HeaterColumns().Load(Offer().GetSession(), idSezOfferta, *this, row);
 }
 
 bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
@@ -184,9 +178,7 @@ bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int
         return false;
     if (!IsComplete())
         return true;
-    return session.ExecuteSQL(SectionKindRowInsert(QLatin1String(kTable), StoredColumns()),
-                              {idOfferRighe, idSezOfferta, StageCount, RoundToDecimals(ElectricPower, 2), posCombo,
-                               IdBatteria});
+    return HeaterColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* document)

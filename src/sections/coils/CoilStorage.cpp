@@ -13,28 +13,14 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 
-#include <QStringList>
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace {
 
-// One stored member of a coil kind and the column that holds it.
-template <class Coil>
-struct StoredColumn
-{
-    const char* name;
-    std::variant<qint16 Coil::*, qint32 Coil::*, double Coil::*, QString Coil::*, bool Coil::*> member;
-    // a real value keeps this many decimals in the row, kFullPrecision all of them; a text is cut
-    // to this many characters, kFullPrecision not at all
-    int digits = 2;
-};
-constexpr int kFullPrecision = -1;
 // The drops and the leaving air and water a rating gives: the unit's figures are worked out of
 // them (the fan's pressure, the next section's inlet, the rounded drop shown, the printed
 // temperatures), so a coil opened again must hold them as rated, or a figure rounded from them
@@ -42,12 +28,12 @@ constexpr int kFullPrecision = -1;
 constexpr int kRatedResult = kFullPrecision;
 
 template <class Coil>
-using StoredColumns = std::vector<StoredColumn<Coil>>;
+using ColumnList = std::vector<StoredColumn<Coil>>;
 
 // What the rating gives beyond the rating's own columns: kept so that a coil opened again is priced,
 // weighed, printed and drawn as it was rated. Appended after the older columns of each table.
 template <class Coil>
-void AppendRatingProducts(StoredColumns<Coil>& columns)
+void AppendRatingProducts(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"LibraryPrice", &Coil::LibraryPrice, kFullPrecision},
@@ -70,7 +56,7 @@ void AppendRatingProducts(StoredColumns<Coil>& columns)
 
 // The columns of the two refrigerant tables from Ranghi to Tlin, equal in both.
 template <class Coil>
-StoredColumns<Coil> RefrigerantHead()
+ColumnList<Coil> RefrigerantHead()
 {
     return {
         {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir, kRatedResult},
@@ -84,7 +70,7 @@ StoredColumns<Coil> RefrigerantHead()
 
 // The columns of the two refrigerant tables from Tgout to Velgas, equal in both.
 template <class Coil>
-void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
+void AppendRefrigerantAirSide(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"Tgout", &Coil::Tgout, kRatedResult}, {"Umgout", &Coil::Umgout, kRatedResult},
@@ -97,7 +83,7 @@ void AppendRefrigerantAirSide(StoredColumns<Coil>& columns)
 
 // The columns that close every coil table, the selections of tube and fin and the loose supply.
 template <class Coil>
-void AppendSelections(StoredColumns<Coil>& columns)
+void AppendSelections(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
         {"SELTUBO", &Coil::SELTUBO},
@@ -112,7 +98,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
 {
     using W = CBatteriaSect;
     static const StoredColumns<W> columns = [] {
-        StoredColumns<W> list{
+        ColumnList<W> list{
             {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir, kRatedResult},
             {"DpLiq", &W::DpLiq, kRatedResult}, {"PortataLiq", &W::PortataLiq},
             {"TipoLiq", &W::TipoLiq},         {"PercGlicole", &W::PercGlicole},
@@ -157,7 +143,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
         });
         list.push_back({"RatingWarning", &W::RatingWarning});
-        return list;
+        return StoredColumns<W>("SEZIONE_BATTERIE", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -168,7 +154,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
 {
     using C = CBatteriaCondSect;
     static const StoredColumns<C> columns = [] {
-        StoredColumns<C> list = RefrigerantHead<C>();
+        ColumnList<C> list = RefrigerantHead<C>();
         list.push_back({"Tlout", &C::TloutCond});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
@@ -187,7 +173,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Spessore", &C::Spessore});
         list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &C::RatingWarning});
-        return list;
+        return StoredColumns<C>("SEZIONE_BATTERIECOND", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -198,7 +184,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
 {
     using E = CBatteriaEvapSect;
     static const StoredColumns<E> columns = [] {
-        StoredColumns<E> list = RefrigerantHead<E>();
+        ColumnList<E> list = RefrigerantHead<E>();
         list.push_back({"Tlout", &E::Tlout});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
@@ -219,7 +205,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         list.push_back({"Spessore", &E::Spessore});
         list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
         list.push_back({"RatingWarning", &E::RatingWarning});
-        return list;
+        return StoredColumns<E>("SEZIONE_BATTERIEEVAP", "IDOffer", std::move(list));
     }();
     return columns;
 }
@@ -231,7 +217,7 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
 {
     using R = CBatteriaRecuperoSect;
     static const StoredColumns<R> columns = [] {
-        StoredColumns<R> list{
+        ColumnList<R> list{
             {"Ranghi", &R::Ranghi},               {"TipoBatt", &R::TipoBatt},
             {"PassoAlette", &R::PassoAlette},     {"TipoTubo", &R::TipoTubo},
             {"TipoAletta", &R::TipoAletta},       {"TipoRecupero", &R::TipoRecupero},
@@ -295,98 +281,9 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"DpLiqB", &R::DpLiqB, kFullPrecision},
             {"RecoveryMessage", &R::RecoveryMessage, kFullPrecision},
         });
-        return list;
+        return StoredColumns<R>("SEZIONE_BATTERIERECUPERO", "IDOffer", std::move(list));
     }();
     return columns;
-}
-
-// The columns a row is written and read with: the unit's key, the section's key, the members.
-// A row read with them holds the members from this 1-based position on.
-constexpr int kFirstMemberOrdinal = 3;
-template <class Coil>
-QStringList MakeColumnNames(const StoredColumns<Coil>& columns)
-{
-    QStringList names{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
-    for (const StoredColumn<Coil>& column : columns)
-        names.append(QLatin1String(column.name));
-    return names;
-}
-
-// Each kind reads and writes with the one list its columns function keeps: its names are made once.
-template <class Coil>
-QStringList ColumnNames(const StoredColumns<Coil>& columns)
-{
-    static const StoredColumns<Coil>* const madeFor = &columns;
-    static const QStringList made = MakeColumnNames(columns);
-    return madeFor == &columns ? made : MakeColumnNames(columns);
-}
-
-template <class Coil>
-QVariantList RowValues(const Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta)
-{
-    QVariantList values{idOfferRighe, idSezOfferta};
-    for (const StoredColumn<Coil>& column : columns) {
-        std::visit(
-            [&](auto member) {
-                using Value = std::decay_t<decltype(coil.*member)>;
-                const Value& value = coil.*member;
-                if constexpr (std::is_same_v<Value, double>)
-                    values.append(column.digits == kFullPrecision ? value : RoundToDecimals(value, column.digits));
-                else if constexpr (std::is_same_v<Value, QString>)
-                    values.append(value.left(column.digits));
-                else
-                    values.append(value);
-            },
-            column.member);
-    }
-    return values;
-}
-
-// Takes the values of a row read with ColumnNames into the coil, by position (a coil's row has
-// some 150 columns); a NULL column leaves the coil's value.
-template <class Coil>
-void ReadRow(const CRowset& row, const StoredColumns<Coil>& columns, Coil& coil)
-{
-    int ordinal = kFirstMemberOrdinal;
-    for (const StoredColumn<Coil>& column : columns) {
-        const DbColumn name(ordinal++);
-        if (row.isNull(name))
-            continue;
-        std::visit(
-            [&](auto member) {
-                using Value = std::decay_t<decltype(coil.*member)>;
-                if constexpr (std::is_same_v<Value, double>)
-                    coil.*member = row.toDouble(name);
-                else if constexpr (std::is_same_v<Value, QString>)
-                    coil.*member = row.text(name);
-                else if constexpr (std::is_same_v<Value, qint16>)
-                    coil.*member = row.toShort(name);
-                else if constexpr (std::is_same_v<Value, bool>)
-                    coil.*member = row.toBool(name);
-                else
-                    coil.*member = row.toLong(name);
-            },
-            column.member);
-    }
-}
-
-template <class Coil>
-void CopyStored(const Coil& from, const StoredColumns<Coil>& columns, Coil& to)
-{
-    for (const StoredColumn<Coil>& column : columns)
-        std::visit([&](auto member) { to.*member = from.*member; }, column.member);
-}
-
-// whether a row read with ColumnNames has a NULL member column
-template <class Coil>
-bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
-{
-    const int end = kFirstMemberOrdinal + int(columns.size());
-    for (int ordinal = kFirstMemberOrdinal; ordinal < end; ++ordinal) {
-        if (row.isNull(ordinal))
-            return true;
-    }
-    return false;
 }
 
 // Reads the coil's row into the coil. A NULL column, or every column of a missing row, gives the
@@ -395,26 +292,26 @@ bool HasNullColumn(const CRowset& row, const StoredColumns<Coil>& columns)
 // not give it: a unit template's rows do not, nor does a missing row. found tells whether the row
 // was there.
 template <class Coil>
-bool LoadStored(Coil& coil, CDBCmdBase& session, const QString& table, const StoredColumns<Coil>& columns,
-                int idSezOfferta, bool finnedSizeStored, bool& found)
+bool LoadStored(Coil& coil, CDBCmdBase& session, const StoredColumns<Coil>& columns, int idSezOfferta,
+                bool finnedSizeStored, bool& found)
 {
     CRowset row;
-    if (!ReadSectionKindRow(session, table, ColumnNames(columns), idSezOfferta, row))
+    if (!columns.ReadRow(session, idSezOfferta, row))
         return false;
     found = row.hasRow();
     const qint16 unitBase = coil.BASE;
     const qint16 unitHeight = coil.ALT;
-    if (!found || HasNullColumn(row, columns)) {
+    if (!found || columns.HasNullColumn(row)) {
         const Coil start;
-        CopyStored(start, columns, coil);
+        columns.Copy(start, coil);
     }
     if (found)
-        ReadRow(row, columns, coil);
+        columns.Read(row, coil, StoredNull::KeepsMember);
     if (!found || !finnedSizeStored) {
         coil.BASE = unitBase;
         coil.ALT = unitHeight;
     }
-    coil.m_nIdSezOfferta = found ? row.toLong(kFirstMemberOrdinal - 1) : 0;
+    coil.m_nIdSezOfferta = found ? StoredColumns<Coil>::SectionKey(row) : 0;
     return true;
 }
 
@@ -480,13 +377,12 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
 // A duty nobody typed is stored as the value the coil opens with again, so that a reopened unit
 // saves the row it was opened from.
 template <class Coil>
-bool InsertCoilRow(Coil& coil, const QString& table, const StoredColumns<Coil>& columns, int idOfferRighe,
-                   int idSezOfferta, CDBCmdBase& session)
+bool InsertCoilRow(Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta,
+                   CDBCmdBase& session)
 {
     const double typedDuty = coil.DesignValue;
     coil.DesignValue = DesignValueOf(coil, typedDuty);
-    const bool inserted = session.ExecuteSQL(SectionKindRowInsert(table, ColumnNames(columns)),
-                                             RowValues(coil, columns, idOfferRighe, idSezOfferta));
+    const bool inserted = columns.Insert(session, coil, idOfferRighe, idSezOfferta);
     coil.DesignValue = typedDuty;
     return inserted;
 }
@@ -507,8 +403,7 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         return true;
     bool found = false;
     const bool templateMode = Offer().Session().m_bTemplateMode;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idSezOfferta,
-                    !templateMode, found))
+    if (!LoadStored(*this, Offer().GetSession(), WaterColumns(), idSezOfferta, !templateMode, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -536,7 +431,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return true;
     if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIE"), WaterColumns(), idOfferRighe, idSezOfferta, session);
+    return InsertCoilRow(*this, WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 QString CBatteriaSect::RestoreStoredState()
@@ -555,8 +450,7 @@ bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     bool found = false;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idSezOfferta, true,
-                    found))
+    if (!LoadStored(*this, Offer().GetSession(), CondenserColumns(), idSezOfferta, true, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -574,8 +468,7 @@ bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIECOND"), CondenserColumns(), idOfferRighe, idSezOfferta,
-                         session);
+    return InsertCoilRow(*this, CondenserColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -583,8 +476,7 @@ bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (!CBaseSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
     bool found = false;
-    if (!LoadStored(*this, Offer().GetSession(), QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idSezOfferta, true,
-                    found))
+    if (!LoadStored(*this, Offer().GetSession(), EvaporatorColumns(), idSezOfferta, true, found))
         return false;
     if (found) {
         MendCommonValues(*this);
@@ -609,8 +501,7 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded)
         return true;
-    return InsertCoilRow(*this, QStringLiteral("SEZIONE_BATTERIEEVAP"), EvaporatorColumns(), idOfferRighe, idSezOfferta,
-                         session);
+    return InsertCoilRow(*this, EvaporatorColumns(), idOfferRighe, idSezOfferta, session);
 }
 
 namespace {
@@ -665,12 +556,6 @@ void MendRecoveryTubeKind(qint16& tubeKind, qint32 fin, qint32 tube)
     }
 }
 
-const QString& RecoveryTable()
-{
-    static const QString table = QStringLiteral("SEZIONE_BATTERIERECUPERO");
-    return table;
-}
-
 } // namespace
 
 bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -679,7 +564,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
         return false;
     const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
     CRowset row;
-    if (!ReadSectionKindRow(Offer().GetSession(), RecoveryTable(), ColumnNames(columns), idSezOfferta, row))
+    if (!columns.ReadRow(Offer().GetSession(), idSezOfferta, row))
         return false;
     // an invalid coil writes no row: the unit opens with the coil as the unit made it
     if (!row.hasRow())
@@ -692,7 +577,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     stored.TERMOSTATO = 1;
     stored.Safety = 0.0;
     stored.EFFMINIMA = 0.0;
-    ReadRow(row, columns, stored);
+    columns.Read(row, stored, StoredNull::KeepsMember);
 
     if (stored.TipoBatt == kOldWideGeometry)
         stored.TipoBatt = kGeometryP40;
@@ -763,7 +648,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
         stored.ALTEZZA1 = innerHeight;
     }
 
-    CopyStored(stored, columns, *this);
+    columns.Copy(stored, *this);
     FollowRole();
     m_nIdSezOfferta = row.toLong("IDSezOfferta");
     UpdateSymbolName(true);
@@ -776,7 +661,5 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int 
         return false;
     if (!m_bLoaded)
         return true;
-    const StoredColumns<CBatteriaRecuperoSect>& columns = RecoveryColumns();
-    return session.ExecuteSQL(SectionKindRowInsert(RecoveryTable(), ColumnNames(columns)),
-                              RowValues(*this, columns, idOfferRighe, idSezOfferta));
+    return RecoveryColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

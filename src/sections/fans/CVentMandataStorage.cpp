@@ -12,6 +12,7 @@
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 #include "sections/fans/FanFormStandIn.h"
 #include "sections/fans/FanSelection.h"
 
@@ -19,18 +20,39 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_VENTILATORI");
+// The fan's row as its columns keep it: what the section holds, truncated, mapped or left out
+// (a fan not chosen names none) as the row stores it.
+struct StoredFanRow
+{
+    qint32 poleType = 0;
+    qint32 selectedRow = -1;
+    qint32 staticPressurePa = 0;
+    qint32 motorMarginPercent = 0;
+    double extraPressurePa = 0.0;
+    qint32 maker = 0;
+    qint32 reversed = 0;
+    qint16 technology = 0;
+    qint32 fanCount = 0;
+    CVentMandata::StoredChoice choice;
+    qint32 askedEfficiency = 0;
+};
 
 // SEZIONE_VENTILATORI after its row key, in the order the insert names them.
-const QStringList& StoredColumns()
+const StoredColumns<StoredFanRow>& FanColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("IDOfferRighe"),    QStringLiteral("IDSezOfferta"), QStringLiteral("tipo"),
-        QStringLiteral("rigaselezionata"), QStringLiteral("staticautile"), QStringLiteral("incrpotenza"),
-        QStringLiteral("extrapress"),      QStringLiteral("MARCAVENT"),    QStringLiteral("INVERTI"),
-        QStringLiteral("SERIE"),           QStringLiteral("ZWALL"),        QStringLiteral("CODICEVENT"),
-        QStringLiteral("DIAMETROVENT"),    QStringLiteral("MOTOREVENT"),   QStringLiteral("PORTATAVENT"),
-        QStringLiteral("PRESSIONEVENT"),   QStringLiteral("CLASSEVENT")};
+    using F = StoredFanRow;
+    using C = CVentMandata::StoredChoice;
+    static const StoredColumns<F> columns("SEZIONE_VENTILATORI", "IDOfferRighe", {
+        {"tipo", &F::poleType},                        {"rigaselezionata", &F::selectedRow},
+        {"staticautile", &F::staticPressurePa},        {"incrpotenza", &F::motorMarginPercent},
+        {"extrapress", &F::extraPressurePa},           {"MARCAVENT", &F::maker},
+        {"INVERTI", &F::reversed},                     {"SERIE", &F::technology},
+        {"ZWALL", &F::fanCount},                       {"CODICEVENT", &F::choice, &C::modelCode, kFullPrecision},
+        {"DIAMETROVENT", &F::choice, &C::diameterMm},  {"MOTOREVENT", &F::choice, &C::motor, kFullPrecision},
+        {"PORTATAVENT", &F::choice, &C::airFlowM3h, kFullPrecision},
+        {"PRESSIONEVENT", &F::choice, &C::totalPressurePa, kFullPrecision},
+        {"CLASSEVENT", &F::askedEfficiency},
+    });
     return columns;
 }
 
@@ -79,32 +101,31 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
         return false;
     motor.poleType = 0;
     selection.selectedRow = -1;
+    const StoredColumns<StoredFanRow>& columns = FanColumns();
     CRowset row;
-    if (!ReadSectionKindRow(m_pUnit->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!columns.ReadRow(m_pUnit->GetSession(), idSezOfferta, row))
         return false;
     // a section saved incomplete has no row
     if (!row.hasRow())
         return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    motor.poleType = row.toLong("tipo");
-    const qint32 storedRow = row.toLong("rigaselezionata");
-    selection.selectedRow = storedRow < 1 ? -1 : storedRow;
-    const qint32 staticPressure = row.toLong("staticautile");
-    staticautile = staticPressure < 1 ? kStoredStaticPressurePa : staticPressure;
-    const qint32 margin = row.toLong("incrpotenza");
-    selection.motorMarginPercent = margin < 1 ? kStoredMotorMarginPercent : margin;
-    extrapress = TruncateToInt32(row.toDouble("extrapress"));
-    selection.maker = row.toLong("MARCAVENT");
-    m_bReversed = row.toLong("INVERTI") == 1;
-    const qint16 technology = row.toShort("SERIE");
+    m_nIdSezOfferta = columns.SectionKey(row);
+    StoredFanRow stored;
+    columns.Read(row, stored, StoredNull::ReadsZero);
+    motor.poleType = stored.poleType;
+    selection.selectedRow = stored.selectedRow < 1 ? -1 : stored.selectedRow;
+    staticautile = stored.staticPressurePa < 1 ? kStoredStaticPressurePa : stored.staticPressurePa;
+    selection.motorMarginPercent =
+        stored.motorMarginPercent < 1 ? kStoredMotorMarginPercent : stored.motorMarginPercent;
+    extrapress = TruncateToInt32(stored.extraPressurePa);
+    selection.maker = stored.maker;
+    m_bReversed = stored.reversed == 1;
     selection.technology = selection.maker == kMakerComefri ? kComefriFan
-                           : technology == 0                ? kEcMotor
-                                                            : technology;
-    m_nFanCount = qint16(row.toLong("ZWALL"));
+                           : stored.technology == 0         ? kEcMotor
+                                                            : stored.technology;
+    m_nFanCount = qint16(stored.fanCount);
     // a row written before the fan's identity was stored has none: the stored row is chosen again
-    storedChoice = StoredChoice{row.text("CODICEVENT"), row.toLong("DIAMETROVENT"), row.text("MOTOREVENT"),
-                                row.toDouble("PORTATAVENT"), row.toDouble("PRESSIONEVENT")};
-    selection.askedEfficiency = row.toLong("CLASSEVENT");
+    storedChoice = stored.choice;
+    selection.askedEfficiency = stored.askedEfficiency;
     // The model was loaded before the row, with the start technology: the list follows the
     // stored technology and efficiency class, or the view would search among other fans.
     if (m_nIdModelLoaded > 0)
@@ -167,25 +188,26 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
                                           bool withChoice) const
 {
     const qint32 storedRow = withChoice ? selection.selectedRow : -1;
-    values = {idOfferRighe,
-              idSezOfferta,
-              motor.poleType,
-              storedRow,
-              TruncateToInt32(staticautile),
-              TruncateToInt32(selection.motorMarginPercent),
-              RoundToDecimals(double(extrapress), 2),
-              selection.maker,
-              m_bReversed ? 1 : 0,
-              selection.technology,
-              qint32(m_nFanCount)};
     // the chosen fan by what it is, not by its place in a list that another search may order
     // otherwise; a template's fan not yet chosen stores none
     const bool chosen = storedRow != -1 && !chosenFan.modelCode.empty();
-    values << (chosen ? QString::fromStdString(chosenFan.modelCode) : QString())
-           << (chosen ? chosenFan.diameterMm : 0) << (chosen ? motor.designation : QString())
-           << (chosen ? selection.airFlowM3h : 0.0) << (chosen ? chosenFan.totalPressurePa : 0.0)
-           << selection.askedEfficiency;
-    return SectionKindRowInsert(kTable, StoredColumns());
+    const StoredFanRow stored{motor.poleType,
+                              storedRow,
+                              TruncateToInt32(staticautile),
+                              TruncateToInt32(selection.motorMarginPercent),
+                              double(extrapress),
+                              selection.maker,
+                              m_bReversed ? 1 : 0,
+                              qint16(selection.technology),
+                              m_nFanCount,
+                              chosen ? StoredChoice{QString::fromStdString(chosenFan.modelCode), chosenFan.diameterMm,
+                                                    motor.designation, selection.airFlowM3h,
+                                                    chosenFan.totalPressurePa}
+                                     : StoredChoice{},
+                              selection.askedEfficiency};
+    const StoredColumns<StoredFanRow>& columns = FanColumns();
+    values = columns.Values(stored, idOfferRighe, idSezOfferta);
+    return SectionKindRowInsert(columns.Table(), columns.Names());
 }
 
 bool CVentMandata::DecideReturnFan(bool& returnFan) const

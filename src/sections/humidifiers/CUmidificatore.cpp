@@ -9,27 +9,30 @@
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 
-#include <QStringList>
 #include <memory>
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_UMIDVAPORE");
-
-// SEZIONE_UMIDVAPORE after its row key, in table order.
-const QStringList& StoredColumns()
+// SEZIONE_UMIDVAPORE after its row key, in table order; a real value is kept whole.
+const StoredColumns<CUmidificatore>& HumidifierColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("IDOffer"),       QStringLiteral("IDSezOfferta"), QStringLiteral("IdProduttore"),
-        QStringLiteral("portataVapore"), QStringLiteral("posComboProduttori"),
-        QStringLiteral("tipoControllo"), QStringLiteral("tipoUmidif"),   QStringLiteral("umrel"),
-        QStringLiteral("tempin"),        QStringLiteral("deltax"),       QStringLiteral("fattsic"),
-        QStringLiteral("ncircuiti"),     QStringLiteral("portataind"),   QStringLiteral("matpompa"),
-        QStringLiteral("smorzpompa"),    QStringLiteral("sovrCurve"),    QStringLiteral("tipoSonda"),
-        QStringLiteral("tipokit"),       QStringLiteral("portata"),      QStringLiteral("rendimento")};
+    using H = CUmidificatore;
+    using Duty = HumidifierDuty;
+    constexpr int kWhole = kFullPrecision;
+    static const StoredColumns<H> columns("SEZIONE_UMIDVAPORE", "IDOffer", {
+        {"IdProduttore", &H::IdProduttore},                {"portataVapore", &H::portataVapore, kWhole},
+        {"posComboProduttori", &H::posComboProduttori},    {"tipoControllo", &H::tipoControllo},
+        {"tipoUmidif", &H::tipoUmidif},                    {"umrel", &H::duty, &Duty::umrel, kWhole},
+        {"tempin", &H::duty, &Duty::tempin, kWhole},       {"deltax", &H::duty, &Duty::deltax, kWhole},
+        {"fattsic", &H::duty, &Duty::fattsic, kWhole},     {"ncircuiti", &H::ncircuiti},
+        {"portataind", &H::portataind},                    {"matpompa", &H::matpompa},
+        {"smorzpompa", &H::smorzpompa},                    {"sovrCurve", &H::sovrCurve, kWhole},
+        {"tipoSonda", &H::tipoSonda},                      {"tipokit", &H::tipokit},
+        {"portata", &H::portata, kWhole},                  {"rendimento", &H::duty, &Duty::rendimento, kWhole},
+    });
     return columns;
 }
 
@@ -134,32 +137,14 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
         return false;
     if (!m_pUnit)
         return false;
+    const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
+    const double startEfficiency = duty.rendimento;
     CRowset row;
-    if (!ReadSectionKindRow(m_pUnit->GetSession(), kTable, StoredColumns(), idSezOfferta, row))
+    if (!columns.Load(m_pUnit->GetSession(), idSezOfferta, *this, row))
         return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    IdProduttore = row.toLong("IdProduttore");
-    portataVapore = row.toDouble("portataVapore");
-    posComboProduttori = row.toLong("posComboProduttori");
-    tipoControllo = row.toLong("tipoControllo");
-    tipoUmidif = row.toLong("tipoUmidif");
-    duty.umrel = row.toDouble("umrel");
-    duty.tempin = row.toDouble("tempin");
-    duty.deltax = row.toDouble("deltax");
-    duty.fattsic = row.toDouble("fattsic");
-    ncircuiti = row.toLong("ncircuiti");
-    portataind = row.toLong("portataind");
-    matpompa = row.toLong("matpompa");
-    smorzpompa = row.toLong("smorzpompa");
-    sovrCurve = row.toDouble("sovrCurve");
-    tipoSonda = row.toShort("tipoSonda");
-    tipokit = row.toShort("tipokit");
-    portata = row.toDouble("portata");
     // rows stored before the efficiency was kept hold none: the start value stays
-    if (KeepsTypedEfficiency() && !row.isNull("rendimento"))
-        duty.rendimento = row.toDouble("rendimento");
+    if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
+        duty.rendimento = startEfficiency;
     return true;
 }
 
@@ -175,11 +160,7 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
-                              {idOfferRighe, idSezOfferta, IdProduttore, portataVapore, posComboProduttori,
-                               tipoControllo, tipoUmidif, duty.umrel, duty.tempin, duty.deltax, duty.fattsic,
-                               ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit,
-                               portata, duty.rendimento});
+    return HumidifierColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 void CUmidificatore::BuildProductionParts(infoPannelliSezione& module)

@@ -6,23 +6,33 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 
-#include <cmath>
+namespace {
+
+// the air flow as the whole number that "%.0f" prints: to nearest, halves to even
+const StoredColumns<CCamereMiscela>& ChamberColumns()
+{
+    static const StoredColumns<CCamereMiscela> columns("SEZIONE_CAMEREMISCELA", "IDOfferRighe",
+                                                       {{"Portata", &CCamereMiscela::m_dPortata, 0}});
+    return columns;
+}
+
+} // namespace
 
 bool CCamereMiscela::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
 {
     if (!CBaseSectGrid::LoadFromOffer(accessoryRows, idOffer, idSezOfferta))
         return false;
+    const StoredColumns<CCamereMiscela>& columns = ChamberColumns();
     CRowset row;
-    if (!Offer().GetSession().query(
-            QStringLiteral("SELECT Portata FROM SEZIONE_CAMEREMISCELA WHERE IDSezOfferta = ? ORDER BY IDCAMERA"),
-            {idSezOfferta}, row))
+    if (!columns.ReadRow(Offer().GetSession(), idSezOfferta, row, QStringLiteral("IDCAMERA")))
         return false;
     m_nIdSezOfferta = idSezOfferta;
     // stored incomplete: no row, and no damper rows of its own either
     if (!row.hasRow())
         return true;
-    m_dPortata = row.toDouble(QStringLiteral("Portata"));
+    columns.Read(row, *this, StoredNull::ReadsZero);
     // the owned rows, not the keys after the chamber's: those may be another section's or unit's
     const QList<CCamereMiscela*> dampers{m_pDamper2.get(), m_pDamper3.get()};
     for (int i = 0; i < int(dampers.size()) && i < int(m_arrChildKeys.size()); ++i) {
@@ -41,10 +51,7 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
         return false;
     if (!IsComplete())
         return true;
-    // the whole number that "%.0f" prints: to nearest, halves to even
-    if (!session.ExecuteSQL(
-            QStringLiteral("INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata) VALUES (?, ?, ?)"),
-            {idOfferRighe, idSezOfferta, std::nearbyint(m_dPortata)}))
+    if (!ChamberColumns().Insert(session, *this, idOfferRighe, idSezOfferta))
         return false;
     for (CCamereMiscela* damper : {m_pDamper2.get(), m_pDamper3.get()}) {
         if (!damper)

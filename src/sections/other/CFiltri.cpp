@@ -8,8 +8,8 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 #include "sections/other/FilterKindOptions.h"
 
 #include <initializer_list>
@@ -73,21 +73,18 @@ constexpr int kFirstTemplateColumn = 37;
 
 const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
 
-// SEZIONE_FILTRI after its row key, in table order, as the section writes it.
-const QStringList kStoredColumns = {QStringLiteral("IDOfferRighe"), QStringLiteral("IDSezOfferta"),
-                                    QStringLiteral("PERDITA"),      QStringLiteral("PERDITA1"),
-                                    QStringLiteral("PREZZO"),       QStringLiteral("LEN"),
-                                    QStringLiteral("DESCR"),        QStringLiteral("ENERGYCLASS"),
-                                    QStringLiteral("TASCHEFILTRO")};
-
-// A typed text cut to its column's width, so that no engine refuses the row.
-QString StoredText(const QString& text, const QString& column)
+// SEZIONE_FILTRI after its row key, in table order, as the section writes it; a typed text is cut
+// to its column's width, so that no engine refuses the row.
+const StoredColumns<CFiltri>& FilterColumns()
 {
-    const TableDescription* table =
-        SchemaDescription::program().table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_FILTRI"));
-    const int ordinal = table ? table->ordinalOf(column) : 0;
-    const int width = ordinal > 0 ? table->columns[ordinal - 1].width() : 0;
-    return width > 0 ? text.left(width) : text;
+    using F = CFiltri;
+    static const StoredColumns<F> columns("SEZIONE_FILTRI", "IDOfferRighe", {
+        {"PERDITA", &F::m_nFilterPressureDrop},       {"PERDITA1", &F::m_nFilterFinalPressureDrop},
+        {"PREZZO", &F::m_dFilterPrice},               {"LEN", &F::m_nFilterLength},
+        {"DESCR", &F::m_strFilterDescription, 255},   {"ENERGYCLASS", &F::m_strFilterEnergyClass, 50},
+        {"TASCHEFILTRO", &F::m_strFilterPocket, 255},
+    });
+    return columns;
 }
 
 } // namespace
@@ -336,33 +333,14 @@ bool CFiltri::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOffert
     if (!m_pUnit)
         return false;
     CRowset row;
-    if (!m_pUnit->GetSession().query(QStringLiteral("SELECT %1 FROM SEZIONE_FILTRI WHERE IDSezOfferta = ? ORDER BY IDFILTRO")
-                                          .arg(kStoredColumns.join(QLatin1String(", "))),
-                                      {idSezOfferta}, row))
-        return false;
-    if (!row.hasRow())
-        return true;
-    m_nIdSezOfferta = row.toLong("IDSezOfferta");
-    m_nFilterPressureDrop = row.toShort("PERDITA");
-    m_nFilterFinalPressureDrop = row.toShort("PERDITA1");
-    m_dFilterPrice = row.toDouble("PREZZO");
-    m_nFilterLength = row.toShort("LEN");
-    m_strFilterDescription = row.text("DESCR");
-    m_strFilterEnergyClass = row.text("ENERGYCLASS");
-    m_strFilterPocket = row.text("TASCHEFILTRO");
-    return true;
+    return FilterColumns().Load(m_pUnit->GetSession(), idSezOfferta, *this, row, QStringLiteral("IDFILTRO"));
 }
 
 bool CFiltri::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    return session.ExecuteSQL(SectionKindRowInsert(QStringLiteral("SEZIONE_FILTRI"), kStoredColumns),
-                              {idOfferRighe, idSezOfferta, m_nFilterPressureDrop, m_nFilterFinalPressureDrop,
-                               RoundToDecimals(m_dFilterPrice, 2), m_nFilterLength,
-                               StoredText(m_strFilterDescription, QStringLiteral("DESCR")),
-                               StoredText(m_strFilterEnergyClass, QStringLiteral("ENERGYCLASS")),
-                               StoredText(m_strFilterPocket, QStringLiteral("TASCHEFILTRO"))});
+    return FilterColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }
 
 double CFiltri::GetFormulaVariable(const QString& name)

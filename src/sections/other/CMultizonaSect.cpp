@@ -16,6 +16,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -53,6 +54,13 @@ constexpr int kUpperFace = 1;
 // The owned rows of the coils, in the order the section writes and reads them.
 constexpr int kHeatingCoilRow = 0;
 constexpr int kCoolingCoilRow = 1;
+
+const StoredColumns<CMultizonaSect>& MultizoneColumns()
+{
+    static const StoredColumns<CMultizonaSect> columns("SEZIONE_MULTIZONA", "IDOfferRighe",
+                                                       {{"npartenze", &CMultizonaSect::outlets}});
+    return columns;
+}
 
 } // namespace
 
@@ -216,13 +224,11 @@ bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
         return false;
     AttachCoils();
     // the row of the database the unit was saved into: an offer's or a template's
+    const StoredColumns<CMultizonaSect>& columns = MultizoneColumns();
     CRowset row;
-    if (Offer().GetSession().query(
-            QStringLiteral("SELECT IDOFFERRIGHE, IDSEZOFFERTA, NPARTENZE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ? "
-                           "ORDER BY IDMULTIZONA"),
-            {idSezOfferta}, row)
+    if (columns.ReadRow(Offer().GetSession(), idSezOfferta, row, QStringLiteral("IDMULTIZONA"))
         && row.hasRow())
-        outlets = row.toShort(3);
+        columns.Read(row, *this, StoredNull::ReadsZero);
     // the owned rows, not the keys after the section's: those may be another unit's
     CBatteriaSect* const coils[] = {&m_heatingCoil, &m_coolingCoil};
     for (int i : {kHeatingCoilRow, kCoolingCoilRow}) {
@@ -239,9 +245,7 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!session.ExecuteSQL(
-            QStringLiteral("INSERT INTO SEZIONE_MULTIZONA (IDOfferRighe, IDSezOfferta, npartenze) VALUES (?, ?, ?)"),
-            {idOfferRighe, idSezOfferta, outlets}))
+    if (!MultizoneColumns().Insert(session, *this, idOfferRighe, idSezOfferta))
         return false;
     AttachCoils();
     const std::pair<CBatteriaSect*, int> coils[] = {{&m_heatingCoil, SectionType::HeatingWaterCoil},

@@ -15,36 +15,42 @@
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/recovery/AirStreamColumns.h"
 #include "sections/recovery/WheelSelection.h"
 
 #include <QPainter>
-#include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_RECUP_ROTATIVO");
-
-// SEZIONE_RECUP_ROTATIVO after its row key, in table order.
-const QStringList& StoredColumns()
-{
-    static const QStringList columns{
-        QStringLiteral("IDOffer"),     QStringLiteral("IDSezOfferta"), QStringLiteral("PORTESTERNA"),
-        QStringLiteral("PORTESPULSA"), QStringLiteral("TEMPESTERNA"),  QStringLiteral("TEMPESPULSA"),
-        QStringLiteral("URESTERNA"),   QStringLiteral("URESPULSA"),    QStringLiteral("DPESTERNA"),
-        QStringLiteral("DPESPULSA"),   QStringLiteral("POTENZA"),      QStringLiteral("MODELLO"),
-        QStringLiteral("RENDIMENTO"),  QStringLiteral("POSIZIONE"),    QStringLiteral("DPIMPOSTATA"),
-        QStringLiteral("TIPOROTORE"),  QStringLiteral("ZONA")};
-    return columns;
-}
-
 // The row keeps two decimals of a real value.
 double Stored(double value)
 {
     return RoundToDecimals(value, 2);
+}
+
+// SEZIONE_RECUP_ROTATIVO after its row key, in table order: the drops and the duty are written
+// as 0, the rotor type only for the record (the rotor reaches the library by its option).
+const StoredColumns<CRecupRotativoSect>& WheelColumns()
+{
+    using R = CRecupRotativoSect;
+    using Wheel = R::Wheel;
+    static const StoredColumns<R> columns = [] {
+        std::vector<StoredColumn<R>> list = AirStreamColumns<R>("URESTERNA", "URESPULSA");
+        const auto none = [](const R&) -> QVariant { return 0.0; };
+        list.insert(list.end(), {
+            {"DPESTERNA", none},                   {"DPESPULSA", none},
+            {"POTENZA", none},                     {"MODELLO", &R::m_wheel, &Wheel::chosen, &sRecup::modelName, kFullPrecision},
+            {"RENDIMENTO", &R::m_dMinEfficiency},  {"POSIZIONE", &R::m_wheel, &Wheel::chosenIndex},
+            {"DPIMPOSTATA", &R::m_dSetPressureDrop},
+            {"TIPOROTORE", [](const R& wheel) -> QVariant { return int(wheel.m_wheel.rotorType); }},
+            {"ZONA", &R::m_nZone},
+        });
+        return StoredColumns<R>("SEZIONE_RECUP_ROTATIVO", "IDOffer", std::move(list));
+    }();
+    return columns;
 }
 
 // The unit's parts: the supply part, and the return part of the unit's flow.
@@ -340,23 +346,17 @@ void CRecupRotativoSect::BuildPriceItems()
 
 bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
 {
-    CRowset row;
-    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta,
-                         {kTable, StoredColumns(), QStringLiteral("URESTERNA"), QStringLiteral("URESPULSA")}, row))
-        return false;
+    const StoredColumns<CRecupRotativoSect>& columns = WheelColumns();
     // a section stored before it was calculated, or before it had a row, keeps its defaults
-    if (!row.hasRow())
-        return true;
-    m_dMinEfficiency = row.toDouble("RENDIMENTO");
-    m_wheel.chosenIndex = row.toShort("POSIZIONE");
-    // the chosen wheel's results come with the selection made again; its name says which wheel
-    m_wheel.chosen = sRecup();
-    m_wheel.chosen.modelName = row.text("MODELLO");
-    m_dSetPressureDrop = row.toDouble("DPIMPOSTATA");
-    if (std::trunc(Stored(m_dSetPressureDrop)) < 1.0)
-        m_dSetPressureDrop = kDefaultSetPressureDropPa;
-    m_nZone = row.toShort("ZONA");
-    return true;
+    const auto readRow = [&](const CRowset& row) {
+        // the chosen wheel's results come with the selection made again; its name says which wheel
+        m_wheel.chosen = sRecup();
+        columns.Read(row, *this, StoredNull::ReadsZero);
+        if (std::trunc(Stored(m_dSetPressureDrop)) < 1.0)
+            m_dSetPressureDrop = kDefaultSetPressureDropPa;
+    };
+    CRowset row;
+    return LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, columns.Table(), columns.Names(), readRow, row);
 }
 
 QString CRecupRotativoSect::RestoreStoredState()
@@ -391,11 +391,10 @@ bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int ind
         return false;
     if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
-    // the flows unrounded: a section that follows the unit's flow must still match it when read back
-    return session.ExecuteSQL(SectionKindRowInsert(kTable, StoredColumns()),
-                              {idOfferRighe, idSezOfferta, m_dOutdoorFlow, m_dExhaustFlow, Stored(m_dOutdoorTemp),
-                               Stored(m_dExhaustTemp), Stored(m_dOutdoorRH), Stored(m_dExhaustRH), 0.0, 0.0, 0.0,
-                               IsComplete() ? m_wheel.chosen.modelName : QString(), Stored(m_dMinEfficiency),
-                               m_wheel.chosenIndex, Stored(m_dSetPressureDrop),
-                               int(m_wheel.rotorType), int(m_nZone)});
+    const StoredColumns<CRecupRotativoSect>& columns = WheelColumns();
+    QVariantList values = columns.Values(*this, idOfferRighe, idSezOfferta);
+    // a wheel not chosen names none
+    if (!IsComplete())
+        columns.ValueOf(values, "MODELLO") = QString();
+    return columns.Insert(session, values);
 }

@@ -15,10 +15,9 @@
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/DamperOffsets.h"
 #include "sections/base/SectionChangedNotifier.h"
-#include "sections/base/SectionKindRow.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/recovery/AirStreamColumns.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -26,38 +25,50 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("SEZIONE_RECUP_STATICO");
 const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
-
-// SEZIONE_RECUP_STATICO as the section writes it; the row key and the unused doubles stay out.
-const QStringList& StoredColumns()
-{
-    static const QStringList columns{
-        QStringLiteral("IDOfferRighe"),   QStringLiteral("IDSezOfferta"), QStringLiteral("PORTESTERNA"),
-        QStringLiteral("PORTESPULSA"),    QStringLiteral("TEMPESTERNA"),  QStringLiteral("TEMPESPULSA"),
-        QStringLiteral("URELESTERNA"),    QStringLiteral("URELESPULSA"),  QStringLiteral("MINREND"),
-        QStringLiteral("LARGHBYPASS"),    QStringLiteral("rSINGDOPP"),    QStringLiteral("rTESPULSA"),
-        QStringLiteral("rURESPULSA"),     QStringLiteral("rTESTERNA"),    QStringLiteral("rURESTERNA"),
-        QStringLiteral("rVESPULSA"),      QStringLiteral("rDPESPULSA"),   QStringLiteral("rVESTERNA"),
-        QStringLiteral("rDPESTERNA"),     QStringLiteral("rPESO"),        QStringLiteral("rLUNGHEZZA"),
-        QStringLiteral("rALTEZZA"),       QStringLiteral("rLUNGHALETTATA"), QStringLiteral("rLUNGHBYPASS"),
-        QStringLiteral("rPOTENZA"),       QStringLiteral("rPREZZO"),      QStringLiteral("rCODICE"),
-        QStringLiteral("rRENDIMENTO"),    QStringLiteral("rRAPPTEMP"),    QStringLiteral("DPMAX"),
-        QStringLiteral("POS"),            QStringLiteral("ZONA"),         QStringLiteral("VER"),
-        QStringLiteral("DryEfficiency"),  QStringLiteral("CorrectedEfficiency"), QStringLiteral("PackCount"),
-        QStringLiteral("CondensateKgH"),  QStringLiteral("LowestPlateTemp"), QStringLiteral("PlateSpacing"),
-        QStringLiteral("BypassText")};
-    return columns;
-}
 
 // the model name column holds 30 characters
 constexpr int kModelNameLength = 30;
 constexpr int kRowVersion = 1;
 
-// The row keeps two decimals of a real value.
-double Stored(double value)
+// SEZIONE_RECUP_STATICO as the section writes it; the row key and the unused doubles stay out.
+// The version is written as this program's and read by hand: 0 where an older row has none.
+const StoredColumns<CRecupStaticoSect>& PlateColumns()
 {
-    return RoundToDecimals(value, 2);
+    using S = CRecupStaticoSect;
+    using P = S::Plate;
+    using R = SRecuResult;
+    static const StoredColumns<S> columns = [] {
+        std::vector<StoredColumn<S>> list = AirStreamColumns<S>("URELESTERNA", "URELESPULSA");
+        const auto chosen = []<class Value>(const char* name, Value R::*member, int digits = kStoredDecimals) {
+            return StoredColumn<S>(name, &S::m_plate, &P::chosen, member, digits);
+        };
+        list.insert(list.end(), {
+            {"MINREND", &S::m_plate, &P::minEfficiencyPct},     {"LARGHBYPASS", &S::m_plate, &P::bypassWidthMm},
+            chosen("rSINGDOPP", &R::singleDouble),              chosen("rTESPULSA", &R::exhaustLeavingTempC),
+            chosen("rURESPULSA", &R::exhaustLeavingRhPct),      chosen("rTESTERNA", &R::outdoorLeavingTempC),
+            chosen("rURESTERNA", &R::outdoorLeavingRhPct),      chosen("rVESPULSA", &R::exhaustFaceVelocityMs),
+            chosen("rDPESPULSA", &R::exhaustPressureDropPa),    chosen("rVESTERNA", &R::outdoorFaceVelocityMs),
+            chosen("rDPESTERNA", &R::outdoorPressureDropPa),    chosen("rPESO", &R::weightKg),
+            chosen("rLUNGHEZZA", &R::lengthMm),                 chosen("rALTEZZA", &R::heightMm),
+            chosen("rLUNGHALETTATA", &R::finnedLengthMm),       chosen("rLUNGHBYPASS", &R::bypassLengthMm),
+            chosen("rPOTENZA", &R::powerKw),                    chosen("rPREZZO", &R::price),
+            chosen("rCODICE", &R::modelName, kModelNameLength), chosen("rRENDIMENTO", &R::efficiencyPct),
+            chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_plate, &P::maxPressureDropPa},
+            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_nZone},
+            {"VER", [](const S&) -> QVariant { return kRowVersion; }},
+            // figures kept later: a row written before holds none, read as 0 as then
+            chosen("DryEfficiency", &R::dryEfficiencyPct, kFullPrecision),
+            chosen("CorrectedEfficiency", &R::correctedEfficiencyPct, kFullPrecision),
+            chosen("PackCount", &R::unitCount),
+            chosen("CondensateKgH", &R::libraryValue17PerHour, kFullPrecision),
+            chosen("LowestPlateTemp", &R::libraryValue18, kFullPrecision),
+            chosen("PlateSpacing", &R::libraryValue26Mm, kFullPrecision),
+            {"BypassText", &S::m_plate, &P::bypassTextNumber},
+        });
+        return StoredColumns<S>("SEZIONE_RECUP_STATICO", "IDOfferRighe", std::move(list));
+    }();
+    return columns;
 }
 
 // Positions of the catalogue columns the section reads (RECUPERATORE_STATICO, 1-based).
@@ -554,49 +565,18 @@ void CRecupStaticoSect::GetTooltipText(QString& text)
 bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
 {
     m_plate.chosen = SRecuResult();
+    const StoredColumns<CRecupStaticoSect>& columns = PlateColumns();
+    const auto readRow = [&](const CRowset& row) {
+        columns.Read(row, *this, StoredNull::ReadsZero);
+        m_plate.chosen.modelName.truncate(kModelNameLength);
+        m_plate.rowVersion = row.toLong("VER");
+    };
     CRowset row;
-    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta,
-                         {kTable, StoredColumns(), QStringLiteral("URELESTERNA"), QStringLiteral("URELESPULSA")}, row))
+    if (!LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, columns.Table(), columns.Names(), readRow, row))
         return false;
     // a section stored before its catalogue loaded, or before it had a row, keeps its values
     if (!row.hasRow())
         return true;
-    m_plate.minEfficiencyPct = row.toDouble("MINREND");
-    m_plate.bypassWidthMm = row.toShort("LARGHBYPASS");
-    m_plate.chosenIndex = row.toLong("POS");
-    m_plate.maxPressureDropPa = row.toDouble("DPMAX");
-    m_nZone = row.toShort("ZONA");
-
-    SRecuResult& chosen = m_plate.chosen;
-    chosen.singleDouble = row.toLong("rSINGDOPP");
-    chosen.exhaustLeavingTempC = row.toDouble("rTESPULSA");
-    chosen.exhaustLeavingRhPct = row.toLong("rURESPULSA");
-    chosen.outdoorLeavingTempC = row.toDouble("rTESTERNA");
-    chosen.outdoorLeavingRhPct = row.toLong("rURESTERNA");
-    chosen.exhaustFaceVelocityMs = row.toDouble("rVESPULSA");
-    chosen.exhaustPressureDropPa = row.toLong("rDPESPULSA");
-    chosen.outdoorFaceVelocityMs = row.toDouble("rVESTERNA");
-    chosen.outdoorPressureDropPa = row.toLong("rDPESTERNA");
-    chosen.weightKg = row.toLong("rPESO");
-    chosen.lengthMm = row.toLong("rLUNGHEZZA");
-    chosen.heightMm = row.toLong("rALTEZZA");
-    chosen.finnedLengthMm = row.toLong("rLUNGHALETTATA");
-    chosen.bypassLengthMm = row.toLong("rLUNGHBYPASS");
-    chosen.powerKw = row.toDouble("rPOTENZA");
-    chosen.price = row.toDouble("rPREZZO");
-    chosen.modelName = row.text("rCODICE").left(kModelNameLength);
-    chosen.efficiencyPct = row.toDouble("rRENDIMENTO");
-    chosen.temperatureRatio = row.toDouble("rRAPPTEMP");
-    // a row written before these figures were kept holds none: 0, as then
-    chosen.dryEfficiencyPct = row.toDouble("DryEfficiency");
-    chosen.correctedEfficiencyPct = row.toDouble("CorrectedEfficiency");
-    chosen.unitCount = row.toLong("PackCount");
-    chosen.libraryValue17PerHour = row.toDouble("CondensateKgH");
-    chosen.libraryValue18 = row.toDouble("LowestPlateTemp");
-    chosen.libraryValue26Mm = row.toDouble("PlateSpacing");
-    m_plate.bypassTextNumber = row.toLong("BypassText");
-
-    m_plate.rowVersion = row.isNull("VER") ? 0 : row.toLong("VER");
     if (m_plate.rowVersion >= kRowVersion)
         return true;
     // a row older than the plate types: the first plate type, as those packs were
@@ -611,19 +591,5 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
         return false;
     if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
         return true;
-    const SRecuResult& chosen = m_plate.chosen;
-    // the flows unrounded: a section that follows the unit's flow must still match it when read back
-    return session.ExecuteSQL(
-        SectionKindRowInsert(kTable, StoredColumns()),
-        {idOfferRighe, idSezOfferta, m_dOutdoorFlow, m_dExhaustFlow, Stored(m_dOutdoorTemp), Stored(m_dExhaustTemp),
-         Stored(m_dOutdoorRH), Stored(m_dExhaustRH), Stored(m_plate.minEfficiencyPct), int(m_plate.bypassWidthMm),
-         chosen.singleDouble, Stored(chosen.exhaustLeavingTempC), chosen.exhaustLeavingRhPct,
-         Stored(chosen.outdoorLeavingTempC), chosen.outdoorLeavingRhPct, Stored(chosen.exhaustFaceVelocityMs),
-         chosen.exhaustPressureDropPa, Stored(chosen.outdoorFaceVelocityMs), chosen.outdoorPressureDropPa,
-         chosen.weightKg, chosen.lengthMm, chosen.heightMm, chosen.finnedLengthMm, chosen.bypassLengthMm,
-         Stored(chosen.powerKw), Stored(chosen.price), chosen.modelName.left(kModelNameLength),
-         Stored(chosen.efficiencyPct), Stored(chosen.temperatureRatio), Stored(m_plate.maxPressureDropPa),
-         m_plate.chosenIndex, int(m_nZone), kRowVersion, chosen.dryEfficiencyPct, chosen.correctedEfficiencyPct,
-         chosen.unitCount, chosen.libraryValue17PerHour, chosen.libraryValue18, chosen.libraryValue26Mm,
-         m_plate.bypassTextNumber});
+    return PlateColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

@@ -244,21 +244,17 @@ bool CRecuperatoreSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     return true;
 }
 
-bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta,
-                                        const KindRow& kindRow, CRowset& row)
+bool CRecuperatoreSect::LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta, const QString& table,
+                                        const QStringList& columns,
+                                        const std::function<void(const CRowset&)>& readRow, CRowset& row)
 {
     if (!CRecuperatoreSect::LoadFromOffer(accessoryRows, idOffer, idSezOfferta) || !m_pUnit)
         return false;
-    if (!ReadSectionKindRow(m_pUnit->GetSession(), kindRow.table, kindRow.columns, idSezOfferta, row))
+    if (!ReadSectionKindRow(m_pUnit->GetSession(), table, columns, idSezOfferta, row))
         return false;
     if (row.hasRow()) {
         m_nIdSezOfferta = row.toLong("IDSezOfferta");
-        m_dOutdoorFlow = row.toDouble("PORTESTERNA");
-        m_dExhaustFlow = row.toDouble("PORTESPULSA");
-        m_dOutdoorTemp = row.toDouble("TEMPESTERNA");
-        m_dExhaustTemp = row.toDouble("TEMPESPULSA");
-        m_dOutdoorRH = row.toDouble(kindRow.outdoorRhColumn);
-        m_dExhaustRH = row.toDouble(kindRow.exhaustRhColumn);
+        readRow(row);
     }
     // a template stores the exchanger before the unit has its flows, or at the flows it was made
     // at: a unit made from it, at the flows of its start page, gives the exchanger those

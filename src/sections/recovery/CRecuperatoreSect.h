@@ -5,6 +5,7 @@
 #include "sections/recovery/CFiltriACellaRec.h"
 #include "sections/recovery/CSerrandeSect.h"
 
+#include <functional>
 #include <utility>
 
 class CCachedRecordset;
@@ -141,19 +142,11 @@ protected:
     // application's accessory cache, keeping each choice held whose value the catalogue still
     // lists: the models' recompute loads again and must not reset the choices.
     void LoadAccessoryOptions(CCachedRecordset& accessories);
-    // A kind's own row: its table, the columns it reads, and its names of the two relative
-    // humidity columns.
-    struct KindRow
-    {
-        QString table;
-        QStringList columns;
-        QString outdoorRhColumn;
-        QString exhaustRhColumn;
-    };
-    // The base rows and dampers, then the kind's own row: false when one cannot be read. A section
-    // stored before it had a row leaves row empty and keeps its values; with a row it takes its
-    // key and the two streams' flows, temperatures and humidities from it.
-    bool LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta, const KindRow& kindRow, CRowset& row);
+    // The base rows and dampers, then the kind's own row of those columns: false when one cannot
+    // be read. A section stored before it had a row leaves row empty and keeps its values; with a
+    // row it takes its key, and readRow takes the rest, before the streams follow the unit.
+    bool LoadWithKindRow(CRowset& accessoryRows, int idOffer, int idSezOfferta, const QString& table,
+                         const QStringList& columns, const std::function<void(const CRowset&)>& readRow, CRowset& row);
     // The chosen exchanger's drop of an air side (2 the supply side, 3 the return side), Pa; 100000
     // for another side.
     static double ChosenSideDrop(int side, double supplySidePa, double returnSidePa);

@@ -1,13 +1,9 @@
-#include "platform/db/CDBSessions.h"
-#include "platform/db/CDataSource.h"
-#include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
-#include "support/TestDatabases.h"
+#include "support/OffersSessionTest.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 
 using platform::MessageCapture;
@@ -33,18 +29,9 @@ void Choose(CBaseSect& section, int kind, int value, int defaultValue)
 
 // A section's accessory rows are written and read back in the offers database, on SQLite and
 // on PostgreSQL.
-class SectionAccessoryRowsTest : public testing::TestWithParam<DbEngine>
+class SectionAccessoryRowsTest : public OffersSessionTest
 {
 protected:
-    void SetUp() override
-    {
-        databases = std::make_unique<TestDatabases>(GetParam());
-        ZEF_REQUIRE_DATABASES(*databases);
-        ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));
-        ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), source, databases->settings()));
-        ASSERT_TRUE(session.Open(source));
-    }
-
     // the section's row in the unit; its key is the section's offer key
     qint32 AddSectionRow(int unit, int type, int position)
     {
@@ -68,10 +55,6 @@ protected:
         EXPECT_TRUE(session.query(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI"), {}, rows));
         return rows.toLong(1);
     }
-
-    std::unique_ptr<TestDatabases> databases;
-    CDataSource source;
-    CDBOfferte session;
 };
 
 INSTANTIATE_TEST_SUITE_P(Engines, SectionAccessoryRowsTest,

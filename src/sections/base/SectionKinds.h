@@ -36,8 +36,6 @@ struct SectionKind
     int hotImage;
     PaletteHeading heading;
     bool shownInPalette;
-    // whether the kind's own work (calculation, storage, form, texts) is built yet
-    bool built;
 };
 
 namespace SectionKinds {

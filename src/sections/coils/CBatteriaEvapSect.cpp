@@ -46,7 +46,7 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         text = FormatNumber(Tlin, 2);
         break;
     case 28:
-        text = FormatNumber(Tlout, 2);
+        text = FormatNumber(condensingTempC, 2);
         break;
     case 32:
         text = FormatNumber(DPLIQC, 2);

@@ -2,12 +2,8 @@
 
 #include "sections/coils/CBatteriaSect.h"
 
-// Direct-expansion cooling coil section.
-//
-// Condensa, RappST, Tlout and DesignValue are the evaporator's own and hide the water coil's
-// members of those names: the evaporator's own operations (its constructor, storage, value codes,
-// form and rating) use these four, while what it inherits from the water coil (the connection
-// side, the Word specification, ...) uses the water coil's, which keep their defaults here.
+// Direct-expansion cooling coil section. Its condensing temperature is its own; the water coil's
+// fluid-side value (Tlout) means nothing to an evaporator and keeps its start value.
 class CBatteriaEvapSect : public CBatteriaSect
 {
 public:
@@ -23,7 +19,6 @@ public:
 
     // The kind's own "/v" codes of its data sheet; the others as the water coil answers them.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
-    double& DutyValue() override { return DesignValue; }
     // The evaporator form's numbers: those of every direct-expansion coil, its own duty and
     // condensing temperature, superheat and subcooling.
     QList<HeldInput> HeldInputs() const override;
@@ -38,8 +33,5 @@ public:
     double Sottoraff = 5.0;       // subcooling, K
     double DiametroDistr = 0.0;   // distributor diameter, mm (stored without decimals)
     double DPLIQC = 0.0;          // refrigerant-side pressure drop, K
-    double Condensa = 0.0;        // condensate
-    double RappST = 0.0;          // sensible to total capacity
-    double Tlout = 50.0;          // condensing temperature
-    double DesignValue = 0.0;     // the duty value of the kind TipoPotenza
+    double condensingTempC = 50.0;    // stored in the column Tlout
 };

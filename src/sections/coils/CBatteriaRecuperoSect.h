@@ -6,9 +6,6 @@
 
 // Run-around recovery coil section: the pair of coils of a recovery loop. The water coil's
 // members describe coil A, the members ending in 1 or Rec coil B.
-//
-// TERMOSTATO is the recovery coil's own and hides the water coil's, which no recovery coil
-// operation uses.
 class CBatteriaRecuperoSect : public CBatteriaSect
 {
 public:
@@ -73,7 +70,6 @@ public:
     QString APPSPEC;              // texts of coil A and coil B from the recovery form
     QString APPSPEC1;
     double EFFMINIMA = 68.0;      // minimum recovery efficiency, %
-    qint32 TERMOSTATO = 0;        // thermostat option
 
     // --- Not stored -------------------------------------------------------------------------------
     bool CheckVelocity = false;   // the face velocity limit is waived

@@ -95,8 +95,6 @@ public:
     TreatmentTarget GetTreatmentTarget();
     // What the rated coil gives the air, kW.
     virtual double GetDutyKw() const;
-    // The duty value of the kind TipoPotenza the coil's form edits (an evaporator keeps its own).
-    virtual double& DutyValue() { return DesignValue; }
     // Whether the coil's drain pan is of the unit's drain-pan material (else of its own MATBAC).
     virtual bool TakesUnitDrainPan() const { return true; }
     // Brings the air states up to date where they follow from the inlet air alone (an electric

@@ -126,7 +126,7 @@ struct InletAirValues
     static InletAirValues Of(CBatteriaSect& coil)
     {
         return {coil.Tgin,       coil.Umgin,       coil.CheckTgin, coil.CheckUmgin,
-                coil.CheckInput, coil.DutyValue(), coil.TipoUmgin, coil.WinterProcess};
+                coil.CheckInput, coil.DesignValue, coil.TipoUmgin, coil.WinterProcess};
     }
     void RestoreTo(CBatteriaSect& coil) const
     {
@@ -135,7 +135,7 @@ struct InletAirValues
         coil.CheckTgin = checkTgin;
         coil.CheckUmgin = checkUmgin;
         coil.CheckInput = checkInput;
-        coil.DutyValue() = designValue;
+        coil.DesignValue = designValue;
         coil.TipoUmgin = tipoUmgin;
         coil.WinterProcess = winterProcess;
     }
@@ -169,7 +169,7 @@ public:
         } else if (!SetCoolingInlet()) {
             return false;
         }
-        if (!m_fromCheckPage && m_coil.DutyValue() == 0.0)
+        if (!m_fromCheckPage && m_coil.DesignValue == 0.0)
             SetDesignValue(TargetOf(m_coil, m_offer));
         return !postHeating || SetPostHeatingInlet();
     }
@@ -270,7 +270,7 @@ private:
     void SetDesignValue(const Target& target)
     {
         const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.powerCell];
-        m_coil.DutyValue() = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
+        m_coil.DesignValue = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
     }
 
     // The air a post-heating coil reheats: its inlet, or on the check page its check inlet.

@@ -301,11 +301,10 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
     if (!CheckFaceAndGeometry(coil, form.Lists(), true))
         return false;
     if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue},
-                             {CBatteriaSect::CondensingTempField(), coil.Tlout},
+                             {CBatteriaSect::CondensingTempField(), coil.condensingTempC},
                              {CBatteriaSect::SuperheatField(), coil.Surrisc},
                              {CBatteriaSect::SubcoolingField(), coil.Sottoraff}}))
         return false;
-    // the evaporator's own duty value and condensing temperature
     const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
     if (outletGiven && coil.DesignValue >= coil.Tgin)
         return Fail(kTemperaturesText);
@@ -319,7 +318,7 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
     coil.SetStatusFlag(0);
     if (outletGiven && coil.Tlin >= coil.DesignValue)
         return Fail(kTemperaturesText);
-    if (coil.Tlin >= coil.Tlout)
+    if (coil.Tlin >= coil.condensingTempC)
         return Fail(kFluidTemperatureText);
     if (coil.port <= 0.0)
         return Fail(kNoAirFlowText);

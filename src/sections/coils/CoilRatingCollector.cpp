@@ -236,7 +236,7 @@ void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
     coil.Velgas = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
 }
 
-// What the condenser and the evaporator store alike, each in its own members where it has them.
+// What the condenser and the evaporator store alike.
 template <class RefrigerantCoil>
 void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& result)
 {
@@ -322,7 +322,7 @@ CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
     in[CoilIn::CoilKindCode] = kEvaporatorKind;
     in[CoilIn::FluidCode] = coil.TipoLiq;
     in[CoilIn::EvaporatingTemperature] = coil.Tlin;
-    in[CoilIn::CondensingTemperature] = coil.Tlout;
+    in[CoilIn::CondensingTemperature] = coil.condensingTempC;
     in[CoilIn::Subcooling] = coil.Sottoraff;
     in[CoilIn::Superheat] = coil.Surrisc;
     return request;

@@ -178,14 +178,14 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
     return columns;
 }
 
-// SEZIONE_BATTERIEEVAP after its row key, in table order: Tlout, Condensa and RappST hold the
-// evaporator's own members, ATTACCHI2 the second connection; RISERVA and RISERVA2 stay unused.
+// SEZIONE_BATTERIEEVAP after its row key, in table order: Tlout holds the condensing temperature,
+// ATTACCHI2 the second connection; RISERVA and RISERVA2 stay unused.
 const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
 {
     using E = CBatteriaEvapSect;
     static const StoredColumns<E> columns = [] {
         ColumnList<E> list = RefrigerantHead<E>();
-        list.push_back({"Tlout", &E::Tlout});
+        list.push_back({"Tlout", &E::condensingTempC});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
             {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},

@@ -14,9 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStringList>
 
-#include <iostream>
 
 namespace {
 
@@ -82,9 +80,9 @@ TEST(SectionKinds, OneRowPerKindAndTheFactoryMakesIt)
     }
 }
 
-// The checklist of what a built kind ships: its data-sheet layout, its name in the three sample
-// languages and its symbol. Kinds whose own work is still to come are listed, not checked.
-TEST(SectionKinds, BuiltKindsShipTheirLayoutNameAndSymbol)
+// The checklist of what every kind ships: its data-sheet layout, its name in the three sample
+// languages and its symbol.
+TEST(SectionKinds, EveryKindShipsItsLayoutNameAndSymbol)
 {
     SampleLanguages languages{QStringLiteral("English"), QStringLiteral("English")};
     ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
@@ -93,12 +91,7 @@ TEST(SectionKinds, BuiltKindsShipTheirLayoutNameAndSymbol)
     const QHash<int, QString> symbols = SampleSymbols();
     ASSERT_FALSE(symbols.isEmpty());
 
-    QStringList waiting;
     for (const SectionKind& kind : SectionKinds::All()) {
-        if (!kind.built) {
-            waiting << KindName(kind);
-            continue;
-        }
         SCOPED_TRACE(qPrintable(KindName(kind)));
         const QString layout = DataPath(QStringLiteral("/rpt/")) + QString::fromLatin1(kind.layoutFile);
         EXPECT_TRUE(QFileInfo::exists(layout)) << qPrintable(layout);
@@ -109,5 +102,4 @@ TEST(SectionKinds, BuiltKindsShipTheirLayoutNameAndSymbol)
         EXPECT_TRUE(QFileInfo::exists(DataPath(QStringLiteral("/DWG/")) + symbol + QStringLiteral(".svg")))
             << qPrintable(symbol);
     }
-    std::cout << "Section kinds still to build: " << qPrintable(waiting.join(QStringLiteral(", "))) << '\n';
 }

@@ -859,7 +859,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
         {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.DesignValue = 27.0; }, 47470},
         {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.TipoPotenza = 3; c.DesignValue = 4.0; c.Tlin = 28.0; }, 47470},
         {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.DesignValue = 5.0; }, 47470},
-        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.Tlout = 5.0; }, 47490},
+        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.condensingTempC = 5.0; }, 47490},
         {"no air flow", [](CBatteriaEvapSect& c, FakeForm&) { c.port = 0.0; }, 47620},
         {"air below -40 °C", [](CBatteriaEvapSect& c, FakeForm&) { c.TipoPotenza = 3; c.DesignValue = 4.0; c.Tlin = -45.0; c.Tgin = -41.0; }, 47490},
     };

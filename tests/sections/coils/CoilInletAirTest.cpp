@@ -422,7 +422,7 @@ TEST(CoilInletAir, TheRefrigerantCoilsTakeTheTreatmentsAir)
         EXPECT_TRUE(coil.TakeTreatmentAir());
         EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
         EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
-        EXPECT_DOUBLE_EQ(coil.DutyValue(), 17.5);
+        EXPECT_DOUBLE_EQ(coil.DesignValue, 17.5);
         EXPECT_EQ(coil.WinterProcess, c.winterProcess);
         const CBatteriaSect::TreatmentTarget target = coil.GetTreatmentTarget();
         EXPECT_EQ(target.tempCell, c.temp);

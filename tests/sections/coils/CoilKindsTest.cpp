@@ -62,8 +62,8 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(evaporator.GetTypeCode(), SectionType::DirectExpansionCoil);
     EXPECT_EQ(evaporator.CoilFunction, 2);
     EXPECT_EQ(evaporator.Tgout, -26.0);
-    EXPECT_EQ(evaporator.Tlout, 50.0) << "the evaporator's own condensing temperature";
-    EXPECT_EQ(static_cast<CBatteriaSect&>(evaporator).Tlout, 0.0) << "the water coil's stays as it was";
+    EXPECT_EQ(evaporator.condensingTempC, 50.0);
+    EXPECT_EQ(evaporator.Tlout, 0.0) << "the water coil's fluid-side value stays as it was";
     EXPECT_EQ(evaporator.Tlin, 4.0);
     EXPECT_EQ(evaporator.Surrisc, 5.0);
     EXPECT_EQ(evaporator.Sottoraff, 5.0);

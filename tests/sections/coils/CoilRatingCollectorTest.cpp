@@ -227,7 +227,6 @@ TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
         coil.PassoAlette = 2.5;
         coil.TipoPotenza = 2;
         coil.DesignValue = 14.0;
-        coil.CBatteriaSect::DesignValue = 99.0;  // the water coil's, not the evaporator's
         coil.SELALETTA = Item(1, 100);
         coil.SELTUBO = Item(1, 350);
         coil.TELAIO = 1;
@@ -235,8 +234,8 @@ TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
         coil.TOLLERANZA = 1;
         coil.TipoLiq = 16;
         coil.Tlin = 5.0;
-        coil.Tlout = 45.0;
-        coil.CBatteriaSect::Tlout = 77.0;
+        coil.condensingTempC = 45.0;
+        coil.Tlout = 77.0;  // the water coil's fluid-side value, not the condensing temperature
         coil.Sottoraff = 4.0;
         coil.Surrisc = 6.0;
     };
@@ -651,15 +650,13 @@ TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections
     EXPECT_EQ(coil.CoilDepth, 0.0);
 }
 
-TEST(CoilRatingCollector, TheEvaporatorStoresInItsOwnMembers)
+TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
 {
     CBatteriaEvapSect coil;
     coil.ConnectionSize = QStringLiteral("kept");
     CoilRatingCollector::StoreEvaporator(coil, FilledResult());
     EXPECT_EQ(coil.RappST, 0.71);
     EXPECT_EQ(coil.Condensa, 28.4);
-    EXPECT_EQ(coil.CBatteriaSect::RappST, 0.0);
-    EXPECT_EQ(coil.CBatteriaSect::Condensa, 0.0);
     EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2"));
     EXPECT_EQ(coil.ConnectionSize, QStringLiteral("kept"));
     EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));

@@ -136,7 +136,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     condenser.ConnectionSize2 = QStringLiteral("22 mm");
 
     SetRatingResults(evaporator, 2);
-    evaporator.Tlout = 48.0;
+    evaporator.condensingTempC = 48.0;
     evaporator.Condensa = 3.25;
     evaporator.RappST = 0.755;
     evaporator.DiametroDistr = 12.6;
@@ -179,13 +179,13 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(condenser2.DesignValue, 100.0);
 
     ExpectRatingResults(evaporator2, 2);
-    EXPECT_EQ(evaporator2.Tlout, 48.0);
+    EXPECT_EQ(evaporator2.condensingTempC, 48.0);
     EXPECT_EQ(evaporator2.Condensa, 3.25);
     EXPECT_EQ(evaporator2.RappST, 0.76);
     EXPECT_EQ(evaporator2.DiametroDistr, 13.0) << "no decimals";
     EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("35 mm"));
-    EXPECT_EQ(evaporator2.DesignValue, 100.0) << "the evaporator's own duty value";
-    EXPECT_EQ(evaporator2.CBatteriaSect::Tlout, 0.0) << "the water coil's member stays as it starts";
+    EXPECT_EQ(evaporator2.DesignValue, 100.0);
+    EXPECT_EQ(evaporator2.Tlout, 0.0) << "the water coil's fluid-side value stays as it starts";
 
     EXPECT_EQ(PriceOf(water2), waterPrice);
     EXPECT_EQ(PriceOf(condenser2), condenserPrice);

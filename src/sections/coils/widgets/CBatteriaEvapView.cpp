@@ -76,7 +76,7 @@ bool CBatteriaEvapView::ExchangeOwnFields(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_EVAPORATING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
-           && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->Tlout, save, CBatteriaSect::CondensingTempField())
+           && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->condensingTempC, save, CBatteriaSect::CondensingTempField())
            && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
            && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->Sottoraff, save, CBatteriaSect::SubcoolingField());
 }

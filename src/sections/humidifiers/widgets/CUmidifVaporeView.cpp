@@ -74,7 +74,7 @@ CUmidifVaporeView::CUmidifVaporeView(CZEFDoc* document, QWidget* parent)
         connect(qobject_cast<QAbstractButton*>(Control(id)), &QAbstractButton::clicked, this,
                 [this, handler] { platform::reportExceptions([this, handler] { (this->*handler)(); }); });
     };
-    onClick(IDC_STEAM_CALCULATE, &CUmidifVaporeView::OnCalculate);
+    onClick(IDC_STEAM_CALCULATE, &CUmidifVaporeView::OnCalculateHumidifier);
     onClick(IDC_RECALCULATE, &CUmidifVaporeView::OnRecalculate);
     // only the user's choices: filling or selecting by the program is no choice
     connect(m_controlType, &QComboBox::activated, this,
@@ -242,7 +242,7 @@ void CUmidifVaporeView::AfterChange()
     ResetPriceTotal();
 }
 
-void CUmidifVaporeView::OnCalculate()
+void CUmidifVaporeView::OnCalculateHumidifier()
 {
     CUmidificatore* humidifier = Humidifier();
     // a refused field has said why: nothing is calculated from the last valid states
@@ -326,7 +326,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             UpdateData(false);
         }
         if (CUmidifVapore::IsSteamVariant(variant)) {
-            OnCalculate();
+            OnCalculateHumidifier();
         } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
             // as "Calculate" left it, which designs the atomiser; the design's own result tells
             // whether the section is valid
@@ -405,7 +405,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
                 steam->indiceProduttore = 0;
             UpdateData(false);
         }
-        OnCalculate();
+        OnCalculateHumidifier();
         humidifier->tipoUmidif = kNetworkLayout;
     } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
         // an electrode or a resistance generator: its steam flow gives the humidity it adds
@@ -421,7 +421,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
             UpdateData(false);
         }
         humidifier->tipoUmidif = kResistanceLayout;
-        OnCalculate();
+        OnCalculateHumidifier();
     }
     UpdateTitleLabel(0, false);
 

@@ -55,7 +55,7 @@ public:
     void OnPaneViewShown(int code) override;
 
     // "Calcola": the section told of the change, then calculated from its efficiency.
-    void OnCalculate();
+    void OnCalculateHumidifier();
     // "?": calculated again from the efficiency.
     void OnRecalculate();
     void OnControlTypeChosen();

@@ -44,7 +44,7 @@ CGXGridWndRec::~CGXGridWndRec()
     SaveColumnWidths();
 }
 
-void CGXGridWndRec::Setup(const Layout& layout)
+void CGXGridWndRec::SetUpColumns(const Layout& layout)
 {
     m_widthSection = layout.widthSection;
     m_efficiencyColumn = layout.efficiencyColumn;

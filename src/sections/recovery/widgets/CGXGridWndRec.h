@@ -32,7 +32,7 @@ public:
     ~CGXGridWndRec() override;
 
     // The grid without rows, its columns, headers and widths.
-    void Setup(const Layout& layout);
+    void SetUpColumns(const Layout& layout);
     // The rows in their order, the texts of columns 1 to n each; none ticked.
     void SetRows(const QList<QStringList>& rows);
     // A grid number: rounded to the decimals, then written in the interface language's form

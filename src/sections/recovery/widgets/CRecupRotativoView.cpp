@@ -91,7 +91,7 @@ void CRecupRotativoView::OnInitialUpdate()
     CRecupRotativoSect* wheel = Wheel();
     if (!wheel)
         return;
-    Results().Setup({.widthSection = QString::fromLatin1(kWidthSection),
+    Results().SetUpColumns({.widthSection = QString::fromLatin1(kWidthSection),
                      .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
                                  InterfaceText(14635), InterfaceText(14638), InterfaceText(14642), QString(), QString(),
                                  InterfaceText(14652), InterfaceText(14647), InterfaceText(14653),

@@ -97,7 +97,7 @@ void CRecupStaticoView::OnInitialUpdate()
     CRecupStaticoSect* plate = Plate();
     if (!plate)
         return;
-    Results().Setup({.widthSection = QString::fromLatin1(kWidthSection),
+    Results().SetUpColumns({.widthSection = QString::fromLatin1(kWidthSection),
                      .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
                                  InterfaceText(14635), InterfaceText(14638), InterfaceText(14643), QString(), QString(),
                                  InterfaceText(14644), InterfaceText(14652), InterfaceText(14647),

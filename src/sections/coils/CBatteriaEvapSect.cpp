@@ -86,7 +86,7 @@ QList<HeldInput> CBatteriaEvapSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
            + QList<HeldInput>{{DutyField(), DesignValue},
-                              {CondensingTempField(), Tlout},
+                              {CondensingTempField(), condensingTempC},
                               {SuperheatField(), Surrisc},
                               {SubcoolingField(), Sottoraff}};
 }

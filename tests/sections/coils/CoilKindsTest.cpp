@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // --- The water coil's kind ---------------------------------------------------------------------
 
 // The heating and the cooling kind each set their own design defaults and leave the other kind's
@@ -106,6 +108,21 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
 }
 
 // --- Connection sizes ---------------------------------------------------------------------------
+
+// An imported or copied unit is refused on the numbers its sections hold: the evaporator's
+// condensing temperature is its own value, not the water coil's fluid-side one.
+TEST(CoilKinds, TheEvaporatorHoldsItsCondensingTemperatureUnderItsField)
+{
+    CBatteriaEvapSect evaporator;
+    evaporator.condensingTempC = 48.0;
+    evaporator.Tlout = 12.0;
+    const QList<HeldInput> held = evaporator.HeldInputs();
+    const int condensingText = CBatteriaSect::CondensingTempField().nameText;
+    const auto condensing = std::find_if(held.begin(), held.end(),
+                                         [&](const HeldInput& input) { return input.field.nameText == condensingText; });
+    ASSERT_NE(condensing, held.end());
+    EXPECT_EQ(condensing->value, 48.0);
+}
 
 TEST(CoilKinds, ConnectionDiameterFromTheSizeText)
 {

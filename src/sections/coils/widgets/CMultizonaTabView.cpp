@@ -1,11 +1,11 @@
-#include "sections/other/widgets/CMultizonaTabView.h"
+#include "sections/coils/widgets/CMultizonaTabView.h"
 
 #include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
-#include "sections/other/CMultizonaSect.h"
-#include "sections/other/widgets/CMultizonaTab1.h"
+#include "sections/coils/widgets/CMultizonaTab1.h"
 
 #include <QColor>
 

@@ -5,7 +5,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/AccessoryKindRow.h"
-#include "sections/other/CMultizonaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 

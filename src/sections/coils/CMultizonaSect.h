@@ -3,7 +3,7 @@
 #include "platform/grid/CCoreGrid.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/coils/CBatteriaSect.h"
-#include "sections/other/CSer.h"
+#include "sections/coils/CSer.h"
 
 #include <array>
 

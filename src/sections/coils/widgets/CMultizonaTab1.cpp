@@ -1,4 +1,4 @@
-#include "sections/other/widgets/CMultizonaTab1.h"
+#include "sections/coils/widgets/CMultizonaTab1.h"
 
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
@@ -6,7 +6,7 @@
 #include "platform/values/ColorRef.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/FormControls.h"
-#include "sections/other/CMultizonaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 
 #include <QIntValidator>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "sections/other/CMultizonaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"

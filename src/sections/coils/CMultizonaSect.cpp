@@ -1,4 +1,4 @@
-#include "sections/other/CMultizonaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 
 #include "air/UnitFactors.h"
 #include "app/AppDatabases.h"

@@ -1,4 +1,4 @@
-#include "sections/other/SampleMultizoneTest.h"
+#include "sections/coils/SampleMultizoneTest.h"
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"

@@ -1,13 +1,13 @@
-#include "sections/other/widgets/CMultizonaTabView.h"
+#include "sections/coils/widgets/CMultizonaTabView.h"
 
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "offer/CZEFDoc.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "sections/coils/SampleMultizoneTest.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
-#include "sections/other/SampleMultizoneTest.h"
-#include "sections/other/widgets/CMultizonaTab1.h"
+#include "sections/coils/widgets/CMultizonaTab1.h"
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 

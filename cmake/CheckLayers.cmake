@@ -3,8 +3,10 @@ cmake_minimum_required(VERSION 3.20)
 # first folder of its path below src/ (a file in src/ itself is the top); an include's layer is the
 # first folder of "folder/...". Layers are given bottom to top, folders of one layer joined by ",":
 # a file may include its own layer and every layer below it.
-# Run as a script: cmake -DSOURCE_DIR=<src> -DLAYERS=<a;b,c;...> -DSOURCES_FILE=<list>
-#   -DSTAMP=<file> -P CheckLayers.cmake
+# Within one layer a folder may be kept to a narrow interface of another: NARROW lists
+# "folder:header" pairs, and no file of the folder includes that header.
+# Run as a script: cmake -DSOURCE_DIR=<src> -DLAYERS=<a;b,c;...> -DNARROW=<folder:header;...>
+#   -DSOURCES_FILE=<list> -DSTAMP=<file> -P CheckLayers.cmake
 set(rank 0)
 foreach(layer IN LISTS LAYERS)
   string(REPLACE "," ";" folders "${layer}")
@@ -31,6 +33,18 @@ foreach(source IN LISTS sources)
     set(own_rank ${top_rank})
   endif()
   file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(pair IN LISTS NARROW)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 narrow_folder)
+    list(GET pair 1 wide_header)
+    if(own_folder STREQUAL narrow_folder)
+      foreach(include IN LISTS includes)
+        if(include MATCHES "^[ \t]*#[ \t]*include[ \t]*\"${wide_header}\"")
+          list(APPEND offenders "${relative}: \"${own_folder}\" includes \"${wide_header}\", which the folder reaches only through its narrow interface")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" folder "${include}")
     if(DEFINED rank_of_${folder} AND rank_of_${folder} GREATER own_rank)

@@ -280,6 +280,20 @@ bool CBaseSect::HasGroupIndex() const
     return m_nGroupIndex != -1 && m_nGroupIndex != -2;
 }
 
+bool CBaseSect::OmitsJunctionAfterDoubleUnit() const
+{
+    return false;
+}
+
+double CBaseSect::GetSidePressureDrop(int)
+{
+    return -1.0;
+}
+
+void CBaseSect::FollowFanSideFlag(bool)
+{
+}
+
 void CBaseSect::SetPosition(int position)
 {
     m_nPosition = position;

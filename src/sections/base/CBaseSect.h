@@ -273,6 +273,13 @@ public:
 
     virtual void SetOnTop(bool onTop);
     virtual bool HasGroupIndex() const;
+    // Whether a junction after a double unit is left out before this section.
+    virtual bool OmitsJunctionAfterDoubleUnit() const;
+    // Pressure drop of an air side, Pa: 2 the supply side, 3 the return side; -1 no figure (a
+    // section with two air sides answers).
+    virtual double GetSidePressureDrop(int side);
+    // A section on a fan's air path follows the fan's side flag (a filter keeps it as its state).
+    virtual void FollowFanSideFlag(bool sideFlag);
     virtual bool IsModuleBreakAfter(double moduleLength, int count);
     virtual void SetPosition(int position);
     // The summary shown when the pointer rests on the section's symbol: name, dimensions,

@@ -15,8 +15,6 @@
 #include <optional>
 #include <vector>
 
-class CFiltri;
-class CRecuperatoreSect;
 struct infoOggettiCad;
 
 // Supply or return fan section: one fan or a fan array with its motor. The section stores the
@@ -313,9 +311,8 @@ private:
     // a section's attenuation off the spectrum before the fan, or after it once the sections
     // after the fan are longer than 50 mm
     void Attenuate(CBaseSect& section, bool upstream);
-    void FollowSideFlag(CFiltri& filter) const;
     // the drop of the fan's side of a complete plate or wheel at the split; -1 when incomplete
-    double AddExchangerShare(CRecuperatoreSect& exchanger, bool swapped, double total) const;
+    double AddExchangerShare(CBaseSect& exchanger, bool swapped, double total) const;
     void PlaceSectionAtSplit(CBaseSect& atSplit, int split, int own);
 
 public:

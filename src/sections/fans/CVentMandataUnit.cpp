@@ -8,8 +8,6 @@
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
-#include "sections/other/CFiltri.h"
-#include "sections/recovery/CRecuperatoreSect.h"
 
 namespace {
 
@@ -17,8 +15,6 @@ namespace {
 // they are longer together, and a module may close after the fan and such a section
 constexpr double kShortSectionMm = 50.0;
 constexpr double kFilterDropFactor = 1.5;  // the filters' share: their drop over 1.5
-constexpr int kFilterStateClear = 2;       // filter states by the fan's side flag
-constexpr int kFilterStateSet = 3;
 constexpr int kSupplySide = 2;             // air sides of a heat recovery section
 constexpr int kReturnSide = 3;
 
@@ -119,8 +115,7 @@ void CVentMandata::ComputeInternalPressureDrop()
             Attenuate(section, upstream);
         }
         if (IsFilterOnPath(code)) {
-            if (auto* filter = dynamic_cast<CFiltri*>(&section))
-                FollowSideFlag(*filter);
+            section.FollowFanSideFlag(sideFlag);
             filterShare += drop / kFilterDropFactor;
         }
         section.m_bReturnSide = airSide;
@@ -132,8 +127,7 @@ void CVentMandata::ComputeInternalPressureDrop()
         total += drop;
     }
     if (atSplit) {
-        if (auto* exchanger = dynamic_cast<CRecuperatoreSect*>(atSplit))
-            total = AddExchangerShare(*exchanger, offer.Unit().m_bSwapParts != 0, total);
+        total = AddExchangerShare(*atSplit, offer.Unit().m_bSwapParts != 0, total);
         PlaceSectionAtSplit(*atSplit, path.split, own);
     }
     if (total < 0.0)
@@ -163,15 +157,7 @@ void CVentMandata::Attenuate(CBaseSect& section, bool upstream)
         section.ApplyAttenuation(sound.afterFan);
 }
 
-void CVentMandata::FollowSideFlag(CFiltri& filter) const
-{
-    if (filter.m_nFilterState == kFilterStateClear && sideFlag)
-        filter.m_nFilterState = kFilterStateSet;
-    else if (filter.m_nFilterState == kFilterStateSet && !sideFlag)
-        filter.m_nFilterState = kFilterStateClear;
-}
-
-double CVentMandata::AddExchangerShare(CRecuperatoreSect& exchanger, bool swapped, double total) const
+double CVentMandata::AddExchangerShare(CBaseSect& exchanger, bool swapped, double total) const
 {
     const int code = exchanger.GetTypeCode();
     if (total < 0.0 || (code != SectionType::PlateRecovery && code != SectionType::RotaryRecovery))

@@ -360,6 +360,15 @@ bool CCamereMiscela::IsThreeDamperChamberOfVerticalUnit() const
     return m_nTypeCode == SectionType::ThreeDamperChamber && Offer().Unit().m_bVertical;
 }
 
+bool CCamereMiscela::OmitsJunctionAfterDoubleUnit() const
+{
+    if (m_nTypeCode != SectionType::MixingChamber
+        || GetAccessoryValue(MixingChamberCode::kWallKind) != MixingChamberCode::kFrontWall)
+        return false;
+    const int execution = GetAccessoryValue(MixingChamberCode::kDamperExecutionKind);
+    return execution != MixingChamberCode::kNoExecution && execution != MixingChamberCode::kOpeningExecution;
+}
+
 double CCamereMiscela::GetHeight()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)

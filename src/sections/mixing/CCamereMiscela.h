@@ -133,6 +133,9 @@ public:
     double GetFormulaVariable(const QString& name) override;
     // A damper section carries its own damper dimensions.
     bool HasDamperDimensions() override;
+    // A one-damper chamber with its damper in the front wall and an execution other than the
+    // opening: after a double unit no junction is drawn before it.
+    bool OmitsJunctionAfterDoubleUnit() const override;
     // At the start of the next section (level 1), a one-damper chamber with a side damper: 2 when
     // its part is wider than 1800 mm and it does not close its module, else 1 unless it opens
     // its module. 0 in every other case.

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kShortBagFilter = 16;
+constexpr int kFilterStateClear = 2; // filter states by the side flag of the fan of its air path
+constexpr int kFilterStateSet = 3;
 constexpr int kShortBagLength = 667;
 constexpr int kPriceLines = 9;
 constexpr int kStagePriceLines = 4;
@@ -434,4 +436,12 @@ void CFiltri::GetFaceSize(std::array<int, 2>& size)
 {
     size[0] = TruncateToInt32(m_dFilterWidth * 1000.0);
     size[1] = TruncateToInt32(m_dFilterHeight * 1000.0);
+}
+
+void CFiltri::FollowFanSideFlag(bool sideFlag)
+{
+    if (m_nFilterState == kFilterStateClear && sideFlag)
+        m_nFilterState = kFilterStateSet;
+    else if (m_nFilterState == kFilterStateSet && !sideFlag)
+        m_nFilterState = kFilterStateClear;
 }

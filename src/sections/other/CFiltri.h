@@ -272,6 +272,7 @@ public:
     // A state of 2 or 3 follows the side flag of the fan whose air path holds the filter (3 set,
     // 2 clear); any other value stays.
     qint32 m_nFilterState = 0;
+    void FollowFanSideFlag(bool sideFlag) override;
     // The two settings that the offer gives a reference filter of the ecodesign figures; the
     // filter arrangement takes the class and frame they select.
     std::array<qint32, 2> m_anReferenceSettings{};

@@ -4,7 +4,6 @@
 #include "offer/OfferSession.h"
 #include "offer/UnitRow.h"
 #include "sections/base/SectionUnit.h"
-#include "sections/mixing/CCamereMiscela.h"
 
 namespace {
 
@@ -12,9 +11,6 @@ namespace {
 constexpr int kArrangementOnBaseFrame = 3;
 // the "P" pictures reach this far below the row
 constexpr int kBaseFrameDrop = 4;
-// the damper execution of a chamber: not chosen, and the standard damper (the kind's default)
-constexpr int kNoExecution = -1;
-constexpr int kStandardExecution = 52;
 
 // Sections after which, or before which, the unit's casing breaks: the recuperators and the
 // three-damper chamber.
@@ -23,17 +19,6 @@ bool IsBreakKind(const CBaseSect* section)
     const int type = section->GetTypeCode();
     return type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery
            || type == SectionType::ThreeDamperChamber;
-}
-
-// A one-damper chamber with its damper in the front wall and an execution other than the
-// standard one: after a double unit no junction is drawn before it.
-bool IsFrontDamperChamberWithOwnExecution(const CBaseSect* chamber)
-{
-    if (chamber->GetTypeCode() != SectionType::MixingChamber
-        || chamber->GetAccessoryValue(MixingChamberCode::kWallKind) != MixingChamberCode::kFrontWall)
-        return false;
-    const int execution = chamber->GetAccessoryValue(MixingChamberCode::kDamperExecutionKind);
-    return execution != kNoExecution && execution != kStandardExecution;
 }
 
 } // namespace
@@ -114,7 +99,7 @@ int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right,
     if (next && !IsBreakKind(next)) {
         if (ordinaryBefore)
             picture = QStringLiteral("giunzione");
-        else if (previous && previous->m_bDoubleUnit && IsFrontDamperChamberWithOwnExecution(next))
+        else if (previous && previous->m_bDoubleUnit && next->OmitsJunctionAfterDoubleUnit())
             return 0;
         else
             picture = QStringLiteral("Apre");

@@ -29,8 +29,6 @@ public:
 
     // Dry thermal efficiency of the chosen exchanger, %; 0 while nothing is chosen.
     virtual double GetThermalEfficiency() { return 0.0; }
-    // Pressure drop of an air side, Pa: 2 the supply side, 3 the return side; -1 no figure.
-    virtual double GetSidePressureDrop(int) { return -1.0; }
     // The supply air leaving the exchanger: °C and relative humidity %.
     struct AirState
     {

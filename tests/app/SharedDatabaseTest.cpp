@@ -40,8 +40,8 @@ protected:
                 return;
             }
         }
-        // the rights of the README: USAGE on the schemas, the four on their tables, USAGE on
-        // their sequences
+        // the rights of docs/shared-database.md: USAGE on the schemas, the four on their tables,
+        // USAGE on their sequences
         QString grants = QStringLiteral("CREATE ROLE clerk LOGIN;");
         for (const QString& name : DatabaseSchema::databaseNames()) {
             grants += QStringLiteral("GRANT USAGE ON SCHEMA %1 TO clerk;"

@@ -187,8 +187,9 @@ public:
                         qint16 view);
 
     // --- Texts ------------------------------------------------------------------------------------
-    // The data-sheet codes that every kind shares: the header, the name, the side accessories,
-    // the third and fourth options, the filter sets and the energy class; one blank otherwise.
+    // The kind's line of a code (KindLine), else the data-sheet codes that every kind shares: the
+    // header, the name, the side accessories, the third and fourth options, the filter sets and
+    // the energy class; one blank otherwise.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // After the accessory rows, unless only prepared for or without cells: the bank's rows and
     // columns, a row per stage of cells with its prices and frame, the face velocity.
@@ -346,8 +347,15 @@ protected:
     // Re-applies an option's rule with its current choice; an option without a choice stays as
     // it is, so that no empty choice is stored.
     void ReapplyChoice(int option);
+    // The stage option's choice: only a frame prepared for filters (the unit's views follow), or
+    // the cells again, whose options' rules then apply once more.
+    void TakeStageChoice(bool preparedOnly, std::initializer_list<int> optionsAgain);
 
     // --- What the kinds' texts share (CFiltriTexts.cpp) -------------------------------------------
+    // The kind's own line of a data-sheet code (1 its composition, 2 its class and length, 10 its
+    // frame material, ...); none leaves the code to the lines every filter writes. The base gives
+    // the pressure-drop lines of the filters with cells (codes 4 and 5).
+    virtual std::optional<QString> KindLine(int code);
     // the text of a frame prepared for filters only
     static constexpr int kPreparedFrameText = 992700;
     // the first detail row of a frame prepared for filters only, in the words the program has
@@ -373,6 +381,9 @@ protected:
     // withoutClass, and the stage list at "(V2)"; packedCells drops every "/" and gives the
     // second cells their framed sizes.
     QString CompositionText(int templateText, bool withClass, StageListForm form, bool packedCells = false);
+    // The composition of the kinds that describe each stage, with the class; the text of a frame
+    // prepared for filters only when the stage option asks for no cells.
+    QString DescribedCompositionText();
     // The class line: text 16140 and the class text, a blank unless the kind joins them, and
     // the length text (0: none), which typed filter data leave out.
     QString ClassLengthText(int lengthText, bool blankBeforeLength);

@@ -131,16 +131,15 @@ bool CFiltriACella::IsComplete()
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriACella::KindLine(int code)
 {
     const int modelValue = GetAccessoryValue(CellModelOption);
     const bool typedSize = GetAccessoryValue(CellSizeOption) == FilterCode::kTypedCellSize;
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
+        return CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
                                                                   {FilterCode::kTypedCellData, 100043}}),
                                true, StageListForm::DescribedBlankBeforeSecond, modelValue == kCatalogueG2);
-        break;
     case 2: {
         int length = 0;
         if (modelValue == kCatalogueG4)
@@ -150,22 +149,14 @@ void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, 
             length = 16150;
         else if (modelValue == kCatalogueG2Long)
             length = 16160;
-        text = ClassLengthText(length, false);
-        break;
+        return ClassLengthText(length, false);
     }
     case 3:
-        text = PrintText(typedSize ? kTypedSizeText : kCatalogueSizeText);
-        break;
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
+        return PrintText(typedSize ? kTypedSizeText : kCatalogueSizeText);
     case 10:
-        text = PrintText(kFrameText);
-        break;
+        return PrintText(kFrameText);
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

@@ -51,14 +51,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:
-        if (value == kBagsPreparedOnly) {
-            m_bPreparedOnly = true;
-            UpdateUnitViews();
-        } else {
-            m_bPreparedOnly = false;
-            ReapplyChoice(BagModelOption);
-            ReapplyChoice(kFrameTextOption);
-        }
+        TakeStageChoice(value == kBagsPreparedOnly, {BagModelOption, kFrameTextOption});
         return;
     case kFrameTextOption:
         m_nFrameText = TruncateToInt32(data.val1);
@@ -121,7 +114,7 @@ void CFiltriATasca::LoadMachineData(int idModel)
 
 void CFiltriATasca::GetExtraDescription(QStringList& texts)
 {
-    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         texts.append(PrintText(kPreparedOnlyText));
         return;
     }
@@ -171,39 +164,29 @@ int BagLengthText(int bagClass, int bagLength)
     return 0;
 }
 
-constexpr int kCompositionText = 100030;
 constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 
-void CFiltriATasca::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriATasca::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
-                                      : CompositionText(kCompositionText, true, StageListForm::Described);
-        break;
+        return DescribedCompositionText();
     case 2:
-        text = ClassLengthText(BagLengthText(GetAccessoryValue(BagModelOption), GetAccessoryValue(BagLengthOption)),
+        return ClassLengthText(BagLengthText(GetAccessoryValue(BagModelOption), GetAccessoryValue(BagLengthOption)),
                                true);
-        break;
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{12, kStainlessSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{12, kStainlessSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 
 void CFiltriATasca::FillDetailGrid(CCoreGrid& grid)
 {
     std::optional<QString> text;
-    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         text = PrintText(167060);
     } else if (const int number = ChosenTextNumber(BagModelOption, {{kBagClassF6, 11130}, {kBagClassF9, 11280}, {kBagClassF7, 11140},
                                                                     {kBagClassF5, 11120}, {kBagClassF8, 11150}});

@@ -33,16 +33,8 @@ void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
     if (m_pUnit)
         m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
-    if (kind == kStageOption) {
-        if (value == kPreparedOnly) {
-            m_bPreparedOnly = true;
-            UpdateUnitViews();
-        } else {
-            m_bPreparedOnly = false;
-            ReapplyChoice(AbsoluteModelOption);
-            ReapplyChoice(kFrameTextOption);
-        }
-    }
+    if (kind == kStageOption)
+        TakeStageChoice(value == kPreparedOnly, {AbsoluteModelOption, kFrameTextOption});
     if (kind == AbsoluteModelOption || kind == kSecondOption)
         SetAccessoryValue(kind, value);
     if (kind == kFrameTextOption)
@@ -77,7 +69,7 @@ void CFiltriAssoluti::LoadMachineData(int idModel)
 
 void CFiltriAssoluti::GetExtraDescription(QStringList& texts)
 {
-    if (GetAccessoryValue(kStageOption) == kPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         texts.append(PrintText(kPreparedOnlyText));
         return;
     }
@@ -102,37 +94,23 @@ bool CFiltriAssoluti::IsComplete()
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriAssoluti::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice()
+        return IsPreparedOnlyChoice()
                    ? PrintText(kPreparedFrameText)
                    : CompositionText(ChosenTextNumber(AbsoluteModelOption, {{kClassH10, 100070}, {kClassH13, 100080},
                                                                             {FilterCode::kTypedAbsoluteData, 100080}}),
                                      false, StageListForm::Absolute);
-        break;
-    case 2: {
-        text = PrintText(100085);
-        const int value = GetAccessoryValue(AbsoluteModelOption);
-        if (value == kClassH10)
-            text += QStringLiteral(" EUROVENT H10");
-        else if (value == kClassH13)
-            text += QStringLiteral(" EUROVENT H13");
-        else if (value == FilterCode::kTypedAbsoluteData)
-            text += m_strFilterDescription;
-        break;
-    }
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
+    case 2:
+        return PrintText(100085)
+               + ChosenValueText(AbsoluteModelOption, FilterCode::kTypedAbsoluteData,
+                                 {{kClassH10, " EUROVENT H10"}, {kClassH13, " EUROVENT H13"}});
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{34, kGalvanisedSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{34, kGalvanisedSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

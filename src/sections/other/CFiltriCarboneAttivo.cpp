@@ -20,7 +20,6 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kDescriptionText = 100060;
 constexpr int kPreparedOnlyText = 102110;
 constexpr int kCarbonFilterText = 102130;
-constexpr int kCompositionText = 100030;
 constexpr int kStainlessSteelText = 98150;
 constexpr int kGalvanisedSteelText = 98160;
 
@@ -43,9 +42,7 @@ void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:
-        m_bPreparedOnly = value == kPreparedOnly;
-        if (m_bPreparedOnly)
-            UpdateUnitViews();
+        TakeStageChoice(value == kPreparedOnly, {});
         break;
     case kFrameTextOption:
         m_nFrameText = TruncateToInt32(data.val1);
@@ -90,7 +87,7 @@ void CFiltriCarboneAttivo::LoadMachineData(int idModel)
 
 void CFiltriCarboneAttivo::GetExtraDescription(QStringList& texts)
 {
-    texts.append(PrintText(GetAccessoryValue(kStageOption) == kPreparedOnly ? kPreparedOnlyText : kCarbonFilterText));
+    texts.append(PrintText(IsPreparedOnlyChoice() ? kPreparedOnlyText : kCarbonFilterText));
 }
 
 void CFiltriCarboneAttivo::GetClassText(QString& text, bool secondBank)
@@ -111,34 +108,23 @@ void CFiltriCarboneAttivo::ShowDescriptionText(int, RichTextTarget& target)
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriCarboneAttivo::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriCarboneAttivo::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
-                                      : CompositionText(kCompositionText, true, StageListForm::Described);
-        break;
+        return DescribedCompositionText();
     case 2: {
-        if (IsPreparedOnlyChoice()) {
-            text = PrintText(kPreparedFrameText);
-            break;
-        }
+        if (IsPreparedOnlyChoice())
+            return PrintText(kPreparedFrameText);
         const int length = GetAccessoryValue(CarbonModelOption) == kClassF7
                                ? ChosenTextNumber(CarbonSizeOption, {{863, 16440}, {864, 16430}})
                                : 0;
-        text = ClassLengthText(length, true);
-        break;
+        return ClassLengthText(length, true);
     }
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{47, kStainlessSteelText}, {46, kGalvanisedSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{47, kStainlessSteelText}, {46, kGalvanisedSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

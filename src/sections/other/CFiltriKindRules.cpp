@@ -139,3 +139,14 @@ void CFiltri::ReapplyChoice(int option)
     if (m_mapAccessories.contains(option))
         OnAccessoryChanged(option, GetAccessoryValue(option));
 }
+
+void CFiltri::TakeStageChoice(bool preparedOnly, std::initializer_list<int> optionsAgain)
+{
+    m_bPreparedOnly = preparedOnly;
+    if (preparedOnly) {
+        UpdateUnitViews();
+        return;
+    }
+    for (const int option : optionsAgain)
+        ReapplyChoice(option);
+}

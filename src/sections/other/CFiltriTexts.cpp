@@ -32,11 +32,13 @@ constexpr int kClassText = 16140;
 constexpr int kCleanDropText = 80210;
 constexpr int kFinalDropText = 80220;
 constexpr int kFrameMaterialText = 100880;
+constexpr int kDescribedCompositionText = 100030;
 
 enum Code {
     kHeaderCode = 1,
     kNameCode = 3,
     kCleanDropCode = 4,
+    kFinalDropCode = 5,
     kPortholeCode = 11,
     kLightCode = 12,
     kThirdOptionCode = 13,
@@ -71,14 +73,26 @@ QString PriceText(Currency price)
 
 // --- Data-sheet codes ---------------------------------------------------------------------------
 
+std::optional<QString> CFiltri::KindLine(int code)
+{
+    if (code == kCleanDropCode || code == kFinalDropCode)
+        return PressureDropText(code);
+    return std::nullopt;
+}
+
 void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
+    const int code = CellCodeNumber(start, cellText);
+    if (std::optional<QString> line = KindLine(code)) {
+        text = *line;
+        return;
+    }
     text = kBlank;
     const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     const auto holds = [this](int option, int value) {
         return option != kNoOption && GetAccessoryValue(option) == value;
     };
-    switch (CellCodeNumber(start, cellText)) {
+    switch (code) {
     case kHeaderCode:
         text = PrintText(m_nHeaderText);
         break;
@@ -193,6 +207,12 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
     }
     ReplaceFirst(QStringLiteral("(V2)"), text, stages);
     return text;
+}
+
+QString CFiltri::DescribedCompositionText()
+{
+    return IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
+                                  : CompositionText(kDescribedCompositionText, true, StageListForm::Described);
 }
 
 QString CFiltri::ClassLengthText(int lengthText, bool blankBeforeLength)

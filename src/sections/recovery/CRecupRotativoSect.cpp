@@ -89,9 +89,6 @@ constexpr int kCatalogueDiameters = 12;
 // The wheel stands this much above the row's top, over the upper deck.
 constexpr double kWheelRaise = 100.0;
 constexpr double kHorizontalRaise = 65.0;
-// a unit on a 250 mm frame, whose lower sections stand on it
-constexpr int kFrameBase = 3;
-constexpr int kFrameBaseDrop = 4;
 
 } // namespace
 
@@ -243,26 +240,12 @@ int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int ri
     const double decks = spansDecks ? 2.0 : 1.0;
     UpdateSymbolName(false);
 
-    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
-    m_wheelPicture.Load(g_DrawingsPath + (onFrame ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
-    if (onFrame)
-        bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
-
-    int width;
-    if (g_bDrawPrintScaled && right != 0)
-        width = right - left;
-    else if (!g_bDrawScaled)
-        width = int((bottom - raisedTop) / decks / 100.0 * m_nSymbolWidth);
-    else
-        width = int((bottom - raisedTop) / decks / m_wheelPicture.GetAspectRatio());
-
-    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
-    const QRect rect(QPoint(from, raisedTop), QPoint(from + width, bottom));
+    m_wheelPicture.Load(g_DrawingsPath + (SymbolOnFrame() ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
+    const QRect drawn = SymbolRect(m_wheelPicture, left, top, right, bottom, decks);
     if (draw && painter && m_wheelPicture.IsLoaded())
-        m_wheelPicture.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop));
-    m_rcSymbol = rect;
-    return width;
+        m_wheelPicture.Draw(*painter, drawn);
+    KeepSymbolRect(drawn);
+    return drawn.width();
 }
 
 // --- Choices, catalogue, formulas, price -------------------------------------------------------------

@@ -20,13 +20,11 @@ const QString kFallbackSymbol = QStringLiteral("stat1.emf");
 
 // The pack stands this far above the row's top.
 constexpr double kRaiseAboveRow = 100.0;
-// a unit on a 250 mm frame, whose lower sections stand on it
-constexpr int kFrameBase = 3;
-constexpr int kFrameBaseDrop = 4;
 
 // Without a base frame the picture's feet are cut off; on a frame of either height it is whole.
 constexpr int kNoBase = 1;
 constexpr int kLowFrameBase = 2;
+constexpr int kFrameBase = 3;
 constexpr int kCutFeet = 11;
 constexpr int kWholePicture = 0;
 
@@ -74,29 +72,17 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
         return 0;
     m_dDrawingOffset = kRaiseAboveRow;
 
-    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
-    m_strSymbolFileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
+    m_strSymbolFileName = SymbolBaseName() + (SymbolOnFrame() ? kOnFrameSymbolExtension : kSymbolExtension);
     m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
-    if (onFrame)
-        bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
-
-    int width;
-    if (g_bDrawPrintScaled && right != 0)
-        width = right - left;
-    else if (g_bDrawScaled)
-        width = int((bottom - raisedTop) / m_emfSymbol.GetAspectRatio());
-    else
-        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+    const QRect drawn = SymbolRect(m_emfSymbol, left, top, right, bottom, 1.0);
 
     if (offer.Unit().m_nBaseType == kNoBase)
         m_nSymbolVariant = kCutFeet;
     else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
         m_nSymbolVariant = kWholePicture;
 
-    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
     if (draw && painter)
-        m_emfSymbol.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_nSymbolCrop, m_nSymbolVariant);
-    m_rcSymbol = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));
-    return width;
+        m_emfSymbol.Draw(*painter, drawn, m_nSymbolCrop, m_nSymbolVariant);
+    KeepSymbolRect(drawn);
+    return drawn.width();
 }

@@ -4,10 +4,12 @@
 
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "offer/MachineLimits.h"
 #include "offer/OfferSession.h"
 #include "offer/TreatmentDesign.h"
+#include "offer/UnitDrawingState.h"
 #include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
@@ -23,6 +25,9 @@ namespace {
 
 // the damper position code of the section's top
 constexpr int kTopPositionCode = 662;
+// a unit on a 250 mm frame, whose lower sections stand on it
+constexpr int kFrameBase = 3;
+constexpr int kFrameBaseDrop = 4;
 // ComputeDamperSizes: a plain damper; a top damper that is always standard
 constexpr int kPlainDamperCall = 1;
 constexpr int kStandardTopDamperCall = 3;
@@ -278,4 +283,32 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
             return false;
     }
     return true;
+}
+
+// --- The unit drawing ------------------------------------------------------------------------------
+
+bool CRecuperatoreSect::SymbolOnFrame() const
+{
+    return Offer().Unit().m_nBaseType == kFrameBase && !m_bOnTop;
+}
+
+QRect CRecuperatoreSect::SymbolRect(const CEMF& picture, int left, int top, int right, int bottom, double decks) const
+{
+    if (SymbolOnFrame())
+        bottom += kFrameBaseDrop;
+    const int raisedTop = top - int(m_dDrawingOffset);
+    int width;
+    if (g_bDrawPrintScaled && right != 0)
+        width = right - left;
+    else if (g_bDrawScaled)
+        width = int((bottom - raisedTop) / decks / picture.GetAspectRatio());
+    else
+        width = int((bottom - raisedTop) / decks / 100.0 * m_nSymbolWidth);
+    const int from = Offer().Drawing().m_bRightToLeft ? left - width : left;
+    return {from, raisedTop, width, bottom - raisedTop};
+}
+
+void CRecuperatoreSect::KeepSymbolRect(const QRect& drawn)
+{
+    m_rcSymbol = QRect(drawn.topLeft(), drawn.bottomRight() + QPoint(1, 1));
 }

@@ -5,6 +5,8 @@
 #include "sections/recovery/CFiltriACellaRec.h"
 #include "sections/recovery/CSerrandeSect.h"
 
+#include <QRect>
+
 #include <functional>
 #include <utility>
 
@@ -162,6 +164,17 @@ protected:
     static bool DamperAtFront(CSerrandeSect& damper);
     // The exchanger's block in the executive drawing, centred at x, y of the view.
     static infoDwg RecoveryBlock(qint16 view, double x, double y);
+
+    // --- The unit drawing ----------------------------------------------------------------------
+    // The exchanger stands on the unit's frame base: its picture shows the frame and reaches lower.
+    bool SymbolOnFrame() const;
+    // Where the picture is drawn: from the top raised by the drawing offset to the bottom, lower
+    // on a frame base; as wide as the printed band, else by the picture's aspect ratio in a scaled
+    // drawing or the kind's symbol width in percent of the height, the height shared by `decks`
+    // levels; from left on, or up to left in a right-to-left drawing.
+    QRect SymbolRect(const CEMF& picture, int left, int top, int right, int bottom, double decks) const;
+    // The section's symbol rectangle of the unit drawing, its right and bottom edges included.
+    void KeepSymbolRect(const QRect& drawn);
 
 private:
     void BuildTopRecoveryDampers(infoPannelliSezione& module);

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperWallRules.h"
@@ -10,10 +11,10 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
 constexpr double kHoodDepth = 200.0;

@@ -5,6 +5,7 @@
 #include "offer/SectionRowState.h"
 #include "offer/UnitFigures.h"
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -13,15 +14,12 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 
 constexpr qint32 kChain = 5;
-constexpr qint32 kVerticalDimension = 6;
-constexpr qint32 kHorizontalDimension = 7;
 
 // dimension styles: plain, before the wall, after it (at the outlet end or beyond the unit's
 // far side), and the production style of a top damper's lengths

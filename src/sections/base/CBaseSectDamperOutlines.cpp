@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
@@ -10,14 +11,11 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
 constexpr int kSideElevationMode = 1;
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 constexpr qint16 kOtherPlan = 5;
 // blades seen across an end wall or in the plan go on the drawing's base layer
 const QString kBaseLayer = QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace cad;
 
 namespace {
 
@@ -33,9 +36,6 @@ constexpr double kHoodSlatGap = 10.0;
 // the hood shape every section kind draws
 constexpr int kSlopedHood = 2;
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 
 // Draws the teeth of a louvre strip between two edges, running from start to end along the strip:
 // edge a with its teeth inward toward -v, edge b toward +v. The teeth alternate, the first falling

@@ -5,6 +5,7 @@
 
 #include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -15,13 +16,10 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
 // a chamber's damper part drawn behind the chamber's own damper

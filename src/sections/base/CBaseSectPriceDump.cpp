@@ -5,6 +5,7 @@
 #include "app/CLanguage.h"
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 
 #include <stdexcept>
@@ -14,7 +15,7 @@ namespace {
 // Columns of the dump grid; the offer's row writers fill the label (3) and the value (13 in
 // layout 1, 18 in layout 2).
 constexpr int kPositionColumn = 1;
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kDescriptionColumn = 40;
 constexpr int kGeneralLayout = 1;
 constexpr int kProductionLayout = 2;

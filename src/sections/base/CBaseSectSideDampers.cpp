@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -13,12 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kPlan = 4;
 constexpr int kAlignNearEnd = 3;
 constexpr double kHoodDepth = 200.0;
 // the end views draw the damper from the casing's bottom edge, 50 mm up, unless placed from it

@@ -2,6 +2,7 @@
 // face in the end view and each damper in the plan, and what stands on them.
 #include "sections/base/CBaseSect.h"
 
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
@@ -9,10 +10,10 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
 constexpr int kAlignFarEnd = 5;
 // a top damper past this x is not the module's first
 constexpr double kModuleStartX = 50.0;

@@ -5,14 +5,15 @@
 #include "app/AppGlobals.h"
 #include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr qint32 kConnectionMark = 3;
 const QString kCoilLayer = QStringLiteral("int");
 

@@ -7,6 +7,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
@@ -16,15 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
-constexpr qint32 kLine = 1;
-constexpr qint32 kDimensionChain = 5;
-constexpr qint32 kVerticalDimension = 6;
-constexpr qint32 kHorizontalDimension = 7;
-const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 constexpr double kDimensionStyle = 2.0;
 constexpr double kPlainDimensionStyle = 1.0;
 constexpr double kDamperDimensionStyle = 4.0;

@@ -14,6 +14,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/fans/FanAccessoryCodes.h"
 
@@ -179,7 +180,7 @@ constexpr std::size_t kBands = 8;
 constexpr int kFansTechnologyText = 135700;
 constexpr int kFansText = 12440;
 constexpr int kOpeningText = 70200;         // interface text
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kPriceColumn = 18;
 constexpr int kPriceLabelColumn = 22;
 constexpr int kListPriceColumn = 25;

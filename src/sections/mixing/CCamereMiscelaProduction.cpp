@@ -4,6 +4,7 @@
 #include "sections/mixing/CCamereMiscela.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
@@ -11,6 +12,7 @@
 #include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
+using namespace cad;
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr int kOwnWall = -1;
 // a damper that gets production parts is marked in use
 constexpr qint16 kDamperInUse = 1;
 
-constexpr int kSideElevation = 1;
-constexpr int kPlan = 4;
 // groups of the production geometry
 constexpr int kTopOrSideGroup = 3;
 constexpr int kFrontGroup = 2;

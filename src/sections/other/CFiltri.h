@@ -358,6 +358,9 @@ protected:
     virtual std::optional<QString> KindLine(int code);
     // the text of a frame prepared for filters only
     static constexpr int kPreparedFrameText = 992700;
+    // the frame materials' texts
+    static constexpr int kStainlessSteelText = 98150;
+    static constexpr int kGalvanisedSteelText = 98160;
     // the first detail row of a frame prepared for filters only, in the words the program has
     // always written there
     static constexpr const char* kPreparedOnlyRow = "Solo predisposizione";

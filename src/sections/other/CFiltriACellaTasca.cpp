@@ -29,7 +29,6 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kBagFilterText = 102040;
 constexpr int kPrefilterText = 102050;
 constexpr int kPreparedOnlyText = 102060;
-constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 

@@ -164,7 +164,6 @@ int BagLengthText(int bagClass, int bagLength)
     return 0;
 }
 
-constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 

@@ -15,7 +15,6 @@ constexpr int kSecondOption = 10;
 constexpr int kClassH10 = 32;
 constexpr int kClassH13 = 33;
 
-constexpr int kGalvanisedSteelText = 98160;
 constexpr int kPreparedOnlyText = 102090;
 constexpr int kAbsoluteFilterText = 102100;
 

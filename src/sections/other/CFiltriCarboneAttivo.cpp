@@ -20,8 +20,6 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kDescriptionText = 100060;
 constexpr int kPreparedOnlyText = 102110;
 constexpr int kCarbonFilterText = 102130;
-constexpr int kStainlessSteelText = 98150;
-constexpr int kGalvanisedSteelText = 98160;
 
 } // namespace
 

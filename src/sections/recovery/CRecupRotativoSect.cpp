@@ -56,9 +56,6 @@ const StoredColumns<CRecupRotativoSect>& WheelColumns()
 }
 
 // The unit's parts: the supply part, and the return part of the unit's flow.
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr int kOwnPanelCode = -1;
 
 // A set pressure drop read below 1 Pa was never set: the selection's usual limit.
 constexpr double kDefaultSetPressureDropPa = 250.0;
@@ -123,7 +120,8 @@ double CRecupRotativoSect::PriceFactor(int diameterMm)
 double CRecupRotativoSect::SpannedHeight() const
 {
     const SectionUnit& offer = Offer();
-    return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart) + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+    return offer.GetHeight(SectionUnit::kSupplyPart) + offer.GetHeight(SectionUnit::kReturnPart)
+           + 2.0 * offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
 }
 
 double CRecupRotativoSect::GetHeight()
@@ -269,8 +267,8 @@ void CRecupRotativoSect::LoadMachineData(int idModel)
     const bool newModel = idModel != m_nIdModelLoaded;
     if (!Offer().Session().m_bLoading) {
         m_design.exhaustFlowM3s =
-            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
-        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
+            FollowedFlow(m_design.exhaustFlowM3s, SectionUnit::kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, SectionUnit::kSupplyPart, newModel);
     }
     if (!newModel && m_bLoaded)
         return;

@@ -6,6 +6,7 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr std::initializer_list<int> kCondensationRotors = {675, 736, 735};
 // the general block's row layout: label in column 3, value in column 13
 constexpr int kGeneralLayout = 1;
 // Columns of the detail block: label, model, price.
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kModelColumn = 11;
 constexpr int kPriceColumn = 26;
 

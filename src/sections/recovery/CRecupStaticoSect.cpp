@@ -11,6 +11,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/DamperOffsets.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+using namespace cad;
 
 namespace {
 
@@ -91,9 +94,6 @@ enum CatalogueColumn {
 constexpr std::size_t kLastRowHeight = 5;
 
 // The unit's parts: the supply part, and the return part of the unit's flow.
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr int kOwnPanelCode = -1;
 
 // a one-level pack stands raised over the row; a two-level one is drawn in the row
 constexpr double kOneLevelDrawingOffset = 100.0;
@@ -117,8 +117,6 @@ constexpr double kBypassDropFactor = 1.1;
 
 // The plan draws the unit's second row this far beside the first.
 constexpr double kPlanRowGapMm = 750.0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr double kRootOfTwo = 1.4142;
 
 // The extension choices: how many base lengths the pack reaches past the casing; -1 none chosen.
@@ -176,8 +174,8 @@ double CRecupStaticoSect::GetHeight()
     case kOneLevel:
         return packHeight;
     case kTwoLevels:
-        return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart)
-               + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+        return offer.GetHeight(SectionUnit::kSupplyPart) + offer.GetHeight(SectionUnit::kReturnPart)
+               + 2.0 * offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
     default:
         return 0.0;
     }
@@ -186,7 +184,7 @@ double CRecupStaticoSect::GetHeight()
 double CRecupStaticoSect::GetPartHeight()
 {
     if (GetHeight() > kTallPackMm)
-        return 2.0 * kPartFrameMm + Offer().GetNetHeight(kSupplyPart);
+        return 2.0 * kPartFrameMm + Offer().GetNetHeight(SectionUnit::kSupplyPart);
     return -1.0;
 }
 
@@ -307,8 +305,8 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
     const SectionUnit& offer = Offer();
     // the section's start inside its module, as the pack's lines take it
     const double x = GetLength() / 2.0 + module.length;
-    const double netWidth = offer.GetNetWidth(kSupplyPart);
-    const double panel = offer.PanelThicknessFromCode(kOwnPanelCode);
+    const double netWidth = offer.GetNetWidth(SectionUnit::kSupplyPart);
+    const double panel = offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
     const double planY = (netWidth - panel / 2.0) / 2.0;
     // the side elevation, then the plan's two rows
     const std::pair<qint16, double> places[] = {
@@ -365,8 +363,8 @@ void CRecupStaticoSect::LoadMachineData(int idModel)
     const bool newModel = idModel != m_nIdModelLoaded;
     if (!Offer().Session().m_bLoading) {
         m_design.exhaustFlowM3s =
-            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
-        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
+            FollowedFlow(m_design.exhaustFlowM3s, SectionUnit::kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, SectionUnit::kSupplyPart, newModel);
     }
     if (!newModel && m_bLoaded)
         return;
@@ -554,8 +552,9 @@ void CRecupStaticoSect::GetTooltipText(QString& text)
     const SRecuResult& chosen = m_plate.chosen;
     const auto shown = [](double mm) { return ShortNumberText(std::max(0.0, mm), 1); };
     text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8/%9 Pa")
-               .arg(m_strName, InterfaceText(kDimensionsText), shown(Offer().GetWidthPlusPanel(kSupplyPart)),
-                    shown(GetHeight()), shown(GetLength()), InterfaceText(kWeightText),
+               .arg(m_strName, InterfaceText(kDimensionsText),
+                    shown(Offer().GetWidthPlusPanel(SectionUnit::kSupplyPart)), shown(GetHeight()), shown(GetLength()),
+                    InterfaceText(kWeightText),
                     ShownNumberText(std::max(0.0, GetWeight()), 1),
                     QString::asprintf("%.0f", GetPressureDrop() + chosen.outdoorPressureDropPa),
                     QString::number(chosen.exhaustPressureDropPa));

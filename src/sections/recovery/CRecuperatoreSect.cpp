@@ -38,8 +38,6 @@ constexpr int kRecirculationPositionCode = 1;
 // the layout code of a single damper before it is placed
 constexpr int kSingleDamperLayout = 1;
 // the unit parts of the unit's flows
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
 // a flow-sized top damper: made in steps of this, no shallower than the standard damper, and
 // kept this far from each side of the casing
 constexpr double kDamperStepMm = 50.0;
@@ -153,8 +151,8 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
     if (!m_pUnit)
         return false;
     bool taken = false;
-    for (auto [flowM3s, part] :
-         {std::pair{&m_design.outdoorFlowM3s, kSupplyPart}, std::pair{&m_design.exhaustFlowM3s, kReturnPart}}) {
+    for (auto [flowM3s, part] : {std::pair{&m_design.outdoorFlowM3s, SectionUnit::kSupplyPart},
+                                 std::pair{&m_design.exhaustFlowM3s, SectionUnit::kReturnPart}}) {
         const int partFlowM3h = m_pUnit->GetAirFlow(part);
         if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
             *flowM3s = partFlowM3h / kSecondsPerHour;

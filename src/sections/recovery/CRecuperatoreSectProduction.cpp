@@ -10,6 +10,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
@@ -19,16 +20,15 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr int kSideElevation = 1;
-constexpr int kPlan = 4;
 // groups of the production geometry: a damper in a front wall, one placed by the top rule
 constexpr int kFrontGroup = 2;
 constexpr int kTopGroup = 1;
 constexpr qint16 kOwnPosition = -1;
 constexpr qint16 kNoSection = -1;
-constexpr qint32 kNoGroup = -1;
 constexpr qint32 kSingleDamperLayout = 1;
 // a top damper's strip takes the module's top
 constexpr double kModuleTop = -1.0;

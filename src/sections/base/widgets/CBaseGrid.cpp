@@ -421,8 +421,8 @@ void CBaseGrid::OnGridValueChanged(int row, int)
     SectionUnit* offer = s.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = m_grid.RowValue(row);
+    const int kind = m_grid.RowKind(row);
 
     if (Filter()) {
         ShowVariantLine();

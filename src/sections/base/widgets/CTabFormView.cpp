@@ -62,6 +62,11 @@ void CTabFormView::ActivateTab(int index)
     setCurrentIndex(index);
 }
 
+void CTabFormView::SetSectionTabImages()
+{
+    SetTabImages(QString::fromLatin1(kSectionTabImages), 16, QColor(0, 255, 0));
+}
+
 void CTabFormView::SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent)
 {
     const QImage strip(stripPath);

@@ -33,6 +33,8 @@ public:
     // Tab i shows image i of the strip of images imageWidth pixels wide; pixels of the
     // transparent colour are left out. Nothing when the strip cannot be read.
     void SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent);
+    // The section forms' strip (kSectionTabImages): images 16 pixels wide on green.
+    void SetSectionTabImages();
     // The tool tip of a tab added with its text; false leaves the tip to the tab bar.
     bool ToolTipForTab(int index, QString& text) const;
 

@@ -9,14 +9,10 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
 
-#include <QColor>
-
 namespace {
 
 constexpr int kFormTab = 0;
 constexpr int kCheckTab = 1;
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
 constexpr qint32 kHeatingFunction = 1;
 
 bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
@@ -74,7 +70,7 @@ void CBatteriaTabView::OnInitialUpdate()
         return;
     }
     SetUpPage(form, *coil);
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     ActivateTab(kFormTab);
 
     coil->CheckUpstreamSections();
@@ -94,7 +90,7 @@ bool CBatteriaTabView::AddCheckTab(int captionText, const QString& errorText)
         return false;
     }
     SetUpPage(page, *Coil());
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     return true;
 }
 

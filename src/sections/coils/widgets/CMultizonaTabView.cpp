@@ -7,11 +7,7 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CMultizonaTab1.h"
 
-#include <QColor>
-
 namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
 
 // A coil without the kind it stands for takes it; a coil that has it keeps its inputs.
 void GiveKind(CBatteriaSect& coil, int typeCode)
@@ -67,7 +63,7 @@ void CMultizonaTabView::OnInitialUpdate()
             return;
         page->OnInitialUpdate();
     }
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     ActivateTab(SectionPage);
 }
 

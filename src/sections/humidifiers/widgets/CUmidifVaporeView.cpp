@@ -10,7 +10,6 @@
 #include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
@@ -364,8 +363,8 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
     CUmidificatore* humidifier = Humidifier();
     if (!humidifier)
         return;
-    const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     ResetPriceTotal();
     if (kind == kMaterialKind || kind == kSteamDistributorKind) {
         TellViews();

@@ -6,7 +6,6 @@
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
@@ -151,8 +150,8 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
     if (!m_pSect)
         return;
     CBaseSect& section = *m_pSect;
-    const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     SectionUnit* offer = section.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();

@@ -7,7 +7,6 @@
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/CTabFormView.h"
@@ -253,8 +252,8 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
     SectionUnit* offer = m_pSect->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = m_grid.RowValue(row);
+    const int kind = m_grid.RowKind(row);
     if (CCamereMiscela* chamber = Chamber()) {
         PageGrid grid(m_grid, kind);
         MixingChamberUnit unit;

@@ -9,13 +9,6 @@
 #include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 
-#include <QColor>
-
-namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
-} // namespace
-
 CCameraMiscelaView::CCameraMiscelaView(CZEFDoc* document, QWidget* parent)
     : CTabFormView(parent), m_pDocument(document)
 {
@@ -43,7 +36,7 @@ void CCameraMiscelaView::OnInitialUpdate()
         if (!AddPage(*third, third->AccessoryCatalogueType(), kOutdoorDamperText))
             return;
     }
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
 }
 
 bool CCameraMiscelaView::AddPage(CCamereMiscela& object, int pageType, int labelText)

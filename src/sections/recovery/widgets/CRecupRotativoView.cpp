@@ -210,8 +210,8 @@ void CRecupRotativoView::OnGridValueChanged(int row, int)
     CRecupRotativoSect* wheel = Wheel();
     if (!wheel || !m_selection)
         return;
-    const int value = RowValue(row);
-    const int kind = RowKind(row);
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     focusNextChild();
     UpdateData(true);
     m_selection->OnAccessoryChanged(kind, value);

@@ -250,9 +250,9 @@ void CRecupStaticoView::OnGridValueChanged(int row, int)
     CRecupStaticoSect* plate = Plate();
     if (!plate || !m_selection)
         return;
-    const int value = RowValue(row);
+    const int value = Grid().RowValue(row);
     focusNextChild();
-    const int kind = RowKind(row);
+    const int kind = Grid().RowKind(row);
     UpdateData(true);
     const bool secondBypass = m_selection->OnAccessoryChanged(kind, value);
     if (kind == CRecupStaticoSect::kArrangementOption)

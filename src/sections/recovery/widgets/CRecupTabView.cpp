@@ -8,13 +8,7 @@
 #include "sections/recovery/widgets/CRecupSerrandeTab.h"
 #include "sections/recovery/widgets/CRecupStaticoView.h"
 
-#include <QColor>
 #include <QPointer>
-
-namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
-} // namespace
 
 CRecupTabView::CRecupTabView(CZEFDoc* document, QWidget* parent) : CTabFormView(parent), m_pDocument(document)
 {
@@ -73,7 +67,7 @@ void CRecupTabView::OnInitialUpdate()
         if (RecoveryFormView* selection = SelectionForm())
             selection->OnCalculate();
     });
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     ActivateTab(DamperPage);
 
     if (auto* plateSection = dynamic_cast<CRecupStaticoSect*>(m_pSect)) {

@@ -10,7 +10,6 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -229,16 +228,6 @@ void RecoveryFormView::TellRefusal(const QString& reason)
     m_message.setText(reason);
     if (m_bCalculateClicked && !reason.isEmpty())
         platform::showMessage(reason);
-}
-
-int RecoveryFormView::RowValue(int row) const
-{
-    return StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-}
-
-int RecoveryFormView::RowKind(int row) const
-{
-    return StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
 }
 
 void RecoveryFormView::AddCompanions()

@@ -108,9 +108,6 @@ protected:
     // Why the selection chose nothing, on the warning line; in a message too when the user asked
     // for the calculation with the button.
     void TellRefusal(const QString& reason);
-    // The value and the kind of an accessory grid row.
-    int RowValue(int row) const;
-    int RowKind(int row) const;
     // The option asked for the companions (or no longer): they go in or out of the unit and the
     // views load their values again.
     void AddCompanions();

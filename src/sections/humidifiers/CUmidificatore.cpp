@@ -63,6 +63,11 @@ bool CUmidificatore::KeepsTypedEfficiency() const
     return false;
 }
 
+std::optional<CBaseSect::AirState> CUmidificatore::GetLeavingAir(bool) const
+{
+    return AirState{duty.tempout, duty.umrelout};
+}
+
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
 {
     return ::ComputeHumidifier(duty, givenQuantity);

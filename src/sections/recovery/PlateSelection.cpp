@@ -129,14 +129,16 @@ RecSelInput PlateSelection::BuildInput(int row) const
 
     RecSelInput in{};
     in[RecIn::Kind] = RecIn::PlateKind;
-    in[RecIn::ExhaustFlow] = ToNormalFlow(s.m_dExhaustFlow);
+    in[RecIn::ExhaustFlow] = ToNormalFlow(s.m_design.exhaustFlowM3s);
     in[RecIn::ExhaustPressure] = kStandardPressureBar;
-    in[RecIn::ExhaustTemperature] = s.m_dExhaustTemp;
-    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kStandardPressureBar);
-    in[RecIn::SupplyFlow] = ToNormalFlow(s.m_dOutdoorFlow);
+    in[RecIn::ExhaustTemperature] = s.m_design.exhaustTempC;
+    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_design.exhaustTempC, s.m_design.exhaustRelHumidityPct,
+                                                         kStandardPressureBar);
+    in[RecIn::SupplyFlow] = ToNormalFlow(s.m_design.outdoorFlowM3s);
     in[RecIn::SupplyPressure] = kStandardPressureBar;
-    in[RecIn::SupplyTemperature] = s.m_dOutdoorTemp;
-    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kStandardPressureBar);
+    in[RecIn::SupplyTemperature] = s.m_design.outdoorTempC;
+    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_design.outdoorTempC, s.m_design.outdoorRelHumidityPct,
+                                                        kStandardPressureBar);
 
     int sideMm = pack.plateSizeMm;
     if (plateType == kZPlateType)
@@ -258,16 +260,16 @@ bool PlateSelection::CheckDesignData() const
 {
     const CRecupStaticoSect& s = m_section;
     const CRecupStaticoSect::Plate& plate = s.m_plate;
-    if (s.m_dExhaustFlow == 0.0 || s.m_dOutdoorFlow == 0.0)
+    if (s.m_design.exhaustFlowM3s == 0.0 || s.m_design.outdoorFlowM3s == 0.0)
         return false;
     int fault = 0;
-    if (s.m_dExhaustTemp == s.m_dOutdoorTemp)
+    if (s.m_design.exhaustTempC == s.m_design.outdoorTempC)
         fault = kEqualTemperaturesText;
     else if (plate.maxPressureDropPa <= 0.0)
         fault = kNoPressureDropText;
     else if (plate.maxPressureDropPa > kHighestMaxPressureDropPa)
         fault = kPressureDropTooHighText;
-    else if (s.m_dOutdoorRH < 0.0 || s.m_dOutdoorRH > 100.0)
+    else if (s.m_design.outdoorRelHumidityPct < 0.0 || s.m_design.outdoorRelHumidityPct > 100.0)
         fault = kOutdoorHumidityText;
     else if (plate.minEfficiencyPct <= 0.0)
         fault = kNoEfficiencyText;
@@ -307,7 +309,7 @@ bool PlateSelection::Calculate()
         ZeroRows();
     }
     m_refusal.clear();
-    if (s.m_dExhaustFlow <= 0.0 || s.m_dOutdoorFlow <= 0.0)
+    if (s.m_design.exhaustFlowM3s <= 0.0 || s.m_design.outdoorFlowM3s <= 0.0)
         m_refusal = InterfaceText(kNoFlowText);
     const bool ready = s.m_bLoaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
@@ -383,7 +385,7 @@ bool PlateSelection::ChooseAgain()
 void PlateSelection::ResizeFilter()
 {
     CRecupStaticoSect& s = m_section;
-    s.m_filter1->FitTo(s.m_plate.chosen.heightMm, s.m_dOutdoorFlow, s.GetPosition());
+    s.m_filter1->FitTo(s.m_plate.chosen.heightMm, s.m_design.outdoorFlowM3s, s.GetPosition());
 }
 
 void PlateSelection::UpdateWarning()

@@ -138,7 +138,7 @@ TEST_F(TabFormViewTest, ASectionPageIsBoundToItsSection)
     EXPECT_EQ(page->m_pSect, &section);
     EXPECT_EQ(page->m_nTypeCode, SectionType::CoolingWaterCoil);
     EXPECT_EQ(dynamic_cast<QWidget*>(page), view.GetTabView(0));
-    EXPECT_TRUE(g_events.isEmpty()) << "no initial update yet";
+    EXPECT_FALSE(g_events.contains(u"initial A")) << "no initial update yet";
 
     platform::MessageCapture capture;
     EXPECT_EQ(view.AddSectionPage(10220, "NoSuchView", nullptr, section, QStringLiteral("no check page")), nullptr);

@@ -1,6 +1,8 @@
 #include "sections/base/widgets/CTabFormView.h"
 
+#include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 
@@ -12,6 +14,10 @@
 #include <QToolTip>
 
 namespace {
+
+// the images of the section views' tabs: 16 pixels wide, green the transparent colour
+constexpr int kSectionTabImageWidth = 16;
+const QColor kSectionTabTransparent(0, 255, 0);
 
 CBaseView* PageView(QWidget* page)
 {
@@ -41,6 +47,20 @@ QWidget* CTabFormView::AddView(const QString& label, const QString& viewClass, C
     return view;
 }
 
+CBaseView* CTabFormView::AddSectionPage(int labelText, const char* viewClass, CZEFDoc* document, CBaseSect& section,
+                                        const QString& errorText)
+{
+    const QString label = InterfaceText(labelText);
+    CBaseView* page = PageView(AddView(label, QString::fromLatin1(viewClass), document, label, false));
+    if (!page) {
+        platform::showMessage(errorText);
+        return nullptr;
+    }
+    page->m_pSect = &section;
+    page->m_nTypeCode = section.GetTypeCode();
+    return page;
+}
+
 QWidget* CTabFormView::GetTabView(int index) const
 {
     if (index == -1)
@@ -62,11 +82,6 @@ void CTabFormView::ActivateTab(int index)
     setCurrentIndex(index);
 }
 
-void CTabFormView::SetSectionTabImages()
-{
-    SetTabImages(QString::fromLatin1(kSectionTabImages), 16, QColor(0, 255, 0));
-}
-
 void CTabFormView::SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent)
 {
     const QImage strip(stripPath);
@@ -84,6 +99,11 @@ void CTabFormView::SetTabImages(const QString& stripPath, int imageWidth, const 
         }
         setTabIcon(tab, QIcon(QPixmap::fromImage(image)));
     }
+}
+
+void CTabFormView::SetSectionTabImages()
+{
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kSectionTabImageWidth, kSectionTabTransparent);
 }
 
 bool CTabFormView::ToolTipForTab(int index, QString& text) const

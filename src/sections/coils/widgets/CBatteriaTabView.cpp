@@ -1,8 +1,6 @@
 #include "sections/coils/widgets/CBatteriaTabView.h"
 
-#include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -20,15 +18,6 @@ bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
     return section
            && (section->GetTypeCode() == SectionType::HeatingWaterCoil
                || section->GetTypeCode() == SectionType::ElectricHeater);
-}
-
-// Gives a new page its section and runs its initial update.
-void SetUpPage(QWidget* page, CBatteriaSect& coil)
-{
-    auto* view = dynamic_cast<CBaseView*>(page);
-    view->m_pSect = &coil;
-    view->m_nTypeCode = coil.GetTypeCode();
-    view->OnInitialUpdate();
 }
 
 } // namespace
@@ -63,13 +52,11 @@ void CBatteriaTabView::OnInitialUpdate()
     if (!coil)
         return;
     coil->CheckUpstreamSections();
-    const QString label = InterfaceText(FormTabText());
-    QWidget* form = AddView(label, QString::fromLatin1(CBatteriaBaseView::kClassName), m_pDocument, label, false);
-    if (!form) {
-        platform::showMessage(QStringLiteral("Unable to create tabview 1"));
+    CBaseView* form = AddSectionPage(FormTabText(), CBatteriaBaseView::kClassName, m_pDocument, *coil,
+                                     QStringLiteral("Unable to create tabview 1"));
+    if (!form)
         return;
-    }
-    SetUpPage(form, *coil);
+    form->OnInitialUpdate();
     SetSectionTabImages();
     ActivateTab(kFormTab);
 
@@ -82,14 +69,10 @@ void CBatteriaTabView::OnInitialUpdate()
 
 bool CBatteriaTabView::AddCheckTab(int captionText, const QString& errorText)
 {
-    const QString caption = InterfaceText(captionText);
-    QWidget* page =
-        AddView(caption, QString::fromLatin1(CBatteriaVerificaPage::kClassName), m_pDocument, caption, false);
-    if (!page) {
-        platform::showMessage(errorText);
+    CBaseView* page = AddSectionPage(captionText, CBatteriaVerificaPage::kClassName, m_pDocument, *Coil(), errorText);
+    if (!page)
         return false;
-    }
-    SetUpPage(page, *Coil());
+    page->OnInitialUpdate();
     SetSectionTabImages();
     return true;
 }

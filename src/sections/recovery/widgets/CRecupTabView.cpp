@@ -1,7 +1,5 @@
 #include "sections/recovery/widgets/CRecupTabView.h"
 
-#include "app/InterfaceText.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/widgets/CRecupRotativoView.h"
@@ -32,15 +30,7 @@ CRecupSerrandeTab* CRecupTabView::Dampers() const
 
 CBaseView* CRecupTabView::AddPage(int labelText, const char* viewClass)
 {
-    const QString label = InterfaceText(labelText);
-    auto* page = dynamic_cast<CBaseView*>(AddView(label, QString::fromLatin1(viewClass), m_pDocument, label, false));
-    if (!page) {
-        platform::showMessage(QStringLiteral("Unable to create tabview"));
-        return nullptr;
-    }
-    page->m_pSect = m_pSect;
-    page->m_nTypeCode = m_nTypeCode;
-    return page;
+    return AddSectionPage(labelText, viewClass, m_pDocument, *m_pSect);
 }
 
 void CRecupTabView::OnInitialUpdate()

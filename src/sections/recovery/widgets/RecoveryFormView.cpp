@@ -45,8 +45,8 @@ RecoveryFormView::RecoveryFormView(CZEFDoc* document, QWidget* parent)
 RecoveryFormView::~RecoveryFormView()
 {
     // the built-in filter's choices no longer reach a form that is gone
-    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1.m_pView == this)
-        recovery->m_filter1.m_pView = nullptr;
+    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1->Section().m_pView == this)
+        recovery->m_filter1->Section().m_pView = nullptr;
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }
@@ -171,7 +171,7 @@ void RecoveryFormView::SetUpControls(int humidityCaptionId, int efficiencyCaptio
     for (int i = 0; i < RecoverySelectionRules::kPresetCount; ++i)
         items.append({kZoneTexts[i], "", i});
     m_zone->FillItems(items);
-    Recovery()->m_filter1.m_pView = this;
+    Recovery()->m_filter1->Section().m_pView = this;
 }
 
 void RecoveryFormView::StyleCaptions(std::initializer_list<int> whiteCaptions)

@@ -487,7 +487,7 @@ int COffer::HasTreatmentKind(int kind)
         case 3:
             if (coil) {
                 coil->CheckUpstreamSections();
-                if (coil->PostHeating == (kind == 2))
+                if (coil->inputs.postHeating == (kind == 2))
                     return 1;
             }
             break;
@@ -511,7 +511,7 @@ int COffer::HasTreatmentKind(int kind)
             if (second && IsHeatingCoilTypeCode(second->GetTypeCode())) {
                 coil->CheckUpstreamSections();
                 second->CheckUpstreamSections();
-                return second->UpstreamHeated ? 2 : 1;
+                return second->inputs.upstreamHeated ? 2 : 1;
             }
             break;
         }
@@ -573,6 +573,6 @@ bool COffer::HasComponentOnlySection() const
         if (section->GetTypeCode() == SectionType::Fan)
             return section->GetAccessoryValue(298) == 828;
         const auto* coil = dynamic_cast<const CBatteriaSect*>(section.get());
-        return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->SOLOCOMPONENTE != 0;
+        return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->options.suppliedLoose != 0;
     });
 }

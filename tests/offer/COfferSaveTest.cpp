@@ -727,9 +727,9 @@ TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
     const auto& heating = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(3));
     const auto& cooling = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(4));
     EXPECT_EQ(heating.GetTypeCode(), SectionType::HeatingWaterCoil);
-    EXPECT_EQ(heating.Tlin, 60.0);
+    EXPECT_EQ(heating.inputs.fluidInletTempC, 60.0);
     EXPECT_EQ(cooling.GetTypeCode(), SectionType::CoolingWaterCoil);
-    EXPECT_EQ(cooling.Tlin, 7.0);
+    EXPECT_EQ(cooling.inputs.fluidInletTempC, 7.0);
 
     MessageCapture capture;
     COffer loaded;
@@ -739,9 +739,9 @@ TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
     const auto* heatingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(3));
     const auto* coolingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(4));
     ASSERT_TRUE(heatingBack && coolingBack);
-    EXPECT_EQ(heatingBack->CoilFunction, 1);
+    EXPECT_EQ(heatingBack->inputs.function, 1);
     EXPECT_EQ(heatingBack->m_nNameText, 10230);
-    EXPECT_EQ(coolingBack->CoilFunction, 2);
+    EXPECT_EQ(coolingBack->inputs.function, 2);
     EXPECT_EQ(coolingBack->m_nNameText, 10220);
 }
 

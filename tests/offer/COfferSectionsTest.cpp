@@ -690,11 +690,11 @@ TEST(COfferKinds, UpstreamCheckOfTheCoils)
                 earlier->CheckUpstreamSections();
         }
         TestCoil& coil = CoilAt(offer, c.coil);
-        coil.PostHeating = !c.postHeating;
-        coil.UpstreamHeated = !c.upstreamHeated;
+        coil.inputs.postHeating = !c.postHeating;
+        coil.inputs.upstreamHeated = !c.upstreamHeated;
         coil.CheckUpstreamSections();
-        EXPECT_EQ(coil.PostHeating, c.postHeating);
-        EXPECT_EQ(coil.UpstreamHeated, c.upstreamHeated);
+        EXPECT_EQ(coil.inputs.postHeating, c.postHeating);
+        EXPECT_EQ(coil.inputs.upstreamHeated, c.upstreamHeated);
     }
 }
 
@@ -706,11 +706,11 @@ TEST(COfferKinds, ACoilInAMultizoneSectionIsAPostHeatingCoil)
     TestCoil inside(4, 1);
     inside.m_pUnit = &offer;
     inside.SetPosition(2); // the place of its multizone section
-    inside.UpstreamHeated = true;
+    inside.inputs.upstreamHeated = true;
     offer.EditTreatment().m_bSizePostHeater = 0;
     inside.CheckUpstreamSections();
-    EXPECT_TRUE(inside.PostHeating);
-    EXPECT_FALSE(inside.UpstreamHeated);
+    EXPECT_TRUE(inside.inputs.postHeating);
+    EXPECT_FALSE(inside.inputs.upstreamHeated);
     EXPECT_EQ(offer.Treatment().m_bSizePostHeater, 1);
 }
 
@@ -790,9 +790,9 @@ TEST(COfferKinds, ReadinessAndComponentOnlySections)
     filter.complete = false;
     EXPECT_FALSE(offer.AreAllSectionsReady());
 
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.suppliedLoose = 1;
     EXPECT_TRUE(offer.HasComponentOnlySection());
-    coil.SOLOCOMPONENTE = 0;
+    coil.options.suppliedLoose = 0;
     fan.SetAccessoryValue(298, 827);
     EXPECT_FALSE(offer.HasComponentOnlySection());
     fan.SetAccessoryValue(298, 828);

@@ -76,7 +76,7 @@ using TestChamber = Fake<CCamereMiscela>;
 class TestCoil : public Fake<CBatteriaSect>
 {
 public:
-    TestCoil(int typeCode, int coilFunction) : Fake(typeCode) { CoilFunction = coilFunction; }
+    TestCoil(int typeCode, int coilFunction) : Fake(typeCode) { inputs.function = coilFunction; }
     double GetRecoveryEfficiency() override { return recoveryEfficiency; }
     double recoveryEfficiency = 0.0;
 };

@@ -10,16 +10,16 @@
 CBatteriaCondSect::CBatteriaCondSect()
 {
     ApplyKind(SectionType::CondenserCoil);
-    CoilFunction = 1;
+    inputs.function = 1;
     ClearDutyAndResults();
-    Tlin = 0.0;
-    PassoAlette = 2.0;
-    TipoBatt = 94;
-    TipoTubo = 2;
-    TipoAletta = 0;
-    TipoLiq = 9;
-    TipoPortLiq = 1;
-    Separatore = 0;
+    inputs.fluidInletTempC = 0.0;
+    options.finPitchMm = 2.0;
+    options.geometry = 94;
+    options.tubeKind = 2;
+    options.finKind = 0;
+    inputs.fluidCode = 9;
+    inputs.fluidSideKind = 1;
+    options.separatorKind = 0;
     Ranghi = 0;
     UpdateSymbolName(true);
 }
@@ -65,7 +65,7 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
 QList<HeldInput> CBatteriaCondSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
-           + QList<HeldInput>{{DutyField(), DesignValue},
+           + QList<HeldInput>{{DutyField(), inputs.dutyValue},
                               {CondensingPressureField(), TloutCond},
                               {SuperheatField(), Surrisc},
                               {SubcoolingField(), Sottoraff},

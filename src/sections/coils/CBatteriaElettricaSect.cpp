@@ -67,8 +67,8 @@ const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
     ApplyKind(SectionType::ElectricHeater);
-    CoilFunction = 1;
-    Separatore = 0;
+    inputs.function = 1;
+    options.separatorKind = 0;
     // the heater block's share of the section length, mm
     Spessore = 150;
     CheckDone = false;
@@ -206,8 +206,8 @@ void CBatteriaElettricaSect::UpdateAirStates()
 {
     if (!ComputeInletAir(!IsOnWinterLine(), false))
         return;
-    UMGIN1 = Umgin;
-    const AirStream outlet = HeatAirStream({Tgin, Umgin, port}, ElectricPower, kHumidifierPressureBar);
+    UMGIN1 = inputs.inletHumidity;
+    const AirStream outlet = HeatAirStream({inputs.inletAirTempC, inputs.inletHumidity, inputs.airFlowM3h}, ElectricPower, kHumidifierPressureBar);
     Tgout = outlet.tempC;
     Umgout = outlet.relHumidityPct;
 }

@@ -7,27 +7,27 @@
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     ApplyKind(SectionType::DirectExpansionCoil);
-    CoilFunction = 2;
+    inputs.function = 2;
     ClearDutyAndResults();
-    AuxChoice = 1;
+    options.auxChoice = 1;
     NCircuiti = 0;
     Tgout = -26.0;
-    Tlin = 4.0;
-    PassoAlette = 2.5;
-    TipoBatt = 113;
+    inputs.fluidInletTempC = 4.0;
+    options.finPitchMm = 2.5;
+    options.geometry = 113;
     // the evaporator's form counts its tubes from 2: a new coil starts on the first tube
-    TipoTubo = 2;
-    TipoAletta = 0;
-    TipoLiq = 4;
-    TipoPortLiq = 1;
-    Separatore = 4;
+    options.tubeKind = 2;
+    options.finKind = 0;
+    inputs.fluidCode = 4;
+    inputs.fluidSideKind = 1;
+    options.separatorKind = 4;
     Ranghi = 0;
     UpdateSymbolName(true);
 }
 
 int CBatteriaEvapSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    m_emfSymbol.Load(g_DrawingsPath + (Separatore != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
+    m_emfSymbol.Load(g_DrawingsPath + (options.separatorKind != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
     return CBatteriaSect::DrawSection(painter, left, top, right, bottom, draw);
 }
 
@@ -43,7 +43,7 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         text = QString::asprintf("%.0f", StringToDouble(ConnectionSize2));
         break;
     case 27:
-        text = FormatNumber(Tlin, 2);
+        text = FormatNumber(inputs.fluidInletTempC, 2);
         break;
     case 28:
         text = FormatNumber(condensingTempC, 2);
@@ -77,7 +77,7 @@ void CBatteriaEvapSect::BuildPriceItems()
         return;
     double weightKg = 0.0;
     const double areaM2 = m_pUnit->DrainPanAreaM2(m_nPosition, GetLength());
-    priceInfo pan(m_pUnit->GetOwnDrainPanPrice(MATBAC, areaM2, weightKg));
+    priceInfo pan(m_pUnit->GetOwnDrainPanPrice(options.drainPanMaterial, areaM2, weightKg));
     pan.description = DrainPanText();
     m_arrPrices.append(pan);
 }
@@ -85,7 +85,7 @@ void CBatteriaEvapSect::BuildPriceItems()
 QList<HeldInput> CBatteriaEvapSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
-           + QList<HeldInput>{{DutyField(), DesignValue},
+           + QList<HeldInput>{{DutyField(), inputs.dutyValue},
                               {CondensingTempField(), condensingTempC},
                               {SuperheatField(), Surrisc},
                               {SubcoolingField(), Sottoraff}};

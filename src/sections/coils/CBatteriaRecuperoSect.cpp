@@ -43,22 +43,22 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
 {
     ApplyKind(SectionType::RunAroundCoil);
     Ranghi = 8;
-    TipoBatt = 94;
-    PassoAlette = 2.5;
-    TipoTubo = 1;
-    TipoAletta = 4;
-    Tgin = -26.0;
-    Umgin = 80.0;
-    CIRCUITIDPMAX = 100.0;
-    PercGlicole = 30.0;
-    Safety = 3.0;
-    MARCA = 1;
-    TELAIO = 3;
-    TIPOSELEZIONE = 0;
-    TOLLERANZA = 1;
-    BASE = 0;
-    ALT = 0;
-    CoilFunction = 1;
+    options.geometry = 94;
+    options.finPitchMm = 2.5;
+    options.tubeKind = 1;
+    options.finKind = 4;
+    inputs.inletAirTempC = -26.0;
+    inputs.inletHumidity = 80.0;
+    inputs.fluidLimit = 100.0;
+    inputs.glycolPct = 30.0;
+    inputs.safetyPct = 3.0;
+    options.maker = 1;
+    options.frameKind = 3;
+    options.selectionKind = 0;
+    options.toleranceClass = 1;
+    inputs.finnedLengthMm = 0;
+    inputs.finnedHeightMm = 0;
+    inputs.function = 1;
     UpdateSymbolName(true);
     m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
@@ -69,31 +69,31 @@ void CBatteriaRecuperoSect::FollowRole()
     constexpr qint32 kHeating = 1;
     constexpr qint32 kCooling = 2;
     const bool outdoor = TipoRecupero == kOutdoorAirRole;
-    CoilFunction = outdoor ? kHeating : kCooling;
-    WinterProcess = outdoor;
+    inputs.function = outdoor ? kHeating : kCooling;
+    inputs.winterLine = outdoor;
 }
 
 void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 {
     const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
-    if (port != airFlow) {
-        port = airFlow;
+    if (inputs.airFlowM3h != airFlow) {
+        inputs.airFlowM3h = airFlow;
         if (!offer.Session().m_bLoading)
             RecoveryRated = false;
     }
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
-    if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
+    if ((inputs.finnedLengthMm != offer.GetWidth(kSupplyPart) || inputs.finnedHeightMm != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
         RecoveryRated = false;
     LoadModelCatalogue(idModel);
-    port = airFlow;
-    BASE = qint16(TruncateToInt32(GetRowDimension()));
-    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    PORTATA1 = port;
-    BASE1 = BASE;
-    ALTEZZA1 = ALT;
-    m_bLoaded = int(BASE) * int(ALT) > 0;
+    inputs.airFlowM3h = airFlow;
+    inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
+    inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    PORTATA1 = inputs.airFlowM3h;
+    BASE1 = inputs.finnedLengthMm;
+    ALTEZZA1 = inputs.finnedHeightMm;
+    m_bLoaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
 }
 
 bool CBatteriaRecuperoSect::IsComplete()
@@ -143,13 +143,13 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         text = FormatNumber(Potenza, 1);
         break;
     case 5:
-        text = FormatNumber(Tgin, 1);
+        text = FormatNumber(inputs.inletAirTempC, 1);
         break;
     case 14:
         text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
         break;
     case 21:
-        text = QString::asprintf("%.0f", Umgin);
+        text = QString::asprintf("%.0f", inputs.inletHumidity);
         break;
     case 36:
         if (outdoorAir)
@@ -172,7 +172,7 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
             text = DrainPanText();
         break;
     case 132:
-        text = FormatNumber(Tlout, 2);
+        text = FormatNumber(inputs.fluidSideValue, 2);
         break;
     case kTitle:
         text = SheetTitle(kTitle);

@@ -69,23 +69,23 @@ void CBatteriaSect::SetCoilType(int code)
     else
         m_nTypeCode = code;
     if (code == SectionType::HeatingWaterCoil) {
-        Tgin = -26.0;
-        Tlin = 60.0;
-        Tlout = 40.0;
-        CIRCUITIDPMAX = 10.0;
-        CoilFunction = 1;
-        PassoAlette = 2.0;
-        Separatore = 0;
+        inputs.inletAirTempC = -26.0;
+        inputs.fluidInletTempC = 60.0;
+        inputs.fluidSideValue = 40.0;
+        inputs.fluidLimit = 10.0;
+        inputs.function = 1;
+        options.finPitchMm = 2.0;
+        options.separatorKind = 0;
     } else {
-        Tgin = 27.0;
-        Tlin = 7.0;
-        PassoAlette = 2.5;
-        Tlout = 12.0;
-        Umgin = 50.0;
-        TipoBatt = 2;
-        CoilFunction = 2;
-        CIRCUITIDPMAX = 25.0;
-        TipoAletta = 0;
+        inputs.inletAirTempC = 27.0;
+        inputs.fluidInletTempC = 7.0;
+        options.finPitchMm = 2.5;
+        inputs.fluidSideValue = 12.0;
+        inputs.inletHumidity = 50.0;
+        options.geometry = 2;
+        inputs.function = 2;
+        inputs.fluidLimit = 25.0;
+        options.finKind = 0;
     }
     UpdateSymbolName(true);
 }
@@ -150,7 +150,7 @@ void CBatteriaSect::AddConnectionPoints()
     UpdateAirStates();
     const bool winter = IsOnWinterLine();
     QList<pnt>& points = m_pUnit->EditTreatment().m_arrSectionPoints;
-    points.append({Tgin, UMGIN1, winter, false});
+    points.append({inputs.inletAirTempC, UMGIN1, winter, false});
     points.append({Tgout, Umgout, winter, false});
     if (CheckActive == 0)
         return;
@@ -161,11 +161,11 @@ void CBatteriaSect::AddConnectionPoints()
 bool CBatteriaSect::IsOnWinterLine()
 {
     if (!m_pUnit || !IsHeatingCoilTypeCode(GetTypeCode()))
-        return WinterProcess;
+        return inputs.winterLine;
     CheckUpstreamSections();
-    if (UpstreamHeated)
+    if (inputs.upstreamHeated)
         return false;
-    return !PostHeating || m_pUnit->Treatment().m_bSizePostHeater != 0;
+    return !inputs.postHeating || m_pUnit->Treatment().m_bSizePostHeater != 0;
 }
 
 void CBatteriaSect::SetConnectionSide(bool flag)
@@ -175,13 +175,13 @@ void CBatteriaSect::SetConnectionSide(bool flag)
         const SectionUnit& offer = Offer();
         const bool sizePostHeater = offer.Treatment().m_bSizePostHeater != 0;
         const bool sizeSecondPostHeater = offer.Treatment().m_nTreatOptionA != 0;
-        voided = flag ? (PostHeating && !sizePostHeater) || (UpstreamHeated && !sizeSecondPostHeater)
-                      : (PostHeating && sizePostHeater) || (UpstreamHeated && sizePostHeater)
-                            || (!PostHeating && !UpstreamHeated);
+        voided = flag ? (inputs.postHeating && !sizePostHeater) || (inputs.upstreamHeated && !sizeSecondPostHeater)
+                      : (inputs.postHeating && sizePostHeater) || (inputs.upstreamHeated && sizePostHeater)
+                            || (!inputs.postHeating && !inputs.upstreamHeated);
     }
     if (!voided)
         return;
-    DesignValue = 0.0;
+    inputs.dutyValue = 0.0;
     Ranghi = 0;
 }
 
@@ -238,18 +238,18 @@ void CBatteriaSect::LoadMachineData(int idModel)
 {
     const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
-    if (port != airFlow) {
+    if (inputs.airFlowM3h != airFlow) {
         Ranghi = 0;
-        port = airFlow;
+        inputs.airFlowM3h = airFlow;
     }
-    BASE = qint16(TruncateToInt32(GetRowDimension()));
-    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
+    inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
     if (idModel == m_nIdModelLoaded && m_bLoaded)
         return;
     LoadModelCatalogue(idModel);
-    m_bLoaded = int(BASE) * int(ALT) > 0;
+    m_bLoaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
     Ranghi = 0;
-    port = airFlow;
+    inputs.airFlowM3h = airFlow;
 }
 
 void CBatteriaSect::LoadModelCatalogue(int idModel)
@@ -262,10 +262,10 @@ void CBatteriaSect::LoadModelCatalogue(int idModel)
 void CBatteriaSect::ClearDutyAndResults()
 {
     Potenza = 0;
-    DesignValue = 0.0;
-    port = 0.0;
-    Tgin = 0.0;
-    Umgin = 0.0;
+    inputs.dutyValue = 0.0;
+    inputs.airFlowM3h = 0.0;
+    inputs.inletAirTempC = 0.0;
+    inputs.inletHumidity = 0.0;
     Tgout = 0.0;
     Umgout = 0.0;
     PortataLiq = 0.0;
@@ -273,8 +273,8 @@ void CBatteriaSect::ClearDutyAndResults()
     DpLiq = 0.0;
     Velliq = 0.0;
     Velgas = 0.0;
-    TipoUmgin = 1;
-    TipoPotenza = 2;
+    inputs.inletHumidityKind = 1;
+    inputs.dutyKind = 2;
     NBatt = 1;
 }
 

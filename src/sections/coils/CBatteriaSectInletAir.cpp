@@ -116,9 +116,9 @@ constexpr Target kSecondPostHeatingTarget{TreatmentDesign::SummerPostHeatingTemp
 // The target of a coil whose upstream flags are up to date.
 Target TargetOf(const CBatteriaSect& coil, const SectionUnit& offer)
 {
-    if (coil.PostHeating || coil.UpstreamHeated)
-        return coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
-    if (coil.CoilFunction == kHeatingFunction)
+    if (coil.inputs.postHeating || coil.inputs.upstreamHeated)
+        return coil.inputs.upstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
+    if (coil.inputs.function == kHeatingFunction)
         return IsHeatingCoilTypeCode(TypeAt(offer, coil.GetPosition() - 2)) ? kSecondHeatingTarget : kHeatingTarget;
     return kCoolingTarget;
 }
@@ -132,19 +132,19 @@ struct InletAirValues
 
     static InletAirValues Of(CBatteriaSect& coil)
     {
-        return {coil.Tgin,       coil.Umgin,       coil.CheckTgin, coil.CheckUmgin,
-                coil.CheckInput, coil.DesignValue, coil.TipoUmgin, coil.WinterProcess};
+        return {coil.inputs.inletAirTempC,       coil.inputs.inletHumidity,       coil.CheckTgin, coil.CheckUmgin,
+                coil.CheckInput, coil.inputs.dutyValue, coil.inputs.inletHumidityKind, coil.inputs.winterLine};
     }
     void RestoreTo(CBatteriaSect& coil) const
     {
-        coil.Tgin = tgin;
-        coil.Umgin = umgin;
+        coil.inputs.inletAirTempC = tgin;
+        coil.inputs.inletHumidity = umgin;
         coil.CheckTgin = checkTgin;
         coil.CheckUmgin = checkUmgin;
         coil.CheckInput = checkInput;
-        coil.DesignValue = designValue;
-        coil.TipoUmgin = tipoUmgin;
-        coil.WinterProcess = winterProcess;
+        coil.inputs.dutyValue = designValue;
+        coil.inputs.inletHumidityKind = tipoUmgin;
+        coil.inputs.winterLine = winterProcess;
     }
 };
 
@@ -163,8 +163,8 @@ public:
     {
         m_coil.CheckUpstreamSections();
         if (!m_fromCheckPage)
-            m_coil.TipoUmgin = 1;
-        const bool postHeating = m_coil.PostHeating || m_coil.UpstreamHeated;
+            m_coil.inputs.inletHumidityKind = 1;
+        const bool postHeating = m_coil.inputs.postHeating || m_coil.inputs.upstreamHeated;
         if (postHeating) {
             // the air it reheats is set last
         } else if (m_heatingCoil) {
@@ -176,7 +176,7 @@ public:
         } else if (!SetCoolingInlet()) {
             return false;
         }
-        if (!m_fromCheckPage && m_coil.DesignValue == 0.0)
+        if (!m_fromCheckPage && m_coil.inputs.dutyValue == 0.0)
             SetDesignValue(TargetOf(m_coil, m_offer));
         return !postHeating || SetPostHeatingInlet();
     }
@@ -187,8 +187,8 @@ private:
 
     void SetInlet(const AirState& state)
     {
-        m_coil.Tgin = state.tempC;
-        m_coil.Umgin = state.relHumidityPct;
+        m_coil.inputs.inletAirTempC = state.tempC;
+        m_coil.inputs.inletHumidity = state.relHumidityPct;
     }
 
     // A treatment state into `into`, when the coil can hold it.
@@ -276,14 +276,14 @@ private:
     void SetDesignValue(const Target& target)
     {
         const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.powerCell];
-        m_coil.DesignValue = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
+        m_coil.inputs.dutyValue = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
     }
 
     // The air a post-heating coil reheats: its inlet, or on the check page its check inlet.
     bool SetPostHeatingInlet()
     {
-        if (m_coil.UpstreamHeated && !m_summer && !m_fromCheckPage) {
-            m_coil.WinterProcess = false;
+        if (m_coil.inputs.upstreamHeated && !m_summer && !m_fromCheckPage) {
+            m_coil.inputs.winterLine = false;
             return true;
         }
         const bool humidifierInUnit = m_offer.HasTreatmentKind(1) != 0;
@@ -297,12 +297,12 @@ private:
         }
         AirState state;
         if (m_fromCheckPage) {
-            m_coil.Tgin = RoundToDecimals(m_coil.CheckTgin, kStateDecimals);
-            m_coil.Umgin = RoundToDecimals(m_coil.CheckUmgin, kStateDecimals);
+            m_coil.inputs.inletAirTempC = RoundToDecimals(m_coil.CheckTgin, kStateDecimals);
+            m_coil.inputs.inletHumidity = RoundToDecimals(m_coil.CheckUmgin, kStateDecimals);
             state = {m_coil.CheckTgin, m_coil.CheckUmgin};
         } else {
-            SetInlet(Rounded({m_coil.Tgin, m_coil.Umgin}));
-            state = {m_coil.Tgin, m_coil.Umgin};
+            SetInlet(Rounded({m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity}));
+            state = {m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity};
         }
         if (!ReheatedAir(humidifierInUnit, humidified, state))
             return false;
@@ -399,26 +399,26 @@ private:
 
 void CBatteriaSect::CheckUpstreamSections()
 {
-    PostHeating = false;
-    UpstreamHeated = false;
+    inputs.postHeating = false;
+    inputs.upstreamHeated = false;
     if (!m_pUnit || m_nPosition < 1)
         return;
     SectionUnit& offer = *m_pUnit;
     const int before = m_nPosition - 2;
     const int partStart = PartStart(offer);
     const bool heating = IsHeatingCoil();
-    PostHeating = heating && FindBack<CBaseSect>(offer, before, partStart, [](CBaseSect& section) {
+    inputs.postHeating = heating && FindBack<CBaseSect>(offer, before, partStart, [](CBaseSect& section) {
         return IsWetTypeCode(section.GetTypeCode());
     }) != nullptr;
     // Only a coil held inside a multizone section finds the multizone at its own place.
     if (heating && TypeAt(offer, m_nPosition - 1) == SectionType::MultiZone) {
-        PostHeating = true;
+        inputs.postHeating = true;
         offer.EditTreatment().m_bSizePostHeater = 1;
         return;
     }
-    UpstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
+    inputs.upstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
         const int code = coil.GetTypeCode();
-        return (code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater) && coil.PostHeating;
+        return (code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater) && coil.inputs.postHeating;
     }) != nullptr;
 }
 
@@ -451,34 +451,34 @@ bool CBatteriaSect::TakeTreatmentAir()
 {
     if (!m_pUnit || m_pUnit->Treatment().m_bTreatmentCalc == 0)
         return true;
-    const bool winterProcess = WinterProcess;
+    const bool winterProcess = inputs.winterLine;
     bool taken = true;
     const auto inletAir = [&](bool summer, bool fromCheckPage) { taken = taken && ComputeInletAir(summer, fromCheckPage); };
-    if (CoilFunction == kCoolingFunction) {
+    if (inputs.function == kCoolingFunction) {
         inletAir(true, false);
         // a coil held by a multizone section has no winter check
         if (TypeAt(*m_pUnit, m_nPosition - 1) != SectionType::MultiZone) {
             inletAir(false, true);
-            WinterProcess = false;
+            inputs.winterLine = false;
         }
     } else if (IsHeatingCoil()) {
         CheckUpstreamSections();
         const bool sizePostHeater = m_pUnit->Treatment().m_bSizePostHeater != 0;
-        if (PostHeating) {
+        if (inputs.postHeating) {
             inletAir(!sizePostHeater, false);
-            WinterProcess = sizePostHeater;
+            inputs.winterLine = sizePostHeater;
         }
-        if (UpstreamHeated) {
+        if (inputs.upstreamHeated) {
             inletAir(true, false);
-            WinterProcess = false;
+            inputs.winterLine = false;
         }
-        if (!PostHeating && !UpstreamHeated) {
+        if (!inputs.postHeating && !inputs.upstreamHeated) {
             inletAir(false, false);
-            WinterProcess = true;
+            inputs.winterLine = true;
         }
     }
     if (!taken)
-        WinterProcess = winterProcess;
+        inputs.winterLine = winterProcess;
     return taken;
 }
 

@@ -92,7 +92,7 @@ double SeparatorPressureDropPa(double faceVelocityMs)
 
 bool CBatteriaSect::HasFlanges() const
 {
-    return PercGlicole > 0.0 || IsFlangedSize(ConnectionSize);
+    return inputs.glycolPct > 0.0 || IsFlangedSize(ConnectionSize);
 }
 
 void CBatteriaSect::BuildPriceItems()
@@ -108,7 +108,7 @@ void CBatteriaSect::BuildPriceItems()
     LookupPriceCodes(codes, false);
 
     double price = LibraryPrice * g_Discounts[kCoilPriceFactor];
-    if (SOLOCOMPONENTE != 0)
+    if (options.suppliedLoose != 0)
         price *= g_Discounts[kComponentOnlyPriceFactor];
     m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
 }
@@ -123,16 +123,16 @@ double CBatteriaSect::GetFormulaVariable(const QString& name)
     if (is("NRANGHI"))
         return Ranghi;
     if (is("TIPOSEP"))
-        return Separatore;
+        return options.separatorKind;
     if (is("SOLOCOMPONENTE"))
-        return SOLOCOMPONENTE;
+        return options.suppliedLoose;
     if (is("CONDB")) {
         // a coil right behind another coil shares its casing length with it
         double lengthMm = GetLength();
         CBaseSect* before = m_nPosition > 1 ? Offer().GetSection(m_nPosition - 2) : nullptr;
         if (SectionUnit::IsCoilSection(before, 0))
             lengthMm += before->GetLength();
-        const qint64 faceM2 = qint64(BASE) * qint64(ALT) / kMm2PerM2;
+        const qint64 faceM2 = qint64(inputs.finnedLengthMm) * qint64(inputs.finnedHeightMm) / kMm2PerM2;
         return lengthMm < kSmallCoilLengthMm && double(faceM2) < kSmallCoilFaceM2 ? 1.0 : 0.0;
     }
     return CBaseSect::GetFormulaVariable(name);
@@ -142,8 +142,8 @@ double CBatteriaSect::GetPressureDrop()
 {
     if (!IsComplete())
         return -1.0;
-    if (CoilFunction == kCoolingFunction) {
-        const double separatorPa = Separatore != 0 ? SeparatorPressureDropPa(Offer().GetFaceVelocity(m_nPosition)) : 0.0;
+    if (inputs.function == kCoolingFunction) {
+        const double separatorPa = options.separatorKind != 0 ? SeparatorPressureDropPa(Offer().GetFaceVelocity(m_nPosition)) : 0.0;
         return DpAir + separatorPa;
     }
     return RoundToDecimals(DpAir, 0);
@@ -155,6 +155,6 @@ double CBatteriaSect::GetWeight()
         return 0.0;
     // the drain pan's pieces are of the unit's drain-pan material unless the coil chose its own
     if (TakesUnitDrainPan())
-        MATBAC = Offer().Unit().m_nDrainPanMaterial;
+        options.drainPanMaterial = Offer().Unit().m_nDrainPanMaterial;
     return GetSheetMetalWeight() + CoilWeight;
 }

@@ -56,7 +56,7 @@ const QString kSymbolExtension = QStringLiteral(".emf");
 void CBatteriaSect::UpdateSymbolName(bool initialise)
 {
     CBaseSect::UpdateSymbolName(initialise);
-    const bool componentOnly = SOLOCOMPONENTE != 0;
+    const bool componentOnly = options.suppliedLoose != 0;
     QString name = m_strSymbolBaseName;
     if (IsHeatingCoil() || m_nTypeCode == SectionType::RunAroundCoil) {
         if (!componentOnly)
@@ -67,7 +67,7 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
         const bool upperRow = m_pUnit && m_pUnit->UnitCasing().m_nSecondRowMarkerPos != -1
                               && m_pUnit->UnitCasing().m_nSecondRowMarker == 0
                               && m_nPosition - 1 > m_pUnit->UnitCasing().m_nSecondRowMarkerPos;
-        if (Separatore != 0)
+        if (options.separatorKind != 0)
             name += QStringLiteral("sep");
         if (upperRow)
             name += QStringLiteral("vert");
@@ -124,18 +124,18 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
     const double partHeight = offer.GetHeight(m_nPosition);
     ProductionPlace& place = productionPlace;
     place.offsetX = (GetLength() - profile - Spessore) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
-    place.offsetY = (partHeight - ALT) * 0.5;
+    place.offsetY = (partHeight - inputs.finnedHeightMm) * 0.5;
     place.offsetZ = offer.Unit().m_nConnectionSide == 0 ? kSideClearanceMm
-                                                 : offer.GetNetWidth(m_nPosition) - BASE - kSideClearanceMm;
+                                                 : offer.GetNetWidth(m_nPosition) - inputs.finnedLengthMm - kSideClearanceMm;
 
-    AddCoilDrawingParts(module, true, ALT);
-    AddCoilDrawingParts(module, false, BASE);
+    AddCoilDrawingParts(module, true, inputs.finnedHeightMm);
+    AddCoilDrawingParts(module, false, inputs.finnedLengthMm);
 
     CadObjectWriter outline(module.cadObjects, -1, kCoilLayer);
     outline.SetViews({kSideElevation}, -1);
-    const double bottom = (partHeight - (ALT + 2.0 * kOutlineMarginMm)) * 0.5 + profile;
+    const double bottom = (partHeight - (inputs.finnedHeightMm + 2.0 * kOutlineMarginMm)) * 0.5 + profile;
     outline.Rectangle(module.length + place.offsetX - kOutlineMarginMm, Spessore + 2.0 * kOutlineMarginMm, bottom,
-                      bottom + ALT + 2.0 * kOutlineMarginMm);
+                      bottom + inputs.finnedHeightMm + 2.0 * kOutlineMarginMm);
 
     // the passes' objects stay in the drawing but no longer belong to the section
     for (infoOggettiCad& object : module.cadObjects) {
@@ -161,7 +161,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         place.planNearY = yA;
         place.planFarY = yB;
     }
-    const bool preparedOnly = PREDISP != 0;
+    const bool preparedOnly = options.providedForOnly != 0;
     const bool heater = m_nTypeCode == SectionType::ElectricHeater;
 
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), kCoilLayer);
@@ -196,7 +196,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         const double secondLeft = x0 + depth - b - d2;
         const double secondRight = x0 + depth - b;
         if (elevation) {
-            const double height = ProdHeight > 0.0 ? ProdHeight : ALT;
+            const double height = ProdHeight > 0.0 ? ProdHeight : inputs.finnedHeightMm;
             const double firstY = yA + (height + ConnectionPosition) / 2.0;
             objects.Object(kConnectionMark, firstLeft + d1 / 2.0, firstLeft, firstY, firstY);
             if (second) {
@@ -239,6 +239,6 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         objects.Line(edge, yA - kCornerMarkMm, edge + tick, yA - kCornerMarkMm);
     }
 
-    if (elevation && CoilFunction == 2 && Separatore != 0)
+    if (elevation && inputs.function == 2 && options.separatorKind != 0)
         BuildDampers(module, x0 + depth, GetDefault100());
 }

@@ -285,7 +285,7 @@ double CMultizonaSect::GetFormulaVariable(const QString& name)
     // the pieces are counted before the price lines are built: they read the coil as it is now,
     // not as the last pricing left it
     if (name.compare(QLatin1String("TIPOSEP"), Qt::CaseInsensitive) == 0) {
-        m_holder.separatorType = m_coolingCoil.Separatore;
+        m_holder.separatorType = m_coolingCoil.options.separatorKind;
         return m_holder.separatorType;
     }
     return CBaseSect::GetFormulaVariable(name);
@@ -317,7 +317,7 @@ void CMultizonaSect::AddHinges()
 
 void CMultizonaSect::BuildPriceItems()
 {
-    m_holder.separatorType = m_coolingCoil.Separatore;
+    m_holder.separatorType = m_coolingCoil.options.separatorKind;
     ComputeSheetMetalArea();
 
     infoSerranda& damper = m_holder.m_dampers[0];

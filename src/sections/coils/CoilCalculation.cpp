@@ -76,14 +76,14 @@ double TubePitchMm(qint16 geometry)
 // starting from every circuit fed by 4 tubes (8 rows or more), else by 2.
 bool SearchesCircuits(const CBatteriaSect& coil)
 {
-    return coil.TipoPotenza == Rows && coil.TipoCircuiti == kMaxPressureDropGiven;
+    return coil.inputs.dutyKind == Rows && coil.inputs.fluidLimitKind == kMaxPressureDropGiven;
 }
 
 double EstimatedCircuits(const CBatteriaSect& coil)
 {
-    const double rows = coil.DesignValue;
+    const double rows = coil.inputs.dutyValue;
     const double tubesPerCircuit = rows >= 8.0 ? 4.0 : 2.0;
-    return TruncateToInt32(coil.ALT * rows / TubePitchMm(coil.TipoBatt) / tubesPerCircuit);
+    return TruncateToInt32(coil.inputs.finnedHeightMm * rows / TubePitchMm(coil.options.geometry) / tubesPerCircuit);
 }
 
 int RateOnce(const CoilRateFunction& rate, const CoilRatingInput& in, CoilRatingResult& out)
@@ -105,7 +105,7 @@ int RateWithCircuitSearch(const CBatteriaSect& coil, bool searchCircuits, CoilRa
     if (!searchCircuits)
         return rated;
     for (bool stopped = false; !stopped;) {
-        if (coil.CIRCUITIDPMAX > out[CoilOut::FluidPressureDropKPa] && in[CoilIn::Circuits] > 2.0
+        if (coil.inputs.fluidLimit > out[CoilOut::FluidPressureDropKPa] && in[CoilIn::Circuits] > 2.0
             && out[CoilOut::ErrorCode] == 0.0) {
             in[CoilIn::Circuits] /= 2.0;
         } else {
@@ -131,7 +131,7 @@ int RateForEvenRows(const CBatteriaSect& coil, bool searchCircuits, CoilRatingIn
     int rated = 0;
     for (int raises = 0;; ++raises) {
         rated = RateWithCircuitSearch(coil, searchCircuits, in, out, rate);
-        if (coil.TIPOSELEZIONE != kStandardRange || !IsOddRowCountToRaise(out[CoilOut::RowsOut])
+        if (coil.options.selectionKind != kStandardRange || !IsOddRowCountToRaise(out[CoilOut::RowsOut])
             || raises == CoilCalculation::kMostOddRowRetries)
             break;
         in[CoilIn::ExtraMargin] += kOddRowMarginStepPercent;
@@ -151,11 +151,11 @@ int ErrorCode(const CoilRatingResult& out)
 void ApplyStandardRange(CBatteriaSect& coil, CoilCalculationForm& form, int makerData)
 {
     CoilListModel& lists = form.Lists();
-    coil.TipoBatt = kP3012;
+    coil.options.geometry = kP3012;
     lists.geometry.select(lists.geometry.findData(kP3012));
     if (const int pitch = lists.finPitch.findText(kStandardRangePitch); pitch >= 0)
         lists.finPitch.select(pitch);
-    lists.FillCoilLists(coil.MARCA);
+    lists.FillCoilLists(coil.options.maker);
     lists.Store(CoilListFields::Of(coil));
     lists.ApplyFinRules(coil, makerData);
     form.ShowSection();
@@ -229,16 +229,16 @@ namespace CoilCalculation {
 
 void ComputeInletHumidity(CBatteriaSect& coil)
 {
-    switch (coil.TipoUmgin) {
-    case RelativeHumidity: coil.UMGIN1 = coil.Umgin; break;
+    switch (coil.inputs.inletHumidityKind) {
+    case RelativeHumidity: coil.UMGIN1 = coil.inputs.inletHumidity; break;
     case HumidityRatio: {
         // vapour pressure from the humidity ratio x = 0.622 pw / (p - pw)
-        const double x = coil.Umgin / 1000.0;
+        const double x = coil.inputs.inletHumidity / 1000.0;
         const double vapourPressureKPa = x * kStandardPressureKPa / (x + kWaterToAirMolarMass);
-        coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.Tgin);
+        coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.inputs.inletAirTempC);
         break;
     }
-    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.Umgin, coil.Tgin, kRoundedStandardPressureBar); break;
+    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.inputs.inletHumidity, coil.inputs.inletAirTempC, kRoundedStandardPressureBar); break;
     default: break;
     }
 }
@@ -256,14 +256,14 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
     };
     if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
         return refuse();
-    if (coil.TIPOSELEZIONE == kStandardRange) {
-        ApplyStandardRange(coil, form, coil.MARCA);
+    if (coil.options.selectionKind == kStandardRange) {
+        ApplyStandardRange(coil, form, coil.options.maker);
         if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
             return refuse();
     }
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectWaterCoil(coil, noFanBefore); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -303,11 +303,11 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
     coil.RatingWarning = 0;
     if (!CoilInputChecks::CheckCondenser(coil, form))
         return NotifySectionChanged();
-    if (coil.TIPOSELEZIONE == kStandardRange)
+    if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectCondenser(coil, fluidValue); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -320,7 +320,7 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     const bool pastTarget =
-        coil.TipoPotenza == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.DesignValue + kMostOvershootK;
+        coil.inputs.dutyKind == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.inputs.dutyValue + kMostOvershootK;
     if (pastTarget || coil.GetCalcError() == kHeatsPastTargetText) {
         coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.RatingWarning);
         form.RefreshTitle();
@@ -334,11 +334,11 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
     coil.RatingWarning = 0;
     if (!CoilInputChecks::CheckEvaporator(coil, form))
         return NotifySectionChanged();
-    if (coil.TIPOSELEZIONE == kStandardRange)
+    if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectEvaporator(coil); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -352,7 +352,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     TellViews(coil);
-    if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.TipoBatt == kP3012)
+    if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.options.geometry == kP3012)
         ShowText(kManyRowsText);
 }
 

@@ -130,26 +130,26 @@ CoilRatingInput CollectInput(const CBatteriaSect& coil)
 {
     const int coils = StackedCoils(coil);
     CoilRatingInput in;
-    in[CoilIn::Geometry] = coil.TipoBatt;
+    in[CoilIn::Geometry] = coil.options.geometry;
     in[CoilIn::AirInletTemperature] = coil.CheckTgin;
     in[CoilIn::InletRelativeHumidity] = coil.CheckUmgin;
-    in[CoilIn::AirFlow] = coil.port / coils;
+    in[CoilIn::AirFlow] = coil.inputs.airFlowM3h / coils;
     in[CoilIn::Rows] = coil.Ranghi;
-    in[CoilIn::FinPitch] = coil.PassoAlette;
+    in[CoilIn::FinPitch] = coil.options.finPitchMm;
     in[CoilIn::Circuits] = coil.NCircuiti;
     in[CoilIn::FinnedLength] = coil.ActualLength;
     in[CoilIn::FinnedHeight] = coil.ActualHeight;
     in[CoilIn::FluidInletTemperature] = coil.CheckInput;
     in[CoilIn::FluidFlowLh] = coil.PortataLiq / coils;
-    if (coil.PercGlicole != 0.0)
-        in[CoilIn::GlycolCode] = coil.TipoGlic + 1;
-    in[coil.TipoGlic == kThirdGlycolKind ? CoilIn::GlycolPercentThirdKind : CoilIn::GlycolPercent] = coil.PercGlicole;
-    in[CoilIn::ExtraMargin] = coil.Safety;
+    if (coil.inputs.glycolPct != 0.0)
+        in[CoilIn::GlycolCode] = coil.inputs.glycolKind + 1;
+    in[coil.inputs.glycolKind == kThirdGlycolKind ? CoilIn::GlycolPercentThirdKind : CoilIn::GlycolPercent] = coil.inputs.glycolPct;
+    in[CoilIn::ExtraMargin] = coil.inputs.safetyPct;
     in[CoilIn::CoilKindCode] = kWaterCoilKind;
-    in[CoilIn::FinMaterial] = CoilItemMaterial(coil.SELALETTA);
-    in[CoilIn::FinThickness] = CoilItemThicknessMm(coil.SELALETTA);
-    in[CoilIn::TubeWall] = CoilItemThicknessMm(coil.SELTUBO);
-    in[CoilIn::TubeMaterial] = CoilItemMaterial(coil.SELTUBO);
+    in[CoilIn::FinMaterial] = CoilItemMaterial(coil.options.chosenFin);
+    in[CoilIn::FinThickness] = CoilItemThicknessMm(coil.options.chosenFin);
+    in[CoilIn::TubeWall] = CoilItemThicknessMm(coil.options.chosenTube);
+    in[CoilIn::TubeMaterial] = CoilItemMaterial(coil.options.chosenTube);
     return in;
 }
 
@@ -195,7 +195,7 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
 bool IsSummerCheck(const CBatteriaSect& coil)
 {
     const bool sizedForSummer = coil.m_pUnit && coil.m_pUnit->Treatment().m_bSizePostHeater != 0;
-    return coil.CoilFunction == kCoolingFunction || (coil.PostHeating && sizedForSummer);
+    return coil.inputs.function == kCoolingFunction || (coil.inputs.postHeating && sizedForSummer);
 }
 
 void Calculate(CBatteriaSect& coil, const CoilRateFunction& rate)
@@ -232,9 +232,9 @@ bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
                 return RefuseTreatmentState();
         }
         const bool secondPostHeatingFollows =
-            coil.PostHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
-        if (!coil.UpstreamHeated && !secondPostHeatingFollows) {
-            const ScopedValue designValue(coil.DesignValue, 0.0);
+            coil.inputs.postHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
+        if (!coil.inputs.upstreamHeated && !secondPostHeatingFollows) {
+            const ScopedValue designValue(coil.inputs.dutyValue, 0.0);
             const ScopedValue option(offer->EditTreatment().m_nTreatOptionB, qint32(1));
             if (!coil.ComputeInletAir(offer->Treatment().m_bSizePostHeater != 0, true))
                 return RefuseTreatmentState();

@@ -63,7 +63,7 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
     for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
         EXPECT_EQ(coil->m_pUnit, &offer);
         EXPECT_TRUE(coil->m_bLoaded) << "the coil has the part's face";
-        EXPECT_EQ(coil->port, 10800.0);
+        EXPECT_EQ(coil->inputs.airFlowM3h, 10800.0);
         EXPECT_EQ(coil->GetPosition(), 1);
     }
     EXPECT_EQ(section.HeatingCoil().GetTypeCode(), 4);
@@ -143,8 +143,8 @@ TEST_F(SampleMultizoneTest, PressureDropAndWeightTakeBothCoils)
 TEST_F(SampleMultizoneTest, TechnicalFieldsOfTheSectionAndOfEachCoil)
 {
     CMultizonaSect& section = AddMultizone();
-    section.HeatingCoil().Tgin = -12.5;
-    section.CoolingCoil().Tgin = 31.5;
+    section.HeatingCoil().inputs.inletAirTempC = -12.5;
+    section.CoolingCoil().inputs.inletAirTempC = 31.5;
     section.HeatingCoil().Sigla = QStringLiteral("HEATING 2R");
     section.CoolingCoil().Sigla = QStringLiteral("COOLING 6R");
     EXPECT_EQ(Field(section, 1005), QStringLiteral("-12.5"));
@@ -191,7 +191,7 @@ TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("tiposep")), 0.0);
 
     // the first pricing after the choice already counts the tray (sample price 48)
-    section.CoolingCoil().Separatore = 4;
+    section.CoolingCoil().options.separatorKind = 4;
     Currency with;
     section.ComputePrice(with);
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("TipoSep")), 4.0);
@@ -249,9 +249,9 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
     CMultizonaSect& section = AddMultizone();
     offer.EditUnit().m_nDamperMaterial = 1;
     const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {
-        Rate(coil, coil.CoilFunction == 1 ? 2 : 6, coil.CoilFunction == 1 ? 38.0 : 112.0, 95.0, 1800.0);
+        Rate(coil, coil.inputs.function == 1 ? 2 : 6, coil.inputs.function == 1 ? 38.0 : 112.0, 95.0, 1800.0);
         coil.Sigla = QString::fromLatin1(designation);
-        coil.Tgin = inletC;
+        coil.inputs.inletAirTempC = inletC;
         coil.Tgout = outletC;
         coil.UMGIN1 = 50.0;
         coil.Umgout = 90.0;

@@ -69,17 +69,17 @@ protected:
         offer->ClearSections();
         BuildSectionRow(*offer, row);
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(position - 1));
-        coil.port = offer->GetAirFlow(position);
-        coil.TipoBatt = kP3012;
-        coil.PassoAlette = 2.5;
+        coil.inputs.airFlowM3h = offer->GetAirFlow(position);
+        coil.options.geometry = kP3012;
+        coil.options.finPitchMm = 2.5;
         coil.Ranghi = 4;
         coil.NCircuiti = 12;
         coil.ActualLength = 1200.0;
         coil.ActualHeight = 900.0;
         coil.PortataLiq = 5000.0;
-        coil.SELTUBO = Item(1, 350);
-        coil.SELALETTA = Item(2, 120);
-        coil.Safety = 5.0;
+        coil.options.chosenTube = Item(1, 350);
+        coil.options.chosenFin = Item(2, 120);
+        coil.inputs.safetyPct = 5.0;
         coil.CheckTgin = 10.0;
         coil.CheckUmgin = 50.0;
         coil.CheckInput = 45.0;
@@ -137,8 +137,8 @@ TEST_F(CoilCheckTest, TheRecordCarriesTheCheckInletTheRatedCoilAndItsGlycolCodin
     };
     for (const auto& c : cases) {
         CBatteriaSect& coil = CoolingCoil();
-        coil.TipoGlic = c.glycolKind;
-        coil.PercGlicole = c.percent;
+        coil.inputs.glycolKind = c.glycolKind;
+        coil.inputs.glycolPct = c.percent;
         const CoilRatingInput in = CoilCheck::CollectInput(coil);
         EXPECT_EQ(in[CoilIn::GlycolCode], c.code) << c.what;
         EXPECT_EQ(in[CoilIn::GlycolPercent], c.percentAt336) << c.what;
@@ -355,8 +355,8 @@ TEST_F(CoilCheckTest, DryAirTakesTheSensibleFormulasAndLeavesDry)
 TEST_F(CoilCheckTest, TheFluidOutletScalesTheRatedChangeAndStaysFiniteWithoutFlow)
 {
     CBatteriaSect& glycol = CoolingCoil();
-    glycol.TipoGlic = 0;
-    glycol.PercGlicole = 30.0;
+    glycol.inputs.glycolKind = 0;
+    glycol.inputs.glycolPct = 30.0;
     glycol.CheckMode = CoilCheck::CapacityKcalh;
     glycol.CheckTarget = 60000.0 - 1e-9;
     answer.capacityKcalh = 60000.0;
@@ -387,7 +387,7 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = 50.0;
     offer->EditTreatment().m_nTreatOptionB = 7;
     offer->EditTreatment().m_bCheckCoolingCoil = 1;
-    coil.DesignValue = 13.0;
+    coil.inputs.dutyValue = 13.0;
     ASSERT_TRUE(CoilCheck::RefreshInletAir(coil, Scripted()));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0][CoilIn::AirInletTemperature], -5.0);
@@ -395,7 +395,7 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
     EXPECT_EQ(calls[0][CoilIn::FluidInletTemperature], 50.0);
     EXPECT_EQ(offer->Treatment().m_nTreatOptionB, 1) << "kept as a yes or no";
     EXPECT_EQ(offer->Treatment().m_bCheckCoolingCoil, 0);
-    EXPECT_EQ(coil.DesignValue, 13.0);
+    EXPECT_EQ(coil.inputs.dutyValue, 13.0);
     EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], 35.0) << "the refresh checks for summer";
 
     // a mixture the humid-air model cannot hold is refused before any rating
@@ -413,19 +413,19 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
 TEST_F(CoilCheckTest, AStackedCoilIsCheckedAsTheDesignRatedIt)
 {
     CBatteriaSect& coil = CoolingCoil();
-    coil.BASE = 1200;
-    coil.ALT = 2600;
-    coil.Tgin = 27.0;
-    coil.Umgin = 50.0;
-    coil.TipoPotenza = 2;
-    coil.DesignValue = 14.0;
-    coil.Tlin = 7.0;
-    coil.Tlout = 12.0;
-    coil.PassoAlette = 2.5;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 2600;
+    coil.inputs.inletAirTempC = 27.0;
+    coil.inputs.inletHumidity = 50.0;
+    coil.inputs.dutyKind = 2;
+    coil.inputs.dutyValue = 14.0;
+    coil.inputs.fluidInletTempC = 7.0;
+    coil.inputs.fluidSideValue = 12.0;
+    coil.options.finPitchMm = 2.5;
     CoilListModel lists(CoilForm::CoolingWater, InterfaceText);
     lists.InitGeometryList();
-    lists.geometry.select(lists.geometry.findData(coil.TipoBatt));
-    lists.FillCoilLists(coil.MARCA);
+    lists.geometry.select(lists.geometry.findData(coil.options.geometry));
+    lists.FillCoilLists(coil.options.maker);
     lists.Show(CoilListFields::Of(coil));
     lists.Store(CoilListFields::Of(coil));
 
@@ -437,9 +437,9 @@ TEST_F(CoilCheckTest, AStackedCoilIsCheckedAsTheDesignRatedIt)
     ASSERT_EQ(coil.NBatt, 2);
     ASSERT_TRUE(coil.IsComplete());
 
-    coil.CheckTgin = coil.Tgin;
-    coil.CheckUmgin = coil.Umgin;
-    coil.CheckInput = coil.Tlin;
+    coil.CheckTgin = coil.inputs.inletAirTempC;
+    coil.CheckUmgin = coil.inputs.inletHumidity;
+    coil.CheckInput = coil.inputs.fluidInletTempC;
     coil.CheckMode = CoilCheck::CapacityKcalh;
     coil.CheckTarget = 2.0 * coil.Potenza;
     const CoilRatingInput check = CoilCheck::CollectInput(coil);

@@ -155,13 +155,13 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
         coil->LoadMachineData(3);
     }
     EXPECT_EQ(returnCoil.GetRowDimension(), 1100.0);
-    EXPECT_EQ(returnCoil.BASE, 1100);
-    EXPECT_EQ(returnCoil.ALT, 700);
-    EXPECT_EQ(returnCoil.port, 6000.0);
+    EXPECT_EQ(returnCoil.inputs.finnedLengthMm, 1100);
+    EXPECT_EQ(returnCoil.inputs.finnedHeightMm, 700);
+    EXPECT_EQ(returnCoil.inputs.airFlowM3h, 6000.0);
     EXPECT_EQ(supplyCoil.GetRowDimension(), 1300.0);
-    EXPECT_EQ(supplyCoil.BASE, 1300);
-    EXPECT_EQ(supplyCoil.ALT, 900);
-    EXPECT_EQ(supplyCoil.port, 8000.0);
+    EXPECT_EQ(supplyCoil.inputs.finnedLengthMm, 1300);
+    EXPECT_EQ(supplyCoil.inputs.finnedHeightMm, 900);
+    EXPECT_EQ(supplyCoil.inputs.airFlowM3h, 8000.0);
     EXPECT_TRUE(supplyCoil.m_bLoaded);
     EXPECT_EQ(supplyCoil.m_nIdModelLoaded, 3);
 }
@@ -184,13 +184,13 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     // the unit grows: the finned face follows without voiding the rating
     offer.EditUnit().m_dWidth = 1500.0;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.BASE, 1500);
+    EXPECT_EQ(coil.inputs.finnedLengthMm, 1500);
     EXPECT_EQ(coil.Ranghi, 6);
     // another air flow voids it
     offer.EditUnit().m_nAirFlow = 9000;
     coil.LoadMachineData(3);
     EXPECT_EQ(coil.Ranghi, 0);
-    EXPECT_EQ(coil.port, 9000.0);
+    EXPECT_EQ(coil.inputs.airFlowM3h, 9000.0);
     // another model voids it too
     coil.Ranghi = 6;
     coil.LoadMachineData(4);
@@ -231,7 +231,7 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         offer.EditUnit().m_nAirFlow = 7000;
         coil.LoadMachineData(3);
         EXPECT_EQ(coil.RecoveryRated, loading) << "another air flow";
-        EXPECT_EQ(coil.port, 7000.0);
+        EXPECT_EQ(coil.inputs.airFlowM3h, 7000.0);
         coil.RecoveryRated = true;
         offer.EditUnit().m_dWidth = 1400.0;
         coil.LoadMachineData(4);

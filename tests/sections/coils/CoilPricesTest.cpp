@@ -92,7 +92,7 @@ TEST_F(CoilPrices, TheFlangeArticleFollowsGlycolAndTheConnectionSize)
     CBatteriaSect& coil = AddRatedCoil();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.PercGlicole = c.glycolPercent;
+        coil.inputs.glycolPct = c.glycolPercent;
         coil.ConnectionSize = QString::fromUtf8(c.connection);
         coil.BuildPriceItems();
         ASSERT_EQ(coil.m_arrPrices.size(), c.flange ? 2 : 1);
@@ -126,7 +126,7 @@ TEST_F(CoilPrices, TheCoilLineCarriesTheCoilFactorAndTheComponentOnlyFactor)
     } cases[] = {{"in its casing", 0, "925.87"}, {"supplied loose", 1, "462.93"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.SOLOCOMPONENTE = c.componentOnly;
+        coil.options.suppliedLoose = c.componentOnly;
         coil.BuildPriceItems();
         ASSERT_EQ(coil.m_arrPrices.size(), 1);
         EXPECT_EQ(coil.m_arrPrices.last().price, Currency::fromString(QString::fromLatin1(c.price)));
@@ -163,7 +163,7 @@ TEST_F(CoilPrices, AMissingFlangeArticleLeavesTheCoilUnpriced)
     theApp.ExitInstance();
     ASSERT_TRUE(theApp.InitInstance());
     CBatteriaSect& coil = AddRatedCoil();
-    coil.PercGlicole = 30.0;
+    coil.inputs.glycolPct = 30.0;
     coil.ConnectionSize = QStringLiteral("1 1/2\"");
     Currency total;
     coil.ComputePrice(total);

@@ -26,8 +26,8 @@ namespace {
 void Rate(CBatteriaSect& coil, qint16 rows)
 {
     coil.Ranghi = rows;
-    coil.BASE = 1200;
-    coil.ALT = 800;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 800;
     coil.RowsDepth = 60.0;
     coil.QUOTAD = 200;
     coil.ProdHeight = 760.0;
@@ -182,7 +182,7 @@ TEST_F(CoilProductionTest, ACoolingCoilWithSeparatorAsksForItsDampersBehindTheBl
     BuildSectionRow<DamperRecordingCoil>(offer, {{SectionType::CoolingWaterCoil}});
     auto& coil = dynamic_cast<DamperRecordingCoil&>(*offer.GetSection(0));
     Rate(coil, 9);
-    coil.Separatore = 1;
+    coil.options.separatorKind = 1;
     ASSERT_EQ(coil.GetLength(), 570.0);
     coil.BuildProductionParts(module);
     EXPECT_EQ(coil.Spessore, 515);
@@ -193,10 +193,10 @@ TEST_F(CoilProductionTest, ACoolingCoilWithSeparatorAsksForItsDampersBehindTheBl
 
     infoPannelliSezione plain;
     coil.damperCalls.clear();
-    coil.Separatore = 0;
+    coil.options.separatorKind = 0;
     coil.BuildProductionParts(plain);
     EXPECT_TRUE(coil.damperCalls.isEmpty()) << "no separator, no dampers";
-    coil.Separatore = 1;
+    coil.options.separatorKind = 1;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
     coil.BuildProductionParts(plain);
     EXPECT_TRUE(coil.damperCalls.isEmpty()) << "a heating coil's separator draws none";
@@ -221,7 +221,7 @@ TEST_F(CoilProductionTest, PreparedOnlyAndSingleConnectionCoilsDrawFewerConnecti
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.PREDISP = c.preparedOnly;
+        coil.options.providedForOnly = c.preparedOnly;
         coil.ConnectionSize2 = QLatin1String(c.secondSize);
         infoPannelliSezione records;
         records.length = 500.0;

@@ -49,7 +49,7 @@ void SetRatingResults(CBatteriaSect& coil, int seed)
     coil.ActualLength = 1185.0 + seed;
     coil.Spessore = qint16(200 + seed);
     coil.Potenza = 86000;
-    coil.TipoPotenza = 1;
+    coil.inputs.dutyKind = 1;
 }
 
 void ExpectRatingResults(const CBatteriaSect& coil, int seed)
@@ -73,7 +73,7 @@ void ExpectRatingResults(const CBatteriaSect& coil, int seed)
     EXPECT_EQ(coil.ActualLength, 1185.0 + seed);
     EXPECT_EQ(coil.Spessore, 200 + seed);
     EXPECT_EQ(coil.Potenza, 86000);
-    EXPECT_EQ(coil.TipoPotenza, 1);
+    EXPECT_EQ(coil.inputs.dutyKind, 1);
 }
 
 // --- A rated unit on the sample databases ----------------------------------------------------------
@@ -117,15 +117,15 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     ASSERT_TRUE(water.m_bLoaded);
 
     SetRatingResults(water, 0);
-    water.Tgin = -5.456;
-    water.Umgin = 80.0;
+    water.inputs.inletAirTempC = -5.456;
+    water.inputs.inletHumidity = 80.0;
     water.UMGIN1 = 81.5;
-    water.PercGlicole = 20.0;
+    water.inputs.glycolPct = 20.0;
     water.Superficie = 12.34567;
     water.PORTATALIQKG = 1.23456;
-    water.SELTUBO = (3 << 16) | 350;
-    water.SELALETTA = (2 << 16) | 115;
-    water.SOLOCOMPONENTE = 1;
+    water.options.chosenTube = (3 << 16) | 350;
+    water.options.chosenFin = (2 << 16) | 115;
+    water.options.suppliedLoose = 1;
     water.ConnectionSize = QStringLiteral("1 1/4\"");
 
     SetRatingResults(condenser, 1);
@@ -158,17 +158,17 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 
     ExpectRatingResults(water2, 0);
     EXPECT_EQ(water2.m_nIdSezOfferta, water.m_nIdSezOfferta);
-    EXPECT_EQ(water2.Tgin, -5.46) << "two decimals";
+    EXPECT_EQ(water2.inputs.inletAirTempC, -5.46) << "two decimals";
     EXPECT_EQ(water2.UMGIN1, 81.5);
     EXPECT_EQ(water2.Superficie, 12.346) << "three decimals";
     EXPECT_EQ(water2.PORTATALIQKG, 1.235);
-    EXPECT_EQ(water2.SELTUBO, (3 << 16) | 350);
-    EXPECT_EQ(water2.SELALETTA, (2 << 16) | 115);
-    EXPECT_EQ(water2.SOLOCOMPONENTE, 1);
+    EXPECT_EQ(water2.options.chosenTube, (3 << 16) | 350);
+    EXPECT_EQ(water2.options.chosenFin, (2 << 16) | 115);
+    EXPECT_EQ(water2.options.suppliedLoose, 1);
     EXPECT_EQ(water2.ConnectionSize, QStringLiteral("1 1/4\""));
-    EXPECT_EQ(water2.DesignValue, 100.0) << "86000 kcal/h as kW";
-    EXPECT_EQ(water2.BASE, water.BASE);
-    EXPECT_EQ(water2.ALT, water.ALT);
+    EXPECT_EQ(water2.inputs.dutyValue, 100.0) << "86000 kcal/h as kW";
+    EXPECT_EQ(water2.inputs.finnedLengthMm, water.inputs.finnedLengthMm);
+    EXPECT_EQ(water2.inputs.finnedHeightMm, water.inputs.finnedHeightMm);
 
     ExpectRatingResults(condenser2, 1);
     EXPECT_EQ(condenser2.TloutCond, 18.5);
@@ -176,7 +176,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(condenser2.NCimp, 6);
     EXPECT_EQ(condenser2.ConnectionSize, QStringLiteral("28 mm"));
     EXPECT_EQ(condenser2.ConnectionSize2, QStringLiteral("22 mm"));
-    EXPECT_EQ(condenser2.DesignValue, 100.0);
+    EXPECT_EQ(condenser2.inputs.dutyValue, 100.0);
 
     ExpectRatingResults(evaporator2, 2);
     EXPECT_EQ(evaporator2.condensingTempC, 48.0);
@@ -184,8 +184,8 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(evaporator2.RappST, 0.76);
     EXPECT_EQ(evaporator2.DiametroDistr, 13.0) << "no decimals";
     EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("35 mm"));
-    EXPECT_EQ(evaporator2.DesignValue, 100.0);
-    EXPECT_EQ(evaporator2.Tlout, 0.0) << "the water coil's fluid-side value stays as it starts";
+    EXPECT_EQ(evaporator2.inputs.dutyValue, 100.0);
+    EXPECT_EQ(evaporator2.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it starts";
 
     EXPECT_EQ(PriceOf(water2), waterPrice);
     EXPECT_EQ(PriceOf(condenser2), condenserPrice);
@@ -241,13 +241,13 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
         double typedC;
         double ratedC;
     };
-    const Typed typed[] = {{&water, &water.DesignValue, 30.0, 35.62},
-                           {&condenser, &condenser.DesignValue, 32.5, 33.91},
-                           {&evaporator, &evaporator.DesignValue, 14.0, 13.19}};
+    const Typed typed[] = {{&water, &water.inputs.dutyValue, 30.0, 35.62},
+                           {&condenser, &condenser.inputs.dutyValue, 32.5, 33.91},
+                           {&evaporator, &evaporator.inputs.dutyValue, 14.0, 13.19}};
     for (int i = 0; i < 3; ++i) {
         CBatteriaSect& coil = *typed[i].coil;
         SetRatingResults(coil, i);
-        coil.TipoPotenza = 2;
+        coil.inputs.dutyKind = 2;
         coil.Tgout = typed[i].ratedC;
         *typed[i].duty = typed[i].typedC;
     }
@@ -256,9 +256,9 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 3); };
     COffer loaded;
     ASSERT_NO_FATAL_FAILURE(reopen(loaded));
-    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).DesignValue, 30.0);
-    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1)).DesignValue, 32.5);
-    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2)).DesignValue, 14.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).inputs.dutyValue, 30.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1)).inputs.dutyValue, 32.5);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2)).inputs.dutyValue, 14.0);
     EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).Tgout, 35.62);
 
     for (const char* table : {"SEZIONE_BATTERIE", "SEZIONE_BATTERIECOND", "SEZIONE_BATTERIEEVAP"}) {
@@ -267,9 +267,9 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     }
     COffer older;
     ASSERT_NO_FATAL_FAILURE(reopen(older));
-    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).DesignValue, 35.62);
-    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).DesignValue, 33.91);
-    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).DesignValue, 13.19);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).inputs.dutyValue, 35.62);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).inputs.dutyValue, 33.91);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).inputs.dutyValue, 13.19);
 }
 
 // What the user typed on a water coil's check page, and what the check gave, open again as they
@@ -410,19 +410,19 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
          {Field::FinnedHeight, -1.0, "Finned height (mm) must lie between 0 and 10000; -1 cannot be taken."}},
         capture);
     // the kinds chosen on the coil name the field and give its range
-    water.TipoUmgin = 2;
-    water.TipoCircuiti = 1;
+    water.inputs.inletHumidityKind = 2;
+    water.inputs.fluidLimitKind = 1;
     ExpectRefused<CBatteriaSect>(
         water,
         {{Field::InletHumidity, 600.0, "Inlet humidity ratio (g/kg) must lie between 0 and 550; 600 cannot be taken."},
          {Field::MaxFluidDrop, 1001.0, "Number of circuits must lie between 0 and 1000; 1001 cannot be taken."}},
         capture);
-    water.TipoUmgin = 3;
+    water.inputs.inletHumidityKind = 3;
     ExpectRefused<CBatteriaSect>(
         water, {{Field::InletHumidity, 81.0, "Inlet wet-bulb temperature (°C) must lie between -50 and 80; 81 cannot be taken."}},
         capture);
-    water.TipoUmgin = 1;
-    water.TipoCircuiti = 0;
+    water.inputs.inletHumidityKind = 1;
+    water.inputs.fluidLimitKind = 0;
     ExpectRefused<CBatteriaSect>(
         condenser, {{Field::FluidInletTemp, inf, "Condensing temperature (°C) must lie between -50 and 300; inf cannot be taken."}},
         capture);
@@ -433,12 +433,12 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(water2.Tgin, -5.0);
-    EXPECT_EQ(water2.Tlin, 70.0);
-    EXPECT_EQ(water2.PercGlicole, 20.0);
-    EXPECT_EQ(water2.CIRCUITIDPMAX, 25.0);
-    EXPECT_EQ(water2.BASE, water.BASE);
-    EXPECT_EQ(dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(1)).Tlin, 45.0);
+    EXPECT_EQ(water2.inputs.inletAirTempC, -5.0);
+    EXPECT_EQ(water2.inputs.fluidInletTempC, 70.0);
+    EXPECT_EQ(water2.inputs.glycolPct, 20.0);
+    EXPECT_EQ(water2.inputs.fluidLimit, 25.0);
+    EXPECT_EQ(water2.inputs.finnedLengthMm, water.inputs.finnedLengthMm);
+    EXPECT_EQ(dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(1)).inputs.fluidInletTempC, 45.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
@@ -493,26 +493,23 @@ const int kWater = SectionType::CoolingWaterCoil;
 const int kCondenser = SectionType::CondenserCoil;
 const int kEvaporator = SectionType::DirectExpansionCoil;
 
-double Evaporators(const CBatteriaSect& coil, double CBatteriaEvapSect::*member)
-{
-    return dynamic_cast<const CBatteriaEvapSect&>(coil).*member;
-}
-
 // Rows of older programs and of this one, each read as the rules say.
 TEST_P(CoilStorageTest, StoredRowsLoadByTheReadRules)
 {
-    const auto tubeKind = [](const CBatteriaSect& c) { return double(c.TipoTubo); };
-    const auto geometry = [](const CBatteriaSect& c) { return double(c.TipoBatt); };
-    const auto tube = [](const CBatteriaSect& c) { return double(c.SELTUBO); };
-    const auto fin = [](const CBatteriaSect& c) { return double(c.SELALETTA); };
+    const auto tubeKind = [](const CBatteriaSect& c) { return double(c.options.tubeKind); };
+    const auto geometry = [](const CBatteriaSect& c) { return double(c.options.geometry); };
+    const auto tube = [](const CBatteriaSect& c) { return double(c.options.chosenTube); };
+    const auto fin = [](const CBatteriaSect& c) { return double(c.options.chosenFin); };
     const auto humidity = [](const CBatteriaSect& c) { return c.UMGIN1; };
-    const auto finPitch = [](const CBatteriaSect& c) { return c.PassoAlette; };
-    const auto duty = [](const CBatteriaSect& c) { return c.DesignValue; };
-    const auto loose = [](const CBatteriaSect& c) { return double(c.SOLOCOMPONENTE); };
+    const auto finPitch = [](const CBatteriaSect& c) { return c.options.finPitchMm; };
+    const auto duty = [](const CBatteriaSect& c) { return c.inputs.dutyValue; };
+    const auto loose = [](const CBatteriaSect& c) { return double(c.options.suppliedLoose); };
     const auto price = [](const CBatteriaSect& c) { return c.LibraryPrice; };
-    const auto maker = [](const CBatteriaSect& c) { return double(c.MARCA); };
-    const auto frame = [](const CBatteriaSect& c) { return double(c.TELAIO); };
-    const auto evaporatorDuty = [](const CBatteriaSect& c) { return Evaporators(c, &CBatteriaEvapSect::DesignValue); };
+    const auto maker = [](const CBatteriaSect& c) { return double(c.options.maker); };
+    const auto frame = [](const CBatteriaSect& c) { return double(c.options.frameKind); };
+    const auto evaporatorDuty = [](const CBatteriaSect& c) {
+        return dynamic_cast<const CBatteriaEvapSect&>(c).inputs.dutyValue;
+    };
     const QVariant null;
     const struct
     {
@@ -597,14 +594,14 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
     auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
     condenser.m_bLoaded = true;
-    condenser.Tgin = 31.5;
+    condenser.inputs.inletAirTempC = 31.5;
     condenser.TloutCond = 17.25;
     evaporator.m_bLoaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1);
     EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.Units().m_nIdUnitRow), 0);
 
-    condenser.Tgin = 29.0;
+    condenser.inputs.inletAirTempC = 29.0;
     saved.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1) << "the unit's old rows are gone";
@@ -617,7 +614,7 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(0));
     EXPECT_EQ(condenser2.Ranghi, 0);
-    EXPECT_EQ(condenser2.Tgin, 29.0);
+    EXPECT_EQ(condenser2.inputs.inletAirTempC, 29.0);
     EXPECT_EQ(condenser2.TloutCond, 17.25);
     const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*loaded.GetSection(1));
     EXPECT_EQ(evaporator2.m_nIdSezOfferta, 0) << "no row";
@@ -636,10 +633,10 @@ TEST_P(CoilStorageTest, AMissingRowGivesTheStartValuesAndTheUnitOpens)
     EXPECT_EQ(coil->m_nIdSezOfferta, 0);
     EXPECT_EQ(coil->GetTypeCode(), SectionType::HeatingWaterCoil);
     // a plain coil's start values, not the heating kind's
-    EXPECT_EQ(coil->Tgin, 0.0);
-    EXPECT_EQ(coil->Tlin, 0.0);
-    EXPECT_EQ(coil->PassoAlette, 1.6);
-    EXPECT_EQ(coil->SELTUBO, -1);
+    EXPECT_EQ(coil->inputs.inletAirTempC, 0.0);
+    EXPECT_EQ(coil->inputs.fluidInletTempC, 0.0);
+    EXPECT_EQ(coil->options.finPitchMm, 1.6);
+    EXPECT_EQ(coil->options.chosenTube, -1);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -669,9 +666,9 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     saved.EditSession().m_bTemplateMode = true;
     auto& water = AddCoil<CBatteriaSect>(saved, SectionType::CoolingWaterCoil);
     water.m_bLoaded = false;
-    water.Tgin = 26.5;
-    water.BASE = 1100;
-    water.ALT = 800;
+    water.inputs.inletAirTempC = 26.5;
+    water.inputs.finnedLengthMm = 1100;
+    water.inputs.finnedHeightMm = 800;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     CDBCmdBase& templates = appSessions().m_dbTemplate;
     EXPECT_EQ(StoredRows(templates, kWater, saved.Units().m_nIdUnitRow), 1);
@@ -683,10 +680,10 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(water2.Tgin, 26.5);
+    EXPECT_EQ(water2.inputs.inletAirTempC, 26.5);
     EXPECT_EQ(water2.Ranghi, 0);
-    EXPECT_EQ(water2.BASE, 0) << "not read back: the unit gives it";
-    EXPECT_EQ(water2.ALT, 0);
+    EXPECT_EQ(water2.inputs.finnedLengthMm, 0) << "not read back: the unit gives it";
+    EXPECT_EQ(water2.inputs.finnedHeightMm, 0);
 }
 
 // The transfer file carries a unit's coil rows whole, the rating's products too; the templates

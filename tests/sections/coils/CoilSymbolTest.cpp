@@ -85,8 +85,8 @@ TEST_F(CoilSymbolTest, TheSymbolFollowsSeparatorUpperRowAndLooseSupply)
         offer.UnitCasing().m_nSecondRowMarkerPos = c.markerIndex;
         offer.UnitCasing().m_nSecondRowMarker = c.markerFlag;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
-        coil.Separatore = c.separator;
-        coil.SOLOCOMPONENTE = c.componentOnly;
+        coil.options.separatorKind = c.separator;
+        coil.options.suppliedLoose = c.componentOnly;
         coil.UpdateSymbolName(false);
         EXPECT_EQ(coil.m_strSymbolFileName, QLatin1String(c.file));
         EXPECT_TRUE(ShippedSymbol(coil.m_strSymbolFileName)) << "data/DWG has the picture";
@@ -100,12 +100,12 @@ TEST_F(CoilSymbolTest, ACoilWithoutUnitHasNoUpperRowAndAKindChangeComposesAgain)
     EXPECT_EQ(evaporator.m_strSymbolFileName, u"SEZ01sep.emf") << "a new evaporator has its separator";
 
     CBatteriaSect coil;
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.suppliedLoose = 1;
     coil.SetCoilType(SectionType::CoolingWaterCoil);
     EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ03-only.emf");
     coil.SetCoilType(SectionType::HeatingWaterCoil);
     EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ04-only.emf");
-    coil.SOLOCOMPONENTE = 0;
+    coil.options.suppliedLoose = 0;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
     EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ04") << "a heating coil keeps the base's name";
 }

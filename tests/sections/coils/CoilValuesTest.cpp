@@ -38,8 +38,8 @@ TEST(CoilValues, TheCoilAnswersItsFormulaVariablesWhateverTheirCase)
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
     coil.QUOTAD = 173;
     coil.Ranghi = 6;
-    coil.Separatore = 2;
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.separatorKind = 2;
+    coil.options.suppliedLoose = 1;
     const struct
     {
         const char* name;
@@ -88,8 +88,8 @@ TEST(CoilValues, CondBMarksASmallCoilWithTheCoilBeforeIt)
             BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {kFilter}, {SectionType::CoolingWaterCoil}});
         }
         CBatteriaSect& coil = CoilAt(offer, c.before ? 2 : 1);
-        coil.BASE = c.base;
-        coil.ALT = c.height;
+        coil.inputs.finnedLengthMm = c.base;
+        coil.inputs.finnedHeightMm = c.height;
         EXPECT_EQ(coil.GetFormulaVariable(QStringLiteral("CONDB")), c.condB);
     }
 }
@@ -123,7 +123,7 @@ TEST(CoilValues, ThePressureDropAddsACoolingCoilsSeparator)
         COffer offer;
         offer.EditUnit().m_dFaceVelocity = c.faceVelocity;
         CBatteriaSect& coil = AddRatedCoil(offer, c.type);
-        coil.Separatore = c.separator;
+        coil.options.separatorKind = c.separator;
         coil.DpAir = c.dpAir;
         EXPECT_NEAR(coil.GetPressureDrop(), c.drop, 1e-6);
         coil.Ranghi = 0;
@@ -139,9 +139,9 @@ TEST(CoilValues, ARatedValidCoilWeighsItsBlockAndTakesTheUnitsDrainPanMaterial)
     offer.EditUnit().m_nDrainPanMaterial = 4;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
     coil.CoilWeight = 85.5;
-    coil.MATBAC = 1;
+    coil.options.drainPanMaterial = 1;
     EXPECT_EQ(coil.GetWeight(), 85.5) << "no sheet-metal pieces loaded";
-    EXPECT_EQ(coil.MATBAC, 4);
+    EXPECT_EQ(coil.options.drainPanMaterial, 4);
 
     coil.Ranghi = 0;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not rated";

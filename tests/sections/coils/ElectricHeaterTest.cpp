@@ -349,7 +349,7 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     // the coil heats on to 22 °C, past the heater's outlet
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingTemp] = 22.0;
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingPower] = 0.0;
-    heater.port = 10000.0;
+    heater.inputs.airFlowM3h = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;
 
@@ -372,13 +372,13 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     EXPECT_NEAR(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH], 42.3, 0.3);
 
     ASSERT_TRUE(coil.ComputeInletAir(false, false));
-    EXPECT_NEAR(coil.Tgin, 11.86, 0.03) << "the coil after the heater";
-    EXPECT_NEAR(coil.Umgin, 42.3, 0.3);
+    EXPECT_NEAR(coil.inputs.inletAirTempC, 11.86, 0.03) << "the coil after the heater";
+    EXPECT_NEAR(coil.inputs.inletHumidity, 42.3, 0.3);
 
     // a new treatment is followed without calculating the heater again
     offer.EditTreatment().m_dTreatWinterTemp = 20.0;
     offer.EditTreatment().m_dTreatWinterRH = 50.0;
-    heater.port = 3000.0;
+    heater.inputs.airFlowM3h = 3000.0;
     heater.ElectricPower = 10.0;
     const QList<pnt> again = offer.SeasonLine(true);
     ASSERT_EQ(again.size(), 2);
@@ -404,12 +404,12 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     offer.EditTreatment().m_dTreatWinterRH = 62.0;
     coil.m_bLoaded = true;
     coil.Ranghi = 2;
-    coil.Tgin = 6.2;
-    coil.UMGIN1 = coil.Umgin = 62.0;
+    coil.inputs.inletAirTempC = 6.2;
+    coil.UMGIN1 = coil.inputs.inletHumidity = 62.0;
     coil.Tgout = 28.3;
     coil.Umgout = 14.5;
     coil.Potenza = 80000;
-    heater.port = 10000.0;
+    heater.inputs.airFlowM3h = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;
 

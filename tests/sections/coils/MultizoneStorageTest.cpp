@@ -29,12 +29,12 @@ CMultizonaSect& AddMultizone(COffer& offer, const MultizoneChoices& choices)
     CBatteriaSect& heating = section.HeatingCoil();
     heating.m_bLoaded = true;
     heating.Ranghi = 2;
-    heating.Tgin = -7.5;
+    heating.inputs.inletAirTempC = -7.5;
     heating.Sigla = QStringLiteral("H ") + choices.mark;
     CBatteriaSect& cooling = section.CoolingCoil();
     cooling.m_bLoaded = true;
     cooling.Ranghi = 6;
-    cooling.Separatore = 4;
+    cooling.options.separatorKind = 4;
     cooling.Sigla = QStringLiteral("C ") + choices.mark;
     return section;
 }
@@ -47,12 +47,12 @@ void ExpectChoices(CMultizonaSect& section, const MultizoneChoices& choices)
     EXPECT_EQ(heating.GetTypeCode(), HeatingWaterCoil);
     EXPECT_EQ(heating.Sigla, QStringLiteral("H ") + choices.mark);
     EXPECT_EQ(heating.Ranghi, 2);
-    EXPECT_EQ(heating.Tgin, -7.5);
+    EXPECT_EQ(heating.inputs.inletAirTempC, -7.5);
     CBatteriaSect& cooling = section.CoolingCoil();
     EXPECT_EQ(cooling.GetTypeCode(), CoolingWaterCoil);
     EXPECT_EQ(cooling.Sigla, QStringLiteral("C ") + choices.mark);
     EXPECT_EQ(cooling.Ranghi, 6);
-    EXPECT_EQ(cooling.Separatore, 4);
+    EXPECT_EQ(cooling.options.separatorKind, 4);
 }
 
 constexpr char kSavingChild[] = "ZEF_MULTIZONE_SAVING_CHILD";

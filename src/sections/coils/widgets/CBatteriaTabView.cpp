@@ -35,7 +35,7 @@ CBatteriaSect* CBatteriaTabView::Coil() const
 int CBatteriaTabView::FormTabText() const
 {
     const CBatteriaSect& coil = *Coil();
-    const bool plainHeating = !coil.PostHeating && !coil.UpstreamHeated;
+    const bool plainHeating = !coil.inputs.postHeating && !coil.inputs.upstreamHeated;
     switch (coil.GetTypeCode()) {
     case SectionType::HeatingWaterCoil: return plainHeating ? kHeatingWaterText : kPostHeatingText;
     case SectionType::ElectricHeater: return plainHeating ? kElectricHeaterText : kPostHeatingText;
@@ -61,8 +61,8 @@ void CBatteriaTabView::OnInitialUpdate()
     ActivateTab(kFormTab);
 
     coil->CheckUpstreamSections();
-    if (coil->CoilFunction != kHeatingFunction || (coil->PostHeating && !coil->UpstreamHeated)) {
-        const bool plainCheck = coil->GetTypeCode() == SectionType::CoolingWaterCoil || coil->UpstreamHeated;
+    if (coil->inputs.function != kHeatingFunction || (coil->inputs.postHeating && !coil->inputs.upstreamHeated)) {
+        const bool plainCheck = coil->GetTypeCode() == SectionType::CoolingWaterCoil || coil->inputs.upstreamHeated;
         AddCheckTab(plainCheck ? kCheckText : kPostHeatingCheckText, QStringLiteral("Unable to create tabview 2"));
     }
 }
@@ -111,7 +111,7 @@ void CBatteriaTabView::RefreshCheckTab()
         }
         return;
     }
-    if (!coil->PostHeating) {
+    if (!coil->inputs.postHeating) {
         RemoveCheckTab();
         return;
     }
@@ -119,7 +119,7 @@ void CBatteriaTabView::RefreshCheckTab()
     for (int index = position; index < offer->GetSectionCount() && !secondPostHeating; ++index) {
         const CBaseSect* section = offer->GetSection(index);
         if (IsHeatingWaterCoilOrHeater(section))
-            secondPostHeating = dynamic_cast<const CBatteriaSect&>(*section).UpstreamHeated;
+            secondPostHeating = dynamic_cast<const CBatteriaSect&>(*section).inputs.upstreamHeated;
     }
     if (!HasCheckTab() && !secondPostHeating)
         AddCheckTab(kPostHeatingCheckText, QStringLiteral("Unable to create tabview"));

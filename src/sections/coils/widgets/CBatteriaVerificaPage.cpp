@@ -178,7 +178,7 @@ bool CBatteriaVerificaPage::UpdateData(bool save)
     field(IDC_INLET_HUMIDITY, coil->CheckUmgin);
     // a post-heating coil asks for the outlet temperature the offer's check asks for
     SectionUnit* offer = coil->m_pUnit;
-    const bool sharedTarget = offer && (coil->PostHeating || coil->UpstreamHeated);
+    const bool sharedTarget = offer && (coil->inputs.postHeating || coil->inputs.upstreamHeated);
     if (sharedTarget)
         coil->CheckTarget = offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp];
     field(IDC_TARGET, coil->CheckTarget);

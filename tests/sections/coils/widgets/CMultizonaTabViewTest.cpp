@@ -135,9 +135,9 @@ TEST_F(MultizoneViewTest, AChoiceOnThePageIsTheSectionsAndRecomputesTheUnit)
 TEST_F(MultizoneViewTest, AViewMadeAgainKeepsTheCoilsInputs)
 {
     CMultizonaSect& section = AddMultizone();
-    section.HeatingCoil().Tlin = 82.0;
-    section.CoolingCoil().Tlin = 6.0;
+    section.HeatingCoil().inputs.fluidInletTempC = 82.0;
+    section.CoolingCoil().inputs.fluidInletTempC = 6.0;
     auto view = Open(section);
-    EXPECT_EQ(section.HeatingCoil().Tlin, 82.0);
-    EXPECT_EQ(section.CoolingCoil().Tlin, 6.0);
+    EXPECT_EQ(section.HeatingCoil().inputs.fluidInletTempC, 82.0);
+    EXPECT_EQ(section.CoolingCoil().inputs.fluidInletTempC, 6.0);
 }

@@ -65,7 +65,7 @@ protected:
     CBatteriaSect& Rated(int position)
     {
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(position - 1));
-        coil.port = offer->GetAirFlow(position);
+        coil.inputs.airFlowM3h = offer->GetAirFlow(position);
         coil.Ranghi = 4;
         coil.NCircuiti = 12;
         coil.ActualLength = 1200.0;
@@ -205,7 +205,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilSharesTheOutletAskedForWithTheOffer)
 {
     CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {HeatingWaterCoil}, {Fan}}, 2);
     coil.CheckUpstreamSections();
-    ASSERT_TRUE(coil.PostHeating);
+    ASSERT_TRUE(coil.inputs.postHeating);
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = 28.0;
     coil.CheckTarget = 5.0;
     auto page = OpenPage(coil);
@@ -299,9 +299,9 @@ TEST_F(CoilCheckPageTest, APageThatCannotBeMadeIsSaid)
 TEST_F(CoilCheckPageTest, AFormRatingChecksTheCoilAgain)
 {
     CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {Fan}}, 1);
-    coil.BASE = 1200;
-    coil.ALT = 900;
-    coil.DesignValue = 13.0;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 900;
+    coil.inputs.dutyValue = 13.0;
     coil.CheckTgin = 10.0;
     coil.CheckUmgin = 50.0;
     coil.CheckTarget = 20.0;

@@ -417,10 +417,10 @@ TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
     view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
 
     ASSERT_TRUE(coil->ComputeInletAir(false, false));
-    EXPECT_NEAR(coil->Tgin, 17.5, 0.3);
-    EXPECT_NEAR(RatioKgPerKg(coil->Tgin, coil->Umgin), 0.00889, 0.0002);
-    EXPECT_EQ(coil->Tgin, nozzles.duty.outlet.tempC);
-    EXPECT_EQ(coil->Umgin, nozzles.duty.outlet.relHumidityPct);
+    EXPECT_NEAR(coil->inputs.inletAirTempC, 17.5, 0.3);
+    EXPECT_NEAR(RatioKgPerKg(coil->inputs.inletAirTempC, coil->inputs.inletHumidity), 0.00889, 0.0002);
+    EXPECT_EQ(coil->inputs.inletAirTempC, nozzles.duty.outlet.tempC);
+    EXPECT_EQ(coil->inputs.inletHumidity, nozzles.duty.outlet.relHumidityPct);
 }
 
 // The nozzles' form takes the inlet air and the efficiency by the input rule, and Calcola shows
